@@ -1,0 +1,12 @@
+// The main of every test executable: tests run in the C locale with the
+// message-box responder answering for the user, never a real window.
+#include <gtest/gtest.h>
+
+#include <clocale>
+
+int main(int argc, char** argv)
+{
+    std::setlocale(LC_ALL, "C");
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

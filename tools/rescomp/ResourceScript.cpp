@@ -1,0 +1,8 @@
+#include "tools/rescomp/ResourceScript.h"
+
+#include <stdexcept>
+
+ResourceScript ParseResourceScript(const std::string&)
+{
+    return {};
+}
