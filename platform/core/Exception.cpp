@@ -5,6 +5,7 @@
 IMPLEMENT_DYNAMIC(CException, CObject)
 IMPLEMENT_DYNAMIC(CMemoryException, CException)
 IMPLEMENT_DYNAMIC(CNotSupportedException, CException)
+IMPLEMENT_DYNAMIC(CInvalidArgException, CException)
 IMPLEMENT_DYNAMIC(CResourceException, CException)
 IMPLEMENT_DYNAMIC(CUserException, CException)
 IMPLEMENT_DYNAMIC(CArchiveException, CException)
@@ -60,6 +61,11 @@ void AfxThrowMemoryException()
 void AfxThrowNotSupportedException()
 {
     throw CNotSupportedException();
+}
+
+void AfxThrowInvalidArgException()
+{
+    throw CInvalidArgException();
 }
 
 void AfxThrowResourceException()

@@ -18,6 +18,11 @@ class CNotSupportedException : public CException {
     DECLARE_DYNAMIC(CNotSupportedException)
 };
 
+// An index or count outside its range, as the collections check them.
+class CInvalidArgException : public CException {
+    DECLARE_DYNAMIC(CInvalidArgException)
+};
+
 class CResourceException : public CException {
     DECLARE_DYNAMIC(CResourceException)
 };
@@ -86,6 +91,7 @@ public:
 
 [[noreturn]] void AfxThrowMemoryException();
 [[noreturn]] void AfxThrowNotSupportedException();
+[[noreturn]] void AfxThrowInvalidArgException();
 [[noreturn]] void AfxThrowResourceException();
 [[noreturn]] void AfxThrowUserException();
 [[noreturn]] void AfxThrowArchiveException(int cause, const CString& fileName = {});

@@ -13,6 +13,17 @@
 
 IMPLEMENT_DYNAMIC(CFile, CObject)
 
+namespace {
+bool FolderExists(const CString& path)
+{
+    const int slash = path.ReverseFind('/');
+    if (slash < 0)
+        return true; // the current folder
+    struct stat st {};
+    return ::stat(path.Left(slash + 1), &st) == 0 && S_ISDIR(st.st_mode);
+}
+} // namespace
+
 CFile::CFile(const char* pszFileName, UINT nOpenFlags)
 {
     CFileException error;
@@ -29,11 +40,12 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
 {
     Abort();
     m_strFileName = pszFileName ? pszFileName : "";
-    const auto fail = [&](int osError) {
+    const auto failWith = [&](int cause, int osError) {
         if (pError)
-            *pError = CFileException(CFileException::OsErrorToException(osError), osError, m_strFileName);
+            *pError = CFileException(cause, osError, m_strFileName);
         return FALSE;
     };
+    const auto fail = [&](int osError) { return failWith(CFileException::OsErrorToException(osError), osError); };
     if (m_strFileName.IsEmpty())
         return fail(ENOENT);
 
@@ -49,14 +61,19 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
         flags |= O_RDWR;
         break;
     }
-    if (nOpenFlags & modeCreate) {
+    if (nOpenFlags & modeCreate)
         flags |= O_CREAT;
-        if (!(nOpenFlags & modeNoTruncate))
-            flags |= O_TRUNC;
+    // Non-blocking only while opening, so that a FIFO cannot hang the open.
+    const int fd = ::open(m_strFileName, flags | O_NONBLOCK, 0666);
+    if (fd < 0) {
+        const int e = errno;
+        // As on the original system, a missing folder is a bad path and
+        // only a missing file in an existing folder is "not found".
+        if (e == ENOENT && !FolderExists(m_strFileName))
+            return failWith(CFileException::badPath, e);
+        return fail(e);
     }
-    const int fd = ::open(m_strFileName, flags, 0666);
-    if (fd < 0)
-        return fail(errno);
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
 
     struct stat st {};
     if (::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
@@ -73,9 +90,15 @@ BOOL CFile::Open(const char* pszFileName, UINT nOpenFlags, CFileException* pErro
     if (lock && ::flock(fd, lock | LOCK_NB) != 0) {
         const int e = errno;
         ::close(fd);
-        if (pError)
-            *pError = CFileException(CFileException::sharingViolation, e, m_strFileName);
-        return FALSE;
+        return failWith(CFileException::sharingViolation, e);
+    }
+    // Truncated only once the lock is held: a file that another program
+    // holds must keep its contents.
+    const bool bTruncate = (nOpenFlags & modeCreate) && !(nOpenFlags & modeNoTruncate) && (nOpenFlags & 3) != modeRead;
+    if (bTruncate && S_ISREG(st.st_mode) && ::ftruncate(fd, 0) != 0) {
+        const int e = errno;
+        ::close(fd);
+        return fail(e);
     }
     m_fd = fd;
     return TRUE;
@@ -119,6 +142,8 @@ void CFile::Write(const void* lpBuf, UINT nCount)
                 continue;
             ThrowErrno(errno);
         }
+        if (n == 0)
+            ThrowErrno(ENOSPC); // no progress: the device takes no more
         done += UINT(n);
     }
 }

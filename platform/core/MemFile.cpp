@@ -28,6 +28,8 @@ UINT CMemFile::Read(void* lpBuf, UINT nCount)
     if (m_nPosition >= m_nFileSize)
         return 0;
     const UINT n = UINT(std::min<ULONGLONG>(nCount, m_nFileSize - m_nPosition));
+    if (n == 0)
+        return 0;
     std::memcpy(lpBuf, m_buffer.data() + m_nPosition, n);
     m_nPosition += n;
     return n;
@@ -42,6 +44,10 @@ void CMemFile::Write(const void* lpBuf, UINT nCount)
         AfxThrowFileException(CFileException::diskFull);
     if (end > m_buffer.size())
         GrowFile(end);
+    // A gap left by seeking past the end reads as zeros, not as bytes of
+    // an earlier, longer length.
+    if (m_nPosition > m_nFileSize)
+        std::fill(m_buffer.begin() + std::ptrdiff_t(m_nFileSize), m_buffer.begin() + std::ptrdiff_t(m_nPosition), BYTE(0));
     std::memcpy(m_buffer.data() + m_nPosition, lpBuf, nCount);
     m_nPosition = end;
     m_nFileSize = std::max(m_nFileSize, end);

@@ -114,5 +114,6 @@ constexpr int IDYES = 6;
 constexpr int IDNO = 7;
 
 // Multiply then divide with a 64-bit intermediate, rounding half away from
-// zero; -1 when the divisor is 0.
+// zero; -1 when the divisor is 0 or the result lies outside
+// -2147483647 .. 2147483647.
 int MulDiv(int number, int numerator, int denominator);

@@ -1,1 +1,582 @@
-// placeholder
+#include "platform/core/AtomicFileWriter.h"
+#include "platform/core/Environment.h"
+#include "platform/core/FileFind.h"
+#include "platform/core/TempFile.h"
+
+#include "tests/platform/core/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <fcntl.h>
+#include <stdexcept>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+template <class F>
+int CauseOf(F f)
+{
+    try {
+        f();
+    } catch (const CFileException& e) {
+        return e.m_cause;
+    }
+    return -1;
+}
+
+// Restores the current directory at the end of a test.
+class CwdGuard {
+public:
+    CwdGuard() { EXPECT_TRUE(AfxGetCurrentDirectory(m_old)); }
+    ~CwdGuard() { AfxSetCurrentDirectory(m_old); }
+
+private:
+    CString m_old;
+};
+
+// ---------------------------------------------------------------- finding
+
+class FileFindTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_dir.Write("a.txt", "1");
+        m_dir.Write("b.txt", "22");
+        m_dir.Write("ab.qvh", "333");
+        m_dir.Write(".hidden", "");
+        m_dir.Write("ø.txt", "");
+        ASSERT_EQ(::mkdir((m_dir / "sub").c_str(), 0755), 0);
+    }
+
+    // Every name found, in order, checking the FindNextFile protocol.
+    std::vector<std::string> FindAll(const std::string& pattern)
+    {
+        std::vector<std::string> names;
+        CFileFind finder;
+        BOOL bMore = finder.FindFile(pattern.c_str());
+        while (bMore) {
+            bMore = finder.FindNextFile();
+            names.push_back(finder.GetFileName().str());
+            EXPECT_EQ(finder.GetFilePath(), CString(m_dir.path() + "/" + names.back()));
+            EXPECT_EQ(finder.GetRoot(), CString(m_dir.path()));
+        }
+        // Past the last match nothing more comes, and the last stays current.
+        EXPECT_FALSE(finder.FindNextFile());
+        if (!names.empty()) {
+            EXPECT_EQ(finder.GetFileName(), CString(names.back()));
+        }
+        return names;
+    }
+
+    ScratchDir m_dir;
+};
+
+TEST_F(FileFindTest, PatternsSelectNamesInByteOrder)
+{
+    using Names = std::vector<std::string>;
+    const std::pair<std::string, Names> cases[] = {
+        {"*.txt", {"a.txt", "b.txt", "ø.txt"}},
+        {"?.txt", {"a.txt", "b.txt", "ø.txt"}}, // '?' is one character, not one byte
+        {"a*", {"a.txt", "ab.qvh"}},
+        {"*", {".", "..", ".hidden", "a.txt", "ab.qvh", "b.txt", "sub", "ø.txt"}},
+        {"*.*", {".", "..", ".hidden", "a.txt", "ab.qvh", "b.txt", "sub", "ø.txt"}},
+        {"A.TXT", {}}, // names match case-sensitively
+        {"*.TXT", {}},
+        {"a.txt", {"a.txt"}},
+        {"sub", {"sub"}},
+        {"nothing*", {}},
+        {"missing/*", {}},
+        {"a.txt/*", {}},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(FindAll(m_dir / pattern), expected) << pattern;
+}
+
+TEST_F(FileFindTest, AnswersTheFoundFilesDetails)
+{
+    const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, (m_dir / "ab.qvh").c_str(), times, 0), 0);
+
+    CFileFind finder;
+    ASSERT_TRUE(finder.FindFile((m_dir / "a*").c_str()));
+    // Nothing is current before the first step.
+    EXPECT_TRUE(finder.GetFileName().IsEmpty());
+    EXPECT_FALSE(finder.IsDirectory());
+    EXPECT_TRUE(finder.FindNextFile());
+    EXPECT_EQ(finder.GetFileName(), "a.txt");
+    EXPECT_EQ(finder.GetLength(), 1u);
+    EXPECT_FALSE(finder.FindNextFile());
+    EXPECT_EQ(finder.GetFileName(), "ab.qvh");
+    EXPECT_EQ(finder.GetFileTitle(), "ab");
+    EXPECT_EQ(finder.GetLength(), 3u);
+    EXPECT_FALSE(finder.IsDirectory());
+    CTime mtime;
+    EXPECT_TRUE(finder.GetLastWriteTime(mtime));
+    EXPECT_EQ(mtime.GetTime(), 1000000000);
+
+    ASSERT_TRUE(finder.FindFile((m_dir / "*").c_str()));
+    std::vector<std::string> dots, dirs;
+    for (BOOL bMore = TRUE; bMore;) {
+        bMore = finder.FindNextFile();
+        if (finder.IsDots())
+            dots.push_back(finder.GetFileName().str());
+        if (finder.IsDirectory())
+            dirs.push_back(finder.GetFileName().str());
+    }
+    EXPECT_EQ(dots, (std::vector<std::string>{".", ".."}));
+    EXPECT_EQ(dirs, (std::vector<std::string>{".", "..", "sub"}));
+
+    finder.Close();
+    EXPECT_FALSE(finder.FindNextFile());
+    EXPECT_TRUE(finder.GetRoot().IsEmpty());
+}
+
+TEST_F(FileFindTest, RelativePatternsStartInTheCurrentDirectory)
+{
+    CwdGuard cwd;
+    ASSERT_TRUE(AfxSetCurrentDirectory(m_dir.path().c_str()));
+    CString current;
+    ASSERT_TRUE(AfxGetCurrentDirectory(current));
+
+    CFileFind finder;
+    ASSERT_TRUE(finder.FindFile("sub"));
+    finder.FindNextFile();
+    EXPECT_EQ(finder.GetFilePath(), current + "/sub");
+    EXPECT_TRUE(finder.IsDirectory());
+
+    // The default pattern is every name here.
+    ASSERT_TRUE(finder.FindFile());
+    int count = 0;
+    for (BOOL bMore = TRUE; bMore; ++count)
+        bMore = finder.FindNextFile();
+    EXPECT_EQ(count, 8);
+
+    EXPECT_TRUE(AfxFileExistsWild("*.qvh"));
+    EXPECT_FALSE(AfxFileExistsWild("*.qvx"));
+}
+
+TEST_F(FileFindTest, ExistsWithAndWithoutWildcards)
+{
+    ASSERT_EQ(::symlink("gone", (m_dir / "dangling").c_str()), 0);
+    const std::pair<const char*, BOOL> cases[] = {
+        {"a.txt", TRUE}, {"a?txt", TRUE}, {"*.qvh", TRUE}, {"sub", TRUE}, {"dangling", TRUE},
+        {"c.txt", FALSE}, {"*.doc", FALSE}, {"sub/*.txt", FALSE}, {"missing/a.txt", FALSE},
+    };
+    for (const auto& [pattern, expected] : cases)
+        EXPECT_EQ(AfxFileExistsWild((m_dir / pattern).c_str()), expected) << pattern;
+    EXPECT_FALSE(AfxFileExistsWild(nullptr));
+    EXPECT_FALSE(AfxFileExistsWild(""));
+}
+
+TEST(FilePatternTest, MatchesStarAndQuestionMark)
+{
+    struct Case {
+        const char* name;
+        const char* pattern;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"abc", "abc", true},     {"abc", "abd", false},    {"abc", "a?c", true},
+        {"ac", "a?c", false},     {"abc", "a*c", true},     {"ac", "a*c", true},
+        {"abcd", "a*c", false},   {"aXbYc", "a*b*c", true}, {"aXbYbc", "a*bc", true},
+        {"", "*", true},          {"", "?", false},         {"abc", "", false},
+        {"abc", "*.*", true},     {"a.b", "*.b", true},     {"a.b.c", "*.b", false},
+        {"ø", "?", true},         {"øx", "?", false},       {"æøå", "*å", true},
+        {"Abc", "abc", false},    {"a*c", "a*c", true},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CFileFind::MatchesPattern(c.name, c.pattern), c.matches) << c.name << " ~ " << c.pattern;
+
+    // Many stars against a long near-miss stay fast.
+    const std::string name(20000, 'a');
+    EXPECT_FALSE(CFileFind::MatchesPattern(name, "*a*a*a*a*a*a*a*a*b"));
+}
+
+// ---------------------------------------------------------------- environment
+
+TEST(EnvironmentTest, VariablesAreBounded)
+{
+    EnvGuard var("QV_TEST_VARIABLE");
+    CString value = "stale";
+    var.Unset();
+    EXPECT_FALSE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
+    EXPECT_TRUE(value.IsEmpty());
+
+    var.Set("");
+    EXPECT_TRUE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
+    EXPECT_TRUE(value.IsEmpty());
+
+    var.Set("C:\\VANTO");
+    EXPECT_TRUE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
+    EXPECT_EQ(value, "C:\\VANTO");
+
+    var.Set(std::string(40000, 'x'));
+    EXPECT_TRUE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
+    EXPECT_EQ(value.GetLength(), kMaxEnvironmentValue);
+
+    // The cut never splits a character: 32767 is odd, "ø" two bytes.
+    std::string wide;
+    for (int i = 0; i < 20000; ++i)
+        wide += "ø";
+    var.Set(wide);
+    EXPECT_TRUE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
+    EXPECT_EQ(value.GetLength(), kMaxEnvironmentValue - 1);
+    EXPECT_TRUE(CString::IsValidUtf8(value.view()));
+
+    for (const char* name : {"", "A=B", static_cast<const char*>(nullptr)})
+        EXPECT_FALSE(AfxGetEnvironmentVariable(name, value));
+}
+
+TEST(EnvironmentTest, CurrentAndStartDirectories)
+{
+    CwdGuard guard;
+    ScratchDir dir;
+    CString start, before;
+    ASSERT_TRUE(AfxGetStartDirectory(start));
+    ASSERT_TRUE(AfxGetCurrentDirectory(before));
+    // Tests leave the current directory as they found it.
+    EXPECT_EQ(start, before);
+    EXPECT_TRUE(AfxCaptureStartDirectory());
+
+    ASSERT_TRUE(AfxSetCurrentDirectory(dir.path().c_str()));
+    CString now;
+    ASSERT_TRUE(AfxGetCurrentDirectory(now));
+    char real[PATH_MAX];
+    ASSERT_NE(::realpath(dir.path().c_str(), real), nullptr);
+    EXPECT_EQ(now, real);
+
+    // The start directory stays what it was.
+    EXPECT_TRUE(AfxCaptureStartDirectory());
+    CString again;
+    EXPECT_TRUE(AfxGetStartDirectory(again));
+    EXPECT_EQ(again, start);
+
+    EXPECT_FALSE(AfxSetCurrentDirectory((dir / "missing").c_str()));
+    EXPECT_FALSE(AfxSetCurrentDirectory(""));
+    EXPECT_FALSE(AfxSetCurrentDirectory(nullptr));
+    ASSERT_TRUE(AfxGetCurrentDirectory(now));
+    EXPECT_EQ(now, real);
+
+    ASSERT_TRUE(AfxSetCurrentDirectory("/"));
+    ASSERT_TRUE(AfxGetCurrentDirectory(now));
+    EXPECT_EQ(now, "/");
+}
+
+TEST(EnvironmentTest, ModuleDirectoryHoldsTheProgram)
+{
+    CString dir;
+    ASSERT_TRUE(AfxGetModuleDirectory(dir));
+    ASSERT_FALSE(dir.IsEmpty());
+    EXPECT_EQ(dir[0], '/');
+    EXPECT_EQ(dir[dir.GetLength() - 1], '/');
+    EXPECT_TRUE(Exists((dir + "test_platform_core").str()));
+}
+
+TEST(EnvironmentTest, TempDirectoryFallsBackToTmp)
+{
+    EnvGuard tmpdir("TMPDIR");
+    ScratchDir dir;
+    const std::string file = dir.Write("file", "");
+    const std::pair<std::optional<std::string>, std::string> cases[] = {
+        {std::nullopt, "/tmp/"},
+        {dir.path(), dir.path() + "/"},
+        {dir.path() + "/", dir.path() + "/"},
+        {"", "/tmp/"},
+        {dir / "missing", "/tmp/"},
+        {file, "/tmp/"},
+        {"relative", "/tmp/"},
+    };
+    for (const auto& [value, expected] : cases) {
+        if (value)
+            tmpdir.Set(*value);
+        else
+            tmpdir.Unset();
+        EXPECT_EQ(AfxGetTempDirectory(), CString(expected)) << value.value_or("(unset)");
+    }
+    if (!RunningAsRoot()) {
+        ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
+        tmpdir.Set(dir.path());
+        EXPECT_EQ(AfxGetTempDirectory(), "/tmp/");
+        ::chmod(dir.path().c_str(), 0700);
+    }
+}
+
+TEST(EnvironmentTest, DirectoryExists)
+{
+    ScratchDir dir;
+    const std::string file = dir.Write("file", "");
+    EXPECT_TRUE(AfxDirectoryExists(dir.path().c_str()));
+    EXPECT_TRUE(AfxDirectoryExists("/"));
+    EXPECT_FALSE(AfxDirectoryExists(file.c_str()));
+    EXPECT_FALSE(AfxDirectoryExists((dir / "missing").c_str()));
+    EXPECT_FALSE(AfxDirectoryExists(""));
+    EXPECT_FALSE(AfxDirectoryExists(nullptr));
+}
+
+// ---------------------------------------------------------------- temporary files
+
+class TempFileTest : public testing::Test {
+protected:
+    void SetUp() override { m_tmpdir.Set(m_dir.path()); }
+
+    ScratchDir m_dir;
+    EnvGuard m_tmpdir{"TMPDIR"};
+};
+
+TEST_F(TempFileTest, IsPrivateAndGoesWithTheObject)
+{
+    std::string path;
+    {
+        CTempFile temp;
+        path = temp.GetPath().str();
+        EXPECT_EQ(path.rfind(m_dir.path() + "/~qv", 0), 0u) << path;
+        EXPECT_EQ(ModeOf(path), 0600u);
+        const int flags = ::fcntl(temp.GetDescriptor(), F_GETFD);
+        EXPECT_TRUE(flags & FD_CLOEXEC);
+
+        temp.GetFile().Write("data", 4);
+        temp.GetFile().SeekToBegin();
+        char buf[8] = {};
+        EXPECT_EQ(temp.GetFile().Read(buf, sizeof buf), 4u);
+        EXPECT_STREQ(buf, "data");
+        EXPECT_EQ(temp.GetFile().GetFilePath(), CString(path));
+    }
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(TempFileTest, IsRemovedWhenAnExceptionLeavesTheScope)
+{
+    std::string path;
+    EXPECT_THROW(
+        {
+            CTempFile temp;
+            path = temp.GetPath().str();
+            temp.GetFile().Write("x", 1);
+            throw std::runtime_error("failed half way");
+        },
+        std::runtime_error);
+    EXPECT_FALSE(path.empty());
+    EXPECT_FALSE(Exists(path));
+}
+
+TEST_F(TempFileTest, KeepAndRemove)
+{
+    std::string kept;
+    {
+        CTempFile temp;
+        kept = temp.GetPath().str();
+        temp.GetFile().Write("kept", 4);
+        temp.Keep();
+    }
+    EXPECT_EQ(ScratchDir::Read(kept), "kept");
+
+    CTempFile temp;
+    const std::string path = temp.GetPath().str();
+    EXPECT_NE(path, kept);
+    temp.Remove();
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(temp.GetDescriptor(), -1);
+    // A file of the same name made meanwhile is not the object's to remove.
+    m_dir.Write(path.substr(m_dir.path().size() + 1), "other");
+    temp.Remove();
+    EXPECT_TRUE(Exists(path));
+}
+
+TEST_F(TempFileTest, GoesIntoAGivenFolder)
+{
+    ScratchDir other;
+    {
+        CTempFile temp(other.path().c_str());
+        EXPECT_EQ(temp.GetPath().str().rfind(other.path() + "/~qv", 0), 0u);
+        EXPECT_EQ(other.CountStartingWith("~qv"), 1);
+    }
+    EXPECT_EQ(other.CountStartingWith("~qv"), 0);
+    EXPECT_EQ(CauseOf([&] { CTempFile temp((other / "missing").c_str()); }), CFileException::badPath);
+    EXPECT_EQ(CauseOf([&] { CTempFile temp(other.Write("file", "").c_str()); }), CFileException::badPath);
+}
+
+TEST_F(TempFileTest, MakeTempFileNameReservesTheName)
+{
+    CString first, second;
+    AfxMakeTempFileName(first);
+    AfxMakeTempFileName(second);
+    EXPECT_NE(first, second);
+    for (const CString& name : {first, second}) {
+        EXPECT_EQ(name.str().rfind(m_dir.path() + "/~qv", 0), 0u);
+        EXPECT_TRUE(Exists(name.str()));
+        EXPECT_EQ(ScratchDir::Read(name.str()), "");
+    }
+}
+
+// ---------------------------------------------------------------- atomic save
+
+class AtomicFileWriterTest : public testing::Test {
+protected:
+    static void Save(const std::string& path, const std::string& contents)
+    {
+        CAtomicFileWriter writer(path.c_str());
+        writer.GetFile().Write(contents.data(), UINT(contents.size()));
+        writer.Commit();
+    }
+
+    ScratchDir m_dir;
+};
+
+TEST_F(AtomicFileWriterTest, CreatesANewFileWithTheUsualPermissions)
+{
+    const mode_t old = ::umask(027);
+    Save(m_dir / "new.qvh", "contents");
+    ::umask(old);
+    EXPECT_EQ(ScratchDir::Read(m_dir / "new.qvh"), "contents");
+    EXPECT_EQ(ModeOf(m_dir / "new.qvh"), 0640u);
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, ReplacesAFileAndKeepsItsPermissions)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old contents, longer than the new");
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    {
+        CAtomicFileWriter writer(path.c_str());
+        // Until the commit the old file is there as it was.
+        writer.GetFile().Write("new", 3);
+        EXPECT_EQ(ScratchDir::Read(path), "old contents, longer than the new");
+        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 1);
+        writer.Commit();
+        writer.Commit(); // does nothing more
+    }
+    EXPECT_EQ(ScratchDir::Read(path), "new");
+    EXPECT_EQ(ModeOf(path), 0604u);
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFile)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old");
+    EXPECT_THROW(
+        {
+            CAtomicFileWriter writer(path.c_str());
+            writer.GetFile().Write("half of the new", 15);
+            AfxThrowArchiveException(CArchiveException::genericException);
+        },
+        CArchiveException);
+    EXPECT_EQ(ScratchDir::Read(path), "old");
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, AFailedCommitLeavesTheTargetAndNoTemporaryFile)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old");
+    {
+        CAtomicFileWriter writer(path.c_str());
+        writer.GetFile().Write("new", 3);
+        // The target turns into a folder that the rename cannot replace.
+        ASSERT_EQ(::unlink(path.c_str()), 0);
+        ASSERT_EQ(::mkdir(path.c_str(), 0755), 0);
+        m_dir.Write("doc.qvh/inside", "");
+        try {
+            writer.Commit();
+            ADD_FAILURE() << "the commit went through";
+        } catch (const CFileException& e) {
+            EXPECT_EQ(e.m_cause, CFileException::accessDenied);
+            EXPECT_EQ(e.m_strFileName, CString(path));
+        }
+    }
+    EXPECT_TRUE(Exists(m_dir / "doc.qvh/inside"));
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, FollowsLinksAndKeepsThem)
+{
+    ASSERT_EQ(::mkdir((m_dir / "real").c_str(), 0755), 0);
+    ASSERT_EQ(::mkdir((m_dir / "links").c_str(), 0755), 0);
+    const std::string target = m_dir.Write("real/doc.qvh", "old");
+    ASSERT_EQ(::chmod(target.c_str(), 0640), 0);
+    // A relative link to a link to the real file.
+    ASSERT_EQ(::symlink("../real/doc.qvh", (m_dir / "links/first").c_str()), 0);
+    ASSERT_EQ(::symlink((m_dir / "links/first").c_str(), (m_dir / "doc.qvh").c_str()), 0);
+
+    {
+        CAtomicFileWriter writer((m_dir / "doc.qvh").c_str());
+        EXPECT_EQ(writer.GetTargetPath(), CString(m_dir / "links/../real/doc.qvh"));
+        EXPECT_EQ(writer.GetTempPath().str().rfind(m_dir / "links/../real/~qv", 0), 0u);
+        writer.GetFile().Write("new", 3);
+        writer.Commit();
+    }
+    EXPECT_EQ(ScratchDir::Read(target), "new");
+    EXPECT_EQ(ModeOf(target), 0640u);
+    char buf[PATH_MAX] = {};
+    ASSERT_GT(::readlink((m_dir / "doc.qvh").c_str(), buf, sizeof buf - 1), 0);
+    EXPECT_EQ(std::string(buf), m_dir / "links/first");
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+
+    // A link to a file not there yet makes the file where the link points.
+    ASSERT_EQ(::symlink("real/later.qvh", (m_dir / "later").c_str()), 0);
+    Save(m_dir / "later", "made");
+    EXPECT_EQ(ScratchDir::Read(m_dir / "real/later.qvh"), "made");
+    struct stat st {};
+    ASSERT_EQ(::lstat((m_dir / "later").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST_F(AtomicFileWriterTest, RelativeTargetsAreMadeAbsolute)
+{
+    CwdGuard cwd;
+    ASSERT_TRUE(AfxSetCurrentDirectory(m_dir.path().c_str()));
+    CString current;
+    ASSERT_TRUE(AfxGetCurrentDirectory(current));
+    CAtomicFileWriter writer("rel.qvh");
+    EXPECT_EQ(writer.GetTargetPath(), current + "/rel.qvh");
+    ASSERT_TRUE(AfxSetCurrentDirectory("/"));
+    writer.Commit();
+    EXPECT_TRUE(Exists(m_dir / "rel.qvh"));
+}
+
+TEST_F(AtomicFileWriterTest, RefusesTargetsThatCannotBeReplaced)
+{
+    ASSERT_EQ(::mkdir((m_dir / "folder").c_str(), 0755), 0);
+    ASSERT_EQ(::symlink("loop2", (m_dir / "loop1").c_str()), 0);
+    ASSERT_EQ(::symlink("loop1", (m_dir / "loop2").c_str()), 0);
+    ASSERT_EQ(::mkfifo((m_dir / "fifo").c_str(), 0644), 0);
+    m_dir.Write("file", "");
+    const std::pair<std::string, int> cases[] = {
+        {m_dir / "folder", CFileException::accessDenied},
+        {m_dir / "fifo", CFileException::accessDenied},
+        {m_dir / "missing/doc.qvh", CFileException::badPath},
+        {m_dir / "file/doc.qvh", CFileException::badPath},
+        {m_dir / "loop1", CFileException::badPath},
+        {"", CFileException::badPath},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(c.first.c_str()); }), c.second) << c.first;
+
+    if (!RunningAsRoot()) {
+        const std::string readOnly = m_dir.Write("readonly.qvh", "keep");
+        ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(readOnly.c_str()); }), CFileException::accessDenied);
+        ASSERT_EQ(::chmod((m_dir / "folder").c_str(), 0555), 0);
+        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer((m_dir / "folder/doc.qvh").c_str()); }),
+                  CFileException::accessDenied);
+        EXPECT_EQ(ScratchDir::Read(readOnly), "keep");
+    }
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+} // namespace

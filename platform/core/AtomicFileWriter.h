@@ -1,0 +1,41 @@
+#pragma once
+// CAtomicFileWriter: replaces a file all at once. The new contents go to a
+// temporary "~qv" file in the folder of the real target (symbolic links
+// followed, so a link stays a link); Commit() syncs it, gives it the
+// target's permission bits and renames it over the target. Until Commit()
+// has succeeded the target is untouched, and a writer that goes without
+// committing (an exception, an early return) removes its temporary file.
+//
+//     CAtomicFileWriter writer(path);
+//     CArchive ar(&writer.GetFile(), CArchive::store);
+//     ... ar.Close();
+//     writer.Commit();
+
+#include "platform/core/File.h"
+#include "platform/core/TempFile.h"
+
+class CAtomicFileWriter {
+public:
+    // Throws CFileException: badPath when the folder does not exist or the
+    // links loop, accessDenied for a target that is a directory, not a plain
+    // file or read-only, and the system's cause when the temporary file
+    // cannot be made.
+    explicit CAtomicFileWriter(const char* pszTargetPath);
+    CAtomicFileWriter(const CAtomicFileWriter&) = delete;
+    CAtomicFileWriter& operator=(const CAtomicFileWriter&) = delete;
+
+    // The file to write the new contents to.
+    CFile& GetFile() { return m_temp.GetFile(); }
+    // The real target: absolute, every symbolic link followed.
+    const CString& GetTargetPath() const { return m_strTarget; }
+    const CString& GetTempPath() const { return m_temp.GetPath(); }
+
+    // Throws CFileException naming the target; the target is then untouched
+    // and the temporary file goes with the writer. A second call does nothing.
+    void Commit();
+
+private:
+    CString m_strTarget;
+    CTempFile m_temp;
+    bool m_bCommitted = false;
+};

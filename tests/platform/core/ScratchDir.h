@@ -1,0 +1,92 @@
+#pragma once
+// Test helpers: a private folder removed with everything in it, and an
+// environment variable restored when the test ends.
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+class ScratchDir {
+public:
+    ScratchDir()
+    {
+        std::string templ = (std::filesystem::temp_directory_path() / "qvtestXXXXXX").string();
+        if (!::mkdtemp(templ.data()))
+            throw std::runtime_error("mkdtemp failed");
+        m_path = templ;
+    }
+    ~ScratchDir()
+    {
+        std::error_code ec;
+        std::filesystem::permissions(m_path, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(m_path, ec);
+    }
+    ScratchDir(const ScratchDir&) = delete;
+    ScratchDir& operator=(const ScratchDir&) = delete;
+
+    const std::string& path() const { return m_path; }
+    std::string operator/(const std::string& name) const { return m_path + "/" + name; }
+
+    std::string Write(const std::string& name, const std::string& contents) const
+    {
+        const std::string full = *this / name;
+        std::ofstream(full, std::ios::binary) << contents;
+        return full;
+    }
+
+    static std::string Read(const std::string& full)
+    {
+        std::ifstream in(full, std::ios::binary);
+        std::ostringstream out;
+        out << in.rdbuf();
+        return out.str();
+    }
+
+    // Names in the folder that start with prefix.
+    int CountStartingWith(const std::string& prefix) const
+    {
+        int n = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(m_path))
+            n += entry.path().filename().string().rfind(prefix, 0) == 0;
+        return n;
+    }
+
+private:
+    std::string m_path;
+};
+
+class EnvGuard {
+public:
+    explicit EnvGuard(const char* name) : m_name(name)
+    {
+        if (const char* value = std::getenv(name))
+            m_old = value;
+    }
+    ~EnvGuard()
+    {
+        if (m_old)
+            ::setenv(m_name.c_str(), m_old->c_str(), 1);
+        else
+            ::unsetenv(m_name.c_str());
+    }
+    EnvGuard(const EnvGuard&) = delete;
+    EnvGuard& operator=(const EnvGuard&) = delete;
+
+    void Set(const std::string& value) const { ::setenv(m_name.c_str(), value.c_str(), 1); }
+    void Unset() const { ::unsetenv(m_name.c_str()); }
+
+private:
+    std::string m_name;
+    std::optional<std::string> m_old;
+};
+
+// Permission checks do not apply to the superuser.
+inline bool RunningAsRoot()
+{
+    return ::geteuid() == 0;
+}
