@@ -5,9 +5,11 @@
 
 #include <algorithm>
 #include <clocale>
+#include <initializer_list>
 #include <cstdio>
 #include <cstring>
 #include <locale.h>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,12 +33,23 @@ std::uint32_t CodePageKey(char32_t cp)
     return b >= 0 ? std::uint32_t(b) : 0x100u + std::uint32_t(cp);
 }
 
+// The letters of the code page outside Latin-1 that have two cases.
+constexpr std::pair<char32_t, char32_t> kExtraCases[] = {
+    {0x0160, 0x0161}, // Š š
+    {0x0152, 0x0153}, // Œ œ
+    {0x017D, 0x017E}, // Ž ž
+    {0x0178, 0x00FF}, // Ÿ ÿ
+};
+
 char32_t FoldLower(char32_t cp)
 {
     if (cp >= 'A' && cp <= 'Z')
         return cp + 32;
     if (cp >= 0xC0 && cp <= 0xDE && cp != 0xD7)
         return cp + 32;
+    for (const auto& [upper, lower] : kExtraCases)
+        if (cp == upper)
+            return lower;
     return cp;
 }
 
@@ -46,7 +59,23 @@ char32_t FoldUpper(char32_t cp)
         return cp - 32;
     if (cp >= 0xE0 && cp <= 0xFE && cp != 0xF7)
         return cp - 32;
+    for (const auto& [upper, lower] : kExtraCases)
+        if (cp == lower)
+            return upper;
     return cp;
+}
+
+// The collation key of the character at i, advancing i past it. A malformed
+// byte sorts by its value after every character, so that texts compare
+// equal only when their bytes are equal.
+template <class Fold>
+std::uint32_t NextKey(std::string_view s, std::size_t& i, Fold fold)
+{
+    const std::size_t start = i;
+    const char32_t cp = CodePage::DecodeUtf8(s, i);
+    if (cp == 0xFFFD && i - start == 1)
+        return 0x200000u + static_cast<unsigned char>(s[start]);
+    return CodePageKey(fold(cp));
 }
 
 template <class Fold>
@@ -54,8 +83,8 @@ int CompareCodePoints(std::string_view a, std::string_view b, Fold fold)
 {
     std::size_t ia = 0, ib = 0;
     while (ia < a.size() && ib < b.size()) {
-        const std::uint32_t ka = CodePageKey(fold(CodePage::DecodeUtf8(a, ia)));
-        const std::uint32_t kb = CodePageKey(fold(CodePage::DecodeUtf8(b, ib)));
+        const std::uint32_t ka = NextKey(a, ia, fold);
+        const std::uint32_t kb = NextKey(b, ib, fold);
         if (ka != kb)
             return ka < kb ? -1 : 1;
     }
@@ -156,12 +185,12 @@ CString CString::Right(int nCount) const
 
 CString CString::SpanIncluding(const char* pszCharSet) const
 {
-    return CString(m_s.substr(0, std::min(m_s.size(), m_s.find_first_not_of(pszCharSet))));
+    return CString(m_s.substr(0, std::min(m_s.size(), m_s.find_first_not_of(pszCharSet ? pszCharSet : ""))));
 }
 
 CString CString::SpanExcluding(const char* pszCharSet) const
 {
-    return CString(m_s.substr(0, std::min(m_s.size(), m_s.find_first_of(pszCharSet))));
+    return CString(m_s.substr(0, std::min(m_s.size(), m_s.find_first_of(pszCharSet ? pszCharSet : ""))));
 }
 
 void CString::MakeUpper()
@@ -198,12 +227,12 @@ void CString::TrimRight()
 
 void CString::TrimLeft(const char* pszChars)
 {
-    m_s.erase(0, std::min(m_s.size(), m_s.find_first_not_of(pszChars)));
+    m_s.erase(0, std::min(m_s.size(), m_s.find_first_not_of(pszChars ? pszChars : "")));
 }
 
 void CString::TrimRight(const char* pszChars)
 {
-    const std::size_t last = m_s.find_last_not_of(pszChars);
+    const std::size_t last = m_s.find_last_not_of(pszChars ? pszChars : "");
     m_s.erase(last == std::string::npos ? 0 : last + 1);
 }
 
@@ -372,15 +401,20 @@ BOOL AfxExtractSubString(CString& rString, const char* pszFull, int nSub, char c
     return TRUE;
 }
 
-void AfxFormatString2(CString& rString, UINT nID, const char* psz1, const char* psz2)
+namespace {
+
+// String nID with "%1".."%<n>" replaced by the values, in one pass so that a
+// value that itself holds "%2" is not substituted again. A marker without a
+// value stays as it is.
+void FormatStringN(CString& rString, UINT nID, std::initializer_list<const char*> values)
 {
-    // One pass, so a value that itself holds "%2" is not substituted again.
     const CString format = AfxLoadString(nID);
     std::string out;
     const std::string& f = format.str();
     for (std::size_t i = 0; i < f.size(); ++i) {
-        if (f[i] == '%' && i + 1 < f.size() && (f[i + 1] == '1' || f[i + 1] == '2')) {
-            const char* value = f[i + 1] == '1' ? psz1 : psz2;
+        const std::size_t k = i + 1 < f.size() ? std::size_t(f[i + 1] - '1') : values.size();
+        if (f[i] == '%' && k < values.size()) {
+            const char* value = values.begin()[k];
             out += value ? value : "";
             ++i;
         } else {
@@ -390,7 +424,14 @@ void AfxFormatString2(CString& rString, UINT nID, const char* psz1, const char* 
     rString = CString(std::move(out));
 }
 
+} // namespace
+
+void AfxFormatString2(CString& rString, UINT nID, const char* psz1, const char* psz2)
+{
+    FormatStringN(rString, nID, {psz1, psz2});
+}
+
 void AfxFormatString1(CString& rString, UINT nID, const char* psz1)
 {
-    AfxFormatString2(rString, nID, psz1, nullptr);
+    FormatStringN(rString, nID, {psz1});
 }

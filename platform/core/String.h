@@ -45,7 +45,7 @@ public:
 
     // Exact comparison in Windows-1252 code-page order.
     int Compare(const char* psz) const;
-    // Comparison ignoring case (ASCII and Latin-1 letters), in code-page order.
+    // Comparison ignoring the case of the code page's letters, in code-page order.
     int CompareNoCase(const char* psz) const;
     friend bool operator==(const CString& a, const CString& b) { return a.m_s == b.m_s; }
     friend bool operator==(const CString& a, const char* b) { return a.m_s == (b ? b : ""); }

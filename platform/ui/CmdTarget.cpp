@@ -1,0 +1,3 @@
+#include "platform/ui/CmdTarget.h"
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)

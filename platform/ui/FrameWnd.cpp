@@ -1,0 +1,3 @@
+#include "platform/ui/FrameWnd.h"
+
+IMPLEMENT_DYNAMIC(CFrameWnd, CWnd)
