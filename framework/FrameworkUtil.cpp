@@ -1,9 +1,11 @@
 #include "framework/FrameworkUtil.h"
 
+#include "platform/core/Environment.h"
 #include "platform/core/File.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/ScreenMetrics.h"
+#include "platform/core/TempFile.h"
 #include "platform/ui/FrameWnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -139,31 +141,18 @@ void ReportException(const CException& e)
 
 void GetTempDirectory(CString& dir)
 {
-    const char* pszEnv = std::getenv("TMPDIR");
-    struct stat st {};
-    if (pszEnv && pszEnv[0] == '/' && ::stat(pszEnv, &st) == 0 && S_ISDIR(st.st_mode))
-        dir = pszEnv;
-    else
-        dir = "/tmp";
-    if (dir[dir.GetLength() - 1] != '/')
-        dir += '/';
+    dir = AfxGetTempDirectory();
 }
 
 BOOL MakeTempFileName(CString& name)
 {
-    CString dir;
-    GetTempDirectory(dir);
-    std::string path = dir.str() + "~qvXXXXXX";
-    // Created exclusively with mode 0600, so nobody can slip in a file or
-    // link of that name between choosing it and using it.
-    const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-    if (fd < 0) {
+    try {
+        AfxMakeTempFileName(name);
+        return TRUE;
+    } catch (const CFileException&) {
         name.Empty();
         return FALSE;
     }
-    ::close(fd);
-    name = CString(std::move(path));
-    return TRUE;
 }
 
 void GetDefaultFaceName(CString& faceName)
