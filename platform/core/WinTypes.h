@@ -54,6 +54,18 @@ struct RECT {
     LONG bottom = 0;
 };
 
+// Where a top-level window lies and how it shows; 44 bytes, the length the
+// stored placement texts record.
+struct WINDOWPLACEMENT {
+    UINT length = 44;
+    UINT flags = 0;
+    UINT showCmd = 0;
+    POINT ptMinPosition;
+    POINT ptMaxPosition;
+    RECT rcNormalPosition;
+};
+static_assert(sizeof(WINDOWPLACEMENT) == 44);
+
 constexpr int LF_FACESIZE = 32;
 
 // 60 bytes, as print files record it.

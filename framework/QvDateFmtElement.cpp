@@ -1,0 +1,3 @@
+#include "framework/QvDateFmtElement.h"
+
+IMPLEMENT_DYNAMIC(CQvDateFmtElement, CObject)

@@ -1,0 +1,3 @@
+#include "framework/UserIniFile.h"
+
+IMPLEMENT_DYNAMIC(CUserIniFile, CQvIniFile)

@@ -1,0 +1,54 @@
+#include "platform/core/PrivateProfile.h"
+
+#include "platform/core/Exception.h"
+#include "platform/core/FileBytes.h"
+#include "platform/core/IniDocument.h"
+
+namespace PrivateProfile {
+
+BOOL GetString(const char* pszSection, const char* pszKey, const char* pszDefault, CString& rValue,
+               const char* pszPath)
+{
+    std::string bytes;
+    if (pszSection && pszKey && pszPath
+        && FileBytes::Read(pszPath, bytes, kMaxFileBytes) == FileBytes::ReadResult::ok) {
+        CIniDocument ini;
+        ini.Parse(bytes);
+        if (ini.GetValue(pszSection, pszKey, rValue))
+            return TRUE;
+    }
+    rValue = pszDefault;
+    return FALSE;
+}
+
+BOOL WriteString(const char* pszSection, const char* pszKey, const char* pszValue, const char* pszPath)
+{
+    if (!pszPath || !*pszPath)
+        return FALSE;
+    if (!pszSection)
+        return !pszKey && !pszValue;
+    std::string bytes;
+    switch (FileBytes::Read(pszPath, bytes, kMaxFileBytes)) {
+    case FileBytes::ReadResult::ok:
+    case FileBytes::ReadResult::missing:
+        break;
+    default:
+        return FALSE;
+    }
+    CIniDocument ini;
+    ini.Parse(bytes);
+    if (!pszKey)
+        ini.DeleteSection(pszSection);
+    else if (!pszValue)
+        ini.DeleteKey(pszSection, pszKey);
+    else
+        ini.SetValue(pszSection, pszKey, pszValue);
+    try {
+        FileBytes::WriteAtomically(pszPath, ini.ToBytes());
+        return TRUE;
+    } catch (const CFileException&) {
+        return FALSE;
+    }
+}
+
+} // namespace PrivateProfile
