@@ -16,6 +16,15 @@
 // left, only registered classes derived from the expected base are created,
 // indexes are range-checked and object nesting is capped. Every failure is
 // a CArchiveException (or the CFileException of the file).
+//
+// Object lists (CObList) are written as the class library writes them:
+// class name "CObList", schema 0, then a count and the objects.
+//
+// Nesting deeper than kMaxObjectDepth is refused with badIndex on reading
+// and with genericException on writing (a bug of the caller, but one that
+// must not overflow the stack). Run document I/O on a large stack (see
+// LargeStack.h): 4096 levels need megabytes of stack under the sanitizers,
+// more than a secondary thread gets by default.
 
 #include "platform/core/Exception.h"
 #include "platform/core/File.h"
@@ -138,14 +147,18 @@ private:
     struct LoadSlot {
         const CRuntimeClass* pClass = nullptr; // set for a class slot
         CObject* pObject = nullptr;            // set (or null) for an object slot
+        UINT nSchema = 0;                      // schema stored with a class
         bool isClass = false;
-        UINT nSchema = 0;
     };
+    class NestingScope;
 
+    [[noreturn]] void ThrowArchive(int cause) const;
     void FillBuffer(UINT nNeeded);
     void CheckLoading() const;
     void CheckStoring() const;
     void CheckMapCount() const;
+    DWORD NextMapIndex();
+    void WriteIndex(DWORD nIndex, DWORD dwBigFlag);
     template <class T>
     void WriteLE(T v);
     template <class T>
@@ -156,8 +169,10 @@ private:
     std::vector<BYTE> m_buffer;
     std::size_t m_nBufPos = 0;  // next byte to read or write
     std::size_t m_nBufEnd = 0;  // end of valid bytes (loading)
+    ULONGLONG m_nFileLeft = 0;  // loading: bytes of the file not yet buffered
+    int m_nUncaught;            // exceptions in flight at construction
     UINT m_nObjectSchema = UINT(-1);
-    DWORD m_nMapCount = 1;
+    DWORD m_nMapCount = 1;      // storing: the next index
     int m_nDepth = 0;
     std::unordered_map<const void*, DWORD> m_storeMap; // storing: object or class -> index
     std::vector<LoadSlot> m_loadArray;                 // loading: index -> slot (0 = null)

@@ -1,0 +1,36 @@
+#pragma once
+// CLargeStack: runs work on a thread of its own with a large stack and waits
+// for it, so that deep recursion (document I/O through 4096 levels of
+// objects inside objects) cannot overflow the caller's stack. An exception
+// of the work is rethrown in the caller. The work runs on another thread:
+// state kept per thread (thread_local) is not the caller's.
+
+#include <cstddef>
+#include <functional>
+#include <optional>
+#include <type_traits>
+#include <utility>
+
+class CLargeStack {
+public:
+    static constexpr std::size_t kDefaultStackSize = std::size_t(256) << 20;
+
+    // Answers what fn answers. Throws CMemoryException when no thread can
+    // be started.
+    template <class F>
+    static auto Run(F&& fn, std::size_t nStackSize = kDefaultStackSize) -> std::invoke_result_t<F&>
+    {
+        using Result = std::invoke_result_t<F&>;
+        if constexpr (std::is_void_v<Result>) {
+            RunVoid([&fn] { fn(); }, nStackSize);
+        } else {
+            static_assert(!std::is_reference_v<Result>, "answer a value, not a reference");
+            std::optional<Result> result;
+            RunVoid([&fn, &result] { result.emplace(fn()); }, nStackSize);
+            return std::move(*result);
+        }
+    }
+
+private:
+    static void RunVoid(const std::function<void()>& fn, std::size_t nStackSize);
+};
