@@ -6,6 +6,7 @@
 #include "platform/core/StringTable.h"
 #include "platform/ui/FrameWnd.h"
 #include "resources/framework_resourcesIds.h"
+#include "tests/support/EnvVarScope.h"
 
 #include <gtest/gtest.h>
 
@@ -275,33 +276,6 @@ TEST(FrameworkUtilFunctions, DefaultFont)
     EXPECT_EQ(lf.lfFaceName[LF_FACESIZE - 1], '\0');
 }
 
-// Sets or clears an environment variable for one scope.
-class EnvScope {
-public:
-    EnvScope(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvScope()
-    {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    EnvScope(const EnvScope&) = delete;
-    EnvScope& operator=(const EnvScope&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
-
 // A fresh directory under the build's temporary folder, removed with its
 // files at the end.
 class TempDirFixture : public testing::Test {
@@ -336,7 +310,7 @@ TEST_F(TempFileTest, TempDirectoryFollowsTmpdirWhenItIsADirectory)
         {std::string("relative/dir"), "/tmp/"},
     };
     for (const auto& [env, expected] : cases) {
-        EnvScope tmpdir("TMPDIR", env ? env->c_str() : nullptr);
+        EnvVarScope tmpdir("TMPDIR", env ? env->c_str() : nullptr);
         CString dir;
         GetTempDirectory(dir);
         EXPECT_EQ(dir, expected.c_str()) << env.value_or("(unset)");
@@ -345,7 +319,7 @@ TEST_F(TempFileTest, TempDirectoryFollowsTmpdirWhenItIsADirectory)
 
 TEST_F(TempFileTest, MakeTempFileNameCreatesPrivateUniqueFiles)
 {
-    EnvScope tmpdir("TMPDIR", m_dir.c_str());
+    EnvVarScope tmpdir("TMPDIR", m_dir.c_str());
     std::set<std::string> names;
     for (int i = 0; i < 20; ++i) {
         CString name;
@@ -367,7 +341,7 @@ TEST_F(TempFileTest, MakeTempFileNameFailsCleanly)
     if (::geteuid() == 0)
         GTEST_SKIP() << "root may write into a read-only directory";
     ASSERT_EQ(::chmod(m_dir.c_str(), 0500), 0);
-    EnvScope tmpdir("TMPDIR", m_dir.c_str());
+    EnvVarScope tmpdir("TMPDIR", m_dir.c_str());
     CString name = "old";
     EXPECT_FALSE(MakeTempFileName(name));
     EXPECT_TRUE(name.IsEmpty());
@@ -375,7 +349,7 @@ TEST_F(TempFileTest, MakeTempFileNameFailsCleanly)
 
 TEST_F(TempFileTest, FileExists)
 {
-    EnvScope tmpdir("TMPDIR", m_dir.c_str());
+    EnvVarScope tmpdir("TMPDIR", m_dir.c_str());
     CString name;
     ASSERT_TRUE(MakeTempFileName(name));
     m_created.push_back(name);

@@ -4,39 +4,13 @@
 #include "platform/core/AppProfile.h"
 #include "platform/core/ResourceModule.h"
 #include "platform/core/StringTable.h"
+#include "tests/support/EnvVarScope.h"
 
 #include <cstdlib>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
-
-// Sets (or, with null, unsets) an environment variable for a scope.
-class EnvVarScope {
-public:
-    EnvVarScope(const char* name, const char* value) : m_name(name)
-    {
-        if (const char* old = std::getenv(name))
-            m_old = old;
-        if (value)
-            ::setenv(name, value, 1);
-        else
-            ::unsetenv(name);
-    }
-    ~EnvVarScope()
-    {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    EnvVarScope(const EnvVarScope&) = delete;
-    EnvVarScope& operator=(const EnvVarScope&) = delete;
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
-};
 
 // Points the program profile at a key for a scope.
 class AppProfileScope {

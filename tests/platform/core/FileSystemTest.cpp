@@ -3,7 +3,8 @@
 #include "platform/core/FileFind.h"
 #include "platform/core/TempFile.h"
 
-#include "tests/platform/core/ScratchDir.h"
+#include "tests/support/EnvVarScope.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -212,7 +213,7 @@ TEST(FilePatternTest, MatchesStarAndQuestionMark)
 
 TEST(EnvironmentTest, VariablesAreBounded)
 {
-    EnvGuard var("QV_TEST_VARIABLE");
+    EnvVarScope var("QV_TEST_VARIABLE");
     CString value = "stale";
     var.Unset();
     EXPECT_FALSE(AfxGetEnvironmentVariable("QV_TEST_VARIABLE", value));
@@ -290,7 +291,7 @@ TEST(EnvironmentTest, ModuleDirectoryHoldsTheProgram)
 
 TEST(EnvironmentTest, TempDirectoryFallsBackToTmp)
 {
-    EnvGuard tmpdir("TMPDIR");
+    EnvVarScope tmpdir("TMPDIR");
     ScratchDir dir;
     const std::string file = dir.Write("file", "");
     const std::pair<std::optional<std::string>, std::string> cases[] = {
@@ -336,7 +337,7 @@ protected:
     void SetUp() override { m_tmpdir.Set(m_dir.path()); }
 
     ScratchDir m_dir;
-    EnvGuard m_tmpdir{"TMPDIR"};
+    EnvVarScope m_tmpdir{"TMPDIR"};
 };
 
 TEST_F(TempFileTest, IsPrivateAndGoesWithTheObject)

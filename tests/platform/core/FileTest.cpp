@@ -1,7 +1,7 @@
 #include "platform/core/File.h"
 #include "platform/core/MemFile.h"
 
-#include "tests/platform/core/ScratchDir.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

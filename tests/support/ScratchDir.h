@@ -1,11 +1,9 @@
 #pragma once
-// Test helpers: a private folder removed with everything in it, and an
-// environment variable restored when the test ends.
+// A private folder for one test, removed with everything in it.
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <optional>
 #include <stdexcept>
 #include <sstream>
 #include <string>
@@ -58,31 +56,6 @@ public:
 
 private:
     std::string m_path;
-};
-
-class EnvGuard {
-public:
-    explicit EnvGuard(const char* name) : m_name(name)
-    {
-        if (const char* value = std::getenv(name))
-            m_old = value;
-    }
-    ~EnvGuard()
-    {
-        if (m_old)
-            ::setenv(m_name.c_str(), m_old->c_str(), 1);
-        else
-            ::unsetenv(m_name.c_str());
-    }
-    EnvGuard(const EnvGuard&) = delete;
-    EnvGuard& operator=(const EnvGuard&) = delete;
-
-    void Set(const std::string& value) const { ::setenv(m_name.c_str(), value.c_str(), 1); }
-    void Unset() const { ::unsetenv(m_name.c_str()); }
-
-private:
-    std::string m_name;
-    std::optional<std::string> m_old;
 };
 
 // Permission checks do not apply to the superuser.
