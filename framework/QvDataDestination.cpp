@@ -1,0 +1,3 @@
+#include "framework/QvDataDestination.h"
+
+IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)

@@ -1,0 +1,51 @@
+#include "platform/ui/Document.h"
+
+#include "platform/core/Debug.h"
+#include "platform/ui/View.h"
+
+#include <algorithm>
+
+IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
+
+CDocument::~CDocument()
+{
+    const std::vector<CView*> views = m_views;
+    m_views.clear();
+    for (CView* pView : views)
+        pView->m_pDocument = nullptr;
+}
+
+void CDocument::AddView(CView* pView)
+{
+    ASSERT(pView);
+    if (!pView || HasView(pView))
+        return;
+    if (pView->m_pDocument && pView->m_pDocument != this)
+        pView->m_pDocument->RemoveView(pView);
+    m_views.push_back(pView);
+    pView->m_pDocument = this;
+    OnChangedViewList();
+}
+
+void CDocument::RemoveView(CView* pView)
+{
+    if (!HasView(pView))
+        return;
+    std::erase(m_views, pView);
+    pView->m_pDocument = nullptr;
+    OnChangedViewList();
+}
+
+bool CDocument::HasView(const CView* pView) const
+{
+    return std::find(m_views.begin(), m_views.end(), pView) != m_views.end();
+}
+
+void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    const std::vector<CView*> snapshot = m_views;
+    for (CView* pView : snapshot) {
+        if (pView != pSender && HasView(pView))
+            pView->OnUpdate(pSender, lHint, pHint);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+// CDocument: the data of one open file and the views that show it. Without
+// a toolkit: title, path, modified flag, the list of views and the update
+// fan-out. Opening, saving and closing are added by the framework's
+// documents.
+
+#include "platform/core/String.h"
+#include "platform/ui/CmdTarget.h"
+
+#include <vector>
+
+class CView;
+
+class CDocument : public CCmdTarget {
+    DECLARE_DYNAMIC(CDocument)
+public:
+    CDocument() = default;
+    // The views lose their document; the document does not delete them.
+    ~CDocument() override;
+    CDocument(const CDocument&) = delete;
+    CDocument& operator=(const CDocument&) = delete;
+
+    const CString& GetTitle() const { return m_strTitle; }
+    virtual void SetTitle(const char* pszTitle) { m_strTitle = pszTitle; }
+    const CString& GetPathName() const { return m_strPathName; }
+    virtual void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE) { m_strPathName = pszPathName; }
+
+    BOOL IsModified() const { return m_bModified; }
+    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified ? TRUE : FALSE; }
+
+    // A view joins or leaves the document (done by CView::SetDocument).
+    void AddView(CView* pView);
+    void RemoveView(CView* pView);
+    bool HasView(const CView* pView) const;
+    int GetViewCount() const { return int(m_views.size()); }
+    // The views in the order they joined.
+    const std::vector<CView*>& GetViews() const { return m_views; }
+
+    // OnUpdate of every view but the sender. The walk runs over a snapshot:
+    // a view that leaves meanwhile is skipped, one that joins is not asked.
+    void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
+
+    // Called after a view joined or left.
+    virtual void OnChangedViewList() {}
+
+private:
+    CString m_strTitle;
+    CString m_strPathName;
+    BOOL m_bModified = FALSE;
+    std::vector<CView*> m_views;
+};

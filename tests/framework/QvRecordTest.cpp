@@ -1,0 +1,330 @@
+#include "RecordTestSupport.h"
+
+#include "framework/QvCalcProgressWindow.h"
+#include "framework/QvMessages.h"
+#include "framework/QvUndoChangeData.h"
+#include "framework/QvUserCancelException.h"
+#include "framework/QvUndoAction.h"
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+class RecordTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        view.SetDocument(&doc);
+        doc.SetCalcStatus(0xFF);
+        doc.SetModifiedFlag(FALSE);
+        item = static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
+        doc.SetModifiedFlag(FALSE);
+        doc.SetCalcStatus(0xFF);
+        view.messages.clear();
+    }
+    void TearDown() override { CQvRecord::PurgeDeletedRecords(); }
+
+    CQvUndoList& Undo() { return *doc.GetUndoList(); }
+    int OpenItems() { return Undo().GetOpenAction() ? Undo().GetOpenAction()->GetItemCount() : 0; }
+
+    CTestDocument doc;
+    CRecordingView view;
+    CTestItem* item = nullptr;
+};
+
+TEST_F(RecordTest, AttachAppliesEffectiveDefaults)
+{
+    EXPECT_EQ(item->m_byte, 7);
+    EXPECT_EQ(item->m_bool, TRUE);
+    EXPECT_EQ(item->m_int, 5); // fixed limits 5..10, no default
+    EXPECT_EQ(item->m_long, -3);
+    EXPECT_EQ(item->m_float, 2.0f);
+    EXPECT_EQ(item->m_name, "navn");
+    EXPECT_EQ(item->GetDocument(), &doc);
+    EXPECT_EQ(item->GetOwnerRecord(), doc.Root());
+}
+
+// Every typed setter records its own item class with the old value, and
+// undo puts the old value back with the item's kind and a replay notice.
+TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
+{
+    CTestItem other;
+    struct Case {
+        const char* itemClass;
+        int nKind;
+        std::function<void()> change;
+        std::function<bool()> isOld;
+    };
+    const Case cases[] = {
+        {"CQvUndoChangeByte", 1, [&] { item->SetFieldByte(9, F_BYTE); }, [&] { return item->m_byte == 7; }},
+        {"CQvUndoChangeBool", 0, [&] { item->SetFieldBool(FALSE, F_BOOL); }, [&] { return item->m_bool == TRUE; }},
+        {"CQvUndoChangeInt", 4, [&] { item->SetFieldInt(8, F_INT); }, [&] { return item->m_int == 5; }},
+        {"CQvUndoChangeLong", 5, [&] { item->SetFieldLong(-70000, F_LONG); }, [&] { return item->m_long == -3; }},
+        {"CQvUndoChangeFloat", 3, [&] { item->SetFieldFloat(2.5f, F_FLOAT); }, [&] { return item->m_float == 2.0f; }},
+        {"CQvUndoChangeDouble", 2, [&] { item->SetFieldDouble(1e300, F_DOUBLE); }, [&] { return item->m_double == 0; }},
+        {"CQvUndoChangeString", 7, [&] { item->SetFieldString("ny", F_NAME); }, [&] { return item->m_name == "navn"; }},
+        {"CQvUndoChangeTime", 8, [&] { item->SetFieldTime(CTime(1000), F_TIME); }, [&] { return item->m_time == CTime(); }},
+        {"CQvUndoChangePtr", 6, [&] { item->SetFieldRecord(&other, F_REF); }, [&] { return item->m_ref.m_pRecord == nullptr; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.itemClass);
+        ASSERT_TRUE(Undo().BeginAction(27446));
+        c.change();
+        ASSERT_EQ(OpenItems(), 1);
+        Undo().EndAction();
+        item->sourceNotices.clear();
+        item->changedFields.clear();
+        Undo().Undo();
+        EXPECT_TRUE(c.isOld());
+        ASSERT_EQ(item->sourceNotices.size(), 1u);
+        EXPECT_EQ(item->sourceNotices[0], c.nKind);
+        EXPECT_EQ(item->changedFields.size(), 1u);
+        EXPECT_EQ(Undo().GetRedoCount(), 1);
+    }
+    EXPECT_EQ(other.GetRefCount(), 0);
+}
+
+TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
+{
+    ASSERT_TRUE(Undo().BeginAction(27446));
+    item->SetFieldInt(item->m_int, F_INT);
+    EXPECT_EQ(OpenItems(), 0);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), 0u); // the default owner list keeps no bit
+
+    doc.SetCalcStatus(0xFF);
+    item->SetFieldFloat(0.0f, F_FLOAT);
+    Undo().EndAction();
+    Undo().BeginAction(27446);
+    item->SetFieldFloat(-0.0f, F_FLOAT); // equal to 0.0
+    EXPECT_EQ(OpenItems(), 0);
+    Undo().EndAction();
+}
+
+TEST_F(RecordTest, ResultFieldsAndKeptStatus)
+{
+    item->SetFieldInt(3, F_RESULT);
+    EXPECT_EQ(doc.GetCalcStatus(), 0xFFu);
+    EXPECT_TRUE(item->IsFieldActive(F_RESULT));
+    doc.SetCalcStatus(1);
+    EXPECT_FALSE(item->IsFieldActive(F_RESULT));
+
+    CQvDataSource::CNoticeScope off(false);
+    doc.SetModifiedFlag(FALSE);
+    item->SetFieldInt(9, F_INT);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), 1u);
+}
+
+TEST_F(RecordTest, NegatedUserEntryAndSaturation)
+{
+    EXPECT_TRUE(item->PutFieldInt(5, QVP_USERENTRY | QVP_GRID, nullptr, F_NEG));
+    EXPECT_EQ(item->m_neg, -5);
+    EXPECT_TRUE(item->PutFieldInt(INT_MIN, QVP_USERENTRY, nullptr, F_NEG));
+    EXPECT_EQ(item->m_neg, INT_MAX);
+    EXPECT_TRUE(item->PutFieldInt(5, QVP_GRID, nullptr, F_NEG)); // not a user entry
+    EXPECT_EQ(item->m_neg, 5);
+}
+
+TEST_F(RecordTest, ValidatorBeforeAndAfter)
+{
+    CRecordingDestination origin;
+    CQvSpreadInfo info;
+    info.SetRootSource(doc.Root());
+    info.SetMainSource(item);
+    info.SetColumn(0, F_FLOAT);
+    auto* pColumn = new CRecordingDestination;
+    info.SetColumnDestination(0, pColumn);
+
+    item->validator = [](void* pValue, DWORD dwFlags, int) { return *static_cast<float*>(pValue) < 100.0f; };
+    EXPECT_FALSE(item->PutFieldFloat(500.0f, QVP_VALIDATEBEFORE | QVP_USERENTRY | QVP_EDIT, &origin, F_FLOAT));
+    EXPECT_EQ(item->m_float, 2.0f);
+    EXPECT_EQ(origin.cells.size(), 1u);  // told the value stays
+    EXPECT_TRUE(pColumn->cells.empty()); // the grid hears nothing
+    EXPECT_TRUE(item->changedFields.empty());
+    ASSERT_FALSE(item->validations.empty());
+    EXPECT_EQ(item->validations.back().first, DWORD(QVP_VALIDATEBEFORE | QVP_USERENTRY | QVP_EDIT | QVV_FLOAT));
+
+    EXPECT_FALSE(item->PutFieldFloat(300.0f, QVP_VALIDATEAFTER, nullptr, F_FLOAT));
+    EXPECT_EQ(item->m_float, 300.0f);    // stays stored
+    EXPECT_TRUE(pColumn->cells.empty()); // no notice
+    EXPECT_EQ(item->validations.back().first, DWORD(QVP_VALIDATEAFTER | QVV_FLOAT));
+
+    item->validator = nullptr;
+    EXPECT_TRUE(item->PutFieldFloat(3.0f, QVP_VALIDATEBEFORE | QVP_USERENTRY, &origin, F_FLOAT));
+    EXPECT_EQ(pColumn->cells.size(), 1u);
+    EXPECT_EQ(origin.cells.size(), 2u);
+}
+
+TEST_F(RecordTest, ValidatesUpTheOwnerChain)
+{
+    CVetoRoot root;
+    auto* pStrict = new CStrictItem;
+    root.m_items.AddTail(pStrict);
+    EXPECT_FALSE(pStrict->PutFieldInt(7, QVP_VALIDATEBEFORE, nullptr, F_INT));
+    EXPECT_EQ(pStrict->m_int, 5);
+    EXPECT_TRUE(pStrict->PutFieldInt(7, QVP_VALIDATEBEFORE, nullptr, F_COUNT));
+    ASSERT_FALSE(root.asked.empty());
+    EXPECT_TRUE(root.asked.back() & QVP_OWNER);
+    // Insertions were announced to the owner with 0x800000.
+    EXPECT_TRUE(root.asked.front() & QVP_INSERTED);
+}
+
+TEST_F(RecordTest, ChangeKindBracketsEvenWithoutChange)
+{
+    EXPECT_EQ(item->ChangeKind(0, F_KIND), item);
+    EXPECT_EQ(view.Numbers(), (std::vector<UINT>{QVM_BEGINCHANGE, QVM_ENDCHANGE}));
+    EXPECT_EQ(std::get<2>(view.messages[0]), QV_VIEWMASK_TREE);
+}
+
+TEST_F(RecordTest, ChangeKindReplacesAndUndoPutsBack)
+{
+    auto& referrer = *static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
+    referrer.SetFieldRecord(item, F_REF);
+    item->SetFieldString("egen", F_NAME);
+    Undo().BeginAction(27446);
+    ASSERT_TRUE(item->PutFieldInt(1, QVP_USERENTRY, nullptr, F_KIND));
+    Undo().EndAction();
+    CQvRecord* pNew = doc.Items().GetAt(0);
+    ASSERT_TRUE(pNew->IsKindOf(RUNTIME_CLASS(CTestItemB)));
+    EXPECT_EQ(pNew->GetFieldInt(F_KIND), 1);
+    EXPECT_EQ(pNew->GetFieldString(F_NAME), "egen"); // CopyFrom
+    EXPECT_EQ(referrer.GetFieldRecord(F_REF), pNew);  // rebound
+    EXPECT_EQ(item->GetList(), nullptr);
+
+    Undo().Undo();
+    EXPECT_EQ(doc.Items().GetAt(0), item);
+    EXPECT_EQ(item->GetList(), &doc.Items());
+    EXPECT_EQ(referrer.GetFieldRecord(F_REF), item);
+    Undo().Redo();
+    EXPECT_EQ(doc.Items().GetAt(0), pNew);
+    EXPECT_EQ(referrer.GetFieldRecord(F_REF), pNew);
+}
+
+TEST_F(RecordTest, ChangeKindWithoutUndoParksTheOldRecord)
+{
+    ASSERT_TRUE(item->PutFieldInt(1, 0, nullptr, F_KIND));
+    EXPECT_EQ(CQvRecord::GetDeletedRecordCount(), 1);
+    CQvRecord::PurgeDeletedRecords();
+    EXPECT_EQ(CQvRecord::GetDeletedRecordCount(), 0);
+}
+
+TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
+{
+    CMismatch source;
+    source.m_b = 42;
+    source.m_f = TRUE;
+    source.m_x = 9.5f;
+    item->CopyFieldsFrom(&source);
+    EXPECT_EQ(item->m_byte, 42);
+    EXPECT_EQ(item->m_bool, TRUE);
+    EXPECT_EQ(item->m_int, 5); // the third field differs in type
+    EXPECT_FALSE(item->IsEqualTo(&source));   // field counts differ
+    EXPECT_TRUE(item->IsEqualTo(&source, 2)); // the first two agree
+
+    CTestItem copy;
+    copy.SetFieldRecord(item, F_REF);
+    copy.m_kind = 1;
+    item->SetFieldRecord(nullptr, F_REF);
+    item->CopyFieldsFrom(&copy, -1, TRUE);
+    EXPECT_EQ(item->m_kind, 0); // kind fields are skipped
+    EXPECT_EQ(item->GetFieldRecord(F_REF), item);
+    EXPECT_TRUE(item->IsEqualTo(&copy));
+    copy.m_float = -0.0f;
+    item->m_float = 0.0f;
+    EXPECT_TRUE(item->IsEqualTo(&copy));
+    copy.SetFieldString("annet", F_NAME);
+    EXPECT_FALSE(item->IsEqualTo(&copy));
+    item->SetFieldRecord(nullptr, F_REF);
+}
+
+TEST_F(RecordTest, PointersKeepBackReferences)
+{
+    CTestItem target;
+    item->SetFieldRecord(&target, F_REF);
+    EXPECT_EQ(target.GetRefCount(), 1);
+    EXPECT_EQ(target.FindReferrer(&doc.Items()), item);
+    EXPECT_EQ(target.FindReferrer(item), item);
+
+    // A lazy pointer keeps only what ResolvePointer stored itself.
+    item->pResolveTo = &target;
+    EXPECT_EQ(item->GetFieldRecord(F_LAZY), nullptr);
+    item->SetFieldRecord(nullptr, F_REF);
+    EXPECT_EQ(target.GetRefCount(), 0);
+    EXPECT_EQ(item->GetFieldRecord(F_REF), &target); // resolved and stored
+    EXPECT_EQ(target.GetRefCount(), 1);
+
+    // A referred record that goes away clears the pointer.
+    auto* pGone = new CTestItem;
+    item->SetFieldRecord(pGone, F_LAZY);
+    delete pGone;
+    item->pResolveTo = nullptr;
+    EXPECT_EQ(item->GetFieldRecord(F_LAZY), nullptr);
+    item->SetFieldRecord(nullptr, F_REF);
+}
+
+TEST_F(RecordTest, TypedAccessToAnotherTypeDoesNothing)
+{
+    EXPECT_DEBUG_DEATH(item->SetFieldInt(3, F_NAME), "another type");
+    EXPECT_EQ(item->m_name, "navn");
+    EXPECT_DEBUG_DEATH(EXPECT_EQ(item->GetFieldFloat(F_INT), 0.0f), "another type");
+    EXPECT_DEBUG_DEATH(item->PutFieldInt(3, 0, nullptr, F_REF), "another type");
+    EXPECT_EQ(item->m_ref.m_pRecord, nullptr);
+    // Unregistered ids are ignored quietly.
+    item->SetFieldInt(3, 99);
+    EXPECT_EQ(item->GetFieldInt(99), 0);
+    EXPECT_EQ(item->GetFieldType(99), -1);
+}
+
+TEST_F(RecordTest, CountFieldsAndStringIds)
+{
+    item->m_count = 2;
+    EXPECT_TRUE(item->IsCountAboveOne(F_COUNT));
+    item->m_count = INT_MAX;
+    EXPECT_FALSE(item->IsCountAboveOne(F_COUNT));
+    item->m_int = 2;
+    EXPECT_FALSE(item->IsCountAboveOne(F_INT)); // not a count field
+    EXPECT_EQ(item->GetFieldString(F_FLOAT), "");
+}
+
+TEST_F(RecordTest, CancelRequestStopsTheNextFieldChange)
+{
+    class CPump : public CQvCalcProgressWindow {
+    public:
+        void PumpMessage() override
+        {
+            if (++pumped == 2)
+                CQvRecord::RequestCalcCancel(); // the Cancel button
+        }
+        void ShowText(const char* psz) override { text = psz; }
+        int pumped = 0;
+        CString text;
+    } pump;
+    CQvRecord::SetCalcProgressWindow(&pump);
+    CQvRecord::ShowCalcProgressText("Beregning");
+    EXPECT_EQ(pump.text, "Beregning");
+    item->SetFieldInt(1, F_RESULT);
+    EXPECT_THROW(item->SetFieldInt(2, F_RESULT), CUserException);
+    CQvRecord::SetCalcProgressWindow(nullptr);
+    EXPECT_FALSE(CQvRecord::IsCalcCancelRequested());
+    item->SetFieldInt(3, F_RESULT);
+    EXPECT_EQ(pump.pumped, 2);
+}
+
+TEST(ScopeGuards, RestoreModeAndNoticesOnExceptions)
+{
+    try {
+        CQvDataSource::CModeScope reading(QV_MODE_READING);
+        CQvDataSource::CNoticeScope off(false);
+        EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_READING);
+        throw CUserException();
+    } catch (const CUserException&) {
+    }
+    EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
+    EXPECT_TRUE(CQvDataSource::AreChangeNoticesOn());
+}
+
+} // namespace

@@ -1,0 +1,220 @@
+#include "RecordTestSupport.h"
+
+#include "framework/QvUndoAction.h"
+#include "framework/QvUndoReplaceRecordList.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class UndoTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        item = static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
+        doc.SetModifiedFlag(FALSE);
+    }
+    void Edit(int nValue)
+    {
+        undo.BeginAction(27446);
+        item->SetFieldInt(nValue, F_COUNT);
+        undo.EndAction();
+    }
+
+    CTestDocument doc;
+    CQvUndoList& undo = *doc.GetUndoList();
+    CTestItem* item = nullptr;
+};
+
+TEST_F(UndoTest, KeepsAtMostOneHundredActions)
+{
+    for (int i = 1; i <= 101; ++i)
+        Edit(i);
+    EXPECT_EQ(undo.GetUndoCount(), 100);
+    while (undo.GetUndoCount() > 0)
+        undo.Undo();
+    EXPECT_EQ(item->m_count, 1); // the first command cannot be undone
+    EXPECT_EQ(undo.GetRedoCount(), 100);
+}
+
+TEST_F(UndoTest, EmptyActionsAndRedoStack)
+{
+    Edit(1);
+    Edit(2);
+    undo.Undo();
+    EXPECT_EQ(undo.GetRedoName(), 27446u);
+    undo.BeginAction(27440); // changes nothing
+    undo.EndAction();
+    EXPECT_EQ(undo.GetRedoCount(), 1);
+    EXPECT_EQ(undo.GetUndoName(), 27446u);
+    Edit(3); // a new command drops the redo steps
+    EXPECT_EQ(undo.GetRedoCount(), 0);
+
+    undo.Clear();
+    undo.Undo(); // empty stacks: nothing happens
+    undo.Redo();
+    EXPECT_EQ(item->m_count, 3);
+    EXPECT_EQ(undo.GetUndoName(), 0u);
+}
+
+TEST_F(UndoTest, RedoAfterUndoRecordsTheInverse)
+{
+    item->m_float = 1.5f;
+    undo.BeginAction(27446);
+    item->SetFieldFloat(2.5f, F_FLOAT);
+    undo.EndAction();
+    undo.Undo();
+    EXPECT_EQ(item->m_float, 1.5f);
+    undo.Redo();
+    EXPECT_EQ(item->m_float, 2.5f);
+    undo.Undo();
+    EXPECT_EQ(item->m_float, 1.5f);
+}
+
+TEST_F(UndoTest, ModifiedFlagAndStatusAreRestored)
+{
+    doc.SetCalcStatus(6);
+    Edit(5);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), 0u);
+    undo.Undo();
+    EXPECT_FALSE(doc.IsModified()); // open, edit, undo
+    EXPECT_EQ(doc.GetCalcStatus(), 6u);
+    undo.Redo();
+    EXPECT_TRUE(doc.IsModified());
+
+    // A save in between: undoing leaves the document changed against the file.
+    doc.SetModifiedFlag(FALSE);
+    doc.OnSaved();
+    undo.Undo();
+    EXPECT_TRUE(doc.IsModified());
+}
+
+TEST_F(UndoTest, Locks)
+{
+    {
+        CQvUndoList::CActionLock actionLock(undo);
+        EXPECT_FALSE(undo.BeginAction(27446));
+    }
+    undo.BeginAction(27446);
+    {
+        CQvUndoList::CItemLock itemLock(undo);
+        item->SetFieldInt(4, F_COUNT);
+        EXPECT_EQ(undo.GetOpenAction()->GetItemCount(), 0);
+    }
+    EXPECT_TRUE(doc.IsModified());
+    undo.EndAction();
+    EXPECT_EQ(undo.GetUndoCount(), 0);
+    EXPECT_EQ(undo.GetItemLock(), 0);
+    EXPECT_EQ(undo.GetActionLock(), 0);
+}
+
+TEST_F(UndoTest, CancelRollsBack)
+{
+    undo.BeginAction(27446);
+    item->SetFieldInt(4, F_COUNT);
+    doc.Items().AddTail();
+    undo.CancelAction();
+    EXPECT_EQ(item->m_count, 0);
+    EXPECT_EQ(doc.Items().GetCount(), 1);
+    EXPECT_EQ(undo.GetUndoCount(), 0);
+    EXPECT_EQ(undo.GetRedoCount(), 0);
+    EXPECT_EQ(undo.GetState(), CQvUndoList::idle);
+}
+
+TEST_F(UndoTest, NestedBeginRollsTheOpenActionBack)
+{
+    undo.BeginAction(27446);
+    item->SetFieldInt(4, F_COUNT);
+    EXPECT_DEBUG_DEATH(
+        {
+            undo.BeginAction(27440);
+            EXPECT_EQ(item->m_count, 0);
+        },
+        "already open");
+    undo.CancelAction();
+}
+
+TEST_F(UndoTest, ReplacedListKeptByADyingItem)
+{
+    auto* pFlagged = new CQvRecordList;
+    pFlagged->SetDeletedByOwner(TRUE);
+    auto* pPlain = new CQvRecordList;
+    auto* pNew = new CQvRecordList;
+    pNew->SetDeletedByOwner(TRUE);
+    CQvRecordList* pHolder = pFlagged;
+    CTestRoot& root = *doc.Root();
+    root.AddSubList(pFlagged);
+
+    undo.BeginAction(27446);
+    EXPECT_TRUE(root.ReplaceSubList(pFlagged, pNew, &pHolder, nullptr, nullptr));
+    undo.EndAction();
+    EXPECT_EQ(pHolder, pNew);
+    EXPECT_EQ(pFlagged->GetOwnerRecord(), nullptr);
+    undo.Undo();
+    EXPECT_EQ(pHolder, pFlagged);
+    EXPECT_EQ(pFlagged->GetOwnerRecord(), &root);
+    undo.Clear(); // the redo item keeps pNew, flagged: deleted (LeakSanitizer checks)
+
+    // An unflagged list is only let go; its owner keeps it.
+    {
+        CQvUndoReplaceRecordList item2(&root, pPlain, pFlagged, &pHolder, nullptr, nullptr);
+    }
+    delete pPlain;
+}
+
+// Insert records, edit them, remove one; undo everything and redo it.
+TEST_F(UndoTest, Scenario)
+{
+    CQvRecordList& list = doc.Items();
+    struct Row {
+        int count;
+        CString name;
+        CQvRecord* ref;
+    };
+    const auto state = [&] {
+        std::vector<Row> rows;
+        for (POSITION pos = list.GetHeadPosition(); pos;) {
+            auto* p = static_cast<CTestItem*>(list.GetNextRecord(pos));
+            rows.push_back({p->m_count, p->m_name, p->m_ref.m_pRecord});
+        }
+        return rows;
+    };
+    const auto same = [](const std::vector<Row>& a, const std::vector<Row>& b) {
+        if (a.size() != b.size())
+            return false;
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (a[i].count != b[i].count || !(a[i].name == b[i].name) || a[i].ref != b[i].ref)
+                return false;
+        return true;
+    };
+    const auto before = state();
+
+    undo.BeginAction(27440);
+    auto* a = static_cast<CTestItem*>(list.GetRecordAt(list.AddTail()));
+    auto* b = static_cast<CTestItem*>(list.GetRecordAt(list.InsertBeforeIndex(0)));
+    undo.EndAction();
+    undo.BeginAction(27446);
+    a->PutFieldString("A", QVP_USERENTRY, nullptr, F_NAME);
+    b->PutFieldInt(3, QVP_USERENTRY, nullptr, F_COUNT);
+    a->SetFieldRecord(b, F_REF);
+    undo.EndAction();
+    undo.BeginAction(27441);
+    list.RemoveAt(0, 0, nullptr); // b, to which a refers
+    undo.EndAction();
+    const auto after = state();
+    EXPECT_EQ(a->GetFieldRecord(F_REF), nullptr);
+
+    while (undo.GetUndoCount() > 0)
+        undo.Undo();
+    EXPECT_TRUE(same(state(), before));
+    EXPECT_FALSE(doc.IsModified());
+    while (undo.GetRedoCount() > 0)
+        undo.Redo();
+    EXPECT_TRUE(same(state(), after));
+    undo.Undo();
+    EXPECT_EQ(list.GetAt(0)->GetFieldInt(F_COUNT), 3);
+    EXPECT_EQ(a->GetFieldRecord(F_REF), list.GetAt(0));
+}
+
+} // namespace

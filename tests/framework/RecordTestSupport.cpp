@@ -1,0 +1,8 @@
+#include "RecordTestSupport.h"
+
+IMPLEMENT_DYNCREATE(CTestItem, CQvRecord)
+IMPLEMENT_DYNCREATE(CTestItemB, CTestItem)
+IMPLEMENT_DYNCREATE(CTestRoot, CQvRecord)
+IMPLEMENT_DYNCREATE(CStrictItem, CTestItem)
+IMPLEMENT_DYNCREATE(CVetoRoot, CTestRoot)
+IMPLEMENT_DYNCREATE(CMismatch, CQvRecord)
