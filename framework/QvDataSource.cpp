@@ -1,5 +1,7 @@
 #include "framework/QvDataSource.h"
 
+#include "platform/core/Archive.h"
+
 #include "framework/QmtDocument.h"
 #include "framework/QmtTreeNode.h"
 #include "framework/QvChangeView.h"
@@ -13,6 +15,12 @@
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CQvDataSource, CObject, VERSIONABLE_SCHEMA | 510)
+
+void CQvDataSource::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        m_dwStoredSchema = ar.GetObjectSchema();
+}
 
 namespace {
 

@@ -116,6 +116,9 @@ public:
     int GetFileVersion() const;
     int GetDocumentProgramMatch() const;
 
+    // Reading keeps the schema the object was stored under; nothing is written.
+    void Serialize(CArchive& ar) override;
+
     // Questions and operations of views, grids, the tree and the clipboard.
     virtual bool IsRecord() const { return false; }
     virtual bool IsRecordList() const { return false; }

@@ -1,28 +1,16 @@
 #include "framework/QvRecordInfo.h"
 
-#include "framework/QvLimitsStore.h"
+#include "framework/AppUserFile.h"
 #include "framework/QvRecord.h"
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
 
 namespace {
 
-CQvLimitsStore* s_pLimitsStore = nullptr;
-
 // Longest limits value taken from the settings.
 constexpr int kMaxLimitsChars = 100;
 
 } // namespace
-
-CQvLimitsStore* CQvLimitsStore::Get()
-{
-    return s_pLimitsStore;
-}
-
-void CQvLimitsStore::Install(CQvLimitsStore* pStore)
-{
-    s_pLimitsStore = pStore;
-}
 
 CQvRecordInfo::CQvRecordInfo(const CRuntimeClass* pRecordClass) : m_pRecordClass(pRecordClass)
 {
@@ -130,9 +118,7 @@ void CQvRecordInfo::GetLimitsKey(int nFieldId, CString& rKey) const
 
 void CQvRecordInfo::LoadLimits()
 {
-    CQvLimitsStore* pStore = CQvLimitsStore::Get();
-    if (!pStore)
-        return;
+    CAppUserFile userFile;
     CString section;
     GetLimitsSection(section);
     for (const WORD wId : m_order) {
@@ -141,7 +127,8 @@ void CQvRecordInfo::LoadLimits()
             continue;
         CString key;
         GetLimitsKey(wId, key);
-        const CString value = pStore->ReadValue(section, key).LeftChars(kMaxLimitsChars);
+        CString value;
+        userFile.GetPrivateString(section, key, nullptr, value, kMaxLimitsChars);
         if (!value.IsEmpty())
             pCol->SetLimitsText(value);
     }
@@ -149,9 +136,8 @@ void CQvRecordInfo::LoadLimits()
 
 void CQvRecordInfo::SaveLimits(int nFieldId) const
 {
-    CQvLimitsStore* pStore = CQvLimitsStore::Get();
     const CQvColInfo* pCol = LookupColInfo(nFieldId);
-    if (!pStore || !pCol)
+    if (!pCol)
         return;
     CString section;
     CString key;
@@ -159,5 +145,5 @@ void CQvRecordInfo::SaveLimits(int nFieldId) const
     GetLimitsSection(section);
     GetLimitsKey(nFieldId, key);
     pCol->GetLimitsText(value);
-    pStore->WriteValue(section, key, value);
+    CAppUserFile().WriteString(section, key, value);
 }

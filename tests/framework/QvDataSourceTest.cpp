@@ -4,9 +4,12 @@
 #include "framework/QvChangeView.h"
 #include "framework/QvMessages.h"
 #include "framework/QvSpreadInfoCol.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -138,6 +141,29 @@ TEST_F(NoticeTest, ReplacedMainSourceAsksTheWindow)
     EXPECT_EQ(quiet.GetMainSource(), pSame);
     EXPECT_TRUE(quiet.messages.empty());
     delete pNew;
+}
+
+TEST(DataSourceTest, ReadingKeepsTheStoredSchema)
+{
+    CMemFile file;
+    {
+        CQvDataSource source;
+        CArchive out(&file, CArchive::store);
+        out.WriteObject(&source);
+        out.Close();
+    }
+    const std::string_view bytes = file.Bytes();
+    // A new-class tag naming "CQvDataSource" with schema 510, and no data.
+    ASSERT_EQ(bytes.size(), 2u + 2u + 2u + 13u);
+    EXPECT_EQ(bytes.substr(2, 2), std::string_view("\xFE\x01", 2));
+
+    file.SeekToBegin();
+    CArchive in(&file, CArchive::load);
+    std::unique_ptr<CObject> pRead(in.ReadObject(RUNTIME_CLASS(CQvDataSource)));
+    in.Close();
+    ASSERT_NE(pRead, nullptr);
+    EXPECT_EQ(static_cast<CQvDataSource*>(pRead.get())->GetStoredSchema(), 510u);
+    EXPECT_EQ(CQvDataSource().GetStoredSchema(), 0xFFFFFFFFu);
 }
 
 TEST(ChangeViewTest, KindsOnDemand)

@@ -1,4 +1,7 @@
 #include "RecordTestSupport.h"
+#include "SettingsTestSupport.h"
+
+#include "tests/support/TempConfigRoot.h"
 
 #include "framework/QvRecordInfoMap.h"
 
@@ -201,10 +204,10 @@ TEST(RecordInfoTest, ReRegistrationKeepsMemberAndCountsOnce)
 
 TEST(RecordInfoTest, UserLimitsComeFromTheStore)
 {
-    CMapLimitsStore store;
-    CQvLimitsStoreScope scope(store);
-    store.values[{"Grenser:CTestItem", "Felt2"}] = "31,7,6,8";
-    store.values[{"Grenser:CTestItem", "Felt6"}] = "1," + std::string(150, 'x');
+    TempConfigRoot root;
+    AppProfileScope profile("Software\\XRB\\VANTO\\Kestin\\Test_32");
+    CAppProfile::WriteProfileString("Grenser:CTestItem", "Felt2", "31,7,6,8");
+    CAppProfile::WriteProfileString("Grenser:CTestItem", "Felt6", ("1," + std::string(150, 'x')).c_str());
     CQvRecordInfoMap::Remove(RUNTIME_CLASS(CTestItem));
     {
         CTestItem item;
@@ -217,9 +220,9 @@ TEST(RecordInfoTest, UserLimitsComeFromTheStore)
         EXPECT_EQ(pInt->GetDefaultInt(), 7);
         EXPECT_EQ(pInt->GetUserMinInt(), 6);
         EXPECT_EQ(pInfo->GetEffectiveDefaultString(F_NAME).GetLength(), 98); // the value is cut at 100
-        store.values.clear();
+        CAppProfile::WriteProfileString("Grenser:CTestItem", nullptr, nullptr);
         pInfo->SaveLimits(F_INT);
-        EXPECT_EQ((store.values[{"Grenser:CTestItem", "Felt2"}]), "31,7,6,8");
+        EXPECT_EQ(CAppProfile::GetProfileString("Grenser:CTestItem", "Felt2"), "31,7,6,8");
     }
     CQvRecordInfoMap::Remove(RUNTIME_CLASS(CTestItem)); // later tests build it without limits
 }

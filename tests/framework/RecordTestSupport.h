@@ -6,7 +6,6 @@
 #include "framework/QvDataCell.h"
 #include "framework/QvDataDestination.h"
 #include "framework/QvDataExchange.h"
-#include "framework/QvLimitsStore.h"
 #include "framework/QvRecord.h"
 #include "framework/QvRecordList.h"
 #include "framework/QvRecordRange.h"
@@ -239,17 +238,3 @@ public:
     int linked = 0;
 };
 
-// A limits store over a map.
-class CMapLimitsStore : public CQvLimitsStore {
-public:
-    CString ReadValue(const char* pszSection, const char* pszKey) override
-    {
-        const auto it = values.find({pszSection, pszKey});
-        return it == values.end() ? CString() : CString(it->second);
-    }
-    void WriteValue(const char* pszSection, const char* pszKey, const char* pszValue) override
-    {
-        values[{pszSection, pszKey}] = pszValue;
-    }
-    std::map<std::pair<std::string, std::string>, std::string> values;
-};
