@@ -1,8 +1,8 @@
 // The family configuration, the family settings and the user settings.
-#include "framework/AppUserFile.h"
-#include "framework/FamilyConfig.h"
-#include "framework/VantoCfgFile.h"
-#include "framework/VantoIniFile.h"
+#include "framework/settings/AppUserFile.h"
+#include "framework/settings/FamilyConfig.h"
+#include "framework/settings/VantoCfgFile.h"
+#include "framework/settings/VantoIniFile.h"
 #include "platform/core/ConfigRoot.h"
 #include "platform/core/RegKey.h"
 #include "tests/framework/SettingsTestSupport.h"

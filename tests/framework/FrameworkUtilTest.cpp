@@ -1,4 +1,4 @@
-#include "framework/FrameworkUtil.h"
+#include "framework/util/FrameworkUtil.h"
 
 #include "platform/core/CodePage.h"
 #include "platform/core/ScreenMetrics.h"

@@ -1,5 +1,5 @@
 // The page layout in the user's standard key and in template files.
-#include "framework/ProjectIniFile.h"
+#include "framework/settings/ProjectIniFile.h"
 #include "platform/core/RegKey.h"
 #include "tests/framework/SettingsTestSupport.h"
 #include "tests/support/TempConfigRoot.h"

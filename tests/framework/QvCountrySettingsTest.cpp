@@ -1,6 +1,6 @@
 // Number, date and time formatting and parsing after the country settings.
-#include "framework/CountrySettingsScope.h"
-#include "framework/QvCountrySettings.h"
+#include "framework/settings/CountrySettingsScope.h"
+#include "framework/settings/QvCountrySettings.h"
 #include "platform/core/FixedIntlSource.h"
 #include "platform/core/LocaleIntlSource.h"
 #include "tests/framework/SettingsTestSupport.h"

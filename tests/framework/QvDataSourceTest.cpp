@@ -1,9 +1,9 @@
 #include "RecordTestSupport.h"
 
-#include "framework/QmtTreeNode.h"
-#include "framework/QvChangeView.h"
-#include "framework/QvMessages.h"
-#include "framework/QvSpreadInfoCol.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/binding/QvSpreadInfoCol.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 

@@ -1,5 +1,5 @@
 // The settings store in its three modes.
-#include "framework/QvIniFile.h"
+#include "framework/settings/QvIniFile.h"
 #include "platform/core/ConfigRoot.h"
 #include "platform/core/PrivateProfile.h"
 #include "tests/framework/SettingsTestSupport.h"

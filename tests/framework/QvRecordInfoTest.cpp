@@ -3,7 +3,7 @@
 
 #include "tests/support/TempConfigRoot.h"
 
-#include "framework/QvRecordInfoMap.h"
+#include "framework/records/QvRecordInfoMap.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "RecordTestSupport.h"
 
-#include "framework/QvMessages.h"
+#include "framework/binding/QvMessages.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
 #include "resources/framework_resourcesIds.h"

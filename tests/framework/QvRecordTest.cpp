@@ -1,10 +1,10 @@
 #include "RecordTestSupport.h"
 
-#include "framework/QvCalcProgressWindow.h"
-#include "framework/QvMessages.h"
-#include "framework/QvUndoChangeData.h"
-#include "framework/QvUserCancelException.h"
-#include "framework/QvUndoAction.h"
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/undo/QvUndoChangeData.h"
+#include "framework/records/QvUserCancelException.h"
+#include "framework/undo/QvUndoAction.h"
 
 #include <gtest/gtest.h>
 

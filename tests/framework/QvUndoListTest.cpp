@@ -1,7 +1,7 @@
 #include "RecordTestSupport.h"
 
-#include "framework/QvUndoAction.h"
-#include "framework/QvUndoReplaceRecordList.h"
+#include "framework/undo/QvUndoAction.h"
+#include "framework/undo/QvUndoReplaceRecordList.h"
 
 #include <gtest/gtest.h>
 

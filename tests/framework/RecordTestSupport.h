@@ -2,16 +2,16 @@
 // Test record classes with every field type, a document with recording
 // views, a recording grid binding and destination, and a limits store.
 
-#include "framework/QmtDocument.h"
-#include "framework/QvDataCell.h"
-#include "framework/QvDataDestination.h"
-#include "framework/QvDataExchange.h"
-#include "framework/QvRecord.h"
-#include "framework/QvRecordList.h"
-#include "framework/QvRecordRange.h"
-#include "framework/QvRecordRow.h"
-#include "framework/QvSpreadInfo.h"
-#include "framework/QvUndoList.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/binding/QvDataCell.h"
+#include "framework/binding/QvDataDestination.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordRange.h"
+#include "framework/records/QvRecordRow.h"
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/undo/QvUndoList.h"
 #include "platform/ui/View.h"
 
 #include <functional>

@@ -1,3 +1,0 @@
-#include "framework/QvDataDestination.h"
-
-IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)

@@ -1,3 +1,0 @@
-#include "framework/QvDateFmtElement.h"
-
-IMPLEMENT_DYNAMIC(CQvDateFmtElement, CObject)

@@ -1,3 +1,0 @@
-#include "framework/UserIniFile.h"
-
-IMPLEMENT_DYNAMIC(CUserIniFile, CQvIniFile)

@@ -1,0 +1,3 @@
+#include "framework/binding/QvDataDestination.h"
+
+IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)

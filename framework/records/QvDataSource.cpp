@@ -1,0 +1,375 @@
+#include "framework/records/QvDataSource.h"
+
+#include "platform/core/Archive.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/binding/QvDataCell.h"
+#include "framework/binding/QvDataDestination.h"
+#include "framework/records/QvRecord.h"
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/binding/QvSpreadInfoCol.h"
+#include "framework/undo/QvUndoList.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CQvDataSource, CObject, VERSIONABLE_SCHEMA | 510)
+
+void CQvDataSource::Serialize(CArchive& ar)
+{
+    if (ar.IsLoading())
+        m_dwStoredSchema = ar.GetObjectSchema();
+}
+
+namespace {
+
+int s_nDocumentMode = QV_MODE_NORMAL;
+bool s_bChangeNotices = true;
+
+} // namespace
+
+int CQvDataSource::GetDocumentMode()
+{
+    return s_nDocumentMode;
+}
+
+bool CQvDataSource::AreChangeNoticesOn()
+{
+    return s_bChangeNotices;
+}
+
+CQvDataSource::CModeScope::CModeScope(int nMode) : m_nPrevious(s_nDocumentMode)
+{
+    s_nDocumentMode = nMode;
+}
+
+CQvDataSource::CModeScope::~CModeScope()
+{
+    s_nDocumentMode = m_nPrevious;
+}
+
+CQvDataSource::CNoticeScope::CNoticeScope(bool bOn) : m_bPrevious(s_bChangeNotices)
+{
+    s_bChangeNotices = bOn;
+}
+
+CQvDataSource::CNoticeScope::~CNoticeScope()
+{
+    s_bChangeNotices = m_bPrevious;
+}
+
+CQvDataSource::CQvDataSource() = default;
+
+CQvDataSource::~CQvDataSource()
+{
+    // Records and lists disconnect their bindings first; this is the last
+    // guard so that no binding keeps pointing here.
+    DisconnectSpreadInfos();
+    ClearFieldColumns();
+    for (CQvChangeView* pView : m_changeViews)
+        if (pView)
+            pView->SetDataSource(nullptr);
+    m_changeViews.clear();
+}
+
+void CQvDataSource::SetStateFlag(BYTE flag, bool bOn)
+{
+    m_nState = bOn ? BYTE(m_nState | flag) : BYTE(m_nState & ~flag);
+}
+
+void CQvDataSource::AddSpreadInfo(CQvSpreadInfo* pInfo)
+{
+    if (pInfo && !HasSpreadInfo(pInfo))
+        m_spreadInfos.push_back(pInfo);
+}
+
+void CQvDataSource::RemoveSpreadInfo(CQvSpreadInfo* pInfo)
+{
+    std::erase(m_spreadInfos, pInfo);
+}
+
+bool CQvDataSource::HasSpreadInfo(const CQvSpreadInfo* pInfo) const
+{
+    return std::find(m_spreadInfos.begin(), m_spreadInfos.end(), pInfo) != m_spreadInfos.end();
+}
+
+bool CQvDataSource::HasFieldColumnsOf(const CQvSpreadInfo* pInfo) const
+{
+    for (const auto& [wId, list] : m_fieldColumns)
+        for (const auto& pCol : list)
+            if (pCol->m_pInfo == pInfo)
+                return true;
+    return false;
+}
+
+CQvSpreadInfoColList* CQvDataSource::FindFieldColumns(WORD wFieldId)
+{
+    const auto it = m_fieldColumns.find(wFieldId);
+    return it == m_fieldColumns.end() ? nullptr : &it->second;
+}
+
+CQvSpreadInfoColList& CQvDataSource::GetFieldColumns(WORD wFieldId)
+{
+    return m_fieldColumns[wFieldId];
+}
+
+void CQvDataSource::AddFieldColumn(WORD wFieldId, CQvSpreadInfo* pInfo, int nColumn)
+{
+    GetFieldColumns(wFieldId).push_back(std::make_unique<CQvSpreadInfoCol>(pInfo, nColumn));
+    AddSpreadInfo(pInfo);
+}
+
+void CQvDataSource::AddFieldColumnOnce(WORD wFieldId, CQvSpreadInfo* pInfo, int nColumn)
+{
+    if (const CQvSpreadInfoColList* pList = FindFieldColumns(wFieldId)) {
+        for (const auto& pCol : *pList)
+            if (pCol->m_pInfo == pInfo && pCol->m_nColumn == nColumn)
+                return;
+    }
+    AddFieldColumn(wFieldId, pInfo, nColumn);
+}
+
+void CQvDataSource::RemoveFieldColumns(WORD wFieldId, CQvSpreadInfo* pInfo)
+{
+    const auto it = m_fieldColumns.find(wFieldId);
+    if (it != m_fieldColumns.end()) {
+        std::erase_if(it->second, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
+        if (it->second.empty())
+            m_fieldColumns.erase(it);
+    }
+    if (!HasFieldColumnsOf(pInfo))
+        RemoveSpreadInfo(pInfo);
+}
+
+void CQvDataSource::MoveSpreadInfo(CQvSpreadInfo* pInfo, CQvDataSource* pNewSource)
+{
+    std::vector<std::pair<WORD, int>> moved;
+    for (auto it = m_fieldColumns.begin(); it != m_fieldColumns.end();) {
+        auto& list = it->second;
+        for (const auto& pCol : list)
+            if (pCol->m_pInfo == pInfo)
+                moved.emplace_back(it->first, pCol->m_nColumn);
+        std::erase_if(list, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
+        it = list.empty() ? m_fieldColumns.erase(it) : std::next(it);
+    }
+    if (pNewSource)
+        for (const auto& [wId, nColumn] : moved)
+            pNewSource->AddFieldColumn(wId, pInfo, nColumn);
+    RemoveSpreadInfo(pInfo);
+    if (pNewSource)
+        pNewSource->AddSpreadInfo(pInfo);
+}
+
+void CQvDataSource::DisconnectSpreadInfos()
+{
+    const std::vector<CQvSpreadInfo*> snapshot = m_spreadInfos;
+    for (CQvSpreadInfo* pInfo : snapshot)
+        if (HasSpreadInfo(pInfo))
+            pInfo->OnSourceDestroyed(this);
+    m_spreadInfos.clear();
+}
+
+void CQvDataSource::ClearFieldColumns()
+{
+    m_fieldColumns.clear();
+}
+
+void CQvDataSource::SetChangeView(CQvChangeView* pView, int nKind)
+{
+    if (!pView)
+        return;
+    if (!pView->GetDataSource())
+        pView->SetDataSource(this);
+    if (nKind > int(m_changeViews.size()))
+        m_changeViews.resize(std::size_t(nKind), nullptr);
+    if (nKind < 0 || nKind == int(m_changeViews.size())) {
+        m_changeViews.push_back(pView);
+        return;
+    }
+    CQvChangeView*& rEntry = m_changeViews[std::size_t(nKind)];
+    if (rEntry && rEntry != pView && rEntry->GetDataSource() == this)
+        rEntry->SetDataSource(nullptr); // the view it replaces loses its owner
+    rEntry = pView;
+}
+
+int CQvDataSource::GetChangeViewIndex(const CQvChangeView* pView) const
+{
+    if (!pView)
+        return -1;
+    const auto it = std::find(m_changeViews.begin(), m_changeViews.end(), pView);
+    return it == m_changeViews.end() ? -1 : int(it - m_changeViews.begin());
+}
+
+CQvChangeView* CQvDataSource::GetChangeViewAt(int nKind) const
+{
+    return nKind >= 0 && nKind < int(m_changeViews.size()) ? m_changeViews[std::size_t(nKind)] : nullptr;
+}
+
+bool CQvDataSource::RemoveChangeView(CQvChangeView* pView, bool bDelete)
+{
+    const int nKind = GetChangeViewIndex(pView);
+    if (nKind < 0)
+        return false;
+    m_changeViews[std::size_t(nKind)] = nullptr;
+    pView->SetDataSource(nullptr);
+    if (bDelete)
+        delete pView;
+    return true;
+}
+
+bool CQvDataSource::RemoveAllChangeViews(bool bDelete)
+{
+    bool bAll = true;
+    for (std::size_t i = 0; i < m_changeViews.size(); ++i)
+        if (m_changeViews[i])
+            bAll = RemoveChangeView(m_changeViews[i], bDelete) && bAll;
+    return bAll;
+}
+
+void CQvDataSource::MoveChangeViewsTo(CQvDataSource* pOther)
+{
+    if (!pOther || pOther == this)
+        return;
+    for (std::size_t i = 0; i < m_changeViews.size(); ++i) {
+        CQvChangeView* pView = m_changeViews[i];
+        if (!pView)
+            continue;
+        m_changeViews[i] = nullptr;
+        pView->SetDataSource(nullptr);
+        pOther->SetChangeView(pView, int(i));
+    }
+}
+
+void CQvDataSource::RefreshChangeViewNodes(int nFlag)
+{
+    const std::vector<CQvChangeView*> snapshot = m_changeViews;
+    for (CQvChangeView* pView : snapshot)
+        if (pView && GetChangeViewIndex(pView) >= 0)
+            pView->RefreshTreeNodes();
+}
+
+int CQvDataSource::GetFileVersion() const
+{
+    const CQmtDocument* pDocument = GetDocument();
+    return pDocument ? pDocument->GetFileVersion() : 0;
+}
+
+int CQvDataSource::GetDocumentProgramMatch() const
+{
+    CQmtDocument* pDocument = GetDocument();
+    return pDocument ? pDocument->GetProgramMatch() : 0;
+}
+
+void CQvDataSource::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex,
+                                 BOOL bRejected)
+{
+    if (!m_fieldColumns.empty()) {
+        CQvRecord* pRecord = pSource && pSource->IsRecord() ? static_cast<CQvRecord*>(pSource) : nullptr;
+        CQvDataCell cell(pRecord, nFieldId, nIndex);
+        CQvDataDestination* pSender = pOrigin && pOrigin->IsKindOf(RUNTIME_CLASS(CQvDataDestination))
+                                          ? static_cast<CQvDataDestination*>(pOrigin)
+                                          : nullptr;
+        if ((dwFlags & QVP_USERENTRY) && pSender)
+            pSender->OnCellChanged(&cell);
+        if (bRejected)
+            return;
+        // The registrations as they are now; one that leaves meanwhile is
+        // skipped, one that is added is not visited.
+        std::vector<const CQvSpreadInfoCol*> snapshot;
+        for (const WORD wId : {WORD(nFieldId), kAllFields}) {
+            if (const CQvSpreadInfoColList* pList = FindFieldColumns(wId))
+                for (const auto& pCol : *pList)
+                    snapshot.push_back(pCol.get());
+            if (WORD(nFieldId) == kAllFields)
+                break;
+        }
+        const auto isRegistered = [this](const CQvSpreadInfoCol* pCol) {
+            for (const auto& [wId, list] : m_fieldColumns)
+                for (const auto& pEntry : list)
+                    if (pEntry.get() == pCol)
+                        return true;
+            return false;
+        };
+        for (const CQvSpreadInfoCol* pCol : snapshot) {
+            if (!isRegistered(pCol))
+                continue;
+            CQvDataCell copy(cell);
+            pCol->m_pInfo->NotifyColumn(pCol->m_nColumn, copy, pSender);
+        }
+        if (IsTreeTextFromFields())
+            RefreshChangeViewNodes(1);
+    } else if (bRejected) {
+        return;
+    }
+    OnFieldChanged(pSource, dwFlags, pOrigin, nFieldId, nIndex);
+}
+
+void CQvDataSource::Detach()
+{
+    if (IsDetached())
+        return;
+    DetachChildren();
+    const int nMode = GetDocumentMode();
+    OnDetach(nMode == QV_MODE_CLOSING || nMode == QV_MODE_REPLAYING);
+    m_nState |= stateDetached;
+}
+
+void CQvDataSource::OnAttach(BOOL bLoadingOrReplaying)
+{
+    if (!IsBeingReplaced())
+        m_nState = 0;
+}
+
+CQvChangeView* CQvDataSource::CreateChangeViewAt(int nKind)
+{
+    auto pView = std::make_unique<CQvChangeView>();
+    SetChangeView(pView.get(), nKind);
+    return pView.release();
+}
+
+CQvChangeView* CQvDataSource::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    if (nKind < 0)
+        return nullptr;
+    if (nKind < int(m_changeViews.size()) && m_changeViews[std::size_t(nKind)])
+        return m_changeViews[std::size_t(nKind)];
+    if (bQueryOnly)
+        return nullptr;
+    return CreateChangeViewAt(nKind);
+}
+
+BOOL CQvDataSource::GetFormatFlags(DWORD& rFlags)
+{
+    CQmtDocument* pDocument = GetDocument();
+    if (!pDocument) {
+        rFlags = 0;
+        return TRUE;
+    }
+    return pDocument->GetFormatFlags(rFlags);
+}
+
+CQvRecord* CQvDataSource::GetRootRecord() const
+{
+    const CQmtDocument* pDocument = GetDocument();
+    return pDocument ? pDocument->GetRootRecord() : nullptr;
+}
+
+CQmtTreeNode* CQvDataSource::CreateTreeNode(void* pArgument)
+{
+    return new CQmtTreeNode;
+}
+
+BOOL CQvDataSource::HasViewData()
+{
+    const CQmtDocument* pDocument = GetDocument();
+    return pDocument && pDocument->GetCalcStatus() != 0;
+}
+
+CQvUndoList* CQvDataSource::GetRecordingUndoList() const
+{
+    if (IsBeingDestroyed() || !m_pDocument)
+        return nullptr;
+    CQvUndoList* pUndo = m_pDocument->GetUndoList();
+    return pUndo && pUndo->GetItemLock() == 0 ? pUndo : nullptr;
+}

@@ -1,0 +1,938 @@
+#include "framework/records/QvRecord.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvChangeBracket.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/records/QvRecordInfo.h"
+#include "framework/records/QvRecordInfoMap.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoChangeData.h"
+#include "framework/undo/QvUndoList.h"
+#include "framework/undo/QvUndoReplaceRecordList.h"
+#include "framework/records/QvUserCancelException.h"
+#include "platform/core/Debug.h"
+#include "platform/core/StringTable.h"
+
+#include <algorithm>
+#include <type_traits>
+
+IMPLEMENT_SERIAL(CQvRecord, CQvDataSource, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_DYNAMIC(CQvUserCancelException, CUserException)
+
+namespace {
+
+CQvCalcProgressWindow* s_pProgressWindow = nullptr;
+bool s_bCancelRequested = false;
+void (*s_pfnStatusText)(const char*) = nullptr;
+
+// Records waiting for the idle purge; purged at the end at the latest.
+struct CDeletedRecords {
+    std::vector<CQvRecord*> records;
+    ~CDeletedRecords() { CQvRecord::PurgeDeletedRecords(); }
+};
+
+CDeletedRecords& DeletedRecords()
+{
+    static CDeletedRecords s_deleted;
+    return s_deleted;
+}
+
+// Calls f with the storage type of a field type.
+template <class F>
+decltype(auto) VisitFieldType(int nType, F&& f)
+{
+    switch (nType) {
+    case QVT_BYTE:
+        return f(std::type_identity<BYTE>{});
+    case QVT_BOOL:
+    case QVT_INT:
+    case QVT_LONG:
+        return f(std::type_identity<int>{});
+    case QVT_FLOAT:
+        return f(std::type_identity<float>{});
+    case QVT_DOUBLE:
+        return f(std::type_identity<double>{});
+    case QVT_STRING:
+        return f(std::type_identity<CString>{});
+    case QVT_TIME:
+        return f(std::type_identity<CTime>{});
+    default:
+        return f(std::type_identity<CQvRecordPtr>{});
+    }
+}
+
+// A user entry of a negated field: ints negate in 64 bits and saturate.
+template <class T>
+T Negated(T value)
+{
+    if constexpr (std::is_same_v<T, int>) {
+        const long long n = -static_cast<long long>(value);
+        return int(std::clamp<long long>(n, -2147483647LL, 2147483647LL));
+    } else if constexpr (std::is_same_v<T, BYTE>) {
+        return BYTE(0u - value);
+    } else {
+        return -value;
+    }
+}
+
+} // namespace
+
+CQvRecord::CQvRecord() = default;
+
+CQvRecord::~CQvRecord()
+{
+    m_nState = BYTE((m_nState | stateDestroying) & ~stateReplaced);
+    DisconnectSpreadInfos();
+    ClearFieldColumns();
+    ReleaseOwned();
+    m_pOwnerList = nullptr;
+}
+
+// Structure and identity.
+
+CQvRecord* CQvRecord::GetOwnerRecord() const
+{
+    return m_pOwnerList ? m_pOwnerList->GetOwnerRecord() : nullptr;
+}
+
+int CQvRecord::GetListIndex() const
+{
+    return m_pOwnerList ? m_pOwnerList->IndexOf(this) : 0;
+}
+
+void CQvRecord::AddSubList(CQvRecordList* pList)
+{
+    if (!pList)
+        return;
+    if (pList->GetOwnerRecord())
+        pList->SetOwner(this);
+    else
+        pList->SetOwnerRecord(this);
+    if (std::find(m_childLists.begin(), m_childLists.end(), pList) == m_childLists.end())
+        m_childLists.push_back(pList);
+}
+
+void CQvRecord::RemoveSubList(CQvRecordList* pList)
+{
+    const auto it = std::find(m_childLists.begin(), m_childLists.end(), pList);
+    if (it == m_childLists.end())
+        return;
+    m_childLists.erase(it);
+    pList->SetOwner(nullptr);
+    if (pList->IsDeletedByOwner()) {
+        pList->Detach();
+        delete pList;
+    }
+}
+
+void CQvRecord::ForgetSubList(CQvRecordList* pList)
+{
+    std::erase(m_childLists, pList);
+}
+
+BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvRecordList** ppHolder, CQvRecord* pOther,
+                               CQvRecordList** ppOtherHolder)
+{
+    BOOL bKept = FALSE;
+    if (CQvUndoList* pUndo = GetRecordingUndoList())
+        bKept = pUndo->AddItem(new CQvUndoReplaceRecordList(this, pOld, pNew, ppHolder, pOther, ppOtherHolder));
+
+    const auto it = std::find(m_childLists.begin(), m_childLists.end(), pOld);
+    if (it != m_childLists.end())
+        *it = pNew;
+    else
+        m_childLists.push_back(pNew);
+
+    if (!bKept && pOld) {
+        pOld->SetOwner(nullptr);
+        if (pOld->IsDeletedByOwner()) {
+            pOld->Detach();
+            delete pOld;
+        }
+        pOld = nullptr;
+    }
+    if (pOther) {
+        auto& otherLists = pOther->m_childLists;
+        const auto itOther = std::find(otherLists.begin(), otherLists.end(), pNew);
+        if (pOld) {
+            // The two lists change places.
+            if (itOther != otherLists.end())
+                *itOther = pOld;
+            else
+                otherLists.push_back(pOld);
+            pOld->SetOwner(pOther);
+            if (ppOtherHolder)
+                *ppOtherHolder = pOld;
+        } else if (itOther != otherLists.end()) {
+            otherLists.erase(itOther);
+        }
+        pNew->SetOwner(this);
+    } else {
+        pNew->SetOwnerRecord(this);
+        if (pOld)
+            pOld->SetOwner(nullptr);
+    }
+    if (ppHolder)
+        *ppHolder = pNew;
+    return bKept;
+}
+
+void CQvRecord::AddBackReference(CQvRecord* pReferrer, int nFieldId)
+{
+    m_backRefs.push_back(std::make_unique<CQvRecordRef>(pReferrer, nFieldId));
+}
+
+void CQvRecord::RemoveBackReference(CQvRecord* pReferrer, int nFieldId)
+{
+    const auto it = std::find_if(m_backRefs.begin(), m_backRefs.end(), [&](const auto& pRef) {
+        return pRef->m_pRecord == pReferrer && WORD(pRef->m_nFieldId) == WORD(nFieldId);
+    });
+    if (it != m_backRefs.end())
+        m_backRefs.erase(it);
+}
+
+CQvRecord* CQvRecord::FindReferrer(const CQvDataSource* pRecordOrList) const
+{
+    for (const auto& pRef : m_backRefs) {
+        CQvRecord* pReferrer = pRef->m_pRecord;
+        if (pReferrer && (pReferrer == pRecordOrList || pReferrer->m_pOwnerList == pRecordOrList))
+            return pReferrer;
+    }
+    return nullptr;
+}
+
+void CQvRecord::AttachToList(CQvRecordList* pList)
+{
+    m_pDocument = pList->GetDocument();
+    if (m_bNeedsDefaults)
+        OnInitNew();
+    m_pOwnerList = pList;
+    GetRecordInfo();
+    const int nMode = GetDocumentMode();
+    if (nMode != QV_MODE_REPLAYING)
+        ApplyFieldDefaults();
+    OnAttach(nMode == QV_MODE_READING || nMode == QV_MODE_REPLAYING);
+}
+
+void CQvRecord::SetDocumentTree(CQmtDocument* pDocument)
+{
+    m_pDocument = pDocument;
+    GetRecordInfo();
+    for (CQvRecordList* pList : m_childLists) {
+        pList->SetDocument(pDocument);
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            pList->GetNextRecord(pos)->SetDocumentTree(pDocument);
+    }
+}
+
+void CQvRecord::ResolveAllPointers()
+{
+    for (const WORD wId : GetRecordInfo()->GetPointerFields())
+        GetFieldRecord(wId);
+    for (CQvRecordList* pList : m_childLists)
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            pList->GetNextRecord(pos)->ResolveAllPointers();
+}
+
+void CQvRecord::AttachTree()
+{
+    OnAttach(GetDocumentMode() == QV_MODE_READING);
+    const std::vector<CQvRecordList*> lists = m_childLists;
+    for (CQvRecordList* pList : lists) {
+        pList->AttachTree();
+        DWORD dwFlags = 0;
+        if (GetFormatFlags(dwFlags) && (dwFlags & 0x40))
+            OnChildListLoaded(pList);
+    }
+}
+
+// The field table.
+
+CQvRecordInfo* CQvRecord::GetClassRecordInfo()
+{
+    return CQvRecordInfoMap::Lookup(GetRuntimeClass());
+}
+
+CQvRecordInfo* CQvRecord::GetRecordInfo()
+{
+    if (m_pRecordInfo)
+        return m_pRecordInfo;
+    CQvRecordInfo* pInfo = GetClassRecordInfo();
+    if (!pInfo) {
+        auto pNew = std::make_unique<CQvRecordInfo>(GetRuntimeClass());
+        CQvDataExchange dx(pNew.get());
+        DoFieldExchange(&dx);
+        pNew->LoadLimits();
+        pInfo = CQvRecordInfoMap::Add(std::move(pNew));
+        SetClassRecordInfo(pInfo);
+        OnRecordInfoBuilt(pInfo);
+    }
+    m_pRecordInfo = pInfo;
+    return pInfo;
+}
+
+int CQvRecord::GetFieldCount()
+{
+    return GetRecordInfo()->GetFieldCount();
+}
+
+int CQvRecord::GetInputFieldCount()
+{
+    const CQvRecordInfo* pInfo = GetRecordInfo();
+    return pInfo->GetFieldCount() - pInfo->GetResultFieldCount();
+}
+
+WORD CQvRecord::GetInfoFlags()
+{
+    return GetRecordInfo()->GetInfoFlags();
+}
+
+CQvColInfo* CQvRecord::GetColInfo(int nFieldId)
+{
+    return GetRecordInfo()->LookupColInfo(nFieldId);
+}
+
+int CQvRecord::GetFieldType(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    return pCol ? pCol->GetType() : -1;
+}
+
+BOOL CQvRecord::IsPointerField(int nFieldId)
+{
+    return GetFieldType(nFieldId) == QVT_RECORD;
+}
+
+BOOL CQvRecord::IsLazyPointer(int nFieldId)
+{
+    return IsPointerField(nFieldId) && (GetFieldFlags(nFieldId) & QVF_LAZY);
+}
+
+BOOL CQvRecord::IsCountField(int nFieldId)
+{
+    return (GetFieldFlags(nFieldId) & QVF_COUNT) != 0;
+}
+
+WORD CQvRecord::GetFieldFlags(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    return pCol ? pCol->GetFlags() : 0;
+}
+
+short CQvRecord::GetFieldTag(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    return pCol ? pCol->GetCalcTag() : 0;
+}
+
+CString CQvRecord::GetFieldFormat(int nFieldId)
+{
+    return GetRecordInfo()->GetFormatOf(nFieldId);
+}
+
+float CQvRecord::GetDefaultFloat(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    return pCol ? pCol->GetDefaultFloat() : 0.0f;
+}
+
+CString CQvRecord::GetDefaultString(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    return pCol ? pCol->GetDefaultString() : CString();
+}
+
+BOOL CQvRecord::IsFieldActive(int nFieldId)
+{
+    const short nTag = GetFieldTag(nFieldId);
+    if (nTag == 0)
+        return TRUE;
+    const CQmtDocument* pDocument = GetDocument();
+    return TestFlags(nFieldId, WORD(nTag), pDocument ? pDocument->GetCalcStatus() : 0);
+}
+
+BOOL CQvRecord::IsCountAboveOne(int nFieldId)
+{
+    if (!IsFieldActive(nFieldId) || !IsCountField(nFieldId))
+        return FALSE;
+    switch (GetFieldType(nFieldId)) {
+    case QVT_INT:
+    case QVT_LONG: {
+        const int v = GetFieldInt(nFieldId);
+        return v > 1 && v != 2147483647;
+    }
+    case QVT_FLOAT: {
+        const float v = GetFieldFloat(nFieldId);
+        return v > 1.0f && v != 3.4028235e38f;
+    }
+    case QVT_DOUBLE: {
+        const double v = GetFieldDouble(nFieldId);
+        return v > 1.0 && v != 1.7976931348623157e308;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+// Typed access.
+
+template <class T>
+T* CQvRecord::FieldStorage(int nFieldId, std::initializer_list<int> types)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    if (!pCol)
+        return nullptr;
+    if (std::find(types.begin(), types.end(), pCol->GetType()) == types.end()) {
+        ASSERT(!"typed access to a field of another type");
+        return nullptr;
+    }
+    return pCol->GetValuePtr<T>(this);
+}
+
+BYTE CQvRecord::GetFieldByte(int nFieldId)
+{
+    const BYTE* p = FieldStorage<BYTE>(nFieldId, {QVT_BYTE});
+    return p ? *p : BYTE(0);
+}
+
+int CQvRecord::GetFieldInt(int nFieldId)
+{
+    const int* p = FieldStorage<int>(nFieldId, {QVT_BOOL, QVT_INT, QVT_LONG});
+    return p ? *p : 0;
+}
+
+float CQvRecord::GetFieldFloat(int nFieldId)
+{
+    const float* p = FieldStorage<float>(nFieldId, {QVT_FLOAT});
+    return p ? *p : 0.0f;
+}
+
+double CQvRecord::GetFieldDouble(int nFieldId)
+{
+    const double* p = FieldStorage<double>(nFieldId, {QVT_DOUBLE});
+    return p ? *p : 0.0;
+}
+
+CTime CQvRecord::GetFieldTime(int nFieldId)
+{
+    const CTime* p = FieldStorage<CTime>(nFieldId, {QVT_TIME});
+    return p ? *p : CTime();
+}
+
+CQvRecord* CQvRecord::GetFieldRecord(int nFieldId)
+{
+    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD});
+    if (!p)
+        return nullptr;
+    if (!p->m_pRecord) {
+        CQvRecord* pResolved = ResolvePointer(nFieldId, p->m_nIndex);
+        if (pResolved && !(GetFieldFlags(nFieldId) & QVF_LAZY))
+            SetFieldRecord(pResolved, nFieldId);
+    }
+    return p->m_pRecord;
+}
+
+CString CQvRecord::GetFieldString(int nFieldId)
+{
+    const CQvColInfo* pCol = GetColInfo(nFieldId);
+    if (!pCol)
+        return CString();
+    switch (pCol->GetType()) {
+    case QVT_STRING:
+        return *pCol->GetValuePtr<CString>(this);
+    case QVT_BYTE:
+    case QVT_INT: {
+        const UINT nId = pCol->GetType() == QVT_BYTE ? *pCol->GetValuePtr<BYTE>(this)
+                                                     : UINT(*pCol->GetValuePtr<int>(this));
+        const char* psz = CStringTable::Lookup(nId);
+        return psz ? CString(psz) : CString();
+    }
+    default:
+        return CString();
+    }
+}
+
+template <class Item, class T>
+void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_list<int> types)
+{
+    T* p = FieldStorage<T>(nFieldId, types);
+    if (!p)
+        return;
+    const T old = *p;
+    *p = value;
+    if (!(old == value))
+        if (CQvUndoList* pUndo = GetRecordingUndoList())
+            pUndo->AddItem(new Item(this, nFieldId, old));
+    MarkFieldChanged(nFieldId);
+}
+
+void CQvRecord::SetFieldByte(BYTE value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeByte>(nFieldId, value, {QVT_BYTE});
+}
+
+void CQvRecord::SetFieldBool(BOOL value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeBool>(nFieldId, int(value), {QVT_BOOL, QVT_INT, QVT_LONG});
+}
+
+void CQvRecord::SetFieldInt(int value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeInt>(nFieldId, value, {QVT_BOOL, QVT_INT, QVT_LONG});
+}
+
+void CQvRecord::SetFieldLong(LONG value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeLong>(nFieldId, int(value), {QVT_BOOL, QVT_INT, QVT_LONG});
+}
+
+void CQvRecord::SetFieldFloat(float value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeFloat>(nFieldId, value, {QVT_FLOAT});
+}
+
+void CQvRecord::SetFieldDouble(double value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeDouble>(nFieldId, value, {QVT_DOUBLE});
+}
+
+void CQvRecord::SetFieldString(const char* pszValue, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeString>(nFieldId, CString(pszValue), {QVT_STRING});
+}
+
+void CQvRecord::SetFieldTime(CTime value, int nFieldId)
+{
+    SetFieldValue<CQvUndoChangeTime>(nFieldId, value, {QVT_TIME});
+}
+
+void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
+{
+    CQvRecordPtr* p = FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD});
+    if (!p)
+        return;
+    CQvRecord* pOld = p->m_pRecord;
+    if (pOld)
+        pOld->RemoveBackReference(this, nFieldId);
+    if (pRecord)
+        pRecord->AddBackReference(this, nFieldId);
+    p->m_pOwner = this;
+    p->m_nFieldId = nFieldId;
+    p->m_pRecord = pRecord;
+    p->m_nIndex = -1;
+    if (pOld != pRecord)
+        if (CQvUndoList* pUndo = GetRecordingUndoList())
+            pUndo->AddItem(new CQvUndoChangePtr(this, nFieldId, pOld));
+    MarkFieldChanged(nFieldId);
+}
+
+void CQvRecord::MarkFieldChanged(int nFieldId)
+{
+    if (s_pProgressWindow) {
+        s_pProgressWindow->PumpMessage();
+        if (s_bCancelRequested)
+            throw CQvUserCancelException();
+    }
+    if (!AreChangeNoticesOn())
+        return;
+    CQmtDocument* pDocument = GetDocument();
+    if (!pDocument)
+        return;
+    pDocument->SetModifiedFlag(TRUE);
+    if (GetFieldTag(nFieldId) != 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
+        return;
+    pDocument->MaskCalcStatus(QueryOwnerList(nFieldId));
+}
+
+// Validated setters.
+
+template <class T, class Store>
+BOOL CQvRecord::PutFieldValue(T value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId, DWORD dwTypeBit, Store store)
+{
+    if constexpr (std::is_arithmetic_v<T>) {
+        if ((dwPutFlags & QVP_USERENTRY) && (GetFieldFlags(nFieldId) & QVF_NEGATED))
+            value = Negated(value);
+    }
+    void* const pValue = const_cast<void*>(static_cast<const void*>(&value));
+    if (dwPutFlags & QVP_VALIDATEBEFORE) {
+        const DWORD dwFlags = (dwPutFlags & ~DWORD(QVP_VALIDATEAFTER)) | dwTypeBit;
+        if (!ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId)
+            || ((GetInfoFlags() & QVI_OWNERSVALIDATE)
+                && !ValidateInOwners(GetOwnerRecord(), pValue, dwFlags, pOrigin, nFieldId))) {
+            NotifyChange(this, dwPutFlags, pOrigin, nFieldId, -1, TRUE);
+            return FALSE;
+        }
+    }
+    CQvRecord* pRecord = store(value);
+    if (dwPutFlags & QVP_VALIDATEAFTER) {
+        const DWORD dwFlags = (dwPutFlags & ~DWORD(QVP_VALIDATEBEFORE)) | dwTypeBit;
+        if (!pRecord->ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId)
+            || ((pRecord->GetInfoFlags() & QVI_OWNERSVALIDATE)
+                && !ValidateInOwners(pRecord->GetOwnerRecord(), pValue, dwFlags, pOrigin, nFieldId)))
+            return FALSE;
+    }
+    pRecord->NotifyChange(pRecord, dwPutFlags, pOrigin, nFieldId, -1, FALSE);
+    return TRUE;
+}
+
+BOOL CQvRecord::PutFieldByte(BYTE value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(value, dwPutFlags, pOrigin, nFieldId, QVV_BYTE, [&](BYTE v) {
+        SetFieldByte(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldInt(int value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    const bool bBool = GetFieldType(nFieldId) == QVT_BOOL;
+    return PutFieldValue(value, dwPutFlags, pOrigin, nFieldId, bBool ? QVV_BOOL : QVV_INT, [&](int v) {
+        if (bBool) {
+            SetFieldBool(v, nFieldId);
+            return this;
+        }
+        if (GetFieldFlags(nFieldId) & QVF_KIND)
+            return ChangeKind(v, nFieldId);
+        SetFieldInt(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldLong(LONG value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(int(value), dwPutFlags, pOrigin, nFieldId, QVV_LONG, [&](int v) {
+        SetFieldLong(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldFloat(float value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(value, dwPutFlags, pOrigin, nFieldId, QVV_FLOAT, [&](float v) {
+        SetFieldFloat(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldDouble(double value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(value, dwPutFlags, pOrigin, nFieldId, QVV_DOUBLE, [&](double v) {
+        SetFieldDouble(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldString(const char* pszValue, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(CString(pszValue), dwPutFlags, pOrigin, nFieldId, QVV_STRING, [&](const CString& v) {
+        SetFieldString(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldTime(CTime value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(value, dwPutFlags, pOrigin, nFieldId, QVV_TIME, [&](CTime v) {
+        SetFieldTime(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::PutFieldRecord(CQvRecord* pRecord, DWORD dwPutFlags, CObject* pOrigin, int nFieldId)
+{
+    return PutFieldValue(pRecord, dwPutFlags, pOrigin, nFieldId, QVV_RECORD, [&](CQvRecord* v) {
+        SetFieldRecord(v, nFieldId);
+        return this;
+    });
+}
+
+BOOL CQvRecord::ValidateInOwners(CQvRecord* pRecord, void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    for (; pRecord; pRecord = pRecord->GetOwnerRecord()) {
+        if (!pRecord->ValidateFieldChange(pValue, dwFlags | QVP_OWNER, pOrigin, nFieldId))
+            return FALSE;
+        if (!(pRecord->GetInfoFlags() & QVI_OWNERSVALIDATE))
+            break;
+    }
+    return TRUE;
+}
+
+CQvRecord* CQvRecord::ChangeKind(int nNewValue, int nFieldId)
+{
+    CQvChangeBracket bracket(GetDocument(), 0, QV_VIEWMASK_TREE);
+    const int nOldValue = GetFieldInt(nFieldId);
+    if (nNewValue == nOldValue)
+        return this;
+    CQvRecordList* pList = m_pOwnerList;
+    if (!pList) {
+        SetFieldInt(nNewValue, nFieldId);
+        return this;
+    }
+    CQvRecord* pNew = pList->CreateRecord(nNewValue, nFieldId);
+    if (!pNew || pNew == this)
+        return this;
+    if (!pList->ReplaceRecord(this, pNew, nNewValue, nOldValue, nFieldId))
+        AddDeletedRecord(this);
+    else
+        m_pOwnerList = nullptr;
+    pNew->SetFieldInt(nNewValue, nFieldId);
+    return pNew;
+}
+
+// Copy and compare.
+
+namespace {
+
+// The number of registration positions that copy and compare walk; -1 when
+// the field counts differ and no n is given (compare only).
+int FieldsToWalk(int nCount1, int nCount2, int n)
+{
+    if (n >= 0 && nCount1 >= n && nCount2 >= n)
+        return n;
+    return std::min(nCount1, nCount2);
+}
+
+} // namespace
+
+void CQvRecord::CopyFieldsFrom(CQvRecord* pOther, int n, BOOL bNotify)
+{
+    if (!pOther)
+        return;
+    CQvRecordInfo* pMine = GetRecordInfo();
+    CQvRecordInfo* pTheirs = pOther->GetRecordInfo();
+    const int nWalk = FieldsToWalk(pMine->GetFieldCount(), pTheirs->GetFieldCount(), n);
+    for (int i = 0; i < nWalk; ++i) {
+        const int nMyId = pMine->GetFieldIdAt(i);
+        const CQvColInfo* pMyCol = pMine->LookupColInfo(nMyId);
+        const CQvColInfo* pTheirCol = pTheirs->LookupColInfo(pTheirs->GetFieldIdAt(i));
+        if (pMyCol->GetType() != pTheirCol->GetType())
+            break;
+        if ((pMyCol->GetFlags() | pTheirCol->GetFlags()) & QVF_KIND)
+            continue;
+        VisitFieldType(pMyCol->GetType(), [&]<class T>(std::type_identity<T>) {
+            if constexpr (std::is_same_v<T, CQvRecordPtr>)
+                SetFieldRecord(pTheirCol->GetValuePtr<T>(pOther)->m_pRecord, nMyId);
+            else
+                *pMyCol->GetValuePtr<T>(this) = *pTheirCol->GetValuePtr<T>(pOther);
+        });
+        if (bNotify)
+            NotifyChange(this, 0, nullptr, nMyId, -1, FALSE);
+    }
+}
+
+BOOL CQvRecord::IsEqualTo(CQvRecord* pOther, int n)
+{
+    if (!pOther)
+        return FALSE;
+    CQvRecordInfo* pMine = GetRecordInfo();
+    CQvRecordInfo* pTheirs = pOther->GetRecordInfo();
+    if (n < 0 && pMine->GetFieldCount() != pTheirs->GetFieldCount())
+        return FALSE;
+    const int nWalk = FieldsToWalk(pMine->GetFieldCount(), pTheirs->GetFieldCount(), n);
+    for (int i = 0; i < nWalk; ++i) {
+        const CQvColInfo* pMyCol = pMine->LookupColInfo(pMine->GetFieldIdAt(i));
+        const CQvColInfo* pTheirCol = pTheirs->LookupColInfo(pTheirs->GetFieldIdAt(i));
+        if (pMyCol->GetType() != pTheirCol->GetType())
+            return FALSE;
+        if ((pMyCol->GetFlags() | pTheirCol->GetFlags()) & QVF_KIND)
+            continue;
+        const bool bEqual = VisitFieldType(pMyCol->GetType(), [&]<class T>(std::type_identity<T>) {
+            const T& mine = *pMyCol->GetValuePtr<T>(this);
+            const T& theirs = *pTheirCol->GetValuePtr<T>(pOther);
+            if constexpr (std::is_same_v<T, CQvRecordPtr>)
+                return mine.m_pRecord == theirs.m_pRecord;
+            else
+                return mine == theirs;
+        });
+        if (!bEqual)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+void CQvRecord::ApplyFieldDefaults()
+{
+    GetRecordInfo()->ApplyDefaults(this);
+}
+
+void CQvRecord::ReleaseOwned()
+{
+    // While replaying, the undo items put back what a replaced record owns;
+    // a record that is really destroyed always lets go of everything.
+    if (m_pDocument && GetDocumentMode() == QV_MODE_REPLAYING && !IsBeingDestroyed())
+        return;
+    if (!IsBeingReplaced()) {
+        const std::vector<CQvRecordList*> lists = std::move(m_childLists);
+        m_childLists.clear();
+        for (CQvRecordList* pList : lists) {
+            pList->SetOwner(nullptr);
+            if (pList->IsDeletedByOwner()) {
+                pList->Detach();
+                delete pList;
+            }
+        }
+    }
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(m_backRefs);
+    m_backRefs.clear();
+    for (const auto& pRef : refs) {
+        CQvRecord* pReferrer = pRef->m_pRecord;
+        if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId)
+            && pReferrer->FieldStorage<CQvRecordPtr>(pRef->m_nFieldId, {QVT_RECORD})->m_pRecord == this)
+            pReferrer->SetFieldRecord(nullptr, pRef->m_nFieldId);
+    }
+    // A record being destroyed has lost its members already; its pointers
+    // took their back references along.
+    if (!m_pRecordInfo || IsBeingDestroyed())
+        return;
+    for (const WORD wId : m_pRecordInfo->GetPointerFields()) {
+        CQvRecordPtr* p = m_pRecordInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(this);
+        CQvRecord* pOld = p->m_pRecord;
+        if (!pOld)
+            continue;
+        pOld->RemoveBackReference(this, wId);
+        p->m_pRecord = nullptr;
+        p->m_pOwner = nullptr;
+        p->m_nIndex = -1;
+        if (CQvUndoList* pUndo = GetRecordingUndoList())
+            pUndo->AddItem(new CQvUndoChangePtr(this, wId, pOld));
+    }
+}
+
+void CQvRecord::RebindReferrers(CQvRecord* pOld)
+{
+    if (!pOld || pOld == this)
+        return;
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(pOld->m_backRefs);
+    pOld->m_backRefs.clear();
+    for (const auto& pRef : refs) {
+        CQvRecord* pReferrer = pRef->m_pRecord;
+        if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId))
+            pReferrer->SetFieldRecord(this, pRef->m_nFieldId);
+    }
+}
+
+// Calculation progress.
+
+void CQvRecord::SetCalcProgressWindow(CQvCalcProgressWindow* pWindow)
+{
+    s_pProgressWindow = pWindow;
+    s_bCancelRequested = false;
+}
+
+CQvCalcProgressWindow* CQvRecord::GetCalcProgressWindow()
+{
+    return s_pProgressWindow;
+}
+
+void CQvRecord::RequestCalcCancel()
+{
+    s_bCancelRequested = true;
+}
+
+bool CQvRecord::IsCalcCancelRequested()
+{
+    return s_bCancelRequested;
+}
+
+void CQvRecord::ShowCalcProgressText(const char* pszText)
+{
+    if (s_pProgressWindow)
+        s_pProgressWindow->ShowText(pszText);
+    else if (s_pfnStatusText)
+        s_pfnStatusText(pszText);
+}
+
+void CQvRecord::SetStatusTextHandler(void (*pfnHandler)(const char*))
+{
+    s_pfnStatusText = pfnHandler;
+}
+
+// Deleted records.
+
+void CQvRecord::AddDeletedRecord(CQvRecord* pRecord)
+{
+    if (pRecord)
+        DeletedRecords().records.push_back(pRecord);
+}
+
+void CQvRecord::PurgeDeletedRecords()
+{
+    std::vector<CQvRecord*> records;
+    records.swap(DeletedRecords().records);
+    for (CQvRecord* pRecord : records) {
+        pRecord->Detach();
+        delete pRecord;
+    }
+}
+
+int CQvRecord::GetDeletedRecordCount()
+{
+    return int(DeletedRecords().records.size());
+}
+
+// Data-source operations.
+
+CQvRecord* CQvRecord::GetNext(POSITION& rPosition)
+{
+    rPosition = nullptr;
+    return this;
+}
+
+void CQvRecord::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex,
+                             BOOL bRejected)
+{
+    if (m_pOwnerList)
+        m_pOwnerList->NotifyChange(pSource, dwFlags, pOrigin, nFieldId, nIndex, bRejected);
+    CQvDataSource::NotifyChange(pSource, dwFlags, pOrigin, nFieldId, nIndex, bRejected);
+}
+
+void CQvRecord::DetachChildren()
+{
+    const std::vector<CQvRecordList*> lists = m_childLists;
+    for (CQvRecordList* pList : lists)
+        pList->Detach();
+}
+
+void CQvRecord::RemoveChild(CQvDataSource* pChild)
+{
+    if (pChild && pChild->IsRecordList())
+        RemoveSubList(static_cast<CQvRecordList*>(pChild));
+}
+
+CQvDataSource* CQvRecord::GetOwner() const
+{
+    return m_pOwnerList;
+}
+
+DWORD CQvRecord::QueryOwnerList(int nFieldId)
+{
+    return m_pOwnerList ? m_pOwnerList->QueryList(nFieldId) : 0;
+}
+
+void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase)
+{
+    // The plain value; the number formatting of the country settings is
+    // applied by the value-to-text rules of the layers above.
+    rText.Empty();
+    switch (GetFieldType(nFieldId)) {
+    case QVT_BYTE:
+    case QVT_BOOL:
+    case QVT_INT:
+    case QVT_LONG:
+        rText.Format("%d", GetFieldType(nFieldId) == QVT_BYTE ? int(GetFieldByte(nFieldId)) : GetFieldInt(nFieldId));
+        break;
+    case QVT_FLOAT:
+        rText.Format("%g", double(GetFieldFloat(nFieldId)));
+        break;
+    case QVT_DOUBLE:
+        rText.Format("%g", GetFieldDouble(nFieldId));
+        break;
+    case QVT_STRING:
+        rText = GetFieldString(nFieldId);
+        break;
+    default:
+        break;
+    }
+}

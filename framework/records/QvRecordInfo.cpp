@@ -1,0 +1,149 @@
+#include "framework/records/QvRecordInfo.h"
+
+#include "framework/settings/AppUserFile.h"
+#include "framework/records/QvRecord.h"
+
+IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
+
+namespace {
+
+// Longest limits value taken from the settings.
+constexpr int kMaxLimitsChars = 100;
+
+} // namespace
+
+CQvRecordInfo::CQvRecordInfo(const CRuntimeClass* pRecordClass) : m_pRecordClass(pRecordClass)
+{
+}
+
+CQvRecordInfo::~CQvRecordInfo()
+{
+    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
+        WORD wId = 0;
+        CObject* pCol = nullptr;
+        m_columns.GetNextAssoc(pos, wId, pCol);
+        delete pCol;
+    }
+    m_columns.RemoveAll();
+}
+
+CQvColInfo* CQvRecordInfo::LookupColInfo(int nFieldId) const
+{
+    if (nFieldId < 0 || nFieldId > 0xFFFF)
+        return nullptr;
+    CObject* pCol = nullptr;
+    return m_columns.Lookup(WORD(nFieldId), pCol) ? static_cast<CQvColInfo*>(pCol) : nullptr;
+}
+
+void CQvRecordInfo::AddColInfo(WORD wFieldId, CQvColInfo* pCol)
+{
+    m_columns.SetAt(wFieldId, pCol);
+    m_order.Add(wFieldId);
+    ++m_nFieldCount;
+    if (pCol->GetType() == QVT_RECORD)
+        m_pointerFields.Add(wFieldId);
+}
+
+void CQvRecordInfo::UpdateColInfo(CQvColInfo* pCol, WORD wFlags, short nCalcTag)
+{
+    if ((pCol->GetCalcTag() != 0) != (nCalcTag != 0))
+        m_nResultFieldCount += nCalcTag != 0 ? 1 : -1;
+    pCol->SetFlags(wFlags);
+    pCol->SetCalcTag(nCalcTag);
+    m_wCalcTags = WORD(m_wCalcTags | WORD(nCalcTag));
+}
+
+CString CQvRecordInfo::GetFormatOf(int nFieldId) const
+{
+    const CQvColInfo* pCol = LookupColInfo(nFieldId);
+    return pCol ? pCol->GetFormat() : CString();
+}
+
+float CQvRecordInfo::GetEffectiveDefaultFloat(int nFieldId) const
+{
+    const CQvColInfo* pCol = LookupColInfo(nFieldId);
+    return pCol ? pCol->GetEffectiveDefaultFloat() : 0.0f;
+}
+
+CString CQvRecordInfo::GetEffectiveDefaultString(int nFieldId) const
+{
+    const CQvColInfo* pCol = LookupColInfo(nFieldId);
+    return pCol ? pCol->GetEffectiveDefaultString() : CString();
+}
+
+void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
+{
+    for (const WORD wId : m_order) {
+        const CQvColInfo* pCol = LookupColInfo(wId);
+        switch (pCol->GetType()) {
+        case QVT_BYTE:
+            *pCol->GetValuePtr<BYTE>(pRecord) = pCol->GetEffectiveDefaultByte();
+            break;
+        case QVT_BOOL:
+            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultBool();
+            break;
+        case QVT_INT:
+            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultInt();
+            break;
+        case QVT_LONG:
+            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultLong();
+            break;
+        case QVT_FLOAT:
+            *pCol->GetValuePtr<float>(pRecord) = pCol->GetEffectiveDefaultFloat();
+            break;
+        case QVT_DOUBLE:
+            *pCol->GetValuePtr<double>(pRecord) = pCol->GetEffectiveDefaultDouble();
+            break;
+        case QVT_STRING:
+            *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
+            break;
+        case QVT_TIME:
+            *pCol->GetValuePtr<CTime>(pRecord) = pCol->GetEffectiveDefaultTime();
+            break;
+        default:
+            break; // pointers keep their value
+        }
+    }
+}
+
+void CQvRecordInfo::GetLimitsSection(CString& rSection) const
+{
+    rSection = CString("Grenser:") + (m_pRecordClass ? m_pRecordClass->m_lpszClassName : "");
+}
+
+void CQvRecordInfo::GetLimitsKey(int nFieldId, CString& rKey) const
+{
+    rKey.Format("Felt%d", nFieldId);
+}
+
+void CQvRecordInfo::LoadLimits()
+{
+    CAppUserFile userFile;
+    CString section;
+    GetLimitsSection(section);
+    for (const WORD wId : m_order) {
+        CQvColInfo* pCol = LookupColInfo(wId);
+        if (pCol->GetType() == QVT_RECORD)
+            continue;
+        CString key;
+        GetLimitsKey(wId, key);
+        CString value;
+        userFile.GetPrivateString(section, key, nullptr, value, kMaxLimitsChars);
+        if (!value.IsEmpty())
+            pCol->SetLimitsText(value);
+    }
+}
+
+void CQvRecordInfo::SaveLimits(int nFieldId) const
+{
+    const CQvColInfo* pCol = LookupColInfo(nFieldId);
+    if (!pCol)
+        return;
+    CString section;
+    CString key;
+    CString value;
+    GetLimitsSection(section);
+    GetLimitsKey(nFieldId, key);
+    pCol->GetLimitsText(value);
+    CAppUserFile().WriteString(section, key, value);
+}

@@ -1,0 +1,79 @@
+#pragma once
+// CQvRecordInfo: the field table of one record class, filled once by the
+// class's DoFieldExchange: field id -> column info, the registration order
+// and the pointer fields. The map is walked in the word map's order, which
+// is the order of the fields in a file.
+
+#include "framework/records/QvColInfo.h"
+#include "platform/core/Array.h"
+#include "platform/core/MapWordToPtr.h"
+#include "platform/core/Object.h"
+
+class CQvRecord;
+
+class CQvRecordInfo : public CObject {
+    DECLARE_DYNAMIC(CQvRecordInfo)
+public:
+    explicit CQvRecordInfo(const CRuntimeClass* pRecordClass);
+    ~CQvRecordInfo() override;
+    CQvRecordInfo(const CQvRecordInfo&) = delete;
+    CQvRecordInfo& operator=(const CQvRecordInfo&) = delete;
+
+    const CRuntimeClass* GetRecordClass() const { return m_pRecordClass; }
+    // Each registered id counts once, at its first registration's place.
+    int GetFieldCount() const { return m_nFieldCount; }
+    // Fields whose (last registered) calculation tag is not 0.
+    int GetResultFieldCount() const { return m_nResultFieldCount; }
+    WORD GetCalcTags() const { return m_wCalcTags; }
+    WORD GetInfoFlags() const { return m_wInfoFlags; }
+    void SetInfoFlags(WORD wFlags) { m_wInfoFlags = wFlags; }
+    const CWordArray& GetRegistrationOrder() const { return m_order; }
+    const CWordArray& GetPointerFields() const { return m_pointerFields; }
+    // The field id at a registration position.
+    int GetFieldIdAt(int nPosition) const { return m_order[nPosition]; }
+    const CMapWordToOb& GetColumns() const { return m_columns; }
+
+    CQvColInfo* LookupColInfo(int nFieldId) const;
+    CString GetFormatOf(int nFieldId) const;
+    float GetEffectiveDefaultFloat(int nFieldId) const;
+    CString GetEffectiveDefaultString(int nFieldId) const;
+    // Every field of types 0 to 7 takes its effective default.
+    void ApplyDefaults(CQvRecord* pRecord) const;
+
+    // Registration (through the Exchange calls). A new id gets the column
+    // info made by makeColInfo; an id registered before keeps its column
+    // info, type and member. Answers the column info, whose flags and tag
+    // are set; the caller sets format, default and limits.
+    template <class F>
+    CQvColInfo* Register(int nFieldId, WORD wFlags, short nCalcTag, F makeColInfo)
+    {
+        CQvColInfo* pCol = LookupColInfo(nFieldId);
+        if (!pCol) {
+            pCol = makeColInfo();
+            AddColInfo(WORD(nFieldId), pCol);
+        }
+        UpdateColInfo(pCol, wFlags, nCalcTag);
+        return pCol;
+    }
+
+    // The user's limits: section "Grenser:" and the class name, key "Felt"
+    // and the field id.
+    void GetLimitsSection(CString& rSection) const;
+    void GetLimitsKey(int nFieldId, CString& rKey) const;
+    // Reads the stored limits of every field that has limits.
+    void LoadLimits();
+    void SaveLimits(int nFieldId) const;
+
+private:
+    void AddColInfo(WORD wFieldId, CQvColInfo* pCol);
+    void UpdateColInfo(CQvColInfo* pCol, WORD wFlags, short nCalcTag);
+
+    int m_nFieldCount = 0;
+    int m_nResultFieldCount = 0;
+    WORD m_wCalcTags = 0;
+    WORD m_wInfoFlags = 0;
+    const CRuntimeClass* m_pRecordClass;
+    CMapWordToOb m_columns; // owns its column infos
+    CWordArray m_order;
+    CWordArray m_pointerFields;
+};

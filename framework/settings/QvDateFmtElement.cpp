@@ -1,0 +1,3 @@
+#include "framework/settings/QvDateFmtElement.h"
+
+IMPLEMENT_DYNAMIC(CQvDateFmtElement, CObject)

@@ -1,0 +1,3 @@
+#include "framework/settings/UserIniFile.h"
+
+IMPLEMENT_DYNAMIC(CUserIniFile, CQvIniFile)

@@ -1,0 +1,11 @@
+#include "framework/tree/QmtTreeNode.h"
+
+#include "framework/tree/QvChangeView.h"
+
+IMPLEMENT_DYNAMIC(CQmtTreeNode, CObject)
+
+CQmtTreeNode::~CQmtTreeNode()
+{
+    if (m_pChangeView)
+        m_pChangeView->RemoveTreeNode(this);
+}

@@ -1,0 +1,47 @@
+#include "framework/undo/QvUndoAction.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvDataSource.h"
+#include "framework/undo/QvUndoItem.h"
+#include "platform/core/MessageResponder.h"
+
+#include <new>
+
+IMPLEMENT_DYNAMIC(CQvUndoAction, CObject)
+
+CQvUndoAction::CQvUndoAction(CQmtDocument* pDocument, UINT nNameId)
+    : m_nNameId(nNameId),
+      m_bModified(pDocument ? pDocument->IsModified() : FALSE),
+      m_dwStatus(pDocument ? pDocument->GetCalcStatus() : 0)
+{
+}
+
+CQvUndoAction::~CQvUndoAction() = default;
+
+BOOL CQvUndoAction::AddItem(CQvUndoItem* pItem)
+{
+    std::unique_ptr<CQvUndoItem> pOwned(pItem);
+    try {
+        m_items.push_front(std::move(pOwned));
+    } catch (const std::bad_alloc&) {
+        AfxMessageBox("Kan ikke angre denne delhandlingen", MB_OK);
+        if (pOwned) {
+            pOwned->Release();
+            pOwned.reset();
+        }
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CQvUndoAction::Undo(CQmtDocument* pDocument)
+{
+    for (const auto& pItem : m_items) {
+        CQvDataSource::CModeScope replaying(QV_MODE_REPLAYING);
+        pItem->Undo();
+    }
+    if (pDocument) {
+        pDocument->SetCalcStatus(m_dwStatus);
+        pDocument->SetModifiedFlag(m_bModified);
+    }
+}
