@@ -72,3 +72,10 @@ constexpr int QV_MODE_WRITING = 2;
 constexpr int QV_MODE_CLOSING = 3;
 constexpr int QV_MODE_REPLAYING = 4; // undo or redo
 constexpr int QV_MODE_SAVING = 5;
+
+// Format flags of the value-to-text operation.
+constexpr DWORD QVFMT_THOUSANDS = 0x01;  // thousands separators in numbers
+constexpr DWORD QVFMT_SHORTDATE = 0x02;  // time fields: the short date
+constexpr DWORD QVFMT_LONGDATE = 0x04;   // time fields: the long date (without 0x02)
+constexpr DWORD QVFMT_TIMEOFDAY = 0x08;  // time fields: append the time of day
+constexpr DWORD QVFMT_STRINGBASE = 0x10; // byte and int fields: string (value + base)

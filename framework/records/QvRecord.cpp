@@ -1,4 +1,5 @@
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvNegated.h"
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvCalcProgressWindow.h"
@@ -60,20 +61,6 @@ decltype(auto) VisitFieldType(int nType, F&& f)
         return f(std::type_identity<CTime>{});
     default:
         return f(std::type_identity<CQvRecordPtr>{});
-    }
-}
-
-// A user entry of a negated field: ints negate in 64 bits and saturate.
-template <class T>
-T Negated(T value)
-{
-    if constexpr (std::is_same_v<T, int>) {
-        const long long n = -static_cast<long long>(value);
-        return int(std::clamp<long long>(n, -2147483647LL, 2147483647LL));
-    } else if constexpr (std::is_same_v<T, BYTE>) {
-        return BYTE(0u - value);
-    } else {
-        return -value;
     }
 }
 
@@ -553,7 +540,7 @@ BOOL CQvRecord::PutFieldValue(T value, DWORD dwPutFlags, CObject* pOrigin, int n
 {
     if constexpr (std::is_arithmetic_v<T>) {
         if ((dwPutFlags & QVP_USERENTRY) && (GetFieldFlags(nFieldId) & QVF_NEGATED))
-            value = Negated(value);
+            value = QvNegated(value);
     }
     void* const pValue = const_cast<void*>(static_cast<const void*>(&value));
     if (dwPutFlags & QVP_VALIDATEBEFORE) {
@@ -911,28 +898,3 @@ DWORD CQvRecord::QueryOwnerList(int nFieldId)
     return m_pOwnerList ? m_pOwnerList->QueryList(nFieldId) : 0;
 }
 
-void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase)
-{
-    // The plain value; the number formatting of the country settings is
-    // applied by the value-to-text rules of the layers above.
-    rText.Empty();
-    switch (GetFieldType(nFieldId)) {
-    case QVT_BYTE:
-    case QVT_BOOL:
-    case QVT_INT:
-    case QVT_LONG:
-        rText.Format("%d", GetFieldType(nFieldId) == QVT_BYTE ? int(GetFieldByte(nFieldId)) : GetFieldInt(nFieldId));
-        break;
-    case QVT_FLOAT:
-        rText.Format("%g", double(GetFieldFloat(nFieldId)));
-        break;
-    case QVT_DOUBLE:
-        rText.Format("%g", GetFieldDouble(nFieldId));
-        break;
-    case QVT_STRING:
-        rText = GetFieldString(nFieldId);
-        break;
-    default:
-        break;
-    }
-}

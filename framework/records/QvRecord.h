@@ -176,7 +176,21 @@ public:
     virtual CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) { return nullptr; }
     virtual BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) { return TRUE; }
     virtual void CopyFrom(CQvRecord* pRecord) {}
+    // The text a field shows (format flags QVFMT_*; nStringBase offsets
+    // string-table ids with QVFMT_STRINGBASE).
     virtual void FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase);
+
+    // A number as the field shows it: "****" for the undefined values of its
+    // type, else after the field's printf format and the country settings.
+    // Also used to show a field's limits.
+    void FormatByteValue(BYTE value, CString& rText, int nFieldId, BOOL bThousands);
+    void FormatIntValue(int value, CString& rText, int nFieldId, BOOL bThousands);
+    void FormatLongValue(LONG value, CString& rText, int nFieldId, BOOL bThousands);
+    void FormatFloatValue(float value, CString& rText, int nFieldId, BOOL bThousands);
+    void FormatDoubleValue(double value, CString& rText, int nFieldId, BOOL bThousands);
+    void FormatTimeValue(const CTime& value, CString& rText, int nFieldId, DWORD dwFormatFlags);
+    // The referred record's row number (from 1); empty without one.
+    void FormatPointerValue(CQvRecord* pRecord, CString& rText, int nFieldId, DWORD dwFormatFlags);
 
 private:
     template <class T>

@@ -9,6 +9,7 @@
 #include <compare>
 #include <cstdarg>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <string_view>
 
@@ -114,6 +115,12 @@ BOOL AfxExtractSubString(CString& rString, const char* pszFull, int nSub, char c
 // String nID with every "%1" replaced by psz1 (and "%2" by psz2).
 void AfxFormatString1(CString& rString, UINT nID, const char* psz1);
 void AfxFormatString2(CString& rString, UINT nID, const char* psz1, const char* psz2);
+
+// The text itself (not its address) on a stream.
+inline std::ostream& operator<<(std::ostream& os, const CString& s)
+{
+    return os << s.str();
+}
 
 template <>
 struct std::hash<CString> {
