@@ -1,6 +1,7 @@
 // The page layout in the user's standard key and in template files.
 #include "framework/settings/ProjectIniFile.h"
 #include "platform/core/RegKey.h"
+#include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -20,7 +21,7 @@ protected:
     std::string PathOf(const char* name) const { return root.Path() + "/" + name; }
 
     TempConfigRoot root;
-    CResourceModuleScope strings{SettingsTestStrings()};
+    CResourceModuleScope strings{QvFrameworkResources()};
 };
 
 TEST_F(ProjectIniFileTest, AFreshUserGetsTheDefaultsAndAnEmptyKey)

@@ -3,6 +3,7 @@
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/core/FixedIntlSource.h"
 #include "platform/core/LocaleIntlSource.h"
+#include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,7 @@ using CS = CQvCountrySettings;
 
 class CountrySettingsTest : public testing::Test {
 protected:
-    CResourceModuleScope strings{SettingsTestStrings()};
+    CResourceModuleScope strings{QvFrameworkResources()};
     CCountrySettingsScope norwegian{CFixedIntlSource::Norwegian()};
     CQvCountrySettings& settings = QvCountrySettings();
 };
