@@ -124,6 +124,10 @@ public:
     int EndPage() { return m_pDevice->EndPage(); }
     int EndDoc() { return m_pDevice->EndDoc(); }
     int AbortDoc() { return m_pDevice->AbortDoc(); }
+    BOOL IsPrinting() const { return m_bPrinting; }
+
+    // Set for printers and print files: paper, not a screen.
+    BOOL m_bPrinting = FALSE;
 
 protected:
     CDC();

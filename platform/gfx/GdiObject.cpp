@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <mutex>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -193,7 +194,26 @@ int CGdiObject::GetLiveHandleCount()
     return QvGdiHandleTable::Get().LiveCount();
 }
 
-BOOL CGdiObject::Attach(QvGdiObjectData data)
+BOOL CGdiObject::Attach(HGDIOBJ hObject)
+{
+    if (hObject == 0 || m_bTemporary || !GetData(hObject))
+        return FALSE;
+    DeleteObject();
+    m_hObject = hObject;
+    return TRUE;
+}
+
+HGDIOBJ CGdiObject::Detach()
+{
+    return m_bTemporary ? 0 : std::exchange(m_hObject, 0);
+}
+
+BOOL CGdiObject::DeleteHandle(HGDIOBJ hObject)
+{
+    return hObject != 0 && QvGdiHandleTable::Get().Remove(hObject);
+}
+
+BOOL CGdiObject::AttachData(QvGdiObjectData data)
 {
     DeleteObject();
     m_hObject = QvGdiHandleTable::Get().Add(std::move(data));
@@ -218,7 +238,7 @@ BOOL CPen::CreatePenIndirect(const LOGPEN* pLogPen)
     data.pen = *pLogPen;
     data.pen.lopnStyle &= PS_STYLE_MASK;
     data.pen.lopnWidth.x = std::max<LONG>(pLogPen->lopnWidth.x, 0);
-    return Attach(data);
+    return AttachData(data);
 }
 
 BOOL CPen::GetLogPen(LOGPEN* pLogPen) const
@@ -256,7 +276,7 @@ BOOL CBrush::CreateBrushIndirect(const LOGBRUSH* pLogBrush)
     QvGdiObjectData data;
     data.nType = OBJ_BRUSH;
     data.brush = *pLogBrush;
-    return Attach(data);
+    return AttachData(data);
 }
 
 BOOL CBrush::GetLogBrush(LOGBRUSH* pLogBrush) const
@@ -281,7 +301,7 @@ BOOL CFont::CreateFontIndirect(const LOGFONT* pLogFont)
     data.nType = OBJ_FONT;
     data.font = *pLogFont;
     data.font.lfFaceName[LF_FACESIZE - 1] = '\0';
-    return Attach(data);
+    return AttachData(data);
 }
 
 BOOL CFont::CreatePointFont(int nPointSize, const char* pszFaceName, int nLogPixelsY)

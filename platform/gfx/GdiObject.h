@@ -37,6 +37,11 @@ public:
     // Takes a stock object's handle (never deleted).
     BOOL CreateStockObject(int nIndex);
     int GetObjectType() const;
+    // Takes over a handle (deleted with this object) or gives it up.
+    BOOL Attach(HGDIOBJ hObject);
+    HGDIOBJ Detach();
+    // Frees a handle that no object owns any more.
+    static BOOL DeleteHandle(HGDIOBJ hObject);
 
     // A temporary object for the handle, or null for 0 or an unknown handle.
     static CGdiObject* FromHandle(HGDIOBJ hObject);
@@ -50,7 +55,7 @@ public:
     HGDIOBJ m_hObject = 0;
 
 protected:
-    BOOL Attach(QvGdiObjectData data);
+    BOOL AttachData(QvGdiObjectData data);
 
 private:
     friend struct QvGdiHandleTable;

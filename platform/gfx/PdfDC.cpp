@@ -69,6 +69,7 @@ CPdfDC::CPdfDC(const char* pszPath, const QvPdfPageSetup& setup)
     auto pImpl = std::make_unique<Impl>(pszPath, setup);
     m_pImpl = pImpl.get();
     SetDevice(std::move(pImpl));
+    m_bPrinting = TRUE;
 }
 
 CPdfDC::~CPdfDC() = default;
