@@ -176,6 +176,7 @@ std::vector<QvRecordedCall> CRecordingDC::CallsOf(std::string_view op) const
 void CRecordingDC::ClearCalls()
 {
     DeviceOf(*this).m_calls.clear();
+    DeviceOf(*this).m_nPages = 0;
 }
 
 int CRecordingDC::GetPageCount() const

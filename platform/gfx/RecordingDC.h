@@ -48,6 +48,7 @@ public:
 
     const std::vector<QvRecordedCall>& Calls() const;
     std::vector<QvRecordedCall> CallsOf(std::string_view op) const;
+    // Forgets the calls and the pages so far.
     void ClearCalls();
     // StartPage calls so far.
     int GetPageCount() const;
