@@ -7,10 +7,15 @@
 
 QvPrintResult QvPrintDocument(CQvPrintFile& file, CDC& dc, const char* pszTitle, int nFrom, int nTo)
 {
-    QvPrintResult result;
     CQvPrinter printer;
     if (!printer.AttachFile(&file))
-        return result;
+        return QvPrintResult{};
+    return QvPrintPages(printer, dc, pszTitle, nFrom, nTo);
+}
+
+QvPrintResult QvPrintPages(CQvPrinter& printer, CDC& dc, const char* pszTitle, int nFrom, int nTo)
+{
+    QvPrintResult result;
     result.bHeaderOk = true;
     CPrintInfo info;
     printer.BeginPrinting(&dc, &info);

@@ -6,6 +6,7 @@
 
 class CDC;
 class CQvPrintFile;
+class CQvPrinter;
 
 struct QvPrintResult {
     bool bHeaderOk = false; // false: not a print file, nothing printed
@@ -17,3 +18,5 @@ struct QvPrintResult {
 // Pages nFrom to nTo (0: to the end of the document).
 QvPrintResult QvPrintDocument(CQvPrintFile& file, CDC& dc, const char* pszTitle = nullptr, int nFrom = 1,
                               int nTo = 0);
+// The same with a printer that has its file already (OpenFile, AttachFile).
+QvPrintResult QvPrintPages(CQvPrinter& printer, CDC& dc, const char* pszTitle = nullptr, int nFrom = 1, int nTo = 0);

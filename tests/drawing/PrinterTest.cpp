@@ -409,3 +409,75 @@ TEST_F(PrinterTest, ReplaysOntoPdfAndImages)
             ink += image.GetPagePixel(0, x, y) != RGB(255, 255, 255);
     EXPECT_GT(ink, 50) << "the header and the frame are drawn";
 }
+
+TEST_F(PrinterTest, DamagedFilesFailThePageCleanly)
+{
+    // A small but complete document: header, heading, picture, text.
+    file.WriteOpcode(opHeaderStart);
+    file.SelectColumn(column);
+    file.WriteText("Topp");
+    file.NewLines(1);
+    file.WriteOpcode(opHeaderEnd);
+    file.WriteHeadingRecord("Overskrift", 0, -1, 0);
+    file.NewLines(1);
+    file.BeginPicture(500, 300, 0, 0, 0, 0, 10, 10, 0);
+    const CQvPoint points[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    const int counts[2] = {2, 2};
+    file.Polygon(points, 4);
+    file.PolyPolygon(points, counts, 2);
+    file.TextOut(1, 1, "x");
+    file.EndPicture();
+    Lines("Linje", 80);
+    file.EndDocument();
+    const std::string good = PrintFileBytes(file);
+    const std::size_t body = 20 + 4 + 4 + 31; // the header and the comment
+
+    ScratchDir dir;
+    auto printBytes = [&](const std::string& bytes) {
+        const std::string path = dir.Write("damaged.qvp", bytes);
+        CQvPrinter printer;
+        QvPrintResult result;
+        if (printer.OpenFile(path.c_str()))
+            result = QvPrintPages(printer, dc);
+        return result;
+    };
+    ASSERT_FALSE(printBytes(good).bFailed);
+
+    for (std::size_t length = 0; length < good.size(); length += 3) {
+        const QvPrintResult result = printBytes(good.substr(0, length));
+        if (length < 20)
+            EXPECT_FALSE(result.bHeaderOk) << length;
+        else
+            EXPECT_TRUE(result.bFailed) << "cut after " << length << " bytes";
+    }
+
+    const std::string start = good.substr(0, body);
+    const struct {
+        const char* name;
+        std::string records;
+    } damaged[] = {
+        {"opcode 112", PrintBytes().I(112).str()},
+        {"negative opcode", PrintBytes().I(-3).str()},
+        {"string longer than the file", PrintBytes().I(opComment).I(1000).Raw("abc").str()},
+        {"negative string length", PrintBytes().I(opPageNumberPrefix).I(-2).str()},
+        {"point count beyond the file", PrintBytes().I(opPolyline).I(0x7FFFFFFF).P(1, 2).str()},
+        {"polygon counts that do not add up", PrintBytes().I(opPolyPolygon).I(2).I(1).I(1).I(3).P(0, 0).P(1, 1).P(2, 2).str()},
+        {"negative polygon count", PrintBytes().I(opPolyPolygon).I(1).I(-1).I(0).str()},
+        {"polygon number beyond the file", PrintBytes().I(opPolyPolygon).I(0x7FFFFFFF).str()},
+        {"text run without its end", PrintBytes().I(opText).Raw("abc").str()},
+        {"tabbed text with a bad alignment", PrintBytes().I(opAddTab).I(0).I(100).I(-7).I(0).I(0).I(opAddColumn).I(0).I(0).I(1000).I(-12).I(opTabbedText).S("x").I(0).I(7).str()},
+    };
+    for (const auto& d : damaged) {
+        responder.ClearRecords();
+        const QvPrintResult result = printBytes(start + d.records + PrintBytes().I(opEnd).str());
+        EXPECT_TRUE(result.bFailed) << d.name;
+        EXPECT_GE(responder.GetCount(), 1) << d.name << ": the failure is reported";
+    }
+    const QvPrintResult fine = printBytes(start + PrintBytes().I(opPolyPolygon).I(0).I(0).I(opUnused102).I(1).I(2).I(3).I(4).I(opUnused21).I(0).I(4).I(1).I(2).I(opEnd).str());
+    EXPECT_FALSE(fine.bFailed) << "records that nothing writes are read";
+    EXPECT_EQ(fine.nDocumentPages, 1) << "an empty document has one page";
+
+    std::string wrongMagic = good;
+    wrongMagic[0] = 0;
+    EXPECT_FALSE(printBytes(wrongMagic).bHeaderOk);
+}
