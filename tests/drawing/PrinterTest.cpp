@@ -355,9 +355,16 @@ TEST_F(PrinterTest, NarrowColumnsDropOrWrapWhatDoesNotFit)
     file.SelectColumn(narrow);
     file.WriteText("WWWWWWii"); // five W fit (90), the sixth is dropped, one narrow one fits (99)
     file.NewLines(1);
+    file.WriteOpcode(opSetWrapMode); // nothing in the programs writes it, the replay knows it
+    file.WriteInt(2);
+    file.WriteText("ab cd ef");
+    file.NewLines(1);
     file.EndDocument();
     Print();
     ASSERT_NE(FindText("WWWWWi"), nullptr);
+    ASSERT_NE(FindText("ab cd "), nullptr) << "wrapped after the last blank";
+    ASSERT_NE(FindText("ef"), nullptr);
+    EXPECT_EQ(FindText("ef")->args[1], FindText("ab cd ")->args[1] + kLine);
 }
 
 TEST_F(PrinterTest, ReplaysOntoPdfAndImages)
@@ -480,4 +487,33 @@ TEST_F(PrinterTest, DamagedFilesFailThePageCleanly)
     std::string wrongMagic = good;
     wrongMagic[0] = 0;
     EXPECT_FALSE(printBytes(wrongMagic).bHeaderOk);
+}
+
+TEST_F(PrinterTest, FontRecordsAndLineHeights)
+{
+    LOGFONT big = Arial();
+    file.DefineFont(big, 400, 0); // font 2: 40 pt, 141 pixels
+    LOGFONT again = Arial();
+    file.WriteOpcode(opDefineFont); // font 1 again: ignored
+    file.WriteInt(1);
+    file.WriteLogFont(again);
+    file.WriteInt(50);
+    file.WriteInt(0);
+    file.SetTextFont(2);
+    file.WriteText("Stor");
+    file.NewLines(1);
+    file.SetTextFont(0);
+    file.NewLines(1); // an empty line keeps the large height of the line before
+    file.SetTextFont(9); // not defined: the font stays
+    file.WriteText("Liten");
+    file.NewLines(1);
+    file.SetTextFont(1);
+    file.WriteText("Rød");
+    file.NewLines(1);
+    Print();
+    const int big1 = 141 - 141 / 5;
+    EXPECT_EQ(FindText("Stor")->args[1], kMargin + big1);
+    EXPECT_EQ(FindText("Liten")->args[1], kMargin + 2 * 141 + 28);
+    EXPECT_EQ(FindText("Liten")->font.lfHeight, 35);
+    EXPECT_EQ(FindText("Rød")->font.lfHeight, 71) << "the first definition of font 1 holds";
 }
