@@ -382,6 +382,9 @@ BOOL CQvPrinter::StartPageIfNeeded()
 
 BOOL CQvPrinter::NewPage(BOOL bExplicit)
 {
+    // No page breaks inside the table head repeated at the top of a page.
+    if (m_bReplayingRepeat)
+        return FALSE;
     if (Measuring()) {
         if (bExplicit)
             m_nBlockLinesCounted = m_nBlockLinesWanted > 0 ? m_nBlockLinesWanted : -1;
@@ -410,6 +413,8 @@ BOOL CQvPrinter::NewPage(BOOL bExplicit)
 
 BOOL CQvPrinter::EndOfDocument()
 {
+    if (m_bReplayingRepeat)
+        return FALSE; // a repeated block that never ended: it ends here
     if (m_pContentsFile && !Measuring() && m_nMode != modeRecordHeader && m_nMode != modeRecordFooter) {
         AppendContents();
         if (m_header[kAppendedOffset] == 1)

@@ -484,6 +484,21 @@ TEST_F(PrinterTest, DamagedFilesFailThePageCleanly)
     EXPECT_FALSE(fine.bFailed) << "records that nothing writes are read";
     EXPECT_EQ(fine.nDocumentPages, 1) << "an empty document has one page";
 
+    // A page break inside the repeated block, or a block that never ends,
+    // cannot start pages from inside the start of a page.
+    const struct {
+        std::string records;
+        int pages;
+    } repeats[] = {
+        {PrintBytes().I(opRepeatStart).I(opNewPage).I(opRepeatEnd).I(opNewPage).str(), 3},
+        {PrintBytes().I(opRepeatStart).I(opText).Raw("x\n").B(0).I(opNewPage).str(), 2},
+    };
+    for (const auto& r : repeats) {
+        const QvPrintResult result = printBytes(start + r.records + PrintBytes().I(opText).Raw("y").B(0).I(opEnd).str());
+        EXPECT_FALSE(result.bFailed);
+        EXPECT_EQ(result.nDocumentPages, r.pages);
+    }
+
     std::string wrongMagic = good;
     wrongMagic[0] = 0;
     EXPECT_FALSE(printBytes(wrongMagic).bHeaderOk);
