@@ -1,5 +1,7 @@
 #include "statics/QvMatrise.h"
 
+#include "framework/document/QvDocument.h"
+
 #include "statics/CholeskyProfile.h"
 #include "statics/GaussJordanRows.h"
 
@@ -500,9 +502,13 @@ void CQvMatrise::InvertCholesky(CQvMatrise& result, int& nError) const
 BOOL CQvMatrise::GetFormatFlags(CArchive& ar, int& nFlags) const
 {
     nFlags = 0;
-    if (ar.m_pDocument == nullptr)
-        return TRUE; // no document: the current format
-    return TRUE;     // TODO(document): return ar.m_pDocument->GetFormatFlags(nFlags);
+    CDocument* pDocument = ar.m_pDocument;
+    if (!pDocument || !pDocument->IsKindOf(RUNTIME_CLASS(CQvDocument)))
+        return TRUE; // no document of ours: the current format
+    DWORD dwFlags = 0;
+    const BOOL bAccepted = static_cast<CQvDocument*>(pDocument)->GetFormatFlags(dwFlags);
+    nFlags = int(dwFlags);
+    return bAccepted;
 }
 
 void CQvMatrise::Serialize(CArchive& ar)

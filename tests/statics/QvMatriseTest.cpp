@@ -5,6 +5,8 @@
 #include "bench/PlainSolvers.h"
 #include "statics/QvMatrise.h"
 
+#include "framework/document/QvDocument.h"
+
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 
@@ -524,12 +526,20 @@ TEST(QvMatriseArchive, DamagedDataIsRefusedWithoutChange)
     }
 }
 
-TEST(QvMatriseArchive, WithoutADocumentTheCurrentFormatIsRead)
+TEST(QvMatriseArchive, TheDocumentOfTheArchiveGivesTheFormat)
 {
     CQvMatrise m;
     CMemFile file;
     CArchive ar(&file, CArchive::load);
     int nFlags = -1;
+    EXPECT_TRUE(m.GetFormatFlags(ar, nFlags)); // no document: the current format
+    EXPECT_EQ(nFlags, 0);
+
+    CQvDocument oldFile; // file version 0: 16-bit sizes
+    ar.m_pDocument = &oldFile;
+    EXPECT_TRUE(m.GetFormatFlags(ar, nFlags));
+    EXPECT_EQ(nFlags, 1);
+    oldFile.SetFileVersion(622);
     EXPECT_TRUE(m.GetFormatFlags(ar, nFlags));
     EXPECT_EQ(nFlags, 0);
 }
