@@ -1,0 +1,15 @@
+#pragma once
+// CFeltValgRec: the choice of one span for a printed combination: bool
+// field 0, set when the span is chosen.
+
+#include "framework/records/QvRecord.h"
+
+class CFeltValgRec : public CQvRecord {
+    DECLARE_SERIAL(CFeltValgRec)
+public:
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL IsChosen() { return GetFieldInt(0); }
+
+protected:
+    BOOL m_bChosen = FALSE;
+};

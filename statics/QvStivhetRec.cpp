@@ -1,0 +1,3 @@
+#include "statics/QvStivhetRec.h"
+
+IMPLEMENT_SERIAL(CQvStivhetRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

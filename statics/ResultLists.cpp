@@ -1,0 +1,108 @@
+#include "statics/ResultLists.h"
+
+#include "framework/records/QvColInfo.h"
+#include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordPtr.h"
+#include "framework/records/QvRecordList.h"
+
+#include <unordered_map>
+
+CQvRecord* ResolveInRunList(CQvRecord* pRecord, int nListId, int nIndex, BOOL bMinusOneIsFirst)
+{
+    if (nIndex == -1 && bMinusOneIsFirst)
+        nIndex = 0;
+    CQvRecord* pRoot = pRecord ? pRecord->GetRootRecord() : nullptr;
+    CQvRecordList* pList = pRoot ? pRoot->GetChildListById(nListId) : nullptr;
+    return pList && nIndex >= 0 ? pList->GetAt(nIndex) : nullptr;
+}
+
+namespace {
+
+// The record that field 0 of a result refers to, as stored (no resolving,
+// so that a search never changes a record).
+CQvRecord* StoredReference(CQvRecord* pResult)
+{
+    const CQvColInfo* pCol = pResult->GetColInfo(0);
+    const CQvRecordPtr* pPtr = pCol && pCol->GetType() == QVT_RECORD ? pCol->GetValuePtr<CQvRecordPtr>(pResult) : nullptr;
+    return pPtr ? pPtr->m_pRecord : nullptr;
+}
+
+} // namespace
+
+CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
+{
+    if (!pList || !pRef)
+        return nullptr;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CQvRecord* pResult = pList->GetNextRecord(pos);
+        if (StoredReference(pResult) == pRef)
+            return pResult;
+    }
+    return nullptr;
+}
+
+CQvRecord* AddResultFor(CQvRecordList* pList, CQvRecord* pRef)
+{
+    if (!pList || !pRef)
+        return nullptr;
+    CQvRecordList* pRefList = pRef->GetList();
+    POSITION before = nullptr;
+    if (pRefList && pRefList->GetTailPosition() && pRefList->GetRecordAt(pRefList->GetTailPosition()) != pRef) {
+        // Inserted in the middle of its list: place it by the indexes.
+        std::unordered_map<const CQvRecord*, int> indexes;
+        int nIndex = 0;
+        for (POSITION pos = pRefList->GetHeadPosition(); pos; ++nIndex)
+            indexes[pRefList->GetNextRecord(pos)] = nIndex;
+        const int nRefIndex = indexes[pRef];
+        for (POSITION pos = pList->GetHeadPosition(); pos && !before;) {
+            const POSITION current = pos;
+            CQvRecord* pOther = StoredReference(pList->GetNextRecord(pos));
+            const auto it = pOther ? indexes.find(pOther) : indexes.end();
+            if (it != indexes.end() && it->second > nRefIndex)
+                before = current;
+        }
+    }
+    const POSITION pos = before ? pList->InsertBefore(before) : pList->AddTail();
+    if (!pos)
+        return nullptr;
+    CQvRecord* pResult = pList->GetRecordAt(pos);
+    if (pResult->IsPointerField(0))
+        pResult->SetFieldRecord(pRef, 0);
+    return pResult;
+}
+
+BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex)
+{
+    if (!pList)
+        return FALSE;
+    if (!pRef) {
+        const int nBefore = pList->GetCount();
+        pList->RemoveAtIndex(nIndex);
+        return pList->GetCount() < nBefore;
+    }
+    BOOL bRemoved = FALSE;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        if (StoredReference(pList->GetNextRecord(pos)) == pRef) {
+            pList->RemoveAtPos(current);
+            bRemoved = TRUE;
+        }
+    }
+    return bRemoved;
+}
+
+void FillResultList(CQvRecordList* pList, int nCount)
+{
+    while (pList && pList->GetCount() < nCount)
+        if (!pList->AddTail())
+            break;
+}
+
+std::vector<CQvRecord*> RecordsOf(CQvRecordList* pList)
+{
+    std::vector<CQvRecord*> records;
+    if (pList)
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            records.push_back(pList->GetNextRecord(pos));
+    return records;
+}

@@ -1,0 +1,3 @@
+#include "statics/StavAvsnittRec.h"
+
+IMPLEMENT_SERIAL(CStavAvsnittRec, CQvElemData, VERSIONABLE_SCHEMA | 510)

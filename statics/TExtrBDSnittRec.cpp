@@ -1,0 +1,3 @@
+#include "statics/TExtrBDSnittRec.h"
+
+IMPLEMENT_SERIAL(CTExtrBDSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)

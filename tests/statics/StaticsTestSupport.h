@@ -1,0 +1,120 @@
+#pragma once
+// A statics model for the tests: a run record that owns the model lists and
+// the working-copy lists, makes plain lists for every other id, and takes
+// administrators from a table; working copies of a load case and of a
+// combination; result records that add up one value each, so that the
+// superposition can be checked; and a document with such a root.
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordList.h"
+#include "statics/AppAdministrator.h"
+#include "statics/EnkKombQvRec.h"
+#include "statics/KnuteQvElem.h"
+#include "statics/KombQvRec.h"
+#include "statics/LastQvRec.h"
+#include "statics/QvOwnedLists.h"
+#include "statics/QvTverrElem.h"
+#include "statics/StatikkIds.h"
+#include "statics/StavQvElem.h"
+#include "statics/TExtrBDSnittRec.h"
+#include "statics/TKombSnittRec.h"
+#include "statics/TLastSnittRec.h"
+#include "statics/TekKjoringRec.h"
+
+#include <functional>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+class CTestRunRecord : public CTekKjoringRec {
+    DECLARE_SERIAL(CTestRunRecord)
+public:
+    CTestRunRecord();
+
+    CQvRecordList* List(int nListId) { return m_lists.Find(nListId); }
+
+    CQvRecordList* CreateRecordList(int nListId) override;
+    CAppAdministrator* CreateAppAdministrator(int nElemTypeId) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
+    int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
+    void AddCombinationChoice(CKombQvRec* pCombination) override { choices.push_back(pCombination); }
+    void RemoveCombinationChoice(CKombQvRec* pCombination) override { std::erase(choices, pCombination); }
+    void ClearCombinationChoices() override { choices.clear(); }
+    BOOL UsesExtraEntryFactors() override { return bExtraFactors; }
+    BOOL GetDefaultEntryFactors(float& rLongTerm, float& rCrack) override;
+
+    // Administrators by element type; list ids the run makes no list for.
+    std::map<int, std::function<CAppAdministrator*()>> admins;
+    std::set<int> missingLists;
+    std::vector<CKombQvRec*> choices;
+    BOOL bExtraFactors = FALSE;
+    // The run's defaults of entry fields 5 and 6; none when negative.
+    float runLongTerm = -1, runCrack = -1;
+
+private:
+    CQvOwnedLists m_lists;
+};
+
+// The working copies of a calculation.
+class CTestWorkLoadCase : public CLastQvRec {
+    DECLARE_SERIAL(CTestWorkLoadCase)
+public:
+    BOOL IsWorkingCopy() override { return TRUE; }
+};
+
+class CTestWorkCombination : public CKombQvRec {
+    DECLARE_SERIAL(CTestWorkCombination)
+public:
+    BOOL IsWorkingCopy() override { return TRUE; }
+};
+
+// A load-case result holding one value.
+class CTestLoadResult : public CTLastSnittRec {
+    DECLARE_SERIAL(CTestLoadResult)
+public:
+    double value = 0;
+};
+
+// A combination result that adds up factor x value; it refuses when asked
+// to and counts the steps it took.
+class CTestCombResult : public CTExtrBDSnittRec {
+    DECLARE_SERIAL(CTestCombResult)
+public:
+    void ResetResult() override { value = 0; }
+    int AddCombination(CTKombSnittRec* pNested, float factor, int nPass) override;
+    int AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
+    int UpdateExtremes(CTKombSnittRec* pCombination, int nFlag) override;
+    double value = 0;
+    int steps = 0;
+    static bool s_bRefuse;
+};
+
+// Gives cross-section points the adding result records.
+class CTestPointAdmin : public CAppAdministrator {
+    DECLARE_DYNCREATE(CTestPointAdmin)
+public:
+    CQvRecord* CreateChildRecord(int nListId, int nKindValue) override;
+};
+
+class CStaticsDocument : public CQmtDocument {
+public:
+    CStaticsDocument() { SetRootRecord(new CTestRunRecord); }
+    CTestRunRecord* Run() const { return static_cast<CTestRunRecord*>(GetRootRecord()); }
+    CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
+
+    CKnuteQvElem* AddNode(float x);
+    // A member between the nodes, its length from them.
+    CStavQvElem* AddMember(CKnuteQvElem* pStart, CKnuteQvElem* pEnd);
+    CLastQvRec* AddLoadCase(const char* pszName);
+    CKombQvRec* AddCombination(int nType, const char* pszName);
+    CEnkKombQvRec* AddEntry(CKombQvRec* pCombination, CLastQvRec* pLoadCase, float factor, int nKind = 0);
+};
+
+// The records of a list.
+std::vector<CQvRecord*> Records(CQvRecordList* pList);
+// The positions of a member's cross-section points.
+std::vector<float> Positions(CStavQvElem* pMember);
+// The records that the results of a list refer to (field 0), in order.
+std::vector<CQvRecord*> References(CQvRecordList* pList);
