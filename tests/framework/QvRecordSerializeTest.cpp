@@ -7,6 +7,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
@@ -262,6 +263,7 @@ TEST(QvRecordSerializeTest, AClassWithoutFieldsGetsOneNoticeAndReadsNoField)
 // program also says so.
 TEST(QvRecordSerializeTest, RefusedFormatFlagsAreBadSchemaWithTheNewerFileMessage)
 {
+    CResourceModuleScope strings(QvFrameworkResources());
     CScriptedResponder responder;
     CFlagItem::s_refuse = true;
     for (const int nFileVersion : {700, 622}) {
@@ -276,5 +278,6 @@ TEST(QvRecordSerializeTest, RefusedFormatFlagsAreBadSchemaWithTheNewerFileMessag
         }
     }
     CFlagItem::s_refuse = false;
-    EXPECT_EQ(responder.GetTexts(), std::vector<CString>{AfxLoadString(IDS_FILE_OF_NEWER_VERSION)});
+    EXPECT_EQ(responder.GetTexts(),
+              std::vector<CString>{"Filen er laget med en nyere programversjon enn den du benytter."});
 }

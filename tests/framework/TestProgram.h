@@ -13,6 +13,7 @@
 #include "framework/run/KjoringRecord.h"
 #include "platform/core/ProcessLauncher.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
 #include "resources/framework_resourcesIds.h"
@@ -151,7 +152,7 @@ public:
     CString m_name;
     CTime m_time;
     CQvRecordPtr m_ref;
-    CQvRecordList m_children;
+    CAliasList m_children;
 };
 
 // The run record of the test program: the framework's run, then two lists
@@ -208,6 +209,7 @@ public:
     // saved under the name; the document stays open.
     CProgDocument* MakeSample(const std::string& name);
 
+    CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
     CTestAppInfo app;
     CScriptedResponder responder;
