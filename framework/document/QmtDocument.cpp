@@ -6,6 +6,7 @@
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
 #include "framework/records/QvRecordLoad.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/run/KjoringRecord.h"
@@ -19,17 +20,43 @@
 
 #include <cstdint>
 #include <new>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CQmtDocument, CQvDocument)
 
 namespace {
 
-// Deletes a record tree on a large stack: a tree read from a file may be
-// thousands of levels deep, and deleting it recurses through every level.
+// Whether a record tree reaches deeper than the levels that are safe to
+// walk recursively on an ordinary stack.
+bool IsDeeperThan(CQvRecord* pRoot, int nLevels)
+{
+    std::vector<std::pair<CQvRecord*, int>> pending{{pRoot, 0}};
+    while (!pending.empty()) {
+        const auto [pRecord, nLevel] = pending.back();
+        pending.pop_back();
+        if (nLevel > nLevels)
+            return true;
+        for (CQvRecordList* pList : pRecord->GetChildLists())
+            for (POSITION pos = pList->GetHeadPosition(); pos;)
+                pending.emplace_back(pList->GetNextRecord(pos), nLevel + 1);
+    }
+    return false;
+}
+
+// Deletes a record tree. Deleting recurses through every level, and a tree
+// read from a file may be thousands of levels deep: such a tree goes on a
+// large stack. Ordinary trees stay on this thread, where the windows that
+// show them live.
 void DeleteTree(CQvRecord* pRecord) noexcept
 {
+    constexpr int kSafeLevels = 200;
     if (!pRecord)
         return;
+    if (!IsDeeperThan(pRecord, kSafeLevels)) {
+        delete pRecord;
+        return;
+    }
     try {
         CLargeStack::Run([pRecord] { delete pRecord; });
     } catch (...) {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 
 namespace {
@@ -48,6 +49,33 @@ TEST_F(QmtDocumentTest, EveryTruncationIsRefusedCleanly)
         EXPECT_TRUE(text == "Dette er ikke en VANTO fil." || text.Find(kArchiveError) == 0) << n << ": " << text;
     }
     EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
+}
+
+// Damaged bytes anywhere: the open succeeds or is refused with a message,
+// never a crash or a leak.
+TEST_F(QmtDocumentTest, MutatedFilesNeverCrash)
+{
+    DocumentPtr(program.MakeSample("a.qvh"));
+    const Bytes whole = ReadFileBytes(program.dir / "a.qvh");
+    const std::string path = program.dir / "mutated.qvh";
+    std::uint32_t seed = 12345;
+    const auto next = [&seed] { return seed = seed * 1664525u + 1013904223u; };
+    int nOpened = 0;
+    for (int i = 0; i < 400; ++i) {
+        Bytes bytes = whole;
+        for (int n = 1 + int(next() % 3); n > 0; --n)
+            bytes[next() % bytes.size()] = char(next() >> 24);
+        WriteFileBytes(path, bytes);
+        program.responder.ClearRecords();
+        program.responder.SetFallbackAnswer(IDNO);
+        if (DocumentPtr pDocument{program.Open(path)})
+            ++nOpened;
+        else
+            EXPECT_GE(program.responder.GetCount(), 1) << i;
+    }
+    EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
+    EXPECT_GT(nOpened, 0);
+    EXPECT_LT(nOpened, 400);
 }
 
 // Ownership read from a file must be a tree: a record in two lists, or a
@@ -305,6 +333,27 @@ TEST_F(QmtDocumentTest, CalculationBeepsWhenTheDialogHadNoFocus)
     pDocument->RunCalculation();
     EXPECT_EQ(program.responder.GetBeepCount(), 1);
     EXPECT_EQ(std::count(program.app.log.begin(), program.app.log.end(), "focus"), 0);
+}
+
+// Cancelling without a Cancel button asks first: the data may be left
+// inconsistent.
+TEST_F(QmtDocumentTest, CancellingTheCalculationDialog)
+{
+    CTestCalcWindow without(program.app, FALSE);
+    program.responder.Script({IDNO, IDYES});
+    EXPECT_FALSE(without.OnCancelRequest());
+    EXPECT_FALSE(CQvRecord::IsCalcCancelRequested());
+    EXPECT_TRUE(without.OnCancelRequest());
+    EXPECT_TRUE(CQvRecord::IsCalcCancelRequested());
+    EXPECT_EQ(program.responder.GetCount(), 2);
+    EXPECT_EQ(program.responder.GetLast().text.Find("Datafilen blir korrupt"), 0);
+
+    CQvRecord::SetCalcProgressWindow(nullptr); // clears the request
+    CTestCalcWindow with(program.app, TRUE);
+    EXPECT_TRUE(with.OnCancelRequest());
+    EXPECT_TRUE(CQvRecord::IsCalcCancelRequested());
+    EXPECT_EQ(program.responder.GetCount(), 2);
+    CQvRecord::SetCalcProgressWindow(nullptr);
 }
 
 TEST_F(QmtDocumentTest, ACheckWarningIsShownOncePerIndex)

@@ -3,6 +3,7 @@
 // of the program that wrote a file.
 #include "TestProgram.h"
 
+#include "framework/document/QvDocumentInfo.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/Archive.h"
 #include "platform/core/FixedIntlSource.h"
@@ -301,4 +302,22 @@ TEST_F(QvDocumentTest, NamesOfModulesNormsAndTimes)
     EXPECT_EQ(text, "05.03.2024 14:07:09 ABC");
     CQvDocument::FormatTimeAndUser(CTime(2024, 3, 5, 14, 7, 9), "", text);
     EXPECT_EQ(text, "05.03.2024 14:07:09");
+}
+
+TEST_F(QvDocumentTest, TheDocumentInformation)
+{
+    CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    DocumentPtr pDocument(program.MakeSample("a.qvh"));
+    pDocument->SetModifiedFlag(FALSE);
+    const CQvDocumentInfo info(*pDocument);
+    CString created;
+    CQvDocument::FormatTimeAndUser(pDocument->GetCreatedTime(), "ABC", created);
+    EXPECT_EQ(info.created, created);
+    EXPECT_EQ(info.module, "Deveviru dezuzirer/ozever");
+    EXPECT_EQ(info.language, "1043");
+    EXPECT_EQ(info.norm, "NS");
+    EXPECT_EQ(info.comment, "Prøve");
+
+    CQvDocumentInfo::Apply(*pDocument, "Prøve");
+    EXPECT_TRUE(pDocument->IsModified());
 }
