@@ -20,6 +20,7 @@
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
+#include <cstdio>
 #include <functional>
 #include <map>
 #include <string>
