@@ -13,10 +13,12 @@
 #include "framework/undo/QvUndoList.h"
 #include "framework/undo/QvUndoRemoveRecord.h"
 #include "framework/undo/QvUndoReplaceRecord.h"
+#include "platform/core/Archive.h"
 #include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 
 IMPLEMENT_SERIAL(CQvRecordList, CQvDataSource, VERSIONABLE_SCHEMA | 510)
@@ -126,6 +128,52 @@ void CQvRecordList::SetOwnerRecord(CQvRecord* pRecord)
     m_pOwnerRecord = pRecord;
     m_pDocument = pRecord ? pRecord->GetDocument() : nullptr;
     OnOwnerSet(GetDocumentMode() == QV_MODE_READING);
+}
+
+void CQvRecordList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << std::int32_t(m_nMaxCount) << std::int32_t(m_bDeletedByOwner);
+        ar.WriteCount(DWORD(m_records.GetCount()));
+        for (POSITION pos = m_records.GetHeadPosition(); pos;)
+            ar.WriteObject(m_records.GetNext(pos));
+        return;
+    }
+
+    CQvDataSource::Serialize(ar);
+    m_pDocument = DocumentOf(ar);
+    const DWORD dwFlags = GetReadFormatFlags(ar);
+    int nMaxCount = 0;
+    if (dwFlags & QVFF_16BIT) {
+        std::int16_t nMax = 0;
+        std::int16_t nDeleted = 0;
+        ar >> nMax >> nDeleted;
+        nMaxCount = nMax;
+    } else {
+        std::int32_t nMax = 0;
+        std::int32_t nDeleted = 0;
+        ar >> nMax >> nDeleted;
+        nMaxCount = nMax;
+    }
+    m_nMaxCount = nMaxCount < 0 ? 2147483647 : nMaxCount;
+
+    const POSITION posLast = m_records.GetTailPosition();
+    const DWORD nCount = ar.ReadCount();
+    for (DWORD i = 0; i < nCount; ++i) {
+        CQvRecord* pRecord = nullptr;
+        ar >> pRecord;
+        if (!pRecord)
+            AfxThrowArchiveException(CArchiveException::badIndex,
+                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+        m_records.AddTail(pRecord);
+    }
+    POSITION pos = posLast;
+    if (pos)
+        m_records.GetNext(pos);
+    else
+        pos = m_records.GetHeadPosition();
+    while (pos)
+        m_records.GetNext(pos)->SetOwnerList(this);
 }
 
 void CQvRecordList::AttachTree()

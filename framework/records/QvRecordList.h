@@ -30,6 +30,14 @@ public:
     void SetMaxCount(int nMax) { m_nMaxCount = nMax; }
     void AttachTree();
 
+    // The list in a file: the maximum count and the deleted-by-owner flag as
+    // signed 32-bit values (16-bit in 16-bit files), then the records as an
+    // object list. Reading appends the records and makes this list their
+    // owner list; a negative maximum count reads as 2147483647, and the
+    // deleted-by-owner flag stays as the owner set it (how a list is deleted
+    // is never taken from a file).
+    void Serialize(CArchive& ar) override;
+
     // Walking the records.
     POSITION GetHeadPosition() const { return m_records.GetHeadPosition(); }
     POSITION GetTailPosition() const { return m_records.GetTailPosition(); }
@@ -117,6 +125,8 @@ public:
     virtual DWORD QueryList(int nFieldId) { return 0; }
 
 private:
+    friend class CQvRecordLoad;
+
     // Sets the insert index for the scope of an operation by index.
     class CInsertIndexScope;
 
