@@ -527,7 +527,7 @@ void CQvRecordList::RemoveAll(DWORD dwFlags, CObject* pOrigin)
 
 // Finding.
 
-POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after) const
+POSITION CQvRecordList::FindAfter(POSITION after, const std::function<bool(CQvRecord*)>& matches) const
 {
     POSITION pos = after;
     if (pos)
@@ -536,69 +536,52 @@ POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after)
         pos = m_records.GetHeadPosition();
     while (pos) {
         const POSITION current = pos;
-        if (m_records.GetNext(pos)->GetFieldInt(nFieldId) == nValue)
+        if (matches(m_records.GetNext(pos)))
             return current;
     }
     return nullptr;
+}
+
+CQvRecord* CQvRecordList::RecordAt(POSITION found, POSITION& rPosition) const
+{
+    if (!found)
+        return nullptr;
+    rPosition = found;
+    return m_records.GetAt(found);
+}
+
+POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after) const
+{
+    return FindAfter(after, [&](CQvRecord* p) { return p->GetFieldInt(nFieldId) == nValue; });
 }
 
 POSITION CQvRecordList::FindByStringField(int nFieldId, const char* pszText, POSITION after, BOOL bExact) const
 {
     const char* psz = pszText ? pszText : "";
-    POSITION pos = after;
-    if (pos)
-        m_records.GetNext(pos);
-    else
-        pos = m_records.GetHeadPosition();
-    while (pos) {
-        const POSITION current = pos;
-        const CString text = m_records.GetNext(pos)->GetFieldString(nFieldId);
-        if (bExact ? std::strcmp(text, psz) == 0 : std::strcoll(text, psz) == 0)
-            return current;
-    }
-    return nullptr;
+    return FindAfter(after, [&](CQvRecord* p) {
+        const CString text = p->GetFieldString(nFieldId);
+        return bExact ? std::strcmp(text, psz) == 0 : std::strcoll(text, psz) == 0;
+    });
 }
 
 POSITION CQvRecordList::FindByRecordField(int nFieldId, const CQvRecord* pRecord, POSITION after) const
 {
-    POSITION pos = after;
-    if (pos)
-        m_records.GetNext(pos);
-    else
-        pos = m_records.GetHeadPosition();
-    while (pos) {
-        const POSITION current = pos;
-        if (m_records.GetNext(pos)->GetFieldRecord(nFieldId) == pRecord)
-            return current;
-    }
-    return nullptr;
+    return FindAfter(after, [&](CQvRecord* p) { return p->GetFieldRecord(nFieldId) == pRecord; });
 }
 
 CQvRecord* CQvRecordList::FindRecordByIntField(int nFieldId, int nValue, POSITION& rPosition) const
 {
-    const POSITION pos = FindByIntField(nFieldId, nValue, rPosition);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByIntField(nFieldId, nValue, rPosition), rPosition);
 }
 
 CQvRecord* CQvRecordList::FindRecordByStringField(int nFieldId, const char* pszText, POSITION& rPosition) const
 {
-    const POSITION pos = FindByStringField(nFieldId, pszText, rPosition, TRUE);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByStringField(nFieldId, pszText, rPosition, TRUE), rPosition);
 }
 
 CQvRecord* CQvRecordList::FindRecordByRecordField(int nFieldId, const CQvRecord* pRecord, POSITION& rPosition) const
 {
-    const POSITION pos = FindByRecordField(nFieldId, pRecord, rPosition);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByRecordField(nFieldId, pRecord, rPosition), rPosition);
 }
 
 // Sorting.

@@ -9,6 +9,7 @@
 #include "platform/core/List.h"
 #include "platform/core/String.h"
 
+#include <functional>
 #include <vector>
 
 class CQvRecord;
@@ -125,6 +126,10 @@ public:
     virtual DWORD QueryList(int nFieldId) { return 0; }
 
 private:
+    // The first record after a position (from the head without one) that matches.
+    POSITION FindAfter(POSITION after, const std::function<bool(CQvRecord*)>& matches) const;
+    // The record at a found position, which also becomes rPosition; none when not found.
+    CQvRecord* RecordAt(POSITION found, POSITION& rPosition) const;
     friend class CQvRecordLoad;
 
     // Sets the insert index for the scope of an operation by index.
