@@ -1,11 +1,99 @@
 #include "framework/document/QmtDocument.h"
 
-#include "framework/tree/QvChangeView.h"
+#include "framework/app/QvAppInfo.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/document/QvCalcWindow.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordLoad.h"
+#include "framework/records/QvUserCancelException.h"
+#include "framework/run/KjoringRecord.h"
+#include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/LargeStack.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/ui/CmdUI.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CQmtDocument, CQvDocument)
+
+namespace {
+
+// Whether a record tree reaches deeper than the levels that are safe to
+// walk recursively on an ordinary stack.
+bool IsDeeperThan(CQvRecord* pRoot, int nLevels)
+{
+    std::vector<std::pair<CQvRecord*, int>> pending{{pRoot, 0}};
+    while (!pending.empty()) {
+        const auto [pRecord, nLevel] = pending.back();
+        pending.pop_back();
+        if (nLevel > nLevels)
+            return true;
+        for (CQvRecordList* pList : pRecord->GetChildLists())
+            for (POSITION pos = pList->GetHeadPosition(); pos;)
+                pending.emplace_back(pList->GetNextRecord(pos), nLevel + 1);
+    }
+    return false;
+}
+
+// Deletes a record tree. Deleting recurses through every level, and a tree
+// read from a file may be thousands of levels deep: such a tree goes on a
+// large stack. Ordinary trees stay on this thread, where the windows that
+// show them live.
+void DeleteTree(CQvRecord* pRecord) noexcept
+{
+    constexpr int kSafeLevels = 200;
+    if (!pRecord)
+        return;
+    if (!IsDeeperThan(pRecord, kSafeLevels)) {
+        delete pRecord;
+        return;
+    }
+    try {
+        CLargeStack::Run([pRecord] { delete pRecord; });
+    } catch (...) {
+        delete pRecord; // no thread to be had: the caller's stack has to do
+    }
+}
+
+} // namespace
+
+// The calculation dialog for the length of the calculation: the main window
+// disabled, the dialog shown and made the progress window. Everything is
+// released on every path, and the dialog is destroyed exactly once.
+class CQmtDocument::CCalcDialogScope {
+public:
+    explicit CCalcDialogScope(BOOL bCancelAllowed)
+    {
+        CQvAppInfo::Get().EnableMainWindow(FALSE);
+        m_pDialog = CQvAppInfo::Get().CreateCalcDialog(bCancelAllowed);
+        CQvRecord::SetCalcProgressWindow(m_pDialog.get());
+    }
+    ~CCalcDialogScope()
+    {
+        const BOOL bHadFocus = m_pDialog && m_pDialog->HasFocus();
+        CQvRecord::SetCalcProgressWindow(nullptr);
+        m_pDialog.reset();
+        CQvAppInfo::Get().EnableMainWindow(TRUE);
+        if (bHadFocus)
+            CQvAppInfo::Get().SetMainWindowFocus();
+        else
+            MessageBeep(0xFFFFFFFF);
+    }
+    CCalcDialogScope(const CCalcDialogScope&) = delete;
+    CCalcDialogScope& operator=(const CCalcDialogScope&) = delete;
+
+private:
+    std::unique_ptr<CQvCalcWindow> m_pDialog;
+};
 
 CQmtDocument::CQmtDocument() : m_pUndoList(std::make_unique<CQvUndoList>())
 {
@@ -16,8 +104,9 @@ CQmtDocument::~CQmtDocument()
 {
     {
         CQvDataSource::CModeScope closing(QV_MODE_CLOSING);
-        delete m_pRootRecord;
+        CQvRecord* pRoot = m_pRootRecord;
         m_pRootRecord = nullptr;
+        DeleteTree(pRoot);
     }
     delete m_pTreeRoot;
     m_pTreeRoot = nullptr;
@@ -34,12 +123,20 @@ void CQmtDocument::SetCalcStatus(DWORD dwStatus)
     SendMessageToViews(QVM_REFRESHTREE, 1, 0);
 }
 
+CKjoringRecord* CQmtDocument::GetRunRecord() const
+{
+    return m_pRootRecord && m_pRootRecord->IsKindOf(RUNTIME_CLASS(CKjoringRecord))
+               ? static_cast<CKjoringRecord*>(m_pRootRecord)
+               : nullptr;
+}
+
 void CQmtDocument::SetRootRecord(CQvRecord* pRecord)
 {
     if (pRecord == m_pRootRecord)
         return;
-    delete m_pRootRecord;
+    CQvRecord* pOld = m_pRootRecord;
     m_pRootRecord = pRecord;
+    DeleteTree(pOld);
     if (pRecord)
         pRecord->SetDocumentTree(this);
 }
@@ -62,4 +159,386 @@ void CQmtDocument::SetTreeRoot(CQvChangeView* pView)
 void CQmtDocument::OnSaved()
 {
     m_pUndoList->OnDocumentSaved();
+}
+
+void CQmtDocument::ClearCalcResults()
+{
+    SetCalcStatus(m_dwCalcStatus & ~kResultBits);
+}
+
+// The class library's operations.
+
+void CQmtDocument::SetTitle(const char* pszTitle)
+{
+    CQvDocument::SetTitle(pszTitle);
+    CQvAppInfo::Get().UpdateMainTitle();
+}
+
+void CQmtDocument::SetPathName(const char* pszPathName, BOOL bAddToMRU)
+{
+    const CString path = pszPathName ? pszPathName : "";
+    CQvDocument::SetPathName(path, FALSE);
+    const int nSlash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
+    SetTitle(path.Mid(nSlash + 1));
+    if (bAddToMRU)
+        CQvAppInfo::Get().AddToRecentFileList(path);
+}
+
+void CQmtDocument::OnChangedViewList()
+{
+    // A document without views is not closed here; its frames close it.
+    if (GetViewCount() == 0 && IsAutoDelete())
+        return;
+    UpdateFrameCounts();
+}
+
+BOOL CQmtDocument::OnNewDocument()
+{
+    if (!CQvDocument::OnNewDocument())
+        return FALSE;
+    if (m_pRootRecord) {
+        if (m_pRootRecord->NeedsDefaults())
+            m_pRootRecord->OnInitNew();
+        if (CKjoringRecord* pRun = GetRunRecord()) {
+            pRun->OnCreateNew();
+            pRun->LoadDefaultsFromIni();
+        }
+    }
+    // What the defaults set is no change of the user's.
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CQmtDocument::OnOpenDocument(const char* pszPathName)
+{
+    CQvWaitCursor wait;
+    {
+        CQvDataSource::CModeScope reading(QV_MODE_READING);
+        // A file that fails to read leaves nothing of itself behind: the
+        // reader deletes what it built (see Serialize).
+        if (!CQvDocument::OnOpenDocument(pszPathName))
+            return FALSE;
+        const DWORD dwStatus = m_dwCalcStatus;
+        try {
+            CLargeStack::Run([&] {
+                if (CKjoringRecord* pRun = GetRunRecord()) {
+                    pRun->OnLoaded(pszPathName);
+                } else if (m_pRootRecord) {
+                    m_pRootRecord->ResolveAllPointers();
+                    m_pRootRecord->AttachTree();
+                }
+            });
+        } catch (const CException& e) {
+            ReportSaveLoadException(pszPathName, &e, FALSE, IDS_FAILED_TO_OPEN_DOCUMENT);
+            return FALSE;
+        }
+        m_dwCalcStatus = dwStatus;
+    }
+    ReadFileTime(pszPathName);
+    SetModifiedFlag(FALSE);
+    return OpenFrame();
+}
+
+BOOL CQmtDocument::OnSaveDocument(const char* pszPathName)
+{
+    CQvWaitCursor wait;
+    BOOL bSaved = FALSE;
+    {
+        CQvDataSource::CModeScope writing(QV_MODE_WRITING);
+        bSaved = CQvDocument::OnSaveDocument(pszPathName);
+        if (bSaved) {
+            if (CKjoringRecord* pRun = GetRunRecord())
+                pRun->OnSaved(pszPathName);
+            OnSaved();
+        }
+    }
+    ReadFileTime(pszPathName);
+    return bSaved;
+}
+
+void CQmtDocument::OnCloseDocument()
+{
+    CQvDataSource::CModeScope closing(QV_MODE_CLOSING);
+    if (CKjoringRecord* pRun = GetRunRecord())
+        pRun->DetachRun();
+    else if (m_pRootRecord)
+        m_pRootRecord->Detach();
+    CQvDocument::OnCloseDocument();
+}
+
+BOOL CQmtDocument::SaveModified()
+{
+    if (!IsModified())
+        return TRUE;
+    CString prompt;
+    AfxFormatString1(prompt, IDS_SAVE_CHANGES, GetPathName().IsEmpty() ? GetTitle() : GetPathName());
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    case IDCANCEL:
+        return FALSE;
+    case IDYES:
+        return DoFileSave();
+    default:
+        return TRUE;
+    }
+}
+
+void CQmtDocument::Serialize(CArchive& ar)
+{
+    CQvDocument::Serialize(ar);
+    if (ar.IsStoring()) {
+        ar << std::int32_t(m_dwCalcStatus);
+        if (m_pRootRecord)
+            m_pRootRecord->Serialize(ar);
+        return;
+    }
+
+    DWORD dwFlags = 0;
+    if (!GetFormatFlags(dwFlags))
+        AfxThrowArchiveException(CArchiveException::badSchema, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+    if (dwFlags & QVFF_16BIT) {
+        std::int16_t nStatus = 0;
+        ar >> nStatus;
+        m_dwCalcStatus = DWORD(std::int32_t(nStatus));
+    } else {
+        std::int32_t nStatus = 0;
+        ar >> nStatus;
+        m_dwCalcStatus = DWORD(nStatus);
+    }
+    if (IsHeaderOnly() || !m_pRootRecord)
+        return;
+    CQvRecordLoad load(ar, m_pRootRecord);
+    m_pRootRecord->Serialize(ar);
+    load.Commit();
+}
+
+BOOL CQmtDocument::OpenFrame()
+{
+    if (!m_pRootRecord || !m_pDocTemplate)
+        return FALSE;
+    if (!m_pDocTemplate->CreateFrame(this)) {
+        CQvAppInfo::Get().ShowOutOfMemory(FALSE);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+void CQmtDocument::ReadFileTime(const char* pszPathName)
+{
+    CFileStatus status;
+    if (CFile::GetStatus(pszPathName, status))
+        m_fileTime = status.m_mtime;
+}
+
+// The calculation.
+
+// A run: the options first (DoCalculation), then the calculation between
+// QVM_CALCBEGIN and QVM_CALCEND (+ QVM_REFRESH), inside the calculation
+// dialog unless "AvbrytBeregning" is 0. Every run records its outcome; an
+// exception or a cancel is never a success: OnCalculationDone then gets
+// GetFailedCalcResult() and the results are cleared. Nothing is shown for
+// a failure here: the program reads the outcome and reports it.
+void CQmtDocument::RunCalculation()
+{
+    if (!DoCalculation())
+        return;
+    struct Running {
+        CQmtDocument& doc;
+        explicit Running(CQmtDocument& d) : doc(d) { doc.SetCalcRunning(TRUE); }
+        ~Running() { doc.SetCalcRunning(FALSE); }
+    } running(*this);
+    int nResult = 0;
+    {
+        CQvWaitCursor wait;
+        CQvAppInfo& app = CQvAppInfo::Get();
+        app.ShowStatusMessage(IDS_CALCULATING, TRUE);
+        SendMessageToViews(QVM_CALCBEGIN);
+        nResult = CalculateGuarded(app.GetCancelSetting());
+        if (m_nCalcOutcome != calcSucceeded) {
+            nResult = GetFailedCalcResult();
+            ClearCalcResults();
+        }
+        SendMessageToViews(QVM_CALCEND);
+        app.ShowStatusMessage(IDS_CALCULATION_DONE, FALSE);
+        SendMessageToViews(QVM_REFRESH);
+    }
+    OnCalculationDone(nResult);
+}
+
+int CQmtDocument::CalculateGuarded(int nCancelSetting)
+{
+    m_nCalcOutcome = calcSucceeded;
+    try {
+        if (nCancelSetting == 0)
+            return CalculateResults();
+        CCalcDialogScope dialog(nCancelSetting > 1);
+        return CalculateResults();
+    } catch (const CQvUserCancelException&) {
+        m_nCalcOutcome = calcCancelled;
+    } catch (const CException&) {
+        m_nCalcOutcome = calcFailed;
+    } catch (const std::bad_alloc&) {
+        m_nCalcOutcome = calcFailed;
+    }
+    return 0;
+}
+
+void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex)
+{
+    if (!m_bWarningsOn || nIndex < 0)
+        return;
+    if (m_shownWarnings.size() < std::size_t(nIndex) + 1)
+        m_shownWarnings.resize(std::size_t(nIndex) + 1, 0);
+    if (m_shownWarnings[std::size_t(nIndex)] & nWarningBit)
+        return;
+    const int nId = ReportCheckWarnings(nWarningBit, nIndex);
+    if (nId <= 0)
+        return;
+    AfxMessageBox(UINT(nId), MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION));
+    if (m_bWarningsOn)
+        m_shownWarnings[std::size_t(nIndex)] |= nWarningBit;
+}
+
+// Commands.
+
+BOOL CQmtDocument::OnCommand(UINT nID)
+{
+    switch (nID) {
+    case ID_FILE_SAVE:
+        OnFileSave();
+        return TRUE;
+    case ID_FILE_SAVE_AS:
+        OnFileSaveAs();
+        return TRUE;
+    case ID_FILE_CLOSE:
+        OnFileClose();
+        return TRUE;
+    case ID_DOCUMENT_INFO:
+        OnDocumentInfo();
+        return TRUE;
+    case ID_EDIT_UNDO:
+        OnEditUndo();
+        return TRUE;
+    case ID_EDIT_REDO:
+        OnEditRedo();
+        return TRUE;
+    case ID_CALCULATION:
+        OnCalculation();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CQmtDocument::OnUpdateCommand(CCmdUI* pCmdUI)
+{
+    switch (pCmdUI->m_nID) {
+    case ID_FILE_SAVE:
+        OnUpdateFileSave(pCmdUI);
+        return TRUE;
+    case ID_FILE_SAVE_AS:
+    case ID_FILE_CLOSE:
+    case ID_DOCUMENT_INFO:
+        pCmdUI->Enable(TRUE);
+        return TRUE;
+    case ID_EDIT_UNDO:
+        OnUpdateEditUndo(pCmdUI);
+        return TRUE;
+    case ID_EDIT_REDO:
+        OnUpdateEditRedo(pCmdUI);
+        return TRUE;
+    case ID_CALCULATION:
+        OnUpdateCalculation(pCmdUI);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CQmtDocument::OnFileSave()
+{
+    CQvDataSource::CModeScope saving(QV_MODE_SAVING);
+    DoFileSave();
+}
+
+void CQmtDocument::OnFileSaveAs()
+{
+    CQvDataSource::CModeScope saving(QV_MODE_SAVING);
+    DoSave(nullptr);
+}
+
+void CQmtDocument::OnFileClose()
+{
+    if (!SaveModified())
+        return;
+    OnCloseDocument();
+}
+
+void CQmtDocument::OnDocumentInfo()
+{
+    CQvAppInfo::Get().ShowDocumentInfo(*this);
+}
+
+void CQmtDocument::ReplayUndo(bool bRedo)
+{
+    CQvChangeBracket bracket(this, 0, QV_VIEWMASK_ALL);
+    if (bRedo)
+        m_pUndoList->Redo();
+    else
+        m_pUndoList->Undo();
+    UpdateAllViews(nullptr, QVM_UNDOHINT, nullptr);
+    SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+}
+
+void CQmtDocument::OnEditUndo()
+{
+    ReplayUndo(false);
+}
+
+void CQmtDocument::OnEditRedo()
+{
+    ReplayUndo(true);
+}
+
+void CQmtDocument::OnCalculation()
+{
+    // Nothing of a calculation can be undone.
+    CQvUndoList::CItemLock items(*m_pUndoList);
+    CQvUndoList::CActionLock actions(*m_pUndoList);
+    RunCalculation();
+}
+
+void CQmtDocument::OnUpdateFileSave(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(IsModified());
+}
+
+namespace {
+
+// "Angre <action>\tCtrl+Z", or "Kan ikke Angre\tCtrl+Z" disabled.
+void SetReplayItem(CCmdUI* pCmdUI, UINT nVerbId, UINT nShortcutId, int nActions, UINT nActionName)
+{
+    CString text;
+    if (nActions > 0)
+        text = AfxLoadString(nVerbId) + " " + AfxLoadString(nActionName) + AfxLoadString(nShortcutId);
+    else
+        text = AfxLoadString(IDS_CANNOT) + " " + AfxLoadString(nVerbId) + AfxLoadString(nShortcutId);
+    pCmdUI->SetText(text);
+    pCmdUI->Enable(nActions > 0);
+}
+
+} // namespace
+
+void CQmtDocument::OnUpdateEditUndo(CCmdUI* pCmdUI)
+{
+    SetReplayItem(pCmdUI, IDS_UNDO, IDS_UNDO_SHORTCUT, m_pUndoList->GetUndoCount(), m_pUndoList->GetUndoName());
+}
+
+void CQmtDocument::OnUpdateEditRedo(CCmdUI* pCmdUI)
+{
+    SetReplayItem(pCmdUI, IDS_REDO, IDS_REDO_SHORTCUT, m_pUndoList->GetRedoCount(), m_pUndoList->GetRedoName());
+}
+
+void CQmtDocument::OnUpdateCalculation(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(ValidateInput());
 }

@@ -1,14 +1,24 @@
 #pragma once
-// CQmtDocument: the document of every program. For now what the record
-// model needs: the undo list, the calculation status word, the root record
-// and the root of the change-view tree, all owned. Reading and writing the
-// file, the commands and the calculation run are added with the document
-// commands.
+// CQmtDocument: the document of every program. It owns the root run record,
+// the undo list, the calculation status word and the root of the
+// change-view tree; it reads and writes the document file after the header
+// (the status word, then the root record written in place), runs the
+// document commands (save, save as, close, document information, undo,
+// redo, calculation) and the calculation run, and shows each design warning
+// of a run once.
+//
+// Reading, writing, closing and the save commands run in their document
+// mode (CQvDataSource::CModeScope). Reading builds the record tree safely
+// (CQvRecordLoad): a file that fails to read leaves nothing half-read
+// behind. Saves are atomic (see CQvDocument::OnSaveDocument).
 
 #include "framework/document/QvDocument.h"
 
 #include <memory>
+#include <vector>
 
+class CCmdUI;
+class CKjoringRecord;
 class CQvChangeView;
 class CQvRecord;
 class CQvUndoList;
@@ -16,6 +26,27 @@ class CQvUndoList;
 class CQmtDocument : public CQvDocument {
     DECLARE_DYNAMIC(CQmtDocument)
 public:
+    // The document's commands.
+    enum : UINT {
+        ID_DOCUMENT_INFO = 26000,
+        ID_PRINT_CONTENTS = 26001,
+        ID_CALCULATION = 26080,
+        ID_FILE_CLOSE = 57602,
+        ID_FILE_SAVE = 57603,
+        ID_FILE_SAVE_AS = 57604,
+        ID_EDIT_UNDO = 57643,
+        ID_EDIT_REDO = 57644,
+    };
+    // The outcome of the last calculation run.
+    enum CalcOutcome : int {
+        calcNotRun = -1,
+        calcSucceeded = 0,
+        calcFailed = 1,    // an exception or a failure the program reported
+        calcCancelled = 2, // the user stopped it
+    };
+    // The result bits of the status word; a failed or cancelled run clears them.
+    static constexpr DWORD kResultBits = 0x2 | 0x4 | 0x8 | 0x1000 | 0x2000;
+
     CQmtDocument();
     // Deletes the root record, the tree root change view and the undo list.
     ~CQmtDocument() override;
@@ -30,6 +61,8 @@ public:
     void MaskCalcStatus(DWORD dwMask) { SetCalcStatus(m_dwCalcStatus & dwMask); }
 
     CQvRecord* GetRootRecord() const { return m_pRootRecord; }
+    // The root record as the run record, none when it is another record.
+    CKjoringRecord* GetRunRecord() const;
     // Takes the record (deleting a previous one) and gives it the document.
     void SetRootRecord(CQvRecord* pRecord);
     // Gives the root record up without deleting it.
@@ -43,9 +76,88 @@ public:
     // only on returning to the saved state.
     void OnSaved();
 
+    // The last-modified time of the file after the last open or save.
+    const CTime& GetFileTime() const { return m_fileTime; }
+
+    // Operations the program layers fill.
+    virtual void BuildInputTree(CView* pTreeView) {}
+    // Whether the input is complete for a calculation (and the calculation
+    // command enabled).
+    virtual BOOL ValidateInput() { return TRUE; }
+    // The string id of the message for one warning bit of a run; 0 or below
+    // for none.
+    virtual int ReportCheckWarnings(UINT nWarningBit, int nIndex) { return 0; }
+    // What OnCalculationDone gets after a failed or cancelled run.
+    virtual int GetFailedCalcResult() { return 0; }
+    // After a failed or cancelled run, so that nothing half-computed is
+    // shown, printed or saved as valid: the result bits go.
+    virtual void ClearCalcResults();
+
+    // The class library's document operations.
+    void SetTitle(const char* pszTitle) override;
+    // The title becomes the file name; bAddToMRU: the application's
+    // recent-file list takes the path.
+    void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE) override;
+    void OnChangedViewList() override;
+    BOOL OnNewDocument() override;
+    BOOL OnOpenDocument(const char* pszPathName) override;
+    BOOL OnSaveDocument(const char* pszPathName) override;
+    void OnCloseDocument() override;
+    // Asks 61699 when the document is modified: Yes saves (a failed save
+    // answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
+    // kept in every case; it goes with the document when it closes.
+    virtual BOOL SaveModified();
+    void Serialize(CArchive& ar) override;
+
+    // Numbers the frames of the document; the window layer fills it.
+    virtual void UpdateFrameCounts() {}
+    // A frame for the document through its template; FALSE without root
+    // record or template, or (after the out-of-memory message) when no
+    // frame can be made.
+    BOOL OpenFrame();
+
+    // The calculation run (see RunCalculation in the source).
+    void RunCalculation();
+    CalcOutcome GetCalcOutcome() const { return m_nCalcOutcome; }
+    // A program that detects a failure without an exception records it.
+    void SetCalcOutcome(CalcOutcome nOutcome) { m_nCalcOutcome = nOutcome; }
+
+    // Shows the message of a warning bit once per index during a run.
+    void ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex);
+    // The calculation empties it at the start of each run.
+    void ClearShownWarnings() { m_shownWarnings.clear(); }
+    void SetWarningsOn(BOOL bOn) { m_bWarningsOn = bOn; }
+
+    // Commands: OnCommand runs the handler of a command and answers FALSE
+    // for a command that is not the document's; OnUpdateCommand sets its
+    // menu item likewise.
+    BOOL OnCommand(UINT nID);
+    BOOL OnUpdateCommand(CCmdUI* pCmdUI);
+    void OnFileSave();
+    void OnFileSaveAs();
+    void OnFileClose();
+    void OnDocumentInfo();
+    void OnEditUndo();
+    void OnEditRedo();
+    void OnCalculation();
+    void OnUpdateFileSave(CCmdUI* pCmdUI);
+    void OnUpdateEditUndo(CCmdUI* pCmdUI);
+    void OnUpdateEditRedo(CCmdUI* pCmdUI);
+    void OnUpdateCalculation(CCmdUI* pCmdUI);
+
 private:
+    class CCalcDialogScope;
+
+    void ReadFileTime(const char* pszPathName);
+    void ReplayUndo(bool bRedo);
+    int CalculateGuarded(int nCancelSetting);
+
     DWORD m_dwCalcStatus = 0;
     CQvRecord* m_pRootRecord = nullptr;
+    CTime m_fileTime;
     CQvChangeView* m_pTreeRoot = nullptr;
     std::unique_ptr<CQvUndoList> m_pUndoList;
+    std::vector<UINT> m_shownWarnings;
+    BOOL m_bWarningsOn = TRUE;
+    CalcOutcome m_nCalcOutcome = calcNotRun;
 };

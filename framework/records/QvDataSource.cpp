@@ -1,7 +1,9 @@
 #include "framework/records/QvDataSource.h"
 
 #include "platform/core/Archive.h"
+#include "platform/core/MessageResponder.h"
 
+#include "framework/app/QvAppInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
@@ -11,6 +13,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvSpreadInfoCol.h"
 #include "framework/undo/QvUndoList.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 
@@ -20,6 +23,23 @@ void CQvDataSource::Serialize(CArchive& ar)
 {
     if (ar.IsLoading())
         m_dwStoredSchema = ar.GetObjectSchema();
+}
+
+DWORD CQvDataSource::GetReadFormatFlags(CArchive& ar)
+{
+    DWORD dwFlags = 0;
+    if (GetFormatFlags(dwFlags))
+        return dwFlags;
+    if (CQvAppInfo::Get().GetFormatVersion() < GetFileVersion())
+        AfxMessageBox(IDS_FILE_OF_NEWER_VERSION, MB_OK);
+    AfxThrowArchiveException(CArchiveException::badSchema, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+}
+
+CQmtDocument* CQvDataSource::DocumentOf(const CArchive& ar)
+{
+    CDocument* pDocument = ar.m_pDocument;
+    return pDocument && pDocument->IsKindOf(RUNTIME_CLASS(CQmtDocument)) ? static_cast<CQmtDocument*>(pDocument)
+                                                                         : nullptr;
 }
 
 namespace {

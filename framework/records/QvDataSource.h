@@ -118,6 +118,12 @@ public:
 
     // Reading keeps the schema the object was stored under; nothing is written.
     void Serialize(CArchive& ar) override;
+    // The format flags for reading from the archive. When GetFormatFlags
+    // refuses: message 27372 if the file is newer than the program, then
+    // the archive exception bad schema.
+    DWORD GetReadFormatFlags(CArchive& ar);
+    // The framework document the archive reads or writes for, or none.
+    static CQmtDocument* DocumentOf(const CArchive& ar);
 
     // Questions and operations of views, grids, the tree and the clipboard.
     virtual bool IsRecord() const { return false; }

@@ -73,6 +73,14 @@ constexpr int QV_MODE_CLOSING = 3;
 constexpr int QV_MODE_REPLAYING = 4; // undo or redo
 constexpr int QV_MODE_SAVING = 5;
 
+// Format flags of a file being read (32-bit), from the document's and the
+// records' GetFormatFlags.
+constexpr DWORD QVFF_16BIT = 0x01;         // bool and int fields, list counts and pointer indexes in 16 bits
+constexpr DWORD QVFF_OPTIONALFIELDS = 0x02; // IsFieldInFile is asked per field
+constexpr DWORD QVFF_FIELDNOTICES = 0x04;  // OnFieldSerialized after every field
+constexpr DWORD QVFF_LISTNOTICES = 0x40;   // OnChildListLoaded per child list when the tree is attached
+constexpr DWORD QVFF_SHIFTREFS = 0x100;    // back-reference field ids grow by GetFieldIdShift
+
 // Format flags of the value-to-text operation.
 constexpr DWORD QVFMT_THOUSANDS = 0x01;  // thousands separators in numbers
 constexpr DWORD QVFMT_SHORTDATE = 0x02;  // time fields: the short date

@@ -230,7 +230,7 @@ void CQvRecord::AttachTree()
     for (CQvRecordList* pList : lists) {
         pList->AttachTree();
         DWORD dwFlags = 0;
-        if (GetFormatFlags(dwFlags) && (dwFlags & 0x40))
+        if (GetFormatFlags(dwFlags) && (dwFlags & QVFF_LISTNOTICES))
             OnChildListLoaded(pList);
     }
 }

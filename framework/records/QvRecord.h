@@ -62,6 +62,13 @@ public:
     void AttachTree();
     BOOL NeedsDefaults() const { return m_bNeedsDefaults; }
 
+    // The record in a file: its fields (CQvRecordInfo::WriteFields), its
+    // back references as an object list (none when it has none), then each
+    // child list by the list's own Serialize. Reading checks the stored back
+    // references but leaves them to the reader of the whole tree, which
+    // rebuilds them from the pointer fields (CQvRecordLoad).
+    void Serialize(CArchive& ar) override;
+
     // The field table.
     CQvRecordInfo* GetRecordInfo();
     int GetFieldCount();
@@ -193,6 +200,13 @@ public:
     void FormatPointerValue(CQvRecord* pRecord, CString& rText, int nFieldId, DWORD dwFormatFlags);
 
 private:
+    friend class CQvRecordLoad;
+
+    void WriteBackReferences(CArchive& ar);
+    void ReadBackReferences(CArchive& ar);
+    // The two rules that keep the root record written once (debug builds).
+    void AssertNoRootReference();
+
     template <class T>
     T* FieldStorage(int nFieldId, std::initializer_list<int> types);
     template <class Item, class T>

@@ -2,6 +2,9 @@
 
 #include "framework/settings/AppUserFile.h"
 #include "framework/records/QvRecord.h"
+#include "platform/core/Archive.h"
+
+#include <cstdint>
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
 
@@ -71,38 +74,143 @@ CString CQvRecordInfo::GetEffectiveDefaultString(int nFieldId) const
     return pCol ? pCol->GetEffectiveDefaultString() : CString();
 }
 
+void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
+{
+    switch (pCol->GetType()) {
+    case QVT_BYTE:
+        *pCol->GetValuePtr<BYTE>(pRecord) = pCol->GetEffectiveDefaultByte();
+        break;
+    case QVT_BOOL:
+        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultBool();
+        break;
+    case QVT_INT:
+        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultInt();
+        break;
+    case QVT_LONG:
+        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultLong();
+        break;
+    case QVT_FLOAT:
+        *pCol->GetValuePtr<float>(pRecord) = pCol->GetEffectiveDefaultFloat();
+        break;
+    case QVT_DOUBLE:
+        *pCol->GetValuePtr<double>(pRecord) = pCol->GetEffectiveDefaultDouble();
+        break;
+    case QVT_STRING:
+        *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
+        break;
+    case QVT_TIME:
+        *pCol->GetValuePtr<CTime>(pRecord) = pCol->GetEffectiveDefaultTime();
+        break;
+    default:
+        break; // pointers keep their value
+    }
+}
+
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
 {
-    for (const WORD wId : m_order) {
-        const CQvColInfo* pCol = LookupColInfo(wId);
-        switch (pCol->GetType()) {
-        case QVT_BYTE:
-            *pCol->GetValuePtr<BYTE>(pRecord) = pCol->GetEffectiveDefaultByte();
+    for (const WORD wId : m_order)
+        ApplyDefault(LookupColInfo(wId), pRecord);
+}
+
+void CQvRecordInfo::WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord)
+{
+    switch (pCol->GetType()) {
+    case QVT_BYTE:
+        ar << *pCol->GetValuePtr<BYTE>(pRecord);
+        break;
+    case QVT_BOOL:
+    case QVT_INT:
+    case QVT_LONG:
+        ar << std::int32_t(*pCol->GetValuePtr<int>(pRecord));
+        break;
+    case QVT_FLOAT:
+        ar << *pCol->GetValuePtr<float>(pRecord);
+        break;
+    case QVT_DOUBLE:
+        ar << *pCol->GetValuePtr<double>(pRecord);
+        break;
+    case QVT_STRING:
+        ar << *pCol->GetValuePtr<CString>(pRecord);
+        break;
+    case QVT_TIME:
+        ar << *pCol->GetValuePtr<CTime>(pRecord);
+        break;
+    default: {
+        CQvRecordPtr* pPtr = pCol->GetValuePtr<CQvRecordPtr>(pRecord);
+        if (pPtr->m_pRecord)
+            pPtr->m_nIndex = pPtr->m_pRecord->GetListIndex();
+        pPtr->Serialize(ar);
+        break;
+    }
+    }
+}
+
+void CQvRecordInfo::ReadField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord, DWORD dwFormatFlags)
+{
+    switch (pCol->GetType()) {
+    case QVT_BYTE:
+        ar >> *pCol->GetValuePtr<BYTE>(pRecord);
+        break;
+    case QVT_BOOL:
+    case QVT_INT:
+        if (dwFormatFlags & QVFF_16BIT) {
+            std::int16_t n = 0;
+            ar >> n;
+            *pCol->GetValuePtr<int>(pRecord) = n;
             break;
-        case QVT_BOOL:
-            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultBool();
-            break;
-        case QVT_INT:
-            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultInt();
-            break;
-        case QVT_LONG:
-            *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultLong();
-            break;
-        case QVT_FLOAT:
-            *pCol->GetValuePtr<float>(pRecord) = pCol->GetEffectiveDefaultFloat();
-            break;
-        case QVT_DOUBLE:
-            *pCol->GetValuePtr<double>(pRecord) = pCol->GetEffectiveDefaultDouble();
-            break;
-        case QVT_STRING:
-            *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
-            break;
-        case QVT_TIME:
-            *pCol->GetValuePtr<CTime>(pRecord) = pCol->GetEffectiveDefaultTime();
-            break;
-        default:
-            break; // pointers keep their value
         }
+        [[fallthrough]];
+    case QVT_LONG: {
+        std::int32_t n = 0;
+        ar >> n;
+        *pCol->GetValuePtr<int>(pRecord) = n;
+        break;
+    }
+    case QVT_FLOAT:
+        ar >> *pCol->GetValuePtr<float>(pRecord);
+        break;
+    case QVT_DOUBLE:
+        ar >> *pCol->GetValuePtr<double>(pRecord);
+        break;
+    case QVT_STRING:
+        ar >> *pCol->GetValuePtr<CString>(pRecord);
+        break;
+    case QVT_TIME:
+        ar >> *pCol->GetValuePtr<CTime>(pRecord);
+        break;
+    default:
+        pCol->GetValuePtr<CQvRecordPtr>(pRecord)->Serialize(ar);
+        break;
+    }
+}
+
+void CQvRecordInfo::WriteFields(CArchive& ar, CQvRecord* pRecord) const
+{
+    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
+        WORD wId = 0;
+        CObject* pCol = nullptr;
+        m_columns.GetNextAssoc(pos, wId, pCol);
+        WriteField(ar, static_cast<const CQvColInfo*>(pCol), pRecord);
+    }
+}
+
+void CQvRecordInfo::ReadFields(CArchive& ar, CQvRecord* pRecord) const
+{
+    const DWORD dwFlags = pRecord->GetReadFormatFlags(ar);
+    if ((dwFlags & QVFF_FIELDNOTICES) && m_columns.IsEmpty()) {
+        pRecord->OnFieldSerialized(0xFFFF, ar);
+        return;
+    }
+    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
+        WORD wId = 0;
+        CObject* pCol = nullptr;
+        m_columns.GetNextAssoc(pos, wId, pCol);
+        if (!(dwFlags & QVFF_OPTIONALFIELDS) || pRecord->IsFieldInFile(wId))
+            ReadField(ar, static_cast<const CQvColInfo*>(pCol), pRecord, dwFlags);
+        else
+            ApplyDefault(static_cast<const CQvColInfo*>(pCol), pRecord);
+        if (dwFlags & QVFF_FIELDNOTICES)
+            pRecord->OnFieldSerialized(wId, ar);
     }
 }
 

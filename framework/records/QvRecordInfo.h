@@ -40,6 +40,15 @@ public:
     // Every field of types 0 to 7 takes its effective default.
     void ApplyDefaults(CQvRecord* pRecord) const;
 
+    // The fields of a record in file order, which is the walk of the column
+    // map: byte 1 byte; bool, int, long, float 4; double 8; string and time
+    // as the archive writes them; a pointer as CQvRecordPtr writes it, after
+    // its index was taken from the list of the record referred to. Reading
+    // follows the record's format flags: 16-bit bool and int fields, fields
+    // that the file lacks (their effective default), OnFieldSerialized.
+    void WriteFields(CArchive& ar, CQvRecord* pRecord) const;
+    void ReadFields(CArchive& ar, CQvRecord* pRecord) const;
+
     // Registration (through the Exchange calls). A new id gets the column
     // info made by makeColInfo; an id registered before keeps its column
     // info, type and member. Answers the column info, whose flags and tag
@@ -65,6 +74,10 @@ public:
     void SaveLimits(int nFieldId) const;
 
 private:
+    static void ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord);
+    static void WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord);
+    static void ReadField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord, DWORD dwFormatFlags);
+
     void AddColInfo(WORD wFieldId, CQvColInfo* pCol);
     void UpdateColInfo(CQvColInfo* pCol, WORD wFlags, short nCalcTag);
 

@@ -13,10 +13,12 @@
 #include "framework/undo/QvUndoList.h"
 #include "framework/undo/QvUndoRemoveRecord.h"
 #include "framework/undo/QvUndoReplaceRecord.h"
+#include "platform/core/Archive.h"
 #include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <clocale>
+#include <cstdint>
 #include <cstring>
 
 IMPLEMENT_SERIAL(CQvRecordList, CQvDataSource, VERSIONABLE_SCHEMA | 510)
@@ -126,6 +128,52 @@ void CQvRecordList::SetOwnerRecord(CQvRecord* pRecord)
     m_pOwnerRecord = pRecord;
     m_pDocument = pRecord ? pRecord->GetDocument() : nullptr;
     OnOwnerSet(GetDocumentMode() == QV_MODE_READING);
+}
+
+void CQvRecordList::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        ar << std::int32_t(m_nMaxCount) << std::int32_t(m_bDeletedByOwner);
+        ar.WriteCount(DWORD(m_records.GetCount()));
+        for (POSITION pos = m_records.GetHeadPosition(); pos;)
+            ar.WriteObject(m_records.GetNext(pos));
+        return;
+    }
+
+    CQvDataSource::Serialize(ar);
+    m_pDocument = DocumentOf(ar);
+    const DWORD dwFlags = GetReadFormatFlags(ar);
+    int nMaxCount = 0;
+    if (dwFlags & QVFF_16BIT) {
+        std::int16_t nMax = 0;
+        std::int16_t nDeleted = 0;
+        ar >> nMax >> nDeleted;
+        nMaxCount = nMax;
+    } else {
+        std::int32_t nMax = 0;
+        std::int32_t nDeleted = 0;
+        ar >> nMax >> nDeleted;
+        nMaxCount = nMax;
+    }
+    m_nMaxCount = nMaxCount < 0 ? 2147483647 : nMaxCount;
+
+    const POSITION posLast = m_records.GetTailPosition();
+    const DWORD nCount = ar.ReadCount();
+    for (DWORD i = 0; i < nCount; ++i) {
+        CQvRecord* pRecord = nullptr;
+        ar >> pRecord;
+        if (!pRecord)
+            AfxThrowArchiveException(CArchiveException::badIndex,
+                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+        m_records.AddTail(pRecord);
+    }
+    POSITION pos = posLast;
+    if (pos)
+        m_records.GetNext(pos);
+    else
+        pos = m_records.GetHeadPosition();
+    while (pos)
+        m_records.GetNext(pos)->SetOwnerList(this);
 }
 
 void CQvRecordList::AttachTree()
@@ -479,7 +527,7 @@ void CQvRecordList::RemoveAll(DWORD dwFlags, CObject* pOrigin)
 
 // Finding.
 
-POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after) const
+POSITION CQvRecordList::FindAfter(POSITION after, const std::function<bool(CQvRecord*)>& matches) const
 {
     POSITION pos = after;
     if (pos)
@@ -488,69 +536,52 @@ POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after)
         pos = m_records.GetHeadPosition();
     while (pos) {
         const POSITION current = pos;
-        if (m_records.GetNext(pos)->GetFieldInt(nFieldId) == nValue)
+        if (matches(m_records.GetNext(pos)))
             return current;
     }
     return nullptr;
+}
+
+CQvRecord* CQvRecordList::RecordAt(POSITION found, POSITION& rPosition) const
+{
+    if (!found)
+        return nullptr;
+    rPosition = found;
+    return m_records.GetAt(found);
+}
+
+POSITION CQvRecordList::FindByIntField(int nFieldId, int nValue, POSITION after) const
+{
+    return FindAfter(after, [&](CQvRecord* p) { return p->GetFieldInt(nFieldId) == nValue; });
 }
 
 POSITION CQvRecordList::FindByStringField(int nFieldId, const char* pszText, POSITION after, BOOL bExact) const
 {
     const char* psz = pszText ? pszText : "";
-    POSITION pos = after;
-    if (pos)
-        m_records.GetNext(pos);
-    else
-        pos = m_records.GetHeadPosition();
-    while (pos) {
-        const POSITION current = pos;
-        const CString text = m_records.GetNext(pos)->GetFieldString(nFieldId);
-        if (bExact ? std::strcmp(text, psz) == 0 : std::strcoll(text, psz) == 0)
-            return current;
-    }
-    return nullptr;
+    return FindAfter(after, [&](CQvRecord* p) {
+        const CString text = p->GetFieldString(nFieldId);
+        return bExact ? std::strcmp(text, psz) == 0 : std::strcoll(text, psz) == 0;
+    });
 }
 
 POSITION CQvRecordList::FindByRecordField(int nFieldId, const CQvRecord* pRecord, POSITION after) const
 {
-    POSITION pos = after;
-    if (pos)
-        m_records.GetNext(pos);
-    else
-        pos = m_records.GetHeadPosition();
-    while (pos) {
-        const POSITION current = pos;
-        if (m_records.GetNext(pos)->GetFieldRecord(nFieldId) == pRecord)
-            return current;
-    }
-    return nullptr;
+    return FindAfter(after, [&](CQvRecord* p) { return p->GetFieldRecord(nFieldId) == pRecord; });
 }
 
 CQvRecord* CQvRecordList::FindRecordByIntField(int nFieldId, int nValue, POSITION& rPosition) const
 {
-    const POSITION pos = FindByIntField(nFieldId, nValue, rPosition);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByIntField(nFieldId, nValue, rPosition), rPosition);
 }
 
 CQvRecord* CQvRecordList::FindRecordByStringField(int nFieldId, const char* pszText, POSITION& rPosition) const
 {
-    const POSITION pos = FindByStringField(nFieldId, pszText, rPosition, TRUE);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByStringField(nFieldId, pszText, rPosition, TRUE), rPosition);
 }
 
 CQvRecord* CQvRecordList::FindRecordByRecordField(int nFieldId, const CQvRecord* pRecord, POSITION& rPosition) const
 {
-    const POSITION pos = FindByRecordField(nFieldId, pRecord, rPosition);
-    if (!pos)
-        return nullptr;
-    rPosition = pos;
-    return m_records.GetAt(pos);
+    return RecordAt(FindByRecordField(nFieldId, pRecord, rPosition), rPosition);
 }
 
 // Sorting.

@@ -9,6 +9,7 @@
 #include "platform/core/List.h"
 #include "platform/core/String.h"
 
+#include <functional>
 #include <vector>
 
 class CQvRecord;
@@ -29,6 +30,14 @@ public:
     void SetDeletedByOwner(BOOL bDeleted) { m_bDeletedByOwner = bDeleted ? 1 : 0; }
     void SetMaxCount(int nMax) { m_nMaxCount = nMax; }
     void AttachTree();
+
+    // The list in a file: the maximum count and the deleted-by-owner flag as
+    // signed 32-bit values (16-bit in 16-bit files), then the records as an
+    // object list. Reading appends the records and makes this list their
+    // owner list; a negative maximum count reads as 2147483647, and the
+    // deleted-by-owner flag stays as the owner set it (how a list is deleted
+    // is never taken from a file).
+    void Serialize(CArchive& ar) override;
 
     // Walking the records.
     POSITION GetHeadPosition() const { return m_records.GetHeadPosition(); }
@@ -117,6 +126,12 @@ public:
     virtual DWORD QueryList(int nFieldId) { return 0; }
 
 private:
+    // The first record after a position (from the head without one) that matches.
+    POSITION FindAfter(POSITION after, const std::function<bool(CQvRecord*)>& matches) const;
+    // The record at a found position, which also becomes rPosition; none when not found.
+    CQvRecord* RecordAt(POSITION found, POSITION& rPosition) const;
+    friend class CQvRecordLoad;
+
     // Sets the insert index for the scope of an operation by index.
     class CInsertIndexScope;
 

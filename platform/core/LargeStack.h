@@ -4,6 +4,10 @@
 // objects inside objects) cannot overflow the caller's stack. An exception
 // of the work is rethrown in the caller. The work runs on another thread:
 // state kept per thread (thread_local) is not the caller's.
+//
+// Whatever must happen on the caller's thread (message boxes, anything of
+// the window system) goes through CallOnCaller: the caller, while it waits,
+// runs such calls for its work one at a time.
 
 #include <cstddef>
 #include <functional>
@@ -30,6 +34,13 @@ public:
             return std::move(*result);
         }
     }
+
+    // Runs fn on the thread that waits in Run for the current work and waits
+    // for it; runs fn at once on any other thread. An exception of fn is
+    // rethrown here.
+    static void CallOnCaller(const std::function<void()>& fn);
+    // True on a thread that Run started.
+    static bool IsWorkerThread();
 
 private:
     static void RunVoid(const std::function<void()>& fn, std::size_t nStackSize);

@@ -1,6 +1,7 @@
 #include "platform/core/MessageResponder.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/LargeStack.h"
 
 #include <algorithm>
 #include <atomic>
@@ -87,6 +88,13 @@ void AfxSetAppName(const char* pszTitle)
 
 int AfxMessageBox(const char* pszText, UINT nType, UINT nIDHelp)
 {
+    // Boxes belong to the thread that waits for document I/O on a large stack.
+    if (CLargeStack::IsWorkerThread()) {
+        int answer = 0;
+        const CString text(pszText);
+        CLargeStack::CallOnCaller([&] { answer = AfxMessageBox(text, nType, nIDHelp); });
+        return answer;
+    }
     CMessageBoxRequest request;
     request.text = pszText;
     request.caption = AfxGetAppName();
@@ -109,6 +117,10 @@ int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
 
 BOOL MessageBeep(UINT uType)
 {
+    if (CLargeStack::IsWorkerThread()) {
+        CLargeStack::CallOnCaller([&] { MessageBeep(uType); });
+        return TRUE;
+    }
     if (CMessageResponder* pResponder = AfxGetMessageResponder())
         pResponder->Beep(uType);
     return TRUE;

@@ -1,8 +1,13 @@
 #include "platform/core/MessageResponder.h"
+#include "platform/core/Exception.h"
+#include "platform/core/LargeStack.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
 
 #include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
 
 namespace {
 
@@ -138,3 +143,34 @@ TEST(MessageResponderTest, TextFromStringTable)
 }
 
 } // namespace
+
+// A box asked for by document I/O on a large stack is shown on the thread
+// that waits for the I/O, where the window system lives.
+TEST(MessageResponderTest, BoxesFromALargeStackAreAnsweredOnTheWaitingThread)
+{
+    struct ThreadResponder : CMessageResponder {
+        int Answer(const CMessageBoxRequest& request) override
+        {
+            threads.push_back(std::this_thread::get_id());
+            return request.GetAnswers().back();
+        }
+        void Beep(UINT) override { threads.push_back(std::this_thread::get_id()); }
+        std::vector<std::thread::id> threads;
+    } responder;
+    CMessageResponderScope scope(responder);
+
+    const int answer = CLargeStack::Run([] {
+        EXPECT_TRUE(CLargeStack::IsWorkerThread());
+        MessageBeep(0xFFFFFFFF);
+        return AfxMessageBox("Fortsette?", MB_YESNO);
+    });
+    EXPECT_EQ(answer, IDNO);
+    EXPECT_FALSE(CLargeStack::IsWorkerThread());
+    ASSERT_EQ(responder.threads.size(), 2u);
+    EXPECT_EQ(responder.threads[0], std::this_thread::get_id());
+    EXPECT_EQ(responder.threads[1], std::this_thread::get_id());
+
+    // An exception of the call reaches the worker, and from there the caller.
+    EXPECT_THROW(CLargeStack::Run([] { CLargeStack::CallOnCaller([] { AfxThrowUserException(); }); }),
+                 CUserException);
+}

@@ -1,0 +1,131 @@
+#include "framework/document/QvMultiDocTemplate.h"
+
+#include "framework/app/QvAppInfo.h"
+#include "framework/document/QvDocument.h"
+#include "platform/core/Debug.h"
+#include "platform/core/MessageResponder.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <algorithm>
+#include <memory>
+
+IMPLEMENT_DYNAMIC(CQvMultiDocTemplate, CCmdTarget)
+
+namespace {
+
+std::vector<CQvMultiDocTemplate*>& Templates()
+{
+    static std::vector<CQvMultiDocTemplate*> s_templates;
+    return s_templates;
+}
+
+} // namespace
+
+CQvMultiDocTemplate::CQvMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass,
+                                         const CRuntimeClass* pFrameClass, const CRuntimeClass* pViewClass)
+    : m_nIDResource(nIDResource), m_pDocClass(pDocClass), m_pFrameClass(pFrameClass), m_pViewClass(pViewClass)
+{
+    ASSERT(pDocClass && pDocClass->IsDerivedFrom(RUNTIME_CLASS(CQvDocument)));
+    Templates().push_back(this);
+}
+
+CQvMultiDocTemplate::~CQvMultiDocTemplate()
+{
+    std::erase(Templates(), this);
+    for (CQvDocument* pDocument : m_documents)
+        pDocument->m_pDocTemplate = nullptr;
+}
+
+CQvMultiDocTemplate* CQvMultiDocTemplate::GetFirstTemplate()
+{
+    return Templates().empty() ? nullptr : Templates().front();
+}
+
+void CQvMultiDocTemplate::AddDocument(CQvDocument* pDocument)
+{
+    if (std::find(m_documents.begin(), m_documents.end(), pDocument) != m_documents.end())
+        return;
+    m_documents.push_back(pDocument);
+    pDocument->m_pDocTemplate = this;
+}
+
+void CQvMultiDocTemplate::RemoveDocument(CQvDocument* pDocument)
+{
+    std::erase(m_documents, pDocument);
+    if (pDocument->m_pDocTemplate == this)
+        pDocument->m_pDocTemplate = nullptr;
+}
+
+CQvDocument* CQvMultiDocTemplate::CreateNewDocument()
+{
+    CObject* pObject = m_pDocClass ? m_pDocClass->CreateObject() : nullptr;
+    if (!pObject)
+        return nullptr;
+    if (!pObject->IsKindOf(RUNTIME_CLASS(CQvDocument))) {
+        delete pObject;
+        return nullptr;
+    }
+    auto* pDocument = static_cast<CQvDocument*>(pObject);
+    AddDocument(pDocument);
+    return pDocument;
+}
+
+CQvDocument* CQvMultiDocTemplate::OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible)
+{
+    std::unique_ptr<CQvDocument> pDocument(CreateNewDocument());
+    if (!pDocument) {
+        AfxMessageBox(IDS_FAILED_TO_CREATE_DOCUMENT, MB_OK | MB_ICONERROR);
+        return nullptr;
+    }
+    if (pszPathName && *pszPathName) {
+        CQvWaitCursor wait;
+        if (!pDocument->OnOpenDocument(pszPathName))
+            return nullptr;
+        pDocument->SetPathName(pszPathName, TRUE);
+        // Saved again, a document read from an older file is in the
+        // current format.
+        pDocument->SetCurrentVersion();
+        return pDocument.release();
+    }
+
+    CString name;
+    GetDocString(name, docName);
+    CString title;
+    if (name.IsEmpty())
+        title = AfxLoadString(IDS_UNTITLED);
+    else
+        title.Format("%s%d", name.c_str(), m_nUntitledCount + 1);
+    pDocument->SetTitle(title);
+    if (bMakeVisible && !pDocument->OnNewDocument())
+        return nullptr;
+    ++m_nUntitledCount;
+    return pDocument.release();
+}
+
+BOOL CQvMultiDocTemplate::GetDocString(CString& rString, int nIndex) const
+{
+    rString.Empty();
+    if (GetFirstTemplate() != this)
+        return FALSE;
+    const CQvAppInfo& app = CQvAppInfo::Get();
+    const BOOL bOwn = !app.IsOpenDialogRunning();
+    switch (nIndex) {
+    case docName:
+        rString = app.GetDocumentFileStem();
+        return TRUE;
+    case filterName:
+        rString = app.GetFilterText(bOwn);
+        return TRUE;
+    case filterExt:
+        rString = app.GetFileExtension(bOwn);
+        return TRUE;
+    case regFileTypeId:
+        rString = app.GetModuleKey();
+        return TRUE;
+    case regFileTypeName:
+        rString = app.GetDocumentTypeTitle();
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}

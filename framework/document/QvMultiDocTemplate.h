@@ -1,0 +1,79 @@
+#pragma once
+// CQvMultiDocTemplate: the document template of the framework. It creates
+// the documents of one document class, names new ones with a running
+// number, opens files into new documents and answers the file-dialog and
+// registry strings from the application. It keeps the documents it made
+// (not owned: a document deletes itself when it closes).
+//
+// The windows of a document come with the window layer: OpenFrame is the
+// point where a frame for a document is created; without windows a
+// document has no frame and OpenFrame succeeds.
+
+#include "platform/core/String.h"
+#include "platform/ui/CmdTarget.h"
+
+#include <vector>
+
+class CQvDocument;
+
+class CQvMultiDocTemplate : public CCmdTarget {
+    DECLARE_DYNAMIC(CQvMultiDocTemplate)
+public:
+    // The indexes of GetDocString.
+    enum DocStringIndex {
+        windowTitle = 0,
+        docName = 1,
+        fileNewName = 2,
+        filterName = 3,
+        filterExt = 4,
+        regFileTypeId = 5,
+        regFileTypeName = 6,
+    };
+
+    // pDocClass must be creatable and derived from CQvDocument.
+    CQvMultiDocTemplate(UINT nIDResource, const CRuntimeClass* pDocClass, const CRuntimeClass* pFrameClass,
+                        const CRuntimeClass* pViewClass);
+    // Its documents forget it.
+    ~CQvMultiDocTemplate() override;
+    CQvMultiDocTemplate(const CQvMultiDocTemplate&) = delete;
+    CQvMultiDocTemplate& operator=(const CQvMultiDocTemplate&) = delete;
+
+    UINT GetResourceId() const { return m_nIDResource; }
+    const CRuntimeClass* GetFrameClass() const { return m_pFrameClass; }
+    const CRuntimeClass* GetViewClass() const { return m_pViewClass; }
+
+    // A new document of the template's class, in the template's list; none
+    // when the class cannot be created.
+    virtual CQvDocument* CreateNewDocument();
+    // With a path: a new document reads the file (OnOpenDocument); a
+    // failure deletes it and answers none; success names it after the path
+    // (and the recent-file list) and gives it the program's file version.
+    // Without a path: an untitled document named after the document name
+    // and the running number; with bMakeVisible it is initialised
+    // (OnNewDocument). Message 61700 when no document can be created.
+    virtual CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
+    // A frame for the document; FALSE when none can be created.
+    virtual BOOL CreateFrame(CQvDocument* pDocument) { return TRUE; }
+
+    // Only the application's first template answers, from the application:
+    // 1 the document name, 3 and 4 the filter name and extension (the
+    // family's pattern while the open dialog runs), 5 and 6 the registry
+    // file type id and name.
+    virtual BOOL GetDocString(CString& rString, int nIndex) const;
+
+    void AddDocument(CQvDocument* pDocument);
+    void RemoveDocument(CQvDocument* pDocument);
+    const std::vector<CQvDocument*>& GetDocuments() const { return m_documents; }
+    int GetUntitledCount() const { return m_nUntitledCount; }
+
+    // The first template that exists (the application's first).
+    static CQvMultiDocTemplate* GetFirstTemplate();
+
+private:
+    UINT m_nIDResource;
+    const CRuntimeClass* m_pDocClass;
+    const CRuntimeClass* m_pFrameClass;
+    const CRuntimeClass* m_pViewClass;
+    std::vector<CQvDocument*> m_documents;
+    int m_nUntitledCount = 0;
+};

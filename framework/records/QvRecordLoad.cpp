@@ -1,0 +1,139 @@
+#include "framework/records/QvRecordLoad.h"
+
+#include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordInfo.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+namespace {
+
+using ObjectSet = std::unordered_set<const CObject*>;
+
+} // namespace
+
+CQvRecordLoad::CQvRecordLoad(CArchive& ar, CQvRecord* pRoot) : m_ar(ar)
+{
+    if (pRoot)
+        m_roots.push_back(pRoot);
+}
+
+CQvRecordLoad::~CQvRecordLoad()
+{
+    if (!m_bCommitted)
+        Discard();
+}
+
+void CQvRecordLoad::AddRoot(CQvRecord* pRoot)
+{
+    if (pRoot)
+        m_roots.push_back(pRoot);
+}
+
+void CQvRecordLoad::Commit()
+{
+    const auto badIndex = [this] {
+        AfxThrowArchiveException(CArchiveException::badIndex,
+                                 m_ar.GetFile() ? m_ar.GetFile()->GetFilePath() : CString());
+    };
+
+    // Walk the tree without recursion: it may be thousands of levels deep.
+    ObjectSet tree;
+    std::vector<CQvRecord*> records;
+    for (CQvRecord* pRoot : m_roots) {
+        if (!tree.insert(pRoot).second)
+            badIndex();
+        records.push_back(pRoot);
+    }
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        for (CQvRecordList* pList : records[i]->m_childLists) {
+            if (!tree.insert(pList).second)
+                badIndex();
+            for (POSITION pos = pList->m_records.GetHeadPosition(); pos;) {
+                CQvRecord* pRecord = pList->m_records.GetNext(pos);
+                if (!tree.insert(pRecord).second || pRecord->GetList() != pList)
+                    badIndex();
+                records.push_back(pRecord);
+            }
+        }
+    }
+    // A record or list that was read but hangs nowhere in the tree would
+    // belong to nobody.
+    for (const CObject* pObject : m_ar.GetCreatedObjects())
+        if (pObject->IsKindOf(RUNTIME_CLASS(CQvDataSource)) && !tree.contains(pObject))
+            badIndex();
+
+    // The back references follow from the pointer fields alone.
+    for (CQvRecord* pRecord : records)
+        pRecord->m_backRefs.clear();
+    for (CQvRecord* pRecord : records) {
+        CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
+        for (const WORD wId : pInfo->GetPointerFields()) {
+            CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);
+            pPtr->m_pOwner = pRecord;
+            pPtr->m_nFieldId = wId;
+            if (pPtr->m_pRecord)
+                pPtr->m_pRecord->AddBackReference(pRecord, wId);
+        }
+    }
+
+    m_bCommitted = true;
+    const std::vector<CObject*>& created = m_ar.GetCreatedObjects();
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        if (!tree.contains(*it))
+            delete *it;
+}
+
+void CQvRecordLoad::Discard() noexcept
+{
+    const std::vector<CObject*>& created = m_ar.GetCreatedObjects();
+    const ObjectSet createdSet(created.begin(), created.end());
+    const auto isCreated = [&](const CObject* pObject) { return createdSet.contains(pObject); };
+
+    // First every link between the objects goes, so that no destructor
+    // reaches another created object; then each is deleted once.
+    const auto unlinkRecord = [&](CQvRecord* pRecord) {
+        const std::vector<CQvRecordList*> lists = pRecord->m_childLists;
+        for (CQvRecordList* pList : lists) {
+            if (isCreated(pList)) {
+                pRecord->ForgetSubList(pList);
+                pList->SetOwner(nullptr);
+                continue;
+            }
+            for (POSITION pos = pList->m_records.GetHeadPosition(); pos;) {
+                const POSITION posThis = pos;
+                if (isCreated(pList->m_records.GetNext(pos)))
+                    pList->m_records.RemoveAt(posThis);
+            }
+            pList->m_posCursor = nullptr;
+            pList->m_nCursorIndex = 0;
+        }
+        std::erase_if(pRecord->m_backRefs, [&](const auto& pRef) { return isCreated(pRef->m_pRecord); });
+        CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
+        for (const WORD wId : pInfo->GetPointerFields()) {
+            CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);
+            if (pPtr->m_pRecord && isCreated(pPtr->m_pRecord)) {
+                pPtr->m_pRecord = nullptr;
+                pPtr->m_pOwner = nullptr;
+            }
+        }
+    };
+    for (CQvRecord* pRoot : m_roots)
+        if (!isCreated(pRoot))
+            unlinkRecord(pRoot);
+    for (CObject* pObject : created) {
+        if (pObject->IsKindOf(RUNTIME_CLASS(CQvRecordList))) {
+            auto* pList = static_cast<CQvRecordList*>(pObject);
+            pList->m_records.RemoveAll();
+            pList->m_posCursor = nullptr;
+            pList->m_nCursorIndex = 0;
+            pList->SetOwner(nullptr);
+        } else if (pObject->IsKindOf(RUNTIME_CLASS(CQvRecord))) {
+            unlinkRecord(static_cast<CQvRecord*>(pObject));
+        }
+    }
+    for (auto it = created.rbegin(); it != created.rend(); ++it)
+        delete *it;
+}

@@ -1,0 +1,77 @@
+// The file form of a record.
+#include "framework/records/QvRecord.h"
+
+#include "framework/records/QvRecordInfo.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Debug.h"
+#include "platform/core/ObList.h"
+
+void CQvRecord::Serialize(CArchive& ar)
+{
+    if (ar.IsStoring()) {
+        AssertNoRootReference();
+        GetRecordInfo()->WriteFields(ar, this);
+        WriteBackReferences(ar);
+        for (CQvRecordList* pList : m_childLists)
+            pList->Serialize(ar);
+        return;
+    }
+
+    CQvDataSource::Serialize(ar);
+    m_pDocument = DocumentOf(ar);
+    if (m_bNeedsDefaults)
+        OnInitNew();
+    GetRecordInfo()->ReadFields(ar, this);
+    ReadBackReferences(ar);
+    const DWORD dwFlags = GetReadFormatFlags(ar);
+    const std::vector<CQvRecordList*> lists = m_childLists;
+    for (CQvRecordList* pList : lists)
+        if (dwFlags == 0 || IsChildListInFile(pList))
+            pList->Serialize(ar);
+}
+
+void CQvRecord::WriteBackReferences(CArchive& ar)
+{
+    if (m_backRefs.empty()) {
+        ar.WriteObject(nullptr);
+        return;
+    }
+    // Written as the class library writes a plain object list: class
+    // "CObList", schema 0, a count and the entries. The entries live in a
+    // vector; its address stands for the list object in the archive's map,
+    // where no other object can have it.
+    ar.WriteClass(RUNTIME_CLASS(CObList));
+    ar.MapObject(reinterpret_cast<const CObject*>(&m_backRefs));
+    ar.WriteCount(DWORD(m_backRefs.size()));
+    for (const auto& pRef : m_backRefs)
+        ar.WriteObject(pRef.get());
+}
+
+void CQvRecord::ReadBackReferences(CArchive& ar)
+{
+    CObList* pList = nullptr;
+    ar >> pList;
+    if (!pList)
+        return;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        const CObject* pEntry = pList->GetNext(pos);
+        if (!pEntry || !pEntry->IsKindOf(RUNTIME_CLASS(CQvRecordRef)))
+            AfxThrowArchiveException(CArchiveException::badClass,
+                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+    }
+}
+
+void CQvRecord::AssertNoRootReference()
+{
+#ifndef NDEBUG
+    // The root record is written in place, without an archive index: a
+    // pointer to it, or a pointer of it (whose target would write the root
+    // again through its back references), would put a second copy in the file.
+    const CQvRecord* pRoot = GetRootRecord();
+    for (const WORD wId : GetRecordInfo()->GetPointerFields()) {
+        const CQvRecord* pTarget = GetRecordInfo()->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(this)->m_pRecord;
+        ASSERT(!pTarget || (pTarget != pRoot && this != pRoot));
+    }
+#endif
+}
