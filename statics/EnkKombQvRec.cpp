@@ -157,7 +157,7 @@ void CEnkKombQvRec::OnAttach(BOOL bLoadingOrReplaying)
 BOOL CEnkKombQvRec::GetFormatFlags(DWORD& rFlags)
 {
     return CQvRecord::GetFormatFlags(rFlags)
-           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithLongTerm, QV_FORMAT_FIELDS_MAY_BE_ABSENT);
+           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithLongTerm, QVFF_OPTIONALFIELDS);
 }
 
 BOOL CEnkKombQvRec::IsFieldInFile(int nFieldId)

@@ -1,10 +1,12 @@
 #include "statics/FormatVersion.h"
 
+#include "framework/app/QvAppInfo.h"
+
 BOOL ApplyFileVersion(int nFileVersion, DWORD& rFlags, int nFirstFullVersion, DWORD dwOldFileFlags)
 {
     if (nFileVersion < nFirstFullVersion) {
         rFlags |= dwOldFileFlags;
         return TRUE;
     }
-    return nFileVersion <= QV_PROGRAM_FORMAT_VERSION;
+    return nFileVersion <= CQvAppInfo::Get().GetFormatVersion();
 }

@@ -13,7 +13,7 @@ IMPLEMENT_SERIAL(CGenForskyFeltRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)
 BOOL CGenForskyFeltRec::GetFormatFlags(DWORD& rFlags)
 {
     return CQvResultRec::GetFormatFlags(rFlags)
-           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithReference, QV_FORMAT_FIELDS_MAY_BE_ABSENT);
+           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithReference, QVFF_OPTIONALFIELDS);
 }
 
 BOOL CGenForskyFeltRec::IsFieldInFile(int nFieldId)

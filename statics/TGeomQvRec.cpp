@@ -43,7 +43,7 @@ void CTGeomQvRec::SetStandard(BOOL bStandard)
 BOOL CTGeomQvRec::GetFormatFlags(DWORD& rFlags)
 {
     return CQvElemData::GetFormatFlags(rFlags)
-           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithStandard, QV_FORMAT_FIELDS_MAY_BE_ABSENT);
+           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithStandard, QVFF_OPTIONALFIELDS);
 }
 
 BOOL CTGeomQvRec::IsFieldInFile(int nFieldId)

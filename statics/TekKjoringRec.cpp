@@ -9,7 +9,7 @@
 #include "statics/StatikkIds.h"
 #include "statics/StavQvElem.h"
 
-IMPLEMENT_SERIAL(CTekKjoringRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CTekKjoringRec, CKjoringRecord, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 

@@ -1,6 +1,7 @@
 #pragma once
-// CTekKjoringRec: the run record of every statics document, the hub of the
-// model. Element records obtain from it their child lists and their
+// CTekKjoringRec: the run record of every statics document (the framework's
+// run record with the print settings), the hub of the model. It has no
+// fields of its own. Element records obtain from it their child lists and their
 // administrators (by id), the formats of their fields, and through it the
 // load cases and combinations reach every member and node.
 //
@@ -11,7 +12,7 @@
 // 1264) instead. A run record without those lists does nothing. The
 // program layers override the factories and the printout hooks.
 
-#include "framework/records/QvRecord.h"
+#include "framework/run/KjoringRecord.h"
 
 #include <functional>
 
@@ -22,7 +23,7 @@ class CKombQvRec;
 class CLastQvRec;
 class CStavQvElem;
 
-class CTekKjoringRec : public CQvRecord {
+class CTekKjoringRec : public CKjoringRecord {
     DECLARE_SERIAL(CTekKjoringRec)
 public:
     CTekKjoringRec();

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "statics/EnkLastQvRec.h"
+#include "framework/app/QvAppInfo.h"
 #include "statics/FormatVersion.h"
 #include "statics/GenForskyFeltRec.h"
 #include "statics/TGeomQvRec.h"
@@ -165,17 +166,17 @@ TEST_F(EntryTest, OlderFilesLackTheLaterFields)
         std::vector<int> absent;
     };
     const Case cases[] = {
-        {pEntry, 603, TRUE, QV_FORMAT_FIELDS_MAY_BE_ABSENT, {3, 4, 5, 6}},
-        {pEntry, 604, TRUE, QV_FORMAT_FIELDS_MAY_BE_ABSENT, {5, 6}},
+        {pEntry, 603, TRUE, QVFF_OPTIONALFIELDS, {3, 4, 5, 6}},
+        {pEntry, 604, TRUE, QVFF_OPTIONALFIELDS, {5, 6}},
         {pEntry, 607, TRUE, 0, {}},
-        {pEntry, QV_PROGRAM_FORMAT_VERSION, TRUE, 0, {}},
-        {pEntry, QV_PROGRAM_FORMAT_VERSION + 1, FALSE, 0, {}},
-        {pGeometry, 601, TRUE, QV_FORMAT_FIELDS_MAY_BE_ABSENT, {8}},
+        {pEntry, CQvAppInfo::kFormatVersion, TRUE, 0, {}},
+        {pEntry, CQvAppInfo::kFormatVersion + 1, FALSE, 0, {}},
+        {pGeometry, 601, TRUE, QVFF_OPTIONALFIELDS, {8}},
         {pGeometry, 602, TRUE, 0, {}},
-        {pGeometry, QV_PROGRAM_FORMAT_VERSION + 1, FALSE, 0, {}},
-        {pSpan, 610, TRUE, QV_FORMAT_FIELDS_MAY_BE_ABSENT, {0}},
+        {pGeometry, CQvAppInfo::kFormatVersion + 1, FALSE, 0, {}},
+        {pSpan, 610, TRUE, QVFF_OPTIONALFIELDS, {0}},
         {pSpan, 611, TRUE, 0, {}},
-        {pSpan, QV_PROGRAM_FORMAT_VERSION + 1, FALSE, 0, {}},
+        {pSpan, CQvAppInfo::kFormatVersion + 1, FALSE, 0, {}},
     };
     for (const Case& c : cases) {
         doc.SetFileVersion(c.nVersion);

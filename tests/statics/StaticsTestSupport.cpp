@@ -1,5 +1,6 @@
 #include "StaticsTestSupport.h"
 
+#include "framework/app/QvAppInfo.h"
 #include "framework/records/QvDataExchange.h"
 #include "statics/GenMatQvRec.h"
 #include "statics/ResultLists.h"
@@ -16,11 +17,26 @@ IMPLEMENT_DYNCREATE(CTestPointAdmin, CAppAdministrator)
 
 bool CTestCombResult::s_bRefuse = false;
 
-CTestRunRecord::CTestRunRecord()
+IMPLEMENT_DYNCREATE(CStaticsDocument, CQmtDocument)
+
+CStaticsDocument::CStaticsDocument()
 {
+    SetRootRecord(new CTestRunRecord);
+    Run()->OnInitNew();
+}
+
+void CTestRunRecord::OnInitNew()
+{
+    CTekKjoringRec::OnInitNew();
     for (const int nListId : {QVL_MATERIALS, QVL_GEOMETRIES, QVL_MEMBERS, QVL_NODES, QVL_LOADCASES, QVL_COMBINATIONS,
                               QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
-        m_lists.Add(this, nListId, new CQvRecordList);
+        if (!m_lists.Contains(nListId))
+            m_lists.Add(this, nListId, new CQvRecordList);
+}
+
+BOOL CTestRunRecord::GetFormatFlags(DWORD& rFlags)
+{
+    return CTekKjoringRec::GetFormatFlags(rFlags) && GetFileVersion() <= CQvAppInfo::Get().GetFormatVersion();
 }
 
 CQvRecordList* CTestRunRecord::CreateRecordList(int nListId)
@@ -56,7 +72,7 @@ CQvRecord* CTestRunRecord::CreateChildRecord(CQvRecordList* pList, int nKindValu
     case QVL_WORKCOMBINATIONS:
         return new CTestWorkCombination;
     default:
-        return nullptr;
+        return CTekKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
     }
 }
 

@@ -30,8 +30,8 @@
 class CTestRunRecord : public CTekKjoringRec {
     DECLARE_SERIAL(CTestRunRecord)
 public:
-    CTestRunRecord();
-
+    // The framework's lists, then the model lists and the working copies.
+    void OnInitNew() override;
     CQvRecordList* List(int nListId) { return m_lists.Find(nListId); }
 
     CQvRecordList* CreateRecordList(int nListId) override;
@@ -39,6 +39,7 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
     int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
+    BOOL GetFormatFlags(DWORD& rFlags) override;
     void AddCombinationChoice(CKombQvRec* pCombination) override { choices.push_back(pCombination); }
     void RemoveCombinationChoice(CKombQvRec* pCombination) override { std::erase(choices, pCombination); }
     void ClearCombinationChoices() override { choices.clear(); }
@@ -99,8 +100,9 @@ public:
 };
 
 class CStaticsDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CStaticsDocument)
 public:
-    CStaticsDocument() { SetRootRecord(new CTestRunRecord); }
+    CStaticsDocument();
     CTestRunRecord* Run() const { return static_cast<CTestRunRecord*>(GetRootRecord()); }
     CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
 
