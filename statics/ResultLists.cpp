@@ -41,27 +41,44 @@ CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
     return nullptr;
 }
 
+namespace {
+
+// Where a new result for pRef goes: before the first result that refers
+// to a later record of pRef's list; none for the tail.
+POSITION FindInsertPosition(CQvRecordList* pList, CQvRecord* pRef)
+{
+    CQvRecordList* pRefList = pRef->GetList();
+    if (!pRefList || pList->GetCount() == 0)
+        return nullptr;
+    const int nRefIndex = pRefList->IndexOf(pRef);
+    if (nRefIndex == pRefList->GetCount() - 1)
+        return nullptr;
+    // The usual case, results made in the order of their load sets: the
+    // last result refers to an earlier one.
+    CQvRecord* pTailRef = StoredReference(pList->GetRecordAt(pList->GetTailPosition()));
+    if (pTailRef && pTailRef->GetList() == pRefList && pRefList->IndexOf(pTailRef) < nRefIndex)
+        return nullptr;
+    std::unordered_map<const CQvRecord*, int> indexes;
+    int nIndex = 0;
+    for (POSITION pos = pRefList->GetHeadPosition(); pos; ++nIndex)
+        indexes[pRefList->GetNextRecord(pos)] = nIndex;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        CQvRecord* pOther = StoredReference(pList->GetNextRecord(pos));
+        const auto it = pOther ? indexes.find(pOther) : indexes.end();
+        if (it != indexes.end() && it->second > nRefIndex)
+            return current;
+    }
+    return nullptr;
+}
+
+} // namespace
+
 CQvRecord* AddResultFor(CQvRecordList* pList, CQvRecord* pRef)
 {
     if (!pList || !pRef)
         return nullptr;
-    CQvRecordList* pRefList = pRef->GetList();
-    POSITION before = nullptr;
-    if (pRefList && pRefList->GetTailPosition() && pRefList->GetRecordAt(pRefList->GetTailPosition()) != pRef) {
-        // Inserted in the middle of its list: place it by the indexes.
-        std::unordered_map<const CQvRecord*, int> indexes;
-        int nIndex = 0;
-        for (POSITION pos = pRefList->GetHeadPosition(); pos; ++nIndex)
-            indexes[pRefList->GetNextRecord(pos)] = nIndex;
-        const int nRefIndex = indexes[pRef];
-        for (POSITION pos = pList->GetHeadPosition(); pos && !before;) {
-            const POSITION current = pos;
-            CQvRecord* pOther = StoredReference(pList->GetNextRecord(pos));
-            const auto it = pOther ? indexes.find(pOther) : indexes.end();
-            if (it != indexes.end() && it->second > nRefIndex)
-                before = current;
-        }
-    }
+    const POSITION before = FindInsertPosition(pList, pRef);
     const POSITION pos = before ? pList->InsertBefore(before) : pList->AddTail();
     if (!pos)
         return nullptr;

@@ -166,7 +166,7 @@ CEnkKombQvRec* CStaticsDocument::AddEntry(CKombQvRec* pCombination, CLastQvRec* 
     auto* pEntry = static_cast<CEnkKombQvRec*>(pEntries->GetRecordAt(pEntries->AddTail()));
     pEntry->SetFieldRecord(pLoadCase, CEnkKombQvRec::fldLoadCase);
     pEntry->SetFieldFloat(factor, CEnkKombQvRec::fldMaxFactor);
-    pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
+    pEntry->PutFieldInt(nKind, QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CEnkKombQvRec::fldKind);
     return pEntry;
 }
 

@@ -111,6 +111,7 @@ public:
     CStavQvElem* AddMember(CKnuteQvElem* pStart, CKnuteQvElem* pEnd);
     CLastQvRec* AddLoadCase(const char* pszName);
     CKombQvRec* AddCombination(int nType, const char* pszName);
+    // An entry whose criterion the user picked (with the factors it sets).
     CEnkKombQvRec* AddEntry(CKombQvRec* pCombination, CLastQvRec* pLoadCase, float factor, int nKind = 0);
 };
 
