@@ -14,7 +14,6 @@
 #include "statics/ResultLists.h"
 #include "statics/StatikkObject.h"
 #include "statics/StavQvElem.h"
-#include "statics/TLastSnittRec.h"
 #include "statics/TekKjoringRec.h"
 
 #include <optional>

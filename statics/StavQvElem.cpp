@@ -1,8 +1,7 @@
-#include "statics/StavQvElem.h"
+#include "statics/FeltKreftQvRec.h"
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/FeltKreftQvRec.h"
 #include "statics/GenForskyFeltRec.h"
 #include "statics/GenMatQvRec.h"
 #include "statics/KSnittDelRec.h"
@@ -16,8 +15,9 @@
 #include "statics/ResultLists.h"
 #include "statics/StatikkStav.h"
 #include "statics/StavAvsPrismRec.h"
-#include "statics/TExtrBDSnittRec.h"
+#include "statics/StavQvElem.h"
 #include "statics/TGeomQvRec.h"
+#include "statics/TKombSnittRec.h"
 #include "statics/TLastSnittRec.h"
 #include "statics/TekKjoringRec.h"
 
