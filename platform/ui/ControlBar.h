@@ -6,6 +6,14 @@
 
 class CFrameWnd;
 
+// Styles of control bars (the low word of the window style).
+constexpr DWORD CBRS_TOOLTIPS = 0x0010;
+constexpr DWORD CBRS_FLYBY = 0x0020;
+constexpr DWORD CBRS_ALIGN_TOP = 0x1000;
+constexpr DWORD CBRS_ALIGN_BOTTOM = 0x4000;
+constexpr DWORD CBRS_TOP = 0x1800;
+constexpr DWORD CBRS_BOTTOM = 0x4200;
+
 class CControlBar : public CWnd {
     DECLARE_DYNAMIC(CControlBar)
 public:

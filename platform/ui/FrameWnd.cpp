@@ -8,14 +8,11 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvMenu_p.h"
-#include "platform/ui/QvWindow_p.h"
+#include "platform/ui/QvFrameWindow_p.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
-#include <QMainWindow>
 #include <QMenuBar>
-#include <QStatusBar>
-#include <QToolBar>
 
 IMPLEMENT_DYNCREATE(CFrameWnd, CWnd)
 
@@ -28,26 +25,6 @@ BEGIN_MESSAGE_MAP(CFrameWnd, CWnd)
 END_MESSAGE_MAP()
 
 namespace {
-
-// A frame is a QMainWindow: bars around the client, which is the first
-// other child (a view or a splitter).
-class QvFrameWindow : public QvWindow {
-public:
-    QvFrameWindow(CFrameWnd* pFrame, QMainWindow* widget) : QvWindow(pFrame, widget) {}
-
-    void AddChild(CWnd*, QWidget* child) override
-    {
-        auto* main = static_cast<QMainWindow*>(Widget());
-        if (auto* toolBar = qobject_cast<QToolBar*>(child))
-            main->addToolBar(Qt::TopToolBarArea, toolBar);
-        else if (auto* statusBar = qobject_cast<QStatusBar*>(child))
-            main->setStatusBar(statusBar);
-        else if (!main->centralWidget())
-            main->setCentralWidget(child);
-        else
-            child->setParent(main->centralWidget());
-    }
-};
 
 // Depth first, the first view among the descendants.
 CView* FirstView(const CWnd* pWnd)
@@ -216,7 +193,7 @@ void CFrameWnd::SetMenu(CMenu* pMenu)
 void CFrameWnd::DrawMenuBar()
 {
     auto* main = qobject_cast<QMainWindow*>(QvWindow::WidgetOf(this));
-    if (!main || (!m_pMenuShown && !main->menuWidget()))
+    if (!main || !HasOwnMenuBar() || (!m_pMenuShown && !main->menuWidget()))
         return;
     QMenuBar* bar = main->menuBar();
     bar->clear(); // the actions belong to the menu, not to the bar

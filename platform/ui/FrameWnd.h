@@ -95,6 +95,8 @@ protected:
     void OnDropFiles(const std::vector<CString>& paths) override;
     void PostNcDestroy() override;
     QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;
+    // FALSE for a frame whose menu another frame shows (an MDI child's).
+    virtual bool HasOwnMenuBar() const { return true; }
 
     LRESULT OnSetMessageString(WPARAM wParam, LPARAM lParam);
     void OnUpdateControlBarMenu(CCmdUI* pCmdUI);

@@ -86,9 +86,19 @@ void ConnectCommand(QAction* action, QMenu* owner)
 
 QMenu* NewPopup(QWidget* parent);
 
-// Before a pop-up opens, its command target updates the items.
+// Before a pop-up opens, its command target updates the items; while it
+// is open, the item under the mouse shows its prompt on the status bar.
 void ConnectUpdate(QMenu* popup)
 {
+    QObject::connect(popup, &QMenu::hovered, popup, [popup](QAction* action) {
+        CWnd* pTarget = QvMenuAccess::CommandTarget(popup);
+        if (pTarget && pTarget->IsFrameWnd() && !action->menu() && !action->isSeparator())
+            pTarget->SendMessage(WM_SETMESSAGESTRING, action->data().toUInt(), 0);
+    });
+    QObject::connect(popup, &QMenu::aboutToHide, popup, [popup] {
+        if (CWnd* pTarget = QvMenuAccess::CommandTarget(popup); pTarget && pTarget->IsFrameWnd())
+            pTarget->SendMessage(WM_SETMESSAGESTRING, AFX_IDS_IDLEMESSAGE, 0);
+    });
     QObject::connect(popup, &QMenu::aboutToShow, popup, [popup] {
         CWnd* pTarget = QvMenuAccess::CommandTarget(popup);
         if (!pTarget)

@@ -224,11 +224,12 @@ bool QvEventHub::eventFilter(QObject* watched, QEvent* event)
 bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
 {
     auto* key = static_cast<QKeyEvent*>(event);
-    // The same event reaches each widget up the chain: translate it once.
-    if (event == m_lastKeyEvent && key->timestamp() == m_lastKeyTime)
-        return false;
+    auto* widget = static_cast<QWidget*>(receiver);
+    if (event == m_lastKeyEvent && m_lastKeyReceiver && widget != m_lastKeyReceiver &&
+        widget->isAncestorOf(m_lastKeyReceiver))
+        return false; // the same event, passed up from a child that ignored it
     m_lastKeyEvent = event;
-    m_lastKeyTime = key->timestamp();
+    m_lastKeyReceiver = widget;
 
     const UINT vk = QvVirtualKeyFromQt(key->key());
     if (!vk)
@@ -237,7 +238,7 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
     msg.message = WM_KEYDOWN;
     msg.wParam = vk;
     msg.lParam = QvKeyData(vk, false);
-    CWnd* pTarget = QvWindow::FromWidget(static_cast<QWidget*>(receiver));
+    CWnd* pTarget = QvWindow::FromWidget(widget);
     msg.hwnd = pTarget ? pTarget->GetSafeHwnd() : nullptr;
     // Up from the window of the key to its top-level window, then the main
     // window, unless a modal dialog holds the input.

@@ -9,6 +9,8 @@
 
 #include <QElapsedTimer>
 #include <QObject>
+#include <QPointer>
+#include <QWidget>
 #include <QTimer>
 
 #include <vector>
@@ -49,6 +51,8 @@ private:
     bool m_bFlushPosted = false;
     QTimer m_idleTimer;
     long m_idleCount = 0;
-    const QEvent* m_lastKeyEvent = nullptr; // a key event walks up the widgets: translate it once
-    quint64 m_lastKeyTime = 0;
+    // A key event walks up the widgets when they ignore it: it is
+    // translated once, at the first one.
+    const QEvent* m_lastKeyEvent = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
 };

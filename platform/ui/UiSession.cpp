@@ -9,6 +9,22 @@
 #include <string>
 #include <vector>
 
+namespace {
+
+QtMessageHandler g_previousHandler = nullptr;
+
+// The offscreen platform (tests) reports every window feature it lacks;
+// those notes are noise.
+void QuietOffscreenNotes(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    if (g_previousHandler)
+        g_previousHandler(type, context, message);
+}
+
+} // namespace
+
 struct CUiSession::Data {
     // QApplication keeps references to argc and argv.
     int argc = 0;
@@ -30,6 +46,8 @@ CUiSession::CUiSession(int argc, char** argv) : m_pData(std::make_unique<Data>()
     m_pData->argv.push_back(nullptr);
     m_pData->argc = int(m_pData->args.size());
     m_pData->app = std::make_unique<QApplication>(m_pData->argc, m_pData->argv.data());
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        g_previousHandler = qInstallMessageHandler(QuietOffscreenNotes);
     // The application ends when its main window is destroyed, not when the
     // toolkit sees no more windows.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -44,6 +62,10 @@ CUiSession::~CUiSession()
         return;
     QvEventHub::ProcessPending();
     m_pData->app.reset();
+    if (g_previousHandler) {
+        qInstallMessageHandler(g_previousHandler);
+        g_previousHandler = nullptr;
+    }
 }
 
 bool CUiSession::IsRunning()

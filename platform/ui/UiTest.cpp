@@ -16,6 +16,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QThread>
+#include <QToolBar>
 #include <QUrl>
 
 void CUiTest::ProcessEvents()
@@ -121,6 +122,43 @@ std::vector<CString> CUiTest::MenuBarTexts(CWnd* pFrame)
         for (QAction* action : main->menuBar()->actions())
             texts.emplace_back(action->text().toStdString());
     return texts;
+}
+
+namespace {
+
+QAction* ToolAction(CWnd* pToolBar, int nIndex)
+{
+    auto* bar = qobject_cast<QToolBar*>(QvWindow::WidgetOf(pToolBar));
+    if (!bar || nIndex < 0 || nIndex >= bar->actions().size())
+        return nullptr;
+    return bar->actions()[nIndex];
+}
+
+} // namespace
+
+CUiTest::ToolButton CUiTest::GetToolButton(CWnd* pToolBar, int nIndex)
+{
+    ToolButton button;
+    if (QAction* action = ToolAction(pToolBar, nIndex); action && !action->isSeparator()) {
+        button.nID = action->data().toUInt();
+        button.tip = action->toolTip().toStdString();
+        button.bEnabled = action->isEnabled();
+        button.bChecked = action->isChecked();
+        button.bHasImage = !action->icon().isNull();
+    }
+    return button;
+}
+
+void CUiTest::ClickToolButton(CWnd* pToolBar, int nIndex)
+{
+    if (QAction* action = ToolAction(pToolBar, nIndex); action && action->isEnabled())
+        action->trigger();
+}
+
+void CUiTest::HoverToolButton(CWnd* pToolBar, int nIndex)
+{
+    if (QAction* action = ToolAction(pToolBar, nIndex))
+        action->hover();
 }
 
 BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)

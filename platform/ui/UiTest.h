@@ -50,6 +50,19 @@ public:
     // The top-level item texts of the frame's menu bar as shown.
     static std::vector<CString> MenuBarTexts(CWnd* pFrame);
 
+    // A tool-bar button as the user sees it.
+    struct ToolButton {
+        UINT nID = 0; // ID_SEPARATOR for a gap
+        CString tip;
+        BOOL bEnabled = FALSE;
+        BOOL bChecked = FALSE;
+        BOOL bHasImage = FALSE;
+    };
+    static ToolButton GetToolButton(CWnd* pToolBar, int nIndex);
+    static void ClickToolButton(CWnd* pToolBar, int nIndex);
+    // The mouse comes to rest on the button.
+    static void HoverToolButton(CWnd* pToolBar, int nIndex);
+
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
     // The size of the window's widget in pixels.

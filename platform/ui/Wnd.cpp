@@ -160,8 +160,9 @@ BOOL CWnd::Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, C
     cs.lpCreateParams = pContext;
     cs.x = rect.left;
     cs.y = rect.top;
-    cs.cx = rect.right - rect.left;
-    cs.cy = rect.bottom - rect.top;
+    // Wide arithmetic: a default rectangle holds CW_USEDEFAULT.
+    cs.cx = int(std::clamp<long long>(static_cast<long long>(rect.right) - rect.left, 0, 32767));
+    cs.cy = int(std::clamp<long long>(static_cast<long long>(rect.bottom) - rect.top, 0, 32767));
     cs.style = dwStyle;
     cs.lpszName = lpszWindowName;
     cs.nID = nID;
@@ -176,10 +177,12 @@ BOOL CWnd::Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, C
     if (!m_pWindow)
         return FALSE;
     QWidget* w = m_pWindow->Widget();
-    if (cs.cx > 0 && cs.cy > 0 && cs.x != CW_USEDEFAULT)
-        w->setGeometry(cs.x, cs.y, cs.cx, cs.cy);
-    else if (cs.cx > 0 && cs.cy > 0)
-        w->resize(cs.cx, cs.cy);
+    QWidget* outer = OuterOf(this);
+    if (cs.cx > 0 && cs.cy > 0) {
+        if (cs.x != CW_USEDEFAULT)
+            outer->move(cs.x, cs.y);
+        outer->resize(cs.cx, cs.cy);
+    }
     if (!m_strText.IsEmpty())
         m_pWindow->SetText(m_strText);
     if (cs.style & WS_DISABLED)
@@ -188,10 +191,12 @@ BOOL CWnd::Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, C
         DestroyWindow();
         return FALSE;
     }
-    if (cs.style & WS_VISIBLE)
-        OuterOf(this)->show();
-    else if (cs.style & WS_CHILD)
-        w->hide();
+    if (QWidget* shown = OuterOf(this)) {
+        if (cs.style & WS_VISIBLE)
+            shown->show();
+        else if (cs.style & WS_CHILD)
+            shown->hide();
+    }
     return TRUE;
 }
 
