@@ -77,8 +77,10 @@ QvWindow::~QvWindow()
         Widgets().erase(widget);
         disconnect(widget, nullptr, this, nullptr);
         widget->removeEventFilter(this);
-        widget->hide();
-        widget->deleteLater();
+        if (!m_bBorrowed) {
+            widget->hide();
+            widget->deleteLater();
+        }
     }
 }
 

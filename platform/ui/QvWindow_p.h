@@ -26,6 +26,21 @@ public:
     QvWindow& operator=(const QvWindow&) = delete;
 
     CWnd* Wnd() const { return m_pWnd; }
+    // The window object that the toolkit window belongs to from now on.
+    void SetWnd(CWnd* pWnd) { m_pWnd = pWnd; }
+    // Marks an object the layer made for a control (see CWnd::SubclassDlgItem).
+    static void SetLayerOwned(CWnd* pWnd) { pWnd->m_bLayerOwned = true; }
+    // Gives a window object a link whose widget is already in place, as the
+    // child nID of pParent.
+    static void Attach(CWnd* pWnd, QvWindow* pWindow, CWnd* pParent, int nID, DWORD dwStyle)
+    {
+        pWnd->m_pWindow = pWindow;
+        pWnd->m_nID = nID;
+        pWnd->m_dwStyle = 0; // the widget stays where it is
+        pWnd->SetParent(pParent);
+        pWnd->m_dwStyle = dwStyle;
+    }
+    static void SetInitialText(CWnd* pWnd, const CString& text) { pWnd->m_strText = text; }
     QWidget* Widget() const { return m_widget; }
     HWND Handle() const { return m_hWnd; }
 
@@ -47,6 +62,9 @@ public:
     void SetTimer(UINT_PTR nIDEvent, UINT nElapse);
     bool KillTimer(UINT_PTR nIDEvent);
     void SetAcceptFiles(bool bAccept);
+    // The widget belongs to another widget (a combo box's edit field): it
+    // is left alone when the window goes.
+    void SetBorrowed() { m_bBorrowed = true; }
 
     // Runs a message that comes from the toolkit; true when the handlers
     // asked for the default processing (the toolkit's own handling).
@@ -63,6 +81,7 @@ private:
     HWND m_hWnd;
     std::map<UINT_PTR, QTimer*> m_timers; // children of this object
     bool m_bAcceptFiles = false;
+    bool m_bBorrowed = false;
 };
 
 // A plain widget that paints through its window's OnPaint.

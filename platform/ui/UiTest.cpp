@@ -2,6 +2,7 @@
 
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvMenu_p.h"
+#include "platform/ui/QvModal_p.h"
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
@@ -12,12 +13,18 @@
 #include <QDropEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
 #include <QMimeData>
 #include <QPixmap>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
+
+#include <algorithm>
+#include <functional>
 
 void CUiTest::ProcessEvents()
 {
@@ -159,6 +166,66 @@ void CUiTest::HoverToolButton(CWnd* pToolBar, int nIndex)
 {
     if (QAction* action = ToolAction(pToolBar, nIndex))
         action->hover();
+}
+
+namespace {
+
+CUiTest::MessageBoxSeen g_lastBox;
+
+// Runs the action on the modal widget once one shows (the modal loop runs
+// the timer), for about two seconds at most.
+void WhenModalShows(std::function<void(QWidget*)> action, int triesLeft = 200)
+{
+    QTimer::singleShot(10, qApp, [action = std::move(action), triesLeft]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            action(modal);
+        else if (triesLeft > 0)
+            WhenModalShows(std::move(action), triesLeft - 1);
+    });
+}
+
+} // namespace
+
+void CUiTest::AnswerNextMessageBox(const char* pszButtonText)
+{
+    g_lastBox = MessageBoxSeen();
+    const QString wanted = QString::fromUtf8(pszButtonText);
+    WhenModalShows([wanted](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        g_lastBox.bSeen = TRUE;
+        g_lastBox.caption = box->windowTitle().toStdString();
+        g_lastBox.text = box->text().toStdString();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            g_lastBox.buttons.emplace_back(button->text().toStdString());
+            if (button->text() == wanted)
+                chosen = button;
+        }
+        std::sort(g_lastBox.buttons.begin(), g_lastBox.buttons.end());
+        if (QPushButton* def = box->defaultButton())
+            g_lastBox.defaultButton = def->text().toStdString();
+        if (chosen)
+            chosen->click();
+    });
+}
+
+const CUiTest::MessageBoxSeen& CUiTest::LastMessageBox()
+{
+    return g_lastBox;
+}
+
+void CUiTest::PressButtonInNextModal(int nIDButton)
+{
+    QvModalLoopsAllowed() = true;
+    WhenModalShows([nIDButton](QWidget* modal) {
+        QvModalLoopsAllowed() = false;
+        CWnd* pDialog = QvWindow::FromWidget(modal);
+        CWnd* pButton = pDialog ? pDialog->GetDlgItem(nIDButton) : nullptr;
+        if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
+            button->click();
+    });
 }
 
 BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)

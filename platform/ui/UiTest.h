@@ -63,6 +63,22 @@ public:
     // The mouse comes to rest on the button.
     static void HoverToolButton(CWnd* pToolBar, int nIndex);
 
+    // What the next message box showed (filled by AnswerNextMessageBox).
+    struct MessageBoxSeen {
+        BOOL bSeen = FALSE;
+        CString caption;
+        CString text;
+        std::vector<CString> buttons; // sorted
+        CString defaultButton;
+    };
+    // The next real message box is answered with the button of that text
+    // once it shows; LastMessageBox tells what it showed.
+    static void AnswerNextMessageBox(const char* pszButtonText);
+    static const MessageBoxSeen& LastMessageBox();
+    // Lets the next modal dialog run its real modal loop on the display-less
+    // platform and presses its button nIDButton once it shows.
+    static void PressButtonInNextModal(int nIDButton);
+
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
     // The size of the window's widget in pixels.

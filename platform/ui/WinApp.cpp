@@ -3,6 +3,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Wnd.h"
 
@@ -121,6 +122,8 @@ int AfxWinMain(int argc, char** argv)
     if (!pApp)
         return -1;
     CUiSession session(argc, argv);
+    CMessageBoxResponder responder;
+    CMessageResponderScope boxes(responder);
     for (int i = 1; i < argc; ++i)
         pApp->m_args.emplace_back(argv[i]);
     if (AfxGetAppName().IsEmpty())

@@ -11,6 +11,7 @@
 // reused, so that a stale handle is recognised (IsWindow).
 using HWND = struct QvWindowHandle*;
 using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
 
 // TRUE while the window of the handle exists.
 BOOL IsWindow(HWND hWnd);

@@ -103,8 +103,13 @@ CWnd::~CWnd()
         pApp->m_pMainWnd = nullptr;
     ReleaseWindowObject();
     SetParent(nullptr);
-    for (CWnd* pChild : m_children)
+    const std::vector<CWnd*> children = std::move(m_children);
+    m_children.clear();
+    for (CWnd* pChild : children) {
         pChild->m_pParent = nullptr;
+        if (pChild->m_bLayerOwned)
+            delete pChild; // nobody else holds the layer's own control objects
+    }
 }
 
 CWnd* CWnd::SetParent(CWnd* pNewParent)
@@ -238,6 +243,7 @@ BOOL CWnd::DestroyWindow()
     for (HWND h : children)
         if (CWnd* pChild = FromHandle(h))
             pChild->DestroyWindow();
+    const bool bLayerOwned = m_bLayerOwned;
     ReleaseWindowObject();
     // The program ends with its main window.
     if (CWinApp* pApp = AfxGetApp(); pApp && pApp->m_pMainWnd == this) {
@@ -246,6 +252,35 @@ BOOL CWnd::DestroyWindow()
             QCoreApplication::quit();
     }
     PostNcDestroy(); // may delete this
+    if (bLayerOwned)
+        delete this;
+    return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent)
+{
+    CWnd* pItem = pParent ? pParent->GetDlgItem(int(nID)) : nullptr;
+    if (!pItem || pItem == this || m_pWindow || !pItem->m_pWindow)
+        return FALSE;
+    // This object takes the item's place among the parent's children.
+    SetParent(nullptr);
+    std::replace(pParent->m_children.begin(), pParent->m_children.end(), pItem, this);
+    m_pParent = pParent;
+    pItem->m_pParent = nullptr;
+    // ... and its children (a combo box's edit field).
+    for (CWnd* pChild : pItem->m_children) {
+        pChild->m_pParent = this;
+        m_children.push_back(pChild);
+    }
+    pItem->m_children.clear();
+    m_pWindow = pItem->m_pWindow;
+    pItem->m_pWindow = nullptr;
+    m_pWindow->SetWnd(this);
+    m_nID = pItem->m_nID;
+    m_dwStyle = pItem->m_dwStyle;
+    m_strText = pItem->m_strText;
+    if (pItem->m_bLayerOwned)
+        delete pItem;
     return TRUE;
 }
 

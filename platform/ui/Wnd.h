@@ -69,6 +69,13 @@ public:
     // being handled has returned (a pane replaced from its own handler).
     void DestroyWindowLater();
 
+    // Takes over the toolkit window of the parent's child nID (a control of
+    // a dialog or form) and its place among the children: messages of the
+    // control come to this object from now on. The layer's own object for
+    // the control goes. FALSE without such a child or when this object has
+    // a window already.
+    BOOL SubclassDlgItem(UINT nID, CWnd* pParent);
+
     int GetDlgCtrlID() const { return m_nID; }
     int SetDlgCtrlID(int nID);
     DWORD GetStyle() const { return m_dwStyle; }
@@ -192,4 +199,7 @@ private:
     DWORD m_dwStyle = 0;
     CString m_strText;
     QvWindow* m_pWindow = nullptr; // owned
+    // An object the layer made for a control of a template: it deletes
+    // itself with its window, or when a wrapper takes the window over.
+    bool m_bLayerOwned = false;
 };
