@@ -2,6 +2,7 @@
 
 #include "platform/ui/Edit.h"
 #include "platform/ui/QvControls_p.h"
+#include "platform/ui/QvItemList_p.h"
 
 #include <QComboBox>
 #include <QLineEdit>

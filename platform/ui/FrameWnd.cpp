@@ -26,6 +26,16 @@ END_MESSAGE_MAP()
 
 namespace {
 
+// Whether p is among the descendants; compares addresses only, so a
+// pointer to an object that is gone is answered without touching it.
+bool HasDescendant(const CWnd* pWnd, const CWnd* p)
+{
+    for (const CWnd* pChild : pWnd->GetChildren())
+        if (pChild == p || HasDescendant(pChild, p))
+            return true;
+    return false;
+}
+
 // Depth first, the first view among the descendants.
 CView* FirstView(const CWnd* pWnd)
 {
@@ -109,7 +119,7 @@ CView* CFrameWnd::GetActiveView() const
     // A view that was destroyed, or left the frame, is not active.
     if (m_hViewActive && !IsWindow(m_hViewActive))
         return nullptr;
-    return IsChild(m_pViewActive) ? m_pViewActive : nullptr;
+    return HasDescendant(this, m_pViewActive) ? m_pViewActive : nullptr;
 }
 
 void CFrameWnd::SetActiveView(CView* pViewNew, BOOL bNotify)

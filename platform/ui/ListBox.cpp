@@ -1,6 +1,7 @@
 #include "platform/ui/ListBox.h"
 
 #include "platform/ui/QvControls_p.h"
+#include "platform/ui/QvItemList_p.h"
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 

@@ -6,6 +6,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QvBitmap_p.h"
+#include "platform/ui/QvItemList_p.h"
 #include "platform/ui/Static.h"
 
 #include <QButtonGroup>
@@ -24,9 +25,6 @@
 #include <functional>
 
 namespace {
-
-constexpr const char* kSettingProperty = "qvSetting"; // set while the program changes the selection
-constexpr const char* kSortedProperty = "qvSorted";
 
 QString ToQt(const CString& text)
 {
@@ -90,7 +88,7 @@ T* Make(QWidget* widget, QvWindow** ppWindow)
 void ConnectSelection(QListWidget* list, const std::function<void(int)>& notify, int nCode)
 {
     QObject::connect(list, &QListWidget::currentRowChanged, list, [list, notify, nCode](int) {
-        if (!list->property(kSettingProperty).toBool())
+        if (!list->property(kQvSettingProperty).toBool())
             notify(nCode);
     });
 }
@@ -166,7 +164,7 @@ QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLin
     setFocusProxy(m_edit);
     // Choosing an item in the list shows it in the edit field.
     connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (row >= 0 && !m_list->property(kSettingProperty).toBool())
+        if (row >= 0 && !m_list->property(kQvSettingProperty).toBool())
             m_edit->setText(m_list->item(row)->text());
     });
 }
@@ -297,7 +295,7 @@ CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect
         widget->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), widget->sizeHint().height())));
     else
         widget->setGeometry(rect);
-    widget->setProperty(kSortedProperty, (c.flags & QV_CTL_SORT) != 0);
+    widget->setProperty(kQvSortedProperty, (c.flags & QV_CTL_SORT) != 0);
     DWORD style = WS_CHILD | ((c.flags & QV_CTL_HIDDEN) ? 0 : WS_VISIBLE);
     if (c.flags & QV_CTL_DISABLED)
         style |= WS_DISABLED;
@@ -336,145 +334,4 @@ CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect
     if (auto* list = qobject_cast<QListWidget*>(widget))
         ConnectSelection(list, notify, LBN_SELCHANGE);
     return pControl;
-}
-
-QvItemList::QvItemList(QWidget* widget)
-{
-    if (auto* simple = dynamic_cast<QvSimpleCombo*>(widget))
-        m_list = simple->List();
-    else
-        m_list = qobject_cast<QListWidget*>(widget);
-    if (!m_list)
-        m_combo = qobject_cast<QComboBox*>(widget);
-    m_sorted = widget && widget->property(kSortedProperty).toBool();
-}
-
-int QvItemList::Count() const
-{
-    return m_combo ? m_combo->count() : m_list ? m_list->count() : 0;
-}
-
-CString QvItemList::Text(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= Count())
-        return CString();
-    return FromQt(m_combo ? m_combo->itemText(nIndex) : m_list->item(nIndex)->text());
-}
-
-int QvItemList::Insert(int nIndex, const CString& text)
-{
-    const int count = Count();
-    if (nIndex > count)
-        return -1;
-    const QString item = ToQt(text);
-    if (nIndex < 0) {
-        nIndex = count;
-        if (m_sorted)
-            for (int i = 0; i < count; ++i)
-                if (QString::compare(item, ToQt(Text(i)), Qt::CaseInsensitive) < 0) {
-                    nIndex = i;
-                    break;
-                }
-    }
-    const QSignalBlocker blocker(m_combo ? static_cast<QObject*>(m_combo) : m_list);
-    if (m_combo) {
-        const QString edit = m_combo->isEditable() ? m_combo->currentText() : QString();
-        const int current = m_combo->currentIndex();
-        m_combo->insertItem(nIndex, item);
-        // A new item never becomes the selection by itself.
-        m_combo->setCurrentIndex(current < 0 ? -1 : current + (nIndex <= current ? 1 : 0));
-        if (m_combo->isEditable())
-            m_combo->setEditText(edit);
-    } else {
-        m_list->insertItem(nIndex, item);
-    }
-    return nIndex;
-}
-
-bool QvItemList::Remove(int nIndex)
-{
-    if (nIndex < 0 || nIndex >= Count())
-        return false;
-    const QSignalBlocker blocker(m_combo ? static_cast<QObject*>(m_combo) : m_list);
-    if (m_combo)
-        m_combo->removeItem(nIndex);
-    else
-        delete m_list->takeItem(nIndex);
-    return true;
-}
-
-void QvItemList::Clear()
-{
-    if (!IsValid())
-        return;
-    const QSignalBlocker blocker(m_combo ? static_cast<QObject*>(m_combo) : m_list);
-    if (m_combo)
-        m_combo->clear();
-    else
-        m_list->clear();
-}
-
-int QvItemList::Current() const
-{
-    if (m_combo)
-        return m_combo->currentIndex();
-    if (m_list && m_list->currentItem() && m_list->currentItem()->isSelected())
-        return m_list->currentRow();
-    return -1;
-}
-
-bool QvItemList::SetCurrent(int nIndex)
-{
-    if (!IsValid() || nIndex < -1 || nIndex >= Count())
-        return false;
-    if (m_combo) {
-        const QSignalBlocker blocker(m_combo);
-        m_combo->setCurrentIndex(nIndex);
-        return true;
-    }
-    m_list->setProperty(kSettingProperty, true);
-    if (nIndex < 0) {
-        m_list->clearSelection();
-        m_list->setCurrentRow(-1);
-    } else {
-        m_list->setCurrentRow(nIndex);
-    }
-    m_list->setProperty(kSettingProperty, false);
-    return true;
-}
-
-DWORD_PTR QvItemList::Data(int nIndex) const
-{
-    if (nIndex < 0 || nIndex >= Count())
-        return DWORD_PTR(-1);
-    const QVariant data = m_combo ? m_combo->itemData(nIndex) : m_list->item(nIndex)->data(Qt::UserRole);
-    return DWORD_PTR(data.value<quintptr>());
-}
-
-bool QvItemList::SetData(int nIndex, DWORD_PTR data)
-{
-    if (nIndex < 0 || nIndex >= Count())
-        return false;
-    const QVariant value = QVariant::fromValue(quintptr(data));
-    if (m_combo)
-        m_combo->setItemData(nIndex, value);
-    else
-        m_list->item(nIndex)->setData(Qt::UserRole, value);
-    return true;
-}
-
-int QvItemList::Find(int nStartAfter, const CString& text, bool bPrefix) const
-{
-    const int count = Count();
-    const QString wanted = ToQt(text);
-    const int start = nStartAfter >= 0 && nStartAfter < count ? nStartAfter + 1 : 0;
-    for (int k = 0; k < count; ++k) {
-        const int i = (start + k) % count;
-        const QString item = ToQt(Text(i));
-        const bool match = bPrefix ? item.startsWith(wanted, Qt::CaseInsensitive)
-                                   : item.compare(wanted, Qt::CaseInsensitive) == 0;
-        if (match)
-            return i;
-    }
-    return -1;
 }
