@@ -48,3 +48,10 @@ void CStringTable::RemoveModule(const CResourceModule& module)
     std::lock_guard lock(m.mutex);
     std::erase(m.list, &module);
 }
+
+std::vector<const CResourceModule*> CStringTable::GetModules()
+{
+    Modules& m = TheModules();
+    std::lock_guard lock(m.mutex);
+    return std::vector<const CResourceModule*>(m.list.rbegin(), m.list.rend());
+}

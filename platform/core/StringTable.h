@@ -5,6 +5,8 @@
 
 #include "platform/core/ResourceModule.h"
 
+#include <vector>
+
 class CStringTable {
 public:
     // The text of an id, or null when no module has it.
@@ -12,6 +14,8 @@ public:
     static void AddModule(const CResourceModule& module);
     // Removes a module again (tests add their own tables for a scope).
     static void RemoveModule(const CResourceModule& module);
+    // The modules added, the latest first (the order of every lookup).
+    static std::vector<const CResourceModule*> GetModules();
 };
 
 // Adds a resource module for the lifetime of this object.

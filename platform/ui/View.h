@@ -1,30 +1,54 @@
 #pragma once
-// CView: a window that shows a document. Headless: documents, records,
-// bindings and undo reach it through OnUpdate and through OnQvMessage, the
-// entry point of the framework's private messages (0x8000-0x8037).
+// CView: a window that shows a document. Documents, records, bindings and
+// undo reach it through OnUpdate and through OnQvMessage, the entry point
+// of the framework's private messages (0x8000-0x8037), also without a
+// toolkit window. With a window it is a pane of its frame: the command
+// route goes from the active view to its document; painting is left to
+// OnPaint (OnDraw for the derived views). A view deletes itself when its
+// window is destroyed.
 
 #include "platform/ui/Wnd.h"
 
+class CDC;
 class CDocument;
+class CFrameWnd;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
 public:
     CView() = default;
-    // Leaves its document.
+    // Leaves its document and stops being its frame's active view.
     ~CView() override;
 
     CDocument* GetDocument() const { return m_pDocument; }
     // Joins a document (leaving the previous one); null leaves only.
     void SetDocument(CDocument* pDocument);
 
-    // An update hint of the document; nothing by default.
-    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) {}
-    // A private message sent to the view's window; answers 0 when the view
-    // does not handle it.
-    virtual LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) { return 0; }
+    // An update hint of the document; repaints by default.
+    virtual void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint);
+    // A private message (WM_APP and above) sent to the view: by default its
+    // message map, 0 when it does not handle it.
+    virtual LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam);
+    // The first update after the frame was made: OnUpdate(null, 0, null).
+    virtual void OnInitialUpdate();
+    // The view became (bActivate) or stopped being its frame's active view.
+    virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
+    // Drawing of the derived views, called by their paint handling.
+    virtual void OnDraw(CDC* pDC) {}
+
+    // The route: the view's map, then its document.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
+    // Joins the document of the creation context.
+    int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+    void OnDestroy() override;
+    void PostNcDestroy() override;
+    QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;
 
 private:
     friend class CDocument;
+    void LeaveFrame();
     CDocument* m_pDocument = nullptr;
 };

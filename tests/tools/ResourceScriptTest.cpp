@@ -1,10 +1,14 @@
+#include "platform/core/Resources.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/VirtualKeys.h"
+#include "resources/test_tools_all_resourcesIds.h"
 #include "resources/test_tools_resourcesIds.h"
 #include "tools/rescomp/ResourceCode.h"
 #include "tools/rescomp/ResourceScript.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -48,6 +52,177 @@ TEST(ResourceScriptTest, KeepsUtf8AndEmptyTexts)
     EXPECT_EQ(script.strings[1].text, "");
 }
 
+TEST(ResourceScriptTest, ReadsMenusWithNestedPopupsSeparatorsAndSymbols)
+{
+    const ResourceScript script = Parse("MENU IDR_MAIN 2\n"
+                                        "BEGIN\n"
+                                        "    POPUP \"&Fil\"\n"
+                                        "    BEGIN\n"
+                                        "        MENUITEM \"&Ny\\tCtrl+N\", ID_FILE_NEW 57600\n"
+                                        "        MENUITEM SEPARATOR\n"
+                                        "        POPUP \"Siste\", GRAYED\n"
+                                        "        BEGIN\n"
+                                        "            MENUITEM \"fil\", 57616, GRAYED, CHECKED\n"
+                                        "        END\n"
+                                        "    END\n"
+                                        "    MENUITEM \"&Hjelp\", 57664\n"
+                                        "END\n"
+                                        "MENU 3 BEGIN MENUITEM \"Ny\", ID_FILE_NEW MENUITEM \"Om\", IDR_MAIN END\n");
+    ASSERT_EQ(script.menus.size(), 2u);
+    const ScriptMenu& menu = script.menus[0];
+    EXPECT_EQ(menu.id, 2u);
+    struct Expected {
+        unsigned level, flags, id;
+        const char* text;
+    };
+    const Expected expected[] = {
+        {0, QV_MENU_POPUP, 0, "&Fil"},
+        {1, 0, 57600, "&Ny\tCtrl+N"},
+        {1, QV_MENU_SEPARATOR, 0, ""},
+        {1, QV_MENU_POPUP | QV_MENU_GRAYED, 0, "Siste"},
+        {2, QV_MENU_GRAYED | QV_MENU_CHECKED, 57616, "fil"},
+        {0, 0, 57664, "&Hjelp"},
+    };
+    ASSERT_EQ(menu.items.size(), std::size(expected));
+    for (std::size_t i = 0; i < menu.items.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(menu.items[i].level, expected[i].level);
+        EXPECT_EQ(menu.items[i].flags, expected[i].flags);
+        EXPECT_EQ(menu.items[i].id, expected[i].id);
+        EXPECT_EQ(menu.items[i].text, expected[i].text);
+    }
+    // Symbols defined once are referred to by name afterwards.
+    EXPECT_EQ(script.menus[1].items[0].id, 57600u);
+    EXPECT_EQ(script.menus[1].items[1].id, 2u);
+    EXPECT_EQ(script.symbols.at("ID_FILE_NEW"), 57600u);
+    EXPECT_EQ(script.symbols.at("IDR_MAIN"), 2u);
+}
+
+TEST(ResourceScriptTest, ReadsAcceleratorsByLetterAndKeyName)
+{
+    const ResourceScript script = Parse("ACCELERATORS 2\n"
+                                        "BEGIN\n"
+                                        "    \"N\", ID_FILE_NEW 57600, CONTROL\n"
+                                        "    \"z\", 57643, CONTROL\n"
+                                        "    VK_F1, 26050\n"
+                                        "    VK_F12, 26051\n"
+                                        "    VK_DELETE, 57632, SHIFT, CONTROL\n"
+                                        "    \"7\", 1, ALT\n"
+                                        "END\n");
+    ASSERT_EQ(script.accelTables.size(), 1u);
+    const std::vector<ScriptAccel>& a = script.accelTables[0].accels;
+    ASSERT_EQ(a.size(), 6u);
+    const ScriptAccel expected[] = {
+        {'N', QV_ACCEL_CONTROL, 57600}, {'Z', QV_ACCEL_CONTROL, 57643},
+        {VK_F1, 0, 26050},              {VK_F12, 0, 26051},
+        {VK_DELETE, QV_ACCEL_SHIFT | QV_ACCEL_CONTROL, 57632}, {'7', QV_ACCEL_ALT, 1},
+    };
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(a[i].key, expected[i].key);
+        EXPECT_EQ(a[i].flags, expected[i].flags);
+        EXPECT_EQ(a[i].command, expected[i].command);
+    }
+}
+
+TEST(ResourceScriptTest, ReadsToolBarsOverEmbeddedBitmaps)
+{
+    std::vector<std::string> asked;
+    const ScriptFileLoader loader = [&](const std::string& path) {
+        asked.push_back(path);
+        if (path == "missing.bmp")
+            throw std::runtime_error("No such file");
+        return std::string("BM\0\1\xFF", 5);
+    };
+    const ResourceScript script = ParseResourceScript("TOOLBAR IDR_MAIN 2, 16, 15\n"
+                                                      "BEGIN\n"
+                                                      "    BUTTON ID_NEW 57600\n"
+                                                      "    SEPARATOR\n"
+                                                      "    BUTTON ID_NEW\n"
+                                                      "END\n"
+                                                      "BITMAP IDR_MAIN \"bars/main.bmp\"\n",
+                                                      "test.vres", loader);
+    ASSERT_EQ(script.toolBars.size(), 1u);
+    EXPECT_EQ(script.toolBars[0].id, 2u);
+    EXPECT_EQ(script.toolBars[0].cxButton, 16u);
+    EXPECT_EQ(script.toolBars[0].cyButton, 15u);
+    EXPECT_EQ(script.toolBars[0].buttons, (std::vector<unsigned>{57600, 0, 57600}));
+    ASSERT_EQ(script.bitmaps.size(), 1u);
+    EXPECT_EQ(script.bitmaps[0].path, "bars/main.bmp");
+    EXPECT_EQ(script.bitmaps[0].bytes, std::string("BM\0\1\xFF", 5));
+    EXPECT_EQ(asked, std::vector<std::string>{"bars/main.bmp"});
+
+    try {
+        ParseResourceScript("\nBITMAP 4 \"missing.bmp\"", "test.vres", loader);
+        ADD_FAILURE() << "no fault reported";
+    } catch (const ResourceScriptError& e) {
+        EXPECT_EQ(e.Line(), 2);
+        EXPECT_EQ(e.Message(), "cannot read missing.bmp: No such file");
+    }
+}
+
+TEST(ResourceScriptTest, ReadsDialogTemplatesWithEveryControlKind)
+{
+    const ResourceScript script = Parse("STRINGTABLE BEGIN IDS_NAME 27500 \"Navn\" END\n"
+                                        "DIALOG IDD_ALL 300, 0, -4, 240, 180\n"
+                                        "CAPTION \"Alle \" \"kontroller\"\n"
+                                        "FONT 8, \"MS Sans Serif\"\n"
+                                        "BEGIN\n"
+                                        "    PUSHBUTTON   \"OK\", IDOK, 1, 2, 50, 14, DEFAULT | TABSTOP\n"
+                                        "    BITMAPBUTTON \"PIL\", 2001, 0, 0, 1, 1\n"
+                                        "    CHECKBOX     \"Valg\", 2002, 0, 0, 1, 1, TRISTATE\n"
+                                        "    RADIOBUTTON  \"A\", IDC_A 2003, 0, 0, 1, 1, GROUP\n"
+                                        "    GROUPBOX     \"Gruppe\", IDC_STATIC, 0, 0, 1, 1\n"
+                                        "    USERBUTTON   \"\", 2005, 0, 0, 1, 1\n"
+                                        "    EDIT         \"\", 2006, 0, 0, 1, 1, READONLY | MULTILINE | PASSWORD\n"
+                                        "    SIMPLECOMBO  \"\", 2007, 0, 0, 1, 1, SORT\n"
+                                        "    DROPCOMBO    \"\", 2008, 0, 0, 1, 1\n"
+                                        "    LISTCOMBO    \"\", 2009, 0, 0, 1, 1\n"
+                                        "    LISTBOX      \"\", 2010, 0, 0, 1, 1, BORDER\n"
+                                        "    TEXT         IDS_NAME, -1, 0, 0, 1, 1, RIGHT\n"
+                                        "    ICON         \"\", -1, 0, 0, 1, 1\n"
+                                        "    PICTURE      4, -1, 0, 0, 1, 1, CENTER\n"
+                                        "    RECT         \"\", -1, 0, 0, 1, 1, HIDDEN\n"
+                                        "    FRAME        \"\", -1, 0, 0, 1, 1, DISABLED\n"
+                                        "    GRID         \"\", 2016, 0, 0, 1, 1\n"
+                                        "    SPIN         \"\", 2017, 0, 0, 1, 1\n"
+                                        "    TREE         \"\", IDC_TREE 2018, 0, 0, 1, 1\n"
+                                        "END\n");
+    ASSERT_EQ(script.dialogs.size(), 1u);
+    const ScriptDialog& d = script.dialogs[0];
+    EXPECT_EQ(d.id, 300u);
+    EXPECT_EQ(d.x, 0);
+    EXPECT_EQ(d.y, -4);
+    EXPECT_EQ(d.cx, 240);
+    EXPECT_EQ(d.cy, 180);
+    EXPECT_EQ(d.caption, "Alle kontroller");
+    EXPECT_EQ(d.fontSize, 8);
+    EXPECT_EQ(d.fontFace, "MS Sans Serif");
+    const int kinds[] = {1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 13, 14, 15, 16, 17, 18, 19, 20, 21};
+    ASSERT_EQ(d.controls.size(), std::size(kinds));
+    for (std::size_t i = 0; i < d.controls.size(); ++i)
+        EXPECT_EQ(d.controls[i].kind, kinds[i]) << i;
+
+    const ScriptControl& ok = d.controls[0];
+    EXPECT_EQ(ok.id, 1);
+    EXPECT_EQ(ok.text, "OK");
+    EXPECT_EQ(ok.x, 1);
+    EXPECT_EQ(ok.y, 2);
+    EXPECT_EQ(ok.cx, 50);
+    EXPECT_EQ(ok.cy, 14);
+    EXPECT_EQ(ok.flags, QV_CTL_DEFAULT | QV_CTL_TABSTOP);
+    EXPECT_EQ(d.controls[2].flags, QV_CTL_TRISTATE);
+    EXPECT_EQ(d.controls[3].id, 2003);
+    EXPECT_EQ(d.controls[4].id, -1);
+    EXPECT_EQ(d.controls[6].flags, QV_CTL_READONLY | QV_CTL_MULTILINE | QV_CTL_PASSWORD);
+    EXPECT_EQ(d.controls[11].textId, 27500u);
+    EXPECT_EQ(d.controls[11].text, "");
+    EXPECT_EQ(d.controls[11].flags, QV_CTL_RIGHT);
+    EXPECT_EQ(d.controls[13].textId, 4u);
+    EXPECT_EQ(d.controls[18].id, 2018);
+    EXPECT_EQ(script.symbols.at("IDC_TREE"), 2018u);
+}
+
 struct Fault {
     const char* script;
     int line;
@@ -66,7 +241,7 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"STRINGTABLE\nBEGIN\n 5 \"abc\\\nEND", 3, "unterminated text"},
         {"STRINGTABLE\nBEGIN\n 5 \"abc", 3, "unterminated text"},
         {"STRINGTABLE\r\nBEGIN\r\n 5 \"abc\r\nEND", 3, "unterminated text"},
-        {"// menus come later\nMENU\nBEGIN\nEND", 2, "unknown block 'MENU'"},
+        {"// not ours\nRCDATA\nBEGIN\nEND", 2, "unknown block 'RCDATA'"},
         {"STRINGTABLE\nBEGIN\n 0 \"a\"\nEND", 3, "id 0 out of range 1..65535"},
         {"STRINGTABLE\nBEGIN\n 65536 \"a\"\nEND", 3, "id 65536 out of range 1..65535"},
         {"STRINGTABLE\nBEGIN\n 4294967297 \"a\"\nEND", 3, "id 4294967297 out of range 1..65535"},
@@ -84,6 +259,45 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"STRINGTABLE\nBEGIN\n 5 \"a\" @\nEND", 3, "unexpected character '@'"},
         {"STRINGTABLE\nBEGIN\n 5 \"a\" \xC3\xA5\nEND", 3, "unexpected character"},
         {"\"loose text\"", 1, "expected a block keyword such as STRINGTABLE"},
+        // Menus
+        {"MENU 2\nBEGIN\n MENUITEM \"a\", 5\n", 1, "MENU without END"},
+        {"MENU 2\nBEGIN\n POPUP \"a\"\n BEGIN\n MENUITEM \"b\", 5\n", 3, "POPUP without END"},
+        {"MENU 2\nBEGIN\n POPUP \"a\"\n BEGIN\n MENUITEM \"b\", 5\nEND", 1, "MENU without END"},
+        {"MENU 2\nBEGIN\n MENUITEM \"a\" 5\nEND", 3, "expected ',' after the text of the MENUITEM"},
+        {"MENU 2\nBEGIN\n MENUITEM \"a\", ID_X\nEND", 3, "unknown symbol ID_X"},
+        {"MENU 2\nBEGIN\n MENUITEM \"a\", 5, BOLD\nEND", 3, "expected a flag of a menu item"},
+        {"MENU 2\nBEGIN\n ITEM \"a\", 5\nEND", 3, "expected POPUP, MENUITEM or END in MENU"},
+        {"MENU 2 BEGIN END\nMENU 2 BEGIN END", 2, "duplicate MENU id 2 (first on line 1)"},
+        {"MENU A 2 BEGIN END\nSTRINGTABLE BEGIN A 3 \"x\" END", 2, "duplicate symbol A (first on line 1)"},
+        {"MENU IDOK 2 BEGIN END", 1, "'IDOK' cannot be a symbol"},
+        {"MENU 0 BEGIN END", 1, "id 0 out of range 1..65535"},
+        // Accelerators
+        {"ACCELERATORS 2\nBEGIN\n \"NN\", 5\nEND", 3, "an accelerator key in quotes is one letter or digit"},
+        {"ACCELERATORS 2\nBEGIN\n VK_F13, 5\nEND", 3, "unknown key VK_F13"},
+        {"ACCELERATORS 2\nBEGIN\n VK_F1, 5, CTRL\nEND", 3, "expected a flag of an accelerator"},
+        {"ACCELERATORS 2\nBEGIN\n \"a\", 5, CONTROL\n \"A\", 6, CONTROL\nEND", 4,
+         "duplicate accelerator (first on line 3)"},
+        // Tool bars and bitmaps
+        {"TOOLBAR 2, 16, 15\nBEGIN\n BUTTON 5\nEND", 1, "TOOLBAR 2 has no BITMAP of its id"},
+        {"TOOLBAR 2, 0, 15 BEGIN END", 1, "button width 0 out of range 1..256"},
+        {"TOOLBAR 2 16, 15 BEGIN END", 1, "expected ',' after the id of the TOOLBAR"},
+        {"TOOLBAR 2, 16, 15\nBEGIN\n KNAPP 5\nEND", 3, "expected BUTTON, SEPARATOR or END in TOOLBAR"},
+        {"BITMAP 2 \"a.bmp\"", 1, "cannot read a.bmp: no files here"},
+        {"BITMAP 2 \"/etc/passwd\"", 1, "the file of a BITMAP is relative to the script"},
+        {"BITMAP 2", 1, "expected the file of the BITMAP"},
+        // Dialogs
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n EDIT \"\", 7, 0, 0, 1, 1\nEND", 4,
+         "duplicate control id 7 (first on line 3)"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n KNAPP \"\", 7, 0, 0, 1, 1\nEND", 3, "expected a control kind or END in DIALOG"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, -1, 1\nEND", 3, "width -1 out of range 0..32767"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", -2, 0, 0, 1, 1\nEND", 3, "control id -2 out of range -1..65535"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1, BOLD\nEND", 3, "expected a flag of a control"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1\nEND", 4, "expected ',' after the width"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n TEXT IDS_X, 7, 0, 0, 1, 1\nEND", 3, "unknown symbol IDS_X"},
+        {"DIALOG 5, 0, 0, 10, 10\nCAPTION \"a\"\nCAPTION \"b\"\nBEGIN END", 3,
+         "expected CAPTION, FONT or BEGIN in DIALOG"},
+        {"DIALOG 5, 0, 0, 10, 10\nFONT 0, \"x\"\nBEGIN END", 2, "font size 0 out of range 1..72"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n", 1, "DIALOG without END"},
     };
     for (const Fault& fault : faults) {
         SCOPED_TRACE(fault.script);
@@ -199,6 +413,60 @@ TEST(ResourceCodeTest, CompiledModuleHoldsTheScriptTexts)
     EXPECT_STREQ(CStringTable::Lookup(IDS_TEST_DIGITS_AFTER_LETTERS),
                  "\xC3\xA5" "1 \xC3\xB8" "9 \xC3\x86" "0 \xE2\x82\xAC" "7 \xF0\x9F\x98\x80" "4");
     EXPECT_STREQ(CStringTable::Lookup(65535), "last id joined");
+}
+
+// Every kind of resource went through the compilers and is found by id;
+// a module added later hides the same id of an earlier one.
+TEST(ResourceCodeTest, CompiledModuleFindsEveryKindById)
+{
+    static_assert(IDR_TEST == 2 && ID_TEST_NEW == 57600 && IDD_TEST == 300 && IDC_TEST_NAME == 1000);
+    EXPECT_EQ(CResources::FindMenu(IDR_TEST), nullptr);
+    CResourceModuleScope scope(QvTestAllResources());
+
+    const QvMenuResource* menu = CResources::FindMenu(IDR_TEST);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->nItems, 4u);
+    EXPECT_STREQ(menu->items[0].text, "&Fil");
+    EXPECT_EQ(menu->items[0].flags, QV_MENU_POPUP);
+    EXPECT_EQ(menu->items[1].id, ID_TEST_NEW);
+    EXPECT_STREQ(menu->items[1].text, "&Ny\tCtrl+N");
+    EXPECT_EQ(menu->items[2].flags, QV_MENU_SEPARATOR);
+    EXPECT_EQ(menu->items[3].flags, QV_MENU_GRAYED);
+    EXPECT_EQ(menu->items[3].level, 1u);
+
+    const QvAccelResource* accels = CResources::FindAccelerators(IDR_TEST);
+    ASSERT_NE(accels, nullptr);
+    ASSERT_EQ(accels->nAccels, 2u);
+    EXPECT_EQ(accels->accels[0].key, 'N');
+    EXPECT_EQ(accels->accels[0].flags, QV_ACCEL_CONTROL);
+    EXPECT_EQ(accels->accels[1].key, VK_F1);
+    EXPECT_EQ(accels->accels[1].command, 26050u);
+
+    const QvToolBarResource* toolBar = CResources::FindToolBar(IDR_TEST);
+    ASSERT_NE(toolBar, nullptr);
+    EXPECT_EQ(std::vector<UINT>(toolBar->buttons, toolBar->buttons + toolBar->nButtons),
+              (std::vector<UINT>{57600, 0, 57665}));
+
+    const QvBitmapResource* bitmap = CResources::FindBitmap(IDR_TEST);
+    ASSERT_NE(bitmap, nullptr);
+    const std::string bytes(reinterpret_cast<const char*>(bitmap->bytes), bitmap->size);
+    EXPECT_EQ(bytes.rfind("/* XPM */\n", 0), 0u);
+    EXPECT_EQ(bytes.substr(bytes.size() - 3), "};\n");
+
+    const QvDialogResource* dialog = CResources::FindDialog(IDD_TEST);
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_STREQ(dialog->caption, "Pr\xC3\xB8ve");
+    EXPECT_EQ(dialog->fontSize, 8);
+    EXPECT_STREQ(dialog->fontFace, "MS Sans Serif");
+    ASSERT_EQ(dialog->nControls, 3u);
+    EXPECT_EQ(dialog->controls[1].kind, QV_KIND_EDIT);
+    EXPECT_EQ(dialog->controls[1].id, int(IDC_TEST_NAME));
+    EXPECT_EQ(dialog->controls[1].flags, QV_CTL_TABSTOP);
+    EXPECT_EQ(dialog->controls[0].id, -1);
+    EXPECT_EQ(dialog->controls[2].x, 35);
+
+    EXPECT_EQ(CResources::FindDialog(IDR_TEST), nullptr);
+    EXPECT_EQ(CResources::FindMenu(IDD_TEST), nullptr);
 }
 
 } // namespace

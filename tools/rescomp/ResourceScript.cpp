@@ -1,6 +1,8 @@
 #include "tools/rescomp/ResourceScript.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/ResourceModule.h"
+#include "platform/core/VirtualKeys.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -14,12 +16,13 @@ ResourceScriptError::ResourceScriptError(const std::string& fileName, int line, 
 
 namespace {
 
-enum class TokenKind { Word, Number, Text, End };
+enum class TokenKind { Word, Number, Text, Comma, Bar, End };
 
 struct Token {
     TokenKind kind = TokenKind::End;
     std::string value;       // the word, the number as written, or the text
-    std::uint64_t number = 0; // saturated at 2^32
+    std::uint64_t number = 0; // magnitude, saturated at 2^32
+    bool negative = false;   // a number written with a leading '-'
     int line = 0;
 };
 
@@ -124,9 +127,19 @@ private:
             token.kind = TokenKind::Number;
             token.value = ScanWhile(IsWordChar);
             token.number = ParseNumber(token.value, token.line);
+        } else if (c == '-' && m_pos + 1 < m_text.size() && IsDigit(m_text[m_pos + 1])) {
+            ++m_pos;
+            token.kind = TokenKind::Number;
+            token.value = "-" + ScanWhile(IsWordChar);
+            token.number = ParseNumber(token.value.substr(1), token.line);
+            token.negative = true;
         } else if (c == '"') {
             token.kind = TokenKind::Text;
             token.value = ScanText();
+        } else if (c == ',' || c == '|') {
+            token.kind = c == ',' ? TokenKind::Comma : TokenKind::Bar;
+            token.value = std::string(1, c);
+            ++m_pos;
         } else {
             Fail(m_line, IsPrintable(c) ? std::string("unexpected character '") + c + "'" : "unexpected character");
         }
@@ -212,9 +225,56 @@ private:
     bool m_hasPeeked = false;
 };
 
+
+// A word of a fixed vocabulary and its value.
+struct Named {
+    std::string_view name;
+    unsigned value;
+};
+
+template <std::size_t N>
+const Named* FindNamed(const Named (&table)[N], std::string_view name)
+{
+    for (const Named& n : table)
+        if (n.name == name)
+            return &n;
+    return nullptr;
+}
+
+const Named kBuiltinIds[] = {
+    {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7},
+};
+
+const Named kControlKinds[] = {
+    {"PUSHBUTTON", QV_KIND_PUSHBUTTON}, {"BITMAPBUTTON", QV_KIND_BITMAPBUTTON}, {"CHECKBOX", QV_KIND_CHECKBOX},
+    {"RADIOBUTTON", QV_KIND_RADIOBUTTON}, {"GROUPBOX", QV_KIND_GROUPBOX},   {"USERBUTTON", QV_KIND_USERBUTTON},
+    {"EDIT", QV_KIND_EDIT},               {"SIMPLECOMBO", QV_KIND_SIMPLECOMBO}, {"DROPCOMBO", QV_KIND_DROPCOMBO},
+    {"LISTCOMBO", QV_KIND_LISTCOMBO},     {"LISTBOX", QV_KIND_LISTBOX},       {"TEXT", QV_KIND_TEXT},
+    {"ICON", QV_KIND_ICON},               {"PICTURE", QV_KIND_PICTURE},       {"RECT", QV_KIND_RECT},
+    {"FRAME", QV_KIND_FRAME},             {"GRID", QV_KIND_GRID},             {"SPIN", QV_KIND_SPIN},
+    {"TREE", QV_KIND_TREE},
+};
+
+const Named kControlFlags[] = {
+    {"GROUP", QV_CTL_GROUP},         {"TABSTOP", QV_CTL_TABSTOP},     {"DISABLED", QV_CTL_DISABLED},
+    {"HIDDEN", QV_CTL_HIDDEN},       {"DEFAULT", QV_CTL_DEFAULT},     {"READONLY", QV_CTL_READONLY},
+    {"MULTILINE", QV_CTL_MULTILINE}, {"TRISTATE", QV_CTL_TRISTATE},   {"RIGHT", QV_CTL_RIGHT},
+    {"CENTER", QV_CTL_CENTER},       {"SORT", QV_CTL_SORT},           {"BORDER", QV_CTL_BORDER},
+    {"PASSWORD", QV_CTL_PASSWORD},
+};
+
+const Named kMenuFlags[] = {{"GRAYED", QV_MENU_GRAYED}, {"CHECKED", QV_MENU_CHECKED}};
+const Named kAccelFlags[] = {{"CONTROL", QV_ACCEL_CONTROL}, {"SHIFT", QV_ACCEL_SHIFT}, {"ALT", QV_ACCEL_ALT}};
+
+// Pop-ups nest no deeper than this; a real menu has two or three levels.
+constexpr unsigned kMaxMenuDepth = 16;
+
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& fileName) : m_lexer(text, fileName) {}
+    Parser(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader)
+        : m_lexer(text, fileName), m_loader(loader)
+    {
+    }
 
     ResourceScript Parse()
     {
@@ -226,6 +286,9 @@ public:
                 m_lexer.Fail(token.line, "unknown block '" + token.value + "'");
             (this->*block->parse)(token.line);
         }
+        for (const ScriptToolBar& toolBar : m_script.toolBars)
+            if (!m_bitmapLines.count(toolBar.id))
+                m_lexer.Fail(toolBar.line, "TOOLBAR " + std::to_string(toolBar.id) + " has no BITMAP of its id");
         return std::move(m_script);
     }
 
@@ -240,7 +303,9 @@ private:
     static const Block* FindBlock(std::string_view keyword)
     {
         static const Block kBlocks[] = {
-            {"STRINGTABLE", &Parser::ParseStringTable},
+            {"STRINGTABLE", &Parser::ParseStringTable}, {"MENU", &Parser::ParseMenu},
+            {"ACCELERATORS", &Parser::ParseAccelerators}, {"TOOLBAR", &Parser::ParseToolBar},
+            {"DIALOG", &Parser::ParseDialog},           {"BITMAP", &Parser::ParseBitmap},
         };
         for (const Block& block : kBlocks)
             if (block.keyword == keyword)
@@ -260,19 +325,151 @@ private:
             m_lexer.Fail(token.line, "expected BEGIN after " + std::string(keyword));
     }
 
+    void ExpectComma(const std::string& after)
+    {
+        const Token token = m_lexer.Next();
+        if (token.kind != TokenKind::Comma)
+            m_lexer.Fail(token.line, "expected ',' after " + after);
+    }
+
+    bool SkipComma()
+    {
+        if (m_lexer.Peek().kind != TokenKind::Comma)
+            return false;
+        m_lexer.Next();
+        return true;
+    }
+
+    // Reads the next token; the end of the script inside a block is a fault
+    // that names the block's opening line.
+    Token NextInBlock(std::string_view keyword, int blockLine)
+    {
+        Token token = m_lexer.Next();
+        if (token.kind == TokenKind::End)
+            m_lexer.Fail(blockLine, std::string(keyword) + " without END");
+        return token;
+    }
+
+    static bool IsEnd(const Token& token) { return token.kind == TokenKind::Word && token.value == "END"; }
+
+    std::string ExpectText(const std::string& what)
+    {
+        Token token = m_lexer.Next();
+        if (token.kind != TokenKind::Text)
+            m_lexer.Fail(token.line, "expected the text of " + what);
+        std::string text = std::move(token.value);
+        while (m_lexer.Peek().kind == TokenKind::Text)
+            text += m_lexer.Next().value;
+        return text;
+    }
+
     unsigned CheckId(const Token& token)
     {
-        if (token.number < 1 || token.number > 65535)
+        if (token.negative || token.number < 1 || token.number > 65535)
             m_lexer.Fail(token.line, "id " + token.value + " out of range 1..65535");
         return unsigned(token.number);
     }
 
+    int ExpectInt(const std::string& what, int min, int max)
+    {
+        const Token token = m_lexer.Next();
+        if (token.kind != TokenKind::Number)
+            m_lexer.Fail(token.line, "expected " + what);
+        const long long value = token.negative ? -static_cast<long long>(token.number) : static_cast<long long>(token.number);
+        if (value < min || value > max)
+            m_lexer.Fail(token.line, what + " " + token.value + " out of range " + std::to_string(min) + ".." +
+                                         std::to_string(max));
+        return int(value);
+    }
+
     void DefineSymbol(const std::string& symbol, unsigned id, int line)
     {
+        if (IsKeyword(symbol) || FindNamed(kBuiltinIds, symbol) || symbol == "IDC_STATIC")
+            m_lexer.Fail(line, "'" + symbol + "' cannot be a symbol");
         const auto [it, inserted] = m_symbolLines.emplace(symbol, line);
         if (!inserted)
             m_lexer.Fail(line, "duplicate symbol " + symbol + " (first on line " + std::to_string(it->second) + ")");
         m_script.symbols.emplace(symbol, id);
+    }
+
+    // The value of a symbol defined earlier or built in.
+    long long LookupSymbol(const Token& token, bool allowStatic)
+    {
+        if (allowStatic && token.value == "IDC_STATIC")
+            return -1;
+        if (const Named* builtin = FindNamed(kBuiltinIds, token.value))
+            return builtin->value;
+        const auto it = m_script.symbols.find(token.value);
+        if (it == m_script.symbols.end())
+            m_lexer.Fail(token.line, "unknown symbol " + token.value);
+        return it->second;
+    }
+
+    // "[symbol] id" defining the symbol, or a symbol alone referring to it.
+    unsigned ParseId(const std::string& what)
+    {
+        const Token token = m_lexer.Next();
+        if (token.kind == TokenKind::Number)
+            return CheckId(token);
+        if (token.kind != TokenKind::Word || IsKeyword(token.value))
+            m_lexer.Fail(token.line, "expected " + what);
+        if (m_lexer.Peek().kind != TokenKind::Number)
+            return unsigned(LookupSymbol(token, false));
+        const unsigned id = CheckId(m_lexer.Next());
+        DefineSymbol(token.value, id, token.line);
+        return id;
+    }
+
+    // A control id: -1 (IDC_STATIC) or 0..65535, with a symbol as for ids.
+    int ParseControlId()
+    {
+        const Token token = m_lexer.Next();
+        const auto check = [&](const Token& t) {
+            if (t.negative ? t.number != 1 : t.number > 65535)
+                m_lexer.Fail(t.line, "control id " + t.value + " out of range -1..65535");
+            return t.negative ? -1 : int(t.number);
+        };
+        if (token.kind == TokenKind::Number)
+            return check(token);
+        if (token.kind != TokenKind::Word || IsKeyword(token.value))
+            m_lexer.Fail(token.line, "expected a control id");
+        if (m_lexer.Peek().kind != TokenKind::Number)
+            return int(LookupSymbol(token, true));
+        const Token number = m_lexer.Next();
+        const int id = check(number);
+        if (id < 0)
+            m_lexer.Fail(number.line, "a symbol cannot stand for -1");
+        DefineSymbol(token.value, unsigned(id), token.line);
+        return id;
+    }
+
+    // Flag words after a comma, joined by '|' (also by further commas when
+    // allowCommas is set).
+    template <std::size_t N>
+    unsigned ParseFlags(const Named (&table)[N], const std::string& what, bool allowCommas)
+    {
+        unsigned flags = 0;
+        for (;;) {
+            const Token token = m_lexer.Next();
+            const Named* flag = token.kind == TokenKind::Word ? FindNamed(table, token.value) : nullptr;
+            if (!flag)
+                m_lexer.Fail(token.line, "expected a flag of " + what);
+            flags |= flag->value;
+            const TokenKind next = m_lexer.Peek().kind;
+            if (next == TokenKind::Bar || (allowCommas && next == TokenKind::Comma))
+                m_lexer.Next();
+            else
+                return flags;
+        }
+    }
+
+    // Fails when a resource of this kind already has the id.
+    void CheckUnique(std::map<unsigned, int>& lines, unsigned id, int line, const std::string& kind)
+    {
+        const auto [it, inserted] = lines.emplace(id, line);
+        if (!inserted)
+            m_lexer.Fail(line, "duplicate " + kind + " id " + std::to_string(id) + " (first on line " +
+                                   std::to_string(it->second) + ")");
     }
 
     // STRINGTABLE BEGIN { [symbol] id "text"... } END
@@ -280,10 +477,8 @@ private:
     {
         ExpectBegin("STRINGTABLE");
         for (;;) {
-            Token token = m_lexer.Next();
-            if (token.kind == TokenKind::End)
-                m_lexer.Fail(blockLine, "STRINGTABLE without END");
-            if (token.kind == TokenKind::Word && token.value == "END")
+            Token token = NextInBlock("STRINGTABLE", blockLine);
+            if (IsEnd(token))
                 return;
             ScriptString entry;
             entry.line = token.line;
@@ -298,33 +493,255 @@ private:
                 m_lexer.Fail(token.line, "expected a string id, a symbol or END");
             }
             entry.id = CheckId(token);
+            entry.text = ExpectText("string " + std::to_string(entry.id));
 
-            token = m_lexer.Next();
-            if (token.kind != TokenKind::Text)
-                m_lexer.Fail(token.line, "expected the text of string " + std::to_string(entry.id));
-            entry.text = std::move(token.value);
-            while (m_lexer.Peek().kind == TokenKind::Text)
-                entry.text += m_lexer.Next().value;
-
-            const auto [it, inserted] = m_stringLines.emplace(entry.id, entry.line);
-            if (!inserted)
-                m_lexer.Fail(entry.line, "duplicate string id " + std::to_string(entry.id) + " (first on line " +
-                                             std::to_string(it->second) + ")");
+            CheckUnique(m_stringLines, entry.id, entry.line, "string");
             if (!entry.symbol.empty())
                 DefineSymbol(entry.symbol, entry.id, entry.line);
             m_script.strings.push_back(std::move(entry));
         }
     }
 
+    // MENU id BEGIN { POPUP "text" [, GRAYED] BEGIN ... END
+    //               | MENUITEM "text", id [, GRAYED] [, CHECKED] | MENUITEM SEPARATOR } END
+    void ParseMenu(int blockLine)
+    {
+        ScriptMenu menu;
+        menu.line = blockLine;
+        menu.id = ParseId("the id of the MENU");
+        CheckUnique(m_menuLines, menu.id, blockLine, "MENU");
+        ExpectBegin("MENU");
+        ParseMenuItems(menu, 0, "MENU", blockLine);
+        m_script.menus.push_back(std::move(menu));
+    }
+
+    void ParseMenuItems(ScriptMenu& menu, unsigned level, std::string_view keyword, int openLine)
+    {
+        for (;;) {
+            const Token token = NextInBlock(keyword, openLine);
+            if (IsEnd(token))
+                return;
+            ScriptMenuItem item;
+            item.level = level;
+            if (token.kind == TokenKind::Word && token.value == "POPUP") {
+                if (level + 1 >= kMaxMenuDepth)
+                    m_lexer.Fail(token.line, "pop-ups nested too deeply");
+                item.flags = QV_MENU_POPUP;
+                item.text = ExpectText("the POPUP");
+                if (SkipComma())
+                    item.flags |= ParseFlags(kMenuFlags, "a menu item", true);
+                menu.items.push_back(std::move(item));
+                ExpectBegin("POPUP");
+                ParseMenuItems(menu, level + 1, "POPUP", token.line);
+            } else if (token.kind == TokenKind::Word && token.value == "MENUITEM") {
+                const Token& next = m_lexer.Peek();
+                if (next.kind == TokenKind::Word && next.value == "SEPARATOR") {
+                    m_lexer.Next();
+                    item.flags = QV_MENU_SEPARATOR;
+                } else {
+                    item.text = ExpectText("the MENUITEM");
+                    ExpectComma("the text of the MENUITEM");
+                    item.id = ParseId("a command id");
+                    if (SkipComma())
+                        item.flags |= ParseFlags(kMenuFlags, "a menu item", true);
+                }
+                menu.items.push_back(std::move(item));
+            } else {
+                m_lexer.Fail(token.line, "expected POPUP, MENUITEM or END in " + std::string(keyword));
+            }
+        }
+    }
+
+    // ACCELERATORS id BEGIN { "K" | VK_name, command [, CONTROL] [, SHIFT] [, ALT] } END
+    void ParseAccelerators(int blockLine)
+    {
+        ScriptAccelTable table;
+        table.line = blockLine;
+        table.id = ParseId("the id of the ACCELERATORS");
+        CheckUnique(m_accelLines, table.id, blockLine, "ACCELERATORS");
+        ExpectBegin("ACCELERATORS");
+        std::map<std::pair<unsigned, unsigned>, int> keyLines;
+        for (;;) {
+            const Token token = NextInBlock("ACCELERATORS", blockLine);
+            if (IsEnd(token))
+                break;
+            ScriptAccel accel;
+            if (token.kind == TokenKind::Text) {
+                const std::string& key = token.value;
+                const char c = key.size() == 1 ? key[0] : '\0';
+                if ((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))
+                    accel.key = unsigned(c >= 'a' && c <= 'z' ? c - 'a' + 'A' : c);
+                else
+                    m_lexer.Fail(token.line, "an accelerator key in quotes is one letter or digit");
+            } else if (token.kind == TokenKind::Word) {
+                accel.key = VirtualKeyFromName(token.value.c_str());
+                if (!accel.key)
+                    m_lexer.Fail(token.line, "unknown key " + token.value);
+            } else {
+                m_lexer.Fail(token.line, "expected a key or END in ACCELERATORS");
+            }
+            ExpectComma("the key");
+            accel.command = ParseId("a command id");
+            if (SkipComma())
+                accel.flags = ParseFlags(kAccelFlags, "an accelerator", true);
+            const auto [it, inserted] = keyLines.emplace(std::pair(accel.key, accel.flags), token.line);
+            if (!inserted)
+                m_lexer.Fail(token.line, "duplicate accelerator (first on line " + std::to_string(it->second) + ")");
+            table.accels.push_back(accel);
+        }
+        m_script.accelTables.push_back(std::move(table));
+    }
+
+    // TOOLBAR id, cx, cy BEGIN { BUTTON command | SEPARATOR } END
+    void ParseToolBar(int blockLine)
+    {
+        ScriptToolBar toolBar;
+        toolBar.line = blockLine;
+        toolBar.id = ParseId("the id of the TOOLBAR");
+        CheckUnique(m_toolBarLines, toolBar.id, blockLine, "TOOLBAR");
+        ExpectComma("the id of the TOOLBAR");
+        toolBar.cxButton = unsigned(ExpectInt("button width", 1, 256));
+        ExpectComma("the button width");
+        toolBar.cyButton = unsigned(ExpectInt("button height", 1, 256));
+        ExpectBegin("TOOLBAR");
+        for (;;) {
+            const Token token = NextInBlock("TOOLBAR", blockLine);
+            if (IsEnd(token))
+                break;
+            if (token.kind == TokenKind::Word && token.value == "BUTTON")
+                toolBar.buttons.push_back(ParseId("a command id"));
+            else if (token.kind == TokenKind::Word && token.value == "SEPARATOR")
+                toolBar.buttons.push_back(0);
+            else
+                m_lexer.Fail(token.line, "expected BUTTON, SEPARATOR or END in TOOLBAR");
+        }
+        m_script.toolBars.push_back(std::move(toolBar));
+    }
+
+    // BITMAP id "file"
+    void ParseBitmap(int blockLine)
+    {
+        ScriptBitmap bitmap;
+        bitmap.line = blockLine;
+        bitmap.id = ParseId("the id of the BITMAP");
+        CheckUnique(m_bitmapLines, bitmap.id, blockLine, "BITMAP");
+        const Token path = m_lexer.Next();
+        if (path.kind != TokenKind::Text || path.value.empty())
+            m_lexer.Fail(path.line, "expected the file of the BITMAP");
+        if (path.value.front() == '/')
+            m_lexer.Fail(path.line, "the file of a BITMAP is relative to the script");
+        if (!m_loader)
+            m_lexer.Fail(path.line, "cannot read " + path.value + ": no files here");
+        try {
+            bitmap.bytes = m_loader(path.value);
+        } catch (const std::exception& e) {
+            m_lexer.Fail(path.line, "cannot read " + path.value + ": " + e.what());
+        }
+        if (bitmap.bytes.empty())
+            m_lexer.Fail(path.line, path.value + " is empty");
+        bitmap.path = path.value;
+        m_script.bitmaps.push_back(std::move(bitmap));
+    }
+
+    // DIALOG id, x, y, cx, cy [CAPTION "text"] [FONT size, "face"]
+    // BEGIN { KIND text, id, x, y, cx, cy [, FLAG | FLAG ...] } END
+    void ParseDialog(int blockLine)
+    {
+        ScriptDialog dialog;
+        dialog.line = blockLine;
+        dialog.id = ParseId("the id of the DIALOG");
+        CheckUnique(m_dialogLines, dialog.id, blockLine, "DIALOG");
+        ParseRect("DIALOG", dialog.x, dialog.y, dialog.cx, dialog.cy, true);
+        bool hasCaption = false, hasFont = false;
+        for (;;) {
+            const Token token = m_lexer.Next();
+            if (token.kind == TokenKind::Word && token.value == "CAPTION" && !hasCaption) {
+                dialog.caption = ExpectText("the CAPTION");
+                hasCaption = true;
+            } else if (token.kind == TokenKind::Word && token.value == "FONT" && !hasFont) {
+                dialog.fontSize = ExpectInt("font size", 1, 72);
+                ExpectComma("the font size");
+                dialog.fontFace = ExpectText("the FONT");
+                hasFont = true;
+            } else if (token.kind == TokenKind::Word && token.value == "BEGIN") {
+                break;
+            } else {
+                m_lexer.Fail(token.line, "expected CAPTION, FONT or BEGIN in DIALOG");
+            }
+        }
+        std::map<int, int> idLines;
+        for (;;) {
+            const Token token = NextInBlock("DIALOG", blockLine);
+            if (IsEnd(token))
+                break;
+            const Named* kind = token.kind == TokenKind::Word ? FindNamed(kControlKinds, token.value) : nullptr;
+            if (!kind)
+                m_lexer.Fail(token.line, "expected a control kind or END in DIALOG");
+            ScriptControl control;
+            control.kind = int(kind->value);
+            control.line = token.line;
+            ParseControlText(control);
+            ExpectComma("the text of the control");
+            control.id = ParseControlId();
+            ParseRect("control", control.x, control.y, control.cx, control.cy, false);
+            if (SkipComma())
+                control.flags = ParseFlags(kControlFlags, "a control", false);
+            if (control.id >= 0) {
+                const auto [it, inserted] = idLines.emplace(control.id, control.line);
+                if (!inserted)
+                    m_lexer.Fail(control.line, "duplicate control id " + std::to_string(control.id) +
+                                                   " (first on line " + std::to_string(it->second) + ")");
+            }
+            dialog.controls.push_back(std::move(control));
+        }
+        m_script.dialogs.push_back(std::move(dialog));
+    }
+
+    // A quoted text, or a string id or string symbol whose text is shown.
+    void ParseControlText(ScriptControl& control)
+    {
+        const Token& next = m_lexer.Peek();
+        if (next.kind == TokenKind::Text) {
+            control.text = ExpectText("the control");
+            return;
+        }
+        const Token token = m_lexer.Next();
+        if (token.kind == TokenKind::Number)
+            control.textId = CheckId(token);
+        else if (token.kind == TokenKind::Word && !IsKeyword(token.value))
+            control.textId = unsigned(LookupSymbol(token, false));
+        else
+            m_lexer.Fail(token.line, "expected the text of the control");
+    }
+
+    // ", x, y, cx, cy" (the first comma only after an id).
+    void ParseRect(const std::string& what, int& x, int& y, int& cx, int& cy, bool idBefore)
+    {
+        ExpectComma(idBefore ? "the id of the " + what : "the control id");
+        x = ExpectInt("x", -32768, 32767);
+        ExpectComma("x");
+        y = ExpectInt("y", -32768, 32767);
+        ExpectComma("y");
+        cx = ExpectInt("width", 0, 32767);
+        ExpectComma("the width");
+        cy = ExpectInt("height", 0, 32767);
+    }
+
     Lexer m_lexer;
+    const ScriptFileLoader& m_loader;
     ResourceScript m_script;
-    std::map<unsigned, int> m_stringLines;         // string id -> line of its entry
+    std::map<unsigned, int> m_stringLines;  // string id -> line of its entry
+    std::map<unsigned, int> m_menuLines;    // menu id -> line of its block, and so on
+    std::map<unsigned, int> m_accelLines;
+    std::map<unsigned, int> m_toolBarLines;
+    std::map<unsigned, int> m_dialogLines;
+    std::map<unsigned, int> m_bitmapLines;
     std::map<std::string, int, std::less<>> m_symbolLines; // symbol -> line of its definition
 };
 
 } // namespace
 
-ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName)
+ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader)
 {
-    return Parser(text, fileName).Parse();
+    return Parser(text, fileName, loader).Parse();
 }

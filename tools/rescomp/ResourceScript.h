@@ -9,10 +9,56 @@
 //         27012 "1043\nNorsk"
 //     END
 //
-// Ids lie in 1..65535; a symbol before the id is optional and becomes a
-// constant of the generated header. Texts are UTF-8 in double quotes with the
-// escapes \n \t \r \" \\; quoted pieces that follow each other are joined.
+//     MENU IDR_MAIN 2
+//     BEGIN
+//         POPUP "&Fil"
+//         BEGIN
+//             MENUITEM "&Ny\tCtrl+N",  ID_FILE_NEW 57600
+//             MENUITEM SEPARATOR
+//             MENUITEM "Siste fil",    ID_FILE_MRU_FILE1 57616, GRAYED
+//         END
+//     END
+//
+//     ACCELERATORS IDR_MAIN
+//     BEGIN
+//         "N",     ID_FILE_NEW, CONTROL
+//         VK_F1,   26050
+//         VK_DELETE, 57632, SHIFT
+//     END
+//
+//     TOOLBAR IDR_MAIN, 16, 15          // button size; the strip is BITMAP IDR_MAIN
+//     BEGIN
+//         BUTTON ID_FILE_NEW
+//         SEPARATOR
+//     END
+//
+//     BITMAP IDR_MAIN "main.bmp"        // relative to the script, embedded
+//
+//     DIALOG IDD_ABOUT 100, 0, 0, 200, 80
+//     CAPTION "Om programmet"
+//     FONT 8, "MS Sans Serif"
+//     BEGIN
+//         TEXT        "Versjon",  -1,              7,  7, 100,  8
+//         EDIT        "",         IDC_NAME 1000,   7, 20, 100, 12, TABSTOP | READONLY
+//         PUSHBUTTON  "OK",       IDOK,          140, 60,  50, 14, DEFAULT
+//     END
+//
+// Ids lie in 1..65535 (control ids in -1..65535). Where an id is expected, a
+// symbol followed by the id defines the symbol, which becomes a constant of
+// the generated header; a symbol alone refers to one defined earlier (or to
+// IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, and IDC_STATIC for
+// -1). Texts are UTF-8 in double quotes with the escapes \n \t \r \" \\;
+// quoted pieces that follow each other are joined. A control's text may
+// instead be a string id or a string symbol: the string is shown.
+//
+// Control kinds: PUSHBUTTON 1, BITMAPBUTTON 2, CHECKBOX 3, RADIOBUTTON 4,
+// GROUPBOX 5, USERBUTTON 6, EDIT 8, SIMPLECOMBO 9, DROPCOMBO 10, LISTCOMBO 11,
+// LISTBOX 13, TEXT 14, ICON 15, PICTURE 16 (its text is a bitmap id),
+// RECT 17, FRAME 18, GRID 19, SPIN 20, TREE 21. Flags: GROUP, TABSTOP,
+// DISABLED, HIDDEN, DEFAULT, READONLY, MULTILINE, TRISTATE, RIGHT, CENTER,
+// SORT, BORDER, PASSWORD.
 
+#include <functional>
 #include <map>
 #include <stdexcept>
 #include <string>
@@ -26,8 +72,73 @@ struct ScriptString {
     int line = 0;       // where the entry starts
 };
 
+struct ScriptMenuItem {
+    unsigned level = 0;
+    unsigned flags = 0; // QV_MENU_*
+    unsigned id = 0;
+    std::string text;
+};
+
+struct ScriptMenu {
+    unsigned id = 0;
+    std::vector<ScriptMenuItem> items;
+    int line = 0;
+};
+
+struct ScriptAccel {
+    unsigned key = 0;
+    unsigned flags = 0; // QV_ACCEL_*
+    unsigned command = 0;
+};
+
+struct ScriptAccelTable {
+    unsigned id = 0;
+    std::vector<ScriptAccel> accels;
+    int line = 0;
+};
+
+struct ScriptToolBar {
+    unsigned id = 0;
+    unsigned cxButton = 0;
+    unsigned cyButton = 0;
+    std::vector<unsigned> buttons; // 0 = separator
+    int line = 0;
+};
+
+struct ScriptControl {
+    int kind = 0;
+    int id = -1;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    std::string text;
+    unsigned textId = 0;
+    unsigned flags = 0; // QV_CTL_*
+    int line = 0;
+};
+
+struct ScriptDialog {
+    unsigned id = 0;
+    int x = 0, y = 0, cx = 0, cy = 0;
+    std::string caption;
+    int fontSize = 8;
+    std::string fontFace = "MS Sans Serif";
+    std::vector<ScriptControl> controls;
+    int line = 0;
+};
+
+struct ScriptBitmap {
+    unsigned id = 0;
+    std::string path;  // as written
+    std::string bytes; // the file's contents
+    int line = 0;
+};
+
 struct ResourceScript {
     std::vector<ScriptString> strings; // in script order
+    std::vector<ScriptMenu> menus;
+    std::vector<ScriptAccelTable> accelTables;
+    std::vector<ScriptToolBar> toolBars;
+    std::vector<ScriptDialog> dialogs;
+    std::vector<ScriptBitmap> bitmaps;
     // Every symbol the script defines, whatever block defines it.
     std::map<std::string, unsigned, std::less<>> symbols;
 };
@@ -44,5 +155,11 @@ private:
     std::string m_message;
 };
 
-// Parses the script text; fileName only names the script in faults.
-ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName);
+// Reads a file that a BITMAP names (a path relative to the script) and
+// returns its bytes; throws std::runtime_error with a short reason.
+using ScriptFileLoader = std::function<std::string(const std::string& path)>;
+
+// Parses the script text; fileName only names the script in faults. Without
+// a loader a BITMAP block is a fault.
+ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName,
+                                   const ScriptFileLoader& loader = {});

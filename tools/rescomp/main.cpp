@@ -1,6 +1,7 @@
-// rescomp <script.vres> <out.cpp> <out.h> <function>
+// rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>]
 // Compiles a resource script into C++. A faulty script fails the build with
-// "file:line: message" and leaves no output behind.
+// "file:line: message" and leaves no output behind. The optional depfile
+// names the files that the script's bitmaps were read from.
 #include "tools/rescomp/ResourceCode.h"
 #include "tools/rescomp/ResourceScript.h"
 
@@ -8,27 +9,61 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <vector>
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// A resource script is a hand-written text file; anything larger is a mistake.
-constexpr std::uintmax_t kMaxScriptBytes = 16u << 20;
+// A resource script is a hand-written text file and a bitmap a small image;
+// anything larger is a mistake.
+constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
-std::string ReadScript(const fs::path& path)
+// The file's bytes; the reason alone in the exception.
+std::string ReadBounded(const fs::path& path)
 {
     std::error_code ec;
+    if (!fs::is_regular_file(path, ec))
+        throw std::runtime_error("not a file");
     const std::uintmax_t size = fs::file_size(path, ec);
     if (ec)
-        throw std::runtime_error(path.string() + ": cannot read: " + ec.message());
-    if (size > kMaxScriptBytes)
-        throw std::runtime_error(path.string() + ": script larger than 16 MiB");
+        throw std::runtime_error(ec.message());
+    if (size > kMaxFileBytes)
+        throw std::runtime_error("larger than 16 MiB");
     std::ifstream in(path, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (!in.good() && !in.eof())
-        throw std::runtime_error(path.string() + ": cannot read");
+        throw std::runtime_error("read error");
     return text;
+}
+
+std::string ReadScript(const fs::path& path)
+{
+    try {
+        return ReadBounded(path);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(path.string() + ": cannot read: " + e.what());
+    }
+}
+
+// A make rule "target: deps"; blanks in names escaped as make wants them.
+std::string DepfileRule(const fs::path& target, const std::vector<fs::path>& deps)
+{
+    const auto escape = [](const std::string& name) {
+        std::string out;
+        for (const char c : name) {
+            if (c == ' ' || c == '#')
+                out += '\\';
+            if (c == '$')
+                out += '$';
+            out += c;
+        }
+        return out;
+    };
+    std::string rule = escape(target.generic_string()) + ":";
+    for (const fs::path& dep : deps)
+        rule += " \\\n  " + escape(dep.generic_string());
+    return rule + "\n";
 }
 
 // Writes beside the target and renames, so a failed run never leaves a
@@ -59,8 +94,8 @@ bool IsSafeHeaderName(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5) {
-        std::cerr << "usage: rescomp <script.vres> <out.cpp> <out.h> <function>\n";
+    if (argc != 5 && argc != 6) {
+        std::cerr << "usage: rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>]\n";
         return 2;
     }
     const fs::path scriptPath = argv[1];
@@ -74,10 +109,18 @@ int main(int argc, char** argv)
         if (include.empty() || !IsSafeHeaderName(include))
             throw std::runtime_error("rescomp: cannot include " + headerPath.string());
 
-        const ResourceScript script = ParseResourceScript(ReadScript(scriptPath), scriptPath.string());
+        std::vector<fs::path> deps{scriptPath};
+        const ScriptFileLoader loader = [&](const std::string& relative) {
+            const fs::path path = scriptPath.parent_path() / relative;
+            deps.push_back(path);
+            return ReadBounded(path);
+        };
+        const ResourceScript script = ParseResourceScript(ReadScript(scriptPath), scriptPath.string(), loader);
         const std::string name = scriptPath.filename().string();
         WriteFile(headerPath, GenerateIdsHeader(script, function, name));
         WriteFile(cppPath, GenerateModuleSource(script, function, include, name));
+        if (argc == 6)
+            WriteFile(argv[5], DepfileRule(cppPath, deps));
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -1,0 +1,280 @@
+#include "platform/ui/MDIFrameWnd.h"
+
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/QvFrameWindow_p.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+
+#include <algorithm>
+
+IMPLEMENT_DYNCREATE(CMDIFrameWnd, CFrameWnd)
+
+BEGIN_MESSAGE_MAP(CMDIFrameWnd, CFrameWnd)
+    ON_COMMAND_EX_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnMDIWindowCmd)
+    ON_UPDATE_COMMAND_UI_RANGE(ID_WINDOW_ARRANGE, ID_WINDOW_TILE_VERT, OnUpdateMDIWindowCmd)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The window list shows at most this many children.
+constexpr int kMaxListedChildren = 9;
+
+CMDIChildWnd* ChildOf(const QMdiSubWindow* sub)
+{
+    return sub ? dynamic_cast<CMDIChildWnd*>(QvWindow::FromWidget(sub->widget())) : nullptr;
+}
+
+QMdiSubWindow* SubWindowOf(const CWnd* pChild)
+{
+    QWidget* w = QvWindow::WidgetOf(pChild);
+    return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
+}
+
+} // namespace
+
+// The client area is a QMdiArea; document frames become its sub-windows.
+class QvMDIFrameWindow : public QvFrameWindow {
+public:
+    QvMDIFrameWindow(CMDIFrameWnd* pFrame, QMainWindow* widget) : QvFrameWindow(pFrame, widget), m_area(new QMdiArea)
+    {
+        widget->setCentralWidget(m_area);
+        connect(m_area, &QMdiArea::subWindowActivated, this, [this, pFrame](QMdiSubWindow* sub) {
+            // The area reports no active child while the application is
+            // inactive (a dialog is up): the current child stays.
+            if (!sub)
+                sub = m_area->currentSubWindow();
+            pFrame->OnChildActivated(ChildOf(sub));
+        });
+    }
+
+    QMdiArea* Area() const { return m_area; }
+
+    void AddChild(CWnd* pChild, QWidget* child) override
+    {
+        if (AddBar(child))
+            return;
+        if (pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
+            QMdiSubWindow* sub = m_area->addSubWindow(child);
+            sub->setAttribute(Qt::WA_DeleteOnClose, false); // the child frame decides
+            sub->hide();
+            return;
+        }
+        child->setParent(m_area);
+    }
+
+    static QMdiArea* AreaOf(const CMDIFrameWnd* pFrame)
+    {
+        auto* pWindow = dynamic_cast<QvMDIFrameWindow*>(Of(pFrame));
+        return pWindow ? pWindow->Area() : nullptr;
+    }
+
+private:
+    QMdiArea* m_area;
+};
+
+QvWindow* CMDIFrameWnd::CreateWindowObject(CWnd*, const CREATESTRUCT& cs)
+{
+    auto* widget = new QMainWindow;
+    if (cs.cx <= 0 || cs.cy <= 0)
+        widget->resize(1000, 700);
+    return new QvMDIFrameWindow(this, widget);
+}
+
+std::vector<CMDIChildWnd*> CMDIFrameWnd::GetMDIChildren() const
+{
+    std::vector<CMDIChildWnd*> children;
+    if (QMdiArea* area = QvMDIFrameWindow::AreaOf(this))
+        for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder))
+            if (CMDIChildWnd* pChild = ChildOf(sub))
+                children.push_back(pChild);
+    return children;
+}
+
+CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
+{
+    QMdiArea* area = QvMDIFrameWindow::AreaOf(this);
+    QMdiSubWindow* sub = area ? area->currentSubWindow() : nullptr;
+    if (sub && sub->isHidden())
+        sub = nullptr;
+    if (pbMaximized)
+        *pbMaximized = sub && sub->isMaximized();
+    return ChildOf(sub);
+}
+
+void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
+{
+    QMdiArea* area = QvMDIFrameWindow::AreaOf(this);
+    QMdiSubWindow* sub = SubWindowOf(pWndActivate);
+    if (!area || !sub)
+        return;
+    area->setActiveSubWindow(sub);
+    OnChildActivated(ChildOf(sub)); // also while the application is inactive
+}
+
+void CMDIFrameWnd::OnChildActivated(CMDIChildWnd* pChild)
+{
+    auto* pOld = dynamic_cast<CMDIChildWnd*>(CWnd::FromHandle(m_hActiveChild));
+    if (pOld == pChild)
+        return;
+    m_hActiveChild = pChild ? pChild->GetSafeHwnd() : nullptr;
+    if (pOld)
+        pOld->OnMDIActivate(FALSE, pChild, pOld);
+    SetMenu(pChild ? pChild->GetMenu() : nullptr);
+    if (pChild)
+        pChild->OnMDIActivate(TRUE, pChild, pOld);
+    OnUpdateFrameTitle(TRUE);
+}
+
+void CMDIFrameWnd::MDICascade()
+{
+    QMdiArea* area = QvMDIFrameWindow::AreaOf(this);
+    if (!area)
+        return;
+    // Our own cascade: the children keep their sizes, only their places
+    // change (the toolkit's cascade resizes them).
+    QMdiSubWindow* active = area->currentSubWindow();
+    int step = 0;
+    int k = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (sub->isHidden() || sub->isMinimized())
+            continue;
+        if (sub->isMaximized())
+            sub->showNormal();
+        if (!step)
+            step = std::max(sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub), 16);
+        sub->move(k * step, k * step);
+        sub->raise();
+        ++k;
+    }
+    if (active)
+        active->raise();
+}
+
+void CMDIFrameWnd::MDITile(int)
+{
+    if (QMdiArea* area = QvMDIFrameWindow::AreaOf(this))
+        area->tileSubWindows();
+}
+
+void CMDIFrameWnd::MDIIconArrange()
+{
+    QMdiArea* area = QvMDIFrameWindow::AreaOf(this);
+    if (!area)
+        return;
+    int x = 0;
+    for (QMdiSubWindow* sub : area->subWindowList(QMdiArea::CreationOrder)) {
+        if (!sub->isMinimized() || sub->isHidden())
+            continue;
+        sub->move(x, area->viewport()->height() - sub->height());
+        x += sub->width();
+    }
+}
+
+void CMDIFrameWnd::MDINext()
+{
+    if (QMdiArea* area = QvMDIFrameWindow::AreaOf(this))
+        area->activateNextSubWindow();
+}
+
+void CMDIFrameWnd::MDIMaximize(CWnd* pWnd)
+{
+    if (QMdiSubWindow* sub = SubWindowOf(pWnd))
+        sub->showMaximized();
+}
+
+void CMDIFrameWnd::MDIRestore(CWnd* pWnd)
+{
+    if (QMdiSubWindow* sub = SubWindowOf(pWnd))
+        sub->showNormal();
+}
+
+CFrameWnd* CMDIFrameWnd::GetActiveFrame()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild ? static_cast<CFrameWnd*>(pChild) : this;
+}
+
+CDocument* CMDIFrameWnd::GetActiveDocument()
+{
+    CMDIChildWnd* pChild = MDIGetActive();
+    return pChild ? pChild->GetActiveDocument() : nullptr;
+}
+
+BOOL CMDIFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CMDIChildWnd* pChild = MDIGetActive(); pChild && pChild->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    return CFrameWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
+BOOL CMDIFrameWnd::OnMDIWindowCmd(UINT nID)
+{
+    switch (nID) {
+    case ID_WINDOW_ARRANGE:
+        MDIIconArrange();
+        return TRUE;
+    case ID_WINDOW_CASCADE:
+        MDICascade();
+        return TRUE;
+    case ID_WINDOW_TILE_HORZ:
+        MDITile(MDITILE_HORIZONTAL);
+        return TRUE;
+    case ID_WINDOW_TILE_VERT:
+        MDITile(MDITILE_VERTICAL);
+        return TRUE;
+    default:
+        return FALSE;
+    }
+}
+
+void CMDIFrameWnd::OnUpdateMDIWindowCmd(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(MDIGetActive() != nullptr);
+}
+
+BOOL CMDIFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
+{
+    const UINT nID = LOWORD(DWORD(wParam));
+    if (!lParam && nID >= AFX_IDM_FIRST_MDICHILD && nID < AFX_IDM_FIRST_MDICHILD + kMaxListedChildren) {
+        std::vector<CMDIChildWnd*> children = GetMDIChildren();
+        std::erase_if(children, [](CMDIChildWnd* p) { return !p->IsWindowVisible(); });
+        const std::size_t n = nID - AFX_IDM_FIRST_MDICHILD;
+        if (n < children.size())
+            children[n]->ActivateFrame();
+        return TRUE;
+    }
+    return CFrameWnd::OnCommand(wParam, lParam);
+}
+
+void CMDIFrameWnd::OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu)
+{
+    CFrameWnd::OnInitMenuPopup(pPopupMenu, nIndex, bSysMenu);
+    // The window menu is the pop-up that holds the arrange commands.
+    bool isWindowMenu = false;
+    for (UINT nID = ID_WINDOW_NEW; nID <= ID_WINDOW_TILE_VERT; ++nID)
+        isWindowMenu = isWindowMenu || pPopupMenu->GetMenuState(nID, MF_BYCOMMAND) != UINT(-1);
+    if (!isWindowMenu)
+        return;
+    for (UINT n = 0; n < kMaxListedChildren; ++n)
+        pPopupMenu->DeleteMenu(AFX_IDM_FIRST_MDICHILD + n, MF_BYCOMMAND);
+    const int last = pPopupMenu->GetMenuItemCount() - 1;
+    if (last >= 0 && pPopupMenu->GetMenuItemID(last) == 0)
+        pPopupMenu->DeleteMenu(UINT(last), MF_BYPOSITION);
+
+    std::vector<CMDIChildWnd*> children = GetMDIChildren();
+    std::erase_if(children, [](CMDIChildWnd* p) { return !p->IsWindowVisible(); });
+    if (children.empty())
+        return;
+    pPopupMenu->AppendMenu(MF_SEPARATOR);
+    CMDIChildWnd* pActive = MDIGetActive();
+    for (std::size_t n = 0; n < children.size() && n < kMaxListedChildren; ++n) {
+        CString text;
+        text.Format("&%d %s", int(n + 1), children[n]->GetWindowText().c_str());
+        pPopupMenu->AppendMenu(MF_STRING | (children[n] == pActive ? MF_CHECKED : 0),
+                               AFX_IDM_FIRST_MDICHILD + n, text);
+    }
+}

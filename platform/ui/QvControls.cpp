@@ -1,0 +1,337 @@
+#include "platform/ui/QvControls_p.h"
+
+#include "platform/core/StringTable.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
+#include "platform/ui/QvBitmap_p.h"
+#include "platform/ui/QvItemList_p.h"
+#include "platform/ui/Static.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <functional>
+
+namespace {
+
+QString ToQt(const CString& text)
+{
+    return QString::fromUtf8(text.c_str());
+}
+
+CString FromQt(const QString& text)
+{
+    return CString(text.toStdString());
+}
+
+// Multi-line fields keep "\n" in the widget and show CR LF to the program.
+QString FromCrLf(const CString& text)
+{
+    return ToQt(text).replace(QLatin1String("\r\n"), QLatin1String("\n"));
+}
+
+// A drop-down combo box that tells when its list opens and closes.
+class QvComboWidget : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    std::function<void(int)> notify;
+    void showPopup() override
+    {
+        if (notify)
+            notify(CBN_DROPDOWN);
+        QComboBox::showPopup();
+    }
+    void hidePopup() override
+    {
+        QComboBox::hidePopup();
+        if (notify)
+            notify(CBN_CLOSEUP);
+    }
+};
+
+// The notification of the control that now owns the link.
+std::function<void(int)> NotifierOf(QvWindow* pWindow)
+{
+    return [pWindow](int nCode) { QvNotifyParent(pWindow->Wnd(), nCode); };
+}
+
+Qt::Alignment TextAlignment(UINT flags)
+{
+    const Qt::Alignment horizontal = (flags & QV_CTL_RIGHT) ? Qt::AlignRight
+                                     : (flags & QV_CTL_CENTER) ? Qt::AlignHCenter
+                                                               : Qt::AlignLeft;
+    return horizontal | Qt::AlignVCenter;
+}
+
+// The layer's object of the control's class and its link.
+template <class T>
+T* Make(QWidget* widget, QvWindow** ppWindow)
+{
+    auto* pControl = new T;
+    *ppWindow = new QvControlWindow(pControl, widget);
+    return pControl;
+}
+
+// A list-like widget tells the parent when the user changes its selection.
+void ConnectSelection(QListWidget* list, const std::function<void(int)>& notify, int nCode)
+{
+    QObject::connect(list, &QListWidget::currentRowChanged, list, [list, notify, nCode](int) {
+        if (!list->property(kQvSettingProperty).toBool())
+            notify(nCode);
+    });
+}
+
+// The CEdit of a combo box's edit field, a child of the combo's object.
+void AddComboEdit(CWnd* pCombo, QLineEdit* edit)
+{
+    auto* pEdit = new CEdit;
+    auto* pWindow = new QvControlWindow(pEdit, edit);
+    pWindow->SetBorrowed();
+    QvWindow::SetLayerOwned(pEdit);
+    QvWindow::Attach(pEdit, pWindow, pCombo, QV_COMBO_EDIT_ID, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
+    QObject::connect(edit, &QLineEdit::textEdited, pWindow, [pWindow] { QvNotifyParent(pWindow->Wnd(), EN_CHANGE); });
+}
+
+} // namespace
+
+void QvNotifyParent(CWnd* pControl, int nCode)
+{
+    if (!pControl)
+        return;
+    if (CWnd* pParent = pControl->GetParent())
+        pParent->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(pControl->GetDlgCtrlID()), WORD(nCode)),
+                             reinterpret_cast<LPARAM>(pControl->GetSafeHwnd()));
+}
+
+void QvControlWindow::SetText(const CString& text)
+{
+    QWidget* w = Widget();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        label->setText(ToQt(text));
+    else if (auto* button = qobject_cast<QAbstractButton*>(w))
+        button->setText(ToQt(text));
+    else if (auto* group = qobject_cast<QGroupBox*>(w))
+        group->setTitle(ToQt(text));
+    else if (auto* line = qobject_cast<QLineEdit*>(w))
+        line->setText(ToQt(text));
+    else if (auto* plain = qobject_cast<QPlainTextEdit*>(w))
+        plain->setPlainText(FromCrLf(text));
+    else if (auto* combo = qobject_cast<QComboBox*>(w); combo && combo->isEditable())
+        combo->setEditText(ToQt(text));
+    else if (auto* simple = dynamic_cast<QvSimpleCombo*>(w))
+        simple->Edit()->setText(ToQt(text));
+}
+
+CString QvControlWindow::Text() const
+{
+    const QWidget* w = Widget();
+    if (const auto* label = qobject_cast<const QLabel*>(w))
+        return FromQt(label->text());
+    if (const auto* button = qobject_cast<const QAbstractButton*>(w))
+        return FromQt(button->text());
+    if (const auto* group = qobject_cast<const QGroupBox*>(w))
+        return FromQt(group->title());
+    if (const auto* line = qobject_cast<const QLineEdit*>(w))
+        return FromQt(line->text());
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(w))
+        return FromQt(plain->toPlainText().replace(QLatin1String("\n"), QLatin1String("\r\n")));
+    if (const auto* combo = qobject_cast<const QComboBox*>(w))
+        return FromQt(combo->currentText());
+    if (const auto* simple = dynamic_cast<const QvSimpleCombo*>(w))
+        return FromQt(simple->Edit()->text());
+    return CString();
+}
+
+QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit), m_list(new QListWidget)
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(1);
+    layout->addWidget(m_edit);
+    layout->addWidget(m_list, 1);
+    setFocusProxy(m_edit);
+    // Choosing an item in the list shows it in the edit field.
+    connect(m_list, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && !m_list->property(kQvSettingProperty).toBool())
+            m_edit->setText(m_list->item(row)->text());
+    });
+}
+
+CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup)
+{
+    QWidget* parent = QvWindow::WidgetOf(pDialog);
+    const CString text = c.textId ? AfxLoadString(c.textId) : CString(c.text);
+    QvWindow* pWindow = nullptr;
+    CWnd* pControl = nullptr;
+    QWidget* widget = nullptr;
+
+    switch (c.kind) {
+    case QV_KIND_PUSHBUTTON:
+    case QV_KIND_BITMAPBUTTON:
+    case QV_KIND_USERBUTTON: {
+        auto* button = new QPushButton(ToQt(text), parent);
+        button->setDefault((c.flags & QV_CTL_DEFAULT) != 0);
+        button->setAutoDefault(false);
+        widget = button;
+        pControl = Make<CButton>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_CHECKBOX: {
+        auto* check = new QCheckBox(ToQt(text), parent);
+        check->setTristate((c.flags & QV_CTL_TRISTATE) != 0);
+        widget = check;
+        pControl = Make<CButton>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_RADIOBUTTON: {
+        auto* radio = new QRadioButton(ToQt(text), parent);
+        radio->setAutoExclusive(false); // the template's groups decide
+        if (radioGroup)
+            radioGroup->addButton(radio);
+        widget = radio;
+        pControl = Make<CButton>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_GROUPBOX:
+        widget = new QGroupBox(ToQt(text), parent);
+        pControl = Make<CButton>(widget, &pWindow);
+        break;
+    case QV_KIND_EDIT: {
+        if (c.flags & QV_CTL_MULTILINE) {
+            auto* plain = new QPlainTextEdit(FromCrLf(text), parent);
+            plain->setReadOnly((c.flags & QV_CTL_READONLY) != 0);
+            widget = plain;
+        } else {
+            auto* line = new QLineEdit(ToQt(text), parent);
+            line->setReadOnly((c.flags & QV_CTL_READONLY) != 0);
+            line->setAlignment(TextAlignment(c.flags));
+            if (c.flags & QV_CTL_PASSWORD)
+                line->setEchoMode(QLineEdit::Password);
+            widget = line;
+        }
+        pControl = Make<CEdit>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_SIMPLECOMBO:
+        widget = new QvSimpleCombo(parent);
+        pControl = Make<CComboBox>(widget, &pWindow);
+        break;
+    case QV_KIND_DROPCOMBO:
+    case QV_KIND_LISTCOMBO: {
+        auto* combo = new QvComboWidget(parent);
+        combo->setEditable(c.kind == QV_KIND_DROPCOMBO);
+        if (combo->isEditable())
+            combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setCurrentIndex(-1);
+        widget = combo;
+        pControl = Make<CComboBox>(widget, &pWindow);
+        combo->notify = NotifierOf(pWindow);
+        break;
+    }
+    case QV_KIND_LISTBOX:
+        widget = new QListWidget(parent);
+        pControl = Make<CListBox>(widget, &pWindow);
+        break;
+    case QV_KIND_TEXT:
+    case QV_KIND_ICON: {
+        auto* label = new QLabel(ToQt(text), parent);
+        label->setAlignment((TextAlignment(c.flags) & ~Qt::AlignVCenter) | Qt::AlignTop);
+        label->setWordWrap(true);
+        widget = label;
+        pControl = Make<CStatic>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_PICTURE: {
+        auto* label = new QLabel(parent);
+        label->setPixmap(QPixmap::fromImage(QvLoadBitmap(c.textId)));
+        label->setAlignment(TextAlignment(c.flags));
+        widget = label;
+        pControl = Make<CStatic>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_RECT:
+    case QV_KIND_FRAME: {
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(c.kind == QV_KIND_FRAME ? QFrame::Box : QFrame::Panel);
+        frame->setFrameShadow(QFrame::Sunken);
+        if (c.kind == QV_KIND_RECT) {
+            frame->setAutoFillBackground(true);
+            frame->setBackgroundRole(QPalette::Mid);
+        }
+        widget = frame;
+        pControl = Make<CStatic>(widget, &pWindow);
+        break;
+    }
+    case QV_KIND_TREE:
+        widget = new QTreeWidget(parent);
+        static_cast<QTreeWidget*>(widget)->setHeaderHidden(true);
+        pControl = Make<CWnd>(widget, &pWindow);
+        break;
+    default: {
+        // The grid and the spin button come with their own tasks; until then
+        // an empty framed place holds their id and rectangle.
+        auto* frame = new QFrame(parent);
+        frame->setFrameShape(QFrame::StyledPanel);
+        widget = frame;
+        pControl = Make<CWnd>(widget, &pWindow);
+        break;
+    }
+    }
+
+    // A drop-down combo box's template height includes its list.
+    if (c.kind == QV_KIND_DROPCOMBO || c.kind == QV_KIND_LISTCOMBO)
+        widget->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), widget->sizeHint().height())));
+    else
+        widget->setGeometry(rect);
+    widget->setProperty(kQvSortedProperty, (c.flags & QV_CTL_SORT) != 0);
+    DWORD style = WS_CHILD | ((c.flags & QV_CTL_HIDDEN) ? 0 : WS_VISIBLE);
+    if (c.flags & QV_CTL_DISABLED)
+        style |= WS_DISABLED;
+    if (c.flags & QV_CTL_GROUP)
+        style |= WS_GROUP;
+    if (c.flags & QV_CTL_TABSTOP)
+        style |= WS_TABSTOP;
+    widget->setEnabled(!(c.flags & QV_CTL_DISABLED));
+    widget->setVisible(!(c.flags & QV_CTL_HIDDEN));
+    QvWindow::SetLayerOwned(pControl);
+    QvWindow::Attach(pControl, pWindow, pDialog, c.id, style);
+    if (!text.IsEmpty())
+        QvWindow::SetInitialText(pControl, text);
+
+    // Notifications to the parent, always from the object that owns the
+    // link then (a wrapper may have taken the control over).
+    const std::function<void(int)> notify = NotifierOf(pWindow);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QObject::connect(button, &QAbstractButton::clicked, pWindow, [notify] { notify(BN_CLICKED); });
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(line, &QLineEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        QObject::connect(plain, &QPlainTextEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), pWindow, [notify] {
+            notify(CBN_SELCHANGE);
+            notify(CBN_SELENDOK);
+        });
+        if (combo->lineEdit())
+            AddComboEdit(pControl, combo->lineEdit());
+    }
+    if (auto* simple = dynamic_cast<QvSimpleCombo*>(widget)) {
+        ConnectSelection(simple->List(), notify, CBN_SELCHANGE);
+        AddComboEdit(pControl, simple->Edit());
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        ConnectSelection(list, notify, LBN_SELCHANGE);
+    return pControl;
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Private to the window layer (names Qt): the controls of dialog templates:
+// their widgets and the layer's objects for them.
+
+#include "platform/core/ResourceModule.h"
+#include "platform/ui/QvWindow_p.h"
+
+#include <QRect>
+
+class QButtonGroup;
+class QLineEdit;
+class QListWidget;
+
+// Creates the control of a template entry inside the dialog's widget: the
+// widget, its toolkit link and the layer's object of the control's class
+// (CButton, CEdit, CComboBox ...), a child of pDialog that deletes itself.
+// Radio buttons join radioGroup.
+CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& control, const QRect& rect, QButtonGroup* radioGroup);
+
+// Tells the control's parent: WM_COMMAND with the control's id and the code.
+void QvNotifyParent(CWnd* pControl, int nCode);
+
+// The link of a control: its window text as its widget shows it.
+class QvControlWindow : public QvWindow {
+public:
+    using QvWindow::QvWindow;
+    void SetText(const CString& text) override;
+    CString Text() const override;
+};
+
+// A simple combo box: an edit field over a list that is always shown.
+class QvSimpleCombo : public QWidget {
+public:
+    explicit QvSimpleCombo(QWidget* parent = nullptr);
+    QLineEdit* Edit() const { return m_edit; }
+    QListWidget* List() const { return m_list; }
+
+private:
+    QLineEdit* m_edit;
+    QListWidget* m_list;
+};

@@ -1,0 +1,58 @@
+#pragma once
+// Private to the window layer (names Qt): the one object that carries the
+// layer's work through the Qt event loop: posted messages, windows
+// destroyed after the message that replaced them, the idle passes of the
+// application, key messages offered to PreTranslateMessage, and focus
+// changes reported as WM_SETFOCUS and WM_KILLFOCUS.
+
+#include "platform/ui/WindowDefs.h"
+
+#include <QElapsedTimer>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <QTimer>
+
+#include <vector>
+
+class CWnd;
+
+class QvEventHub : public QObject {
+public:
+    // The hub of the running application, made on first use; null without
+    // one.
+    static QvEventHub* Instance();
+
+    // Queues a message for the window of the handle. pfnDelete (may be
+    // null) deletes lparam when the message is not delivered.
+    bool Post(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam, void (*pfnDelete)(LPARAM));
+    // Destroys the window once the outermost message has returned.
+    void DestroyLater(HWND hWnd);
+    // Called when the outermost message handler returns.
+    void OnOutermostMessageDone();
+    // Destroys the queued windows now (only outside every handler).
+    void FlushDeferred();
+    // An idle pass is due after the next events.
+    void WakeIdle();
+    // Delivers what is queued and runs the idle passes that are due.
+    static void ProcessPending();
+
+protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit QvEventHub(QObject* parent);
+    void OnIdleTimer();
+    bool PreTranslateKey(QObject* receiver, QEvent* event);
+    void OnFocusChanged(QWidget* old, QWidget* now);
+
+    std::vector<HWND> m_deferred;
+    bool m_bFlushPosted = false;
+    QTimer m_idleTimer;
+    long m_idleCount = 0;
+    // A key event walks up the widgets when they ignore it: it is
+    // translated once, at the first one.
+    const QEvent* m_lastKeyEvent = nullptr;
+    QPointer<QWidget> m_lastKeyReceiver;
+};

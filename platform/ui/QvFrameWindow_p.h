@@ -1,0 +1,41 @@
+#pragma once
+// Private to the window layer (names Qt): the toolkit side of a frame. A
+// frame is a QMainWindow: bars around the client, which is the first other
+// child (a view or a splitter).
+
+#include "platform/ui/QvWindow_p.h"
+
+#include <QMainWindow>
+#include <QStatusBar>
+#include <QToolBar>
+
+class QvFrameWindow : public QvWindow {
+public:
+    QvFrameWindow(CWnd* pFrame, QMainWindow* widget) : QvWindow(pFrame, widget) {}
+
+    QMainWindow* Main() const { return static_cast<QMainWindow*>(Widget()); }
+
+    // Tool bars and the status bar take their places; true when child was one.
+    bool AddBar(QWidget* child)
+    {
+        if (auto* toolBar = qobject_cast<QToolBar*>(child)) {
+            Main()->addToolBar(Qt::TopToolBarArea, toolBar);
+            return true;
+        }
+        if (auto* statusBar = qobject_cast<QStatusBar*>(child)) {
+            Main()->setStatusBar(statusBar);
+            return true;
+        }
+        return false;
+    }
+
+    void AddChild(CWnd*, QWidget* child) override
+    {
+        if (AddBar(child))
+            return;
+        if (!Main()->centralWidget())
+            Main()->setCentralWidget(child);
+        else
+            child->setParent(Main()->centralWidget());
+    }
+};

@@ -1,0 +1,3 @@
+#include "platform/ui/Static.h"
+
+IMPLEMENT_DYNAMIC(CStatic, CWnd)

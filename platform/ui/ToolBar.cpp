@@ -1,0 +1,205 @@
+#include "platform/ui/ToolBar.h"
+
+#include "platform/core/Resources.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/QvBitmap_p.h"
+#include "platform/ui/QvWindow_p.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QToolBar>
+
+IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
+
+namespace {
+
+// The toolkit side: a QToolBar with one action per button (the command
+// id as its data), and the image strip.
+class QvToolBarWindow : public QvWindow {
+public:
+    QvToolBarWindow(CToolBar* pBar, QToolBar* widget) : QvWindow(pBar, widget), m_pBar(pBar) {}
+
+    QToolBar* Bar() const { return static_cast<QToolBar*>(Widget()); }
+    QImage strip;
+
+    void SetButtons(const UINT* ids, int count, SIZE image)
+    {
+        QToolBar* bar = Bar();
+        bar->clear();
+        bar->setIconSize(QSize(image.cx, image.cy));
+        int imageIndex = 0;
+        for (int i = 0; i < count; ++i) {
+            const UINT nID = ids ? ids[i] : ID_SEPARATOR;
+            if (nID == ID_SEPARATOR) {
+                bar->addSeparator();
+                continue;
+            }
+            auto* action = new QAction(bar);
+            action->setData(nID);
+            const QImage icon = QvStripImage(strip, imageIndex++, image.cx, image.cy);
+            if (!icon.isNull())
+                action->setIcon(QIcon(QPixmap::fromImage(icon)));
+            CString tip;
+            if (const char* text = CStringTable::Lookup(nID))
+                AfxExtractSubString(tip, text, 1);
+            action->setText(QString::fromUtf8(tip.c_str()));
+            action->setToolTip(QString::fromUtf8(tip.c_str()));
+            connect(action, &QAction::triggered, this, [this, nID] {
+                if (CWnd* pOwner = m_pBar->GetOwner())
+                    pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
+            });
+            connect(action, &QAction::hovered, this, [this, nID] { ShowPrompt(nID); });
+            bar->addAction(action);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == Widget() && event->type() == QEvent::Leave)
+            ShowPrompt(AFX_IDS_IDLEMESSAGE);
+        return QvWindow::eventFilter(watched, event);
+    }
+
+private:
+    void ShowPrompt(UINT nID)
+    {
+        CWnd* pOwner = m_pBar->GetOwner();
+        CWnd* pFrame = pOwner && pOwner->IsFrameWnd() ? pOwner : m_pBar->GetParentFrame();
+        if (pFrame)
+            pFrame->SendMessage(WM_SETMESSAGESTRING, nID, 0);
+    }
+
+    CToolBar* m_pBar;
+};
+
+QvToolBarWindow* BarOf(const CToolBar* pBar)
+{
+    return dynamic_cast<QvToolBarWindow*>(QvWindow::Of(pBar));
+}
+
+QAction* ButtonAt(const CToolBar* pBar, int nIndex)
+{
+    QvToolBarWindow* pWindow = BarOf(pBar);
+    if (!pWindow || nIndex < 0 || nIndex >= pWindow->Bar()->actions().size())
+        return nullptr;
+    return pWindow->Bar()->actions()[nIndex];
+}
+
+// A button as its update handler sees it.
+class CToolCmdUI : public CCmdUI {
+public:
+    explicit CToolCmdUI(QAction* action) : m_action(action) {}
+    void Enable(BOOL bOn) override
+    {
+        CCmdUI::Enable(bOn);
+        m_action->setEnabled(bOn != FALSE);
+    }
+    void SetCheck(int nCheck) override
+    {
+        CCmdUI::SetCheck(nCheck);
+        m_action->setCheckable(true);
+        m_action->setChecked(nCheck != 0);
+    }
+
+private:
+    QAction* m_action;
+};
+
+} // namespace
+
+QvWindow* CToolBar::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
+{
+    auto* widget = new QToolBar;
+    widget->setMovable(false);
+    widget->setFloatable(false);
+    auto* pWindow = new QvToolBarWindow(this, widget);
+    if (cs.style & WS_CHILD)
+        QvWindow::PlaceChild(pParent, this, widget);
+    return pWindow;
+}
+
+BOOL CToolBar::Create(CWnd* pParentWnd, DWORD dwStyle, UINT nID)
+{
+    return CWnd::Create(nullptr, dwStyle | WS_CHILD, RECT{}, pParentWnd, nID);
+}
+
+BOOL CToolBar::LoadToolBar(UINT nIDResource)
+{
+    const QvToolBarResource* res = CResources::FindToolBar(nIDResource);
+    if (!res)
+        return FALSE;
+    m_sizeImage = SIZE{LONG(res->cxButton), LONG(res->cyButton)};
+    LoadBitmap(nIDResource);
+    return SetButtons(res->buttons, int(res->nButtons));
+}
+
+BOOL CToolBar::LoadBitmap(UINT nIDResource)
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow)
+        return FALSE;
+    pWindow->strip = QvLoadBitmap(nIDResource);
+    return !pWindow->strip.isNull();
+}
+
+BOOL CToolBar::SetButtons(const UINT* lpIDArray, int nIDCount)
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow || nIDCount < 0)
+        return FALSE;
+    pWindow->SetButtons(lpIDArray, nIDCount, m_sizeImage);
+    return TRUE;
+}
+
+void CToolBar::SetSizes(SIZE, SIZE sizeImage)
+{
+    m_sizeImage = sizeImage;
+}
+
+int CToolBar::GetCount() const
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    return pWindow ? int(pWindow->Bar()->actions().size()) : 0;
+}
+
+UINT CToolBar::GetItemID(int nIndex) const
+{
+    QAction* action = ButtonAt(this, nIndex);
+    return action && !action->isSeparator() ? action->data().toUInt() : ID_SEPARATOR;
+}
+
+int CToolBar::CommandToIndex(UINT nIDFind) const
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (GetItemID(i) == nIDFind)
+            return i;
+    return -1;
+}
+
+SIZE CToolBar::CalcFixedLayout(BOOL, BOOL) const
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow)
+        return SIZE{};
+    const QSize hint = pWindow->Bar()->sizeHint();
+    return SIZE{hint.width(), hint.height()};
+}
+
+void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)
+{
+    const int count = GetCount();
+    for (int i = 0; i < count; ++i) {
+        QAction* action = ButtonAt(this, i);
+        if (!action || action->isSeparator())
+            continue;
+        CToolCmdUI state(action);
+        state.m_nID = action->data().toUInt();
+        state.m_nIndex = UINT(i);
+        state.m_nIndexMax = UINT(count);
+        state.m_pOther = this;
+        state.DoUpdate(pTarget, bDisableIfNoHndler);
+    }
+}

@@ -1,0 +1,241 @@
+#include "platform/ui/UiTest.h"
+
+#include "platform/ui/Menu.h"
+#include "platform/ui/QvMenu_p.h"
+#include "platform/ui/QvModal_p.h"
+#include "platform/ui/QvWindow_p.h"
+#include "platform/ui/QvKeys_p.h"
+#include "platform/ui/UiSession.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDropEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <QMimeData>
+#include <QPixmap>
+#include <QTest>
+#include <QThread>
+#include <QToolBar>
+#include <QUrl>
+
+#include <algorithm>
+#include <functional>
+
+void CUiTest::ProcessEvents()
+{
+    CUiSession::ProcessPendingEvents();
+}
+
+void CUiTest::Sleep(int nMillis)
+{
+    QThread::msleep(unsigned(nMillis));
+}
+
+void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BOOL bAlt)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    if (QWidget* focus = w->focusWidget(); focus && w->isAncestorOf(focus))
+        w = focus;
+    Qt::KeyboardModifiers modifiers;
+    if (bControl)
+        modifiers |= Qt::ControlModifier;
+    if (bShift)
+        modifiers |= Qt::ShiftModifier;
+    if (bAlt)
+        modifiers |= Qt::AltModifier;
+    QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
+}
+
+void CUiTest::CloseWindow(CWnd* pWnd)
+{
+    if (QWidget* w = QvWindow::WidgetOf(pWnd))
+        w->close();
+}
+
+void CUiTest::DropFiles(CWnd* pWnd, const std::vector<CString>& paths)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    QMimeData mime;
+    QList<QUrl> urls;
+    for (const CString& path : paths)
+        urls.push_back(QUrl::fromLocalFile(QString::fromUtf8(path.c_str())));
+    mime.setUrls(urls);
+    const QPointF pos(1, 1);
+    QDragEnterEvent enter(pos.toPoint(), Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &enter);
+    if (!enter.isAccepted())
+        return;
+    QDropEvent drop(pos, Qt::CopyAction, &mime, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(w, &drop);
+}
+
+void CUiTest::Focus(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    w->window()->show();
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    w->setFocus(Qt::OtherFocusReason);
+    ProcessEvents();
+}
+
+void CUiTest::Click(CWnd* pButton)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
+        button->click();
+}
+
+void CUiTest::TypeText(CWnd* pWnd, const char* pszText)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    if (QWidget* focus = w->focusWidget())
+        w = focus;
+    QTest::keyClicks(w, QString::fromUtf8(pszText));
+}
+
+void CUiTest::OpenPopup(CMenu* pPopup)
+{
+    if (QMenu* menu = pPopup ? QvMenuAccess::Menu(*pPopup) : nullptr)
+        emit menu->aboutToShow();
+}
+
+void CUiTest::ChooseMenuItem(CMenu* pMenu, int nPos)
+{
+    QMenu* menu = pMenu ? QvMenuAccess::Menu(*pMenu) : nullptr;
+    if (!menu || nPos < 0 || nPos >= menu->actions().size())
+        return;
+    QAction* action = menu->actions()[nPos];
+    if (action->isEnabled())
+        action->trigger();
+}
+
+std::vector<CString> CUiTest::MenuBarTexts(CWnd* pFrame)
+{
+    std::vector<CString> texts;
+    if (auto* main = qobject_cast<QMainWindow*>(QvWindow::WidgetOf(pFrame)); main && main->menuWidget())
+        for (QAction* action : main->menuBar()->actions())
+            texts.emplace_back(action->text().toStdString());
+    return texts;
+}
+
+namespace {
+
+QAction* ToolAction(CWnd* pToolBar, int nIndex)
+{
+    auto* bar = qobject_cast<QToolBar*>(QvWindow::WidgetOf(pToolBar));
+    if (!bar || nIndex < 0 || nIndex >= bar->actions().size())
+        return nullptr;
+    return bar->actions()[nIndex];
+}
+
+} // namespace
+
+CUiTest::ToolButton CUiTest::GetToolButton(CWnd* pToolBar, int nIndex)
+{
+    ToolButton button;
+    if (QAction* action = ToolAction(pToolBar, nIndex); action && !action->isSeparator()) {
+        button.nID = action->data().toUInt();
+        button.tip = action->toolTip().toStdString();
+        button.bEnabled = action->isEnabled();
+        button.bChecked = action->isChecked();
+        button.bHasImage = !action->icon().isNull();
+    }
+    return button;
+}
+
+void CUiTest::ClickToolButton(CWnd* pToolBar, int nIndex)
+{
+    if (QAction* action = ToolAction(pToolBar, nIndex); action && action->isEnabled())
+        action->trigger();
+}
+
+void CUiTest::HoverToolButton(CWnd* pToolBar, int nIndex)
+{
+    if (QAction* action = ToolAction(pToolBar, nIndex))
+        action->hover();
+}
+
+namespace {
+
+CUiTest::MessageBoxSeen g_lastBox;
+
+// Runs the action on the modal widget once one shows (the modal loop runs
+// the timer), for about two seconds at most.
+void WhenModalShows(std::function<void(QWidget*)> action, int triesLeft = 200)
+{
+    QTimer::singleShot(10, qApp, [action = std::move(action), triesLeft]() mutable {
+        if (QWidget* modal = QApplication::activeModalWidget())
+            action(modal);
+        else if (triesLeft > 0)
+            WhenModalShows(std::move(action), triesLeft - 1);
+    });
+}
+
+} // namespace
+
+void CUiTest::AnswerNextMessageBox(const char* pszButtonText)
+{
+    g_lastBox = MessageBoxSeen();
+    const QString wanted = QString::fromUtf8(pszButtonText);
+    WhenModalShows([wanted](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        g_lastBox.bSeen = TRUE;
+        g_lastBox.caption = box->windowTitle().toStdString();
+        g_lastBox.text = box->text().toStdString();
+        QAbstractButton* chosen = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            g_lastBox.buttons.emplace_back(button->text().toStdString());
+            if (button->text() == wanted)
+                chosen = button;
+        }
+        std::sort(g_lastBox.buttons.begin(), g_lastBox.buttons.end());
+        if (QPushButton* def = box->defaultButton())
+            g_lastBox.defaultButton = def->text().toStdString();
+        if (chosen)
+            chosen->click();
+    });
+}
+
+const CUiTest::MessageBoxSeen& CUiTest::LastMessageBox()
+{
+    return g_lastBox;
+}
+
+void CUiTest::PressButtonInNextModal(int nIDButton)
+{
+    QvModalLoopsAllowed() = true;
+    WhenModalShows([nIDButton](QWidget* modal) {
+        QvModalLoopsAllowed() = false;
+        CWnd* pDialog = QvWindow::FromWidget(modal);
+        CWnd* pButton = pDialog ? pDialog->GetDlgItem(nIDButton) : nullptr;
+        if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
+            button->click();
+    });
+}
+
+BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    return w && w->grab().save(QString::fromUtf8(pszPath), "PNG") ? TRUE : FALSE;
+}
+
+SIZE CUiTest::WidgetSize(CWnd* pWnd)
+{
+    const QWidget* w = QvWindow::WidgetOf(pWnd);
+    return w ? SIZE{w->width(), w->height()} : SIZE{};
+}

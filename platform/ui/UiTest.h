@@ -1,0 +1,86 @@
+#pragma once
+// Test hooks of the window layer: the tests drive windows through the
+// toolkit as a user would (keys, the close button, dropped files, menus)
+// without naming the toolkit. Linked only into test programs.
+
+#include "platform/core/String.h"
+#include "platform/ui/WindowDefs.h"
+
+#include <vector>
+
+class CMenu;
+class CWnd;
+
+class CUiTest {
+public:
+    // Delivers posted messages and events, runs due idle passes and
+    // destroys windows whose destruction was deferred.
+    static void ProcessEvents();
+    // Processes events until the condition holds or the time is up; the
+    // condition's value at the end.
+    template <class Pred>
+    static bool WaitFor(Pred pred, int nMaxMillis = 2000)
+    {
+        for (int waited = 0; !pred() && waited < nMaxMillis; waited += 5) {
+            ProcessEvents();
+            Sleep(5);
+        }
+        return pred();
+    }
+    static void Sleep(int nMillis);
+
+    // A key press and release on the window's widget (Shift, Control and
+    // Alt held as asked), through the toolkit's event delivery.
+    static void PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl = FALSE, BOOL bShift = FALSE, BOOL bAlt = FALSE);
+    // The close button of a window's title bar.
+    static void CloseWindow(CWnd* pWnd);
+    // Files dropped from the desktop onto the window.
+    static void DropFiles(CWnd* pWnd, const std::vector<CString>& paths);
+    // Activates the window's top-level window and gives the window the focus.
+    static void Focus(CWnd* pWnd);
+    // A click on a button control.
+    static void Click(CWnd* pButton);
+    // Types text into the focused widget of the window.
+    static void TypeText(CWnd* pWnd, const char* pszText);
+
+    // What a pop-up does before it opens (its update handlers run).
+    static void OpenPopup(CMenu* pPopup);
+    // Chooses the item at the position, as a click on it would.
+    static void ChooseMenuItem(CMenu* pMenu, int nPos);
+    // The top-level item texts of the frame's menu bar as shown.
+    static std::vector<CString> MenuBarTexts(CWnd* pFrame);
+
+    // A tool-bar button as the user sees it.
+    struct ToolButton {
+        UINT nID = 0; // ID_SEPARATOR for a gap
+        CString tip;
+        BOOL bEnabled = FALSE;
+        BOOL bChecked = FALSE;
+        BOOL bHasImage = FALSE;
+    };
+    static ToolButton GetToolButton(CWnd* pToolBar, int nIndex);
+    static void ClickToolButton(CWnd* pToolBar, int nIndex);
+    // The mouse comes to rest on the button.
+    static void HoverToolButton(CWnd* pToolBar, int nIndex);
+
+    // What the next message box showed (filled by AnswerNextMessageBox).
+    struct MessageBoxSeen {
+        BOOL bSeen = FALSE;
+        CString caption;
+        CString text;
+        std::vector<CString> buttons; // sorted
+        CString defaultButton;
+    };
+    // The next real message box is answered with the button of that text
+    // once it shows; LastMessageBox tells what it showed.
+    static void AnswerNextMessageBox(const char* pszButtonText);
+    static const MessageBoxSeen& LastMessageBox();
+    // Lets the next modal dialog run its real modal loop on the display-less
+    // platform and presses its button nIDButton once it shows.
+    static void PressButtonInNextModal(int nIDButton);
+
+    // The window's picture as a PNG file; FALSE when it cannot be written.
+    static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
+    // The size of the window's widget in pixels.
+    static SIZE WidgetSize(CWnd* pWnd);
+};

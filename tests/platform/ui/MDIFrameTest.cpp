@@ -1,0 +1,158 @@
+// The MDI main window with two document frames: activation, the menus of
+// the active child, commands routed into it, cascade keeping sizes, the
+// window list and closing children.
+#include "UiTestApp.h"
+
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/Document.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+// Notes which view handled the edit command.
+class CMdiTestView : public CView {
+    DECLARE_DYNCREATE(CMdiTestView)
+public:
+    static CMdiTestView* s_pLastHandler;
+    BOOL OnEdit(UINT)
+    {
+        s_pLastHandler = this;
+        return TRUE;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+CMdiTestView* CMdiTestView::s_pLastHandler = nullptr;
+IMPLEMENT_DYNCREATE(CMdiTestView, CView)
+BEGIN_MESSAGE_MAP(CMdiTestView, CView)
+    ON_COMMAND_EX(ID_TEST_EDITMODE, OnEdit)
+END_MESSAGE_MAP()
+
+class MDIFrameTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pMain = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pMain->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_pMain;
+        m_pMain->MoveWindow(0, 0, 900, 700);
+        m_pMain->ShowWindow(SW_SHOW);
+        m_doc1.SetTitle("Bjelke");
+        m_doc2.SetTitle("Søyle");
+        m_pChild1 = OpenChild(m_doc1);
+        m_pChild2 = OpenChild(m_doc2);
+        CUiTest::ProcessEvents();
+    }
+    void TearDown() override
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        CUiTest::ProcessEvents();
+    }
+
+    CMDIChildWnd* OpenChild(CDocument& doc)
+    {
+        CCreateContext context;
+        context.m_pNewViewClass = RUNTIME_CLASS(CMdiTestView);
+        context.m_pCurrentDoc = &doc;
+        auto* pChild = new CMDIChildWnd;
+        EXPECT_TRUE(pChild->LoadFrame(IDR_TEST_DOC, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, m_pMain, &context));
+        pChild->InitialUpdateFrame(&doc, TRUE);
+        return pChild;
+    }
+
+    static RECT Rect(CWnd* pWnd)
+    {
+        RECT r;
+        pWnd->GetWindowRect(&r);
+        return r;
+    }
+
+    CUiTestApp m_app;
+    CDocument m_doc1, m_doc2;
+    CMDIFrameWnd* m_pMain = nullptr;
+    CMDIChildWnd* m_pChild1 = nullptr;
+    CMDIChildWnd* m_pChild2 = nullptr;
+};
+
+TEST_F(MDIFrameTest, TheActiveChildGetsTheMenuBarAndTheCommands)
+{
+    EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild2) << "the last one opened";
+    EXPECT_EQ(m_pChild1->GetWindowText(), "Bjelke");
+    EXPECT_EQ(m_pMain->GetMenu(), m_pChild2->GetMenu());
+    EXPECT_EQ(CUiTest::MenuBarTexts(m_pMain), (std::vector<CString>{"&Fil", "&Rediger", "&Vindu"}));
+    EXPECT_EQ(m_pMain->GetActiveDocument(), &m_doc2);
+
+    m_pChild1->MDIActivate();
+    EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1);
+    EXPECT_EQ(m_pMain->GetActiveFrame(), m_pChild1);
+    EXPECT_EQ(m_pMain->GetActiveDocument(), &m_doc1);
+    m_pMain->SendMessage(WM_COMMAND, ID_TEST_EDITMODE);
+    EXPECT_EQ(CMdiTestView::s_pLastHandler, m_pChild1->GetActiveView());
+    EXPECT_EQ(m_app.editCount, 0) << "the view handled it";
+    // What no one in the child handles goes on to the application.
+    m_pMain->SendMessage(WM_COMMAND, ID_TEST_NEW);
+    EXPECT_EQ(m_app.newCount, 1);
+}
+
+TEST_F(MDIFrameTest, CascadeMovesTheChildrenAndKeepsTheirSizes)
+{
+    m_pChild1->MoveWindow(200, 150, 300, 200);
+    m_pChild2->MoveWindow(50, 300, 420, 260);
+    m_pMain->SendMessage(WM_COMMAND, ID_WINDOW_CASCADE);
+    const RECT r1 = Rect(m_pChild1);
+    const RECT r2 = Rect(m_pChild2);
+    EXPECT_EQ(r1.right - r1.left, 300);
+    EXPECT_EQ(r1.bottom - r1.top, 200);
+    EXPECT_EQ(r2.right - r2.left, 420);
+    EXPECT_EQ(r2.bottom - r2.top, 260);
+    EXPECT_GT(r2.left - r1.left, 0);
+    EXPECT_EQ(r2.left - r1.left, r2.top - r1.top) << "one step down and right";
+    CUiTest::SaveScreenshot(m_pMain, QV_TEST_OUTPUT_DIR "/mdi-cascade.png");
+}
+
+TEST_F(MDIFrameTest, TheWindowMenuListsTheChildren)
+{
+    CMenu* pWindowMenu = m_pMain->GetMenu()->GetSubMenu(2);
+    ASSERT_NE(pWindowMenu, nullptr);
+    for (int round = 0; round < 2; ++round) {
+        CUiTest::OpenPopup(pWindowMenu);
+        ASSERT_EQ(pWindowMenu->GetMenuItemCount(), 5) << "two commands, a separator, two children";
+        CString first, second;
+        pWindowMenu->GetMenuString(3, first, MF_BYPOSITION);
+        pWindowMenu->GetMenuString(4, second, MF_BYPOSITION);
+        EXPECT_EQ(first, "&1 Bjelke");
+        EXPECT_EQ(second, "&2 Søyle");
+        EXPECT_EQ(pWindowMenu->GetMenuState(4, MF_BYPOSITION) & MF_CHECKED, MF_CHECKED);
+        EXPECT_EQ(pWindowMenu->GetMenuState(ID_WINDOW_CASCADE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    }
+    CUiTest::ChooseMenuItem(pWindowMenu, 3);
+    EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1);
+}
+
+TEST_F(MDIFrameTest, ClosingTheChildrenBringsBackTheMainMenu)
+{
+    const HWND h2 = m_pChild2->GetSafeHwnd();
+    CUiTest::CloseWindow(m_pChild2);
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(IsWindow(h2));
+    EXPECT_EQ(m_pMain->GetMDIChildren(), std::vector<CMDIChildWnd*>{m_pChild1});
+    m_pChild1->MDIActivate();
+    EXPECT_EQ(m_pMain->GetMenu(), m_pChild1->GetMenu());
+
+    m_pChild1->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pMain->MDIGetActive(), nullptr);
+    EXPECT_EQ(CUiTest::MenuBarTexts(m_pMain), (std::vector<CString>{"&Fil", "&Vindu"}));
+    EXPECT_EQ(m_pMain->GetActiveDocument(), nullptr);
+}
+
+} // namespace

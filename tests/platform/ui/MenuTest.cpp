@@ -1,0 +1,150 @@
+// Menus and accelerators from a resource script: the menu bar, update
+// handlers before a pop-up opens, the recent-file items, choosing items
+// and keys translated into commands.
+#include "UiTestApp.h"
+
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/View.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MenuTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new CFrameWnd;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_pFrame;
+        m_pView = new CView;
+        ASSERT_TRUE(m_pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, m_pFrame, AFX_IDW_PANE_FIRST));
+        m_pFrame->SetActiveView(m_pView, FALSE);
+        m_pFrame->ShowWindow(SW_SHOW);
+        m_pFile = m_pFrame->GetMenu()->GetSubMenu(0);
+        ASSERT_NE(m_pFile, nullptr);
+    }
+    void TearDown() override
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        CUiTest::ProcessEvents();
+    }
+
+    CUiTestApp m_app;
+    CFrameWnd* m_pFrame = nullptr;
+    CView* m_pView = nullptr;
+    CMenu* m_pFile = nullptr;
+};
+
+TEST_F(MenuTest, TheMenuBarComesFromTheResource)
+{
+    EXPECT_EQ(CUiTest::MenuBarTexts(m_pFrame), (std::vector<CString>{"&Fil", "&Vindu"}));
+    EXPECT_EQ(m_pFrame->GetWindowText(), "Prøveprogram");
+    ASSERT_EQ(m_pFile->GetMenuItemCount(), 7);
+    EXPECT_EQ(m_pFile->GetMenuItemID(0), ID_TEST_NEW);
+    EXPECT_EQ(m_pFile->GetMenuItemID(3), 0u) << "separator";
+    CString text;
+    m_pFile->GetMenuString(ID_TEST_NEW, text, MF_BYCOMMAND);
+    EXPECT_EQ(text, "&Ny\tCtrl+N");
+    EXPECT_EQ(m_pFile->GetMenuState(ID_TEST_MRU, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+    EXPECT_EQ(m_pFrame->GetMenu()->GetMenuItemID(0), UINT(-1)) << "a pop-up";
+    EXPECT_EQ(m_pFrame->GetMenu()->GetSubMenu(0), m_pFile) << "the same wrapper each time";
+}
+
+TEST_F(MenuTest, OpeningAPopupAsksTheUpdateHandlers)
+{
+    CUiTest::OpenPopup(m_pFile);
+    EXPECT_EQ(m_pFile->GetMenuState(ID_TEST_NEW, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    EXPECT_EQ(m_pFile->GetMenuState(ID_TEST_SAVE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED) << "its handler disables it";
+    EXPECT_EQ(m_pFile->GetMenuState(ID_APP_EXIT, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    // A command that no target handles is disabled.
+    CMenu* pWindow = m_pFrame->GetMenu()->GetSubMenu(1);
+    CUiTest::OpenPopup(pWindow);
+    EXPECT_EQ(pWindow->GetMenuState(ID_WINDOW_CASCADE, MF_BYCOMMAND) & MF_GRAYED, MF_GRAYED);
+
+    m_app.saveEnabled = TRUE;
+    CUiTest::OpenPopup(m_pFile);
+    EXPECT_EQ(m_pFile->GetMenuState(ID_TEST_SAVE, MF_BYCOMMAND) & MF_GRAYED, 0u);
+}
+
+TEST_F(MenuTest, RecentFilesReplaceTheirPlaceholderEachTimeThePopupOpens)
+{
+    // Without a list the placeholder stays, disabled.
+    CUiTest::OpenPopup(m_pFile);
+    EXPECT_EQ(m_pFile->GetMenuItemCount(), 7);
+
+    m_app.LoadStdProfileSettings(4);
+    m_app.AddToRecentFileList("/data/b.qvh");
+    m_app.AddToRecentFileList("/data/a.qvh");
+    for (int round = 0; round < 2; ++round) {
+        CUiTest::OpenPopup(m_pFile);
+        ASSERT_EQ(m_pFile->GetMenuItemCount(), 8) << round;
+        CString first, second;
+        m_pFile->GetMenuString(4, first, MF_BYPOSITION);
+        m_pFile->GetMenuString(5, second, MF_BYPOSITION);
+        EXPECT_EQ(first, "&1 /data/a.qvh");
+        EXPECT_EQ(second, "&2 /data/b.qvh");
+        EXPECT_EQ(m_pFile->GetMenuItemID(5), ID_FILE_MRU_FILE1 + 1);
+        // The items after the inserted ones were still updated.
+        EXPECT_EQ(m_pFile->GetMenuState(ID_APP_EXIT, MF_BYCOMMAND) & MF_GRAYED, 0u);
+    }
+
+    // Choosing one opens it; a file that does not open leaves the list.
+    CUiTest::ChooseMenuItem(m_pFile, 5);
+    EXPECT_EQ(m_app.opened, std::vector<CString>{"/data/b.qvh"});
+    EXPECT_EQ((*m_app.m_pRecentFileList)[1], "");
+    CUiTest::OpenPopup(m_pFile);
+    EXPECT_EQ(m_pFile->GetMenuItemCount(), 7);
+}
+
+TEST_F(MenuTest, ChoosingAnItemSendsItsCommandToTheFrame)
+{
+    CUiTest::OpenPopup(m_pFile);
+    CUiTest::ChooseMenuItem(m_pFile, 0);
+    CUiTest::ChooseMenuItem(m_pFile, 2); // disabled: nothing
+    EXPECT_EQ(m_app.newCount, 1);
+    EXPECT_EQ(m_app.saveCount, 0);
+}
+
+TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
+{
+    CUiTest::Focus(m_pView);
+    CUiTest::PressKey(m_pView, 'N', TRUE);
+    CUiTest::PressKey(m_pView, 'N'); // no Control: an ordinary key
+    CUiTest::PressKey(m_pView, 'O', TRUE);
+    CUiTest::PressKey(m_pView, VK_DELETE, FALSE, TRUE);
+    CUiTest::PressKey(m_pView, VK_F2); // Save is disabled: dropped
+    EXPECT_EQ(m_app.newCount, 1);
+    EXPECT_EQ(m_app.openCount, 1);
+    EXPECT_EQ(m_app.editCount, 1);
+    EXPECT_EQ(m_app.saveCount, 0);
+    m_app.saveEnabled = TRUE;
+    CUiTest::PressKey(m_pView, VK_F2);
+    EXPECT_EQ(m_app.saveCount, 1);
+}
+
+TEST_F(MenuTest, RunTimePopupsTakeItemsAndCommands)
+{
+    CMenu popup;
+    ASSERT_TRUE(popup.CreatePopupMenu());
+    EXPECT_TRUE(popup.AppendMenu(MF_STRING, ID_TEST_NEW, "Ny"));
+    EXPECT_TRUE(popup.AppendMenu(MF_SEPARATOR));
+    EXPECT_TRUE(popup.InsertMenu(0, MF_BYPOSITION | MF_STRING | MF_GRAYED, ID_TEST_OPEN, "Åpne"));
+    EXPECT_FALSE(popup.AppendMenu(MF_POPUP, 0, "undermeny"));
+    ASSERT_EQ(popup.GetMenuItemCount(), 3);
+    EXPECT_EQ(popup.GetMenuItemID(0), ID_TEST_OPEN);
+    EXPECT_EQ(popup.EnableMenuItem(ID_TEST_OPEN, MF_ENABLED), MF_GRAYED);
+    EXPECT_EQ(popup.CheckMenuItem(ID_TEST_NEW, MF_CHECKED), MF_UNCHECKED);
+    EXPECT_EQ(popup.GetMenuState(ID_TEST_NEW, MF_BYCOMMAND), MF_CHECKED);
+    EXPECT_TRUE(popup.ModifyMenu(ID_TEST_NEW, MF_BYCOMMAND, ID_TEST_SAVE, "Lagre"));
+    EXPECT_EQ(popup.GetMenuItemID(1), ID_TEST_SAVE);
+    EXPECT_TRUE(popup.DeleteMenu(0, MF_BYPOSITION));
+    EXPECT_FALSE(popup.DeleteMenu(ID_TEST_OPEN, MF_BYCOMMAND));
+    EXPECT_EQ(popup.GetMenuItemCount(), 2);
+    EXPECT_EQ(popup.GetMenuState(99, MF_BYCOMMAND), UINT(-1));
+}
+
+} // namespace
