@@ -7,6 +7,8 @@
 #include "steel/ProLibProfilTabell.h"
 #include "steel/ProLibProfilTabellHolder.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CProLibProfilGruppeHolder, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
 bool CProLibProfilGruppeHolder::AnyHolder(const std::function<bool(CProLibProfilTabellHolder*)>& f) const
@@ -58,6 +60,41 @@ CProLibProfil* CProLibProfilGruppeHolder::GetFirstProfil() const
         return pFound != nullptr;
     });
     return pFound;
+}
+
+CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindOrCreateTable(const CString& strCode, BOOL* pbCreated)
+{
+    if (pbCreated)
+        *pbCreated = FALSE;
+    if (IsTableCodeRejected(strCode) || !m_pTables)
+        return nullptr;
+    CProLibProfilTabellHolder* pFound = nullptr;
+    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+        if (pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode) != strCode)
+            return false;
+        pFound = pHolder;
+        return true;
+    });
+    if (pFound)
+        return pFound;
+    const int nNumber = GetFieldInt(fldNumber);
+    std::unique_ptr<CQvRecord> pNew(CreateChildRecord(m_pTables, nNumber, -1));
+    auto* pHolder = dynamic_cast<CProLibProfilTabellHolder*>(pNew.get());
+    if (!pHolder)
+        return nullptr;
+    m_pTables->AddTail(pNew.release());
+    pHolder->SetCode(strCode);
+    if (CQvChangeView* pView = pHolder->GetChangeView(0, TRUE); pView && pHolder->GetTable())
+        pHolder->GetTable()->ConfigureChangeView(pView, nNumber);
+    if (pbCreated)
+        *pbCreated = TRUE;
+    return pHolder;
+}
+
+void CProLibProfilGruppeHolder::RefreshChangeView(int nKind)
+{
+    if (CQvChangeView* pView = GetChangeView(nKind, TRUE))
+        ConfigureChangeView(nKind, pView);
 }
 
 void CProLibProfilGruppeHolder::OnInitNew()

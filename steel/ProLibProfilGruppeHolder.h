@@ -21,6 +21,16 @@ public:
     // Sets number, code and name from a code; nothing here.
     virtual BOOL SetCode(const char* pszCode) { return FALSE; }
     virtual BOOL IsTableCodeRejected(const char* pszCode) { return FALSE; }
+    // Sets up a change view of the kind for this group; nothing here.
+    virtual BOOL ConfigureChangeView(int nKind, CQvChangeView* pView) { return FALSE; }
+
+    // The holder of the code; when there is none, a new one from
+    // CreateChildRecord (kind: the group number) given the code. None when
+    // the code is rejected or no holder could be made; *pbCreated tells
+    // whether one was.
+    CProLibProfilTabellHolder* FindOrCreateTable(const CString& strCode, BOOL* pbCreated);
+    // The group's change view of the kind, when it has one, is set up anew.
+    void RefreshChangeView(int nKind);
 
     // The table whose holder has the number; -1 gives the first table.
     CProLibProfilTabell* FindTable(int nNumber) const;

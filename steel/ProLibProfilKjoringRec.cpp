@@ -23,7 +23,102 @@ bool AnyGroup(const CQvRecordList* pGroups, F f)
     return false;
 }
 
+constexpr const char* kOriginPrefixes[] = {"//STD/NOR", "//OPS/NOR", "//EDI/NOR"};
+constexpr int kOriginCount = 3;
+constexpr DWORD kRelabelFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
 } // namespace
+
+const char* CProLibProfilKjoringRec::OriginPrefix(int nOrigin)
+{
+    return nOrigin >= 0 && nOrigin < kOriginCount ? kOriginPrefixes[nOrigin] : "";
+}
+
+int CProLibProfilKjoringRec::OriginOfCode(const CString& strCode)
+{
+    for (int nOrigin = 0; nOrigin < kOriginCount; ++nOrigin)
+        if (strCode.Find(kOriginPrefixes[nOrigin]) >= 0)
+            return nOrigin;
+    return originUnknown;
+}
+
+CString CProLibProfilKjoringRec::RelabelCode(const CString& strCode, int nOldOrigin, int nNewOrigin)
+{
+    const int nFrom = nOldOrigin == originUnknown ? OriginOfCode(strCode) : nOldOrigin;
+    CString strResult = strCode;
+    if (nFrom < 0 || nFrom >= kOriginCount || nNewOrigin < 0 || nNewOrigin >= kOriginCount || nFrom == nNewOrigin)
+        return strResult;
+    strResult.Replace(kOriginPrefixes[nFrom], kOriginPrefixes[nNewOrigin]);
+    return strResult;
+}
+
+CString CProLibProfilKjoringRec::GroupCodeOf(const CString& strCode)
+{
+    const int nLast = strCode.ReverseFind('/');
+    return nLast > 0 ? strCode.Left(nLast) : strCode;
+}
+
+void CProLibProfilKjoringRec::RelabelOrigin(int nNewOrigin)
+{
+    const int nOld = m_nOrigin;
+    const auto relabel = [&](CQvRecord* pRecord, int nFieldId) {
+        const CString strCode = RelabelCode(pRecord->GetFieldString(nFieldId), nOld, nNewOrigin);
+        pRecord->PutFieldString(strCode, kRelabelFlags, nullptr, nFieldId);
+    };
+    AnyGroup(m_pGroups, [&](CProLibProfilGruppeHolder* pGroup) {
+        relabel(pGroup, CProLibProfilGruppeHolder::fldCode);
+        pGroup->AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+            relabel(pHolder, CProLibProfilTabellHolder::fldCode);
+            return false;
+        });
+        return false;
+    });
+    PutFieldInt(nNewOrigin, kRelabelFlags, nullptr, fldOrigin);
+}
+
+CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(CString& rCode, BOOL* pbCreated)
+{
+    BOOL bCreated = FALSE;
+    const int nCodeOrigin = OriginOfCode(rCode);
+    if (nCodeOrigin > m_nOrigin)
+        RelabelOrigin(nCodeOrigin);
+    else if (nCodeOrigin < m_nOrigin)
+        rCode = RelabelCode(rCode, nCodeOrigin, m_nOrigin);
+    const CString strGroupCode = GroupCodeOf(rCode);
+    CProLibProfilGruppeHolder* pFound = nullptr;
+    if (!IsGroupCodeRejected(strGroupCode) && m_pGroups) {
+        AnyGroup(m_pGroups, [&](CProLibProfilGruppeHolder* pGroup) {
+            if (pGroup->GetFieldString(CProLibProfilGruppeHolder::fldCode) != strGroupCode)
+                return false;
+            pFound = pGroup;
+            return true;
+        });
+        bool bNewGroup = false;
+        if (!pFound) {
+            pFound = dynamic_cast<CProLibProfilGruppeHolder*>(CreateChildRecord(m_pGroups, -1, -1));
+            if (pFound) {
+                m_pGroups->AddTail(pFound);
+                pFound->SetCode(strGroupCode);
+                bNewGroup = true;
+            }
+        }
+        if (pFound) {
+            pFound->FindOrCreateTable(rCode, &bCreated);
+            if (bNewGroup)
+                pFound->RefreshChangeView(0);
+        }
+    }
+    if (pbCreated)
+        *pbCreated = bCreated;
+    return pFound;
+}
+
+CProLibProfilTabell* CProLibProfilKjoringRec::FindTableByCode(const char* pszCode)
+{
+    CString strCode = pszCode ? pszCode : "";
+    CProLibProfilGruppeHolder* pGroup = FindOrCreateGroup(strCode, nullptr);
+    return pGroup ? pGroup->FindTableByCode(strCode) : nullptr;
+}
 
 CProLibProfilKjoringRec* CProLibProfilKjoringRec::AsProLibProfilKjoringRec(CObject* pObject)
 {

@@ -53,6 +53,32 @@ public:
     // field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil) const;
 
+    // Codes. Every group and table code starts with the prefix of the
+    // document's origin followed by a path; a table's group code is its
+    // code up to the last "/".
+    static const char* OriginPrefix(int nOrigin);
+    // The origin of the first prefix (of origins 0, 1, 2 in this order)
+    // that occurs anywhere in the code; -1 when none does.
+    static int OriginOfCode(const CString& strCode);
+    // Every occurrence of the old origin's prefix replaced by the new one's;
+    // for old origin -1, of the first prefix that occurs.
+    static CString RelabelCode(const CString& strCode, int nOldOrigin, int nNewOrigin);
+    // The code up to its last "/"; the whole code when that is at position
+    // 0 or absent.
+    static CString GroupCodeOf(const CString& strCode);
+
+    // Every group and table code and the origin take the new origin's
+    // prefix.
+    void RelabelOrigin(int nNewOrigin);
+    // The group of a table code, created when missing, and in it the table
+    // (FindOrCreateTable). A code of a higher origin relabels the document
+    // first; one of a lower origin is itself relabelled to the document's
+    // prefix (rCode returns it as stored). None when the group is rejected
+    // or cannot be made; *pbCreated tells whether a table was created.
+    CProLibProfilGruppeHolder* FindOrCreateGroup(CString& rCode, BOOL* pbCreated);
+    // The table of a code, its group and holder created when missing.
+    CProLibProfilTabell* FindTableByCode(const char* pszCode);
+
     // A new list of the tree by id (700 and 701 plain, 710 a table); none
     // for other ids.
     CQvRecordList* CreateRecordList(int nListId) override;

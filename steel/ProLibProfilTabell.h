@@ -22,6 +22,9 @@ public:
     // The first profile named strName that equals pProfil in every field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil, const CString& strName) const;
 
+    // Sets up a change view for the table's kind; nothing here.
+    virtual BOOL ConfigureChangeView(CQvChangeView* pView, int nNumber) { return FALSE; }
+
     BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
     BOOL CanCut(CQvChangeView* pView) override { return FALSE; }
     BOOL CanPaste(CQvChangeView* pView) override;

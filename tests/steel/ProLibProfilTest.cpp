@@ -19,6 +19,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 const CResourceModule& QvFrameworkResources();
 
@@ -28,6 +29,10 @@ class CTestTableRoot : public CProLibProfilKjoringRec {
     DECLARE_SERIAL(CTestTableRoot)
 public:
     void SetEditingAllowed(BOOL bAllowed) override { SetEditingAllowedFlag(bAllowed); }
+    // Groups made from codes are test groups.
+    BOOL bCodeGroups = FALSE;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    BOOL IsGroupCodeRejected(const char* pszGroupCode) override { return CString(pszGroupCode).Find("AVVIS") >= 0; }
 };
 IMPLEMENT_SERIAL(CTestTableRoot, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
 
@@ -38,6 +43,34 @@ public:
     CTestHolder() { m_nDefaultTableNumber = 12; }
 };
 IMPLEMENT_SERIAL(CTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
+
+// A group that takes its code as given and makes CTestHolder tables, whose
+// code is likewise taken as given.
+class CTestCodeHolder : public CTestHolder {
+    DECLARE_SERIAL(CTestCodeHolder)
+public:
+    BOOL SetCode(const char* pszCode) override
+    {
+        SetFieldString(pszCode, fldCode);
+        return TRUE;
+    }
+};
+IMPLEMENT_SERIAL(CTestCodeHolder, CTestHolder, VERSIONABLE_SCHEMA | 510)
+
+class CTestGroup : public CProLibProfilGruppeHolder {
+    DECLARE_SERIAL(CTestGroup)
+public:
+    BOOL SetCode(const char* pszCode) override
+    {
+        SetFieldString(pszCode, fldCode);
+        return TRUE;
+    }
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
+    {
+        return pList == GetTableList() ? new CTestCodeHolder : nullptr;
+    }
+};
+IMPLEMENT_SERIAL(CTestGroup, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
 
 class CTestTableDocument : public CQmtDocument {
     DECLARE_DYNCREATE(CTestTableDocument)
@@ -50,6 +83,13 @@ public:
     CTestTableRoot* Root() const { return static_cast<CTestTableRoot*>(GetRootRecord()); }
 };
 IMPLEMENT_DYNCREATE(CTestTableDocument, CQmtDocument)
+
+CQvRecord* CTestTableRoot::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    if (bCodeGroups && pList == GetGroupList())
+        return new CTestGroup;
+    return CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
+}
 
 namespace {
 
@@ -282,4 +322,79 @@ TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
     a.replace(kSavedTimeOffset, 4, 4, '\0');
     b.replace(kSavedTimeOffset, 4, 4, '\0');
     EXPECT_EQ(a, b);
+}
+
+TEST_F(ProLibProfilTest, CodesFindOrCreateGroupsAndTablesUnderTheDocumentsOrigin)
+{
+    using Root = CProLibProfilKjoringRec;
+    EXPECT_EQ(Root::GroupCodeOf("//STD/NOR/STL/I/HEA"), "//STD/NOR/STL/I");
+    EXPECT_EQ(Root::GroupCodeOf("/HEA"), "/HEA");
+    EXPECT_EQ(Root::GroupCodeOf("HEA"), "HEA");
+    EXPECT_EQ(Root::OriginOfCode("x//EDI/NOR//OPS/NOR"), Root::originWelded);
+    EXPECT_EQ(Root::OriginOfCode("/STL/I"), Root::originUnknown);
+
+    DocumentPtr pDocument = Open(nullptr);
+    ASSERT_TRUE(pDocument);
+    CTestTableRoot& root = *pDocument->Root();
+    root.bCodeGroups = TRUE;
+    const auto codes = [&root] {
+        std::vector<std::string> result;
+        for (POSITION pos = root.GetGroupList()->GetHeadPosition(); pos;) {
+            auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(root.GetGroupList()->GetNextRecord(pos));
+            result.push_back(std::string(pGroup->GetFieldString(CProLibProfilGruppeHolder::fldCode)));
+            pGroup->AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+                result.push_back(std::string(pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode)));
+                return false;
+            });
+        }
+        return result;
+    };
+
+    // A document still without origin keeps a code without prefix as it is;
+    // the first prefixed code sets the origin.
+    root.SetFieldInt(Root::originUnknown, Root::fldOrigin);
+    BOOL bCreated = FALSE;
+    CString strCode = "/STL/X";
+    ASSERT_TRUE(root.FindOrCreateGroup(strCode, &bCreated));
+    EXPECT_TRUE(bCreated);
+    EXPECT_EQ(strCode, "/STL/X");
+    EXPECT_EQ(root.GetOrigin(), Root::originUnknown);
+    strCode = "//STD/NOR/STL/I/HEA";
+    CProLibProfilGruppeHolder* pGroup = root.FindOrCreateGroup(strCode, &bCreated);
+    ASSERT_TRUE(pGroup);
+    EXPECT_EQ(root.GetOrigin(), Root::originStandard);
+    EXPECT_EQ(pGroup->GetFieldString(CProLibProfilGruppeHolder::fldCode), "//STD/NOR/STL/I");
+
+    // Found again: nothing created.
+    CProLibProfilTabell* pTable = root.FindTableByCode("//STD/NOR/STL/I/HEA");
+    ASSERT_TRUE(pTable);
+    EXPECT_EQ(pTable->GetTableCode(), "//STD/NOR/STL/I/HEA");
+    EXPECT_EQ(root.FindOrCreateGroup(strCode, &bCreated), pGroup);
+    EXPECT_FALSE(bCreated);
+
+    // A code of a higher origin relabels every code of the document.
+    strCode = "//EDI/NOR/STL/U/UNP";
+    ASSERT_TRUE(root.FindOrCreateGroup(strCode, &bCreated));
+    EXPECT_TRUE(bCreated);
+    EXPECT_EQ(root.GetOrigin(), Root::originEdited);
+    EXPECT_EQ(codes(), (std::vector<std::string>{"/STL", "/STL/X", "//EDI/NOR/STL/I", "//EDI/NOR/STL/I/HEA",
+                                                  "//EDI/NOR/STL/U", "//EDI/NOR/STL/U/UNP"}));
+
+    // One of a lower origin takes the document's prefix.
+    root.SetFieldInt(Root::originWelded, Root::fldOrigin);
+    strCode = "//STD/NOR/STL/I/HEB";
+    pGroup = root.FindOrCreateGroup(strCode, &bCreated);
+    ASSERT_TRUE(pGroup);
+    EXPECT_EQ(strCode, "//OPS/NOR/STL/I/HEB");
+    EXPECT_EQ(pGroup->GetFieldString(CProLibProfilGruppeHolder::fldCode), "//OPS/NOR/STL/I");
+    EXPECT_EQ(root.GetOrigin(), Root::originWelded);
+
+    // A rejected group gives none and creates nothing.
+    const int nGroups = root.GetGroupList()->GetCount();
+    strCode = "//OPS/NOR/AVVIS/T";
+    bCreated = TRUE;
+    EXPECT_EQ(root.FindOrCreateGroup(strCode, &bCreated), nullptr);
+    EXPECT_FALSE(bCreated);
+    EXPECT_EQ(root.FindTableByCode("//OPS/NOR/AVVIS/T"), nullptr);
+    EXPECT_EQ(root.GetGroupList()->GetCount(), nGroups);
 }
