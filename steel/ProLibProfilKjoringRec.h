@@ -82,6 +82,9 @@ public:
     // A new list of the tree by id (700 and 701 plain, 710 a table); none
     // for other ids.
     CQvRecordList* CreateRecordList(int nListId) override;
+    // A new table of the kind in the group at the index; the steel root
+    // makes them.
+    virtual CProLibProfilTabell* CreateTable(int nGroupIndex, int nKind, int nFixedNumber) { return nullptr; }
     // Every group code is accepted here.
     virtual BOOL IsGroupCodeRejected(const char* pszGroupCode) { return FALSE; }
     // Switching editing on or off belongs to the application layer.

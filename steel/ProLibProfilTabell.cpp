@@ -4,6 +4,7 @@
 #include "steel/ProLibProfilGruppeHolder.h"
 #include "steel/ProLibProfilKjoringRec.h"
 #include "steel/ProLibProfilTabellHolder.h"
+#include "platform/core/MessageResponder.h"
 
 IMPLEMENT_SERIAL(CProLibProfilTabell, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
@@ -46,6 +47,12 @@ CProLibProfil* CProLibProfilTabell::FindEqualProfil(CProLibProfil* pProfil, cons
             return pCandidate;
     }
     return nullptr;
+}
+
+BOOL CProLibProfilTabell::ReadProfilFromArchive(CArchive& ar)
+{
+    AfxMessageBox("Dette gikk til @&* @@£$!", MB_OK);
+    return FALSE;
 }
 
 BOOL CProLibProfilTabell::CanPaste(CQvChangeView* pView)

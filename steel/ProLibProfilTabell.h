@@ -22,6 +22,9 @@ public:
     // The first profile named strName that equals pProfil in every field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil, const CString& strName) const;
 
+    // Reads one profile row of the table's archive form; a table class
+    // that has no row form says so and reads nothing.
+    virtual BOOL ReadProfilFromArchive(CArchive& ar);
     // Sets up a change view for the table's kind; nothing here.
     virtual BOOL ConfigureChangeView(CQvChangeView* pView, int nNumber) { return FALSE; }
 

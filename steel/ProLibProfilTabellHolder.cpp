@@ -12,6 +12,11 @@ int CProLibProfilTabellHolder::GetTableListId() const
     return CProLibProfilKjoringRec::listProfiles;
 }
 
+BOOL CProLibProfilTabellHolder::ReadProfilFromArchive(CArchive& ar)
+{
+    return m_pTable && m_pTable->ReadProfilFromArchive(ar);
+}
+
 void CProLibProfilTabellHolder::OnInitNew()
 {
     CQvRecord::OnInitNew();

@@ -17,6 +17,8 @@ public:
 
     // Sets number, code and name from a code; nothing here.
     virtual BOOL SetCode(const char* pszCode) { return FALSE; }
+    // Reads one profile of its table from an archive.
+    virtual BOOL ReadProfilFromArchive(CArchive& ar);
     // The id under which the holder creates and finds its table.
     virtual int GetTableListId() const;
 

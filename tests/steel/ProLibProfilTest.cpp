@@ -5,6 +5,8 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
 #include "steel/ProLibProfil.h"
@@ -227,6 +229,14 @@ TEST_F(ProLibProfilTest, NewHolderTakesItsClassNumber)
     EXPECT_EQ(pHolder->GetChildListById(CProLibProfilKjoringRec::listProfiles), pHolder->GetTable());
     EXPECT_EQ(pHolder->GetChildListId(pHolder->GetTable()), CProLibProfilKjoringRec::listProfiles);
     EXPECT_FALSE(pHolder->IsViewAvailable(nullptr));
+
+    // The base table has no row form: it says so and reads nothing.
+    CMemFile file;
+    CArchive ar(&file, CArchive::load);
+    EXPECT_FALSE(pHolder->ReadProfilFromArchive(ar));
+    ASSERT_EQ(responder.GetCount(), 1);
+    EXPECT_EQ(responder.GetLast().text, "Dette gikk til @&* @@£$!");
+    EXPECT_EQ(pHolder->GetTable()->GetCount(), 0);
 }
 
 TEST_F(ProLibProfilTest, ModifyingDependsOnOriginAndEditingSwitch)
