@@ -7,6 +7,8 @@
 #include "steel/ProLibProfilTabell.h"
 #include "steel/ProLibProfilTabellHolder.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CProLibProfilKjoringRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 0x208)
 
 namespace {
@@ -95,9 +97,10 @@ CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(CString& r
         });
         bool bNewGroup = false;
         if (!pFound) {
-            pFound = dynamic_cast<CProLibProfilGruppeHolder*>(CreateChildRecord(m_pGroups, -1, -1));
+            std::unique_ptr<CQvRecord> pNew(CreateChildRecord(m_pGroups, -1, -1));
+            pFound = dynamic_cast<CProLibProfilGruppeHolder*>(pNew.get());
             if (pFound) {
-                m_pGroups->AddTail(pFound);
+                m_pGroups->AddTail(pNew.release());
                 pFound->SetCode(strGroupCode);
                 bNewGroup = true;
             }
@@ -210,6 +213,8 @@ void CProLibProfilKjoringRec::OnInitNew()
     if (m_pGroups)
         return;
     m_pGroups = CreateRecordList(listGroups);
+    if (!m_pGroups)
+        return;
     m_pGroups->SetDeletedByOwner(TRUE);
     AddSubList(m_pGroups);
 }
