@@ -1,0 +1,58 @@
+#pragma once
+// CProLibProfilGruppeHolder: one group of profile tables (list 700 of table
+// holders), with its number, code and name. The steel groups decide from a
+// code which number, name and holder class a table gets.
+
+#include "framework/records/QvRecord.h"
+
+#include <functional>
+
+class CProLibProfil;
+class CProLibProfilTabell;
+class CProLibProfilTabellHolder;
+
+class CProLibProfilGruppeHolder : public CQvRecord {
+    DECLARE_SERIAL(CProLibProfilGruppeHolder)
+public:
+    enum : int { fldNumber = 0, fldCode = 1, fldName = 2 };
+
+    CQvRecordList* GetTableList() const { return m_pTables; }
+
+    // Sets number, code and name from a code; nothing here.
+    virtual BOOL SetCode(const char* pszCode) { return FALSE; }
+    virtual BOOL IsTableCodeRejected(const char* pszCode) { return FALSE; }
+    // Sets up a change view of the kind for this group; nothing here.
+    virtual BOOL ConfigureChangeView(int nKind, CQvChangeView* pView) { return FALSE; }
+
+    // The holder of the code; when there is none, a new one from
+    // CreateChildRecord (kind: the group number) given the code. None when
+    // the code is rejected or no holder could be made; *pbCreated tells
+    // whether one was.
+    CProLibProfilTabellHolder* FindOrCreateTable(const CString& strCode, BOOL* pbCreated);
+    // The group's change view of the kind, when it has one, is set up anew.
+    void RefreshChangeView(int nKind);
+
+    // The table whose holder has the number; -1 gives the first table.
+    CProLibProfilTabell* FindTable(int nNumber) const;
+    // The table whose holder has the code; an empty code with no match
+    // gives the first table.
+    CProLibProfilTabell* FindTableByCode(const char* pszCode) const;
+    CProLibProfil* GetFirstProfil() const;
+    // Calls f for every table in list order until it answers true.
+    bool AnyTable(const std::function<bool(CProLibProfilTabell*)>& f) const;
+    bool AnyHolder(const std::function<bool(CProLibProfilTabellHolder*)>& f) const;
+
+    void OnInitNew() override;
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    CQvRecordList* GetChildListById(int nListId) override;
+    int GetChildListId(CQvRecordList* pList) override;
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+
+protected:
+    int m_nNumber = -1;
+    CString m_strCode;
+    CString m_strName;
+
+private:
+    CQvRecordList* m_pTables = nullptr;
+};

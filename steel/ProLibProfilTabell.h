@@ -1,0 +1,35 @@
+#pragma once
+// CProLibProfilTabell: the profiles of one table, in table order. Its
+// number, code and group are its holder's.
+
+#include "framework/records/QvRecordList.h"
+
+class CProLibProfil;
+class CProLibProfilTabellHolder;
+
+class CProLibProfilTabell : public CQvRecordList {
+    DECLARE_SERIAL(CProLibProfilTabell)
+public:
+    CProLibProfilTabellHolder* GetHolder() const;
+    // The holder's number (-1 without a holder), code and its group's
+    // number (-1 without a group).
+    int GetHolderNumber() const;
+    CString GetTableCode() const;
+    int GetGroupNumber() const;
+
+    // The profile at the index, none outside the table.
+    CProLibProfil* GetProfil(int nIndex);
+    // The first profile named strName that equals pProfil in every field.
+    CProLibProfil* FindEqualProfil(CProLibProfil* pProfil, const CString& strName) const;
+
+    // Reads one profile row of the table's archive form; a table class
+    // that has no row form says so and reads nothing.
+    virtual BOOL ReadProfilFromArchive(CArchive& ar);
+    // Sets up a change view for the table's kind; nothing here.
+    virtual BOOL ConfigureChangeView(CQvChangeView* pView, int nNumber) { return FALSE; }
+
+    BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
+    BOOL CanCut(CQvChangeView* pView) override { return FALSE; }
+    BOOL CanPaste(CQvChangeView* pView) override;
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+};
