@@ -39,6 +39,8 @@ public:
     virtual BOOL InitProgram() { return TRUE; }
     virtual void OnExitInstance() {}
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == m_nProgramType; }
+    // The name to save a document under; FALSE (the default) cancels.
+    virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
 
     // The family directory and the user initials from the family
     // configuration and the environment.
@@ -85,6 +87,10 @@ private:
         void BeginWaitCursor() override;
         void EndWaitCursor() override;
         void AddToRecentFileList(const char* pszPath) override { m_app.AddToRecentFileList(pszPath); }
+        BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) override
+        {
+            return m_app.PromptSaveFileName(document, rPath);
+        }
 
     private:
         CQvWinApp& m_app;

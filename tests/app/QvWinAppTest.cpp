@@ -2,6 +2,7 @@
 // chain, the user settings at start and exit, the family settings and the
 // document opened at start.
 #include "framework/app/QvWinApp.h"
+#include "framework/document/QvDocument.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
@@ -34,6 +35,12 @@ public:
     {
         opened.push_back(StripQuotes(lpszFileName));
         return nullptr;
+    }
+
+    BOOL PromptSaveFileName(CQvDocument&, CString& rPath) override
+    {
+        rPath = "/tmp/x.qvh";
+        return TRUE;
     }
 
     BOOL initProgramResult = TRUE;
@@ -74,6 +81,10 @@ TEST_F(QvWinAppTest, DocumentsSeeTheApplicationsIdentityForItsLifetime)
         EXPECT_TRUE(info.IsOwnProgramType(17));
         EXPECT_FALSE(info.IsOwnProgramType(11));
         EXPECT_EQ(app.GetFlags(), 4);
+        CQvDocument document;
+        CString path;
+        EXPECT_TRUE(CQvAppInfo::Get().PromptSaveFileName(document, path));
+        EXPECT_EQ(path, "/tmp/x.qvh");
     }
     EXPECT_EQ(CQvAppInfo::Get().GetProgramType(), 0);
 }
