@@ -25,9 +25,10 @@ void CDemoRun::OnInitNew()
 void CDemoRun::OnCreateNew()
 {
     for (const char* name : {"Bjelke 1", "Bjelke 2", "Søyle 1"}) {
+        // The list initialises a record it takes; the name comes after.
         auto* pItem = new CDemoItem;
-        pItem->m_name = name;
         m_items.AddTail(pItem);
+        pItem->m_name = name;
     }
 }
 
