@@ -9,6 +9,7 @@
 #include "platform/core/String.h"
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -36,6 +37,13 @@ public:
     int ExitInstance() override
     {
         const int result = CQvWinApp::ExitInstance();
+        // Documents whose windows are gone are closed (and delete themselves)
+        // before their template goes.
+        if (m_pTemplate) {
+            const std::vector<CQvDocument*> documents = m_pTemplate->GetDocuments();
+            for (CQvDocument* pDocument : documents)
+                pDocument->OnCloseDocument();
+        }
         m_pTemplate.reset();
         return result;
     }
