@@ -2,6 +2,8 @@
 // limits texts of the user settings.
 #include "framework/records/QvTypedColInfos.h"
 
+#include "platform/core/CLocale.h"
+
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
@@ -56,7 +58,7 @@ public:
         char* pEnd = nullptr;
         errno = 0;
         if constexpr (std::is_floating_point_v<T>) {
-            const double v = std::strtod(pStart, &pEnd);
+            const double v = ::strtod_l(pStart, &pEnd, QvCLocale()); // written with a point
             if (pEnd == pStart)
                 return false;
             if (errno != ERANGE && std::isfinite(v) && std::fabs(v) <= double(std::numeric_limits<T>::max()))

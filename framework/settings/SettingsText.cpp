@@ -1,5 +1,7 @@
 #include "framework/settings/SettingsText.h"
 
+#include "platform/core/CLocale.h"
+
 #include <algorithm>
 #include <climits>
 #include <cmath>
@@ -26,11 +28,6 @@ int DigitValue(char c)
     return 99;
 }
 
-locale_t CLocale()
-{
-    static const locale_t loc = ::newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-    return loc;
-}
 
 } // namespace
 
@@ -84,8 +81,7 @@ bool ParseWholeInteger(std::string_view piece, LONGLONG nMin, LONGLONG nMax, LON
 double ScanDouble(std::string_view text)
 {
     const std::string copy(text);
-    const locale_t loc = CLocale();
-    const double value = loc ? ::strtod_l(copy.c_str(), nullptr, loc) : std::strtod(copy.c_str(), nullptr);
+    const double value = ::strtod_l(copy.c_str(), nullptr, QvCLocale());
     return std::isfinite(value) ? value : 0.0;
 }
 

@@ -1,5 +1,6 @@
 #include "platform/core/String.h"
 
+#include "platform/core/CLocale.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/StringTable.h"
 
@@ -105,27 +106,9 @@ std::string MapCodePoints(const std::string& s, Fold fold)
     return out;
 }
 
-// Formatting runs in the C locale whatever the process locale is (the GUI
-// toolkit sets the user's locale at start).
-class CLocaleScope {
-public:
-    CLocaleScope() : m_old(uselocale(CLocale())) {}
-    ~CLocaleScope() { uselocale(m_old); }
-    CLocaleScope(const CLocaleScope&) = delete;
-    CLocaleScope& operator=(const CLocaleScope&) = delete;
-
-private:
-    static locale_t CLocale()
-    {
-        static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
-        return c;
-    }
-    locale_t m_old;
-};
-
 std::string FormatToString(const char* pszFormat, va_list args)
 {
-    CLocaleScope cLocale;
+    CCLocaleScope cLocale; // the toolkit may have set the user's locale
     va_list copy;
     va_copy(copy, args);
     char small[256];
@@ -434,4 +417,10 @@ void AfxFormatString2(CString& rString, UINT nID, const char* psz1, const char* 
 void AfxFormatString1(CString& rString, UINT nID, const char* psz1)
 {
     FormatStringN(rString, nID, {psz1});
+}
+
+locale_t QvCLocale()
+{
+    static const locale_t c = newlocale(LC_ALL_MASK, "C", locale_t(nullptr));
+    return c;
 }
