@@ -391,6 +391,14 @@ TEST_F(StlProfilTest, CornerStressesOfACombinedLoad)
         EXPECT_EQ(Corners()->GetCount(), 4);
     }
 
+    // Below class 4 the point result holds the gross section.
+    result.SetFieldFloat(0.3f, R::fldShiftZ);
+    shape.FillSectionFields(&result);
+    EXPECT_EQ(result.Value(R::fldArea), 0.02f);
+    EXPECT_EQ(result.Value(R::fldIy), float(shape.iy));
+    EXPECT_EQ(result.Value(R::fldIz), float(shape.iz));
+    EXPECT_EQ(result.Value(R::fldShiftZ), 0.0f);
+
     // Class 4: the effective values and the shifted centroid.
     result.SetFieldFloat(0.015f, R::fldArea);
     result.SetFieldFloat(5e-5f, R::fldIy);
