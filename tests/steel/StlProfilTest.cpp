@@ -7,7 +7,10 @@
 #include "steel/StalKapTverrResult.h"
 #include "steel/StlProfil.h"
 
+#include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
+#include "steel/ProLibProfilTabell.h"
+#include "steel/ProLibProfilTabellHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,22 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+// A table holder with the rolled and hot-finished flags of the steel tables.
+class CTestSteelHolder : public CProLibProfilTabellHolder {
+    DECLARE_DYNAMIC(CTestSteelHolder)
+public:
+    void DoFieldExchange(CQvDataExchange* pDX) override
+    {
+        CProLibProfilTabellHolder::DoFieldExchange(pDX);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bRolled, 3, QVF_DEFAULT, 0, TRUE);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bHotFinished, 4, QVF_DEFAULT, 0, TRUE);
+    }
+    BOOL m_bRolled = TRUE;
+    BOOL m_bHotFinished = TRUE;
+};
+
+IMPLEMENT_DYNAMIC(CTestSteelHolder, CProLibProfilTabellHolder)
 
 namespace {
 
@@ -73,11 +92,12 @@ public:
     }
     double GetTorsionConstant() override { return 2e-6; }
     double GetWarpingConstant() override { return 1e-9; }
-    BOOL GetInternalPart(CQvRecordList*, int, double& rA, double& rB, double& rLength, double& rOffset) override
+    BOOL GetInternalPart(CQvRecordList*, int nPart, double& rA, double& rB, double& rLength, double& rOffset) override
     {
         rA = sa, rB = sb, rLength = length, rOffset = offset;
-        return hasInternal;
+        return hasInternal && nPart <= lastInternalPart;
     }
+    int lastInternalPart = 0;
     BOOL GetOutstandPart(CQvRecordList*, int, double& rRoot, double& rTip, double& rLength) override
     {
         rRoot = root, rTip = tip, rLength = length;
@@ -187,13 +207,14 @@ TEST_F(StlProfilTest, InternalPartsMeetTheirClassLimits)
     EXPECT_NEAR(sqrtK * sqrtK, 23.88, 1e-12);
     EXPECT_NEAR(alpha, 0.25, kTol);
 
-    // No internal part: class 4, the outputs untouched.
-    shape.hasInternal = false;
+    // A part the shape does not have: class 4, the outputs untouched.
     double be1 = -1, be2 = -1;
     alpha = -1;
-    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha), 4);
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 1), 4);
     EXPECT_EQ(be1, -1.0);
     EXPECT_EQ(alpha, -1.0);
+    shape.lastInternalPart = 3;
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 3), 1);
 }
 
 TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
@@ -232,6 +253,31 @@ TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
     EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, 21 * sqrtK + 0.01, 0, beff, alpha), 4);
     EXPECT_FALSE(shape.IsRolled());
     EXPECT_FALSE(shape.IsHotFinished());
+}
+
+TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
+{
+    CTestSteelHolder holder;
+    holder.OnInitNew();
+    auto* pShape = new CTestRectangle;
+    holder.GetTable()->AddTail(pShape);
+    pShape->root = pShape->tip = -100;
+    // Between 21 and 23 eps sqrt(k) of a uniformly compressed outstand.
+    const double ct = 22 * std::sqrt(0.578 / 1.34);
+    struct SCase {
+        BOOL rolled, hot;
+        int nClass;
+        BOOL hotFinished;
+    };
+    for (const SCase& c : {SCase{TRUE, TRUE, 3, TRUE}, SCase{TRUE, FALSE, 3, FALSE}, SCase{FALSE, TRUE, 4, FALSE}}) {
+        SCOPED_TRACE(testing::Message() << c.rolled << c.hot);
+        holder.SetFieldBool(c.rolled, 3);
+        holder.SetFieldBool(c.hot, 4);
+        double beff = 0, alpha = 0;
+        EXPECT_EQ(pShape->IsRolled(), c.rolled);
+        EXPECT_EQ(pShape->IsHotFinished(), c.hotFinished);
+        EXPECT_EQ(pShape->ClassifyOutstandPart(nullptr, 1.0, ct, 0, beff, alpha), c.nClass);
+    }
 }
 
 TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
@@ -344,6 +390,14 @@ TEST_F(StlProfilTest, CornerStressesOfACombinedLoad)
         EXPECT_EQ(Corner(2)->Component(C::fldTauT), t > 1e-19f ? 7.0 : 0.0);
         EXPECT_EQ(Corners()->GetCount(), 4);
     }
+
+    // Below class 4 the point result holds the gross section.
+    result.SetFieldFloat(0.3f, R::fldShiftZ);
+    shape.FillSectionFields(&result);
+    EXPECT_EQ(result.Value(R::fldArea), 0.02f);
+    EXPECT_EQ(result.Value(R::fldIy), float(shape.iy));
+    EXPECT_EQ(result.Value(R::fldIz), float(shape.iz));
+    EXPECT_EQ(result.Value(R::fldShiftZ), 0.0f);
 
     // Class 4: the effective values and the shifted centroid.
     result.SetFieldFloat(0.015f, R::fldArea);
@@ -468,6 +522,8 @@ TEST_F(StlProfilTest, InteractionTakesTheGoverningReducedUtilisation)
         {kNone, kNone, kNone, false, 0.0, R::codeSingle},
         {0.6, 0.3, 0.8, true, 0.8, R::codeMyMz},         // B = 0.36 + 0.3
         {0.9, 0.3, 0.5, true, 0.81 + 0.3, R::codeMyMz},
+        {INFINITY, kNone, 0.5, false, 1000, R::codeMy}, // never passes
+        {kNone, kNone, NAN, false, 1000, R::codeN},
     };
     SetForces({.n = -2000, .my = 40});
     for (const SCase& c : cases) {
@@ -479,7 +535,7 @@ TEST_F(StlProfilTest, InteractionTakesTheGoverningReducedUtilisation)
         EXPECT_NEAR(result.Value(R::fldUtn), c.utn, 1e-6);
         EXPECT_EQ(result.GetFieldInt(R::fldCode), c.nCode);
         EXPECT_NEAR(result.Value(R::fldUtnS), std::max({n, my, c.utn}), 1e-6);
-        EXPECT_EQ(result.Value(R::fldNv), float(c.nv));
+        EXPECT_EQ(result.Value(R::fldNv), c.nv <= kNone ? float(c.nv) : 1000.0f);
         EXPECT_EQ(result.Value(R::fldAlpha), c.biaxial ? 2.0f : FLT_MAX);
     }
 }
