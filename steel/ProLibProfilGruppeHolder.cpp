@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "steel/ProLibAsciiLine.h"
 #include "steel/ProLibProfilKjoringRec.h"
 #include "steel/ProLibProfilTabell.h"
 #include "steel/ProLibProfilTabellHolder.h"
@@ -89,6 +90,38 @@ CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindOrCreateTable(const CS
     if (pbCreated)
         *pbCreated = TRUE;
     return pHolder;
+}
+
+CProLibProfil* CProLibProfilGruppeHolder::ReadAsciiProfil(const char* pszCode, const char* pszName,
+                                                          const char* pszText, const char* pszValues, int nNumber)
+{
+    const CString strCode = pszCode ? pszCode : "";
+    CProLibProfilTabellHolder* pFound = nullptr;
+    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+        if (pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode) != strCode)
+            return false;
+        pFound = pHolder;
+        return true;
+    });
+    CProLibProfilTabell* pTable = pFound ? pFound->GetTable() : nullptr;
+    return pTable ? pTable->ReadAsciiProfil(pszName, pszText, pszValues, nNumber) : nullptr;
+}
+
+BOOL CProLibProfilGruppeHolder::WriteAscii(CArchive& ar)
+{
+    CProLibAsciiLine::WriteComment(ar, GetFieldString(fldName));
+    BOOL bAll = TRUE;
+    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+        bAll = pHolder->WriteAscii(ar) && bAll;
+        return false;
+    });
+    return bAll;
+}
+
+void CProLibProfilGruppeHolder::OnSourceNotify(CQvUndoItem* pItem, int nItemKind)
+{
+    if (nItemKind == kNotifyRemoved && m_pTables && m_pTables->GetCount() == 0)
+        RefreshChangeView(0);
 }
 
 void CProLibProfilGruppeHolder::RefreshChangeView(int nKind)
