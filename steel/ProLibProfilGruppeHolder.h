@@ -47,6 +47,8 @@ public:
     // gives the first table.
     CProLibProfilTabell* FindTableByCode(const char* pszCode) const;
     CProLibProfil* GetFirstProfil() const;
+    // The holder whose code (field 1) is the code, exactly; none otherwise.
+    CProLibProfilTabellHolder* FindHolderByCode(const CString& strCode) const;
     // Calls f for every table in list order until it answers true.
     bool AnyTable(const std::function<bool(CProLibProfilTabell*)>& f) const;
     bool AnyHolder(const std::function<bool(CProLibProfilTabellHolder*)>& f) const;

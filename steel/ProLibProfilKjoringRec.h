@@ -23,6 +23,13 @@ public:
     enum : int { originUnknown = -1, originStandard = 0, originWelded = 1, originEdited = 2 };
     // Ids of the tree's lists.
     enum : int { listTables = 700, listGroups = 701, listProfiles = 710 };
+    // The program type in the header of a table document, and the
+    // extensions of the archive and of the text form.
+    static constexpr int kProgramType = 71;
+    static constexpr const char* kArchiveExtension = ".spr";
+    static constexpr const char* kTextExtension = ".sd";
+    // "Profiltabell (*.spr)" or "Profiltabell (*.sd)".
+    static CString FileFilterText(const char* pszExtension);
 
     // The object as a profile-table root, or none.
     static CProLibProfilKjoringRec* AsProLibProfilKjoringRec(CObject* pObject);
@@ -90,7 +97,8 @@ public:
     // line is checked first, then the lines are applied inside one undo
     // action, which is rolled back when a line's table or profile cannot be
     // made. A refused file is reported (the line and why) and answers
-    // FALSE. A file of more than kMaxTextFileSize bytes is refused.
+    // FALSE. A file of more than kMaxTextFileSize bytes is refused. A
+    // document filled from a text file clears its undo list afterwards.
     static constexpr unsigned long long kMaxTextFileSize = 32ull << 20;
     BOOL ReadAsciiFile(CArchive& ar);
     // One data line, checked and applied (no message); the profile read,

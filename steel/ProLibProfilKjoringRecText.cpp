@@ -53,6 +53,11 @@ private:
 
 } // namespace
 
+CString CProLibProfilKjoringRec::FileFilterText(const char* pszExtension)
+{
+    return CString("Profiltabell (*") + pszExtension + ")";
+}
+
 BOOL CProLibProfilKjoringRec::WriteAsciiFile(CArchive& ar)
 {
     CProLibAsciiLine::WriteLine(ar, kAsciiHeader);

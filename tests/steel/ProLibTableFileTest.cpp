@@ -173,7 +173,7 @@ constexpr std::size_t kProgramTypeOffset = 4 + 27;
 
 class CTableAppInfo : public CQvAppInfo {
 public:
-    int GetProgramType() const override { return 71; }
+    int GetProgramType() const override { return CProLibProfilKjoringRec::kProgramType; }
     CString GetUserInitials() const override { return "ABC"; }
 
 private:
@@ -310,6 +310,7 @@ TEST_F(ProLibTableFileTest, ArchiveKeepsEveryTableAndShapeField)
     const std::string path = dir / "tabell.spr";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
     EXPECT_EQ(ScratchDir::Read(path).substr(kProgramTypeOffset, 4), std::string("\x47\0\0\0", 4));
+    EXPECT_EQ(CProLibProfilKjoringRec::FileFilterText(CProLibProfilKjoringRec::kTextExtension), "Profiltabell (*.sd)");
 
     auto pSame = Open(path.c_str());
     ASSERT_TRUE(pSame) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
