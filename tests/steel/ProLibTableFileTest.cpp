@@ -394,6 +394,14 @@ TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables
     EXPECT_EQ(pNew->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
     EXPECT_EQ(WriteText(*pNew->Root()), text);
     EXPECT_EQ(responder.GetCount(), 0);
+
+    // A profile without a text form is left out, and the writer says so.
+    pNew->Root()->FindTableByCode("//OPS/NOR/STL/U/UNP")->AddTail(new CProLibProfil);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    EXPECT_FALSE(pNew->Root()->WriteAsciiFile(ar));
+    ar.Close();
+    EXPECT_EQ(file.GetLength(), text.size());
 }
 
 TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
