@@ -104,6 +104,13 @@ public:
     virtual BOOL IsRolled();
     virtual BOOL IsIFamily() { return FALSE; }
 
+    // ---- The profile's line in a table's text form ----
+    // Table code, number, name and text, then the text of every field from
+    // 3 on in its registered format.
+    CString WriteTableLine() override;
+    // Stores the values (";"-separated, from field 3 on), then recomputes.
+    BOOL ReadTableLine(const char* pszValues) override;
+
     // ---- Corner stresses ----
     // Rebuilds the corner list of the point result from the forces.
     BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass);
