@@ -110,7 +110,7 @@ BOOL CStlProfil_HATT::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
     }
     // The radius only rounds the outline; it changes no section value.
     constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kEdited) == kEdited && IsDimension(nFieldId) && CStlSectionRules::IsComputedTable(*this)) {
+    if ((dwFlags & kEdited) == kEdited && IsDimension(nFieldId) && IsComputedTable()) {
         ComputeDerivedValues();
         return TRUE;
     }
@@ -119,7 +119,7 @@ BOOL CStlProfil_HATT::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
 
 void CStlProfil_HATT::ComputeDerivedValues()
 {
-    const BOOL bComputed = CStlSectionRules::IsComputedTable(*this);
+    const BOOL bComputed = IsComputedTable();
     if (bComputed)
         ComputeSectionValues();
     if (F(fldShearArea) < kZero || bComputed)
@@ -157,8 +157,9 @@ void CStlProfil_HATT::ComputeSectionValues()
     const double Wpy = PlasticModulus({{{0.0, tfo, bo}, {tfo, h - tfu, 2.0 * tw}, {h - tfu, h, bu}}});
     const double Wpz = 0.25 * (bo * bo * tfo + bu * bu * tfu) + Aw * (bmin - tw) / 2.0;
 
+    const CString strName = GetFieldString(fldName);
     auto store = [&](UINT nCaption, double dValue, int nFieldId, double dTolerance = 1.0) {
-        CStlSectionRules::StoreComputed(*this, ProfilSymbolId(nCaption), dValue, nFieldId, dTolerance);
+        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, dTolerance);
     };
     store(IDS_PROFIL_ATOT, A, fldArea);
     store(IDS_PROFIL_G, 1000.0 * A * 7.85, fldWeight);
@@ -197,10 +198,11 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
     // Internal parts: left web, upper flange, right web, lower flange.
     const double ct[4] = {hw / tw, (bmin - 2.0 * tw) / tfo, hw / tw, (bmin - 2.0 * tw) / tfu};
     double be1[4] = {}, be2[4] = {};
+    double dAlpha = 0.0;
     int nParts[4] = {};
     int nClass = 0;
     for (int i = 0; i < 4; ++i) {
-        nParts[i] = CStlSectionRules::ClassifyWall(*this, pCorners, i, eps, ct[i], be1[i], be2[i]);
+        nParts[i] = ClassifyInternalPart(pCorners, eps, ct[i], be1[i], be2[i], dAlpha, i);
         nClass = std::max(nClass, nParts[i]);
     }
     int nFlangeClass = nFlange == 1 ? nParts[1] : (nFlange == 2 ? nParts[3] : 0);
@@ -208,20 +210,21 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
     // Outstands: 0 right and 1 left of the upper flange, 2 left and 3 right
     // of the lower flange.
     double eo[4] = {};
-    double dAlpha = 0.0;
     double dAfc = 0.0;
     int nOutstand = 0;
     if (bo - bmin > kZero) {
+        const double dCtTop = (bo - bmin) / (2.0 * tfo);
         for (int i : {0, 1})
-            nOutstand = std::max(nOutstand, ClassifyOutstandPart(pCorners, eps, (bo - bmin) / (2.0 * tfo), i, eo[i], dAlpha));
+            nOutstand = std::max(nOutstand, ClassifyOutstandPart(pCorners, eps, dCtTop, i, eo[i], dAlpha));
         if (nFlange == 1) {
             nFlangeClass = std::max(nFlangeClass, nOutstand);
             dAfc = tfo * bo;
         }
     }
     if (bu - bmin > kZero) {
+        const double dCtBottom = (bu - bmin) / (2.0 * tfu);
         for (int i : {2, 3})
-            nOutstand = std::max(nOutstand, ClassifyOutstandPart(pCorners, eps, (bu - bmin) / (2.0 * tfu), i, eo[i], dAlpha));
+            nOutstand = std::max(nOutstand, ClassifyOutstandPart(pCorners, eps, dCtBottom, i, eo[i], dAlpha));
         if (nFlange == 2) {
             nFlangeClass = std::max(nFlangeClass, nOutstand);
             dAfc = tfu * bu;

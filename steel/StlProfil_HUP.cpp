@@ -65,7 +65,7 @@ BOOL CStlProfil_HUP::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
             return FALSE;
     }
     constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kEdited) == kEdited && CStlSectionRules::IsComputedTable(*this)) {
+    if ((dwFlags & kEdited) == kEdited && IsComputedTable()) {
         if (nFieldId == fldRadius) {
             m_bEditingRadius = true;
             ComputeDerivedValues();
@@ -88,7 +88,7 @@ double CStlProfil_HUP::DefaultRadius()
 
 void CStlProfil_HUP::ComputeDerivedValues()
 {
-    const BOOL bComputed = CStlSectionRules::IsComputedTable(*this);
+    const BOOL bComputed = IsComputedTable();
     if (F(fldRadius) < kZero && IsRolled() && !m_bEditingRadius)
         PutFieldFloat(float(DefaultRadius()), kDerivedPut, nullptr, fldRadius);
     const double h = F(fldH), b = F(fldB), t = F(fldT), r = F(fldRadius);
@@ -137,8 +137,9 @@ void CStlProfil_HUP::ComputeSectionValues()
     const double p = 2.0 * ((b + h - 2.0 * t) - k4 * rm);
 
     constexpr double kTolerance = 1.0;
+    const CString strName = GetFieldString(fldName);
     auto store = [&](UINT nCaption, double dValue, int nFieldId) {
-        CStlSectionRules::StoreComputed(*this, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
+        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
     };
     store(IDS_PROFIL_ATOT, A, fldArea);
     store(IDS_PROFIL_G, 1000.0 * A * 7.85, fldWeight);
@@ -173,11 +174,12 @@ int CStlProfil_HUP::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     const int nFlange = GetCompressedFlange(pCorners);
 
     double be1[4] = {}, be2[4] = {};
+    double dAlpha = 0.0;
     int nClasses[4] = {};
     int nClass = 0;
     for (int i = 0; i < 4; ++i) {
         const double ct = (i % 2 == 0 ? cw : cf) / t;
-        nClasses[i] = CStlSectionRules::ClassifyWall(*this, pCorners, i, eps, ct, be1[i], be2[i]);
+        nClasses[i] = ClassifyInternalPart(pCorners, eps, ct, be1[i], be2[i], dAlpha, i);
         nClass = std::max(nClass, nClasses[i]);
     }
 

@@ -52,14 +52,14 @@ BOOL CStlProfil_Ror::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
             return FALSE;
     }
     constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if (bDimension && (dwFlags & kEdited) == kEdited && CStlSectionRules::IsComputedTable(*this))
+    if (bDimension && (dwFlags & kEdited) == kEdited && IsComputedTable())
         ComputeDerivedValues();
     return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
 void CStlProfil_Ror::ComputeDerivedValues()
 {
-    const BOOL bComputed = CStlSectionRules::IsComputedTable(*this);
+    const BOOL bComputed = IsComputedTable();
     const double R = F(fldD) / 2.0;
     const double Ri = R - F(fldT);
     if (F(fldWpy) < kZero || bComputed)
@@ -85,8 +85,9 @@ void CStlProfil_Ror::ComputeSectionValues()
         return;
     const double I = kPi / 4.0 * (std::pow(R, 4) - std::pow(Ri, 4));
     constexpr double kTolerance = 1.0;
+    const CString strName = GetFieldString(fldName);
     auto store = [&](UINT nCaption, double dValue, int nFieldId) {
-        CStlSectionRules::StoreComputed(*this, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
+        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
     };
     store(IDS_PROFIL_ATOT, A, fldArea);
     store(IDS_PROFIL_G, A * 1000.0 * 7.85, fldWeight);

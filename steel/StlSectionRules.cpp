@@ -1,8 +1,6 @@
 #include "steel/StlSectionRules.h"
 
-#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
-#include "steel/ProLibProfilKjoringRec.h"
 #include "steel/HjorneSpenning.h"
 #include "steel/StalKapTverrResult.h"
 #include "steel/StlProfil.h"
@@ -11,7 +9,6 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
-#include <utility>
 
 namespace {
 
@@ -19,19 +16,6 @@ using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
 } // namespace
-
-BOOL CStlSectionRules::IsComputedTable(const CStlProfil& rProfil)
-{
-    const CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(&rProfil);
-    return pRoot && pRoot->IsOwnTableLocked();
-}
-
-void CStlSectionRules::StoreComputed(CStlProfil& rProfil, UINT nSymbolId, double dValue, int nFieldId,
-                                     double dTolerance)
-{
-    if (IsComputedTable(rProfil))
-        rProfil.PutFieldFloat(float(dValue), QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFieldId);
-}
 
 double CStlSectionRules::Stress(double dForce, double dSectionValue)
 {
@@ -96,42 +80,6 @@ double CStlSectionRules::ReducedMoment(double n, double m, double vAlong, double
     rMr = bAxial ? CStlProfil::UtilisationRatio(m, (1.0 - n) / (1.0 - 0.5 * dShare)) : double(CStlProfil::kNotComputed);
     const double R = CStlProfil::ReducedMomentWithShear(bAxial ? rMr : m, n, m, vAlong, dWpl, dAf, dLever, dM);
     return CStlProfil::ShearReducedUtilisation(R, vAcross);
-}
-
-int CStlSectionRules::ClassifyWall(CStlProfil& rProfil, CQvRecordList* pCorners, int nPart, double dEps, double dCt,
-                                   double& rBe1, double& rBe2)
-{
-    rBe1 = rBe2 = 0.0;
-    double sa = 0.0, sb = 0.0, dLength = 0.0, dOffset = 0.0;
-    if (!rProfil.GetInternalPart(pCorners, nPart, sa, sb, dLength, dOffset))
-        return 4;
-    double dAlpha = 0.0, dPsi = 0.0;
-    const double dSqrtK = CStlProfil::InternalBucklingFactor(sa, sb, dLength, dOffset, dAlpha, dPsi);
-    const int nClass = CStlProfil::InternalClassLimits(dCt, dEps, dAlpha, dPsi);
-    rBe1 = rBe2 = dLength / 2.0;
-    if (nClass != 4 || (sa >= 0.0 && sb >= 0.0))
-        return nClass;
-
-    // Effective widths of the plate between the offsets; the more
-    // compressed end keeps the first part.
-    const double rho = CStlProfil::ReductionRho(dCt, dEps, dSqrtK);
-    const double psi = std::max(sa, sb) / std::min(sa, sb);
-    const double b = dLength - 2.0 * dOffset;
-    if (psi >= 0.0) {
-        const double dEff = rho * b;
-        rBe1 = 2.0 * dEff / (5.0 - psi);
-        rBe2 = dEff - rBe1;
-    } else {
-        const double bc = b / (1.0 - psi);
-        const double dEff = rho * bc;
-        rBe1 = 0.4 * dEff;
-        rBe2 = 0.6 * dEff + (b - bc);
-    }
-    rBe1 += dOffset;
-    rBe2 += dOffset;
-    if (sa > sb)
-        std::swap(rBe1, rBe2);
-    return nClass;
 }
 
 CQvRecordList* CStlSectionRules::CornersOf(CStalKapTverrResult* pResult)

@@ -1,26 +1,17 @@
 #pragma once
 // CStlSectionRules: rules that several steel shapes share beyond the
 // section interface: guarded stresses, the closed sections' biaxial
-// exponents and compressed-flange test, the classification of one of
-// several internal parts, and the writing of an effective section into the
-// point result.
+// exponents, compressed-flange test and reduced moments, and the writing of
+// an effective section into the point result.
 
 #include "platform/core/WinTypes.h"
 
 class CQvRecordList;
 class CStalKapTverrResult;
-class CStlProfil;
 class CStlRectSum;
 
 class CStlSectionRules {
 public:
-    // The profile's table takes computed section values (the user's own or
-    // an edited table while its editing is off).
-    static BOOL IsComputedTable(const CStlProfil& rProfil);
-    // A computed section value: stored (put flags 0x1800) in a computed
-    // table; otherwise the table's value stays.
-    static void StoreComputed(CStlProfil& rProfil, UINT nSymbolId, double dValue, int nFieldId, double dTolerance);
-
     // Values of the point result's flange-induced web buckling flag.
     enum : int { webNotChecked = 0, webOk = 1, webNotOk = 2 };
 
@@ -50,12 +41,6 @@ public:
     // dM the moment.
     static double ReducedMoment(double n, double m, double vAlong, double vAcross, double dShare, double dWpl,
                                 double dAf, double dLever, double dM, double& rMr);
-
-    // Class of the profile's internal part nPart and the effective lengths
-    // at its end A and end B (plate-end offset included); half the length
-    // each below class 4. A missing part is class 4 with both lengths 0.
-    static int ClassifyWall(CStlProfil& rProfil, CQvRecordList* pCorners, int nPart, double dEps, double dCt,
-                            double& rBe1, double& rBe2);
 
     // The corner records of a point result; none without one.
     static CQvRecordList* CornersOf(CStalKapTverrResult* pResult);

@@ -2,8 +2,7 @@
 // class it always has and its shear areas.
 #include "steel/StlProfil_GEN.h"
 #include "steel/HjorneSpenning.h"
-#include "tests/steel/ShapeCheckSupport.h"
-#include "tests/steel/ShapeTestSupport.h"
+#include "tests/steel/SectionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -15,7 +14,7 @@ using P = CStlProfil_GEN;
 
 TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
 {
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = table.Add<P>();
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveA0);
     for (int nCurve : {0, 2, 4}) {
@@ -30,7 +29,7 @@ TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
 
 TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
 {
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = table.Add<P>();
     p->SetFieldFloat(5e-3f, P::fldArea);
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
@@ -46,12 +45,12 @@ TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
 
 TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 {
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = table.Add<P>();
     for (auto [nFieldId, fValue] : {std::pair{P::fldArea, 5e-3f}, {P::fldShearArea, 2e-3f}, {P::fldWy, 1e-4f},
                                     {P::fldWz, 5e-5f}, {P::fldWpy, 1.2e-4f}, {P::fldWpz, 6e-5f}})
         p->SetFieldFloat(fValue, nFieldId);
-    CShapePoint point;
+    CSectionTestPoint point;
     point.SetForces({-50, 5, 10, 40, 30, 2});
     EXPECT_EQ(point.Classify(*p), 3);
     EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 0);
@@ -68,4 +67,24 @@ TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
     // The governing magnitudes, plastic moduli in class 1.
     EXPECT_NEAR(p->GetBendingStressY(&point.force, &point.result, -1, 1), 10 / 1.2e-4 / 1000, 1e-3);
     EXPECT_EQ(p->GetSectionModulus(CStlProfil::axisY, 4, &point.result), 0.0);
+}
+
+TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = table.Add<P>();
+    p->SetFieldInt(3, P::fldCurve);
+    // Values that the fields' formats keep to four digits.
+    const float values[] = {0.5432f, 5.123e-3f, 2.5e-3f, 40.22f, 1.2e-4f, 3.4e-5f, 9.8e-4f, 3.1e-4f,
+                            1.1e-3f, 4.7e-4f, 5.6e-7f, 2.3e-9f};
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        p->SetFieldFloat(values[nFieldId - P::fldFlate], nFieldId);
+    const CString strLine = p->WriteTableLine();
+    P* q = table.Add<P>();
+    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    EXPECT_EQ(q->GetFieldInt(P::fldCurve), 3);
+    EXPECT_EQ(q->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveC);
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId) * 1e-3) << nFieldId;
+    EXPECT_EQ(q->WriteTableLine(), strLine);
 }

@@ -3,8 +3,7 @@
 // cold-formed), the default corner radius by how the tube was made, what a
 // standard table keeps, and the refusal of impossible dimensions.
 #include "steel/StlProfil_HUP.h"
-#include "tests/steel/ShapeCheckSupport.h"
-#include "tests/steel/ShapeTestSupport.h"
+#include "tests/steel/SectionTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "steel/HjorneSpenning.h"
@@ -51,7 +50,7 @@ TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
 {
     for (const SCatalogueRow& row : kRows) {
         SCOPED_TRACE(row.pszName);
-        CShapeTable table(kOwnTable, true, row.bHot);
+        CSectionTestTable table(kOwnTable, true, row.bHot);
         P* p = AddProfil<P>(table, {{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
         ExpectWithin(p->GetFieldFloat(P::fldRadius), row.ro / 1000, 0.01, "ro");
         ExpectWithin(p->GetFieldFloat(P::fldArea), row.A * 1e-4, 1, "A");
@@ -87,7 +86,7 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t << " rolled " << c.bRolled << " hot " << c.bHot);
-        CShapeTable table(kOwnTable, c.bRolled, c.bHot);
+        CSectionTestTable table(kOwnTable, c.bRolled, c.bHot);
         P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, c.t}});
         EXPECT_NEAR(p->GetFieldFloat(P::fldRadius), c.r, 1e-7);
         if (c.A > 0) {
@@ -98,7 +97,7 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
 
 TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 {
-    CShapeTable table(kOwnTable, true, false);
+    CSectionTestTable table(kOwnTable, true, false);
     P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
     ASSERT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.01f);
     const float fSharpArea = 2 * 0.005f * 0.29f;
@@ -113,7 +112,7 @@ TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 
 TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
 {
-    CShapeTable table(kStandardTable, true, true);
+    CSectionTestTable table(kStandardTable, true, true);
     P* p = table.Add<P>();
     for (auto [nFieldId, fValue] : {std::pair{P::fldH, 0.2f}, {P::fldB, 0.1f}, {P::fldT, 0.008f}, {P::fldArea, 5e-3f},
                                     {P::fldIy, 1e-5f}, {P::fldFlate, 0.5f}})
@@ -131,7 +130,7 @@ TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes
 
 TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
 {
-    CShapeTable table(kOwnTable, false, false);
+    CSectionTestTable table(kOwnTable, false, false);
     P* p = AddProfil<P>(table, {{P::fldH, 0.15}, {P::fldB, 0.15}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
     EXPECT_EQ(p->GetFieldFloat(P::fldIy), p->GetFieldFloat(P::fldIz));
     EXPECT_EQ(p->GetFieldFloat(P::fldWpy), p->GetFieldFloat(P::fldWpz));
@@ -144,7 +143,7 @@ TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
 
 TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
 {
-    CShapeTable table(kOwnTable, false, false);
+    CSectionTestTable table(kOwnTable, false, false);
     P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
     for (int nFieldId : {P::fldH, P::fldB, P::fldT})
         for (float fBad : {0.0f, -0.01f, std::numeric_limits<float>::infinity()}) {
@@ -162,9 +161,9 @@ TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
     const double t = 0.0078125;
     for (const auto& [dWidth, nClass] : {std::pair{45 * t, 3}, std::pair{46 * t, 4}}) {
         SCOPED_TRACE(dWidth / t);
-        CShapeTable table(kOwnTable, true, true);
+        CSectionTestTable table(kOwnTable, true, true);
         P* p = AddProfil<P>(table, {{P::fldH, dWidth}, {P::fldB, dWidth}, {P::fldT, t}});
-        CShapePoint point;
+        CSectionTestPoint point;
         point.SetForces({-100});
         ASSERT_EQ(point.Classify(*p), nClass);
         EXPECT_EQ(point.result.GetFieldInt(R::fldWebBuckling), 1);
@@ -186,9 +185,9 @@ TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
 
 TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
 {
-    CShapeTable table(kOwnTable, true, true);
+    CSectionTestTable table(kOwnTable, true, true);
     P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.008}});
-    CShapePoint point;
+    CSectionTestPoint point;
     point.SetForces({-200, 10, 30, 50, 20, 5});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);
@@ -209,4 +208,19 @@ TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
         for (int k = 0; k < 6; ++k)
             EXPECT_NEAR(point.Component(c.i, C::fldSigmaN + k), expected[k], 1e-3 + std::fabs(expected[k]) * 1e-5) << k;
     }
+}
+
+TEST(StlProfilHupTest, TableLineKeepsTheValues)
+{
+    CSectionTestTable own(kOwnTable, true, false);
+    P* p = AddProfil<P>(own, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    const CString strLine = p->WriteTableLine();
+    // A standard table keeps what the line says.
+    CSectionTestTable standard(kStandardTable, true, false);
+    P* q = standard.Add<P>();
+    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    EXPECT_EQ(q->WriteTableLine(), strLine);
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), std::fabs(p->GetFieldFloat(nFieldId)) * 1e-3)
+            << nFieldId;
 }

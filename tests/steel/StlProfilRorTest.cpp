@@ -3,8 +3,7 @@
 // made, and the reduction of the moment utilisation for N and shear.
 #include "steel/StlProfil_Ror.h"
 #include "steel/HjorneSpenning.h"
-#include "tests/steel/ShapeCheckSupport.h"
-#include "tests/steel/ShapeTestSupport.h"
+#include "tests/steel/SectionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -31,7 +30,7 @@ TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.d);
-        CShapeTable table(1, true, true);
+        CSectionTestTable table(1, true, true);
         P* p = AddProfil<P>(table, {{P::fldD, row.d / 1000}, {P::fldT, row.t / 1000}});
         const auto within = [](double dActual, double dCatalogue) { return std::fabs(dActual / dCatalogue - 1) < 0.01; };
         EXPECT_TRUE(within(p->GetFieldFloat(P::fldArea), row.A * 1e-4));
@@ -50,7 +49,7 @@ TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
 
 TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
 {
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = AddProfil<P>(table, {{P::fldD, 0.1}, {P::fldT, 0.05}});
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldArea), float(kPi * 0.0025));
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldIy), float(kPi * std::pow(0.05, 4) / 4));
@@ -63,7 +62,7 @@ TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
 
 TEST(StlProfilRorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
 {
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
     for (int i = 0; i < P::kCornerCount; ++i) {
         const double a = kPi / 2 + i * kPi / 4;
@@ -86,7 +85,7 @@ TEST(StlProfilRorTest, MomentUtilisationReducedForAxialForceAndShear)
         {0.0, 0.4, 1.0, 1000, FLT_MAX},                   // shear exhausts the section
         {0.0, 0.0, 0.3, FLT_MAX, FLT_MAX},                // no moment
     };
-    CShapeTable table(1, false, false);
+    CSectionTestTable table(1, false, false);
     P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
     for (const SCase& c : cases) {
         double dMny = 0;
@@ -108,9 +107,9 @@ TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dRatio << " N " << c.n);
-        CShapeTable table(1, true, true);
+        CSectionTestTable table(1, true, true);
         P* p = AddProfil<P>(table, {{P::fldD, c.dRatio * t}, {P::fldT, t}});
-        CShapePoint point;
+        CSectionTestPoint point;
         point.SetForces({float(c.n)});
         EXPECT_EQ(point.Classify(*p), c.nClass);
         EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 0);
@@ -119,9 +118,9 @@ TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
 
 TEST(StlProfilRorTest, CornerStressesTakeTheResultantMomentAndShear)
 {
-    CShapeTable table(1, true, true);
+    CSectionTestTable table(1, true, true);
     P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
-    CShapePoint point;
+    CSectionTestPoint point;
     point.SetForces({-100, 30, 40, 30, 40, 6});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double A = p->GetFieldFloat(P::fldArea), I = p->GetFieldFloat(P::fldIy);

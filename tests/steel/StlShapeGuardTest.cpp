@@ -7,8 +7,7 @@
 #include "steel/StlProfil_HUP.h"
 #include "steel/HjorneSpenning.h"
 #include "steel/StlProfil_Ror.h"
-#include "tests/steel/ShapeCheckSupport.h"
-#include "tests/steel/ShapeTestSupport.h"
+#include "tests/steel/SectionTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +18,7 @@ namespace {
 
 // A profile of a standard table (nothing computed) with the values given.
 template <class T>
-CStlProfil* AddStored(CShapeTable& table, std::initializer_list<std::pair<int, float>> values)
+CStlProfil* AddStored(CSectionTestTable& table, std::initializer_list<std::pair<int, float>> values)
 {
     T* pProfil = table.Add<T>();
     for (const auto& [nFieldId, fValue] : values)
@@ -38,28 +37,28 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
 {
     struct SShape {
         const char* pszName;
-        std::function<CStlProfil*(CShapeTable&)> make;
+        std::function<CStlProfil*(CSectionTestTable&)> make;
     };
     const SShape shapes[] = {
         {"hollow, t 0",
-         [](CShapeTable& t) {
+         [](CSectionTestTable& t) {
              return AddStored<CStlProfil_HUP>(t, {{CStlProfil_HUP::fldH, 0.2f}, {CStlProfil_HUP::fldB, 0.1f}});
          }},
-        {"tube, t 0", [](CShapeTable& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
+        {"tube, t 0", [](CSectionTestTable& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
         {"hat, tw 0",
-         [](CShapeTable& t) {
+         [](CSectionTestTable& t) {
              using H = CStlProfil_HATT;
              return AddStored<H>(t, {{H::fldH, 0.5f}, {H::fldBo, 0.3f}, {H::fldBu, 0.4f}, {H::fldTfo, 0.02f},
                                      {H::fldTfu, 0.02f}, {H::fldArea, 0.014f}, {H::fldIy, 1e-4f}, {H::fldIz, 1e-4f},
                                      {H::fldWy, 1e-3f}, {H::fldWy2, 1e-3f}, {H::fldWz, 1e-3f}, {H::fldCy, 0.25f}});
          }},
-        {"general, Aliv 0", [](CShapeTable& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
+        {"general, Aliv 0", [](CSectionTestTable& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
     };
     for (const SShape& shape : shapes) {
         SCOPED_TRACE(shape.pszName);
-        CShapeTable table(0, false, false);
+        CSectionTestTable table(0, false, false);
         CStlProfil* p = shape.make(table);
-        CShapePoint point;
+        CSectionTestPoint point;
         point.SetForces({-100, 10, 20, 30, 40, 5});
         for (Component component : kComponents)
             for (int i = -1; i < p->GetCornerCount(); ++i)
