@@ -118,7 +118,9 @@ public:
     static int InternalClassLimits(double dCt, double dEps, double dAlpha, double dPsi);
     static int OutstandClassLimits(double dCt, double dEps, double dAlpha, double dSqrtK, int nTipFlag, BOOL bRolled);
     static double WebBucklingFactor(int nFlangeClass);
-    int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2, double& rAlpha);
+    // Internal part nPart (the hat and the hollow sections have four).
+    int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
+                             double& rAlpha, int nPart = 0);
     int ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff, double& rAlpha);
     // Gross values into fields 21 (A), 22 (Iy), 23 (Iz); 0 into 24 and 25.
     void FillSectionFields(CStalKapTverrResult* pResult);
@@ -131,7 +133,9 @@ public:
     static double ReducedAxialWithShear(double n, double vy, double vz, double w, int& rFlag);
     // Roots of a x^2 + b x + c = 0, smaller first; FALSE when there is none.
     static BOOL SolveQuadratic(double a, double b, double c, double& rX1, double& rX2);
-    // Diameter of the inscribed circle where two walls meet with radius r.
+    // The junction value of two walls t1, t2 meeting with root radius r:
+    // the larger root of x^2 + 2(3r + t1 + t2) x + r^2 - (r + t1)^2 -
+    // (r + t2)^2 = 0, or t1/2 when there is none.
     static double JunctionDiameter(double t1, double t2, double r);
     // D1 of the I family's flange-to-web junction.
     static double IJunctionDiameter(double tf, double tw, double r);

@@ -1,0 +1,48 @@
+#pragma once
+// CHjorneSpenning: the stress components at one numbered corner point of a
+// profile (record type 784, list 784 of a point result), in MPa: normal
+// stresses from N, My and Mz, shear stresses from Vy, Vz and the torsional
+// moment. Files before version 616 have no torsion component.
+
+#include "framework/records/QvRecord.h"
+
+class CHjorneSpenning : public CQvRecord {
+    DECLARE_SERIAL(CHjorneSpenning)
+public:
+    enum : int {
+        fldCorner = 0,
+        fldSigmaN = 1,
+        fldSigmaMy = 2,
+        fldSigmaMz = 3,
+        fldTauVy = 4,
+        fldTauVz = 5,
+        fldTauT = 6,
+    };
+    static constexpr int kRecordType = 784;
+    static constexpr int kFirstVersionWithTorsion = 616;
+
+    int GetCorner() { return GetFieldInt(fldCorner); }
+    double Component(int nFieldId) { return GetFieldFloat(nFieldId); }
+    // Normal stress: the sum of the three normal components.
+    double Sigma();
+    double SigmaNy();
+    double SigmaNz();
+    // Shear: the resultant of the two shear forces plus the torsion.
+    double Tau();
+    double VonMises();
+    double ShearZWithTorsion();
+    double ShearZ() { return Component(fldTauVz); }
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsFieldInFile(int nFieldId) override;
+
+protected:
+    int m_nCorner = 0;
+    float m_fSigmaN = 0;
+    float m_fSigmaMy = 0;
+    float m_fSigmaMz = 0;
+    float m_fTauVy = 0;
+    float m_fTauVz = 0;
+    float m_fTauT = 0;
+};
