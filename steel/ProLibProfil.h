@@ -23,6 +23,8 @@ public:
     // Reads the profile from the values of a text line; 1 when it did.
     virtual BOOL ReadTableLine(const char* pszValues) { return FALSE; }
     virtual int GetShapeCode() { return 0; }
+    // Number of the numbered outline points where stresses are evaluated.
+    virtual int GetCornerCount() { return 0; }
 
     // The same class and equal fields (fields that select a kind are not
     // compared).
