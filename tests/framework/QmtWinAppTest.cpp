@@ -93,6 +93,16 @@ TEST_F(QmtWinAppTest, ASavedDocumentOpensAgainAtTheNextStart)
     ASSERT_EQ(pDocument->Entries().GetCount(), 1);
     EXPECT_EQ(static_cast<CProgEntry*>(pDocument->Entries().GetAt(0))->m_int, -3);
 
+    // A recent-file item opens its file only when the program allows it.
+    pDocument->OnCloseDocument();
+    app.canOpenRecentFile = FALSE;
+    EXPECT_TRUE(app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr, nullptr));
+    EXPECT_TRUE(app.Template()->GetDocuments().empty());
+    app.canOpenRecentFile = TRUE;
+    EXPECT_TRUE(app.OnCmdMsg(ID_FILE_MRU_FILE1, CN_COMMAND, nullptr, nullptr));
+    ASSERT_EQ(app.Template()->GetDocuments().size(), 1u);
+    EXPECT_EQ(app.LastDocument()->GetPathName(), path);
+
     // A file that is no document fails the header check: nothing is opened.
     const CString other = m_dir.Write("notes.qvh", "no document").c_str();
     m_boxes.ClearRecords();

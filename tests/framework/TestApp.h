@@ -49,6 +49,7 @@ public:
     }
     void PrintDocument(CQvDocument& document, BOOL bPreview) override { printed.emplace_back(&document, bPreview); }
     COLORREF GetColor(int nIndex) override { return COLORREF(10 * nIndex); }
+    BOOL CanOpenRecentFile() override { return canOpenRecentFile; }
     void SetColourCount(int nCount) { m_nColourCount = nCount; }
 
     CQvMultiDocTemplate* Template() const { return m_pTemplate.get(); }
@@ -62,6 +63,7 @@ public:
     int initProgramCalls = 0;
     BOOL startFound = TRUE;
     const char* moduleDirectory = nullptr; // set: the module directory found (empty: none)
+    BOOL canOpenRecentFile = TRUE;
     CString savePath;                      // the name a save-as dialog answers; empty: cancelled
     std::vector<std::pair<CQvDocument*, BOOL>> printed;
 
