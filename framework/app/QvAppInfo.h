@@ -79,6 +79,11 @@ public:
     virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
     // The document information dialog, modal.
     virtual void ShowDocumentInfo(CQvDocument& document) {}
+    // The page set-up of the document's printout, modal; it takes over
+    // the edited values on OK.
+    virtual void ShowPageSetup(CQvDocument& document) {}
+    // The main window prints the document, or shows its print preview.
+    virtual void PrintDocument(CQvDocument& document, BOOL bPreview) {}
 
 private:
     friend class CQvAppInfoScope;
