@@ -1,5 +1,7 @@
 #include "framework/app/QvWinApp.h"
 
+#include "framework/dialogs/DocumentInfoDialog.h"
+#include "framework/dialogs/QvCalcDialog.h"
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/settings/AppUserFile.h"
@@ -35,6 +37,16 @@ void CQvWinApp::CAppInfo::BeginWaitCursor()
 void CQvWinApp::CAppInfo::EndWaitCursor()
 {
     CWaitCursor::End();
+}
+
+std::unique_ptr<CQvCalcWindow> CQvWinApp::CAppInfo::CreateCalcDialog(BOOL bCancelAllowed)
+{
+    return CQvCalcDialog::Open(bCancelAllowed);
+}
+
+void CQvWinApp::CAppInfo::ShowDocumentInfo(CQvDocument& document)
+{
+    CDocumentInfoDialog(document).DoModal();
 }
 
 CQvWinApp::CQvWinApp(int nProgramType, int nNormId, int nFlags)

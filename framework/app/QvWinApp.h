@@ -41,6 +41,8 @@ public:
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == m_nProgramType; }
     // The name to save a document under; FALSE (the default) cancels.
     virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
+    // The program's hidden information, opened from the about box.
+    virtual void ShowHiddenInfo() {}
 
     // The family directory and the user initials from the family
     // configuration and the environment.
@@ -91,6 +93,8 @@ private:
         {
             return m_app.PromptSaveFileName(document, rPath);
         }
+        std::unique_ptr<CQvCalcWindow> CreateCalcDialog(BOOL bCancelAllowed) override;
+        void ShowDocumentInfo(CQvDocument& document) override;
 
     private:
         CQvWinApp& m_app;
