@@ -36,6 +36,8 @@ public:
     virtual int GetNormId() const { return 1; }
     // The number before the line break of string 27012 ("1043\nNorsk").
     virtual int GetLanguageId() const;
+    // The text after the line break of string 27012 ("Norsk").
+    virtual CString GetLanguageName() const;
     virtual int GetFormatVersion() const { return kFormatVersion; }
     // At most three characters.
     virtual CString GetUserInitials() const { return CString(); }

@@ -1,5 +1,7 @@
 #include "framework/app/QvWinApp.h"
 
+#include "framework/dialogs/DocumentInfoDialog.h"
+#include "framework/dialogs/QvCalcDialog.h"
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/settings/AppUserFile.h"
@@ -94,6 +96,16 @@ void CQvWinApp::CAppInfo::SetMainWindowFocus()
 {
     if (CWnd* pMain = m_app.m_pMainWnd; pMain && pMain->GetSafeHwnd())
         pMain->SetFocus();
+}
+
+std::unique_ptr<CQvCalcWindow> CQvWinApp::CAppInfo::CreateCalcDialog(BOOL bCancelAllowed)
+{
+    return CQvCalcDialog::Open(bCancelAllowed);
+}
+
+void CQvWinApp::CAppInfo::ShowDocumentInfo(CQvDocument& document)
+{
+    CDocumentInfoDialog(document).DoModal();
 }
 
 CQvWinApp::CQvWinApp(int nProgramType, int nNormId, int nFlags)

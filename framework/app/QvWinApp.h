@@ -198,6 +198,8 @@ private:
         void ShowOutOfMemory(BOOL bAllowCancel) override { m_app.ShowOutOfMemory(bAllowCancel); }
         void ShowPageSetup(CQvDocument& document) override { m_app.ShowPageSetup(document); }
         void PrintDocument(CQvDocument& document, BOOL bPreview) override { m_app.PrintDocument(document, bPreview); }
+        std::unique_ptr<CQvCalcWindow> CreateCalcDialog(BOOL bCancelAllowed) override;
+        void ShowDocumentInfo(CQvDocument& document) override;
 
     private:
         CQvWinApp& m_app;
