@@ -11,6 +11,8 @@
 #include "platform/core/StringTable.h"
 #include "platform/ui/WinApp.h"
 
+class CFrameWnd;
+
 class CQvWinApp : public CWinApp {
     DECLARE_DYNAMIC(CQvWinApp)
 public:
@@ -41,6 +43,13 @@ public:
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == m_nProgramType; }
     // The name to save a document under; FALSE (the default) cancels.
     virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
+    // Colours of the framework's windows; the program layers answer their own.
+    virtual COLORREF GetExceedanceColour() const { return 0xFF7FFF; }
+    virtual COLORREF GetHelpWindowColour() const { return 0x93FFFF; }
+    virtual COLORREF GetResultFieldColour() const { return 0x93FFFF; }
+    // A framework document frame is about to be activated with the show
+    // command, which the program may change.
+    virtual void OnActivateChildFrame(CFrameWnd* pFrame, int& nCmdShow) {}
 
     // The family directory and the user initials from the family
     // configuration and the environment.
