@@ -6,6 +6,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
 #include "steel/HjorneSpenning.h"
 #include "steel/ProLibProfilGruppeHolder.h"
 #include "steel/ProLibProfilKjoringRec.h"
@@ -21,6 +22,8 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+
+const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -112,6 +115,25 @@ TEST(StlProfil_I, DerivedSurfaceAndShearArea)
     ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldShearArea), (0.300 - 2 * 0.0107) * 0.0071, 0.01, "Aliv");
     EXPECT_EQ(pI->GetFieldCount(), CStlProfil_I::kFieldCount);
     EXPECT_EQ(pI->GetCornerCount(), 7);
+}
+
+TEST(StlProfil_I, EveryCaptionHasItsText)
+{
+    CResourceModuleScope strings{QvFrameworkResources()};
+    int nCount = 0;
+    const CStlProfil_I::SCaption* pCaptions = CStlProfil_I::Captions(nCount);
+    ASSERT_EQ(nCount, 18);
+    for (int i = 0; i < nCount; ++i) {
+        SCOPED_TRACE(pCaptions[i].nFieldId);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
+        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
+            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
+        }
+    }
+    EXPECT_STREQ(CStringTable::Lookup(21110), "Atot");
+    EXPECT_STREQ(CStringTable::Lookup(21138), "Rd");
+    EXPECT_STREQ(CStringTable::Lookup(21107), "m2/m");
 }
 
 TEST(StlProfil_I, IncompleteDimensionsComputeNothing)
