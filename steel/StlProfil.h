@@ -105,11 +105,16 @@ public:
     virtual BOOL IsIFamily() { return FALSE; }
 
     // ---- The profile's line in a table's text form ----
-    // Table code, number, name and text, then the text of every field from
-    // 3 on in its registered format.
-    CString WriteTableLine() override;
-    // Stores the values (";"-separated, from field 3 on), then recomputes.
-    BOOL ReadTableLine(const char* pszValues) override;
+    CString WriteTableLine() override { return FormatTableLine(); }
+    // Stores the values from field 3 on, then recomputes what follows from
+    // them.
+    BOOL ReadTableLine(const char* pszValues) override
+    {
+        ReadTableValues(pszValues);
+        ComputeDerivedValues();
+        ComputeSectionValues();
+        return TRUE;
+    }
 
     // ---- Corner stresses ----
     // Rebuilds the corner list of the point result from the forces.

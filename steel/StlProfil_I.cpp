@@ -22,6 +22,8 @@ constexpr double kPi = std::numbers::pi;
 // derives or the table states.
 constexpr WORD kDimensionFlags = 0x0b;
 constexpr WORD kValueFlags = QVF_DEFAULT;
+// How far, in per cent, a computed section value may stray from a table's.
+constexpr double kTableTolerance = 1.0;
 // Values a profile derives itself go through both validation phases.
 constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
@@ -112,7 +114,7 @@ BOOL CStlProfil_I::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOr
                 return FALSE;
         }
         constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
-        if ((dwFlags & kTypedAfter) == kTypedAfter && StoresComputedValues())
+        if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
             ComputeDerivedValues();
     }
     return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
@@ -120,29 +122,9 @@ BOOL CStlProfil_I::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOr
 
 // ---- Derived and section values ----
 
-BOOL CStlProfil_I::StoresComputedValues()
-{
-    // Standard tables keep the catalogue's values; own and locked edited
-    // tables store what the dimensions give. A profile outside any table
-    // (being built, or a model's copy) takes the computed values too.
-    // TODO(tables): replace by IsComputedTable once the profile tables
-    // provide it.
-    const CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(this);
-    return !pRoot || pRoot->IsOwnTableLocked();
-}
-
-void CStlProfil_I::StoreSectionValue(UINT nCaptionId, double dValue, int nFieldId)
-{
-    // TODO(tables): hand to CheckAgainstTable (tolerance 1 %) once the
-    // profile tables provide it; nCaptionId names the value there.
-    (void)nCaptionId;
-    if (StoresComputedValues())
-        PutFieldFloat(float(dValue), kDerivedPut, nullptr, nFieldId);
-}
-
 void CStlProfil_I::ComputeDerivedValues()
 {
-    const BOOL bComputed = StoresComputedValues();
+    const BOOL bComputed = IsComputedTable();
     if (bComputed)
         ComputeSectionValues();
     const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
@@ -152,14 +134,14 @@ void CStlProfil_I::ComputeDerivedValues()
         PutFieldFloat(float(2 * (h + 2 * b - tw) - 2 * r * (4 - kPi)), kDerivedPut, nullptr, fldSurface);
 }
 
-void CStlProfil_I::ComputeSectionValues()
+std::vector<CStlProfil_I::SSectionValue> CStlProfil_I::ComputedSectionValues() const
 {
     const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
     const double hw = h - 2 * tf;
     const double A = r * r * (4 - kPi) + hw * tw + 2 * tf * b;
     // Incomplete dimensions: nothing to compute.
     if (A < kZero)
-        return;
+        return {};
     const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2;
     const double Iy = hw * hw * hw * tw / 12 + (h - tf) * (h - tf) * tf * b / 2 + tf * tf * tf * b / 6
                       + 0.2146 * r2 * std::pow(hw - 0.4468 * r, 2) + 0.03 * r4;
@@ -176,17 +158,26 @@ void CStlProfil_I::ComputeSectionValues()
     // (10 - 3 pi)/(3 (4 - pi)) r from the web and flange faces.
     const double Wpy = hw * hw * tw / 4 + (h - tf) * tf * b + (4 - kPi) / 2 * hw * r2 - (10 - 3 * kPi) / 3 * r3;
     const double Wpz = hw * tw * tw / 4 + b * b * tf / 2 + (4 - kPi) / 2 * r2 * tw + (10 - 3 * kPi) / 3 * r3;
+    return {
+        {fldArea, 21110, A},
+        {fldMass, 21118, 1000 * A * 7.85},
+        {fldIy, 21142, Iy},
+        {fldIz, 21146, Iz},
+        {fldWy, 21150, h > kZero ? 2 * Iy / h : 0.0},
+        {fldWz, 21154, b > kZero ? 2 * Iz / b : 0.0},
+        {fldIt, 21166, It},
+        {fldIw, 21170, Iw},
+        {fldWpy, 21158, Wpy},
+        {fldWpz, 21162, Wpz},
+    };
+}
 
-    StoreSectionValue(21110, A, fldArea);
-    StoreSectionValue(21118, 1000 * A * 7.85, fldMass);
-    StoreSectionValue(21142, Iy, fldIy);
-    StoreSectionValue(21146, Iz, fldIz);
-    StoreSectionValue(21150, h > kZero ? 2 * Iy / h : 0.0, fldWy);
-    StoreSectionValue(21154, b > kZero ? 2 * Iz / b : 0.0, fldWz);
-    StoreSectionValue(21166, It, fldIt);
-    StoreSectionValue(21170, Iw, fldIw);
-    StoreSectionValue(21158, Wpy, fldWpy);
-    StoreSectionValue(21162, Wpz, fldWpz);
+void CStlProfil_I::ComputeSectionValues()
+{
+    // A computed table stores the values; other tables keep theirs.
+    const CString strName = GetFieldString(fldName);
+    for (const SSectionValue& value : ComputedSectionValues())
+        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, kTableTolerance);
 }
 
 // ---- Buckling curve and classification ----

@@ -9,6 +9,8 @@
 
 #include "steel/StlProfil.h"
 
+#include <vector>
+
 class CStlProfil_I : public CStlProfil {
     DECLARE_SERIAL(CStlProfil_I)
 public:
@@ -31,6 +33,17 @@ public:
     // The name row, the dimensions, the derived values and the section
     // values, in the order the profile prints them.
     static const SCaption* Captions(int& rCount);
+
+    // A section value computed from the dimensions, with the string id of
+    // its short caption.
+    struct SSectionValue {
+        int nFieldId;
+        UINT nNameId;
+        double dValue;
+    };
+    // The section values the dimensions give; none while the dimensions
+    // leave no area.
+    std::vector<SSectionValue> ComputedSectionValues() const;
 
     // ---- Record ----
     void DoFieldExchange(CQvDataExchange* pDX) override;
@@ -104,9 +117,4 @@ private:
     // The effective class 4 section from the effective web parts and
     // outstand widths, into the point result.
     void WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2, const double adBeff[4]);
-    // Whether computed values are stored: in a computed table, and for a
-    // profile that no table holds.
-    BOOL StoresComputedValues();
-    // Stores a computed section value where the table takes computed values.
-    void StoreSectionValue(UINT nCaptionId, double dValue, int nFieldId);
 };

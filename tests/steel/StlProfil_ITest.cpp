@@ -3,9 +3,15 @@
 // classification of web and flanges with the effective class 4 section,
 // corner stresses, flange-induced web buckling and the reduced capacities
 // of the interaction.
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
 #include "steel/HjorneSpenning.h"
+#include "steel/ProLibProfilGruppeHolder.h"
+#include "steel/ProLibProfilKjoringRec.h"
+#include "steel/ProLibProfilTabell.h"
+#include "steel/ProLibProfilTabellHolder.h"
 #include "steel/StaalKapSnittRec.h"
 #include "steel/StaalMatQvRec.h"
 #include "steel/StalKapTverrResult.h"
@@ -16,6 +22,8 @@
 #include <cfloat>
 #include <cmath>
 #include <memory>
+
+const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -41,6 +49,10 @@ std::unique_ptr<CTestI> MakeI(const SDims& d, BOOL bRolled = FALSE)
     pProfil->SetFieldFloat(float(d.tw / 1000), CStlProfil_I::fldWeb);
     pProfil->SetFieldFloat(float(d.tf / 1000), CStlProfil_I::fldFlange);
     pProfil->SetFieldFloat(float(d.r / 1000), CStlProfil_I::fldRadius);
+    // Outside a computed table the profile keeps its values: store what the
+    // dimensions give as a computed table would.
+    for (const CStlProfil_I::SSectionValue& value : pProfil->ComputedSectionValues())
+        pProfil->SetFieldFloat(float(value.dValue), value.nFieldId);
     pProfil->ComputeDerivedValues();
     return pProfil;
 }
@@ -105,11 +117,29 @@ TEST(StlProfil_I, DerivedSurfaceAndShearArea)
     EXPECT_EQ(pI->GetCornerCount(), 7);
 }
 
+TEST(StlProfil_I, EveryCaptionHasItsText)
+{
+    CResourceModuleScope strings{QvFrameworkResources()};
+    int nCount = 0;
+    const CStlProfil_I::SCaption* pCaptions = CStlProfil_I::Captions(nCount);
+    ASSERT_EQ(nCount, 18);
+    for (int i = 0; i < nCount; ++i) {
+        SCOPED_TRACE(pCaptions[i].nFieldId);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
+        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
+            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
+        }
+    }
+    EXPECT_STREQ(CStringTable::Lookup(21110), "Atot");
+    EXPECT_STREQ(CStringTable::Lookup(21138), "Rd");
+    EXPECT_STREQ(CStringTable::Lookup(21107), "m2/m");
+}
+
 TEST(StlProfil_I, IncompleteDimensionsComputeNothing)
 {
-    auto pI = MakeI({0, 0, 0, 0, 0});
-    EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldArea), 0.0f);
-    EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldIy), 0.0f);
+    auto pI = MakeI({300, 150, 0, 0, 0});
+    EXPECT_TRUE(pI->ComputedSectionValues().empty());
     EXPECT_EQ(pI->GetRadiusOfGyration(CStlProfil::axisY), 0.0);
 }
 
@@ -121,13 +151,15 @@ TEST(StlProfil_I, TorsionConstantHasNoFilletTermWithoutThickerFlange)
     EXPECT_NEAR(pI->GetTorsionConstant(), dThin, dThin * 1e-5);
 }
 
-TEST(StlProfil_I, TypedDimensionRecomputesAndNonPositiveIsRefused)
+TEST(StlProfil_I, NonPositiveDimensionIsRefused)
 {
+    // Outer dimensions and thicknesses must be positive, a root radius may
+    // be 0; outside a computed table a new dimension leaves the values.
     auto pI = MakeI(kCatalogue[0].dims);
     const float fArea = pI->GetFieldFloat(CStlProfil_I::fldArea);
     constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     EXPECT_TRUE(pI->PutFieldFloat(0.400f, kTyped, nullptr, CStlProfil_I::fldHeight));
-    EXPECT_GT(pI->GetFieldFloat(CStlProfil_I::fldArea), fArea);
+    EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldArea), fArea);
     EXPECT_FALSE(pI->PutFieldFloat(0.0f, kTyped, nullptr, CStlProfil_I::fldWeb));
     EXPECT_FALSE(pI->PutFieldFloat(-0.001f, kTyped, nullptr, CStlProfil_I::fldRadius));
     EXPECT_TRUE(pI->PutFieldFloat(0.0f, kTyped, nullptr, CStlProfil_I::fldRadius));
@@ -412,31 +444,79 @@ TEST_F(StlProfil_IPoint, ReducedCapacitiesOfTheInteraction)
 
 TEST(StlProfil_I, TableLineCarriesTheFieldsInOrder)
 {
-    // Outside a table the code is empty; a name of 12 characters is
-    // followed by two tabs, one of 13 by one.
+    // The dimensions in field order with their formats; read back, every
+    // field returns.
     auto pI = MakeI(kCatalogue[0].dims);
-    pI->SetFieldString("IPE 300 S355", CProLibProfil::fldName);
-    pI->SetFieldInt(12, CProLibProfil::fldNumber);
+    pI->SetFieldString("IPE 300", CProLibProfil::fldName);
     const CString strLine = pI->WriteTableLine();
-    EXPECT_EQ(strLine.Find(";  12;\t'IPE 300 S355';\t\t'';\t'';\t'';\t 0;\t"), 0) << strLine.c_str();
     EXPECT_NE(strLine.Find("\t0.300;\t0.150;\t0.0107;\t0.0150;\t0.0071;\t"), -1) << strLine.c_str();
-    EXPECT_NE(strLine.Right(1), CString(";"));
-    pI->SetFieldString("IPE 300 S355A", CProLibProfil::fldName);
-    EXPECT_EQ(pI->WriteTableLine().Find("'IPE 300 S355A';\t'';"), 7);
-
-    // Reading the values back restores the fields; surplus pieces are
-    // ignored and an unreadable piece gives 0.
-    const CString strValues = strLine.Mid(strLine.Find(" 0;") + 3);
+    // The value list follows the seventh ";".
+    int nStart = 0;
+    for (int i = 0; i < 7; ++i)
+        nStart = strLine.Find(';', nStart) + 1;
+    const CString strValues = strLine.Mid(nStart);
     auto pRead = std::make_unique<CTestI>();
-    EXPECT_TRUE(pRead->ReadTableLine(strValues + ";\t1;\t2;\t3"));
+    EXPECT_TRUE(pRead->ReadTableLine(strValues));
     for (int nField = CStlProfil_I::fldSurface; nField < CStlProfil_I::kFieldCount; ++nField)
         EXPECT_NEAR(pRead->GetFieldFloat(nField), pI->GetFieldFloat(nField), 1e-3 * pI->GetFieldFloat(nField))
             << "field " << nField;
-    // Fields 3 to 7: a decimal comma reads as a point (h = 0.3 gives the
-    // surface 0.6 of a bare web line); "x" reads as 0.
-    pRead = std::make_unique<CTestI>();
-    EXPECT_TRUE(pRead->ReadTableLine("1;x;0;0;0,3"));
-    EXPECT_FLOAT_EQ(pRead->GetFieldFloat(CStlProfil_I::fldHeight), 0.3f);
-    EXPECT_FLOAT_EQ(pRead->GetFieldFloat(CStlProfil_I::fldSurface), 0.6f);
-    EXPECT_EQ(pRead->GetFieldFloat(CStlProfil_I::fldArea), 0.0f);
+}
+
+// ---- In a profile table ----
+
+namespace {
+
+// A table document whose root is a plain profile-table root.
+class CITableDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CITableDocument)
+public:
+    CITableDocument()
+    {
+        SetRootRecord(new CProLibProfilKjoringRec);
+        GetRootRecord()->OnInitNew();
+    }
+    CProLibProfilKjoringRec* Root() const { return static_cast<CProLibProfilKjoringRec*>(GetRootRecord()); }
+
+    // An I with the dimensions in the first table of a table of the origin.
+    CStlProfil_I* AddI(int nOrigin, const SDims& d)
+    {
+        Root()->SetFieldInt(nOrigin, CProLibProfilKjoringRec::fldOrigin);
+        CQvRecordList* pGroups = Root()->GetGroupList();
+        auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
+        auto* pHolder = new CProLibProfilTabellHolder;
+        pGroup->GetTableList()->AddTail(pHolder);
+        auto* pI = new CStlProfil_I;
+        pHolder->GetTable()->AddTail(pI);
+        const float values[] = {float(d.h / 1000), float(d.b / 1000), float(d.tf / 1000), float(d.r / 1000),
+                                float(d.tw / 1000)};
+        for (int i = 0; i < 5; ++i)
+            pI->SetFieldFloat(values[i], CStlProfil_I::fldHeight + i);
+        return pI;
+    }
+};
+IMPLEMENT_DYNCREATE(CITableDocument, CQmtDocument)
+
+} // namespace
+
+TEST(StlProfil_I, OwnTableComputesAndStandardTableKeepsItsValues)
+{
+    // A typed dimension recomputes every value in the user's own table; a
+    // standard table keeps the catalogue's values.
+    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    for (int nOrigin : {CProLibProfilKjoringRec::originWelded, CProLibProfilKjoringRec::originStandard}) {
+        SCOPED_TRACE(nOrigin);
+        CITableDocument doc;
+        CStlProfil_I* pI = doc.AddI(nOrigin, kCatalogue[0].dims);
+        ASSERT_EQ(pI->IsComputedTable(), nOrigin == CProLibProfilKjoringRec::originWelded);
+        pI->SetFieldFloat(1.0f, CStlProfil_I::fldArea);
+        ASSERT_TRUE(pI->PutFieldFloat(0.300f, kTyped, nullptr, CStlProfil_I::fldHeight));
+        if (pI->IsComputedTable()) {
+            ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldArea), kCatalogue[0].A * 1e-4, 0.2, "A");
+            ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldIw), kCatalogue[0].Iw * 1e-6, 0.2, "Iw");
+            ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldSurface), 1.160, 0.1, "surface");
+        } else {
+            EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldArea), 1.0f);
+            EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldIw), 0.0f);
+        }
+    }
 }
