@@ -36,12 +36,6 @@ void CStlProfil_GEN::DoFieldExchange(CQvDataExchange* pDX)
         pRun->DoChildFieldExchange(pDX, this, kTableType);
 }
 
-BOOL CStlProfil_GEN::ReadTableLine(const char* pszValues)
-{
-    ReadTableValues(pszValues);
-    return TRUE;
-}
-
 int CStlProfil_GEN::GetBucklingCurve(int nAxis, double dFy)
 {
     const int nCurve = GetFieldInt(fldCurve);

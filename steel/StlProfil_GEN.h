@@ -20,8 +20,6 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return FALSE; }
     int GetCornerCount() override { return kCornerCount; }
-    // Every value as entered; the curve back as a whole number.
-    BOOL ReadTableLine(const char* pszValues) override;
 
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;

@@ -110,10 +110,8 @@ BOOL CStlProfil_HATT::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
     }
     // The radius only rounds the outline; it changes no section value.
     constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kEdited) == kEdited && IsDimension(nFieldId) && IsComputedTable()) {
+    if ((dwFlags & kEdited) == kEdited && IsDimension(nFieldId) && IsComputedTable())
         ComputeDerivedValues();
-        return TRUE;
-    }
     return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 

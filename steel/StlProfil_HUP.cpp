@@ -28,6 +28,18 @@ bool IsDimension(int nFieldId)
     return nFieldId >= CStlProfil_HUP::fldH && nFieldId <= CStlProfil_HUP::fldT;
 }
 
+// Raises a flag for the life of the scope.
+class CFlagScope {
+public:
+    explicit CFlagScope(bool& rFlag) : m_rFlag(rFlag) { m_rFlag = true; }
+    ~CFlagScope() { m_rFlag = false; }
+    CFlagScope(const CFlagScope&) = delete;
+    CFlagScope& operator=(const CFlagScope&) = delete;
+
+private:
+    bool& m_rFlag;
+};
+
 } // namespace
 
 void CStlProfil_HUP::DoFieldExchange(CQvDataExchange* pDX)
@@ -67,13 +79,11 @@ BOOL CStlProfil_HUP::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
     constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
     if ((dwFlags & kEdited) == kEdited && IsComputedTable()) {
         if (nFieldId == fldRadius) {
-            m_bEditingRadius = true;
+            const CFlagScope editing(m_bEditingRadius);
             ComputeDerivedValues();
-            m_bEditingRadius = false;
         } else if (IsDimension(nFieldId)) {
             ComputeDerivedValues();
         }
-        return TRUE;
     }
     return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }

@@ -78,8 +78,8 @@ double CStlSectionRules::ReducedMoment(double n, double m, double vAlong, double
     }
     const bool bAxial = n > CStlProfil::kZero;
     rMr = bAxial ? CStlProfil::UtilisationRatio(m, (1.0 - n) / (1.0 - 0.5 * dShare)) : double(CStlProfil::kNotComputed);
-    const double R = CStlProfil::ReducedMomentWithShear(bAxial ? rMr : m, n, m, vAlong, dWpl, dAf, dLever, dM);
-    return CStlProfil::ShearReducedUtilisation(R, vAcross);
+    const double dReduced = CStlProfil::ReducedMomentWithShear(bAxial ? rMr : m, n, m, vAlong, dWpl, dAf, dLever, dM);
+    return CStlProfil::ShearReducedUtilisation(dReduced, vAcross);
 }
 
 CQvRecordList* CStlSectionRules::CornersOf(CStalKapTverrResult* pResult)
