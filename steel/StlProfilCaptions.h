@@ -6,6 +6,8 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <span>
+
 enum : UINT {
     IDS_PROFIL_NAME = 21100,
     IDS_PROFIL_FLATE = 21104,
@@ -39,3 +41,14 @@ enum : UINT {
 // The symbol and unit entries of a caption group.
 constexpr UINT ProfilSymbolId(UINT nDescriptionId) { return nDescriptionId + 2; }
 constexpr UINT ProfilUnitId(UINT nDescriptionId) { return nDescriptionId + 3; }
+
+// The description id of a profile field: the name's for field 0, else entry
+// nFieldId - 3 of the shape's table of its fields from 3 on; 0 for a field
+// without a caption.
+constexpr UINT ProfilCaptionId(std::span<const UINT> shapeFields, int nFieldId)
+{
+    if (nFieldId == 0)
+        return IDS_PROFIL_NAME;
+    const int i = nFieldId - 3;
+    return i >= 0 && i < int(shapeFields.size()) ? shapeFields[i] : 0;
+}

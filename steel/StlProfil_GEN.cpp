@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "statics/TekKjoringRec.h"
 #include "steel/StalKapTverrResult.h"
+#include "steel/StlProfilCaptions.h"
 #include "steel/StlSectionRules.h"
 
 #include <cmath>
@@ -14,6 +15,12 @@ namespace {
 constexpr WORD kValue = 0x01;
 
 } // namespace
+
+UINT CStlProfil_GEN::GetCaptionId(int nFieldId)
+{
+    static constexpr UINT kFields[] = {IDS_PROFIL_CURVE, IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_ALIV, IDS_PROFIL_G, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WZ, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_IT, IDS_PROFIL_IW};
+    return ProfilCaptionId(kFields, nFieldId);
+}
 
 void CStlProfil_GEN::DoFieldExchange(CQvDataExchange* pDX)
 {

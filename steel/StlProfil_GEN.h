@@ -17,6 +17,10 @@ public:
     };
     enum : int { kTableType = 718, kCornerCount = 2 };
 
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return FALSE; }
     int GetCornerCount() override { return kCornerCount; }

@@ -69,6 +69,12 @@ double PlasticModulus(const std::array<SStrip, 3>& strips)
 
 } // namespace
 
+UINT CStlProfil_HATT::GetCaptionId(int nFieldId)
+{
+    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_ALIV, IDS_PROFIL_G, IDS_PROFIL_H, IDS_PROFIL_BO, IDS_PROFIL_BU, IDS_PROFIL_TFO, IDS_PROFIL_TFU, IDS_PROFIL_RD, IDS_PROFIL_TW, IDS_PROFIL_CY, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WY2, IDS_PROFIL_WZ, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_IT, IDS_PROFIL_IW, IDS_PROFIL_CS};
+    return ProfilCaptionId(kFields, nFieldId);
+}
+
 void CStlProfil_HATT::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
@@ -156,23 +162,23 @@ void CStlProfil_HATT::ComputeSectionValues()
     const double Wpz = 0.25 * (bo * bo * tfo + bu * bu * tfu) + Aw * (bmin - tw) / 2.0;
 
     const CString strName = GetFieldString(fldName);
-    auto store = [&](UINT nCaption, double dValue, int nFieldId, double dTolerance = 1.0) {
-        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, dTolerance);
+    auto store = [&](double dValue, int nFieldId, double dTolerance = 1.0) {
+        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, dTolerance);
     };
-    store(IDS_PROFIL_ATOT, A, fldArea);
-    store(IDS_PROFIL_G, 1000.0 * A * 7.85, fldWeight);
-    store(IDS_PROFIL_CY, cy, fldCy);
-    store(IDS_PROFIL_IY, Iy, fldIy);
-    store(IDS_PROFIL_IZ, Iz, fldIz);
-    store(IDS_PROFIL_WY, Ratio(Iy, h - cy), fldWy);
-    store(IDS_PROFIL_WY2, Ratio(Iy, cy), fldWy2);
-    store(IDS_PROFIL_WZ, Ratio(2.0 * Iz, bmax), fldWz);
+    store(A, fldArea);
+    store(1000.0 * A * 7.85, fldWeight);
+    store(cy, fldCy);
+    store(Iy, fldIy);
+    store(Iz, fldIz);
+    store(Ratio(Iy, h - cy), fldWy);
+    store(Ratio(Iy, cy), fldWy2);
+    store(Ratio(2.0 * Iz, bmax), fldWz);
     // The shear centre is stored, never compared.
-    store(IDS_PROFIL_CS, cs, fldCs, 0.0);
-    store(IDS_PROFIL_IT, It, fldIt);
-    store(IDS_PROFIL_IW, Iw, fldIw);
-    store(IDS_PROFIL_WPY, Wpy, fldWpy);
-    store(IDS_PROFIL_WPZ, Wpz, fldWpz);
+    store(cs, fldCs, 0.0);
+    store(It, fldIt);
+    store(Iw, fldIw);
+    store(Wpy, fldWpy);
+    store(Wpz, fldWpz);
 }
 
 int CStlProfil_HATT::GetBucklingCurve(int nAxis, double dFy)

@@ -26,6 +26,10 @@ public:
     };
     enum : int { kTableType = 717, kCornerCount = 12 };
 
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }

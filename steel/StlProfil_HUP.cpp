@@ -42,6 +42,12 @@ private:
 
 } // namespace
 
+UINT CStlProfil_HUP::GetCaptionId(int nFieldId)
+{
+    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_G, IDS_PROFIL_H, IDS_PROFIL_B, IDS_PROFIL_T, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WZ, IDS_PROFIL_IT, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_RD, IDS_PROFIL_ALIV, IDS_PROFIL_IW};
+    return ProfilCaptionId(kFields, nFieldId);
+}
+
 void CStlProfil_HUP::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
@@ -148,18 +154,18 @@ void CStlProfil_HUP::ComputeSectionValues()
 
     constexpr double kTolerance = 1.0;
     const CString strName = GetFieldString(fldName);
-    auto store = [&](UINT nCaption, double dValue, int nFieldId) {
-        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
+    auto store = [&](double dValue, int nFieldId) {
+        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, kTolerance);
     };
-    store(IDS_PROFIL_ATOT, A, fldArea);
-    store(IDS_PROFIL_G, 1000.0 * A * 7.85, fldWeight);
-    store(IDS_PROFIL_IY, Iy, fldIy);
-    store(IDS_PROFIL_IZ, Iz, fldIz);
-    store(IDS_PROFIL_WY, 2.0 * Iy / h, fldWy);
-    store(IDS_PROFIL_WZ, 2.0 * Iz / b, fldWz);
-    store(IDS_PROFIL_IT, 4.0 * Am * Am * t / p + t * t * t * p / 3.0, fldIt);
-    store(IDS_PROFIL_WPY, plastic(h, b), fldWpy);
-    store(IDS_PROFIL_WPZ, plastic(b, h), fldWpz);
+    store(A, fldArea);
+    store(1000.0 * A * 7.85, fldWeight);
+    store(Iy, fldIy);
+    store(Iz, fldIz);
+    store(2.0 * Iy / h, fldWy);
+    store(2.0 * Iz / b, fldWz);
+    store(4.0 * Am * Am * t / p + t * t * t * p / 3.0, fldIt);
+    store(plastic(h, b), fldWpy);
+    store(plastic(b, h), fldWpz);
 }
 
 int CStlProfil_HUP::GetBucklingCurve(int nAxis, double dFy)

@@ -28,6 +28,10 @@ public:
     // The corner radius a rolled table gives a tube without one.
     double DefaultRadius();
 
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }

@@ -24,6 +24,12 @@ constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
 } // namespace
 
+UINT CStlProfil_Ror::GetCaptionId(int nFieldId)
+{
+    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_G, IDS_PROFIL_D, IDS_PROFIL_T, IDS_PROFIL_IY, IDS_PROFIL_WY, IDS_PROFIL_WPY, IDS_PROFIL_IT, IDS_PROFIL_IW, IDS_PROFIL_ALIV};
+    return ProfilCaptionId(kFields, nFieldId);
+}
+
 void CStlProfil_Ror::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
@@ -86,15 +92,15 @@ void CStlProfil_Ror::ComputeSectionValues()
     const double I = kPi / 4.0 * (std::pow(R, 4) - std::pow(Ri, 4));
     constexpr double kTolerance = 1.0;
     const CString strName = GetFieldString(fldName);
-    auto store = [&](UINT nCaption, double dValue, int nFieldId) {
-        CheckAgainstTable(strName, ProfilSymbolId(nCaption), dValue, nFieldId, kTolerance);
+    auto store = [&](double dValue, int nFieldId) {
+        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, kTolerance);
     };
-    store(IDS_PROFIL_ATOT, A, fldArea);
-    store(IDS_PROFIL_G, A * 1000.0 * 7.85, fldWeight);
-    store(IDS_PROFIL_IY, I, fldIy);
-    store(IDS_PROFIL_WY, I / R, fldWy);
-    store(IDS_PROFIL_WPY, 4.0 / 3.0 * (R * R * R - Ri * Ri * Ri), fldWpy);
-    store(IDS_PROFIL_IT, 2.0 * I, fldIt);
+    store(A, fldArea);
+    store(A * 1000.0 * 7.85, fldWeight);
+    store(I, fldIy);
+    store(I / R, fldWy);
+    store(4.0 / 3.0 * (R * R * R - Ri * Ri * Ri), fldWpy);
+    store(2.0 * I, fldIt);
 }
 
 int CStlProfil_Ror::GetBucklingCurve(int nAxis, double dFy)

@@ -17,6 +17,10 @@ public:
     };
     enum : int { kTableType = 712, kCornerCount = 8 };
 
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }
