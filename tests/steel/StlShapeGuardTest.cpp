@@ -1,7 +1,7 @@
 // Zero divisors of the hat, hollow, tube and general profiles: a wall or
 // section value of 0 never gives a stress that is not a number; the corner
 // stresses then fail (the point is not checked) instead of passing, while
-// forces of 0 give stresses of 0.
+// forces of 0 give stresses of 0. Typed dimensions of 0 or less are refused.
 #include "steel/StlProfil_GEN.h"
 #include "steel/StlProfil_HATT.h"
 #include "steel/StlProfil_HUP.h"
@@ -9,10 +9,13 @@
 #include "steel/StlProfil_Ror.h"
 #include "tests/steel/SectionTestSupport.h"
 
+#include "framework/records/QvFieldFlags.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -75,4 +78,35 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
             for (int k = CHjorneSpenning::fldSigmaN; k <= CHjorneSpenning::fldTauT; ++k)
                 EXPECT_EQ(point.Component(i, k), 0.0) << i << " " << k;
     }
+}
+
+TEST(StlShapeGuardTest, TypedWallsAndOuterDimensionsMustBePositive)
+{
+    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    using H = CStlProfil_HATT;
+    using T = CStlProfil_Ror;
+    CSectionTestTable table(1, false, false);
+    CStlProfil* pHat = AddProfil<H>(table, {{H::fldH, 0.5}, {H::fldBo, 0.3}, {H::fldBu, 0.4}, {H::fldTfo, 0.02},
+                                            {H::fldTfu, 0.02}, {H::fldTw, 0.01}});
+    CStlProfil* pTube = AddProfil<T>(table, {{T::fldD, 0.2}, {T::fldT, 0.01}});
+    struct SCase {
+        CStlProfil* pProfil;
+        int nFieldId;
+    };
+    const SCase cases[] = {{pHat, H::fldH},  {pHat, H::fldBo}, {pHat, H::fldBu}, {pHat, H::fldTfo},
+                           {pHat, H::fldTfu}, {pHat, H::fldTw}, {pTube, T::fldD}, {pTube, T::fldT}};
+    for (const SCase& c : cases) {
+        const float fOld = c.pProfil->GetFieldFloat(c.nFieldId);
+        for (float fBad : {0.0f, -0.01f, std::numeric_limits<float>::quiet_NaN()}) {
+            EXPECT_FALSE(c.pProfil->PutFieldFloat(fBad, kTyped, nullptr, c.nFieldId)) << c.nFieldId << " " << fBad;
+            EXPECT_EQ(c.pProfil->GetFieldFloat(c.nFieldId), fOld);
+        }
+    }
+    const float fArea = pHat->GetFieldFloat(H::fldArea);
+    // The radius may be 0 and changes no section value.
+    EXPECT_TRUE(pHat->PutFieldFloat(0.0f, kTyped, nullptr, H::fldRadius));
+    EXPECT_EQ(pHat->GetFieldFloat(H::fldArea), fArea);
+    // A typed wall recomputes the own table's values.
+    EXPECT_TRUE(pTube->PutFieldFloat(0.02f, kTyped, nullptr, T::fldT));
+    EXPECT_FLOAT_EQ(pTube->GetFieldFloat(T::fldArea), float(3.141592653589793 * (0.01 - 0.0064)));
 }
