@@ -1,7 +1,10 @@
 #include "steel/StlProfil.h"
 
+#include "drawing/QvDrawing.h"
+#include "framework/app/QmtWinApp.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "statics/NearlyEqual.h"
 #include "steel/HjorneSpenning.h"
 #include "steel/ProLibProfilTabell.h"
@@ -13,6 +16,7 @@
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CStlProfil, CProLibProfil)
 
@@ -31,6 +35,8 @@ constexpr double kNegligible = 0.005;
 // Holder fields of a steel table: rolled, and hot-finished.
 constexpr int kHolderRolled = 3;
 constexpr int kHolderHotFinished = 4;
+// The tree image of a profile whose table is not known.
+constexpr int kImageUnknown = 77;
 
 using R = CStalKapTverrResult;
 
@@ -166,23 +172,74 @@ BOOL CStlProfil::GetBiaxialExponents(double n, double mnvy, double mnvz, double&
     return FALSE;
 }
 
-BOOL CStlProfil::IsRolled()
+CProLibProfilTabellHolder* CStlProfil::GetLibraryHolder()
 {
-    CProLibProfilTabell* pTable = GetLibraryTable();
-    CProLibProfilTabellHolder* pHolder = pTable ? pTable->GetHolder() : nullptr;
+    CProLibProfilTabell* pTable = GetLibraryTable(FALSE);
+    return pTable ? pTable->GetHolder() : nullptr;
+}
+
+BOOL CStlProfil::HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const
+{
     if (!pHolder)
         return FALSE;
-    const int nType = pHolder->GetFieldType(kHolderRolled);
-    return (nType == QVT_BOOL || nType == QVT_INT) && pHolder->GetFieldInt(kHolderRolled) != 0;
+    const int nType = pHolder->GetFieldType(nFieldId);
+    return (nType == QVT_BOOL || nType == QVT_INT) && pHolder->GetFieldInt(nFieldId) != 0;
+}
+
+BOOL CStlProfil::IsRolled()
+{
+    return HolderFlag(GetLibraryHolder(), kHolderRolled);
 }
 
 BOOL CStlProfil::IsHotFinished()
 {
-    if (!IsRolled())
-        return FALSE;
-    CProLibProfilTabellHolder* pHolder = GetLibraryTable()->GetHolder();
-    const int nType = pHolder->GetFieldType(kHolderHotFinished);
-    return (nType == QVT_BOOL || nType == QVT_INT) && pHolder->GetFieldInt(kHolderHotFinished) != 0;
+    return IsRolled() && HolderFlag(GetLibraryHolder(), kHolderHotFinished);
+}
+
+// ---- Record and profile ----
+
+int CStlProfil::GetTreeImage()
+{
+    const CProLibProfilTabell* pTable = GetLibraryTable(FALSE);
+    const int nGroup = pTable ? pTable->GetGroupNumber() : -1;
+    return nGroup < 0 ? kImageUnknown : 9 * nGroup + 11;
+}
+
+CQvChangeView* CStlProfil::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CProLibProfil::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CProLibProfil::GetChangeView(nKind, FALSE);
+    if (pView)
+        SetupChangeView(pView, nKind);
+    return pView;
+}
+
+void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
+{
+    pView->SetAlfaView(nullptr, 0);
+    pView->SetGraphicFrame(nullptr, 0);
+    pView->SetImage(GetTreeImage());
+}
+
+BOOL CStlProfil::IsViewAvailable(CQvChangeView* pView)
+{
+    return GetArea(3, nullptr) >= kZero;
+}
+
+void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
+{
+    if (m_bDrawing || !pDrawing)
+        return;
+    struct SDrawingFlag {
+        bool& rFlag;
+        explicit SDrawingFlag(bool& r) : rFlag(r) { rFlag = true; }
+        ~SDrawingFlag() { rFlag = false; }
+        SDrawingFlag(const SDrawingFlag&) = delete;
+        SDrawingFlag& operator=(const SDrawingFlag&) = delete;
+    } inProgress(m_bDrawing);
+    CProLibProfil::DrawProfil(pDrawing, nFlag);
 }
 
 // ---- Stress components ----
@@ -777,4 +834,65 @@ CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
     if (!pForce || !pForce->IsPointerField(frcPointResult))
         return nullptr;
     return dynamic_cast<CStalKapTverrResult*>(pForce->GetFieldRecord(frcPointResult));
+}
+
+// ---- Sketches ----
+
+COLORREF CStlProfil::SketchColour(int nIndex)
+{
+    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
+        const std::vector<COLORREF>& colours = pApp->GetColours();
+        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
+            return colours[std::size_t(nIndex)];
+    }
+    switch (nIndex) {
+    case colourDimensionPen:
+    case colourDimensionText: return RGB(0, 0, 160);
+    case colourMarkerPen:
+    case colourMarkerText: return RGB(192, 0, 0);
+    case colourTubeHole: return RGB(255, 255, 255);
+    case colourSectionFill: return RGB(192, 192, 192);
+    case colourSideViewFill: return RGB(224, 224, 224);
+    default: return RGB(0, 0, 0);
+    }
+}
+
+CStlProfil::CSketchScope::CSketchScope(CQvDrawing* pDrawing)
+    : m_pDrawing(pDrawing), m_nSavedOrientation(std::exchange(pDrawing->m_nOrientation, 0))
+{
+}
+
+CStlProfil::CSketchScope::~CSketchScope()
+{
+    m_pDrawing->m_nOrientation = m_nSavedOrientation;
+}
+
+void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
+                                BOOL bAtEnd)
+{
+    // A label without shaft and heads: only its text, anchored at one end.
+    constexpr DWORD kNoShaft = 0x800, kNoHeads = 0x4000, kTextAtStart = 0x20, kTextAtEnd = 0x40;
+    pDrawing->OrientedLabel(x1, y1, x2, y2, pszText, kNoShaft | kNoHeads | (bAtEnd ? kTextAtEnd : kTextAtStart));
+}
+
+void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap,
+                                 const char* pszText, BOOL bBelow)
+{
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
+    pDrawing->OrientedMoveTo(x - fHalf, y);
+    pDrawing->OrientedLineTo(x + fHalf, y);
+    pDrawing->OrientedMoveTo(x, y - fHalf);
+    pDrawing->OrientedLineTo(x, y + fHalf);
+    pDrawing->PopPen();
+    if (!pszText)
+        return;
+    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    pDrawing->SetTextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM), TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    float tx = x + fGap, ty = bBelow ? y - fGap : y + fGap;
+    pDrawing->OrientPoint(tx, ty);
+    pDrawing->TextOut(tx, ty, pszText);
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+    pDrawing->PopTextColor();
 }

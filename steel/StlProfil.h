@@ -17,7 +17,9 @@
 
 #include "steel/ProLibProfil.h"
 
+class CQvChangeView;
 class CQvRecordList;
+class CProLibProfilTabellHolder;
 class CStaalMatQvRec;
 class CStalKapTverrResult;
 class CHjorneSpenning;
@@ -122,6 +124,19 @@ public:
 
     BOOL IsHotFinished();
 
+    // ---- Record and profile ----
+    // The tree image of the profile's node: 9 g + 11 for a profile of a
+    // table of group g, 77 when the profile is in no open table or its
+    // group is unknown.
+    int GetTreeImage();
+    // Change views are made on demand and set up by SetupChangeView.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    // Only a profile with an area has something to show.
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // The extents, then the section; nothing while this profile is already
+    // being drawn (a sketch that ends up asking for itself).
+    void DrawProfil(CQvDrawing* pDrawing, int nFlag) override;
+
     // ---- Classification (shared by the shapes) ----
     static double ReductionRho(double dSlenderness, double dEps, double dSqrtK);
     static double InternalBucklingFactor(double dStressA, double dStressB, double dLength, double dOffset,
@@ -164,4 +179,51 @@ public:
     // ---- Force record access ----
     static double ForceValue(CQvRecord* pForce, int nFieldId);
     static CStalKapTverrResult* PointResultOf(CQvRecord* pForce);
+
+    // ---- Sketches ----
+    // Entries of the application's graphic colour table that the sketches
+    // use; without an application, defaults of the same meaning.
+    enum : int {
+        colourDimensionPen = 2, colourDimensionText = 3, colourMarkerPen = 4, colourMarkerText = 5,
+        colourTubeHole = 24, colourSectionFill = 26, colourSideViewFill = 27, colourOutlinePen = 28
+    };
+    static COLORREF SketchColour(int nIndex);
+
+protected:
+    // A sketch draws unturned (orientation 0); the drawing gets back the
+    // orientation it had.
+    class CSketchScope {
+    public:
+        explicit CSketchScope(CQvDrawing* pDrawing);
+        ~CSketchScope();
+        CSketchScope(const CSketchScope&) = delete;
+        CSketchScope& operator=(const CSketchScope&) = delete;
+
+    private:
+        CQvDrawing* m_pDrawing;
+        int m_nSavedOrientation;
+    };
+
+    // Sets up a new change view: no form view and no graphic frame (the
+    // shapes that have views set theirs), the tree image.
+    virtual void SetupChangeView(CQvChangeView* pView, int nKind);
+
+    // A cross of two strokes of half length fHalf through (x, y) in the
+    // marker colours, with its text fGap right of the centre and fGap above
+    // it or (with bBelow) below it; no text for none.
+    // A text in the dimension font along the direction from (x1, y1) to
+    // (x2, y2), its bottom on that line, starting at the first point or
+    // (bAtEnd) ending at the second; nothing else is drawn.
+    static void DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
+                               BOOL bAtEnd);
+    static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
+                                BOOL bBelow);
+
+private:
+    // The holder of the table that holds the profile, for a model's copy
+    // the one found in the open tables.
+    CProLibProfilTabellHolder* GetLibraryHolder();
+    BOOL HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const;
+
+    bool m_bDrawing = false;
 };

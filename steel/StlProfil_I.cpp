@@ -1,5 +1,6 @@
 #include "steel/StlProfil_I.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/NearlyEqual.h"
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -33,6 +35,26 @@ bool IsAbove(double value, double limit)
 {
     return value > limit && !IsNearlyEqual(float(value), float(limit));
 }
+
+// The picture of a sketch (0.1 mm), its margins and its layout flags.
+constexpr int kPictureSize = 700;
+constexpr int kPictureMargin = 40;
+constexpr DWORD kPictureLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
+// Dimension lines with their value centred on them as text, or without
+// text, and a leader with a filled arrow head at its last point.
+constexpr DWORD kDimension = 0x23;
+constexpr DWORD kDimensionLine = 0x22;
+constexpr DWORD kLeader = 0x03;
+// The height, in units of e, that the two flange texts need between the
+// flanges: a text is about three e long whatever the section's size.
+constexpr float kFlangeTextsRoom = 6.8f;
+
+// The sketch's sizes in millimetres.
+struct SSketch {
+    float h, b, tf, tw, r;
+    float e; // a tenth of the larger outer dimension
+    float xl, xr; // the web's faces
+};
 
 // A rectangle of the effective section: centre (y, z) and extent (dy, dz).
 struct SRect {
@@ -536,4 +558,158 @@ BOOL CStlProfil_I::GetBiaxialExponents(double n, double mnvy, double mnvz, doubl
         return TRUE;
     }
     return CStlProfil::GetBiaxialExponents(n, mnvy, mnvz, rAlpha, rBeta, rCode);
+}
+
+// ---- Sketch ----
+
+namespace {
+
+SSketch SketchOf(double h, double b, double tf, double tw, double r)
+{
+    SSketch s;
+    s.h = float(h * 1000), s.b = float(b * 1000), s.tf = float(tf * 1000), s.tw = float(tw * 1000);
+    s.r = float(r * 1000);
+    s.e = 0.1f * std::max(s.h, s.b);
+    s.xl = (s.b - s.tw) / 2, s.xr = (s.b + s.tw) / 2;
+    return s;
+}
+
+// A thin line of a dimension, in world units.
+void ExtensionLine(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2)
+{
+    pDrawing->OrientedMoveTo(x1, y1);
+    pDrawing->OrientedLineTo(x2, y2);
+}
+
+} // namespace
+
+void CStlProfil_I::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    CSketchScope scope(pDrawing);
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    pDrawing->OrientedBeginPicture(kPictureSize, kPictureSize, kPictureMargin, kPictureMargin, 3 * s.e, s.e,
+                                   s.b + 4 * s.e, s.h + 4 * s.e, kPictureLayout);
+}
+
+void CStlProfil_I::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    // Without outer dimensions there is nothing to draw.
+    if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
+        return;
+    CSketchScope scope(pDrawing);
+    DrawOutline(pDrawing);
+    DrawDimensions(pDrawing);
+
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    float x = s.b / 2, y = s.h + 2.55f * s.e;
+    pDrawing->OrientPoint(x, y);
+    pDrawing->TextOut(x, y, GetFieldString(fldName));
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+    pDrawing->PopTextColor();
+
+    // Centroid and shear centre coincide in the doubly symmetric section.
+    const float fGap = s.tw / 2 + 0.1f * s.e;
+    DrawSketchCross(pDrawing, s.b / 2, s.h / 2, 0.6f * s.e, fGap, "Tp", FALSE);
+    DrawSketchCross(pDrawing, s.b / 2, s.h / 2, 0.6f * s.e, fGap, "Sc", TRUE);
+}
+
+void CStlProfil_I::DrawOutline(CQvDrawing* pDrawing) const
+{
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    const float h = s.h, b = s.b, r = s.r, xl = s.xl, xr = s.xr, yb = s.tf, yt = s.h - s.tf;
+    const bool bFillets = m_fR > kZero;
+    // The outline runs anticlockwise; the root fillets turn clockwise.
+    auto fillet = [&](float cx, float cy, int nQuadrant) {
+        if (bFillets)
+            pDrawing->OrientedQuarterArc(cx, cy, r, nQuadrant, 0.0);
+    };
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    const int nSavedDirection = pDrawing->GetArcDirectionState();
+    pDrawing->SetArcDirection(2);
+    pDrawing->BeginPath();
+    pDrawing->OrientedMoveTo(0, 0);
+    pDrawing->OrientedLineTo(b, 0);
+    pDrawing->OrientedLineTo(b, yb);
+    pDrawing->OrientedLineTo(xr + r, yb);
+    fillet(xr + r, yb + r, 2);
+    pDrawing->OrientedLineTo(xr, yt - r);
+    fillet(xr + r, yt - r, 1);
+    pDrawing->OrientedLineTo(b, yt);
+    pDrawing->OrientedLineTo(b, h);
+    pDrawing->OrientedLineTo(0, h);
+    pDrawing->OrientedLineTo(0, yt);
+    pDrawing->OrientedLineTo(xl - r, yt);
+    fillet(xl - r, yt - r, 0);
+    pDrawing->OrientedLineTo(xl, yb + r);
+    fillet(xl - r, yb + r, 3);
+    pDrawing->OrientedLineTo(0, yb);
+    pDrawing->OrientedLineTo(0, 0);
+    pDrawing->EndPath();
+    pDrawing->StrokeAndFillPath();
+    pDrawing->SetArcDirection(nSavedDirection);
+    pDrawing->PopBrush();
+    pDrawing->PopPen();
+}
+
+void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
+{
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    const float h = s.h, b = s.b, e = s.e;
+    char szText[40];
+    const auto format = [&](const char* pszFormat, float fValue) {
+        std::snprintf(szText, sizeof(szText), pszFormat, double(fValue));
+        return szText;
+    };
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
+    pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
+    pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
+
+    // Left of the section: the height outside, the flanges inside; the
+    // flanges are too thin for their texts, which stand beyond them.
+    for (const float y : {0.0f, h})
+        ExtensionLine(pDrawing, -0.25f * e, y, -2.25f * e, y);
+    for (const float y : {s.tf, h - s.tf})
+        ExtensionLine(pDrawing, -0.25f * e, y, -1.25f * e, y);
+    pDrawing->OrientedDimension(-2 * e, 0, -2 * e, h, h, "h = %.0f", kDimension);
+    pDrawing->OrientedDimension(-e, 0, -e, s.tf, s.tf, nullptr, kDimensionLine);
+    pDrawing->OrientedDimension(-e, h - s.tf, -e, h, s.tf, nullptr, kDimensionLine);
+    DrawSketchText(pDrawing, -e, s.tf + 0.2f * e, -e, h, format("tf = %.1f", s.tf), FALSE);
+    // A low section leaves no room for both texts between the flanges: the
+    // top one then stands above the section.
+    if (h - 2 * s.tf >= kFlangeTextsRoom * e)
+        DrawSketchText(pDrawing, -e, 0, -e, h - s.tf - 0.2f * e, format("tf = %.1f", s.tf), TRUE);
+    else
+        DrawSketchText(pDrawing, -e, h + 0.2f * e, -e, h + 3 * e, format("tf = %.1f", s.tf), FALSE);
+
+    // Above it: the web, its text beside it, then the width.
+    for (const float x : {s.xl, s.xr})
+        ExtensionLine(pDrawing, x, h + 0.25f * e, x, h + 0.85f * e);
+    // The width's lines start above the web's text, which may reach beyond
+    // the flange of a narrow section.
+    for (const float x : {0.0f, b})
+        ExtensionLine(pDrawing, x, h + e, x, h + 1.85f * e);
+    const float yWeb = h + 0.6f * e;
+    pDrawing->OrientedDimension(s.xl, yWeb, s.xr, yWeb, s.tw, nullptr, kDimensionLine);
+    DrawSketchText(pDrawing, s.xr + 0.35f * e, yWeb - 0.3f * e, b, yWeb - 0.3f * e, format("tw = %.1f", s.tw), FALSE);
+    pDrawing->OrientedDimension(0, h + 1.6f * e, b, h + 1.6f * e, b, "b = %.0f", kDimension);
+
+    // The upper left root fillet, pointed at from inside the bay; the text
+    // stands on the leader and stops short of the arrow head.
+    if (m_fR > kZero) {
+        const float reach = s.r * (1 - float(std::numbers::sqrt2) / 2);
+        const float x = s.xl - reach, y = h - s.tf - reach;
+        pDrawing->OrientedLabel(x - 1.2f * e, y - 1.2f * e, x, y, nullptr, kLeader);
+        DrawSketchText(pDrawing, x - 1.2f * e, y - 1.2f * e, x - 0.4f * e, y - 0.4f * e, format("r = %.1f", s.r),
+                       TRUE);
+    }
+    pDrawing->PopTextColor();
+    pDrawing->PopBrush();
+    pDrawing->PopPen();
 }

@@ -53,6 +53,11 @@ public:
 
     // ---- Profile ----
     int GetCornerCount() override { return kCornerCount; }
+    // The sketch in millimetres with the lower left corner at the origin;
+    // e, a tenth of the larger outer dimension, leaves room for the
+    // dimensions left of and above the section.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
@@ -112,6 +117,9 @@ protected:
     float m_fIw = 0;
 
 private:
+    void DrawOutline(CQvDrawing* pDrawing) const;
+    void DrawDimensions(CQvDrawing* pDrawing) const;
+
     // The web share a of the interaction: min((A - 2 b tf)/A, 0.5).
     double WebShare() const;
     // The effective class 4 section from the effective web parts and
