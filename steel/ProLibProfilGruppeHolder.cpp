@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "steel/ProLibAsciiLine.h"
 #include "steel/ProLibProfilKjoringRec.h"
 #include "steel/ProLibProfilTabell.h"
 #include "steel/ProLibProfilTabellHolder.h"
@@ -42,14 +43,21 @@ CProLibProfilTabell* CProLibProfilGruppeHolder::FindTable(int nNumber) const
 CProLibProfilTabell* CProLibProfilGruppeHolder::FindTableByCode(const char* pszCode) const
 {
     const CString strCode = pszCode ? pszCode : "";
-    CProLibProfilTabell* pFound = nullptr;
-    const bool bFound = AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+    if (CProLibProfilTabellHolder* pHolder = FindHolderByCode(strCode))
+        return pHolder->GetTable();
+    return strCode.IsEmpty() ? FindTable(-1) : nullptr;
+}
+
+CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindHolderByCode(const CString& strCode) const
+{
+    CProLibProfilTabellHolder* pFound = nullptr;
+    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
         if (pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode) != strCode)
             return false;
-        pFound = pHolder->GetTable();
+        pFound = pHolder;
         return true;
     });
-    return bFound || !strCode.IsEmpty() ? pFound : FindTable(-1);
+    return pFound;
 }
 
 CProLibProfil* CProLibProfilGruppeHolder::GetFirstProfil() const
@@ -68,14 +76,7 @@ CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindOrCreateTable(const CS
         *pbCreated = FALSE;
     if (IsTableCodeRejected(strCode) || !m_pTables)
         return nullptr;
-    CProLibProfilTabellHolder* pFound = nullptr;
-    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
-        if (pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode) != strCode)
-            return false;
-        pFound = pHolder;
-        return true;
-    });
-    if (pFound)
+    if (CProLibProfilTabellHolder* pFound = FindHolderByCode(strCode))
         return pFound;
     const int nNumber = GetFieldInt(fldNumber);
     std::unique_ptr<CQvRecord> pNew(CreateChildRecord(m_pTables, nNumber, -1));
@@ -89,6 +90,31 @@ CProLibProfilTabellHolder* CProLibProfilGruppeHolder::FindOrCreateTable(const CS
     if (pbCreated)
         *pbCreated = TRUE;
     return pHolder;
+}
+
+CProLibProfil* CProLibProfilGruppeHolder::ReadAsciiProfil(const char* pszCode, const char* pszName,
+                                                          const char* pszText, const char* pszValues, int nNumber)
+{
+    CProLibProfilTabellHolder* pFound = FindHolderByCode(pszCode ? pszCode : "");
+    CProLibProfilTabell* pTable = pFound ? pFound->GetTable() : nullptr;
+    return pTable ? pTable->ReadAsciiProfil(pszName, pszText, pszValues, nNumber) : nullptr;
+}
+
+BOOL CProLibProfilGruppeHolder::WriteAscii(CArchive& ar)
+{
+    CProLibAsciiLine::WriteComment(ar, GetFieldString(fldName));
+    BOOL bAll = TRUE;
+    AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+        bAll = pHolder->WriteAscii(ar) && bAll;
+        return false;
+    });
+    return bAll;
+}
+
+void CProLibProfilGruppeHolder::OnSourceNotify(CQvUndoItem* pItem, int nItemKind)
+{
+    if (nItemKind == kNotifyRemoved && m_pTables && m_pTables->GetCount() == 0)
+        RefreshChangeView(0);
 }
 
 void CProLibProfilGruppeHolder::RefreshChangeView(int nKind)

@@ -15,6 +15,8 @@ class CProLibProfilGruppeHolder : public CQvRecord {
     DECLARE_SERIAL(CProLibProfilGruppeHolder)
 public:
     enum : int { fldNumber = 0, fldCode = 1, fldName = 2 };
+    // The notice code of records removed from a list.
+    static constexpr int kNotifyRemoved = 4;
 
     CQvRecordList* GetTableList() const { return m_pTables; }
 
@@ -29,6 +31,13 @@ public:
     // the code is rejected or no holder could be made; *pbCreated tells
     // whether one was.
     CProLibProfilTabellHolder* FindOrCreateTable(const CString& strCode, BOOL* pbCreated);
+    // The profile of a text line in the table of the code (Tabell's
+    // ReadAsciiProfil); none when the group has no such table.
+    CProLibProfil* ReadAsciiProfil(const char* pszCode, const char* pszName, const char* pszText,
+                                   const char* pszValues, int nNumber);
+    // The group's name as three comment lines, then its tables.
+    BOOL WriteAscii(CArchive& ar);
+
     // The group's change view of the kind, when it has one, is set up anew.
     void RefreshChangeView(int nKind);
 
@@ -38,6 +47,8 @@ public:
     // gives the first table.
     CProLibProfilTabell* FindTableByCode(const char* pszCode) const;
     CProLibProfil* GetFirstProfil() const;
+    // The holder whose code (field 1) is the code, exactly; none otherwise.
+    CProLibProfilTabellHolder* FindHolderByCode(const CString& strCode) const;
     // Calls f for every table in list order until it answers true.
     bool AnyTable(const std::function<bool(CProLibProfilTabell*)>& f) const;
     bool AnyHolder(const std::function<bool(CProLibProfilTabellHolder*)>& f) const;
@@ -47,6 +58,8 @@ public:
     CQvRecordList* GetChildListById(int nListId) override;
     int GetChildListId(CQvRecordList* pList) override;
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // A removal that empties the table list sets the group's view up anew.
+    void OnSourceNotify(CQvUndoItem* pItem, int nItemKind) override;
 
 protected:
     int m_nNumber = -1;

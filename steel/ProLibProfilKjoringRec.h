@@ -10,6 +10,8 @@
 
 #include "statics/TekKjoringRec.h"
 
+class CArchive;
+class CProLibAsciiLine;
 class CProLibProfil;
 class CProLibProfilGruppeHolder;
 class CProLibProfilTabell;
@@ -21,6 +23,13 @@ public:
     enum : int { originUnknown = -1, originStandard = 0, originWelded = 1, originEdited = 2 };
     // Ids of the tree's lists.
     enum : int { listTables = 700, listGroups = 701, listProfiles = 710 };
+    // The program type in the header of a table document, and the
+    // extensions of the archive and of the text form.
+    static constexpr int kProgramType = 71;
+    static constexpr const char* kArchiveExtension = ".spr";
+    static constexpr const char* kTextExtension = ".sd";
+    // "Profiltabell (*.spr)" or "Profiltabell (*.sd)".
+    static CString FileFilterText(const char* pszExtension);
 
     // The object as a profile-table root, or none.
     static CProLibProfilKjoringRec* AsProLibProfilKjoringRec(CObject* pObject);
@@ -79,6 +88,24 @@ public:
     // The table of a code, its group and holder created when missing.
     CProLibProfilTabell* FindTableByCode(const char* pszCode);
 
+    // The text form (.sd). Writing: the header line, then every group's
+    // name, every table's name and every profile's line; FALSE when some
+    // profile has no text form.
+    BOOL WriteAsciiFile(CArchive& ar);
+    virtual BOOL WriteAsciiTables(CArchive& ar);
+    // Reading merges a whole file into the tables, or nothing at all: every
+    // line is checked first, then the lines are applied inside one undo
+    // action, which is rolled back when a line's table or profile cannot be
+    // made. A refused file is reported (the line and why) and answers
+    // FALSE. A file of more than kMaxTextFileSize bytes is refused. A
+    // document filled from a text file clears its undo list afterwards.
+    static constexpr unsigned long long kMaxTextFileSize = 32ull << 20;
+    BOOL ReadAsciiFile(CArchive& ar);
+    // One data line, checked and applied (no message); the profile read,
+    // none for a comment, a blank or refused line, or a line whose table or
+    // profile cannot be made.
+    CProLibProfil* ParseAsciiLine(const char* pszLine);
+
     // A new list of the tree by id (700 and 701 plain, 710 a table); none
     // for other ids.
     CQvRecordList* CreateRecordList(int nListId) override;
@@ -107,6 +134,9 @@ protected:
     int m_nOrigin = originUnknown;
 
 private:
+    // The line's group and table (made when missing) and its profile.
+    CProLibProfil* ApplyAsciiLine(const CProLibAsciiLine& line);
+
     // Not stored: editing is off whenever a document is opened.
     BOOL m_bEditingAllowed = FALSE;
     CQvRecordList* m_pGroups = nullptr;

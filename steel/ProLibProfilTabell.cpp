@@ -1,5 +1,6 @@
 #include "steel/ProLibProfilTabell.h"
 
+#include "steel/ProLibAsciiLine.h"
 #include "steel/ProLibProfil.h"
 #include "steel/ProLibProfilGruppeHolder.h"
 #include "steel/ProLibProfilKjoringRec.h"
@@ -47,6 +48,43 @@ CProLibProfil* CProLibProfilTabell::FindEqualProfil(CProLibProfil* pProfil, cons
             return pCandidate;
     }
     return nullptr;
+}
+
+BOOL CProLibProfilTabell::WriteAscii(CArchive& ar)
+{
+    BOOL bAll = TRUE;
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        auto* pProfil = dynamic_cast<CProLibProfil*>(GetNextRecord(pos));
+        const CString strLine = pProfil ? pProfil->WriteTableLine() : CString();
+        if (strLine.IsEmpty())
+            bAll = FALSE;
+        else
+            CProLibAsciiLine::WriteLine(ar, strLine);
+    }
+    return bAll;
+}
+
+CProLibProfil* CProLibProfilTabell::ReadAsciiProfil(const char* pszName, const char* pszText, const char* pszValues,
+                                                    int nNumber)
+{
+    POSITION pos = nullptr;
+    auto* pProfil = dynamic_cast<CProLibProfil*>(FindRecordByStringField(CProLibProfil::fldName, pszName, pos));
+    if (!pProfil) {
+        const POSITION added = AddTail();
+        if (!added)
+            return nullptr;
+        pProfil = dynamic_cast<CProLibProfil*>(GetRecordAt(added));
+        if (!pProfil) {
+            // A holder that makes records of another kind has no profiles.
+            RemoveAtPos(added);
+            return nullptr;
+        }
+    }
+    pProfil->PutFieldString(pszName, 0, nullptr, CProLibProfil::fldName);
+    pProfil->SetFieldString(pszText, CProLibProfil::fldText);
+    pProfil->SetFieldInt(nNumber, CProLibProfil::fldNumber);
+    pProfil->ReadTableLine(pszValues);
+    return pProfil;
 }
 
 BOOL CProLibProfilTabell::ReadProfilFromArchive(CArchive& ar)

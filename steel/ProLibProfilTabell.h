@@ -22,6 +22,14 @@ public:
     // The first profile named strName that equals pProfil in every field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil, const CString& strName) const;
 
+    // Every profile's text line, in table order; FALSE when a profile has
+    // no text form (its line is left out).
+    virtual BOOL WriteAscii(CArchive& ar);
+    // The profile of a text line: the first one with the name, else a new
+    // one from the holder; name, text, number and the values read into it.
+    // None when no profile could be made.
+    CProLibProfil* ReadAsciiProfil(const char* pszName, const char* pszText, const char* pszValues, int nNumber);
+
     // Reads one profile row of the table's archive form; a table class
     // that has no row form says so and reads nothing.
     virtual BOOL ReadProfilFromArchive(CArchive& ar);

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "steel/ProLibAsciiLine.h"
 #include "steel/ProLibProfilKjoringRec.h"
 #include "steel/ProLibProfilTabell.h"
 
@@ -82,6 +83,23 @@ BOOL CProLibProfilTabellHolder::CanCut(CQvChangeView* pView)
 BOOL CProLibProfilTabellHolder::CanPaste(CQvChangeView* pView)
 {
     return m_pTable && m_pTable->CanPaste(pView);
+}
+
+COleDataSource* CProLibProfilTabellHolder::CopyToClipboard()
+{
+    return m_pTable ? m_pTable->CopyToClipboard() : nullptr;
+}
+
+void CProLibProfilTabellHolder::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (m_pTable)
+        m_pTable->PasteFromClipboard(pDataObject);
+}
+
+BOOL CProLibProfilTabellHolder::WriteAscii(CArchive& ar)
+{
+    CProLibAsciiLine::WriteComment(ar, GetFieldString(fldName));
+    return !m_pTable || m_pTable->WriteAscii(ar);
 }
 
 BOOL CProLibProfilTabellHolder::IsViewAvailable(CQvChangeView* pView)

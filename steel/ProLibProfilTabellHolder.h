@@ -19,6 +19,9 @@ public:
     virtual BOOL SetCode(const char* pszCode) { return FALSE; }
     // Reads one profile of its table from an archive.
     virtual BOOL ReadProfilFromArchive(CArchive& ar);
+    // The table's name as three comment lines, then its profiles' lines.
+    BOOL WriteAscii(CArchive& ar);
+
     // The id under which the holder creates and finds its table.
     virtual int GetTableListId() const;
 
@@ -34,6 +37,8 @@ public:
     BOOL CanCut(CQvChangeView* pView) override;
     BOOL CanPaste(CQvChangeView* pView) override;
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 
 protected:
     int m_nNumber = -1;
