@@ -131,7 +131,9 @@ public:
     static double ReducedAxialWithShear(double n, double vy, double vz, double w, int& rFlag);
     // Roots of a x^2 + b x + c = 0, smaller first; FALSE when there is none.
     static BOOL SolveQuadratic(double a, double b, double c, double& rX1, double& rX2);
-    // Diameter of the inscribed circle where two walls meet with radius r.
+    // The junction value of two walls t1, t2 meeting with root radius r:
+    // the larger root of x^2 + 2(3r + t1 + t2) x + r^2 - (r + t1)^2 -
+    // (r + t2)^2 = 0, or t1/2 when there is none.
     static double JunctionDiameter(double t1, double t2, double r);
     // D1 of the I family's flange-to-web junction.
     static double IJunctionDiameter(double tf, double tw, double r);

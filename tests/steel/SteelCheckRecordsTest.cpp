@@ -8,6 +8,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
+#include "steel/HjorneSpenning.h"
 #include "steel/StaalKapSnittRec.h"
 #include "steel/StaalKapStavRec.h"
 #include "steel/StalKapStavResult.h"
@@ -219,8 +220,16 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
 // a bucket; a null link takes 6 bytes.
 TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
 {
+    // The capacity record comes first and so stays unlinked.
+    auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
+    pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
+    pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
     auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
     auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
+    CQvRecordList* pCorners = pPoint->GetCornerList();
+    CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
+    pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
+    pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
     pPoint->SetFieldFloat(0.5f, CStalKapTverrResult::fldN);
     pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
     pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
@@ -235,12 +244,15 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
     std::string bytes = ScratchDir::Read(current);
     const std::int32_t nNumber = 1234567890 + 611;
     bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
-    // Point result: ids 30-21 open the second bucket (after 15 values and
-    // the link). Member result: ids 39-34 open the third (after 15 values,
-    // the link and 16 values).
+    // Capacity: the torsion follows the member link (id 9). Point result:
+    // ids 30-21 open the second bucket (after 15 values and the link).
+    // Member result: ids 39-34 open the third (after 15 values, the link
+    // and 16 values). Corner: the torsion (id 6) comes first.
     for (const auto& [className, nOffset, nLength] :
-         {std::tuple<std::string, int, int>{"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
-          std::tuple<std::string, int, int>{"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4}}) {
+         {std::tuple<std::string, int, int>{"CStaalKapSnittRec", 6, 4},
+          std::tuple<std::string, int, int>{"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
+          std::tuple<std::string, int, int>{"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4},
+          std::tuple<std::string, int, int>{"CHjorneSpenning", 0, 4}}) {
         const std::size_t at = bytes.find(className);
         ASSERT_NE(at, std::string::npos);
         bytes.erase(at + className.size() + nOffset, nLength);
@@ -252,6 +264,14 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
         static_cast<CStalKapTverrResult*>(pOwner->GetChildListById(CStalKapTverrResult::kRecordType)->GetAt(0));
     auto* pOldMember =
         static_cast<CStalKapStavResult*>(pOwner->GetChildListById(CStalKapStavResult::kRecordType)->GetAt(0));
+    auto* pOldCapacity =
+        static_cast<CStaalKapSnittRec*>(pOwner->GetChildListById(QVL_CAPACITYRESULTS)->GetAt(0));
+    EXPECT_EQ(pOldCapacity->GetFieldFloat(CStaalKapSnittRec::fldN), -12.5f);
+    EXPECT_EQ(pOldCapacity->GetFieldFloat(CStaalKapSnittRec::fldT), 0.0f);
+    CQvRecord* pOldCorner = pOldPoint->GetCornerList()->GetAt(0);
+    ASSERT_TRUE(pOldCorner);
+    EXPECT_EQ(pOldCorner->GetFieldFloat(CHjorneSpenning::fldTauVz), 2.5f);
+    EXPECT_EQ(pOldCorner->GetFieldFloat(CHjorneSpenning::fldTauT), 0.0f);
     EXPECT_EQ(pOldPoint->GetFieldFloat(CStalKapTverrResult::fldN), 0.5f);
     EXPECT_EQ(pOldPoint->GetFieldFloat(CStalKapTverrResult::fldBeta), 7.0f);
     EXPECT_EQ(pOldPoint->GetFieldFloat(CStalKapTverrResult::fldArea), 0.0f);

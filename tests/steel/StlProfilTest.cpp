@@ -7,7 +7,10 @@
 #include "steel/StalKapTverrResult.h"
 #include "steel/StlProfil.h"
 
+#include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
+#include "steel/ProLibProfilTabell.h"
+#include "steel/ProLibProfilTabellHolder.h"
 
 #include <gtest/gtest.h>
 
@@ -15,6 +18,22 @@
 #include <cmath>
 #include <numbers>
 #include <vector>
+
+// A table holder with the rolled and hot-finished flags of the steel tables.
+class CTestSteelHolder : public CProLibProfilTabellHolder {
+    DECLARE_DYNAMIC(CTestSteelHolder)
+public:
+    void DoFieldExchange(CQvDataExchange* pDX) override
+    {
+        CProLibProfilTabellHolder::DoFieldExchange(pDX);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bRolled, 3, QVF_DEFAULT, 0, TRUE);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bHotFinished, 4, QVF_DEFAULT, 0, TRUE);
+    }
+    BOOL m_bRolled = TRUE;
+    BOOL m_bHotFinished = TRUE;
+};
+
+IMPLEMENT_DYNAMIC(CTestSteelHolder, CProLibProfilTabellHolder)
 
 namespace {
 
@@ -232,6 +251,31 @@ TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
     EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, 21 * sqrtK + 0.01, 0, beff, alpha), 4);
     EXPECT_FALSE(shape.IsRolled());
     EXPECT_FALSE(shape.IsHotFinished());
+}
+
+TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
+{
+    CTestSteelHolder holder;
+    holder.OnInitNew();
+    auto* pShape = new CTestRectangle;
+    holder.GetTable()->AddTail(pShape);
+    pShape->root = pShape->tip = -100;
+    // Between 21 and 23 eps sqrt(k) of a uniformly compressed outstand.
+    const double ct = 22 * std::sqrt(0.578 / 1.34);
+    struct SCase {
+        BOOL rolled, hot;
+        int nClass;
+        BOOL hotFinished;
+    };
+    for (const SCase& c : {SCase{TRUE, TRUE, 3, TRUE}, SCase{TRUE, FALSE, 3, FALSE}, SCase{FALSE, TRUE, 4, FALSE}}) {
+        SCOPED_TRACE(testing::Message() << c.rolled << c.hot);
+        holder.SetFieldBool(c.rolled, 3);
+        holder.SetFieldBool(c.hot, 4);
+        double beff = 0, alpha = 0;
+        EXPECT_EQ(pShape->IsRolled(), c.rolled);
+        EXPECT_EQ(pShape->IsHotFinished(), c.hotFinished);
+        EXPECT_EQ(pShape->ClassifyOutstandPart(nullptr, 1.0, ct, 0, beff, alpha), c.nClass);
+    }
 }
 
 TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
