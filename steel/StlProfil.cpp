@@ -9,7 +9,6 @@
 #include "steel/StalKapTverrResult.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 #include <functional>
 #include <limits>
@@ -51,13 +50,19 @@ double StressOf(double force, double value)
     return force / value / 1000.0;
 }
 
-// stress / reference, an exhausted capacity where that is not a number.
+// A utilisation that is not a number, or beyond what a float field holds,
+// has exhausted the capacity.
+double Capped(double u)
+{
+    return std::fabs(u) < kNotComputed ? u : kExhausted;
+}
+
+// stress / reference; an exhausted capacity without a reference.
 double Ratio(double stress, double reference)
 {
     if (!(reference > kZero) || !std::isfinite(stress))
         return kExhausted;
-    const double ratio = stress / reference;
-    return std::isfinite(ratio) ? ratio : kExhausted;
+    return Capped(stress / reference);
 }
 
 bool IsElasticTreatment(CStlProfil* pProfil, int nClass)
@@ -361,9 +366,12 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
         return TRUE;
     }
 
-    // What the shape answers is taken as a utilisation only when it is a
-    // number; anything else has exhausted the capacity.
-    const auto checked = [](double u) { return std::isnan(u) ? kExhausted : std::max(u, 0.0); };
+    // What the shape answers is a utilisation, or FLT_MAX where it does not
+    // apply; anything else (not a number, infinite) has exhausted the
+    // capacity.
+    const auto checked = [](double u) {
+        return u == kNotComputed ? u : Capped(std::max(u, 0.0));
+    };
     double mny = kNotComputed;
     double mnz = kNotComputed;
     const double mnvy = checked(ReducedMomentUtilisationY(pForce, n, my, vy, vz, mny));
@@ -373,9 +381,7 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     nCode = R::codeNotSet;
     double b = 0.0;
     if (GetBiaxialExponents(n, mnvy, mnvz, alpha, beta, nCode)) {
-        b = std::pow(mnvy, alpha) + std::pow(mnvz, beta);
-        if (!std::isfinite(b))
-            b = kExhausted;
+        b = Capped(std::pow(mnvy, alpha) + std::pow(mnvz, beta));
     }
     int nFlag = 0;
     const double nv = checked(ReducedAxialUtilisation(pForce, n, vy, vz, nFlag));
@@ -540,13 +546,13 @@ double CStlProfil::WebBucklingFactor(int nFlangeClass)
 }
 
 int CStlProfil::ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
-                                     double& rAlpha)
+                                     double& rAlpha, int nPart)
 {
     double sa = 0.0;
     double sb = 0.0;
     double length = 0.0;
     double offset = 0.0;
-    if (!GetInternalPart(pCorners, 0, sa, sb, length, offset))
+    if (!GetInternalPart(pCorners, nPart, sa, sb, length, offset))
         return 4;
     double alpha = 0.0;
     double psi = 0.0;
@@ -630,8 +636,7 @@ double CStlProfil::UtilisationRatio(double u, double f)
     f = std::min(f, 1.0);
     if (!(f > kZero))
         return kExhausted;
-    const double ratio = u / f;
-    return std::isfinite(ratio) ? ratio : kExhausted;
+    return Capped(u / f);
 }
 
 double CStlProfil::ShearReducedUtilisation(double u, double t)
@@ -640,8 +645,7 @@ double CStlProfil::ShearReducedUtilisation(double u, double t)
         return u;
     if (!(t < 1.0))
         return kExhausted;
-    const double reduced = u / std::sqrt(1.0 - t * t);
-    return std::isfinite(reduced) ? reduced : kExhausted;
+    return Capped(u / std::sqrt(1.0 - t * t));
 }
 
 double CStlProfil::ReducedMomentWithShear(double u, double n, double m, double v, double dWpl, double dAf,
@@ -660,9 +664,9 @@ double CStlProfil::ReducedMomentWithShear(double u, double n, double m, double v
     const double s = 2.0 * v - 1.0;
     const double denominator = mf + (1.0 - s * s) * (mn - mf);
     const double reduced = dM / denominator;
-    if (!std::isfinite(reduced) || !(std::fabs(denominator) > kZero) || reduced < 0.0)
+    if (!(std::fabs(denominator) > kZero) || reduced < 0.0)
         return kExhausted;
-    return reduced;
+    return Capped(reduced);
 }
 
 double CStlProfil::ReducedAxialWithShear(double n, double vy, double vz, double w, int& rFlag)

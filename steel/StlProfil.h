@@ -118,7 +118,9 @@ public:
     static int InternalClassLimits(double dCt, double dEps, double dAlpha, double dPsi);
     static int OutstandClassLimits(double dCt, double dEps, double dAlpha, double dSqrtK, int nTipFlag, BOOL bRolled);
     static double WebBucklingFactor(int nFlangeClass);
-    int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2, double& rAlpha);
+    // Internal part nPart (the hat and the hollow sections have four).
+    int ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
+                             double& rAlpha, int nPart = 0);
     int ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff, double& rAlpha);
     // Gross values into fields 21 (A), 22 (Iy), 23 (Iz); 0 into 24 and 25.
     void FillSectionFields(CStalKapTverrResult* pResult);

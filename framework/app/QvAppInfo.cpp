@@ -40,6 +40,13 @@ int CQvAppInfo::GetLanguageId() const
     return std::atoi(number);
 }
 
+CString CQvAppInfo::GetLanguageName() const
+{
+    CString name;
+    AfxExtractSubString(name, AfxLoadString(IDS_LANGUAGE), 1);
+    return name;
+}
+
 CString CQvAppInfo::GetNormDescription() const
 {
     // String 27013 belongs to the program's own resources.

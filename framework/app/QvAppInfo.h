@@ -36,6 +36,8 @@ public:
     virtual int GetNormId() const { return 1; }
     // The number before the line break of string 27012 ("1043\nNorsk").
     virtual int GetLanguageId() const;
+    // The text after the line break of string 27012 ("Norsk").
+    virtual CString GetLanguageName() const;
     virtual int GetFormatVersion() const { return kFormatVersion; }
     // At most three characters.
     virtual CString GetUserInitials() const { return CString(); }
@@ -79,6 +81,11 @@ public:
     virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
     // The document information dialog, modal.
     virtual void ShowDocumentInfo(CQvDocument& document) {}
+    // The page set-up of the document's printout, modal; it takes over
+    // the edited values on OK.
+    virtual void ShowPageSetup(CQvDocument& document) {}
+    // The main window prints the document, or shows its print preview.
+    virtual void PrintDocument(CQvDocument& document, BOOL bPreview) {}
 
 private:
     friend class CQvAppInfoScope;

@@ -1,5 +1,7 @@
 #include "framework/app/QvWinApp.h"
 
+#include "framework/dialogs/DocumentInfoDialog.h"
+#include "framework/dialogs/QvCalcDialog.h"
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/settings/AppUserFile.h"
@@ -7,10 +9,14 @@
 #include "platform/core/AppProfile.h"
 #include "platform/core/Environment.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/SplashWnd.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <cstdlib>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CQvWinApp, CWinApp)
@@ -37,6 +43,71 @@ void CQvWinApp::CAppInfo::EndWaitCursor()
     CWaitCursor::End();
 }
 
+// The application's naming, which the program layers may change.
+namespace {
+
+template <typename... Args>
+CString Ask(CQvWinApp& app, void (CQvWinApp::*pfn)(CString&, Args...), Args... args)
+{
+    CString text;
+    (app.*pfn)(text, args...);
+    return text;
+}
+
+} // namespace
+
+CString CQvWinApp::CAppInfo::GetDocumentFileStem() const
+{
+    return Ask(m_app, &CQvWinApp::GetDocumentFileStem);
+}
+
+CString CQvWinApp::CAppInfo::GetDocumentTypeName() const
+{
+    return Ask(m_app, &CQvWinApp::GetDocumentTypeName);
+}
+
+CString CQvWinApp::CAppInfo::GetFileExtension(BOOL bOwn) const
+{
+    return Ask(m_app, &CQvWinApp::GetFileExtension, bOwn);
+}
+
+CString CQvWinApp::CAppInfo::GetFilterText(BOOL bOwn) const
+{
+    return Ask(m_app, &CQvWinApp::GetFilterText, bOwn);
+}
+
+CString CQvWinApp::CAppInfo::GetModuleKey() const
+{
+    return Ask(m_app, &CQvWinApp::GetModuleKey);
+}
+
+CString CQvWinApp::CAppInfo::GetDocumentTypeTitle() const
+{
+    return Ask(m_app, &CQvWinApp::GetDocumentTypeTitle);
+}
+
+void CQvWinApp::CAppInfo::EnableMainWindow(BOOL bEnable)
+{
+    if (CWnd* pMain = m_app.m_pMainWnd; pMain && pMain->GetSafeHwnd())
+        pMain->EnableWindow(bEnable);
+}
+
+void CQvWinApp::CAppInfo::SetMainWindowFocus()
+{
+    if (CWnd* pMain = m_app.m_pMainWnd; pMain && pMain->GetSafeHwnd())
+        pMain->SetFocus();
+}
+
+std::unique_ptr<CQvCalcWindow> CQvWinApp::CAppInfo::CreateCalcDialog(BOOL bCancelAllowed)
+{
+    return CQvCalcDialog::Open(bCancelAllowed);
+}
+
+void CQvWinApp::CAppInfo::ShowDocumentInfo(CQvDocument& document)
+{
+    CDocumentInfoDialog(document).DoModal();
+}
+
 CQvWinApp::CQvWinApp(int nProgramType, int nNormId, int nFlags)
     : m_frameworkResources(QvFrameworkResources()), m_nProgramType(nProgramType), m_nNormId(nNormId), m_nFlags(nFlags), m_info(*this), m_infoScope(m_info)
 {
@@ -46,19 +117,22 @@ CQvWinApp::~CQvWinApp() = default;
 
 BOOL CQvWinApp::InitInstance()
 {
+    if (const UINT nBitmap = GetSplashBitmapId())
+        CSplashWnd::ShowSplash(nBitmap, kSplashMillis); // closes itself
     CWaitCursor wait;
+    m_nDataGroupFormat = RegisterClipboardFormat(kDataGroupFormat);
     // Loaded now so that it can still be shown when memory runs out.
-    m_strOutOfMemory = AfxLoadString(IDS_OUT_OF_MEMORY);
+    m_strOutOfMemory = AfxLoadString(IDS_MEMORY_EXCEPTION);
     if (m_strOutOfMemory.IsEmpty())
         return FALSE;
     CString dir;
-    if (!AfxGetStartDirectory(dir)) {
+    if (!QueryStartDirectory(dir)) {
         AfxMessageBox(IDS_NO_START_DIRECTORY, MB_ICONERROR);
         return FALSE;
     }
     m_strStartDirectory = dir;
     // A program file in the root has no usable module directory.
-    if (!AfxGetModuleDirectory(dir) || WithoutTrailingSeparator(dir).IsEmpty()) {
+    if (!QueryModuleDirectory(dir) || WithoutTrailingSeparator(dir).IsEmpty()) {
         AfxMessageBox(IDS_NO_MODULE_DIRECTORY, MB_ICONERROR);
         return FALSE;
     }
@@ -144,4 +218,140 @@ CDocument* CQvWinApp::OpenStartDocument()
     if (m_pRecentFileList && m_pRecentFileList->GetSize() > 0 && !(*m_pRecentFileList)[0].IsEmpty())
         return OpenDocumentFile(CString((*m_pRecentFileList)[0]));
     return nullptr;
+}
+
+BOOL CQvWinApp::QueryStartDirectory(CString& rDir)
+{
+    return AfxGetStartDirectory(rDir);
+}
+
+BOOL CQvWinApp::QueryModuleDirectory(CString& rDir)
+{
+    return AfxGetModuleDirectory(rDir);
+}
+
+CDocument* CQvWinApp::GetActiveDocument()
+{
+    auto* pMain = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    if (!pMain || !pMain->GetSafeHwnd())
+        return nullptr;
+    CFrameWnd* pActive = pMain->GetActiveFrame();
+    return pActive && pActive != pMain ? pActive->GetActiveDocument() : nullptr;
+}
+
+void CQvWinApp::GetDocumentTypeName(CString& rText)
+{
+    rText = AfxLoadString(IDS_DOCUMENT_TYPE_NAME);
+}
+
+void CQvWinApp::GetFilterText(CString& rText, BOOL bOwnExtension)
+{
+    CString name, ext;
+    GetDocumentTypeName(name);
+    GetFileExtension(ext, bOwnExtension);
+    rText = name + " (*" + ext + ")";
+}
+
+void CQvWinApp::GetDocumentFileStem(CString& rText)
+{
+    rText = AfxLoadString(IDS_DOCUMENT_FILE_STEM);
+}
+
+void CQvWinApp::GetFileExtension(CString& rText, BOOL bOwnExtension)
+{
+    rText = m_info.CQvAppInfo::GetFileExtension(bOwnExtension);
+}
+
+void CQvWinApp::GetModuleKey(CString& rText)
+{
+    rText.Format("VantoModul%d", m_nProgramType);
+}
+
+void CQvWinApp::GetDocumentTypeTitle(CString& rText)
+{
+    CString name;
+    GetDocumentTypeName(name);
+    rText = AfxGetAppName() + " " + name;
+}
+
+CString CQvWinApp::GetLanguageName() const
+{
+    CString name;
+    AfxExtractSubString(name, AfxLoadString(IDS_LANGUAGE), 1);
+    return name;
+}
+
+void CQvWinApp::ShowStatusMessage(UINT nId, BOOL bKeepLast, BOOL bRepaint)
+{
+    auto* pMain = dynamic_cast<CFrameWnd*>(m_pMainWnd);
+    if (!pMain || !pMain->GetSafeHwnd())
+        return;
+    pMain->SetMessageText(nId);
+    if (bKeepLast)
+        pMain->m_nIDLastMessage = nId;
+    if (CWnd* pBar = pMain->GetMessageBar(); pBar && bRepaint)
+        pBar->UpdateWindow();
+}
+
+void CQvWinApp::ShowOutOfMemory(BOOL bAllowCancel)
+{
+    const UINT nType = MB_SYSTEMMODAL | MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK);
+    if (AfxMessageBox(m_strOutOfMemory.IsEmpty() ? AfxLoadString(IDS_MEMORY_EXCEPTION) : m_strOutOfMemory, nType) ==
+        IDCANCEL)
+        std::_Exit(EXIT_FAILURE);
+}
+
+BOOL CQvWinApp::SaveAllModified()
+{
+    for (CQvMultiDocTemplate* pTemplate : CQvMultiDocTemplate::GetTemplates()) {
+        const std::vector<CQvDocument*> documents = pTemplate->GetDocuments();
+        for (CQvDocument* pDocument : documents)
+            if (!pDocument->SaveModified())
+                return FALSE;
+    }
+    return TRUE;
+}
+
+void CQvWinApp::CloseAllDocuments(BOOL)
+{
+    for (CQvMultiDocTemplate* pTemplate : CQvMultiDocTemplate::GetTemplates()) {
+        const std::vector<CQvDocument*> documents = pTemplate->GetDocuments();
+        for (CQvDocument* pDocument : documents)
+            pDocument->OnCloseDocument();
+    }
+}
+
+BOOL CQvWinApp::CheckDocumentHeader(const char* pszPath)
+{
+    // Belongs to no template and is never deleted by itself.
+    CQvDocument document;
+    document.SetAutoDelete(FALSE);
+    return document.ReadHeaderOnly(pszPath, TRUE);
+}
+
+CQvMultiDocTemplate* CQvWinApp::FindDocTemplate(const CRuntimeClass* pFrameClass,
+                                                const CRuntimeClass* pViewClass) const
+{
+    for (CQvMultiDocTemplate* pTemplate : CQvMultiDocTemplate::GetTemplates())
+        if (pTemplate->GetFrameClass() == pFrameClass && pTemplate->GetViewClass() == pViewClass)
+            return pTemplate;
+    return nullptr;
+}
+
+CQvMultiDocTemplate* CQvWinApp::GetFirstDocTemplate() const
+{
+    return CQvMultiDocTemplate::GetFirstTemplate();
+}
+
+CObject* CQvWinApp::LookupDrawViewData(UINT nTemplateId) const
+{
+    const auto it = m_drawViewData.find(nTemplateId & 0xFFFF);
+    return it == m_drawViewData.end() ? nullptr : it->second.get();
+}
+
+void CQvWinApp::SetDrawViewData(UINT nTemplateId, CObject* pData)
+{
+    std::unique_ptr<CObject>& slot = m_drawViewData[nTemplateId & 0xFFFF];
+    if (slot.get() != pData)
+        slot.reset(pData);
 }

@@ -16,8 +16,11 @@
 #include "platform/core/LargeStack.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/View.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <new>
 #include <utility>
@@ -322,6 +325,29 @@ BOOL CQmtDocument::OpenFrame()
     return TRUE;
 }
 
+void CQmtDocument::UpdateFrameCounts()
+{
+    // The frames of the visible views, each once, in view order.
+    std::vector<CFrameWnd*> frames;
+    for (CView* pView : GetViews()) {
+        if (!pView->GetSafeHwnd() || !pView->IsWindowVisible())
+            continue;
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+            frames.push_back(pFrame);
+    }
+    int nFrames = 0;
+    for (CFrameWnd* pFrame : frames)
+        pFrame->m_nWindow = IsNumberedFrame(pFrame) ? ++nFrames : -1;
+    for (CFrameWnd* pFrame : frames) {
+        if (pFrame->m_nWindow <= 0)
+            continue;
+        if (nFrames == 1)
+            pFrame->m_nWindow = 0;
+        pFrame->OnUpdateFrameTitle(TRUE);
+    }
+}
+
 void CQmtDocument::ReadFileTime(const char* pszPathName)
 {
     CFileStatus status;
@@ -400,58 +426,59 @@ void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex)
 
 // Commands.
 
+BEGIN_MESSAGE_MAP(CQmtDocument, CQvDocument)
+    ON_COMMAND(ID_FILE_SAVE, OnFileSave)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE, OnUpdateFileSave)
+    ON_COMMAND(ID_FILE_SAVE_AS, OnFileSaveAs)
+    ON_UPDATE_COMMAND_UI(ID_FILE_SAVE_AS, OnUpdateEnabled)
+    ON_COMMAND(ID_FILE_CLOSE, OnFileClose)
+    ON_UPDATE_COMMAND_UI(ID_FILE_CLOSE, OnUpdateEnabled)
+    ON_COMMAND(ID_DOCUMENT_INFO, OnDocumentInfo)
+    ON_UPDATE_COMMAND_UI(ID_DOCUMENT_INFO, OnUpdateEnabled)
+    ON_COMMAND(ID_PRINT_CONTENTS, OnPrintContents)
+    ON_UPDATE_COMMAND_UI(ID_PRINT_CONTENTS, OnUpdateEnabled)
+    ON_COMMAND(ID_FILE_PAGE_SETUP, OnFilePageSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PAGE_SETUP, OnUpdateEnabled)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT, OnUpdateEnabled)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_PREVIEW, OnUpdateEnabled)
+    ON_COMMAND(ID_EDIT_UNDO, OnEditUndo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
+    ON_COMMAND(ID_EDIT_REDO, OnEditRedo)
+    ON_UPDATE_COMMAND_UI(ID_EDIT_REDO, OnUpdateEditRedo)
+    ON_COMMAND(ID_CALCULATION, OnCalculation)
+    ON_UPDATE_COMMAND_UI(ID_CALCULATION, OnUpdateCalculation)
+END_MESSAGE_MAP()
+
 BOOL CQmtDocument::OnCommand(UINT nID)
 {
-    switch (nID) {
-    case ID_FILE_SAVE:
-        OnFileSave();
-        return TRUE;
-    case ID_FILE_SAVE_AS:
-        OnFileSaveAs();
-        return TRUE;
-    case ID_FILE_CLOSE:
-        OnFileClose();
-        return TRUE;
-    case ID_DOCUMENT_INFO:
-        OnDocumentInfo();
-        return TRUE;
-    case ID_EDIT_UNDO:
-        OnEditUndo();
-        return TRUE;
-    case ID_EDIT_REDO:
-        OnEditRedo();
-        return TRUE;
-    case ID_CALCULATION:
-        OnCalculation();
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return OnCmdMsg(nID, CN_COMMAND, nullptr, nullptr);
 }
 
 BOOL CQmtDocument::OnUpdateCommand(CCmdUI* pCmdUI)
 {
-    switch (pCmdUI->m_nID) {
-    case ID_FILE_SAVE:
-        OnUpdateFileSave(pCmdUI);
-        return TRUE;
-    case ID_FILE_SAVE_AS:
-    case ID_FILE_CLOSE:
-    case ID_DOCUMENT_INFO:
-        pCmdUI->Enable(TRUE);
-        return TRUE;
-    case ID_EDIT_UNDO:
-        OnUpdateEditUndo(pCmdUI);
-        return TRUE;
-    case ID_EDIT_REDO:
-        OnUpdateEditRedo(pCmdUI);
-        return TRUE;
-    case ID_CALCULATION:
-        OnUpdateCalculation(pCmdUI);
-        return TRUE;
-    default:
-        return FALSE;
-    }
+    return OnCmdMsg(pCmdUI->m_nID, CN_UPDATE_COMMAND_UI, pCmdUI, nullptr);
+}
+
+void CQmtDocument::OnUpdateEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
+void CQmtDocument::OnFilePageSetup()
+{
+    CQvAppInfo::Get().ShowPageSetup(*this);
+}
+
+void CQmtDocument::OnFilePrint()
+{
+    CQvAppInfo::Get().PrintDocument(*this, FALSE);
+}
+
+void CQmtDocument::OnFilePrintPreview()
+{
+    CQvAppInfo::Get().PrintDocument(*this, TRUE);
 }
 
 void CQmtDocument::OnFileSave()

@@ -18,6 +18,7 @@
 #include <vector>
 
 class CCmdUI;
+class CFrameWnd;
 class CKjoringRecord;
 class CQvChangeView;
 class CQvRecord;
@@ -34,6 +35,9 @@ public:
         ID_FILE_CLOSE = 57602,
         ID_FILE_SAVE = 57603,
         ID_FILE_SAVE_AS = 57604,
+        ID_FILE_PAGE_SETUP = 57605,
+        ID_FILE_PRINT = 57607,
+        ID_FILE_PRINT_PREVIEW = 57609,
         ID_EDIT_UNDO = 57643,
         ID_EDIT_REDO = 57644,
     };
@@ -106,11 +110,15 @@ public:
     // Asks 61699 when the document is modified: Yes saves (a failed save
     // answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
     // kept in every case; it goes with the document when it closes.
-    virtual BOOL SaveModified();
+    BOOL SaveModified() override;
     void Serialize(CArchive& ar) override;
 
-    // Numbers the frames of the document; the window layer fills it.
-    virtual void UpdateFrameCounts() {}
+    // Numbers the frames of the visible views 1, 2, ... in view order and
+    // updates their titles ("qvdok1:2"); a single numbered frame shows no
+    // number. Frames that IsNumberedFrame refuses keep -1.
+    void UpdateFrameCounts() override;
+    // Graphics frames are not numbered; the layer that has them says so.
+    virtual BOOL IsNumberedFrame(CFrameWnd* pFrame) { return TRUE; }
     // A frame for the document through its template; FALSE without root
     // record or template, or (after the out-of-memory message) when no
     // frame can be made.
@@ -128,11 +136,18 @@ public:
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     void SetWarningsOn(BOOL bOn) { m_bWarningsOn = bOn; }
 
-    // Commands: OnCommand runs the handler of a command and answers FALSE
-    // for a command that is not the document's; OnUpdateCommand sets its
-    // menu item likewise.
+    // Commands (the document's message map): OnCommand runs the handler of
+    // a command and answers FALSE for a command that is not the document's;
+    // OnUpdateCommand sets its menu item likewise.
     BOOL OnCommand(UINT nID);
     BOOL OnUpdateCommand(CCmdUI* pCmdUI);
+    // The printout's contents: the program layers handle it.
+    virtual void OnPrintContents() {}
+    // The page set-up and printing belong to the printing layer and the
+    // main window; the application reaches them.
+    virtual void OnFilePageSetup();
+    virtual void OnFilePrint();
+    virtual void OnFilePrintPreview();
     void OnFileSave();
     void OnFileSaveAs();
     void OnFileClose();
@@ -144,6 +159,9 @@ public:
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
     void OnUpdateEditRedo(CCmdUI* pCmdUI);
     void OnUpdateCalculation(CCmdUI* pCmdUI);
+    void OnUpdateEnabled(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
 
 private:
     class CCalcDialogScope;

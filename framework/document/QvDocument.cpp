@@ -142,6 +142,13 @@ BOOL CQvDocument::OnSaveDocument(const char* pszPathName)
 
 void CQvDocument::OnCloseDocument()
 {
+    {
+        // The document outlives its frames, whose views leave it one by one.
+        const BOOL bAutoDelete = m_bAutoDelete;
+        m_bAutoDelete = FALSE;
+        CDocument::OnCloseDocument();
+        m_bAutoDelete = bAutoDelete;
+    }
     DeleteContents();
     if (m_bAutoDelete)
         delete this;

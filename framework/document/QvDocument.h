@@ -50,8 +50,9 @@ public:
     // and the document modified, and is reported (27347 and the cause for a
     // file error).
     virtual BOOL OnSaveDocument(const char* pszPathName);
-    // Clears the contents, then deletes the document when it deletes itself.
-    virtual void OnCloseDocument();
+    // Destroys the document's frames, clears the contents, then deletes the
+    // document when it deletes itself.
+    void OnCloseDocument() override;
     virtual void DeleteContents() {}
     // Saves under the path, asking the application for a name when there is
     // none (or for save as); bReplace: the document takes the new name.

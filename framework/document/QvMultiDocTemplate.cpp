@@ -4,6 +4,9 @@
 #include "framework/document/QvDocument.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/WinApp.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
@@ -39,6 +42,11 @@ CQvMultiDocTemplate::~CQvMultiDocTemplate()
 CQvMultiDocTemplate* CQvMultiDocTemplate::GetFirstTemplate()
 {
     return Templates().empty() ? nullptr : Templates().front();
+}
+
+const std::vector<CQvMultiDocTemplate*>& CQvMultiDocTemplate::GetTemplates()
+{
+    return Templates();
 }
 
 void CQvMultiDocTemplate::AddDocument(CQvDocument* pDocument)
@@ -100,6 +108,29 @@ CQvDocument* CQvMultiDocTemplate::OpenDocumentFile(const char* pszPathName, BOOL
         return nullptr;
     ++m_nUntitledCount;
     return pDocument.release();
+}
+
+BOOL CQvMultiDocTemplate::CreateFrame(CQvDocument* pDocument)
+{
+    CWnd* pMain = AfxGetMainWnd();
+    if (!m_pFrameClass || !m_pViewClass || !pMain || !pMain->GetSafeHwnd())
+        return TRUE;
+    CObject* pObject = m_pFrameClass->CreateObject();
+    if (!pObject || !pObject->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+        delete pObject;
+        return FALSE;
+    }
+    auto* pFrame = static_cast<CFrameWnd*>(pObject);
+    CCreateContext context;
+    context.m_pNewViewClass = m_pViewClass;
+    context.m_pCurrentDoc = pDocument;
+    // Once its window exists the frame deletes itself when it is destroyed.
+    if (!pFrame->LoadFrame(m_nIDResource, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, pMain, &context)) {
+        delete pFrame;
+        return FALSE;
+    }
+    pFrame->InitialUpdateFrame(pDocument, TRUE);
+    return TRUE;
 }
 
 BOOL CQvMultiDocTemplate::GetDocString(CString& rString, int nIndex) const

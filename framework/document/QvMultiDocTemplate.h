@@ -5,9 +5,10 @@
 // registry strings from the application. It keeps the documents it made
 // (not owned: a document deletes itself when it closes).
 //
-// The windows of a document come with the window layer: OpenFrame is the
-// point where a frame for a document is created; without windows a
-// document has no frame and OpenFrame succeeds.
+// OpenFrame is the point where a frame for a document is created: a frame
+// of the template's frame class with a view of its view class, inside the
+// main window. Without those classes or a main window a document has no
+// frame, and OpenFrame succeeds.
 
 #include "platform/core/String.h"
 #include "platform/ui/CmdTarget.h"
@@ -52,8 +53,9 @@ public:
     // and the running number; with bMakeVisible it is initialised
     // (OnNewDocument). Message 61700 when no document can be created.
     virtual CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
-    // A frame for the document; FALSE when none can be created.
-    virtual BOOL CreateFrame(CQvDocument* pDocument) { return TRUE; }
+    // A frame for the document, shown and given its first update; FALSE
+    // when none can be created.
+    virtual BOOL CreateFrame(CQvDocument* pDocument);
 
     // Only the application's first template answers, from the application:
     // 1 the document name, 3 and 4 the filter name and extension (the
@@ -68,6 +70,8 @@ public:
 
     // The first template that exists (the application's first).
     static CQvMultiDocTemplate* GetFirstTemplate();
+    // Every template, in the order they were made.
+    static const std::vector<CQvMultiDocTemplate*>& GetTemplates();
 
 private:
     UINT m_nIDResource;

@@ -1,6 +1,7 @@
 #include "platform/ui/Document.h"
 
 #include "platform/core/Debug.h"
+#include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 
 #include <algorithm>
@@ -47,5 +48,31 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
     for (CView* pView : snapshot) {
         if (pView != pSender && HasView(pView))
             pView->OnUpdate(pSender, lHint, pHint);
+    }
+}
+
+bool CDocument::HasOtherFrame(const CFrameWnd* pFrame) const
+{
+    return std::any_of(m_views.begin(), m_views.end(), [pFrame](const CView* pView) {
+        const CFrameWnd* pViewFrame = pView->GetParentFrame();
+        return pViewFrame && pViewFrame != pFrame;
+    });
+}
+
+BOOL CDocument::CanCloseFrame(CFrameWnd* pFrame)
+{
+    return HasOtherFrame(pFrame) ? TRUE : SaveModified();
+}
+
+void CDocument::OnCloseDocument()
+{
+    // A frame takes its views with it; each pass destroys one frame.
+    while (!m_views.empty()) {
+        CView* pView = m_views.front();
+        CFrameWnd* pFrame = pView->GetParentFrame();
+        if (pFrame && pFrame->GetSafeHwnd())
+            pFrame->DestroyWindow();
+        if (!m_views.empty() && m_views.front() == pView)
+            RemoveView(pView); // a view without a frame just leaves
     }
 }

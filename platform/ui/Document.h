@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CFrameWnd;
 class CView;
 
 class CDocument : public CCmdTarget {
@@ -42,6 +43,20 @@ public:
 
     // Called after a view joined or left.
     virtual void OnChangedViewList() {}
+
+    // Whether pFrame may close: always when another frame shows the
+    // document too, else only when SaveModified agrees.
+    virtual BOOL CanCloseFrame(CFrameWnd* pFrame);
+    // Asked before the document's last frame closes; FALSE keeps it open.
+    virtual BOOL SaveModified() { return TRUE; }
+    // Closes the document: the frames of its views are destroyed. The
+    // framework's documents add clearing and deleting themselves.
+    virtual void OnCloseDocument();
+    // Numbers the frames that show the document (CFrameWnd::m_nWindow) and
+    // updates their titles; nothing by default.
+    virtual void UpdateFrameCounts() {}
+    // Whether a frame other than pFrame shows one of the document's views.
+    bool HasOtherFrame(const CFrameWnd* pFrame) const;
 
 private:
     CString m_strTitle;

@@ -152,7 +152,7 @@ void CFrameWnd::ActivateFrame(int nCmdShow)
         w->window()->raise();
 }
 
-void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
+void CFrameWnd::InitialUpdateFrame(CDocument* pDoc, BOOL bMakeVisible)
 {
     CView* pView = GetActiveView();
     if (!pView) {
@@ -166,6 +166,9 @@ void CFrameWnd::InitialUpdateFrame(CDocument*, BOOL bMakeVisible)
         if (CView* pActive = GetActiveView())
             pActive->OnActivateView(TRUE, pActive, pActive);
     }
+    // The frame may be the document's second: the numbers change.
+    if (pDoc)
+        pDoc->UpdateFrameCounts();
     OnUpdateFrameTitle(TRUE);
 }
 
@@ -350,6 +353,19 @@ void CFrameWnd::OnClose()
         pApp->CloseAllDocuments(FALSE);
         if (!IsWindow(hWnd))
             return;
+        DestroyWindow();
+        return;
+    }
+    // A document frame: its document may refuse, and the document's last
+    // frame closes the document, which destroys the frame.
+    if (CDocument* pDocument = GetActiveDocument()) {
+        if (!pDocument->CanCloseFrame(this))
+            return;
+        if (!pDocument->HasOtherFrame(this)) {
+            pDocument->OnCloseDocument();
+            if (!IsWindow(hWnd))
+                return;
+        }
     }
     DestroyWindow();
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvFrameWindow_p.h"
 
+#include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QStyle>
@@ -34,6 +35,23 @@ QMdiSubWindow* SubWindowOf(const CWnd* pChild)
     return w ? qobject_cast<QMdiSubWindow*>(w->parentWidget()) : nullptr;
 }
 
+// Keeps a document frame's last normal rectangle on its sub-window, for
+// the placement of a maximised or minimised frame.
+class QvNormalGeometryKeeper : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        if (sub && (event->type() == QEvent::Move || event->type() == QEvent::Resize) &&
+            !(sub->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized)))
+            sub->setProperty("qvNormalGeometry", sub->geometry());
+        return false;
+    }
+};
+
 } // namespace
 
 // The client area is a QMdiArea; document frames become its sub-windows.
@@ -61,6 +79,7 @@ public:
             QMdiSubWindow* sub = m_area->addSubWindow(child);
             sub->setAttribute(Qt::WA_DeleteOnClose, false); // the child frame decides
             sub->hide();
+            sub->installEventFilter(new QvNormalGeometryKeeper(sub));
             return;
         }
         child->setParent(m_area);

@@ -7,6 +7,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QResizeEvent>
 #include <QTimer>
 #include <QUrl>
@@ -199,6 +200,23 @@ bool QvWindow::eventFilter(QObject* watched, QEvent* event)
         if (!press || key->text().isEmpty() || !key->text()[0].isPrint() || !CWnd::FromHandle(hWnd))
             return false;
         return !DispatchFromToolkit(pWnd, WM_CHAR, WPARAM(key->text()[0].unicode()), 1);
+    }
+    case QEvent::MouseButtonDblClick: {
+        // Told to the window; the toolkit's own handling follows.
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        const UINT message = mouse->button() == Qt::LeftButton    ? WM_LBUTTONDBLCLK
+                             : mouse->button() == Qt::RightButton ? WM_RBUTTONDBLCLK
+                                                                  : 0;
+        if (!message)
+            return false;
+        WPARAM keys = 0;
+        keys |= (mouse->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
+        keys |= (mouse->buttons() & Qt::RightButton) ? MK_RBUTTON : 0;
+        keys |= (mouse->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0;
+        keys |= (mouse->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0;
+        const QPoint pos = mouse->position().toPoint();
+        DispatchFromToolkit(pWnd, message, keys, MAKELPARAM(WORD(pos.x()), WORD(pos.y())));
+        return false;
     }
     case QEvent::DragEnter:
     case QEvent::DragMove: {

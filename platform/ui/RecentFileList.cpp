@@ -1,5 +1,6 @@
 #include "platform/ui/RecentFileList.h"
 
+#include "platform/core/Environment.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Menu.h"
 
@@ -39,10 +40,17 @@ void CRecentFileList::UpdateMenu(CCmdUI* pCmdUI)
     }
     for (std::size_t i = 0; i < m_names.size(); ++i)
         pMenu->DeleteMenu(m_nStart + UINT(i), MF_BYCOMMAND);
+    // Files in the current directory are shown by their names alone.
+    CString currentDir;
+    if (AfxGetCurrentDirectory(currentDir) && currentDir.Right(1) != "/")
+        currentDir += '/';
     UINT nIndex = pCmdUI->m_nIndex;
     for (std::size_t i = 0; i < m_names.size() && !m_names[i].IsEmpty(); ++i) {
+        CString shown = m_names[i];
+        if (!currentDir.IsEmpty() && shown.Left(currentDir.GetLength()) == currentDir)
+            shown = shown.Mid(currentDir.GetLength());
         CString text;
-        text.Format("&%d %s", int(i + 1), m_names[i].c_str());
+        text.Format("&%d %s", int(i + 1), shown.c_str());
         pMenu->InsertMenu(nIndex++, MF_BYPOSITION | MF_STRING, m_nStart + UINT(i), text);
     }
     // The menu update goes on after the inserted items.

@@ -23,7 +23,8 @@ public:
     void Remove(int nIndex);
     // The update handler of the recent-file items: the placeholder item is
     // disabled while the list is empty, else the items of the entries
-    // replace the recent-file items of the menu.
+    // replace the recent-file items of the menu (a file in the current
+    // directory shown without it).
     void UpdateMenu(CCmdUI* pCmdUI);
 
 private:

@@ -53,6 +53,15 @@ void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BO
     QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
 }
 
+void CUiTest::DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    QTest::mouseDClick(w, bLeft ? Qt::LeftButton : Qt::RightButton, bControl ? Qt::ControlModifier : Qt::NoModifier,
+                       w->rect().center());
+}
+
 void CUiTest::CloseWindow(CWnd* pWnd)
 {
     if (QWidget* w = QvWindow::WidgetOf(pWnd))

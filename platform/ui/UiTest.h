@@ -40,6 +40,9 @@ public:
     static void Focus(CWnd* pWnd);
     // A click on a button control.
     static void Click(CWnd* pButton);
+    // A double-click of the left (else the right) mouse button in the middle
+    // of the window, with the Control key held as asked.
+    static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

@@ -1,9 +1,15 @@
 #include "platform/ui/View.h"
 
+#include "platform/gfx/DC.h"
+#include "platform/gfx/QtPainterDevice.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/QvWindow_p.h"
+
+#include <QPainter>
+
+#include <memory>
 
 IMPLEMENT_DYNAMIC(CView, CWnd)
 
@@ -91,6 +97,18 @@ void CView::LeaveFrame()
 void CView::PostNcDestroy()
 {
     delete this;
+}
+
+void CView::OnPaint()
+{
+    QWidget* w = QvWindow::WidgetOf(this);
+    if (!w)
+        return;
+    QPainter painter(w);
+    painter.fillRect(w->rect(), w->palette().color(QPalette::Base));
+    const int nDpi = w->logicalDpiY() > 0 ? w->logicalDpiY() : 96;
+    CDC dc(std::make_unique<CQtPainterDevice>(&painter, w, QvDeviceMetrics::ForArea(w->width(), w->height(), nDpi, nDpi)));
+    OnDraw(&dc);
 }
 
 QvWindow* CView::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)

@@ -44,6 +44,9 @@ protected:
     // Joins the document of the creation context.
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
     void OnDestroy() override;
+    // Clears the view to the window colour and lets OnDraw paint on a
+    // device context over it.
+    void OnPaint() override;
     void PostNcDestroy() override;
     QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;
 

@@ -43,6 +43,10 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_INITMENUPOPUP = 0x0117; // wparam the CMenu* of the pop-up
+// Double-clicks: wparam the MK_* keys and buttons held, lparam the point in
+// client coordinates (x low word, y high word).
+constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1; // wparam BST_*
@@ -54,10 +58,20 @@ constexpr UINT WM_APP = 0x8000;
 // A notification reflected back to the control that sent it.
 constexpr UINT WM_REFLECT_BASE = 0xBC00;
 
+// Keys and buttons of mouse messages.
+constexpr WPARAM MK_LBUTTON = 0x0001;
+constexpr WPARAM MK_RBUTTON = 0x0002;
+constexpr WPARAM MK_SHIFT = 0x0004;
+constexpr WPARAM MK_CONTROL = 0x0008;
+
 // WM_SIZE types.
 constexpr UINT SIZE_RESTORED = 0;
 constexpr UINT SIZE_MINIMIZED = 1;
 constexpr UINT SIZE_MAXIMIZED = 2;
+
+// Flags of a window placement.
+constexpr UINT WPF_SETMINPOSITION = 0x0001;
+constexpr UINT WPF_RESTORETOMAXIMIZED = 0x0002; // minimised from the maximised state
 
 // Show commands.
 constexpr int SW_HIDE = 0;

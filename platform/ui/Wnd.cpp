@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMainWindow>
 #include <QScreen>
 #include <QThread>
 
@@ -469,6 +470,81 @@ void CWnd::MoveWindow(int x, int y, int nWidth, int nHeight, BOOL)
 void CWnd::MoveWindow(const RECT& rect, BOOL bRepaint)
 {
     MoveWindow(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, bRepaint);
+}
+
+namespace {
+
+// The name of the property in which the main window keeps a document
+// frame's last normal rectangle (the toolkit keeps none for them).
+constexpr const char* kNormalGeometry = "qvNormalGeometry";
+
+QRect NormalGeometryOf(const QWidget* w)
+{
+    if (w->isWindow())
+        return w->normalGeometry().isValid() ? w->normalGeometry() : w->geometry();
+    const QVariant kept = w->property(kNormalGeometry);
+    if ((w->isMaximized() || w->isMinimized()) && kept.isValid())
+        return kept.toRect();
+    return w->geometry();
+}
+
+} // namespace
+
+BOOL CWnd::GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const
+{
+    const QWidget* w = OuterOf(this);
+    if (!w || !lpwndpl)
+        return FALSE;
+    WINDOWPLACEMENT& p = *lpwndpl;
+    p.length = sizeof(WINDOWPLACEMENT);
+    p.flags = 0;
+    p.showCmd = w->isMinimized() ? SW_SHOWMINIMIZED : w->isMaximized() ? SW_SHOWMAXIMIZED : SW_SHOWNORMAL;
+    if (w->isMinimized() && (w->windowState() & Qt::WindowMaximized))
+        p.flags |= WPF_RESTORETOMAXIMIZED;
+    p.ptMinPosition = POINT{-1, -1};
+    p.ptMaxPosition = POINT{-1, -1};
+    const QRect r = NormalGeometryOf(w);
+    p.rcNormalPosition = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return TRUE;
+}
+
+BOOL CWnd::SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl)
+{
+    QWidget* w = OuterOf(this);
+    if (!w || !lpwndpl)
+        return FALSE;
+    const RECT& rc = lpwndpl->rcNormalPosition;
+    const int cx = int(std::clamp<long long>(static_cast<long long>(rc.right) - rc.left, 0, 32767));
+    const int cy = int(std::clamp<long long>(static_cast<long long>(rc.bottom) - rc.top, 0, 32767));
+    if (w->isMaximized() || w->isMinimized())
+        w->showNormal();
+    w->setGeometry(rc.left, rc.top, cx, cy);
+    if (!w->isWindow())
+        w->setProperty(kNormalGeometry, w->geometry());
+    const int nCmdShow = int(lpwndpl->showCmd);
+    if (w->isVisible()) {
+        if (nCmdShow != SW_SHOWNORMAL && nCmdShow != SW_RESTORE)
+            ShowWindow(nCmdShow);
+    } else if (nCmdShow == SW_SHOWMAXIMIZED) {
+        w->setWindowState(w->windowState() | Qt::WindowMaximized);
+    }
+    return TRUE;
+}
+
+void CWnd::GetPlacementArea(const CWnd* pParent, RECT* lpRect)
+{
+    *lpRect = RECT{};
+    QRect area;
+    if (const QWidget* p = QvWindow::WidgetOf(pParent)) {
+        // A document frame lies in the main window's client area.
+        const QWidget* client = p;
+        if (const auto* main = qobject_cast<const QMainWindow*>(p); main && main->centralWidget())
+            client = main->centralWidget();
+        area = QRect(QPoint(0, 0), client->size());
+    } else if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        area = screen->availableGeometry();
+    }
+    *lpRect = RECT{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
 }
 
 void CWnd::CenterWindow(CWnd* pAlternateOwner)

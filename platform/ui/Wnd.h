@@ -106,6 +106,18 @@ public:
     void GetWindowRect(RECT* lpRect) const;
     void MoveWindow(int x, int y, int nWidth, int nHeight, BOOL bRepaint = TRUE);
     void MoveWindow(const RECT& rect, BOOL bRepaint = TRUE);
+    // Where the window lies in its parent (the screen for a top-level
+    // window) and how it shows; the normal rectangle is kept while the
+    // window is maximised or minimised. FALSE without a window.
+    BOOL GetWindowPlacement(WINDOWPLACEMENT* lpwndpl) const;
+    // Puts the window in its normal rectangle and, when it is visible,
+    // shows it with the show command; a hidden window stays hidden and
+    // takes the maximised state when it is shown later.
+    BOOL SetWindowPlacement(const WINDOWPLACEMENT* lpwndpl);
+    // The area the placements of pParent's children lie in: the screen's
+    // visible area without a parent, the client area of a main window for
+    // its document frames.
+    static void GetPlacementArea(const CWnd* pParent, RECT* lpRect);
     // Centres the window on its owner or parent (or pAlternateOwner), else
     // on the main window, else on the screen.
     void CenterWindow(CWnd* pAlternateOwner = nullptr);

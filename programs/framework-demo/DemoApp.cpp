@@ -1,9 +1,9 @@
-// qvdemo: the framework's application with document windows of simple
-// records. It opens the file named on the command line, else the most
+// qvdemo: the framework's application with three-way document windows of
+// simple records. It opens the file named on the command line, else the most
 // recent one, and saves documents as ".qv0" files.
 #include "framework/app/QvWinApp.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "programs/framework-demo/DemoDocument.h"
+#include "programs/framework-demo/DemoViews.h"
 #include "resources/qvdemo_resourcesIds.h"
 
 #include "platform/core/String.h"
@@ -23,12 +23,15 @@ public:
         if (!InitProfile("Software\\XRB\\VANTO\\QvDemo") || !CQvWinApp::InitInstance())
             return FALSE;
         m_pTemplate = std::make_unique<CDemoTemplate>(IDR_DEMO_DOC);
-        auto* pMain = new CMDIFrameWnd;
+        auto* pMain = new CDemoMainFrame;
         m_pMainWnd = pMain;
         if (!pMain->LoadFrame(IDR_DEMO_MAIN, WS_OVERLAPPEDWINDOW))
             return FALSE;
+        pMain->RestoreWindowPlacement();
         LoadFamilySettings();
-        OpenStartDocument();
+        // Without a document to open the demo starts with a new one.
+        if (!OpenStartDocument())
+            OnFileNew();
         pMain->ShowWindow(m_nCmdShow);
         pMain->UpdateWindow();
         return TRUE;
@@ -57,7 +60,13 @@ public:
     }
 
 protected:
-    void OnFileNew() { m_pTemplate->OpenDocumentFile(nullptr, TRUE); }
+    // A new document in a window of its own.
+    void OnFileNew()
+    {
+        CQvDocument* pDocument = m_pTemplate->OpenDocumentFile(nullptr, TRUE);
+        if (pDocument && pDocument->GetViewCount() == 0)
+            m_pTemplate->CreateFrame(pDocument);
+    }
 
     DECLARE_MESSAGE_MAP()
 

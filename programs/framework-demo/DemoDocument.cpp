@@ -1,15 +1,13 @@
 #include "programs/framework-demo/DemoDocument.h"
 
 #include "framework/records/QvDataExchange.h"
-#include "platform/gfx/DC.h"
 #include "platform/ui/CreateContext.h"
-#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/WinApp.h"
+#include "programs/framework-demo/DemoViews.h"
 
 IMPLEMENT_SERIAL(CDemoItem, CQvRecord, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_SERIAL(CDemoRun, CKjoringRecord, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_DYNCREATE(CDemoDocument, CQmtDocument)
-IMPLEMENT_DYNCREATE(CDemoView, CView)
 
 void CDemoItem::DoFieldExchange(CQvDataExchange* pDX)
 {
@@ -39,23 +37,9 @@ CQvRecord* CDemoRun::CreateChildRecord(CQvRecordList* pList, int nKindValue, int
     return CKjoringRecord::CreateChildRecord(pList, nKindValue, nFieldId);
 }
 
-void CDemoView::OnDraw(CDC* pDC)
-{
-    auto* pDocument = static_cast<CDemoDocument*>(GetDocument());
-    if (!pDocument || !pDocument->GetRun())
-        return;
-    const CQvRecordList& items = pDocument->GetRun()->m_items;
-    int y = 10;
-    for (POSITION pos = items.GetHeadPosition(); pos;) {
-        auto* pItem = static_cast<CDemoItem*>(items.GetNextRecord(pos));
-        pDC->TextOut(10, y, pItem->m_name);
-        y += 20;
-    }
-}
-
 CDemoTemplate::CDemoTemplate(UINT nIDResource)
-    : CQvMultiDocTemplate(nIDResource, RUNTIME_CLASS(CDemoDocument), RUNTIME_CLASS(CMDIChildWnd),
-                          RUNTIME_CLASS(CDemoView))
+    : CQvMultiDocTemplate(nIDResource, RUNTIME_CLASS(CDemoDocument), RUNTIME_CLASS(CDemoSplitterFrame),
+                          RUNTIME_CLASS(CDemoTreeView))
 {
 }
 
@@ -64,13 +48,12 @@ BOOL CDemoTemplate::CreateFrame(CQvDocument* pDocument)
     CCreateContext context;
     context.m_pNewViewClass = GetViewClass();
     context.m_pCurrentDoc = pDocument;
-    // The frame deletes itself when its window is destroyed.
-    auto* pFrame = new CMDIChildWnd;
+    // The frame deletes itself when its window is destroyed, also when its
+    // panes cannot be made.
+    auto* pFrame = new CDemoSplitterFrame;
     if (!pFrame->LoadFrame(GetResourceId(), WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, AfxGetMainWnd(),
-                           &context)) {
-        delete pFrame;
+                           &context))
         return FALSE;
-    }
     pFrame->InitialUpdateFrame(pDocument, TRUE);
     return TRUE;
 }

@@ -6,7 +6,6 @@
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/run/KjoringRecord.h"
-#include "platform/ui/View.h"
 
 class CDemoItem : public CQvRecord {
     DECLARE_SERIAL(CDemoItem)
@@ -33,13 +32,7 @@ public:
     CDemoRun* GetRun() const { return static_cast<CDemoRun*>(GetRootRecord()); }
 };
 
-class CDemoView : public CView {
-    DECLARE_DYNCREATE(CDemoView)
-public:
-    void OnDraw(CDC* pDC) override;
-};
-
-// Opens every document in a document window of the main frame.
+// Opens every document in a three-way document frame of the main frame.
 class CDemoTemplate : public CQvMultiDocTemplate {
 public:
     CDemoTemplate(UINT nIDResource);

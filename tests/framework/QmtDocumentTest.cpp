@@ -235,7 +235,7 @@ TEST_F(QmtDocumentTest, CommandStatesAndMenuTexts)
     pDocument->OnCommand(CQmtDocument::ID_EDIT_UNDO);
     EXPECT_EQ(state(CQmtDocument::ID_EDIT_REDO),
               std::make_pair(BOOL(TRUE), CString("Gjenopprett Skrive data\tCtrl+Y")));
-    EXPECT_FALSE(pDocument->OnCommand(57607)); // printing is the main frame's
+    EXPECT_FALSE(pDocument->OnCommand(57606)); // not one of the document's
 }
 
 // The messages and hints a view sees around undo and redo.

@@ -159,6 +159,21 @@ TEST_F(SteelCheckRecordsTest, ANewCapacityRecordLinksTheFirstFreeResult)
     }
 }
 
+TEST_F(SteelCheckRecordsTest, StoredLinksResolveInTheOwnersLists)
+{
+    for (const SLinkPair& pair : kPairs) {
+        SCOPED_TRACE(pair.nCapacityList);
+        Add(pair.nResultList);
+        CQvRecord* pResult = Add(pair.nResultList);
+        CQvRecord* pCapacity = Add(pair.nCapacityList);
+        CQvRecord* pSecondCapacity = Add(pair.nCapacityList);
+        EXPECT_EQ(pCapacity->ResolvePointer(2, 1), pResult);
+        EXPECT_EQ(pResult->ResolvePointer(0, 1), pSecondCapacity);
+        EXPECT_EQ(pCapacity->ResolvePointer(2, 2), nullptr);
+        EXPECT_EQ(pResult->ResolvePointer(0, -1), nullptr);
+    }
+}
+
 TEST_F(SteelCheckRecordsTest, RemovingACapacityRecordRemovesItsResultOnce)
 {
     CQvUndoList* pUndo = doc->GetUndoList();

@@ -92,11 +92,12 @@ public:
     }
     double GetTorsionConstant() override { return 2e-6; }
     double GetWarpingConstant() override { return 1e-9; }
-    BOOL GetInternalPart(CQvRecordList*, int, double& rA, double& rB, double& rLength, double& rOffset) override
+    BOOL GetInternalPart(CQvRecordList*, int nPart, double& rA, double& rB, double& rLength, double& rOffset) override
     {
         rA = sa, rB = sb, rLength = length, rOffset = offset;
-        return hasInternal;
+        return hasInternal && nPart <= lastInternalPart;
     }
+    int lastInternalPart = 0;
     BOOL GetOutstandPart(CQvRecordList*, int, double& rRoot, double& rTip, double& rLength) override
     {
         rRoot = root, rTip = tip, rLength = length;
@@ -206,13 +207,14 @@ TEST_F(StlProfilTest, InternalPartsMeetTheirClassLimits)
     EXPECT_NEAR(sqrtK * sqrtK, 23.88, 1e-12);
     EXPECT_NEAR(alpha, 0.25, kTol);
 
-    // No internal part: class 4, the outputs untouched.
-    shape.hasInternal = false;
+    // A part the shape does not have: class 4, the outputs untouched.
     double be1 = -1, be2 = -1;
     alpha = -1;
-    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha), 4);
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 1), 4);
     EXPECT_EQ(be1, -1.0);
     EXPECT_EQ(alpha, -1.0);
+    shape.lastInternalPart = 3;
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 3), 1);
 }
 
 TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
@@ -389,6 +391,14 @@ TEST_F(StlProfilTest, CornerStressesOfACombinedLoad)
         EXPECT_EQ(Corners()->GetCount(), 4);
     }
 
+    // Below class 4 the point result holds the gross section.
+    result.SetFieldFloat(0.3f, R::fldShiftZ);
+    shape.FillSectionFields(&result);
+    EXPECT_EQ(result.Value(R::fldArea), 0.02f);
+    EXPECT_EQ(result.Value(R::fldIy), float(shape.iy));
+    EXPECT_EQ(result.Value(R::fldIz), float(shape.iz));
+    EXPECT_EQ(result.Value(R::fldShiftZ), 0.0f);
+
     // Class 4: the effective values and the shifted centroid.
     result.SetFieldFloat(0.015f, R::fldArea);
     result.SetFieldFloat(5e-5f, R::fldIy);
@@ -512,6 +522,8 @@ TEST_F(StlProfilTest, InteractionTakesTheGoverningReducedUtilisation)
         {kNone, kNone, kNone, false, 0.0, R::codeSingle},
         {0.6, 0.3, 0.8, true, 0.8, R::codeMyMz},         // B = 0.36 + 0.3
         {0.9, 0.3, 0.5, true, 0.81 + 0.3, R::codeMyMz},
+        {INFINITY, kNone, 0.5, false, 1000, R::codeMy}, // never passes
+        {kNone, kNone, NAN, false, 1000, R::codeN},
     };
     SetForces({.n = -2000, .my = 40});
     for (const SCase& c : cases) {
@@ -523,7 +535,7 @@ TEST_F(StlProfilTest, InteractionTakesTheGoverningReducedUtilisation)
         EXPECT_NEAR(result.Value(R::fldUtn), c.utn, 1e-6);
         EXPECT_EQ(result.GetFieldInt(R::fldCode), c.nCode);
         EXPECT_NEAR(result.Value(R::fldUtnS), std::max({n, my, c.utn}), 1e-6);
-        EXPECT_EQ(result.Value(R::fldNv), float(c.nv));
+        EXPECT_EQ(result.Value(R::fldNv), c.nv <= kNone ? float(c.nv) : 1000.0f);
         EXPECT_EQ(result.Value(R::fldAlpha), c.biaxial ? 2.0f : FLT_MAX);
     }
 }

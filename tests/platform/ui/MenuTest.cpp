@@ -3,6 +3,7 @@
 // and keys translated into commands.
 #include "UiTestApp.h"
 
+#include "platform/core/Environment.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiTest.h"
@@ -98,6 +99,15 @@ TEST_F(MenuTest, RecentFilesReplaceTheirPlaceholderEachTimeThePopupOpens)
     EXPECT_EQ((*m_app.m_pRecentFileList)[1], "");
     CUiTest::OpenPopup(m_pFile);
     EXPECT_EQ(m_pFile->GetMenuItemCount(), 7);
+
+    // A file in the current directory is shown by its name alone.
+    CString currentDir;
+    ASSERT_TRUE(AfxGetCurrentDirectory(currentDir));
+    m_app.AddToRecentFileList(currentDir + "/c.qvh");
+    CUiTest::OpenPopup(m_pFile);
+    CString shown;
+    m_pFile->GetMenuString(4, shown, MF_BYPOSITION);
+    EXPECT_EQ(shown, "&1 c.qvh");
 }
 
 TEST_F(MenuTest, ChoosingAnItemSendsItsCommandToTheFrame)

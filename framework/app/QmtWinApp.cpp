@@ -1,0 +1,142 @@
+#include "framework/app/QmtWinApp.h"
+
+#include "framework/binding/QvMessages.h"
+#include "framework/document/QvDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvRecord.h"
+#include "framework/settings/AppUserFile.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/ui/Wnd.h"
+
+IMPLEMENT_DYNAMIC(CQmtWinApp, CQvWinApp)
+
+BEGIN_MESSAGE_MAP(CQmtWinApp, CQvWinApp)
+    ON_COMMAND(ID_FILE_NEW, OnFileNew)
+    ON_UPDATE_COMMAND_UI(ID_FILE_NEW, OnUpdateEnabled)
+    ON_COMMAND(ID_FILE_OPEN, OnFileOpen)
+    ON_UPDATE_COMMAND_UI(ID_FILE_OPEN, OnUpdateEnabled)
+    ON_COMMAND_EX_RANGE(ID_FILE_MRU_FILE1, ID_FILE_MRU_FILE1 + kRecentFiles - 1, OnOpenRecentFileChecked)
+    ON_COMMAND(ID_COMPANY_DATA, OnCompanyData)
+    ON_UPDATE_COMMAND_UI(ID_COMPANY_DATA, OnUpdateEnabled)
+    ON_COMMAND(ID_GRAPHIC_COLOURS, OnGraphicColours)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_COLOURS, OnUpdateEnabled)
+    ON_COMMAND(ID_APP_ABOUT, OnAppAbout)
+END_MESSAGE_MAP()
+
+CQmtWinApp::CQmtWinApp(int nProgramType, int nNormId, int nFlags) : CQvWinApp(nProgramType, nNormId, nFlags)
+{
+}
+
+BOOL CQmtWinApp::InitInstance()
+{
+    CWaitCursor wait;
+    if (!CQvWinApp::InitInstance())
+        return FALSE;
+    LoadGraphicColours();
+    return TRUE;
+}
+
+int CQmtWinApp::ExitInstance()
+{
+    OnExitCleanup(1);
+    return CQvWinApp::ExitInstance();
+}
+
+CDocument* CQmtWinApp::OpenDocumentFile(const char* lpszFileName)
+{
+    if (!lpszFileName)
+        return nullptr;
+    const CString path = StripQuotes(lpszFileName);
+    if (!CheckDocumentHeader(path))
+        return nullptr;
+    return CQvWinApp::OpenDocumentFile(path);
+}
+
+BOOL CQmtWinApp::OnIdle(LONG lCount)
+{
+    const BOOL bMore = CQvWinApp::OnIdle(lCount);
+    if (!bMore)
+        CQvRecord::PurgeDeletedRecords();
+    return bMore;
+}
+
+void CQmtWinApp::UpdateMainTitle()
+{
+    if (m_pMainWnd && m_pMainWnd->GetSafeHwnd())
+        m_pMainWnd->SetWindowText(AfxLoadString(AFX_IDS_APP_TITLE));
+}
+
+void CQmtWinApp::OnExitCleanup(int)
+{
+    UpdateMainTitle();
+}
+
+COLORREF CQmtWinApp::GetFirstTableWord()
+{
+    return m_colours.empty() ? 0 : m_colours.front();
+}
+
+void CQmtWinApp::LoadGraphicColours()
+{
+    if (m_nColourCount <= 0 || !m_colours.empty())
+        return;
+    CAppUserFile settings;
+    m_colours.resize(std::size_t(m_nColourCount));
+    for (int n = 0; n < m_nColourCount; ++n)
+        m_colours[std::size_t(n)] = COLORREF(settings.GetGraphicColour(n, int(GetColor(n))));
+}
+
+void CQmtWinApp::SaveGraphicColours()
+{
+    CAppUserFile settings;
+    for (std::size_t n = 0; n < m_colours.size(); ++n)
+        settings.SetGraphicColour(int(n), int(m_colours[n]));
+}
+
+void CQmtWinApp::EditGraphicColours()
+{
+    if (RunGraphicColoursDialog() == 0)
+        return;
+    OnColoursChanged();
+    if (CQvMultiDocTemplate* pTemplate = GetFirstDocTemplate()) {
+        const std::vector<CQvDocument*> documents = pTemplate->GetDocuments();
+        for (CQvDocument* pDocument : documents)
+            pDocument->SendMessageToViews(QVM_COLOURSCHANGED);
+    }
+}
+
+void CQmtWinApp::OnFileNew()
+{
+    if (CQvMultiDocTemplate* pTemplate = GetFirstDocTemplate())
+        pTemplate->OpenDocumentFile(nullptr, TRUE);
+}
+
+void CQmtWinApp::OnFileOpen()
+{
+    CString path;
+    BOOL bChosen = FALSE;
+    {
+        // The dialog offers the documents of every program of the family.
+        m_bOpenDialogRunning = TRUE;
+        struct Reset {
+            BOOL& flag;
+            ~Reset() { flag = FALSE; }
+        } reset{m_bOpenDialogRunning};
+        bChosen = PromptOpenFileName(path);
+    }
+    if (bChosen && !path.IsEmpty())
+        OpenDocumentFile(path);
+}
+
+BOOL CQmtWinApp::OnOpenRecentFileChecked(UINT nID)
+{
+    if (!CanOpenRecentFile())
+        return TRUE;
+    return OnOpenRecentFile(nID);
+}
+
+void CQmtWinApp::OnUpdateEnabled(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}

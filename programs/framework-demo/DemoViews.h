@@ -1,0 +1,70 @@
+#pragma once
+// The demo's windows: the main frame with its bars, and the three-way
+// document frame with the object tree, the item's form and its sketch.
+
+#include "framework/frame/3WaySplitterFrame.h"
+#include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/frame/QvTreePane.h"
+#include "platform/ui/View.h"
+
+class CDemoDocument;
+class CDemoItem;
+
+class CDemoMainFrame : public CQvMDIFrameWnd {
+    DECLARE_DYNCREATE(CDemoMainFrame)
+
+protected:
+    // The tool bar and the status bar.
+    int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+    // The placement is saved before the documents close.
+    void OnClose() override;
+};
+
+// The object tree: the run and its items, one selected. The arrow keys
+// (also forwarded by the frame) move the selection.
+class CDemoTreeView : public CView, public CQvTreePane {
+    DECLARE_DYNCREATE(CDemoTreeView)
+public:
+    CDemoDocument* GetDemoDocument() const;
+    // The selected item, or null (nothing, or the run itself).
+    CDemoItem* GetSelectedItem() const;
+    int GetSelection() const { return m_nSelected; }
+    // Row 0 is the run, row n the item n - 1; -1 selects nothing.
+    void Select(int nRow);
+
+    CString GetSelectedNodeText() const override;
+    CQvChangeView* GetSelectedChangeView() const override { return nullptr; }
+    BOOL SelectSourceItem(CQvDataSource* pSource, int nViewKind) override;
+
+    void OnInitialUpdate() override;
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+
+private:
+    int RowCount() const;
+    CString RowText(int nRow) const;
+    int m_nSelected = -1;
+};
+
+// The selected item's fields, as a form would show them.
+class CDemoItemView : public CView {
+    DECLARE_DYNCREATE(CDemoItemView)
+public:
+    void OnDraw(CDC* pDC) override;
+};
+
+// A sketch of the selected item: a beam on two supports.
+class CDemoSketchView : public CView {
+    DECLARE_DYNCREATE(CDemoSketchView)
+public:
+    void OnDraw(CDC* pDC) override;
+};
+
+class CDemoSplitterFrame : public C3WaySplitterFrame {
+    DECLARE_DYNCREATE(CDemoSplitterFrame)
+public:
+    const CRuntimeClass* GetAlfaViewClass() const override { return RUNTIME_CLASS(CDemoItemView); }
+    const CRuntimeClass* GetGraphicViewClass() const override { return RUNTIME_CLASS(CDemoSketchView); }
+};

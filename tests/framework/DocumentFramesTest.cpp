@@ -1,0 +1,121 @@
+// A document in the windows of the main window: its frames are numbered in
+// their titles, closing a frame asks to save only when it is the
+// document's last, and the menu commands reach the document through the
+// main window (undo with the action's name, printing on to the application).
+#include "TestApp.h"
+
+#include "framework/undo/QvUndoList.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiTest.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CFrameTestView : public CView {
+    DECLARE_DYNCREATE(CFrameTestView)
+};
+IMPLEMENT_DYNCREATE(CFrameTestView, CView)
+
+class DocumentFramesTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_app.Start());
+        m_pMain = new CMDIFrameWnd;
+        ASSERT_TRUE(m_pMain->LoadFrame(101, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_pMain;
+        m_pMain->ShowWindow(SW_SHOW);
+        m_app.OnCmdMsg(ID_FILE_NEW, CN_COMMAND, nullptr, nullptr);
+        m_pDocument = m_app.LastDocument();
+        ASSERT_NE(m_pDocument, nullptr);
+        ASSERT_TRUE(m_pDocument->OpenFrame());
+    }
+    void TearDown() override
+    {
+        m_app.CloseAllDocuments(FALSE);
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        CUiTest::ProcessEvents();
+    }
+
+    std::vector<CString> FrameTitles() const
+    {
+        std::vector<CString> titles;
+        for (CMDIChildWnd* pChild : m_pMain->GetMDIChildren())
+            titles.push_back(pChild->GetWindowText());
+        return titles;
+    }
+    static void Close(CWnd* pFrame)
+    {
+        pFrame->SendMessage(WM_CLOSE);
+        CUiTest::ProcessEvents();
+    }
+
+    TempConfigRoot m_root;
+    CScriptedResponder m_boxes;
+    CTestQmtApp m_app{RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFrameTestView)};
+    CMDIFrameWnd* m_pMain = nullptr;
+    CProgDocument* m_pDocument = nullptr;
+};
+
+TEST_F(DocumentFramesTest, TwoFramesOfOneDocumentAreNumberedUntilOneCloses)
+{
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
+    ASSERT_TRUE(m_pDocument->OpenFrame());
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1:1", "qvdok1:2"}));
+
+    Close(m_pMain->GetMDIChildren().front());
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
+}
+
+TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)
+{
+    ASSERT_TRUE(m_pDocument->OpenFrame());
+    m_pDocument->SetModifiedFlag(TRUE);
+    Close(m_pMain->GetMDIChildren().front());
+    EXPECT_EQ(m_boxes.GetCount(), 0);
+    ASSERT_EQ(m_pMain->GetMDIChildren().size(), 1u);
+
+    m_boxes.Script({IDCANCEL});
+    Close(m_pMain->GetMDIChildren().front());
+    ASSERT_EQ(m_boxes.GetCount(), 1);
+    EXPECT_EQ(m_boxes.GetLast().text, "Save changes to qvdok1?");
+    EXPECT_EQ(m_pMain->GetMDIChildren().size(), 1u) << "cancelled: the frame stays";
+    EXPECT_EQ(m_app.Template()->GetDocuments().size(), 1u);
+
+    m_boxes.Script({IDNO});
+    Close(m_pMain->GetMDIChildren().front());
+    EXPECT_EQ(m_boxes.GetCount(), 2);
+    EXPECT_TRUE(m_pMain->GetMDIChildren().empty());
+    EXPECT_TRUE(m_app.Template()->GetDocuments().empty()) << "the document closed with its last frame";
+}
+
+TEST_F(DocumentFramesTest, MenuCommandsReachTheDocumentThroughTheMainWindow)
+{
+    const auto undoItem = [&] {
+        CCmdUI ui(CQmtDocument::ID_EDIT_UNDO);
+        ui.DoUpdate(m_pMain, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_strText);
+    };
+    EXPECT_EQ(undoItem(), std::make_pair(BOOL(FALSE), CString("Kan ikke Angre\tCtrl+Z")));
+
+    auto* pEntry = new CProgEntry;
+    m_pDocument->Entries().AddTail(pEntry);
+    CQvUndoList& undo = *m_pDocument->GetUndoList();
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
+    pEntry->SetFieldInt(42, CProgEntry::F_INT);
+    undo.EndAction();
+    EXPECT_EQ(undoItem(), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
+
+    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_EDIT_UNDO);
+    EXPECT_EQ(pEntry->m_int, 0);
+    EXPECT_EQ(undoItem().first, FALSE);
+
+    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT_PREVIEW);
+    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT);
+    EXPECT_EQ(m_app.printed, (std::vector<std::pair<CQvDocument*, BOOL>>{{m_pDocument, TRUE}, {m_pDocument, FALSE}}));
+}
+
+} // namespace
