@@ -104,6 +104,18 @@ public:
     virtual BOOL IsRolled();
     virtual BOOL IsIFamily() { return FALSE; }
 
+    // ---- The profile's line in a table's text form ----
+    CString WriteTableLine() override { return FormatTableLine(); }
+    // Stores the values from field 3 on, then recomputes what follows from
+    // them.
+    BOOL ReadTableLine(const char* pszValues) override
+    {
+        ReadTableValues(pszValues);
+        ComputeDerivedValues();
+        ComputeSectionValues();
+        return TRUE;
+    }
+
     // ---- Corner stresses ----
     // Rebuilds the corner list of the point result from the forces.
     BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass);

@@ -274,7 +274,7 @@ void CQvMDIFrameWnd::DeleteBrushes()
 BOOL CQvMDIFrameWnd::RefreshBrushes()
 {
     DeleteBrushes();
-    const CQvWinApp* pApp = App();
+    CQvWinApp* pApp = App();
     if (!pApp)
         return FALSE;
     m_pHelpWindowBrush = std::make_unique<CBrush>(pApp->GetHelpWindowColour());
