@@ -208,14 +208,14 @@ protected:
     // shapes that have views set theirs), the tree image.
     virtual void SetupChangeView(CQvChangeView* pView, int nKind);
 
-    // A cross of two strokes of half length fHalf through (x, y) in the
-    // marker colours, with its text fGap right of the centre and fGap above
-    // it or (with bBelow) below it; no text for none.
     // A text in the dimension font along the direction from (x1, y1) to
     // (x2, y2), its bottom on that line, starting at the first point or
     // (bAtEnd) ending at the second; nothing else is drawn.
     static void DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
                                BOOL bAtEnd);
+    // A cross of two strokes of half length fHalf through (x, y) in the
+    // marker colours, with its text fGap right of the centre and fGap above
+    // it or (with bBelow) below it; no text for none.
     static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
                                 BOOL bBelow);
 
