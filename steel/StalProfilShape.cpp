@@ -3,7 +3,11 @@
 #include "steel/ProLibProfil.h"
 #include "steel/StalProfilKoder.h"
 #include "steel/StalShapeClasses.h"
+#include "steel/StlProfil_GEN.h"
+#include "steel/StlProfil_HATT.h"
+#include "steel/StlProfil_HUP.h"
 #include "steel/StlProfil_I.h"
+#include "steel/StlProfil_Ror.h"
 
 #include <algorithm>
 #include <iterator>
@@ -25,9 +29,9 @@ const std::vector<SStalProfilShape>& Registry()
         {K::groupI, 711, 0, RUNTIME_CLASS(C_I_ProfilTabellHolder), RUNTIME_CLASS(C_I_ProfilTabell),
          RUNTIME_CLASS(CStlProfil_I), {}, "I", K::tableMonoI, "Usymm. I"},
         {K::groupTube, 712, K::tableTube, RUNTIME_CLASS(C_Ror_ProfilTabellHolder), RUNTIME_CLASS(C_Ror_ProfilTabell),
-         nullptr, {}, "ROR", -1, nullptr},
+         RUNTIME_CLASS(CStlProfil_Ror), {}, "ROR", -1, nullptr},
         {K::groupHollow, 713, K::tableColdHollow, RUNTIME_CLASS(C_HUP_ProfilTabellHolder),
-         RUNTIME_CLASS(C_HUP_ProfilTabell), nullptr, {}, "HUP", -1, nullptr},
+         RUNTIME_CLASS(C_HUP_ProfilTabell), RUNTIME_CLASS(CStlProfil_HUP), {}, "HUP", -1, nullptr},
         {K::groupChannel, 714, K::tableUNP, RUNTIME_CLASS(C_U_ProfilTabellHolder), RUNTIME_CLASS(C_U_ProfilTabell),
          nullptr, {}, "U", -1, nullptr},
         {K::groupAngle, 715, 13, RUNTIME_CLASS(C_L_ProfilTabellHolder), RUNTIME_CLASS(C_L_ProfilTabell), nullptr, {},
@@ -35,9 +39,9 @@ const std::vector<SStalProfilShape>& Registry()
         {K::groupTee, 716, K::tableTee, RUNTIME_CLASS(C_T_ProfilTabellHolder), RUNTIME_CLASS(C_T_ProfilTabell),
          nullptr, {}, "T", -1, nullptr},
         {K::groupHat, 717, K::tableHat, RUNTIME_CLASS(C_HATT_ProfilTabellHolder), RUNTIME_CLASS(C_HATT_ProfilTabell),
-         nullptr, {}, "HATTE", -1, nullptr},
+         RUNTIME_CLASS(CStlProfil_HATT), {}, "HATTE", -1, nullptr},
         {K::groupGeneral, 718, K::tableGeneral, RUNTIME_CLASS(C_GEN_ProfilTabellHolder),
-         RUNTIME_CLASS(C_GEN_ProfilTabell), nullptr, {}, "GENERELL", -1, nullptr},
+         RUNTIME_CLASS(C_GEN_ProfilTabell), RUNTIME_CLASS(CStlProfil_GEN), {}, "GENERELL", -1, nullptr},
         {-1, 710, -1, RUNTIME_CLASS(CStalProfilTabellHolder), RUNTIME_CLASS(CStlProfilTabell),
          RUNTIME_CLASS(CProLibProfil), {}, nullptr, -1, nullptr},
     };

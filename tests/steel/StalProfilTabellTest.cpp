@@ -1,7 +1,6 @@
 // The steel profile tables by shape: codes that name groups and tables and
 // pick their classes, the user's own tables, a text table read and written
 // back, and tables and profiles through clipboard data.
-#include "framework/app/QvAppInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvFieldFlags.h"
@@ -17,11 +16,12 @@
 #include "steel/StalProfilTabellHolder.h"
 #include "steel/StlProfilTabell.h"
 #include "steel/StlProfil_I.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
-#include <memory>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -48,7 +48,48 @@ constexpr DWORD kValidated = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
 // A standard table as the program writes it: several shapes, the tables of
 // a group in their order, names of 12 and 13 characters.
-constexpr const char* kText = "";
+constexpr const char* kText =
+    "!     Dette er en automatisk generert profiltabell.\r\n"
+    "!\r\n"
+    "!     Profiler med I-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     HEA-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/I/HEA;   1;\t'HEA 100';\t\t'';\t'';\t'';\t 0;\t0.5614;\t2.124e-003;\t4.000e-004;\t16.67;\t0.096;\t0.100;\t0.0080;\t0.0120;\t0.0050;\t3.492e-006;\t1.338e-006;\t7.276e-005;\t2.676e-005;\t8.301e-005;\t4.114e-005;\t5.240e-008;\t2.581e-009\r\n"
+    "//STD/NOR/STL/I/HEA;   2;\t'HEA 1000x300';\t\t'';\t'';\t'';\t 0;\t3.0955;\t0.000e+000;\t1.531e-002;\t0.00;\t0.990;\t0.300;\t0.0310;\t0.0300;\t0.0165;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000\r\n"
+    "!\r\n"
+    "!     IPE-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/I/IPE;   1;\t'IPE 750x137x1';\t'';\t'';\t'';\t 0;\t2.5058;\t0.000e+000;\t8.269e-003;\t0.00;\t0.753;\t0.263;\t0.0170;\t0.0170;\t0.0115;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000\r\n"
+    "!\r\n"
+    "!     Profiler med sirkul\xE6""rt r\xF8""rtverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Sirkul\xE6""re r\xF8""r-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/CH/PIPE;   1;\t'ROR 168.3x8';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.0600;\t0.0700;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001\r\n"
+    "!\r\n"
+    "!     Profiler med firkant-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Varmvalsede firkantr\xF8""r\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/RH/VKR;   1;\t'VKR 100x100x5';\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t0.1600;\t1.700e-001;\t1.800e-001\r\n"
+    "!\r\n"
+    "!     Profiler med hatte-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Hatte-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/HATT/HATT;   1;\t'HATT 1';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t5.000e-002;\t0.06;\t0.070;\t0.080;\t0.090;\t0.1000;\t0.1100;\t0.1200;\t0.1300;\t0.1400;\t1.500e-001;\t1.600e-001;\t1.700e-001;\t1.800e-001;\t1.900e-001;\t2.000e-001;\t2.100e-001;\t2.200e-001;\t2.300e-001;\t0.2400\r\n"
+    "!\r\n"
+    "!     Generelle profiler\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Generelle profildata\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/GEN/GEN;   1;\t'GEN 1';\t\t'';\t'';\t'';\t 0;\t0;\t0.0400;\t5.000e-002;\t6.000e-002;\t0.07;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001\r\n";
 
 struct SRow {
     const char* pszCode;
@@ -58,20 +99,15 @@ struct SRow {
 };
 const SRow kRows[] = {
     {"//STD/NOR/STL/I/HEA", 0, "HEA 100", "CStlProfil_I"},
+    {"//STD/NOR/STL/I/HEA", 1, "HEA 1000x300", "CStlProfil_I"},
+    {"//STD/NOR/STL/I/IPE", 0, "IPE 750x137x1", "CStlProfil_I"},
+    {"//STD/NOR/STL/CH/PIPE", 0, "ROR 168.3x8", "CStlProfil_Ror"},
+    {"//STD/NOR/STL/RH/VKR", 0, "VKR 100x100x5", "CStlProfil_HUP"},
+    {"//STD/NOR/STL/HATT/HATT", 0, "HATT 1", "CStlProfil_HATT"},
+    {"//STD/NOR/STL/GEN/GEN", 0, "GEN 1", "CStlProfil_GEN"},
 };
 
-class CTableAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return CProLibProfilKjoringRec::kProgramType; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-using DocPtr = std::unique_ptr<CStalTestDocument, DocumentDeleter>;
+using DocPtr = DocumentPtr<CStalTestDocument>;
 
 Holder* HolderOf(CProLibProfilTabell* pTable)
 {
@@ -159,7 +195,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CTableAppInfo app;
+    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStalTestDocument), nullptr, nullptr};
 };
@@ -328,16 +364,6 @@ TEST_F(StalProfilTabellTest, TextTableOfSeveralShapesReadsIntoNewDocumentAndWrit
         EXPECT_EQ(pProfil->GetFieldString(CProLibProfil::fldName), row.pszName);
         EXPECT_EQ(ClassOf(pProfil), row.pszClass);
     }
-}
-
-TEST_F(StalProfilTabellTest, DISABLED_PrintText)
-{
-    DocPtr pDocument = NewDocument(Root::originStandard);
-    Root* pRoot = pDocument->Root();
-    AddI(pRoot->FindTableByCode("//STD/NOR/STL/I/HEA"), "HEA 100", 96, 100, 8, 5, 12);
-    AddI(pRoot->FindTableByCode("//STD/NOR/STL/I/HEA"), "HEA 1000x300", 990, 300, 31, 16.5f, 30);
-    AddI(pRoot->FindTableByCode("//STD/NOR/STL/I/IPE"), "IPE 750x137x1", 753, 263, 17, 11.5f, 17);
-    printf("%s", WriteText(*pRoot).c_str());
 }
 
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
