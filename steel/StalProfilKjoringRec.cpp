@@ -37,6 +37,14 @@ constexpr SChoice kChoices[] = {
     {K::groupHat, K::kOwnTableKind},     {K::groupGeneral, K::kOwnTableKind},
 };
 
+// The code of the group's own table of the number.
+CString OwnTableCode(const CString& strPrefix, int nGroupIndex, int nNumber)
+{
+    CString strCode;
+    strCode.Format("%s%s/OPS%i", strPrefix.c_str(), K::GroupCode(nGroupIndex), nNumber);
+    return strCode;
+}
+
 } // namespace
 
 CStalProfilKjoringRec* CStalProfilKjoringRec::AsStalProfilKjoringRec(CObject* pObject)
@@ -59,14 +67,12 @@ CProLibProfilTabell* CStalProfilKjoringRec::CreateTable(int nGroupIndex, int nKi
     const CString strPrefix = OriginPrefix(nPrefixOrigin);
     const bool bOwn = nKind == K::kOwnTableKind;
     CString strCode;
-    if (!bOwn) {
+    if (!bOwn)
         strCode = strPrefix + K::TableCode(nKind);
-    } else if (nFixedNumber) {
-        strCode.Format("%s%s/OPS%i", strPrefix.c_str(), K::GroupCode(nGroupIndex), 0);
-    } else {
-        // A placeholder that no numbered table has; renamed below.
+    else if (nFixedNumber)
+        strCode = OwnTableCode(strPrefix, nGroupIndex, 0);
+    else // a placeholder that no numbered table has; renamed below
         strCode = strPrefix + K::GroupCode(nGroupIndex) + K::OwnTablePart();
-    }
     CProLibProfilGruppeHolder* pGroup = FindOrCreateGroup(strCode, nullptr);
     if (!pGroup)
         return nullptr;
@@ -75,9 +81,8 @@ CProLibProfilTabell* CStalProfilKjoringRec::CreateTable(int nGroupIndex, int nKi
         return nullptr;
     if (bOwn && !nFixedNumber) {
         const int nTables = pGroup->GetTableList() ? pGroup->GetTableList()->GetCount() : 0;
-        CString strNumbered;
-        strNumbered.Format("%s%s/OPS%i", strPrefix.c_str(), K::GroupCode(nGroupIndex), std::max(nTables - 1, 0));
-        pHolder->PutFieldString(strNumbered, kCreatePut, nullptr, CProLibProfilTabellHolder::fldCode);
+        pHolder->PutFieldString(OwnTableCode(strPrefix, nGroupIndex, std::max(nTables - 1, 0)), kCreatePut, nullptr,
+                                CProLibProfilTabellHolder::fldCode);
     }
     pHolder->PutFieldInt(m_nOrigin == originStandard, kCreatePut, nullptr, CStalProfilTabellHolder::fldRolled);
     return pHolder->GetTable();

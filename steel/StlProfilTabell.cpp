@@ -24,7 +24,7 @@ void WriteCell(CArchive& ar, CQvRecord* pRecord, int nFieldId, int nType)
     ar << BYTE(nType);
     switch (nType) {
     case QVT_BYTE: ar << pRecord->GetFieldByte(nFieldId); break;
-    case QVT_BOOL: case QVT_INT: case QVT_LONG: ar << std::int32_t(pRecord->GetFieldInt(nFieldId)); break;
+    case QVT_INT: ar << std::int32_t(pRecord->GetFieldInt(nFieldId)); break;
     case QVT_FLOAT: ar << pRecord->GetFieldFloat(nFieldId); break;
     case QVT_DOUBLE: ar << pRecord->GetFieldDouble(nFieldId); break;
     case QVT_STRING: ar << pRecord->GetFieldString(nFieldId); break;
@@ -33,22 +33,25 @@ void WriteCell(CArchive& ar, CQvRecord* pRecord, int nFieldId, int nType)
     }
 }
 
-// Reads the cell's value; stores it when the record has a field for it.
+// Reads a value of type T; stores it when the record has a field for it.
+template <class T, class V>
+void ReadInto(CArchive& ar, CQvRecord* pRecord, int nFieldId, void (CQvRecord::*pfnSet)(V, int))
+{
+    T value{};
+    ar >> value;
+    if (nFieldId >= 0)
+        (pRecord->*pfnSet)(value, nFieldId);
+}
+
 void ReadCell(CArchive& ar, CQvRecord* pRecord, int nFieldId, int nType)
 {
-    const bool bStore = nFieldId >= 0;
     switch (nType) {
-    case QVT_BYTE: { BYTE v; ar >> v; if (bStore) pRecord->SetFieldByte(v, nFieldId); break; }
-    case QVT_BOOL: case QVT_INT: case QVT_LONG: {
-        std::int32_t v; ar >> v;
-        if (bStore)
-            pRecord->SetFieldInt(v, nFieldId);
-        break;
-    }
-    case QVT_FLOAT: { float v; ar >> v; if (bStore) pRecord->SetFieldFloat(v, nFieldId); break; }
-    case QVT_DOUBLE: { double v; ar >> v; if (bStore) pRecord->SetFieldDouble(v, nFieldId); break; }
-    case QVT_STRING: { CString v; ar >> v; if (bStore) pRecord->SetFieldString(v, nFieldId); break; }
-    case QVT_TIME: { CTime v; ar >> v; if (bStore) pRecord->SetFieldTime(v, nFieldId); break; }
+    case QVT_BYTE: ReadInto<BYTE>(ar, pRecord, nFieldId, &CQvRecord::SetFieldByte); break;
+    case QVT_INT: ReadInto<std::int32_t>(ar, pRecord, nFieldId, &CQvRecord::SetFieldInt); break;
+    case QVT_FLOAT: ReadInto<float>(ar, pRecord, nFieldId, &CQvRecord::SetFieldFloat); break;
+    case QVT_DOUBLE: ReadInto<double>(ar, pRecord, nFieldId, &CQvRecord::SetFieldDouble); break;
+    case QVT_STRING: ReadInto<CString>(ar, pRecord, nFieldId, &CQvRecord::SetFieldString); break;
+    case QVT_TIME: ReadInto<CTime>(ar, pRecord, nFieldId, &CQvRecord::SetFieldTime); break;
     default: ThrowBadData();
     }
 }
