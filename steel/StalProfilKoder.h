@@ -19,7 +19,7 @@ public:
     };
     enum : int {
         tableHEA = 0, tableINP = 3, tableTube = 5, tableHotHollow = 6, tableColdHollow = 7,
-        tableColdHollowUnequal = 8, tableUNP = 9, tableTee = 15, tableMonoI = 17, tableDoubleAngle = 18,
+        tableColdHollowUnequal = 8, tableUNP = 9, tableEqualAngle = 13, tableTee = 15, tableMonoI = 17, tableDoubleAngle = 18,
         tableHat = 19, tableGeneral = 20
     };
 

@@ -3,11 +3,14 @@
 #include "steel/ProLibProfil.h"
 #include "steel/StalProfilKoder.h"
 #include "steel/StalShapeClasses.h"
+#include "steel/StlDobbel_L_Profil.h"
 #include "steel/StlProfil_GEN.h"
 #include "steel/StlProfil_HATT.h"
 #include "steel/StlProfil_HUP.h"
 #include "steel/StlProfil_I.h"
+#include "steel/StlProfil_L.h"
 #include "steel/StlProfil_Ror.h"
+#include "steel/StlProfil_T.h"
 
 #include <algorithm>
 #include <iterator>
@@ -34,10 +37,11 @@ const std::vector<SStalProfilShape>& Registry()
          RUNTIME_CLASS(C_HUP_ProfilTabell), RUNTIME_CLASS(CStlProfil_HUP), {}, "HUP", -1, nullptr},
         {K::groupChannel, 714, K::tableUNP, RUNTIME_CLASS(C_U_ProfilTabellHolder), RUNTIME_CLASS(C_U_ProfilTabell),
          nullptr, {}, "U", -1, nullptr},
-        {K::groupAngle, 715, 13, RUNTIME_CLASS(C_L_ProfilTabellHolder), RUNTIME_CLASS(C_L_ProfilTabell), nullptr, {},
-         "L", K::tableDoubleAngle, "DobbL"},
+        {K::groupAngle, 715, K::tableEqualAngle, RUNTIME_CLASS(C_L_ProfilTabellHolder), RUNTIME_CLASS(C_L_ProfilTabell),
+         RUNTIME_CLASS(CStlProfil_L), {{K::tableDoubleAngle, RUNTIME_CLASS(CStlDobbel_L_Profil)}}, "L",
+         K::tableDoubleAngle, "DobbL"},
         {K::groupTee, 716, K::tableTee, RUNTIME_CLASS(C_T_ProfilTabellHolder), RUNTIME_CLASS(C_T_ProfilTabell),
-         nullptr, {}, "T", -1, nullptr},
+         RUNTIME_CLASS(CStlProfil_T), {}, "T", -1, nullptr},
         {K::groupHat, 717, K::tableHat, RUNTIME_CLASS(C_HATT_ProfilTabellHolder), RUNTIME_CLASS(C_HATT_ProfilTabell),
          RUNTIME_CLASS(CStlProfil_HATT), {}, "HATTE", -1, nullptr},
         {K::groupGeneral, 718, K::tableGeneral, RUNTIME_CLASS(C_GEN_ProfilTabellHolder),
