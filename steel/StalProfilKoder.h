@@ -19,8 +19,8 @@ public:
     };
     enum : int {
         tableHEA = 0, tableINP = 3, tableTube = 5, tableHotHollow = 6, tableColdHollow = 7,
-        tableColdHollowUnequal = 8, tableUNP = 9, tableEqualAngle = 13, tableTee = 15, tableMonoI = 17, tableDoubleAngle = 18,
-        tableHat = 19, tableGeneral = 20
+        tableColdHollowUnequal = 8, tableUNP = 9, tableEqualAngle = 13, tableTee = 15, tableMonoI = 17,
+        tableDoubleAngle = 18, tableHat = 19, tableGeneral = 20
     };
 
     static const char* GroupCode(int nGroup);

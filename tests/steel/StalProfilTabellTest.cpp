@@ -89,7 +89,25 @@ constexpr const char* kText =
     "!\r\n"
     "!     Generelle profildata\r\n"
     "!\r\n"
-    "//STD/NOR/STL/GEN/GEN;   1;\t'GEN 1';\t\t'';\t'';\t'';\t 0;\t0;\t0.0400;\t5.000e-002;\t6.000e-002;\t0.07;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001\r\n";
+    "//STD/NOR/STL/GEN/GEN;   1;\t'GEN 1';\t\t'';\t'';\t'';\t 0;\t0;\t0.0400;\t5.000e-002;\t6.000e-002;\t0.07;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001\r\n"
+    "!\r\n"
+    "!     Profiler med L-tverrnsitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Liksidige L-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/L/LEQ;   1;\t'L 100x100x10';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t0.0900;\t0.1000;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t1.600e-001;\t0.1700;\t0.1800;\t0.1900;\t0.200;\t2.100e-001;\t2.200e-001;\t2.300e-001;\t2.400e-001;\t2.500e-001;\t2.600e-001;\t2.700e-001;\t2.800e-001;\t2.900e-001;\t3.000e-001;\t3.100e-001\r\n"
+    "!\r\n"
+    "!     Dobble L-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/L/DOBB;   1;\t'DL 2x80x8';\t\t'';\t'';\t'';\t 0;\t0.0300;\t2.000e-002;\t0.02;\t0.060;\t0.070;\t0.0800;\t0.0900;\t0.1000;\t5.500e-002;\t6.000e-002;\t6.500e-002;\t1.400e-001;\t0.000e+000;\t0.000e+000;\t0.1700;\t0.0000;\t0.0000;\t0.000;\t2.100e-001;\t2.200e-001;\t1.150e-001;\t0.000e+000;\t1.250e-001;\t1.300e-001;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t3.100e-001;\t0\r\n"
+    "!\r\n"
+    "!     Profiler med T-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Liksidige T-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/T/T;   1;\t'T 100';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t0.0900;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t1.600e-001;\t1.700e-001;\t1.800e-001;\t0.1900;\t0.2000;\t2.100e-001\r\n";
 
 struct SRow {
     const char* pszCode;
@@ -105,6 +123,9 @@ const SRow kRows[] = {
     {"//STD/NOR/STL/RH/VKR", 0, "VKR 100x100x5", "CStlProfil_HUP"},
     {"//STD/NOR/STL/HATT/HATT", 0, "HATT 1", "CStlProfil_HATT"},
     {"//STD/NOR/STL/GEN/GEN", 0, "GEN 1", "CStlProfil_GEN"},
+    {"//STD/NOR/STL/L/LEQ", 0, "L 100x100x10", "CStlProfil_L"},
+    {"//STD/NOR/STL/L/DOBB", 0, "DL 2x80x8", "CStlDobbel_L_Profil"},
+    {"//STD/NOR/STL/T/T", 0, "T 100", "CStlProfil_T"},
 };
 
 using DocPtr = DocumentPtr<CStalTestDocument>;
@@ -333,7 +354,8 @@ TEST_F(StalProfilTabellTest, OwnTablesAreNumberedInTheirGroup)
 
     // In the user's own document new tables are welded.
     DocPtr pOwn = NewDocument(Root::originWelded);
-    CProLibProfilTabell* pWelded = pOwn->Root()->CreateTable(CStalProfilKoder::groupI, CStalProfilKoder::kOwnTableKind, 0);
+    CProLibProfilTabell* pWelded =
+        pOwn->Root()->CreateTable(CStalProfilKoder::groupI, CStalProfilKoder::kOwnTableKind, 0);
     ASSERT_TRUE(pWelded);
     EXPECT_EQ(pWelded->GetTableCode(), "//OPS/NOR/STL/I/OPS0");
     EXPECT_FALSE(HolderOf(pWelded)->IsRolled());
@@ -376,9 +398,22 @@ TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
     EXPECT_EQ(formats[19], "QMTW RizoRiv GENERELL-profil");
 
     const std::vector<std::string> offered = {"QMTW RizoRiv L-profil", "QMTW RizoRiv ROR-profiltabell", "text"};
-    const auto isOffered = [&](const char* psz) { return std::find(offered.begin(), offered.end(), psz) != offered.end(); };
+    const auto isOffered = [&](const char* psz) {
+        return std::find(offered.begin(), offered.end(), psz) != offered.end();
+    };
     EXPECT_EQ(Root::FirstOfferedFormat(isOffered), "QMTW RizoRiv ROR-profiltabell");
     EXPECT_EQ(Root::FirstOfferedFormat([](const char*) { return false; }), "");
+
+    // Double angles are copied as an angle table, offer their own formats
+    // and take those of every angle table.
+    DocPtr pDocument = NewDocument(Root::originWelded);
+    auto* pPairs = dynamic_cast<CStlProfilTabell*>(pDocument->Root()->FindTableByCode("//OPS/NOR/STL/L/DOBB"));
+    ASSERT_TRUE(pPairs);
+    EXPECT_EQ(pPairs->GetCopyFormat(), "QMTW RizoRiv L-profiltabell");
+    EXPECT_EQ(pPairs->GetProfilFormat(), "QMTW RizoRiv DobbL-profil");
+    EXPECT_TRUE(pPairs->AcceptsFormat("QMTW RizoRiv L-profil"));
+    EXPECT_TRUE(pPairs->AcceptsFormat("QMTW RizoRiv DobbL-profiltabell"));
+    EXPECT_FALSE(pPairs->AcceptsFormat("QMTW RizoRiv I-profiltabell"));
 }
 
 TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
