@@ -17,6 +17,7 @@
 #include "steel/StlProfilTabell.h"
 #include "steel/StlProfil_I.h"
 #include "tests/framework/DocumentTestSupport.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -219,6 +220,7 @@ protected:
     CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStalTestDocument), nullptr, nullptr};
+    ScratchDir dir;
 };
 
 } // namespace
@@ -386,6 +388,32 @@ TEST_F(StalProfilTabellTest, TextTableOfSeveralShapesReadsIntoNewDocumentAndWrit
         EXPECT_EQ(pProfil->GetFieldString(CProLibProfil::fldName), row.pszName);
         EXPECT_EQ(ClassOf(pProfil), row.pszClass);
     }
+}
+
+TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
+{
+    DocPtr pDocument = NewDocument(Root::originWelded);
+    Root* pRoot = pDocument->Root();
+    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/OPS0"), "I 300x150x8x1", 300, 150, 12, 8, 0));
+    CProLibProfilTabell* pHollow = pRoot->FindTableByCode("//OPS/NOR/STL/RH/VKR");
+    ASSERT_TRUE(HolderOf(pHollow));
+    HolderOf(pHollow)->SetFieldBool(FALSE, Holder::fldHotRolled);
+    const std::string path = dir / "egen.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+
+    DocPtr pSame(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    ASSERT_TRUE(pSame);
+    CProLibProfilTabell* pI = pSame->Root()->FindTableByCode("//OPS/NOR/STL/I/OPS0");
+    ASSERT_TRUE(pI && HolderOf(pI));
+    EXPECT_EQ(ClassOf(pI), "C_I_ProfilTabell");
+    EXPECT_EQ(ClassOf(HolderOf(pI)), "C_I_ProfilTabellHolder");
+    ASSERT_EQ(pI->GetCount(), 1);
+    EXPECT_EQ(ClassOf(pI->GetProfil(0)), "CStlProfil_I");
+    CProLibProfilTabell* pSameHollow = pSame->Root()->FindTableByCode("//OPS/NOR/STL/RH/VKR");
+    ASSERT_TRUE(HolderOf(pSameHollow));
+    EXPECT_EQ(ClassOf(pSameHollow), "C_HUP_ProfilTabell");
+    EXPECT_TRUE(HolderOf(pSameHollow)->IsRolled());
+    EXPECT_FALSE(HolderOf(pSameHollow)->IsHotRolled());
 }
 
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
