@@ -123,15 +123,14 @@ TEST(StlProfil_U, EveryCaptionHasItsText)
     ASSERT_EQ(nCount, 21);
     for (int i = 0; i < nCount; ++i) {
         SCOPED_TRACE(pCaptions[i].nFieldId);
-        // Symbol and unit follow the description.
-        EXPECT_EQ(pCaptions[i].nShort, pCaptions[i].nLong + 2);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
         if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
-            EXPECT_EQ(pCaptions[i].nUnit, pCaptions[i].nLong + 3);
+            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
         }
     }
     EXPECT_STREQ(CStringTable::Lookup(21190), "Wz2");
-    EXPECT_STREQ(CStringTable::Lookup(21191), "m3");
-    EXPECT_NE(CStringTable::Lookup(21204), nullptr);
+    EXPECT_STREQ(CStringTable::Lookup(21206), "cz");
 }
 
 TEST(StlProfil_U, TableLineRoundTrip)

@@ -25,6 +25,8 @@
 #include <memory>
 #include <numbers>
 
+const CResourceModule& QvFrameworkResources();
+
 namespace {
 
 using U = CStlUsymm_I_Profil;
@@ -122,6 +124,22 @@ TEST(StlUsymm_I_Profil, EqualFlangesGiveTheIValues)
     EXPECT_FLOAT_EQ(pMono->GetFieldFloat(U::fldCs), 0.2f);
     EXPECT_NEAR(pMono->GetSignedOffset(CStlProfil::axisY, TRUE), 0.0, 1e-12);
     EXPECT_NEAR(pMono->GetShearCentreDistance(CStlProfil::axisY, TRUE), 0.0, 1e-9);
+}
+
+TEST(StlUsymm_I_Profil, EveryCaptionHasItsText)
+{
+    CResourceModuleScope strings{QvFrameworkResources()};
+    int nCount = 0;
+    const U::SCaption* pCaptions = U::Captions(nCount);
+    ASSERT_EQ(nCount, 23);
+    for (int i = 0; i < nCount; ++i) {
+        SCOPED_TRACE(pCaptions[i].nFieldId);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
+        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
+        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
+            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
+        }
+    }
 }
 
 TEST(StlUsymm_I_Profil, PlasticAxisInAFlangeIsKeptAtItsFace)
