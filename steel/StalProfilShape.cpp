@@ -4,6 +4,8 @@
 #include "steel/StalProfilKoder.h"
 #include "steel/StalShapeClasses.h"
 #include "steel/StlDobbel_L_Profil.h"
+#include "steel/StlHEAProfil.h"
+#include "steel/StlINPProfil.h"
 #include "steel/StlProfil_GEN.h"
 #include "steel/StlProfil_HATT.h"
 #include "steel/StlProfil_HUP.h"
@@ -11,6 +13,9 @@
 #include "steel/StlProfil_L.h"
 #include "steel/StlProfil_Ror.h"
 #include "steel/StlProfil_T.h"
+#include "steel/StlProfil_U.h"
+#include "steel/StlUNPProfil.h"
+#include "steel/StlUsymm_I_Profil.h"
 
 #include <algorithm>
 #include <iterator>
@@ -30,13 +35,17 @@ const std::vector<SStalProfilShape>& Registry()
 {
     static const std::vector<SStalProfilShape> kShapes = {
         {K::groupI, 711, 0, RUNTIME_CLASS(C_I_ProfilTabellHolder), RUNTIME_CLASS(C_I_ProfilTabell),
-         RUNTIME_CLASS(CStlProfil_I), {}, "I", K::tableMonoI, "Usymm. I"},
+         RUNTIME_CLASS(CStlProfil_I),
+         {{K::tableHEA, RUNTIME_CLASS(CStlHEAProfil)},
+          {K::tableINP, RUNTIME_CLASS(CStlINPProfil)},
+          {K::tableMonoI, RUNTIME_CLASS(CStlUsymm_I_Profil)}},
+         "I", K::tableMonoI, "Usymm. I"},
         {K::groupTube, 712, K::tableTube, RUNTIME_CLASS(C_Ror_ProfilTabellHolder), RUNTIME_CLASS(C_Ror_ProfilTabell),
          RUNTIME_CLASS(CStlProfil_Ror), {}, "ROR", -1, nullptr},
         {K::groupHollow, 713, K::tableColdHollow, RUNTIME_CLASS(C_HUP_ProfilTabellHolder),
          RUNTIME_CLASS(C_HUP_ProfilTabell), RUNTIME_CLASS(CStlProfil_HUP), {}, "HUP", -1, nullptr},
         {K::groupChannel, 714, K::tableUNP, RUNTIME_CLASS(C_U_ProfilTabellHolder), RUNTIME_CLASS(C_U_ProfilTabell),
-         nullptr, {}, "U", -1, nullptr},
+         RUNTIME_CLASS(CStlProfil_U), {{K::tableUNP, RUNTIME_CLASS(CStlUNPProfil)}}, "U", -1, nullptr},
         {K::groupAngle, 715, K::tableEqualAngle, RUNTIME_CLASS(C_L_ProfilTabellHolder),
          RUNTIME_CLASS(C_L_ProfilTabell), RUNTIME_CLASS(CStlProfil_L),
          {{K::tableDoubleAngle, RUNTIME_CLASS(CStlDobbel_L_Profil)}}, "L", K::tableDoubleAngle, "DobbL"},

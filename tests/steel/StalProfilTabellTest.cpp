@@ -117,8 +117,8 @@ struct SRow {
     const char* pszClass;
 };
 const SRow kRows[] = {
-    {"//STD/NOR/STL/I/HEA", 0, "HEA 100", "CStlProfil_I"},
-    {"//STD/NOR/STL/I/HEA", 1, "HEA 1000x300", "CStlProfil_I"},
+    {"//STD/NOR/STL/I/HEA", 0, "HEA 100", "CStlHEAProfil"},
+    {"//STD/NOR/STL/I/HEA", 1, "HEA 1000x300", "CStlHEAProfil"},
     {"//STD/NOR/STL/I/IPE", 0, "IPE 750x137x1", "CStlProfil_I"},
     {"//STD/NOR/STL/CH/PIPE", 0, "ROR 168.3x8", "CStlProfil_Ror"},
     {"//STD/NOR/STL/RH/VKR", 0, "VKR 100x100x5", "CStlProfil_HUP"},
