@@ -3,7 +3,7 @@
 // lacks later fields opens with their defaults.
 #include "StaticsTestSupport.h"
 
-#include "framework/app/QvAppInfo.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
@@ -21,19 +21,6 @@ const CResourceModule& QvFrameworkResources();
 
 namespace {
 
-class CStaticsAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return 17; }
-    CString GetUserInitials() const override { return "ABC"; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-using DocumentPtr = std::unique_ptr<CStaticsDocument, DocumentDeleter>;
 
 // Where the time of the save lies in a file: number, marker, type, norm
 // and language, created, "ABC".
@@ -41,21 +28,21 @@ constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
 
 class DocumentFileTest : public ::testing::Test {
 protected:
-    DocumentPtr NewDocument()
+    DocumentPtr<CStaticsDocument> NewDocument()
     {
-        return DocumentPtr(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(nullptr)));
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(nullptr)));
     }
-    DocumentPtr Open(const std::string& path)
+    DocumentPtr<CStaticsDocument> Open(const std::string& path)
     {
-        return DocumentPtr(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
     }
     // A span with its points, a geometry and a material, two load cases,
     // one with a load, an ultimate combination and a serviceability one
     // with one entry. (One record of each class whose fields an older file
     // lacks, so that such a file can be made from this one.)
-    DocumentPtr MakeModel()
+    DocumentPtr<CStaticsDocument> MakeModel()
     {
-        DocumentPtr pDocument = NewDocument();
+        DocumentPtr<CStaticsDocument> pDocument = NewDocument();
         CStaticsDocument& doc = *pDocument;
         CQvRecord* pMaterial = doc.List(QVL_MATERIALS)->GetRecordAt(doc.List(QVL_MATERIALS)->AddTail());
         auto* pGeometry = static_cast<CTGeomQvRec*>(doc.List(QVL_GEOMETRIES)->GetRecordAt(doc.List(QVL_GEOMETRIES)->AddTail()));
@@ -86,7 +73,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CStaticsAppInfo app;
+    CPlainAppInfo app;
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
     ScratchDir dir;
@@ -106,11 +93,11 @@ std::size_t FieldsOf(const std::string& bytes, const std::string& className)
 
 TEST_F(DocumentFileTest, AModelReopensWithTheSameBytes)
 {
-    DocumentPtr pDocument = MakeModel();
+    DocumentPtr<CStaticsDocument> pDocument = MakeModel();
     const std::string original = dir / "original.qvk";
     ASSERT_TRUE(pDocument->OnSaveDocument(original.c_str()));
 
-    DocumentPtr pCopy = Open(original);
+    DocumentPtr<CStaticsDocument> pCopy = Open(original);
     ASSERT_TRUE(pCopy);
     CStaticsDocument& doc = *pCopy;
     auto* pSpan = static_cast<CStavQvElem*>(doc.List(QVL_MEMBERS)->GetAt(0));
@@ -138,7 +125,7 @@ TEST_F(DocumentFileTest, AModelReopensWithTheSameBytes)
     const std::string first = dir / "a.qvk";
     ASSERT_TRUE(pCopy->OnSaveDocument(first.c_str()));
     EXPECT_EQ(ScratchDir::Read(original).size(), ScratchDir::Read(first).size());
-    DocumentPtr pSecond = Open(first);
+    DocumentPtr<CStaticsDocument> pSecond = Open(first);
     ASSERT_TRUE(pSecond);
     const std::string second = dir / "b.qvk";
     ASSERT_TRUE(pSecond->OnSaveDocument(second.c_str()));
@@ -153,7 +140,7 @@ TEST_F(DocumentFileTest, AModelReopensWithTheSameBytes)
 
 TEST_F(DocumentFileTest, AnOlderFileOpensWithTheDefaultsOfItsMissingFields)
 {
-    DocumentPtr pDocument = MakeModel();
+    DocumentPtr<CStaticsDocument> pDocument = MakeModel();
     const std::string current = dir / "current.qvk";
     ASSERT_TRUE(pDocument->OnSaveDocument(current.c_str()));
 
@@ -170,7 +157,7 @@ TEST_F(DocumentFileTest, AnOlderFileOpensWithTheDefaultsOfItsMissingFields)
     bytes.erase(nSpan, 6);
     const std::string old = dir.Write("old.qvk", bytes);
 
-    DocumentPtr pOld = Open(old);
+    DocumentPtr<CStaticsDocument> pOld = Open(old);
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     EXPECT_EQ(responder.GetCount(), 0);
     CStaticsDocument& doc = *pOld;

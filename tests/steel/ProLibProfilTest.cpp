@@ -1,7 +1,7 @@
 // The profile-table record tree: a table document's root with a group, a
 // holder and a table of profiles, the searches over it, the editing
 // permission by origin, and the tree through a document file.
-#include "framework/app/QvAppInfo.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvFieldFlags.h"
@@ -98,19 +98,6 @@ namespace {
 // Where the document header keeps the time of the save.
 constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
 
-class CTableAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return 71; }
-    CString GetUserInitials() const override { return "ABC"; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-using DocumentPtr = std::unique_ptr<CTestTableDocument, DocumentDeleter>;
 
 template <class T>
 T* Add(CQvRecordList* pList, T* pRecord)
@@ -129,9 +116,9 @@ CProLibProfil* AddProfil(CProLibProfilTabell* pTable, const char* pszName, const
 
 class ProLibProfilTest : public ::testing::Test {
 protected:
-    DocumentPtr Open(const char* pszPath)
+    DocumentPtr<CTestTableDocument> Open(const char* pszPath)
     {
-        return DocumentPtr(static_cast<CTestTableDocument*>(docTemplate.OpenDocumentFile(pszPath)));
+        return DocumentPtr<CTestTableDocument>(static_cast<CTestTableDocument*>(docTemplate.OpenDocumentFile(pszPath)));
     }
 
     // Group 3 "//OPS/NOR/STL/I" with the holder of table 7
@@ -171,7 +158,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CTableAppInfo app;
+    CPlainAppInfo app{71};
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CTestTableDocument), nullptr, nullptr};
     ScratchDir dir;
@@ -181,7 +168,7 @@ protected:
 
 TEST_F(ProLibProfilTest, TreeOfGroupHolderAndTableIsSearchable)
 {
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     CTestTableRoot& root = *pDocument->Root();
     Fill(root);
@@ -215,7 +202,7 @@ TEST_F(ProLibProfilTest, TreeOfGroupHolderAndTableIsSearchable)
 
 TEST_F(ProLibProfilTest, NewHolderTakesItsClassNumber)
 {
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     CQvRecordList* pGroups = pDocument->Root()->GetGroupList();
     auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
@@ -252,7 +239,7 @@ TEST_F(ProLibProfilTest, ModifyingDependsOnOriginAndEditingSwitch)
         {1, TRUE, FALSE, TRUE, TRUE, TRUE},      {2, FALSE, FALSE, TRUE, TRUE, FALSE},
         {2, TRUE, TRUE, TRUE, FALSE, FALSE},
     };
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     CTestTableRoot& root = *pDocument->Root();
     Fill(root);
@@ -299,7 +286,7 @@ TEST_F(ProLibProfilTest, OriginIsTheRootsOnlyOwnField)
     EXPECT_EQ(CProLibProfilKjoringRec::AsProLibProfilKjoringRec(&bare), &bare);
 
     // A new table document is the user's own, with editing off.
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     EXPECT_EQ(pDocument->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
     EXPECT_FALSE(pDocument->Root()->IsEditingAllowed());
@@ -307,7 +294,7 @@ TEST_F(ProLibProfilTest, OriginIsTheRootsOnlyOwnField)
 
 TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
 {
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
     pDocument->Root()->SetFieldInt(CProLibProfilKjoringRec::originEdited, CProLibProfilKjoringRec::fldOrigin);
@@ -315,7 +302,7 @@ TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
     const std::string path = dir / "tabell.spr";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
 
-    DocumentPtr pSame = Open(path.c_str());
+    DocumentPtr<CTestTableDocument> pSame = Open(path.c_str());
     ASSERT_TRUE(pSame) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     ExpectFilled(*pSame->Root());
     EXPECT_EQ(pSame->Root()->GetOrigin(), CProLibProfilKjoringRec::originEdited);
@@ -343,7 +330,7 @@ TEST_F(ProLibProfilTest, CodesFindOrCreateGroupsAndTablesUnderTheDocumentsOrigin
     EXPECT_EQ(Root::OriginOfCode("x//EDI/NOR//OPS/NOR"), Root::originWelded);
     EXPECT_EQ(Root::OriginOfCode("/STL/I"), Root::originUnknown);
 
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     CTestTableRoot& root = *pDocument->Root();
     root.bCodeGroups = TRUE;

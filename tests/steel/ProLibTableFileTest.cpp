@@ -2,7 +2,7 @@
 // with a small shape of its own, so that the file machinery is seen apart
 // from the real steel shapes. A table file comes from a user: a damaged one
 // is refused with a message and changes nothing that is open.
-#include "framework/app/QvAppInfo.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvDataExchange.h"
@@ -171,20 +171,6 @@ namespace {
 
 constexpr std::size_t kProgramTypeOffset = 4 + 27;
 
-class CTableAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return CProLibProfilKjoringRec::kProgramType; }
-    CString GetUserInitials() const override { return "ABC"; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-template <class T>
-using DocPtr = std::unique_ptr<T, DocumentDeleter>;
 
 struct SShape {
     const char* pszCode;
@@ -222,11 +208,11 @@ std::string Snapshot(CSdDocument& doc)
 class ProLibTableFileTest : public ::testing::Test {
 protected:
     template <class T = CSdDocument>
-    DocPtr<T> Open(const char* pszPath, CQvMultiDocTemplate& tmpl)
+    DocumentPtr<T> Open(const char* pszPath, CQvMultiDocTemplate& tmpl)
     {
-        return DocPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
+        return DocumentPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
     }
-    DocPtr<CSdDocument> Open(const char* pszPath = nullptr) { return Open<CSdDocument>(pszPath, docTemplate); }
+    DocumentPtr<CSdDocument> Open(const char* pszPath = nullptr) { return Open<CSdDocument>(pszPath, docTemplate); }
 
     static void Fill(CSdRoot& root)
     {
@@ -294,7 +280,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CTableAppInfo app;
+    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CSdDocument), nullptr, nullptr};
     ScratchDir dir;
@@ -333,7 +319,7 @@ TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlo
     // Every cut fails the reader with an exception (the sanitizers watch
     // for leaks and double deletes of the half-read tree).
     const auto reads = [](const std::string& data) {
-        DocPtr<CSdDocument> pNew(new CSdDocument);
+        DocumentPtr<CSdDocument> pNew(new CSdDocument);
         CMemFile file;
         file.Write(data.data(), UINT(data.size()));
         file.SeekToBegin();

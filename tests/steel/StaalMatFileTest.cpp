@@ -3,7 +3,7 @@
 // stored fy still applies.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "framework/app/QvAppInfo.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
@@ -20,25 +20,12 @@ const CResourceModule& QvFrameworkResources();
 
 namespace {
 
-class CSteelAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return 17; }
-    CString GetUserInitials() const override { return "ABC"; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-using DocumentPtr = std::unique_ptr<CStaticsDocument, DocumentDeleter>;
 
 class StaalMatFileTest : public ::testing::Test {
 protected:
-    DocumentPtr Open(const char* pszPath)
+    DocumentPtr<CStaticsDocument> Open(const char* pszPath)
     {
-        return DocumentPtr(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
     }
     static CStaalMatQvRec* Material(CStaticsDocument& doc)
     {
@@ -47,7 +34,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CSteelAppInfo app;
+    CPlainAppInfo app;
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
     ScratchDir dir;
@@ -57,7 +44,7 @@ protected:
 
 TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
 {
-    DocumentPtr pDocument = Open(nullptr);
+    DocumentPtr<CStaticsDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     auto* pMaterial = new CStaalMatQvRec;
     pDocument->List(QVL_MATERIALS)->AddTail(pMaterial);
@@ -68,7 +55,7 @@ TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
     const std::string current = dir / "current.qvk";
     ASSERT_TRUE(pDocument->OnSaveDocument(current.c_str()));
 
-    DocumentPtr pSame = Open(current.c_str());
+    DocumentPtr<CStaticsDocument> pSame = Open(current.c_str());
     ASSERT_TRUE(pSame);
     EXPECT_EQ(Material(*pSame)->GetGrade(), 3);
     EXPECT_EQ(Material(*pSame)->GetFieldFloat(CStaalMatQvRec::fldUltimate), 510.0f);
@@ -82,7 +69,7 @@ TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
     const std::size_t at = bytes.find(className);
     ASSERT_NE(at, std::string::npos);
     bytes.erase(at + className.size(), 8);
-    DocumentPtr pOld = Open(dir.Write("old.qvk", bytes).c_str());
+    DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     CStaalMatQvRec* pOldMaterial = Material(*pOld);
     EXPECT_EQ(pOldMaterial->GetGrade(), CStaalMatQvRec::kGradeUnknown);

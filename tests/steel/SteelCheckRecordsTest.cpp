@@ -3,7 +3,7 @@
 // files of older versions that lack the later result fields.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "framework/app/QvAppInfo.h"
+#include "tests/framework/DocumentTestSupport.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/ScriptedResponder.h"
@@ -83,19 +83,6 @@ IMPLEMENT_SERIAL(CTestSteelOwner, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-class CSteelAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return 17; }
-    CString GetUserInitials() const override { return "ABC"; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
-using DocumentPtr = std::unique_ptr<CStaticsDocument, DocumentDeleter>;
 
 // A capacity list and the result list it links into.
 struct SLinkPair {
@@ -113,9 +100,9 @@ protected:
         ASSERT_TRUE(doc);
         owner = AddOwner(*doc);
     }
-    DocumentPtr Open(const char* pszPath)
+    DocumentPtr<CStaticsDocument> Open(const char* pszPath)
     {
-        return DocumentPtr(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
     }
     static CTestSteelOwner* AddOwner(CStaticsDocument& document)
     {
@@ -132,11 +119,11 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CSteelAppInfo app;
+    CPlainAppInfo app;
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
     ScratchDir dir;
-    DocumentPtr doc;
+    DocumentPtr<CStaticsDocument> doc;
     CTestSteelOwner* owner = nullptr;
 };
 
@@ -217,7 +204,7 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
     const std::string path = dir / "links.qvk";
     ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
 
-    DocumentPtr pOpened = Open(path.c_str());
+    DocumentPtr<CStaticsDocument> pOpened = Open(path.c_str());
     ASSERT_TRUE(pOpened);
     auto* pOwner = static_cast<CTestSteelOwner*>(pOpened->List(QVL_WORKNODES)->GetAt(0));
     auto* pReadCapacity =
@@ -272,7 +259,7 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
         ASSERT_NE(at, std::string::npos);
         bytes.erase(at + className.size() + nOffset, nLength);
     }
-    DocumentPtr pOld = Open(dir.Write("old.qvk", bytes).c_str());
+    DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     auto* pOwner = static_cast<CTestSteelOwner*>(pOld->List(QVL_WORKNODES)->GetAt(0));
     auto* pOldPoint =
