@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "steel/HjorneSpenning.h"
+#include "steel/StlSectionMath.h"
 #include "steel/StalKapTverrResult.h"
 #include "steel/StlProfil.h"
 #include "steel/StlRectSum.h"
@@ -19,11 +20,7 @@ using C = CHjorneSpenning;
 
 double CStlSectionRules::Stress(double dForce, double dSectionValue)
 {
-    if (!(std::fabs(dForce) > CStlProfil::kZero))
-        return 0.0;
-    if (!(dSectionValue > CStlProfil::kZero) || !std::isfinite(dSectionValue))
-        return std::numeric_limits<double>::infinity();
-    return dForce / dSectionValue / 1000.0;
+    return StlSectionMath::Stress(dForce, dSectionValue);
 }
 
 BOOL CStlSectionRules::BiaxialExponents(double n, double uy, double uz, double& rAlpha, double& rBeta, int& rCode)
@@ -49,11 +46,7 @@ int CStlSectionRules::CompressedFlange(CQvRecordList* pCorners, int nTopCorner, 
                         + CStlProfil::CornerFieldValue(pCorners, nTopCorner, C::fldSigmaMy);
     const double dBottom = CStlProfil::CornerFieldValue(pCorners, nBottomCorner, C::fldSigmaN)
                            + CStlProfil::CornerFieldValue(pCorners, nBottomCorner, C::fldSigmaMy);
-    if (dTop < std::min(dBottom, 0.0))
-        return 1;
-    if (dBottom < std::min(dTop, 0.0))
-        return 2;
-    return 0;
+    return StlSectionMath::CompressedOf(dTop, dBottom);
 }
 
 double CStlSectionRules::MaxAbsShearWithTorsion(CQvRecordList* pCorners, int nCount)

@@ -1,8 +1,11 @@
 #include "framework/app/QmtWinApp.h"
 
 #include "framework/binding/QvMessages.h"
+#include "framework/dialogs/AboutDialog.h"
+#include "framework/dialogs/FirmaDataDialog.h"
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
+#include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/records/QvRecord.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/ui/CmdUI.h"
@@ -98,7 +101,8 @@ void CQmtWinApp::EditGraphicColours()
 {
     if (RunGraphicColoursDialog() == 0)
         return;
-    OnColoursChanged();
+    if (CQvMDIFrameWnd* pMain = GetMainFrame())
+        pMain->RefreshColours();
     if (CQvMultiDocTemplate* pTemplate = GetFirstDocTemplate()) {
         const std::vector<CQvDocument*> documents = pTemplate->GetDocuments();
         for (CQvDocument* pDocument : documents)
@@ -127,6 +131,16 @@ void CQmtWinApp::OnFileOpen()
     }
     if (bChosen && !path.IsEmpty())
         OpenDocumentFile(path);
+}
+
+void CQmtWinApp::OnCompanyData()
+{
+    CFirmaDataDialog(m_pMainWnd).DoModal();
+}
+
+void CQmtWinApp::OnAppAbout()
+{
+    CAboutDialog(m_pMainWnd).DoModal();
 }
 
 BOOL CQmtWinApp::OnOpenRecentFileChecked(UINT nID)

@@ -6,8 +6,8 @@
 // opened, the company-data, colours and about commands, and the purge of
 // deleted records when the program runs out of idle work.
 //
-// The dialogs of those commands live in other layers; the hooks below are
-// where a program's application reaches them.
+// The file-open and colours dialogs live in other layers; the hooks below
+// are where a program's application reaches them.
 
 #include "framework/app/QvWinApp.h"
 
@@ -53,26 +53,24 @@ public:
     std::vector<COLORREF>& GetColours() { return m_colours; }
 
     // Runs the colours dialog; when it answers non-zero, the main window
-    // and every view of the first template's documents take the colours.
+    // (its brushes and help window) and every view of the first template's
+    // documents take the colours.
     void EditGraphicColours();
 
 protected:
-    // The dialogs of the commands; a program's application fills them.
-    // The file to open; FALSE cancels.
+    // The dialogs that other layers bring; a program's application fills
+    // them. The file to open; FALSE cancels.
     virtual BOOL PromptOpenFileName(CString& rPath) { return FALSE; }
     // The graphic colours dialog, modal; its result.
     virtual int RunGraphicColoursDialog() { return 0; }
-    virtual void ShowCompanyData() {}
-    virtual void ShowAboutBox() {}
-    // The main window after the colours changed (brushes, help window).
-    virtual void OnColoursChanged() {}
 
     void OnFileNew();
     void OnFileOpen();
     BOOL OnOpenRecentFileChecked(UINT nID);
-    void OnCompanyData() { ShowCompanyData(); }
+    // The company data dialog and the about box, modal.
+    void OnCompanyData();
     void OnGraphicColours() { EditGraphicColours(); }
-    void OnAppAbout() { ShowAboutBox(); }
+    void OnAppAbout();
     void OnUpdateEnabled(CCmdUI* pCmdUI);
 
     // Set by the program layers.

@@ -4,6 +4,7 @@
 #include "framework/dialogs/QvCalcDialog.h"
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
+#include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/FamilyConfig.h"
 #include "platform/core/AppProfile.h"
@@ -281,16 +282,27 @@ CString CQvWinApp::GetLanguageName() const
     return name;
 }
 
+CQvMDIFrameWnd* CQvWinApp::GetMainFrame() const
+{
+    auto* pMain = dynamic_cast<CQvMDIFrameWnd*>(m_pMainWnd);
+    return pMain && pMain->GetSafeHwnd() ? pMain : nullptr;
+}
+
 void CQvWinApp::ShowStatusMessage(UINT nId, BOOL bKeepLast, BOOL bRepaint)
 {
-    auto* pMain = dynamic_cast<CFrameWnd*>(m_pMainWnd);
-    if (!pMain || !pMain->GetSafeHwnd())
+    if (CQvMDIFrameWnd* pMain = GetMainFrame())
+        pMain->SetStatusMessage(nId, bKeepLast ? 1 : 0, bRepaint);
+}
+
+void CQvWinApp::PrintDocument(CQvDocument& document, BOOL bPreview)
+{
+    CQvMDIFrameWnd* pMain = GetMainFrame();
+    if (!pMain)
         return;
-    pMain->SetMessageText(nId);
-    if (bKeepLast)
-        pMain->m_nIDLastMessage = nId;
-    if (CWnd* pBar = pMain->GetMessageBar(); pBar && bRepaint)
-        pBar->UpdateWindow();
+    if (bPreview)
+        pMain->PreviewDocument(&document);
+    else
+        pMain->PrintDocument(&document);
 }
 
 void CQvWinApp::ShowOutOfMemory(BOOL bAllowCancel)

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CFrameWnd;
+class CQvMDIFrameWnd;
 class CQvMultiDocTemplate;
 
 class CQvWinApp : public CWinApp {
@@ -100,15 +101,16 @@ public:
 
     // The main window's title is the application title alone.
     virtual void UpdateMainTitle() {}
-    // The status text of a string on the main window's status bar.
+    // The status text of a string on the main frame's status bar; with
+    // bKeepLast the frame's last message id stays as it was.
     virtual void ShowStatusMessage(UINT nId, BOOL bKeepLast, BOOL bRepaint);
     // The out-of-memory message, system-modal; Cancel (when allowed) ends
     // the program at once.
     virtual void ShowOutOfMemory(BOOL bAllowCancel);
     // The page set-up of a document's printout; the printing layer fills it.
     virtual void ShowPageSetup(CQvDocument& document) {}
-    // Printing and print preview of a document; the main window fills it.
-    virtual void PrintDocument(CQvDocument& document, BOOL bPreview) {}
+    // Printing and print preview of a document through the main frame.
+    virtual void PrintDocument(CQvDocument& document, BOOL bPreview);
 
     // The documents of every template: each may save; closing them all.
     BOOL SaveAllModified() override;
@@ -121,6 +123,9 @@ public:
     // The family directory and the user initials from the family
     // configuration and the environment.
     BOOL LoadFamilySettings();
+
+    // The main window as the framework's main frame; none before it exists.
+    CQvMDIFrameWnd* GetMainFrame() const;
 
     int GetProgramType() const { return m_nProgramType; }
     int GetNormId() const { return m_nNormId; }

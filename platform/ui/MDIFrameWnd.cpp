@@ -78,6 +78,8 @@ public:
         if (pChild->IsKindOf(RUNTIME_CLASS(CMDIChildWnd))) {
             QMdiSubWindow* sub = m_area->addSubWindow(child);
             sub->setAttribute(Qt::WA_DeleteOnClose, false); // the child frame decides
+            // A document window shows a document, not the toolkit's logo.
+            sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_FileIcon));
             sub->hide();
             sub->installEventFilter(new QvNormalGeometryKeeper(sub));
             return;

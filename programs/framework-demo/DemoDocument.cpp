@@ -1,17 +1,62 @@
 #include "programs/framework-demo/DemoDocument.h"
 
 #include "framework/records/QvDataExchange.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/WinApp.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/ui/CmdUI.h"
 #include "programs/framework-demo/DemoViews.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/qvdemo_resourcesIds.h"
+
+#include <chrono>
+#include <thread>
 
 IMPLEMENT_SERIAL(CDemoItem, CQvRecord, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_SERIAL(CDemoRun, CKjoringRecord, VERSIONABLE_SCHEMA | 622)
 IMPLEMENT_DYNCREATE(CDemoDocument, CQmtDocument)
 
+BEGIN_MESSAGE_MAP(CDemoDocument, CQmtDocument)
+    ON_COMMAND(ID_DEMO_INSERT, OnInsertItem)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_INSERT, OnUpdateAlways)
+    ON_COMMAND(ID_DEMO_WINDOW_NEW, OnWindowNew)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_WINDOW_NEW, OnUpdateAlways)
+END_MESSAGE_MAP()
+
+namespace {
+
+// Long enough per item for the calculation window to be seen.
+constexpr std::chrono::milliseconds kStepTime{40};
+
+// An undo action for the lifetime of the object; one that does not end
+// normally is rolled back.
+class CUndoActionScope {
+public:
+    CUndoActionScope(CQvUndoList& list, UINT nNameId) : m_list(list), m_bOpen(list.BeginAction(nNameId)) {}
+    ~CUndoActionScope()
+    {
+        if (m_bOpen)
+            m_list.CancelAction();
+    }
+    CUndoActionScope(const CUndoActionScope&) = delete;
+    CUndoActionScope& operator=(const CUndoActionScope&) = delete;
+
+    BOOL IsOpen() const { return m_bOpen; }
+    void End()
+    {
+        m_bOpen = FALSE;
+        m_list.EndAction();
+    }
+
+private:
+    CQvUndoList& m_list;
+    BOOL m_bOpen;
+};
+
+} // namespace
+
 void CDemoItem::DoFieldExchange(CQvDataExchange* pDX)
 {
     ExchangeString(pDX, &CDemoItem::m_name, F_NAME, 0, 0, nullptr);
+    ExchangeDouble(pDX, &CDemoItem::m_utilisation, F_UTILISATION, 0, 0);
 }
 
 void CDemoRun::OnInitNew()
@@ -37,23 +82,65 @@ CQvRecord* CDemoRun::CreateChildRecord(CQvRecordList* pList, int nKindValue, int
     return CKjoringRecord::CreateChildRecord(pList, nKindValue, nFieldId);
 }
 
+BOOL CDemoDocument::OnNewDocument()
+{
+    return CQmtDocument::OnNewDocument() && OpenFrame();
+}
+
+BOOL CDemoDocument::ValidateInput()
+{
+    return GetRun() && GetRun()->m_items.GetCount() > 0;
+}
+
+int CDemoDocument::CalculateResults()
+{
+    CQvRecordList& items = GetRun()->m_items;
+    int nIndex = 0;
+    for (POSITION pos = items.GetHeadPosition(); pos; ++nIndex) {
+        auto* pItem = static_cast<CDemoItem*>(items.GetNextRecord(pos));
+        CQvRecord::ShowCalcProgressText(pItem->m_name);
+        std::this_thread::sleep_for(kStepTime);
+        // A made-up utilisation; each change lets the calculation window
+        // take the user's input.
+        pItem->SetFieldDouble(0.35 + 0.15 * (nIndex % 5), CDemoItem::F_UTILISATION);
+    }
+    return 1;
+}
+
+void CDemoDocument::OnCalculationDone(int)
+{
+    if (GetCalcOutcome() == calcSucceeded)
+        SetCalcStatus(GetCalcStatus() | kUtilisationResults);
+    UpdateAllViews(nullptr);
+}
+
+void CDemoDocument::OnInsertItem()
+{
+    CQvRecordList& items = GetRun()->m_items;
+    CUndoActionScope action(*GetUndoList(), IDS_ACTION_INSERT);
+    if (!action.IsOpen())
+        return;
+    auto* pItem = new CDemoItem;
+    items.AddTail(pItem);
+    CString name;
+    name.Format("Objekt %d", items.GetCount());
+    pItem->SetFieldString(name, CDemoItem::F_NAME);
+    action.End();
+    UpdateAllViews(nullptr);
+}
+
+void CDemoDocument::OnWindowNew()
+{
+    OpenFrame();
+}
+
+void CDemoDocument::OnUpdateAlways(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+}
+
 CDemoTemplate::CDemoTemplate(UINT nIDResource)
     : CQvMultiDocTemplate(nIDResource, RUNTIME_CLASS(CDemoDocument), RUNTIME_CLASS(CDemoSplitterFrame),
                           RUNTIME_CLASS(CDemoTreeView))
 {
-}
-
-BOOL CDemoTemplate::CreateFrame(CQvDocument* pDocument)
-{
-    CCreateContext context;
-    context.m_pNewViewClass = GetViewClass();
-    context.m_pCurrentDoc = pDocument;
-    // The frame deletes itself when its window is destroyed, also when its
-    // panes cannot be made.
-    auto* pFrame = new CDemoSplitterFrame;
-    if (!pFrame->LoadFrame(GetResourceId(), WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, AfxGetMainWnd(),
-                           &context))
-        return FALSE;
-    pFrame->InitialUpdateFrame(pDocument, TRUE);
-    return TRUE;
 }

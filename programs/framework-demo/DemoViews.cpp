@@ -209,13 +209,20 @@ void CDemoItemView::OnDraw(CDC* pDC)
         const char* label;
         CString value;
     };
-    CString number, count;
+    CString number, count, utilisation;
     number.Format("%d", pTree ? pTree->GetSelection() : 0);
     count.Format("%d", pDocument && pDocument->GetRun() ? pDocument->GetRun()->m_items.GetCount() : 0);
+    if (!pDocument || !pDocument->HasResults())
+        utilisation = "ikke beregnet";
+    else if (pItem)
+        utilisation.Format("%.2f", pItem->m_utilisation);
+    else
+        utilisation = "beregnet";
     const Field fields[] = {
         {"Navn:", pItem ? pItem->m_name : CString("(hele kjøringen)")},
         {"Nummer i treet:", number},
         {"Objekter i kjøringen:", count},
+        {"Utnyttelse:", utilisation},
         {"Dokument:", pDocument ? pDocument->GetTitle() : CString()},
     };
     CPen border(PS_SOLID, 1, kGrey);

@@ -12,13 +12,6 @@
 
 namespace {
 
-// The documents without windows.
-class CWindowlessTemplate : public CDemoTemplate {
-public:
-    CWindowlessTemplate() : CDemoTemplate(3) {}
-    BOOL CreateFrame(CQvDocument*) override { return TRUE; }
-};
-
 std::vector<CString> ItemNames(CDocument* pDocument)
 {
     std::vector<CString> names;
@@ -34,7 +27,7 @@ TEST(DemoDocumentTest, ItemsSurviveSaveAndOpenThroughAQuotedPath)
     ScratchDir dir;
     CScriptedResponder boxes;
     CQvWinApp app(0, 1, 0);
-    CWindowlessTemplate docTemplate;
+    CDemoTemplate docTemplate(3); // without a main window: documents without windows
 
     CQvDocument* pNew = docTemplate.OpenDocumentFile(nullptr, TRUE);
     ASSERT_NE(pNew, nullptr);

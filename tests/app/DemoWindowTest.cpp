@@ -1,74 +1,277 @@
-// The demo's main window with a document open in its three-way frame, as
-// the user sees it; the picture is saved for a person to look at.
-#include "framework/app/QvWinApp.h"
+// The demo program as the user meets it: started through its application
+// on a private settings root, driven through its menu commands across an
+// exit and a restart. The main window's picture is saved for a person to
+// look at.
+#include "framework/dialogs/QvCalcDialog.h"
 #include "framework/frame/QvFrameIds.h"
-#include "platform/core/ResourceModule.h"
+#include "framework/settings/AppUserFile.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
-#include "programs/framework-demo/DemoDocument.h"
+#include "programs/framework-demo/DemoApp.h"
 #include "programs/framework-demo/DemoViews.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/qvdemo_resourcesIds.h"
-#include "tests/framework/SettingsTestSupport.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
-class CDemoTestApp : public CQvWinApp {
-public:
-    CDemoTestApp() : CQvWinApp(0, 1, kFlagControlPrompts), m_resources(QvDemoResources()) {}
-
-private:
-    CResourceModuleScope m_resources;
+// What the calculation looked like while it ran.
+struct CalcSeen {
+    BOOL bRunning = FALSE;
+    BOOL bDialogVisible = FALSE;
+    BOOL bCancelVisible = FALSE;
+    BOOL bMainEnabled = TRUE;
 };
 
-TEST(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
-{
-    TempConfigRoot root;
-    AppProfileScope profile("Software\\XRB\\VANTO\\QvDemoTest");
-    CDemoTestApp app;
-    auto* pMain = new CDemoMainFrame;
-    app.m_pMainWnd = pMain;
-    ASSERT_TRUE(pMain->LoadFrame(IDR_DEMO_MAIN, WS_OVERLAPPEDWINDOW));
-    pMain->MoveWindow(0, 0, 1000, 680);
-    pMain->ShowWindow(SW_SHOWNORMAL);
-    auto pTemplate = std::make_unique<CDemoTemplate>(IDR_DEMO_DOC);
-    CQvDocument* pDocument = pTemplate->OpenDocumentFile(nullptr);
-    ASSERT_NE(pDocument, nullptr);
-    if (pDocument->GetViewCount() == 0) {
-        ASSERT_TRUE(pTemplate->CreateFrame(pDocument));
-    }
-    CUiTest::ProcessEvents();
+// The demo with its start directory (where it saves) in the test's folder,
+// and a probe command that looks at a running calculation: posted before
+// the calculation, it arrives when the calculation window takes input, or
+// after the calculation when nothing takes input while it runs.
+class CTestDemoApp : public CDemoApp {
+public:
+    static constexpr UINT ID_PROBE = 0x7F00;
 
-    const std::vector<CMDIChildWnd*> children = pMain->GetMDIChildren();
-    ASSERT_EQ(children.size(), 1u);
-    auto* pFrame = dynamic_cast<CDemoSplitterFrame*>(children[0]);
+    explicit CTestDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
+
+    CDemoMainFrame* Main() const { return static_cast<CDemoMainFrame*>(m_pMainWnd); }
+    CDemoDocument* Document(std::size_t n = 0) const
+    {
+        return static_cast<CDemoDocument*>(GetTemplate()->GetDocuments().at(n));
+    }
+    std::vector<CDemoSplitterFrame*> Frames() const
+    {
+        std::vector<CDemoSplitterFrame*> frames;
+        for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
+            frames.push_back(dynamic_cast<CDemoSplitterFrame*>(pChild));
+        return frames;
+    }
+    std::vector<CString> FrameTitles() const
+    {
+        std::vector<CString> titles;
+        for (CDemoSplitterFrame* pFrame : Frames())
+            titles.push_back(pFrame->GetWindowText());
+        return titles;
+    }
+    void Command(UINT nID) const
+    {
+        Main()->SendMessage(WM_COMMAND, nID);
+        CUiTest::ProcessEvents();
+    }
+    // The menu item's text and state as the user would see them.
+    std::pair<CString, BOOL> MenuItem(UINT nID) const
+    {
+        CCmdUI ui(nID);
+        ui.DoUpdate(Main(), TRUE);
+        return {ui.m_strText, ui.m_bEnabled};
+    }
+
+    std::optional<CalcSeen> seen;
+    int activations = 0; // document windows activated
+
+protected:
+    void OnActivateChildFrame(CFrameWnd* pFrame, int& rShowCmd) override
+    {
+        ++activations;
+        CDemoApp::OnActivateChildFrame(pFrame, rShowCmd);
+    }
+    BOOL QueryStartDirectory(CString& rDir) override
+    {
+        rDir = m_startDirectory.c_str();
+        return TRUE;
+    }
+    void OnProbe()
+    {
+        CalcSeen calc;
+        calc.bRunning = GetTemplate()->GetDocuments().front()->IsCalcRunning();
+        if (auto* pDialog = dynamic_cast<CQvCalcDialog*>(CQvRecord::GetCalcProgressWindow())) {
+            calc.bDialogVisible = pDialog->IsWindowVisible();
+            calc.bCancelVisible = pDialog->GetDlgItem(IDCANCEL)->IsWindowVisible();
+        }
+        calc.bMainEnabled = Main()->IsWindowEnabled();
+        seen = calc;
+    }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    std::string m_startDirectory;
+};
+
+BEGIN_MESSAGE_MAP(CTestDemoApp, CDemoApp)
+    ON_COMMAND(ID_PROBE, OnProbe)
+END_MESSAGE_MAP()
+
+class DemoWindowTest : public testing::Test {
+protected:
+    static void Exit(CTestDemoApp& app)
+    {
+        if (app.m_pMainWnd)
+            app.Main()->SendMessage(WM_CLOSE);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(app.m_pMainWnd, nullptr) << "the program ends with its main window";
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
+    static void PaneSizes(C3WaySplitterFrame* pFrame, int sizes[4])
+    {
+        int min = 0;
+        pFrame->GetOuterSplitter().GetColumnInfo(0, sizes[0], min);
+        pFrame->GetOuterSplitter().GetColumnInfo(1, sizes[1], min);
+        pFrame->GetInnerSplitter().GetRowInfo(0, sizes[2], min);
+        pFrame->GetInnerSplitter().GetRowInfo(1, sizes[3], min);
+    }
+
+    TempConfigRoot m_root;
+    ScratchDir m_dir;
+    CScriptedResponder m_boxes; // any message box is a fault here
+};
+
+TEST_F(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
+{
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    app.Main()->MoveWindow(0, 0, 1000, 680);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(app.Frames().size(), 1u);
+    CDemoSplitterFrame* pFrame = app.Frames().front();
     ASSERT_NE(pFrame, nullptr);
     auto* pTree = dynamic_cast<CDemoTreeView*>(pFrame->GetTreeView());
     ASSERT_NE(pTree, nullptr);
     // The next object through the frame's navigation command.
     pFrame->SendMessage(WM_COMMAND, ID_QV_KEY_DOWN);
     EXPECT_EQ(pTree->GetSelectedNodeText(), "Bjelke 2");
-    EXPECT_EQ(pFrame->GetWindowText(), pDocument->GetTitle() + " - Bjelke 2");
-    pMain->SetStatusMessage(ID_DEMO_NEXT, 0, TRUE);
-    EXPECT_EQ(pMain->GetStatusBar().GetWindowText(), "Gå til neste objekt i treet");
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 2");
+    app.Command(CQmtDocument::ID_CALCULATION);
+    EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Beregning ferdig!");
+    for (int n = 0; n < 3; ++n)
+        EXPECT_TRUE(CUiTest::GetToolButton(&app.Main()->GetToolBar(), n).bHasImage) << n;
     CUiTest::ProcessEvents();
 
     const std::string dir = QV_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(dir);
-    EXPECT_TRUE(CUiTest::SaveScreenshot(pMain, (dir + "/main-window.png").c_str()));
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app.Main(), (dir + "/main-window.png").c_str()));
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
+}
 
-    pMain->SendMessage(WM_CLOSE);
+// New document, an edit, save, exit, restart with the file, two windows,
+// the window and pane sizes kept, and the calculation in every
+// "AvbrytBeregning" setting.
+TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
+{
+    const CString path = (m_dir / "qvdok1.qv0").c_str();
+    WINDOWPLACEMENT mainPlacement{};
+    RECT frameRect{};
+    int panes[4] = {};
+    {
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1 - Bjelke 1"}));
+        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+                  std::make_pair(CString("Kan ikke Angre\tCtrl+Z"), BOOL(FALSE)));
+
+        app.Command(ID_DEMO_INSERT);
+        EXPECT_EQ(app.Document()->GetRun()->m_items.GetCount(), 4);
+        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+                  std::make_pair(CString("Angre Sett inn\tCtrl+Z"), BOOL(TRUE)));
+        EXPECT_TRUE(app.MenuItem(CQmtDocument::ID_FILE_SAVE).second);
+
+        // The user moves the main window and the document window and
+        // narrows the tree.
+        app.Main()->MoveWindow(40, 30, 700, 500);
+        C3WaySplitterFrame* pFrame = app.Frames().front();
+        pFrame->MoveWindow(10, 10, 560, 380);
+        pFrame->GetOuterSplitter().SetColumnInfo(0, 120, 10);
+        pFrame->GetOuterSplitter().RecalcLayout();
+        CUiTest::ProcessEvents();
+        ASSERT_TRUE(app.Main()->GetWindowPlacement(&mainPlacement));
+        pFrame->GetWindowRect(&frameRect);
+        PaneSizes(pFrame, panes);
+
+        app.Command(CQmtDocument::ID_FILE_SAVE);
+        EXPECT_EQ(app.Document()->GetPathName(), path);
+        EXPECT_FALSE(app.Document()->IsModified());
+        EXPECT_TRUE(std::filesystem::exists(path.c_str()));
+        Exit(app);
+    }
+    EXPECT_EQ(m_boxes.GetCount(), 0);
+
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
     CUiTest::ProcessEvents();
-    for (CQvDocument* pLeft : std::vector<CQvDocument*>(pTemplate->GetDocuments()))
-        pLeft->OnCloseDocument();
-    if (app.m_pMainWnd)
-        app.m_pMainWnd->DestroyWindow();
-    CUiTest::ProcessEvents();
+    // The most recent file came back, in a window and a window position
+    // of the last session.
+    ASSERT_EQ(app.GetTemplate()->GetDocuments().size(), 1u);
+    EXPECT_EQ(app.Document()->GetPathName(), path);
+    EXPECT_EQ(app.Document()->GetRun()->m_items.GetCount(), 4);
+    WINDOWPLACEMENT placement;
+    ASSERT_TRUE(app.Main()->GetWindowPlacement(&placement));
+    const RECT& main = placement.rcNormalPosition;
+    const RECT& mainBefore = mainPlacement.rcNormalPosition;
+    EXPECT_EQ(std::vector<LONG>({main.left, main.top, main.right, main.bottom}),
+              std::vector<LONG>({mainBefore.left, mainBefore.top, mainBefore.right, mainBefore.bottom}));
+    RECT frame;
+    app.Frames().front()->GetWindowRect(&frame);
+    EXPECT_EQ(frame.right - frame.left, frameRect.right - frameRect.left);
+    EXPECT_EQ(frame.bottom - frame.top, frameRect.bottom - frameRect.top);
+    int restored[4] = {};
+    PaneSizes(app.Frames().front(), restored);
+    EXPECT_NEAR(restored[0], panes[0], 2) << "the tree's width";
+    EXPECT_NEAR(restored[2], panes[2], 2) << "the form's height";
+
+    const int nActivations = app.activations;
+    app.Command(ID_WINDOW_NEW);
+    EXPECT_EQ(app.FrameTitles(),
+              (std::vector<CString>{"qvdok1.qv0:1 - Bjelke 1", "qvdok1.qv0:2 - Bjelke 1"}));
+    EXPECT_EQ(app.activations, nActivations + 1) << "the application sees the new window come up";
+
+    // The about box and the company data from the menus.
+    CScriptedDialogResponder dialogs;
+    dialogs.Script(IDOK);
+    dialogs.Script(IDCANCEL);
+    app.Command(ID_APP_ABOUT);
+    app.Command(CQmtWinApp::ID_COMPANY_DATA);
+    EXPECT_EQ(dialogs.GetDialogs(), (std::vector<UINT>{IDD_ABOUT, IDD_FIRMA_DATA}));
+
+    const struct {
+        int nSetting;
+        BOOL bDuring;   // the probe arrived while the calculation ran
+        BOOL bDialog;   // with the calculation window shown
+        BOOL bCancel;   // and its Cancel button
+    } cases[] = {{0, FALSE, FALSE, FALSE}, {1, TRUE, TRUE, FALSE}, {2, TRUE, TRUE, TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "AvbrytBeregning " << c.nSetting);
+        ASSERT_TRUE(CAppUserFile().WriteInt("Oppsett", "AvbrytBeregning", c.nSetting));
+        ASSERT_TRUE(app.LoadUserSettings());
+        app.Document()->SetCalcStatus(0);
+        app.seen.reset();
+        app.Main()->PostMessage(WM_COMMAND, CTestDemoApp::ID_PROBE);
+        app.Command(CQmtDocument::ID_CALCULATION);
+        ASSERT_TRUE(app.seen.has_value());
+        EXPECT_EQ(app.seen->bRunning, c.bDuring);
+        EXPECT_EQ(app.seen->bDialogVisible, c.bDialog);
+        EXPECT_EQ(app.seen->bCancelVisible, c.bCancel);
+        EXPECT_EQ(app.seen->bMainEnabled, !c.bDialog);
+        EXPECT_TRUE(app.Document()->HasResults());
+        EXPECT_TRUE(app.Main()->IsWindowEnabled());
+        EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Beregning ferdig!");
+        EXPECT_EQ(CQvRecord::GetCalcProgressWindow(), nullptr);
+    }
+    EXPECT_EQ(m_boxes.GetCount(), 0);
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
 }
 
 } // namespace

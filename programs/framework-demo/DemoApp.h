@@ -1,0 +1,36 @@
+#pragma once
+// CDemoApp: the framework's application with three-way document windows of
+// simple records. It opens the file named on the command line, else the
+// most recent one, else a new document, and saves documents as ".qv0"
+// files in the start directory.
+
+#include "framework/app/QmtWinApp.h"
+#include "programs/framework-demo/DemoDocument.h"
+
+#include <memory>
+
+class CDemoApp : public CQmtWinApp {
+public:
+    // The demo's settings key below the family's.
+    static constexpr const char* kRegistryKey = "Software\\XRB\\VANTO\\QvDemo";
+
+    // Program type 0: documents with the extension ".qv0".
+    CDemoApp();
+    ~CDemoApp() override;
+
+    BOOL InitInstance() override;
+    int ExitInstance() override;
+    // There is no file dialog yet: a new document is saved under its title
+    // in the start directory.
+    BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) override;
+
+    CDemoTemplate* GetTemplate() const { return m_pTemplate.get(); }
+
+protected:
+    // The document template.
+    BOOL InitProgram() override;
+
+private:
+    CResourceModuleScope m_resources;
+    std::unique_ptr<CDemoTemplate> m_pTemplate;
+};
