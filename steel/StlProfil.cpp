@@ -726,6 +726,17 @@ double CStlProfil::IJunctionDiameter(double tf, double tw, double r)
     return (a * a + b * b - r * r) / denominator;
 }
 
+double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, double dPolarSq)
+{
+    if (!(dPolarSq > kZero))
+        return 0.0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+    if (!SolveQuadratic(1.0 - dZ0 * dZ0 / dPolarSq, -(dNt + dNb), dNt * dNb, x1, x2))
+        return 0.0;
+    return x1;
+}
+
 // ---- Queries over the corner records ----
 
 double CStlProfil::MinCornerNormalStress(CQvRecordList* pCorners)

@@ -151,6 +151,11 @@ public:
     static double JunctionDiameter(double t1, double t2, double r);
     // D1 of the I family's flange-to-web junction.
     static double IJunctionDiameter(double tf, double tw, double r);
+    // Flexural-torsional buckling force of a monosymmetric section: the
+    // smaller root of (1 - z0^2/i0^2) N^2 - (Nt + Nb) N + Nt Nb = 0 with the
+    // torsional force Nt, the flexural force Nb about the axis that couples
+    // with the twist and the shear-centre offset z0; 0 when there is none.
+    static double FlexuralTorsionalForce(double dNt, double dNb, double dZ0, double dPolarSq);
 
     // ---- Queries over the corner records ----
     static double MinCornerNormalStress(CQvRecordList* pCorners);
