@@ -210,7 +210,7 @@ BOOL CStlProfil_U::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& r
 {
     if (nPart != 0 && nPart != 1)
         return FALSE;
-    // Part 0 the top flange (corners 0 and 1), part 1 the bottom flange.
+    // Outstand 0 is the top flange (corners 0 and 1), outstand 1 the bottom flange.
     rRootStress = CornerNormalStress(pCorners, 2 * nPart);
     rTipStress = CornerNormalStress(pCorners, 2 * nPart + 1);
     rLength = m_fB;

@@ -54,10 +54,10 @@ class DataError(Exception):
     pass
 
 
-def fmt(value, spec):
+def fmt(value, pattern):
     """A value as the program's field format writes it: the C format with a
     decimal point and an exponent of at least three digits."""
-    text = spec % value
+    text = pattern % value
     if "e" in text:
         mantissa, exponent = text.split("e")
         sign = exponent[0]
@@ -65,12 +65,12 @@ def fmt(value, spec):
     return text
 
 
-def dimension(row, column, spec, exact=True):
+def dimension(row, column, pattern, exact=True):
     """A dimension in metres; refused when the field format would round it,
     except for radii, which the format may round to a tenth of a millimetre."""
     value = float(row[column]) * MM
-    if exact and abs(float(fmt(value, spec)) - value) > 1e-9:
-        raise DataError("%s: %s = %s mm does not fit the format %s" % (row["name"], column, row[column], spec))
+    if exact and abs(float(fmt(value, pattern)) - value) > 1e-9:
+        raise DataError("%s: %s = %s mm does not fit the format %s" % (row["name"], column, row[column], pattern))
     return value
 
 
@@ -290,7 +290,7 @@ def profile_line(code, number, name, text, values):
             raise DataError("%r: name or text holds a character the line format cannot carry" % piece)
     tabs = "\t\t" if len(name) <= 12 else "\t"
     line = "%s;%4i;\t'%s';%s'%s';\t'';\t'';\t%2i;" % (code, number, name, tabs, text, 0)
-    line += "".join("\t%s;" % fmt(value, spec) for value, spec in values)
+    line += "".join("\t%s;" % fmt(value, pattern) for value, pattern in values)
     return line.rstrip(";")
 
 
