@@ -4,7 +4,7 @@
 // symmetric positive definite matrices: inputs of the solver benchmark and
 // of the tests that hold the solvers to the plain reference.
 
-#include "statics/QvMatrise.h"
+#include "statics/matrix/QvMatrise.h"
 
 class CBeamSystems {
 public:

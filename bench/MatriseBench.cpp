@@ -9,7 +9,7 @@
 // Cholesky, whose plain form is O(n^3).
 #include "bench/BeamSystems.h"
 #include "bench/PlainSolvers.h"
-#include "statics/QvMatrise.h"
+#include "statics/matrix/QvMatrise.h"
 
 #include <benchmark/benchmark.h>
 

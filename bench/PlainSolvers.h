@@ -4,7 +4,7 @@
 // reference that the banded solvers of CQvMatrise must match bit for bit;
 // used by the benchmark and the tests only.
 
-#include "statics/QvMatrise.h"
+#include "statics/matrix/QvMatrise.h"
 
 class CPlainSolvers {
 public:

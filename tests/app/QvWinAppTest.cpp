@@ -184,7 +184,7 @@ TEST_F(QvWinAppTest, StartOpensTheCommandLineFileElseTheMostRecentOne)
     EXPECT_EQ(app.opened, (std::vector<CString>{a, b, b}));
 }
 
-TEST(QvWinAppQuotes, OnlyAQuotedPathLosesItsQuotes)
+TEST(QvWinAppQuotesTest, OnlyAQuotedPathLosesItsQuotes)
 {
     const struct {
         const char* in;

@@ -181,7 +181,7 @@ TEST_F(FrameworkUtilTest, ShowFormattedMessageCutsTo255Characters)
     EXPECT_EQ(text.Mid(lineBreak + 1), "Ok.");
 }
 
-TEST(FrameworkUtilFunctions, RoundHalfUp)
+TEST(FrameworkUtilFunctionsTest, RoundHalfUp)
 {
     const std::pair<double, int> cases[] = {
         {0.0, 0}, {0.49999, 0}, {0.49999999999999994, 0}, {0.5, 1}, {1.5, 2}, {2.5, 3}, {2.4999, 2},
@@ -205,7 +205,7 @@ private:
     int m_old;
 };
 
-TEST(FrameworkUtilFunctions, PointsToPixels)
+TEST(FrameworkUtilFunctionsTest, PointsToPixels)
 {
     EXPECT_EQ(AfxGetScreenLogPixelsY(), 96);
     EXPECT_EQ(PointsToPixels(72), 96);
@@ -224,7 +224,7 @@ TEST(FrameworkUtilFunctions, PointsToPixels)
     EXPECT_EQ(AfxGetScreenLogPixelsY(), 96);
 }
 
-TEST(FrameworkUtilFunctions, AppendBackslash)
+TEST(FrameworkUtilFunctionsTest, AppendBackslash)
 {
     const std::pair<const char*, const char*> cases[] = {
         {"", "\\"}, {"C:", "C:\\"}, {"C:\\", "C:\\"}, {"/tmp/", "/tmp/"}, {"data/qv", "data/qv\\"}, {"\\", "\\"},
@@ -236,7 +236,7 @@ TEST(FrameworkUtilFunctions, AppendBackslash)
     }
 }
 
-TEST(FrameworkUtilFunctions, MakeProgramExtension)
+TEST(FrameworkUtilFunctionsTest, MakeProgramExtension)
 {
     const std::pair<int, const char*> cases[] = {
         {0, ".qv0"}, {9, ".qv9"}, {10, ".qva"}, {11, ".qvb"}, {17, ".qvh"}, {35, ".qvz"},
@@ -250,7 +250,7 @@ TEST(FrameworkUtilFunctions, MakeProgramExtension)
     }
 }
 
-TEST(FrameworkUtilFunctions, DefaultFont)
+TEST(FrameworkUtilFunctionsTest, DefaultFont)
 {
     CString face;
     GetDefaultFaceName(face);

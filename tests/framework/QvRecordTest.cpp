@@ -314,7 +314,7 @@ TEST_F(RecordTest, CancelRequestStopsTheNextFieldChange)
     EXPECT_EQ(pump.pumped, 2);
 }
 
-TEST(ScopeGuards, RestoreModeAndNoticesOnExceptions)
+TEST(ScopeGuardsTest, RestoreModeAndNoticesOnExceptions)
 {
     try {
         CQvDataSource::CModeScope reading(QV_MODE_READING);

@@ -2,9 +2,9 @@
 
 #include "framework/app/QvAppInfo.h"
 #include "framework/records/QvDataExchange.h"
-#include "statics/GenMatQvRec.h"
-#include "statics/ResultLists.h"
-#include "statics/TGeomQvRec.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/results/ResultLists.h"
+#include "statics/model/TGeomQvRec.h"
 
 #include <algorithm>
 

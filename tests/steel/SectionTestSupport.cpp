@@ -2,10 +2,10 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
-#include "steel/ProLibAsciiLine.h"
-#include "steel/ProLibProfilGruppeHolder.h"
-#include "steel/ProLibProfilKjoringRec.h"
-#include "steel/StlProfil.h"
+#include "steel/tables/ProLibAsciiLine.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/profiles/StlProfil.h"
 
 IMPLEMENT_SERIAL(CSectionTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
 

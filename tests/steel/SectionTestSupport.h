@@ -7,11 +7,11 @@
 // with a steel material of fy 235.
 
 #include "framework/document/QmtDocument.h"
-#include "steel/ProLibProfilTabell.h"
-#include "steel/ProLibProfilTabellHolder.h"
-#include "steel/StaalKapSnittRec.h"
-#include "steel/StaalMatQvRec.h"
-#include "steel/StalKapTverrResult.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
 
 #include <initializer_list>
 #include <utility>

@@ -8,14 +8,14 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
-#include "steel/HjorneSpenning.h"
-#include "steel/ProLibProfilGruppeHolder.h"
-#include "steel/ProLibProfilKjoringRec.h"
-#include "steel/ProLibProfilTabell.h"
-#include "steel/ProLibProfilTabellHolder.h"
-#include "steel/StaalKapSnittRec.h"
-#include "steel/StaalMatQvRec.h"
-#include "steel/StalKapTverrResult.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
 
 #include <cstring>
 #include <memory>

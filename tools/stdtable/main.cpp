@@ -16,11 +16,11 @@
 #include "platform/core/MemFile.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/StringTable.h"
-#include "steel/ProLibProfil.h"
-#include "steel/ProLibProfilGruppeHolder.h"
-#include "steel/ProLibProfilTabell.h"
-#include "steel/ProLibProfilTabellHolder.h"
-#include "steel/StalProfilKjoringRec.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
 
 #include <cmath>
 #include <cstdio>

@@ -1,3 +1,0 @@
-#include "statics/KSnittDelRec.h"
-
-IMPLEMENT_SERIAL(CKSnittDelRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

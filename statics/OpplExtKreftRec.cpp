@@ -1,3 +1,0 @@
-#include "statics/OpplExtKreftRec.h"
-
-IMPLEMENT_SERIAL(COpplExtKreftRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/OpplKKreftRec.h"
-
-IMPLEMENT_SERIAL(COpplKKreftRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/QvStivhetRec.h"
-
-IMPLEMENT_SERIAL(CQvStivhetRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/StatikkObject.h"
-
-IMPLEMENT_SERIAL(CStatikkObject, CQvRecord, VERSIONABLE_SCHEMA | 510)

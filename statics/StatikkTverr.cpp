@@ -1,3 +1,0 @@
-#include "statics/StatikkTverr.h"
-
-IMPLEMENT_SERIAL(CStatikkTverr, CStatikkObject, VERSIONABLE_SCHEMA | 510)

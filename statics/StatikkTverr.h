@@ -1,8 +1,0 @@
-#pragma once
-// CStatikkTverr: the statics object of a cross-section point.
-
-#include "statics/StatikkObject.h"
-
-class CStatikkTverr : public CStatikkObject {
-    DECLARE_SERIAL(CStatikkTverr)
-};

@@ -1,3 +1,0 @@
-#include "statics/StavAvsnittRec.h"
-
-IMPLEMENT_SERIAL(CStavAvsnittRec, CQvElemData, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/TExtrBDSnittRec.h"
-
-IMPLEMENT_SERIAL(CTExtrBDSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)

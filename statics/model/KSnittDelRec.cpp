@@ -1,0 +1,3 @@
+#include "statics/model/KSnittDelRec.h"
+
+IMPLEMENT_SERIAL(CKSnittDelRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/model/QvStivhetRec.h"
+
+IMPLEMENT_SERIAL(CQvStivhetRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

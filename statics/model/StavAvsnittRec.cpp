@@ -1,0 +1,3 @@
+#include "statics/model/StavAvsnittRec.h"
+
+IMPLEMENT_SERIAL(CStavAvsnittRec, CQvElemData, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/results/GenForskyRec.h"
+
+IMPLEMENT_SERIAL(CGenForskyRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/results/KnutLForskyRec.h"
+
+IMPLEMENT_SERIAL(CKnutLForskyRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

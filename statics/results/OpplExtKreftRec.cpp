@@ -1,0 +1,3 @@
+#include "statics/results/OpplExtKreftRec.h"
+
+IMPLEMENT_SERIAL(COpplExtKreftRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/results/OpplKKreftRec.h"
+
+IMPLEMENT_SERIAL(COpplKKreftRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/results/TExtrBDSnittRec.h"
+
+IMPLEMENT_SERIAL(CTExtrBDSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/results/TLastSnittRec.h"
+
+IMPLEMENT_SERIAL(CTLastSnittRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

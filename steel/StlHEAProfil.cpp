@@ -1,3 +1,0 @@
-#include "steel/StlHEAProfil.h"
-
-IMPLEMENT_SERIAL(CStlHEAProfil, CStlProfil_I, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "steel/StlINPProfil.h"
-
-IMPLEMENT_SERIAL(CStlINPProfil, CStlProfil_I, VERSIONABLE_SCHEMA | 510)

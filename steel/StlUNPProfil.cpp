@@ -1,3 +1,0 @@
-#include "steel/StlUNPProfil.h"
-
-IMPLEMENT_SERIAL(CStlUNPProfil, CStlProfil_U, VERSIONABLE_SCHEMA | 510)

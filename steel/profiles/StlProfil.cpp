@@ -1,0 +1,909 @@
+#include "steel/profiles/StlProfil.h"
+
+#include "drawing/QvDrawing.h"
+#include "framework/app/QmtWinApp.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/matrix/NearlyEqual.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/checks/StalKapTverrResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <limits>
+#include <numbers>
+#include <utility>
+
+IMPLEMENT_DYNAMIC(CStlProfil, CProLibProfil)
+
+namespace {
+
+constexpr double kZero = CStlProfil::kZero;
+constexpr double kNotComputed = CStlProfil::kNotComputed;
+// A utilisation of an exhausted capacity.
+constexpr double kExhausted = 1000.0;
+// A stress that cannot be formed (a force over a zero or non-finite section
+// value); it never reaches a record.
+constexpr double kNoStress = std::numeric_limits<double>::infinity();
+// Components below this count as absent in the plastic check.
+constexpr double kNegligible = 0.005;
+
+// Holder fields of a steel table: rolled, and hot-finished.
+constexpr int kHolderRolled = 3;
+constexpr int kHolderHotFinished = 4;
+// The tree image of a profile whose table is not known.
+constexpr int kImageUnknown = 77;
+
+using R = CStalKapTverrResult;
+
+bool IsZero(double value)
+{
+    return std::fabs(value) <= kZero;
+}
+
+// force / value / 1000; 0 for a zero force, no stress for a value that
+// cannot divide.
+double StressOf(double force, double value)
+{
+    if (IsZero(force))
+        return 0.0;
+    if (!std::isfinite(value) || IsZero(value))
+        return kNoStress;
+    return force / value / 1000.0;
+}
+
+// A utilisation that is not a number, or beyond what a float field holds,
+// has exhausted the capacity.
+double Capped(double u)
+{
+    return std::fabs(u) < kNotComputed ? u : kExhausted;
+}
+
+// stress / reference; an exhausted capacity without a reference.
+double Ratio(double stress, double reference)
+{
+    if (!(reference > kZero) || !std::isfinite(stress))
+        return kExhausted;
+    return Capped(stress / reference);
+}
+
+bool IsElasticTreatment(CStlProfil* pProfil, int nClass)
+{
+    return nClass == 3 || (nClass == 4 && pProfil->UsesCornerPoints());
+}
+
+bool IsPlasticTreatment(int nClass)
+{
+    return nClass == 1 || nClass == 2;
+}
+
+CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
+{
+    return pCorners ? dynamic_cast<CHjorneSpenning*>(pCorners->GetAt(nCorner)) : nullptr;
+}
+
+// The largest (or, with bSmallest, the smallest) value over the first
+// nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
+// without any.
+double Extreme(CQvRecordList* pCorners, const std::function<double(CHjorneSpenning&)>& value, bool bSmallest,
+               int nCount = -1)
+{
+    double extreme = bSmallest ? kNotComputed : -kNotComputed;
+    if (!pCorners)
+        return extreme;
+    int nSeen = 0;
+    for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen) {
+        auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos));
+        if (!pCorner)
+            continue;
+        const double v = value(*pCorner);
+        extreme = bSmallest ? std::min(extreme, v) : std::max(extreme, v);
+    }
+    return extreme;
+}
+
+bool HasCorners(CQvRecordList* pCorners)
+{
+    return pCorners && pCorners->GetCount() > 0;
+}
+
+void WriteValue(CStalKapTverrResult* pResult, int nFieldId, double value)
+{
+    pResult->SetFieldFloat(float(value), nFieldId);
+}
+
+} // namespace
+
+// ---- Section interface: base answers ----
+
+BOOL CStlProfil::GetMajorAxis(int& rAxis)
+{
+    const double iy = GetSecondMoment(axisY, 3, nullptr);
+    const double iz = GetSecondMoment(axisZ, 3, nullptr);
+    if (!std::isfinite(iy) || !std::isfinite(iz) || IsNearlyEqual(float(iy), float(iz)))
+        return FALSE;
+    rAxis = iy > iz ? axisY : axisZ;
+    return TRUE;
+}
+
+double CStlProfil::GetShearCentreDistance(int nAxis, BOOL bOffset)
+{
+    // The base section is doubly symmetric: the shear centre is the centroid.
+    return bOffset ? 0.0 : GetFibreDistance(nAxis);
+}
+
+double CStlProfil::GetSignedOffset(int nAxis, BOOL bPositive)
+{
+    const double zj = GetShearCentreDistance(nAxis, TRUE) - GetMonosymmetryTerm(nAxis) / 2.0;
+    return bPositive ? zj : -zj;
+}
+
+double CStlProfil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
+{
+    const double iy = GetRadiusOfGyration(axisY);
+    const double iz = GetRadiusOfGyration(axisZ);
+    const double polar = iy * iy + iz * iz;
+    // No length or no radius of gyration: no resistance to torsional
+    // buckling, which fails an active check.
+    if (!(dLength > kZero) || !(polar > kZero))
+        return 0.0;
+    const double k = std::numbers::pi / dLength;
+    const double ncr = (dG * GetTorsionConstant() + k * k * dE * GetWarpingConstant()) / polar;
+    return std::isfinite(ncr) ? ncr : 0.0;
+}
+
+double CStlProfil::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
+{
+    return Extreme(pCorners, [](CHjorneSpenning& c) { return std::fabs(c.ShearZ()); }, false, nCount);
+}
+
+BOOL CStlProfil::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode)
+{
+    if (mnvy >= kNotComputed)
+        rCode = mnvz >= kNotComputed ? R::codeSingle : R::codeMz;
+    else if (mnvz >= kNotComputed)
+        rCode = R::codeMy;
+    rAlpha = kNotComputed;
+    rBeta = kNotComputed;
+    return FALSE;
+}
+
+CProLibProfilTabellHolder* CStlProfil::GetLibraryHolder()
+{
+    CProLibProfilTabell* pTable = GetLibraryTable(FALSE);
+    return pTable ? pTable->GetHolder() : nullptr;
+}
+
+BOOL CStlProfil::HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const
+{
+    if (!pHolder)
+        return FALSE;
+    const int nType = pHolder->GetFieldType(nFieldId);
+    return (nType == QVT_BOOL || nType == QVT_INT) && pHolder->GetFieldInt(nFieldId) != 0;
+}
+
+BOOL CStlProfil::IsRolled()
+{
+    return HolderFlag(GetLibraryHolder(), kHolderRolled);
+}
+
+BOOL CStlProfil::IsHotFinished()
+{
+    return IsRolled() && HolderFlag(GetLibraryHolder(), kHolderHotFinished);
+}
+
+// ---- Record and profile ----
+
+int CStlProfil::GetTreeImage()
+{
+    const CProLibProfilTabell* pTable = GetLibraryTable(FALSE);
+    const int nGroup = pTable ? pTable->GetGroupNumber() : -1;
+    return nGroup < 0 ? kImageUnknown : 9 * nGroup + 11;
+}
+
+CQvChangeView* CStlProfil::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CProLibProfil::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CProLibProfil::GetChangeView(nKind, FALSE);
+    if (pView)
+        SetupChangeView(pView, nKind);
+    return pView;
+}
+
+void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
+{
+    pView->SetAlfaView(nullptr, 0);
+    pView->SetGraphicFrame(nullptr, 0);
+    pView->SetImage(GetTreeImage());
+}
+
+BOOL CStlProfil::IsViewAvailable(CQvChangeView* pView)
+{
+    return GetArea(3, nullptr) >= kZero;
+}
+
+void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
+{
+    if (m_bDrawing || !pDrawing)
+        return;
+    struct SDrawingFlag {
+        bool& rFlag;
+        explicit SDrawingFlag(bool& r) : rFlag(r) { rFlag = true; }
+        ~SDrawingFlag() { rFlag = false; }
+        SDrawingFlag(const SDrawingFlag&) = delete;
+        SDrawingFlag& operator=(const SDrawingFlag&) = delete;
+    } inProgress(m_bDrawing);
+    CProLibProfil::DrawProfil(pDrawing, nFlag);
+}
+
+// ---- Stress components ----
+
+double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    return StressOf(ForceValue(pForce, frcN), GetArea(nClass, pResult));
+}
+
+double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    double m = ForceValue(pForce, frcMy);
+    double e = 0.0;
+    if (nClass == 4 && pResult) {
+        e = pResult->Value(R::fldShiftZ);
+        m += ForceValue(pForce, frcN) * e;
+    }
+    if (nCorner >= 0 && UsesCornerPoints())
+        return -StressOf(m * (GetCornerZ(nCorner) - e), GetSecondMoment(axisY, nClass, pResult));
+    return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
+}
+
+double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    double m = ForceValue(pForce, frcMz);
+    double e = 0.0;
+    if (nClass == 4 && pResult) {
+        e = pResult->Value(R::fldShiftY);
+        m -= ForceValue(pForce, frcN) * e;
+    }
+    if (nCorner >= 0 && UsesCornerPoints())
+        return StressOf(m * (GetCornerY(nCorner) - e), GetSecondMoment(axisZ, nClass, pResult));
+    return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
+}
+
+double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    return std::fabs(StressOf(ForceValue(pForce, frcVy), GetShearArea(axisY, nClass)));
+}
+
+double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    return std::fabs(StressOf(ForceValue(pForce, frcVz), GetShearArea(axisZ, nClass)));
+}
+
+// ---- Corner stresses ----
+
+BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
+                                     int nClass)
+{
+    if (!pCorners)
+        return FALSE;
+    pCorners->RemoveAll();
+    const int nCount = GetCornerCount();
+    // A profile without corners cannot be checked.
+    if (nCount <= 0)
+        return FALSE;
+    for (int i = 0; i < nCount; ++i) {
+        CHjorneSpenning* pCorner = nullptr;
+        if (const POSITION pos = pCorners->AddTail())
+            pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos));
+        if (!pCorner)
+            return FALSE;
+        pCorner->SetFieldInt(i, CHjorneSpenning::fldCorner);
+    }
+
+    using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
+    struct SComponent {
+        int nFieldId;
+        Component stress;
+    };
+    const SComponent components[] = {
+        {CHjorneSpenning::fldSigmaN, &CStlProfil::GetAxialStress},
+        {CHjorneSpenning::fldSigmaMy, &CStlProfil::GetBendingStressY},
+        {CHjorneSpenning::fldSigmaMz, &CStlProfil::GetBendingStressZ},
+        {CHjorneSpenning::fldTauVz, &CStlProfil::GetShearStressZ},
+        {CHjorneSpenning::fldTauVy, &CStlProfil::GetShearStressY},
+        {CHjorneSpenning::fldTauT, &CStlProfil::GetTorsionStress},
+    };
+    const bool bTorsion = !IsZero(ForceValue(pForce, frcT));
+    for (const SComponent& component : components) {
+        if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
+            break;
+        for (int i = 0; i < nCount; ++i) {
+            CHjorneSpenning* pCorner = CornerAt(pCorners, i);
+            if (!pCorner)
+                return FALSE;
+            const double stress = (this->*component.stress)(pForce, pResult, i, nClass);
+            // A stress that cannot be formed leaves the point unchecked.
+            if (!std::isfinite(stress) || std::fabs(stress) > kNotComputed)
+                return FALSE;
+            pCorner->SetFieldFloat(float(stress), component.nFieldId);
+        }
+    }
+    return TRUE;
+}
+
+// ---- Utilisations ----
+
+BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass)
+{
+    if (!pResult)
+        return FALSE;
+    const double fv = dFd / std::numbers::sqrt3;
+    if (IsElasticTreatment(this, nClass)) {
+        CQvRecordList* pCorners = pResult->GetCornerList();
+        const bool bCorners = HasCorners(pCorners);
+        const auto largest = [pCorners, bCorners](int nFieldId) {
+            // No corners: nothing was checked.
+            return bCorners ? MaxAbsCornerField(pCorners, nFieldId) : kNoStress;
+        };
+        WriteValue(pResult, R::fldN, Ratio(largest(CHjorneSpenning::fldSigmaN), dFd));
+        WriteValue(pResult, R::fldMy, Ratio(largest(CHjorneSpenning::fldSigmaMy), dFd));
+        WriteValue(pResult, R::fldMz, Ratio(largest(CHjorneSpenning::fldSigmaMz), dFd));
+        WriteValue(pResult, R::fldVy, Ratio(largest(CHjorneSpenning::fldTauVy), fv));
+        WriteValue(pResult, R::fldVz, Ratio(largest(CHjorneSpenning::fldTauVz), fv));
+        WriteValue(pResult, R::fldTorsion, Ratio(largest(CHjorneSpenning::fldTauT), fv));
+        return bCorners && dFd > kZero;
+    }
+    if (!IsPlasticTreatment(nClass))
+        return FALSE;
+
+    struct SPart {
+        int nFieldId;
+        double value;
+    };
+    SPart parts[] = {
+        {R::fldN, Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd)},
+        {R::fldMy, Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd)},
+        {R::fldMz, Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd)},
+        {R::fldVy, Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv)},
+        {R::fldVz, Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv)},
+    };
+    int nNegligible = 0;
+    bool bFormed = dFd > kZero;
+    for (SPart& part : parts) {
+        bFormed = bFormed && part.value < kExhausted;
+        if (part.value < kNegligible) {
+            part.value = 0.0;
+            ++nNegligible;
+        }
+        WriteValue(pResult, part.nFieldId, part.value);
+    }
+    WriteValue(pResult, R::fldTorsion, Ratio(GetTorsionStress(pForce, pResult, -1, nClass), fv));
+    pResult->SetFieldInt(nNegligible > 3 ? R::codeSingle : R::codeNotSet, R::fldCode);
+    return bFormed;
+}
+
+BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass)
+{
+    if (!pResult)
+        return FALSE;
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    const bool bCorners = HasCorners(pCorners);
+    const double vonMises = MaxVonMises(pCorners);
+    WriteValue(pResult, R::fldVonMises, bCorners ? vonMises : kNotComputed);
+
+    const auto notComputed = [pResult](std::initializer_list<int> fields) {
+        for (const int nFieldId : fields)
+            WriteValue(pResult, nFieldId, kNotComputed);
+    };
+    if (IsElasticTreatment(this, nClass)) {
+        pResult->SetFieldInt(R::codeSingle, R::fldCode);
+        WriteValue(pResult, R::fldUtnS, Ratio(bCorners ? vonMises : kNoStress, dFd));
+        notComputed({R::fldUtn, R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        return bCorners && dFd > kZero;
+    }
+    if (!IsPlasticTreatment(nClass))
+        return FALSE;
+
+    const double n = pResult->Value(R::fldN);
+    const double my = pResult->Value(R::fldMy);
+    const double mz = pResult->Value(R::fldMz);
+    const double vy = pResult->Value(R::fldVy);
+    const double vz = pResult->Value(R::fldVz);
+    int nCode = pResult->GetFieldInt(R::fldCode);
+    if (nCode == R::codeSingle) {
+        WriteValue(pResult, R::fldUtnS, n + my + mz + vy + vz);
+        WriteValue(pResult, R::fldUtn, 0.0);
+        notComputed({R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        return TRUE;
+    }
+
+    // What the shape answers is a utilisation, or FLT_MAX where it does not
+    // apply; anything else (not a number, infinite) has exhausted the
+    // capacity.
+    const auto checked = [](double u) {
+        return u == kNotComputed ? u : Capped(std::max(u, 0.0));
+    };
+    double mny = kNotComputed;
+    double mnz = kNotComputed;
+    const double mnvy = checked(ReducedMomentUtilisationY(pForce, n, my, vy, vz, mny));
+    const double mnvz = checked(ReducedMomentUtilisationZ(pForce, n, mz, vy, vz, mnz));
+    double alpha = kNotComputed;
+    double beta = kNotComputed;
+    nCode = R::codeNotSet;
+    double b = 0.0;
+    if (GetBiaxialExponents(n, mnvy, mnvz, alpha, beta, nCode)) {
+        b = Capped(std::pow(mnvy, alpha) + std::pow(mnvz, beta));
+    }
+    int nFlag = 0;
+    const double nv = checked(ReducedAxialUtilisation(pForce, n, vy, vz, nFlag));
+
+    double utn = 0.0;
+    if (b != 0.0) {
+        utn = b;
+        for (const double u : {nv, mnvy, mnvz})
+            if (u < kNotComputed)
+                utn = std::max(utn, u);
+    } else {
+        const std::pair<double, int> candidates[] = {{nv, R::codeN}, {mnvy, R::codeMy}, {mnvz, R::codeMz}};
+        for (const auto& [u, nCandidateCode] : candidates) {
+            if (u < kNotComputed && u > utn) {
+                utn = u;
+                nCode = nCandidateCode;
+            }
+        }
+    }
+    const double utnS = std::max({n, my, mz, vy, vz, utn});
+
+    pResult->SetFieldInt(nCode, R::fldCode);
+    WriteValue(pResult, R::fldUtn, utn);
+    WriteValue(pResult, R::fldUtnS, utnS);
+    WriteValue(pResult, R::fldNv, nv);
+    WriteValue(pResult, R::fldMny, checked(mny));
+    WriteValue(pResult, R::fldMnvy, mnvy);
+    WriteValue(pResult, R::fldMnz, checked(mnz));
+    WriteValue(pResult, R::fldMnvz, mnvz);
+    WriteValue(pResult, R::fldAlpha, alpha);
+    WriteValue(pResult, R::fldBeta, beta);
+    return TRUE;
+}
+
+// ---- Classification ----
+
+double CStlProfil::ReductionRho(double dSlenderness, double dEps, double dSqrtK)
+{
+    if (!(dSqrtK > kZero))
+        return 1.0;
+    const double denominator = 28.4 * dEps * dSqrtK;
+    // Without eps the plate is infinitely slender: nothing of it is effective.
+    if (!(denominator > kZero) || !std::isfinite(denominator))
+        return dSlenderness > kZero ? 0.0 : 1.0;
+    const double lambda = dSlenderness / denominator;
+    if (!(lambda > 0.673))
+        return 1.0;
+    const double rho = (lambda - 0.22) / (lambda * lambda);
+    return std::isfinite(rho) ? rho : 0.0;
+}
+
+double CStlProfil::InternalBucklingFactor(double dStressA, double dStressB, double dLength, double dOffset,
+                                          double& rAlpha, double& rPsi)
+{
+    // The stresses at the plate ends, between the two points.
+    double s1 = dStressB;
+    double s2 = dStressA;
+    if (dLength > kZero) {
+        s1 = dStressA + (dStressB - dStressA) * (dLength - dOffset) / dLength;
+        s2 = dStressA + (dStressB - dStressA) * dOffset / dLength;
+    }
+    const double smax = std::max(s1, s2);
+    const double smin = std::min(s1, s2);
+    if (!(smin <= -kZero)) {
+        rPsi = 0.0;
+        rAlpha = 0.0;
+        return 0.0;
+    }
+    const double psi = std::max(smax / smin, -1.0);
+    rPsi = psi;
+    rAlpha = smax >= kZero ? -smin / (smax - smin) : 1.0;
+    const double k = psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    return std::sqrt(k);
+}
+
+double CStlProfil::OutstandBucklingFactor(double dRoot, double dTip, double& rAlpha, double& rPsi, int& rTipFlag)
+{
+    if (dRoot > -kZero && dTip > -kZero) {
+        rAlpha = 0.0;
+        rPsi = 0.0;
+        rTipFlag = 0;
+        return 0.0;
+    }
+    // Form A: the stress falls towards the root; form B: towards the tip.
+    bool bFormA = false;
+    double psi = 0.0;
+    if (dRoot > -kZero) {
+        rTipFlag = 1;
+        bFormA = true;
+        psi = dRoot / dTip;
+    } else {
+        rTipFlag = dTip < kZero ? 1 : 0;
+        psi = dTip / dRoot;
+    }
+    if (psi > 1.0) {
+        psi = 1.0 / psi;
+        bFormA = !bFormA;
+    } else if (psi < -1.0) {
+        psi = -1.0;
+    }
+    rPsi = psi;
+    if (psi > -kZero)
+        rAlpha = 1.0;
+    else
+        rAlpha = rTipFlag ? -dTip / (dRoot - dTip) : -dRoot / (dTip - dRoot);
+    double k = 0.0;
+    if (bFormA)
+        k = 0.57 - 0.21 * psi + 0.07 * psi * psi;
+    else
+        k = psi > 0.0 ? 0.578 / (psi + 0.34) : 1.7 - 5.0 * psi + 17.1 * psi * psi;
+    return std::sqrt(k);
+}
+
+int CStlProfil::InternalClassLimits(double dCt, double dEps, double dAlpha, double dPsi)
+{
+    if (dAlpha < kZero)
+        return 1;
+    if (dAlpha > 0.5) {
+        const double d = 13.0 * dAlpha - 1.0;
+        if (dCt <= 396.0 * dEps / d)
+            return 1;
+        if (dCt <= 456.0 * dEps / d)
+            return 2;
+    } else {
+        if (dCt <= 36.0 * dEps / dAlpha)
+            return 1;
+        if (dCt <= 41.5 * dEps / dAlpha)
+            return 2;
+    }
+    return dCt <= 126.0 * dEps / (dPsi + 2.0) ? 3 : 4;
+}
+
+int CStlProfil::OutstandClassLimits(double dCt, double dEps, double dAlpha, double dSqrtK, int nTipFlag,
+                                    BOOL bRolled)
+{
+    if (dAlpha < kZero)
+        return 1;
+    const double l1 = bRolled ? 10.0 : 9.0;
+    const double l2 = bRolled ? 11.0 : 10.0;
+    const double l3 = bRolled ? 23.0 : 21.0;
+    const double d = nTipFlag ? dAlpha : dAlpha * std::sqrt(dAlpha);
+    if (dCt <= l1 * dEps / d)
+        return 1;
+    if (dCt <= l2 * dEps / d)
+        return 2;
+    return dCt <= l3 * dEps * dSqrtK ? 3 : 4;
+}
+
+double CStlProfil::WebBucklingFactor(int nFlangeClass)
+{
+    switch (nFlangeClass) {
+    case 1:
+        return 0.3;
+    case 2:
+        return 0.4;
+    case 3:
+    case 4:
+        return 0.55;
+    default:
+        return 0.0;
+    }
+}
+
+int CStlProfil::ClassifyInternalPart(CQvRecordList* pCorners, double dEps, double dCt, double& rBe1, double& rBe2,
+                                     double& rAlpha, int nPart)
+{
+    double sa = 0.0;
+    double sb = 0.0;
+    double length = 0.0;
+    double offset = 0.0;
+    if (!GetInternalPart(pCorners, nPart, sa, sb, length, offset))
+        return 4;
+    double alpha = 0.0;
+    double psi = 0.0;
+    const double sqrtK = InternalBucklingFactor(sa, sb, length, offset, alpha, psi);
+    rAlpha = alpha;
+    const int nClass = InternalClassLimits(dCt, dEps, alpha, psi);
+    rBe1 = rBe2 = length / 2.0;
+    if (nClass != 4 || (sa >= 0.0 && sb >= 0.0))
+        return nClass;
+
+    const double rho = ReductionRho(dCt, dEps, sqrtK);
+    const double ratio = std::max(sa, sb) / std::min(sa, sb);
+    const double b = length - 2.0 * offset;
+    double be1 = 0.0;
+    double be2 = 0.0;
+    if (ratio >= 0.0) {
+        const double beff = rho * b;
+        be1 = 2.0 * beff / (5.0 - ratio);
+        be2 = beff - be1;
+    } else {
+        const double bc = b / (1.0 - ratio);
+        const double beff = rho * bc;
+        be1 = 0.4 * beff;
+        be2 = 0.6 * beff + (b - bc);
+    }
+    be1 += offset;
+    be2 += offset;
+    if (sa > sb)
+        std::swap(be1, be2);
+    rBe1 = be1;
+    rBe2 = be2;
+    return nClass;
+}
+
+int CStlProfil::ClassifyOutstandPart(CQvRecordList* pCorners, double dEps, double dCt, int nPart, double& rBeff,
+                                     double& rAlpha)
+{
+    double root = 0.0;
+    double tip = 0.0;
+    double length = 0.0;
+    if (!GetOutstandPart(pCorners, nPart, root, tip, length))
+        return 4;
+    double alpha = 0.0;
+    double psi = 0.0;
+    int nTipFlag = 0;
+    const double sqrtK = OutstandBucklingFactor(root, tip, alpha, psi, nTipFlag);
+    rAlpha = alpha;
+    const int nClass = OutstandClassLimits(dCt, dEps, alpha, sqrtK, nTipFlag, IsRolled());
+    rBeff = length;
+    if (nClass != 4 || (root >= 0.0 && tip >= 0.0))
+        return nClass;
+
+    const double rho = ReductionRho(dCt, dEps, sqrtK);
+    const double ratio = std::max(root, tip) / std::min(root, tip);
+    if (ratio >= 0.0) {
+        rBeff = rho * length;
+    } else {
+        // Only the compressed stretch is reduced; a tension stretch at the
+        // root stays effective.
+        const double bc = length / (1.0 - ratio);
+        rBeff = root > tip ? rho * bc + (length - bc) : rho * bc;
+    }
+    return nClass;
+}
+
+void CStlProfil::FillSectionFields(CStalKapTverrResult* pResult)
+{
+    if (!pResult)
+        return;
+    WriteValue(pResult, R::fldArea, GetArea(3, pResult));
+    WriteValue(pResult, R::fldIy, GetSecondMoment(axisY, 3, pResult));
+    WriteValue(pResult, R::fldIz, GetSecondMoment(axisZ, 3, pResult));
+    WriteValue(pResult, R::fldShiftY, 0.0);
+    WriteValue(pResult, R::fldShiftZ, 0.0);
+}
+
+// ---- Helpers of the shapes' reduced capacities ----
+
+double CStlProfil::UtilisationRatio(double u, double f)
+{
+    f = std::min(f, 1.0);
+    if (!(f > kZero))
+        return kExhausted;
+    return Capped(u / f);
+}
+
+double CStlProfil::ShearReducedUtilisation(double u, double t)
+{
+    if (t <= kZero)
+        return u;
+    if (!(t < 1.0))
+        return kExhausted;
+    return Capped(u / std::sqrt(1.0 - t * t));
+}
+
+double CStlProfil::ReducedMomentWithShear(double u, double n, double m, double v, double dWpl, double dAf,
+                                          double dHm, double dM)
+{
+    if (v <= 0.5)
+        return u;
+    // A moment of 0 uses nothing.
+    if (IsZero(dM))
+        return 0.0;
+    const double r = n > kZero ? 1.0 - n : 1.0;
+    const double mf = r * (dM / m) * dAf * dHm / dWpl;
+    const double mn = dM / u;
+    if (!std::isfinite(mf) || !std::isfinite(mn))
+        return kExhausted;
+    const double s = 2.0 * v - 1.0;
+    const double denominator = mf + (1.0 - s * s) * (mn - mf);
+    const double reduced = dM / denominator;
+    if (!(std::fabs(denominator) > kZero) || reduced < 0.0)
+        return kExhausted;
+    return Capped(reduced);
+}
+
+double CStlProfil::ReducedAxialWithShear(double n, double vy, double vz, double w, int& rFlag)
+{
+    rFlag = 0;
+    if (n < kZero || (vy <= kZero && vz <= kZero)) {
+        rFlag = 1;
+        return kNotComputed;
+    }
+    if (!(vy < 1.0) || !(vz < 1.0))
+        return UtilisationRatio(n, 0.0);
+    return UtilisationRatio(n, std::sqrt(1.0 - vy * vy) * (1.0 - w) + w * std::sqrt(1.0 - vz * vz));
+}
+
+BOOL CStlProfil::SolveQuadratic(double a, double b, double c, double& rX1, double& rX2)
+{
+    double x1 = 0.0;
+    double x2 = 0.0;
+    if (a != 0.0) {
+        const double half = -b / (2.0 * a);
+        const double discriminant = b * b / (4.0 * a * a) - c / a;
+        if (!(discriminant >= 0.0))
+            return FALSE;
+        const double root = std::sqrt(discriminant);
+        x1 = half - root;
+        x2 = half + root;
+    } else if (b != 0.0) {
+        x1 = x2 = -c / b;
+    } else {
+        return FALSE;
+    }
+    if (!std::isfinite(x1) || !std::isfinite(x2))
+        return FALSE;
+    rX1 = x1;
+    rX2 = x2;
+    return TRUE;
+}
+
+double CStlProfil::JunctionDiameter(double t1, double t2, double r)
+{
+    const double r1 = r + t1;
+    const double r2 = r + t2;
+    double x1 = 0.0;
+    double x2 = 0.0;
+    if (!SolveQuadratic(1.0, 2.0 * (3.0 * r + t1 + t2), r * r - r1 * r1 - r2 * r2, x1, x2))
+        return t1 / 2.0;
+    return x2;
+}
+
+double CStlProfil::IJunctionDiameter(double tf, double tw, double r)
+{
+    const double denominator = tf + 2.0 * r;
+    if (!(denominator > kZero))
+        return 0.0;
+    const double a = r + tf;
+    const double b = r + tw / 2.0;
+    return (a * a + b * b - r * r) / denominator;
+}
+
+double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, double dPolarSq)
+{
+    if (!(dPolarSq > kZero))
+        return 0.0;
+    double x1 = 0.0;
+    double x2 = 0.0;
+    if (!SolveQuadratic(1.0 - dZ0 * dZ0 / dPolarSq, -(dNt + dNb), dNt * dNb, x1, x2))
+        return 0.0;
+    return x1;
+}
+
+// ---- Queries over the corner records ----
+
+double CStlProfil::MinCornerNormalStress(CQvRecordList* pCorners)
+{
+    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.Sigma(); }, true);
+}
+
+double CStlProfil::CornerNormalStress(CQvRecordList* pCorners, int nCorner)
+{
+    CHjorneSpenning* pCorner = CornerAt(pCorners, nCorner);
+    return pCorner ? pCorner->Sigma() : 0.0;
+}
+
+double CStlProfil::CornerFieldValue(CQvRecordList* pCorners, int nCorner, int nFieldId)
+{
+    CHjorneSpenning* pCorner = CornerAt(pCorners, nCorner);
+    return pCorner ? pCorner->Component(nFieldId) : 0.0;
+}
+
+double CStlProfil::MaxAbsCornerField(CQvRecordList* pCorners, int nFieldId)
+{
+    return Extreme(pCorners, [nFieldId](CHjorneSpenning& c) { return std::fabs(c.Component(nFieldId)); }, false);
+}
+
+double CStlProfil::MaxVonMises(CQvRecordList* pCorners)
+{
+    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.VonMises(); }, false);
+}
+
+double CStlProfil::MinCornerStressNy(CQvRecordList* pCorners)
+{
+    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.SigmaNy(); }, true);
+}
+
+double CStlProfil::MinCornerStressNz(CQvRecordList* pCorners)
+{
+    return Extreme(pCorners, [](CHjorneSpenning& c) { return c.SigmaNz(); }, true);
+}
+
+// ---- Force record access ----
+
+double CStlProfil::ForceValue(CQvRecord* pForce, int nFieldId)
+{
+    return pForce && pForce->GetFieldType(nFieldId) == QVT_FLOAT ? double(pForce->GetFieldFloat(nFieldId)) : 0.0;
+}
+
+CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
+{
+    if (!pForce || !pForce->IsPointerField(frcPointResult))
+        return nullptr;
+    return dynamic_cast<CStalKapTverrResult*>(pForce->GetFieldRecord(frcPointResult));
+}
+
+// ---- Sketches ----
+
+COLORREF CStlProfil::SketchColour(int nIndex)
+{
+    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
+        const std::vector<COLORREF>& colours = pApp->GetColours();
+        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
+            return colours[std::size_t(nIndex)];
+    }
+    switch (nIndex) {
+    case colourDimensionPen:
+    case colourDimensionText: return RGB(0, 0, 160);
+    case colourMarkerPen:
+    case colourMarkerText: return RGB(192, 0, 0);
+    case colourTubeHole: return RGB(255, 255, 255);
+    case colourSectionFill: return RGB(192, 192, 192);
+    case colourSideViewFill: return RGB(224, 224, 224);
+    default: return RGB(0, 0, 0);
+    }
+}
+
+CStlProfil::CSketchScope::CSketchScope(CQvDrawing* pDrawing)
+    : m_pDrawing(pDrawing), m_nSavedOrientation(std::exchange(pDrawing->m_nOrientation, 0))
+{
+}
+
+CStlProfil::CSketchScope::~CSketchScope()
+{
+    m_pDrawing->m_nOrientation = m_nSavedOrientation;
+}
+
+void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
+                                BOOL bAtEnd)
+{
+    // A label without shaft and heads: only its text, anchored at one end.
+    constexpr DWORD kNoShaft = 0x800, kNoHeads = 0x4000, kTextAtStart = 0x20, kTextAtEnd = 0x40;
+    pDrawing->OrientedLabel(x1, y1, x2, y2, pszText, kNoShaft | kNoHeads | (bAtEnd ? kTextAtEnd : kTextAtStart));
+}
+
+void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap,
+                                 const char* pszText, BOOL bBelow)
+{
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
+    pDrawing->OrientedMoveTo(x - fHalf, y);
+    pDrawing->OrientedLineTo(x + fHalf, y);
+    pDrawing->OrientedMoveTo(x, y - fHalf);
+    pDrawing->OrientedLineTo(x, y + fHalf);
+    pDrawing->PopPen();
+    if (!pszText)
+        return;
+    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    pDrawing->SetTextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM), TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    float tx = x + fGap, ty = bBelow ? y - fGap : y + fGap;
+    pDrawing->OrientPoint(tx, ty);
+    pDrawing->TextOut(tx, ty, pszText);
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+    pDrawing->PopTextColor();
+}

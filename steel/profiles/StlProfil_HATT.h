@@ -1,0 +1,89 @@
+#pragma once
+// CStlProfil_HATT: the hat shape, a closed welded single-cell box of an
+// upper flange plate (bo x tfo), a lower flange plate (bu x tfu) and two
+// webs of thickness tw whose outer faces lie flush with the edges of the
+// narrower flange; the wider flange overhangs on both sides. cy and cs are
+// measured down from the upper edge to the centroid and the shear centre.
+// Corner points (y from the symmetry axis, z from the centroid):
+//
+//   4 --3-- 2 --1-- 0      upper flange (tips 0, 4 where it overhangs)
+//       |       |
+//       6   +   5          webs at the centroid's height
+//       |       |
+//  11 --10--9 --8-- 7      lower flange
+
+#include "steel/profiles/StlProfil.h"
+
+#include <algorithm>
+
+class CStlProfil_HATT : public CStlProfil {
+    DECLARE_SERIAL(CStlProfil_HATT)
+public:
+    enum : int {
+        fldFlate = 3, fldArea = 4, fldShearArea = 5, fldWeight = 6, fldH = 7, fldBo = 8, fldBu = 9, fldTfo = 10,
+        fldTfu = 11, fldRadius = 12, fldTw = 13, fldCy = 14, fldIy = 15, fldIz = 16, fldWy = 17, fldWy2 = 18, fldWz = 19,
+        fldWpy = 20, fldWpz = 21, fldIt = 22, fldIw = 23, fldCs = 24
+    };
+    enum : int { kTableType = 717, kCornerCount = 12 };
+
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    BOOL HasGeometry() override { return TRUE; }
+    int GetCornerCount() override { return kCornerCount; }
+
+    void ComputeDerivedValues() override;
+    void ComputeSectionValues() override;
+    BOOL IsDesignShape() override { return TRUE; }
+    int GetBucklingCurve(int nAxis, double dFy) override;
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
+                         double& rEndOffset) override;
+    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                         double& rLength) override;
+    BOOL HasPlasticModuli(CQvRecord* pForce) override { return F(fldWpy) > kZero && F(fldWpz) > kZero; }
+    double GetMaxThickness() override { return std::max({F(fldTw), F(fldTfo), F(fldTfu)}); }
+    double GetRadiusOfGyration(int nAxis) override;
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetTorsionConstant() override { return F(fldIt); }
+    double GetWarpingConstant() override { return F(fldIw); }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
+    double GetShearArea(int nAxis, int nClass) override;
+    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
+    BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
+    double GetFibreDistance(int nAxis) override { return nAxis == axisY ? F(fldCy) : MaxWidth() / 2.0; }
+    double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
+    double GetMonosymmetryTerm(int nAxis) override;
+    BOOL UsesCornerPoints() override { return TRUE; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
+    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
+    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount) override;
+    int GetCompressedFlange(CQvRecordList* pCorners) override;
+    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                     double& rMny) override;
+    double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                     double& rMnz) override;
+    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
+    BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode) override;
+
+protected:
+    float m_fFlate = 0, m_fArea = 0, m_fShearArea = 0, m_fWeight = 0, m_fH = 0, m_fBo = 0, m_fBu = 0, m_fTfo = 0,
+          m_fTfu = 0, m_fRadius = 0, m_fTw = 0, m_fCy = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWy2 = 0, m_fWz = 0,
+          m_fWpy = 0, m_fWpz = 0, m_fIt = 0, m_fIw = 0, m_fCs = 0;
+
+private:
+    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
+    double MaxWidth() { return std::max(F(fldBo), F(fldBu)); }
+    double MinWidth() { return std::min(F(fldBo), F(fldBu)); }
+    // Clear web height and the distance between the flange mid-planes.
+    double WebHeight() { return F(fldH) - F(fldTfo) - F(fldTfu); }
+    double FlangeDistance() { return F(fldH) - (F(fldTfo) + F(fldTfu)) / 2.0; }
+};

@@ -1,0 +1,86 @@
+#pragma once
+// CStlProfil_HUP: the rectangular (and square) hollow section: outer height
+// h, outer width b, one wall thickness t and an outer corner radius r. The
+// table decides how the tube was made: a rolled table gives the default
+// corner radius and the larger deduction 3t of the clear widths, a rolled
+// table that is also flagged hot-rolled counts as hot-finished (inner
+// radius r - t/2, default radius 1.5t, curve a), any other tube as
+// cold-formed (inner radius r - t). The four walls are internal parts; the
+// stresses are evaluated at eight corner points:
+//
+//   1 ---- 0 ---- 7
+//   |             |
+//   2      +      6      (y to the right, z up, from the centroid)
+//   |             |
+//   3 ---- 4 ---- 5
+
+#include "steel/profiles/StlProfil.h"
+
+class CStlProfil_HUP : public CStlProfil {
+    DECLARE_SERIAL(CStlProfil_HUP)
+public:
+    enum : int {
+        fldFlate = 3, fldArea = 4, fldWeight = 5, fldH = 6, fldB = 7, fldT = 8, fldIy = 9, fldIz = 10, fldWy = 11,
+        fldWz = 12, fldIt = 13, fldWpy = 14, fldWpz = 15, fldRadius = 16, fldShearArea = 17, fldIw = 18
+    };
+    enum : int { kTableType = 713, kCornerCount = 8 };
+
+    // The corner radius a rolled table gives a tube without one.
+    double DefaultRadius();
+
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    BOOL HasGeometry() override { return TRUE; }
+    int GetCornerCount() override { return kCornerCount; }
+
+    void ComputeDerivedValues() override;
+    void ComputeSectionValues() override;
+    BOOL IsDesignShape() override { return TRUE; }
+    int GetBucklingCurve(int nAxis, double dFy) override;
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
+                         double& rEndOffset) override;
+    double GetMaxThickness() override { return F(fldT); }
+    double GetRadiusOfGyration(int nAxis) override;
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetTorsionConstant() override { return F(fldIt); }
+    double GetWarpingConstant() override { return F(fldIw); }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
+    double GetShearArea(int nAxis, int nClass) override;
+    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
+    double GetFibreDistance(int nAxis) override { return (nAxis == axisY ? F(fldH) : F(fldB)) / 2.0; }
+    BOOL UsesCornerPoints() override { return TRUE; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
+    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
+    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount) override;
+    int GetCompressedFlange(CQvRecordList* pCorners) override;
+    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                     double& rMny) override;
+    double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                     double& rMnz) override;
+    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
+    BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode) override;
+
+protected:
+    float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fH = 0, m_fB = 0, m_fT = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0,
+          m_fWz = 0, m_fIt = 0, m_fWpy = 0, m_fWpz = 0, m_fRadius = 0, m_fShearArea = 0, m_fIw = 0;
+
+private:
+    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
+    // The moment utilisation about the axis reduced for N and shear.
+    double ReducedMoment(double n, double m, double vAlong, double vAcross, double a, int nAxis, double dM,
+                         double& rMr);
+
+    // Not stored: set while a change of the radius itself is processed, so
+    // that a radius of 0 typed by the user is not replaced by the default.
+    bool m_bEditingRadius = false;
+};

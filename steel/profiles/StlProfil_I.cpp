@@ -1,0 +1,715 @@
+#include "steel/profiles/StlProfil_I.h"
+
+#include "drawing/QvDrawing.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "statics/matrix/NearlyEqual.h"
+#include "statics/model/TekKjoringRec.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+IMPLEMENT_SERIAL(CStlProfil_I, CStlProfil, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+// Flags of the dimensions the user types, and of the values the profile
+// derives or the table states.
+constexpr WORD kDimensionFlags = 0x0b;
+constexpr WORD kValueFlags = QVF_DEFAULT;
+// How far, in per cent, a computed section value may stray from a table's.
+constexpr double kTableTolerance = 1.0;
+// Values a profile derives itself go through both validation phases.
+constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+// Stored dimensions are floats: a limit such as 40 mm or h/b = 1.2 must
+// hold although 0.04f * 1000 is a little above 40.
+bool IsAbove(double value, double limit)
+{
+    return value > limit && !IsNearlyEqual(float(value), float(limit));
+}
+
+// The picture of a sketch (0.1 mm), its margins and its layout flags.
+constexpr int kPictureSize = 700;
+constexpr int kPictureMargin = 40;
+constexpr DWORD kPictureLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
+// Dimension lines with their value centred on them as text, or without
+// text, and a leader with a filled arrow head at its last point.
+constexpr DWORD kDimension = 0x23;
+constexpr DWORD kDimensionLine = 0x22;
+constexpr DWORD kLeader = 0x03;
+// The height, in units of e, that the two flange texts need between the
+// flanges: a text is about three e long whatever the section's size.
+constexpr float kFlangeTextsRoom = 6.8f;
+
+// The sketch's sizes in millimetres.
+struct SSketch {
+    float h, b, tf, tw, r;
+    float e; // a tenth of the larger outer dimension
+    float xl, xr; // the web's faces
+};
+
+// A rectangle of the effective section: centre (y, z) and extent (dy, dz).
+struct SRect {
+    double y, z, dy, dz;
+    double Area() const { return dy * dz; }
+};
+
+} // namespace
+
+const CStlProfil_I::SCaption* CStlProfil_I::Captions(int& rCount)
+{
+    static constexpr SCaption kCaptions[] = {
+        {fldName, 21100, 21102, 0},
+        {fldHeight, 21120, 21122, 21123},
+        {fldWidth, 21124, 21126, 21127},
+        {fldFlange, 21128, 21130, 21131},
+        {fldWeb, 21132, 21134, 21135},
+        {fldRadius, 21136, 21138, 21139},
+        {fldSurface, 21104, 21106, 21107},
+        {fldArea, 21108, 21110, 21111},
+        {fldShearArea, 21112, 21114, 21115},
+        {fldMass, 21116, 21118, 21119},
+        {fldIy, 21140, 21142, 21143},
+        {fldIz, 21144, 21146, 21147},
+        {fldWy, 21148, 21150, 21151},
+        {fldWz, 21152, 21154, 21155},
+        {fldWpy, 21156, 21158, 21159},
+        {fldWpz, 21160, 21162, 21163},
+        {fldIt, 21164, 21166, 21167},
+        {fldIw, 21168, 21170, 21171},
+    };
+    rCount = int(std::size(kCaptions));
+    return kCaptions;
+}
+
+void CStlProfil_I::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CStlProfil::DoFieldExchange(pDX);
+    struct SField {
+        float CStlProfil_I::*pMember;
+        int nFieldId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    static constexpr SField kFields[] = {
+        {&CStlProfil_I::m_fSurface, fldSurface, kValueFlags, "%.4f"},
+        {&CStlProfil_I::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fMass, fldMass, kValueFlags, "%.2f"},
+        {&CStlProfil_I::m_fH, fldHeight, kDimensionFlags, "%.3f"},
+        {&CStlProfil_I::m_fB, fldWidth, kDimensionFlags, "%.3f"},
+        {&CStlProfil_I::m_fTf, fldFlange, kDimensionFlags, "%.4f"},
+        {&CStlProfil_I::m_fR, fldRadius, kDimensionFlags, "%.4f"},
+        {&CStlProfil_I::m_fTw, fldWeb, kDimensionFlags, "%.4f"},
+        {&CStlProfil_I::m_fIy, fldIy, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fWy, fldWy, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fIt, fldIt, kValueFlags, "%.3e"},
+        {&CStlProfil_I::m_fIw, fldIw, kValueFlags, "%.3e"},
+    };
+    for (const SField& f : kFields)
+        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    // The profile library's root adds the formats of its I tables.
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kTableType);
+}
+
+BOOL CStlProfil_I::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if (nFieldId >= fldHeight && nFieldId <= fldWeb) {
+        if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue) {
+            // Outer dimensions and thicknesses must be positive; a root
+            // radius may be 0.
+            const float value = *static_cast<const float*>(pValue);
+            if (nFieldId == fldRadius ? value < 0.0f : !(value > 0.0f))
+                return FALSE;
+        }
+        constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
+        if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
+            ComputeDerivedValues();
+    }
+    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+// ---- Derived and section values ----
+
+void CStlProfil_I::ComputeDerivedValues()
+{
+    const BOOL bComputed = IsComputedTable();
+    if (bComputed)
+        ComputeSectionValues();
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
+    if (m_fShearArea < kZero || bComputed)
+        PutFieldFloat(float((h - 2 * tf) * tw), kDerivedPut, nullptr, fldShearArea);
+    if (m_fSurface < kZero || bComputed)
+        PutFieldFloat(float(2 * (h + 2 * b - tw) - 2 * r * (4 - kPi)), kDerivedPut, nullptr, fldSurface);
+}
+
+std::vector<CStlProfil_I::SSectionValue> CStlProfil_I::ComputedSectionValues() const
+{
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
+    const double hw = h - 2 * tf;
+    const double A = r * r * (4 - kPi) + hw * tw + 2 * tf * b;
+    // Incomplete dimensions: nothing to compute.
+    if (A < kZero)
+        return {};
+    const double r2 = r * r, r3 = r2 * r, r4 = r2 * r2;
+    const double Iy = hw * hw * hw * tw / 12 + (h - tf) * (h - tf) * tf * b / 2 + tf * tf * tf * b / 6
+                      + 0.2146 * r2 * std::pow(hw - 0.4468 * r, 2) + 0.03 * r4;
+    const double Iz = hw * tw * tw * tw / 12 + b * b * b * tf / 6 + 0.2146 * r2 * std::pow(tw + 0.4468 * r, 2)
+                      + 0.03 * r4;
+    double It = (2 * (b - 0.63 * tf) * tf * tf * tf + hw * tw * tw * tw) / 3;
+    if (tf > tw) {
+        // The fillets stiffen the flange-to-web junctions.
+        const double D1 = IJunctionDiameter(tf, tw, r);
+        It += 2 * (tw / tf) * (0.1 * r / tf + 0.145) * std::pow(D1, 4);
+    }
+    const double Iw = tf * b * b * b * (h - tf) * (h - tf) / 24;
+    // The four fillets, each (4 - pi)/4 r^2, with their centroids
+    // (10 - 3 pi)/(3 (4 - pi)) r from the web and flange faces.
+    const double Wpy = hw * hw * tw / 4 + (h - tf) * tf * b + (4 - kPi) / 2 * hw * r2 - (10 - 3 * kPi) / 3 * r3;
+    const double Wpz = hw * tw * tw / 4 + b * b * tf / 2 + (4 - kPi) / 2 * r2 * tw + (10 - 3 * kPi) / 3 * r3;
+    return {
+        {fldArea, 21110, A},
+        {fldMass, 21118, 1000 * A * 7.85},
+        {fldIy, 21142, Iy},
+        {fldIz, 21146, Iz},
+        {fldWy, 21150, h > kZero ? 2 * Iy / h : 0.0},
+        {fldWz, 21154, b > kZero ? 2 * Iz / b : 0.0},
+        {fldIt, 21166, It},
+        {fldIw, 21170, Iw},
+        {fldWpy, 21158, Wpy},
+        {fldWpz, 21162, Wpz},
+    };
+}
+
+void CStlProfil_I::ComputeSectionValues()
+{
+    // A computed table stores the values; other tables keep theirs.
+    const CString strName = GetFieldString(fldName);
+    for (const SSectionValue& value : ComputedSectionValues())
+        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, kTableTolerance);
+}
+
+// ---- Buckling curve and classification ----
+
+int CStlProfil_I::GetBucklingCurve(int nAxis, double dFy)
+{
+    if (nAxis != axisY && nAxis != axisZ)
+        return curveNone;
+    const bool bY = nAxis == axisY;
+    const double h = m_fH * 1000.0, b = m_fB * 1000.0, tf = m_fTf * 1000.0;
+    const bool bHighGrade = IsAbove(dFy, 420.0);
+    if (!IsRolled())
+        return IsAbove(tf, 40.0) ? (bY ? curveC : curveD) : (bY ? curveB : curveC);
+    if (b > kZero && IsAbove(h / b, 1.2)) {
+        if (!IsAbove(tf, 40.0))
+            return bHighGrade ? curveA0 : (bY ? curveA : curveB);
+        if (IsAbove(tf, 100.0) || IsNearlyEqual(float(tf), 100.0f))
+            return curveNone;
+        return bHighGrade ? curveA : (bY ? curveB : curveC);
+    }
+    if (IsAbove(tf, 100.0))
+        return bHighGrade ? curveC : curveD;
+    return bHighGrade ? curveA : (bY ? curveB : curveC);
+}
+
+BOOL CStlProfil_I::GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB,
+                                   double& rLength, double& rEndOffset)
+{
+    rStressA = CornerNormalStress(pCorners, 5);
+    rStressB = CornerNormalStress(pCorners, 1);
+    rLength = m_fH;
+    rEndOffset = IsRolled() ? 1.5 * m_fTf : m_fTf + m_fTw / 2.0;
+    return TRUE;
+}
+
+BOOL CStlProfil_I::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                                   double& rLength)
+{
+    if (nPart < 0 || nPart > 3)
+        return FALSE;
+    // Parts 0 and 1 are the right and left halves of the top flange, 2 and
+    // 3 those of the bottom flange; their tips are corners 0, 2, 4 and 6.
+    rRootStress = CornerNormalStress(pCorners, nPart < 2 ? 1 : 5);
+    rTipStress = CornerNormalStress(pCorners, 2 * nPart);
+    rLength = m_fB / 2.0;
+    return TRUE;
+}
+
+int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
+{
+    CStalKapTverrResult* pResult = PointResultOf(pForce);
+    if (!pResult || !pMaterial)
+        return 0;
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
+    if (!(tf > kZero) || !(tw > kZero))
+        return 0;
+    const double dWebCt = (h - 3 * tf) / tw;
+    const double dFlangeCt = (b / 2) / tf;
+    // A compressed section is classified at room-temperature properties.
+    const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
+    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
+    if (!(eps > kZero))
+        return 0;
+
+    double be1 = 0, be2 = 0, alpha = 0;
+    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
+    const int nFlange = GetCompressedFlange(pCorners);
+    double adBeff[4] = {};
+    int nFlangeClass = 0;
+    for (int i = 0; i < 4; ++i) {
+        const int nPartClass = ClassifyOutstandPart(pCorners, eps, dFlangeCt, i, adBeff[i], alpha);
+        nClass = std::max(nClass, nPartClass);
+        if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
+            nFlangeClass = std::max(nFlangeClass, nPartClass);
+    }
+
+    if (nClass == 4)
+        WriteEffectiveSection(pResult, be1, be2, adBeff);
+    else
+        FillSectionFields(pResult);
+
+    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
+    int nWebBuckling = 1;
+    if (nFlange != 0) {
+        const double k = WebBucklingFactor(nFlangeClass);
+        const double dAw = tw * (h - 3 * tf);
+        const double dAfc = b * tf;
+        const double dLimit = dAfc > kZero && dAw > 0
+                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / dAfc)
+                                  : 0.0;
+        if (!(dLimit >= dWebCt))
+            nWebBuckling = 2;
+    }
+    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
+    return nClass;
+}
+
+void CStlProfil_I::WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2,
+                                         const double adBeff[4])
+{
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
+    // y from the left edge, z up from the underside.
+    const double dWeb1 = std::max(dBe1 - tf, 0.0), dWeb2 = std::max(dBe2 - tf, 0.0);
+    const SRect aRects[] = {
+        {b / 2, tf + dWeb1 / 2, tw, dWeb1},
+        {b / 2, h - tf - dWeb2 / 2, tw, dWeb2},
+        {b / 2 + adBeff[0] / 2, h - tf / 2, adBeff[0], tf},
+        {b / 2 - adBeff[1] / 2, h - tf / 2, adBeff[1], tf},
+        {b / 2 + adBeff[2] / 2, tf / 2, adBeff[2], tf},
+        {b / 2 - adBeff[3] / 2, tf / 2, adBeff[3], tf},
+    };
+    double A = 0, Sy = 0, Sz = 0;
+    for (const SRect& rc : aRects) {
+        A += rc.Area();
+        Sy += rc.Area() * rc.y;
+        Sz += rc.Area() * rc.z;
+    }
+    const double yc = A > kZero ? Sy / A : b / 2;
+    const double zc = A > kZero ? Sz / A : h / 2;
+    double Iy = 0, Iz = 0;
+    for (const SRect& rc : aRects) {
+        Iy += rc.dy * rc.dz * rc.dz * rc.dz / 12 + rc.Area() * (rc.z - zc) * (rc.z - zc);
+        Iz += rc.dz * rc.dy * rc.dy * rc.dy / 12 + rc.Area() * (rc.y - yc) * (rc.y - yc);
+    }
+    pResult->SetFieldFloat(float(A), CStalKapTverrResult::fldArea);
+    pResult->SetFieldFloat(float(Iy), CStalKapTverrResult::fldIy);
+    pResult->SetFieldFloat(float(Iz), CStalKapTverrResult::fldIz);
+    pResult->SetFieldFloat(float(yc - b / 2), CStalKapTverrResult::fldShiftY);
+    pResult->SetFieldFloat(float(zc - h / 2), CStalKapTverrResult::fldShiftZ);
+}
+
+int CStlProfil_I::GetCompressedFlange(CQvRecordList* pCorners)
+{
+    // N and My stresses at the web's ends.
+    const double dTop = CornerFieldValue(pCorners, 1, 1) + CornerFieldValue(pCorners, 1, 2);
+    const double dBottom = CornerFieldValue(pCorners, 5, 1) + CornerFieldValue(pCorners, 5, 2);
+    if (dTop < std::min(dBottom, 0.0))
+        return 1;
+    if (dBottom < std::min(dTop, 0.0))
+        return 2;
+    return 0;
+}
+
+// ---- Section queries ----
+
+double CStlProfil_I::GetMaxThickness()
+{
+    return std::max(m_fTw, m_fTf);
+}
+
+double CStlProfil_I::GetRadiusOfGyration(int nAxis)
+{
+    if (!(m_fArea > kZero))
+        return 0.0;
+    if (nAxis == axisY)
+        return std::sqrt(m_fIy / double(m_fArea));
+    if (nAxis == axisZ)
+        return std::sqrt(m_fIz / double(m_fArea));
+    return 0.0;
+}
+
+double CStlProfil_I::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    if (nAxis != axisY && nAxis != axisZ)
+        return 0.0;
+    const bool bY = nAxis == axisY;
+    switch (nClass) {
+    case 1:
+    case 2:
+        return bY ? m_fWpy : m_fWpz;
+    case 3:
+        return bY ? m_fWy : m_fWz;
+    case 4: {
+        if (!pResult)
+            return 0.0;
+        // The effective centroid moves the extreme fibre away.
+        const double d = bY ? m_fH : m_fB;
+        const double e = pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldShiftZ : CStalKapTverrResult::fldShiftY);
+        return GetSecondMoment(nAxis, nClass, pResult) / (d / 2 + std::fabs(e));
+    }
+    default:
+        return 0.0;
+    }
+}
+
+double CStlProfil_I::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    if (nAxis != axisY && nAxis != axisZ)
+        return 0.0;
+    const bool bY = nAxis == axisY;
+    if (nClass == 4)
+        return pResult ? pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz)
+                       : 0.0;
+    return bY ? m_fIy : m_fIz;
+}
+
+double CStlProfil_I::GetArea(int nClass, CStalKapTverrResult* pResult)
+{
+    if (nClass == 4)
+        return pResult ? pResult->GetFieldFloat(CStalKapTverrResult::fldArea) : 0.0;
+    return m_fArea;
+}
+
+double CStlProfil_I::GetShearArea(int nAxis, int nClass)
+{
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
+    if (nAxis == axisY)
+        return IsRolled() && (nClass < 1 || nClass > 4) ? 0.0 : 2 * b * tf;
+    if (nAxis != axisZ)
+        return 0.0;
+    if (!IsRolled())
+        return (h - 2 * tf) * tw;
+    if (nClass == 1 || nClass == 2)
+        return m_fArea - 2 * b * tf + (tw + 2 * r) * tf;
+    if (nClass == 3 || nClass == 4)
+        return h * tw;
+    return 0.0;
+}
+
+double CStlProfil_I::GetShearThickness(int nAxis, int nClass)
+{
+    if (nAxis == axisY)
+        return IsRolled() && (nClass < 1 || nClass > 4) ? 0.0 : 2.0 * m_fTf;
+    if (nAxis != axisZ || !IsRolled())
+        return 0.0;
+    if (nClass == 1 || nClass == 2)
+        return m_fTw + 2.0 * m_fR;
+    if (nClass == 3 || nClass == 4)
+        return m_fTw;
+    return 0.0;
+}
+
+BOOL CStlProfil_I::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
+{
+    const double hw = m_fH - 2.0 * m_fTf;
+    rWebArea = m_fTw * hw;
+    // Without a web thickness the web counts as infinitely slender.
+    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
+    return TRUE;
+}
+
+double CStlProfil_I::GetFibreDistance(int nAxis)
+{
+    if (nAxis == axisY)
+        return m_fH / 2.0;
+    if (nAxis == axisZ)
+        return m_fB / 2.0;
+    return 0.0;
+}
+
+double CStlProfil_I::GetCornerY(int nCorner)
+{
+    static constexpr double kY[kCornerCount] = {0.5, 0, -0.5, 0, 0.5, 0, -0.5};
+    return nCorner >= 0 && nCorner < kCornerCount ? kY[nCorner] * m_fB : 0.0;
+}
+
+double CStlProfil_I::GetCornerZ(int nCorner)
+{
+    static constexpr double kZ[kCornerCount] = {0.5, 0.5, 0.5, 0, -0.5, -0.5, -0.5};
+    return nCorner >= 0 && nCorner < kCornerCount ? kZ[nCorner] * m_fH : 0.0;
+}
+
+// ---- Stresses ----
+
+double CStlProfil_I::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    // The web centre carries no shear from Vy.
+    return nCorner == 3 ? 0.0 : CStlProfil::GetShearStressY(pForce, pResult, nCorner, nClass);
+}
+
+double CStlProfil_I::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    // Vz runs in the web; the flange tips carry none.
+    const bool bWeb = nCorner == -1 || nCorner == 1 || nCorner == 3 || nCorner == 5;
+    return bWeb ? CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass) : 0.0;
+}
+
+double CStlProfil_I::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    const double T = ForceValue(pForce, frcT);
+    if (std::fabs(T) <= kZero)
+        return 0.0;
+    // A torsional moment on a section without a torsion constant gives no
+    // stress that could pass.
+    if (!(m_fIt > kZero))
+        return std::numeric_limits<double>::infinity();
+    double t = m_fTf;
+    if (nCorner == -1 || nCorner == 1 || nCorner == 5)
+        t = IJunctionDiameter(m_fTf, m_fTw, m_fR);
+    else if (nCorner == 3)
+        t = m_fTw;
+    return std::fabs(T * t / m_fIt) / 1000.0;
+}
+
+// ---- Interaction ----
+
+double CStlProfil_I::WebShare() const
+{
+    if (!(m_fArea > kZero))
+        return 0.0;
+    return std::min((m_fArea - 2.0 * m_fB * m_fTf) / m_fArea, 0.5);
+}
+
+double CStlProfil_I::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                               double& rMny)
+{
+    if (my < kZero) {
+        rMny = kNotComputed;
+        return kNotComputed;
+    }
+    double u = my;
+    rMny = kNotComputed;
+    if (n > kZero) {
+        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * WebShare()));
+        u = rMny;
+    }
+    // The flanges alone carry the moment that the shear leaves.
+    const double dFlangeArea = m_fTf * (m_fB - (m_fTw + 2.0 * m_fR));
+    u = ReducedMomentWithShear(u, n, my, vz, m_fWpy, dFlangeArea, m_fH - m_fTf, ForceValue(pForce, frcMy));
+    return ShearReducedUtilisation(u, vy);
+}
+
+double CStlProfil_I::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                               double& rMnz)
+{
+    if (mz < kZero) {
+        rMnz = kNotComputed;
+        return kNotComputed;
+    }
+    const double a = WebShare();
+    // The weak-axis capacity falls only once the web is used up.
+    auto capacity = [a](double x) { return x <= a ? 1.0 : 1.0 - std::pow((x - a) / (1.0 - a), 2); };
+    double u = mz;
+    rMnz = kNotComputed;
+    if (n > kZero) {
+        rMnz = UtilisationRatio(mz, capacity(n));
+        const double nv = vz <= kZero ? n : UtilisationRatio(n, 1.0 - a * (1.0 - std::sqrt(std::max(0.0, 1.0 - vz * vz))));
+        u = UtilisationRatio(mz, capacity(nv));
+    }
+    return ShearReducedUtilisation(u, vy);
+}
+
+double CStlProfil_I::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
+{
+    const double dShareZ = m_fArea > kZero ? (m_fArea - GetShearArea(axisY, 3)) / m_fArea : 0.0;
+    return ReducedAxialWithShear(n, vy, vz, dShareZ, rFlag);
+}
+
+BOOL CStlProfil_I::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode)
+{
+    if (mnvy < kNotComputed && mnvz < kNotComputed) {
+        rAlpha = 2.0;
+        rBeta = std::max(1.0, 5.0 * n);
+        rCode = 4;
+        return TRUE;
+    }
+    return CStlProfil::GetBiaxialExponents(n, mnvy, mnvz, rAlpha, rBeta, rCode);
+}
+
+// ---- Sketch ----
+
+namespace {
+
+SSketch SketchOf(double h, double b, double tf, double tw, double r)
+{
+    SSketch s;
+    s.h = float(h * 1000), s.b = float(b * 1000), s.tf = float(tf * 1000), s.tw = float(tw * 1000);
+    s.r = float(r * 1000);
+    s.e = 0.1f * std::max(s.h, s.b);
+    s.xl = (s.b - s.tw) / 2, s.xr = (s.b + s.tw) / 2;
+    return s;
+}
+
+// A thin line of a dimension, in world units.
+void ExtensionLine(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2)
+{
+    pDrawing->OrientedMoveTo(x1, y1);
+    pDrawing->OrientedLineTo(x2, y2);
+}
+
+} // namespace
+
+void CStlProfil_I::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    CSketchScope scope(pDrawing);
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    pDrawing->OrientedBeginPicture(kPictureSize, kPictureSize, kPictureMargin, kPictureMargin, 3 * s.e, s.e,
+                                   s.b + 4 * s.e, s.h + 4 * s.e, kPictureLayout);
+}
+
+void CStlProfil_I::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    // Without outer dimensions there is nothing to draw.
+    if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
+        return;
+    CSketchScope scope(pDrawing);
+    DrawOutline(pDrawing);
+    DrawDimensions(pDrawing);
+
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    float x = s.b / 2, y = s.h + 2.55f * s.e;
+    pDrawing->OrientPoint(x, y);
+    pDrawing->TextOut(x, y, GetFieldString(fldName));
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+    pDrawing->PopTextColor();
+
+    // Centroid and shear centre coincide in the doubly symmetric section.
+    const float fGap = s.tw / 2 + 0.1f * s.e;
+    DrawSketchCross(pDrawing, s.b / 2, s.h / 2, 0.6f * s.e, fGap, "Tp", FALSE);
+    DrawSketchCross(pDrawing, s.b / 2, s.h / 2, 0.6f * s.e, fGap, "Sc", TRUE);
+}
+
+void CStlProfil_I::DrawOutline(CQvDrawing* pDrawing) const
+{
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    const float h = s.h, b = s.b, r = s.r, xl = s.xl, xr = s.xr, yb = s.tf, yt = s.h - s.tf;
+    const bool bFillets = m_fR > kZero;
+    // The outline runs anticlockwise; the root fillets turn clockwise.
+    auto fillet = [&](float cx, float cy, int nQuadrant) {
+        if (bFillets)
+            pDrawing->OrientedQuarterArc(cx, cy, r, nQuadrant, 0.0);
+    };
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    const int nSavedDirection = pDrawing->GetArcDirectionState();
+    pDrawing->SetArcDirection(2);
+    pDrawing->BeginPath();
+    pDrawing->OrientedMoveTo(0, 0);
+    pDrawing->OrientedLineTo(b, 0);
+    pDrawing->OrientedLineTo(b, yb);
+    pDrawing->OrientedLineTo(xr + r, yb);
+    fillet(xr + r, yb + r, 2);
+    pDrawing->OrientedLineTo(xr, yt - r);
+    fillet(xr + r, yt - r, 1);
+    pDrawing->OrientedLineTo(b, yt);
+    pDrawing->OrientedLineTo(b, h);
+    pDrawing->OrientedLineTo(0, h);
+    pDrawing->OrientedLineTo(0, yt);
+    pDrawing->OrientedLineTo(xl - r, yt);
+    fillet(xl - r, yt - r, 0);
+    pDrawing->OrientedLineTo(xl, yb + r);
+    fillet(xl - r, yb + r, 3);
+    pDrawing->OrientedLineTo(0, yb);
+    pDrawing->OrientedLineTo(0, 0);
+    pDrawing->EndPath();
+    pDrawing->StrokeAndFillPath();
+    pDrawing->SetArcDirection(nSavedDirection);
+    pDrawing->PopBrush();
+    pDrawing->PopPen();
+}
+
+void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
+{
+    const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
+    const float h = s.h, b = s.b, e = s.e;
+    char szText[40];
+    const auto format = [&](const char* pszFormat, float fValue) {
+        std::snprintf(szText, sizeof(szText), pszFormat, double(fValue));
+        return szText;
+    };
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
+    pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
+    pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
+
+    // Left of the section: the height outside, the flanges inside; the
+    // flanges are too thin for their texts, which stand beyond them.
+    for (const float y : {0.0f, h})
+        ExtensionLine(pDrawing, -0.25f * e, y, -2.25f * e, y);
+    for (const float y : {s.tf, h - s.tf})
+        ExtensionLine(pDrawing, -0.25f * e, y, -1.25f * e, y);
+    pDrawing->OrientedDimension(-2 * e, 0, -2 * e, h, h, "h = %.0f", kDimension);
+    pDrawing->OrientedDimension(-e, 0, -e, s.tf, s.tf, nullptr, kDimensionLine);
+    pDrawing->OrientedDimension(-e, h - s.tf, -e, h, s.tf, nullptr, kDimensionLine);
+    DrawSketchText(pDrawing, -e, s.tf + 0.2f * e, -e, h, format("tf = %.1f", s.tf), FALSE);
+    // A low section leaves no room for both texts between the flanges: the
+    // top one then stands above the section.
+    if (h - 2 * s.tf >= kFlangeTextsRoom * e)
+        DrawSketchText(pDrawing, -e, 0, -e, h - s.tf - 0.2f * e, format("tf = %.1f", s.tf), TRUE);
+    else
+        DrawSketchText(pDrawing, -e, h + 0.2f * e, -e, h + 3 * e, format("tf = %.1f", s.tf), FALSE);
+
+    // Above it: the web, its text beside it, then the width.
+    for (const float x : {s.xl, s.xr})
+        ExtensionLine(pDrawing, x, h + 0.25f * e, x, h + 0.85f * e);
+    // The width's lines start above the web's text, which may reach beyond
+    // the flange of a narrow section.
+    for (const float x : {0.0f, b})
+        ExtensionLine(pDrawing, x, h + e, x, h + 1.85f * e);
+    const float yWeb = h + 0.6f * e;
+    pDrawing->OrientedDimension(s.xl, yWeb, s.xr, yWeb, s.tw, nullptr, kDimensionLine);
+    DrawSketchText(pDrawing, s.xr + 0.35f * e, yWeb - 0.3f * e, b, yWeb - 0.3f * e, format("tw = %.1f", s.tw), FALSE);
+    pDrawing->OrientedDimension(0, h + 1.6f * e, b, h + 1.6f * e, b, "b = %.0f", kDimension);
+
+    // The upper left root fillet, pointed at from inside the bay; the text
+    // stands on the leader and stops short of the arrow head.
+    if (m_fR > kZero) {
+        const float reach = s.r * (1 - float(std::numbers::sqrt2) / 2);
+        const float x = s.xl - reach, y = h - s.tf - reach;
+        pDrawing->OrientedLabel(x - 1.2f * e, y - 1.2f * e, x, y, nullptr, kLeader);
+        DrawSketchText(pDrawing, x - 1.2f * e, y - 1.2f * e, x - 0.4f * e, y - 0.4f * e, format("r = %.1f", s.r),
+                       TRUE);
+    }
+    pDrawing->PopTextColor();
+    pDrawing->PopBrush();
+    pDrawing->PopPen();
+}

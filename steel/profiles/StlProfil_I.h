@@ -1,0 +1,128 @@
+#pragma once
+// CStlProfil_I: the doubly symmetric I section (rolled IPE, HEA, HEB, HEM and
+// welded I sections). The record holds the dimensions h, b, tf, tw and the
+// root radius r, the derived surface and shear area, and the section values
+// that a table states or that the profile computes from the dimensions.
+//
+// Corner points, (y, z) from the centroid: 0 (b/2, h/2), 1 (0, h/2),
+// 2 (-b/2, h/2), 3 (0, 0), 4 (b/2, -h/2), 5 (0, -h/2), 6 (-b/2, -h/2).
+
+#include "steel/profiles/StlProfil.h"
+
+#include <vector>
+
+class CStlProfil_I : public CStlProfil {
+    DECLARE_SERIAL(CStlProfil_I)
+public:
+    enum : int {
+        fldSurface = 3, fldArea = 4, fldShearArea = 5, fldMass = 6,
+        fldHeight = 7, fldWidth = 8, fldFlange = 9, fldRadius = 10, fldWeb = 11,
+        fldIy = 12, fldIz = 13, fldWy = 14, fldWz = 15, fldWpy = 16, fldWpz = 17, fldIt = 18, fldIw = 19,
+        kFieldCount = 20
+    };
+    // Record type of an I table.
+    static constexpr int kTableType = 711;
+    static constexpr int kCornerCount = 7;
+
+    // String ids of a field's captions: long text, short text and unit
+    // (the name row has no unit).
+    struct SCaption {
+        int nFieldId;
+        UINT nLong, nShort, nUnit;
+    };
+    // The name row, the dimensions, the derived values and the section
+    // values, in the order the profile prints them.
+    static const SCaption* Captions(int& rCount);
+
+    // A section value computed from the dimensions, with the string id of
+    // its short caption.
+    struct SSectionValue {
+        int nFieldId;
+        UINT nNameId;
+        double dValue;
+    };
+    // The section values the dimensions give; none while the dimensions
+    // leave no area.
+    std::vector<SSectionValue> ComputedSectionValues() const;
+
+    // ---- Record ----
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    // A new dimension typed into a computed table brings new values; a
+    // dimension that is not positive (a negative root radius) is refused.
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+
+    // ---- Profile ----
+    int GetCornerCount() override { return kCornerCount; }
+    // The sketch in millimetres with the lower left corner at the origin;
+    // e, a tenth of the larger outer dimension, leaves room for the
+    // dimensions left of and above the section.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
+
+    // ---- Section interface ----
+    void ComputeDerivedValues() override;
+    void ComputeSectionValues() override;
+    BOOL IsDesignShape() override { return TRUE; }
+    int GetBucklingCurve(int nAxis, double dFy) override;
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
+                         double& rEndOffset) override;
+    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                         double& rLength) override;
+    double GetMaxThickness() override;
+    double GetRadiusOfGyration(int nAxis) override;
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetTorsionConstant() override { return m_fIt; }
+    double GetWarpingConstant() override { return m_fIw; }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
+    double GetShearArea(int nAxis, int nClass) override;
+    double GetShearThickness(int nAxis, int nClass) override;
+    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
+    double GetFibreDistance(int nAxis) override;
+    BOOL UsesCornerPoints() override { return TRUE; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
+    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    int GetCompressedFlange(CQvRecordList* pCorners) override;
+    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                     double& rMny) override;
+    double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                     double& rMnz) override;
+    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
+    BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta,
+                             int& rCode) override;
+    BOOL IsIFamily() override { return TRUE; }
+
+protected:
+    // The dimension and section fields in metres-based units.
+    float m_fSurface = 0;
+    float m_fArea = 0;
+    float m_fShearArea = 0;
+    float m_fMass = 0;
+    float m_fH = 0;
+    float m_fB = 0;
+    float m_fTf = 0;
+    float m_fR = 0;
+    float m_fTw = 0;
+    float m_fIy = 0;
+    float m_fIz = 0;
+    float m_fWy = 0;
+    float m_fWz = 0;
+    float m_fWpy = 0;
+    float m_fWpz = 0;
+    float m_fIt = 0;
+    float m_fIw = 0;
+
+private:
+    void DrawOutline(CQvDrawing* pDrawing) const;
+    void DrawDimensions(CQvDrawing* pDrawing) const;
+
+    // The web share a of the interaction: min((A - 2 b tf)/A, 0.5).
+    double WebShare() const;
+    // The effective class 4 section from the effective web parts and
+    // outstand widths, into the point result.
+    void WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2, const double adBeff[4]);
+};

@@ -1,0 +1,71 @@
+#pragma once
+// CStlProfil_Ror: the circular hollow section, given by its outside
+// diameter d and wall thickness t. Being rotationally symmetric it has one
+// second moment, one elastic and one plastic modulus, and it treats bending
+// and shear as resultants: My and Mz, and Vy and Vz, are combined into one
+// vector each. Its eight corner points lie on the outside circle every 45
+// degrees, starting at the top and turning to the left.
+
+#include "steel/profiles/StlProfil.h"
+
+class CStlProfil_Ror : public CStlProfil {
+    DECLARE_SERIAL(CStlProfil_Ror)
+public:
+    enum : int {
+        fldFlate = 3, fldArea = 4, fldWeight = 5, fldD = 6, fldT = 7, fldIy = 8, fldWy = 9, fldWpy = 10, fldIt = 11,
+        fldIw = 12, fldShearArea = 13
+    };
+    enum : int { kTableType = 712, kCornerCount = 8 };
+
+    // The description string id of a field (symbol + 2, unit + 3); 0 for
+    // a field without a caption.
+    static UINT GetCaptionId(int nFieldId);
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    BOOL HasGeometry() override { return TRUE; }
+    int GetCornerCount() override { return kCornerCount; }
+
+    void ComputeDerivedValues() override;
+    void ComputeSectionValues() override;
+    BOOL IsDesignShape() override { return TRUE; }
+    int GetBucklingCurve(int nAxis, double dFy) override;
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    double GetMaxThickness() override { return F(fldT); }
+    double GetRadiusOfGyration(int nAxis) override;
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override { return F(fldIy); }
+    double GetTorsionConstant() override { return F(fldIt); }
+    double GetWarpingConstant() override { return F(fldIw); }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override { return F(fldArea); }
+    double GetShearArea(int nAxis, int nClass) override;
+    // No strong axis: no lateral-torsional buckling.
+    BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
+    double GetFibreDistance(int nAxis) override { return F(fldD) / 2.0; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
+    double GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override
+    {
+        return 0.0;
+    }
+    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override
+    {
+        return 0.0;
+    }
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
+    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount) override;
+    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                     double& rMny) override;
+    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
+
+protected:
+    float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fD = 0, m_fT = 0, m_fIy = 0, m_fWy = 0, m_fWpy = 0, m_fIt = 0,
+          m_fIw = 0, m_fShearArea = 0;
+
+private:
+    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
+};

@@ -1,0 +1,494 @@
+#include "steel/profiles/StlProfil_U.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "statics/model/TekKjoringRec.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlRectSection.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+IMPLEMENT_SERIAL(CStlProfil_U, CStlProfil, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr WORD kDimensionFlags = 0x0b;
+constexpr WORD kValueFlags = QVF_DEFAULT;
+constexpr double kTableTolerance = 1.0;
+constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+// The root fillet: its area k r^2, the distance e r of its centroid from the
+// two faces it joins, and its own second moment j r^4.
+constexpr double kFilletArea = 1 - kPi / 4;
+constexpr double kFilletCentroid = (10 - 3 * kPi) / (12 - 3 * kPi);
+constexpr double kFilletInertia = 1.0 / 3 - kPi / 16 - 1 / (3 * (12 - 3 * kPi));
+
+double Quotient(double a, double b)
+{
+    return std::fabs(b) > CStlProfil::kZero ? a / b : 0.0;
+}
+
+} // namespace
+
+const CStlProfil_U::SCaption* CStlProfil_U::Captions(int& rCount)
+{
+    static constexpr SCaption kCaptions[] = {
+        {fldName, 21100, 21102, 0},
+        {fldHeight, 21120, 21122, 21123},
+        {fldWidth, 21124, 21126, 21127},
+        {fldFlange, 21128, 21130, 21131},
+        {fldWeb, 21132, 21134, 21135},
+        {fldRadius, 21136, 21138, 21139},
+        {fldCz, 21204, 21206, 21207},
+        {fldCs, 21208, 21210, 21211},
+        {fldSurface, 21104, 21106, 21107},
+        {fldArea, 21108, 21110, 21111},
+        {fldShearArea, 21112, 21114, 21115},
+        {fldMass, 21116, 21118, 21119},
+        {fldIy, 21140, 21142, 21143},
+        {fldIz, 21144, 21146, 21147},
+        {fldWy, 21148, 21150, 21151},
+        {fldWz, 21152, 21154, 21155},
+        {fldWz2, 21188, 21190, 21191},
+        {fldWpy, 21156, 21158, 21159},
+        {fldWpz, 21160, 21162, 21163},
+        {fldIt, 21164, 21166, 21167},
+        {fldIw, 21168, 21170, 21171},
+    };
+    rCount = int(std::size(kCaptions));
+    return kCaptions;
+}
+
+void CStlProfil_U::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CStlProfil::DoFieldExchange(pDX);
+    struct SField {
+        float CStlProfil_U::*pMember;
+        int nFieldId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    static constexpr SField kFields[] = {
+        {&CStlProfil_U::m_fSurface, fldSurface, kValueFlags, "%.4f"},
+        {&CStlProfil_U::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fMass, fldMass, kValueFlags, "%.2f"},
+        {&CStlProfil_U::m_fH, fldHeight, kDimensionFlags, "%.3f"},
+        {&CStlProfil_U::m_fB, fldWidth, kDimensionFlags, "%.3f"},
+        {&CStlProfil_U::m_fTw, fldWeb, kDimensionFlags, "%.4f"},
+        {&CStlProfil_U::m_fTf, fldFlange, kDimensionFlags, "%.4f"},
+        {&CStlProfil_U::m_fCz, fldCz, kValueFlags, "%.4f"},
+        {&CStlProfil_U::m_fIy, fldIy, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fWy, fldWy, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fWz2, fldWz2, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fCs, fldCs, kValueFlags, "%.4f"},
+        {&CStlProfil_U::m_fIt, fldIt, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fIw, fldIw, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&CStlProfil_U::m_fR, fldRadius, kDimensionFlags, "%.4f"},
+        {&CStlProfil_U::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+    };
+    for (const SField& f : kFields)
+        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    // The profile library's root adds the formats of its channel tables.
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kTableType);
+}
+
+BOOL CStlProfil_U::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    const bool bDimension = (nFieldId >= fldHeight && nFieldId <= fldFlange) || nFieldId == fldRadius;
+    if (bDimension) {
+        if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue) {
+            // Outer dimensions and thicknesses must be positive; a root
+            // radius may be 0.
+            const float value = *static_cast<const float*>(pValue);
+            if (nFieldId == fldRadius ? value < 0.0f : !(value > 0.0f))
+                return FALSE;
+        }
+        constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
+        if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
+            ComputeDerivedValues();
+    }
+    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+// ---- Derived and section values ----
+
+void CStlProfil_U::ComputeDerivedValues()
+{
+    const BOOL bComputed = IsComputedTable();
+    const double h = m_fH, b = m_fB, tw = m_fTw, r = m_fR;
+    if (m_fShearArea < kZero || bComputed)
+        PutFieldFloat(float(tw * h), kDerivedPut, nullptr, fldShearArea);
+    if (m_fSurface < kZero || bComputed)
+        PutFieldFloat(float(2 * (h + 2 * b - tw) - (4 - kPi) * r), kDerivedPut, nullptr, fldSurface);
+    if (bComputed)
+        ComputeSectionValues();
+}
+
+std::vector<CStlProfil_U::SSectionValue> CStlProfil_U::ComputedSectionValues() const
+{
+    const double h = m_fH, b = m_fB, tw = m_fTw, tf = m_fTf, r = m_fR;
+    const double hw = h - 2 * tf;
+    const double k = kFilletArea, e = kFilletCentroid, j = kFilletInertia;
+    const double kr2 = k * r * r, r4 = r * r * r * r;
+    const double A = hw * tw + 2 * b * tf + 2 * kr2;
+    if (A < kZero)
+        return {};
+    // cz from the back of the web.
+    const double cz = (hw * tw * tw / 2 + 2 * kr2 * (e * r + tw) + b * b * tf) / A;
+    const double Iy = tw * hw * hw * hw / 12 + b * tf * (h - tf) * (h - tf) / 2 + b * tf * tf * tf / 6
+                      + kr2 * (hw - 2 * e * r) * (hw - 2 * e * r) / 2 + 2 * j * r4;
+    const double Iz = 2 * b * tf * (b / 2 - cz) * (b / 2 - cz) + hw * tw * (cz - tw / 2) * (cz - tw / 2)
+                      + hw * tw * tw * tw / 12 + tf * b * b * b / 6
+                      + 2 * (kr2 * (cz - tw - e * r) * (cz - tw - e * r) + j * r4);
+    const double cs = Quotient(3 * tf * b * b, 6 * b * tf + h * tw);
+    const double Wpy = (hw - 2 * e * r) * kr2 + hw * hw * tw / 4 + (h - tf) * tf * b;
+    // The plastic neutral axis from the back of the web, in the flanges;
+    // a web too thick for that holds it.
+    double Wpz = 0.0;
+    const double zp = tf > kZero ? (A / 2 - tw * h) / (2 * tf) + tw : 0.0;
+    if (zp >= tw) {
+        Wpz = (zp * zp + (b - zp) * (b - zp)) * tf + (zp - tw / 2) * hw * tw + 2 * kr2 * (zp - e * r - tw);
+    } else {
+        const double z = Quotient(A, 2 * h);
+        Wpz = ((b - z) * (b - z) + z * z) * tf + ((tw - z) * (tw - z) + z * z) * hw * 0.25
+              + 2 * kr2 * (e * r + tw - z);
+    }
+    double It = (2 * (b - 0.63 * tf) * tf * tf * tf + hw * tw * tw * tw) / 3;
+    if (tf > kZero)
+        It += 0.35 * (2 * tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(IJunctionDiameter(tf, tw, r), 4);
+    const double Iw = tf * b * b * b * (h - tf) * (h - tf) * double(1.0f / 24);
+    return {
+        {fldArea, 21110, A, kTableTolerance},
+        {fldMass, 21118, A * 1000 * 7.85, kTableTolerance},
+        {fldCz, 21206, cz, kTableTolerance},
+        {fldIy, 21142, Iy, kTableTolerance},
+        {fldIz, 21146, Iz, kTableTolerance},
+        {fldWy, 21150, Quotient(2 * Iy, h), kTableTolerance},
+        {fldWz, 21154, Quotient(Iz, b - cz), kTableTolerance},
+        {fldWz2, 21190, Quotient(Iz, cz), 0.0},
+        {fldCs, 21210, cs, 0.0},
+        {fldWpy, 21158, Wpy, kTableTolerance},
+        {fldWpz, 21162, Wpz, kTableTolerance},
+        {fldIt, 21166, It, kTableTolerance},
+        {fldIw, 21170, Iw, 0.0},
+    };
+}
+
+void CStlProfil_U::ComputeSectionValues()
+{
+    // A computed table stores the values; other tables keep theirs.
+    const CString strName = GetFieldString(fldName);
+    for (const SSectionValue& value : ComputedSectionValues())
+        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, value.dTolerance);
+}
+
+// ---- Classification ----
+
+BOOL CStlProfil_U::GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB,
+                                   double& rLength, double& rEndOffset)
+{
+    rStressA = CornerNormalStress(pCorners, 2);
+    rStressB = CornerNormalStress(pCorners, 0);
+    rLength = m_fH;
+    rEndOffset = 0.0;
+    return TRUE;
+}
+
+BOOL CStlProfil_U::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                                   double& rLength)
+{
+    if (nPart != 0 && nPart != 1)
+        return FALSE;
+    // Outstand 0 is the top flange (corners 0 and 1), outstand 1 the bottom flange.
+    rRootStress = CornerNormalStress(pCorners, 2 * nPart);
+    rTipStress = CornerNormalStress(pCorners, 2 * nPart + 1);
+    rLength = m_fB;
+    return TRUE;
+}
+
+BOOL CStlProfil_U::HasPlasticModuli(CQvRecord* pForce)
+{
+    CStalKapTverrResult* pResult = PointResultOf(pForce);
+    CQvRecordList* pCorners = pResult ? pResult->GetCornerList() : nullptr;
+    if (!(MinCornerNormalStress(pCorners) < -kZero))
+        return TRUE;
+    // The flange tip takes no stress from Mz and Vy.
+    return std::fabs(CornerFieldValue(pCorners, 1, CHjorneSpenning::fldSigmaMz)) <= kZero
+           && std::fabs(CornerFieldValue(pCorners, 1, CHjorneSpenning::fldTauVy)) <= kZero;
+}
+
+int CStlProfil_U::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
+{
+    CStalKapTverrResult* pResult = PointResultOf(pForce);
+    if (!pResult || !pMaterial)
+        return 0;
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
+    if (!(tf > kZero) || !(tw > kZero))
+        return 0;
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
+    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
+    if (!(eps > kZero))
+        return 0;
+
+    const double dWebCt = (h - 3 * tf) / tw;
+    double b1 = 0, b2 = 0, alpha = 0;
+    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, b1, b2, alpha);
+    double adL[2] = {};
+    int nFlangeClass = 0;
+    for (int i = 0; i < 2; ++i) {
+        const int nPartClass = ClassifyOutstandPart(pCorners, eps, b / tf, i, adL[i], alpha);
+        nFlangeClass = std::max(nFlangeClass, nPartClass);
+    }
+    nClass = std::max(nClass, nFlangeClass);
+    if (nClass < 3 && !HasPlasticModuli(pForce))
+        nClass = 3;
+
+    if (nClass == 4)
+        WriteEffectiveSection(pResult, b1, b2, adL[0], adL[1]);
+    else
+        FillSectionFields(pResult);
+
+    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
+    int nWebBuckling = 1;
+    if (GetCompressedFlange(pCorners) > 0) {
+        const double k = WebBucklingFactor(nFlangeClass);
+        const double dAw = tw * (h - 3 * tf);
+        const double dLimit = dAw > 0 && b > kZero
+                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / (tf * b))
+                                  : 0.0;
+        if (!(dWebCt <= dLimit))
+            nWebBuckling = 2;
+    }
+    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
+    return nClass;
+}
+
+void CStlProfil_U::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB1, double dB2, double dL0,
+                                         double dL1)
+{
+    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
+    // y from the flange tips (the back of the web at b), z up from the
+    // outer face of the bottom flange.
+    const double w1 = std::max(dB1 - tf, 0.0), w2 = std::max(dB2 - tf, 0.0);
+    CStlRectSection section;
+    section.Add(b - tw / 2, tf + w1 / 2, tw, w1);
+    section.Add(b - tw / 2, h - tf - w2 / 2, tw, w2);
+    section.Add(b - dL0 / 2, h - tf / 2, dL0, tf);
+    section.Add(b - dL1 / 2, tf / 2, dL1, tf);
+    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
+    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
+    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
+    pResult->SetFieldFloat(float(section.CentroidY(b - m_fCz) - (b - m_fCz)), CStalKapTverrResult::fldShiftY);
+    pResult->SetFieldFloat(float(section.CentroidZ(h / 2) - h / 2), CStalKapTverrResult::fldShiftZ);
+}
+
+int CStlProfil_U::GetCompressedFlange(CQvRecordList* pCorners)
+{
+    const double dTop = CornerNormalStress(pCorners, 0);
+    const double dBottom = CornerNormalStress(pCorners, 2);
+    if (dTop < std::min(dBottom, 0.0))
+        return 1;
+    if (dBottom < std::min(dTop, 0.0))
+        return 2;
+    return 0;
+}
+
+// ---- Section queries ----
+
+double CStlProfil_U::GetMaxThickness()
+{
+    return std::max(m_fTw, m_fTf);
+}
+
+double CStlProfil_U::GetRadiusOfGyration(int nAxis)
+{
+    if (!(m_fArea > kZero))
+        return 0.0;
+    return std::sqrt((nAxis == axisY ? m_fIy : m_fIz) / double(m_fArea));
+}
+
+double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    const bool bY = nAxis == axisY;
+    switch (nClass) {
+    case 1:
+    case 2:
+        return bY ? m_fWpy : m_fWpz;
+    case 3:
+        return bY ? m_fWy : std::min(m_fWz, m_fWz2);
+    case 4: {
+        if (!pResult)
+            return 0.0;
+        const double I = GetSecondMoment(nAxis, nClass, pResult);
+        if (bY)
+            return Quotient(I, m_fH / 2.0 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftZ)));
+        // The farther of the back of the web and the flange tips.
+        const double c = m_fCz - pResult->Value(CStalKapTverrResult::fldShiftY);
+        return Quotient(I, std::max(m_fB - c, c));
+    }
+    default:
+        return 0.0;
+    }
+}
+
+double CStlProfil_U::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    const bool bY = nAxis == axisY;
+    if (nClass == 4)
+        return pResult ? pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz) : 0.0;
+    return bY ? m_fIy : m_fIz;
+}
+
+double CStlProfil_U::GetArea(int nClass, CStalKapTverrResult* pResult)
+{
+    if (nClass == 4)
+        return pResult ? pResult->GetFieldFloat(CStalKapTverrResult::fldArea) : 0.0;
+    return m_fArea;
+}
+
+double CStlProfil_U::GetShearArea(int nAxis, int nClass)
+{
+    if (nClass < 1 || nClass > 4)
+        return 0.0;
+    const double dFlanges = 2.0 * m_fB * m_fTf;
+    if (nAxis == axisY)
+        return dFlanges;
+    if (nClass <= 2)
+        return m_fArea - dFlanges + m_fTf * (double(m_fTw) + m_fR);
+    return m_fShearArea;
+}
+
+double CStlProfil_U::GetShearThickness(int nAxis, int nClass)
+{
+    if (!IsRolled())
+        return nAxis == axisY ? 2.0 * m_fTf : 0.0;
+    if (nClass < 1 || nClass > 4)
+        return 0.0;
+    if (nAxis == axisY)
+        return 2.0 * m_fTf;
+    return nClass <= 2 ? (double(m_fTw) + m_fR) / 2 : double(m_fTw);
+}
+
+BOOL CStlProfil_U::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
+{
+    const double hw = m_fH - 2.0 * m_fTf;
+    rWebArea = m_fTw * hw;
+    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
+    return TRUE;
+}
+
+double CStlProfil_U::GetFibreDistance(int nAxis)
+{
+    return nAxis == axisY ? m_fH / 2.0 : double(m_fCz);
+}
+
+double CStlProfil_U::GetShearCentreDistance(int nAxis, BOOL bOffset)
+{
+    if (nAxis == axisY)
+        return bOffset ? 0.0 : m_fH / 2.0;
+    return bOffset ? double(m_fCz) - m_fCs : double(m_fCs);
+}
+
+double CStlProfil_U::GetMonosymmetryTerm(int nAxis)
+{
+    if (nAxis != axisZ || !(m_fIy > kZero))
+        return 0.0;
+    const double d = m_fCz - m_fTw / 2.0;
+    const double g = m_fB - m_fTw / 2.0 - d;
+    return (m_fTf / 2.0 * (std::pow(d, 4) - std::pow(g, 4)) + double(m_fH) * m_fTw * d * d * d
+            + (double(m_fCz) - m_fCs) * m_fIz)
+           / m_fIy;
+}
+
+double CStlProfil_U::GetCornerY(int nCorner)
+{
+    switch (nCorner) {
+    case 0:
+    case 2: return m_fCz;
+    case 1:
+    case 3: return double(m_fCz) - m_fB;
+    default: return 0.0;
+    }
+}
+
+double CStlProfil_U::GetCornerZ(int nCorner)
+{
+    if (nCorner == 0 || nCorner == 1)
+        return m_fH / 2.0;
+    if (nCorner == 2 || nCorner == 3)
+        return -m_fH / 2.0;
+    return 0.0;
+}
+
+// ---- Stresses and stability ----
+
+double CStlProfil_U::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    // Vz runs in the web; the flange tips carry none.
+    return nCorner == 1 || nCorner == 3 ? 0.0 : CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass);
+}
+
+double CStlProfil_U::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
+{
+    const double T = ForceValue(pForce, frcT);
+    if (std::fabs(T) <= kZero)
+        return 0.0;
+    if (!(m_fIt > kZero))
+        return std::numeric_limits<double>::infinity();
+    // The flange tips by the flange, elsewhere the web-to-flange junction.
+    const double t = nCorner == 1 || nCorner == 3 ? double(m_fTf) : IJunctionDiameter(m_fTf, m_fTw, m_fR);
+    return std::fabs(T * t / m_fIt) / 1000.0;
+}
+
+double CStlProfil_U::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
+{
+    if (!(dLength > kZero))
+        return 0.0;
+    const double z0 = GetShearCentreDistance(axisZ, TRUE);
+    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
+    const double i0sq = iy * iy + iz * iz + z0 * z0;
+    const double k = kPi / dLength;
+    const double dNt = Quotient(k * k * dE * m_fIw + dG * m_fIt, i0sq);
+    const double dNy = k * k * dE * m_fIy;
+    return FlexuralTorsionalForce(dNt, dNy, z0, i0sq);
+}
+
+double CStlProfil_U::WebShare()
+{
+    return m_fArea > kZero ? (m_fArea - GetShearArea(axisY, 3)) / m_fArea : 0.0;
+}
+
+double CStlProfil_U::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                               double& rMny)
+{
+    rMny = kNotComputed;
+    if (my < kZero)
+        return kNotComputed;
+    double m = my;
+    if (n > kZero) {
+        const double a = std::min(WebShare(), 0.5);
+        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * a));
+        m = rMny;
+    }
+    // The flanges alone carry the moment that the web's shear leaves.
+    const double dFlangeArea = m_fTf * (m_fB - GetShearThickness(axisZ, 1));
+    return ReducedMomentWithShear(m, n, my, vz, GetSectionModulus(axisY, 1, nullptr), dFlangeArea,
+                                  double(m_fH) - m_fTf, ForceValue(pForce, frcMy));
+}
+
+double CStlProfil_U::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
+{
+    return ReducedAxialWithShear(n, vy, vz, WebShare(), rFlag);
+}

@@ -1,0 +1,120 @@
+#pragma once
+// CStlProfil_U: the channel. A web of height h and thickness tw, two flanges
+// b x tf on the same side and the root radius r; symmetric about the
+// horizontal axis y only. cz is the distance from the back of the web to
+// the centroid and cs that of the shear centre, on the web's far side.
+//
+// Corner points, (y, z) from the centroid, y towards the back of the web:
+// 0 (cz, h/2) back of the web at the top, 1 (cz - b, h/2) tip of the top
+// flange, 2 (cz, -h/2) and 3 (cz - b, -h/2) the same at the bottom.
+
+#include "steel/profiles/StlProfil.h"
+#include "steel/profiles/StlProfil_I.h"
+
+#include <vector>
+
+class CStlProfil_U : public CStlProfil {
+    DECLARE_SERIAL(CStlProfil_U)
+public:
+    enum : int {
+        fldSurface = 3, fldArea = 4, fldMass = 5, fldHeight = 6, fldWidth = 7, fldWeb = 8, fldFlange = 9,
+        fldCz = 10, fldIy = 11, fldIz = 12, fldWy = 13, fldWz = 14, fldWz2 = 15, fldCs = 16, fldIt = 17,
+        fldIw = 18, fldWpy = 19, fldWpz = 20, fldRadius = 21, fldShearArea = 22,
+        kFieldCount = 23
+    };
+    // Record type of a channel table.
+    static constexpr int kTableType = 714;
+    static constexpr int kCornerCount = 4;
+
+    using SCaption = CStlProfil_I::SCaption;
+    // The section value of a field, with the string id of its short caption
+    // and how far (per cent) it may stray from a table's (0: never compared).
+    struct SSectionValue {
+        int nFieldId;
+        UINT nNameId;
+        double dValue;
+        double dTolerance;
+    };
+
+    // The name row and every field, in the order the profile prints them.
+    static const SCaption* Captions(int& rCount);
+    // The section values the dimensions give; none while the dimensions
+    // leave no area.
+    std::vector<SSectionValue> ComputedSectionValues() const;
+
+    // ---- Record ----
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    // A new dimension typed into a computed table brings new values; a
+    // dimension that is not positive (a negative root radius) is refused.
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+
+    // ---- Profile ----
+    int GetCornerCount() override { return kCornerCount; }
+
+    // ---- Section interface ----
+    void ComputeDerivedValues() override;
+    void ComputeSectionValues() override;
+    BOOL IsDesignShape() override { return TRUE; }
+    int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
+                         double& rEndOffset) override;
+    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                         double& rLength) override;
+    // Not under compression together with bending about z that reaches the
+    // flange tips: there the plastic moduli may not be used.
+    BOOL HasPlasticModuli(CQvRecord* pForce) override;
+    double GetMaxThickness() override;
+    double GetRadiusOfGyration(int nAxis) override;
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
+    double GetTorsionConstant() override { return m_fIt; }
+    double GetWarpingConstant() override { return m_fIw; }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
+    double GetShearArea(int nAxis, int nClass) override;
+    double GetShearThickness(int nAxis, int nClass) override;
+    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
+    BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisZ; }
+    double GetFibreDistance(int nAxis) override;
+    double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
+    double GetMonosymmetryTerm(int nAxis) override;
+    BOOL UsesCornerPoints() override { return TRUE; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
+    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
+    int GetCompressedFlange(CQvRecordList* pCorners) override;
+    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                     double& rMny) override;
+    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
+
+protected:
+    float m_fSurface = 0;
+    float m_fArea = 0;
+    float m_fMass = 0;
+    float m_fH = 0;
+    float m_fB = 0;
+    float m_fTw = 0;
+    float m_fTf = 0;
+    float m_fCz = 0;
+    float m_fIy = 0;
+    float m_fIz = 0;
+    float m_fWy = 0;
+    float m_fWz = 0;
+    float m_fWz2 = 0;
+    float m_fCs = 0;
+    float m_fIt = 0;
+    float m_fIw = 0;
+    float m_fWpy = 0;
+    float m_fWpz = 0;
+    float m_fR = 0;
+    float m_fShearArea = 0;
+
+private:
+    // The web's share of the area, (A - Av,y(class 3))/A.
+    double WebShare();
+    // The class 4 section from the web's effective lengths (from the lower
+    // and the upper flange's outer face) and the flanges' effective widths.
+    void WriteEffectiveSection(CStalKapTverrResult* pResult, double dB1, double dB2, double dL0, double dL1);
+};

@@ -1,0 +1,452 @@
+#include "steel/profiles/StlUsymm_I_Profil.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "statics/matrix/NearlyEqual.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlRectSection.h"
+
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+IMPLEMENT_SERIAL(CStlUsymm_I_Profil, CStlProfil_I, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr double kPi = std::numbers::pi;
+constexpr WORD kDimensionFlags = 0x0b;
+constexpr WORD kValueFlags = QVF_DEFAULT;
+constexpr double kTableTolerance = 1.0;
+constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+// a / b, or 0 when b cannot divide.
+double Quotient(double a, double b)
+{
+    return std::fabs(b) > CStlProfil::kZero ? a / b : 0.0;
+}
+
+} // namespace
+
+const CStlProfil_I::SCaption* CStlUsymm_I_Profil::Captions(int& rCount)
+{
+    static constexpr SCaption kCaptions[] = {
+        {fldName, 21100, 21102, 0},
+        {fldHeight, 21120, 21122, 21123},
+        {fldWidth, 21240, 21242, 21243},
+        {fldFlange, 21248, 21250, 21251},
+        {fldLowerWidth, 21236, 21238, 21239},
+        {fldLowerFlange, 21244, 21246, 21247},
+        {fldWeb, 21132, 21134, 21135},
+        {fldRadius, 21136, 21138, 21139},
+        {fldCy, 21200, 21202, 21203},
+        {fldCs, 21208, 21210, 21211},
+        {fldSurface, 21104, 21106, 21107},
+        {fldArea, 21108, 21110, 21111},
+        {fldShearArea, 21112, 21114, 21115},
+        {fldMass, 21116, 21118, 21119},
+        {fldIy, 21140, 21142, 21143},
+        {fldIz, 21144, 21146, 21147},
+        {fldWy, 21148, 21150, 21151},
+        {fldWy2, 21192, 21194, 21195},
+        {fldWz, 21152, 21154, 21155},
+        {fldWpy, 21156, 21158, 21159},
+        {fldWpz, 21160, 21162, 21163},
+        {fldIt, 21164, 21166, 21167},
+        {fldIw, 21168, 21170, 21171},
+    };
+    rCount = int(std::size(kCaptions));
+    return kCaptions;
+}
+
+void CStlUsymm_I_Profil::DoFieldExchange(CQvDataExchange* pDX)
+{
+    // The I's fields, with the table's formats, then the lower flange and
+    // the values of the monosymmetric section.
+    CStlProfil_I::DoFieldExchange(pDX);
+    struct SField {
+        float CStlUsymm_I_Profil::*pMember;
+        int nFieldId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    static constexpr SField kFields[] = {
+        {&CStlUsymm_I_Profil::m_fBu, fldLowerWidth, kDimensionFlags, "%.3f"},
+        {&CStlUsymm_I_Profil::m_fTfu, fldLowerFlange, kDimensionFlags, "%.4f"},
+        {&CStlUsymm_I_Profil::m_fCy, fldCy, kValueFlags, "%.4f"},
+        {&CStlUsymm_I_Profil::m_fWy2, fldWy2, kValueFlags, "%.3e"},
+        {&CStlUsymm_I_Profil::m_fCs, fldCs, kValueFlags, "%.4f"},
+    };
+    for (const SField& f : kFields)
+        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+BOOL CStlUsymm_I_Profil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if (nFieldId != fldLowerWidth && nFieldId != fldLowerFlange)
+        return CStlProfil_I::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue
+        && !(*static_cast<const float*>(pValue) > 0.0f))
+        return FALSE;
+    constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
+    if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
+        ComputeDerivedValues();
+    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+// ---- Derived and section values ----
+
+void CStlUsymm_I_Profil::ComputeDerivedValues()
+{
+    const BOOL bComputed = IsComputedTable();
+    if (bComputed)
+        ComputeSectionValues();
+    const double h = m_fH, bo = m_fB, bu = m_fBu, tw = m_fTw, r = m_fR;
+    if (m_fShearArea < kZero || bComputed)
+        PutFieldFloat(float(WebHeight() * tw), kDerivedPut, nullptr, fldShearArea);
+    if (m_fSurface < kZero || bComputed)
+        PutFieldFloat(float(2 * (h + bu + bo - tw) - 2 * r * (4 - kPi)), kDerivedPut, nullptr, fldSurface);
+}
+
+std::vector<CStlProfil_I::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues() const
+{
+    const double h = m_fH, bo = m_fB, tfo = m_fTf, tw = m_fTw, bu = m_fBu, tfu = m_fTfu;
+    const double hw = WebHeight();
+    const double Ao = tfo * bo, Au = tfu * bu, Aw = tw * hw;
+    const double A = Aw + Au + Ao;
+    if (A < kZero)
+        return {};
+    // Distances down from the upper edge.
+    const double zWeb = (tfo + h - tfu) / 2;
+    const double cy = ((h - tfu / 2) * Au + zWeb * Aw + tfo / 2 * Ao) / A;
+    const double Iy = hw * hw * hw * tw / 12 + (zWeb - cy) * (zWeb - cy) * Aw + (cy - tfo / 2) * (cy - tfo / 2) * Ao
+                      + (h - tfu / 2 - cy) * (h - tfu / 2 - cy) * Au + tfo * tfo * tfo * bo / 12
+                      + tfu * tfu * tfu * bu / 12;
+    const double Jo = bo * bo * bo * tfo, Ju = bu * bu * bu * tfu;
+    const double Iz = Jo / 12 + Ju / 12 + tw * tw * tw * hw / 12;
+    const double cs = cy - Quotient((cy - tfo / 2) * Jo - (h - cy - tfu / 2) * Ju, Jo + Ju);
+
+    // Thin-walled rectangles, and the junction of a flange thicker than the
+    // web as for a rolled section without fillet.
+    double It = (bo - 0.63 * tfo) * tfo * tfo * tfo / 3 + (bu - 0.63 * tfu) * tfu * tfu * tfu / 3 + tw * tw * tw * hw / 3;
+    for (const double tf : {tfo, tfu}) {
+        if (tf > tw) {
+            const double D = (tf * tf + tw * tw / 4) / tf;
+            It += 0.145 * (tw / tf) * std::pow(D, 4);
+        }
+    }
+    const double hm = h - (tfo + tfu) / 2;
+    const double Iw = Quotient(Jo * Ju, Jo + Ju) * hm * hm / 12;
+    const double Wpz = 0.25 * (bo * bo * tfo + bu * bu * tfu + tw * tw * hw);
+    // The equal-area axis, down from the upper edge, kept within the web
+    // (in a flange the formula below is an approximation).
+    double zp = Ao >= A / 2 ? tfo : h - tfu;
+    if (tw > kZero)
+        zp = std::clamp((A / 2 - Ao) / tw + tfo, double(tfo), h - tfu);
+    const double Wpy = (h - tfu / 2 - zp) * Au + (zp - tfo / 2) * Ao + (zp - tfo) * (zp - tfo) * tw / 2
+                       + (h - tfu - zp) * (h - tfu - zp) * tw / 2;
+    return {
+        {fldArea, 21110, A},
+        {fldMass, 21118, 1000 * A * 7.85},
+        {fldCy, 21202, cy},
+        {fldIy, 21142, Iy},
+        {fldIz, 21146, Iz},
+        {fldWy, 21150, Quotient(Iy, h - cy)},
+        {fldWy2, 21194, Quotient(Iy, cy)},
+        {fldWz, 21154, Quotient(2 * Iz, MaxWidth())},
+        {fldCs, 21210, cs},
+        {fldIt, 21166, It},
+        {fldIw, 21170, Iw},
+        {fldWpz, 21162, Wpz},
+        {fldWpy, 21158, Wpy},
+    };
+}
+
+void CStlUsymm_I_Profil::ComputeSectionValues()
+{
+    const CString strName = GetFieldString(fldName);
+    for (const SSectionValue& value : ComputedSectionValues()) {
+        // The shear centre is stored in a computed table, never compared.
+        const double dTolerance = value.nFieldId == fldCs ? 0.0 : kTableTolerance;
+        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, dTolerance);
+    }
+}
+
+// ---- Buckling curve and classification ----
+
+int CStlUsymm_I_Profil::GetBucklingCurve(int nAxis, double dFy)
+{
+    if (IsRolled())
+        return curveNone;
+    // Only an upper flange above 40 mm switches; 0.04f is a little above.
+    const double tfo = m_fTf * 1000.0;
+    const bool bThick = tfo > 40.0 && !IsNearlyEqual(float(tfo), 40.0f);
+    if (nAxis == axisY)
+        return bThick ? curveC : curveB;
+    return bThick ? curveD : curveC;
+}
+
+BOOL CStlUsymm_I_Profil::GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB,
+                                         double& rLength, double& rEndOffset)
+{
+    const double tf = (double(m_fTf) + m_fTfu) / 2;
+    rStressA = CornerNormalStress(pCorners, 5);
+    rStressB = CornerNormalStress(pCorners, 1);
+    rLength = m_fH;
+    rEndOffset = IsRolled() ? 1.5 * tf : m_fTw / 2.0 + tf;
+    return TRUE;
+}
+
+BOOL CStlUsymm_I_Profil::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress,
+                                         double& rTipStress, double& rLength)
+{
+    if (nPart < 0 || nPart > 3)
+        return FALSE;
+    const bool bUpper = nPart < 2;
+    rRootStress = CornerNormalStress(pCorners, bUpper ? 1 : 5);
+    rTipStress = CornerNormalStress(pCorners, 2 * nPart);
+    rLength = (bUpper ? m_fB : m_fBu) / 2.0;
+    return TRUE;
+}
+
+int CStlUsymm_I_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
+{
+    CStalKapTverrResult* pResult = PointResultOf(pForce);
+    if (!pResult || !pMaterial)
+        return 0;
+    const double tfo = m_fTf, tfu = m_fTfu, tw = m_fTw;
+    if (!(tfo > kZero) || !(tfu > kZero) || !(tw > kZero))
+        return 0;
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    // The clear web less the web thickness.
+    const double c = WebHeight() - tw;
+    const double dWebCt = c / tw;
+    const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
+    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
+    if (!(eps > kZero))
+        return 0;
+
+    double be1 = 0, be2 = 0, alpha = 0;
+    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
+    const int nFlange = GetCompressedFlange(pCorners);
+    double adBeff[4] = {};
+    int nFlangeClass = 0;
+    for (int i = 0; i < 4; ++i) {
+        const double dCt = i < 2 ? (m_fB / 2.0) / tfo : (m_fBu / 2.0) / tfu;
+        const int nPartClass = ClassifyOutstandPart(pCorners, eps, dCt, i, adBeff[i], alpha);
+        nClass = std::max(nClass, nPartClass);
+        if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
+            nFlangeClass = std::max(nFlangeClass, nPartClass);
+    }
+
+    if (nClass == 4)
+        WriteEffectiveSection(pResult, be1, be2, adBeff);
+    else
+        FillSectionFields(pResult);
+
+    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
+    int nWebBuckling = 1;
+    if (nFlange != 0) {
+        const double k = WebBucklingFactor(nFlangeClass);
+        const double dAfc = nFlange == 1 ? tfo * m_fB : tfu * m_fBu;
+        const double dAw = tw * c;
+        const double dLimit = dAfc > kZero && dAw > 0
+                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / dAfc)
+                                  : 0.0;
+        if (!(dLimit >= dWebCt))
+            nWebBuckling = 2;
+    }
+    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
+    return nClass;
+}
+
+void CStlUsymm_I_Profil::WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2,
+                                               const double adBeff[4])
+{
+    const double h = m_fH, tfo = m_fTf, tfu = m_fTfu, tw = m_fTw;
+    const double bmax = MaxWidth(), yw = bmax / 2;
+    // y from the left edge of the bounding box, z up from the underside.
+    const double dLower = std::max(dBe1 - tfu, 0.0), dUpper = std::max(dBe2 - tfo, 0.0);
+    CStlRectSection section;
+    section.Add(yw, tfu + dLower / 2, tw, dLower);
+    section.Add(yw, h - tfo - dUpper / 2, tw, dUpper);
+    section.Add(yw + adBeff[0] / 2, h - tfo / 2, adBeff[0], tfo);
+    section.Add(yw - adBeff[1] / 2, h - tfo / 2, adBeff[1], tfo);
+    section.Add(yw + adBeff[2] / 2, tfu / 2, adBeff[2], tfu);
+    section.Add(yw - adBeff[3] / 2, tfu / 2, adBeff[3], tfu);
+    const double zGross = h - m_fCy;
+    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
+    pResult->SetFieldFloat(float(section.CentroidZ(zGross) - zGross), CStalKapTverrResult::fldShiftZ);
+    pResult->SetFieldFloat(float(section.CentroidY(yw) - yw), CStalKapTverrResult::fldShiftY);
+    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
+    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
+}
+
+// ---- Section queries ----
+
+BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
+{
+    return m_fWpy > kZero && m_fWpz > kZero;
+}
+
+double CStlUsymm_I_Profil::GetMaxThickness()
+{
+    return std::max(CStlProfil_I::GetMaxThickness(), double(m_fTfu));
+}
+
+double CStlUsymm_I_Profil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    if (nAxis != axisY && nAxis != axisZ)
+        return 0.0;
+    const bool bY = nAxis == axisY;
+    switch (nClass) {
+    case 1:
+    case 2:
+        return bY ? m_fWpy : m_fWpz;
+    case 3:
+        return bY ? std::min(m_fWy, m_fWy2) : m_fWz;
+    case 4: {
+        if (!pResult)
+            return 0.0;
+        const double I = GetSecondMoment(nAxis, nClass, pResult);
+        if (bY) {
+            // The extreme fibre of the shifted centroid, above or below.
+            const double c = m_fCy - pResult->Value(CStalKapTverrResult::fldShiftZ);
+            return Quotient(I, std::max(c, m_fH - c));
+        }
+        // The wider flange's edge is the extreme fibre.
+        return Quotient(I, MaxWidth() / 2 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftY)));
+    }
+    default:
+        return 0.0;
+    }
+}
+
+double CStlUsymm_I_Profil::GetShearArea(int nAxis, int nClass)
+{
+    if (IsRolled())
+        return 0.0;
+    const double dFlanges = double(m_fB) * m_fTf + double(m_fBu) * m_fTfu;
+    return nAxis == axisY ? dFlanges : m_fArea - dFlanges;
+}
+
+double CStlUsymm_I_Profil::GetShearThickness(int nAxis, int nClass)
+{
+    if (IsRolled() || nAxis != axisY)
+        return 0.0;
+    return double(m_fTf) + m_fTfu;
+}
+
+BOOL CStlUsymm_I_Profil::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
+{
+    const double hw = WebHeight();
+    rWebArea = m_fTw * hw;
+    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
+    return TRUE;
+}
+
+double CStlUsymm_I_Profil::GetFibreDistance(int nAxis)
+{
+    return nAxis == axisY ? double(m_fCy) : MaxWidth() / 2;
+}
+
+double CStlUsymm_I_Profil::GetShearCentreDistance(int nAxis, BOOL bOffset)
+{
+    const double dReference = nAxis == axisY ? double(m_fCs) : GetFibreDistance(nAxis);
+    return bOffset ? GetFibreDistance(nAxis) - dReference : dReference;
+}
+
+double CStlUsymm_I_Profil::GetSignedOffset(int nAxis, BOOL bUpperCompressed)
+{
+    if (nAxis != axisY)
+        return CStlProfil::GetSignedOffset(nAxis, bUpperCompressed);
+    const double Io = m_fTf * std::pow(double(m_fB), 3) / 12;
+    const double Iu = m_fTfu * std::pow(double(m_fBu), 3) / 12;
+    if (!(Io + Iu > kZero))
+        return 0.0;
+    const double psi = (bUpperCompressed ? Io : Iu) / (Io + Iu);
+    const double t = (m_fH - (double(m_fTf) + m_fTfu) / 2) * (2 * psi - 1);
+    return psi > 0.5 ? 0.4 * t : 0.5 * t;
+}
+
+double CStlUsymm_I_Profil::GetCornerY(int nCorner)
+{
+    switch (nCorner) {
+    case 0: return m_fB / 2.0;
+    case 2: return -m_fB / 2.0;
+    case 4: return m_fBu / 2.0;
+    case 6: return -m_fBu / 2.0;
+    default: return 0.0;
+    }
+}
+
+double CStlUsymm_I_Profil::GetCornerZ(int nCorner)
+{
+    if (nCorner >= 0 && nCorner <= 2)
+        return m_fCy;
+    if (nCorner >= 4 && nCorner <= 6)
+        return double(m_fCy) - m_fH;
+    return 0.0;
+}
+
+// ---- Stresses and stability ----
+
+double CStlUsymm_I_Profil::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner,
+                                            int nClass)
+{
+    const double T = ForceValue(pForce, frcT);
+    if (std::fabs(T) <= kZero)
+        return 0.0;
+    const double It = GetTorsionConstant();
+    if (!(It > kZero))
+        return std::numeric_limits<double>::infinity();
+    // The governing point is the junction of the thicker flange.
+    if (nCorner == -1)
+        nCorner = m_fTf >= m_fTfu ? 1 : 5;
+    double t = IJunctionDiameter(m_fTfu, m_fTw, m_fR);
+    switch (nCorner) {
+    case 0:
+    case 2: t = m_fTf; break;
+    case 1: t = IJunctionDiameter(m_fTf, m_fTw, m_fR); break;
+    case 3: t = m_fTw; break;
+    case 4:
+    case 6: t = m_fTfu; break;
+    default: break;
+    }
+    return std::fabs(T * t / It) / 1000.0;
+}
+
+double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
+{
+    const double It = GetTorsionConstant(), Iw = GetWarpingConstant();
+    if (It < kZero || Iw < kZero || !(dLength > kZero))
+        return 0.0;
+    const double zs = GetShearCentreDistance(axisY, TRUE);
+    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
+    const double i0sq = iy * iy + iz * iz + zs * zs;
+    const double k = kPi / dLength;
+    const double dNt = Quotient(k * k * Iw * dE + It * dG, i0sq);
+    const double dNz = k * k * GetSecondMoment(axisZ, 3, nullptr) * dE;
+    return FlexuralTorsionalForce(dNt, dNz, zs, i0sq);
+}
+
+double CStlUsymm_I_Profil::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                                     double& rMny)
+{
+    rMny = kNotComputed;
+    if (my < kZero)
+        return kNotComputed;
+    const double Ao = double(m_fB) * m_fTf, Au = double(m_fBu) * m_fTfu;
+    double u = my;
+    if (n > kZero) {
+        const double aw = std::clamp(Quotient(m_fArea - 1.5 * std::max(Ao, Au) - 0.5 * std::min(Ao, Au), m_fArea),
+                                     0.0, 0.5);
+        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * aw));
+        u = rMny;
+    }
+    const double hm = m_fH - (double(m_fTf) + m_fTfu) / 2;
+    u = ReducedMomentWithShear(u, n, my, vz, GetSectionModulus(axisY, 1, nullptr), std::min(Ao, Au), hm,
+                               ForceValue(pForce, frcMy));
+    return ShearReducedUtilisation(u, vy);
+}

@@ -1,0 +1,188 @@
+#include "steel/tables/ProLibProfil.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "steel/tables/ProLibAsciiLine.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilTabell.h"
+
+#include <cfloat>
+#include <climits>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CProLibProfil, CQvElemData, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+// The line up to the name, for names of at most 12 characters and for
+// longer ones (one tab fewer after the name).
+constexpr const char* kLineShortName = "%s;%4i;\t'%s';\t\t'%s';\t'%s';\t'%s';\t%2i;";
+constexpr const char* kLineLongName = "%s;%4i;\t'%s';\t'%s';\t'%s';\t'%s';\t%2i;";
+
+CProLibProfil::OpenTablesFinder g_pfnOpenTablesFinder = nullptr;
+
+} // namespace
+
+void CProLibProfil::SetOpenTablesFinder(OpenTablesFinder pfnFinder)
+{
+    g_pfnOpenTablesFinder = pfnFinder;
+}
+
+void CProLibProfil::AssignFrom(CProLibProfil* pSource)
+{
+    CopyFieldsFrom(pSource, -1, FALSE);
+}
+
+void CProLibProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
+{
+    if (GetStateFlags() != 0)
+        return;
+    SetDrawingExtents(pDrawing, 0);
+    DrawSection(pDrawing, 0);
+}
+
+CString CProLibProfil::FormatTableLine()
+{
+    const CString strName = CProLibAsciiLine::Clean(GetFieldString(fldName));
+    CString strLine;
+    strLine.Format(strName.GetCharCount() <= CProLibAsciiLine::kShortNameLength ? kLineShortName : kLineLongName,
+                   CProLibAsciiLine::Clean(GetTableCode()).c_str(), GetFieldInt(fldNumber), strName.c_str(),
+                   CProLibAsciiLine::Clean(GetFieldString(fldText)).c_str(), "", "", 0);
+    const int nCount = GetFieldCount();
+    for (int nFieldId = fldFirstShapeField; nFieldId < nCount; ++nFieldId)
+        strLine += "\t" + CProLibAsciiLine::FormatValue(this, nFieldId) + ";";
+    strLine.TrimRight(";");
+    return strLine;
+}
+
+int CProLibProfil::ReadTableValues(const char* pszValues)
+{
+    const int nCount = GetFieldCount();
+    int nFieldId = fldFirstShapeField;
+    int nSet = 0;
+    for (const CString& strPiece : CProLibAsciiLine::SplitValues(pszValues ? pszValues : "")) {
+        if (nFieldId >= nCount)
+            break;
+        float value = 0.0f;
+        const auto kind = CProLibAsciiLine::ParseValue(strPiece, value);
+        const int nField = nFieldId++;
+        if (kind == CProLibAsciiLine::valueEmpty)
+            continue;
+        if (kind == CProLibAsciiLine::valueBad)
+            value = 0.0f;
+        switch (GetFieldType(nField)) {
+        case QVT_FLOAT:
+            SetFieldFloat(value, nField);
+            break;
+        case QVT_DOUBLE:
+            SetFieldDouble(value, nField);
+            break;
+        case QVT_BOOL:
+            SetFieldBool(value != 0.0f, nField);
+            break;
+        case QVT_BYTE:
+            SetFieldByte(BYTE(std::lround(std::fmin(std::fmax(value, 0.0f), 255.0f))), nField);
+            break;
+        case QVT_INT:
+        case QVT_LONG:
+            SetFieldInt(int(std::lround(std::fmin(std::fmax(double(value), double(INT_MIN)), double(INT_MAX)))), nField);
+            break;
+        default:
+            continue;
+        }
+        ++nSet;
+    }
+    return nSet;
+}
+
+BOOL CProLibProfil::IsComputedTable() const
+{
+    const CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(this);
+    return pRoot && GetLibraryTable() && pRoot->IsOwnTableLocked();
+}
+
+BOOL CProLibProfil::CheckAgainstTable(const char* pszProfilName, UINT nValueNameId, double dComputed, int nFieldId,
+                                      double dTolerance)
+{
+    if (!std::isfinite(dComputed) || std::fabs(dComputed) > double(FLT_MAX))
+        return FALSE;
+    if (IsComputedTable())
+        return PutFieldFloat(float(dComputed), QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFieldId);
+    const double dStored = GetFieldFloat(nFieldId);
+    // Not computed, unset or not to be compared.
+    if (dTolerance <= 0.0 || std::fabs(dStored) < 1e-19 || std::fabs(dStored) >= double(FLT_MAX))
+        return TRUE;
+    return std::fabs(dComputed - dStored) * 100.0 <= dTolerance * std::fabs(dStored);
+}
+
+BOOL CProLibProfil::IsEqualProfil(CProLibProfil* pOther)
+{
+    return pOther && pOther->GetRuntimeClass() == GetRuntimeClass() && IsEqualTo(pOther);
+}
+
+CProLibProfilTabell* CProLibProfil::GetLibraryTable() const
+{
+    return dynamic_cast<CProLibProfilTabell*>(GetList());
+}
+
+BOOL CProLibProfil::IsModelCopy() const
+{
+    const CQvRecord* pOwner = GetOwnerRecord();
+    return pOwner && pOwner == GetRootRecord() && !CProLibProfilKjoringRec::OfRecord(this);
+}
+
+CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
+{
+    if (bDirect || !IsModelCopy())
+        return GetLibraryTable();
+    if (CProLibProfil* pLibrary = g_pfnOpenTablesFinder ? g_pfnOpenTablesFinder(this) : nullptr)
+        return pLibrary->GetLibraryTable();
+    if (CQmtDocument* pDocument = GetDocument())
+        pDocument->ShowCheckWarning(kWarningNotInOpenTables, FALSE, 0);
+    return nullptr;
+}
+
+int CProLibProfil::GetHolderNumber() const
+{
+    const CProLibProfilTabell* pTable = GetLibraryTable();
+    return pTable ? pTable->GetHolderNumber() : -1;
+}
+
+CString CProLibProfil::GetTableCode() const
+{
+    const CProLibProfilTabell* pTable = GetLibraryTable();
+    return pTable ? pTable->GetTableCode() : CString();
+}
+
+int CProLibProfil::GetGroupNumber() const
+{
+    const CProLibProfilTabell* pTable = GetLibraryTable();
+    return pTable ? pTable->GetGroupNumber() : -1;
+}
+
+void CProLibProfil::DoFieldExchange(CQvDataExchange* pDX)
+{
+    ExchangeString(pDX, &CProLibProfil::m_strName, fldName, 0, 0, nullptr);
+    ExchangeString(pDX, &CProLibProfil::m_strText, fldText, 0, 0, nullptr);
+    ExchangeInt(pDX, &CProLibProfil::m_nNumber, fldNumber, QVF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+BOOL CProLibProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if ((nFieldId == fldName || nFieldId == fldText) && (dwFlags & QVV_STRING) && (dwFlags & QVP_VALIDATEBEFORE)) {
+        auto& strValue = *static_cast<CString*>(pValue);
+        if (strValue.FindOneOf(";\r\n") >= 0)
+            return FALSE;
+        strValue.TrimLeft(" \t'");
+        strValue.TrimRight(" \t'");
+    }
+    return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+BOOL CProLibProfil::CanModifyDocument() const
+{
+    const CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(this);
+    return pRoot && pRoot->CanModify();
+}

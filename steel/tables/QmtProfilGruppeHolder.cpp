@@ -1,0 +1,32 @@
+#include "steel/tables/QmtProfilGruppeHolder.h"
+
+#include "framework/tree/QvChangeView.h"
+#include "steel/tables/StalProfilKoder.h"
+#include "steel/tables/StalProfilShape.h"
+
+
+IMPLEMENT_SERIAL(CQmtProfilGruppeHolder, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
+
+BOOL CQmtProfilGruppeHolder::SetCode(const char* pszCode)
+{
+    const CString strCode = pszCode ? pszCode : "";
+    const int nGroup = CStalProfilKoder::GroupNumberOf(strCode);
+    SetFieldInt(nGroup, fldNumber);
+    SetFieldString(strCode, fldCode);
+    PutFieldString(CStalProfilKoder::GroupName(nGroup), 0, nullptr, fldName);
+    return nGroup >= 0;
+}
+
+CQvRecord* CQmtProfilGruppeHolder::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    if (!pList || pList != GetTableList())
+        return CProLibProfilGruppeHolder::CreateChildRecord(pList, nKindValue, nFieldId);
+    return CStalProfilShapes::Create<CQvRecord>(CStalProfilShapes::ByGroup(GetFieldInt(fldNumber)).pHolderClass);
+}
+
+BOOL CQmtProfilGruppeHolder::IsViewAvailable(CQvChangeView* pView)
+{
+    if (pView && pView->GetViewKind() == 1 && GetFieldInt(fldNumber) != CStalProfilKoder::groupAngle)
+        return TRUE;
+    return CProLibProfilGruppeHolder::IsViewAvailable(pView);
+}

@@ -1,0 +1,152 @@
+#include "steel/tables/StalProfilKjoringRec.h"
+
+#include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/core/MessageResponder.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/QmtProfilGruppeHolder.h"
+#include "steel/tables/StalProfilKoder.h"
+#include "steel/tables/StalProfilShape.h"
+#include "steel/tables/StalProfilTabellHolder.h"
+#include "steel/tables/StlProfilTabell.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CStalProfilKjoringRec, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
+
+namespace {
+
+using K = CStalProfilKoder;
+
+constexpr DWORD kCreatePut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
+
+struct SChoice {
+    int nGroup;
+    int nKind;
+};
+
+// The buttons of the new-table dialog in order.
+constexpr SChoice kChoices[] = {
+    {K::groupI, K::kOwnTableKind},       {K::groupI, K::tableMonoI},
+    {K::groupTube, K::kOwnTableKind},    {K::groupHollow, K::kOwnTableKind},
+    {K::groupChannel, K::kOwnTableKind}, {K::groupAngle, K::kOwnTableKind},
+    {K::groupAngle, K::tableDoubleAngle}, {K::groupTee, K::kOwnTableKind},
+    {K::groupHat, K::kOwnTableKind},     {K::groupGeneral, K::kOwnTableKind},
+};
+
+// The code of the group's own table of the number.
+CString OwnTableCode(const CString& strPrefix, int nGroupIndex, int nNumber)
+{
+    CString strCode;
+    strCode.Format("%s%s/OPS%i", strPrefix.c_str(), K::GroupCode(nGroupIndex), nNumber);
+    return strCode;
+}
+
+} // namespace
+
+CStalProfilKjoringRec* CStalProfilKjoringRec::AsStalProfilKjoringRec(CObject* pObject)
+{
+    return pObject && pObject->IsKindOf(RUNTIME_CLASS(CStalProfilKjoringRec))
+               ? static_cast<CStalProfilKjoringRec*>(pObject)
+               : nullptr;
+}
+
+void CStalProfilKjoringRec::TableOfChoice(int nChoice, int& rGroupIndex, int& rKind)
+{
+    const bool bKnown = nChoice >= 0 && nChoice < int(std::size(kChoices));
+    rGroupIndex = bKnown ? kChoices[nChoice].nGroup : -1;
+    rKind = bKnown ? kChoices[nChoice].nKind : K::kOwnTableKind;
+}
+
+CProLibProfilTabell* CStalProfilKjoringRec::CreateTable(int nGroupIndex, int nKind, int nFixedNumber)
+{
+    const int nPrefixOrigin = m_nOrigin == originStandard || m_nOrigin == originWelded ? m_nOrigin : originEdited;
+    const CString strPrefix = OriginPrefix(nPrefixOrigin);
+    const bool bOwn = nKind == K::kOwnTableKind;
+    CString strCode;
+    if (!bOwn)
+        strCode = strPrefix + K::TableCode(nKind);
+    else if (nFixedNumber)
+        strCode = OwnTableCode(strPrefix, nGroupIndex, 0);
+    else // a placeholder that no numbered table has; renamed below
+        strCode = strPrefix + K::GroupCode(nGroupIndex) + K::OwnTablePart();
+    CProLibProfilGruppeHolder* pGroup = FindOrCreateGroup(strCode, nullptr);
+    if (!pGroup)
+        return nullptr;
+    CProLibProfilTabellHolder* pHolder = pGroup->FindHolderByCode(strCode);
+    if (!pHolder)
+        return nullptr;
+    if (bOwn && !nFixedNumber) {
+        const int nTables = pGroup->GetTableList() ? pGroup->GetTableList()->GetCount() : 0;
+        pHolder->PutFieldString(OwnTableCode(strPrefix, nGroupIndex, std::max(nTables - 1, 0)), kCreatePut, nullptr,
+                                CProLibProfilTabellHolder::fldCode);
+    }
+    pHolder->PutFieldInt(m_nOrigin == originStandard, kCreatePut, nullptr, CStalProfilTabellHolder::fldRolled);
+    return pHolder->GetTable();
+}
+
+CString CStalProfilKjoringRec::FirstOfferedFormat(const std::function<bool(const char*)>& isOffered)
+{
+    for (const CString& strFormat : CStalProfilShapes::ClipboardFormats())
+        if (isOffered(strFormat))
+            return strFormat;
+    return CString();
+}
+
+BOOL CStalProfilKjoringRec::PasteClipboardData(const CString& strFormat, CArchive& ar)
+{
+    const auto& formats = CStalProfilShapes::ClipboardFormats();
+    if (std::find(formats.begin(), formats.end(), strFormat) == formats.end())
+        return FALSE;
+    try {
+        return ReadClipboardBlock(strFormat, ar);
+    } catch (const CException&) {
+        AfxMessageBox(kPasteFailed, MB_OK);
+        return FALSE;
+    }
+}
+
+BOOL CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchive& ar)
+{
+    CString strCode;
+    ar >> strCode;
+    CProLibProfilTabell* pTable = FindTableByCode(strCode);
+    if (!pTable)
+        AfxThrowArchiveException(CArchiveException::badIndex);
+    DWORD nCount = 1;
+    if (CStalProfilShapes::IsTableFormat(strFormat)) {
+        ar >> nCount;
+        if (nCount > CStlProfilTabell::kMaxRows)
+            AfxThrowArchiveException(CArchiveException::badIndex);
+        if (pTable->GetCount() > 0)
+            pTable->RemoveAll();
+    }
+    // A table that reads no rows has said so itself.
+    for (DWORD i = 0; i < nCount; ++i)
+        if (!pTable->ReadProfilFromArchive(ar))
+            return FALSE;
+    return TRUE;
+}
+
+CQvRecordList* CStalProfilKjoringRec::CreateRecordList(int nListId)
+{
+    const SStalProfilShape* pShape = CStalProfilShapes::ByListId(nListId);
+    if (!pShape)
+        return CProLibProfilKjoringRec::CreateRecordList(nListId);
+    return CStalProfilShapes::Create<CQvRecordList>(pShape->pTableClass);
+}
+
+CQvRecord* CStalProfilKjoringRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    if (pList && pList == GetGroupList())
+        return new CQmtProfilGruppeHolder;
+    return CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
+}
+
+BOOL CStalProfilKjoringRec::IsViewAvailable(CQvChangeView* pView)
+{
+    return (pView && pView->GetViewKind() == 2) || CProLibProfilKjoringRec::IsViewAvailable(pView);
+}

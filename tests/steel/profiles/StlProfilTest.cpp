@@ -1,0 +1,616 @@
+// The shared machinery of the steel sections, driven through a rectangle
+// whose section values the tests set: classification of plate parts and
+// their effective widths, corner stresses, the utilisations per component
+// and in interaction, and the helpers of the shapes' reduced capacities.
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlProfil.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecordList.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+// A table holder with the rolled and hot-finished flags of the steel tables.
+class CTestSteelHolder : public CProLibProfilTabellHolder {
+    DECLARE_DYNAMIC(CTestSteelHolder)
+public:
+    void DoFieldExchange(CQvDataExchange* pDX) override
+    {
+        CProLibProfilTabellHolder::DoFieldExchange(pDX);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bRolled, 3, QVF_DEFAULT, 0, TRUE);
+        ExchangeBool(pDX, &CTestSteelHolder::m_bHotFinished, 4, QVF_DEFAULT, 0, TRUE);
+    }
+    BOOL m_bRolled = TRUE;
+    BOOL m_bHotFinished = TRUE;
+};
+
+IMPLEMENT_DYNAMIC(CTestSteelHolder, CProLibProfilTabellHolder)
+
+namespace {
+
+using R = CStalKapTverrResult;
+using C = CHjorneSpenning;
+
+// A b x h rectangle with its four corners (0 top right, then
+// anticlockwise); its section values, plate parts and reduced
+// utilisations are whatever the test puts in.
+class CTestRectangle : public CStlProfil {
+public:
+    double b = 0.1, h = 0.2;
+    double area = 0.02, iy = 0.1 * 0.008 / 12, iz = 0.2 * 0.001 / 12;
+    double wply = 0.001, wplz = 0.0005, shearArea = 0.02;
+    int corners = 4;
+    bool usesCorners = true;
+    double torsionStress = 7.0;
+    // Plate parts: end stresses, length and offset.
+    bool hasInternal = true;
+    double sa = 0, sb = 0, length = 1.0, offset = 0;
+    bool hasOutstand = true;
+    double root = 0, tip = 0;
+    // Reduced utilisations and the biaxial exponents.
+    double mnvy = kNotComputed, mnvz = kNotComputed, nv = kNotComputed;
+    bool biaxial = false;
+    double alpha = 2.0, beta = 1.0;
+
+    int GetCornerCount() override { return corners; }
+    BOOL UsesCornerPoints() override { return usesCorners; }
+    double GetCornerY(int i) override { return (i == 0 || i == 3) ? b / 2 : -b / 2; }
+    double GetCornerZ(int i) override { return i < 2 ? h / 2 : -h / 2; }
+    double GetArea(int nClass, CStalKapTverrResult* pResult) override
+    {
+        return nClass == 4 ? pResult->Value(R::fldArea) : area;
+    }
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override
+    {
+        if (nClass == 4)
+            return pResult->Value(nAxis == axisY ? R::fldIy : R::fldIz);
+        return nAxis == axisY ? iy : iz;
+    }
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult*) override
+    {
+        if (nClass <= 2)
+            return nAxis == axisY ? wply : wplz;
+        return nAxis == axisY ? iy / (h / 2) : iz / (b / 2);
+    }
+    double GetShearArea(int, int) override { return shearArea; }
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult*, int, int) override
+    {
+        return std::fabs(ForceValue(pForce, frcT)) > kZero ? torsionStress : 0.0;
+    }
+    double GetRadiusOfGyration(int nAxis) override
+    {
+        return std::sqrt((nAxis == axisY ? iy : iz) / area);
+    }
+    double GetTorsionConstant() override { return 2e-6; }
+    double GetWarpingConstant() override { return 1e-9; }
+    BOOL GetInternalPart(CQvRecordList*, int nPart, double& rA, double& rB, double& rLength, double& rOffset) override
+    {
+        rA = sa, rB = sb, rLength = length, rOffset = offset;
+        return hasInternal && nPart <= lastInternalPart;
+    }
+    int lastInternalPart = 0;
+    BOOL GetOutstandPart(CQvRecordList*, int, double& rRoot, double& rTip, double& rLength) override
+    {
+        rRoot = root, rTip = tip, rLength = length;
+        return hasOutstand;
+    }
+    double ReducedMomentUtilisationY(CQvRecord*, double, double, double, double, double& rMny) override
+    {
+        rMny = mnvy;
+        return mnvy;
+    }
+    double ReducedMomentUtilisationZ(CQvRecord*, double, double, double, double, double& rMnz) override
+    {
+        rMnz = mnvz;
+        return mnvz;
+    }
+    double ReducedAxialUtilisation(CQvRecord*, double, double, double, int& rFlag) override
+    {
+        rFlag = nv < kNotComputed ? 0 : 1;
+        return nv;
+    }
+    BOOL GetBiaxialExponents(double n, double y, double z, double& rAlpha, double& rBeta, int& rCode) override
+    {
+        if (!biaxial)
+            return CStlProfil::GetBiaxialExponents(n, y, z, rAlpha, rBeta, rCode);
+        rAlpha = alpha, rBeta = beta, rCode = R::codeMyMz;
+        return TRUE;
+    }
+};
+
+struct SForces {
+    float n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
+};
+
+class StlProfilTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        result.OnInitNew();
+        force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
+    }
+    void SetForces(const SForces& f)
+    {
+        const float values[] = {f.n, f.mz, f.my, f.vz, f.vy, f.t};
+        for (int i = 0; i < 6; ++i)
+            force.SetFieldFloat(values[i], CStlProfil::frcN + i);
+    }
+    CQvRecordList* Corners() { return result.GetCornerList(); }
+    C* Corner(int i) { return static_cast<C*>(Corners()->GetAt(i)); }
+    // Writes the corners and both utilisations for the class.
+    void Check(int nClass, double fd)
+    {
+        ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), nClass));
+        shape.ComponentUtilisations(&force, &result, fd, nClass);
+        shape.InteractionUtilisation(&force, &result, fd, nClass);
+    }
+
+    CTestRectangle shape;
+    CStaalKapSnittRec force;
+    CStalKapTverrResult result;
+};
+
+constexpr double kTol = 1e-9;
+
+} // namespace
+
+// ---- Classification ----
+
+TEST_F(StlProfilTest, InternalPartsMeetTheirClassLimits)
+{
+    const double eps355 = std::sqrt(235.0 / 355.0);
+    struct SCase {
+        double sa, sb, eps, ct;
+        int nClass;
+        double alpha;
+    };
+    const SCase cases[] = {
+        {10, 20, 1.0, 500, 1, 0.0},         // in tension
+        {-100, -100, 1.0, 33, 1, 1.0},      // fully compressed: 396/12
+        {-100, -100, 1.0, 33.01, 2, 1.0},
+        {-100, -100, 1.0, 38, 2, 1.0},      // 456/12
+        {-100, -100, 1.0, 38.01, 3, 1.0},
+        {-100, -100, 1.0, 42, 3, 1.0},      // 126/3
+        {-100, -100, 1.0, 42.01, 4, 1.0},
+        {-100, -100, eps355, 42 * eps355 + 0.01, 4, 1.0},
+        {-100, 100, 1.0, 72, 1, 0.5},       // alpha 0.5: 36/alpha
+        {-100, 100, 1.0, 72.01, 2, 0.5},
+        {-100, 100, 1.0, 83, 2, 0.5},       // 41.5/alpha
+        {-100, 100, 1.0, 83.01, 3, 0.5},
+        {-100, 100, 1.0, 126.01, 4, 0.5},   // psi -1: 126/1
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.sa << "/" << c.sb << " c/t " << c.ct);
+        shape.sa = c.sa, shape.sb = c.sb;
+        double be1 = -1, be2 = -1, alpha = -1;
+        EXPECT_EQ(shape.ClassifyInternalPart(nullptr, c.eps, c.ct, be1, be2, alpha), c.nClass);
+        EXPECT_NEAR(alpha, c.alpha, kTol);
+        if (c.nClass < 4) {
+            EXPECT_EQ(be1, shape.length / 2);
+            EXPECT_EQ(be2, shape.length / 2);
+        }
+    }
+
+    // psi below -1 counts as -1.
+    double alpha = 0, psi = 0;
+    const double sqrtK = CStlProfil::InternalBucklingFactor(-50, 150, 1.0, 0.0, alpha, psi);
+    EXPECT_EQ(psi, -1.0);
+    EXPECT_NEAR(sqrtK * sqrtK, 23.88, 1e-12);
+    EXPECT_NEAR(alpha, 0.25, kTol);
+
+    // A part the shape does not have: class 4, the outputs untouched.
+    double be1 = -1, be2 = -1;
+    alpha = -1;
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 1), 4);
+    EXPECT_EQ(be1, -1.0);
+    EXPECT_EQ(alpha, -1.0);
+    shape.lastInternalPart = 3;
+    EXPECT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, 10, be1, be2, alpha, 3), 1);
+}
+
+TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
+{
+    struct SCase {
+        double root, tip, ct;
+        bool rolled;
+        int nClass;
+    };
+    // Uniform compression: sqrt(k) = sqrt(0.578 / 1.34).
+    const double sqrtK = std::sqrt(0.578 / 1.34);
+    const SCase cases[] = {
+        {0, 5, 100, true, 1},                       // no compression
+        {-100, -100, 10, true, 1},
+        {-100, -100, 11, true, 2},
+        {-100, -100, 23 * sqrtK - 1e-9, true, 3},
+        {-100, -100, 23 * sqrtK + 0.01, true, 4},
+        {-100, -100, 9.01, false, 2},
+        {-100, -100, 21 * sqrtK - 1e-9, false, 3},
+        {-100, -100, 21 * sqrtK + 0.01, false, 4},
+        {100, -100, 20, true, 1},                   // tip compressed: 10 / alpha
+        {100, -100, 20.01, true, 2},
+        {-100, 100, 10 / (0.5 * std::sqrt(0.5)), true, 1}, // tip in tension: alpha sqrt(alpha)
+        {-100, 100, 10 / (0.5 * std::sqrt(0.5)) + 0.01, true, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.root << "/" << c.tip << " c/t " << c.ct << " rolled " << c.rolled);
+        double alpha = 0, psi = 0;
+        int nTip = -1;
+        const double k = CStlProfil::OutstandBucklingFactor(c.root, c.tip, alpha, psi, nTip);
+        EXPECT_EQ(CStlProfil::OutstandClassLimits(c.ct, 1.0, alpha, k, nTip, c.rolled), c.nClass);
+    }
+    // A profile in no table is welded.
+    shape.root = shape.tip = -100;
+    double beff = 0, alpha = 0;
+    EXPECT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, 21 * sqrtK + 0.01, 0, beff, alpha), 4);
+    EXPECT_FALSE(shape.IsRolled());
+    EXPECT_FALSE(shape.IsHotFinished());
+}
+
+TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
+{
+    CTestSteelHolder holder;
+    holder.OnInitNew();
+    auto* pShape = new CTestRectangle;
+    holder.GetTable()->AddTail(pShape);
+    pShape->root = pShape->tip = -100;
+    // Between 21 and 23 eps sqrt(k) of a uniformly compressed outstand.
+    const double ct = 22 * std::sqrt(0.578 / 1.34);
+    struct SCase {
+        BOOL rolled, hot;
+        int nClass;
+        BOOL hotFinished;
+    };
+    for (const SCase& c : {SCase{TRUE, TRUE, 3, TRUE}, SCase{TRUE, FALSE, 3, FALSE}, SCase{FALSE, TRUE, 4, FALSE}}) {
+        SCOPED_TRACE(testing::Message() << c.rolled << c.hot);
+        holder.SetFieldBool(c.rolled, 3);
+        holder.SetFieldBool(c.hot, 4);
+        double beff = 0, alpha = 0;
+        EXPECT_EQ(pShape->IsRolled(), c.rolled);
+        EXPECT_EQ(pShape->IsHotFinished(), c.hotFinished);
+        EXPECT_EQ(pShape->ClassifyOutstandPart(nullptr, 1.0, ct, 0, beff, alpha), c.nClass);
+    }
+}
+
+TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
+{
+    // lambda_p = c/t / (28.4 eps sqrt(k)); sqrt(k) = 2 here.
+    const double denominator = 28.4 * 2.0;
+    double ct = 0.673 * denominator;
+    while (ct / denominator > 0.673)
+        ct = std::nextafter(ct, 0.0);
+    EXPECT_EQ(CStlProfil::ReductionRho(ct, 1.0, 2.0), 1.0);
+    EXPECT_NEAR(CStlProfil::ReductionRho(denominator, 1.0, 2.0), 0.78, kTol);
+    EXPECT_EQ(CStlProfil::ReductionRho(100, 1.0, 0.0), 1.0);
+    EXPECT_EQ(CStlProfil::ReductionRho(100, 0.0, 2.0), 0.0);
+}
+
+TEST_F(StlProfilTest, Class4PartsGetTheirEffectiveWidths)
+{
+    shape.length = 1.0;
+    shape.offset = 0.01;
+    const double ct = 200;
+    struct SInternal {
+        double sa, sb;
+    };
+    for (const SInternal& c : {SInternal{-100, -100}, SInternal{-100, -60}, SInternal{-100, 50}, SInternal{50, -100}}) {
+        SCOPED_TRACE(testing::Message() << c.sa << "/" << c.sb);
+        shape.sa = c.sa, shape.sb = c.sb;
+        double be1 = 0, be2 = 0, alpha = 0, psi = 0;
+        ASSERT_EQ(shape.ClassifyInternalPart(nullptr, 1.0, ct, be1, be2, alpha), 4);
+        const double sqrtK = CStlProfil::InternalBucklingFactor(c.sa, c.sb, 1.0, 0.01, alpha, psi);
+        const double rho = CStlProfil::ReductionRho(ct, 1.0, sqrtK);
+        const double ratio = std::max(c.sa, c.sb) / std::min(c.sa, c.sb);
+        const double b = 1.0 - 0.02;
+        double e1 = 0, e2 = 0;
+        if (ratio >= 0) {
+            e1 = 2 * rho * b / (5 - ratio);
+            e2 = rho * b - e1;
+        } else {
+            const double bc = b / (1 - ratio);
+            e1 = 0.4 * rho * bc;
+            e2 = 0.6 * rho * bc + (b - bc);
+        }
+        // The part next to the more compressed end comes first.
+        if (c.sa > c.sb)
+            std::swap(e1, e2);
+        EXPECT_NEAR(be1, e1 + 0.01, kTol);
+        EXPECT_NEAR(be2, e2 + 0.01, kTol);
+        EXPECT_LT(be1 + be2, 1.0);
+    }
+
+    struct SOutstand {
+        double root, tip;
+    };
+    for (const SOutstand& c : {SOutstand{-100, -100}, SOutstand{100, -100}, SOutstand{-100, 100}}) {
+        SCOPED_TRACE(testing::Message() << c.root << "/" << c.tip);
+        shape.root = c.root, shape.tip = c.tip;
+        double beff = 0, alpha = 0, psi = 0;
+        int nTip = 0;
+        ASSERT_EQ(shape.ClassifyOutstandPart(nullptr, 1.0, ct, 0, beff, alpha), 4);
+        const double sqrtK = CStlProfil::OutstandBucklingFactor(c.root, c.tip, alpha, psi, nTip);
+        const double rho = CStlProfil::ReductionRho(ct, 1.0, sqrtK);
+        double expected = rho;
+        if (c.root * c.tip < 0) // psi -1: half of it is compressed
+            expected = c.root > c.tip ? rho * 0.5 + 0.5 : rho * 0.5;
+        EXPECT_NEAR(beff, expected, kTol);
+    }
+}
+
+TEST_F(StlProfilTest, WebBucklingFactorFollowsTheFlangeClass)
+{
+    const double expected[] = {0.0, 0.3, 0.4, 0.55, 0.55, 0.0};
+    for (int nClass = 0; nClass <= 5; ++nClass)
+        EXPECT_EQ(CStlProfil::WebBucklingFactor(nClass), expected[nClass]) << nClass;
+}
+
+// ---- Corner stresses ----
+
+TEST_F(StlProfilTest, CornerStressesOfACombinedLoad)
+{
+    SetForces({.n = -100, .mz = 5, .my = 20, .vz = 50, .vy = 10});
+    ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+    ASSERT_EQ(Corners()->GetCount(), 4);
+    // N/A = -5; My: -30 at the top; Mz: +15 on the right; Vz 2.5, Vy 0.5.
+    const double sigmaMy[] = {-30, -30, 30, 30};
+    const double sigmaMz[] = {15, -15, -15, 15};
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        C* pCorner = Corner(i);
+        EXPECT_EQ(pCorner->GetCorner(), i);
+        EXPECT_NEAR(pCorner->Component(C::fldSigmaN), -5, 1e-5);
+        EXPECT_NEAR(pCorner->Component(C::fldSigmaMy), sigmaMy[i], 1e-4);
+        EXPECT_NEAR(pCorner->Component(C::fldSigmaMz), sigmaMz[i], 1e-4);
+        EXPECT_NEAR(pCorner->Component(C::fldTauVz), 2.5, 1e-5);
+        EXPECT_NEAR(pCorner->Component(C::fldTauVy), 0.5, 1e-5);
+        EXPECT_EQ(pCorner->Component(C::fldTauT), 0.0);
+        const double sigma = -5 + sigmaMy[i] + sigmaMz[i];
+        EXPECT_NEAR(pCorner->VonMises(), std::sqrt(sigma * sigma + 3 * (0.25 + 6.25)), 1e-4);
+    }
+    EXPECT_NEAR(CStlProfil::MaxVonMises(Corners()), std::sqrt(50.0 * 50.0 + 3 * 6.5), 1e-4);
+    EXPECT_NEAR(CStlProfil::MinCornerNormalStress(Corners()), -50, 1e-4);
+    EXPECT_NEAR(CStlProfil::MinCornerStressNy(Corners()), -35, 1e-4);
+    EXPECT_NEAR(CStlProfil::MinCornerStressNz(Corners()), -20, 1e-4);
+    EXPECT_NEAR(CStlProfil::CornerNormalStress(Corners(), 3), 40, 1e-4);
+    EXPECT_EQ(CStlProfil::CornerNormalStress(Corners(), 4), 0.0);
+    EXPECT_NEAR(shape.GetMaxAbsValue(Corners(), -1), 2.5, 1e-5);
+
+    // Torsion counts only above 1e-19.
+    for (const float t : {1e-20f, 1.0f}) {
+        SetForces({.n = -100, .t = t});
+        ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+        EXPECT_EQ(Corner(2)->Component(C::fldTauT), t > 1e-19f ? 7.0 : 0.0);
+        EXPECT_EQ(Corners()->GetCount(), 4);
+    }
+
+    // Below class 4 the point result holds the gross section.
+    result.SetFieldFloat(0.3f, R::fldShiftZ);
+    shape.FillSectionFields(&result);
+    EXPECT_EQ(result.Value(R::fldArea), 0.02f);
+    EXPECT_EQ(result.Value(R::fldIy), float(shape.iy));
+    EXPECT_EQ(result.Value(R::fldIz), float(shape.iz));
+    EXPECT_EQ(result.Value(R::fldShiftZ), 0.0f);
+
+    // Class 4: the effective values and the shifted centroid.
+    result.SetFieldFloat(0.015f, R::fldArea);
+    result.SetFieldFloat(5e-5f, R::fldIy);
+    result.SetFieldFloat(1.2e-5f, R::fldIz);
+    result.SetFieldFloat(0.005f, R::fldShiftY);
+    result.SetFieldFloat(0.01f, R::fldShiftZ);
+    SetForces({.n = -100, .mz = 5, .my = 20});
+    ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), 4));
+    const double my = 20 + -100 * 0.01f;
+    const double mz = 5 - -100 * 0.005f;
+    EXPECT_NEAR(Corner(0)->Component(C::fldSigmaN), -100 / 0.015f / 1000, 1e-5);
+    EXPECT_NEAR(Corner(0)->Component(C::fldSigmaMy), -my * (0.1 - 0.01f) / 5e-5f / 1000, 1e-4);
+    EXPECT_NEAR(Corner(0)->Component(C::fldSigmaMz), mz * (0.05 - 0.005f) / 1.2e-5f / 1000, 1e-4);
+}
+
+TEST_F(StlProfilTest, CornerStressesThatCannotBeFormedLeaveThePointUnchecked)
+{
+    // A force over a zero section value.
+    shape.area = 0;
+    SetForces({.n = -100});
+    EXPECT_FALSE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+    // No force, no stress.
+    SetForces({.my = 10});
+    EXPECT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+    EXPECT_EQ(Corner(0)->Component(C::fldSigmaN), 0.0);
+    // A profile without corners.
+    shape.corners = 0;
+    EXPECT_FALSE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+    EXPECT_EQ(Corners()->GetCount(), 0);
+    // Empty corner lists.
+    EXPECT_EQ(CStlProfil::MaxVonMises(Corners()), -FLT_MAX);
+    EXPECT_EQ(CStlProfil::MaxAbsCornerField(Corners(), C::fldTauVy), -FLT_MAX);
+    EXPECT_EQ(CStlProfil::MinCornerNormalStress(Corners()), FLT_MAX);
+    EXPECT_EQ(CStlProfil::MinCornerStressNz(nullptr), FLT_MAX);
+    EXPECT_FALSE(shape.ComponentUtilisations(&force, &result, 235, 3));
+    EXPECT_EQ(result.Value(R::fldMy), 1000.0);
+    EXPECT_FALSE(shape.InteractionUtilisation(&force, &result, 235, 3));
+    EXPECT_EQ(result.Value(R::fldUtnS), 1000.0);
+}
+
+// ---- Utilisations ----
+
+TEST_F(StlProfilTest, ElasticUtilisationsComeFromTheCorners)
+{
+    SetForces({.n = -100, .mz = 5, .my = 20, .vz = 50, .vy = 10, .t = 1});
+    result.SetFieldInt(7, R::fldCode);
+    Check(3, 200);
+    const double fv = 200 / std::sqrt(3.0);
+    EXPECT_NEAR(result.Value(R::fldN), 5 / 200.0, 1e-6);
+    EXPECT_NEAR(result.Value(R::fldMy), 30 / 200.0, 1e-6);
+    EXPECT_NEAR(result.Value(R::fldMz), 15 / 200.0, 1e-6);
+    EXPECT_NEAR(result.Value(R::fldVy), 0.5 / fv, 1e-6);
+    EXPECT_NEAR(result.Value(R::fldVz), 2.5 / fv, 1e-6);
+    EXPECT_NEAR(result.Value(R::fldTorsion), 7 / fv, 1e-6);
+    const double vonMises = CStlProfil::MaxVonMises(Corners());
+    EXPECT_NEAR(result.Value(R::fldVonMises), vonMises, 1e-4);
+    EXPECT_NEAR(result.Value(R::fldUtnS), vonMises / 200, 1e-6);
+    EXPECT_EQ(result.GetFieldInt(R::fldCode), R::codeSingle);
+    for (const int nFieldId :
+         {R::fldUtn, R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta})
+        EXPECT_EQ(result.Value(nFieldId), FLT_MAX) << nFieldId;
+
+    // Class 4 of a shape without corner points: only the von Mises stress.
+    shape.usesCorners = false;
+    result.SetFieldFloat(0.25f, R::fldN);
+    result.SetFieldFloat(0.0f, R::fldVonMises);
+    EXPECT_FALSE(shape.ComponentUtilisations(&force, &result, 200, 4));
+    EXPECT_FALSE(shape.InteractionUtilisation(&force, &result, 200, 4));
+    EXPECT_EQ(result.Value(R::fldN), 0.25f);
+    EXPECT_NEAR(result.Value(R::fldVonMises), vonMises, 1e-4);
+}
+
+TEST_F(StlProfilTest, PlasticComponentsBelowTheThresholdCountAsAbsent)
+{
+    // A = 1 m2 and fd = 100 MPa: n = N / 100000.
+    shape.area = 1.0;
+    struct SCase {
+        float n, my;
+        double expectedN;
+        int nCode;
+    };
+    const SCase cases[] = {
+        {490, 0, 0.0, R::codeSingle},   // 0.0049 is absent
+        {500, 0, 0.005, R::codeSingle}, // 0.005 counts
+        {500, 1, 0.005, R::codeNotSet}, // two components
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.n);
+        SetForces({.n = c.n, .my = c.my});
+        EXPECT_TRUE(shape.ComponentUtilisations(&force, &result, 100, 1));
+        EXPECT_EQ(result.Value(R::fldN), float(c.expectedN));
+        EXPECT_EQ(result.GetFieldInt(R::fldCode), c.nCode);
+    }
+}
+
+TEST_F(StlProfilTest, AnAxialForceAloneIsASingleComponentCheck)
+{
+    SetForces({.n = -100});
+    Check(2, 235);
+    const double n = 5 / 235.0;
+    EXPECT_NEAR(result.Value(R::fldN), n, 1e-7);
+    EXPECT_EQ(result.GetFieldInt(R::fldCode), R::codeSingle);
+    EXPECT_EQ(result.Value(R::fldUtn), 0.0);
+    EXPECT_NEAR(result.Value(R::fldUtnS), n, 1e-7);
+    EXPECT_NEAR(result.Value(R::fldVonMises), 5, 1e-5);
+}
+
+TEST_F(StlProfilTest, InteractionTakesTheGoverningReducedUtilisation)
+{
+    struct SCase {
+        double mnvy, mnvz, nv;
+        bool biaxial;
+        double utn;
+        int nCode;
+    };
+    constexpr double kNone = FLT_MAX;
+    const SCase cases[] = {
+        {kNone, kNone, 0.8, false, 0.8, R::codeN},
+        {0.6, kNone, 0.5, false, 0.6, R::codeMy},
+        {kNone, 0.7, 0.5, false, 0.7, R::codeMz},
+        {kNone, kNone, kNone, false, 0.0, R::codeSingle},
+        {0.6, 0.3, 0.8, true, 0.8, R::codeMyMz},         // B = 0.36 + 0.3
+        {0.9, 0.3, 0.5, true, 0.81 + 0.3, R::codeMyMz},
+        {INFINITY, kNone, 0.5, false, 1000, R::codeMy}, // never passes
+        {kNone, kNone, NAN, false, 1000, R::codeN},
+    };
+    SetForces({.n = -2000, .my = 40});
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.mnvy << " " << c.mnvz << " " << c.nv);
+        shape.mnvy = c.mnvy, shape.mnvz = c.mnvz, shape.nv = c.nv, shape.biaxial = c.biaxial;
+        Check(1, 235);
+        const double n = 100 / 235.0;
+        const double my = 40 / 0.001 / 1000 / 235.0;
+        EXPECT_NEAR(result.Value(R::fldUtn), c.utn, 1e-6);
+        EXPECT_EQ(result.GetFieldInt(R::fldCode), c.nCode);
+        EXPECT_NEAR(result.Value(R::fldUtnS), std::max({n, my, c.utn}), 1e-6);
+        EXPECT_EQ(result.Value(R::fldNv), c.nv <= kNone ? float(c.nv) : 1000.0f);
+        EXPECT_EQ(result.Value(R::fldAlpha), c.biaxial ? 2.0f : FLT_MAX);
+    }
+}
+
+// ---- Helpers of the reduced capacities ----
+
+TEST_F(StlProfilTest, ReducedCapacityHelpersNeverPassOnZeroDivisors)
+{
+    EXPECT_EQ(CStlProfil::UtilisationRatio(0.5, 2.0), 0.5);
+    EXPECT_EQ(CStlProfil::UtilisationRatio(0.5, 0.25), 2.0);
+    EXPECT_EQ(CStlProfil::UtilisationRatio(0.5, 0.0), 1000.0);
+    EXPECT_EQ(CStlProfil::UtilisationRatio(0.5, NAN), 1000.0);
+
+    EXPECT_EQ(CStlProfil::ShearReducedUtilisation(0.4, 0.0), 0.4);
+    EXPECT_NEAR(CStlProfil::ShearReducedUtilisation(0.4, 0.6), 0.5, kTol);
+    EXPECT_EQ(CStlProfil::ShearReducedUtilisation(0.4, 1.0), 1000.0);
+
+    int nFlag = -1;
+    EXPECT_EQ(CStlProfil::ReducedAxialWithShear(0.0, 0.5, 0.5, 0.5, nFlag), FLT_MAX);
+    EXPECT_EQ(nFlag, 1);
+    EXPECT_EQ(CStlProfil::ReducedAxialWithShear(0.5, 0.0, 0.0, 0.5, nFlag), FLT_MAX);
+    EXPECT_EQ(CStlProfil::ReducedAxialWithShear(0.5, 1.0, 0.0, 0.5, nFlag), 1000.0);
+    EXPECT_NEAR(CStlProfil::ReducedAxialWithShear(0.5, 0.6, 0.0, 0.0, nFlag), 0.5 / 0.8, kTol);
+    EXPECT_NEAR(CStlProfil::ReducedAxialWithShear(0.5, 0.0, 0.6, 1.0, nFlag), 0.5 / 0.8, kTol);
+
+    // v at most 0.5 keeps u; above, the flanges keep their share.
+    EXPECT_EQ(CStlProfil::ReducedMomentWithShear(0.7, 0.2, 0.5, 0.5, 1e-3, 2e-3, 0.2, 100), 0.7);
+    const double u = 0.7, n = 0.2, m = 0.5, v = 0.75, wpl = 1e-3, af = 2e-3, hm = 0.2, moment = 100;
+    const double mf = (1 - n) * (moment / m) * af * hm / wpl;
+    const double mn = moment / u;
+    EXPECT_NEAR(CStlProfil::ReducedMomentWithShear(u, n, m, v, wpl, af, hm, moment),
+                moment / (mf + (1 - 0.25) * (mn - mf)), kTol);
+    EXPECT_EQ(CStlProfil::ReducedMomentWithShear(u, n, m, v, 0.0, af, hm, moment), 1000.0);
+    EXPECT_EQ(CStlProfil::ReducedMomentWithShear(0.0, n, 0.0, v, wpl, af, hm, 0.0), 0.0);
+}
+
+TEST_F(StlProfilTest, QuadraticRootsAndJunctions)
+{
+    double x1 = 0, x2 = 0;
+    ASSERT_TRUE(CStlProfil::SolveQuadratic(-1, 5, -6, x1, x2));
+    EXPECT_NEAR(x1, 2, kTol);
+    EXPECT_NEAR(x2, 3, kTol);
+    ASSERT_TRUE(CStlProfil::SolveQuadratic(0, 2, -4, x1, x2));
+    EXPECT_EQ(x1, 2.0);
+    EXPECT_EQ(x2, 2.0);
+    EXPECT_FALSE(CStlProfil::SolveQuadratic(1, 0, 1, x1, x2));
+    EXPECT_FALSE(CStlProfil::SolveQuadratic(0, 0, 1, x1, x2));
+
+    // Two walls of 10 without radius: the larger root of x^2 + 40x - 200.
+    EXPECT_NEAR(CStlProfil::JunctionDiameter(10, 10, 0), -20 + std::sqrt(600.0), 1e-9);
+    // The I family: ((r + tf)^2 + (r + tw/2)^2 - r^2) / (tf + 2r).
+    EXPECT_NEAR(CStlProfil::IJunctionDiameter(10, 6, 12), (22.0 * 22 + 15 * 15 - 144) / 34, 1e-9);
+    EXPECT_EQ(CStlProfil::IJunctionDiameter(0, 6, 0), 0.0);
+}
+
+TEST_F(StlProfilTest, AxesAndTorsionalTerms)
+{
+    int nAxis = -1;
+    ASSERT_TRUE(shape.GetMajorAxis(nAxis));
+    EXPECT_EQ(nAxis, CStlProfil::axisY);
+    std::swap(shape.iy, shape.iz);
+    ASSERT_TRUE(shape.GetMajorAxis(nAxis));
+    EXPECT_EQ(nAxis, CStlProfil::axisZ);
+    shape.iy = shape.iz;
+    nAxis = -1;
+    EXPECT_FALSE(shape.GetMajorAxis(nAxis));
+    EXPECT_EQ(nAxis, -1);
+
+    shape.iy = 4e-5, shape.iz = 1e-5, shape.area = 0.01;
+    const double e = 2.1e8, g = 8.1e7, l = 3.0;
+    const double k = std::numbers::pi / l;
+    EXPECT_NEAR(shape.GetTorsionalCriticalTerm(e, g, l), (g * 2e-6 + k * k * e * 1e-9) / 5e-3, 1e-6);
+    EXPECT_EQ(shape.GetTorsionalCriticalTerm(e, g, 0.0), 0.0);
+
+    // The base section is symmetric: the shear centre lies at the centroid.
+    EXPECT_EQ(shape.GetShearCentreDistance(CStlProfil::axisZ, TRUE), 0.0);
+    EXPECT_EQ(shape.GetSignedOffset(CStlProfil::axisZ, FALSE), 0.0);
+}

@@ -1,0 +1,90 @@
+// The general profile: its buckling curve field, the two extreme fibres, the
+// class it always has and its shear areas.
+#include "steel/profiles/StlProfil_GEN.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "tests/steel/SectionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using P = CStlProfil_GEN;
+
+} // namespace
+
+TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = table.Add<P>();
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveA0);
+    for (int nCurve : {0, 2, 4}) {
+        p->SetFieldInt(nCurve, P::fldCurve);
+        EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), nCurve);
+        EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 460), nCurve);
+    }
+    // A value outside the curves (from a text table) is no curve.
+    p->SetFieldInt(7, P::fldCurve);
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
+}
+
+TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = table.Add<P>();
+    p->SetFieldFloat(5e-3f, P::fldArea);
+    EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
+    EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisY, 3)), 5e-3f);
+    p->SetFieldFloat(2e-3f, P::fldShearArea);
+    EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisZ, 1)), 2e-3f);
+    EXPECT_FLOAT_EQ(float(p->GetShearArea(CStlProfil::axisY, 1)), 3e-3f);
+    EXPECT_FALSE(p->HasGeometry());
+    EXPECT_FALSE(p->UsesCornerPoints());
+    EXPECT_EQ(p->GetCornerCount(), 2);
+    EXPECT_EQ(p->GetFieldCount(), 16);
+}
+
+TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = table.Add<P>();
+    for (auto [nFieldId, fValue] : {std::pair{P::fldArea, 5e-3f}, {P::fldShearArea, 2e-3f}, {P::fldWy, 1e-4f},
+                                    {P::fldWz, 5e-5f}, {P::fldWpy, 1.2e-4f}, {P::fldWpz, 6e-5f}})
+        p->SetFieldFloat(fValue, nFieldId);
+    CSectionTestPoint point;
+    point.SetForces({-50, 5, 10, 40, 30, 2});
+    EXPECT_EQ(point.Classify(*p), 3);
+    EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 0);
+    struct SCorner {
+        int i;
+        double sign;
+    };
+    for (const SCorner& c : {SCorner{0, 1.0}, SCorner{1, -1.0}}) {
+        SCOPED_TRACE(c.i);
+        const double expected[] = {-10.0, c.sign * 100, c.sign * 100, 10.0, 20.0, 0.0};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(point.Component(c.i, CHjorneSpenning::fldSigmaN + k), expected[k], 1e-4) << k;
+    }
+    // The governing magnitudes, plastic moduli in class 1.
+    EXPECT_NEAR(p->GetBendingStressY(&point.force, &point.result, -1, 1), 10 / 1.2e-4 / 1000, 1e-3);
+    EXPECT_EQ(p->GetSectionModulus(CStlProfil::axisY, 4, &point.result), 0.0);
+}
+
+TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = table.Add<P>();
+    p->SetFieldInt(3, P::fldCurve);
+    // Values that the fields' formats keep to four digits.
+    const float values[] = {0.5432f, 5.123e-3f, 2.5e-3f, 40.22f, 1.2e-4f, 3.4e-5f, 9.8e-4f, 3.1e-4f,
+                            1.1e-3f, 4.7e-4f, 5.6e-7f, 2.3e-9f};
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        p->SetFieldFloat(values[nFieldId - P::fldFlate], nFieldId);
+    const CString strLine = p->WriteTableLine();
+    P* q = table.Add<P>();
+    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    EXPECT_EQ(q->GetFieldInt(P::fldCurve), 3);
+    EXPECT_EQ(q->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveC);
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId) * 1e-3) << nFieldId;
+    EXPECT_EQ(q->WriteTableLine(), strLine);
+}

@@ -1,0 +1,150 @@
+// The hat profile: section values of the worked example against hand
+// values (the plastic modulus about the axis that halves the area), the
+// buckling curve, and the biaxial exponents up to and beyond the cap.
+#include "steel/profiles/StlProfil_HATT.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "tests/steel/SectionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+
+namespace {
+
+using P = CStlProfil_HATT;
+using R = CStalKapTverrResult;
+using C = CHjorneSpenning;
+
+P* AddExample(CSectionTestTable& table)
+{
+    return AddProfil<P>(table, {{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
+                                {P::fldTfu, 0.02}, {P::fldTw, 0.01}, {P::fldRadius, 0.01}});
+}
+
+} // namespace
+
+TEST(StlProfilHattTest, SectionValuesOfTheWorkedExample)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = AddExample(table);
+    struct SValue {
+        int nFieldId;
+        double dExpected;
+    };
+    // cy from the upper edge; Wpy about the axis 0.3 m below the upper edge
+    // that halves the area.
+    const double cy = 0.27068966, Iy = 9.5916230e-4, Iz = 3.4517333e-4;
+    const SValue values[] = {
+        {P::fldArea, 0.0232},     {P::fldWeight, 182.12},  {P::fldShearArea, 0.0092}, {P::fldFlate, 1.7828318},
+        {P::fldCy, cy},           {P::fldIy, Iy},          {P::fldIz, Iz},            {P::fldWy, Iy / (0.5 - cy)},
+        {P::fldWy2, Iy / cy},     {P::fldWz, 2 * Iz / 0.4}, {P::fldWpy, 0.004368},
+        {P::fldWpz, 0.25 * (0.09 * 0.02 + 0.16 * 0.02) + 0.0092 * 0.29 / 2},
+    };
+    for (const SValue& v : values)
+        EXPECT_NEAR(p->GetFieldFloat(v.nFieldId), v.dExpected, std::fabs(v.dExpected) * 1e-6) << v.nFieldId;
+    // The shear centre lies nearer the wider lower flange than the centroid.
+    EXPECT_GT(p->GetFieldFloat(P::fldCs), cy);
+    EXPECT_GT(p->GetFieldFloat(P::fldIt), 0.0f);
+    EXPECT_GT(p->GetFieldFloat(P::fldIw), 0.0f);
+    EXPECT_EQ(p->GetFibreDistance(CStlProfil::axisY), p->GetFieldFloat(P::fldCy));
+    EXPECT_FLOAT_EQ(p->GetFibreDistance(CStlProfil::axisZ), 0.2f);
+    EXPECT_FALSE(p->IsSymmetricForAxis(CStlProfil::axisY));
+    // Welded; the largest of bo/tfo, h/tw, bu/tfu is 50.
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveB);
+}
+
+TEST(StlProfilHattTest, BiaxialExponentsAreCappedAtSix)
+{
+    struct SCase {
+        double n, uy, uz;
+        BOOL bApplies;
+        double dExponent;
+        int nCode;
+    };
+    const SCase cases[] = {
+        {0.0, 0.5, 0.5, TRUE, 1.66, 4},          {0.5, 0.5, 0.5, TRUE, 1.66 / (1 - 1.13 * 0.25), 4},
+        {0.80007, 0.5, 0.5, TRUE, 6.0, 4},       {0.9407, 0.5, 0.5, TRUE, 6.0, 4},
+        {1.2, 0.5, 0.5, TRUE, 6.0, 4},           {0.5, FLT_MAX, FLT_MAX, FALSE, FLT_MAX, 1},
+        {0.5, 0.5, FLT_MAX, FALSE, FLT_MAX, 2}, {0.5, FLT_MAX, 0.5, FALSE, FLT_MAX, 3},
+    };
+    CSectionTestTable table(1, false, false);
+    P* p = AddExample(table);
+    for (const SCase& c : cases) {
+        double a = 0, b = 0;
+        int nCode = 0;
+        EXPECT_EQ(p->GetBiaxialExponents(c.n, c.uy, c.uz, a, b, nCode), c.bApplies) << c.n;
+        EXPECT_NEAR(a, c.dExponent, 1e-4 * c.dExponent) << c.n;
+        EXPECT_EQ(a, b);
+        EXPECT_EQ(nCode, c.nCode);
+    }
+}
+
+TEST(StlProfilHattTest, RolledHatHasNoCurveAndNoShearArea)
+{
+    CSectionTestTable table(1, true, false);
+    P* p = AddExample(table);
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
+    EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
+}
+
+TEST(StlProfilHattTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbove)
+{
+    // Equal flanges, all plates t: the flanges between the webs have
+    // c/t = b/t - 2 against 42 eps; the webs (28) stay class 1.
+    const double t = 0.0078125;
+    for (const auto& [dWidth, nClass] : {std::pair{44 * t, 3}, std::pair{45 * t, 4}}) {
+        SCOPED_TRACE(dWidth / t);
+        CSectionTestTable table(1, false, false);
+        P* p = AddProfil<P>(table, {{P::fldH, 30 * t}, {P::fldBo, dWidth}, {P::fldBu, dWidth}, {P::fldTfo, t},
+                                    {P::fldTfu, t}, {P::fldTw, t}});
+        CSectionTestPoint point;
+        point.SetForces({-100});
+        ASSERT_EQ(point.Classify(*p), nClass);
+        EXPECT_EQ(point.result.GetFieldInt(R::fldWebBuckling), 1);
+        if (nClass == 4) {
+            const double lp = 43.0 / (28.4 * 2.0);
+            const double rho = (lp - 0.22) / (lp * lp);
+            EXPECT_NEAR(point.result.Value(R::fldArea), t * t * (60 + 86 * rho), 1e-9);
+            EXPECT_NEAR(point.result.Value(R::fldShiftZ), 0.0, 1e-9);
+            EXPECT_NEAR(point.result.Value(R::fldShiftY), 0.0, 1e-9);
+        }
+    }
+}
+
+TEST(StlProfilHattTest, CornerStressesUnderCombinedForces)
+{
+    CSectionTestTable table(1, false, false);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
+                                {P::fldTfu, 0.03}, {P::fldTw, 0.01}});
+    CSectionTestPoint point;
+    point.SetForces({-300, 40, 120, 200, 60, 10});
+    ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
+    const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);
+    const double cy = p->GetFieldFloat(P::fldCy), It = p->GetFieldFloat(P::fldIt);
+    const double tauY = 60 / p->GetShearArea(CStlProfil::axisY, 3) / 1000;
+    const double tauZ = 200 / p->GetShearArea(CStlProfil::axisZ, 3) / 1000;
+    // The closed cell: Am = (bmin - tw) hm over the wall at the corner; the
+    // tips of the overhanging lower flange are open plates.
+    const double cell = 10 / (2 * 0.29 * 0.475) / 1000;
+    struct SCorner {
+        int i;
+        double y, z;
+        bool bShearY, bShearZ;
+        double tauT;
+    };
+    const SCorner corners[] = {
+        {0, 0.15, cy, true, false, cell / 0.02},       {1, 0.15, cy, true, true, cell / 0.01},
+        {5, 0.15, 0, false, true, cell / 0.01},        {7, 0.2, cy - 0.5, true, false, 10 * 0.03 / It / 1000},
+        {9, 0, cy - 0.5, true, false, cell / 0.03},    {10, -0.15, cy - 0.5, true, true, cell / 0.01},
+    };
+    for (const SCorner& c : corners) {
+        SCOPED_TRACE(c.i);
+        const double expected[] = {-300 / A / 1000, -120 * c.z / Iy / 1000, 40 * c.y / Iz / 1000,
+                                   c.bShearY ? tauY : 0.0, c.bShearZ ? tauZ : 0.0, c.tauT};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(point.Component(c.i, C::fldSigmaN + k), expected[k], 1e-3 + std::fabs(expected[k]) * 1e-5) << k;
+    }
+    // The governing torsion stress takes the thinnest wall.
+    EXPECT_NEAR(p->GetTorsionStress(&point.force, &point.result, -1, 3), cell / 0.01, 1e-6);
+}

@@ -1,0 +1,226 @@
+// The rectangular hollow section: section values from the dimensions
+// against catalogue values (EN 10210-2 hot-finished, EN 10219-2
+// cold-formed), the default corner radius by how the tube was made, what a
+// standard table keeps, and the refusal of impossible dimensions.
+#include "steel/profiles/StlProfil_HUP.h"
+#include "tests/steel/SectionTestSupport.h"
+
+#include "framework/records/QvFieldFlags.h"
+#include "steel/checks/HjorneSpenning.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+using P = CStlProfil_HUP;
+using R = CStalKapTverrResult;
+using C = CHjorneSpenning;
+
+constexpr int kOwnTable = 1;
+constexpr int kStandardTable = 0;
+constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat)
+{
+    EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
+}
+
+// Catalogue rows (mm, cm2, kg/m, cm4, cm3); the radius is left for the
+// table to fill in.
+struct SCatalogueRow {
+    const char* pszName;
+    bool bHot;
+    double h, b, t, ro;
+    double A, G, Iy, Wy, Wpy, Iz, Wz, Wpz, It;
+};
+
+const SCatalogueRow kRows[] = {
+    {"RHS 200x100x8 hot", true, 200, 100, 8, 12, 44.8, 35.1, 2230, 223, 282, 739, 148, 172, 1800},
+    {"RHS 200x100x5 cold", false, 200, 100, 5, 10, 28.4, 22.3, 1460, 146, 181, 497, 99.4, 112, 1210},
+    {"SHS 100x100x8 cold", false, 100, 100, 8, 20, 27.2, 21.4, 366, 73.2, 91.1, 366, 73.2, 91.1, 645},
+    {"SHS 200x200x12.5 cold", false, 200, 200, 12.5, 37.5, 87, 68.3, 4860, 486, 594, 4860, 486, 594, 8500},
+};
+
+} // namespace
+
+TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
+{
+    for (const SCatalogueRow& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        CSectionTestTable table(kOwnTable, true, row.bHot);
+        P* p = AddProfil<P>(table, {{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
+        ExpectWithin(p->GetFieldFloat(P::fldRadius), row.ro / 1000, 0.01, "ro");
+        ExpectWithin(p->GetFieldFloat(P::fldArea), row.A * 1e-4, 1, "A");
+        ExpectWithin(p->GetFieldFloat(P::fldWeight), row.G, 1, "G");
+        ExpectWithin(p->GetFieldFloat(P::fldIy), row.Iy * 1e-8, 1, "Iy");
+        ExpectWithin(p->GetFieldFloat(P::fldWy), row.Wy * 1e-6, 1, "Wy");
+        ExpectWithin(p->GetFieldFloat(P::fldWpy), row.Wpy * 1e-6, 1, "Wpy");
+        ExpectWithin(p->GetFieldFloat(P::fldIz), row.Iz * 1e-8, 1, "Iz");
+        ExpectWithin(p->GetFieldFloat(P::fldWz), row.Wz * 1e-6, 1, "Wz");
+        ExpectWithin(p->GetFieldFloat(P::fldWpz), row.Wpz * 1e-6, 1, "Wpz");
+        ExpectWithin(p->GetFieldFloat(P::fldIt), row.It * 1e-8, 1, "It");
+        const double A = p->GetFieldFloat(P::fldArea);
+        ExpectWithin(p->GetFieldFloat(P::fldShearArea), A * row.h / (row.b + row.h), 1e-4, "Aliv");
+        ExpectWithin(p->GetFieldFloat(P::fldFlate),
+                     2 * (row.b + row.h) / 1000 - 2 * row.ro / 1000 * (4 - 3.141592653589793), 1e-4, "Flate");
+        EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), row.bHot ? CStlProfil::curveA : CStlProfil::curveB);
+    }
+}
+
+TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
+{
+    struct SCase {
+        bool bRolled, bHot;
+        double t, r, A;
+    };
+    // 200 x 100 tubes; the first two rows are the worked example.
+    const SCase cases[] = {
+        {true, false, 0.005, 0.01, 0.0028356},
+        {true, true, 0.005, 0.0075, 0.0028732},
+        {true, false, 0.008, 0.02, 0.0},   // 2.5 t above 6 mm
+        {true, false, 0.012, 0.036, 0.0},  // 3 t above 10 mm
+        {false, false, 0.005, 0.0, 0.0029},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "t " << c.t << " rolled " << c.bRolled << " hot " << c.bHot);
+        CSectionTestTable table(kOwnTable, c.bRolled, c.bHot);
+        P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, c.t}});
+        EXPECT_NEAR(p->GetFieldFloat(P::fldRadius), c.r, 1e-7);
+        if (c.A > 0) {
+            EXPECT_NEAR(p->GetFieldFloat(P::fldArea), c.A, 1e-7);
+        }
+    }
+}
+
+TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
+{
+    CSectionTestTable table(kOwnTable, true, false);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    ASSERT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.01f);
+    const float fSharpArea = 2 * 0.005f * 0.29f;
+
+    EXPECT_TRUE(p->PutFieldFloat(0.0f, kTyped, nullptr, P::fldRadius));
+    EXPECT_EQ(p->GetFieldFloat(P::fldRadius), 0.0f);
+    EXPECT_NEAR(p->GetFieldFloat(P::fldArea), fSharpArea, 1e-8);
+
+    EXPECT_TRUE(p->PutFieldFloat(0.006f, kTyped, nullptr, P::fldT));
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.015f);
+}
+
+TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
+{
+    CSectionTestTable table(kStandardTable, true, true);
+    P* p = table.Add<P>();
+    for (auto [nFieldId, fValue] : {std::pair{P::fldH, 0.2f}, {P::fldB, 0.1f}, {P::fldT, 0.008f}, {P::fldArea, 5e-3f},
+                                    {P::fldIy, 1e-5f}, {P::fldFlate, 0.5f}})
+        p->SetFieldFloat(fValue, nFieldId);
+    p->ComputeDerivedValues();
+    EXPECT_EQ(p->GetFieldFloat(P::fldArea), 5e-3f);
+    EXPECT_EQ(p->GetFieldFloat(P::fldIy), 1e-5f);
+    EXPECT_EQ(p->GetFieldFloat(P::fldFlate), 0.5f);
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.012f);
+    EXPECT_NEAR(p->GetFieldFloat(P::fldShearArea), 5e-3 * 2 / 3, 1e-9);
+    EXPECT_NEAR(p->GetFieldFloat(P::fldIw), 0.008 * 0.01 * 0.04 * 0.01 / 0.3 / 24, 1e-12);
+    // Section values are never computed outside an own table.
+    EXPECT_EQ(p->GetFieldFloat(P::fldWpy), 0.0f);
+}
+
+TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
+{
+    CSectionTestTable table(kOwnTable, false, false);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.15}, {P::fldB, 0.15}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
+    EXPECT_EQ(p->GetFieldFloat(P::fldIy), p->GetFieldFloat(P::fldIz));
+    EXPECT_EQ(p->GetFieldFloat(P::fldWpy), p->GetFieldFloat(P::fldWpz));
+    EXPECT_EQ(p->GetFieldFloat(P::fldIw), 0.0f);
+    // Welded: b/t = 30 is curve b, below it curve c.
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), CStlProfil::curveB);
+    EXPECT_TRUE(p->PutFieldFloat(0.0051f, kTyped, nullptr, P::fldT));
+    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), CStlProfil::curveC);
+}
+
+TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
+{
+    CSectionTestTable table(kOwnTable, false, false);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
+    for (int nFieldId : {P::fldH, P::fldB, P::fldT})
+        for (float fBad : {0.0f, -0.01f, std::numeric_limits<float>::infinity()}) {
+            const float fOld = p->GetFieldFloat(nFieldId);
+            EXPECT_FALSE(p->PutFieldFloat(fBad, kTyped, nullptr, nFieldId)) << nFieldId << " " << fBad;
+            EXPECT_EQ(p->GetFieldFloat(nFieldId), fOld);
+        }
+    EXPECT_FALSE(p->PutFieldFloat(-0.001f, kTyped, nullptr, P::fldRadius));
+    EXPECT_TRUE(p->PutFieldFloat(0.0f, kTyped, nullptr, P::fldRadius));
+}
+
+TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
+{
+    // Rolled: clear widths h - 3t; pure compression gives the limit 42 eps.
+    const double t = 0.0078125;
+    for (const auto& [dWidth, nClass] : {std::pair{45 * t, 3}, std::pair{46 * t, 4}}) {
+        SCOPED_TRACE(dWidth / t);
+        CSectionTestTable table(kOwnTable, true, true);
+        P* p = AddProfil<P>(table, {{P::fldH, dWidth}, {P::fldB, dWidth}, {P::fldT, t}});
+        CSectionTestPoint point;
+        point.SetForces({-100});
+        ASSERT_EQ(point.Classify(*p), nClass);
+        EXPECT_EQ(point.result.GetFieldInt(R::fldWebBuckling), 1);
+        if (nClass == 3) {
+            EXPECT_EQ(point.result.Value(R::fldArea), p->GetFieldFloat(P::fldArea));
+            continue;
+        }
+        // Each wall keeps rho of its plate between the offsets 1.5 t.
+        const double lp = 43.0 / (28.4 * 2.0);
+        const double rho = (lp - 0.22) / (lp * lp);
+        EXPECT_NEAR(point.result.Value(R::fldArea), 4 * t * t * (43 * rho + 2), 1e-9);
+        EXPECT_NEAR(point.result.Value(R::fldShiftY), 0.0, 1e-9);
+        EXPECT_NEAR(point.result.Value(R::fldShiftZ), 0.0, 1e-9);
+        EXPECT_LT(point.result.Value(R::fldIy), p->GetFieldFloat(P::fldIy));
+        EXPECT_FLOAT_EQ(float(p->GetSecondMoment(CStlProfil::axisZ, 4, &point.result)),
+                        float(point.result.Value(R::fldIy)));
+    }
+}
+
+TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
+{
+    CSectionTestTable table(kOwnTable, true, true);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.008}});
+    CSectionTestPoint point;
+    point.SetForces({-200, 10, 30, 50, 20, 5});
+    ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
+    const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);
+    const double tauY = 20 / (A * 0.1 / 0.3) / 1000, tauZ = 50 / (A * 0.2 / 0.3) / 1000;
+    const double tauT = 5 / (2 * 0.008 * 0.192 * 0.092) / 1000;
+    struct SCorner {
+        int i;
+        double y, z;
+        bool bShearY, bShearZ;
+    };
+    const SCorner corners[] = {
+        {0, 0, 0.1, true, false}, {2, -0.05, 0, false, true}, {4, 0, -0.1, true, false}, {7, 0.05, 0.1, true, true},
+    };
+    for (const SCorner& c : corners) {
+        SCOPED_TRACE(c.i);
+        const double expected[] = {-200 / A / 1000, -30 * c.z / Iy / 1000, 10 * c.y / Iz / 1000,
+                                   c.bShearY ? tauY : 0.0, c.bShearZ ? tauZ : 0.0, tauT};
+        for (int k = 0; k < 6; ++k)
+            EXPECT_NEAR(point.Component(c.i, C::fldSigmaN + k), expected[k], 1e-3 + std::fabs(expected[k]) * 1e-5) << k;
+    }
+}
+
+TEST(StlProfilHupTest, TableLineKeepsTheValues)
+{
+    CSectionTestTable own(kOwnTable, true, false);
+    P* p = AddProfil<P>(own, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    const CString strLine = p->WriteTableLine();
+    // A standard table keeps what the line says.
+    CSectionTestTable standard(kStandardTable, true, false);
+    P* q = standard.Add<P>();
+    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    EXPECT_EQ(q->WriteTableLine(), strLine);
+    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
+        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), std::fabs(p->GetFieldFloat(nFieldId)) * 1e-3)
+            << nFieldId;
+}

@@ -1,0 +1,687 @@
+// Profile tables in their files: the archive (.spr) and the text form (.sd)
+// with a small shape of its own, so that the file machinery is seen apart
+// from the real steel shapes. A table file comes from a user: a damaged one
+// is refused with a message and changes nothing that is open.
+#include "tests/framework/DocumentTestSupport.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/settings/CountrySettingsScope.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/FixedIntlSource.h"
+#include "platform/core/MemFile.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "statics/model/TekKjoringRec.h"
+#include "steel/tables/ProLibAsciiLine.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilCopies.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <string>
+
+const CResourceModule& QvFrameworkResources();
+
+// A shape of three section values and a count, with its own table line.
+class CSdShape : public CProLibProfil {
+    DECLARE_SERIAL(CSdShape)
+public:
+    enum : int { fldHeight = 3, fldArea = 4, fldInertia = 5, fldCount = 6 };
+    CString WriteTableLine() override { return FormatTableLine(); }
+    BOOL ReadTableLine(const char* pszValues) override
+    {
+        ReadTableValues(pszValues);
+        return TRUE;
+    }
+    void DoFieldExchange(CQvDataExchange* pDX) override
+    {
+        CProLibProfil::DoFieldExchange(pDX);
+        ExchangeFloat(pDX, &CSdShape::m_h, fldHeight, 0x0b, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        ExchangeFloat(pDX, &CSdShape::m_a, fldArea, 0x01, 0, "%.3e", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        ExchangeFloat(pDX, &CSdShape::m_i, fldInertia, 0x01, 0, "I = %10.4g m4", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        ExchangeInt(pDX, &CSdShape::m_n, fldCount, 0, 0, "%s", 0, 0, 0, 0, 0);
+    }
+
+private:
+    float m_h = 0.0f;
+    float m_a = 0.0f;
+    float m_i = 0.0f;
+    int m_n = 0;
+};
+IMPLEMENT_SERIAL(CSdShape, CProLibProfil, VERSIONABLE_SCHEMA | 510)
+
+// Holders name their table after the code's last part and make shapes.
+class CSdHolder : public CProLibProfilTabellHolder {
+    DECLARE_SERIAL(CSdHolder)
+public:
+    BOOL SetCode(const char* pszCode) override
+    {
+        const CString strCode = pszCode;
+        SetFieldString(strCode, fldCode);
+        SetFieldString(strCode.Mid(strCode.ReverseFind('/') + 1), fldName);
+        return TRUE;
+    }
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
+    {
+        return pList == GetTable() ? new CSdShape : nullptr;
+    }
+};
+IMPLEMENT_SERIAL(CSdHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
+
+class CSdGroup : public CProLibProfilGruppeHolder {
+    DECLARE_SERIAL(CSdGroup)
+public:
+    BOOL SetCode(const char* pszCode) override
+    {
+        SetFieldString(pszCode, fldCode);
+        SetFieldString(CString("Gruppe ") + pszCode, fldName);
+        return TRUE;
+    }
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
+    {
+        return pList == GetTableList() ? new CSdHolder : nullptr;
+    }
+};
+IMPLEMENT_SERIAL(CSdGroup, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
+
+class CSdRoot : public CProLibProfilKjoringRec {
+    DECLARE_SERIAL(CSdRoot)
+public:
+    void SetEditingAllowed(BOOL bAllowed) override { SetEditingAllowedFlag(bAllowed); }
+    BOOL IsGroupCodeRejected(const char* pszGroupCode) override { return CString(pszGroupCode).Find("AVVIS") >= 0; }
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
+    {
+        return pList == GetGroupList() ? new CSdGroup
+                                       : CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
+    }
+};
+IMPLEMENT_SERIAL(CSdRoot, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
+
+class CSdDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CSdDocument)
+public:
+    CSdDocument()
+    {
+        SetRootRecord(new CSdRoot);
+        GetRootRecord()->OnInitNew();
+    }
+    CSdRoot* Root() const { return static_cast<CSdRoot*>(GetRootRecord()); }
+};
+IMPLEMENT_DYNCREATE(CSdDocument, CQmtDocument)
+
+// A model's run record with its list of profile copies and a list of
+// records that refer to them.
+class CSdReferrer : public CQvRecord {
+    DECLARE_SERIAL(CSdReferrer)
+public:
+    void DoFieldExchange(CQvDataExchange* pDX) override { ExchangeRecord(pDX, &CSdReferrer::m_profil, 0, 0); }
+
+private:
+    CQvRecordPtr m_profil;
+};
+IMPLEMENT_SERIAL(CSdReferrer, CQvRecord, VERSIONABLE_SCHEMA | 510)
+
+class CSdModelRoot : public CTekKjoringRec {
+    DECLARE_SERIAL(CSdModelRoot)
+public:
+    CQvRecordList* pCopies = nullptr;
+    CQvRecordList* pReferrers = nullptr;
+    void OnInitNew() override
+    {
+        CTekKjoringRec::OnInitNew();
+        for (CQvRecordList** ppList : {&pCopies, &pReferrers}) {
+            *ppList = new CQvRecordList;
+            (*ppList)->SetDeletedByOwner(TRUE);
+            AddSubList(*ppList);
+        }
+    }
+};
+IMPLEMENT_SERIAL(CSdModelRoot, CTekKjoringRec, VERSIONABLE_SCHEMA | 0x208)
+
+class CSdModelDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CSdModelDocument)
+public:
+    CSdModelDocument()
+    {
+        SetRootRecord(new CSdModelRoot);
+        GetRootRecord()->OnInitNew();
+    }
+    CSdModelRoot* Root() const { return static_cast<CSdModelRoot*>(GetRootRecord()); }
+    int ReportCheckWarnings(UINT nWarningBit, int nIndex) override
+    {
+        return nWarningBit == CProLibProfil::kWarningNotInOpenTables ? 21598 : 0;
+    }
+};
+IMPLEMENT_DYNCREATE(CSdModelDocument, CQmtDocument)
+
+namespace {
+
+constexpr std::size_t kProgramTypeOffset = 4 + 27;
+
+
+struct SShape {
+    const char* pszCode;
+    const char* pszName;
+    const char* pszText;
+    int nNumber;
+    float h, a, i;
+    int n;
+};
+
+// Two groups, three tables; names of 12 and 13 characters and letters
+// outside ASCII.
+const SShape kShapes[] = {
+    {"//OPS/NOR/STL/I/HEA", "HEA 100", "bred flens", 1, 96.0f, 2.124e-3f, 3.492e-6f, 2},
+    {"//OPS/NOR/STL/I/HEA", "HEA 200 æøå", "", 2, 190.0f, 5.383e-3f, 3.692e-5f, 0},
+    {"//OPS/NOR/STL/I/HEB", "HEB 1000x300", "tolv tegn", 3, 1000.0f, 4.0e-2f, 6.444e-3f, 7},
+    {"//OPS/NOR/STL/U/UNP", "UNP 1000x3000", "Ærlig talt", 12, 0.5f, 1.5e-4f, 0.0f, -3},
+};
+
+// A table document's state as its text form shows it, with its origin.
+std::string Snapshot(CSdDocument& doc)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        doc.Root()->WriteAsciiFile(ar);
+        ar.Close();
+    }
+    std::string text(std::size_t(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(text.data(), UINT(text.size()));
+    return std::to_string(doc.Root()->GetOrigin()) + "\n" + text;
+}
+
+class ProLibTableFileTest : public ::testing::Test {
+protected:
+    template <class T = CSdDocument>
+    DocumentPtr<T> Open(const char* pszPath, CQvMultiDocTemplate& tmpl)
+    {
+        return DocumentPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
+    }
+    DocumentPtr<CSdDocument> Open(const char* pszPath = nullptr) { return Open<CSdDocument>(pszPath, docTemplate); }
+
+    static void Fill(CSdRoot& root)
+    {
+        for (const SShape& s : kShapes) {
+            CProLibProfilTabell* pTable = root.FindTableByCode(s.pszCode);
+            ASSERT_TRUE(pTable);
+            auto* pShape = static_cast<CSdShape*>(pTable->GetRecordAt(pTable->AddTail()));
+            pShape->SetFieldString(s.pszName, CSdShape::fldName);
+            pShape->SetFieldString(s.pszText, CSdShape::fldText);
+            pShape->SetFieldInt(s.nNumber, CSdShape::fldNumber);
+            pShape->SetFieldFloat(s.h, CSdShape::fldHeight);
+            pShape->SetFieldFloat(s.a, CSdShape::fldArea);
+            pShape->SetFieldFloat(s.i, CSdShape::fldInertia);
+            pShape->SetFieldInt(s.n, CSdShape::fldCount);
+        }
+    }
+
+    // Every profile of kShapes is in the root, equal in every field, in the
+    // same table and order.
+    static void ExpectShapes(CSdRoot& root)
+    {
+        int nIndex = 0;
+        CString strLastCode;
+        for (const SShape& s : kShapes) {
+            SCOPED_TRACE(s.pszName);
+            nIndex = strLastCode == s.pszCode ? nIndex + 1 : 0;
+            strLastCode = s.pszCode;
+            CProLibProfilTabell* pTable = root.FindTableByCode(s.pszCode);
+            ASSERT_TRUE(pTable);
+            auto* pShape = dynamic_cast<CSdShape*>(pTable->GetProfil(nIndex));
+            ASSERT_TRUE(pShape);
+            EXPECT_EQ(pShape->GetFieldString(CSdShape::fldName), s.pszName);
+            EXPECT_EQ(pShape->GetFieldString(CSdShape::fldText), s.pszText);
+            EXPECT_EQ(pShape->GetFieldInt(CSdShape::fldNumber), s.nNumber);
+            EXPECT_EQ(pShape->GetFieldFloat(CSdShape::fldHeight), s.h);
+            EXPECT_EQ(pShape->GetFieldFloat(CSdShape::fldArea), s.a);
+            EXPECT_EQ(pShape->GetFieldFloat(CSdShape::fldInertia), s.i);
+            EXPECT_EQ(pShape->GetFieldInt(CSdShape::fldCount), s.n);
+        }
+    }
+
+    // Reads the text into the root; answers what the reader answered.
+    static BOOL ReadText(CSdRoot& root, const std::string& text)
+    {
+        CMemFile file;
+        file.Write(text.data(), UINT(text.size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        return root.ReadAsciiFile(ar);
+    }
+
+    static std::string WriteText(CSdRoot& root)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            EXPECT_TRUE(root.WriteAsciiFile(ar));
+            ar.Close();
+        }
+        std::string text(std::size_t(file.GetLength()), '\0');
+        file.SeekToBegin();
+        file.Read(text.data(), UINT(text.size()));
+        return text;
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    TempConfigRoot configRoot;
+    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
+    CScriptedResponder responder;
+    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CSdDocument), nullptr, nullptr};
+    ScratchDir dir;
+};
+
+} // namespace
+
+TEST_F(ProLibTableFileTest, ArchiveKeepsEveryTableAndShapeField)
+{
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    Fill(*pDocument->Root());
+    const std::string path = dir / "tabell.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    EXPECT_EQ(ScratchDir::Read(path).substr(kProgramTypeOffset, 4), std::string("\x47\0\0\0", 4));
+    EXPECT_EQ(CProLibProfilKjoringRec::FileFilterText(CProLibProfilKjoringRec::kTextExtension), "Profiltabell (*.sd)");
+
+    auto pSame = Open(path.c_str());
+    ASSERT_TRUE(pSame) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    ExpectShapes(*pSame->Root());
+    EXPECT_EQ(pSame->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
+    EXPECT_EQ(Snapshot(*pSame), Snapshot(*pDocument));
+}
+
+TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlone)
+{
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    Fill(*pDocument->Root());
+    const std::string path = dir / "hel.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    const std::string before = Snapshot(*pDocument);
+    const std::string bytes = ScratchDir::Read(path);
+    ASSERT_GT(bytes.size(), 200u);
+
+    // Every cut fails the reader with an exception (the sanitizers watch
+    // for leaks and double deletes of the half-read tree).
+    const auto reads = [](const std::string& data) {
+        DocumentPtr<CSdDocument> pNew(new CSdDocument);
+        CMemFile file;
+        file.Write(data.data(), UINT(data.size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        ar.m_pDocument = pNew.get();
+        try {
+            pNew->Serialize(ar);
+        } catch (const CException&) {
+            return false;
+        }
+        return true;
+    };
+    ASSERT_TRUE(reads(bytes));
+    for (std::size_t n = 0; n < bytes.size(); ++n)
+        EXPECT_FALSE(reads(bytes.substr(0, n))) << "cut at " << n << " of " << bytes.size();
+
+    // Opened as a file, a cut table is reported and no document is left.
+    const std::string cut = dir / "kuttet.spr";
+    for (std::size_t n : {std::size_t(0), std::size_t(40), bytes.size() / 2, bytes.size() - 1}) {
+        SCOPED_TRACE(::testing::Message() << "cut at " << n);
+        dir.Write("kuttet.spr", bytes.substr(0, n));
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Open(cut.c_str()));
+        EXPECT_EQ(responder.GetCount(), nMessages + 1);
+    }
+    EXPECT_EQ(Snapshot(*pDocument), before);
+}
+
+TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables)
+{
+    // The user's decimal comma never reaches the file.
+    CCountrySettingsScope norwegian{CFixedIntlSource::Norwegian()};
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    Fill(*pDocument->Root());
+    const std::string text = WriteText(*pDocument->Root());
+
+    const std::string expectedStart = "!     Dette er en automatisk generert profiltabell.\r\n"
+                                      "!\r\n!     Gruppe //OPS/NOR/STL/I\r\n!\r\n"
+                                      "!\r\n!     HEA\r\n!\r\n"
+                                      "//OPS/NOR/STL/I/HEA;   1;\t'HEA 100';\t\t'bred flens';\t'';\t'';\t 0;"
+                                      "\t96.0;\t2.124e-003;\t 3.492e-006;\t2\r\n"
+                                      "//OPS/NOR/STL/I/HEA;   2;\t'HEA 200 \xE6\xF8\xE5';\t\t'';\t'';\t'';\t 0;"
+                                      "\t190.0;\t5.383e-003;\t 3.692e-005;\t0\r\n";
+    EXPECT_EQ(text.substr(0, expectedStart.size()), expectedStart);
+    // Twelve characters: two tabs; thirteen: one.
+    EXPECT_NE(text.find("\t'HEB 1000x300';\t\t'tolv tegn';"), std::string::npos);
+    EXPECT_NE(text.find("//OPS/NOR/STL/U/UNP;  12;\t'UNP 1000x3000';\t'\xC6rlig talt';"), std::string::npos);
+    EXPECT_NE(text.find(";\t1.500e-004;\t         0;\t-3\r\n"), std::string::npos);
+
+    // Read into a table that has no origin yet: the same tables and
+    // profiles, and the origin of the codes.
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    pNew->Root()->SetFieldInt(CProLibProfilKjoringRec::originUnknown, CProLibProfilKjoringRec::fldOrigin);
+    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    ExpectShapes(*pNew->Root());
+    EXPECT_EQ(pNew->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
+    EXPECT_EQ(WriteText(*pNew->Root()), text);
+    EXPECT_EQ(responder.GetCount(), 0);
+
+    // A profile without a text form is left out, and the writer says so.
+    pNew->Root()->FindTableByCode("//OPS/NOR/STL/U/UNP")->AddTail(new CProLibProfil);
+    CMemFile file;
+    CArchive ar(&file, CArchive::store);
+    EXPECT_FALSE(pNew->Root()->WriteAsciiFile(ar));
+    ar.Close();
+    EXPECT_EQ(file.GetLength(), text.size());
+}
+
+TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
+{
+    // UTF-8 with a byte-order mark, bare LF, a decimal comma, short
+    // exponents, no quotes, blank lines, empty and surplus values.
+    const std::string text = "\xEF\xBB\xBF! kommentar\n"
+                             "\n"
+                             "//OPS/NOR/STL/I/HEA;1;HEA 100;bred flens;;;0;96,0;2.124e-3;3.492E-06;2;\n"
+                             "  \t \n"
+                             "//OPS/NOR/STL/I/HEA;2;' HEA 200 æøå ';'';'';'';0;190;5,383e-003;;;9;9\r\n";
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    ASSERT_TRUE(ReadText(*pDocument->Root(), text)) << responder.GetLast().text;
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+    ASSERT_TRUE(pTable);
+    ASSERT_EQ(pTable->GetCount(), 2);
+    CProLibProfil* pFirst = pTable->GetProfil(0);
+    EXPECT_EQ(pFirst->GetFieldString(CSdShape::fldText), "bred flens");
+    EXPECT_EQ(pFirst->GetFieldFloat(CSdShape::fldHeight), 96.0f);
+    EXPECT_EQ(pFirst->GetFieldFloat(CSdShape::fldInertia), 3.492e-6f);
+    CProLibProfil* pSecond = pTable->GetProfil(1);
+    EXPECT_EQ(pSecond->GetFieldString(CSdShape::fldName), "HEA 200 æøå");
+    EXPECT_EQ(pSecond->GetFieldFloat(CSdShape::fldArea), 5.383e-3f);
+    // An empty piece leaves its field; pieces beyond the last field go.
+    EXPECT_EQ(pSecond->GetFieldFloat(CSdShape::fldInertia), 0.0f);
+    EXPECT_EQ(pSecond->GetFieldInt(CSdShape::fldCount), 0);
+}
+
+TEST_F(ProLibTableFileTest, ReadingMergesLinesAndRelabelsToTheHigherOrigin)
+{
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    root.SetFieldInt(CProLibProfilKjoringRec::originStandard, CProLibProfilKjoringRec::fldOrigin);
+    ASSERT_TRUE(ReadText(root, "//STD/NOR/STL/I/HEA;1;'HEA 100';'a';'';'';0;96.0;1.0;2.0;4\r\n"
+                               "//STD/NOR/STL/I/HEA;2;'HEA 120';'';'';'';0;114.0\r\n"));
+    EXPECT_EQ(root.GetOrigin(), CProLibProfilKjoringRec::originStandard);
+
+    // An edited line overwrites what it carries; its prefix relabels every
+    // code of the table.
+    ASSERT_TRUE(ReadText(root, "//EDI/NOR/STL/I/HEA;7;'HEA 100';'b';'';'';0;97.0;;3.0\r\n"
+                               "//EDI/NOR/STL/I/HEB;1;'HEB 100';'';'';'';0;100.0\r\n"));
+    EXPECT_EQ(root.GetOrigin(), CProLibProfilKjoringRec::originEdited);
+    EXPECT_EQ(root.FindTableByCode("//STD/NOR/STL/I/HEA"), root.FindTableByCode("//EDI/NOR/STL/I/HEA"));
+    CProLibProfilTabell* pHea = root.FindTableByCode("//EDI/NOR/STL/I/HEA");
+    ASSERT_TRUE(pHea);
+    EXPECT_EQ(pHea->GetTableCode(), "//EDI/NOR/STL/I/HEA");
+    ASSERT_EQ(pHea->GetCount(), 2);
+    CProLibProfil* pMerged = pHea->GetProfil(0);
+    EXPECT_EQ(pMerged->GetFieldString(CSdShape::fldText), "b");
+    EXPECT_EQ(pMerged->GetFieldInt(CSdShape::fldNumber), 7);
+    EXPECT_EQ(pMerged->GetFieldFloat(CSdShape::fldHeight), 97.0f);
+    EXPECT_EQ(pMerged->GetFieldFloat(CSdShape::fldArea), 1.0f);
+    EXPECT_EQ(pMerged->GetFieldFloat(CSdShape::fldInertia), 3.0f);
+    EXPECT_EQ(pMerged->GetFieldInt(CSdShape::fldCount), 4);
+    EXPECT_EQ(root.GetGroupList()->GetCount(), 1);
+
+    // A lower origin's line takes the document's prefix; the whole read is
+    // one undo step.
+    ASSERT_TRUE(ReadText(root, "//STD/NOR/STL/U/UNP;1;'UNP 80';'';'';'';0;80.0\r\n"));
+    EXPECT_TRUE(root.FindTableByCode("//EDI/NOR/STL/U/UNP"));
+    EXPECT_EQ(pDocument->GetUndoList()->GetUndoName(), UINT(21589));
+    const int nGroups = root.GetGroupList()->GetCount();
+    pDocument->GetUndoList()->Undo();
+    EXPECT_EQ(root.GetGroupList()->GetCount(), nGroups - 1);
+}
+
+TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
+{
+    const std::string good = "//OPS/NOR/STL/I/HEA;1;'HEA 100';'';'';'';0;50.0\r\n";
+    struct SCase {
+        const char* pszWhat;
+        std::string line;
+        const char* pszMessage;
+    };
+    const SCase cases[] = {
+        {"too few fields", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';''", "for få felt"},
+        {"semicolon in a name", "//OPS/NOR/STL/I/HEA;1;'HEA;300';'';'';'';0;1.0", "semikolon"},
+        {"semicolon in a text", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'a;b';'';'';0;1.0", "semikolon"},
+        {"semicolon in a bare name", "//OPS/NOR/STL/I/HEA;1;HEA;300;'';'';'';0;1.0", "semikolon"},
+        {"number not a number", "//OPS/NOR/STL/I/HEA;x1;'HEA 300';'';'';'';0;1.0", "heltall: x1"},
+        {"number beyond int", "//OPS/NOR/STL/I/HEA;99999999999;'HEA 300';'';'';'';0", "heltall"},
+        {"value not a number", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;1.0;abc", "gyldig tall: abc"},
+        {"value beyond float", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;1e39", "gyldig tall: 1e39"},
+        {"value nan", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;nan", "gyldig tall"},
+        {"value inf", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;-inf", "gyldig tall"},
+        {"decimal point and comma", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;1.000,5", "gyldig tall"},
+        {"empty code", ";1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
+        {"rejected code", "//OPS/NOR/AVVIS/X;1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
+        {"no name", "//OPS/NOR/STL/I/HEA;1;'';'';'';'';0;1.0", "mangler navn"},
+        {"control character", "//OPS/NOR/STL/I/HEA;1;'HEA\x01';'';'';'';0", "ugyldige tegn"},
+        {"far too long", "//OPS/NOR/STL/I/HEA;1;'HEA';'';'';'';0;" + std::string(5000, '1'), "for lang"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    pDocument->SetModifiedFlag(FALSE);
+    pDocument->GetUndoList()->Clear();
+    const std::string before = Snapshot(*pDocument);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        // The good lines before the bad one are undone with it.
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(ReadText(root, "! tabell\r\n" + good + good + c.line + "\r\n" + good));
+        ASSERT_EQ(responder.GetCount(), nMessages + 1);
+        const std::string message = responder.GetLast().text.str();
+        EXPECT_EQ(message.rfind("Linje 4 i profiltabellen kan ikke leses: ", 0), 0u) << message;
+        EXPECT_NE(message.find(c.pszMessage), std::string::npos) << message;
+        EXPECT_EQ(Snapshot(*pDocument), before);
+        EXPECT_FALSE(pDocument->IsModified());
+        EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
+    }
+}
+
+TEST_F(ProLibTableFileTest, ValuePiecesReadAsNumbersOrNotAtAll)
+{
+    using Line = CProLibAsciiLine;
+    struct SCase {
+        const char* pszPiece;
+        Line::ValueKind kind;
+        float value;
+    };
+    const SCase cases[] = {
+        {"1.5", Line::valueNumber, 1.5f},
+        {" \t1,5 ", Line::valueNumber, 1.5f},
+        {"1,234e+005", Line::valueNumber, 123400.0f},
+        {"-2.5E-3", Line::valueNumber, -2.5e-3f},
+        {"3.403e+038", Line::valueNumber, FLT_MAX},
+        {"-3.403e+038", Line::valueNumber, -FLT_MAX},
+        {"", Line::valueEmpty, 0.0f},
+        {" \t", Line::valueEmpty, 0.0f},
+        {"3.41e+038", Line::valueBad, 0.0f},
+        {"0x10", Line::valueBad, 0.0f},
+        {"1.2.3", Line::valueBad, 0.0f},
+        {"1e", Line::valueBad, 0.0f},
+        {"-", Line::valueBad, 0.0f},
+        {"1 2", Line::valueBad, 0.0f},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszPiece);
+        float value = 0.0f;
+        EXPECT_EQ(Line::ParseValue(c.pszPiece, value), c.kind);
+        if (c.kind == Line::valueNumber) {
+            EXPECT_EQ(value, c.value);
+        }
+    }
+    EXPECT_EQ(Line::PadExponent("1.5e+05"), "1.5e+005");
+    EXPECT_EQ(Line::PadExponent("1.5E-5"), "1.5E-005");
+    EXPECT_EQ(Line::PadExponent("1.5e+123"), "1.5e+123");
+    EXPECT_EQ(Line::PadExponent("150.25"), "150.25");
+
+    // The plain split of a line that lacks fields: empty texts and zeros.
+    CString strCode, strName, strText, strValues;
+    int nNumber = -1, nFlag = -1;
+    EXPECT_EQ(Line::SplitAsciiProfilLine("//X;\t 12;\t' A '", strCode, strName, strText, strValues, nNumber, nFlag), 0);
+    EXPECT_EQ(strCode, "//X");
+    EXPECT_EQ(nNumber, 12);
+    EXPECT_EQ(strName, "A");
+    EXPECT_EQ(strText, "");
+    EXPECT_EQ(nFlag, 0);
+    EXPECT_EQ(Line::SplitAsciiProfilLine("//X;1;a;b;;;0;1;;3", strCode, strName, strText, strValues, nNumber, nFlag), 3);
+    EXPECT_EQ(strValues, "1;;3");
+}
+
+TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
+{
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const char* pszBad : {"HEA;100", "HEA\r\n100", "HEA\n"}) {
+        EXPECT_FALSE(pProfil->PutFieldString(pszBad, QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+        EXPECT_FALSE(pProfil->PutFieldString(pszBad, QVP_VALIDATEBEFORE, nullptr, CSdShape::fldText));
+    }
+    EXPECT_EQ(pProfil->GetFieldString(CSdShape::fldName), "HEA 100");
+    EXPECT_TRUE(pProfil->PutFieldString(" 'HEA 110'\t", QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+    EXPECT_EQ(pProfil->GetFieldString(CSdShape::fldName), "HEA 110");
+
+    // Names that came in unchecked (an old archive, a paste) are written so
+    // that the line still reads.
+    pProfil->SetFieldString("HEA;1\r\n10", CSdShape::fldName);
+    pProfil->SetFieldString("a;b", CSdShape::fldText);
+    const CString strLine = pProfil->WriteTableLine();
+    EXPECT_GE(strLine.Find(";\t'HEA 1  10';\t\t'a b';"), 0) << strLine;
+    CProLibAsciiLine line;
+    CString strDetail;
+    EXPECT_EQ(line.Parse(strLine, strDetail), 0u);
+    EXPECT_EQ(line.m_strName, "HEA 1  10");
+}
+
+TEST_F(ProLibTableFileTest, SectionValuesAreStoredInComputedTablesAndComparedWithinTheTolerance)
+{
+    constexpr double kNan = std::numeric_limits<double>::quiet_NaN();
+    constexpr double kInf = std::numeric_limits<double>::infinity();
+    struct SCase {
+        int nOrigin;
+        BOOL bEditing;
+        float stored;
+        double computed;
+        double tolerance;
+        BOOL bAnswer;
+        float after;
+    };
+    const SCase cases[] = {
+        // A standard table keeps its value; 1 % either way is within.
+        {0, FALSE, 100.0f, 101.0, 1.0, TRUE, 100.0f},
+        {0, FALSE, 100.0f, 99.0, 1.0, TRUE, 100.0f},
+        {0, FALSE, 100.0f, 101.001, 1.0, FALSE, 100.0f},
+        {0, FALSE, 100.0f, 98.999, 1.0, FALSE, 100.0f},
+        {0, FALSE, -100.0f, -101.0, 1.0, TRUE, -100.0f},
+        {0, FALSE, -100.0f, -101.5, 1.0, FALSE, -100.0f},
+        {0, FALSE, 2.0e-6f, 2.01e-6, 1.0, TRUE, 2.0e-6f},
+        // Never compared: a stored 0, "not computed", a tolerance of 0.
+        {0, FALSE, 0.0f, 5.0, 1.0, TRUE, 0.0f},
+        {0, FALSE, FLT_MAX, 5.0, 1.0, TRUE, FLT_MAX},
+        {0, FALSE, 100.0f, 500.0, 0.0, TRUE, 100.0f},
+        // Not a number is never taken.
+        {0, FALSE, 100.0f, kNan, 1.0, FALSE, 100.0f},
+        {1, FALSE, 100.0f, kNan, 1.0, FALSE, 100.0f},
+        {1, FALSE, 100.0f, kInf, 1.0, FALSE, 100.0f},
+        {1, FALSE, 100.0f, 1e39, 1.0, FALSE, 100.0f},
+        // Own and edited tables while editing is off store the value.
+        {1, FALSE, 100.0f, 150.0, 1.0, TRUE, 150.0f},
+        {2, FALSE, 0.0f, 5.0, 0.0, TRUE, 5.0f},
+        // An edited table open for editing keeps the user's values.
+        {2, TRUE, 100.0f, 150.0, 1.0, FALSE, 100.0f},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "origin " << c.nOrigin << " stored " << c.stored << " computed "
+                                          << c.computed);
+        root.SetFieldInt(c.nOrigin, CProLibProfilKjoringRec::fldOrigin);
+        root.SetEditingAllowed(c.bEditing);
+        pProfil->SetFieldFloat(c.stored, CSdShape::fldArea);
+        EXPECT_EQ(pProfil->IsComputedTable(), c.nOrigin > 0 && !c.bEditing);
+        EXPECT_EQ(pProfil->CheckAgainstTable("HEA 100", 0, c.computed, CSdShape::fldArea, c.tolerance), c.bAnswer);
+        EXPECT_EQ(pProfil->GetFieldFloat(CSdShape::fldArea), c.after);
+    }
+    EXPECT_EQ(responder.GetCount(), 0);
+    CSdShape loose;
+    EXPECT_FALSE(loose.IsComputedTable());
+}
+
+TEST_F(ProLibTableFileTest, ModelCopiesAreSharedFoundInOpenTablesAndDroppedWhenUnused)
+{
+    CQvMultiDocTemplate modelTemplate{101, RUNTIME_CLASS(CSdModelDocument), nullptr, nullptr};
+    auto pModel = Open<CSdModelDocument>(nullptr, modelTemplate);
+    auto pTables = Open();
+    ASSERT_TRUE(pModel && pTables);
+    Fill(*pTables->Root());
+    CProLibProfil* pHea100 = pTables->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    CProLibProfil* pHea200 = pTables->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(1);
+    CQvRecordList& copies = *pModel->Root()->pCopies;
+
+    CProLibProfil* pCopy = CProLibProfilCopies::FindOrAddProfilCopy(&copies, pHea100);
+    ASSERT_TRUE(pCopy);
+    EXPECT_EQ(pCopy->GetRuntimeClass(), RUNTIME_CLASS(CSdShape));
+    EXPECT_TRUE(pCopy->IsEqualProfil(pHea100));
+    EXPECT_EQ(CProLibProfilCopies::FindOrAddProfilCopy(&copies, pHea100), pCopy);
+    CProLibProfil* pOther = CProLibProfilCopies::FindOrAddProfilCopy(&copies, pHea200);
+    EXPECT_NE(pOther, pCopy);
+    EXPECT_EQ(copies.GetCount(), 2);
+    EXPECT_EQ(CProLibProfilCopies::FindOrAddProfilCopy(&copies, nullptr), nullptr);
+
+    // A copy finds its table through the open tables; without them the
+    // model is warned once.
+    EXPECT_TRUE(pCopy->IsModelCopy());
+    EXPECT_FALSE(pHea100->IsModelCopy());
+    EXPECT_EQ(pCopy->GetLibraryTable(TRUE), nullptr);
+    CProLibProfil::SetOpenTablesFinder([](CProLibProfil* pProfil) -> CProLibProfil* { return nullptr; });
+    EXPECT_EQ(pCopy->GetLibraryTable(FALSE), nullptr);
+    EXPECT_EQ(pCopy->GetLibraryTable(FALSE), nullptr);
+    EXPECT_EQ(responder.GetCount(), 1);
+    static CSdRoot* s_pRoot = nullptr;
+    s_pRoot = pTables->Root();
+    CProLibProfil::SetOpenTablesFinder([](CProLibProfil* pProfil) { return s_pRoot->FindEqualProfil(pProfil); });
+    EXPECT_EQ(pCopy->GetLibraryTable(FALSE), pHea100->GetLibraryTable());
+    EXPECT_EQ(pHea100->GetLibraryTable(FALSE), pHea100->GetLibraryTable());
+    CProLibProfil::SetOpenTablesFinder(nullptr);
+
+    // Only the referred copy stays, and the calculation status with it.
+    auto* pReferrer = new CSdReferrer;
+    pModel->Root()->pReferrers->AddTail(pReferrer);
+    pReferrer->SetFieldRecord(pOther, 0);
+    pModel->SetCalcStatus(0x6);
+    EXPECT_EQ(CProLibProfilCopies::RemoveUnreferencedCopies(&copies), 1);
+    ASSERT_EQ(copies.GetCount(), 1);
+    EXPECT_EQ(copies.GetAt(0), pOther);
+    EXPECT_EQ(pModel->GetCalcStatus(), DWORD(0x6));
+}

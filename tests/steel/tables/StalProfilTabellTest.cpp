@@ -1,0 +1,533 @@
+// The steel profile tables by shape: codes that name groups and tables and
+// pick their classes, the user's own tables, a text table read and written
+// back, and tables and profiles through clipboard data.
+#include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvFieldFlags.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
+#include "steel/tables/StalProfilKoder.h"
+#include "steel/tables/StalProfilShape.h"
+#include "steel/tables/StalProfilTabellHolder.h"
+#include "steel/tables/StlProfilTabell.h"
+#include "steel/profiles/StlProfil_I.h"
+#include "tests/framework/DocumentTestSupport.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+const CResourceModule& QvFrameworkResources();
+
+class CStalTestDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CStalTestDocument)
+public:
+    CStalTestDocument()
+    {
+        SetRootRecord(new CStalProfilKjoringRec);
+        GetRootRecord()->OnInitNew();
+    }
+    CStalProfilKjoringRec* Root() const { return static_cast<CStalProfilKjoringRec*>(GetRootRecord()); }
+};
+IMPLEMENT_DYNCREATE(CStalTestDocument, CQmtDocument)
+
+namespace {
+
+using Root = CStalProfilKjoringRec;
+using Holder = CStalProfilTabellHolder;
+using Group = CProLibProfilGruppeHolder;
+constexpr DWORD kValidated = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+// A standard table as the program writes it: several shapes, the tables of
+// a group in their order, names of 12 and 13 characters.
+constexpr const char* kText =
+    "!     Dette er en automatisk generert profiltabell.\r\n"
+    "!\r\n"
+    "!     Profiler med I-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     HEA-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/I/HEA;   1;\t'HEA 100';\t\t'';\t'';\t'';\t 0;\t0.5614;\t2.124e-003;\t4.000e-004;\t16.67;\t0.096;\t0.100;\t0.0080;\t0.0120;\t0.0050;\t3.492e-006;\t1.338e-006;\t7.276e-005;\t2.676e-005;\t8.301e-005;\t4.114e-005;\t5.240e-008;\t2.581e-009\r\n"
+    "//STD/NOR/STL/I/HEA;   2;\t'HEA 1000x300';\t\t'';\t'';\t'';\t 0;\t3.0955;\t0.000e+000;\t1.531e-002;\t0.00;\t0.990;\t0.300;\t0.0310;\t0.0300;\t0.0165;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000\r\n"
+    "!\r\n"
+    "!     IPE-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/I/IPE;   1;\t'IPE 750x137x1';\t'';\t'';\t'';\t 0;\t2.5058;\t0.000e+000;\t8.269e-003;\t0.00;\t0.753;\t0.263;\t0.0170;\t0.0170;\t0.0115;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000\r\n"
+    "!\r\n"
+    "!     Profiler med sirkul\xE6""rt r\xF8""rtverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Sirkul\xE6""re r\xF8""r-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/CH/PIPE;   1;\t'ROR 168.3x8';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.0600;\t0.0700;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001\r\n"
+    "!\r\n"
+    "!     Profiler med firkant-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Varmvalsede firkantr\xF8""r\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/RH/VKR;   1;\t'VKR 100x100x5';\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t0.1600;\t1.700e-001;\t1.800e-001\r\n"
+    "!\r\n"
+    "!     Profiler med hatte-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Hatte-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/HATT/HATT;   1;\t'HATT 1';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t5.000e-002;\t0.06;\t0.070;\t0.080;\t0.090;\t0.1000;\t0.1100;\t0.1200;\t0.1300;\t0.1400;\t1.500e-001;\t1.600e-001;\t1.700e-001;\t1.800e-001;\t1.900e-001;\t2.000e-001;\t2.100e-001;\t2.200e-001;\t2.300e-001;\t0.2400\r\n"
+    "!\r\n"
+    "!     Generelle profiler\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Generelle profildata\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/GEN/GEN;   1;\t'GEN 1';\t\t'';\t'';\t'';\t 0;\t0;\t0.0400;\t5.000e-002;\t6.000e-002;\t0.07;\t8.000e-002;\t9.000e-002;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001\r\n"
+    "!\r\n"
+    "!     Profiler med L-tverrnsitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Liksidige L-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/L/LEQ;   1;\t'L 100x100x10';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t0.0900;\t0.1000;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t1.600e-001;\t0.1700;\t0.1800;\t0.1900;\t0.200;\t2.100e-001;\t2.200e-001;\t2.300e-001;\t2.400e-001;\t2.500e-001;\t2.600e-001;\t2.700e-001;\t2.800e-001;\t2.900e-001;\t3.000e-001;\t3.100e-001\r\n"
+    "!\r\n"
+    "!     Dobble L-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/L/DOBB;   1;\t'DL 2x80x8';\t\t'';\t'';\t'';\t 0;\t0.0300;\t2.000e-002;\t0.02;\t0.060;\t0.070;\t0.0800;\t0.0900;\t0.1000;\t5.500e-002;\t6.000e-002;\t6.500e-002;\t1.400e-001;\t0.000e+000;\t0.000e+000;\t0.1700;\t0.0000;\t0.0000;\t0.000;\t2.100e-001;\t2.200e-001;\t1.150e-001;\t0.000e+000;\t1.250e-001;\t1.300e-001;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t0.000e+000;\t3.100e-001;\t0\r\n"
+    "!\r\n"
+    "!     Profiler med T-tverrsnitt\r\n"
+    "!\r\n"
+    "!\r\n"
+    "!     Liksidige T-profiler\r\n"
+    "!\r\n"
+    "//STD/NOR/STL/T/T;   1;\t'T 100';\t\t'';\t'';\t'';\t 0;\t0.0300;\t4.000e-002;\t0.05;\t0.060;\t0.070;\t0.0800;\t0.0900;\t1.000e-001;\t1.100e-001;\t1.200e-001;\t1.300e-001;\t1.400e-001;\t1.500e-001;\t1.600e-001;\t1.700e-001;\t1.800e-001;\t0.1900;\t0.2000;\t2.100e-001\r\n";
+
+struct SRow {
+    const char* pszCode;
+    int nIndex;
+    const char* pszName;
+    const char* pszClass;
+};
+const SRow kRows[] = {
+    {"//STD/NOR/STL/I/HEA", 0, "HEA 100", "CStlHEAProfil"},
+    {"//STD/NOR/STL/I/HEA", 1, "HEA 1000x300", "CStlHEAProfil"},
+    {"//STD/NOR/STL/I/IPE", 0, "IPE 750x137x1", "CStlProfil_I"},
+    {"//STD/NOR/STL/CH/PIPE", 0, "ROR 168.3x8", "CStlProfil_Ror"},
+    {"//STD/NOR/STL/RH/VKR", 0, "VKR 100x100x5", "CStlProfil_HUP"},
+    {"//STD/NOR/STL/HATT/HATT", 0, "HATT 1", "CStlProfil_HATT"},
+    {"//STD/NOR/STL/GEN/GEN", 0, "GEN 1", "CStlProfil_GEN"},
+    {"//STD/NOR/STL/L/LEQ", 0, "L 100x100x10", "CStlProfil_L"},
+    {"//STD/NOR/STL/L/DOBB", 0, "DL 2x80x8", "CStlDobbel_L_Profil"},
+    {"//STD/NOR/STL/T/T", 0, "T 100", "CStlProfil_T"},
+};
+
+using DocPtr = DocumentPtr<CStalTestDocument>;
+
+Holder* HolderOf(CProLibProfilTabell* pTable)
+{
+    return pTable ? dynamic_cast<Holder*>(pTable->GetHolder()) : nullptr;
+}
+
+Group* GroupOf(CProLibProfilTabell* pTable)
+{
+    return pTable && pTable->GetHolder() ? dynamic_cast<Group*>(pTable->GetHolder()->GetOwnerRecord()) : nullptr;
+}
+
+std::string ClassOf(const CObject* pObject)
+{
+    return pObject ? pObject->GetRuntimeClass()->m_lpszClassName : "(none)";
+}
+
+std::string Bytes(CMemFile& file)
+{
+    std::string bytes(std::size_t(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+class StalProfilTabellTest : public ::testing::Test {
+protected:
+    // A new document of the origin (-1: one that a text file fills).
+    DocPtr NewDocument(int nOrigin)
+    {
+        DocPtr pDocument(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(nullptr)));
+        pDocument->Root()->SetFieldInt(nOrigin, Root::fldOrigin);
+        return pDocument;
+    }
+
+    static std::string WriteText(Root& root)
+    {
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            EXPECT_TRUE(root.WriteAsciiFile(ar));
+            ar.Close();
+        }
+        return Bytes(file);
+    }
+
+    static BOOL ReadText(Root& root, const std::string& text)
+    {
+        CMemFile file;
+        file.Write(text.data(), UINT(text.size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        return root.ReadAsciiFile(ar);
+    }
+
+    // A paste of the bytes under the format.
+    static BOOL Paste(Root& root, const CString& strFormat, const std::string& bytes)
+    {
+        CMemFile file;
+        file.Write(bytes.data(), UINT(bytes.size()));
+        file.SeekToBegin();
+        CArchive ar(&file, CArchive::load);
+        return root.PasteClipboardData(strFormat, ar);
+    }
+
+    // An I profile of the dimensions (mm) at the end of the table.
+    static CProLibProfil* AddI(CProLibProfilTabell* pTable, const char* pszName, float h, float b, float tf,
+                               float tw, float r)
+    {
+        auto* pProfil = dynamic_cast<CStlProfil_I*>(pTable->GetRecordAt(pTable->AddTail()));
+        if (!pProfil)
+            return nullptr;
+        pProfil->SetFieldString(pszName, CStlProfil_I::fldName);
+        pProfil->SetFieldInt(pTable->GetCount(), CStlProfil_I::fldNumber);
+        const std::pair<int, float> dims[] = {{CStlProfil_I::fldHeight, h},
+                                              {CStlProfil_I::fldWidth, b},
+                                              {CStlProfil_I::fldFlange, tf},
+                                              {CStlProfil_I::fldWeb, tw},
+                                              {CStlProfil_I::fldRadius, r}};
+        for (const auto& [nFieldId, value] : dims)
+            pProfil->SetFieldFloat(value / 1000.0f, nFieldId);
+        pProfil->ComputeDerivedValues();
+        pProfil->ComputeSectionValues();
+        return pProfil;
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    TempConfigRoot configRoot;
+    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
+    CScriptedResponder responder;
+    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStalTestDocument), nullptr, nullptr};
+    ScratchDir dir;
+};
+
+} // namespace
+
+TEST_F(StalProfilTabellTest, CodesNameGroupsAndTablesAndPickTheirClasses)
+{
+    struct SCase {
+        int nOrigin;
+        const char* pszCode;
+        int nGroup;
+        const char* pszGroupName;
+        int nTable;
+        const char* pszTableName;
+        const char* pszHolderClass;
+        const char* pszTableClass;
+        BOOL bHotRolled;
+        int nGeomKind;
+    };
+    const SCase kCases[] = {
+        {0, "//STD/NOR/STL/I/HEA", 0, "Profiler med I-tverrsnitt", 0, "HEA-profiler", "C_I_ProfilTabellHolder",
+         "C_I_ProfilTabell", TRUE, 13},
+        {0, "//STD/NOR/STL/I/USYM", 0, "Profiler med I-tverrsnitt", 17, "Enkeltsymmetriske I-profiler",
+         "C_I_ProfilTabellHolder", "C_I_ProfilTabell", TRUE, 13},
+        {0, "//STD/NOR/STL/CH/PIPE", 1, "Profiler med sirkulært rørtverrsnitt", 5, "Sirkulære rør-profiler",
+         "C_Ror_ProfilTabellHolder", "C_Ror_ProfilTabell", TRUE, 14},
+        {0, "//STD/NOR/STL/RH/VKR", 2, "Profiler med firkant-tverrsnitt", 6, "Varmvalsede firkantrør",
+         "C_HUP_ProfilTabellHolder", "C_HUP_ProfilTabell", TRUE, 15},
+        // Two tables share the code: the lower number wins, and it is cold.
+        {0, "//STD/NOR/STL/RH/KKR", 2, "Profiler med firkant-tverrsnitt", 7, "Kaldvalsede liksidige firkantrør",
+         "C_HUP_ProfilTabellHolder", "C_HUP_ProfilTabell", FALSE, 15},
+        {0, "//STD/NOR/STL/U/UPE", 3, "Profiler med U-tverrsnittt", 12, "UPE-profiler", "C_U_ProfilTabellHolder",
+         "C_U_ProfilTabell", TRUE, 16},
+        {0, "//STD/NOR/STL/L/DOBB", 4, "Profiler med L-tverrnsitt", 18, "Dobble L-profiler", "C_L_ProfilTabellHolder",
+         "C_L_ProfilTabell", TRUE, 17},
+        {0, "//STD/NOR/STL/T/T", 5, "Profiler med T-tverrsnitt", 15, "Liksidige T-profiler", "C_T_ProfilTabellHolder",
+         "C_T_ProfilTabell", TRUE, 18},
+        {0, "//STD/NOR/STL/HATT/HATT", 6, "Profiler med hatte-tverrsnitt", 19, "Hatte-profiler",
+         "C_HATT_ProfilTabellHolder", "C_HATT_ProfilTabell", TRUE, 19},
+        {0, "//STD/NOR/STL/GEN/GEN", 7, "Generelle profiler", 20, "Generelle profildata", "C_GEN_ProfilTabellHolder",
+         "C_GEN_ProfilTabell", TRUE, 20},
+        // Own tables of a known group: welded under the own prefix.
+        {1, "//OPS/NOR/STL/I/OPS3", 0, "Profiler med I-tverrsnitt", -1, "Oppsveiste profiler",
+         "C_I_ProfilTabellHolder", "C_I_ProfilTabell", TRUE, 13},
+        {0, "//STD/NOR/STL/U/OPS0", 3, "Profiler med U-tverrsnittt", -1, "Ukjent profiltabell",
+         "C_U_ProfilTabellHolder", "C_U_ProfilTabell", TRUE, 16},
+        // Unknown groups get the generic classes.
+        {0, "//STD/NOR/STL/X/OPPS", -1, "Ukjent profiltabell", -1, "Ukjent profiltabell", "CStalProfilTabellHolder",
+         "CStlProfilTabell", TRUE, 12},
+        {1, "//OPS/NOR/STL/I", -1, "Ukjent profiltabell", -1, "Oppsveiste profiler", "CStalProfilTabellHolder",
+         "CStlProfilTabell", TRUE, 12},
+        {0, "/STL/I/HEB", 0, "Profiler med I-tverrsnitt", 1, "HEB-profiler", "C_I_ProfilTabellHolder",
+         "C_I_ProfilTabell", TRUE, 13},
+    };
+    for (const SCase& c : kCases) {
+        SCOPED_TRACE(c.pszCode);
+        DocPtr pDocument = NewDocument(c.nOrigin);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode(c.pszCode);
+        ASSERT_TRUE(pTable);
+        Holder* pHolder = HolderOf(pTable);
+        Group* pGroup = GroupOf(pTable);
+        ASSERT_TRUE(pHolder && pGroup);
+        EXPECT_EQ(ClassOf(pGroup), "CQmtProfilGruppeHolder");
+        EXPECT_EQ(pGroup->GetFieldInt(Group::fldNumber), c.nGroup);
+        EXPECT_EQ(pGroup->GetFieldString(Group::fldName), c.pszGroupName);
+        EXPECT_EQ(pHolder->GetFieldInt(Holder::fldNumber), c.nTable);
+        EXPECT_EQ(pHolder->GetFieldString(Holder::fldCode), c.pszCode);
+        EXPECT_EQ(pHolder->GetFieldString(Holder::fldName), c.pszTableName);
+        EXPECT_EQ(ClassOf(pHolder), c.pszHolderClass);
+        EXPECT_EQ(ClassOf(pTable), c.pszTableClass);
+        EXPECT_TRUE(pHolder->IsRolled());
+        EXPECT_EQ(pHolder->IsHotRolled(), c.bHotRolled);
+        EXPECT_EQ(CStalProfilKoder::GeomKind(c.nTable, c.nGroup), c.nGeomKind);
+    }
+}
+
+TEST_F(StalProfilTabellTest, ATableThatIsNotRolledIsNotHotRolledEither)
+{
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(pDocument->Root()->FindTableByCode("//STD/NOR/STL/RH/VKR"));
+    Holder* pHolder = HolderOf(pTable);
+    ASSERT_TRUE(pHolder);
+    EXPECT_TRUE(pTable->IsRolled() && pTable->IsHotRolled());
+    EXPECT_TRUE(pHolder->IsHotRolledTable());
+
+    // A plain set does not validate; a validated one clears both.
+    pHolder->SetFieldBool(FALSE, Holder::fldRolled);
+    EXPECT_TRUE(pTable->IsHotRolled());
+    pHolder->SetFieldBool(TRUE, Holder::fldRolled);
+    EXPECT_TRUE(pHolder->PutFieldInt(FALSE, kValidated, nullptr, Holder::fldRolled));
+    EXPECT_FALSE(pTable->IsRolled());
+    EXPECT_FALSE(pTable->IsHotRolled());
+    EXPECT_TRUE(pHolder->PutFieldInt(TRUE, kValidated, nullptr, Holder::fldRolled));
+    EXPECT_TRUE(pTable->IsRolled());
+    EXPECT_FALSE(pTable->IsHotRolled());
+}
+
+TEST_F(StalProfilTabellTest, OwnTablesAreNumberedInTheirGroup)
+{
+    struct SStep {
+        int nChoice;          // of the new-table dialog
+        int nFixedNumber;
+        const char* pszCode;  // the table made or found
+        int nTable;
+        int nTablesInGroup;
+    };
+    // A standard I group with its five tables, then new tables and new
+    // profiles of the user.
+    const SStep kSteps[] = {
+        {0, 0, "//STD/NOR/STL/I/OPS5", -1, 6},
+        {0, 0, "//STD/NOR/STL/I/OPS6", -1, 7},
+        {0, 1, "//STD/NOR/STL/I/OPS0", -1, 8},
+        {0, 1, "//STD/NOR/STL/I/OPS0", -1, 8},
+        {1, 0, "//STD/NOR/STL/I/USYM", 17, 9},
+        {6, 0, "//STD/NOR/STL/L/DOBB", 18, 1},
+        {9, 0, "//STD/NOR/STL/GEN/OPS0", -1, 1},
+    };
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    Root* pRoot = pDocument->Root();
+    for (const char* pszTable : {"HEA", "HEB", "HEM", "INP", "IPE"})
+        ASSERT_TRUE(pRoot->FindTableByCode(CString("//STD/NOR/STL/I/") + pszTable));
+    for (const SStep& s : kSteps) {
+        SCOPED_TRACE(s.pszCode);
+        int nGroup = 0;
+        int nKind = 0;
+        Root::TableOfChoice(s.nChoice, nGroup, nKind);
+        CProLibProfilTabell* pTable = pRoot->CreateTable(nGroup, nKind, s.nFixedNumber);
+        ASSERT_TRUE(pTable);
+        EXPECT_EQ(pTable->GetTableCode(), s.pszCode);
+        EXPECT_EQ(pTable->GetHolderNumber(), s.nTable);
+        EXPECT_EQ(GroupOf(pTable)->GetTableList()->GetCount(), s.nTablesInGroup);
+        EXPECT_TRUE(HolderOf(pTable)->IsRolled());
+    }
+
+    // In the user's own document new tables are welded.
+    DocPtr pOwn = NewDocument(Root::originWelded);
+    CProLibProfilTabell* pWelded =
+        pOwn->Root()->CreateTable(CStalProfilKoder::groupI, CStalProfilKoder::kOwnTableKind, 0);
+    ASSERT_TRUE(pWelded);
+    EXPECT_EQ(pWelded->GetTableCode(), "//OPS/NOR/STL/I/OPS0");
+    EXPECT_FALSE(HolderOf(pWelded)->IsRolled());
+    EXPECT_FALSE(HolderOf(pWelded)->IsHotRolled());
+
+    int nGroup = 0;
+    int nKind = 0;
+    Root::TableOfChoice(-1, nGroup, nKind);
+    EXPECT_EQ(nGroup, -1);
+    EXPECT_EQ(nKind, CStalProfilKoder::kOwnTableKind);
+}
+
+TEST_F(StalProfilTabellTest, TextTableOfSeveralShapesReadsIntoNewDocumentAndWritesBackTheSame)
+{
+    const std::string text = kText;
+    DocPtr pDocument = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadText(*pDocument->Root(), text)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    EXPECT_EQ(pDocument->Root()->GetOrigin(), Root::originStandard);
+    EXPECT_EQ(WriteText(*pDocument->Root()), text);
+
+    // Every profile is of its table's class, in the order of the file.
+    for (const SRow& row : kRows) {
+        SCOPED_TRACE(row.pszName);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode(row.pszCode);
+        ASSERT_TRUE(pTable);
+        CProLibProfil* pProfil = pTable->GetProfil(row.nIndex);
+        ASSERT_TRUE(pProfil);
+        EXPECT_EQ(pProfil->GetFieldString(CProLibProfil::fldName), row.pszName);
+        EXPECT_EQ(ClassOf(pProfil), row.pszClass);
+    }
+}
+
+TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
+{
+    DocPtr pDocument = NewDocument(Root::originWelded);
+    Root* pRoot = pDocument->Root();
+    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/OPS0"), "I 300x150x8x1", 300, 150, 12, 8, 0));
+    CProLibProfilTabell* pHollow = pRoot->FindTableByCode("//OPS/NOR/STL/RH/VKR");
+    ASSERT_TRUE(HolderOf(pHollow));
+    HolderOf(pHollow)->SetFieldBool(FALSE, Holder::fldHotRolled);
+    const std::string path = dir / "egen.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+
+    DocPtr pSame(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    ASSERT_TRUE(pSame);
+    CProLibProfilTabell* pI = pSame->Root()->FindTableByCode("//OPS/NOR/STL/I/OPS0");
+    ASSERT_TRUE(pI && HolderOf(pI));
+    EXPECT_EQ(ClassOf(pI), "C_I_ProfilTabell");
+    EXPECT_EQ(ClassOf(HolderOf(pI)), "C_I_ProfilTabellHolder");
+    ASSERT_EQ(pI->GetCount(), 1);
+    EXPECT_EQ(ClassOf(pI->GetProfil(0)), "CStlProfil_I");
+    CProLibProfilTabell* pSameHollow = pSame->Root()->FindTableByCode("//OPS/NOR/STL/RH/VKR");
+    ASSERT_TRUE(HolderOf(pSameHollow));
+    EXPECT_EQ(ClassOf(pSameHollow), "C_HUP_ProfilTabell");
+    EXPECT_TRUE(HolderOf(pSameHollow)->IsRolled());
+    EXPECT_FALSE(HolderOf(pSameHollow)->IsHotRolled());
+}
+
+TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
+{
+    const auto& formats = CStalProfilShapes::ClipboardFormats();
+    ASSERT_EQ(formats.size(), 20u);
+    EXPECT_EQ(formats[0], "QMTW RizoRiv I-profiltabell");
+    EXPECT_EQ(formats[3], "QMTW RizoRiv Usymm. I-profil");
+    EXPECT_EQ(formats[12], "QMTW RizoRiv DobbL-profiltabell");
+    EXPECT_EQ(formats[19], "QMTW RizoRiv GENERELL-profil");
+
+    const std::vector<std::string> offered = {"QMTW RizoRiv L-profil", "QMTW RizoRiv ROR-profiltabell", "text"};
+    const auto isOffered = [&](const char* psz) {
+        return std::find(offered.begin(), offered.end(), psz) != offered.end();
+    };
+    EXPECT_EQ(Root::FirstOfferedFormat(isOffered), "QMTW RizoRiv ROR-profiltabell");
+    EXPECT_EQ(Root::FirstOfferedFormat([](const char*) { return false; }), "");
+
+    // Double angles are copied as an angle table, offer their own formats
+    // and take those of every angle table.
+    DocPtr pDocument = NewDocument(Root::originWelded);
+    auto* pPairs = dynamic_cast<CStlProfilTabell*>(pDocument->Root()->FindTableByCode("//OPS/NOR/STL/L/DOBB"));
+    ASSERT_TRUE(pPairs);
+    EXPECT_EQ(pPairs->GetCopyFormat(), "QMTW RizoRiv L-profiltabell");
+    EXPECT_EQ(pPairs->GetProfilFormat(), "QMTW RizoRiv DobbL-profil");
+    EXPECT_TRUE(pPairs->AcceptsFormat("QMTW RizoRiv L-profil"));
+    EXPECT_TRUE(pPairs->AcceptsFormat("QMTW RizoRiv DobbL-profiltabell"));
+    EXPECT_FALSE(pPairs->AcceptsFormat("QMTW RizoRiv I-profiltabell"));
+}
+
+TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
+{
+    DocPtr pSource = NewDocument(Root::originStandard);
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/HEA"));
+    ASSERT_TRUE(pTable);
+    ASSERT_TRUE(AddI(pTable, "HEA 100", 96, 100, 8, 5, 12));
+    ASSERT_TRUE(AddI(pTable, "HEA 200", 190, 200, 10, 6.5f, 18));
+    ASSERT_TRUE(AddI(pTable, "HEA 300", 290, 300, 14, 8.5f, 27));
+    EXPECT_EQ(pTable->GetCopyFormat(), "QMTW RizoRiv I-profiltabell");
+    CMemFile tableFile;
+    CMemFile profilFile;
+    {
+        CArchive ar(&tableFile, CArchive::store);
+        ASSERT_TRUE(pTable->WriteClipboardBlock(ar));
+        ar.Close();
+        CArchive arProfil(&profilFile, CArchive::store);
+        ASSERT_TRUE(pTable->WriteProfilBlock(arProfil, pTable->GetProfil(1)));
+        arProfil.Close();
+    }
+    const std::string tableBytes = Bytes(tableFile);
+    const std::string profilBytes = Bytes(profilFile);
+
+    // The target has no I group: it is made, relabelled to its origin, and
+    // a second paste replaces the rows while a profile is appended.
+    DocPtr pTarget = NewDocument(Root::originWelded);
+    Root* pRoot = pTarget->Root();
+    ASSERT_TRUE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", tableBytes));
+    ASSERT_TRUE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", tableBytes));
+    ASSERT_TRUE(Paste(*pRoot, "QMTW RizoRiv I-profil", profilBytes));
+    CProLibProfilTabell* pPasted = pRoot->FindTable(CStalProfilKoder::tableHEA);
+    ASSERT_TRUE(pPasted);
+    EXPECT_EQ(pPasted->GetTableCode(), "//OPS/NOR/STL/I/HEA");
+    EXPECT_EQ(HolderOf(pPasted)->GetFieldString(Holder::fldName), "HEA-profiler");
+    EXPECT_EQ(GroupOf(pPasted)->GetFieldString(Group::fldName), "Profiler med I-tverrsnitt");
+    ASSERT_EQ(pPasted->GetCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_TRUE(pPasted->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i < 3 ? i : 1)));
+    }
+    EXPECT_EQ(responder.GetCount(), 0);
+
+    // An unknown format changes nothing and says nothing.
+    EXPECT_FALSE(Paste(*pRoot, "QMTW RizoRiv X-profiltabell", tableBytes));
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage)
+{
+    DocPtr pSource = NewDocument(Root::originStandard);
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"));
+    ASSERT_TRUE(pTable);
+    ASSERT_TRUE(AddI(pTable, "IPE 100", 100, 55, 5.7f, 4.1f, 7));
+    ASSERT_TRUE(AddI(pTable, "IPE 200", 200, 100, 8.5f, 5.6f, 12));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ASSERT_TRUE(pTable->WriteClipboardBlock(ar));
+        ar.Close();
+    }
+    const std::string bytes = Bytes(file);
+
+    // A cut anywhere: the complete rows before it stay, none is half read.
+    for (std::size_t nCut = 0; nCut < bytes.size(); ++nCut) {
+        SCOPED_TRACE(nCut);
+        DocPtr pTarget = NewDocument(Root::originWelded);
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profiltabell", bytes.substr(0, nCut)));
+        ASSERT_EQ(responder.GetCount(), nMessages + 1);
+        EXPECT_EQ(responder.GetLast().text, "Dette gikk til @&* @@£$!");
+        CProLibProfilTabell* pPasted = pTarget->Root()->FindTable(4);
+        const int nRead = pPasted ? pPasted->GetCount() : 0;
+        for (int i = 0; i < nRead; ++i)
+            EXPECT_TRUE(pPasted->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i)));
+    }
+
+    // A row whose cells are not the target's fields is refused: a row of
+    // 1 cell holding an int where the name is.
+    CMemFile wrong;
+    {
+        CArchive ar(&wrong, CArchive::store);
+        ar << CString("//STD/NOR/STL/I/IPE") << DWORD(1) << DWORD(1) << BYTE(QVT_INT) << std::int32_t(7);
+        ar.Close();
+    }
+    DocPtr pTarget = NewDocument(Root::originWelded);
+    EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", Bytes(wrong)));
+    EXPECT_EQ(pTarget->Root()->FindTable(4)->GetCount(), 0);
+}
