@@ -1,9 +1,12 @@
 #include "RecordTestSupport.h"
 
 #include "framework/undo/QvUndoAction.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoReplaceRecordList.h"
 
 #include <gtest/gtest.h>
+
+#include <stdexcept>
 
 namespace {
 
@@ -215,6 +218,49 @@ TEST_F(UndoTest, Scenario)
     undo.Undo();
     EXPECT_EQ(list.GetAt(0)->GetFieldInt(F_COUNT), 3);
     EXPECT_EQ(a->GetFieldRecord(F_REF), list.GetAt(0));
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(UndoTest, ActionScopeCommitsOrRollsBack)
+{
+    {
+        CQvUndoActionScope scope(&undo, 27446);
+        item->SetFieldInt(7, F_COUNT);
+        scope.Commit();
+    }
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+
+    // A failure half-way: the change is rolled back and no step is left.
+    EXPECT_THROW(
+        {
+            CQvUndoActionScope scope(&undo, 27446);
+            item->SetFieldInt(8, F_COUNT);
+            throw std::runtime_error("half-way");
+        },
+        std::runtime_error);
+    EXPECT_EQ(item->m_count, 7);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    EXPECT_EQ(undo.GetOpenAction(), nullptr);
+}
+
+TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
+{
+    undo.BeginAction(27446);
+    {
+        CQvUndoActionScope inner(&undo, 27446);
+        EXPECT_FALSE(inner.IsOpen());
+        item->SetFieldInt(9, F_COUNT);
+    }
+    ASSERT_NE(undo.GetOpenAction(), nullptr);
+    undo.EndAction();
+    EXPECT_EQ(item->m_count, 9);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+
+    CQvUndoActionScope none(static_cast<CQvUndoList*>(nullptr), 27446);
+    EXPECT_FALSE(none.IsOpen());
 }
 
 } // namespace
