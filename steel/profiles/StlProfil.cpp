@@ -10,6 +10,7 @@
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlSectionMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -39,6 +40,7 @@ constexpr int kHolderHotFinished = 4;
 constexpr int kImageUnknown = 77;
 
 using R = CStalKapTverrResult;
+using StlSectionMath::IsAbove;
 
 bool IsZero(double value)
 {
@@ -558,17 +560,17 @@ int CStlProfil::InternalClassLimits(double dCt, double dEps, double dAlpha, doub
         return 1;
     if (dAlpha > 0.5) {
         const double d = 13.0 * dAlpha - 1.0;
-        if (dCt <= 396.0 * dEps / d)
+        if (!IsAbove(dCt, 396.0 * dEps / d))
             return 1;
-        if (dCt <= 456.0 * dEps / d)
+        if (!IsAbove(dCt, 456.0 * dEps / d))
             return 2;
     } else {
-        if (dCt <= 36.0 * dEps / dAlpha)
+        if (!IsAbove(dCt, 36.0 * dEps / dAlpha))
             return 1;
-        if (dCt <= 41.5 * dEps / dAlpha)
+        if (!IsAbove(dCt, 41.5 * dEps / dAlpha))
             return 2;
     }
-    return dCt <= 126.0 * dEps / (dPsi + 2.0) ? 3 : 4;
+    return IsAbove(dCt, 126.0 * dEps / (dPsi + 2.0)) ? 4 : 3;
 }
 
 int CStlProfil::OutstandClassLimits(double dCt, double dEps, double dAlpha, double dSqrtK, int nTipFlag,
@@ -580,11 +582,11 @@ int CStlProfil::OutstandClassLimits(double dCt, double dEps, double dAlpha, doub
     const double l2 = bRolled ? 11.0 : 10.0;
     const double l3 = bRolled ? 23.0 : 21.0;
     const double d = nTipFlag ? dAlpha : dAlpha * std::sqrt(dAlpha);
-    if (dCt <= l1 * dEps / d)
+    if (!IsAbove(dCt, l1 * dEps / d))
         return 1;
-    if (dCt <= l2 * dEps / d)
+    if (!IsAbove(dCt, l2 * dEps / d))
         return 2;
-    return dCt <= l3 * dEps * dSqrtK ? 3 : 4;
+    return IsAbove(dCt, l3 * dEps * dSqrtK) ? 4 : 3;
 }
 
 double CStlProfil::WebBucklingFactor(int nFlangeClass)

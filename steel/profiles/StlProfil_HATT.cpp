@@ -7,6 +7,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfilCaptions.h"
 #include "steel/profiles/StlRectSum.h"
+#include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
 #include <array>
@@ -186,7 +187,7 @@ int CStlProfil_HATT::GetBucklingCurve(int nAxis, double dFy)
     if (IsRolled())
         return curveNone;
     const double dRatio = std::max({F(fldBo) / F(fldTfo), F(fldH) / F(fldTw), F(fldBu) / F(fldTfu)});
-    return dRatio >= 30.0 ? curveB : curveC;
+    return StlSectionMath::IsBelow(dRatio, 30.0) ? curveC : curveB;
 }
 
 int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)

@@ -7,6 +7,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfilCaptions.h"
 #include "steel/profiles/StlRectSum.h"
+#include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
@@ -99,7 +100,9 @@ double CStlProfil_HUP::DefaultRadius()
     const double t = F(fldT);
     if (IsHotFinished())
         return 1.5 * t;
-    return t > 0.01 ? 3.0 * t : (t > 0.006 ? 2.5 * t : 2.0 * t);
+    if (StlSectionMath::IsAbove(t, 0.01))
+        return 3.0 * t;
+    return StlSectionMath::IsAbove(t, 0.006) ? 2.5 * t : 2.0 * t;
 }
 
 void CStlProfil_HUP::ComputeDerivedValues()
@@ -174,7 +177,7 @@ int CStlProfil_HUP::GetBucklingCurve(int nAxis, double dFy)
         return IsHotFinished() ? curveA : curveB;
     const double t = F(fldT);
     const double dRatio = std::max(F(fldB), F(fldH)) / t;
-    return dRatio >= 30.0 ? curveB : curveC;
+    return StlSectionMath::IsBelow(dRatio, 30.0) ? curveC : curveB;
 }
 
 int CStlProfil_HUP::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)

@@ -3,11 +3,11 @@
 #include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "statics/matrix/NearlyEqual.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlSectionMath.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +19,8 @@ IMPLEMENT_SERIAL(CStlProfil_I, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
+using StlSectionMath::IsAbove;
+
 constexpr double kPi = std::numbers::pi;
 // Flags of the dimensions the user types, and of the values the profile
 // derives or the table states.
@@ -28,13 +30,6 @@ constexpr WORD kValueFlags = QVF_DEFAULT;
 constexpr double kTableTolerance = 1.0;
 // Values a profile derives itself go through both validation phases.
 constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
-
-// Stored dimensions are floats: a limit such as 40 mm or h/b = 1.2 must
-// hold although 0.04f * 1000 is a little above 40.
-bool IsAbove(double value, double limit)
-{
-    return value > limit && !IsNearlyEqual(float(value), float(limit));
-}
 
 // The picture of a sketch (0.1 mm), its margins and its layout flags.
 constexpr int kPictureSize = 700;
@@ -216,7 +211,7 @@ int CStlProfil_I::GetBucklingCurve(int nAxis, double dFy)
     if (b > kZero && IsAbove(h / b, 1.2)) {
         if (!IsAbove(tf, 40.0))
             return bHighGrade ? curveA0 : (bY ? curveA : curveB);
-        if (IsAbove(tf, 100.0) || IsNearlyEqual(float(tf), 100.0f))
+        if (!StlSectionMath::IsBelow(tf, 100.0))
             return curveNone;
         return bHighGrade ? curveA : (bY ? curveB : curveC);
     }

@@ -276,9 +276,9 @@ int CStlProfil_L::ClassifyLegs(CQvRecordList* pCorners, double dEps)
     if (MinCornerNormalStress(pCorners) > kZero)
         return 1;
     const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
-    if (Ratio(h, t) <= 15 * dEps && Ratio(h + b, 2 * t) <= 11.5 * dEps)
-        return 3;
-    return 4;
+    if (IsAbove(Ratio(h, t), 15 * dEps) || IsAbove(Ratio(h + b, 2 * t), 11.5 * dEps))
+        return 4;
+    return 3;
 }
 
 double CStlProfil_L::EffectiveLegLength(CQvRecordList* pCorners, double dEps, int nPart)

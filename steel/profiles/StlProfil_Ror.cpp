@@ -6,6 +6,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfilCaptions.h"
+#include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
@@ -119,11 +120,11 @@ int CStlProfil_Ror::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     const double e2 = eps * eps;
     const double t = F(fldT);
     const double dRatio = t > kZero ? F(fldD) / t : double(kNotComputed);
-    if (dRatio <= 50.0 * e2)
+    if (!StlSectionMath::IsAbove(dRatio, 50.0 * e2))
         return 1;
-    if (dRatio <= 70.0 * e2)
+    if (!StlSectionMath::IsAbove(dRatio, 70.0 * e2))
         return 2;
-    return dRatio <= 90.0 * e2 ? 3 : 4;
+    return StlSectionMath::IsAbove(dRatio, 90.0 * e2) ? 4 : 3;
 }
 
 double CStlProfil_Ror::GetRadiusOfGyration(int nAxis)

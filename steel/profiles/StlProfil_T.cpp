@@ -226,7 +226,7 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     const double h = Dim(fldHeight), b = Dim(fldWidth), tf = Dim(fldFlange), tw = Dim(fldWeb);
     int nClass = 1;
     if (!(MinCornerNormalStress(pCorners) > kZero))
-        nClass = Ratio(h, tw) <= 15 * dEps ? 3 : 4;
+        nClass = IsAbove(Ratio(h, tw), 15 * dEps) ? 4 : 3;
     double L0 = 0, L1 = 0, L2 = 0;
     const int nFlangeClass = std::max(ClassifyPart(pCorners, dEps, 0, L0), ClassifyPart(pCorners, dEps, 1, L1));
     ClassifyPart(pCorners, dEps, 2, L2); // the web's own class does not raise the section's

@@ -4,6 +4,7 @@
 // that leaves the point unchecked.
 
 #include "framework/records/QvFieldFlags.h"
+#include "statics/matrix/NearlyEqual.h"
 
 #include <cmath>
 #include <limits>
@@ -14,6 +15,22 @@ constexpr double kZero = 1e-19;
 // A stress that cannot be formed: a force over a zero section value. The
 // corner stress writers refuse it, so it never reaches a record.
 constexpr double kNoStress = std::numeric_limits<double>::infinity();
+
+// Dimensions are stored as floats, so a value formed from them stands a
+// little off the exact number: 6 mm is stored as 0.006f, a little above
+// 0.006, and 120/4 may come out a little below 30. A value is above (below)
+// a limit only when it is more than the float rounding away from it; "at
+// most" is !IsAbove and "at least" is !IsBelow. A value that is not a
+// number is both: it is never within a limit.
+inline bool IsAbove(double dValue, double dLimit)
+{
+    return !(dValue <= dLimit) && !IsNearlyEqual(float(dValue), float(dLimit));
+}
+
+inline bool IsBelow(double dValue, double dLimit)
+{
+    return !(dValue >= dLimit) && !IsNearlyEqual(float(dValue), float(dLimit));
+}
 
 // num / den, or 0 when the divisor is zero or the result not finite.
 inline double Ratio(double dNum, double dDen)

@@ -2,10 +2,10 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlRectSection.h"
+#include "steel/profiles/StlSectionMath.h"
 
 #include <cmath>
 #include <limits>
@@ -179,9 +179,8 @@ int CStlUsymm_I_Profil::GetBucklingCurve(int nAxis, double dFy)
 {
     if (IsRolled())
         return curveNone;
-    // Only an upper flange above 40 mm switches; 0.04f is a little above.
-    const double tfo = m_fTf * 1000.0;
-    const bool bThick = tfo > 40.0 && !IsNearlyEqual(float(tfo), 40.0f);
+    // Only an upper flange above 40 mm switches.
+    const bool bThick = StlSectionMath::IsAbove(m_fTf * 1000.0, 40.0);
     if (nAxis == axisY)
         return bThick ? curveC : curveB;
     return bThick ? curveD : curveC;

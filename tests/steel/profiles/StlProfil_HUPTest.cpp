@@ -76,12 +76,20 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
         bool bRolled, bHot;
         double t, r, A;
     };
-    // 200 x 100 tubes; the first two rows are the worked example.
+    // 200 x 100 tubes; the first two rows are the worked example. A cold
+    // tube takes 2 t up to 6 mm, 2.5 t up to 10 mm and 3 t above; a wall
+    // stored at a limit is at it, not above it.
     const SCase cases[] = {
         {true, false, 0.005, 0.01, 0.0028356},
         {true, true, 0.005, 0.0075, 0.0028732},
-        {true, false, 0.008, 0.02, 0.0},   // 2.5 t above 6 mm
-        {true, false, 0.012, 0.036, 0.0},  // 3 t above 10 mm
+        {true, false, 0.006, 0.012, 0.0},
+        {true, false, 0.0063, 0.01575, 0.0},
+        {true, false, 0.008, 0.02, 0.0},
+        {true, false, 0.010, 0.025, 0.0},
+        {true, false, 0.012, 0.036, 0.0},
+        {true, false, 0.0125, 0.0375, 0.0},
+        {true, true, 0.006, 0.009, 0.0},
+        {true, true, 0.0125, 0.01875, 0.0},
         {false, false, 0.005, 0.0, 0.0029},
     };
     for (const SCase& c : cases) {
@@ -95,6 +103,17 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
     }
 }
 
+TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
+{
+    // SHS 60x60x6 cold-formed (EN 10219-2): r = 2 t.
+    CSectionTestTable table(kOwnTable, true, false);
+    P* p = AddProfil<P>(table, {{P::fldH, 0.06}, {P::fldB, 0.06}, {P::fldT, 0.006}});
+    ExpectWithin(p->GetFieldFloat(P::fldRadius), 0.012, 0.01, "r");
+    ExpectWithin(p->GetFieldFloat(P::fldArea), 12.03e-4, 0.2, "A");
+    ExpectWithin(p->GetFieldFloat(P::fldIy), 56.07e-8, 0.2, "Iy");
+    ExpectWithin(p->GetFieldFloat(P::fldWpy), 23.68e-6, 0.2, "Wpy");
+}
+
 TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 {
     CSectionTestTable table(kOwnTable, true, false);
@@ -106,8 +125,8 @@ TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
     EXPECT_EQ(p->GetFieldFloat(P::fldRadius), 0.0f);
     EXPECT_NEAR(p->GetFieldFloat(P::fldArea), fSharpArea, 1e-8);
 
-    EXPECT_TRUE(p->PutFieldFloat(0.006f, kTyped, nullptr, P::fldT));
-    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.015f);
+    EXPECT_TRUE(p->PutFieldFloat(0.008f, kTyped, nullptr, P::fldT));
+    EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.02f);
 }
 
 TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
@@ -135,10 +154,23 @@ TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
     EXPECT_EQ(p->GetFieldFloat(P::fldIy), p->GetFieldFloat(P::fldIz));
     EXPECT_EQ(p->GetFieldFloat(P::fldWpy), p->GetFieldFloat(P::fldWpz));
     EXPECT_EQ(p->GetFieldFloat(P::fldIw), 0.0f);
-    // Welded: b/t = 30 is curve b, below it curve c.
-    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), CStlProfil::curveB);
-    EXPECT_TRUE(p->PutFieldFloat(0.0051f, kTyped, nullptr, P::fldT));
-    EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), CStlProfil::curveC);
+}
+
+TEST(StlProfilHupTest, WeldedTubeIsCurveBFromWidthOverWallThirty)
+{
+    // 120/4 in floats is a little below 30, 150/5 a little above.
+    struct SCase {
+        double b, t;
+        int nCurve;
+    };
+    const SCase cases[] = {
+        {0.15, 0.005, CStlProfil::curveB}, {0.12, 0.004, CStlProfil::curveB}, {0.15, 0.0051, CStlProfil::curveC}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.b << " / " << c.t);
+        CSectionTestTable table(kOwnTable, false, false);
+        P* p = AddProfil<P>(table, {{P::fldH, c.b}, {P::fldB, c.b}, {P::fldT, c.t}, {P::fldRadius, 0.01}});
+        EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), c.nCurve);
+    }
 }
 
 TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)

@@ -272,7 +272,8 @@ constexpr SClassCase kClassCases[] = {
     {false, false, false, 8.99, 1}, {false, false, false, 9.01, 2}, {false, false, false, 9.99, 2},
     {false, false, false, 10.01, 3}, {false, false, false, 13.78, 3}, {false, false, false, 13.81, 4},
     {false, true, false, 8.99, 1},  {false, true, false, 13.81, 4}, {false, true, true, 15.09, 3},
-    {false, true, true, 15.12, 4},
+    {false, true, true, 15.12, 4},  {false, false, false, 9.0, 1},  {true, false, false, 38.0, 2},
+    {true, true, false, 126.0, 3},
 };
 
 } // namespace

@@ -210,11 +210,15 @@ TEST(AngleClassTest, ClassLimitsOfTheLegsInCompression)
         {kH, -100.0, 3},               // both limits reached exactly
         {kH + kT / 8, -100.0, 4},       // just beyond
         {kH + kT / 8, 100.0, 1},        // in tension, whatever its slenderness
+        {0.15, -100.0, 3},             // L 150x80x10: at both limits, as floats a little above
     };
     for (const auto& c : cases) {
         CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
         auto* pAngle = own.Add<CStlProfil_L>("L");
-        EnterDimensions(pAngle, c.h, kB, kT, 0.0);
+        if (c.h == 0.15)
+            EnterDimensions(pAngle, 0.15, 0.08, 0.01, 0.0);
+        else
+            EnterDimensions(pAngle, c.h, kB, kT, 0.0);
         CShapePoint point;
         point.SetForces(c.N, 0, 0, 0, 0, 0);
         ASSERT_TRUE(pAngle->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));

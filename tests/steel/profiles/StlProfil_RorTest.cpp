@@ -96,19 +96,21 @@ TEST(StlProfilRorTest, MomentUtilisationReducedForAxialForceAndShear)
 
 TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
 {
-    // d / t against 50, 70 and 90 eps^2 (fy 235).
-    const double t = 0.0078125;
+    // d / t against 50, 70 and 90 eps^2 (fy 235); a 5 mm wall stored as a
+    // float puts 250/5 a little above 50.
     struct SCase {
         double dRatio, n;
         int nClass;
+        double t = 0.0078125;
     };
     const SCase cases[] = {
         {50, -100, 1}, {51, -100, 2}, {70, -100, 2}, {71, -100, 3}, {90, -100, 3}, {91, -100, 4}, {91, 100, 1},
+        {50, -100, 1, 0.005},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dRatio << " N " << c.n);
         CSectionTestTable table(1, true, true);
-        P* p = AddProfil<P>(table, {{P::fldD, c.dRatio * t}, {P::fldT, t}});
+        P* p = AddProfil<P>(table, {{P::fldD, c.dRatio * c.t}, {P::fldT, c.t}});
         CSectionTestPoint point;
         point.SetForces({float(c.n)});
         EXPECT_EQ(point.Classify(*p), c.nClass);

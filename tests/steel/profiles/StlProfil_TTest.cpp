@@ -105,11 +105,13 @@ TEST(TeeClassTest, TheWebDecidesAtItsLimit)
         double h;
         double N;
         int nClass;
-    } cases[] = {{15 * kT, -100, 3}, {15.125 * kT, -100, 4}, {15.125 * kT, 100, 1}};
+        double t = kT;
+    } cases[] = {{15 * kT, -100, 3}, {15.125 * kT, -100, 4}, {15.125 * kT, 100, 1}, {0.15, -100, 3, 0.01}};
+    // The last: h/tw = 150/10 at the limit, as floats a little above it.
     for (const auto& c : cases) {
         CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
         auto* pTee = own.Add<CStlProfil_T>("T");
-        EnterDimensions(pTee, c.h, 8 * kT, kT, kT, 0.0);
+        EnterDimensions(pTee, c.h, 8 * c.t, c.t, c.t, 0.0);
         CShapePoint point;
         point.SetForces(c.N, 0, 0, 0, 0, 0);
         ASSERT_TRUE(pTee->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
