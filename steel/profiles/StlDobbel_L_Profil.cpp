@@ -3,7 +3,8 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "framework/undo/QvUndoList.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/ValueScope.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
 
@@ -24,28 +25,6 @@ enum : int {
 };
 
 constexpr UINT kActionWriteData = 27446;
-
-// One undo action around a change of a record of a document; nothing
-// without a document or inside an action the caller opened.
-class CUndoActionScope {
-public:
-    explicit CUndoActionScope(CQmtDocument* pDocument)
-        : m_pUndo(pDocument ? pDocument->GetUndoList() : nullptr)
-    {
-        m_bOpen = m_pUndo && !m_pUndo->GetOpenAction() && m_pUndo->BeginAction(kActionWriteData);
-    }
-    ~CUndoActionScope()
-    {
-        if (m_bOpen)
-            m_pUndo->EndAction();
-    }
-    CUndoActionScope(const CUndoActionScope&) = delete;
-    CUndoActionScope& operator=(const CUndoActionScope&) = delete;
-
-private:
-    CQvUndoList* m_pUndo;
-    bool m_bOpen = false;
-};
 
 } // namespace
 
@@ -108,12 +87,14 @@ void CStlDobbel_L_Profil::TakeAngle(CStlProfil_L* pAngle)
 {
     if (!pAngle)
         return;
-    CUndoActionScope action(GetDocument());
+    // A failure half-way takes back what was changed and leaves no undo step.
+    CQvUndoActionScope action(GetDocument(), kActionWriteData);
     PutFieldString(CString("2 * ") + pAngle->GetFieldString(fldName), 0, nullptr, fldName);
     for (const int nFieldId : {fldHeight, fldWidth, fldThickness, fldRadius})
         PutFieldFloat(pAngle->GetFieldFloat(nFieldId), 0, nullptr, nFieldId);
     SetFieldBool(pAngle->IsRolled() ? TRUE : FALSE, fldRolled);
     ComputeDerivedValues();
+    action.Commit();
 }
 
 // ---- Text line ----
@@ -126,11 +107,7 @@ CString CStlDobbel_L_Profil::WriteTableLine()
 
 BOOL CStlDobbel_L_Profil::ReadTableLine(const char* pszValues)
 {
-    struct SPendingScope {
-        bool& rFlag;
-        explicit SPendingScope(bool& r) : rFlag(r) { rFlag = true; }
-        ~SPendingScope() { rFlag = false; }
-    } pending(m_bLineValuesPending);
+    const CFlagScope pending(m_bLineValuesPending);
     return CStlProfil_L::ReadTableLine(pszValues);
 }
 

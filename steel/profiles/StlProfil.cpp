@@ -5,6 +5,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/core/ValueScope.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -234,13 +235,7 @@ void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
 {
     if (m_bDrawing || !pDrawing)
         return;
-    struct SDrawingFlag {
-        bool& rFlag;
-        explicit SDrawingFlag(bool& r) : rFlag(r) { rFlag = true; }
-        ~SDrawingFlag() { rFlag = false; }
-        SDrawingFlag(const SDrawingFlag&) = delete;
-        SDrawingFlag& operator=(const SDrawingFlag&) = delete;
-    } inProgress(m_bDrawing);
+    const CFlagScope inProgress(m_bDrawing);
     CProLibProfil::DrawProfil(pDrawing, nFlag);
 }
 

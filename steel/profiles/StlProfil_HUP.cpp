@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -28,18 +29,6 @@ bool IsDimension(int nFieldId)
 {
     return nFieldId >= CStlProfil_HUP::fldH && nFieldId <= CStlProfil_HUP::fldT;
 }
-
-// Raises a flag for the life of the scope.
-class CFlagScope {
-public:
-    explicit CFlagScope(bool& rFlag) : m_rFlag(rFlag) { m_rFlag = true; }
-    ~CFlagScope() { m_rFlag = false; }
-    CFlagScope(const CFlagScope&) = delete;
-    CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-    bool& m_rFlag;
-};
 
 } // namespace
 

@@ -6,6 +6,7 @@
 #include "tests/steel/SectionTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "steel/checks/HjorneSpenning.h"
 
 #include <gtest/gtest.h>
@@ -127,6 +128,32 @@ TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 
     EXPECT_TRUE(p->PutFieldFloat(0.008f, kTyped, nullptr, P::fldT));
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.02f);
+}
+
+// A tube whose derived values, while a typed radius is processed, take a
+// typed radius of their own first (as a linked view might): the inner
+// change must leave the outer one still marked as a radius edit.
+class CNestedRadiusTube : public CStlProfil_HUP {
+public:
+    void ComputeDerivedValues() override
+    {
+        if (m_bNest) {
+            const CFlagScope once(m_bNest, false);
+            PutFieldFloat(0.0f, kTyped, nullptr, fldRadius);
+        }
+        CStlProfil_HUP::ComputeDerivedValues();
+    }
+    bool m_bNest = false;
+};
+
+TEST(StlProfilHupTest, NestedRadiusEditKeepsTheTypedZero)
+{
+    CSectionTestTable table(kOwnTable, true, false);
+    auto* p = AddProfil<CNestedRadiusTube>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    ASSERT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.01f);
+    p->m_bNest = true;
+    EXPECT_TRUE(p->PutFieldFloat(0.0f, kTyped, nullptr, P::fldRadius));
+    EXPECT_EQ(p->GetFieldFloat(P::fldRadius), 0.0f);
 }
 
 TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)

@@ -2,6 +2,7 @@
 // against catalogue rows, the principal axes, the effective section, the
 // classification at its limits, the corner stresses, the table line and the
 // guards against zero divisors.
+#include "framework/undo/QvUndoList.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_L.h"
 #include "tests/steel/StlShapeTestSupport.h"
@@ -9,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <stdexcept>
 #include <utility>
 
 namespace {
@@ -193,6 +195,39 @@ TEST(DoubleAngleTableTest, TableLineCarriesTheSingleAngleAndRestoresThePair)
     pRead->ComputeDerivedValues();
     pRead->ComputeSectionValues();
     ExpectSameValues(pRead, pPair, 1e-3);
+}
+
+// A pair whose section values cannot be computed: taking an angle fails
+// half-way, after the name and the dimensions were written.
+class CFailingPair : public CStlDobbel_L_Profil {
+public:
+    void ComputeSectionValues() override { throw std::runtime_error("no section values"); }
+};
+
+TEST(DoubleAngleTableTest, TakingAnAngleIsOneUndoStepOrNothing)
+{
+    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CQvUndoList* pUndo = own.GetUndoList();
+    ASSERT_TRUE(pUndo);
+    auto* pAngle = own.Add<CStlProfil_L>("L 100x65x10");
+    EnterDimensions(pAngle, 0.1, 0.065, 0.01, 0.01);
+    pUndo->Clear();
+
+    auto* pPair = own.Add<CStlDobbel_L_Profil>("");
+    pPair->TakeAngle(pAngle);
+    EXPECT_EQ(pUndo->GetUndoCount(), 1);
+    pUndo->Undo();
+    EXPECT_EQ(pPair->GetFieldString(CStlProfil_L::fldName), "");
+    EXPECT_EQ(pPair->GetFieldFloat(CStlProfil_L::fldHeight), 0.0f);
+    pUndo->Clear();
+
+    auto* pFailing = own.Add<CFailingPair>("");
+    EXPECT_THROW(pFailing->TakeAngle(pAngle), std::runtime_error);
+    EXPECT_EQ(pUndo->GetUndoCount(), 0);
+    EXPECT_EQ(pUndo->GetOpenAction(), nullptr);
+    EXPECT_EQ(pFailing->GetFieldString(CStlProfil_L::fldName), "");
+    for (const int nFieldId : {CStlProfil_L::fldHeight, CStlProfil_L::fldWidth, CStlProfil_L::fldThickness})
+        EXPECT_EQ(pFailing->GetFieldFloat(nFieldId), 0.0f) << nFieldId;
 }
 
 // ---- Classification and stresses ----
