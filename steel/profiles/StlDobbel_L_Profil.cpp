@@ -5,9 +5,11 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/ValueScope.h"
+#include "resources/framework_resourcesIds.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <numbers>
@@ -15,18 +17,6 @@
 IMPLEMENT_SERIAL(CStlDobbel_L_Profil, CStlProfil_L, VERSIONABLE_SCHEMA | 510)
 
 using namespace StlSectionMath;
-
-namespace {
-
-enum : int {
-    symArea = 21110, symWeight = 21118, symIy = 21142, symIz = 21146, symWy = 21150, symWz = 21154,
-    symWpy = 21158, symWpz = 21162, symIt = 21166, symIw = 21170, symTanAlpha = 21198, symCy = 21202,
-    symCz = 21206, symIu = 21214, symIv = 21218, symWu = 21222, symWv = 21226, symWpu = 21230, symWpv = 21234
-};
-
-constexpr UINT kActionWriteData = 27446;
-
-} // namespace
 
 const CStlDobbel_L_Profil::SLineField CStlDobbel_L_Profil::kDoubled[8] = {
     {&CStlDobbel_L_Profil::m_fArea, fldArea}, {&CStlDobbel_L_Profil::m_fWeight, fldWeight},
@@ -40,6 +30,11 @@ const CStlDobbel_L_Profil::SLineField CStlDobbel_L_Profil::kPairless[10] = {
     {&CStlDobbel_L_Profil::m_fDistV, fldDistV},   {&CStlDobbel_L_Profil::m_fTanAlpha, fldTanAlpha},
     {&CStlDobbel_L_Profil::m_fWu, fldWu},         {&CStlDobbel_L_Profil::m_fWv, fldWv},
     {&CStlDobbel_L_Profil::m_fWpu, fldWpu},       {&CStlDobbel_L_Profil::m_fWpv, fldWpv}};
+
+bool CStlDobbel_L_Profil::IsLineField(std::span<const SLineField> fields, int nFieldId)
+{
+    return std::any_of(fields.begin(), fields.end(), [nFieldId](const SLineField& f) { return f.nFieldId == nFieldId; });
+}
 
 // While it lives, the members hold the single angle's values as a text line
 // carries them; the members are set directly so that writing a line leaves
@@ -88,7 +83,7 @@ void CStlDobbel_L_Profil::TakeAngle(CStlProfil_L* pAngle)
     if (!pAngle)
         return;
     // A failure half-way takes back what was changed and leaves no undo step.
-    CQvUndoActionScope action(GetDocument(), kActionWriteData);
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_WRITE_DATA);
     PutFieldString(CString("2 * ") + pAngle->GetFieldString(fldName), 0, nullptr, fldName);
     for (const int nFieldId : {fldHeight, fldWidth, fldThickness, fldRadius})
         PutFieldFloat(pAngle->GetFieldFloat(nFieldId), 0, nullptr, nFieldId);
@@ -115,54 +110,57 @@ BOOL CStlDobbel_L_Profil::ReadTableLine(const char* pszValues)
 
 double CStlDobbel_L_Profil::PairArea()
 {
-    return Dim(fldArea) * (m_bLineValuesPending ? 2 : 1);
+    return Field(fldArea) * (m_bLineValuesPending ? 2 : 1);
 }
 
 double CStlDobbel_L_Profil::DerivedShearArea()
 {
-    return Ratio(PairArea() * Dim(fldHeight), Dim(fldHeight) + Dim(fldWidth));
+    return Ratio(PairArea() * Field(fldHeight), Field(fldHeight) + Field(fldWidth));
 }
 
 double CStlDobbel_L_Profil::DerivedSurface()
 {
-    return 2 * (Dim(fldHeight) + 2 * Dim(fldWidth)) - (2 - std::numbers::pi / 2) * Dim(fldRadius);
+    return 2 * (Field(fldHeight) + 2 * Field(fldWidth)) - (2 - std::numbers::pi / 2) * Field(fldRadius);
 }
 
 void CStlDobbel_L_Profil::DoubleLineValues()
 {
     for (const SLineField& f : kDoubled)
-        PutDerived(2.0 * Dim(f.nFieldId), f.nFieldId);
-    const double dWz = Dim(fldWz) + Dim(fldWz2);
+        PutDerived(2.0 * Field(f.nFieldId), f.nFieldId);
+    const double dWz = Field(fldWz) + Field(fldWz2);
     PutDerived(dWz, fldWz);
     for (const SLineField& f : kPairless)
         PutDerived(f.nFieldId == fldWz2 ? dWz : 0.0, f.nFieldId);
+}
+
+std::vector<CStlProfil::SSectionValue> CStlDobbel_L_Profil::ComputedSectionValues()
+{
+    // The angle's values, doubled where the pair has them twice; the pair
+    // has no principal axes and no plastic moduli, and its second modulus
+    // about z is the angle's Wz.
+    std::vector<SSectionValue> values = CStlProfil_L::ComputedSectionValues();
+    double dWz = 0.0;
+    for (SSectionValue& value : values) {
+        if (IsLineField(kDoubled, value.nFieldId))
+            value.dValue *= 2;
+        else if (IsLineField(kPairless, value.nFieldId))
+            value.dValue = 0.0;
+        if (value.nFieldId == fldWz)
+            dWz = value.dValue;
+    }
+    if (!values.empty()) {
+        values.push_back({fldWz2, dWz});
+        values.push_back({fldWpu, 0.0, 0.0, IDS_PROFIL_WPU_SHORT});
+        values.push_back({fldWpv, 0.0, 0.0, IDS_PROFIL_WPV_SHORT});
+    }
+    return values;
 }
 
 void CStlDobbel_L_Profil::ComputeSectionValues()
 {
     if (IsComputedTable()) {
         m_bLineValuesPending = false;
-        const SValues v = ComputeValues(Dim(fldHeight), Dim(fldWidth), Dim(fldThickness), Dim(fldRadius));
-        if (!v.bValid)
-            return;
-        StoreComputed(symArea, 2 * v.dArea, fldArea, 1.0);
-        StoreComputed(symWeight, 2 * v.dWeight, fldWeight, 1.0);
-        StoreComputed(symCz, v.dCz, fldCz, 1.0);
-        StoreComputed(symCy, v.dCy, fldCy, 1.0);
-        StoreComputed(symIy, 2 * v.dIy, fldIy, 1.0);
-        StoreComputed(symIz, 2 * v.dIz, fldIz, 1.0);
-        StoreComputed(symWy, 2 * v.dWy, fldWy, 1.0);
-        // The angle computes no second modulus about z: the pair's is Wz.
-        StoreComputed(symWz, v.dWz, fldWz, 1.0);
-        StoreComputed(0, v.dWz, fldWz2, 1.0);
-        StoreComputed(symIt, v.dIt, fldIt, 1.0);
-        StoreComputed(symIw, v.dIw, fldIw, 1.0);
-        // The pair has no principal axes and no plastic moduli.
-        static const int kZeroed[][2] = {{symTanAlpha, fldTanAlpha}, {symIu, fldIu}, {symIv, fldIv}, {0, fldDistU},
-                                         {0, fldDistV},  {symWu, fldWu},   {symWv, fldWv}, {symWpy, fldWpy},
-                                         {symWpz, fldWpz}, {symWpu, fldWpu}, {symWpv, fldWpv}};
-        for (const auto& [nSymbolId, nFieldId] : kZeroed)
-            StoreComputed(nSymbolId, 0.0, nFieldId, 0.0);
+        CStlProfil_L::ComputeSectionValues();
         return;
     }
     // A standard table keeps the pair's values; only those of a text line
@@ -196,19 +194,19 @@ int CStlDobbel_L_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMat
     double dEps = 0;
     if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
         return 0;
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
     const int nClass = ClassifyLegs(pCorners, dEps);
     if (nClass == 4) {
         const SEffective e1 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 0),
                                                EffectiveLegLength(pCorners, dEps, 1));
         const SEffective e2 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 2),
                                                EffectiveLegLength(pCorners, dEps, 3));
-        const double dHeelY = b - Dim(fldCz);
+        const double dHeelY = b - Field(fldCz);
         pResult->SetFieldFloat(float(e1.dArea + e2.dArea), CStalKapTverrResult::fldArea);
         pResult->SetFieldFloat(float(e1.dIy + e2.dIy), CStalKapTverrResult::fldIy);
         pResult->SetFieldFloat(float(e1.dIz + e2.dIz), CStalKapTverrResult::fldIz);
         pResult->SetFieldFloat(float((e1.dYe + e2.dYe) / 2 - dHeelY), CStalKapTverrResult::fldShiftY);
-        pResult->SetFieldFloat(float((e1.dZe + e2.dZe) / 2 - Dim(fldCy)), CStalKapTverrResult::fldShiftZ);
+        pResult->SetFieldFloat(float((e1.dZe + e2.dZe) / 2 - Field(fldCy)), CStalKapTverrResult::fldShiftZ);
     } else {
         FillSectionFields(pResult);
     }
@@ -221,13 +219,13 @@ int CStlDobbel_L_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMat
 double CStlDobbel_L_Profil::GetShearArea(int nAxis, int nClass)
 {
     if (nAxis == axisY && nClass >= 1 && nClass <= 4)
-        return 2 * Dim(fldWidth) * Dim(fldThickness);
+        return 2 * Field(fldWidth) * Field(fldThickness);
     return CStlProfil_L::GetShearArea(nAxis, nClass);
 }
 
 double CStlDobbel_L_Profil::GetCornerY(int nCorner)
 {
-    const double cz = Dim(fldCz), b = Dim(fldWidth);
+    const double cz = Field(fldCz), b = Field(fldWidth);
     switch (nCorner) {
     case 0: case 3: return -cz;
     case 1: case 4: return cz;
@@ -239,9 +237,9 @@ double CStlDobbel_L_Profil::GetCornerY(int nCorner)
 
 double CStlDobbel_L_Profil::GetCornerZ(int nCorner)
 {
-    const double cy = Dim(fldCy);
+    const double cy = Field(fldCy);
     if (nCorner == 0 || nCorner == 1)
-        return Dim(fldHeight) - cy;
+        return Field(fldHeight) - cy;
     if (nCorner >= 2 && nCorner <= 5)
         return -cy;
     return 0.0;

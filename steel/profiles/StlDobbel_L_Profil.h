@@ -24,6 +24,9 @@ public:
     CString WriteTableLine() override;
     BOOL ReadTableLine(const char* pszValues) override;
 
+    std::vector<SSectionValue> ComputedSectionValues() override;
+    // A computed table stores the pair's values; a standard table doubles
+    // only the single angle's values of a text line just read.
     void ComputeSectionValues() override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
@@ -52,6 +55,7 @@ private:
     static const SLineField kDoubled[8];
     static const SLineField kPairless[10];
     class CSingleAngleValues;
+    static bool IsLineField(std::span<const SLineField> fields, int nFieldId);
 
     // The area of the pair, also while the fields still hold the single
     // angle's values of a text line.

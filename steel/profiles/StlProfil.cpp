@@ -2,16 +2,20 @@
 
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/ValueScope.h"
+#include "resources/framework_resourcesIds.h"
+#include "statics/model/TekKjoringRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -122,6 +126,62 @@ void WriteValue(CStalKapTverrResult* pResult, int nFieldId, double value)
 } // namespace
 
 // ---- Section interface: base answers ----
+
+const CStlProfil::SShapeFields& CStlProfil::GetShapeFields()
+{
+    static const SShapeFields kNone;
+    return kNone;
+}
+
+void CStlProfil::ComputeSectionValues()
+{
+    StoreComputed(ComputedSectionValues());
+}
+
+double CStlProfil::GetMaxThickness()
+{
+    double t = 0.0;
+    for (const int nFieldId : GetShapeFields().walls)
+        t = std::max(t, Field(nFieldId));
+    return t;
+}
+
+double CStlProfil::GetRadiusOfGyration(int nAxis)
+{
+    return StlSectionMath::Gyration(GetSecondMoment(nAxis, 3, nullptr), GetArea(3, nullptr));
+}
+
+double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    const SShapeFields& fields = GetShapeFields();
+    if (nClass == 4 && fields.bEffectiveSection)
+        return ResultValue(pResult, nAxis == axisY || nAxis == axisU ? R::fldIy : R::fldIz);
+    switch (nAxis) {
+    case axisY: return Field(fields.nIy);
+    case axisZ: return Field(fields.nIz);
+    case axisU: return Field(fields.nIu);
+    case axisV: return Field(fields.nIv);
+    default: return 0.0;
+    }
+}
+
+double CStlProfil::GetTorsionConstant()
+{
+    return Field(GetShapeFields().nIt);
+}
+
+double CStlProfil::GetWarpingConstant()
+{
+    return Field(GetShapeFields().nIw);
+}
+
+double CStlProfil::GetArea(int nClass, CStalKapTverrResult* pResult)
+{
+    const SShapeFields& fields = GetShapeFields();
+    if (nClass == 4 && fields.bEffectiveSection)
+        return ResultValue(pResult, R::fldArea);
+    return Field(fields.nArea);
+}
 
 BOOL CStlProfil::GetMajorAxis(int& rAxis)
 {
@@ -903,4 +963,136 @@ void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float f
     pDrawing->PopBkMode();
     pDrawing->PopTextAlign();
     pDrawing->PopTextColor();
+}
+
+// ---- Captions ----
+
+CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)
+{
+    static constexpr SCaptionIds kCaptions[] = {
+        {IDS_PROFIL_NAME_LONG, IDS_PROFIL_NAME_SHORT, 0},
+        {IDS_PROFIL_SURFACE_LONG, IDS_PROFIL_SURFACE_SHORT, IDS_PROFIL_SURFACE_UNIT},
+        {IDS_PROFIL_AREA_LONG, IDS_PROFIL_AREA_SHORT, IDS_PROFIL_AREA_UNIT},
+        {IDS_PROFIL_SHEARAREA_LONG, IDS_PROFIL_SHEARAREA_SHORT, IDS_PROFIL_SHEARAREA_UNIT},
+        {IDS_PROFIL_MASS_LONG, IDS_PROFIL_MASS_SHORT, IDS_PROFIL_MASS_UNIT},
+        {IDS_PROFIL_HEIGHT_LONG, IDS_PROFIL_HEIGHT_SHORT, IDS_PROFIL_HEIGHT_UNIT},
+        {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_WIDTH_SHORT, IDS_PROFIL_WIDTH_UNIT},
+        {IDS_PROFIL_FLANGE_LONG, IDS_PROFIL_FLANGE_SHORT, IDS_PROFIL_FLANGE_UNIT},
+        {IDS_PROFIL_WEB_LONG, IDS_PROFIL_WEB_SHORT, IDS_PROFIL_WEB_UNIT},
+        {IDS_PROFIL_RADIUS_LONG, IDS_PROFIL_RADIUS_SHORT, IDS_PROFIL_RADIUS_UNIT},
+        {IDS_PROFIL_IY_LONG, IDS_PROFIL_IY_SHORT, IDS_PROFIL_IY_UNIT},
+        {IDS_PROFIL_IZ_LONG, IDS_PROFIL_IZ_SHORT, IDS_PROFIL_IZ_UNIT},
+        {IDS_PROFIL_WY_LONG, IDS_PROFIL_WY_SHORT, IDS_PROFIL_WY_UNIT},
+        {IDS_PROFIL_WZ_LONG, IDS_PROFIL_WZ_SHORT, IDS_PROFIL_WZ_UNIT},
+        {IDS_PROFIL_WPY_LONG, IDS_PROFIL_WPY_SHORT, IDS_PROFIL_WPY_UNIT},
+        {IDS_PROFIL_WPZ_LONG, IDS_PROFIL_WPZ_SHORT, IDS_PROFIL_WPZ_UNIT},
+        {IDS_PROFIL_IT_LONG, IDS_PROFIL_IT_SHORT, IDS_PROFIL_IT_UNIT},
+        {IDS_PROFIL_IW_LONG, IDS_PROFIL_IW_SHORT, IDS_PROFIL_IW_UNIT},
+        {IDS_PROFIL_DIAMETER_LONG, IDS_PROFIL_DIAMETER_SHORT, IDS_PROFIL_DIAMETER_UNIT},
+        {IDS_PROFIL_THICKNESS_LONG, IDS_PROFIL_THICKNESS_SHORT, IDS_PROFIL_THICKNESS_UNIT},
+        {IDS_PROFIL_WZ2_LONG, IDS_PROFIL_WZ2_SHORT, IDS_PROFIL_WZ2_UNIT},
+        {IDS_PROFIL_WY2_LONG, IDS_PROFIL_WY2_SHORT, IDS_PROFIL_WY2_UNIT},
+        {IDS_PROFIL_CY_LONG, IDS_PROFIL_CY_SHORT, IDS_PROFIL_CY_UNIT},
+        {IDS_PROFIL_CZ_LONG, IDS_PROFIL_CZ_SHORT, IDS_PROFIL_CZ_UNIT},
+        {IDS_PROFIL_CS_LONG, IDS_PROFIL_CS_SHORT, IDS_PROFIL_CS_UNIT},
+        {IDS_PROFIL_BU_LONG, IDS_PROFIL_BU_SHORT, IDS_PROFIL_BU_UNIT},
+        {IDS_PROFIL_BO_LONG, IDS_PROFIL_BO_SHORT, IDS_PROFIL_BO_UNIT},
+        {IDS_PROFIL_TFU_LONG, IDS_PROFIL_TFU_SHORT, IDS_PROFIL_TFU_UNIT},
+        {IDS_PROFIL_TFO_LONG, IDS_PROFIL_TFO_SHORT, IDS_PROFIL_TFO_UNIT},
+        {IDS_PROFIL_CURVE_LONG, IDS_PROFIL_CURVE_SHORT, 0},
+    };
+    for (const SCaptionIds& ids : kCaptions)
+        if (ids.nLong == nLongId)
+            return ids;
+    return {0, 0, 0};
+}
+
+UINT CStlProfil::GetSymbolId(int nFieldId)
+{
+    for (const SCaption& caption : GetCaptions())
+        if (caption.nFieldId == nFieldId)
+            return CaptionIds(caption.nLong).nShort;
+    return 0;
+}
+
+// ---- Shared helpers of the shapes ----
+
+BOOL CStlProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    const SShapeFields& fields = GetShapeFields();
+    const bool bRadius = nFieldId == fields.nRadius;
+    const bool bDimension = nFieldId >= 0 && nFieldId < 64 && (fields.uDimensions >> nFieldId & 1);
+    if (bRadius || bDimension) {
+        if (!StlSectionMath::IsDimensionAccepted(pValue, dwFlags, bRadius))
+            return FALSE;
+        constexpr DWORD kTyped = QVP_VALIDATEAFTER | QVP_USERENTRY;
+        if ((dwFlags & kTyped) == kTyped && IsComputedTable())
+            OnDimensionTyped(nFieldId);
+    }
+    return CProLibProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+double CStlProfil::Field(int nFieldId)
+{
+    return nFieldId == kNoField ? 0.0 : double(GetFieldFloat(nFieldId));
+}
+
+double CStlProfil::ResultValue(CStalKapTverrResult* pResult, int nFieldId)
+{
+    return pResult ? double(pResult->GetFieldFloat(nFieldId)) : 0.0;
+}
+
+void CStlProfil::ExchangeTableFormats(CQvDataExchange* pDX, int nTableType)
+{
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, nTableType);
+}
+
+void CStlProfil::PutDerived(double dValue, int nFieldId)
+{
+    PutFieldFloat(float(dValue), QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFieldId);
+}
+
+void CStlProfil::FillDerived(double dValue, int nFieldId, BOOL bComputed)
+{
+    if (bComputed || Field(nFieldId) < kZero)
+        PutDerived(dValue, nFieldId);
+}
+
+void CStlProfil::StoreComputed(double dValue, int nFieldId, double dTolerance)
+{
+    StoreComputed({{nFieldId, dValue, dTolerance}});
+}
+
+void CStlProfil::StoreComputed(const std::vector<SSectionValue>& values)
+{
+    const CString strName = GetFieldString(fldName);
+    for (const SSectionValue& value : values) {
+        const UINT nSymbolId = value.nSymbolId ? value.nSymbolId : GetSymbolId(value.nFieldId);
+        CheckAgainstTable(strName, nSymbolId, value.dValue, value.nFieldId, value.dTolerance);
+    }
+}
+
+double CStlProfil::FlexuralTorsionalTerm(double dE, double dG, double dLength, int nOffsetAxis, int nCouplingAxis,
+                                         bool bNeedsTorsionConstants)
+{
+    const double It = GetTorsionConstant(), Iw = GetWarpingConstant();
+    if ((bNeedsTorsionConstants && (It < kZero || Iw < kZero)) || !(dLength > kZero))
+        return 0.0;
+    const bool bPrincipal = nOffsetAxis == axisU || nOffsetAxis == axisV;
+    const double i1 = GetRadiusOfGyration(bPrincipal ? axisU : axisY);
+    const double i2 = GetRadiusOfGyration(bPrincipal ? axisV : axisZ);
+    const double z0 = GetShearCentreDistance(nOffsetAxis, TRUE);
+    const double i0sq = i1 * i1 + i2 * i2 + z0 * z0;
+    const double k = std::numbers::pi / dLength;
+    const double dNt = StlSectionMath::Ratio(k * k * dE * Iw + dG * It, i0sq);
+    const double dNb = k * k * dE * GetSecondMoment(nCouplingAxis, 3, nullptr);
+    return FlexuralTorsionalForce(dNt, dNb, z0, i0sq);
+}
+
+BOOL CStlProfil::NoLateralTorsionalBuckling()
+{
+    if (CQmtDocument* pDocument = GetDocument())
+        pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
+    return FALSE;
 }

@@ -15,7 +15,15 @@
 // - the force record holds N, Mz, My, Vz, Vy, T in its float fields 3-8
 //   (compression negative) and links its point result in field 2.
 
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
 #include "steel/tables/ProLibProfil.h"
+
+#include <array>
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <vector>
 
 class CQvChangeView;
 class CQvRecordList;
@@ -37,7 +45,8 @@ public:
 
     // ---- Section interface (shape business; the base answers neutrally) ----
     virtual void ComputeDerivedValues() {}
-    virtual void ComputeSectionValues() {}
+    // Hands each of ComputedSectionValues to the table check.
+    virtual void ComputeSectionValues();
     virtual BOOL IsDesignShape() { return FALSE; }
     virtual int GetBucklingCurve(int nAxis, double dFy) { return curveNone; }
     // Class 1-4 under the forces; writes the effective values (fields 21-25)
@@ -53,13 +62,19 @@ public:
                                  double& rLength) { return FALSE; }
     virtual BOOL HasPlasticModuli(CQvRecord* pForce) { return TRUE; }
     virtual BOOL HasTorsionConstant() { return GetTorsionConstant() > kZero; }
-    virtual double GetMaxThickness() { return 0.0; }
-    virtual double GetRadiusOfGyration(int nAxis) { return 0.0; }
+    // The thickest wall of the shape's fields (GetShapeFields).
+    virtual double GetMaxThickness();
+    // sqrt(I/A) of the gross section.
+    virtual double GetRadiusOfGyration(int nAxis);
     virtual double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) { return 0.0; }
-    virtual double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) { return 0.0; }
-    virtual double GetTorsionConstant() { return 0.0; }
-    virtual double GetWarpingConstant() { return 0.0; }
-    virtual double GetArea(int nClass, CStalKapTverrResult* pResult) { return 0.0; }
+    // Gross values from the shape's fields; in class 4 a shape with an
+    // effective section answers the point result's values, and 0 without a
+    // point result: no effective section is known, so no stress can be
+    // formed with it and the point stays unchecked.
+    virtual double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult);
+    virtual double GetTorsionConstant();
+    virtual double GetWarpingConstant();
+    virtual double GetArea(int nClass, CStalKapTverrResult* pResult);
     virtual double GetShearArea(int nAxis, int nClass) { return 0.0; }
     virtual double GetShearThickness(int nAxis, int nClass) { return 0.0; }
     virtual BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) { return FALSE; }
@@ -194,6 +209,43 @@ public:
     };
     static COLORREF SketchColour(int nIndex);
 
+    // ---- Section values from the dimensions ----
+    // A value, how far (per cent) it may stray from a table's (0: it is
+    // stored, never compared) and the symbol it is known by (0: that of
+    // the captions).
+    struct SSectionValue {
+        int nFieldId;
+        double dValue;
+        double dTolerance = kTableTolerance;
+        UINT nSymbolId = 0;
+    };
+    // What the dimensions give; none while they leave no area.
+    virtual std::vector<SSectionValue> ComputedSectionValues() { return {}; }
+
+    // ---- Captions ----
+    // A printed row of the profile: the field and the string id of its
+    // description; CaptionIds gives the symbol and unit that go with it.
+    struct SCaption {
+        int nFieldId;
+        UINT nLong;
+    };
+    struct SCaptionIds {
+        UINT nLong, nShort, nUnit;
+    };
+    // The name row and the shape's fields in the order the profile prints
+    // them; none for a shape without printed rows.
+    virtual std::span<const SCaption> GetCaptions() { return {}; }
+    // The description, symbol and unit of a description id (no unit for
+    // the name and the buckling curve); zeros for an id that is no
+    // description.
+    static SCaptionIds CaptionIds(UINT nLongId);
+    // The symbol of a printed field; 0 for a field the shape does not print.
+    UINT GetSymbolId(int nFieldId);
+
+    // Dimensions refuse a value that is not positive (a radius one that is
+    // negative); a typed dimension in a computed table brings new values.
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+
 protected:
     // A sketch draws unturned (orientation 0); the drawing gets back the
     // orientation it had.
@@ -223,6 +275,84 @@ protected:
     // it or (with bBelow) below it; no text for none.
     static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
                                 BOOL bBelow);
+
+    // ---- Shared helpers of the shapes ----
+    static constexpr int kNoField = -1;
+    // Field flags of the dimensions the user types and of the values.
+    static constexpr WORD kInputFlags = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN;
+    static constexpr WORD kValueFlags = QVF_DEFAULT;
+    // How far (per cent) a computed value may stray from a table's.
+    static constexpr double kTableTolerance = 1.0;
+
+    static constexpr std::uint64_t FieldMask(std::initializer_list<int> fieldIds)
+    {
+        std::uint64_t uMask = 0;
+        for (const int nFieldId : fieldIds)
+            uMask |= std::uint64_t(1) << nFieldId;
+        return uMask;
+    }
+    // Where a shape keeps its gross section values and which of its fields
+    // are the dimensions the user types.
+    struct SShapeFields {
+        int nArea = kNoField;
+        int nIy = kNoField, nIz = kNoField, nIu = kNoField, nIv = kNoField;
+        int nIt = kNoField, nIw = kNoField;
+        // The walls; GetMaxThickness is the thickest.
+        std::array<int, 3> walls = {kNoField, kNoField, kNoField};
+        // Outer dimensions and walls (FieldMask), which must be positive,
+        // and the radius, which may be 0.
+        std::uint64_t uDimensions = 0;
+        int nRadius = kNoField;
+        // Class 4 reads the effective values of the point result.
+        bool bEffectiveSection = true;
+    };
+    virtual const SShapeFields& GetShapeFields();
+
+    // A float field; 0 for kNoField.
+    double Field(int nFieldId);
+    // A field of the point result; 0 without one.
+    static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
+
+    // A float field of a shape: its member, id, field flags and format.
+    template <class T>
+    struct SFloatField {
+        float T::*pMember;
+        int nFieldId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    // Registers the fields in order, without default or limits.
+    template <class T, std::size_t N>
+    static void ExchangeFloatFields(CQvDataExchange* pDX, const SFloatField<T> (&fields)[N])
+    {
+        for (const SFloatField<T>& f : fields)
+            ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+    // Lets the document's root add the formats and limits of its tables of
+    // the type, after the shape's fields.
+    void ExchangeTableFormats(CQvDataExchange* pDX, int nTableType);
+
+    // A derived value through the validated setter; FillDerived only into
+    // an empty field or in a computed table.
+    void PutDerived(double dValue, int nFieldId);
+    void FillDerived(double dValue, int nFieldId, BOOL bComputed);
+    // Computed values to CheckAgainstTable under their symbols.
+    void StoreComputed(double dValue, int nFieldId, double dTolerance = kTableTolerance);
+    void StoreComputed(const std::vector<SSectionValue>& values);
+    // A dimension was typed into a computed table.
+    virtual void OnDimensionTyped(int nFieldId) { ComputeDerivedValues(); }
+
+    // The flexural-torsional force of a section whose shear centre lies
+    // off the centroid along nOffsetAxis: the torsional force with i0 of the
+    // axis pair (y, z or u, v) and the offset, coupled with flexural
+    // buckling about nCouplingAxis; 0 without a length, and (unless told
+    // otherwise) without It or Iw.
+    double FlexuralTorsionalTerm(double dE, double dG, double dLength, int nOffsetAxis, int nCouplingAxis,
+                                 bool bNeedsTorsionConstants = true);
+    // A shape without a lateral-torsional buckling check says so on its
+    // document (warning bit kWarningNoLateralBuckling) and has no major axis.
+    static constexpr UINT kWarningNoLateralBuckling = 256;
+    BOOL NoLateralTorsionalBuckling();
 
 private:
     // The holder of the table that holds the profile, for a model's copy

@@ -3,7 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "steel/profiles/StlProfilCaptions.h"
+#include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlSectionRules.h"
 
 #include <cmath>
@@ -12,35 +12,43 @@ IMPLEMENT_SERIAL(CStlProfil_GEN, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr WORD kValue = 0x01;
+using C = CStlProfil_GEN;
 
 } // namespace
 
-UINT CStlProfil_GEN::GetCaptionId(int nFieldId)
+std::span<const CStlProfil::SCaption> CStlProfil_GEN::GetCaptions()
 {
-    static constexpr UINT kFields[] = {IDS_PROFIL_CURVE, IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_ALIV, IDS_PROFIL_G, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WZ, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_IT, IDS_PROFIL_IW};
-    return ProfilCaptionId(kFields, nFieldId);
+    static constexpr SCaption kCaptions[] = {
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG}, {fldCurve, IDS_PROFIL_CURVE_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
+        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_GEN::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .bEffectiveSection = false};
+    return kFields;
 }
 
 void CStlProfil_GEN::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    using C = CStlProfil_GEN;
     ExchangeInt(pDX, &C::m_nCurve, fldCurve, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fFlate, fldFlate, kValue, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fArea, fldArea, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fShearArea, fldShearArea, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWeight, fldWeight, kValue, 0, "%.2f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIy, fldIy, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIz, fldIz, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWy, fldWy, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWz, fldWz, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpy, fldWpy, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpz, fldWpz, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIt, fldIt, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIw, fldIw, kValue, 0, "%.3e", 0, 0, 0, 0, 0);
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},
+        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},       {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},       {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},     {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},       {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
 int CStlProfil_GEN::GetBucklingCurve(int nAxis, double dFy)
@@ -55,31 +63,19 @@ int CStlProfil_GEN::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     return 3;
 }
 
-double CStlProfil_GEN::GetRadiusOfGyration(int nAxis)
-{
-    const double A = F(fldArea);
-    const double I = nAxis == axisY ? F(fldIy) : F(fldIz);
-    return A > kZero && I > 0.0 ? std::sqrt(I / A) : 0.0;
-}
-
 double CStlProfil_GEN::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     const bool bY = nAxis == axisY;
     if (nClass == 1 || nClass == 2)
-        return bY ? F(fldWpy) : F(fldWpz);
+        return bY ? Field(fldWpy) : Field(fldWpz);
     if (nClass == 3)
-        return bY ? F(fldWy) : F(fldWz);
+        return bY ? Field(fldWy) : Field(fldWz);
     return 0.0;
-}
-
-double CStlProfil_GEN::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    return nAxis == axisY ? F(fldIy) : F(fldIz);
 }
 
 double CStlProfil_GEN::GetShearArea(int nAxis, int nClass)
 {
-    return nAxis == axisZ ? F(fldShearArea) : F(fldArea) - F(fldShearArea);
+    return nAxis == axisZ ? Field(fldShearArea) : Field(fldArea) - Field(fldShearArea);
 }
 
 double CStlProfil_GEN::FibreStress(double dMoment, int nAxis, int nCorner, int nClass)

@@ -17,10 +17,7 @@ public:
     };
     enum : int { kTableType = 718, kCornerCount = 2 };
 
-    // The description string id of a field (symbol + 2, unit + 3); 0 for
-    // a field without a caption.
-    static UINT GetCaptionId(int nFieldId);
-
+    std::span<const SCaption> GetCaptions() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return FALSE; }
     int GetCornerCount() override { return kCornerCount; }
@@ -28,23 +25,20 @@ public:
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return F(fldIt); }
-    double GetWarpingConstant() override { return F(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override { return F(fldArea); }
     double GetShearArea(int nAxis, int nClass) override;
     double GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
 
 protected:
+    // The values as typed, whatever the class.
+    const SShapeFields& GetShapeFields() override;
+
     int m_nCurve = 0;
     float m_fFlate = 0, m_fArea = 0, m_fShearArea = 0, m_fWeight = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0,
           m_fWpy = 0, m_fWpz = 0, m_fIt = 0, m_fIw = 0;
 
 private:
-    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
     // The moment's stress at the fibre of the corner.
     double FibreStress(double dMoment, int nAxis, int nCorner, int nClass);
 };

@@ -2,10 +2,10 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "steel/profiles/StlProfilCaptions.h"
 #include "steel/profiles/StlRectSum.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
@@ -19,16 +19,8 @@ IMPLEMENT_SERIAL(CStlProfil_HATT, CStlProfil, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr WORD kInput = 0x0b;
-constexpr WORD kComputed = 0x01;
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
-// The plates that must be thicker and wider than zero (the radius may be 0).
-bool IsDimension(int nFieldId)
-{
-    return (nFieldId >= CStlProfil_HATT::fldH && nFieldId <= CStlProfil_HATT::fldTfu)
-           || nFieldId == CStlProfil_HATT::fldTw;
-}
+using C = CStlProfil_HATT;
 
 double Ratio(double a, double b)
 {
@@ -70,56 +62,54 @@ double PlasticModulus(const std::array<SStrip, 3>& strips)
 
 } // namespace
 
-UINT CStlProfil_HATT::GetCaptionId(int nFieldId)
+std::span<const CStlProfil::SCaption> CStlProfil_HATT::GetCaptions()
 {
-    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_ALIV, IDS_PROFIL_G, IDS_PROFIL_H, IDS_PROFIL_BO, IDS_PROFIL_BU, IDS_PROFIL_TFO, IDS_PROFIL_TFU, IDS_PROFIL_RD, IDS_PROFIL_TW, IDS_PROFIL_CY, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WY2, IDS_PROFIL_WZ, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_IT, IDS_PROFIL_IW, IDS_PROFIL_CS};
-    return ProfilCaptionId(kFields, nFieldId);
+    static constexpr SCaption kCaptions[] = {
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldH, IDS_PROFIL_HEIGHT_LONG}, {fldBo, IDS_PROFIL_BO_LONG},
+        {fldTfo, IDS_PROFIL_TFO_LONG}, {fldBu, IDS_PROFIL_BU_LONG}, {fldTfu, IDS_PROFIL_TFU_LONG},
+        {fldTw, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
+        {fldCs, IDS_PROFIL_CS_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG},
+        {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG}, {fldWy2, IDS_PROFIL_WY2_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
+        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_HATT::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldTw, fldTfo, fldTfu},
+                                          .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}),
+                                          .nRadius = fldRadius};
+    return kFields;
 }
 
 void CStlProfil_HATT::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    using C = CStlProfil_HATT;
-    ExchangeFloat(pDX, &C::m_fFlate, fldFlate, kComputed, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fArea, fldArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fShearArea, fldShearArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWeight, fldWeight, kComputed, 0, "%.2f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fH, fldH, kInput, 0, "%.3f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fBo, fldBo, kInput, 0, "%.3f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fBu, fldBu, kInput, 0, "%.3f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fTfo, fldTfo, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fTfu, fldTfu, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fRadius, fldRadius, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fTw, fldTw, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fCy, fldCy, kComputed, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIy, fldIy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIz, fldIz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWy, fldWy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWy2, fldWy2, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWz, fldWz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpy, fldWpy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpz, fldWpz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIt, fldIt, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIw, fldIw, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fCs, fldCs, kComputed, 0, "%.4f", 0, 0, 0, 0, 0);
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"},   {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},
+        {&C::m_fH, fldH, kInputFlags, "%.3f"},           {&C::m_fBo, fldBo, kInputFlags, "%.3f"},
+        {&C::m_fBu, fldBu, kInputFlags, "%.3f"},         {&C::m_fTfo, fldTfo, kInputFlags, "%.4f"},
+        {&C::m_fTfu, fldTfu, kInputFlags, "%.4f"},       {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},
+        {&C::m_fTw, fldTw, kInputFlags, "%.4f"},         {&C::m_fCy, fldCy, kValueFlags, "%.4f"},
+        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},         {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},         {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
+        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},         {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},       {&C::m_fIt, fldIt, kValueFlags, "%.3e"},
+        {&C::m_fIw, fldIw, kValueFlags, "%.3e"},         {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
-BOOL CStlProfil_HATT::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+void CStlProfil_HATT::OnDimensionTyped(int nFieldId)
 {
-    if ((dwFlags & QVP_VALIDATEBEFORE) && pValue && (dwFlags & QVV_FLOAT)) {
-        const float v = *static_cast<const float*>(pValue);
-        if (IsDimension(nFieldId) && !(v > 0.0f && std::isfinite(v)))
-            return FALSE;
-        if (nFieldId == fldRadius && !(v >= 0.0f && std::isfinite(v)))
-            return FALSE;
-    }
-    // The radius only rounds the outline; it changes no section value.
-    constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kEdited) == kEdited && IsDimension(nFieldId) && IsComputedTable())
+    if (nFieldId != fldRadius)
         ComputeDerivedValues();
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
 void CStlProfil_HATT::ComputeDerivedValues()
@@ -127,22 +117,19 @@ void CStlProfil_HATT::ComputeDerivedValues()
     const BOOL bComputed = IsComputedTable();
     if (bComputed)
         ComputeSectionValues();
-    if (F(fldShearArea) < kZero || bComputed)
-        PutFieldFloat(float(WebHeight() * 2.0 * F(fldTw)), kDerivedPut, nullptr, fldShearArea);
-    if (F(fldFlate) < kZero || bComputed)
-        PutFieldFloat(float(2.0 * (MaxWidth() + F(fldH)) - 2.0 * F(fldRadius) * (4.0 - kPi)), kDerivedPut, nullptr,
-                      fldFlate);
+    FillDerived(WebHeight() * 2.0 * Field(fldTw), fldShearArea, bComputed);
+    FillDerived(2.0 * (MaxWidth() + Field(fldH)) - 2.0 * Field(fldRadius) * (4.0 - kPi), fldFlate, bComputed);
 }
 
-void CStlProfil_HATT::ComputeSectionValues()
+std::vector<CStlProfil::SSectionValue> CStlProfil_HATT::ComputedSectionValues()
 {
-    const double h = F(fldH), bo = F(fldBo), bu = F(fldBu), tfo = F(fldTfo), tfu = F(fldTfu), tw = F(fldTw);
+    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double bmin = std::min(bo, bu), bmax = std::max(bo, bu);
     const double hw = h - tfo - tfu, hm = h - (tfo + tfu) / 2.0;
     const double Aw = 2.0 * tw * hw;
     const double A = Aw + tfu * bu + tfo * bo;
     if (!(A >= kZero))
-        return;
+        return {};
 
     const double cy = ((h - tfu / 2.0) * tfu * bu + ((tfo + h - tfu) / 2.0) * Aw + tfo * bo * tfo / 2.0) / A;
     const double Iy = hw * hw * hw * tw / 6.0 + tfu * tfu * tfu * bu / 12.0 + tfo * tfo * tfo * bo / 12.0
@@ -162,31 +149,30 @@ void CStlProfil_HATT::ComputeSectionValues()
     const double Wpy = PlasticModulus({{{0.0, tfo, bo}, {tfo, h - tfu, 2.0 * tw}, {h - tfu, h, bu}}});
     const double Wpz = 0.25 * (bo * bo * tfo + bu * bu * tfu) + Aw * (bmin - tw) / 2.0;
 
-    const CString strName = GetFieldString(fldName);
-    auto store = [&](double dValue, int nFieldId, double dTolerance = 1.0) {
-        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, dTolerance);
-    };
-    store(A, fldArea);
-    store(1000.0 * A * 7.85, fldWeight);
-    store(cy, fldCy);
-    store(Iy, fldIy);
-    store(Iz, fldIz);
-    store(Ratio(Iy, h - cy), fldWy);
-    store(Ratio(Iy, cy), fldWy2);
-    store(Ratio(2.0 * Iz, bmax), fldWz);
     // The shear centre is stored, never compared.
-    store(cs, fldCs, 0.0);
-    store(It, fldIt);
-    store(Iw, fldIw);
-    store(Wpy, fldWpy);
-    store(Wpz, fldWpz);
+    return {
+        {fldArea, A},
+        {fldWeight, 1000.0 * A * 7.85},
+        {fldCy, cy},
+        {fldIy, Iy},
+        {fldIz, Iz},
+        {fldWy, Ratio(Iy, h - cy)},
+        {fldWy2, Ratio(Iy, cy)},
+        {fldWz, Ratio(2.0 * Iz, bmax)},
+        {fldCs, cs, 0.0},
+        {fldIt, It},
+        {fldIw, Iw},
+        {fldWpy, Wpy},
+        {fldWpz, Wpz},
+    };
 }
 
 int CStlProfil_HATT::GetBucklingCurve(int nAxis, double dFy)
 {
     if (IsRolled())
         return curveNone;
-    const double dRatio = std::max({F(fldBo) / F(fldTfo), F(fldH) / F(fldTw), F(fldBu) / F(fldTfu)});
+    const double dRatio =
+        std::max({Field(fldBo) / Field(fldTfo), Field(fldH) / Field(fldTw), Field(fldBu) / Field(fldTfu)});
     return StlSectionMath::IsBelow(dRatio, 30.0) ? curveC : curveB;
 }
 
@@ -194,7 +180,7 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
 {
     CStalKapTverrResult* pResult = PointResultOf(pForce);
     CQvRecordList* pCorners = CStlSectionRules::CornersOf(pResult);
-    const double h = F(fldH), bo = F(fldBo), bu = F(fldBu), tfo = F(fldTfo), tfu = F(fldTfu), tw = F(fldTw);
+    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double bmin = MinWidth(), bmax = MaxWidth(), hw = WebHeight();
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
     const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;
@@ -257,7 +243,7 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
             eff.Add(y, h - tfo / 2.0, tw, tfo, true);
             eff.Add(y, tfu / 2.0, tw, tfu, true);
         }
-        CStlSectionRules::WriteEffectiveSection(pResult, eff, bmax / 2.0, h - F(fldCy));
+        CStlSectionRules::WriteEffectiveSection(pResult, eff, bmax / 2.0, h - Field(fldCy));
     } else if (pResult) {
         FillSectionFields(pResult);
     }
@@ -283,8 +269,8 @@ BOOL CStlProfil_HATT::GetInternalPart(CQvRecordList* pCorners, int nPart, double
     rStressA = CornerNormalStress(pCorners, kEnds[nPart][0]);
     rStressB = CornerNormalStress(pCorners, kEnds[nPart][1]);
     const bool bWeb = nPart % 2 == 0;
-    rLength = bWeb ? F(fldH) : MinWidth();
-    rEndOffset = bWeb ? (F(fldTfo) + F(fldTfu)) / 2.0 : F(fldTw);
+    rLength = bWeb ? Field(fldH) : MinWidth();
+    rEndOffset = bWeb ? (Field(fldTfo) + Field(fldTfu)) / 2.0 : Field(fldTw);
     return TRUE;
 }
 
@@ -295,15 +281,8 @@ BOOL CStlProfil_HATT::GetOutstandPart(CQvRecordList* pCorners, int nPart, double
     const int i = std::clamp(nPart, 0, 3) == nPart ? nPart : 3;
     rRootStress = CornerNormalStress(pCorners, kEnds[i][0]);
     rTipStress = CornerNormalStress(pCorners, kEnds[i][1]);
-    rLength = ((i < 2 ? F(fldBo) : F(fldBu)) - MinWidth()) / 2.0;
+    rLength = ((i < 2 ? Field(fldBo) : Field(fldBu)) - MinWidth()) / 2.0;
     return TRUE;
-}
-
-double CStlProfil_HATT::GetRadiusOfGyration(int nAxis)
-{
-    const double A = F(fldArea);
-    const double I = nAxis == axisY ? F(fldIy) : F(fldIz);
-    return A > kZero && I > 0.0 ? std::sqrt(I / A) : 0.0;
 }
 
 double CStlProfil_HATT::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
@@ -312,16 +291,16 @@ double CStlProfil_HATT::GetSectionModulus(int nAxis, int nClass, CStalKapTverrRe
     switch (nClass) {
     case 1:
     case 2:
-        return bY ? F(fldWpy) : F(fldWpz);
+        return bY ? Field(fldWpy) : Field(fldWpz);
     case 3:
-        return bY ? std::min(F(fldWy), F(fldWy2)) : F(fldWz);
+        return bY ? std::min(Field(fldWy), Field(fldWy2)) : Field(fldWz);
     case 4: {
         if (!pResult)
             return 0.0;
         const double I = GetSecondMoment(nAxis, 4, pResult);
         if (bY) {
-            const double c = F(fldCy) - pResult->GetFieldFloat(CStalKapTverrResult::fldShiftZ);
-            return Ratio(I, std::max(c, F(fldH) - c));
+            const double c = Field(fldCy) - pResult->GetFieldFloat(CStalKapTverrResult::fldShiftZ);
+            return Ratio(I, std::max(c, Field(fldH) - c));
         }
         return Ratio(I, std::fabs(pResult->GetFieldFloat(CStalKapTverrResult::fldShiftY)) + MaxWidth() / 2.0);
     }
@@ -330,33 +309,18 @@ double CStlProfil_HATT::GetSectionModulus(int nAxis, int nClass, CStalKapTverrRe
     }
 }
 
-double CStlProfil_HATT::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    if (nClass == 4 && pResult)
-        return pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz);
-    return bY ? F(fldIy) : F(fldIz);
-}
-
-double CStlProfil_HATT::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4 && pResult)
-        return pResult->GetFieldFloat(CStalKapTverrResult::fldArea);
-    return F(fldArea);
-}
-
 double CStlProfil_HATT::GetShearArea(int nAxis, int nClass)
 {
     if (IsRolled())
         return 0.0;
-    const double dFlanges = F(fldBu) * F(fldTfu) + F(fldBo) * F(fldTfo);
-    const double dWebs = 2.0 * F(fldH) * F(fldTw);
-    return Ratio(F(fldArea) * (nAxis == axisY ? dFlanges : dWebs), dWebs + dFlanges);
+    const double dFlanges = Field(fldBu) * Field(fldTfu) + Field(fldBo) * Field(fldTfo);
+    const double dWebs = 2.0 * Field(fldH) * Field(fldTw);
+    return Ratio(Field(fldArea) * (nAxis == axisY ? dFlanges : dWebs), dWebs + dFlanges);
 }
 
 BOOL CStlProfil_HATT::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
 {
-    const double tw = F(fldTw), hw = WebHeight();
+    const double tw = Field(fldTw), hw = WebHeight();
     rWebArea = tw * hw;
     rSlenderness = tw > kZero ? hw / tw : double(kNotComputed);
     return TRUE;
@@ -364,7 +328,7 @@ BOOL CStlProfil_HATT::GetWebAreaAndSlenderness(double& rWebArea, double& rSlende
 
 double CStlProfil_HATT::GetShearCentreDistance(int nAxis, BOOL bOffset)
 {
-    const double dReference = nAxis == axisY ? F(fldCs) : GetFibreDistance(nAxis);
+    const double dReference = nAxis == axisY ? Field(fldCs) : GetFibreDistance(nAxis);
     return bOffset ? GetFibreDistance(nAxis) - dReference : dReference;
 }
 
@@ -372,8 +336,8 @@ double CStlProfil_HATT::GetMonosymmetryTerm(int nAxis)
 {
     if (nAxis != axisY)
         return 0.0;
-    const double bo = F(fldBo), bu = F(fldBu), tfo = F(fldTfo), tfu = F(fldTfu), tw = F(fldTw);
-    const double d = F(fldCy) - tfo / 2.0;
+    const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
+    const double d = Field(fldCy) - tfo / 2.0;
     const double hm = FlangeDistance();
     const double zs = GetShearCentreDistance(axisY, TRUE);
     const double dIntegral = zs * GetSecondMoment(axisY, 3, nullptr) + bo * tfo * d * d * d
@@ -383,7 +347,7 @@ double CStlProfil_HATT::GetMonosymmetryTerm(int nAxis)
 
 double CStlProfil_HATT::GetCornerY(int nCorner)
 {
-    const double bo = F(fldBo) / 2.0, bu = F(fldBu) / 2.0, bw = MinWidth() / 2.0;
+    const double bo = Field(fldBo) / 2.0, bu = Field(fldBu) / 2.0, bw = MinWidth() / 2.0;
     const std::array<double, kCornerCount> y = {bo, bw, 0.0, -bw, -bo, bw, -bw, bu, bw, 0.0, -bw, -bu};
     return nCorner >= 0 && nCorner < kCornerCount ? y[nCorner] : 0.0;
 }
@@ -392,10 +356,10 @@ double CStlProfil_HATT::GetCornerZ(int nCorner)
 {
     if (nCorner < 0 || nCorner >= kCornerCount)
         return 0.0;
-    const double cy = F(fldCy);
+    const double cy = Field(fldCy);
     if (nCorner <= 4)
         return cy;
-    return nCorner <= 6 ? 0.0 : cy - F(fldH);
+    return nCorner <= 6 ? 0.0 : cy - Field(fldH);
 }
 
 double CStlProfil_HATT::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -422,13 +386,13 @@ double CStlProfil_HATT::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* 
 
 double CStlProfil_HATT::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    const double bo = F(fldBo), bu = F(fldBu), tfo = F(fldTfo), tfu = F(fldTfu), tw = F(fldTw);
+    const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double T = ForceValue(pForce, frcT);
     // The tips of an overhanging flange are open plates.
     if ((nCorner == 0 || nCorner == 4) && bo > bu)
-        return std::fabs(CStlSectionRules::Stress(T, Ratio(F(fldIt), tfo)));
+        return std::fabs(CStlSectionRules::Stress(T, Ratio(Field(fldIt), tfo)));
     if ((nCorner == 7 || nCorner == 11) && bu > bo)
-        return std::fabs(CStlSectionRules::Stress(T, Ratio(F(fldIt), tfu)));
+        return std::fabs(CStlSectionRules::Stress(T, Ratio(Field(fldIt), tfu)));
     // Elsewhere the shear flow of the closed cell over the wall at the corner.
     double t = 0.0;
     switch (nCorner) {
@@ -464,19 +428,7 @@ double CStlProfil_HATT::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult*
 
 double CStlProfil_HATT::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    const double It = F(fldIt), Iw = F(fldIw);
-    if (It < kZero || Iw < kZero || !(dLength > kZero))
-        return 0.0;
-    const double zs = GetShearCentreDistance(axisY, TRUE);
-    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
-    const double i0 = iy * iy + iz * iz + zs * zs;
-    if (!(i0 > kZero))
-        return 0.0;
-    const double k = (kPi / dLength) * (kPi / dLength);
-    const double NT = (k * Iw * dE + It * dG) / i0;
-    const double N3 = k * GetSecondMoment(axisZ, 3, nullptr) * dE;
-    double x1 = 0.0, x2 = 0.0;
-    return SolveQuadratic(1.0 - zs * zs / i0, -(NT + N3), NT * N3, x1, x2) ? x1 : 0.0;
+    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
 double CStlProfil_HATT::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
@@ -492,8 +444,8 @@ int CStlProfil_HATT::GetCompressedFlange(CQvRecordList* pCorners)
 double CStlProfil_HATT::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                   double& rMny)
 {
-    const double A = F(fldArea);
-    const double bo = F(fldBo), bu = F(fldBu), tfo = F(fldTfo), tfu = F(fldTfu), tw = F(fldTw);
+    const double A = Field(fldArea);
+    const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double ao = bo * tfo, au = bu * tfu;
     const double aw = std::clamp(Ratio(A - 1.5 * std::max(ao, au) - 0.5 * std::min(ao, au), A), 0.0, 0.5);
     const double dAf = std::min(tfo * (bo - 2.0 * tw), tfu * (bu - 2.0 * tw));
@@ -504,15 +456,15 @@ double CStlProfil_HATT::ReducedMomentUtilisationY(CQvRecord* pForce, double n, d
 double CStlProfil_HATT::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                                   double& rMnz)
 {
-    const double tw = F(fldTw), bmin = MinWidth();
-    const double af = std::min(Ratio((F(fldTfo) + F(fldTfu)) * (bmin - 2.0 * tw), F(fldArea)), 0.5);
+    const double tw = Field(fldTw), bmin = MinWidth();
+    const double af = std::min(Ratio((Field(fldTfo) + Field(fldTfu)) * (bmin - 2.0 * tw), Field(fldArea)), 0.5);
     return CStlSectionRules::ReducedMoment(n, mz, vy, vz, af, GetSectionModulus(axisZ, 1, nullptr), tw * WebHeight(),
                                            bmin - tw, ForceValue(pForce, frcMz), rMnz);
 }
 
 double CStlProfil_HATT::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
 {
-    const double A = F(fldArea);
+    const double A = Field(fldArea);
     return ReducedAxialWithShear(n, vy, vz, Ratio(A - GetShearArea(axisY, 3), A), rFlag);
 }
 

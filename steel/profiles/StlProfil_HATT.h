@@ -26,17 +26,13 @@ public:
     };
     enum : int { kTableType = 717, kCornerCount = 12 };
 
-    // The description string id of a field (symbol + 2, unit + 3); 0 for
-    // a field without a caption.
-    static UINT GetCaptionId(int nFieldId);
-
+    std::span<const SCaption> GetCaptions() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }
     int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
@@ -44,18 +40,12 @@ public:
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    BOOL HasPlasticModuli(CQvRecord* pForce) override { return F(fldWpy) > kZero && F(fldWpz) > kZero; }
-    double GetMaxThickness() override { return std::max({F(fldTw), F(fldTfo), F(fldTfu)}); }
-    double GetRadiusOfGyration(int nAxis) override;
+    BOOL HasPlasticModuli(CQvRecord* pForce) override { return Field(fldWpy) > kZero && Field(fldWpz) > kZero; }
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return F(fldIt); }
-    double GetWarpingConstant() override { return F(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
-    double GetFibreDistance(int nAxis) override { return nAxis == axisY ? F(fldCy) : MaxWidth() / 2.0; }
+    double GetFibreDistance(int nAxis) override { return nAxis == axisY ? Field(fldCy) : MaxWidth() / 2.0; }
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
     BOOL UsesCornerPoints() override { return TRUE; }
@@ -75,15 +65,18 @@ public:
     BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode) override;
 
 protected:
+    const SShapeFields& GetShapeFields() override;
+    // The radius only rounds the outline: typed alone it recomputes nothing.
+    void OnDimensionTyped(int nFieldId) override;
+
     float m_fFlate = 0, m_fArea = 0, m_fShearArea = 0, m_fWeight = 0, m_fH = 0, m_fBo = 0, m_fBu = 0, m_fTfo = 0,
           m_fTfu = 0, m_fRadius = 0, m_fTw = 0, m_fCy = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWy2 = 0, m_fWz = 0,
           m_fWpy = 0, m_fWpz = 0, m_fIt = 0, m_fIw = 0, m_fCs = 0;
 
 private:
-    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
-    double MaxWidth() { return std::max(F(fldBo), F(fldBu)); }
-    double MinWidth() { return std::min(F(fldBo), F(fldBu)); }
+    double MaxWidth() { return std::max(Field(fldBo), Field(fldBu)); }
+    double MinWidth() { return std::min(Field(fldBo), Field(fldBu)); }
     // Clear web height and the distance between the flange mid-planes.
-    double WebHeight() { return F(fldH) - F(fldTfo) - F(fldTfu); }
-    double FlangeDistance() { return F(fldH) - (F(fldTfo) + F(fldTfu)) / 2.0; }
+    double WebHeight() { return Field(fldH) - Field(fldTfo) - Field(fldTfu); }
+    double FlangeDistance() { return Field(fldH) - (Field(fldTfo) + Field(fldTfu)) / 2.0; }
 };

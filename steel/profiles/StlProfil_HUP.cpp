@@ -3,10 +3,10 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/ValueScope.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "steel/profiles/StlProfilCaptions.h"
 #include "steel/profiles/StlRectSum.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
@@ -21,72 +21,62 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double k4 = 4.0 - kPi; // a square less its inscribed quarter circles
-constexpr WORD kInput = 0x0b;
-constexpr WORD kComputed = 0x01;
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
-bool IsDimension(int nFieldId)
-{
-    return nFieldId >= CStlProfil_HUP::fldH && nFieldId <= CStlProfil_HUP::fldT;
-}
+using C = CStlProfil_HUP;
 
 } // namespace
 
-UINT CStlProfil_HUP::GetCaptionId(int nFieldId)
+std::span<const CStlProfil::SCaption> CStlProfil_HUP::GetCaptions()
 {
-    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_G, IDS_PROFIL_H, IDS_PROFIL_B, IDS_PROFIL_T, IDS_PROFIL_IY, IDS_PROFIL_IZ, IDS_PROFIL_WY, IDS_PROFIL_WZ, IDS_PROFIL_IT, IDS_PROFIL_WPY, IDS_PROFIL_WPZ, IDS_PROFIL_RD, IDS_PROFIL_ALIV, IDS_PROFIL_IW};
-    return ProfilCaptionId(kFields, nFieldId);
+    static constexpr SCaption kCaptions[] = {
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldH, IDS_PROFIL_HEIGHT_LONG}, {fldB, IDS_PROFIL_WIDTH_LONG},
+        {fldT, IDS_PROFIL_THICKNESS_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG},
+        {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
+        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_HUP::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldT, kNoField, kNoField},
+                                          .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius};
+    return kFields;
 }
 
 void CStlProfil_HUP::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    using C = CStlProfil_HUP;
-    ExchangeFloat(pDX, &C::m_fFlate, fldFlate, kComputed, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fArea, fldArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWeight, fldWeight, kComputed, 0, "%.2f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fH, fldH, kInput, 0, "%.3f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fB, fldB, kInput, 0, "%.3f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fT, fldT, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIy, fldIy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIz, fldIz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWy, fldWy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWz, fldWz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIt, fldIt, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpy, fldWpy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpz, fldWpz, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fRadius, fldRadius, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fShearArea, fldShearArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIw, fldIw, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"},     {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},   {&C::m_fH, fldH, kInputFlags, "%.3f"},
+        {&C::m_fB, fldB, kInputFlags, "%.3f"},             {&C::m_fT, fldT, kInputFlags, "%.4f"},
+        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},           {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},           {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},         {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
-BOOL CStlProfil_HUP::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+void CStlProfil_HUP::OnDimensionTyped(int nFieldId)
 {
-    // Outer dimensions and the wall must be positive; the radius may be 0.
-    if ((dwFlags & QVP_VALIDATEBEFORE) && pValue && (dwFlags & QVV_FLOAT)) {
-        const float v = *static_cast<const float*>(pValue);
-        if (IsDimension(nFieldId) && !(v > 0.0f && std::isfinite(v)))
-            return FALSE;
-        if (nFieldId == fldRadius && !(v >= 0.0f && std::isfinite(v)))
-            return FALSE;
+    if (nFieldId != fldRadius) {
+        ComputeDerivedValues();
+        return;
     }
-    constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kEdited) == kEdited && IsComputedTable()) {
-        if (nFieldId == fldRadius) {
-            const CFlagScope editing(m_bEditingRadius);
-            ComputeDerivedValues();
-        } else if (IsDimension(nFieldId)) {
-            ComputeDerivedValues();
-        }
-    }
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    const CFlagScope editing(m_bEditingRadius);
+    ComputeDerivedValues();
 }
 
 double CStlProfil_HUP::DefaultRadius()
 {
-    const double t = F(fldT);
+    const double t = Field(fldT);
     if (IsHotFinished())
         return 1.5 * t;
     if (StlSectionMath::IsAbove(t, 0.01))
@@ -97,31 +87,27 @@ double CStlProfil_HUP::DefaultRadius()
 void CStlProfil_HUP::ComputeDerivedValues()
 {
     const BOOL bComputed = IsComputedTable();
-    if (F(fldRadius) < kZero && IsRolled() && !m_bEditingRadius)
-        PutFieldFloat(float(DefaultRadius()), kDerivedPut, nullptr, fldRadius);
-    const double h = F(fldH), b = F(fldB), t = F(fldT), r = F(fldRadius);
-    if (F(fldIw) < kZero || bComputed) {
-        // Sum b + h = 0 leaves the stored value.
-        if (b + h > kZero)
-            PutFieldFloat(float(t * b * b * h * h * (h - b) * (h - b) / (b + h) * 0.041666668f), kDerivedPut, nullptr,
-                          fldIw);
-    }
+    if (Field(fldRadius) < kZero && IsRolled() && !m_bEditingRadius)
+        PutDerived(DefaultRadius(), fldRadius);
+    const double h = Field(fldH), b = Field(fldB), t = Field(fldT), r = Field(fldRadius);
+    // Sum b + h = 0 leaves the stored values.
+    if (b + h > kZero)
+        FillDerived(t * b * b * h * h * (h - b) * (h - b) / (b + h) * 0.041666668f, fldIw, bComputed);
     if (bComputed)
         ComputeSectionValues();
-    if ((F(fldShearArea) < kZero || bComputed) && b + h > kZero)
-        PutFieldFloat(float(F(fldArea) * h / (b + h)), kDerivedPut, nullptr, fldShearArea);
-    if (F(fldFlate) < kZero || bComputed)
-        PutFieldFloat(float(2.0 * (b + h) - 2.0 * r * k4), kDerivedPut, nullptr, fldFlate);
+    if (b + h > kZero)
+        FillDerived(Field(fldArea) * h / (b + h), fldShearArea, bComputed);
+    FillDerived(2.0 * (b + h) - 2.0 * r * k4, fldFlate, bComputed);
 }
 
-void CStlProfil_HUP::ComputeSectionValues()
+std::vector<CStlProfil::SSectionValue> CStlProfil_HUP::ComputedSectionValues()
 {
-    const double h = F(fldH), b = F(fldB), t = F(fldT), r = F(fldRadius);
+    const double h = Field(fldH), b = Field(fldB), t = Field(fldT), r = Field(fldRadius);
     const double ri = std::max(IsHotFinished() ? r - t / 2.0 : r - t, kZero);
     const double rm = (ri + r) / 2.0;
     const double A = 2.0 * t * (b + h - 2.0 * t) - (r * r - ri * ri) * k4;
     if (!(A >= kZero))
-        return;
+        return {};
 
     // The corner spandrels (square less quarter circle) of the outer and the
     // inner outline: own second-moment factor and centroid distance from
@@ -144,28 +130,25 @@ void CStlProfil_HUP::ComputeSectionValues()
     const double Am = (h - t) * (b - t) - rm * rm * k4;
     const double p = 2.0 * ((b + h - 2.0 * t) - k4 * rm);
 
-    constexpr double kTolerance = 1.0;
-    const CString strName = GetFieldString(fldName);
-    auto store = [&](double dValue, int nFieldId) {
-        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, kTolerance);
+    return {
+        {fldArea, A},
+        {fldWeight, 1000.0 * A * 7.85},
+        {fldIy, Iy},
+        {fldIz, Iz},
+        {fldWy, 2.0 * Iy / h},
+        {fldWz, 2.0 * Iz / b},
+        {fldIt, 4.0 * Am * Am * t / p + t * t * t * p / 3.0},
+        {fldWpy, plastic(h, b)},
+        {fldWpz, plastic(b, h)},
     };
-    store(A, fldArea);
-    store(1000.0 * A * 7.85, fldWeight);
-    store(Iy, fldIy);
-    store(Iz, fldIz);
-    store(2.0 * Iy / h, fldWy);
-    store(2.0 * Iz / b, fldWz);
-    store(4.0 * Am * Am * t / p + t * t * t * p / 3.0, fldIt);
-    store(plastic(h, b), fldWpy);
-    store(plastic(b, h), fldWpz);
 }
 
 int CStlProfil_HUP::GetBucklingCurve(int nAxis, double dFy)
 {
     if (IsRolled())
         return IsHotFinished() ? curveA : curveB;
-    const double t = F(fldT);
-    const double dRatio = std::max(F(fldB), F(fldH)) / t;
+    const double t = Field(fldT);
+    const double dRatio = std::max(Field(fldB), Field(fldH)) / t;
     return StlSectionMath::IsBelow(dRatio, 30.0) ? curveC : curveB;
 }
 
@@ -173,7 +156,7 @@ int CStlProfil_HUP::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
 {
     CStalKapTverrResult* pResult = PointResultOf(pForce);
     CQvRecordList* pCorners = CStlSectionRules::CornersOf(pResult);
-    const double h = F(fldH), b = F(fldB), t = F(fldT);
+    const double h = Field(fldH), b = Field(fldB), t = Field(fldT);
     const double d = IsRolled() ? 3.0 * t : 2.0 * t;
     const double cw = h - d; // the vertical walls 0 and 2
     const double cf = b - d; // the horizontal walls 1 and 3
@@ -232,19 +215,12 @@ BOOL CStlProfil_HUP::GetInternalPart(CQvRecordList* pCorners, int nPart, double&
     static constexpr int kEnds[4][2] = {{3, 1}, {1, 7}, {7, 5}, {5, 3}};
     if (nPart < 0 || nPart > 3)
         return FALSE;
-    const double t = F(fldT);
+    const double t = Field(fldT);
     rStressA = CornerNormalStress(pCorners, kEnds[nPart][0]);
     rStressB = CornerNormalStress(pCorners, kEnds[nPart][1]);
-    rLength = nPart % 2 == 0 ? F(fldH) : F(fldB);
+    rLength = nPart % 2 == 0 ? Field(fldH) : Field(fldB);
     rEndOffset = IsRolled() ? 1.5 * t : t;
     return TRUE;
-}
-
-double CStlProfil_HUP::GetRadiusOfGyration(int nAxis)
-{
-    const double A = F(fldArea);
-    const double I = nAxis == axisY ? F(fldIy) : F(fldIz);
-    return A > kZero && I > 0.0 ? std::sqrt(I / A) : 0.0;
 }
 
 double CStlProfil_HUP::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
@@ -253,16 +229,16 @@ double CStlProfil_HUP::GetSectionModulus(int nAxis, int nClass, CStalKapTverrRes
     switch (nClass) {
     case 1:
     case 2:
-        return bY ? F(fldWpy) : F(fldWpz);
+        return bY ? Field(fldWpy) : Field(fldWpz);
     case 3:
-        return bY ? F(fldWy) : F(fldWz);
+        return bY ? Field(fldWy) : Field(fldWz);
     case 4: {
         if (!pResult)
             return 0.0;
         const double I = GetSecondMoment(nAxis, 4, pResult);
         const double e = std::fabs(pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldShiftZ
                                                               : CStalKapTverrResult::fldShiftY));
-        const double v = (bY ? F(fldH) : F(fldB)) / 2.0 + e;
+        const double v = (bY ? Field(fldH) : Field(fldB)) / 2.0 + e;
         return v > kZero ? I / v : 0.0;
     }
     default:
@@ -270,33 +246,18 @@ double CStlProfil_HUP::GetSectionModulus(int nAxis, int nClass, CStalKapTverrRes
     }
 }
 
-double CStlProfil_HUP::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    if (nClass == 4 && pResult)
-        return pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz);
-    return bY ? F(fldIy) : F(fldIz);
-}
-
-double CStlProfil_HUP::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4 && pResult)
-        return pResult->GetFieldFloat(CStalKapTverrResult::fldArea);
-    return F(fldArea);
-}
-
 double CStlProfil_HUP::GetShearArea(int nAxis, int nClass)
 {
-    const double h = F(fldH), b = F(fldB);
+    const double h = Field(fldH), b = Field(fldB);
     if (!(b + h > kZero))
         return 0.0;
-    return F(fldArea) * (nAxis == axisY ? b : h) / (b + h);
+    return Field(fldArea) * (nAxis == axisY ? b : h) / (b + h);
 }
 
 BOOL CStlProfil_HUP::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
 {
-    const double t = F(fldT);
-    const double hw = F(fldH) - 2.0 * t;
+    const double t = Field(fldT);
+    const double hw = Field(fldH) - 2.0 * t;
     rWebArea = t * hw;
     rSlenderness = t > kZero ? hw / t : double(kNotComputed);
     return TRUE;
@@ -305,13 +266,13 @@ BOOL CStlProfil_HUP::GetWebAreaAndSlenderness(double& rWebArea, double& rSlender
 double CStlProfil_HUP::GetCornerY(int nCorner)
 {
     static constexpr int kSide[kCornerCount] = {0, -1, -1, -1, 0, 1, 1, 1};
-    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * F(fldB) / 2.0 : 0.0;
+    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * Field(fldB) / 2.0 : 0.0;
 }
 
 double CStlProfil_HUP::GetCornerZ(int nCorner)
 {
     static constexpr int kSide[kCornerCount] = {1, 1, 0, -1, -1, -1, 0, 1};
-    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * F(fldH) / 2.0 : 0.0;
+    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * Field(fldH) / 2.0 : 0.0;
 }
 
 double CStlProfil_HUP::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -332,14 +293,14 @@ double CStlProfil_HUP::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* p
 double CStlProfil_HUP::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     // Bredt: the shear flow of the closed cell over the wall.
-    const double t = F(fldT);
-    const double dCell = 2.0 * t * (F(fldH) - t) * (F(fldB) - t);
+    const double t = Field(fldT);
+    const double dCell = 2.0 * t * (Field(fldH) - t) * (Field(fldB) - t);
     return std::fabs(CStlSectionRules::Stress(ForceValue(pForce, frcT), dCell));
 }
 
 double CStlProfil_HUP::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    if (!(F(fldIw) > 0.0))
+    if (!(Field(fldIw) > 0.0))
         return kNotComputed;
     return CStlProfil::GetTorsionalCriticalTerm(dE, dG, dLength);
 }
@@ -358,8 +319,8 @@ double CStlProfil_HUP::ReducedMoment(double n, double m, double vAlong, double v
                                      double& rMr)
 {
     const bool bY = nAxis == axisY;
-    const double dFlanges = (F(fldArea) - GetShearArea(bY ? axisZ : axisY, 1)) / 2.0;
-    const double dLever = (bY ? F(fldH) : F(fldB)) - F(fldT);
+    const double dFlanges = (Field(fldArea) - GetShearArea(bY ? axisZ : axisY, 1)) / 2.0;
+    const double dLever = (bY ? Field(fldH) : Field(fldB)) - Field(fldT);
     return CStlSectionRules::ReducedMoment(n, m, vAlong, vAcross, std::min(a, 0.5),
                                            GetSectionModulus(nAxis, 1, nullptr), dFlanges, dLever, dM, rMr);
 }
@@ -367,23 +328,23 @@ double CStlProfil_HUP::ReducedMoment(double n, double m, double vAlong, double v
 double CStlProfil_HUP::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                  double& rMny)
 {
-    const double A = F(fldArea);
-    const double aw = A > kZero ? 1.0 - 2.0 * F(fldB) * F(fldT) / A : 0.0;
+    const double A = Field(fldArea);
+    const double aw = A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
     return ReducedMoment(n, my, vz, vy, aw, axisY, ForceValue(pForce, frcMy), rMny);
 }
 
 double CStlProfil_HUP::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                                  double& rMnz)
 {
-    const double A = F(fldArea);
-    const double af = A > kZero ? 1.0 - 2.0 * F(fldH) * F(fldT) / A : 0.0;
+    const double A = Field(fldArea);
+    const double af = A > kZero ? 1.0 - 2.0 * Field(fldH) * Field(fldT) / A : 0.0;
     return ReducedMoment(n, mz, vy, vz, af, axisZ, ForceValue(pForce, frcMz), rMnz);
 }
 
 double CStlProfil_HUP::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
 {
-    const double A = F(fldArea);
-    const double w = A > kZero ? 1.0 - 2.0 * F(fldB) * F(fldT) / A : 0.0;
+    const double A = Field(fldArea);
+    const double w = A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
     return ReducedAxialWithShear(n, vy, vz, w, rFlag);
 }
 

@@ -28,32 +28,22 @@ public:
     // The corner radius a rolled table gives a tube without one.
     double DefaultRadius();
 
-    // The description string id of a field (symbol + 2, unit + 3); 0 for
-    // a field without a caption.
-    static UINT GetCaptionId(int nFieldId);
-
+    std::span<const SCaption> GetCaptions() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }
     int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
-    double GetMaxThickness() override { return F(fldT); }
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return F(fldIt); }
-    double GetWarpingConstant() override { return F(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
-    double GetFibreDistance(int nAxis) override { return (nAxis == axisY ? F(fldH) : F(fldB)) / 2.0; }
+    double GetFibreDistance(int nAxis) override { return (nAxis == axisY ? Field(fldH) : Field(fldB)) / 2.0; }
     BOOL UsesCornerPoints() override { return TRUE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
@@ -71,11 +61,14 @@ public:
     BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode) override;
 
 protected:
+    const SShapeFields& GetShapeFields() override;
+    // A typed radius of 0 stays for this change.
+    void OnDimensionTyped(int nFieldId) override;
+
     float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fH = 0, m_fB = 0, m_fT = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0,
           m_fWz = 0, m_fIt = 0, m_fWpy = 0, m_fWpz = 0, m_fRadius = 0, m_fShearArea = 0, m_fIw = 0;
 
 private:
-    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
     // The moment utilisation about the axis reduced for N and shear.
     double ReducedMoment(double n, double m, double vAlong, double vAcross, double a, int nAxis, double dM,
                          double& rMr);

@@ -3,6 +3,7 @@
 #include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -22,14 +23,8 @@ namespace {
 using StlSectionMath::IsAbove;
 
 constexpr double kPi = std::numbers::pi;
-// Flags of the dimensions the user types, and of the values the profile
-// derives or the table states.
-constexpr WORD kDimensionFlags = 0x0b;
-constexpr WORD kValueFlags = QVF_DEFAULT;
-// How far, in per cent, a computed section value may stray from a table's.
-constexpr double kTableTolerance = 1.0;
-// Values a profile derives itself go through both validation phases.
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+using C = CStlProfil_I;
 
 // The picture of a sketch (0.1 mm), its margins and its layout flags.
 constexpr int kPictureSize = 700;
@@ -59,82 +54,45 @@ struct SRect {
 
 } // namespace
 
-const CStlProfil_I::SCaption* CStlProfil_I::Captions(int& rCount)
+std::span<const CStlProfil::SCaption> CStlProfil_I::GetCaptions()
 {
     static constexpr SCaption kCaptions[] = {
-        {fldName, 21100, 21102, 0},
-        {fldHeight, 21120, 21122, 21123},
-        {fldWidth, 21124, 21126, 21127},
-        {fldFlange, 21128, 21130, 21131},
-        {fldWeb, 21132, 21134, 21135},
-        {fldRadius, 21136, 21138, 21139},
-        {fldSurface, 21104, 21106, 21107},
-        {fldArea, 21108, 21110, 21111},
-        {fldShearArea, 21112, 21114, 21115},
-        {fldMass, 21116, 21118, 21119},
-        {fldIy, 21140, 21142, 21143},
-        {fldIz, 21144, 21146, 21147},
-        {fldWy, 21148, 21150, 21151},
-        {fldWz, 21152, 21154, 21155},
-        {fldWpy, 21156, 21158, 21159},
-        {fldWpz, 21160, 21162, 21163},
-        {fldIt, 21164, 21166, 21167},
-        {fldIw, 21168, 21170, 21171},
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
+        {fldFlange, IDS_PROFIL_FLANGE_LONG}, {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
+        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG},
+        {fldMass, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG},
+        {fldWy, IDS_PROFIL_WY_LONG}, {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
+        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    rCount = int(std::size(kCaptions));
     return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_I::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldFlange, fldWeb, kNoField},
+                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+                                          .nRadius = fldRadius};
+    return kFields;
 }
 
 void CStlProfil_I::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    struct SField {
-        float CStlProfil_I::*pMember;
-        int nFieldId;
-        WORD wFlags;
-        const char* pszFormat;
-    };
-    static constexpr SField kFields[] = {
-        {&CStlProfil_I::m_fSurface, fldSurface, kValueFlags, "%.4f"},
-        {&CStlProfil_I::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fMass, fldMass, kValueFlags, "%.2f"},
-        {&CStlProfil_I::m_fH, fldHeight, kDimensionFlags, "%.3f"},
-        {&CStlProfil_I::m_fB, fldWidth, kDimensionFlags, "%.3f"},
-        {&CStlProfil_I::m_fTf, fldFlange, kDimensionFlags, "%.4f"},
-        {&CStlProfil_I::m_fR, fldRadius, kDimensionFlags, "%.4f"},
-        {&CStlProfil_I::m_fTw, fldWeb, kDimensionFlags, "%.4f"},
-        {&CStlProfil_I::m_fIy, fldIy, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fWy, fldWy, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fIt, fldIt, kValueFlags, "%.3e"},
-        {&CStlProfil_I::m_fIw, fldIw, kValueFlags, "%.3e"},
-    };
-    for (const SField& f : kFields)
-        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     // The profile library's root adds the formats of its I tables.
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
-}
-
-BOOL CStlProfil_I::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    if (nFieldId >= fldHeight && nFieldId <= fldWeb) {
-        if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue) {
-            // Outer dimensions and thicknesses must be positive; a root
-            // radius may be 0.
-            const float value = *static_cast<const float*>(pValue);
-            if (nFieldId == fldRadius ? value < 0.0f : !(value > 0.0f))
-                return FALSE;
-        }
-        constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
-        if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
-            ComputeDerivedValues();
-    }
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fMass, fldMass, kValueFlags, "%.2f"},
+        {&C::m_fH, fldHeight, kInputFlags, "%.3f"},        {&C::m_fB, fldWidth, kInputFlags, "%.3f"},
+        {&C::m_fTf, fldFlange, kInputFlags, "%.4f"},       {&C::m_fR, fldRadius, kInputFlags, "%.4f"},
+        {&C::m_fTw, fldWeb, kInputFlags, "%.4f"},          {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
+        {&C::m_fIz, fldIz, kValueFlags, "%.3e"},           {&C::m_fWy, fldWy, kValueFlags, "%.3e"},
+        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},           {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},         {&C::m_fIt, fldIt, kValueFlags, "%.3e"},
+        {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
 // ---- Derived and section values ----
@@ -145,13 +103,11 @@ void CStlProfil_I::ComputeDerivedValues()
     if (bComputed)
         ComputeSectionValues();
     const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
-    if (m_fShearArea < kZero || bComputed)
-        PutFieldFloat(float((h - 2 * tf) * tw), kDerivedPut, nullptr, fldShearArea);
-    if (m_fSurface < kZero || bComputed)
-        PutFieldFloat(float(2 * (h + 2 * b - tw) - 2 * r * (4 - kPi)), kDerivedPut, nullptr, fldSurface);
+    FillDerived((h - 2 * tf) * tw, fldShearArea, bComputed);
+    FillDerived(2 * (h + 2 * b - tw) - 2 * r * (4 - kPi), fldSurface, bComputed);
 }
 
-std::vector<CStlProfil_I::SSectionValue> CStlProfil_I::ComputedSectionValues() const
+std::vector<CStlProfil::SSectionValue> CStlProfil_I::ComputedSectionValues()
 {
     const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
     const double hw = h - 2 * tf;
@@ -176,25 +132,17 @@ std::vector<CStlProfil_I::SSectionValue> CStlProfil_I::ComputedSectionValues() c
     const double Wpy = hw * hw * tw / 4 + (h - tf) * tf * b + (4 - kPi) / 2 * hw * r2 - (10 - 3 * kPi) / 3 * r3;
     const double Wpz = hw * tw * tw / 4 + b * b * tf / 2 + (4 - kPi) / 2 * r2 * tw + (10 - 3 * kPi) / 3 * r3;
     return {
-        {fldArea, 21110, A},
-        {fldMass, 21118, 1000 * A * 7.85},
-        {fldIy, 21142, Iy},
-        {fldIz, 21146, Iz},
-        {fldWy, 21150, h > kZero ? 2 * Iy / h : 0.0},
-        {fldWz, 21154, b > kZero ? 2 * Iz / b : 0.0},
-        {fldIt, 21166, It},
-        {fldIw, 21170, Iw},
-        {fldWpy, 21158, Wpy},
-        {fldWpz, 21162, Wpz},
+        {fldArea, A},
+        {fldMass, 1000 * A * 7.85},
+        {fldIy, Iy},
+        {fldIz, Iz},
+        {fldWy, h > kZero ? 2 * Iy / h : 0.0},
+        {fldWz, b > kZero ? 2 * Iz / b : 0.0},
+        {fldIt, It},
+        {fldIw, Iw},
+        {fldWpy, Wpy},
+        {fldWpz, Wpz},
     };
-}
-
-void CStlProfil_I::ComputeSectionValues()
-{
-    // A computed table stores the values; other tables keep theirs.
-    const CString strName = GetFieldString(fldName);
-    for (const SSectionValue& value : ComputedSectionValues())
-        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, kTableTolerance);
 }
 
 // ---- Buckling curve and classification ----
@@ -341,22 +289,6 @@ int CStlProfil_I::GetCompressedFlange(CQvRecordList* pCorners)
 
 // ---- Section queries ----
 
-double CStlProfil_I::GetMaxThickness()
-{
-    return std::max(m_fTw, m_fTf);
-}
-
-double CStlProfil_I::GetRadiusOfGyration(int nAxis)
-{
-    if (!(m_fArea > kZero))
-        return 0.0;
-    if (nAxis == axisY)
-        return std::sqrt(m_fIy / double(m_fArea));
-    if (nAxis == axisZ)
-        return std::sqrt(m_fIz / double(m_fArea));
-    return 0.0;
-}
-
 double CStlProfil_I::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     if (nAxis != axisY && nAxis != axisZ)
@@ -379,24 +311,6 @@ double CStlProfil_I::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResul
     default:
         return 0.0;
     }
-}
-
-double CStlProfil_I::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    if (nAxis != axisY && nAxis != axisZ)
-        return 0.0;
-    const bool bY = nAxis == axisY;
-    if (nClass == 4)
-        return pResult ? pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz)
-                       : 0.0;
-    return bY ? m_fIy : m_fIz;
-}
-
-double CStlProfil_I::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4)
-        return pResult ? pResult->GetFieldFloat(CStalKapTverrResult::fldArea) : 0.0;
-    return m_fArea;
 }
 
 double CStlProfil_I::GetShearArea(int nAxis, int nClass)

@@ -24,32 +24,13 @@ public:
     static constexpr int kTableType = 711;
     static constexpr int kCornerCount = 7;
 
-    // String ids of a field's captions: long text, short text and unit
-    // (the name row has no unit).
-    struct SCaption {
-        int nFieldId;
-        UINT nLong, nShort, nUnit;
-    };
     // The name row, the dimensions, the derived values and the section
     // values, in the order the profile prints them.
-    static const SCaption* Captions(int& rCount);
-
-    // A section value computed from the dimensions, with the string id of
-    // its short caption.
-    struct SSectionValue {
-        int nFieldId;
-        UINT nNameId;
-        double dValue;
-    };
-    // The section values the dimensions give; none while the dimensions
-    // leave no area.
-    std::vector<SSectionValue> ComputedSectionValues() const;
+    std::span<const SCaption> GetCaptions() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
 
     // ---- Record ----
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // A new dimension typed into a computed table brings new values; a
-    // dimension that is not positive (a negative root radius) is refused.
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
 
     // ---- Profile ----
     int GetCornerCount() override { return kCornerCount; }
@@ -61,7 +42,6 @@ public:
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
@@ -69,13 +49,7 @@ public:
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    double GetMaxThickness() override;
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return m_fIt; }
-    double GetWarpingConstant() override { return m_fIw; }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
@@ -97,6 +71,8 @@ public:
     BOOL IsIFamily() override { return TRUE; }
 
 protected:
+    const SShapeFields& GetShapeFields() override;
+
     // The dimension and section fields in metres-based units.
     float m_fSurface = 0;
     float m_fArea = 0;

@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -31,15 +32,7 @@ const double kSpandrelInertia = 1.0 / 3.0 - kPi / 16.0 - 1.0 / (3.0 * (12.0 - 3.
 const double kSpandrelProduct =
     19.0 / 24.0 - kPi / 4.0 - kSpandrelArea * kSpandrelCentroid * kSpandrelCentroid;
 
-// Symbols of the section values, the names under which a computed value
-// meets the table's own.
-enum : int {
-    symArea = 21110, symWeight = 21118, symIy = 21142, symIz = 21146, symWy = 21150, symWz = 21154,
-    symWpy = 21158, symWpz = 21162, symIt = 21166, symIw = 21170, symTanAlpha = 21198, symCy = 21202,
-    symCz = 21206, symIu = 21214, symIv = 21218, symWu = 21222, symWv = 21226
-};
-
-constexpr UINT kWarningNoLateralBuckling = 256;
+using C = CStlProfil_L;
 
 } // namespace
 
@@ -135,84 +128,47 @@ CStlProfil_L::SEffective CStlProfil_L::ComputeEffective(double b, double t, doub
 
 // ---- Record ----
 
+const CStlProfil::SShapeFields& CStlProfil_L::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIu = fldIu, .nIv = fldIv,
+                                          .nIt = fldIt, .nIw = fldIw, .walls = {fldThickness, kNoField, kNoField},
+                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
+                                          .nRadius = fldRadius};
+    return kFields;
+}
+
 void CStlProfil_L::DoFieldExchange(CQvDataExchange* pDX)
 {
-    struct SField {
-        float CStlProfil_L::*pMember;
-        int nFieldId;
-        const char* pszFormat;
-    };
-    static const SField kFields[] = {
-        {&CStlProfil_L::m_fSurface, fldSurface, "%.4f"}, {&CStlProfil_L::m_fArea, fldArea, "%.3e"},
-        {&CStlProfil_L::m_fWeight, fldWeight, "%.2f"}, {&CStlProfil_L::m_fHeight, fldHeight, "%.3f"},
-        {&CStlProfil_L::m_fWidth, fldWidth, "%.3f"}, {&CStlProfil_L::m_fThickness, fldThickness, "%.4f"},
-        {&CStlProfil_L::m_fCy, fldCy, "%.4f"}, {&CStlProfil_L::m_fCz, fldCz, "%.4f"},
-        {&CStlProfil_L::m_fIy, fldIy, "%.3e"}, {&CStlProfil_L::m_fIz, fldIz, "%.3e"},
-        {&CStlProfil_L::m_fWy, fldWy, "%.3e"}, {&CStlProfil_L::m_fWz, fldWz, "%.3e"},
-        {&CStlProfil_L::m_fIu, fldIu, "%.3e"}, {&CStlProfil_L::m_fIv, fldIv, "%.3e"},
-        {&CStlProfil_L::m_fRadius, fldRadius, "%.4f"}, {&CStlProfil_L::m_fDistU, fldDistU, "%.4f"},
-        {&CStlProfil_L::m_fDistV, fldDistV, "%.4f"}, {&CStlProfil_L::m_fTanAlpha, fldTanAlpha, "%.3f"},
-        {&CStlProfil_L::m_fIt, fldIt, "%.3e"}, {&CStlProfil_L::m_fIw, fldIw, "%.3e"},
-        {&CStlProfil_L::m_fWy2, fldWy2, "%.3e"}, {&CStlProfil_L::m_fWz2, fldWz2, "%.3e"},
-        {&CStlProfil_L::m_fWpy, fldWpy, "%.3e"}, {&CStlProfil_L::m_fWpz, fldWpz, "%.3e"},
-        {&CStlProfil_L::m_fWu, fldWu, "%.3e"}, {&CStlProfil_L::m_fWv, fldWv, "%.3e"},
-        {&CStlProfil_L::m_fWpu, fldWpu, "%.3e"}, {&CStlProfil_L::m_fWpv, fldWpv, "%.3e"},
-        {&CStlProfil_L::m_fShearArea, fldShearArea, "%.3e"},
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"},     {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},       {&C::m_fHeight, fldHeight, kInputFlags, "%.3f"},
+        {&C::m_fWidth, fldWidth, kInputFlags, "%.3f"},         {&C::m_fThickness, fldThickness, kInputFlags, "%.4f"},
+        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},               {&C::m_fCz, fldCz, kValueFlags, "%.4f"},
+        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},               {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},               {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&C::m_fIu, fldIu, kValueFlags, "%.3e"},               {&C::m_fIv, fldIv, kValueFlags, "%.3e"},
+        {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},       {&C::m_fDistU, fldDistU, kValueFlags, "%.4f"},
+        {&C::m_fDistV, fldDistV, kValueFlags, "%.4f"},         {&C::m_fTanAlpha, fldTanAlpha, kValueFlags, "%.3f"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},               {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+        {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},             {&C::m_fWz2, fldWz2, kValueFlags, "%.3e"},
+        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},             {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&C::m_fWu, fldWu, kValueFlags, "%.3e"},               {&C::m_fWv, fldWv, kValueFlags, "%.3e"},
+        {&C::m_fWpu, fldWpu, kValueFlags, "%.3e"},             {&C::m_fWpv, fldWpv, kValueFlags, "%.3e"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
     };
     CStlProfil::DoFieldExchange(pDX);
-    for (const SField& f : kFields) {
-        const bool bDimension = f.nFieldId == fldHeight || f.nFieldId == fldWidth || f.nFieldId == fldThickness
-                                || f.nFieldId == fldRadius;
-        const WORD wFlags = bDimension ? WORD(QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN) : QVF_DEFAULT;
-        ExchangeFloat(pDX, f.pMember, f.nFieldId, wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kListType);
-}
-
-CString CStlProfil_L::WriteTableLine()
-{
-    return FormatTableLine();
-}
-
-BOOL CStlProfil_L::ReadTableLine(const char* pszValues)
-{
-    ReadTableValues(pszValues);
-    ComputeDerivedValues();
-    ComputeSectionValues();
-    return TRUE;
-}
-
-BOOL CStlProfil_L::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    const DWORD dwAfterEntry = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    const bool bDimension = nFieldId == fldHeight || nFieldId == fldWidth || nFieldId == fldThickness
-                            || nFieldId == fldRadius;
-    if (bDimension && !IsDimensionAccepted(pValue, dwFlags, nFieldId == fldRadius))
-        return FALSE;
-    if (bDimension && (dwFlags & dwAfterEntry) == dwAfterEntry && IsComputedTable())
-        ComputeDerivedValues();
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
-}
-
-void CStlProfil_L::PutDerived(double dValue, int nFieldId)
-{
-    PutFieldFloat(float(dValue), QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFieldId);
-}
-
-void CStlProfil_L::StoreComputed(int nSymbolId, double dValue, int nFieldId, double dTolerance)
-{
-    CheckAgainstTable(GetFieldString(fldName).c_str(), nSymbolId, dValue, nFieldId, dTolerance);
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kListType);
 }
 
 double CStlProfil_L::DerivedShearArea()
 {
-    return Ratio(Dim(fldArea) * Dim(fldHeight), Dim(fldHeight) + Dim(fldWidth));
+    return Ratio(Field(fldArea) * Field(fldHeight), Field(fldHeight) + Field(fldWidth));
 }
 
 double CStlProfil_L::DerivedSurface()
 {
-    return 2 * (Dim(fldHeight) + Dim(fldWidth)) - (2 - kPi / 2) * Dim(fldRadius);
+    return 2 * (Field(fldHeight) + Field(fldWidth)) - (2 - kPi / 2) * Field(fldRadius);
 }
 
 void CStlProfil_L::ComputeDerivedValues()
@@ -220,43 +176,45 @@ void CStlProfil_L::ComputeDerivedValues()
     const BOOL bComputed = IsComputedTable();
     if (bComputed)
         ComputeSectionValues();
-    if (Dim(fldShearArea) < kZero || bComputed)
-        PutDerived(DerivedShearArea(), fldShearArea);
-    if (Dim(fldSurface) < kZero || bComputed)
-        PutDerived(DerivedSurface(), fldSurface);
+    FillDerived(DerivedShearArea(), fldShearArea, bComputed);
+    FillDerived(DerivedSurface(), fldSurface, bComputed);
 }
 
-void CStlProfil_L::ComputeSectionValues()
+std::vector<CStlProfil::SSectionValue> CStlProfil_L::ComputedSectionValues()
 {
-    const SValues v = ComputeValues(Dim(fldHeight), Dim(fldWidth), Dim(fldThickness), Dim(fldRadius));
+    const SValues v = ComputeValues(Field(fldHeight), Field(fldWidth), Field(fldThickness), Field(fldRadius));
     if (!v.bValid)
-        return;
-    StoreComputed(symArea, v.dArea, fldArea, 1.0);
-    StoreComputed(symWeight, v.dWeight, fldWeight, 1.0);
-    StoreComputed(symCz, v.dCz, fldCz, 1.0);
-    StoreComputed(symCy, v.dCy, fldCy, 1.0);
-    StoreComputed(symIy, v.dIy, fldIy, 1.0);
-    StoreComputed(symIz, v.dIz, fldIz, 1.0);
-    StoreComputed(symWy, v.dWy, fldWy, 1.0);
-    StoreComputed(symWz, v.dWz, fldWz, 1.0);
-    StoreComputed(symIt, v.dIt, fldIt, 1.0);
-    StoreComputed(symIw, v.dIw, fldIw, 1.0);
-    StoreComputed(symTanAlpha, v.dTanAlpha, fldTanAlpha, 0.0);
-    StoreComputed(symIu, v.dIu, fldIu, 0.0);
-    StoreComputed(symIv, v.dIv, fldIv, 0.0);
-    StoreComputed(0, v.dDistU, fldDistU, 0.0);
-    StoreComputed(0, v.dDistV, fldDistV, 0.0);
-    StoreComputed(symWu, v.dWu, fldWu, 0.0);
-    StoreComputed(symWv, v.dWv, fldWv, 0.0);
-    StoreComputed(symWpy, 0.0, fldWpy, 1.0);
-    StoreComputed(symWpz, 0.0, fldWpz, 1.0);
+        return {};
+    // Without printed rows the values name their symbols; the principal
+    // values are stored, never compared.
+    return {
+        {fldArea, v.dArea, kTableTolerance, IDS_PROFIL_AREA_SHORT},
+        {fldWeight, v.dWeight, kTableTolerance, IDS_PROFIL_MASS_SHORT},
+        {fldCz, v.dCz, kTableTolerance, IDS_PROFIL_CZ_SHORT},
+        {fldCy, v.dCy, kTableTolerance, IDS_PROFIL_CY_SHORT},
+        {fldIy, v.dIy, kTableTolerance, IDS_PROFIL_IY_SHORT},
+        {fldIz, v.dIz, kTableTolerance, IDS_PROFIL_IZ_SHORT},
+        {fldWy, v.dWy, kTableTolerance, IDS_PROFIL_WY_SHORT},
+        {fldWz, v.dWz, kTableTolerance, IDS_PROFIL_WZ_SHORT},
+        {fldIt, v.dIt, kTableTolerance, IDS_PROFIL_IT_SHORT},
+        {fldIw, v.dIw, kTableTolerance, IDS_PROFIL_IW_SHORT},
+        {fldTanAlpha, v.dTanAlpha, 0.0, IDS_PROFIL_TAN_ALPHA_SHORT},
+        {fldIu, v.dIu, 0.0, IDS_PROFIL_IU_SHORT},
+        {fldIv, v.dIv, 0.0, IDS_PROFIL_IV_SHORT},
+        {fldDistU, v.dDistU, 0.0},
+        {fldDistV, v.dDistV, 0.0},
+        {fldWu, v.dWu, 0.0, IDS_PROFIL_WU_SHORT},
+        {fldWv, v.dWv, 0.0, IDS_PROFIL_WV_SHORT},
+        {fldWpy, 0.0, kTableTolerance, IDS_PROFIL_WPY_SHORT},
+        {fldWpz, 0.0, kTableTolerance, IDS_PROFIL_WPZ_SHORT},
+    };
 }
 
 // ---- Classification ----
 
 double CStlProfil_L::LegPartLength(int nPart)
 {
-    const double h = Dim(fldHeight), b = Dim(fldWidth);
+    const double h = Field(fldHeight), b = Field(fldWidth);
     return std::min(nPart % 2 == 0 ? h : b, (h + b) / 2);
 }
 
@@ -275,7 +233,7 @@ int CStlProfil_L::ClassifyLegs(CQvRecordList* pCorners, double dEps)
 {
     if (MinCornerNormalStress(pCorners) > kZero)
         return 1;
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
     if (IsAbove(Ratio(h, t), 15 * dEps) || IsAbove(Ratio(h + b, 2 * t), 11.5 * dEps))
         return 4;
     return 3;
@@ -283,7 +241,7 @@ int CStlProfil_L::ClassifyLegs(CQvRecordList* pCorners, double dEps)
 
 double CStlProfil_L::EffectiveLegLength(CQvRecordList* pCorners, double dEps, int nPart)
 {
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
     const double dCt = std::min(Ratio(nPart % 2 == 0 ? h : b, t), Ratio(h + b, 2 * t));
     const double dLength = LegPartLength(nPart);
     double dEffective = dLength, dAlpha = 0;
@@ -328,7 +286,7 @@ int CStlProfil_L::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
                                 EffectiveLegLength(pCorners, dEps, 1), GeometryUsesPrincipalAxes(pGeometry));
     else
         FillSectionFields(pResult);
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
     WriteWebBucklingFlag(pResult, pCorners, pMaterial, nClass, 2, h * t, b * t, Ratio(h, t));
     return nClass;
 }
@@ -342,8 +300,8 @@ BOOL CStlProfil_L::GeometryUsesPrincipalAxes(CQvRecord* pGeometry)
 
 void CStlProfil_L::ComputeEffectiveSection(CStalKapTverrResult* pResult, double dL0, double dL1, BOOL bPrincipal)
 {
-    const double b = Dim(fldWidth);
-    const SEffective e = ComputeEffective(b, Dim(fldThickness), dL0, dL1);
+    const double b = Field(fldWidth);
+    const SEffective e = ComputeEffective(b, Field(fldThickness), dL0, dL1);
     double I1 = e.dIy, I2 = e.dIz;
     if (bPrincipal) {
         const double a = GetPrincipalAngle();
@@ -354,37 +312,27 @@ void CStlProfil_L::ComputeEffectiveSection(CStalKapTverrResult* pResult, double 
     pResult->SetFieldFloat(float(e.dArea), CStalKapTverrResult::fldArea);
     pResult->SetFieldFloat(float(I1), CStalKapTverrResult::fldIy);
     pResult->SetFieldFloat(float(I2), CStalKapTverrResult::fldIz);
-    pResult->SetFieldFloat(float(e.dYe - (b - Dim(fldCz))), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(e.dZe - Dim(fldCy)), CStalKapTverrResult::fldShiftZ);
+    pResult->SetFieldFloat(float(e.dYe - (b - Field(fldCz))), CStalKapTverrResult::fldShiftY);
+    pResult->SetFieldFloat(float(e.dZe - Field(fldCy)), CStalKapTverrResult::fldShiftZ);
 }
 
 // ---- Section queries ----
 
-double CStlProfil_L::GetRadiusOfGyration(int nAxis)
-{
-    return Gyration(GetSecondMoment(nAxis, 3, nullptr), Dim(fldArea));
-}
-
-double CStlProfil_L::ResultValue(CStalKapTverrResult* pResult, int nFieldId)
-{
-    return pResult ? pResult->GetFieldFloat(nFieldId) : 0.0;
-}
-
 double CStlProfil_L::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
-    const double h = Dim(fldHeight), b = Dim(fldWidth), cy = Dim(fldCy), cz = Dim(fldCz);
+    const double h = Field(fldHeight), b = Field(fldWidth), cy = Field(fldCy), cz = Field(fldCz);
     switch (nClass) {
     case 1:
     case 2:
-        return nAxis == axisY ? Dim(fldWpy) : Dim(fldWpz);
+        return nAxis == axisY ? Field(fldWpy) : Field(fldWpz);
     case 3: {
         // The smaller of the two elastic moduli, where the table gives both.
         auto smaller = [](double w, double w2) { const double m = std::min(w, w2); return m < kZero ? w : m; };
         switch (nAxis) {
-        case axisY: return smaller(Dim(fldWy), Dim(fldWy2));
-        case axisZ: return smaller(Dim(fldWz), Dim(fldWz2));
-        case axisU: return Dim(fldWu) < kZero ? Ratio(Dim(fldIu), Dim(fldDistU)) : Dim(fldWu);
-        case axisV: return Dim(fldWv) < kZero ? Ratio(Dim(fldIv), Dim(fldDistV)) : Dim(fldWv);
+        case axisY: return smaller(Field(fldWy), Field(fldWy2));
+        case axisZ: return smaller(Field(fldWz), Field(fldWz2));
+        case axisU: return Field(fldWu) < kZero ? Ratio(Field(fldIu), Field(fldDistU)) : Field(fldWu);
+        case axisV: return Field(fldWv) < kZero ? Ratio(Field(fldIv), Field(fldDistV)) : Field(fldWv);
         default: return 0.0;
         }
     }
@@ -419,61 +367,30 @@ double CStlProfil_L::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResul
     }
 }
 
-double CStlProfil_L::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4) {
-        if (nAxis == axisY || nAxis == axisU)
-            return ResultValue(pResult, CStalKapTverrResult::fldIy);
-        if (nAxis == axisZ || nAxis == axisV)
-            return ResultValue(pResult, CStalKapTverrResult::fldIz);
-        return 0.0;
-    }
-    switch (nAxis) {
-    case axisY: return Dim(fldIy);
-    case axisZ: return Dim(fldIz);
-    case axisU: return Dim(fldIu);
-    case axisV: return Dim(fldIv);
-    default: return 0.0;
-    }
-}
-
-double CStlProfil_L::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    return nClass == 4 ? ResultValue(pResult, CStalKapTverrResult::fldArea) : Dim(fldArea);
-}
-
 double CStlProfil_L::GetShearArea(int nAxis, int nClass)
 {
     if (nClass < 1 || nClass > 4)
         return 0.0;
     if (nAxis == axisY)
-        return Dim(fldWidth) * Dim(fldThickness);
+        return Field(fldWidth) * Field(fldThickness);
     if (nAxis == axisZ || nClass <= 2)
-        return Dim(fldShearArea);
+        return Field(fldShearArea);
     return 0.0;
 }
 
 BOOL CStlProfil_L::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
 {
-    rWebArea = Dim(fldHeight) * Dim(fldThickness);
-    rSlenderness = Ratio(Dim(fldHeight), Dim(fldThickness));
+    rWebArea = Field(fldHeight) * Field(fldThickness);
+    rSlenderness = Ratio(Field(fldHeight), Field(fldThickness));
     return TRUE;
-}
-
-BOOL CStlProfil_L::GetMajorAxis(int& rAxis)
-{
-    // The program has no lateral-torsional buckling check for this shape.
-    if (CQmtDocument* pDocument = GetDocument())
-        pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
-    return FALSE;
 }
 
 double CStlProfil_L::GetFibreDistance(int nAxis)
 {
     if (nAxis == axisY)
-        return Dim(fldHeight) - Dim(fldCy);
+        return Field(fldHeight) - Field(fldCy);
     if (nAxis == axisZ)
-        return Dim(fldCz);
+        return Field(fldCz);
     return 0.0;
 }
 
@@ -482,9 +399,9 @@ double CStlProfil_L::GetShearCentreDistance(int nAxis, BOOL bOffset)
     // The shear centre lies where the leg centre lines cross.
     double dFromFibre = 0;
     if (nAxis == axisY)
-        dFromFibre = Dim(fldHeight) - Dim(fldThickness) / 2;
+        dFromFibre = Field(fldHeight) - Field(fldThickness) / 2;
     else if (nAxis == axisZ)
-        dFromFibre = Dim(fldThickness) / 2;
+        dFromFibre = Field(fldThickness) / 2;
     else
         return 0.0;
     return bOffset ? GetFibreDistance(nAxis) - dFromFibre : dFromFibre;
@@ -492,15 +409,15 @@ double CStlProfil_L::GetShearCentreDistance(int nAxis, BOOL bOffset)
 
 double CStlProfil_L::GetMonosymmetryTerm(int nAxis)
 {
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
     const double Iy = GetSecondMoment(axisY, 3, nullptr), Iz = GetSecondMoment(axisZ, 3, nullptr);
     if (nAxis == axisY) {
         const double zs = GetShearCentreDistance(axisY, TRUE);
-        const double c = Dim(fldCy), d = h - t / 2 - c;
+        const double c = Field(fldCy), d = h - t / 2 - c;
         return Ratio(zs * Iy - b * t * d * d * d + t / 4 * (std::pow(c, 4) - std::pow(d, 4)), Iz);
     }
     if (nAxis == axisZ) {
-        const double ys = Dim(fldCz) - t / 2;
+        const double ys = Field(fldCz) - t / 2;
         const double c = ys, d = (b - t / 2) - c;
         return Ratio(ys * Iz + h * t * c * c * c + t / 4 * (std::pow(c, 4) - std::pow(d, 4)), Iy);
     }
@@ -509,21 +426,7 @@ double CStlProfil_L::GetMonosymmetryTerm(int nAxis)
 
 double CStlProfil_L::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    const double It = GetTorsionConstant(), Iw = GetWarpingConstant();
-    if (It < kZero || Iw < kZero || !(dLength > kZero))
-        return 0.0;
-    const double u0 = GetShearCentreDistance(axisU, TRUE);
-    const double iu = GetRadiusOfGyration(axisU), iv = GetRadiusOfGyration(axisV);
-    const double i02 = iu * iu + iv * iv + u0 * u0;
-    if (!(i02 > kZero))
-        return 0.0;
-    const double dPiL2 = std::pow(kPi / dLength, 2);
-    const double dNT = (dPiL2 * dE * Iw + dG * It) / i02;
-    const double dNv = dPiL2 * dE * GetSecondMoment(axisV, 3, nullptr);
-    double x1 = 0, x2 = 0;
-    if (!SolveQuadratic(1 - u0 * u0 / i02, -(dNT + dNv), dNT * dNv, x1, x2))
-        return 0.0;
-    return x1;
+    return FlexuralTorsionalTerm(dE, dG, dLength, axisU, axisV);
 }
 
 int CStlProfil_L::GetCompressedFlange(CQvRecordList* pCorners)
@@ -535,7 +438,7 @@ int CStlProfil_L::GetCompressedFlange(CQvRecordList* pCorners)
 
 double CStlProfil_L::GetCornerY(int nCorner)
 {
-    const double cz = Dim(fldCz), b = Dim(fldWidth), t = Dim(fldThickness);
+    const double cz = Field(fldCz), b = Field(fldWidth), t = Field(fldThickness);
     switch (nCorner) {
     case 0: case 4: return cz;
     case 1: case 2: return cz - t;
@@ -546,7 +449,7 @@ double CStlProfil_L::GetCornerY(int nCorner)
 
 double CStlProfil_L::GetCornerZ(int nCorner)
 {
-    const double cy = Dim(fldCy), h = Dim(fldHeight), t = Dim(fldThickness);
+    const double cy = Field(fldCy), h = Field(fldHeight), t = Field(fldThickness);
     switch (nCorner) {
     case 0: case 1: return h - cy;
     case 2: case 3: return t - cy;
@@ -557,14 +460,14 @@ double CStlProfil_L::GetCornerZ(int nCorner)
 
 double CStlProfil_L::GetPrincipalAngle()
 {
-    return std::atan(Dim(fldTanAlpha));
+    return std::atan(Field(fldTanAlpha));
 }
 
 double CStlProfil_L::GetCornerV(int nCorner)
 {
     const double a = GetPrincipalAngle(), s = std::sin(a), c = std::cos(a);
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
-    const double hv = Dim(fldCz) * s - Dim(fldCy) * c;
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
+    const double hv = Field(fldCz) * s - Field(fldCy) * c;
     switch (nCorner) {
     case 0: return hv + h * c;
     case 1: return hv + h * c - t * s;
@@ -579,8 +482,8 @@ double CStlProfil_L::GetCornerV(int nCorner)
 double CStlProfil_L::GetCornerMinusU(int nCorner)
 {
     const double a = GetPrincipalAngle(), s = std::sin(a), c = std::cos(a);
-    const double h = Dim(fldHeight), b = Dim(fldWidth), t = Dim(fldThickness);
-    const double hw = Dim(fldCy) * s + Dim(fldCz) * c;
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
+    const double hw = Field(fldCy) * s + Field(fldCz) * c;
     switch (nCorner) {
     case 0: return hw - h * s;
     case 1: return hw - h * s - t * c;
@@ -608,9 +511,9 @@ double CStlProfil_L::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pRe
 
 double CStlProfil_L::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    const double t = Dim(fldThickness);
+    const double t = Field(fldThickness);
     const bool bTip = nCorner == 0 || nCorner == 1 || nCorner == 3 || nCorner == 5;
-    const double dWall = bTip ? t : 2 * JunctionDiameter(t, t, Dim(fldRadius));
+    const double dWall = bTip ? t : 2 * JunctionDiameter(t, t, Field(fldRadius));
     return std::fabs(Stress(ForceValue(pForce, frcT) * dWall, GetTorsionConstant()));
 }
 
@@ -640,12 +543,12 @@ double CStlProfil_L::PrincipalStress(CQvRecord* pForce, CStalKapTverrResult* pRe
     case 5: // shear along the vertical leg
         if (nCorner == 3 || nCorner == 5)
             return 0.0;
-        return std::fabs(Stress(ForceValue(pForce, frcVz) * c + ForceValue(pForce, frcVy) * s, Dim(fldShearArea)));
+        return std::fabs(Stress(ForceValue(pForce, frcVz) * c + ForceValue(pForce, frcVy) * s, Field(fldShearArea)));
     case 4: // shear along the horizontal leg
         if (nCorner == 0 || nCorner == 1)
             return 0.0;
         return std::fabs(Stress(ForceValue(pForce, frcVy) * c + ForceValue(pForce, frcVz) * s,
-                                Dim(fldWidth) * Dim(fldThickness)));
+                                Field(fldWidth) * Field(fldThickness)));
     default:
         return 0.0;
     }

@@ -51,31 +51,21 @@ public:
     double GetPrincipalAngle();
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // The table line: the shape's fields from 3 on; reading it computes the
-    // derived and section values.
-    CString WriteTableLine() override;
-    BOOL ReadTableLine(const char* pszValues) override;
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveB; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override { return FALSE; }
-    double GetMaxThickness() override { return Dim(fldThickness); }
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return Dim(fldIt); }
-    double GetWarpingConstant() override { return Dim(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
-    BOOL GetMajorAxis(int& rAxis) override;
+    // No lateral-torsional buckling check for this shape.
+    BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
     BOOL IsSymmetricForAxis(int nAxis) override { return FALSE; }
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
@@ -93,17 +83,11 @@ public:
     int GetCompressedFlange(CQvRecordList* pCorners) override;
 
 protected:
-    double Dim(int nFieldId) { return GetFieldFloat(nFieldId); }
+    const SShapeFields& GetShapeFields() override;
     // The derived values of ComputeDerivedValues: shear area and outer
     // surface per metre.
     virtual double DerivedShearArea();
     virtual double DerivedSurface();
-    // Puts a derived value through the validated setter.
-    void PutDerived(double dValue, int nFieldId);
-    // Hands a computed value to the table check, which stores it in a
-    // computed table.
-    void StoreComputed(int nSymbolId, double dValue, int nFieldId, double dTolerance);
-
     // The point result, its corner list and eps of a classification; FALSE
     // when one is missing or eps is zero (the point cannot be classified).
     BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
@@ -121,8 +105,6 @@ protected:
                               int nFlangeClass, int nCheckedFlange, double dWebArea, double dFlangeArea,
                               double dSlenderness);
     BOOL GeometryUsesPrincipalAxes(CQvRecord* pGeometry);
-    // A field of the point result, 0 without one.
-    static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
 
     float m_fSurface = 0, m_fArea = 0, m_fWeight = 0, m_fHeight = 0, m_fWidth = 0, m_fThickness = 0;
     float m_fCy = 0, m_fCz = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0, m_fIu = 0, m_fIv = 0;

@@ -2,10 +2,10 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "steel/profiles/StlProfilCaptions.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
@@ -19,89 +19,77 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
-constexpr WORD kInput = 0x0b;
-constexpr WORD kComputed = 0x01;
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+using C = CStlProfil_Ror;
 
 } // namespace
 
-UINT CStlProfil_Ror::GetCaptionId(int nFieldId)
+std::span<const CStlProfil::SCaption> CStlProfil_Ror::GetCaptions()
 {
-    static constexpr UINT kFields[] = {IDS_PROFIL_FLATE, IDS_PROFIL_ATOT, IDS_PROFIL_G, IDS_PROFIL_D, IDS_PROFIL_T, IDS_PROFIL_IY, IDS_PROFIL_WY, IDS_PROFIL_WPY, IDS_PROFIL_IT, IDS_PROFIL_IW, IDS_PROFIL_ALIV};
-    return ProfilCaptionId(kFields, nFieldId);
+    static constexpr SCaption kCaptions[] = {
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldD, IDS_PROFIL_DIAMETER_LONG}, {fldT, IDS_PROFIL_THICKNESS_LONG},
+        {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG},
+        {fldWeight, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWpy, IDS_PROFIL_WPY_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_Ror::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIy, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
+                                          .bEffectiveSection = false};
+    return kFields;
 }
 
 void CStlProfil_Ror::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    using C = CStlProfil_Ror;
-    ExchangeFloat(pDX, &C::m_fFlate, fldFlate, kComputed, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fArea, fldArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWeight, fldWeight, kComputed, 0, "%.2f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fD, fldD, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fT, fldT, kInput, 0, "%.4f", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIy, fldIy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWy, fldWy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fWpy, fldWpy, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIt, fldIt, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fIw, fldIw, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    ExchangeFloat(pDX, &C::m_fShearArea, fldShearArea, kComputed, 0, "%.3e", 0, 0, 0, 0, 0);
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
-}
-
-BOOL CStlProfil_Ror::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    const bool bDimension = nFieldId == fldD || nFieldId == fldT;
-    if (bDimension && (dwFlags & QVP_VALIDATEBEFORE) && pValue && (dwFlags & QVV_FLOAT)) {
-        const float v = *static_cast<const float*>(pValue);
-        if (!(v > 0.0f && std::isfinite(v)))
-            return FALSE;
-    }
-    constexpr DWORD kEdited = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if (bDimension && (dwFlags & kEdited) == kEdited && IsComputedTable())
-        ComputeDerivedValues();
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"}, {&C::m_fD, fldD, kInputFlags, "%.4f"},
+        {&C::m_fT, fldT, kInputFlags, "%.4f"},         {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},       {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},       {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
 void CStlProfil_Ror::ComputeDerivedValues()
 {
     const BOOL bComputed = IsComputedTable();
-    const double R = F(fldD) / 2.0;
-    const double Ri = R - F(fldT);
-    if (F(fldWpy) < kZero || bComputed)
-        PutFieldFloat(float(1.3333334f * (R * R * R - Ri * Ri * Ri)), kDerivedPut, nullptr, fldWpy);
-    if (F(fldIt) < kZero || bComputed) {
-        PutFieldFloat(float(kPi / 2.0 * (std::pow(R, 4) - std::pow(Ri, 4))), kDerivedPut, nullptr, fldIt);
-        PutFieldFloat(0.0f, kDerivedPut, nullptr, fldIw);
+    const double R = Field(fldD) / 2.0;
+    const double Ri = R - Field(fldT);
+    FillDerived(1.3333334f * (R * R * R - Ri * Ri * Ri), fldWpy, bComputed);
+    if (Field(fldIt) < kZero || bComputed) {
+        PutDerived(kPi / 2.0 * (std::pow(R, 4) - std::pow(Ri, 4)), fldIt);
+        PutDerived(0.0, fldIw);
         if (bComputed)
             ComputeSectionValues();
     }
-    if (F(fldShearArea) < kZero || bComputed)
-        PutFieldFloat(float(F(fldArea) / 2.0), kDerivedPut, nullptr, fldShearArea);
-    if (F(fldFlate) < kZero || bComputed)
-        PutFieldFloat(float(2.0 * R * kPi), kDerivedPut, nullptr, fldFlate);
+    FillDerived(Field(fldArea) / 2.0, fldShearArea, bComputed);
+    FillDerived(2.0 * R * kPi, fldFlate, bComputed);
 }
 
-void CStlProfil_Ror::ComputeSectionValues()
+std::vector<CStlProfil::SSectionValue> CStlProfil_Ror::ComputedSectionValues()
 {
-    const double R = F(fldD) / 2.0;
-    const double Ri = R - F(fldT);
+    const double R = Field(fldD) / 2.0;
+    const double Ri = R - Field(fldT);
     const double A = kPi * (R * R - Ri * Ri);
     if (!(A >= kZero))
-        return;
+        return {};
     const double I = kPi / 4.0 * (std::pow(R, 4) - std::pow(Ri, 4));
-    constexpr double kTolerance = 1.0;
-    const CString strName = GetFieldString(fldName);
-    auto store = [&](double dValue, int nFieldId) {
-        CheckAgainstTable(strName, ProfilSymbolId(GetCaptionId(nFieldId)), dValue, nFieldId, kTolerance);
+    return {
+        {fldArea, A},
+        {fldWeight, A * 1000.0 * 7.85},
+        {fldIy, I},
+        {fldWy, I / R},
+        {fldWpy, 4.0 / 3.0 * (R * R * R - Ri * Ri * Ri)},
+        {fldIt, 2.0 * I},
     };
-    store(A, fldArea);
-    store(A * 1000.0 * 7.85, fldWeight);
-    store(I, fldIy);
-    store(I / R, fldWy);
-    store(4.0 / 3.0 * (R * R * R - Ri * Ri * Ri), fldWpy);
-    store(2.0 * I, fldIt);
 }
 
 int CStlProfil_Ror::GetBucklingCurve(int nAxis, double dFy)
@@ -118,8 +106,8 @@ int CStlProfil_Ror::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
     const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;
     const double e2 = eps * eps;
-    const double t = F(fldT);
-    const double dRatio = t > kZero ? F(fldD) / t : double(kNotComputed);
+    const double t = Field(fldT);
+    const double dRatio = t > kZero ? Field(fldD) / t : double(kNotComputed);
     if (!StlSectionMath::IsAbove(dRatio, 50.0 * e2))
         return 1;
     if (!StlSectionMath::IsAbove(dRatio, 70.0 * e2))
@@ -127,41 +115,35 @@ int CStlProfil_Ror::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     return StlSectionMath::IsAbove(dRatio, 90.0 * e2) ? 4 : 3;
 }
 
-double CStlProfil_Ror::GetRadiusOfGyration(int nAxis)
-{
-    const double A = F(fldArea), I = F(fldIy);
-    return A > kZero && I > 0.0 ? std::sqrt(I / A) : 0.0;
-}
-
 double CStlProfil_Ror::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     if (nClass == 1 || nClass == 2)
-        return F(fldWpy);
-    return nClass == 3 ? F(fldWy) : 0.0;
+        return Field(fldWpy);
+    return nClass == 3 ? Field(fldWy) : 0.0;
 }
 
 double CStlProfil_Ror::GetShearArea(int nAxis, int nClass)
 {
     if (nClass == 1 || nClass == 2)
-        return 2.0 * F(fldArea) / kPi;
-    return nClass == 3 || nClass == 4 ? F(fldShearArea) : 0.0;
+        return 2.0 * Field(fldArea) / kPi;
+    return nClass == 3 || nClass == 4 ? Field(fldShearArea) : 0.0;
 }
 
 double CStlProfil_Ror::GetCornerY(int nCorner)
 {
     static constexpr double kY[kCornerCount] = {0, -1 / kSqrt2, -1, -1 / kSqrt2, 0, 1 / kSqrt2, 1, 1 / kSqrt2};
-    return nCorner >= 0 && nCorner < kCornerCount ? kY[nCorner] * F(fldD) / 2.0 : 0.0;
+    return nCorner >= 0 && nCorner < kCornerCount ? kY[nCorner] * Field(fldD) / 2.0 : 0.0;
 }
 
 double CStlProfil_Ror::GetCornerZ(int nCorner)
 {
     static constexpr double kZ[kCornerCount] = {1, 1 / kSqrt2, 0, -1 / kSqrt2, -1, -1 / kSqrt2, 0, 1 / kSqrt2};
-    return nCorner >= 0 && nCorner < kCornerCount ? kZ[nCorner] * F(fldD) / 2.0 : 0.0;
+    return nCorner >= 0 && nCorner < kCornerCount ? kZ[nCorner] * Field(fldD) / 2.0 : 0.0;
 }
 
 double CStlProfil_Ror::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return CStlSectionRules::Stress(ForceValue(pForce, frcN), F(fldArea));
+    return CStlSectionRules::Stress(ForceValue(pForce, frcN), Field(fldArea));
 }
 
 double CStlProfil_Ror::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -169,7 +151,7 @@ double CStlProfil_Ror::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult*
     const double M = std::hypot(ForceValue(pForce, frcMz), ForceValue(pForce, frcMy));
     if (nCorner < 0)
         return CStlSectionRules::Stress(M, GetSectionModulus(axisY, nClass, pResult));
-    return CStlSectionRules::Stress(-M * GetCornerZ(nCorner), F(fldIy));
+    return CStlSectionRules::Stress(-M * GetCornerZ(nCorner), Field(fldIy));
 }
 
 double CStlProfil_Ror::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -193,13 +175,13 @@ double CStlProfil_Ror::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* p
 double CStlProfil_Ror::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     // Thin-walled closed section on the mean diameter.
-    const double t = F(fldT), dm = F(fldD) - t;
+    const double t = Field(fldT), dm = Field(fldD) - t;
     return std::fabs(CStlSectionRules::Stress(ForceValue(pForce, frcT), 2.0 * t * kPi * dm * dm / 4.0));
 }
 
 double CStlProfil_Ror::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    if (!(F(fldIw) > 0.0))
+    if (!(Field(fldIw) > 0.0))
         return kNotComputed;
     return CStlProfil::GetTorsionalCriticalTerm(dE, dG, dLength);
 }

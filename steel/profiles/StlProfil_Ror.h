@@ -17,31 +17,21 @@ public:
     };
     enum : int { kTableType = 712, kCornerCount = 8 };
 
-    // The description string id of a field (symbol + 2, unit + 3); 0 for
-    // a field without a caption.
-    static UINT GetCaptionId(int nFieldId);
-
+    std::span<const SCaption> GetCaptions() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL HasGeometry() override { return TRUE; }
     int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
-    double GetMaxThickness() override { return F(fldT); }
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override { return F(fldIy); }
-    double GetTorsionConstant() override { return F(fldIt); }
-    double GetWarpingConstant() override { return F(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override { return F(fldArea); }
     double GetShearArea(int nAxis, int nClass) override;
     // No strong axis: no lateral-torsional buckling.
     BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
-    double GetFibreDistance(int nAxis) override { return F(fldD) / 2.0; }
+    double GetFibreDistance(int nAxis) override { return Field(fldD) / 2.0; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
     double GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
@@ -63,9 +53,9 @@ public:
     double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
+    // One second moment for every axis, the gross values in every class.
+    const SShapeFields& GetShapeFields() override;
+
     float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fD = 0, m_fT = 0, m_fIy = 0, m_fWy = 0, m_fWpy = 0, m_fIt = 0,
           m_fIw = 0, m_fShearArea = 0;
-
-private:
-    double F(int nFieldId) { return GetFieldFloat(nFieldId); }
 };

@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -22,19 +23,7 @@ constexpr double kPi = std::numbers::pi;
 // The warping constant's factor, as the tables were computed with it.
 constexpr double kWarpingFactor = 0.02083333;
 
-enum : int {
-    symArea = 21110, symWeight = 21118, symIy = 21142, symIz = 21146, symWy = 21150, symWz = 21154,
-    symWpy = 21158, symWpz = 21162, symIt = 21166, symIw = 21170, symWy2 = 21193, symCy = 21202
-};
-
-constexpr UINT kWarningNoLateralBuckling = 256;
-
-bool IsDimension(int nFieldId)
-{
-    return nFieldId == CStlProfil_T::fldHeight || nFieldId == CStlProfil_T::fldWidth
-           || nFieldId == CStlProfil_T::fldFlange || nFieldId == CStlProfil_T::fldRadius
-           || nFieldId == CStlProfil_T::fldWeb;
-}
+using C = CStlProfil_T;
 
 } // namespace
 
@@ -87,67 +76,32 @@ CStlProfil_T::SEffective CStlProfil_T::ComputeEffective(double h, double b, doub
 
 // ---- Record ----
 
+const CStlProfil::SShapeFields& CStlProfil_T::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldFlange, fldWeb, kNoField},
+                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+                                          .nRadius = fldRadius};
+    return kFields;
+}
+
 void CStlProfil_T::DoFieldExchange(CQvDataExchange* pDX)
 {
-    struct SField {
-        float CStlProfil_T::*pMember;
-        int nFieldId;
-        const char* pszFormat;
-    };
-    static const SField kFields[] = {
-        {&CStlProfil_T::m_fSurface, fldSurface, "%.4f"}, {&CStlProfil_T::m_fArea, fldArea, "%.3e"},
-        {&CStlProfil_T::m_fWeight, fldWeight, "%.2f"},   {&CStlProfil_T::m_fHeight, fldHeight, "%.3f"},
-        {&CStlProfil_T::m_fWidth, fldWidth, "%.3f"},     {&CStlProfil_T::m_fFlange, fldFlange, "%.4f"},
-        {&CStlProfil_T::m_fCy, fldCy, "%.4f"},           {&CStlProfil_T::m_fIy, fldIy, "%.3e"},
-        {&CStlProfil_T::m_fIz, fldIz, "%.3e"},           {&CStlProfil_T::m_fWy, fldWy, "%.3e"},
-        {&CStlProfil_T::m_fWz, fldWz, "%.3e"},           {&CStlProfil_T::m_fWy2, fldWy2, "%.3e"},
-        {&CStlProfil_T::m_fIt, fldIt, "%.3e"},           {&CStlProfil_T::m_fIw, fldIw, "%.3e"},
-        {&CStlProfil_T::m_fWpy, fldWpy, "%.3e"},         {&CStlProfil_T::m_fWpz, fldWpz, "%.3e"},
-        {&CStlProfil_T::m_fRadius, fldRadius, "%.4f"},   {&CStlProfil_T::m_fWeb, fldWeb, "%.4f"},
-        {&CStlProfil_T::m_fShearArea, fldShearArea, "%.3e"},
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},   {&C::m_fHeight, fldHeight, kInputFlags, "%.3f"},
+        {&C::m_fWidth, fldWidth, kInputFlags, "%.3f"},     {&C::m_fFlange, fldFlange, kInputFlags, "%.4f"},
+        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},           {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
+        {&C::m_fIz, fldIz, kValueFlags, "%.3e"},           {&C::m_fWy, fldWy, kValueFlags, "%.3e"},
+        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},           {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},         {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},   {&C::m_fWeb, fldWeb, kInputFlags, "%.4f"},
+        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
     };
     CStlProfil::DoFieldExchange(pDX);
-    for (const SField& f : kFields) {
-        const WORD wFlags = IsDimension(f.nFieldId) ? WORD(QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN) : QVF_DEFAULT;
-        ExchangeFloat(pDX, f.pMember, f.nFieldId, wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kListType);
-}
-
-CString CStlProfil_T::WriteTableLine()
-{
-    return FormatTableLine();
-}
-
-BOOL CStlProfil_T::ReadTableLine(const char* pszValues)
-{
-    ReadTableValues(pszValues);
-    ComputeDerivedValues();
-    ComputeSectionValues();
-    return TRUE;
-}
-
-BOOL CStlProfil_T::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    if (!IsDimension(nFieldId))
-        return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
-    if (!IsDimensionAccepted(pValue, dwFlags, nFieldId == fldRadius))
-        return FALSE;
-    const DWORD dwAfterEntry = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & dwAfterEntry) == dwAfterEntry && IsComputedTable())
-        ComputeDerivedValues();
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
-}
-
-void CStlProfil_T::PutDerived(double dValue, int nFieldId)
-{
-    PutFieldFloat(float(dValue), QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, nFieldId);
-}
-
-void CStlProfil_T::StoreComputed(int nSymbolId, double dValue, int nFieldId)
-{
-    CheckAgainstTable(GetFieldString(fldName).c_str(), nSymbolId, dValue, nFieldId, 1.0);
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kListType);
 }
 
 void CStlProfil_T::ComputeDerivedValues()
@@ -155,36 +109,39 @@ void CStlProfil_T::ComputeDerivedValues()
     const BOOL bComputed = IsComputedTable();
     // A table without the web thickness gives the tee a web as thick as
     // its flange.
-    if (Dim(fldWeb) < kZero)
-        PutDerived(Dim(fldFlange), fldWeb);
-    if (Dim(fldShearArea) < kZero || bComputed)
-        PutDerived(Dim(fldWeb) * Dim(fldHeight), fldShearArea);
-    if (Dim(fldSurface) < kZero || bComputed)
-        PutDerived(2 * (Dim(fldHeight) + Dim(fldWidth)) - 1.75 * (4 - kPi) * Dim(fldRadius), fldSurface);
+    FillDerived(Field(fldFlange), fldWeb, FALSE);
+    FillDerived(Field(fldWeb) * Field(fldHeight), fldShearArea, bComputed);
+    FillDerived(2 * (Field(fldHeight) + Field(fldWidth)) - 1.75 * (4 - kPi) * Field(fldRadius), fldSurface, bComputed);
     if (bComputed)
         ComputeSectionValues();
 }
 
 void CStlProfil_T::ComputeSectionValues()
 {
-    // The rolled tees keep their catalogue values.
-    if (IsRolled())
-        return;
-    const SValues v = ComputeValues(Dim(fldHeight), Dim(fldWidth), Dim(fldFlange), Dim(fldWeb));
+    if (!IsRolled())
+        CStlProfil::ComputeSectionValues();
+}
+
+std::vector<CStlProfil::SSectionValue> CStlProfil_T::ComputedSectionValues()
+{
+    const SValues v = ComputeValues(Field(fldHeight), Field(fldWidth), Field(fldFlange), Field(fldWeb));
     if (!v.bValid)
-        return;
-    StoreComputed(symArea, v.dArea, fldArea);
-    StoreComputed(symWeight, v.dWeight, fldWeight);
-    StoreComputed(symCy, v.dCy, fldCy);
-    StoreComputed(symIy, v.dIy, fldIy);
-    StoreComputed(symIz, v.dIz, fldIz);
-    StoreComputed(symWy, v.dWy, fldWy);
-    StoreComputed(symWy2, v.dWy2, fldWy2);
-    StoreComputed(symWz, v.dWz, fldWz);
-    StoreComputed(symWpy, 0.0, fldWpy);
-    StoreComputed(symWpz, 0.0, fldWpz);
-    StoreComputed(symIt, v.dIt, fldIt);
-    StoreComputed(symIw, v.dIw, fldIw);
+        return {};
+    // Without printed rows the values name their symbols.
+    return {
+        {fldArea, v.dArea, kTableTolerance, IDS_PROFIL_AREA_SHORT},
+        {fldWeight, v.dWeight, kTableTolerance, IDS_PROFIL_MASS_SHORT},
+        {fldCy, v.dCy, kTableTolerance, IDS_PROFIL_CY_SHORT},
+        {fldIy, v.dIy, kTableTolerance, IDS_PROFIL_IY_SHORT},
+        {fldIz, v.dIz, kTableTolerance, IDS_PROFIL_IZ_SHORT},
+        {fldWy, v.dWy, kTableTolerance, IDS_PROFIL_WY_SHORT},
+        {fldWy2, v.dWy2, kTableTolerance, IDS_PROFIL_TEE_WY2_SHORT},
+        {fldWz, v.dWz, kTableTolerance, IDS_PROFIL_WZ_SHORT},
+        {fldWpy, 0.0, kTableTolerance, IDS_PROFIL_WPY_SHORT},
+        {fldWpz, 0.0, kTableTolerance, IDS_PROFIL_WPZ_SHORT},
+        {fldIt, v.dIt, kTableTolerance, IDS_PROFIL_IT_SHORT},
+        {fldIw, v.dIw, kTableTolerance, IDS_PROFIL_IW_SHORT},
+    };
 }
 
 // ---- Classification ----
@@ -197,7 +154,7 @@ BOOL CStlProfil_T::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& r
         return FALSE;
     rRootStress = CornerNormalStress(pCorners, 1);
     rTipStress = CornerNormalStress(pCorners, kTips[nPart]);
-    rLength = nPart == 2 ? Dim(fldHeight) : Dim(fldWidth) / 2;
+    rLength = nPart == 2 ? Field(fldHeight) : Field(fldWidth) / 2;
     return TRUE;
 }
 
@@ -205,7 +162,7 @@ int CStlProfil_T::ClassifyPart(CQvRecordList* pCorners, double dEps, int nPart, 
 {
     double dRoot = 0, dTip = 0, dLength = 0, dAlpha = 0;
     GetOutstandPart(pCorners, nPart, dRoot, dTip, dLength);
-    const double dCt = nPart == 2 ? Ratio(Dim(fldHeight), Dim(fldWeb)) : Ratio(Dim(fldWidth) / 2, Dim(fldFlange));
+    const double dCt = nPart == 2 ? Ratio(Field(fldHeight), Field(fldWeb)) : Ratio(Field(fldWidth) / 2, Field(fldFlange));
     double dEffective = dLength;
     const int nClass = ClassifyOutstandPart(pCorners, dEps, dCt, nPart, dEffective, dAlpha);
     rLength = nClass == 4 ? dEffective : dLength;
@@ -223,7 +180,7 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     const double dEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
     if (!(dEps > kZero))
         return 0;
-    const double h = Dim(fldHeight), b = Dim(fldWidth), tf = Dim(fldFlange), tw = Dim(fldWeb);
+    const double h = Field(fldHeight), b = Field(fldWidth), tf = Field(fldFlange), tw = Field(fldWeb);
     int nClass = 1;
     if (!(MinCornerNormalStress(pCorners) > kZero))
         nClass = IsAbove(Ratio(h, tw), 15 * dEps) ? 4 : 3;
@@ -237,7 +194,7 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
         pResult->SetFieldFloat(float(e.dIy), CStalKapTverrResult::fldIy);
         pResult->SetFieldFloat(float(e.dIz), CStalKapTverrResult::fldIz);
         pResult->SetFieldFloat(float(e.dYe - b / 2), CStalKapTverrResult::fldShiftY);
-        pResult->SetFieldFloat(float(e.dZe - (h - Dim(fldCy))), CStalKapTverrResult::fldShiftZ);
+        pResult->SetFieldFloat(float(e.dZe - (h - Field(fldCy))), CStalKapTverrResult::fldShiftZ);
     } else {
         FillSectionFields(pResult);
     }
@@ -251,95 +208,60 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
 
 // ---- Section queries ----
 
-double CStlProfil_T::GetMaxThickness()
-{
-    return std::max(Dim(fldWeb), Dim(fldFlange));
-}
-
-double CStlProfil_T::GetRadiusOfGyration(int nAxis)
-{
-    return Gyration(nAxis == axisY ? Dim(fldIy) : Dim(fldIz), Dim(fldArea));
-}
-
-double CStlProfil_T::ResultValue(CStalKapTverrResult* pResult, int nFieldId)
-{
-    return pResult ? pResult->GetFieldFloat(nFieldId) : 0.0;
-}
-
 double CStlProfil_T::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     switch (nClass) {
     case 1:
     case 2:
-        return nAxis == axisY ? Dim(fldWpy) : Dim(fldWpz);
+        return nAxis == axisY ? Field(fldWpy) : Field(fldWpz);
     case 3: {
         if (nAxis != axisY)
-            return Dim(fldWz);
+            return Field(fldWz);
         // A table without the flange-face modulus uses Wy.
-        const double dSmaller = std::min(Dim(fldWy), Dim(fldWy2));
-        return dSmaller < kZero ? Dim(fldWy) : dSmaller;
+        const double dSmaller = std::min(Field(fldWy), Field(fldWy2));
+        return dSmaller < kZero ? Field(fldWy) : dSmaller;
     }
     case 4: {
         const double I = GetSecondMoment(nAxis, 4, pResult);
         if (nAxis == axisY) {
-            const double c = Dim(fldCy) - ResultValue(pResult, CStalKapTverrResult::fldShiftZ);
-            return Ratio(I, std::max(Dim(fldHeight) - c, c));
+            const double c = Field(fldCy) - ResultValue(pResult, CStalKapTverrResult::fldShiftZ);
+            return Ratio(I, std::max(Field(fldHeight) - c, c));
         }
-        return Ratio(I, Dim(fldWidth) / 2 + std::fabs(ResultValue(pResult, CStalKapTverrResult::fldShiftY)));
+        return Ratio(I, Field(fldWidth) / 2 + std::fabs(ResultValue(pResult, CStalKapTverrResult::fldShiftY)));
     }
     default:
         return 0.0;
     }
 }
 
-double CStlProfil_T::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4)
-        return ResultValue(pResult, nAxis == axisY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz);
-    return nAxis == axisY ? Dim(fldIy) : Dim(fldIz);
-}
-
-double CStlProfil_T::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    return nClass == 4 ? ResultValue(pResult, CStalKapTverrResult::fldArea) : Dim(fldArea);
-}
-
 double CStlProfil_T::GetShearArea(int nAxis, int nClass)
 {
-    const double b = Dim(fldWidth), tf = Dim(fldFlange);
+    const double b = Field(fldWidth), tf = Field(fldFlange);
     if (nClass < 1 || nClass > 4)
         return 0.0;
     if (nAxis == axisY)
         return b * tf;
     if (nClass <= 2)
-        return Dim(fldArea) - b * tf + tf * (Dim(fldWeb) + 2 * Dim(fldRadius)) / 2;
-    return Dim(fldShearArea);
+        return Field(fldArea) - b * tf + tf * (Field(fldWeb) + 2 * Field(fldRadius)) / 2;
+    return Field(fldShearArea);
 }
 
 BOOL CStlProfil_T::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
 {
-    rWebArea = Dim(fldWeb) * Dim(fldHeight);
-    rSlenderness = Ratio(Dim(fldHeight), Dim(fldWeb));
+    rWebArea = Field(fldWeb) * Field(fldHeight);
+    rSlenderness = Ratio(Field(fldHeight), Field(fldWeb));
     return TRUE;
-}
-
-BOOL CStlProfil_T::GetMajorAxis(int& rAxis)
-{
-    // The program has no lateral-torsional buckling check for this shape.
-    if (CQmtDocument* pDocument = GetDocument())
-        pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
-    return FALSE;
 }
 
 double CStlProfil_T::GetFibreDistance(int nAxis)
 {
-    return nAxis == axisY ? Dim(fldCy) : Dim(fldWidth) / 2;
+    return nAxis == axisY ? Field(fldCy) : Field(fldWidth) / 2;
 }
 
 double CStlProfil_T::GetShearCentreDistance(int nAxis, BOOL bOffset)
 {
     // The shear centre lies in the flange's mid-plane.
-    const double dFromFibre = nAxis == axisY ? Dim(fldFlange) / 2 : Dim(fldWidth) / 2;
+    const double dFromFibre = nAxis == axisY ? Field(fldFlange) / 2 : Field(fldWidth) / 2;
     return bOffset ? GetFibreDistance(nAxis) - dFromFibre : dFromFibre;
 }
 
@@ -347,28 +269,14 @@ double CStlProfil_T::GetMonosymmetryTerm(int nAxis)
 {
     if (nAxis != axisY)
         return 0.0;
-    const double h = Dim(fldHeight), b = Dim(fldWidth), tf = Dim(fldFlange), tw = Dim(fldWeb);
-    const double d = Dim(fldCy) - tf / 2, g = h - tf / 2 - d;
-    return Ratio(tw * (std::pow(d, 4) - std::pow(g, 4)) / 4 + b * tf * d * d * d + d * Dim(fldIy), Dim(fldIz));
+    const double h = Field(fldHeight), b = Field(fldWidth), tf = Field(fldFlange), tw = Field(fldWeb);
+    const double d = Field(fldCy) - tf / 2, g = h - tf / 2 - d;
+    return Ratio(tw * (std::pow(d, 4) - std::pow(g, 4)) / 4 + b * tf * d * d * d + d * Field(fldIy), Field(fldIz));
 }
 
 double CStlProfil_T::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    const double It = GetTorsionConstant(), Iw = GetWarpingConstant();
-    if (It < kZero || Iw < kZero || !(dLength > kZero))
-        return 0.0;
-    const double z0 = GetShearCentreDistance(axisY, TRUE);
-    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
-    const double i02 = iy * iy + iz * iz + z0 * z0;
-    if (!(i02 > kZero))
-        return 0.0;
-    const double dPiL2 = std::pow(kPi / dLength, 2);
-    const double dNT = (dPiL2 * dE * Iw + dG * It) / i02;
-    const double dNz = dPiL2 * dE * Dim(fldIz);
-    double x1 = 0, x2 = 0;
-    if (!SolveQuadratic(1 - z0 * z0 / i02, -(dNT + dNz), dNT * dNz, x1, x2))
-        return 0.0;
-    return x1;
+    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
 int CStlProfil_T::GetCompressedFlange(CQvRecordList* pCorners)
@@ -381,8 +289,8 @@ int CStlProfil_T::GetCompressedFlange(CQvRecordList* pCorners)
 double CStlProfil_T::GetCornerY(int nCorner)
 {
     switch (nCorner) {
-    case 0: return Dim(fldWidth) / 2;
-    case 2: return -Dim(fldWidth) / 2;
+    case 0: return Field(fldWidth) / 2;
+    case 2: return -Field(fldWidth) / 2;
     default: return 0.0;
     }
 }
@@ -390,9 +298,9 @@ double CStlProfil_T::GetCornerY(int nCorner)
 double CStlProfil_T::GetCornerZ(int nCorner)
 {
     if (nCorner >= 0 && nCorner <= 2)
-        return Dim(fldCy);
+        return Field(fldCy);
     if (nCorner == 3)
-        return Dim(fldCy) - Dim(fldHeight);
+        return Field(fldCy) - Field(fldHeight);
     return 0.0;
 }
 
@@ -414,10 +322,10 @@ double CStlProfil_T::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pR
 {
     double dWall = 0;
     if (nCorner == 0 || nCorner == 2)
-        dWall = Dim(fldFlange);
+        dWall = Field(fldFlange);
     else if (nCorner == 3)
-        dWall = Dim(fldWeb);
+        dWall = Field(fldWeb);
     else
-        dWall = 2 * JunctionDiameter(Dim(fldFlange), Dim(fldWeb), Dim(fldRadius));
+        dWall = 2 * JunctionDiameter(Field(fldFlange), Field(fldWeb), Field(fldRadius));
     return std::fabs(Stress(ForceValue(pForce, frcT) * dWall, GetTorsionConstant()));
 }

@@ -36,31 +36,23 @@ public:
                                        double dL2);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // The table line: the shape's fields from 3 on; reading it computes the
-    // derived and section values.
-    CString WriteTableLine() override;
-    BOOL ReadTableLine(const char* pszValues) override;
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
+    // The rolled tees keep their catalogue values.
     void ComputeSectionValues() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override { return FALSE; }
-    double GetMaxThickness() override;
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return Dim(fldIt); }
-    double GetWarpingConstant() override { return Dim(fldIw); }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
-    BOOL GetMajorAxis(int& rAxis) override;
+    // No lateral-torsional buckling check for this shape.
+    BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
     BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
@@ -74,13 +66,12 @@ public:
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
     int GetCompressedFlange(CQvRecordList* pCorners) override;
 
+protected:
+    const SShapeFields& GetShapeFields() override;
+
 private:
-    double Dim(int nFieldId) { return GetFieldFloat(nFieldId); }
-    void PutDerived(double dValue, int nFieldId);
-    void StoreComputed(int nSymbolId, double dValue, int nFieldId);
     // The class of a part and its length, effective in class 4.
     int ClassifyPart(CQvRecordList* pCorners, double dEps, int nPart, double& rLength);
-    static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
 
     float m_fSurface = 0, m_fArea = 0, m_fWeight = 0, m_fHeight = 0, m_fWidth = 0, m_fFlange = 0, m_fCy = 0;
     float m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0, m_fWy2 = 0, m_fIt = 0, m_fIw = 0, m_fWpy = 0, m_fWpz = 0;

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -18,10 +19,8 @@ IMPLEMENT_SERIAL(CStlProfil_U, CStlProfil, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr WORD kDimensionFlags = 0x0b;
-constexpr WORD kValueFlags = QVF_DEFAULT;
-constexpr double kTableTolerance = 1.0;
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+using C = CStlProfil_U;
 
 // The root fillet: its area k r^2, the distance e r of its centroid from the
 // two faces it joins, and its own second moment j r^4.
@@ -36,89 +35,47 @@ double Quotient(double a, double b)
 
 } // namespace
 
-const CStlProfil_U::SCaption* CStlProfil_U::Captions(int& rCount)
+std::span<const CStlProfil::SCaption> CStlProfil_U::GetCaptions()
 {
     static constexpr SCaption kCaptions[] = {
-        {fldName, 21100, 21102, 0},
-        {fldHeight, 21120, 21122, 21123},
-        {fldWidth, 21124, 21126, 21127},
-        {fldFlange, 21128, 21130, 21131},
-        {fldWeb, 21132, 21134, 21135},
-        {fldRadius, 21136, 21138, 21139},
-        {fldCz, 21204, 21206, 21207},
-        {fldCs, 21208, 21210, 21211},
-        {fldSurface, 21104, 21106, 21107},
-        {fldArea, 21108, 21110, 21111},
-        {fldShearArea, 21112, 21114, 21115},
-        {fldMass, 21116, 21118, 21119},
-        {fldIy, 21140, 21142, 21143},
-        {fldIz, 21144, 21146, 21147},
-        {fldWy, 21148, 21150, 21151},
-        {fldWz, 21152, 21154, 21155},
-        {fldWz2, 21188, 21190, 21191},
-        {fldWpy, 21156, 21158, 21159},
-        {fldWpz, 21160, 21162, 21163},
-        {fldIt, 21164, 21166, 21167},
-        {fldIw, 21168, 21170, 21171},
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
+        {fldFlange, IDS_PROFIL_FLANGE_LONG}, {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
+        {fldCz, IDS_PROFIL_CZ_LONG}, {fldCs, IDS_PROFIL_CS_LONG}, {fldSurface, IDS_PROFIL_SURFACE_LONG},
+        {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldMass, IDS_PROFIL_MASS_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWz2, IDS_PROFIL_WZ2_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
+        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    rCount = int(std::size(kCaptions));
     return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlProfil_U::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                          .walls = {fldWeb, fldFlange, kNoField},
+                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
+                                          .nRadius = fldRadius};
+    return kFields;
 }
 
 void CStlProfil_U::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil::DoFieldExchange(pDX);
-    struct SField {
-        float CStlProfil_U::*pMember;
-        int nFieldId;
-        WORD wFlags;
-        const char* pszFormat;
-    };
-    static constexpr SField kFields[] = {
-        {&CStlProfil_U::m_fSurface, fldSurface, kValueFlags, "%.4f"},
-        {&CStlProfil_U::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fMass, fldMass, kValueFlags, "%.2f"},
-        {&CStlProfil_U::m_fH, fldHeight, kDimensionFlags, "%.3f"},
-        {&CStlProfil_U::m_fB, fldWidth, kDimensionFlags, "%.3f"},
-        {&CStlProfil_U::m_fTw, fldWeb, kDimensionFlags, "%.4f"},
-        {&CStlProfil_U::m_fTf, fldFlange, kDimensionFlags, "%.4f"},
-        {&CStlProfil_U::m_fCz, fldCz, kValueFlags, "%.4f"},
-        {&CStlProfil_U::m_fIy, fldIy, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fWy, fldWy, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fWz2, fldWz2, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fCs, fldCs, kValueFlags, "%.4f"},
-        {&CStlProfil_U::m_fIt, fldIt, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fIw, fldIw, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&CStlProfil_U::m_fR, fldRadius, kDimensionFlags, "%.4f"},
-        {&CStlProfil_U::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
-    };
-    for (const SField& f : kFields)
-        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     // The profile library's root adds the formats of its channel tables.
-    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, kTableType);
-}
-
-BOOL CStlProfil_U::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    const bool bDimension = (nFieldId >= fldHeight && nFieldId <= fldFlange) || nFieldId == fldRadius;
-    if (bDimension) {
-        if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue) {
-            // Outer dimensions and thicknesses must be positive; a root
-            // radius may be 0.
-            const float value = *static_cast<const float*>(pValue);
-            if (nFieldId == fldRadius ? value < 0.0f : !(value > 0.0f))
-                return FALSE;
-        }
-        constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
-        if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
-            ComputeDerivedValues();
-    }
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
+        {&C::m_fMass, fldMass, kValueFlags, "%.2f"},       {&C::m_fH, fldHeight, kInputFlags, "%.3f"},
+        {&C::m_fB, fldWidth, kInputFlags, "%.3f"},         {&C::m_fTw, fldWeb, kInputFlags, "%.4f"},
+        {&C::m_fTf, fldFlange, kInputFlags, "%.4f"},       {&C::m_fCz, fldCz, kValueFlags, "%.4f"},
+        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},           {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
+        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},           {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
+        {&C::m_fWz2, fldWz2, kValueFlags, "%.3e"},         {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
+        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
+        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},         {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
+        {&C::m_fR, fldRadius, kInputFlags, "%.4f"},        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+    };
+    ExchangeFloatFields(pDX, kFields);
+    ExchangeTableFormats(pDX, kTableType);
 }
 
 // ---- Derived and section values ----
@@ -127,15 +84,13 @@ void CStlProfil_U::ComputeDerivedValues()
 {
     const BOOL bComputed = IsComputedTable();
     const double h = m_fH, b = m_fB, tw = m_fTw, r = m_fR;
-    if (m_fShearArea < kZero || bComputed)
-        PutFieldFloat(float(tw * h), kDerivedPut, nullptr, fldShearArea);
-    if (m_fSurface < kZero || bComputed)
-        PutFieldFloat(float(2 * (h + 2 * b - tw) - (4 - kPi) * r), kDerivedPut, nullptr, fldSurface);
+    FillDerived(tw * h, fldShearArea, bComputed);
+    FillDerived(2 * (h + 2 * b - tw) - (4 - kPi) * r, fldSurface, bComputed);
     if (bComputed)
         ComputeSectionValues();
 }
 
-std::vector<CStlProfil_U::SSectionValue> CStlProfil_U::ComputedSectionValues() const
+std::vector<CStlProfil::SSectionValue> CStlProfil_U::ComputedSectionValues()
 {
     const double h = m_fH, b = m_fB, tw = m_fTw, tf = m_fTf, r = m_fR;
     const double hw = h - 2 * tf;
@@ -168,29 +123,22 @@ std::vector<CStlProfil_U::SSectionValue> CStlProfil_U::ComputedSectionValues() c
     if (tf > kZero)
         It += 0.35 * (2 * tw / tf) * (0.145 + 0.1 * r / tf) * std::pow(IJunctionDiameter(tf, tw, r), 4);
     const double Iw = tf * b * b * b * (h - tf) * (h - tf) * double(1.0f / 24);
+    // Wz2, cs and Iw are stored, never compared.
     return {
-        {fldArea, 21110, A, kTableTolerance},
-        {fldMass, 21118, A * 1000 * 7.85, kTableTolerance},
-        {fldCz, 21206, cz, kTableTolerance},
-        {fldIy, 21142, Iy, kTableTolerance},
-        {fldIz, 21146, Iz, kTableTolerance},
-        {fldWy, 21150, Quotient(2 * Iy, h), kTableTolerance},
-        {fldWz, 21154, Quotient(Iz, b - cz), kTableTolerance},
-        {fldWz2, 21190, Quotient(Iz, cz), 0.0},
-        {fldCs, 21210, cs, 0.0},
-        {fldWpy, 21158, Wpy, kTableTolerance},
-        {fldWpz, 21162, Wpz, kTableTolerance},
-        {fldIt, 21166, It, kTableTolerance},
-        {fldIw, 21170, Iw, 0.0},
+        {fldArea, A},
+        {fldMass, A * 1000 * 7.85},
+        {fldCz, cz},
+        {fldIy, Iy},
+        {fldIz, Iz},
+        {fldWy, Quotient(2 * Iy, h)},
+        {fldWz, Quotient(Iz, b - cz)},
+        {fldWz2, Quotient(Iz, cz), 0.0},
+        {fldCs, cs, 0.0},
+        {fldWpy, Wpy},
+        {fldWpz, Wpz},
+        {fldIt, It},
+        {fldIw, Iw, 0.0},
     };
-}
-
-void CStlProfil_U::ComputeSectionValues()
-{
-    // A computed table stores the values; other tables keep theirs.
-    const CString strName = GetFieldString(fldName);
-    for (const SSectionValue& value : ComputedSectionValues())
-        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, value.dTolerance);
 }
 
 // ---- Classification ----
@@ -307,18 +255,6 @@ int CStlProfil_U::GetCompressedFlange(CQvRecordList* pCorners)
 
 // ---- Section queries ----
 
-double CStlProfil_U::GetMaxThickness()
-{
-    return std::max(m_fTw, m_fTf);
-}
-
-double CStlProfil_U::GetRadiusOfGyration(int nAxis)
-{
-    if (!(m_fArea > kZero))
-        return 0.0;
-    return std::sqrt((nAxis == axisY ? m_fIy : m_fIz) / double(m_fArea));
-}
-
 double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     const bool bY = nAxis == axisY;
@@ -341,21 +277,6 @@ double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResul
     default:
         return 0.0;
     }
-}
-
-double CStlProfil_U::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    if (nClass == 4)
-        return pResult ? pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldIy : CStalKapTverrResult::fldIz) : 0.0;
-    return bY ? m_fIy : m_fIz;
-}
-
-double CStlProfil_U::GetArea(int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 4)
-        return pResult ? pResult->GetFieldFloat(CStalKapTverrResult::fldArea) : 0.0;
-    return m_fArea;
 }
 
 double CStlProfil_U::GetShearArea(int nAxis, int nClass)
@@ -454,15 +375,8 @@ double CStlProfil_U::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pR
 
 double CStlProfil_U::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    if (!(dLength > kZero))
-        return 0.0;
-    const double z0 = GetShearCentreDistance(axisZ, TRUE);
-    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
-    const double i0sq = iy * iy + iz * iz + z0 * z0;
-    const double k = kPi / dLength;
-    const double dNt = Quotient(k * k * dE * m_fIw + dG * m_fIt, i0sq);
-    const double dNy = k * k * dE * m_fIy;
-    return FlexuralTorsionalForce(dNt, dNy, z0, i0sq);
+    // The channel's term has no test for It or Iw being 0.
+    return FlexuralTorsionalTerm(dE, dG, dLength, axisZ, axisY, false);
 }
 
 double CStlProfil_U::WebShare()

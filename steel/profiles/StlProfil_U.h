@@ -9,7 +9,6 @@
 // flange, 2 (cz, -h/2) and 3 (cz - b, -h/2) the same at the bottom.
 
 #include "steel/profiles/StlProfil.h"
-#include "steel/profiles/StlProfil_I.h"
 
 #include <vector>
 
@@ -26,34 +25,18 @@ public:
     static constexpr int kTableType = 714;
     static constexpr int kCornerCount = 4;
 
-    using SCaption = CStlProfil_I::SCaption;
-    // The section value of a field, with the string id of its short caption
-    // and how far (per cent) it may stray from a table's (0: never compared).
-    struct SSectionValue {
-        int nFieldId;
-        UINT nNameId;
-        double dValue;
-        double dTolerance;
-    };
-
     // The name row and every field, in the order the profile prints them.
-    static const SCaption* Captions(int& rCount);
-    // The section values the dimensions give; none while the dimensions
-    // leave no area.
-    std::vector<SSectionValue> ComputedSectionValues() const;
+    std::span<const SCaption> GetCaptions() override;
+    std::vector<SSectionValue> ComputedSectionValues() override;
 
     // ---- Record ----
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // A new dimension typed into a computed table brings new values; a
-    // dimension that is not positive (a negative root radius) is refused.
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
 
     // ---- Profile ----
     int GetCornerCount() override { return kCornerCount; }
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
     BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
@@ -64,13 +47,7 @@ public:
     // Not under compression together with bending about z that reaches the
     // flange tips: there the plastic moduli may not be used.
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
-    double GetMaxThickness() override;
-    double GetRadiusOfGyration(int nAxis) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
-    double GetTorsionConstant() override { return m_fIt; }
-    double GetWarpingConstant() override { return m_fIw; }
-    double GetArea(int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
@@ -90,6 +67,8 @@ public:
     double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
+    const SShapeFields& GetShapeFields() override;
+
     float m_fSurface = 0;
     float m_fArea = 0;
     float m_fMass = 0;

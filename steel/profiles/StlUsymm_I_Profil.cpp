@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "resources/framework_resourcesIds.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlRectSection.h"
@@ -16,10 +17,8 @@ IMPLEMENT_SERIAL(CStlUsymm_I_Profil, CStlProfil_I, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr double kPi = std::numbers::pi;
-constexpr WORD kDimensionFlags = 0x0b;
-constexpr WORD kValueFlags = QVF_DEFAULT;
-constexpr double kTableTolerance = 1.0;
-constexpr DWORD kDerivedPut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+using C = CStlUsymm_I_Profil;
 
 // a / b, or 0 when b cannot divide.
 double Quotient(double a, double b)
@@ -29,35 +28,29 @@ double Quotient(double a, double b)
 
 } // namespace
 
-const CStlProfil_I::SCaption* CStlUsymm_I_Profil::Captions(int& rCount)
+std::span<const CStlProfil::SCaption> CStlUsymm_I_Profil::GetCaptions()
 {
     static constexpr SCaption kCaptions[] = {
-        {fldName, 21100, 21102, 0},
-        {fldHeight, 21120, 21122, 21123},
-        {fldWidth, 21240, 21242, 21243},
-        {fldFlange, 21248, 21250, 21251},
-        {fldLowerWidth, 21236, 21238, 21239},
-        {fldLowerFlange, 21244, 21246, 21247},
-        {fldWeb, 21132, 21134, 21135},
-        {fldRadius, 21136, 21138, 21139},
-        {fldCy, 21200, 21202, 21203},
-        {fldCs, 21208, 21210, 21211},
-        {fldSurface, 21104, 21106, 21107},
-        {fldArea, 21108, 21110, 21111},
-        {fldShearArea, 21112, 21114, 21115},
-        {fldMass, 21116, 21118, 21119},
-        {fldIy, 21140, 21142, 21143},
-        {fldIz, 21144, 21146, 21147},
-        {fldWy, 21148, 21150, 21151},
-        {fldWy2, 21192, 21194, 21195},
-        {fldWz, 21152, 21154, 21155},
-        {fldWpy, 21156, 21158, 21159},
-        {fldWpz, 21160, 21162, 21163},
-        {fldIt, 21164, 21166, 21167},
-        {fldIw, 21168, 21170, 21171},
+        {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_BO_LONG},
+        {fldFlange, IDS_PROFIL_TFO_LONG}, {fldLowerWidth, IDS_PROFIL_BU_LONG}, {fldLowerFlange, IDS_PROFIL_TFU_LONG},
+        {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
+        {fldCs, IDS_PROFIL_CS_LONG}, {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldMass, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG},
+        {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG}, {fldWy2, IDS_PROFIL_WY2_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
+        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    rCount = int(std::size(kCaptions));
     return kCaptions;
+}
+
+const CStlProfil::SShapeFields& CStlUsymm_I_Profil::GetShapeFields()
+{
+    static constexpr SShapeFields kFields{
+        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+        .walls = {fldFlange, fldWeb, fldLowerFlange},
+        .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb, fldLowerWidth, fldLowerFlange}),
+        .nRadius = fldRadius};
+    return kFields;
 }
 
 void CStlUsymm_I_Profil::DoFieldExchange(CQvDataExchange* pDX)
@@ -65,34 +58,12 @@ void CStlUsymm_I_Profil::DoFieldExchange(CQvDataExchange* pDX)
     // The I's fields, with the table's formats, then the lower flange and
     // the values of the monosymmetric section.
     CStlProfil_I::DoFieldExchange(pDX);
-    struct SField {
-        float CStlUsymm_I_Profil::*pMember;
-        int nFieldId;
-        WORD wFlags;
-        const char* pszFormat;
+    static constexpr SFloatField<C> kFields[] = {
+        {&C::m_fBu, fldLowerWidth, kInputFlags, "%.3f"}, {&C::m_fTfu, fldLowerFlange, kInputFlags, "%.4f"},
+        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},         {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
+        {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
     };
-    static constexpr SField kFields[] = {
-        {&CStlUsymm_I_Profil::m_fBu, fldLowerWidth, kDimensionFlags, "%.3f"},
-        {&CStlUsymm_I_Profil::m_fTfu, fldLowerFlange, kDimensionFlags, "%.4f"},
-        {&CStlUsymm_I_Profil::m_fCy, fldCy, kValueFlags, "%.4f"},
-        {&CStlUsymm_I_Profil::m_fWy2, fldWy2, kValueFlags, "%.3e"},
-        {&CStlUsymm_I_Profil::m_fCs, fldCs, kValueFlags, "%.4f"},
-    };
-    for (const SField& f : kFields)
-        ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-}
-
-BOOL CStlUsymm_I_Profil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
-{
-    if (nFieldId != fldLowerWidth && nFieldId != fldLowerFlange)
-        return CStlProfil_I::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
-    if ((dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_FLOAT) && pValue
-        && !(*static_cast<const float*>(pValue) > 0.0f))
-        return FALSE;
-    constexpr DWORD kTypedAfter = QVP_VALIDATEAFTER | QVP_USERENTRY;
-    if ((dwFlags & kTypedAfter) == kTypedAfter && IsComputedTable())
-        ComputeDerivedValues();
-    return CStlProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+    ExchangeFloatFields(pDX, kFields);
 }
 
 // ---- Derived and section values ----
@@ -103,13 +74,11 @@ void CStlUsymm_I_Profil::ComputeDerivedValues()
     if (bComputed)
         ComputeSectionValues();
     const double h = m_fH, bo = m_fB, bu = m_fBu, tw = m_fTw, r = m_fR;
-    if (m_fShearArea < kZero || bComputed)
-        PutFieldFloat(float(WebHeight() * tw), kDerivedPut, nullptr, fldShearArea);
-    if (m_fSurface < kZero || bComputed)
-        PutFieldFloat(float(2 * (h + bu + bo - tw) - 2 * r * (4 - kPi)), kDerivedPut, nullptr, fldSurface);
+    FillDerived(WebHeight() * tw, fldShearArea, bComputed);
+    FillDerived(2 * (h + bu + bo - tw) - 2 * r * (4 - kPi), fldSurface, bComputed);
 }
 
-std::vector<CStlProfil_I::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues() const
+std::vector<CStlProfil::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues()
 {
     const double h = m_fH, bo = m_fB, tfo = m_fTf, tw = m_fTw, bu = m_fBu, tfu = m_fTfu;
     const double hw = WebHeight();
@@ -147,30 +116,20 @@ std::vector<CStlProfil_I::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValu
     const double Wpy = (h - tfu / 2 - zp) * Au + (zp - tfo / 2) * Ao + (zp - tfo) * (zp - tfo) * tw / 2
                        + (h - tfu - zp) * (h - tfu - zp) * tw / 2;
     return {
-        {fldArea, 21110, A},
-        {fldMass, 21118, 1000 * A * 7.85},
-        {fldCy, 21202, cy},
-        {fldIy, 21142, Iy},
-        {fldIz, 21146, Iz},
-        {fldWy, 21150, Quotient(Iy, h - cy)},
-        {fldWy2, 21194, Quotient(Iy, cy)},
-        {fldWz, 21154, Quotient(2 * Iz, MaxWidth())},
-        {fldCs, 21210, cs},
-        {fldIt, 21166, It},
-        {fldIw, 21170, Iw},
-        {fldWpz, 21162, Wpz},
-        {fldWpy, 21158, Wpy},
+        {fldArea, A},
+        {fldMass, 1000 * A * 7.85},
+        {fldCy, cy},
+        {fldIy, Iy},
+        {fldIz, Iz},
+        {fldWy, Quotient(Iy, h - cy)},
+        {fldWy2, Quotient(Iy, cy)},
+        {fldWz, Quotient(2 * Iz, MaxWidth())},
+        {fldCs, cs, 0.0},
+        {fldIt, It},
+        {fldIw, Iw},
+        {fldWpz, Wpz},
+        {fldWpy, Wpy},
     };
-}
-
-void CStlUsymm_I_Profil::ComputeSectionValues()
-{
-    const CString strName = GetFieldString(fldName);
-    for (const SSectionValue& value : ComputedSectionValues()) {
-        // The shear centre is stored in a computed table, never compared.
-        const double dTolerance = value.nFieldId == fldCs ? 0.0 : kTableTolerance;
-        CheckAgainstTable(strName, value.nNameId, value.dValue, value.nFieldId, dTolerance);
-    }
 }
 
 // ---- Buckling curve and classification ----
@@ -287,11 +246,6 @@ void CStlUsymm_I_Profil::WriteEffectiveSection(CStalKapTverrResult* pResult, dou
 BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
 {
     return m_fWpy > kZero && m_fWpz > kZero;
-}
-
-double CStlUsymm_I_Profil::GetMaxThickness()
-{
-    return std::max(CStlProfil_I::GetMaxThickness(), double(m_fTfu));
 }
 
 double CStlUsymm_I_Profil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
@@ -418,16 +372,7 @@ double CStlUsymm_I_Profil::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResu
 
 double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
-    const double It = GetTorsionConstant(), Iw = GetWarpingConstant();
-    if (It < kZero || Iw < kZero || !(dLength > kZero))
-        return 0.0;
-    const double zs = GetShearCentreDistance(axisY, TRUE);
-    const double iy = GetRadiusOfGyration(axisY), iz = GetRadiusOfGyration(axisZ);
-    const double i0sq = iy * iy + iz * iz + zs * zs;
-    const double k = kPi / dLength;
-    const double dNt = Quotient(k * k * Iw * dE + It * dG, i0sq);
-    const double dNz = k * k * GetSecondMoment(axisZ, 3, nullptr) * dE;
-    return FlexuralTorsionalForce(dNt, dNz, zs, i0sq);
+    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
 double CStlUsymm_I_Profil::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,

@@ -19,20 +19,15 @@ public:
     enum : int { fldLowerWidth = 20, fldLowerFlange = 21, fldCy = 22, fldWy2 = 23, fldCs = 24, kUsymmFieldCount = 25 };
 
     // The name row and every field, in the order the profile prints them.
-    static const SCaption* Captions(int& rCount);
-    // The section values the dimensions give; none while the dimensions
-    // leave no area.
-    std::vector<SSectionValue> ComputedSectionValues() const;
+    std::span<const SCaption> GetCaptions() override;
+    // The shear centre is stored, never compared.
+    std::vector<SSectionValue> ComputedSectionValues() override;
 
     // ---- Record ----
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // A new lower flange typed into a computed table brings new values; a
-    // lower flange that is not positive is refused.
-    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
-    void ComputeSectionValues() override;
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
@@ -40,7 +35,6 @@ public:
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
-    double GetMaxThickness() override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
@@ -60,6 +54,8 @@ public:
                                      double& rMny) override;
 
 protected:
+    const SShapeFields& GetShapeFields() override;
+
     float m_fBu = 0;
     float m_fTfu = 0;
     float m_fCy = 0;

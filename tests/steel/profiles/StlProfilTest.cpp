@@ -1,39 +1,31 @@
 // The shared machinery of the steel sections, driven through a rectangle
 // whose section values the tests set: classification of plate parts and
 // their effective widths, corner stresses, the utilisations per component
-// and in interaction, and the helpers of the shapes' reduced capacities.
-#include "steel/checks/HjorneSpenning.h"
-#include "steel/checks/StaalKapSnittRec.h"
-#include "steel/checks/StalKapTverrResult.h"
-#include "steel/profiles/StlProfil.h"
-
-#include "framework/records/QvDataExchange.h"
+// and in interaction, and the helpers of the shapes' reduced capacities;
+// then the rules every shape takes from the base: the gross and effective
+// section values and the printed rows with their texts.
 #include "framework/records/QvRecordList.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "platform/core/RuntimeClass.h"
+#include "resources/framework_resourcesIds.h"
+#include "steel/profiles/StlDobbel_L_Profil.h"
+#include "steel/profiles/StlProfil_GEN.h"
+#include "steel/profiles/StlProfil_HATT.h"
+#include "steel/profiles/StlProfil_HUP.h"
+#include "steel/profiles/StlProfil_Ror.h"
+#include "steel/profiles/StlProfil_T.h"
+#include "steel/profiles/StlUNPProfil.h"
+#include "steel/profiles/StlUsymm_I_Profil.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
+#include <memory>
 #include <numbers>
+#include <set>
+#include <span>
 #include <vector>
-
-// A table holder with the rolled and hot-finished flags of the steel tables.
-class CTestSteelHolder : public CProLibProfilTabellHolder {
-    DECLARE_DYNAMIC(CTestSteelHolder)
-public:
-    void DoFieldExchange(CQvDataExchange* pDX) override
-    {
-        CProLibProfilTabellHolder::DoFieldExchange(pDX);
-        ExchangeBool(pDX, &CTestSteelHolder::m_bRolled, 3, QVF_DEFAULT, 0, TRUE);
-        ExchangeBool(pDX, &CTestSteelHolder::m_bHotFinished, 4, QVF_DEFAULT, 0, TRUE);
-    }
-    BOOL m_bRolled = TRUE;
-    BOOL m_bHotFinished = TRUE;
-};
-
-IMPLEMENT_DYNAMIC(CTestSteelHolder, CProLibProfilTabellHolder)
 
 namespace {
 
@@ -127,36 +119,12 @@ public:
     }
 };
 
-struct SForces {
-    float n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
-};
-
-class StlProfilTest : public ::testing::Test {
+class StlProfilTest : public CSteelPointTest {
 protected:
-    void SetUp() override
-    {
-        result.OnInitNew();
-        force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
-    }
-    void SetForces(const SForces& f)
-    {
-        const float values[] = {f.n, f.mz, f.my, f.vz, f.vy, f.t};
-        for (int i = 0; i < 6; ++i)
-            force.SetFieldFloat(values[i], CStlProfil::frcN + i);
-    }
-    CQvRecordList* Corners() { return result.GetCornerList(); }
-    C* Corner(int i) { return static_cast<C*>(Corners()->GetAt(i)); }
     // Writes the corners and both utilisations for the class.
-    void Check(int nClass, double fd)
-    {
-        ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), nClass));
-        shape.ComponentUtilisations(&force, &result, fd, nClass);
-        shape.InteractionUtilisation(&force, &result, fd, nClass);
-    }
+    void Check(int nClass, double fd) { ASSERT_TRUE(CSteelPointTest::Check(shape, nClass, fd)); }
 
     CTestRectangle shape;
-    CStaalKapSnittRec force;
-    CStalKapTverrResult result;
 };
 
 constexpr double kTol = 1e-9;
@@ -257,7 +225,7 @@ TEST_F(StlProfilTest, OutstandsMeetTheirClassLimits)
 
 TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
 {
-    CTestSteelHolder holder;
+    CSteelTestHolder holder;
     holder.OnInitNew();
     auto* pShape = new CTestRectangle;
     holder.GetTable()->AddTail(pShape);
@@ -271,8 +239,8 @@ TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
     };
     for (const SCase& c : {SCase{TRUE, TRUE, 3, TRUE}, SCase{TRUE, FALSE, 3, FALSE}, SCase{FALSE, TRUE, 4, FALSE}}) {
         SCOPED_TRACE(testing::Message() << c.rolled << c.hot);
-        holder.SetFieldBool(c.rolled, 3);
-        holder.SetFieldBool(c.hot, 4);
+        holder.SetFieldBool(c.rolled, CSteelTestHolder::fldRolled);
+        holder.SetFieldBool(c.hot, CSteelTestHolder::fldHotFinished);
         double beff = 0, alpha = 0;
         EXPECT_EQ(pShape->IsRolled(), c.rolled);
         EXPECT_EQ(pShape->IsHotFinished(), c.hotFinished);
@@ -613,4 +581,117 @@ TEST_F(StlProfilTest, AxesAndTorsionalTerms)
     // The base section is symmetric: the shear centre lies at the centroid.
     EXPECT_EQ(shape.GetShearCentreDistance(CStlProfil::axisZ, TRUE), 0.0);
     EXPECT_EQ(shape.GetSignedOffset(CStlProfil::axisZ, FALSE), 0.0);
+}
+
+// ---- Every shape ----
+
+namespace {
+
+// A shape with the fields of its gross area and second moments; whether
+// class 4 reads an effective section from the point result; how many rows
+// it prints.
+struct SShapeCase {
+    const char* pszClass;
+    int nArea, nIy, nIz;
+    bool bEffectiveSection;
+    int nRows;
+};
+
+const SShapeCase kShapes[] = {
+    {"CStlProfil_I", CStlProfil_I::fldArea, CStlProfil_I::fldIy, CStlProfil_I::fldIz, true, 18},
+    {"CStlHEAProfil", CStlProfil_I::fldArea, CStlProfil_I::fldIy, CStlProfil_I::fldIz, true, 18},
+    {"CStlINPProfil", CStlProfil_I::fldArea, CStlProfil_I::fldIy, CStlProfil_I::fldIz, true, 18},
+    {"CStlUsymm_I_Profil", CStlProfil_I::fldArea, CStlProfil_I::fldIy, CStlProfil_I::fldIz, true, 23},
+    {"CStlProfil_U", CStlProfil_U::fldArea, CStlProfil_U::fldIy, CStlProfil_U::fldIz, true, 21},
+    {"CStlUNPProfil", CStlProfil_U::fldArea, CStlProfil_U::fldIy, CStlProfil_U::fldIz, true, 21},
+    {"CStlProfil_HATT", CStlProfil_HATT::fldArea, CStlProfil_HATT::fldIy, CStlProfil_HATT::fldIz, true, 23},
+    {"CStlProfil_HUP", CStlProfil_HUP::fldArea, CStlProfil_HUP::fldIy, CStlProfil_HUP::fldIz, true, 17},
+    {"CStlProfil_L", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
+    {"CStlDobbel_L_Profil", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
+    {"CStlProfil_T", CStlProfil_T::fldArea, CStlProfil_T::fldIy, CStlProfil_T::fldIz, true, 0},
+    // A tube and a general section have no effective section: the gross
+    // values hold in every class.
+    {"CStlProfil_Ror", CStlProfil_Ror::fldArea, CStlProfil_Ror::fldIy, CStlProfil_Ror::fldIy, false, 12},
+    {"CStlProfil_GEN", CStlProfil_GEN::fldArea, CStlProfil_GEN::fldIy, CStlProfil_GEN::fldIz, false, 14},
+};
+
+std::unique_ptr<CStlProfil> MakeShape(const char* pszClass)
+{
+    std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject(pszClass));
+    auto* pProfil = dynamic_cast<CStlProfil*>(pObject.get());
+    if (pProfil)
+        pObject.release();
+    return std::unique_ptr<CStlProfil>(pProfil);
+}
+
+} // namespace
+
+TEST(StlProfilShapesTest, ClassFourTakesThePointResultOrNothing)
+{
+    // Without a point result no effective section is known: class 4 gives
+    // 0 (no stress can be formed, the point stays unchecked) in every
+    // shape that has one.
+    for (const SShapeCase& c : kShapes) {
+        SCOPED_TRACE(c.pszClass);
+        std::unique_ptr<CStlProfil> pShape = MakeShape(c.pszClass);
+        ASSERT_TRUE(pShape);
+        pShape->SetFieldFloat(0.01f, c.nArea);
+        pShape->SetFieldFloat(4e-4f, c.nIy);
+        if (c.nIz != c.nIy)
+            pShape->SetFieldFloat(1e-4f, c.nIz);
+        const double dIz = c.nIz != c.nIy ? 1e-4f : 4e-4f;
+        CStalKapTverrResult result;
+        result.OnInitNew();
+        result.SetFieldFloat(0.008f, R::fldArea);
+        result.SetFieldFloat(3e-4f, R::fldIy);
+        result.SetFieldFloat(0.5e-4f, R::fldIz);
+
+        EXPECT_FLOAT_EQ(float(pShape->GetArea(3, nullptr)), 0.01f);
+        EXPECT_FLOAT_EQ(float(pShape->GetSecondMoment(CStlProfil::axisY, 3, nullptr)), 4e-4f);
+        EXPECT_FLOAT_EQ(float(pShape->GetSecondMoment(CStlProfil::axisZ, 1, &result)), float(dIz));
+        EXPECT_FLOAT_EQ(float(pShape->GetRadiusOfGyration(CStlProfil::axisY)), float(std::sqrt(4e-4f / 0.01f)));
+
+        const double dNone = c.bEffectiveSection ? 0.0 : 0.01f;
+        EXPECT_FLOAT_EQ(float(pShape->GetArea(4, nullptr)), float(dNone));
+        EXPECT_FLOAT_EQ(float(pShape->GetSecondMoment(CStlProfil::axisY, 4, nullptr)),
+                        c.bEffectiveSection ? 0.0f : 4e-4f);
+        EXPECT_FLOAT_EQ(float(pShape->GetArea(4, &result)), c.bEffectiveSection ? 0.008f : 0.01f);
+        EXPECT_FLOAT_EQ(float(pShape->GetSecondMoment(CStlProfil::axisZ, 4, &result)),
+                        c.bEffectiveSection ? 0.5e-4f : float(dIz));
+    }
+}
+
+TEST(StlProfilShapesTest, EveryPrintedRowHasItsTexts)
+{
+    // A profile prints its name, then its fields, each with a description,
+    // a symbol and (but for the name and the curve) a unit.
+    CResourceModuleScope strings{QvFrameworkResources()};
+    for (const SShapeCase& c : kShapes) {
+        SCOPED_TRACE(c.pszClass);
+        std::unique_ptr<CStlProfil> pShape = MakeShape(c.pszClass);
+        ASSERT_TRUE(pShape);
+        const std::span<const CStlProfil::SCaption> captions = pShape->GetCaptions();
+        ASSERT_EQ(int(captions.size()), c.nRows);
+        if (captions.empty())
+            continue;
+        EXPECT_EQ(captions.front().nFieldId, CProLibProfil::fldName);
+        std::set<int> fields;
+        for (const CStlProfil::SCaption& caption : captions) {
+            SCOPED_TRACE(caption.nFieldId);
+            EXPECT_TRUE(fields.insert(caption.nFieldId).second);
+            EXPECT_LT(caption.nFieldId, pShape->GetFieldCount());
+            const CStlProfil::SCaptionIds ids = CStlProfil::CaptionIds(caption.nLong);
+            EXPECT_NE(CStringTable::Lookup(ids.nLong), nullptr);
+            EXPECT_NE(CStringTable::Lookup(ids.nShort), nullptr);
+            const bool bUnit = caption.nFieldId != CProLibProfil::fldName && ids.nLong != IDS_PROFIL_CURVE_LONG;
+            EXPECT_EQ(CStringTable::Lookup(ids.nUnit) != nullptr, bUnit);
+            EXPECT_EQ(pShape->GetSymbolId(caption.nFieldId), ids.nShort);
+        }
+    }
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_AREA_SHORT), "Atot");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_RADIUS_SHORT), "Rd");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_SURFACE_UNIT), "m2/m");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_WZ2_SHORT), "Wz2");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_CZ_SHORT), "cz");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_THICKNESS_LONG), "Tykkelse");
 }

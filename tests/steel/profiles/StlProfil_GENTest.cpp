@@ -2,7 +2,7 @@
 // class it always has and its shear areas.
 #include "steel/profiles/StlProfil_GEN.h"
 #include "steel/checks/HjorneSpenning.h"
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -14,7 +14,7 @@ using P = CStlProfil_GEN;
 
 TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
 {
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveA0);
     for (int nCurve : {0, 2, 4}) {
@@ -29,7 +29,7 @@ TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
 
 TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
 {
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
     p->SetFieldFloat(5e-3f, P::fldArea);
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
@@ -45,12 +45,12 @@ TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
 
 TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 {
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
     for (auto [nFieldId, fValue] : {std::pair{P::fldArea, 5e-3f}, {P::fldShearArea, 2e-3f}, {P::fldWy, 1e-4f},
                                     {P::fldWz, 5e-5f}, {P::fldWpy, 1.2e-4f}, {P::fldWpz, 6e-5f}})
         p->SetFieldFloat(fValue, nFieldId);
-    CSectionTestPoint point;
+    CSteelTestPoint point;
     point.SetForces({-50, 5, 10, 40, 30, 2});
     EXPECT_EQ(point.Classify(*p), 3);
     EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 0);
@@ -71,7 +71,7 @@ TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 
 TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
 {
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
     p->SetFieldInt(3, P::fldCurve);
     // Values that the fields' formats keep to four digits.
@@ -81,7 +81,7 @@ TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
         p->SetFieldFloat(values[nFieldId - P::fldFlate], nFieldId);
     const CString strLine = p->WriteTableLine();
     P* q = table.Add<P>();
-    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    ASSERT_TRUE(q->ReadTableLine(TableLineValues(strLine)));
     EXPECT_EQ(q->GetFieldInt(P::fldCurve), 3);
     EXPECT_EQ(q->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveC);
     for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)

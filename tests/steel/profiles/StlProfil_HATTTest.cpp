@@ -3,7 +3,7 @@
 // buckling curve, and the biaxial exponents up to and beyond the cap.
 #include "steel/profiles/StlProfil_HATT.h"
 #include "steel/checks/HjorneSpenning.h"
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -16,9 +16,9 @@ using P = CStlProfil_HATT;
 using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
-P* AddExample(CSectionTestTable& table)
+P* AddExample(CSteelTableDocument& table)
 {
-    return AddProfil<P>(table, {{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
+    return table.AddProfil<P>({{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
                                 {P::fldTfu, 0.02}, {P::fldTw, 0.01}, {P::fldRadius, 0.01}});
 }
 
@@ -26,7 +26,7 @@ P* AddExample(CSectionTestTable& table)
 
 TEST(StlProfilHattTest, SectionValuesOfTheWorkedExample)
 {
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = AddExample(table);
     struct SValue {
         int nFieldId;
@@ -68,7 +68,7 @@ TEST(StlProfilHattTest, BiaxialExponentsAreCappedAtSix)
         {1.2, 0.5, 0.5, TRUE, 6.0, 4},           {0.5, FLT_MAX, FLT_MAX, FALSE, FLT_MAX, 1},
         {0.5, 0.5, FLT_MAX, FALSE, FLT_MAX, 2}, {0.5, FLT_MAX, 0.5, FALSE, FLT_MAX, 3},
     };
-    CSectionTestTable table(1, false, false);
+    CSteelTableDocument table(1, false, false);
     P* p = AddExample(table);
     for (const SCase& c : cases) {
         double a = 0, b = 0;
@@ -82,7 +82,7 @@ TEST(StlProfilHattTest, BiaxialExponentsAreCappedAtSix)
 
 TEST(StlProfilHattTest, RolledHatHasNoCurveAndNoShearArea)
 {
-    CSectionTestTable table(1, true, false);
+    CSteelTableDocument table(1, true, false);
     P* p = AddExample(table);
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
@@ -95,10 +95,10 @@ TEST(StlProfilHattTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbo
     const double t = 0.0078125;
     for (const auto& [dWidth, nClass] : {std::pair{44 * t, 3}, std::pair{45 * t, 4}}) {
         SCOPED_TRACE(dWidth / t);
-        CSectionTestTable table(1, false, false);
-        P* p = AddProfil<P>(table, {{P::fldH, 30 * t}, {P::fldBo, dWidth}, {P::fldBu, dWidth}, {P::fldTfo, t},
+        CSteelTableDocument table(1, false, false);
+        P* p = table.AddProfil<P>({{P::fldH, 30 * t}, {P::fldBo, dWidth}, {P::fldBu, dWidth}, {P::fldTfo, t},
                                     {P::fldTfu, t}, {P::fldTw, t}});
-        CSectionTestPoint point;
+        CSteelTestPoint point;
         point.SetForces({-100});
         ASSERT_EQ(point.Classify(*p), nClass);
         EXPECT_EQ(point.result.GetFieldInt(R::fldWebBuckling), 1);
@@ -114,10 +114,10 @@ TEST(StlProfilHattTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbo
 
 TEST(StlProfilHattTest, CornerStressesUnderCombinedForces)
 {
-    CSectionTestTable table(1, false, false);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
+    CSteelTableDocument table(1, false, false);
+    P* p = table.AddProfil<P>({{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},
                                 {P::fldTfu, 0.03}, {P::fldTw, 0.01}});
-    CSectionTestPoint point;
+    CSteelTestPoint point;
     point.SetForces({-300, 40, 120, 200, 60, 10});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);

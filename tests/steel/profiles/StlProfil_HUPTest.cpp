@@ -3,7 +3,7 @@
 // cold-formed), the default corner radius by how the tube was made, what a
 // standard table keeps, and the refusal of impossible dimensions.
 #include "steel/profiles/StlProfil_HUP.h"
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/ValueScope.h"
@@ -20,14 +20,8 @@ using P = CStlProfil_HUP;
 using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
 
-constexpr int kOwnTable = 1;
-constexpr int kStandardTable = 0;
-constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-
-void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat)
-{
-    EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
-}
+constexpr int kOwnTable = CProLibProfilKjoringRec::originWelded;
+constexpr int kStandardTable = CProLibProfilKjoringRec::originStandard;
 
 // Catalogue rows (mm, cm2, kg/m, cm4, cm3); the radius is left for the
 // table to fill in.
@@ -51,8 +45,8 @@ TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
 {
     for (const SCatalogueRow& row : kRows) {
         SCOPED_TRACE(row.pszName);
-        CSectionTestTable table(kOwnTable, true, row.bHot);
-        P* p = AddProfil<P>(table, {{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
+        CSteelTableDocument table(kOwnTable, true, row.bHot);
+        P* p = table.AddProfil<P>({{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
         ExpectWithin(p->GetFieldFloat(P::fldRadius), row.ro / 1000, 0.01, "ro");
         ExpectWithin(p->GetFieldFloat(P::fldArea), row.A * 1e-4, 1, "A");
         ExpectWithin(p->GetFieldFloat(P::fldWeight), row.G, 1, "G");
@@ -95,8 +89,8 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "t " << c.t << " rolled " << c.bRolled << " hot " << c.bHot);
-        CSectionTestTable table(kOwnTable, c.bRolled, c.bHot);
-        P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, c.t}});
+        CSteelTableDocument table(kOwnTable, c.bRolled, c.bHot);
+        P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, c.t}});
         EXPECT_NEAR(p->GetFieldFloat(P::fldRadius), c.r, 1e-7);
         if (c.A > 0) {
             EXPECT_NEAR(p->GetFieldFloat(P::fldArea), c.A, 1e-7);
@@ -107,8 +101,8 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
 TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
 {
     // SHS 60x60x6 cold-formed (EN 10219-2): r = 2 t.
-    CSectionTestTable table(kOwnTable, true, false);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.06}, {P::fldB, 0.06}, {P::fldT, 0.006}});
+    CSteelTableDocument table(kOwnTable, true, false);
+    P* p = table.AddProfil<P>({{P::fldH, 0.06}, {P::fldB, 0.06}, {P::fldT, 0.006}});
     ExpectWithin(p->GetFieldFloat(P::fldRadius), 0.012, 0.01, "r");
     ExpectWithin(p->GetFieldFloat(P::fldArea), 12.03e-4, 0.2, "A");
     ExpectWithin(p->GetFieldFloat(P::fldIy), 56.07e-8, 0.2, "Iy");
@@ -117,8 +111,8 @@ TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
 
 TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 {
-    CSectionTestTable table(kOwnTable, true, false);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    CSteelTableDocument table(kOwnTable, true, false);
+    P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
     ASSERT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.01f);
     const float fSharpArea = 2 * 0.005f * 0.29f;
 
@@ -148,8 +142,8 @@ public:
 
 TEST(StlProfilHupTest, NestedRadiusEditKeepsTheTypedZero)
 {
-    CSectionTestTable table(kOwnTable, true, false);
-    auto* p = AddProfil<CNestedRadiusTube>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    CSteelTableDocument table(kOwnTable, true, false);
+    auto* p = table.AddProfil<CNestedRadiusTube>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
     ASSERT_FLOAT_EQ(p->GetFieldFloat(P::fldRadius), 0.01f);
     p->m_bNest = true;
     EXPECT_TRUE(p->PutFieldFloat(0.0f, kTyped, nullptr, P::fldRadius));
@@ -158,7 +152,7 @@ TEST(StlProfilHupTest, NestedRadiusEditKeepsTheTypedZero)
 
 TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
 {
-    CSectionTestTable table(kStandardTable, true, true);
+    CSteelTableDocument table(kStandardTable, true, true);
     P* p = table.Add<P>();
     for (auto [nFieldId, fValue] : {std::pair{P::fldH, 0.2f}, {P::fldB, 0.1f}, {P::fldT, 0.008f}, {P::fldArea, 5e-3f},
                                     {P::fldIy, 1e-5f}, {P::fldFlate, 0.5f}})
@@ -176,8 +170,8 @@ TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes
 
 TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
 {
-    CSectionTestTable table(kOwnTable, false, false);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.15}, {P::fldB, 0.15}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
+    CSteelTableDocument table(kOwnTable, false, false);
+    P* p = table.AddProfil<P>({{P::fldH, 0.15}, {P::fldB, 0.15}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
     EXPECT_EQ(p->GetFieldFloat(P::fldIy), p->GetFieldFloat(P::fldIz));
     EXPECT_EQ(p->GetFieldFloat(P::fldWpy), p->GetFieldFloat(P::fldWpz));
     EXPECT_EQ(p->GetFieldFloat(P::fldIw), 0.0f);
@@ -194,16 +188,16 @@ TEST(StlProfilHupTest, WeldedTubeIsCurveBFromWidthOverWallThirty)
         {0.15, 0.005, CStlProfil::curveB}, {0.12, 0.004, CStlProfil::curveB}, {0.15, 0.0051, CStlProfil::curveC}};
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.b << " / " << c.t);
-        CSectionTestTable table(kOwnTable, false, false);
-        P* p = AddProfil<P>(table, {{P::fldH, c.b}, {P::fldB, c.b}, {P::fldT, c.t}, {P::fldRadius, 0.01}});
+        CSteelTableDocument table(kOwnTable, false, false);
+        P* p = table.AddProfil<P>({{P::fldH, c.b}, {P::fldB, c.b}, {P::fldT, c.t}, {P::fldRadius, 0.01}});
         EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisZ, 355), c.nCurve);
     }
 }
 
 TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
 {
-    CSectionTestTable table(kOwnTable, false, false);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
+    CSteelTableDocument table(kOwnTable, false, false);
+    P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
     for (int nFieldId : {P::fldH, P::fldB, P::fldT})
         for (float fBad : {0.0f, -0.01f, std::numeric_limits<float>::infinity()}) {
             const float fOld = p->GetFieldFloat(nFieldId);
@@ -220,9 +214,9 @@ TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
     const double t = 0.0078125;
     for (const auto& [dWidth, nClass] : {std::pair{45 * t, 3}, std::pair{46 * t, 4}}) {
         SCOPED_TRACE(dWidth / t);
-        CSectionTestTable table(kOwnTable, true, true);
-        P* p = AddProfil<P>(table, {{P::fldH, dWidth}, {P::fldB, dWidth}, {P::fldT, t}});
-        CSectionTestPoint point;
+        CSteelTableDocument table(kOwnTable, true, true);
+        P* p = table.AddProfil<P>({{P::fldH, dWidth}, {P::fldB, dWidth}, {P::fldT, t}});
+        CSteelTestPoint point;
         point.SetForces({-100});
         ASSERT_EQ(point.Classify(*p), nClass);
         EXPECT_EQ(point.result.GetFieldInt(R::fldWebBuckling), 1);
@@ -244,9 +238,9 @@ TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
 
 TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
 {
-    CSectionTestTable table(kOwnTable, true, true);
-    P* p = AddProfil<P>(table, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.008}});
-    CSectionTestPoint point;
+    CSteelTableDocument table(kOwnTable, true, true);
+    P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.008}});
+    CSteelTestPoint point;
     point.SetForces({-200, 10, 30, 50, 20, 5});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double A = p->GetFieldFloat(P::fldArea), Iy = p->GetFieldFloat(P::fldIy), Iz = p->GetFieldFloat(P::fldIz);
@@ -271,13 +265,13 @@ TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
 
 TEST(StlProfilHupTest, TableLineKeepsTheValues)
 {
-    CSectionTestTable own(kOwnTable, true, false);
-    P* p = AddProfil<P>(own, {{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
+    CSteelTableDocument own(kOwnTable, true, false);
+    P* p = own.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
     const CString strLine = p->WriteTableLine();
     // A standard table keeps what the line says.
-    CSectionTestTable standard(kStandardTable, true, false);
+    CSteelTableDocument standard(kStandardTable, true, false);
     P* q = standard.Add<P>();
-    ASSERT_TRUE(q->ReadTableLine(ValuesOfLine(strLine)));
+    ASSERT_TRUE(q->ReadTableLine(TableLineValues(strLine)));
     EXPECT_EQ(q->WriteTableLine(), strLine);
     for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
         EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), std::fabs(p->GetFieldFloat(nFieldId)) * 1e-3)

@@ -3,27 +3,15 @@
 // classification of web and flanges with the effective class 4 section,
 // corner stresses, flange-induced web buckling and the reduced capacities
 // of the interaction.
-#include "framework/document/QmtDocument.h"
-#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
-#include "platform/core/StringTable.h"
-#include "steel/checks/HjorneSpenning.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
-#include "steel/checks/StaalKapSnittRec.h"
-#include "steel/checks/StaalMatQvRec.h"
-#include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <cmath>
 #include <memory>
-
-const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -49,11 +37,8 @@ std::unique_ptr<CTestI> MakeI(const SDims& d, BOOL bRolled = FALSE)
     pProfil->SetFieldFloat(float(d.tw / 1000), CStlProfil_I::fldWeb);
     pProfil->SetFieldFloat(float(d.tf / 1000), CStlProfil_I::fldFlange);
     pProfil->SetFieldFloat(float(d.r / 1000), CStlProfil_I::fldRadius);
-    // Outside a computed table the profile keeps its values: store what the
-    // dimensions give as a computed table would.
-    for (const CStlProfil_I::SSectionValue& value : pProfil->ComputedSectionValues())
-        pProfil->SetFieldFloat(float(value.dValue), value.nFieldId);
-    pProfil->ComputeDerivedValues();
+    // Outside a computed table the profile keeps its values.
+    StoreAsComputed(*pProfil);
     return pProfil;
 }
 
@@ -70,11 +55,6 @@ constexpr SCatalogueRow kCatalogue[] = {
     {"HEB 400", {400, 300, 13.5, 24, 27}, 197.8, 155, 57680, 2884, 3232, 10820, 721.3, 1104, 355.7, 3.82},
     {"HEM 300", {340, 310, 21, 39, 27}, 303.1, 238, 59200, 3482, 4078, 19400, 1252, 1913, 1408, 4.39},
 };
-
-void ExpectWithin(double dComputed, double dCatalogue, double dPercent, const char* pszWhat)
-{
-    EXPECT_NEAR(dComputed, dCatalogue, std::fabs(dCatalogue) * dPercent / 100) << pszWhat;
-}
 
 } // namespace
 
@@ -117,25 +97,6 @@ TEST(StlProfil_ITest, DerivedSurfaceAndShearArea)
     EXPECT_EQ(pI->GetCornerCount(), 7);
 }
 
-TEST(StlProfil_ITest, EveryCaptionHasItsText)
-{
-    CResourceModuleScope strings{QvFrameworkResources()};
-    int nCount = 0;
-    const CStlProfil_I::SCaption* pCaptions = CStlProfil_I::Captions(nCount);
-    ASSERT_EQ(nCount, 18);
-    for (int i = 0; i < nCount; ++i) {
-        SCOPED_TRACE(pCaptions[i].nFieldId);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
-        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
-            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
-        }
-    }
-    EXPECT_STREQ(CStringTable::Lookup(21110), "Atot");
-    EXPECT_STREQ(CStringTable::Lookup(21138), "Rd");
-    EXPECT_STREQ(CStringTable::Lookup(21107), "m2/m");
-}
-
 TEST(StlProfil_ITest, IncompleteDimensionsComputeNothing)
 {
     auto pI = MakeI({300, 150, 0, 0, 0});
@@ -157,7 +118,6 @@ TEST(StlProfil_ITest, NonPositiveDimensionIsRefused)
     // be 0; outside a computed table a new dimension leaves the values.
     auto pI = MakeI(kCatalogue[0].dims);
     const float fArea = pI->GetFieldFloat(CStlProfil_I::fldArea);
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     EXPECT_TRUE(pI->PutFieldFloat(0.400f, kTyped, nullptr, CStlProfil_I::fldHeight));
     EXPECT_EQ(pI->GetFieldFloat(CStlProfil_I::fldArea), fArea);
     EXPECT_FALSE(pI->PutFieldFloat(0.0f, kTyped, nullptr, CStlProfil_I::fldWeb));
@@ -218,40 +178,8 @@ namespace {
 
 using R = CStalKapTverrResult;
 using C = CHjorneSpenning;
-
-struct SForces {
-    float n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
-};
-
-// A cross-section point under one set of forces, in S235 (eps = 1).
-class StlProfil_IPointTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        material.ApplyFieldDefaults();
-        result.OnInitNew();
-        force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
-    }
-    // Corner stresses on the gross section, as the point check writes them
-    // to classify.
-    void Load(CStlProfil_I& profil, const SForces& f)
-    {
-        const float values[] = {f.n, f.mz, f.my, f.vz, f.vy, f.t};
-        for (int i = 0; i < 6; ++i)
-            force.SetFieldFloat(values[i], CStlProfil::frcN + i);
-        ASSERT_TRUE(profil.WriteCornerStresses(&force, &result, result.GetCornerList(), 3));
-    }
-    int Classify(CStlProfil_I& profil, const SForces& f)
-    {
-        Load(profil, f);
-        return profil.GetSectionClass(&force, &material, nullptr);
-    }
-    C* Corner(int i) { return static_cast<C*>(result.GetCornerList()->GetAt(i)); }
-
-    CStaalMatQvRec material;
-    CStaalKapSnittRec force;
-    CStalKapTverrResult result;
-};
+using SForces = SSectionForces;
+using StlProfil_IPointTest = CSteelPointTest;
 
 const SForces kCompression{-100.0f};
 const SForces kBending{0, 0, 100.0f};
@@ -353,7 +281,7 @@ TEST_F(StlProfil_IPointTest, CornerStressesOfACombinedLoad)
     // by the wall thickness at the corner (D1 at the web junctions).
     auto pI = MakeI(kCatalogue[1].dims);
     const SForces f{-200.0f, 10.0f, 50.0f, 100.0f, 20.0f, 1.0f};
-    Load(*pI, f);
+    ASSERT_TRUE(Load(*pI, f));
     ASSERT_EQ(result.GetCornerList()->GetCount(), 7);
     const double A = pI->GetFieldFloat(CStlProfil_I::fldArea);
     const double Iy = pI->GetFieldFloat(CStlProfil_I::fldIy), Iz = pI->GetFieldFloat(CStlProfil_I::fldIz);
@@ -389,9 +317,9 @@ TEST_F(StlProfil_IPointTest, CornerStressesOfACombinedLoad)
     }
     // Top flange in compression from N and My.
     EXPECT_EQ(pI->GetCompressedFlange(result.GetCornerList()), 1);
-    Load(*pI, SForces{0, 0, -50.0f});
+    ASSERT_TRUE(Load(*pI, SForces{0, 0, -50.0f}));
     EXPECT_EQ(pI->GetCompressedFlange(result.GetCornerList()), 2);
-    Load(*pI, SForces{50.0f});
+    ASSERT_TRUE(Load(*pI, SForces{50.0f}));
     EXPECT_EQ(pI->GetCompressedFlange(result.GetCornerList()), 0);
 }
 
@@ -465,49 +393,19 @@ TEST(StlProfil_ITest, TableLineCarriesTheFieldsInOrder)
 
 // ---- In a profile table ----
 
-namespace {
-
-// A table document whose root is a plain profile-table root.
-class CITableDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CITableDocument)
-public:
-    CITableDocument()
-    {
-        SetRootRecord(new CProLibProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-    }
-    CProLibProfilKjoringRec* Root() const { return static_cast<CProLibProfilKjoringRec*>(GetRootRecord()); }
-
-    // An I with the dimensions in the first table of a table of the origin.
-    CStlProfil_I* AddI(int nOrigin, const SDims& d)
-    {
-        Root()->SetFieldInt(nOrigin, CProLibProfilKjoringRec::fldOrigin);
-        CQvRecordList* pGroups = Root()->GetGroupList();
-        auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
-        auto* pHolder = new CProLibProfilTabellHolder;
-        pGroup->GetTableList()->AddTail(pHolder);
-        auto* pI = new CStlProfil_I;
-        pHolder->GetTable()->AddTail(pI);
-        const float values[] = {float(d.h / 1000), float(d.b / 1000), float(d.tf / 1000), float(d.r / 1000),
-                                float(d.tw / 1000)};
-        for (int i = 0; i < 5; ++i)
-            pI->SetFieldFloat(values[i], CStlProfil_I::fldHeight + i);
-        return pI;
-    }
-};
-IMPLEMENT_DYNCREATE(CITableDocument, CQmtDocument)
-
-} // namespace
-
 TEST(StlProfil_ITest, OwnTableComputesAndStandardTableKeepsItsValues)
 {
     // A typed dimension recomputes every value in the user's own table; a
     // standard table keeps the catalogue's values.
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     for (int nOrigin : {CProLibProfilKjoringRec::originWelded, CProLibProfilKjoringRec::originStandard}) {
         SCOPED_TRACE(nOrigin);
-        CITableDocument doc;
-        CStlProfil_I* pI = doc.AddI(nOrigin, kCatalogue[0].dims);
+        CSteelTableDocument doc(nOrigin);
+        const SDims& d = kCatalogue[0].dims;
+        auto* pI = doc.Add<CStlProfil_I>();
+        for (const auto& [nFieldId, dValue] : {std::pair{CStlProfil_I::fldHeight, d.h}, {CStlProfil_I::fldWidth, d.b},
+                                               {CStlProfil_I::fldFlange, d.tf}, {CStlProfil_I::fldRadius, d.r},
+                                               {CStlProfil_I::fldWeb, d.tw}})
+            pI->SetFieldFloat(float(dValue / 1000), nFieldId);
         ASSERT_EQ(pI->IsComputedTable(), nOrigin == CProLibProfilKjoringRec::originWelded);
         pI->SetFieldFloat(1.0f, CStlProfil_I::fldArea);
         ASSERT_TRUE(pI->PutFieldFloat(0.300f, kTyped, nullptr, CStlProfil_I::fldHeight));

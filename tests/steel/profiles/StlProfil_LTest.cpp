@@ -5,7 +5,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_L.h"
-#include "tests/steel/StlShapeTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -93,19 +93,18 @@ TEST(AngleGuardsTest, NoDimensionsGiveNoValuesAndNoNonFiniteResult)
 
 // ---- Records in tables ----
 
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 template <class T>
 void EnterDimensions(T* pProfil, double h, double b, double t, double r)
 {
     for (const auto& [nFieldId, dValue] : {std::pair{CStlProfil_L::fldHeight, h}, {CStlProfil_L::fldWidth, b},
                                            {CStlProfil_L::fldThickness, t}, {CStlProfil_L::fldRadius, r}})
-        ASSERT_TRUE(pProfil->PutFieldFloat(float(dValue), kUserEntry, nullptr, nFieldId));
+        ASSERT_TRUE(pProfil->PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId));
 }
 
 TEST(AngleTableTest, EnteredDimensionsComputeTheValuesOnlyInAComputedTable)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pOwn = own.Add<CStlProfil_L>("L 150x75x10");
     EXPECT_EQ(pOwn->GetFieldCount(), CStlProfil_L::kFieldCount);
     EnterDimensions(pOwn, 0.15, 0.075, 0.01, 0.012);
@@ -115,7 +114,7 @@ TEST(AngleTableTest, EnteredDimensionsComputeTheValuesOnlyInAComputedTable)
     EXPECT_NEAR(pOwn->GetFieldFloat(CStlProfil_L::fldShearArea), v.dArea * 0.15 / 0.225, 1e-6 * v.dArea);
     EXPECT_FLOAT_EQ(pOwn->GetFieldFloat(CStlProfil_L::fldWpy), 0.0f);
 
-    CShapeTableDocument standard(CProLibProfilKjoringRec::originStandard);
+    CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pStandard = standard.Add<CStlProfil_L>("L 150x75x10");
     pStandard->SetFieldFloat(2.17e-3f, CStlProfil_L::fldArea);
     EnterDimensions(pStandard, 0.15, 0.075, 0.01, 0.012);
@@ -129,12 +128,12 @@ TEST(AngleTableTest, EnteredDimensionsComputeTheValuesOnlyInAComputedTable)
 
 TEST(AngleTableTest, DimensionsRefuseValuesThatAreNotPositive)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pAngle = own.Add<CStlProfil_L>("L");
-    EXPECT_FALSE(pAngle->PutFieldFloat(0.0f, kUserEntry, nullptr, CStlProfil_L::fldThickness));
-    EXPECT_FALSE(pAngle->PutFieldFloat(-0.1f, kUserEntry, nullptr, CStlProfil_L::fldHeight));
-    EXPECT_FALSE(pAngle->PutFieldFloat(-0.001f, kUserEntry, nullptr, CStlProfil_L::fldRadius));
-    EXPECT_TRUE(pAngle->PutFieldFloat(0.0f, kUserEntry, nullptr, CStlProfil_L::fldRadius));
+    EXPECT_FALSE(pAngle->PutFieldFloat(0.0f, kTyped, nullptr, CStlProfil_L::fldThickness));
+    EXPECT_FALSE(pAngle->PutFieldFloat(-0.1f, kTyped, nullptr, CStlProfil_L::fldHeight));
+    EXPECT_FALSE(pAngle->PutFieldFloat(-0.001f, kTyped, nullptr, CStlProfil_L::fldRadius));
+    EXPECT_TRUE(pAngle->PutFieldFloat(0.0f, kTyped, nullptr, CStlProfil_L::fldRadius));
 }
 
 // Every value field of the two profiles agrees to the digits of its format,
@@ -155,13 +154,13 @@ void ExpectSameValues(CStlProfil_L* pRead, CStlProfil_L* pWritten, double dRelat
 
 TEST(AngleTableTest, TableLineKeepsTheValuesOfAStandardTable)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pSource = own.Add<CStlProfil_L>("L 100x65x10");
     EnterDimensions(pSource, 0.1, 0.065, 0.01, 0.01);
     pSource->SetFieldFloat(2.5e-5f, CStlProfil_L::fldWy2); // a table value only
     const CString strLine = pSource->WriteTableLine();
 
-    CShapeTableDocument standard(CProLibProfilKjoringRec::originStandard);
+    CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pRead = standard.Add<CStlProfil_L>("L 100x65x10");
     EXPECT_TRUE(pRead->ReadTableLine(TableLineValues(strLine)));
     ExpectSameValues(pRead, pSource);
@@ -169,7 +168,7 @@ TEST(AngleTableTest, TableLineKeepsTheValuesOfAStandardTable)
 
 TEST(DoubleAngleTableTest, TableLineCarriesTheSingleAngleAndRestoresThePair)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pAngle = own.Add<CStlProfil_L>("L 100x65x10");
     EnterDimensions(pAngle, 0.1, 0.065, 0.01, 0.01);
     auto* pPair = own.Add<CStlDobbel_L_Profil>("");
@@ -186,7 +185,7 @@ TEST(DoubleAngleTableTest, TableLineCarriesTheSingleAngleAndRestoresThePair)
     EXPECT_FLOAT_EQ(pPair->GetFieldFloat(CStlProfil_L::fldArea), 2 * fArea);
 
     const CString strLine = pPair->WriteTableLine();
-    CShapeTableDocument standard(CProLibProfilKjoringRec::originStandard);
+    CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pRead = standard.Add<CStlDobbel_L_Profil>("2 * L 100x65x10");
     EXPECT_TRUE(pRead->ReadTableLine(TableLineValues(strLine)));
     // Halving before the format's four digits costs up to one unit in them.
@@ -206,7 +205,7 @@ public:
 
 TEST(DoubleAngleTableTest, TakingAnAngleIsOneUndoStepOrNothing)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     CQvUndoList* pUndo = own.GetUndoList();
     ASSERT_TRUE(pUndo);
     auto* pAngle = own.Add<CStlProfil_L>("L 100x65x10");
@@ -248,16 +247,16 @@ TEST(AngleClassTest, ClassLimitsOfTheLegsInCompression)
         {0.15, -100.0, 3},             // L 150x80x10: at both limits, as floats a little above
     };
     for (const auto& c : cases) {
-        CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+        CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
         auto* pAngle = own.Add<CStlProfil_L>("L");
         if (c.h == 0.15)
             EnterDimensions(pAngle, 0.15, 0.08, 0.01, 0.0);
         else
             EnterDimensions(pAngle, c.h, kB, kT, 0.0);
-        CShapePoint point;
-        point.SetForces(c.N, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(pAngle->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
-        EXPECT_EQ(pAngle->GetSectionClass(&point.m_force, &point.m_material, nullptr), c.nClass) << c.h;
+        CSteelTestPoint point;
+        point.SetForces({c.N, 0, 0, 0, 0, 0});
+        ASSERT_TRUE(pAngle->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
+        EXPECT_EQ(pAngle->GetSectionClass(&point.force, &point.material, nullptr), c.nClass) << c.h;
         const double dArea = pAngle->GetFieldFloat(CStlProfil_L::fldArea);
         if (c.nClass == 4) {
             EXPECT_LT(point.Result(CStalKapTverrResult::fldArea), dArea);
@@ -269,33 +268,33 @@ TEST(AngleClassTest, ClassLimitsOfTheLegsInCompression)
 
 TEST(AngleClassTest, ThePairIsTwiceTheAngleInClassFour)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pAngle = own.Add<CStlProfil_L>("L");
     EnterDimensions(pAngle, 2 * kH, kB, kT, 0.0);
     auto* pPair = own.Add<CStlDobbel_L_Profil>("");
     pPair->TakeAngle(pAngle);
-    CShapePoint single, pair;
-    single.SetForces(-100, 0, 0, 0, 0, 0);
-    pair.SetForces(-200, 0, 0, 0, 0, 0);
-    ASSERT_TRUE(pAngle->WriteCornerStresses(&single.m_force, &single.m_result, single.Corners(), 3));
-    ASSERT_TRUE(pPair->WriteCornerStresses(&pair.m_force, &pair.m_result, pair.Corners(), 3));
-    ASSERT_EQ(pAngle->GetSectionClass(&single.m_force, &single.m_material, nullptr), 4);
-    ASSERT_EQ(pPair->GetSectionClass(&pair.m_force, &pair.m_material, nullptr), 4);
+    CSteelTestPoint single, pair;
+    single.SetForces({-100, 0, 0, 0, 0, 0});
+    pair.SetForces({-200, 0, 0, 0, 0, 0});
+    ASSERT_TRUE(pAngle->WriteCornerStresses(&single.force, &single.result, single.Corners(), 3));
+    ASSERT_TRUE(pPair->WriteCornerStresses(&pair.force, &pair.result, pair.Corners(), 3));
+    ASSERT_EQ(pAngle->GetSectionClass(&single.force, &single.material, nullptr), 4);
+    ASSERT_EQ(pPair->GetSectionClass(&pair.force, &pair.material, nullptr), 4);
     EXPECT_FLOAT_EQ(pair.Result(CStalKapTverrResult::fldArea), 2 * single.Result(CStalKapTverrResult::fldArea));
     EXPECT_FLOAT_EQ(pair.Result(CStalKapTverrResult::fldShiftZ), single.Result(CStalKapTverrResult::fldShiftZ));
 }
 
 TEST(AngleStressTest, CornerStressesUnderCombinedForces)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pAngle = own.Add<CStlProfil_L>("L 150x75x10");
     const double h = 0.15, b = 0.075, t = 0.01, r = 0.012;
     EnterDimensions(pAngle, h, b, t, r);
     const CStlProfil_L::SValues v = CStlProfil_L::ComputeValues(h, b, t, r);
-    CShapePoint point;
+    CSteelTestPoint point;
     const double N = -50, Mz = 1.5, My = 4, Vz = 20, Vy = 10, T = 0.05;
-    point.SetForces(N, Mz, My, Vz, Vy, T);
-    ASSERT_TRUE(pAngle->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    point.SetForces({N, Mz, My, Vz, Vy, T});
+    ASSERT_TRUE(pAngle->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     // The corners from the heel; y is measured towards the heel, z up.
     const double heel[6][2] = {{0, h}, {t, h}, {t, t}, {b, t}, {0, 0}, {b, 0}};
     const double dAliv = v.dArea * h / (h + b);
@@ -317,7 +316,7 @@ TEST(AngleStressTest, CornerStressesUnderCombinedForces)
 
 TEST(AngleStressTest, PrincipalCornersAreTheCornersTurnedByAlpha)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pAngle = own.Add<CStlProfil_L>("L 100x65x10");
     EnterDimensions(pAngle, 0.1, 0.065, 0.01, 0.01);
     const double a = pAngle->GetPrincipalAngle(), s = std::sin(a), c = std::cos(a);
@@ -326,10 +325,10 @@ TEST(AngleStressTest, PrincipalCornersAreTheCornersTurnedByAlpha)
         EXPECT_NEAR(pAngle->GetCornerV(i), y * s + z * c, 1e-7) << i;
         EXPECT_NEAR(pAngle->GetCornerMinusU(i), y * c - z * s, 1e-7) << i;
     }
-    CShapePoint point;
+    CSteelTestPoint point;
     const double My = 2.0, Mz = -0.5;
-    point.SetForces(0, Mz, My, 0, 0, 0);
-    ASSERT_TRUE(pAngle->WritePrincipalCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    point.SetForces({0, Mz, My, 0, 0, 0});
+    ASSERT_TRUE(pAngle->WritePrincipalCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double Iu = pAngle->GetFieldFloat(CStlProfil_L::fldIu), Iv = pAngle->GetFieldFloat(CStlProfil_L::fldIv);
     for (int i = 0; i < CStlProfil_L::kCornerCount; ++i) {
         EXPECT_NEAR(point.Component(i, CHjorneSpenning::fldSigmaMy), -My * pAngle->GetCornerV(i) / Iu / 1000, 1e-3);
@@ -346,14 +345,14 @@ TEST(AngleGuardsTest, AnEmptyProfileAnswersZeroAndRefusesStresses)
     EXPECT_EQ(angle.GetSectionModulus(CStlProfil::axisU, 3, nullptr), 0.0);
     EXPECT_EQ(angle.GetMonosymmetryTerm(CStlProfil::axisY), 0.0);
     EXPECT_EQ(angle.GetTorsionalCriticalTerm(2.1e8, 8.1e7, 0.0), 0.0);
-    CShapePoint point;
-    EXPECT_EQ(angle.GetSectionClass(&point.m_force, &point.m_material, nullptr), 0); // no corners yet
-    point.SetForces(-10, 0, 1, 0, 0, 0.1);
-    EXPECT_FALSE(angle.WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
-    EXPECT_FALSE(angle.WritePrincipalCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    CSteelTestPoint point;
+    EXPECT_EQ(angle.GetSectionClass(&point.force, &point.material, nullptr), 0); // no corners yet
+    point.SetForces({-10, 0, 1, 0, 0, 0.1});
+    EXPECT_FALSE(angle.WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
+    EXPECT_FALSE(angle.WritePrincipalCornerStresses(&point.force, &point.result, point.Corners(), 3));
     // A zero force on a zero section is no stress at all.
-    point.SetForces(0, 0, 0, 0, 0, 0);
-    EXPECT_TRUE(angle.WritePrincipalCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    point.SetForces({0, 0, 0, 0, 0, 0});
+    EXPECT_TRUE(angle.WritePrincipalCornerStresses(&point.force, &point.result, point.Corners(), 3));
 }
 
 } // namespace

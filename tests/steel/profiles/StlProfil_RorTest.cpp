@@ -3,7 +3,7 @@
 // made, and the reduction of the moment utilisation for N and shear.
 #include "steel/profiles/StlProfil_Ror.h"
 #include "steel/checks/HjorneSpenning.h"
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -30,8 +30,8 @@ TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
     };
     for (const SRow& row : rows) {
         SCOPED_TRACE(row.d);
-        CSectionTestTable table(1, true, true);
-        P* p = AddProfil<P>(table, {{P::fldD, row.d / 1000}, {P::fldT, row.t / 1000}});
+        CSteelTableDocument table(1, true, true);
+        P* p = table.AddProfil<P>({{P::fldD, row.d / 1000}, {P::fldT, row.t / 1000}});
         const auto within = [](double dActual, double dCatalogue) { return std::fabs(dActual / dCatalogue - 1) < 0.01; };
         EXPECT_TRUE(within(p->GetFieldFloat(P::fldArea), row.A * 1e-4));
         EXPECT_TRUE(within(p->GetFieldFloat(P::fldWeight), row.G));
@@ -49,8 +49,8 @@ TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
 
 TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
 {
-    CSectionTestTable table(1, false, false);
-    P* p = AddProfil<P>(table, {{P::fldD, 0.1}, {P::fldT, 0.05}});
+    CSteelTableDocument table(1, false, false);
+    P* p = table.AddProfil<P>({{P::fldD, 0.1}, {P::fldT, 0.05}});
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldArea), float(kPi * 0.0025));
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldIy), float(kPi * std::pow(0.05, 4) / 4));
     EXPECT_FLOAT_EQ(p->GetFieldFloat(P::fldWpy), float(std::pow(0.1, 3) / 6));
@@ -62,8 +62,8 @@ TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
 
 TEST(StlProfilRorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
 {
-    CSectionTestTable table(1, false, false);
-    P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
+    CSteelTableDocument table(1, false, false);
+    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
     for (int i = 0; i < P::kCornerCount; ++i) {
         const double a = kPi / 2 + i * kPi / 4;
         EXPECT_NEAR(p->GetCornerY(i), 0.1 * std::cos(a), 1e-8) << i;
@@ -85,8 +85,8 @@ TEST(StlProfilRorTest, MomentUtilisationReducedForAxialForceAndShear)
         {0.0, 0.4, 1.0, 1000, FLT_MAX},                   // shear exhausts the section
         {0.0, 0.0, 0.3, FLT_MAX, FLT_MAX},                // no moment
     };
-    CSectionTestTable table(1, false, false);
-    P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
+    CSteelTableDocument table(1, false, false);
+    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
     for (const SCase& c : cases) {
         double dMny = 0;
         EXPECT_NEAR(p->ReducedMomentUtilisationY(nullptr, c.n, c.my, c.vy, 0.0, dMny), c.expected, 1e-9) << c.n << c.vy;
@@ -109,9 +109,9 @@ TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(testing::Message() << c.dRatio << " N " << c.n);
-        CSectionTestTable table(1, true, true);
-        P* p = AddProfil<P>(table, {{P::fldD, c.dRatio * c.t}, {P::fldT, c.t}});
-        CSectionTestPoint point;
+        CSteelTableDocument table(1, true, true);
+        P* p = table.AddProfil<P>({{P::fldD, c.dRatio * c.t}, {P::fldT, c.t}});
+        CSteelTestPoint point;
         point.SetForces({float(c.n)});
         EXPECT_EQ(point.Classify(*p), c.nClass);
         EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 0);
@@ -120,9 +120,9 @@ TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
 
 TEST(StlProfilRorTest, CornerStressesTakeTheResultantMomentAndShear)
 {
-    CSectionTestTable table(1, true, true);
-    P* p = AddProfil<P>(table, {{P::fldD, 0.2}, {P::fldT, 0.01}});
-    CSectionTestPoint point;
+    CSteelTableDocument table(1, true, true);
+    P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
+    CSteelTestPoint point;
     point.SetForces({-100, 30, 40, 30, 40, 6});
     ASSERT_TRUE(p->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double A = p->GetFieldFloat(P::fldArea), I = p->GetFieldFloat(P::fldIy);

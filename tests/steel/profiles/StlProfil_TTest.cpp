@@ -3,7 +3,7 @@
 // rectangles), the table kinds, the classification at its limit, the
 // corner stresses, the table line and the guards against zero divisors.
 #include "steel/profiles/StlProfil_T.h"
-#include "tests/steel/StlShapeTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 // Dimensions in mm, values in m units of flange and web as rectangles.
 struct STeeRow {
@@ -48,19 +47,19 @@ void EnterDimensions(CStlProfil_T* pTee, double h, double b, double tf, double t
     for (const auto& [nFieldId, dValue] :
          {std::pair{CStlProfil_T::fldHeight, h}, {CStlProfil_T::fldWidth, b}, {CStlProfil_T::fldFlange, tf},
           {CStlProfil_T::fldWeb, tw}, {CStlProfil_T::fldRadius, r}})
-        ASSERT_TRUE(pTee->PutFieldFloat(float(dValue), kUserEntry, nullptr, nFieldId));
+        ASSERT_TRUE(pTee->PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId));
 }
 
 TEST(TeeTableTest, AComputedTableStoresTheValuesButARolledTableKeepsItsOwn)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pTee = own.Add<CStlProfil_T>("T 200");
     EXPECT_EQ(pTee->GetFieldCount(), CStlProfil_T::kFieldCount);
     EnterDimensions(pTee, 0.2, 0.15, 0.012, 0.008, 0.01);
     EXPECT_NEAR(pTee->GetFieldFloat(CStlProfil_T::fldArea), 3.304e-3, 1e-9);
     EXPECT_FLOAT_EQ(pTee->GetFieldFloat(CStlProfil_T::fldShearArea), 0.008f * 0.2f);
 
-    CShapeTableDocument rolled(CProLibProfilKjoringRec::originWelded, TRUE);
+    CSteelTableDocument rolled(CProLibProfilKjoringRec::originWelded, TRUE);
     auto* pRolled = rolled.Add<CStlProfil_T>("T 200");
     pRolled->SetFieldFloat(3.4e-3f, CStlProfil_T::fldArea);
     EnterDimensions(pRolled, 0.2, 0.15, 0.012, 0.008, 0.01);
@@ -70,7 +69,7 @@ TEST(TeeTableTest, AComputedTableStoresTheValuesButARolledTableKeepsItsOwn)
 
 TEST(TeeTableTest, AMissingWebThicknessBecomesTheFlangeThickness)
 {
-    CShapeTableDocument standard(CProLibProfilKjoringRec::originStandard);
+    CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pTee = standard.Add<CStlProfil_T>("T 100");
     pTee->SetFieldFloat(0.011f, CStlProfil_T::fldFlange);
     pTee->SetFieldFloat(0.1f, CStlProfil_T::fldHeight);
@@ -81,11 +80,11 @@ TEST(TeeTableTest, AMissingWebThicknessBecomesTheFlangeThickness)
 
 TEST(TeeTableTest, TableLineKeepsTheValues)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pSource = own.Add<CStlProfil_T>("T 200");
     EnterDimensions(pSource, 0.2, 0.15, 0.012, 0.008, 0.01);
     const CString strLine = pSource->WriteTableLine();
-    CShapeTableDocument standard(CProLibProfilKjoringRec::originStandard);
+    CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pRead = standard.Add<CStlProfil_T>("T 200");
     EXPECT_TRUE(pRead->ReadTableLine(TableLineValues(strLine)));
     for (int nFieldId = 3; nFieldId < CStlProfil_T::kFieldCount; ++nFieldId) {
@@ -109,31 +108,31 @@ TEST(TeeClassTest, TheWebDecidesAtItsLimit)
     } cases[] = {{15 * kT, -100, 3}, {15.125 * kT, -100, 4}, {15.125 * kT, 100, 1}, {0.15, -100, 3, 0.01}};
     // The last: h/tw = 150/10 at the limit, as floats a little above it.
     for (const auto& c : cases) {
-        CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+        CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
         auto* pTee = own.Add<CStlProfil_T>("T");
         EnterDimensions(pTee, c.h, 8 * c.t, c.t, c.t, 0.0);
-        CShapePoint point;
-        point.SetForces(c.N, 0, 0, 0, 0, 0);
-        ASSERT_TRUE(pTee->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
-        EXPECT_EQ(pTee->GetSectionClass(&point.m_force, &point.m_material, nullptr), c.nClass) << c.h;
+        CSteelTestPoint point;
+        point.SetForces({c.N, 0, 0, 0, 0, 0});
+        ASSERT_TRUE(pTee->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
+        EXPECT_EQ(pTee->GetSectionClass(&point.force, &point.material, nullptr), c.nClass) << c.h;
         if (c.nClass == 4) {
             EXPECT_LT(point.Result(CStalKapTverrResult::fldArea), pTee->GetFieldFloat(CStlProfil_T::fldArea));
         }
-        EXPECT_EQ(point.m_result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 1);
+        EXPECT_EQ(point.result.GetFieldInt(CStalKapTverrResult::fldWebBuckling), 1);
     }
 }
 
 TEST(TeeStressTest, CornerStressesUnderCombinedForces)
 {
-    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
     auto* pTee = own.Add<CStlProfil_T>("T 200");
     const double h = 0.2, b = 0.15, tf = 0.012, tw = 0.008, r = 0.01;
     EnterDimensions(pTee, h, b, tf, tw, r);
     const CStlProfil_T::SValues v = CStlProfil_T::ComputeValues(h, b, tf, tw);
-    CShapePoint point;
+    CSteelTestPoint point;
     const double N = -80, Mz = 2, My = 5, Vz = 30, Vy = 12, T = 0.04;
-    point.SetForces(N, Mz, My, Vz, Vy, T);
-    ASSERT_TRUE(pTee->WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    point.SetForces({N, Mz, My, Vz, Vy, T});
+    ASSERT_TRUE(pTee->WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
     const double yz[4][2] = {{b / 2, v.dCy}, {0, v.dCy}, {-b / 2, v.dCy}, {0, v.dCy - h}};
     const double dRoot = 2 * CStlProfil::JunctionDiameter(tf, tw, r);
     const double dWall[4] = {tf, dRoot, tf, tw};
@@ -163,9 +162,9 @@ TEST(TeeGuardsTest, MissingValuesGiveZeroOrTheOtherModulus)
     EXPECT_FLOAT_EQ(float(tee.GetSectionModulus(CStlProfil::axisY, 3, nullptr)), 8.5e-5f);
     tee.SetFieldFloat(2.4e-4f, CStlProfil_T::fldWy2);
     EXPECT_FLOAT_EQ(float(tee.GetSectionModulus(CStlProfil::axisY, 3, nullptr)), 8.5e-5f);
-    CShapePoint point;
-    point.SetForces(-10, 1, 1, 1, 1, 0.1);
-    EXPECT_FALSE(tee.WriteCornerStresses(&point.m_force, &point.m_result, point.Corners(), 3));
+    CSteelTestPoint point;
+    point.SetForces({-10, 1, 1, 1, 1, 0.1});
+    EXPECT_FALSE(tee.WriteCornerStresses(&point.force, &point.result, point.Corners(), 3));
 }
 
 } // namespace

@@ -3,27 +3,15 @@
 // the sloped-flange channel that keeps its table's values, classes with
 // the elastic limit under compression and weak-axis bending, corner
 // stresses, the flexural-torsional term and the reduced capacities.
-#include "framework/document/QmtDocument.h"
-#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
-#include "platform/core/StringTable.h"
-#include "steel/checks/HjorneSpenning.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
-#include "steel/checks/StaalKapSnittRec.h"
-#include "steel/checks/StaalMatQvRec.h"
-#include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlUNPProfil.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
-
-const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -48,10 +36,8 @@ std::unique_ptr<U> MakeU(const SDims& d)
 {
     auto p = std::make_unique<U>();
     SetDims(*p, d);
-    // Outside a computed table: store what the dimensions give.
-    for (const U::SSectionValue& value : p->ComputedSectionValues())
-        p->SetFieldFloat(float(value.dValue), value.nFieldId);
-    p->ComputeDerivedValues();
+    // Outside a computed table the profile keeps its values.
+    StoreAsComputed(*p);
     return p;
 }
 
@@ -67,11 +53,6 @@ constexpr SRow kUpe[] = {
     {"UPE 200", {200, 80, 6, 11, 13}, 29, 22.8, 1910, 191, 220, 187, 34.4, 2.56, 8.89},
     {"UPE 400", {400, 115, 13.5, 18, 18}, 91.9, 72.2, 21000, 1050, 1260, 1040, 122, 2.98, 79.1},
 };
-
-void ExpectWithin(double computed, double catalogue, double percent, const char* pszWhat)
-{
-    EXPECT_NEAR(computed, catalogue, std::fabs(catalogue) * percent / 100) << pszWhat;
-}
 
 } // namespace
 
@@ -115,24 +96,6 @@ TEST(StlProfil_UTest, ThickWebHoldsThePlasticAxis)
     EXPECT_NEAR(p->GetFieldFloat(U::fldWpz), Wpz, Wpz * 1e-6);
 }
 
-TEST(StlProfil_UTest, EveryCaptionHasItsText)
-{
-    CResourceModuleScope strings{QvFrameworkResources()};
-    int nCount = 0;
-    const U::SCaption* pCaptions = U::Captions(nCount);
-    ASSERT_EQ(nCount, 21);
-    for (int i = 0; i < nCount; ++i) {
-        SCOPED_TRACE(pCaptions[i].nFieldId);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
-        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
-            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
-        }
-    }
-    EXPECT_STREQ(CStringTable::Lookup(21190), "Wz2");
-    EXPECT_STREQ(CStringTable::Lookup(21206), "cz");
-}
-
 TEST(StlProfil_UTest, TableLineRoundTrip)
 {
     auto p = MakeU(kUpe[1].dims);
@@ -150,7 +113,6 @@ TEST(StlProfil_UTest, TableLineRoundTrip)
 
 TEST(StlProfil_UTest, ZeroDimensionsAreGuarded)
 {
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     auto p = MakeU(kUpe[0].dims);
     EXPECT_FALSE(p->PutFieldFloat(0.0f, kTyped, nullptr, U::fldFlange));
     EXPECT_FALSE(p->PutFieldFloat(-0.001f, kTyped, nullptr, U::fldRadius));
@@ -182,43 +144,14 @@ TEST(StlProfil_UTest, TorsionalCriticalTermCouplesBendingAboutY)
 
 // ---- In a profile table ----
 
-namespace {
-
-class CUTableDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CUTableDocument)
-public:
-    CUTableDocument()
-    {
-        SetRootRecord(new CProLibProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-    }
-    template <class T>
-    T* Add(int nOrigin)
-    {
-        auto* pRoot = static_cast<CProLibProfilKjoringRec*>(GetRootRecord());
-        pRoot->SetFieldInt(nOrigin, CProLibProfilKjoringRec::fldOrigin);
-        CQvRecordList* pGroups = pRoot->GetGroupList();
-        auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
-        auto* pHolder = new CProLibProfilTabellHolder;
-        pGroup->GetTableList()->AddTail(pHolder);
-        auto* pProfil = new T;
-        pHolder->GetTable()->AddTail(pProfil);
-        return pProfil;
-    }
-};
-IMPLEMENT_DYNCREATE(CUTableDocument, CQmtDocument)
-
-} // namespace
-
 TEST(StlProfil_UTest, OwnTableComputesAndSlopedFlangeKeepsTheTable)
 {
     // A typed dimension recomputes a channel in the user's own table; a
     // UPN there keeps the catalogue's values (the parallel-flange formulas
     // give its Iz 16 % too large) and only fills the derived values.
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-    CUTableDocument doc;
-    auto* pUpe = doc.Add<U>(CProLibProfilKjoringRec::originWelded);
-    auto* pUpn = doc.Add<CStlUNPProfil>(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument doc(CProLibProfilKjoringRec::originWelded);
+    auto* pUpe = doc.Add<U>();
+    auto* pUpn = doc.Add<CStlUNPProfil>();
     ASSERT_TRUE(pUpe->IsComputedTable());
     SetDims(*pUpe, kUpe[1].dims);
     SetDims(*pUpn, {200, 75, 8.5, 11.5, 11.5});
@@ -237,36 +170,8 @@ TEST(StlProfil_UTest, OwnTableComputesAndSlopedFlangeKeepsTheTable)
 
 namespace {
 
-struct SForces {
-    float n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
-};
-
-class StlProfil_UPointTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        material.ApplyFieldDefaults();
-        result.OnInitNew();
-        force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
-    }
-    void Load(U& profil, const SForces& f)
-    {
-        const float values[] = {f.n, f.mz, f.my, f.vz, f.vy, f.t};
-        for (int i = 0; i < 6; ++i)
-            force.SetFieldFloat(values[i], CStlProfil::frcN + i);
-        ASSERT_TRUE(profil.WriteCornerStresses(&force, &result, result.GetCornerList(), 3));
-    }
-    int Classify(U& profil, const SForces& f)
-    {
-        Load(profil, f);
-        return profil.GetSectionClass(&force, &material, nullptr);
-    }
-    C* Corner(int i) { return static_cast<C*>(result.GetCornerList()->GetAt(i)); }
-
-    CStaalMatQvRec material;
-    CStaalKapSnittRec force;
-    CStalKapTverrResult result;
-};
+using SForces = SSectionForces;
+using StlProfil_UPointTest = CSteelPointTest;
 
 const SForces kCompression{-100.0f};
 
@@ -320,7 +225,7 @@ TEST_F(StlProfil_UPointTest, SlenderFlangesShiftTheEffectiveCentroidToTheWeb)
 TEST_F(StlProfil_UPointTest, CornerStressesOfACombinedLoad)
 {
     auto p = MakeU(kUpe[1].dims);
-    Load(*p, SForces{-100.0f, 4.0f, 30.0f, 80.0f, 10.0f, 0.5f});
+    ASSERT_TRUE(Load(*p, SForces{-100.0f, 4.0f, 30.0f, 80.0f, 10.0f, 0.5f}));
     ASSERT_EQ(result.GetCornerList()->GetCount(), 4);
     const double A = p->GetFieldFloat(U::fldArea), Iy = p->GetFieldFloat(U::fldIy), Iz = p->GetFieldFloat(U::fldIz);
     const double It = p->GetTorsionConstant(), cz = p->GetFieldFloat(U::fldCz), b = 0.08, h = 0.2;

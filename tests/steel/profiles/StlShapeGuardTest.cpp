@@ -7,7 +7,7 @@
 #include "steel/profiles/StlProfil_HUP.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/profiles/StlProfil_Ror.h"
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 // A profile of a standard table (nothing computed) with the values given.
 template <class T>
-CStlProfil* AddStored(CSectionTestTable& table, std::initializer_list<std::pair<int, float>> values)
+CStlProfil* AddStored(CSteelTableDocument& table, std::initializer_list<std::pair<int, float>> values)
 {
     T* pProfil = table.Add<T>();
     for (const auto& [nFieldId, fValue] : values)
@@ -40,28 +40,28 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
 {
     struct SShape {
         const char* pszName;
-        std::function<CStlProfil*(CSectionTestTable&)> make;
+        std::function<CStlProfil*(CSteelTableDocument&)> make;
     };
     const SShape shapes[] = {
         {"hollow, t 0",
-         [](CSectionTestTable& t) {
+         [](CSteelTableDocument& t) {
              return AddStored<CStlProfil_HUP>(t, {{CStlProfil_HUP::fldH, 0.2f}, {CStlProfil_HUP::fldB, 0.1f}});
          }},
-        {"tube, t 0", [](CSectionTestTable& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
+        {"tube, t 0", [](CSteelTableDocument& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
         {"hat, tw 0",
-         [](CSectionTestTable& t) {
+         [](CSteelTableDocument& t) {
              using H = CStlProfil_HATT;
              return AddStored<H>(t, {{H::fldH, 0.5f}, {H::fldBo, 0.3f}, {H::fldBu, 0.4f}, {H::fldTfo, 0.02f},
                                      {H::fldTfu, 0.02f}, {H::fldArea, 0.014f}, {H::fldIy, 1e-4f}, {H::fldIz, 1e-4f},
                                      {H::fldWy, 1e-3f}, {H::fldWy2, 1e-3f}, {H::fldWz, 1e-3f}, {H::fldCy, 0.25f}});
          }},
-        {"general, Aliv 0", [](CSectionTestTable& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
+        {"general, Aliv 0", [](CSteelTableDocument& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
     };
     for (const SShape& shape : shapes) {
         SCOPED_TRACE(shape.pszName);
-        CSectionTestTable table(0, false, false);
+        CSteelTableDocument table(0, false, false);
         CStlProfil* p = shape.make(table);
-        CSectionTestPoint point;
+        CSteelTestPoint point;
         point.SetForces({-100, 10, 20, 30, 40, 5});
         for (Component component : kComponents)
             for (int i = -1; i < p->GetCornerCount(); ++i)
@@ -82,13 +82,12 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
 
 TEST(StlShapeGuardTest, TypedWallsAndOuterDimensionsMustBePositive)
 {
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     using H = CStlProfil_HATT;
     using T = CStlProfil_Ror;
-    CSectionTestTable table(1, false, false);
-    CStlProfil* pHat = AddProfil<H>(table, {{H::fldH, 0.5}, {H::fldBo, 0.3}, {H::fldBu, 0.4}, {H::fldTfo, 0.02},
+    CSteelTableDocument table(1, false, false);
+    CStlProfil* pHat = table.AddProfil<H>({{H::fldH, 0.5}, {H::fldBo, 0.3}, {H::fldBu, 0.4}, {H::fldTfo, 0.02},
                                             {H::fldTfu, 0.02}, {H::fldTw, 0.01}});
-    CStlProfil* pTube = AddProfil<T>(table, {{T::fldD, 0.2}, {T::fldT, 0.01}});
+    CStlProfil* pTube = table.AddProfil<T>({{T::fldD, 0.2}, {T::fldT, 0.01}});
     struct SCase {
         CStlProfil* pProfil;
         int nFieldId;

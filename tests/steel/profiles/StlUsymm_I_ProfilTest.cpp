@@ -2,30 +2,18 @@
 // rectangles, its reduction to the I with equal flanges, its curves,
 // classes, corner stresses and stability terms; the sloped-flange I that
 // keeps its table's values and the wide-flange I under its own class.
-#include "framework/document/QmtDocument.h"
-#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/RuntimeClass.h"
-#include "platform/core/StringTable.h"
-#include "steel/checks/HjorneSpenning.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
-#include "steel/checks/StaalKapSnittRec.h"
-#include "steel/checks/StaalMatQvRec.h"
-#include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlHEAProfil.h"
 #include "steel/profiles/StlINPProfil.h"
 #include "steel/profiles/StlUsymm_I_Profil.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <memory>
 #include <numbers>
-
-const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -37,15 +25,6 @@ using C = CHjorneSpenning;
 struct SMono {
     double h, bo, tfo, bu, tfu, tw, r;
 };
-
-// Stores what the dimensions give, as a computed table would.
-template <class T>
-void StoreComputed(T& profil)
-{
-    for (const auto& value : profil.ComputedSectionValues())
-        profil.SetFieldFloat(float(value.dValue), value.nFieldId);
-    profil.ComputeDerivedValues();
-}
 
 class CTestMono : public CStlUsymm_I_Profil {
 public:
@@ -61,7 +40,7 @@ std::unique_ptr<CTestMono> MakeMono(const SMono& d)
         p->SetFieldFloat(float(values[i] / 1000), U::fldHeight + i);
     p->SetFieldFloat(float(d.bu / 1000), U::fldLowerWidth);
     p->SetFieldFloat(float(d.tfu / 1000), U::fldLowerFlange);
-    StoreComputed(*p);
+    StoreAsComputed(*p);
     return p;
 }
 
@@ -71,7 +50,7 @@ std::unique_ptr<CStlProfil_I> MakeI(double h, double b, double tf, double tw, do
     const double values[] = {h, b, tf, r, tw};
     for (int i = 0; i < 5; ++i)
         p->SetFieldFloat(float(values[i] / 1000), CStlProfil_I::fldHeight + i);
-    StoreComputed(*p);
+    StoreAsComputed(*p);
     return p;
 }
 
@@ -124,22 +103,6 @@ TEST(StlUsymm_I_ProfilTest, EqualFlangesGiveTheIValues)
     EXPECT_FLOAT_EQ(pMono->GetFieldFloat(U::fldCs), 0.2f);
     EXPECT_NEAR(pMono->GetSignedOffset(CStlProfil::axisY, TRUE), 0.0, 1e-12);
     EXPECT_NEAR(pMono->GetShearCentreDistance(CStlProfil::axisY, TRUE), 0.0, 1e-9);
-}
-
-TEST(StlUsymm_I_ProfilTest, EveryCaptionHasItsText)
-{
-    CResourceModuleScope strings{QvFrameworkResources()};
-    int nCount = 0;
-    const U::SCaption* pCaptions = U::Captions(nCount);
-    ASSERT_EQ(nCount, 23);
-    for (int i = 0; i < nCount; ++i) {
-        SCOPED_TRACE(pCaptions[i].nFieldId);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nLong), nullptr);
-        EXPECT_NE(CStringTable::Lookup(pCaptions[i].nShort), nullptr);
-        if (pCaptions[i].nFieldId != CProLibProfil::fldName) {
-            EXPECT_NE(CStringTable::Lookup(pCaptions[i].nUnit), nullptr);
-        }
-    }
 }
 
 TEST(StlUsymm_I_ProfilTest, PlasticAxisInAFlangeIsKeptAtItsFace)
@@ -232,7 +195,6 @@ TEST(StlUsymm_I_ProfilTest, TableLineRoundTrip)
 
 TEST(StlUsymm_I_ProfilTest, ZeroDimensionsAreGuarded)
 {
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     auto p = MakeMono(kWelded);
     EXPECT_FALSE(p->PutFieldFloat(0.0f, kTyped, nullptr, U::fldLowerWidth));
     EXPECT_FALSE(p->PutFieldFloat(-0.01f, kTyped, nullptr, U::fldLowerFlange));
@@ -253,36 +215,8 @@ TEST(StlUsymm_I_ProfilTest, ZeroDimensionsAreGuarded)
 
 namespace {
 
-struct SForces {
-    float n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
-};
-
-class StlUsymm_I_PointTest : public ::testing::Test {
-protected:
-    void SetUp() override
-    {
-        material.ApplyFieldDefaults();
-        result.OnInitNew();
-        force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
-    }
-    bool Load(CStlProfil& profil, const SForces& f)
-    {
-        const float values[] = {f.n, f.mz, f.my, f.vz, f.vy, f.t};
-        for (int i = 0; i < 6; ++i)
-            force.SetFieldFloat(values[i], CStlProfil::frcN + i);
-        return profil.WriteCornerStresses(&force, &result, result.GetCornerList(), 3);
-    }
-    int Classify(CStlProfil& profil, const SForces& f)
-    {
-        EXPECT_TRUE(Load(profil, f));
-        return profil.GetSectionClass(&force, &material, nullptr);
-    }
-    C* Corner(int i) { return static_cast<C*>(result.GetCornerList()->GetAt(i)); }
-
-    CStaalMatQvRec material;
-    CStaalKapSnittRec force;
-    CStalKapTverrResult result;
-};
+using SForces = SSectionForces;
+using StlUsymm_I_PointTest = CSteelPointTest;
 
 const SForces kCompression{-100.0f};
 const SForces kBending{0, 0, 100.0f};
@@ -393,47 +327,17 @@ TEST_F(StlUsymm_I_PointTest, ReducedMomentByTheFlanges)
 
 // ---- The sloped-flange and wide-flange I in a table ----
 
-namespace {
-
-class CTableDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CTableDocument)
-public:
-    CTableDocument()
-    {
-        SetRootRecord(new CProLibProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-    }
-    // A profile in the first table of a table of the origin.
-    template <class T>
-    T* Add(int nOrigin)
-    {
-        auto* pRoot = static_cast<CProLibProfilKjoringRec*>(GetRootRecord());
-        pRoot->SetFieldInt(nOrigin, CProLibProfilKjoringRec::fldOrigin);
-        CQvRecordList* pGroups = pRoot->GetGroupList();
-        auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
-        auto* pHolder = new CProLibProfilTabellHolder;
-        pGroup->GetTableList()->AddTail(pHolder);
-        auto* pProfil = new T;
-        pHolder->GetTable()->AddTail(pProfil);
-        return pProfil;
-    }
-};
-IMPLEMENT_DYNCREATE(CTableDocument, CQmtDocument)
-
-} // namespace
-
 TEST(StlINPProfilTest, KeepsTheTableValuesInAComputedTable)
 {
     // IPN 200: the parallel-flange formulas would give Iz 18 % too large.
-    CTableDocument doc;
-    auto* p = doc.Add<CStlINPProfil>(CProLibProfilKjoringRec::originWelded);
+    CSteelTableDocument doc(CProLibProfilKjoringRec::originWelded);
+    auto* p = doc.Add<CStlINPProfil>();
     ASSERT_TRUE(p->IsComputedTable());
     const float dims[] = {0.200f, 0.090f, 0.0113f, 0.0075f, 0.0075f};
     for (int i = 0; i < 5; ++i)
         p->SetFieldFloat(dims[i], CStlProfil_I::fldHeight + i);
     p->SetFieldFloat(33.4e-4f, CStlProfil_I::fldArea);
     p->SetFieldFloat(117e-8f, CStlProfil_I::fldIz);
-    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     ASSERT_TRUE(p->PutFieldFloat(0.200f, kTyped, nullptr, CStlProfil_I::fldHeight));
     EXPECT_EQ(p->GetFieldFloat(CStlProfil_I::fldArea), 33.4e-4f);
     EXPECT_EQ(p->GetFieldFloat(CStlProfil_I::fldIz), 117e-8f);
@@ -451,7 +355,7 @@ TEST(StlHEAProfilTest, IsTheIUnderItsOwnClass)
     const float dims[] = {0.190f, 0.200f, 0.010f, 0.018f, 0.0065f};
     for (int i = 0; i < 5; ++i)
         p->SetFieldFloat(dims[i], CStlProfil_I::fldHeight + i);
-    StoreComputed(*p);
+    StoreAsComputed(*p);
     EXPECT_NEAR(p->GetFieldFloat(CStlProfil_I::fldArea), 53.8e-4, 53.8e-4 * 2e-3);
     EXPECT_NEAR(p->GetFieldFloat(CStlProfil_I::fldIy), 3692e-8, 3692e-8 * 2e-3);
     EXPECT_NEAR(p->GetFieldFloat(CStlProfil_I::fldIz), 1336e-8, 1336e-8 * 2e-3);

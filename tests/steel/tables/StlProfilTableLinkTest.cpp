@@ -3,7 +3,7 @@
 // profile is checked as rolled; the tree image follows the table's group;
 // a profile without area has no view; and a sketch is never drawn inside
 // itself.
-#include "tests/steel/SectionTestSupport.h"
+#include "tests/steel/SteelTestSupport.h"
 
 #include "drawing/ClientDCDrawing.h"
 #include "framework/records/QvRecordList.h"
@@ -51,9 +51,9 @@ class StlProfilTableLinkTest : public testing::Test {
 protected:
     void TearDown() override { CProLibProfil::SetOpenTablesFinder(nullptr); }
 
-    static CStlProfil_I* AddIpe(CSectionTestTable& table)
+    static CStlProfil_I* AddIpe(CSteelTableDocument& table)
     {
-        auto* pIpe = AddProfil<CStlProfil_I>(table, {{CStlProfil_I::fldHeight, kH / 1000},
+        auto* pIpe = table.AddProfil<CStlProfil_I>({{CStlProfil_I::fldHeight, kH / 1000},
                                                       {CStlProfil_I::fldWidth, kB / 1000},
                                                       {CStlProfil_I::fldFlange, kTf / 1000},
                                                       {CStlProfil_I::fldWeb, kTw / 1000},
@@ -90,7 +90,7 @@ TEST_F(StlProfilTableLinkTest, ACopyIsRolledAndHotFinishedAsItsTableInTheOpenTab
     };
     for (const SCase c : {SCase{true, true}, SCase{true, false}, SCase{false, true}}) {
         SCOPED_TRACE(testing::Message() << "rolled " << c.bRolled << " hot " << c.bHot);
-        CSectionTestTable table(0, c.bRolled, c.bHot);
+        CSteelTableDocument table(0, c.bRolled, c.bHot);
         CStlProfil_I* pLibrary = AddIpe(table);
         auto* pCopy = static_cast<CStlProfil_I*>(CProLibProfilCopies::FindOrAddProfilCopy(model.Copies(), pLibrary));
         ASSERT_TRUE(pCopy);
@@ -115,7 +115,7 @@ TEST_F(StlProfilTableLinkTest, ACopyIsRolledAndHotFinishedAsItsTableInTheOpenTab
 
 TEST_F(StlProfilTableLinkTest, TreeImageFollowsTheGroupOfTheTableThatHoldsTheProfile)
 {
-    CSectionTestTable table(0, true, true);
+    CSteelTableDocument table(0, true, true);
     CStlProfil_I* pLibrary = AddIpe(table);
     CProLibProfil* pCopy = CProLibProfilCopies::FindOrAddProfilCopy(model.Copies(), pLibrary);
     CStlProfil_I loose;

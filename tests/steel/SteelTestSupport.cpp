@@ -1,0 +1,113 @@
+#include "tests/steel/SteelTestSupport.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecordList.h"
+#include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
+
+#include <cmath>
+
+IMPLEMENT_SERIAL(CSteelTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
+
+void CSteelTestHolder::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CProLibProfilTabellHolder::DoFieldExchange(pDX);
+    ExchangeBool(pDX, &CSteelTestHolder::m_bRolled, fldRolled, QVF_DEFAULT, 0, FALSE);
+    ExchangeBool(pDX, &CSteelTestHolder::m_bHotFinished, fldHotFinished, QVF_DEFAULT, 0, FALSE);
+}
+
+IMPLEMENT_DYNCREATE(CSteelTableDocument, CQmtDocument)
+
+CSteelTableDocument::CSteelTableDocument(int nOrigin, bool bRolled, bool bHotFinished)
+{
+    SetRootRecord(new CProLibProfilKjoringRec);
+    CProLibProfilKjoringRec* pRoot = Root();
+    pRoot->OnInitNew();
+    pRoot->SetFieldInt(nOrigin, CProLibProfilKjoringRec::fldOrigin);
+    CQvRecordList* pGroups = pRoot->GetGroupList();
+    auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
+    m_pHolder = new CSteelTestHolder;
+    pGroup->GetTableList()->AddTail(m_pHolder);
+    m_pHolder->SetFieldBool(bRolled, CSteelTestHolder::fldRolled);
+    m_pHolder->SetFieldBool(bHotFinished, CSteelTestHolder::fldHotFinished);
+}
+
+CProLibProfilKjoringRec* CSteelTableDocument::Root() const
+{
+    return static_cast<CProLibProfilKjoringRec*>(GetRootRecord());
+}
+
+CProLibProfilTabell* CSteelTableDocument::Table() const
+{
+    return m_pHolder->GetTable();
+}
+
+CSteelTestPoint::CSteelTestPoint()
+{
+    result.OnInitNew();
+    force.SetFieldRecord(&result, CStaalKapSnittRec::fldPointResult);
+    material.ApplyFieldDefaults();
+    material.SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
+    material.SetFieldFloat(235.0f, CStaalMatQvRec::fldYield);
+}
+
+void CSteelTestPoint::SetForces(const SSectionForces& forces)
+{
+    const double values[] = {forces.n, forces.mz, forces.my, forces.vz, forces.vy, forces.t};
+    for (int i = 0; i < 6; ++i)
+        force.SetFieldFloat(float(values[i]), CStaalKapSnittRec::fldN + i);
+}
+
+CHjorneSpenning* CSteelTestPoint::Corner(int nCorner)
+{
+    return dynamic_cast<CHjorneSpenning*>(Corners()->GetAt(nCorner));
+}
+
+double CSteelTestPoint::Component(int nCorner, int nFieldId)
+{
+    CQvRecord* pCorner = Corners()->GetAt(nCorner);
+    return pCorner ? pCorner->GetFieldFloat(nFieldId) : -1e30;
+}
+
+bool CSteelTestPoint::WriteCorners(CStlProfil& rProfil, int nClass)
+{
+    return rProfil.WriteCornerStresses(&force, &result, Corners(), nClass);
+}
+
+int CSteelTestPoint::Classify(CStlProfil& rProfil)
+{
+    if (!WriteCorners(rProfil))
+        return -1;
+    return rProfil.GetSectionClass(&force, &material, nullptr);
+}
+
+bool CSteelTestPoint::Check(CStlProfil& rProfil, int nClass, double dFd)
+{
+    if (!WriteCorners(rProfil, nClass))
+        return false;
+    rProfil.ComponentUtilisations(&force, &result, dFd, nClass);
+    rProfil.InteractionUtilisation(&force, &result, dFd, nClass);
+    return true;
+}
+
+void StoreAsComputed(CStlProfil& rProfil)
+{
+    for (const CStlProfil::SSectionValue& value : rProfil.ComputedSectionValues())
+        rProfil.SetFieldFloat(float(value.dValue), value.nFieldId);
+    rProfil.ComputeDerivedValues();
+}
+
+void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat)
+{
+    EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
+}
+
+CString TableLineValues(const CString& strLine)
+{
+    int nStart = 0;
+    for (int i = 0; i < 7 && nStart >= 0; ++i) {
+        const int nSemicolon = strLine.Find(';', nStart);
+        nStart = nSemicolon < 0 ? -1 : nSemicolon + 1;
+    }
+    return nStart < 0 ? CString() : strLine.Mid(nStart);
+}

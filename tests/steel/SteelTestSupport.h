@@ -1,0 +1,162 @@
+#pragma once
+// What the steel tests share:
+// - CSteelTableDocument: a profile-table document with one group and one
+//   table whose holder carries the steel tables' flags (rolled, and
+//   hot-finished); the origin decides whether the table computes its
+//   section values (the user's own table) or keeps them (a standard table);
+// - CSteelTestPoint: a cross-section point under one combination, its force
+//   record linked to its point result, which owns the corner stresses, in a
+//   steel of fy 235 (eps = 1 for every thickness);
+// - CSteelDocumentTest: a program with its strings, a settings root in a
+//   scratch folder, scripted dialogs and a document template, for the tests
+//   that open and save documents;
+// - small helpers: a catalogue comparison and the value list of a table line.
+
+#include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "tests/framework/DocumentTestSupport.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+const CResourceModule& QvFrameworkResources();
+
+class CStlProfil;
+
+// Put flags of a value the user typed.
+constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+// A holder with the steel tables' flags: field 3 rolled, field 4
+// hot-finished.
+class CSteelTestHolder : public CProLibProfilTabellHolder {
+    DECLARE_SERIAL(CSteelTestHolder)
+public:
+    enum : int { fldRolled = 3, fldHotFinished = 4 };
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+
+    BOOL m_bRolled = FALSE;
+    BOOL m_bHotFinished = FALSE;
+};
+
+class CSteelTableDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CSteelTableDocument)
+public:
+    explicit CSteelTableDocument(int nOrigin = CProLibProfilKjoringRec::originWelded, bool bRolled = false,
+                                 bool bHotFinished = false);
+
+    CProLibProfilKjoringRec* Root() const;
+    CSteelTestHolder* Holder() const { return m_pHolder; }
+    CProLibProfilTabell* Table() const;
+
+    // A new profile of the class at the end of the table.
+    template <class T>
+    T* Add(const char* pszName = "")
+    {
+        auto* pProfil = new T;
+        Table()->AddTail(pProfil);
+        pProfil->SetFieldString(pszName, T::fldName);
+        return pProfil;
+    }
+    // A profile with its fields set plainly (as a table line does), then
+    // its derived and section values computed.
+    template <class T>
+    T* AddProfil(std::initializer_list<std::pair<int, double>> values)
+    {
+        T* pProfil = Add<T>();
+        for (const auto& [nFieldId, dValue] : values)
+            pProfil->SetFieldFloat(float(dValue), nFieldId);
+        pProfil->ComputeDerivedValues();
+        return pProfil;
+    }
+
+private:
+    CSteelTestHolder* m_pHolder = nullptr;
+};
+
+// The forces of one combination: kN and kNm, compression negative.
+struct SSectionForces {
+    double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
+};
+
+class CSteelTestPoint {
+public:
+    CSteelTestPoint();
+
+    void SetForces(const SSectionForces& forces);
+    CQvRecordList* Corners() { return result.GetCornerList(); }
+    CHjorneSpenning* Corner(int nCorner);
+    // A stress component (a corner record field) at a corner; -1e30 for a
+    // corner that is not there.
+    double Component(int nCorner, int nFieldId);
+    double Result(int nFieldId) { return result.GetFieldFloat(nFieldId); }
+    // The corners of the class written from the forces.
+    bool WriteCorners(CStlProfil& rProfil, int nClass = 3);
+    // The corners written for class 3, then the section class; -1 when the
+    // corners could not be written.
+    int Classify(CStlProfil& rProfil);
+    // Corners, component and interaction utilisations of the class.
+    bool Check(CStlProfil& rProfil, int nClass, double dFd);
+
+    CStaalMatQvRec material;
+    CStalKapTverrResult result;
+    CStaalKapSnittRec force; // refers to the result: goes after it
+};
+
+// A test on one cross-section point.
+class CSteelPointTest : public ::testing::Test, public CSteelTestPoint {
+protected:
+    // The corners written for class 3 from the forces.
+    bool Load(CStlProfil& rProfil, const SSectionForces& forces)
+    {
+        SetForces(forces);
+        return WriteCorners(rProfil);
+    }
+    // The section class under the forces.
+    int Classify(CStlProfil& rProfil, const SSectionForces& forces)
+    {
+        SetForces(forces);
+        return CSteelTestPoint::Classify(rProfil);
+    }
+    using CSteelTestPoint::Classify;
+};
+
+// Stores what the dimensions give, as a computed table would, then the
+// derived values: a profile outside a computed table keeps them.
+void StoreAsComputed(CStlProfil& rProfil);
+
+// A computed value against a catalogue value, within dPercent per cent.
+void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat);
+
+// The value list of a profile's table line: what follows its seventh ";".
+CString TableLineValues(const CString& strLine);
+
+// A program of the type with its strings, its settings under a scratch
+// root, scripted dialogs and a template of the document class.
+template <class TDocument, int nProgramType = CProLibProfilKjoringRec::kProgramType>
+class CSteelDocumentTest : public ::testing::Test {
+protected:
+    DocumentPtr<TDocument> Open(const char* pszPath = nullptr)
+    {
+        return DocumentPtr<TDocument>(static_cast<TDocument*>(docTemplate.OpenDocumentFile(pszPath)));
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    TempConfigRoot configRoot;
+    CPlainAppInfo app{nProgramType};
+    CScriptedResponder responder;
+    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(TDocument), nullptr, nullptr};
+    ScratchDir dir;
+};
