@@ -72,6 +72,20 @@ private:
     int m_nKept = 0;
 };
 
+const CStlProfil::SShape& CStlDobbel_L_Profil::GetShape()
+{
+    // The pair's corners: the tips of the vertical legs (0, 1), the heels
+    // (3, 4), the tips of the horizontal legs (2, 5); no shear along y at
+    // the vertical legs' tips, none along z at the horizontal legs' tips.
+    static const SShape kShape = [] {
+        SShape shape = ShapeOfL();
+        shape.uNoShearZ = CornerMask({2, 5});
+        shape.nBottomCorner = 3;
+        return shape;
+    }();
+    return kShape;
+}
+
 void CStlDobbel_L_Profil::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStlProfil_L::DoFieldExchange(pDX);
@@ -150,8 +164,8 @@ std::vector<CStlProfil::SSectionValue> CStlDobbel_L_Profil::ComputedSectionValue
     }
     if (!values.empty()) {
         values.push_back({fldWz2, dWz});
-        values.push_back({fldWpu, 0.0, 0.0, IDS_PROFIL_WPU_SHORT});
-        values.push_back({fldWpv, 0.0, 0.0, IDS_PROFIL_WPV_SHORT});
+        values.push_back({fldWpu, 0.0, 0.0});
+        values.push_back({fldWpv, 0.0, 0.0});
     }
     return values;
 }
@@ -245,23 +259,3 @@ double CStlDobbel_L_Profil::GetCornerZ(int nCorner)
     return 0.0;
 }
 
-double CStlDobbel_L_Profil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner,
-                                            int nClass)
-{
-    if (nCorner == 0 || nCorner == 1)
-        return 0.0;
-    return CStlProfil::GetShearStressY(pForce, pResult, nCorner >= 2 && nCorner <= 5 ? -1 : nCorner, nClass);
-}
-
-double CStlDobbel_L_Profil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner,
-                                            int nClass)
-{
-    if (nCorner == 2 || nCorner == 5)
-        return 0.0;
-    return CStlProfil::GetShearStressZ(pForce, pResult, nCorner >= 0 && nCorner <= 5 ? -1 : nCorner, nClass);
-}
-
-int CStlDobbel_L_Profil::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    return CompressedOf(CornerNormalStress(pCorners, 0), CornerNormalStress(pCorners, 3));
-}

@@ -35,12 +35,10 @@ public:
     BOOL HasPrincipalAxes() override { return FALSE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
     BOOL IsRolled() override { return m_bRolled; }
 
 protected:
+    const SShape& GetShape() override;
     double DerivedShearArea() override;
     double DerivedSurface() override;
 

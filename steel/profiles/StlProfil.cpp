@@ -113,6 +113,11 @@ double Extreme(CQvRecordList* pCorners, const std::function<double(CHjorneSpenni
     return extreme;
 }
 
+bool IsCornerOf(std::uint32_t uMask, int nCorner)
+{
+    return nCorner >= 0 && nCorner < 32 && (uMask >> nCorner & 1);
+}
+
 bool HasCorners(CQvRecordList* pCorners)
 {
     return pCorners && pCorners->GetCount() > 0;
@@ -127,10 +132,25 @@ void WriteValue(CStalKapTverrResult* pResult, int nFieldId, double value)
 
 // ---- Section interface: base answers ----
 
-const CStlProfil::SShapeFields& CStlProfil::GetShapeFields()
+const CStlProfil::SShape& CStlProfil::GetShape()
 {
-    static const SShapeFields kNone;
+    static const SShape kNone;
     return kNone;
+}
+
+BOOL CStlProfil::IsDesignShape()
+{
+    return GetShape().fields.empty() ? FALSE : TRUE;
+}
+
+BOOL CStlProfil::UsesCornerPoints()
+{
+    return GetShape().bCornerPoints ? TRUE : FALSE;
+}
+
+int CStlProfil::GetCornerCount()
+{
+    return GetShape().nCorners;
 }
 
 void CStlProfil::ComputeSectionValues()
@@ -141,7 +161,7 @@ void CStlProfil::ComputeSectionValues()
 double CStlProfil::GetMaxThickness()
 {
     double t = 0.0;
-    for (const int nFieldId : GetShapeFields().walls)
+    for (const int nFieldId : GetShape().walls)
         t = std::max(t, Field(nFieldId));
     return t;
 }
@@ -153,7 +173,7 @@ double CStlProfil::GetRadiusOfGyration(int nAxis)
 
 double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
-    const SShapeFields& fields = GetShapeFields();
+    const SShape& fields = GetShape();
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, nAxis == axisY || nAxis == axisU ? R::fldIy : R::fldIz);
     switch (nAxis) {
@@ -167,17 +187,17 @@ double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* p
 
 double CStlProfil::GetTorsionConstant()
 {
-    return Field(GetShapeFields().nIt);
+    return Field(GetShape().nIt);
 }
 
 double CStlProfil::GetWarpingConstant()
 {
-    return Field(GetShapeFields().nIw);
+    return Field(GetShape().nIw);
 }
 
 double CStlProfil::GetArea(int nClass, CStalKapTverrResult* pResult)
 {
-    const SShapeFields& fields = GetShapeFields();
+    const SShape& fields = GetShape();
     if (nClass == 4 && fields.bEffectiveSection)
         return ResultValue(pResult, R::fldArea);
     return Field(fields.nArea);
@@ -207,6 +227,9 @@ double CStlProfil::GetSignedOffset(int nAxis, BOOL bPositive)
 
 double CStlProfil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
+    // A tube without warping does not buckle torsionally.
+    if (GetShape().bTube && !(GetWarpingConstant() > 0.0))
+        return kNotComputed;
     const double iy = GetRadiusOfGyration(axisY);
     const double iz = GetRadiusOfGyration(axisZ);
     const double polar = iy * iy + iz * iz;
@@ -221,11 +244,15 @@ double CStlProfil::GetTorsionalCriticalTerm(double dE, double dG, double dLength
 
 double CStlProfil::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
 {
+    if (GetShape().bShearWithTorsion)
+        return CStlSectionRules::MaxAbsShearWithTorsion(pCorners, nCount);
     return Extreme(pCorners, [](CHjorneSpenning& c) { return std::fabs(c.ShearZ()); }, false, nCount);
 }
 
 BOOL CStlProfil::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode)
 {
+    if (GetShape().bClosedInteraction)
+        return CStlSectionRules::BiaxialExponents(n, mnvy, mnvz, rAlpha, rBeta, rCode);
     if (mnvy >= kNotComputed)
         rCode = mnvz >= kNotComputed ? R::codeSingle : R::codeMz;
     else if (mnvz >= kNotComputed)
@@ -233,6 +260,17 @@ BOOL CStlProfil::GetBiaxialExponents(double n, double mnvy, double mnvz, double&
     rAlpha = kNotComputed;
     rBeta = kNotComputed;
     return FALSE;
+}
+
+int CStlProfil::GetCompressedFlange(CQvRecordList* pCorners)
+{
+    const SShape& shape = GetShape();
+    if (shape.nTopCorner < 0 || shape.nBottomCorner < 0)
+        return 0;
+    if (shape.bAxialAndMy)
+        return CStlSectionRules::CompressedFlange(pCorners, shape.nTopCorner, shape.nBottomCorner);
+    return StlSectionMath::CompressedOf(CornerNormalStress(pCorners, shape.nTopCorner),
+                                        CornerNormalStress(pCorners, shape.nBottomCorner));
 }
 
 CProLibProfilTabellHolder* CStlProfil::GetLibraryHolder()
@@ -334,11 +372,15 @@ double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pRe
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
+    if (IsCornerOf(GetShape().uNoShearY, nCorner))
+        return 0.0;
     return std::fabs(StressOf(ForceValue(pForce, frcVy), GetShearArea(axisY, nClass)));
 }
 
 double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
+    if (IsCornerOf(GetShape().uNoShearZ, nCorner))
+        return 0.0;
     return std::fabs(StressOf(ForceValue(pForce, frcVz), GetShearArea(axisZ, nClass)));
 }
 
@@ -1007,19 +1049,34 @@ CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)
     return {0, 0, 0};
 }
 
+std::span<const CStlProfil::SCaption> CStlProfil::GetCaptions()
+{
+    return GetShape().captions;
+}
+
 UINT CStlProfil::GetSymbolId(int nFieldId)
 {
-    for (const SCaption& caption : GetCaptions())
+    const SShape& shape = GetShape();
+    for (const SCaption& caption : shape.captions)
         if (caption.nFieldId == nFieldId)
             return CaptionIds(caption.nLong).nShort;
+    for (const SSymbol& symbol : shape.symbols)
+        if (symbol.nFieldId == nFieldId)
+            return symbol.nSymbolId;
     return 0;
+}
+
+void CStlProfil::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CProLibProfil::DoFieldExchange(pDX);
+    ExchangeShapeFields(pDX);
 }
 
 // ---- Shared helpers of the shapes ----
 
 BOOL CStlProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
 {
-    const SShapeFields& fields = GetShapeFields();
+    const SShape& fields = GetShape();
     const bool bRadius = nFieldId == fields.nRadius;
     const bool bDimension = nFieldId >= 0 && nFieldId < 64 && (fields.uDimensions >> nFieldId & 1);
     if (bRadius || bDimension) {
@@ -1032,6 +1089,14 @@ BOOL CStlProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrig
     return CProLibProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
+bool CStlProfil::HasWalls()
+{
+    for (const int nFieldId : GetShape().walls)
+        if (nFieldId != kNoField && !(Field(nFieldId) > kZero))
+            return false;
+    return true;
+}
+
 double CStlProfil::Field(int nFieldId)
 {
     return nFieldId == kNoField ? 0.0 : double(GetFieldFloat(nFieldId));
@@ -1042,10 +1107,16 @@ double CStlProfil::ResultValue(CStalKapTverrResult* pResult, int nFieldId)
     return pResult ? double(pResult->GetFieldFloat(nFieldId)) : 0.0;
 }
 
-void CStlProfil::ExchangeTableFormats(CQvDataExchange* pDX, int nTableType)
+void CStlProfil::ExchangeShapeFields(CQvDataExchange* pDX)
 {
+    const SShape& shape = GetShape();
+    if (shape.fields.empty())
+        return;
+    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields})
+        for (const SShapeField& f : fields)
+            ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
-        pRun->DoChildFieldExchange(pDX, this, nTableType);
+        pRun->DoChildFieldExchange(pDX, this, shape.nTableType);
 }
 
 void CStlProfil::PutDerived(double dValue, int nFieldId)
@@ -1068,8 +1139,7 @@ void CStlProfil::StoreComputed(const std::vector<SSectionValue>& values)
 {
     const CString strName = GetFieldString(fldName);
     for (const SSectionValue& value : values) {
-        const UINT nSymbolId = value.nSymbolId ? value.nSymbolId : GetSymbolId(value.nFieldId);
-        CheckAgainstTable(strName, nSymbolId, value.dValue, value.nFieldId, value.dTolerance);
+        CheckAgainstTable(strName, GetSymbolId(value.nFieldId), value.dValue, value.nFieldId, value.dTolerance);
     }
 }
 

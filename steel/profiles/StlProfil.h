@@ -47,7 +47,8 @@ public:
     virtual void ComputeDerivedValues() {}
     // Hands each of ComputedSectionValues to the table check.
     virtual void ComputeSectionValues();
-    virtual BOOL IsDesignShape() { return FALSE; }
+    // Every shape that describes itself (GetShape) is one.
+    virtual BOOL IsDesignShape();
     virtual int GetBucklingCurve(int nAxis, double dFy) { return curveNone; }
     // Class 1-4 under the forces; writes the effective values (fields 21-25)
     // and the flange-induced web buckling flag (field 26) into the point
@@ -62,7 +63,7 @@ public:
                                  double& rLength) { return FALSE; }
     virtual BOOL HasPlasticModuli(CQvRecord* pForce) { return TRUE; }
     virtual BOOL HasTorsionConstant() { return GetTorsionConstant() > kZero; }
-    // The thickest wall of the shape's fields (GetShapeFields).
+    // The thickest wall of the shape (GetShape).
     virtual double GetMaxThickness();
     // sqrt(I/A) of the gross section.
     virtual double GetRadiusOfGyration(int nAxis);
@@ -86,7 +87,7 @@ public:
     virtual double GetShearCentreDistance(int nAxis, BOOL bOffset);
     virtual double GetMonosymmetryTerm(int nAxis) { return 0.0; }
     virtual double GetSignedOffset(int nAxis, BOOL bPositive);
-    virtual BOOL UsesCornerPoints() { return FALSE; }
+    virtual BOOL UsesCornerPoints();
     virtual BOOL HasPrincipalAxes() { return FALSE; }
     virtual BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult,
                                               CQvRecordList* pCorners, int nClass) { return FALSE; }
@@ -104,10 +105,11 @@ public:
 
     // (G It + (pi/L)^2 E Iw) / (iy^2 + iz^2); E and G in kN/m2, L in m.
     virtual double GetTorsionalCriticalTerm(double dE, double dG, double dLength);
-    // Largest |Vz shear stress| over the corners.
+    // Largest |Vz shear stress| over the corners (with the torsion stress
+    // in a closed cell).
     virtual double GetMaxAbsValue(CQvRecordList* pCorners, int nCount);
     // 1 top flange, 2 bottom flange, 0 none compressed.
-    virtual int GetCompressedFlange(CQvRecordList* pCorners) { return 0; }
+    virtual int GetCompressedFlange(CQvRecordList* pCorners);
 
     virtual BOOL ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
     virtual BOOL InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
@@ -210,14 +212,12 @@ public:
     static COLORREF SketchColour(int nIndex);
 
     // ---- Section values from the dimensions ----
-    // A value, how far (per cent) it may stray from a table's (0: it is
-    // stored, never compared) and the symbol it is known by (0: that of
-    // the captions).
+    // A value and how far (per cent) it may stray from a table's (0: it is
+    // stored, never compared).
     struct SSectionValue {
         int nFieldId;
         double dValue;
         double dTolerance = kTableTolerance;
-        UINT nSymbolId = 0;
     };
     // What the dimensions give; none while they leave no area.
     virtual std::vector<SSectionValue> ComputedSectionValues() { return {}; }
@@ -234,17 +234,23 @@ public:
     };
     // The name row and the shape's fields in the order the profile prints
     // them; none for a shape without printed rows.
-    virtual std::span<const SCaption> GetCaptions() { return {}; }
+    std::span<const SCaption> GetCaptions();
     // The description, symbol and unit of a description id (no unit for
     // the name and the buckling curve); zeros for an id that is no
     // description.
     static SCaptionIds CaptionIds(UINT nLongId);
-    // The symbol of a printed field; 0 for a field the shape does not print.
+    // The symbol of a field: that of its printed row, or of the shape's
+    // own symbols; 0 for none.
     UINT GetSymbolId(int nFieldId);
 
+    // ---- Record ----
+    // The shape's fields after the profile's, then the formats that the
+    // document's root keeps for the shape's tables.
+    void DoFieldExchange(CQvDataExchange* pDX) override;
     // Dimensions refuse a value that is not positive (a radius one that is
     // negative); a typed dimension in a computed table brings new values.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    int GetCornerCount() override;
 
 protected:
     // A sketch draws unturned (orientation 0); the drawing gets back the
@@ -291,46 +297,82 @@ protected:
             uMask |= std::uint64_t(1) << nFieldId;
         return uMask;
     }
-    // Where a shape keeps its gross section values and which of its fields
-    // are the dimensions the user types.
-    struct SShapeFields {
-        int nArea = kNoField;
-        int nIy = kNoField, nIz = kNoField, nIu = kNoField, nIv = kNoField;
+    static constexpr std::uint32_t CornerMask(std::initializer_list<int> corners)
+    {
+        std::uint32_t uMask = 0;
+        for (const int nCorner : corners)
+            uMask |= std::uint32_t(1) << nCorner;
+        return uMask;
+    }
+
+    // A float field of a shape: its member, id, field flags and format.
+    struct SShapeField {
+        float CQvRecord::*pMember;
+        int nFieldId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    template <class T>
+    static constexpr float CQvRecord::*Member(float T::*pMember)
+    {
+        return static_cast<float CQvRecord::*>(pMember);
+    }
+    // The symbol of a field of a shape without printed rows.
+    struct SSymbol {
+        int nFieldId;
+        UINT nSymbolId;
+    };
+
+    // What the base knows of a shape: its fields, rows and symbols; where
+    // it keeps its section values and which fields are its dimensions; its
+    // numbered points; and the rules of the families it belongs to.
+    struct SShape {
+        // The float fields in registration order (a shape derived from
+        // another one adds moreFields), the table type whose formats the
+        // document's root keeps, the printed rows and the symbols of a shape
+        // without rows.
+        std::span<const SShapeField> fields = {}, moreFields = {};
+        int nTableType = 0;
+        std::span<const SCaption> captions = {};
+        std::span<const SSymbol> symbols = {};
+        // The gross section values.
+        int nArea = kNoField, nIy = kNoField, nIz = kNoField, nIu = kNoField, nIv = kNoField;
         int nIt = kNoField, nIw = kNoField;
-        // The walls; GetMaxThickness is the thickest.
+        // The walls (GetMaxThickness is the thickest), the outer dimensions
+        // and walls (FieldMask; they must be positive) and the radius (it
+        // may be 0).
         std::array<int, 3> walls = {kNoField, kNoField, kNoField};
-        // Outer dimensions and walls (FieldMask), which must be positive,
-        // and the radius, which may be 0.
         std::uint64_t uDimensions = 0;
         int nRadius = kNoField;
         // Class 4 reads the effective values of the point result.
         bool bEffectiveSection = true;
+        // The numbered points; whether stresses are taken there; the corners
+        // (CornerMask) where shear along y and along z gives no stress.
+        int nCorners = 0;
+        bool bCornerPoints = false;
+        std::uint32_t uNoShearY = 0, uNoShearZ = 0;
+        // The corners whose normal stresses (only those of N and My, with
+        // bAxialAndMy) tell the compressed flange; -1 for a shape without.
+        int nTopCorner = -1, nBottomCorner = -1;
+        bool bAxialAndMy = false;
+        // A closed cell: shear and torsion stresses add up. Its biaxial
+        // exponents are those of the closed sections (bClosedInteraction);
+        // a tube without warping does not buckle torsionally (bTube).
+        bool bShearWithTorsion = false, bClosedInteraction = false, bTube = false;
     };
-    virtual const SShapeFields& GetShapeFields();
+    // The profile without a shape has no fields.
+    virtual const SShape& GetShape();
 
+    // Every wall of the shape is thicker than zero.
+    bool HasWalls();
     // A float field; 0 for kNoField.
     double Field(int nFieldId);
     // A field of the point result; 0 without one.
     static double ResultValue(CStalKapTverrResult* pResult, int nFieldId);
 
-    // A float field of a shape: its member, id, field flags and format.
-    template <class T>
-    struct SFloatField {
-        float T::*pMember;
-        int nFieldId;
-        WORD wFlags;
-        const char* pszFormat;
-    };
-    // Registers the fields in order, without default or limits.
-    template <class T, std::size_t N>
-    static void ExchangeFloatFields(CQvDataExchange* pDX, const SFloatField<T> (&fields)[N])
-    {
-        for (const SFloatField<T>& f : fields)
-            ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
-    }
-    // Lets the document's root add the formats and limits of its tables of
-    // the type, after the shape's fields.
-    void ExchangeTableFormats(CQvDataExchange* pDX, int nTableType);
+    // Registers the shape's float fields, without default or limits, then
+    // lets the document's root add the formats and limits of its tables.
+    void ExchangeShapeFields(CQvDataExchange* pDX);
 
     // A derived value through the validated setter; FillDerived only into
     // an empty field or in a computed table.

@@ -10,45 +10,41 @@
 
 IMPLEMENT_SERIAL(CStlProfil_GEN, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
-namespace {
-
-using C = CStlProfil_GEN;
-
-} // namespace
-
-std::span<const CStlProfil::SCaption> CStlProfil_GEN::GetCaptions()
+const CStlProfil::SShape& CStlProfil_GEN::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_GEN::m_fFlate), fldFlate, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_GEN::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_GEN::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fIw), fldIw, kValueFlags, "%.3e"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
         {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG}, {fldCurve, IDS_PROFIL_CURVE_LONG},
         {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
         {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
         {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_GEN::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .bEffectiveSection = false};
-    return kFields;
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                   .bEffectiveSection = false, .nCorners = kCornerCount};
+    return kShape;
 }
 
 void CStlProfil_GEN::DoFieldExchange(CQvDataExchange* pDX)
 {
-    CStlProfil::DoFieldExchange(pDX);
-    ExchangeInt(pDX, &C::m_nCurve, fldCurve, 0, 0, nullptr, 0, 0, 0, 0, 0);
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},
-        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},       {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},       {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},     {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},       {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    // The buckling curve comes before the values.
+    CProLibProfil::DoFieldExchange(pDX);
+    ExchangeInt(pDX, &CStlProfil_GEN::m_nCurve, fldCurve, 0, 0, nullptr, 0, 0, 0, 0, 0);
+    ExchangeShapeFields(pDX);
 }
 
 int CStlProfil_GEN::GetBucklingCurve(int nAxis, double dFy)

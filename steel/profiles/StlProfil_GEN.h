@@ -17,12 +17,9 @@ public:
     };
     enum : int { kTableType = 718, kCornerCount = 2 };
 
-    std::span<const SCaption> GetCaptions() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return FALSE; }
-    int GetCornerCount() override { return kCornerCount; }
 
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
@@ -32,7 +29,7 @@ public:
 
 protected:
     // The values as typed, whatever the class.
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
 
     int m_nCurve = 0;
     float m_fFlate = 0, m_fArea = 0, m_fShearArea = 0, m_fWeight = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0,

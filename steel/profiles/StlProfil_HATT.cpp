@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-using C = CStlProfil_HATT;
 
 double Ratio(double a, double b)
 {
@@ -62,9 +61,33 @@ double PlasticModulus(const std::array<SStrip, 3>& strips)
 
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlProfil_HATT::GetCaptions()
+const CStlProfil::SShape& CStlProfil_HATT::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_HATT::m_fFlate), fldFlate, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_HATT::m_fH), fldH, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_HATT::m_fBo), fldBo, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_HATT::m_fBu), fldBu, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_HATT::m_fTfo), fldTfo, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fTfu), fldTfu, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fRadius), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fTw), fldTw, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fCy), fldCy, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWy2), fldWy2, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HATT::m_fCs), fldCs, kValueFlags, "%.4f"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldH, IDS_PROFIL_HEIGHT_LONG}, {fldBo, IDS_PROFIL_BO_LONG},
         {fldTfo, IDS_PROFIL_TFO_LONG}, {fldBu, IDS_PROFIL_BU_LONG}, {fldTfu, IDS_PROFIL_TFU_LONG},
         {fldTw, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
@@ -74,36 +97,16 @@ std::span<const CStlProfil::SCaption> CStlProfil_HATT::GetCaptions()
         {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
         {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_HATT::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldTw, fldTfo, fldTfu},
-                                          .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}),
-                                          .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_HATT::DoFieldExchange(CQvDataExchange* pDX)
-{
-    CStlProfil::DoFieldExchange(pDX);
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"},   {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},
-        {&C::m_fH, fldH, kInputFlags, "%.3f"},           {&C::m_fBo, fldBo, kInputFlags, "%.3f"},
-        {&C::m_fBu, fldBu, kInputFlags, "%.3f"},         {&C::m_fTfo, fldTfo, kInputFlags, "%.4f"},
-        {&C::m_fTfu, fldTfu, kInputFlags, "%.4f"},       {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},
-        {&C::m_fTw, fldTw, kInputFlags, "%.4f"},         {&C::m_fCy, fldCy, kValueFlags, "%.4f"},
-        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},         {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},         {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
-        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},         {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},       {&C::m_fIt, fldIt, kValueFlags, "%.3e"},
-        {&C::m_fIw, fldIw, kValueFlags, "%.3e"},         {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    // No horizontal shear in the webs at the centroid's height; no
+    // vertical shear at the flanges' tips and middles.
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .captions = kRows,
+        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .walls = {fldTw, fldTfo, fldTfu},
+        .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}), .nRadius = fldRadius,
+        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({5, 6}),
+        .uNoShearZ = CornerMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
+        .bShearWithTorsion = true, .bClosedInteraction = true};
+    return kShape;
 }
 
 void CStlProfil_HATT::OnDimensionTyped(int nFieldId)
@@ -362,28 +365,6 @@ double CStlProfil_HATT::GetCornerZ(int nCorner)
     return nCorner <= 6 ? 0.0 : cy - Field(fldH);
 }
 
-double CStlProfil_HATT::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 5 || nCorner == 6)
-        return 0.0;
-    return CStlProfil::GetShearStressY(pForce, pResult, nCorner, nClass);
-}
-
-double CStlProfil_HATT::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    switch (nCorner) {
-    case 0:
-    case 2:
-    case 4:
-    case 7:
-    case 9:
-    case 11:
-        return 0.0;
-    default:
-        return CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass);
-    }
-}
-
 double CStlProfil_HATT::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
@@ -431,16 +412,6 @@ double CStlProfil_HATT::GetTorsionalCriticalTerm(double dE, double dG, double dL
     return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
-double CStlProfil_HATT::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
-{
-    return CStlSectionRules::MaxAbsShearWithTorsion(pCorners, nCount);
-}
-
-int CStlProfil_HATT::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    return CStlSectionRules::CompressedFlange(pCorners, 2, 9);
-}
-
 double CStlProfil_HATT::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                   double& rMny)
 {
@@ -468,8 +439,3 @@ double CStlProfil_HATT::ReducedAxialUtilisation(CQvRecord* pForce, double n, dou
     return ReducedAxialWithShear(n, vy, vz, Ratio(A - GetShearArea(axisY, 3), A), rFlag);
 }
 
-BOOL CStlProfil_HATT::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta,
-                                          int& rCode)
-{
-    return CStlSectionRules::BiaxialExponents(n, mnvy, mnvz, rAlpha, rBeta, rCode);
-}

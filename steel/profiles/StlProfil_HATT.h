@@ -26,14 +26,10 @@ public:
     };
     enum : int { kTableType = 717, kCornerCount = 12 };
 
-    std::span<const SCaption> GetCaptions() override;
-    void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return TRUE; }
-    int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
@@ -48,24 +44,18 @@ public:
     double GetFibreDistance(int nAxis) override { return nAxis == axisY ? Field(fldCy) : MaxWidth() / 2.0; }
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    BOOL UsesCornerPoints() override { return TRUE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
     double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                      double& rMnz) override;
     double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
-    BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode) override;
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
     // The radius only rounds the outline: typed alone it recomputes nothing.
     void OnDimensionTyped(int nFieldId) override;
 

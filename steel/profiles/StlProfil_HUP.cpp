@@ -22,13 +22,30 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double k4 = 4.0 - kPi; // a square less its inscribed quarter circles
 
-using C = CStlProfil_HUP;
 
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlProfil_HUP::GetCaptions()
+const CStlProfil::SShape& CStlProfil_HUP::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_HUP::m_fFlate), fldFlate, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_HUP::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_HUP::m_fH), fldH, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_HUP::m_fB), fldB, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_HUP::m_fT), fldT, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HUP::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fRadius), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_HUP::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_HUP::m_fIw), fldIw, kValueFlags, "%.3e"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldH, IDS_PROFIL_HEIGHT_LONG}, {fldB, IDS_PROFIL_WIDTH_LONG},
         {fldT, IDS_PROFIL_THICKNESS_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG},
         {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG},
@@ -36,32 +53,16 @@ std::span<const CStlProfil::SCaption> CStlProfil_HUP::GetCaptions()
         {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
         {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_HUP::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldT, kNoField, kNoField},
-                                          .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_HUP::DoFieldExchange(CQvDataExchange* pDX)
-{
-    CStlProfil::DoFieldExchange(pDX);
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"},     {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},   {&C::m_fH, fldH, kInputFlags, "%.3f"},
-        {&C::m_fB, fldB, kInputFlags, "%.3f"},             {&C::m_fT, fldT, kInputFlags, "%.4f"},
-        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},           {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},           {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},         {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    // No horizontal shear in the vertical walls at the centroid's height,
+    // no vertical shear in the flanges' middles.
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                   .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldH, fldB, fldT}),
+                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
+                                   .uNoShearY = CornerMask({2, 6}), .uNoShearZ = CornerMask({0, 4}),
+                                   .nTopCorner = 0, .nBottomCorner = 4, .bAxialAndMy = true,
+                                   .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
+    return kShape;
 }
 
 void CStlProfil_HUP::OnDimensionTyped(int nFieldId)
@@ -275,44 +276,12 @@ double CStlProfil_HUP::GetCornerZ(int nCorner)
     return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * Field(fldH) / 2.0 : 0.0;
 }
 
-double CStlProfil_HUP::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    // No horizontal shear in the vertical walls at the centroid's height.
-    if (nCorner == 2 || nCorner == 6)
-        return 0.0;
-    return CStlProfil::GetShearStressY(pForce, pResult, nCorner, nClass);
-}
-
-double CStlProfil_HUP::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 0 || nCorner == 4)
-        return 0.0;
-    return CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass);
-}
-
 double CStlProfil_HUP::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     // Bredt: the shear flow of the closed cell over the wall.
     const double t = Field(fldT);
     const double dCell = 2.0 * t * (Field(fldH) - t) * (Field(fldB) - t);
     return std::fabs(CStlSectionRules::Stress(ForceValue(pForce, frcT), dCell));
-}
-
-double CStlProfil_HUP::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    if (!(Field(fldIw) > 0.0))
-        return kNotComputed;
-    return CStlProfil::GetTorsionalCriticalTerm(dE, dG, dLength);
-}
-
-double CStlProfil_HUP::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
-{
-    return CStlSectionRules::MaxAbsShearWithTorsion(pCorners, nCount);
-}
-
-int CStlProfil_HUP::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    return CStlSectionRules::CompressedFlange(pCorners, 0, 4);
 }
 
 double CStlProfil_HUP::ReducedMoment(double n, double m, double vAlong, double vAcross, double a, int nAxis, double dM,
@@ -348,7 +317,3 @@ double CStlProfil_HUP::ReducedAxialUtilisation(CQvRecord* pForce, double n, doub
     return ReducedAxialWithShear(n, vy, vz, w, rFlag);
 }
 
-BOOL CStlProfil_HUP::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode)
-{
-    return CStlSectionRules::BiaxialExponents(n, mnvy, mnvz, rAlpha, rBeta, rCode);
-}

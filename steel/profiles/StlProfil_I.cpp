@@ -8,6 +8,7 @@
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
 
 #include <algorithm>
@@ -46,53 +47,47 @@ struct SSketch {
     float xl, xr; // the web's faces
 };
 
-// A rectangle of the effective section: centre (y, z) and extent (dy, dz).
-struct SRect {
-    double y, z, dy, dz;
-    double Area() const { return dy * dz; }
-};
-
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlProfil_I::GetCaptions()
+const CStlProfil::SShape& CStlProfil_I::ShapeOfI()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_I::m_fSurface), fldSurface, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_I::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fMass), fldMass, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_I::m_fH), fldHeight, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_I::m_fB), fldWidth, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_I::m_fTf), fldFlange, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_I::m_fR), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_I::m_fTw), fldWeb, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_I::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_I::m_fIw), fldIw, kValueFlags, "%.3e"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
         {fldFlange, IDS_PROFIL_FLANGE_LONG}, {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
-        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG},
-        {fldMass, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG},
-        {fldWy, IDS_PROFIL_WY_LONG}, {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
-        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldMass, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG},
+        {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG}, {fldWz, IDS_PROFIL_WZ_LONG},
+        {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG},
+        {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_I::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldFlange, fldWeb, kNoField},
-                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-                                          .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_I::DoFieldExchange(CQvDataExchange* pDX)
-{
-    CStlProfil::DoFieldExchange(pDX);
-    // The profile library's root adds the formats of its I tables.
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"}, {&C::m_fMass, fldMass, kValueFlags, "%.2f"},
-        {&C::m_fH, fldHeight, kInputFlags, "%.3f"},        {&C::m_fB, fldWidth, kInputFlags, "%.3f"},
-        {&C::m_fTf, fldFlange, kInputFlags, "%.4f"},       {&C::m_fR, fldRadius, kInputFlags, "%.4f"},
-        {&C::m_fTw, fldWeb, kInputFlags, "%.4f"},          {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
-        {&C::m_fIz, fldIz, kValueFlags, "%.3e"},           {&C::m_fWy, fldWy, kValueFlags, "%.3e"},
-        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},           {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},         {&C::m_fIt, fldIt, kValueFlags, "%.3e"},
-        {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    // The web centre carries no shear from Vy; the flange tips none from Vz.
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                   .walls = {fldFlange, fldWeb, kNoField},
+                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
+                                   .uNoShearY = CornerMask({3}), .uNoShearZ = CornerMask({0, 2, 4, 6}),
+                                   .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
+    return kShape;
 }
 
 // ---- Derived and section values ----
@@ -102,9 +97,10 @@ void CStlProfil_I::ComputeDerivedValues()
     const BOOL bComputed = IsComputedTable();
     if (bComputed)
         ComputeSectionValues();
-    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw, r = m_fR;
-    FillDerived((h - 2 * tf) * tw, fldShearArea, bComputed);
-    FillDerived(2 * (h + 2 * b - tw) - 2 * r * (4 - kPi), fldSurface, bComputed);
+    const SFlange upper = GetFlange(true), lower = GetFlange(false);
+    const double h = m_fH, tw = m_fTw, r = m_fR;
+    FillDerived((h - upper.t - lower.t) * tw, fldShearArea, bComputed);
+    FillDerived(2 * (h + upper.b + lower.b - tw) - 2 * r * (4 - kPi), fldSurface, bComputed);
 }
 
 std::vector<CStlProfil::SSectionValue> CStlProfil_I::ComputedSectionValues()
@@ -171,10 +167,11 @@ int CStlProfil_I::GetBucklingCurve(int nAxis, double dFy)
 BOOL CStlProfil_I::GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB,
                                    double& rLength, double& rEndOffset)
 {
+    const double tf = (GetFlange(true).t + GetFlange(false).t) / 2;
     rStressA = CornerNormalStress(pCorners, 5);
     rStressB = CornerNormalStress(pCorners, 1);
     rLength = m_fH;
-    rEndOffset = IsRolled() ? 1.5 * m_fTf : m_fTf + m_fTw / 2.0;
+    rEndOffset = IsRolled() ? 1.5 * tf : tf + m_fTw / 2.0;
     return TRUE;
 }
 
@@ -185,23 +182,22 @@ BOOL CStlProfil_I::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& r
         return FALSE;
     // Parts 0 and 1 are the right and left halves of the top flange, 2 and
     // 3 those of the bottom flange; their tips are corners 0, 2, 4 and 6.
-    rRootStress = CornerNormalStress(pCorners, nPart < 2 ? 1 : 5);
+    const bool bUpper = nPart < 2;
+    rRootStress = CornerNormalStress(pCorners, bUpper ? 1 : 5);
     rTipStress = CornerNormalStress(pCorners, 2 * nPart);
-    rLength = m_fB / 2.0;
+    rLength = GetFlange(bUpper).b / 2.0;
     return TRUE;
 }
 
 int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
 {
     CStalKapTverrResult* pResult = PointResultOf(pForce);
-    if (!pResult || !pMaterial)
+    if (!pResult || !pMaterial || !HasWalls())
         return 0;
     CQvRecordList* pCorners = pResult->GetCornerList();
-    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
-    if (!(tf > kZero) || !(tw > kZero))
-        return 0;
-    const double dWebCt = (h - 3 * tf) / tw;
-    const double dFlangeCt = (b / 2) / tf;
+    const SFlange upper = GetFlange(true), lower = GetFlange(false);
+    const double tw = m_fTw, c = WebClearLength();
+    const double dWebCt = c / tw;
     // A compressed section is classified at room-temperature properties.
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
     const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
@@ -214,7 +210,8 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     double adBeff[4] = {};
     int nFlangeClass = 0;
     for (int i = 0; i < 4; ++i) {
-        const int nPartClass = ClassifyOutstandPart(pCorners, eps, dFlangeCt, i, adBeff[i], alpha);
+        const SFlange& f = i < 2 ? upper : lower;
+        const int nPartClass = ClassifyOutstandPart(pCorners, eps, (f.b / 2) / f.t, i, adBeff[i], alpha);
         nClass = std::max(nClass, nPartClass);
         if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
             nFlangeClass = std::max(nFlangeClass, nPartClass);
@@ -228,9 +225,10 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
     int nWebBuckling = 1;
     if (nFlange != 0) {
+        const SFlange& f = nFlange == 1 ? upper : lower;
         const double k = WebBucklingFactor(nFlangeClass);
-        const double dAw = tw * (h - 3 * tf);
-        const double dAfc = b * tf;
+        const double dAw = tw * c;
+        const double dAfc = f.b * f.t;
         const double dLimit = dAfc > kZero && dAw > 0
                                   ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / dAfc)
                                   : 0.0;
@@ -244,47 +242,26 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
 void CStlProfil_I::WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2,
                                          const double adBeff[4])
 {
-    const double h = m_fH, b = m_fB, tf = m_fTf, tw = m_fTw;
-    // y from the left edge, z up from the underside.
-    const double dWeb1 = std::max(dBe1 - tf, 0.0), dWeb2 = std::max(dBe2 - tf, 0.0);
-    const SRect aRects[] = {
-        {b / 2, tf + dWeb1 / 2, tw, dWeb1},
-        {b / 2, h - tf - dWeb2 / 2, tw, dWeb2},
-        {b / 2 + adBeff[0] / 2, h - tf / 2, adBeff[0], tf},
-        {b / 2 - adBeff[1] / 2, h - tf / 2, adBeff[1], tf},
-        {b / 2 + adBeff[2] / 2, tf / 2, adBeff[2], tf},
-        {b / 2 - adBeff[3] / 2, tf / 2, adBeff[3], tf},
-    };
-    double A = 0, Sy = 0, Sz = 0;
-    for (const SRect& rc : aRects) {
-        A += rc.Area();
-        Sy += rc.Area() * rc.y;
-        Sz += rc.Area() * rc.z;
-    }
-    const double yc = A > kZero ? Sy / A : b / 2;
-    const double zc = A > kZero ? Sz / A : h / 2;
-    double Iy = 0, Iz = 0;
-    for (const SRect& rc : aRects) {
-        Iy += rc.dy * rc.dz * rc.dz * rc.dz / 12 + rc.Area() * (rc.z - zc) * (rc.z - zc);
-        Iz += rc.dz * rc.dy * rc.dy * rc.dy / 12 + rc.Area() * (rc.y - yc) * (rc.y - yc);
-    }
-    pResult->SetFieldFloat(float(A), CStalKapTverrResult::fldArea);
-    pResult->SetFieldFloat(float(Iy), CStalKapTverrResult::fldIy);
-    pResult->SetFieldFloat(float(Iz), CStalKapTverrResult::fldIz);
-    pResult->SetFieldFloat(float(yc - b / 2), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(zc - h / 2), CStalKapTverrResult::fldShiftZ);
-}
-
-int CStlProfil_I::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    // N and My stresses at the web's ends.
-    const double dTop = CornerFieldValue(pCorners, 1, 1) + CornerFieldValue(pCorners, 1, 2);
-    const double dBottom = CornerFieldValue(pCorners, 5, 1) + CornerFieldValue(pCorners, 5, 2);
-    if (dTop < std::min(dBottom, 0.0))
-        return 1;
-    if (dBottom < std::min(dTop, 0.0))
-        return 2;
-    return 0;
+    const SFlange upper = GetFlange(true), lower = GetFlange(false);
+    const double h = m_fH, tw = m_fTw;
+    const double yw = std::max(upper.b, lower.b) / 2;
+    // y from the left edge of the bounding box, z up from the underside;
+    // the web's effective lengths run from the flanges' outer faces.
+    const double dLower = std::max(dBe1 - lower.t, 0.0), dUpper = std::max(dBe2 - upper.t, 0.0);
+    CStlRectSection section;
+    section.Add(yw, lower.t + dLower / 2, tw, dLower);
+    section.Add(yw, h - upper.t - dUpper / 2, tw, dUpper);
+    section.Add(yw + adBeff[0] / 2, h - upper.t / 2, adBeff[0], upper.t);
+    section.Add(yw - adBeff[1] / 2, h - upper.t / 2, adBeff[1], upper.t);
+    section.Add(yw + adBeff[2] / 2, lower.t / 2, adBeff[2], lower.t);
+    section.Add(yw - adBeff[3] / 2, lower.t / 2, adBeff[3], lower.t);
+    // The gross centroid lies the extreme fibre's distance below the top.
+    const double zGross = h - GetFibreDistance(axisY);
+    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
+    pResult->SetFieldFloat(float(section.CentroidZ(zGross) - zGross), CStalKapTverrResult::fldShiftZ);
+    pResult->SetFieldFloat(float(section.CentroidY(yw) - yw), CStalKapTverrResult::fldShiftY);
+    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
+    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
 }
 
 // ---- Section queries ----
@@ -344,7 +321,7 @@ double CStlProfil_I::GetShearThickness(int nAxis, int nClass)
 
 BOOL CStlProfil_I::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
 {
-    const double hw = m_fH - 2.0 * m_fTf;
+    const double hw = m_fH - GetFlange(true).t - GetFlange(false).t;
     rWebArea = m_fTw * hw;
     // Without a web thickness the web counts as infinitely slender.
     rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
@@ -362,30 +339,27 @@ double CStlProfil_I::GetFibreDistance(int nAxis)
 
 double CStlProfil_I::GetCornerY(int nCorner)
 {
-    static constexpr double kY[kCornerCount] = {0.5, 0, -0.5, 0, 0.5, 0, -0.5};
-    return nCorner >= 0 && nCorner < kCornerCount ? kY[nCorner] * m_fB : 0.0;
+    // The tips of the upper flange (0, 2) and of the lower one (4, 6).
+    switch (nCorner) {
+    case 0: return GetFlange(true).b / 2.0;
+    case 2: return -GetFlange(true).b / 2.0;
+    case 4: return GetFlange(false).b / 2.0;
+    case 6: return -GetFlange(false).b / 2.0;
+    default: return 0.0;
+    }
 }
 
 double CStlProfil_I::GetCornerZ(int nCorner)
 {
-    static constexpr double kZ[kCornerCount] = {0.5, 0.5, 0.5, 0, -0.5, -0.5, -0.5};
-    return nCorner >= 0 && nCorner < kCornerCount ? kZ[nCorner] * m_fH : 0.0;
+    const double dTop = GetFibreDistance(axisY);
+    if (nCorner >= 0 && nCorner <= 2)
+        return dTop;
+    if (nCorner >= 4 && nCorner <= 6)
+        return dTop - m_fH;
+    return 0.0;
 }
 
 // ---- Stresses ----
-
-double CStlProfil_I::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    // The web centre carries no shear from Vy.
-    return nCorner == 3 ? 0.0 : CStlProfil::GetShearStressY(pForce, pResult, nCorner, nClass);
-}
-
-double CStlProfil_I::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    // Vz runs in the web; the flange tips carry none.
-    const bool bWeb = nCorner == -1 || nCorner == 1 || nCorner == 3 || nCorner == 5;
-    return bWeb ? CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass) : 0.0;
-}
 
 double CStlProfil_I::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
@@ -394,14 +368,23 @@ double CStlProfil_I::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pR
         return 0.0;
     // A torsional moment on a section without a torsion constant gives no
     // stress that could pass.
-    if (!(m_fIt > kZero))
+    const double It = GetTorsionConstant();
+    if (!(It > kZero))
         return std::numeric_limits<double>::infinity();
-    double t = m_fTf;
-    if (nCorner == -1 || nCorner == 1 || nCorner == 5)
-        t = IJunctionDiameter(m_fTf, m_fTw, m_fR);
-    else if (nCorner == 3)
-        t = m_fTw;
-    return std::fabs(T * t / m_fIt) / 1000.0;
+    const double tfo = GetFlange(true).t, tfu = GetFlange(false).t;
+    if (nCorner == -1)
+        nCorner = tfo >= tfu ? 1 : 5;
+    double t = IJunctionDiameter(tfu, m_fTw, m_fR);
+    switch (nCorner) {
+    case 0:
+    case 2: t = tfo; break;
+    case 1: t = IJunctionDiameter(tfo, m_fTw, m_fR); break;
+    case 3: t = m_fTw; break;
+    case 4:
+    case 6: t = tfu; break;
+    default: break;
+    }
+    return std::fabs(T * t / It) / 1000.0;
 }
 
 // ---- Interaction ----

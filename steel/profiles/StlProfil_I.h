@@ -24,16 +24,9 @@ public:
     static constexpr int kTableType = 711;
     static constexpr int kCornerCount = 7;
 
-    // The name row, the dimensions, the derived values and the section
-    // values, in the order the profile prints them.
-    std::span<const SCaption> GetCaptions() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
 
-    // ---- Record ----
-    void DoFieldExchange(CQvDataExchange* pDX) override;
-
     // ---- Profile ----
-    int GetCornerCount() override { return kCornerCount; }
     // The sketch in millimetres with the lower left corner at the origin;
     // e, a tenth of the larger outer dimension, leaves room for the
     // dimensions left of and above the section.
@@ -41,9 +34,12 @@ public:
     void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
 
     // ---- Section interface ----
+    // The I family's answers hold for the monosymmetric I too, with the
+    // flanges it describes (GetFlange).
     void ComputeDerivedValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
+    // The web and the four flange halves; the effective section of the
+    // slender ones; the flange-induced web buckling of the compressed flange.
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
@@ -54,13 +50,12 @@ public:
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     double GetFibreDistance(int nAxis) override;
-    BOOL UsesCornerPoints() override { return TRUE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    // By the wall at the corner: a flange at its tips, D1 at the web's
+    // junctions (the thicker flange's for the governing value), the web at
+    // its centre.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
     double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
@@ -71,7 +66,18 @@ public:
     BOOL IsIFamily() override { return TRUE; }
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override { return ShapeOfI(); }
+    // The I's shape, which the monosymmetric I extends.
+    static const SShape& ShapeOfI();
+
+    // A flange's width and thickness; the I's two are alike.
+    struct SFlange {
+        double b, t;
+    };
+    virtual SFlange GetFlange(bool bUpper) const { return {m_fB, m_fTf}; }
+    // The web's length c of its c/t: the clear web less what the shape's
+    // rule deducts (h - 3 tf for the I).
+    virtual double WebClearLength() const { return double(m_fH) - 3.0 * m_fTf; }
 
     // The dimension and section fields in metres-based units.
     float m_fSurface = 0;

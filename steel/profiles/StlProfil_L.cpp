@@ -32,7 +32,6 @@ const double kSpandrelInertia = 1.0 / 3.0 - kPi / 16.0 - 1.0 / (3.0 * (12.0 - 3.
 const double kSpandrelProduct =
     19.0 / 24.0 - kPi / 4.0 - kSpandrelArea * kSpandrelCentroid * kSpandrelCentroid;
 
-using C = CStlProfil_L;
 
 } // namespace
 
@@ -128,37 +127,59 @@ CStlProfil_L::SEffective CStlProfil_L::ComputeEffective(double b, double t, doub
 
 // ---- Record ----
 
-const CStlProfil::SShapeFields& CStlProfil_L::GetShapeFields()
+const CStlProfil::SShape& CStlProfil_L::ShapeOfL()
 {
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIu = fldIu, .nIv = fldIv,
-                                          .nIt = fldIt, .nIw = fldIw, .walls = {fldThickness, kNoField, kNoField},
-                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
-                                          .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_L::DoFieldExchange(CQvDataExchange* pDX)
-{
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"},     {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},       {&C::m_fHeight, fldHeight, kInputFlags, "%.3f"},
-        {&C::m_fWidth, fldWidth, kInputFlags, "%.3f"},         {&C::m_fThickness, fldThickness, kInputFlags, "%.4f"},
-        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},               {&C::m_fCz, fldCz, kValueFlags, "%.4f"},
-        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},               {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},               {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&C::m_fIu, fldIu, kValueFlags, "%.3e"},               {&C::m_fIv, fldIv, kValueFlags, "%.3e"},
-        {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},       {&C::m_fDistU, fldDistU, kValueFlags, "%.4f"},
-        {&C::m_fDistV, fldDistV, kValueFlags, "%.4f"},         {&C::m_fTanAlpha, fldTanAlpha, kValueFlags, "%.3f"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},               {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-        {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},             {&C::m_fWz2, fldWz2, kValueFlags, "%.3e"},
-        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},             {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&C::m_fWu, fldWu, kValueFlags, "%.3e"},               {&C::m_fWv, fldWv, kValueFlags, "%.3e"},
-        {&C::m_fWpu, fldWpu, kValueFlags, "%.3e"},             {&C::m_fWpv, fldWpv, kValueFlags, "%.3e"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_L::m_fSurface), fldSurface, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_L::m_fHeight), fldHeight, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_L::m_fWidth), fldWidth, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_L::m_fThickness), fldThickness, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fCy), fldCy, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fCz), fldCz, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fIu), fldIu, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fIv), fldIv, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fRadius), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fDistU), fldDistU, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fDistV), fldDistV, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_L::m_fTanAlpha), fldTanAlpha, kValueFlags, "%.3f"},
+        {Member(&CStlProfil_L::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWy2), fldWy2, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWz2), fldWz2, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWu), fldWu, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWv), fldWv, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWpu), fldWpu, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fWpv), fldWpv, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_L::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
     };
-    CStlProfil::DoFieldExchange(pDX);
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kListType);
+    // The names under which a computed value meets the table's own.
+    static constexpr SSymbol kSymbols[] = {
+        {fldArea, IDS_PROFIL_AREA_SHORT}, {fldWeight, IDS_PROFIL_MASS_SHORT}, {fldCz, IDS_PROFIL_CZ_SHORT},
+        {fldCy, IDS_PROFIL_CY_SHORT},     {fldIy, IDS_PROFIL_IY_SHORT},       {fldIz, IDS_PROFIL_IZ_SHORT},
+        {fldWy, IDS_PROFIL_WY_SHORT},     {fldWz, IDS_PROFIL_WZ_SHORT},       {fldIt, IDS_PROFIL_IT_SHORT},
+        {fldIw, IDS_PROFIL_IW_SHORT},     {fldTanAlpha, IDS_PROFIL_TAN_ALPHA_SHORT}, {fldIu, IDS_PROFIL_IU_SHORT},
+        {fldIv, IDS_PROFIL_IV_SHORT},     {fldWu, IDS_PROFIL_WU_SHORT},       {fldWv, IDS_PROFIL_WV_SHORT},
+        {fldWpy, IDS_PROFIL_WPY_SHORT},   {fldWpz, IDS_PROFIL_WPZ_SHORT},     {fldWpu, IDS_PROFIL_WPU_SHORT},
+        {fldWpv, IDS_PROFIL_WPV_SHORT},
+    };
+    // Shear along y runs in the horizontal leg, along z in the vertical one;
+    // the tip of the vertical leg and the heel tell the compressed flange.
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kListType, .symbols = kSymbols,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIu = fldIu, .nIv = fldIv,
+                                   .nIt = fldIt, .nIw = fldIw, .walls = {fldThickness, kNoField, kNoField},
+                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
+                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
+                                   .uNoShearY = CornerMask({0, 1}), .uNoShearZ = CornerMask({3, 5}),
+                                   .nTopCorner = 0, .nBottomCorner = 4};
+    return kShape;
 }
 
 double CStlProfil_L::DerivedShearArea()
@@ -185,28 +206,27 @@ std::vector<CStlProfil::SSectionValue> CStlProfil_L::ComputedSectionValues()
     const SValues v = ComputeValues(Field(fldHeight), Field(fldWidth), Field(fldThickness), Field(fldRadius));
     if (!v.bValid)
         return {};
-    // Without printed rows the values name their symbols; the principal
-    // values are stored, never compared.
+    // The principal values are stored, never compared.
     return {
-        {fldArea, v.dArea, kTableTolerance, IDS_PROFIL_AREA_SHORT},
-        {fldWeight, v.dWeight, kTableTolerance, IDS_PROFIL_MASS_SHORT},
-        {fldCz, v.dCz, kTableTolerance, IDS_PROFIL_CZ_SHORT},
-        {fldCy, v.dCy, kTableTolerance, IDS_PROFIL_CY_SHORT},
-        {fldIy, v.dIy, kTableTolerance, IDS_PROFIL_IY_SHORT},
-        {fldIz, v.dIz, kTableTolerance, IDS_PROFIL_IZ_SHORT},
-        {fldWy, v.dWy, kTableTolerance, IDS_PROFIL_WY_SHORT},
-        {fldWz, v.dWz, kTableTolerance, IDS_PROFIL_WZ_SHORT},
-        {fldIt, v.dIt, kTableTolerance, IDS_PROFIL_IT_SHORT},
-        {fldIw, v.dIw, kTableTolerance, IDS_PROFIL_IW_SHORT},
-        {fldTanAlpha, v.dTanAlpha, 0.0, IDS_PROFIL_TAN_ALPHA_SHORT},
-        {fldIu, v.dIu, 0.0, IDS_PROFIL_IU_SHORT},
-        {fldIv, v.dIv, 0.0, IDS_PROFIL_IV_SHORT},
+        {fldArea, v.dArea},
+        {fldWeight, v.dWeight},
+        {fldCz, v.dCz},
+        {fldCy, v.dCy},
+        {fldIy, v.dIy},
+        {fldIz, v.dIz},
+        {fldWy, v.dWy},
+        {fldWz, v.dWz},
+        {fldIt, v.dIt},
+        {fldIw, v.dIw},
+        {fldTanAlpha, v.dTanAlpha, 0.0},
+        {fldIu, v.dIu, 0.0},
+        {fldIv, v.dIv, 0.0},
         {fldDistU, v.dDistU, 0.0},
         {fldDistV, v.dDistV, 0.0},
-        {fldWu, v.dWu, 0.0, IDS_PROFIL_WU_SHORT},
-        {fldWv, v.dWv, 0.0, IDS_PROFIL_WV_SHORT},
-        {fldWpy, 0.0, kTableTolerance, IDS_PROFIL_WPY_SHORT},
-        {fldWpz, 0.0, kTableTolerance, IDS_PROFIL_WPZ_SHORT},
+        {fldWu, v.dWu, 0.0},
+        {fldWv, v.dWv, 0.0},
+        {fldWpy, 0.0},
+        {fldWpz, 0.0},
     };
 }
 
@@ -429,11 +449,6 @@ double CStlProfil_L::GetTorsionalCriticalTerm(double dE, double dG, double dLeng
     return FlexuralTorsionalTerm(dE, dG, dLength, axisU, axisV);
 }
 
-int CStlProfil_L::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    return CompressedOf(CornerNormalStress(pCorners, 0), CornerNormalStress(pCorners, 4));
-}
-
 // ---- Corners and stresses ----
 
 double CStlProfil_L::GetCornerY(int nCorner)
@@ -493,20 +508,6 @@ double CStlProfil_L::GetCornerMinusU(int nCorner)
     case 5: return hw - b * c;
     default: return 0.0;
     }
-}
-
-double CStlProfil_L::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 0 || nCorner == 1)
-        return 0.0;
-    return CStlProfil::GetShearStressY(pForce, pResult, -1, nClass);
-}
-
-double CStlProfil_L::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 3 || nCorner == 5)
-        return 0.0;
-    return CStlProfil::GetShearStressZ(pForce, pResult, -1, nClass);
 }
 
 double CStlProfil_L::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

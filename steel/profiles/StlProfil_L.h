@@ -50,12 +50,9 @@ public:
     // The principal angle from the stored tangent.
     double GetPrincipalAngle();
 
-    void DoFieldExchange(CQvDataExchange* pDX) override;
-    int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveB; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
@@ -70,20 +67,18 @@ public:
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    BOOL UsesCornerPoints() override { return TRUE; }
     BOOL HasPrincipalAxes() override { return TRUE; }
     BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
                                       int nClass) override;
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override { return ShapeOfL(); }
+    // The angle's shape, which the double angle changes.
+    static const SShape& ShapeOfL();
     // The derived values of ComputeDerivedValues: shear area and outer
     // surface per metre.
     virtual double DerivedShearArea();

@@ -20,42 +20,36 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 constexpr double kSqrt2 = std::numbers::sqrt2;
 
-using C = CStlProfil_Ror;
 
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlProfil_Ror::GetCaptions()
+const CStlProfil::SShape& CStlProfil_Ror::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_Ror::m_fFlate), fldFlate, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_Ror::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_Ror::m_fD), fldD, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_Ror::m_fT), fldT, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_Ror::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldD, IDS_PROFIL_DIAMETER_LONG}, {fldT, IDS_PROFIL_THICKNESS_LONG},
         {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG},
         {fldWeight, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
         {fldWpy, IDS_PROFIL_WPY_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_Ror::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIy, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
-                                          .bEffectiveSection = false};
-    return kFields;
-}
-
-void CStlProfil_Ror::DoFieldExchange(CQvDataExchange* pDX)
-{
-    CStlProfil::DoFieldExchange(pDX);
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fFlate, fldFlate, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"}, {&C::m_fD, fldD, kInputFlags, "%.4f"},
-        {&C::m_fT, fldT, kInputFlags, "%.4f"},         {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},       {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},       {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIy, .nIt = fldIt, .nIw = fldIw,
+                                   .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
+                                   .bEffectiveSection = false, .nCorners = kCornerCount,
+                                   .bShearWithTorsion = true, .bTube = true};
+    return kShape;
 }
 
 void CStlProfil_Ror::ComputeDerivedValues()
@@ -177,18 +171,6 @@ double CStlProfil_Ror::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* 
     // Thin-walled closed section on the mean diameter.
     const double t = Field(fldT), dm = Field(fldD) - t;
     return std::fabs(CStlSectionRules::Stress(ForceValue(pForce, frcT), 2.0 * t * kPi * dm * dm / 4.0));
-}
-
-double CStlProfil_Ror::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    if (!(Field(fldIw) > 0.0))
-        return kNotComputed;
-    return CStlProfil::GetTorsionalCriticalTerm(dE, dG, dLength);
-}
-
-double CStlProfil_Ror::GetMaxAbsValue(CQvRecordList* pCorners, int nCount)
-{
-    return CStlSectionRules::MaxAbsShearWithTorsion(pCorners, nCount);
 }
 
 double CStlProfil_Ror::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,

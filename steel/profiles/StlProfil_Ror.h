@@ -17,14 +17,10 @@ public:
     };
     enum : int { kTableType = 712, kCornerCount = 8 };
 
-    std::span<const SCaption> GetCaptions() override;
-    void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL HasGeometry() override { return TRUE; }
-    int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
@@ -46,15 +42,13 @@ public:
         return 0.0;
     }
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
     double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
     // One second moment for every axis, the gross values in every class.
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
 
     float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fD = 0, m_fT = 0, m_fIy = 0, m_fWy = 0, m_fWpy = 0, m_fIt = 0,
           m_fIw = 0, m_fShearArea = 0;

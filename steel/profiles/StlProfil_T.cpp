@@ -23,7 +23,6 @@ constexpr double kPi = std::numbers::pi;
 // The warping constant's factor, as the tables were computed with it.
 constexpr double kWarpingFactor = 0.02083333;
 
-using C = CStlProfil_T;
 
 } // namespace
 
@@ -76,32 +75,47 @@ CStlProfil_T::SEffective CStlProfil_T::ComputeEffective(double h, double b, doub
 
 // ---- Record ----
 
-const CStlProfil::SShapeFields& CStlProfil_T::GetShapeFields()
+const CStlProfil::SShape& CStlProfil_T::GetShape()
 {
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldFlange, fldWeb, kNoField},
-                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-                                          .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_T::DoFieldExchange(CQvDataExchange* pDX)
-{
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fWeight, fldWeight, kValueFlags, "%.2f"},   {&C::m_fHeight, fldHeight, kInputFlags, "%.3f"},
-        {&C::m_fWidth, fldWidth, kInputFlags, "%.3f"},     {&C::m_fFlange, fldFlange, kInputFlags, "%.4f"},
-        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},           {&C::m_fIy, fldIy, kValueFlags, "%.3e"},
-        {&C::m_fIz, fldIz, kValueFlags, "%.3e"},           {&C::m_fWy, fldWy, kValueFlags, "%.3e"},
-        {&C::m_fWz, fldWz, kValueFlags, "%.3e"},           {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},         {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&C::m_fRadius, fldRadius, kInputFlags, "%.4f"},   {&C::m_fWeb, fldWeb, kInputFlags, "%.4f"},
-        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_T::m_fSurface), fldSurface, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_T::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWeight), fldWeight, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_T::m_fHeight), fldHeight, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_T::m_fWidth), fldWidth, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_T::m_fFlange), fldFlange, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_T::m_fCy), fldCy, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_T::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWy2), fldWy2, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_T::m_fRadius), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_T::m_fWeb), fldWeb, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_T::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
     };
-    CStlProfil::DoFieldExchange(pDX);
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kListType);
+    // The names under which a computed value meets the table's own; the
+    // flange face's modulus has a symbol of its own.
+    static constexpr SSymbol kSymbols[] = {
+        {fldArea, IDS_PROFIL_AREA_SHORT}, {fldWeight, IDS_PROFIL_MASS_SHORT}, {fldCy, IDS_PROFIL_CY_SHORT},
+        {fldIy, IDS_PROFIL_IY_SHORT}, {fldIz, IDS_PROFIL_IZ_SHORT}, {fldWy, IDS_PROFIL_WY_SHORT},
+        {fldWy2, IDS_PROFIL_TEE_WY2_SHORT}, {fldWz, IDS_PROFIL_WZ_SHORT}, {fldWpy, IDS_PROFIL_WPY_SHORT},
+        {fldWpz, IDS_PROFIL_WPZ_SHORT}, {fldIt, IDS_PROFIL_IT_SHORT}, {fldIw, IDS_PROFIL_IW_SHORT},
+    };
+    // No shear along y at the web's tip, none along z at the flange's tips;
+    // the flange over the web and the web's tip tell the compressed flange.
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kListType, .symbols = kSymbols,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                   .walls = {fldFlange, fldWeb, kNoField},
+                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
+                                   .uNoShearY = CornerMask({3}), .uNoShearZ = CornerMask({0, 2}), .nTopCorner = 1,
+                                   .nBottomCorner = 3};
+    return kShape;
 }
 
 void CStlProfil_T::ComputeDerivedValues()
@@ -127,20 +141,19 @@ std::vector<CStlProfil::SSectionValue> CStlProfil_T::ComputedSectionValues()
     const SValues v = ComputeValues(Field(fldHeight), Field(fldWidth), Field(fldFlange), Field(fldWeb));
     if (!v.bValid)
         return {};
-    // Without printed rows the values name their symbols.
     return {
-        {fldArea, v.dArea, kTableTolerance, IDS_PROFIL_AREA_SHORT},
-        {fldWeight, v.dWeight, kTableTolerance, IDS_PROFIL_MASS_SHORT},
-        {fldCy, v.dCy, kTableTolerance, IDS_PROFIL_CY_SHORT},
-        {fldIy, v.dIy, kTableTolerance, IDS_PROFIL_IY_SHORT},
-        {fldIz, v.dIz, kTableTolerance, IDS_PROFIL_IZ_SHORT},
-        {fldWy, v.dWy, kTableTolerance, IDS_PROFIL_WY_SHORT},
-        {fldWy2, v.dWy2, kTableTolerance, IDS_PROFIL_TEE_WY2_SHORT},
-        {fldWz, v.dWz, kTableTolerance, IDS_PROFIL_WZ_SHORT},
-        {fldWpy, 0.0, kTableTolerance, IDS_PROFIL_WPY_SHORT},
-        {fldWpz, 0.0, kTableTolerance, IDS_PROFIL_WPZ_SHORT},
-        {fldIt, v.dIt, kTableTolerance, IDS_PROFIL_IT_SHORT},
-        {fldIw, v.dIw, kTableTolerance, IDS_PROFIL_IW_SHORT},
+        {fldArea, v.dArea},
+        {fldWeight, v.dWeight},
+        {fldCy, v.dCy},
+        {fldIy, v.dIy},
+        {fldIz, v.dIz},
+        {fldWy, v.dWy},
+        {fldWy2, v.dWy2},
+        {fldWz, v.dWz},
+        {fldWpy, 0.0},
+        {fldWpz, 0.0},
+        {fldIt, v.dIt},
+        {fldIw, v.dIw},
     };
 }
 
@@ -279,11 +292,6 @@ double CStlProfil_T::GetTorsionalCriticalTerm(double dE, double dG, double dLeng
     return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
-int CStlProfil_T::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    return CompressedOf(CornerNormalStress(pCorners, 1), CornerNormalStress(pCorners, 3));
-}
-
 // ---- Corners and stresses ----
 
 double CStlProfil_T::GetCornerY(int nCorner)
@@ -302,20 +310,6 @@ double CStlProfil_T::GetCornerZ(int nCorner)
     if (nCorner == 3)
         return Field(fldCy) - Field(fldHeight);
     return 0.0;
-}
-
-double CStlProfil_T::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 3)
-        return 0.0;
-    return CStlProfil::GetShearStressY(pForce, pResult, nCorner >= 0 && nCorner <= 2 ? -1 : nCorner, nClass);
-}
-
-double CStlProfil_T::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    if (nCorner == 0 || nCorner == 2)
-        return 0.0;
-    return CStlProfil::GetShearStressZ(pForce, pResult, nCorner == 1 || nCorner == 3 ? -1 : nCorner, nClass);
 }
 
 double CStlProfil_T::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

@@ -35,14 +35,11 @@ public:
     static SEffective ComputeEffective(double h, double b, double tf, double tw, double dL0, double dL1,
                                        double dL2);
 
-    void DoFieldExchange(CQvDataExchange* pDX) override;
-    int GetCornerCount() override { return kCornerCount; }
 
     void ComputeDerivedValues() override;
     // The rolled tees keep their catalogue values.
     void ComputeSectionValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
@@ -57,17 +54,13 @@ public:
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    BOOL UsesCornerPoints() override { return TRUE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
 
 private:
     // The class of a part and its length, effective in class 4.

@@ -20,7 +20,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-using C = CStlProfil_U;
 
 // The root fillet: its area k r^2, the distance e r of its centroid from the
 // two faces it joins, and its own second moment j r^4.
@@ -35,9 +34,31 @@ double Quotient(double a, double b)
 
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlProfil_U::GetCaptions()
+const CStlProfil::SShape& CStlProfil_U::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlProfil_U::m_fSurface), fldSurface, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fArea), fldArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fMass), fldMass, kValueFlags, "%.2f"},
+        {Member(&CStlProfil_U::m_fH), fldHeight, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_U::m_fB), fldWidth, kInputFlags, "%.3f"},
+        {Member(&CStlProfil_U::m_fTw), fldWeb, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fTf), fldFlange, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fCz), fldCz, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fIy), fldIy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fIz), fldIz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fWy), fldWy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fWz), fldWz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fWz2), fldWz2, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fCs), fldCs, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fIt), fldIt, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fWpy), fldWpy, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fWpz), fldWpz, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fR), fldRadius, kInputFlags, "%.4f"},
+        {Member(&CStlProfil_U::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
         {fldFlange, IDS_PROFIL_FLANGE_LONG}, {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
         {fldCz, IDS_PROFIL_CZ_LONG}, {fldCs, IDS_PROFIL_CS_LONG}, {fldSurface, IDS_PROFIL_SURFACE_LONG},
@@ -46,36 +67,15 @@ std::span<const CStlProfil::SCaption> CStlProfil_U::GetCaptions()
         {fldWz, IDS_PROFIL_WZ_LONG}, {fldWz2, IDS_PROFIL_WZ2_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
         {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlProfil_U::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{.nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                          .walls = {fldWeb, fldFlange, kNoField},
-                                          .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
-                                          .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlProfil_U::DoFieldExchange(CQvDataExchange* pDX)
-{
-    CStlProfil::DoFieldExchange(pDX);
-    // The profile library's root adds the formats of its channel tables.
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fSurface, fldSurface, kValueFlags, "%.4f"}, {&C::m_fArea, fldArea, kValueFlags, "%.3e"},
-        {&C::m_fMass, fldMass, kValueFlags, "%.2f"},       {&C::m_fH, fldHeight, kInputFlags, "%.3f"},
-        {&C::m_fB, fldWidth, kInputFlags, "%.3f"},         {&C::m_fTw, fldWeb, kInputFlags, "%.4f"},
-        {&C::m_fTf, fldFlange, kInputFlags, "%.4f"},       {&C::m_fCz, fldCz, kValueFlags, "%.4f"},
-        {&C::m_fIy, fldIy, kValueFlags, "%.3e"},           {&C::m_fIz, fldIz, kValueFlags, "%.3e"},
-        {&C::m_fWy, fldWy, kValueFlags, "%.3e"},           {&C::m_fWz, fldWz, kValueFlags, "%.3e"},
-        {&C::m_fWz2, fldWz2, kValueFlags, "%.3e"},         {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
-        {&C::m_fIt, fldIt, kValueFlags, "%.3e"},           {&C::m_fIw, fldIw, kValueFlags, "%.3e"},
-        {&C::m_fWpy, fldWpy, kValueFlags, "%.3e"},         {&C::m_fWpz, fldWpz, kValueFlags, "%.3e"},
-        {&C::m_fR, fldRadius, kInputFlags, "%.4f"},        {&C::m_fShearArea, fldShearArea, kValueFlags, "%.3e"},
-    };
-    ExchangeFloatFields(pDX, kFields);
-    ExchangeTableFormats(pDX, kTableType);
+    // Vz runs in the web: the flange tips carry none. The back of the web
+    // at the top and at the bottom tells the compressed flange.
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
+                                   .walls = {fldWeb, fldFlange, kNoField},
+                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
+                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
+                                   .uNoShearZ = CornerMask({1, 3}), .nTopCorner = 0, .nBottomCorner = 2};
+    return kShape;
 }
 
 // ---- Derived and section values ----
@@ -242,17 +242,6 @@ void CStlProfil_U::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
     pResult->SetFieldFloat(float(section.CentroidZ(h / 2) - h / 2), CStalKapTverrResult::fldShiftZ);
 }
 
-int CStlProfil_U::GetCompressedFlange(CQvRecordList* pCorners)
-{
-    const double dTop = CornerNormalStress(pCorners, 0);
-    const double dBottom = CornerNormalStress(pCorners, 2);
-    if (dTop < std::min(dBottom, 0.0))
-        return 1;
-    if (dBottom < std::min(dTop, 0.0))
-        return 2;
-    return 0;
-}
-
 // ---- Section queries ----
 
 double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
@@ -354,12 +343,6 @@ double CStlProfil_U::GetCornerZ(int nCorner)
 }
 
 // ---- Stresses and stability ----
-
-double CStlProfil_U::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
-{
-    // Vz runs in the web; the flange tips carry none.
-    return nCorner == 1 || nCorner == 3 ? 0.0 : CStlProfil::GetShearStressZ(pForce, pResult, nCorner, nClass);
-}
 
 double CStlProfil_U::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {

@@ -26,18 +26,14 @@ public:
     static constexpr int kCornerCount = 4;
 
     // The name row and every field, in the order the profile prints them.
-    std::span<const SCaption> GetCaptions() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
 
     // ---- Record ----
-    void DoFieldExchange(CQvDataExchange* pDX) override;
 
     // ---- Profile ----
-    int GetCornerCount() override { return kCornerCount; }
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
-    BOOL IsDesignShape() override { return TRUE; }
     int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
@@ -55,19 +51,16 @@ public:
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    BOOL UsesCornerPoints() override { return TRUE; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
-    double GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    int GetCompressedFlange(CQvRecordList* pCorners) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
     double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
 
     float m_fSurface = 0;
     float m_fArea = 0;

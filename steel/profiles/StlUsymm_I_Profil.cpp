@@ -18,7 +18,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-using C = CStlUsymm_I_Profil;
 
 // a / b, or 0 when b cannot divide.
 double Quotient(double a, double b)
@@ -28,9 +27,17 @@ double Quotient(double a, double b)
 
 } // namespace
 
-std::span<const CStlProfil::SCaption> CStlUsymm_I_Profil::GetCaptions()
+const CStlProfil::SShape& CStlUsymm_I_Profil::GetShape()
 {
-    static constexpr SCaption kCaptions[] = {
+    // After the I's fields: the lower flange, then the monosymmetric values.
+    static constexpr SShapeField kFields[] = {
+        {Member(&CStlUsymm_I_Profil::m_fBu), fldLowerWidth, kInputFlags, "%.3f"},
+        {Member(&CStlUsymm_I_Profil::m_fTfu), fldLowerFlange, kInputFlags, "%.4f"},
+        {Member(&CStlUsymm_I_Profil::m_fCy), fldCy, kValueFlags, "%.4f"},
+        {Member(&CStlUsymm_I_Profil::m_fWy2), fldWy2, kValueFlags, "%.3e"},
+        {Member(&CStlUsymm_I_Profil::m_fCs), fldCs, kValueFlags, "%.4f"},
+    };
+    static constexpr SCaption kRows[] = {
         {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_BO_LONG},
         {fldFlange, IDS_PROFIL_TFO_LONG}, {fldLowerWidth, IDS_PROFIL_BU_LONG}, {fldLowerFlange, IDS_PROFIL_TFU_LONG},
         {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
@@ -40,43 +47,18 @@ std::span<const CStlProfil::SCaption> CStlUsymm_I_Profil::GetCaptions()
         {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
         {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
     };
-    return kCaptions;
-}
-
-const CStlProfil::SShapeFields& CStlUsymm_I_Profil::GetShapeFields()
-{
-    static constexpr SShapeFields kFields{
-        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-        .walls = {fldFlange, fldWeb, fldLowerFlange},
-        .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb, fldLowerWidth, fldLowerFlange}),
-        .nRadius = fldRadius};
-    return kFields;
-}
-
-void CStlUsymm_I_Profil::DoFieldExchange(CQvDataExchange* pDX)
-{
-    // The I's fields, with the table's formats, then the lower flange and
-    // the values of the monosymmetric section.
-    CStlProfil_I::DoFieldExchange(pDX);
-    static constexpr SFloatField<C> kFields[] = {
-        {&C::m_fBu, fldLowerWidth, kInputFlags, "%.3f"}, {&C::m_fTfu, fldLowerFlange, kInputFlags, "%.4f"},
-        {&C::m_fCy, fldCy, kValueFlags, "%.4f"},         {&C::m_fWy2, fldWy2, kValueFlags, "%.3e"},
-        {&C::m_fCs, fldCs, kValueFlags, "%.4f"},
-    };
-    ExchangeFloatFields(pDX, kFields);
+    static const SShape kShape = [] {
+        SShape shape = ShapeOfI();
+        shape.moreFields = kFields;
+        shape.captions = kRows;
+        shape.walls[2] = fldLowerFlange;
+        shape.uDimensions |= FieldMask({fldLowerWidth, fldLowerFlange});
+        return shape;
+    }();
+    return kShape;
 }
 
 // ---- Derived and section values ----
-
-void CStlUsymm_I_Profil::ComputeDerivedValues()
-{
-    const BOOL bComputed = IsComputedTable();
-    if (bComputed)
-        ComputeSectionValues();
-    const double h = m_fH, bo = m_fB, bu = m_fBu, tw = m_fTw, r = m_fR;
-    FillDerived(WebHeight() * tw, fldShearArea, bComputed);
-    FillDerived(2 * (h + bu + bo - tw) - 2 * r * (4 - kPi), fldSurface, bComputed);
-}
 
 std::vector<CStlProfil::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues()
 {
@@ -145,102 +127,6 @@ int CStlUsymm_I_Profil::GetBucklingCurve(int nAxis, double dFy)
     return bThick ? curveD : curveC;
 }
 
-BOOL CStlUsymm_I_Profil::GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB,
-                                         double& rLength, double& rEndOffset)
-{
-    const double tf = (double(m_fTf) + m_fTfu) / 2;
-    rStressA = CornerNormalStress(pCorners, 5);
-    rStressB = CornerNormalStress(pCorners, 1);
-    rLength = m_fH;
-    rEndOffset = IsRolled() ? 1.5 * tf : m_fTw / 2.0 + tf;
-    return TRUE;
-}
-
-BOOL CStlUsymm_I_Profil::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress,
-                                         double& rTipStress, double& rLength)
-{
-    if (nPart < 0 || nPart > 3)
-        return FALSE;
-    const bool bUpper = nPart < 2;
-    rRootStress = CornerNormalStress(pCorners, bUpper ? 1 : 5);
-    rTipStress = CornerNormalStress(pCorners, 2 * nPart);
-    rLength = (bUpper ? m_fB : m_fBu) / 2.0;
-    return TRUE;
-}
-
-int CStlUsymm_I_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
-{
-    CStalKapTverrResult* pResult = PointResultOf(pForce);
-    if (!pResult || !pMaterial)
-        return 0;
-    const double tfo = m_fTf, tfu = m_fTfu, tw = m_fTw;
-    if (!(tfo > kZero) || !(tfu > kZero) || !(tw > kZero))
-        return 0;
-    CQvRecordList* pCorners = pResult->GetCornerList();
-    // The clear web less the web thickness.
-    const double c = WebHeight() - tw;
-    const double dWebCt = c / tw;
-    const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
-    if (!(eps > kZero))
-        return 0;
-
-    double be1 = 0, be2 = 0, alpha = 0;
-    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
-    const int nFlange = GetCompressedFlange(pCorners);
-    double adBeff[4] = {};
-    int nFlangeClass = 0;
-    for (int i = 0; i < 4; ++i) {
-        const double dCt = i < 2 ? (m_fB / 2.0) / tfo : (m_fBu / 2.0) / tfu;
-        const int nPartClass = ClassifyOutstandPart(pCorners, eps, dCt, i, adBeff[i], alpha);
-        nClass = std::max(nClass, nPartClass);
-        if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
-            nFlangeClass = std::max(nFlangeClass, nPartClass);
-    }
-
-    if (nClass == 4)
-        WriteEffectiveSection(pResult, be1, be2, adBeff);
-    else
-        FillSectionFields(pResult);
-
-    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
-    int nWebBuckling = 1;
-    if (nFlange != 0) {
-        const double k = WebBucklingFactor(nFlangeClass);
-        const double dAfc = nFlange == 1 ? tfo * m_fB : tfu * m_fBu;
-        const double dAw = tw * c;
-        const double dLimit = dAfc > kZero && dAw > 0
-                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / dAfc)
-                                  : 0.0;
-        if (!(dLimit >= dWebCt))
-            nWebBuckling = 2;
-    }
-    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
-    return nClass;
-}
-
-void CStlUsymm_I_Profil::WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2,
-                                               const double adBeff[4])
-{
-    const double h = m_fH, tfo = m_fTf, tfu = m_fTfu, tw = m_fTw;
-    const double bmax = MaxWidth(), yw = bmax / 2;
-    // y from the left edge of the bounding box, z up from the underside.
-    const double dLower = std::max(dBe1 - tfu, 0.0), dUpper = std::max(dBe2 - tfo, 0.0);
-    CStlRectSection section;
-    section.Add(yw, tfu + dLower / 2, tw, dLower);
-    section.Add(yw, h - tfo - dUpper / 2, tw, dUpper);
-    section.Add(yw + adBeff[0] / 2, h - tfo / 2, adBeff[0], tfo);
-    section.Add(yw - adBeff[1] / 2, h - tfo / 2, adBeff[1], tfo);
-    section.Add(yw + adBeff[2] / 2, tfu / 2, adBeff[2], tfu);
-    section.Add(yw - adBeff[3] / 2, tfu / 2, adBeff[3], tfu);
-    const double zGross = h - m_fCy;
-    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
-    pResult->SetFieldFloat(float(section.CentroidZ(zGross) - zGross), CStalKapTverrResult::fldShiftZ);
-    pResult->SetFieldFloat(float(section.CentroidY(yw) - yw), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
-    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
-}
-
 // ---- Section queries ----
 
 BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
@@ -291,14 +177,6 @@ double CStlUsymm_I_Profil::GetShearThickness(int nAxis, int nClass)
     return double(m_fTf) + m_fTfu;
 }
 
-BOOL CStlUsymm_I_Profil::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    const double hw = WebHeight();
-    rWebArea = m_fTw * hw;
-    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
-    return TRUE;
-}
-
 double CStlUsymm_I_Profil::GetFibreDistance(int nAxis)
 {
     return nAxis == axisY ? double(m_fCy) : MaxWidth() / 2;
@@ -323,52 +201,7 @@ double CStlUsymm_I_Profil::GetSignedOffset(int nAxis, BOOL bUpperCompressed)
     return psi > 0.5 ? 0.4 * t : 0.5 * t;
 }
 
-double CStlUsymm_I_Profil::GetCornerY(int nCorner)
-{
-    switch (nCorner) {
-    case 0: return m_fB / 2.0;
-    case 2: return -m_fB / 2.0;
-    case 4: return m_fBu / 2.0;
-    case 6: return -m_fBu / 2.0;
-    default: return 0.0;
-    }
-}
-
-double CStlUsymm_I_Profil::GetCornerZ(int nCorner)
-{
-    if (nCorner >= 0 && nCorner <= 2)
-        return m_fCy;
-    if (nCorner >= 4 && nCorner <= 6)
-        return double(m_fCy) - m_fH;
-    return 0.0;
-}
-
 // ---- Stresses and stability ----
-
-double CStlUsymm_I_Profil::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner,
-                                            int nClass)
-{
-    const double T = ForceValue(pForce, frcT);
-    if (std::fabs(T) <= kZero)
-        return 0.0;
-    const double It = GetTorsionConstant();
-    if (!(It > kZero))
-        return std::numeric_limits<double>::infinity();
-    // The governing point is the junction of the thicker flange.
-    if (nCorner == -1)
-        nCorner = m_fTf >= m_fTfu ? 1 : 5;
-    double t = IJunctionDiameter(m_fTfu, m_fTw, m_fR);
-    switch (nCorner) {
-    case 0:
-    case 2: t = m_fTf; break;
-    case 1: t = IJunctionDiameter(m_fTf, m_fTw, m_fR); break;
-    case 3: t = m_fTw; break;
-    case 4:
-    case 6: t = m_fTfu; break;
-    default: break;
-    }
-    return std::fabs(T * t / It) / 1000.0;
-}
 
 double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {

@@ -18,27 +18,17 @@ class CStlUsymm_I_Profil : public CStlProfil_I {
 public:
     enum : int { fldLowerWidth = 20, fldLowerFlange = 21, fldCy = 22, fldWy2 = 23, fldCs = 24, kUsymmFieldCount = 25 };
 
-    // The name row and every field, in the order the profile prints them.
-    std::span<const SCaption> GetCaptions() override;
     // The shear centre is stored, never compared.
     std::vector<SSectionValue> ComputedSectionValues() override;
 
-    // ---- Record ----
-    void DoFieldExchange(CQvDataExchange* pDX) override;
-
     // ---- Section interface ----
-    void ComputeDerivedValues() override;
+    // Welded: curves b and c, c and d above an upper flange of 40 mm;
+    // rolled: none.
     int GetBucklingCurve(int nAxis, double dFy) override;
-    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
-    BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
-                         double& rEndOffset) override;
-    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
-                         double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
     double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
@@ -46,15 +36,15 @@ public:
     // About y: the shear-centre term of the lateral-torsional buckling,
     // from the share of the compressed flange in Io + Iu.
     double GetSignedOffset(int nAxis, BOOL bUpperCompressed) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
-    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
 
 protected:
-    const SShapeFields& GetShapeFields() override;
+    const SShape& GetShape() override;
+    SFlange GetFlange(bool bUpper) const override { return bUpper ? SFlange{m_fB, m_fTf} : SFlange{m_fBu, m_fTfu}; }
+    // The clear web less the web thickness.
+    double WebClearLength() const override { return WebHeight() - m_fTw; }
 
     float m_fBu = 0;
     float m_fTfu = 0;
@@ -66,7 +56,4 @@ private:
     // Clear web height h - tfo - tfu and the wider flange.
     double WebHeight() const { return double(m_fH) - m_fTf - m_fTfu; }
     double MaxWidth() const { return std::max(m_fB, m_fBu); }
-    // The class 4 section from the web's effective lengths (from the lower
-    // and the upper end) and the outstands' effective widths.
-    void WriteEffectiveSection(CStalKapTverrResult* pResult, double dBe1, double dBe2, const double adBeff[4]);
 };
