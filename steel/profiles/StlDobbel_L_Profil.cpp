@@ -8,6 +8,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,7 @@ int CStlDobbel_L_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMat
     double dEps = 0;
     if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
         return 0;
-    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
+    const double b = Field(fldWidth), t = Field(fldThickness);
     const int nClass = ClassifyLegs(pCorners, dEps);
     if (nClass == 4) {
         const SEffective e1 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 0),
@@ -216,15 +217,12 @@ int CStlDobbel_L_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMat
         const SEffective e2 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 2),
                                                EffectiveLegLength(pCorners, dEps, 3));
         const double dHeelY = b - Field(fldCz);
-        pResult->SetFieldFloat(float(e1.dArea + e2.dArea), CStalKapTverrResult::fldArea);
-        pResult->SetFieldFloat(float(e1.dIy + e2.dIy), CStalKapTverrResult::fldIy);
-        pResult->SetFieldFloat(float(e1.dIz + e2.dIz), CStalKapTverrResult::fldIz);
-        pResult->SetFieldFloat(float((e1.dYe + e2.dYe) / 2 - dHeelY), CStalKapTverrResult::fldShiftY);
-        pResult->SetFieldFloat(float((e1.dZe + e2.dZe) / 2 - Field(fldCy)), CStalKapTverrResult::fldShiftZ);
+        CStlSectionRules::WriteEffectiveValues(pResult, e1.dArea + e2.dArea, e1.dIy + e2.dIy, e1.dIz + e2.dIz,
+                                               (e1.dYe + e2.dYe) / 2 - dHeelY, (e1.dZe + e2.dZe) / 2 - Field(fldCy));
     } else {
         FillSectionFields(pResult);
     }
-    WriteWebBucklingFlag(pResult, pCorners, pMaterial, nClass, 2, h * t, b * t, Ratio(h, t));
+    WriteLegBuckling(pResult, pCorners, pMaterial, nClass);
     return nClass;
 }
 

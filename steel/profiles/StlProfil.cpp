@@ -11,6 +11,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -1095,6 +1096,41 @@ bool CStlProfil::HasWalls()
         if (nFieldId != kNoField && !(Field(nFieldId) > kZero))
             return false;
     return true;
+}
+
+BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
+                               CQvRecordList*& rCorners, double& rEps)
+{
+    rResult = PointResultOf(pForce);
+    rCorners = rResult ? rResult->GetCornerList() : nullptr;
+    // Without corner stresses there is nothing to classify.
+    if (!rResult || !rCorners || rCorners->GetCount() <= 0 || !pMaterial)
+        return FALSE;
+    // The temperature reductions apply unless the section is compressed.
+    rEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
+    return rEps > kZero;
+}
+
+void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
+                                  int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness)
+{
+    int nFlag = CStlSectionRules::webOk;
+    if (bCompressedFlange) {
+        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(GetMaxThickness(), true) : 0.0;
+        nFlag = StlSectionMath::WebBucklingFlag(WebBucklingFactor(nFlangeClass), dEfy, dWebArea, dFlangeArea,
+                                                dSlenderness);
+    }
+    CStlSectionRules::SetWebBucklingFlag(pResult, nFlag);
+}
+
+BOOL CStlProfil::PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
+                                 double& rStressA, double& rStressB)
+{
+    if (nPart < 0 || std::size_t(nPart) >= ends.size())
+        return FALSE;
+    rStressA = CornerNormalStress(pCorners, ends[std::size_t(nPart)][0]);
+    rStressB = CornerNormalStress(pCorners, ends[std::size_t(nPart)][1]);
+    return TRUE;
 }
 
 double CStlProfil::Field(int nFieldId)

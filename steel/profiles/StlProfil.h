@@ -365,6 +365,20 @@ protected:
 
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
+    // The point result, its corner list and eps of a classification; FALSE
+    // when one is missing or eps is zero (the point cannot be classified).
+    BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
+                       CQvRecordList*& rCorners, double& rEps);
+    // Field 26 of the point result, the flange-induced web buckling: 1
+    // ("OK") without a compressed flange, or when k (E/fy) sqrt(Aw/Afc)
+    // reaches the web's slenderness, k by the compressed flange's class;
+    // else 2 ("Ikke OK").
+    void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
+                          int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness);
+    // The stresses at the two ends of part nPart of a table of corner
+    // pairs; FALSE for a part that is not in it.
+    static BOOL PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
+                                double& rStressA, double& rStressB);
     // A float field; 0 for kNoField.
     double Field(int nFieldId);
     // A field of the point result; 0 without one.

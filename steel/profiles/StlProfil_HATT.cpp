@@ -21,10 +21,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 
-double Ratio(double a, double b)
-{
-    return b > CStlProfil::kZero ? a / b : 0.0;
-}
+using StlSectionMath::Ratio;
 
 // A horizontal strip of the section, z measured down from the upper edge.
 struct SStrip {
@@ -251,14 +248,8 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
         FillSectionFields(pResult);
     }
 
-    int nWeb = CStlSectionRules::webOk;
-    if (nFlange != 0 && dAfc > 0.0) {
-        const double k = WebBucklingFactor(nFlangeClass);
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(GetMaxThickness(), true) : 0.0;
-        if (!(hw / tw <= k * dEfy * std::sqrt(tw * hw / dAfc)))
-            nWeb = CStlSectionRules::webNotOk;
-    }
-    CStlSectionRules::SetWebBucklingFlag(pResult, nWeb);
+    // A compressed flange that does not overhang (Afc 0) is not checked.
+    WriteWebBuckling(pResult, pMaterial, nFlange != 0 && dAfc > 0.0, nFlangeClass, tw * hw, dAfc, hw / tw);
     return nClass;
 }
 
@@ -266,11 +257,9 @@ BOOL CStlProfil_HATT::GetInternalPart(CQvRecordList* pCorners, int nPart, double
                                       double& rLength, double& rEndOffset)
 {
     // Left web, upper flange, right web, lower flange.
-    static constexpr int kEnds[4][2] = {{10, 3}, {3, 1}, {1, 8}, {8, 10}};
-    if (nPart < 0 || nPart > 3)
+    static constexpr std::array<int, 2> kEnds[] = {{10, 3}, {3, 1}, {1, 8}, {8, 10}};
+    if (!PartEndStresses(pCorners, kEnds, nPart, rStressA, rStressB))
         return FALSE;
-    rStressA = CornerNormalStress(pCorners, kEnds[nPart][0]);
-    rStressB = CornerNormalStress(pCorners, kEnds[nPart][1]);
     const bool bWeb = nPart % 2 == 0;
     rLength = bWeb ? Field(fldH) : MinWidth();
     rEndOffset = bWeb ? (Field(fldTfo) + Field(fldTfu)) / 2.0 : Field(fldTw);
@@ -280,10 +269,11 @@ BOOL CStlProfil_HATT::GetInternalPart(CQvRecordList* pCorners, int nPart, double
 BOOL CStlProfil_HATT::GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                                       double& rLength)
 {
-    static constexpr int kEnds[4][2] = {{1, 0}, {3, 4}, {10, 11}, {8, 7}};
+    // Right and left of the upper flange, left and right of the lower one;
+    // any other part is the last.
+    static constexpr std::array<int, 2> kEnds[] = {{1, 0}, {3, 4}, {10, 11}, {8, 7}};
     const int i = std::clamp(nPart, 0, 3) == nPart ? nPart : 3;
-    rRootStress = CornerNormalStress(pCorners, kEnds[i][0]);
-    rTipStress = CornerNormalStress(pCorners, kEnds[i][1]);
+    PartEndStresses(pCorners, kEnds, i, rRootStress, rTipStress);
     rLength = ((i < 2 ? Field(fldBo) : Field(fldBu)) - MinWidth()) / 2.0;
     return TRUE;
 }
@@ -415,10 +405,9 @@ double CStlProfil_HATT::GetTorsionalCriticalTerm(double dE, double dG, double dL
 double CStlProfil_HATT::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                   double& rMny)
 {
-    const double A = Field(fldArea);
     const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double ao = bo * tfo, au = bu * tfu;
-    const double aw = std::clamp(Ratio(A - 1.5 * std::max(ao, au) - 0.5 * std::min(ao, au), A), 0.0, 0.5);
+    const double aw = CStlSectionRules::UnequalFlangesShare(Field(fldArea), ao, au);
     const double dAf = std::min(tfo * (bo - 2.0 * tw), tfu * (bu - 2.0 * tw));
     return CStlSectionRules::ReducedMoment(n, my, vz, vy, aw, GetSectionModulus(axisY, 1, nullptr), dAf,
                                            FlangeDistance(), ForceValue(pForce, frcMy), rMny);

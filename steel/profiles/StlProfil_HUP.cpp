@@ -196,16 +196,9 @@ int CStlProfil_HUP::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
         FillSectionFields(pResult);
     }
 
-    int nWeb = CStlSectionRules::webOk;
-    if (nFlange != 0) {
-        const int nFlangeClass = nClasses[nFlange == 1 ? 1 : 3];
-        const double k = WebBucklingFactor(nFlangeClass);
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(GetMaxThickness(), true) : 0.0;
-        const double dLimit = k * dEfy * std::sqrt((2.0 * t * cw) / (2.0 * cf * t));
-        if (!(dLimit >= cw / t))
-            nWeb = CStlSectionRules::webNotOk;
-    }
-    CStlSectionRules::SetWebBucklingFlag(pResult, nWeb);
+    // The compressed flange is wall 1 (top) or 3 (bottom).
+    WriteWebBuckling(pResult, pMaterial, nFlange != 0, nClasses[nFlange == 1 ? 1 : 3], 2.0 * t * cw, 2.0 * cf * t,
+                     cw / t);
     return nClass;
 }
 
@@ -213,12 +206,10 @@ BOOL CStlProfil_HUP::GetInternalPart(CQvRecordList* pCorners, int nPart, double&
                                      double& rLength, double& rEndOffset)
 {
     // End corners of the walls: left, top, right, bottom.
-    static constexpr int kEnds[4][2] = {{3, 1}, {1, 7}, {7, 5}, {5, 3}};
-    if (nPart < 0 || nPart > 3)
+    static constexpr std::array<int, 2> kEnds[] = {{3, 1}, {1, 7}, {7, 5}, {5, 3}};
+    if (!PartEndStresses(pCorners, kEnds, nPart, rStressA, rStressB))
         return FALSE;
     const double t = Field(fldT);
-    rStressA = CornerNormalStress(pCorners, kEnds[nPart][0]);
-    rStressB = CornerNormalStress(pCorners, kEnds[nPart][1]);
     rLength = nPart % 2 == 0 ? Field(fldH) : Field(fldB);
     rEndOffset = IsRolled() ? 1.5 * t : t;
     return TRUE;

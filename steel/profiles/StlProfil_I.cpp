@@ -10,6 +10,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,6 +23,7 @@ IMPLEMENT_SERIAL(CStlProfil_I, CStlProfil, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 using StlSectionMath::IsAbove;
+using StlSectionMath::Ratio;
 
 constexpr double kPi = std::numbers::pi;
 
@@ -222,20 +224,8 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     else
         FillSectionFields(pResult);
 
-    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
-    int nWebBuckling = 1;
-    if (nFlange != 0) {
-        const SFlange& f = nFlange == 1 ? upper : lower;
-        const double k = WebBucklingFactor(nFlangeClass);
-        const double dAw = tw * c;
-        const double dAfc = f.b * f.t;
-        const double dLimit = dAfc > kZero && dAw > 0
-                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / dAfc)
-                                  : 0.0;
-        if (!(dLimit >= dWebCt))
-            nWebBuckling = 2;
-    }
-    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
+    const SFlange& compressed = nFlange == 1 ? upper : lower;
+    WriteWebBuckling(pResult, pMaterial, nFlange != 0, nFlangeClass, tw * c, compressed.b * compressed.t, dWebCt);
     return nClass;
 }
 
@@ -257,11 +247,8 @@ void CStlProfil_I::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
     section.Add(yw - adBeff[3] / 2, lower.t / 2, adBeff[3], lower.t);
     // The gross centroid lies the extreme fibre's distance below the top.
     const double zGross = h - GetFibreDistance(axisY);
-    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
-    pResult->SetFieldFloat(float(section.CentroidZ(zGross) - zGross), CStalKapTverrResult::fldShiftZ);
-    pResult->SetFieldFloat(float(section.CentroidY(yw) - yw), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
-    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
+    CStlSectionRules::WriteEffectiveValues(pResult, section.Area(), section.SecondMomentY(), section.SecondMomentZ(),
+                                           section.CentroidY(yw) - yw, section.CentroidZ(zGross) - zGross);
 }
 
 // ---- Section queries ----
@@ -280,10 +267,14 @@ double CStlProfil_I::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResul
     case 4: {
         if (!pResult)
             return 0.0;
-        // The effective centroid moves the extreme fibre away.
-        const double d = bY ? m_fH : m_fB;
-        const double e = pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldShiftZ : CStalKapTverrResult::fldShiftY);
-        return GetSecondMoment(nAxis, nClass, pResult) / (d / 2 + std::fabs(e));
+        // The effective centroid moves the extreme fibre away: above or
+        // below it about y, the wider flange's edge about z.
+        const double I = GetSecondMoment(nAxis, nClass, pResult);
+        if (bY) {
+            const double c = GetFibreDistance(axisY) - pResult->Value(CStalKapTverrResult::fldShiftZ);
+            return Ratio(I, std::max(c, m_fH - c));
+        }
+        return Ratio(I, GetFibreDistance(axisZ) + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftY)));
     }
     default:
         return 0.0;
@@ -399,20 +390,10 @@ double CStlProfil_I::WebShare() const
 double CStlProfil_I::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                double& rMny)
 {
-    if (my < kZero) {
-        rMny = kNotComputed;
-        return kNotComputed;
-    }
-    double u = my;
-    rMny = kNotComputed;
-    if (n > kZero) {
-        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * WebShare()));
-        u = rMny;
-    }
     // The flanges alone carry the moment that the shear leaves.
     const double dFlangeArea = m_fTf * (m_fB - (m_fTw + 2.0 * m_fR));
-    u = ReducedMomentWithShear(u, n, my, vz, m_fWpy, dFlangeArea, m_fH - m_fTf, ForceValue(pForce, frcMy));
-    return ShearReducedUtilisation(u, vy);
+    return CStlSectionRules::ReducedMoment(n, my, vz, vy, WebShare(), m_fWpy, dFlangeArea, m_fH - m_fTf,
+                                           ForceValue(pForce, frcMy), rMny);
 }
 
 double CStlProfil_I::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,

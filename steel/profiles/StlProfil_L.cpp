@@ -9,6 +9,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -269,28 +270,11 @@ double CStlProfil_L::EffectiveLegLength(CQvRecordList* pCorners, double dEps, in
     return nClass == 4 ? dEffective : dLength;
 }
 
-BOOL CStlProfil_L::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
-                                 CQvRecordList*& rCorners, double& rEps)
+void CStlProfil_L::WriteLegBuckling(CStalKapTverrResult* pResult, CQvRecordList* pCorners, CStaalMatQvRec* pMaterial,
+                                    int nClass)
 {
-    rResult = PointResultOf(pForce);
-    rCorners = rResult ? rResult->GetCornerList() : nullptr;
-    // Without corner stresses there is nothing to classify.
-    if (!rResult || !rCorners || rCorners->GetCount() <= 0 || !pMaterial)
-        return FALSE;
-    // The temperature reductions apply unless the section is compressed.
-    rEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
-    return rEps > kZero;
-}
-
-void CStlProfil_L::WriteWebBucklingFlag(CStalKapTverrResult* pResult, CQvRecordList* pCorners,
-                                        CStaalMatQvRec* pMaterial, int nFlangeClass, int nCheckedFlange,
-                                        double dWebArea, double dFlangeArea, double dSlenderness)
-{
-    int nFlag = 1;
-    if (GetCompressedFlange(pCorners) == nCheckedFlange)
-        nFlag = WebBucklingFlag(WebBucklingFactor(nFlangeClass), pMaterial->ModulusOverYield(GetMaxThickness(), true),
-                                dWebArea, dFlangeArea, dSlenderness);
-    pResult->SetFieldInt(nFlag, CStalKapTverrResult::fldWebBuckling);
+    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
+    WriteWebBuckling(pResult, pMaterial, GetCompressedFlange(pCorners) == 2, nClass, h * t, b * t, Ratio(h, t));
 }
 
 int CStlProfil_L::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
@@ -306,8 +290,7 @@ int CStlProfil_L::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
                                 EffectiveLegLength(pCorners, dEps, 1), GeometryUsesPrincipalAxes(pGeometry));
     else
         FillSectionFields(pResult);
-    const double h = Field(fldHeight), b = Field(fldWidth), t = Field(fldThickness);
-    WriteWebBucklingFlag(pResult, pCorners, pMaterial, nClass, 2, h * t, b * t, Ratio(h, t));
+    WriteLegBuckling(pResult, pCorners, pMaterial, nClass);
     return nClass;
 }
 
@@ -329,11 +312,7 @@ void CStlProfil_L::ComputeEffectiveSection(CStalKapTverrResult* pResult, double 
         I1 = e.dIy * c * c + e.dIz * s * s + e.dProduct * std::sin(2 * a);
         I2 = e.dIy * s * s + e.dIz * c * c - e.dProduct * std::sin(2 * a);
     }
-    pResult->SetFieldFloat(float(e.dArea), CStalKapTverrResult::fldArea);
-    pResult->SetFieldFloat(float(I1), CStalKapTverrResult::fldIy);
-    pResult->SetFieldFloat(float(I2), CStalKapTverrResult::fldIz);
-    pResult->SetFieldFloat(float(e.dYe - (b - Field(fldCz))), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(e.dZe - Field(fldCy)), CStalKapTverrResult::fldShiftZ);
+    CStlSectionRules::WriteEffectiveValues(pResult, e.dArea, I1, I2, e.dYe - (b - Field(fldCz)), e.dZe - Field(fldCy));
 }
 
 // ---- Section queries ----

@@ -83,10 +83,6 @@ protected:
     // surface per metre.
     virtual double DerivedShearArea();
     virtual double DerivedSurface();
-    // The point result, its corner list and eps of a classification; FALSE
-    // when one is missing or eps is zero (the point cannot be classified).
-    BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
-                       CQvRecordList*& rCorners, double& rEps);
     // The class of the legs (1 in tension, else 3 or 4) before the
     // effective section.
     int ClassifyLegs(CQvRecordList* pCorners, double dEps);
@@ -94,11 +90,10 @@ protected:
     // effective length from the heel in a class-4 section.
     double LegPartLength(int nPart);
     double EffectiveLegLength(CQvRecordList* pCorners, double dEps, int nPart);
-    // Field 26 of the point result: the flange-induced web buckling check,
-    // made only when nCheckedFlange is the compressed one.
-    void WriteWebBucklingFlag(CStalKapTverrResult* pResult, CQvRecordList* pCorners, CStaalMatQvRec* pMaterial,
-                              int nFlangeClass, int nCheckedFlange, double dWebArea, double dFlangeArea,
-                              double dSlenderness);
+    // Field 26 of the point result: the flange-induced web buckling check
+    // of the legs, made only when the horizontal leg is the compressed one.
+    void WriteLegBuckling(CStalKapTverrResult* pResult, CQvRecordList* pCorners, CStaalMatQvRec* pMaterial,
+                          int nClass);
     BOOL GeometryUsesPrincipalAxes(CQvRecord* pGeometry);
 
     float m_fSurface = 0, m_fArea = 0, m_fWeight = 0, m_fHeight = 0, m_fWidth = 0, m_fThickness = 0;

@@ -8,6 +8,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -184,14 +185,10 @@ int CStlProfil_T::ClassifyPart(CQvRecordList* pCorners, double dEps, int nPart, 
 
 int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
 {
-    CStalKapTverrResult* pResult = PointResultOf(pForce);
-    CQvRecordList* pCorners = pResult ? pResult->GetCornerList() : nullptr;
-    // Without corner stresses there is nothing to classify.
-    if (!pResult || !pCorners || pCorners->GetCount() <= 0 || !pMaterial)
-        return 0;
-    // The temperature reductions apply unless the section is compressed.
-    const double dEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
-    if (!(dEps > kZero))
+    CStalKapTverrResult* pResult = nullptr;
+    CQvRecordList* pCorners = nullptr;
+    double dEps = 0;
+    if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
         return 0;
     const double h = Field(fldHeight), b = Field(fldWidth), tf = Field(fldFlange), tw = Field(fldWeb);
     int nClass = 1;
@@ -203,19 +200,13 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     nClass = std::max(nClass, nFlangeClass);
     if (nClass == 4) {
         const SEffective e = ComputeEffective(h, b, tf, tw, L0, L1, L2);
-        pResult->SetFieldFloat(float(e.dArea), CStalKapTverrResult::fldArea);
-        pResult->SetFieldFloat(float(e.dIy), CStalKapTverrResult::fldIy);
-        pResult->SetFieldFloat(float(e.dIz), CStalKapTverrResult::fldIz);
-        pResult->SetFieldFloat(float(e.dYe - b / 2), CStalKapTverrResult::fldShiftY);
-        pResult->SetFieldFloat(float(e.dZe - (h - Field(fldCy))), CStalKapTverrResult::fldShiftZ);
+        CStlSectionRules::WriteEffectiveValues(pResult, e.dArea, e.dIy, e.dIz, e.dYe - b / 2,
+                                               e.dZe - (h - Field(fldCy)));
     } else {
         FillSectionFields(pResult);
     }
-    int nFlag = 1;
-    if (GetCompressedFlange(pCorners) == 1)
-        nFlag = WebBucklingFlag(WebBucklingFactor(nFlangeClass), pMaterial->ModulusOverYield(GetMaxThickness(), true),
-                                tw * h, tf * b, Ratio(h, tw));
-    pResult->SetFieldInt(nFlag, CStalKapTverrResult::fldWebBuckling);
+    WriteWebBuckling(pResult, pMaterial, GetCompressedFlange(pCorners) == 1, nFlangeClass, tw * h, tf * b,
+                     Ratio(h, tw));
     return nClass;
 }
 

@@ -8,6 +8,8 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlRectSection.h"
+#include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,10 +29,7 @@ constexpr double kFilletArea = 1 - kPi / 4;
 constexpr double kFilletCentroid = (10 - 3 * kPi) / (12 - 3 * kPi);
 constexpr double kFilletInertia = 1.0 / 3 - kPi / 16 - 1 / (3 * (12 - 3 * kPi));
 
-double Quotient(double a, double b)
-{
-    return std::fabs(b) > CStlProfil::kZero ? a / b : 0.0;
-}
+using StlSectionMath::Ratio;
 
 } // namespace
 
@@ -106,7 +105,7 @@ std::vector<CStlProfil::SSectionValue> CStlProfil_U::ComputedSectionValues()
     const double Iz = 2 * b * tf * (b / 2 - cz) * (b / 2 - cz) + hw * tw * (cz - tw / 2) * (cz - tw / 2)
                       + hw * tw * tw * tw / 12 + tf * b * b * b / 6
                       + 2 * (kr2 * (cz - tw - e * r) * (cz - tw - e * r) + j * r4);
-    const double cs = Quotient(3 * tf * b * b, 6 * b * tf + h * tw);
+    const double cs = Ratio(3 * tf * b * b, 6 * b * tf + h * tw);
     const double Wpy = (hw - 2 * e * r) * kr2 + hw * hw * tw / 4 + (h - tf) * tf * b;
     // The plastic neutral axis from the back of the web, in the flanges;
     // a web too thick for that holds it.
@@ -115,7 +114,7 @@ std::vector<CStlProfil::SSectionValue> CStlProfil_U::ComputedSectionValues()
     if (zp >= tw) {
         Wpz = (zp * zp + (b - zp) * (b - zp)) * tf + (zp - tw / 2) * hw * tw + 2 * kr2 * (zp - e * r - tw);
     } else {
-        const double z = Quotient(A, 2 * h);
+        const double z = Ratio(A, 2 * h);
         Wpz = ((b - z) * (b - z) + z * z) * tf + ((tw - z) * (tw - z) + z * z) * hw * 0.25
               + 2 * kr2 * (e * r + tw - z);
     }
@@ -130,9 +129,9 @@ std::vector<CStlProfil::SSectionValue> CStlProfil_U::ComputedSectionValues()
         {fldCz, cz},
         {fldIy, Iy},
         {fldIz, Iz},
-        {fldWy, Quotient(2 * Iy, h)},
-        {fldWz, Quotient(Iz, b - cz)},
-        {fldWz2, Quotient(Iz, cz), 0.0},
+        {fldWy, Ratio(2 * Iy, h)},
+        {fldWz, Ratio(Iz, b - cz)},
+        {fldWz2, Ratio(Iz, cz), 0.0},
         {fldCs, cs, 0.0},
         {fldWpy, Wpy},
         {fldWpz, Wpz},
@@ -208,18 +207,8 @@ int CStlProfil_U::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     else
         FillSectionFields(pResult);
 
-    // Flange-induced web buckling: 1 "OK", 2 "Ikke OK".
-    int nWebBuckling = 1;
-    if (GetCompressedFlange(pCorners) > 0) {
-        const double k = WebBucklingFactor(nFlangeClass);
-        const double dAw = tw * (h - 3 * tf);
-        const double dLimit = dAw > 0 && b > kZero
-                                  ? k * pMaterial->ModulusOverYield(GetMaxThickness(), true) * std::sqrt(dAw / (tf * b))
-                                  : 0.0;
-        if (!(dWebCt <= dLimit))
-            nWebBuckling = 2;
-    }
-    pResult->SetFieldInt(nWebBuckling, CStalKapTverrResult::fldWebBuckling);
+    WriteWebBuckling(pResult, pMaterial, GetCompressedFlange(pCorners) > 0, nFlangeClass, tw * (h - 3 * tf), tf * b,
+                     dWebCt);
     return nClass;
 }
 
@@ -235,11 +224,8 @@ void CStlProfil_U::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
     section.Add(b - tw / 2, h - tf - w2 / 2, tw, w2);
     section.Add(b - dL0 / 2, h - tf / 2, dL0, tf);
     section.Add(b - dL1 / 2, tf / 2, dL1, tf);
-    pResult->SetFieldFloat(float(section.Area()), CStalKapTverrResult::fldArea);
-    pResult->SetFieldFloat(float(section.SecondMomentY()), CStalKapTverrResult::fldIy);
-    pResult->SetFieldFloat(float(section.SecondMomentZ()), CStalKapTverrResult::fldIz);
-    pResult->SetFieldFloat(float(section.CentroidY(b - m_fCz) - (b - m_fCz)), CStalKapTverrResult::fldShiftY);
-    pResult->SetFieldFloat(float(section.CentroidZ(h / 2) - h / 2), CStalKapTverrResult::fldShiftZ);
+    CStlSectionRules::WriteEffectiveValues(pResult, section.Area(), section.SecondMomentY(), section.SecondMomentZ(),
+                                           section.CentroidY(b - m_fCz) - (b - m_fCz), section.CentroidZ(h / 2) - h / 2);
 }
 
 // ---- Section queries ----
@@ -258,10 +244,10 @@ double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResul
             return 0.0;
         const double I = GetSecondMoment(nAxis, nClass, pResult);
         if (bY)
-            return Quotient(I, m_fH / 2.0 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftZ)));
+            return Ratio(I, m_fH / 2.0 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftZ)));
         // The farther of the back of the web and the flange tips.
         const double c = m_fCz - pResult->Value(CStalKapTverrResult::fldShiftY);
-        return Quotient(I, std::max(m_fB - c, c));
+        return Ratio(I, std::max(m_fB - c, c));
     }
     default:
         return 0.0;
@@ -370,19 +356,12 @@ double CStlProfil_U::WebShare()
 double CStlProfil_U::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                double& rMny)
 {
-    rMny = kNotComputed;
-    if (my < kZero)
-        return kNotComputed;
-    double m = my;
-    if (n > kZero) {
-        const double a = std::min(WebShare(), 0.5);
-        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * a));
-        m = rMny;
-    }
-    // The flanges alone carry the moment that the web's shear leaves.
+    // The flanges alone carry the moment that the web's shear leaves; shear
+    // along y does not reduce it further.
     const double dFlangeArea = m_fTf * (m_fB - GetShearThickness(axisZ, 1));
-    return ReducedMomentWithShear(m, n, my, vz, GetSectionModulus(axisY, 1, nullptr), dFlangeArea,
-                                  double(m_fH) - m_fTf, ForceValue(pForce, frcMy));
+    return CStlSectionRules::ReducedMoment(n, my, vz, 0.0, std::min(WebShare(), 0.5),
+                                           GetSectionModulus(axisY, 1, nullptr), dFlangeArea, double(m_fH) - m_fTf,
+                                           ForceValue(pForce, frcMy), rMny);
 }
 
 double CStlProfil_U::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)

@@ -75,6 +75,12 @@ double CStlSectionRules::ReducedMoment(double n, double m, double vAlong, double
     return CStlProfil::ShearReducedUtilisation(dReduced, vAcross);
 }
 
+double CStlSectionRules::UnequalFlangesShare(double dArea, double dUpper, double dLower)
+{
+    const double dRest = dArea - 1.5 * std::max(dUpper, dLower) - 0.5 * std::min(dUpper, dLower);
+    return std::clamp(StlSectionMath::Ratio(dRest, dArea), 0.0, 0.5);
+}
+
 CQvRecordList* CStlSectionRules::CornersOf(CStalKapTverrResult* pResult)
 {
     return pResult ? pResult->GetCornerList() : nullptr;
@@ -83,18 +89,23 @@ CQvRecordList* CStlSectionRules::CornersOf(CStalKapTverrResult* pResult)
 void CStlSectionRules::WriteEffectiveSection(CStalKapTverrResult* pResult, const CStlRectSum& rSection, double dRefY,
                                              double dRefZ)
 {
+    WriteEffectiveValues(pResult, rSection.Area(), rSection.SecondMomentY(), rSection.SecondMomentZ(),
+                         rSection.CentroidY() - dRefY, rSection.CentroidZ() - dRefZ);
+}
+
+void CStlSectionRules::WriteEffectiveValues(CStalKapTverrResult* pResult, double dArea, double dIy, double dIz,
+                                            double dShiftY, double dShiftZ)
+{
     if (!pResult)
         return;
-    // A value that is not a number (a wall of thickness 0) is written as 0,
-    // which leaves the point unchecked.
     auto put = [pResult](double dValue, int nFieldId) {
         pResult->SetFieldFloat(std::isfinite(dValue) ? float(dValue) : 0.0f, nFieldId);
     };
-    put(rSection.Area(), R::fldArea);
-    put(rSection.CentroidZ() - dRefZ, R::fldShiftZ);
-    put(rSection.CentroidY() - dRefY, R::fldShiftY);
-    put(rSection.SecondMomentY(), R::fldIy);
-    put(rSection.SecondMomentZ(), R::fldIz);
+    put(dArea, R::fldArea);
+    put(dShiftZ, R::fldShiftZ);
+    put(dShiftY, R::fldShiftY);
+    put(dIy, R::fldIy);
+    put(dIz, R::fldIz);
 }
 
 void CStlSectionRules::SetWebBucklingFlag(CStalKapTverrResult* pResult, int nFlag)

@@ -42,11 +42,20 @@ public:
     static double ReducedMoment(double n, double m, double vAlong, double vAcross, double dShare, double dWpl,
                                 double dAf, double dLever, double dM, double& rMr);
 
+    // The share of the area outside the flanges of a section with two
+    // unequal flanges, as the reduced moment takes it: (A - 1.5 max(Ao, Au)
+    // - 0.5 min(Ao, Au)) / A between 0 and 0.5.
+    static double UnequalFlangesShare(double dArea, double dUpper, double dLower);
+
     // The corner records of a point result; none without one.
     static CQvRecordList* CornersOf(CStalKapTverrResult* pResult);
     // Aeff, the centroid shifts from (dRefY, dRefZ) and the effective second
     // moments, with plain sets in the order 21, 25, 24, 22, 23.
     static void WriteEffectiveSection(CStalKapTverrResult* pResult, const CStlRectSum& rSection, double dRefY,
                                       double dRefZ);
+    // The same from the values; a value that is not a number (a wall of
+    // thickness 0) is written as 0, which leaves the point unchecked.
+    static void WriteEffectiveValues(CStalKapTverrResult* pResult, double dArea, double dIy, double dIz,
+                                     double dShiftY, double dShiftZ);
     static void SetWebBucklingFlag(CStalKapTverrResult* pResult, int nFlag);
 };

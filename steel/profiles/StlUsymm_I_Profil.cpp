@@ -7,6 +7,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
+#include "steel/profiles/StlSectionRules.h"
 
 #include <cmath>
 #include <limits>
@@ -19,11 +20,7 @@ namespace {
 constexpr double kPi = std::numbers::pi;
 
 
-// a / b, or 0 when b cannot divide.
-double Quotient(double a, double b)
-{
-    return std::fabs(b) > CStlProfil::kZero ? a / b : 0.0;
-}
+using StlSectionMath::Ratio;
 
 } // namespace
 
@@ -76,7 +73,7 @@ std::vector<CStlProfil::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues
                       + tfu * tfu * tfu * bu / 12;
     const double Jo = bo * bo * bo * tfo, Ju = bu * bu * bu * tfu;
     const double Iz = Jo / 12 + Ju / 12 + tw * tw * tw * hw / 12;
-    const double cs = cy - Quotient((cy - tfo / 2) * Jo - (h - cy - tfu / 2) * Ju, Jo + Ju);
+    const double cs = cy - Ratio((cy - tfo / 2) * Jo - (h - cy - tfu / 2) * Ju, Jo + Ju);
 
     // Thin-walled rectangles, and the junction of a flange thicker than the
     // web as for a rolled section without fillet.
@@ -88,7 +85,7 @@ std::vector<CStlProfil::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues
         }
     }
     const double hm = h - (tfo + tfu) / 2;
-    const double Iw = Quotient(Jo * Ju, Jo + Ju) * hm * hm / 12;
+    const double Iw = Ratio(Jo * Ju, Jo + Ju) * hm * hm / 12;
     const double Wpz = 0.25 * (bo * bo * tfo + bu * bu * tfu + tw * tw * hw);
     // The equal-area axis, down from the upper edge, kept within the web
     // (in a flange the formula below is an approximation).
@@ -103,9 +100,9 @@ std::vector<CStlProfil::SSectionValue> CStlUsymm_I_Profil::ComputedSectionValues
         {fldCy, cy},
         {fldIy, Iy},
         {fldIz, Iz},
-        {fldWy, Quotient(Iy, h - cy)},
-        {fldWy2, Quotient(Iy, cy)},
-        {fldWz, Quotient(2 * Iz, MaxWidth())},
+        {fldWy, Ratio(Iy, h - cy)},
+        {fldWy2, Ratio(Iy, cy)},
+        {fldWz, Ratio(2 * Iz, MaxWidth())},
         {fldCs, cs, 0.0},
         {fldIt, It},
         {fldIw, Iw},
@@ -136,30 +133,10 @@ BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
 
 double CStlUsymm_I_Profil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
-    if (nAxis != axisY && nAxis != axisZ)
-        return 0.0;
-    const bool bY = nAxis == axisY;
-    switch (nClass) {
-    case 1:
-    case 2:
-        return bY ? m_fWpy : m_fWpz;
-    case 3:
-        return bY ? std::min(m_fWy, m_fWy2) : m_fWz;
-    case 4: {
-        if (!pResult)
-            return 0.0;
-        const double I = GetSecondMoment(nAxis, nClass, pResult);
-        if (bY) {
-            // The extreme fibre of the shifted centroid, above or below.
-            const double c = m_fCy - pResult->Value(CStalKapTverrResult::fldShiftZ);
-            return Quotient(I, std::max(c, m_fH - c));
-        }
-        // The wider flange's edge is the extreme fibre.
-        return Quotient(I, MaxWidth() / 2 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftY)));
-    }
-    default:
-        return 0.0;
-    }
+    // Elastic about y: the smaller modulus, that of the farther edge.
+    if (nClass == 3 && nAxis == axisY)
+        return std::min(m_fWy, m_fWy2);
+    return CStlProfil_I::GetSectionModulus(nAxis, nClass, pResult);
 }
 
 double CStlUsymm_I_Profil::GetShearArea(int nAxis, int nClass)
@@ -211,19 +188,10 @@ double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double
 double CStlUsymm_I_Profil::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                                      double& rMny)
 {
-    rMny = kNotComputed;
-    if (my < kZero)
-        return kNotComputed;
+    // The smaller flange carries the moment that the shear leaves.
     const double Ao = double(m_fB) * m_fTf, Au = double(m_fBu) * m_fTfu;
-    double u = my;
-    if (n > kZero) {
-        const double aw = std::clamp(Quotient(m_fArea - 1.5 * std::max(Ao, Au) - 0.5 * std::min(Ao, Au), m_fArea),
-                                     0.0, 0.5);
-        rMny = UtilisationRatio(my, (1 - n) / (1 - 0.5 * aw));
-        u = rMny;
-    }
     const double hm = m_fH - (double(m_fTf) + m_fTfu) / 2;
-    u = ReducedMomentWithShear(u, n, my, vz, GetSectionModulus(axisY, 1, nullptr), std::min(Ao, Au), hm,
-                               ForceValue(pForce, frcMy));
-    return ShearReducedUtilisation(u, vy);
+    return CStlSectionRules::ReducedMoment(n, my, vz, vy, CStlSectionRules::UnequalFlangesShare(m_fArea, Ao, Au),
+                                           GetSectionModulus(axisY, 1, nullptr), std::min(Ao, Au), hm,
+                                           ForceValue(pForce, frcMy), rMny);
 }
