@@ -34,7 +34,8 @@ const CStlDobbel_L_Profil::SLineField CStlDobbel_L_Profil::kPairless[10] = {
 
 bool CStlDobbel_L_Profil::IsLineField(std::span<const SLineField> fields, int nFieldId)
 {
-    return std::any_of(fields.begin(), fields.end(), [nFieldId](const SLineField& f) { return f.nFieldId == nFieldId; });
+    return std::any_of(fields.begin(), fields.end(),
+                       [nFieldId](const SLineField& f) { return f.nFieldId == nFieldId; });
 }
 
 // While it lives, the members hold the single angle's values as a text line

@@ -1050,18 +1050,34 @@ CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)
     return {0, 0, 0};
 }
 
-std::span<const CStlProfil::SCaption> CStlProfil::GetCaptions()
+UINT CStlProfil::CaptionOf(int nFieldId)
 {
-    return GetShape().captions;
+    if (nFieldId == fldName)
+        return IDS_PROFIL_NAME_LONG;
+    const SShape& shape = GetShape();
+    for (const SCaption& caption : shape.captions)
+        if (caption.nFieldId == nFieldId)
+            return caption.nLong;
+    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields})
+        for (const SShapeField& f : fields)
+            if (f.nFieldId == nFieldId)
+                return f.nCaption;
+    return 0;
+}
+
+std::vector<CStlProfil::SCaption> CStlProfil::GetCaptions()
+{
+    std::vector<SCaption> captions;
+    for (const int nFieldId : GetShape().rows)
+        captions.push_back({nFieldId, CaptionOf(nFieldId)});
+    return captions;
 }
 
 UINT CStlProfil::GetSymbolId(int nFieldId)
 {
-    const SShape& shape = GetShape();
-    for (const SCaption& caption : shape.captions)
-        if (caption.nFieldId == nFieldId)
-            return CaptionIds(caption.nLong).nShort;
-    for (const SSymbol& symbol : shape.symbols)
+    if (const UINT nCaption = CaptionOf(nFieldId))
+        return CaptionIds(nCaption).nShort;
+    for (const SSymbol& symbol : GetShape().symbols)
         if (symbol.nFieldId == nFieldId)
             return symbol.nSymbolId;
     return 0;

@@ -234,7 +234,7 @@ public:
     };
     // The name row and the shape's fields in the order the profile prints
     // them; none for a shape without printed rows.
-    std::span<const SCaption> GetCaptions();
+    std::vector<SCaption> GetCaptions();
     // The description, symbol and unit of a description id (no unit for
     // the name and the buckling curve); zeros for an id that is no
     // description.
@@ -305,12 +305,14 @@ protected:
         return uMask;
     }
 
-    // A float field of a shape: its member, id, field flags and format.
+    // A float field of a shape: its member, id, field flags, format and
+    // the description of its printed row (0: none).
     struct SShapeField {
         float CQvRecord::*pMember;
         int nFieldId;
         WORD wFlags;
         const char* pszFormat;
+        UINT nCaption = 0;
     };
     template <class T>
     static constexpr float CQvRecord::*Member(float T::*pMember)
@@ -329,10 +331,13 @@ protected:
     struct SShape {
         // The float fields in registration order (a shape derived from
         // another one adds moreFields), the table type whose formats the
-        // document's root keeps, the printed rows and the symbols of a shape
-        // without rows.
+        // document's root keeps, the fields in the order they are printed
+        // (the name first), the descriptions of printed fields that are not
+        // float fields or that a derived shape words otherwise, and the
+        // symbols of a shape without printed rows.
         std::span<const SShapeField> fields = {}, moreFields = {};
         int nTableType = 0;
+        std::span<const int> rows = {};
         std::span<const SCaption> captions = {};
         std::span<const SSymbol> symbols = {};
         // The gross section values.
@@ -363,6 +368,8 @@ protected:
     // The profile without a shape has no fields.
     virtual const SShape& GetShape();
 
+    // The description of a field's printed row; 0 for none.
+    UINT CaptionOf(int nFieldId);
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
     // The point result, its corner list and eps of a classification; FALSE

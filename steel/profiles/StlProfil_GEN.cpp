@@ -13,27 +13,25 @@ IMPLEMENT_SERIAL(CStlProfil_GEN, CStlProfil, VERSIONABLE_SCHEMA | 510)
 const CStlProfil::SShape& CStlProfil_GEN::GetShape()
 {
     static constexpr SShapeField kFields[] = {
-        {Member(&CStlProfil_GEN::m_fFlate), fldFlate, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_GEN::m_fArea), fldArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fWeight), fldWeight, kValueFlags, "%.2f"},
-        {Member(&CStlProfil_GEN::m_fIy), fldIy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fIz), fldIz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fWy), fldWy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fWz), fldWz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fWpy), fldWpy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fWpz), fldWpz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fIt), fldIt, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_GEN::m_fIw), fldIw, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_GEN::m_fFlate), fldFlate, kValueFlags, "%.4f", IDS_PROFIL_SURFACE_LONG},
+        {Member(&CStlProfil_GEN::m_fArea), fldArea, kValueFlags, "%.3e", IDS_PROFIL_AREA_LONG},
+        {Member(&CStlProfil_GEN::m_fShearArea), fldShearArea, kValueFlags, "%.3e", IDS_PROFIL_SHEARAREA_LONG},
+        {Member(&CStlProfil_GEN::m_fWeight), fldWeight, kValueFlags, "%.2f", IDS_PROFIL_MASS_LONG},
+        {Member(&CStlProfil_GEN::m_fIy), fldIy, kValueFlags, "%.3e", IDS_PROFIL_IY_LONG},
+        {Member(&CStlProfil_GEN::m_fIz), fldIz, kValueFlags, "%.3e", IDS_PROFIL_IZ_LONG},
+        {Member(&CStlProfil_GEN::m_fWy), fldWy, kValueFlags, "%.3e", IDS_PROFIL_WY_LONG},
+        {Member(&CStlProfil_GEN::m_fWz), fldWz, kValueFlags, "%.3e", IDS_PROFIL_WZ_LONG},
+        {Member(&CStlProfil_GEN::m_fWpy), fldWpy, kValueFlags, "%.3e", IDS_PROFIL_WPY_LONG},
+        {Member(&CStlProfil_GEN::m_fWpz), fldWpz, kValueFlags, "%.3e", IDS_PROFIL_WPZ_LONG},
+        {Member(&CStlProfil_GEN::m_fIt), fldIt, kValueFlags, "%.3e", IDS_PROFIL_IT_LONG},
+        {Member(&CStlProfil_GEN::m_fIw), fldIw, kValueFlags, "%.3e", IDS_PROFIL_IW_LONG},
     };
-    static constexpr SCaption kRows[] = {
-        {fldName, IDS_PROFIL_NAME_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
-        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG}, {fldCurve, IDS_PROFIL_CURVE_LONG},
-        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
-        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
-        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    static constexpr int kRows[] = {
+        fldName, fldFlate, fldArea, fldShearArea, fldWeight, fldCurve, fldIy, fldIz, fldWy, fldWz, fldWpy, fldWpz,
+        fldIt, fldIw,
     };
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+    static constexpr SCaption kCaptions[] = {{fldCurve, IDS_PROFIL_CURVE_LONG}};
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows, .captions = kCaptions,
                                    .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
                                    .bEffectiveSection = false, .nCorners = kCornerCount};
     return kShape;

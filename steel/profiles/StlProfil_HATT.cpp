@@ -61,43 +61,37 @@ double PlasticModulus(const std::array<SStrip, 3>& strips)
 const CStlProfil::SShape& CStlProfil_HATT::GetShape()
 {
     static constexpr SShapeField kFields[] = {
-        {Member(&CStlProfil_HATT::m_fFlate), fldFlate, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fArea), fldArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWeight), fldWeight, kValueFlags, "%.2f"},
-        {Member(&CStlProfil_HATT::m_fH), fldH, kInputFlags, "%.3f"},
-        {Member(&CStlProfil_HATT::m_fBo), fldBo, kInputFlags, "%.3f"},
-        {Member(&CStlProfil_HATT::m_fBu), fldBu, kInputFlags, "%.3f"},
-        {Member(&CStlProfil_HATT::m_fTfo), fldTfo, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fTfu), fldTfu, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fRadius), fldRadius, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fTw), fldTw, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fCy), fldCy, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_HATT::m_fIy), fldIy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fIz), fldIz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWy), fldWy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWy2), fldWy2, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWz), fldWz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWpy), fldWpy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fWpz), fldWpz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fIt), fldIt, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fIw), fldIw, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_HATT::m_fCs), fldCs, kValueFlags, "%.4f"},
+        {Member(&CStlProfil_HATT::m_fFlate), fldFlate, kValueFlags, "%.4f", IDS_PROFIL_SURFACE_LONG},
+        {Member(&CStlProfil_HATT::m_fArea), fldArea, kValueFlags, "%.3e", IDS_PROFIL_AREA_LONG},
+        {Member(&CStlProfil_HATT::m_fShearArea), fldShearArea, kValueFlags, "%.3e", IDS_PROFIL_SHEARAREA_LONG},
+        {Member(&CStlProfil_HATT::m_fWeight), fldWeight, kValueFlags, "%.2f", IDS_PROFIL_MASS_LONG},
+        {Member(&CStlProfil_HATT::m_fH), fldH, kInputFlags, "%.3f", IDS_PROFIL_HEIGHT_LONG},
+        {Member(&CStlProfil_HATT::m_fBo), fldBo, kInputFlags, "%.3f", IDS_PROFIL_BO_LONG},
+        {Member(&CStlProfil_HATT::m_fBu), fldBu, kInputFlags, "%.3f", IDS_PROFIL_BU_LONG},
+        {Member(&CStlProfil_HATT::m_fTfo), fldTfo, kInputFlags, "%.4f", IDS_PROFIL_TFO_LONG},
+        {Member(&CStlProfil_HATT::m_fTfu), fldTfu, kInputFlags, "%.4f", IDS_PROFIL_TFU_LONG},
+        {Member(&CStlProfil_HATT::m_fRadius), fldRadius, kInputFlags, "%.4f", IDS_PROFIL_RADIUS_LONG},
+        {Member(&CStlProfil_HATT::m_fTw), fldTw, kInputFlags, "%.4f", IDS_PROFIL_WEB_LONG},
+        {Member(&CStlProfil_HATT::m_fCy), fldCy, kValueFlags, "%.4f", IDS_PROFIL_CY_LONG},
+        {Member(&CStlProfil_HATT::m_fIy), fldIy, kValueFlags, "%.3e", IDS_PROFIL_IY_LONG},
+        {Member(&CStlProfil_HATT::m_fIz), fldIz, kValueFlags, "%.3e", IDS_PROFIL_IZ_LONG},
+        {Member(&CStlProfil_HATT::m_fWy), fldWy, kValueFlags, "%.3e", IDS_PROFIL_WY_LONG},
+        {Member(&CStlProfil_HATT::m_fWy2), fldWy2, kValueFlags, "%.3e", IDS_PROFIL_WY2_LONG},
+        {Member(&CStlProfil_HATT::m_fWz), fldWz, kValueFlags, "%.3e", IDS_PROFIL_WZ_LONG},
+        {Member(&CStlProfil_HATT::m_fWpy), fldWpy, kValueFlags, "%.3e", IDS_PROFIL_WPY_LONG},
+        {Member(&CStlProfil_HATT::m_fWpz), fldWpz, kValueFlags, "%.3e", IDS_PROFIL_WPZ_LONG},
+        {Member(&CStlProfil_HATT::m_fIt), fldIt, kValueFlags, "%.3e", IDS_PROFIL_IT_LONG},
+        {Member(&CStlProfil_HATT::m_fIw), fldIw, kValueFlags, "%.3e", IDS_PROFIL_IW_LONG},
+        {Member(&CStlProfil_HATT::m_fCs), fldCs, kValueFlags, "%.4f", IDS_PROFIL_CS_LONG},
     };
-    static constexpr SCaption kRows[] = {
-        {fldName, IDS_PROFIL_NAME_LONG}, {fldH, IDS_PROFIL_HEIGHT_LONG}, {fldBo, IDS_PROFIL_BO_LONG},
-        {fldTfo, IDS_PROFIL_TFO_LONG}, {fldBu, IDS_PROFIL_BU_LONG}, {fldTfu, IDS_PROFIL_TFU_LONG},
-        {fldTw, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
-        {fldCs, IDS_PROFIL_CS_LONG}, {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
-        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG},
-        {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG}, {fldWy2, IDS_PROFIL_WY2_LONG},
-        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
-        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    static constexpr int kRows[] = {
+        fldName, fldH, fldBo, fldTfo, fldBu, fldTfu, fldTw, fldRadius, fldCy, fldCs, fldFlate, fldArea, fldShearArea,
+        fldWeight, fldIy, fldIz, fldWy, fldWy2, fldWz, fldWpy, fldWpz, fldIt, fldIw,
     };
     // No horizontal shear in the webs at the centroid's height; no
     // vertical shear at the flanges' tips and middles.
     static constexpr SShape kShape{
-        .fields = kFields, .nTableType = kTableType, .captions = kRows,
+        .fields = kFields, .nTableType = kTableType, .rows = kRows,
         .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .walls = {fldTw, fldTfo, fldTfu},
         .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}), .nRadius = fldRadius,
         .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({5, 6}),
@@ -123,7 +117,8 @@ void CStlProfil_HATT::ComputeDerivedValues()
 
 std::vector<CStlProfil::SSectionValue> CStlProfil_HATT::ComputedSectionValues()
 {
-    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
+    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu);
+    const double tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double bmin = std::min(bo, bu), bmax = std::max(bo, bu);
     const double hw = h - tfo - tfu, hm = h - (tfo + tfu) / 2.0;
     const double Aw = 2.0 * tw * hw;
@@ -180,7 +175,8 @@ int CStlProfil_HATT::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMateria
 {
     CStalKapTverrResult* pResult = PointResultOf(pForce);
     CQvRecordList* pCorners = CStlSectionRules::CornersOf(pResult);
-    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
+    const double h = Field(fldH), bo = Field(fldBo), bu = Field(fldBu);
+    const double tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
     const double bmin = MinWidth(), bmax = MaxWidth(), hw = WebHeight();
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
     const double eps = pMaterial ? pMaterial->Epsilon(GetMaxThickness(), bReduced) : 0.0;

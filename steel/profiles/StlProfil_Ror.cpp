@@ -26,25 +26,22 @@ constexpr double kSqrt2 = std::numbers::sqrt2;
 const CStlProfil::SShape& CStlProfil_Ror::GetShape()
 {
     static constexpr SShapeField kFields[] = {
-        {Member(&CStlProfil_Ror::m_fFlate), fldFlate, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_Ror::m_fArea), fldArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fWeight), fldWeight, kValueFlags, "%.2f"},
-        {Member(&CStlProfil_Ror::m_fD), fldD, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_Ror::m_fT), fldT, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_Ror::m_fIy), fldIy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fWy), fldWy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fWpy), fldWpy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fIt), fldIt, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fIw), fldIw, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_Ror::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_Ror::m_fFlate), fldFlate, kValueFlags, "%.4f", IDS_PROFIL_SURFACE_LONG},
+        {Member(&CStlProfil_Ror::m_fArea), fldArea, kValueFlags, "%.3e", IDS_PROFIL_AREA_LONG},
+        {Member(&CStlProfil_Ror::m_fWeight), fldWeight, kValueFlags, "%.2f", IDS_PROFIL_MASS_LONG},
+        {Member(&CStlProfil_Ror::m_fD), fldD, kInputFlags, "%.4f", IDS_PROFIL_DIAMETER_LONG},
+        {Member(&CStlProfil_Ror::m_fT), fldT, kInputFlags, "%.4f", IDS_PROFIL_THICKNESS_LONG},
+        {Member(&CStlProfil_Ror::m_fIy), fldIy, kValueFlags, "%.3e", IDS_PROFIL_IY_LONG},
+        {Member(&CStlProfil_Ror::m_fWy), fldWy, kValueFlags, "%.3e", IDS_PROFIL_WY_LONG},
+        {Member(&CStlProfil_Ror::m_fWpy), fldWpy, kValueFlags, "%.3e", IDS_PROFIL_WPY_LONG},
+        {Member(&CStlProfil_Ror::m_fIt), fldIt, kValueFlags, "%.3e", IDS_PROFIL_IT_LONG},
+        {Member(&CStlProfil_Ror::m_fIw), fldIw, kValueFlags, "%.3e", IDS_PROFIL_IW_LONG},
+        {Member(&CStlProfil_Ror::m_fShearArea), fldShearArea, kValueFlags, "%.3e", IDS_PROFIL_SHEARAREA_LONG},
     };
-    static constexpr SCaption kRows[] = {
-        {fldName, IDS_PROFIL_NAME_LONG}, {fldD, IDS_PROFIL_DIAMETER_LONG}, {fldT, IDS_PROFIL_THICKNESS_LONG},
-        {fldFlate, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG},
-        {fldWeight, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
-        {fldWpy, IDS_PROFIL_WPY_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    static constexpr int kRows[] = {
+        fldName, fldD, fldT, fldFlate, fldArea, fldShearArea, fldWeight, fldIy, fldWy, fldWpy, fldIt, fldIw,
     };
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
                                    .nArea = fldArea, .nIy = fldIy, .nIz = fldIy, .nIt = fldIt, .nIw = fldIw,
                                    .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
                                    .bEffectiveSection = false, .nCorners = kCornerCount,

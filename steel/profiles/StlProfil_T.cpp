@@ -176,7 +176,8 @@ int CStlProfil_T::ClassifyPart(CQvRecordList* pCorners, double dEps, int nPart, 
 {
     double dRoot = 0, dTip = 0, dLength = 0, dAlpha = 0;
     GetOutstandPart(pCorners, nPart, dRoot, dTip, dLength);
-    const double dCt = nPart == 2 ? Ratio(Field(fldHeight), Field(fldWeb)) : Ratio(Field(fldWidth) / 2, Field(fldFlange));
+    const double dCt =
+        nPart == 2 ? Ratio(Field(fldHeight), Field(fldWeb)) : Ratio(Field(fldWidth) / 2, Field(fldFlange));
     double dEffective = dLength;
     const int nClass = ClassifyOutstandPart(pCorners, dEps, dCt, nPart, dEffective, dAlpha);
     rLength = nClass == 4 ? dEffective : dLength;

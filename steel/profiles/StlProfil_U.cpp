@@ -36,39 +36,34 @@ using StlSectionMath::Ratio;
 const CStlProfil::SShape& CStlProfil_U::GetShape()
 {
     static constexpr SShapeField kFields[] = {
-        {Member(&CStlProfil_U::m_fSurface), fldSurface, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fArea), fldArea, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fMass), fldMass, kValueFlags, "%.2f"},
-        {Member(&CStlProfil_U::m_fH), fldHeight, kInputFlags, "%.3f"},
-        {Member(&CStlProfil_U::m_fB), fldWidth, kInputFlags, "%.3f"},
-        {Member(&CStlProfil_U::m_fTw), fldWeb, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fTf), fldFlange, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fCz), fldCz, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fIy), fldIy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fIz), fldIz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fWy), fldWy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fWz), fldWz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fWz2), fldWz2, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fCs), fldCs, kValueFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fIt), fldIt, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fIw), fldIw, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fWpy), fldWpy, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fWpz), fldWpz, kValueFlags, "%.3e"},
-        {Member(&CStlProfil_U::m_fR), fldRadius, kInputFlags, "%.4f"},
-        {Member(&CStlProfil_U::m_fShearArea), fldShearArea, kValueFlags, "%.3e"},
+        {Member(&CStlProfil_U::m_fSurface), fldSurface, kValueFlags, "%.4f", IDS_PROFIL_SURFACE_LONG},
+        {Member(&CStlProfil_U::m_fArea), fldArea, kValueFlags, "%.3e", IDS_PROFIL_AREA_LONG},
+        {Member(&CStlProfil_U::m_fMass), fldMass, kValueFlags, "%.2f", IDS_PROFIL_MASS_LONG},
+        {Member(&CStlProfil_U::m_fH), fldHeight, kInputFlags, "%.3f", IDS_PROFIL_HEIGHT_LONG},
+        {Member(&CStlProfil_U::m_fB), fldWidth, kInputFlags, "%.3f", IDS_PROFIL_WIDTH_LONG},
+        {Member(&CStlProfil_U::m_fTw), fldWeb, kInputFlags, "%.4f", IDS_PROFIL_WEB_LONG},
+        {Member(&CStlProfil_U::m_fTf), fldFlange, kInputFlags, "%.4f", IDS_PROFIL_FLANGE_LONG},
+        {Member(&CStlProfil_U::m_fCz), fldCz, kValueFlags, "%.4f", IDS_PROFIL_CZ_LONG},
+        {Member(&CStlProfil_U::m_fIy), fldIy, kValueFlags, "%.3e", IDS_PROFIL_IY_LONG},
+        {Member(&CStlProfil_U::m_fIz), fldIz, kValueFlags, "%.3e", IDS_PROFIL_IZ_LONG},
+        {Member(&CStlProfil_U::m_fWy), fldWy, kValueFlags, "%.3e", IDS_PROFIL_WY_LONG},
+        {Member(&CStlProfil_U::m_fWz), fldWz, kValueFlags, "%.3e", IDS_PROFIL_WZ_LONG},
+        {Member(&CStlProfil_U::m_fWz2), fldWz2, kValueFlags, "%.3e", IDS_PROFIL_WZ2_LONG},
+        {Member(&CStlProfil_U::m_fCs), fldCs, kValueFlags, "%.4f", IDS_PROFIL_CS_LONG},
+        {Member(&CStlProfil_U::m_fIt), fldIt, kValueFlags, "%.3e", IDS_PROFIL_IT_LONG},
+        {Member(&CStlProfil_U::m_fIw), fldIw, kValueFlags, "%.3e", IDS_PROFIL_IW_LONG},
+        {Member(&CStlProfil_U::m_fWpy), fldWpy, kValueFlags, "%.3e", IDS_PROFIL_WPY_LONG},
+        {Member(&CStlProfil_U::m_fWpz), fldWpz, kValueFlags, "%.3e", IDS_PROFIL_WPZ_LONG},
+        {Member(&CStlProfil_U::m_fR), fldRadius, kInputFlags, "%.4f", IDS_PROFIL_RADIUS_LONG},
+        {Member(&CStlProfil_U::m_fShearArea), fldShearArea, kValueFlags, "%.3e", IDS_PROFIL_SHEARAREA_LONG},
     };
-    static constexpr SCaption kRows[] = {
-        {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
-        {fldFlange, IDS_PROFIL_FLANGE_LONG}, {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
-        {fldCz, IDS_PROFIL_CZ_LONG}, {fldCs, IDS_PROFIL_CS_LONG}, {fldSurface, IDS_PROFIL_SURFACE_LONG},
-        {fldArea, IDS_PROFIL_AREA_LONG}, {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldMass, IDS_PROFIL_MASS_LONG},
-        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
-        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWz2, IDS_PROFIL_WZ2_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
-        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldFlange, fldWeb, fldRadius, fldCz, fldCs, fldSurface, fldArea, fldShearArea,
+        fldMass, fldIy, fldIz, fldWy, fldWz, fldWz2, fldWpy, fldWpz, fldIt, fldIw,
     };
     // Vz runs in the web: the flange tips carry none. The back of the web
     // at the top and at the bottom tells the compressed flange.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .captions = kRows,
+    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
                                    .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
                                    .walls = {fldWeb, fldFlange, kNoField},
                                    .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
@@ -224,8 +219,9 @@ void CStlProfil_U::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
     section.Add(b - tw / 2, h - tf - w2 / 2, tw, w2);
     section.Add(b - dL0 / 2, h - tf / 2, dL0, tf);
     section.Add(b - dL1 / 2, tf / 2, dL1, tf);
+    const double yc = b - m_fCz;
     CStlSectionRules::WriteEffectiveValues(pResult, section.Area(), section.SecondMomentY(), section.SecondMomentZ(),
-                                           section.CentroidY(b - m_fCz) - (b - m_fCz), section.CentroidZ(h / 2) - h / 2);
+                                           section.CentroidY(yc) - yc, section.CentroidZ(h / 2) - h / 2);
 }
 
 // ---- Section queries ----

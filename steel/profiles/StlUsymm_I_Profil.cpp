@@ -19,7 +19,6 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-
 using StlSectionMath::Ratio;
 
 } // namespace
@@ -28,26 +27,23 @@ const CStlProfil::SShape& CStlUsymm_I_Profil::GetShape()
 {
     // After the I's fields: the lower flange, then the monosymmetric values.
     static constexpr SShapeField kFields[] = {
-        {Member(&CStlUsymm_I_Profil::m_fBu), fldLowerWidth, kInputFlags, "%.3f"},
-        {Member(&CStlUsymm_I_Profil::m_fTfu), fldLowerFlange, kInputFlags, "%.4f"},
-        {Member(&CStlUsymm_I_Profil::m_fCy), fldCy, kValueFlags, "%.4f"},
-        {Member(&CStlUsymm_I_Profil::m_fWy2), fldWy2, kValueFlags, "%.3e"},
-        {Member(&CStlUsymm_I_Profil::m_fCs), fldCs, kValueFlags, "%.4f"},
+        {Member(&CStlUsymm_I_Profil::m_fBu), fldLowerWidth, kInputFlags, "%.3f", IDS_PROFIL_BU_LONG},
+        {Member(&CStlUsymm_I_Profil::m_fTfu), fldLowerFlange, kInputFlags, "%.4f", IDS_PROFIL_TFU_LONG},
+        {Member(&CStlUsymm_I_Profil::m_fCy), fldCy, kValueFlags, "%.4f", IDS_PROFIL_CY_LONG},
+        {Member(&CStlUsymm_I_Profil::m_fWy2), fldWy2, kValueFlags, "%.3e", IDS_PROFIL_WY2_LONG},
+        {Member(&CStlUsymm_I_Profil::m_fCs), fldCs, kValueFlags, "%.4f", IDS_PROFIL_CS_LONG},
     };
-    static constexpr SCaption kRows[] = {
-        {fldName, IDS_PROFIL_NAME_LONG}, {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_BO_LONG},
-        {fldFlange, IDS_PROFIL_TFO_LONG}, {fldLowerWidth, IDS_PROFIL_BU_LONG}, {fldLowerFlange, IDS_PROFIL_TFU_LONG},
-        {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
-        {fldCs, IDS_PROFIL_CS_LONG}, {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
-        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldMass, IDS_PROFIL_MASS_LONG}, {fldIy, IDS_PROFIL_IY_LONG},
-        {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG}, {fldWy2, IDS_PROFIL_WY2_LONG},
-        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
-        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldFlange, fldLowerWidth, fldLowerFlange, fldWeb, fldRadius, fldCy, fldCs,
+        fldSurface, fldArea, fldShearArea, fldMass, fldIy, fldIz, fldWy, fldWy2, fldWz, fldWpy, fldWpz, fldIt, fldIw,
     };
+    // The I's flange is the upper one.
+    static constexpr SCaption kCaptions[] = {{fldWidth, IDS_PROFIL_BO_LONG}, {fldFlange, IDS_PROFIL_TFO_LONG}};
     static const SShape kShape = [] {
         SShape shape = ShapeOfI();
         shape.moreFields = kFields;
-        shape.captions = kRows;
+        shape.rows = kRows;
+        shape.captions = kCaptions;
         shape.walls[2] = fldLowerFlange;
         shape.uDimensions |= FieldMask({fldLowerWidth, fldLowerFlange});
         return shape;

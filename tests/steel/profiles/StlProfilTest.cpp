@@ -670,7 +670,7 @@ TEST(StlProfilShapesTest, EveryPrintedRowHasItsTexts)
         SCOPED_TRACE(c.pszClass);
         std::unique_ptr<CStlProfil> pShape = MakeShape(c.pszClass);
         ASSERT_TRUE(pShape);
-        const std::span<const CStlProfil::SCaption> captions = pShape->GetCaptions();
+        const std::vector<CStlProfil::SCaption> captions = pShape->GetCaptions();
         ASSERT_EQ(int(captions.size()), c.nRows);
         if (captions.empty())
             continue;
