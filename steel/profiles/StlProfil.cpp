@@ -186,6 +186,45 @@ double CStlProfil::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* p
     }
 }
 
+double CStlProfil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+{
+    const SShape& shape = GetShape();
+    switch (nClass) {
+    case 1:
+    case 2:
+        return nAxis == axisY ? Field(shape.nWpy) : nAxis == axisZ ? Field(shape.nWpz) : 0.0;
+    case 3:
+        return ElasticModulus(nAxis);
+    case 4:
+        return shape.bEffectiveSection && pResult ? EffectiveModulus(nAxis, pResult) : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+double CStlProfil::ElasticModulus(int nAxis)
+{
+    const SShape& shape = GetShape();
+    const auto smaller = [this](int nW, int nW2) {
+        return nW2 == kNoField ? Field(nW) : std::min(Field(nW), Field(nW2));
+    };
+    if (nAxis == axisY)
+        return smaller(shape.nWy, shape.nWy2);
+    return nAxis == axisZ ? smaller(shape.nWz, shape.nWz2) : 0.0;
+}
+
+double CStlProfil::EffectiveModulus(int nAxis, CStalKapTverrResult* pResult)
+{
+    const double I = GetSecondMoment(nAxis, 4, pResult);
+    if (nAxis == axisY) {
+        const double c = GetFibreDistance(axisY) - ResultValue(pResult, R::fldShiftZ);
+        return StlSectionMath::Ratio(I, std::max(c, Field(GetShape().nHeight) - c));
+    }
+    if (nAxis == axisZ)
+        return StlSectionMath::Ratio(I, GetFibreDistance(axisZ) + std::fabs(ResultValue(pResult, R::fldShiftY)));
+    return 0.0;
+}
+
 double CStlProfil::GetTorsionConstant()
 {
     return Field(GetShape().nIt);

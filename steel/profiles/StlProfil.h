@@ -67,7 +67,9 @@ public:
     virtual double GetMaxThickness();
     // sqrt(I/A) of the gross section.
     virtual double GetRadiusOfGyration(int nAxis);
-    virtual double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) { return 0.0; }
+    // Plastic (1-2), elastic (3) or effective (4; 0 without a point result)
+    // modulus, from the shape's fields and EffectiveModulus.
+    virtual double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult);
     // Gross values from the shape's fields; in class 4 a shape with an
     // effective section answers the point result's values, and 0 without a
     // point result: no effective section is known, so no stress can be
@@ -340,9 +342,14 @@ protected:
         std::span<const int> rows = {};
         std::span<const SCaption> captions = {};
         std::span<const SSymbol> symbols = {};
-        // The gross section values.
+        // The gross section values: area, second moments, torsion and
+        // warping constants, plastic and elastic moduli (the smaller of Wy
+        // and Wy2, of Wz and Wz2, where the shape has a second one), and the
+        // height over which the extreme fibres lie.
         int nArea = kNoField, nIy = kNoField, nIz = kNoField, nIu = kNoField, nIv = kNoField;
         int nIt = kNoField, nIw = kNoField;
+        int nWpy = kNoField, nWpz = kNoField, nWy = kNoField, nWz = kNoField, nWy2 = kNoField, nWz2 = kNoField;
+        int nHeight = kNoField;
         // The walls (GetMaxThickness is the thickest), the outer dimensions
         // and walls (FieldMask; they must be positive) and the radius (it
         // may be 0).
@@ -367,6 +374,11 @@ protected:
     };
     // The profile without a shape has no fields.
     virtual const SShape& GetShape();
+    // The elastic modulus of the gross section, and the effective one of the
+    // point result: about y the farther of the fibres above and below the
+    // shifted centroid, about z the edge of a section symmetric about z.
+    virtual double ElasticModulus(int nAxis);
+    virtual double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult);
 
     // The description of a field's printed row; 0 for none.
     UINT CaptionOf(int nFieldId);

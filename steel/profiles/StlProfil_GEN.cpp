@@ -31,9 +31,10 @@ const CStlProfil::SShape& CStlProfil_GEN::GetShape()
         fldIt, fldIw,
     };
     static constexpr SCaption kCaptions[] = {{fldCurve, IDS_PROFIL_CURVE_LONG}};
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows, .captions = kCaptions,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                   .bEffectiveSection = false, .nCorners = kCornerCount};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .captions = kCaptions, .nArea = fldArea,
+        .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
+        .nWz = fldWz, .bEffectiveSection = false, .nCorners = kCornerCount};
     return kShape;
 }
 
@@ -55,16 +56,6 @@ int CStlProfil_GEN::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
 {
     CStlSectionRules::SetWebBucklingFlag(PointResultOf(pForce), CStlSectionRules::webNotChecked);
     return 3;
-}
-
-double CStlProfil_GEN::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    if (nClass == 1 || nClass == 2)
-        return bY ? Field(fldWpy) : Field(fldWpz);
-    if (nClass == 3)
-        return bY ? Field(fldWy) : Field(fldWz);
-    return 0.0;
 }
 
 double CStlProfil_GEN::GetShearArea(int nAxis, int nClass)

@@ -91,8 +91,9 @@ const CStlProfil::SShape& CStlProfil_HATT::GetShape()
     // No horizontal shear in the webs at the centroid's height; no
     // vertical shear at the flanges' tips and middles.
     static constexpr SShape kShape{
-        .fields = kFields, .nTableType = kTableType, .rows = kRows,
-        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .walls = {fldTw, fldTfo, fldTfu},
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWy2 = fldWy2,
+        .nHeight = fldH, .walls = {fldTw, fldTfo, fldTfu},
         .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}), .nRadius = fldRadius,
         .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({5, 6}),
         .uNoShearZ = CornerMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
@@ -272,30 +273,6 @@ BOOL CStlProfil_HATT::GetOutstandPart(CQvRecordList* pCorners, int nPart, double
     PartEndStresses(pCorners, kEnds, i, rRootStress, rTipStress);
     rLength = ((i < 2 ? Field(fldBo) : Field(fldBu)) - MinWidth()) / 2.0;
     return TRUE;
-}
-
-double CStlProfil_HATT::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    switch (nClass) {
-    case 1:
-    case 2:
-        return bY ? Field(fldWpy) : Field(fldWpz);
-    case 3:
-        return bY ? std::min(Field(fldWy), Field(fldWy2)) : Field(fldWz);
-    case 4: {
-        if (!pResult)
-            return 0.0;
-        const double I = GetSecondMoment(nAxis, 4, pResult);
-        if (bY) {
-            const double c = Field(fldCy) - pResult->GetFieldFloat(CStalKapTverrResult::fldShiftZ);
-            return Ratio(I, std::max(c, Field(fldH) - c));
-        }
-        return Ratio(I, std::fabs(pResult->GetFieldFloat(CStalKapTverrResult::fldShiftY)) + MaxWidth() / 2.0);
-    }
-    default:
-        return 0.0;
-    }
 }
 
 double CStlProfil_HATT::GetShearArea(int nAxis, int nClass)

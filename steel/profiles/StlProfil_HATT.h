@@ -37,7 +37,6 @@ public:
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override { return Field(fldWpy) > kZero && Field(fldWpz) > kZero; }
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }

@@ -51,13 +51,13 @@ const CStlProfil::SShape& CStlProfil_HUP::GetShape()
     };
     // No horizontal shear in the vertical walls at the centroid's height,
     // no vertical shear in the flanges' middles.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                   .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldH, fldB, fldT}),
-                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
-                                   .uNoShearY = CornerMask({2, 6}), .uNoShearZ = CornerMask({0, 4}),
-                                   .nTopCorner = 0, .nBottomCorner = 4, .bAxialAndMy = true,
-                                   .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldH,
+        .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius,
+        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({2, 6}),
+        .uNoShearZ = CornerMask({0, 4}), .nTopCorner = 0, .nBottomCorner = 4, .bAxialAndMy = true,
+        .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
     return kShape;
 }
 
@@ -209,29 +209,6 @@ BOOL CStlProfil_HUP::GetInternalPart(CQvRecordList* pCorners, int nPart, double&
     rLength = nPart % 2 == 0 ? Field(fldH) : Field(fldB);
     rEndOffset = IsRolled() ? 1.5 * t : t;
     return TRUE;
-}
-
-double CStlProfil_HUP::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    const bool bY = nAxis == axisY;
-    switch (nClass) {
-    case 1:
-    case 2:
-        return bY ? Field(fldWpy) : Field(fldWpz);
-    case 3:
-        return bY ? Field(fldWy) : Field(fldWz);
-    case 4: {
-        if (!pResult)
-            return 0.0;
-        const double I = GetSecondMoment(nAxis, 4, pResult);
-        const double e = std::fabs(pResult->GetFieldFloat(bY ? CStalKapTverrResult::fldShiftZ
-                                                              : CStalKapTverrResult::fldShiftY));
-        const double v = (bY ? Field(fldH) : Field(fldB)) / 2.0 + e;
-        return v > kZero ? I / v : 0.0;
-    }
-    default:
-        return 0.0;
-    }
 }
 
 double CStlProfil_HUP::GetShearArea(int nAxis, int nClass)

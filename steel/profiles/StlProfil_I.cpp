@@ -77,13 +77,12 @@ const CStlProfil::SShape& CStlProfil_I::ShapeOfI()
         fldIz, fldWy, fldWz, fldWpy, fldWpz, fldIt, fldIw,
     };
     // The web centre carries no shear from Vy; the flange tips none from Vz.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                   .walls = {fldFlange, fldWeb, kNoField},
-                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
-                                   .uNoShearY = CornerMask({3}), .uNoShearZ = CornerMask({0, 2, 4, 6}),
-                                   .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
+        .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({3}),
+        .uNoShearZ = CornerMask({0, 2, 4, 6}), .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
     return kShape;
 }
 
@@ -247,34 +246,6 @@ void CStlProfil_I::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
 }
 
 // ---- Section queries ----
-
-double CStlProfil_I::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    if (nAxis != axisY && nAxis != axisZ)
-        return 0.0;
-    const bool bY = nAxis == axisY;
-    switch (nClass) {
-    case 1:
-    case 2:
-        return bY ? m_fWpy : m_fWpz;
-    case 3:
-        return bY ? m_fWy : m_fWz;
-    case 4: {
-        if (!pResult)
-            return 0.0;
-        // The effective centroid moves the extreme fibre away: above or
-        // below it about y, the wider flange's edge about z.
-        const double I = GetSecondMoment(nAxis, nClass, pResult);
-        if (bY) {
-            const double c = GetFibreDistance(axisY) - pResult->Value(CStalKapTverrResult::fldShiftZ);
-            return Ratio(I, std::max(c, m_fH - c));
-        }
-        return Ratio(I, GetFibreDistance(axisZ) + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftY)));
-    }
-    default:
-        return 0.0;
-    }
-}
 
 double CStlProfil_I::GetShearArea(int nAxis, int nClass)
 {

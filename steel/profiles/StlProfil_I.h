@@ -45,7 +45,6 @@ public:
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;

@@ -173,13 +173,13 @@ const CStlProfil::SShape& CStlProfil_L::ShapeOfL()
     };
     // Shear along y runs in the horizontal leg, along z in the vertical one;
     // the tip of the vertical leg and the heel tell the compressed flange.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kListType, .symbols = kSymbols,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIu = fldIu, .nIv = fldIv,
-                                   .nIt = fldIt, .nIw = fldIw, .walls = {fldThickness, kNoField, kNoField},
-                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
-                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
-                                   .uNoShearY = CornerMask({0, 1}), .uNoShearZ = CornerMask({3, 5}),
-                                   .nTopCorner = 0, .nBottomCorner = 4};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIu = fldIu, .nIv = fldIv, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
+        .nWz = fldWz, .nHeight = fldHeight, .walls = {fldThickness, kNoField, kNoField},
+        .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}), .nRadius = fldRadius, .nCorners = kCornerCount,
+        .bCornerPoints = true, .uNoShearY = CornerMask({0, 1}), .uNoShearZ = CornerMask({3, 5}), .nTopCorner = 0,
+        .nBottomCorner = 4};
     return kShape;
 }
 
@@ -317,52 +317,48 @@ void CStlProfil_L::ComputeEffectiveSection(CStalKapTverrResult* pResult, double 
 
 // ---- Section queries ----
 
-double CStlProfil_L::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+double CStlProfil_L::ElasticModulus(int nAxis)
+{
+    // The smaller of the two elastic moduli, where the table gives both.
+    auto smaller = [](double w, double w2) {
+        const double m = std::min(w, w2);
+        return m < kZero ? w : m;
+    };
+    switch (nAxis) {
+    case axisY: return smaller(Field(fldWy), Field(fldWy2));
+    case axisZ: return smaller(Field(fldWz), Field(fldWz2));
+    case axisU: return Field(fldWu) < kZero ? Ratio(Field(fldIu), Field(fldDistU)) : Field(fldWu);
+    case axisV: return Field(fldWv) < kZero ? Ratio(Field(fldIv), Field(fldDistV)) : Field(fldWv);
+    default: return 0.0;
+    }
+}
+
+double CStlProfil_L::EffectiveModulus(int nAxis, CStalKapTverrResult* pResult)
 {
     const double h = Field(fldHeight), b = Field(fldWidth), cy = Field(fldCy), cz = Field(fldCz);
-    switch (nClass) {
-    case 1:
-    case 2:
-        return nAxis == axisY ? Field(fldWpy) : Field(fldWpz);
-    case 3: {
-        // The smaller of the two elastic moduli, where the table gives both.
-        auto smaller = [](double w, double w2) { const double m = std::min(w, w2); return m < kZero ? w : m; };
-        switch (nAxis) {
-        case axisY: return smaller(Field(fldWy), Field(fldWy2));
-        case axisZ: return smaller(Field(fldWz), Field(fldWz2));
-        case axisU: return Field(fldWu) < kZero ? Ratio(Field(fldIu), Field(fldDistU)) : Field(fldWu);
-        case axisV: return Field(fldWv) < kZero ? Ratio(Field(fldIv), Field(fldDistV)) : Field(fldWv);
-        default: return 0.0;
-        }
+    const double I = GetSecondMoment(nAxis, 4, pResult);
+    const double sy = ResultValue(pResult, CStalKapTverrResult::fldShiftY);
+    const double sz = ResultValue(pResult, CStalKapTverrResult::fldShiftZ);
+    const double a = GetPrincipalAngle(), s = std::sin(a), c = std::cos(a);
+    switch (nAxis) {
+    case axisY: {
+        const double z = cy + sz;
+        return Ratio(I, std::max(z, h - z));
     }
-    case 4: {
-        const double I = GetSecondMoment(nAxis, 4, pResult);
-        const double sy = ResultValue(pResult, CStalKapTverrResult::fldShiftY);
-        const double sz = ResultValue(pResult, CStalKapTverrResult::fldShiftZ);
-        const double a = GetPrincipalAngle(), s = std::sin(a), c = std::cos(a);
-        switch (nAxis) {
-        case axisY: {
-            const double z = cy + sz;
-            return Ratio(I, std::max(z, h - z));
-        }
-        case axisZ: {
-            const double y = cz - sy;
-            return Ratio(I, std::max(y, b - y));
-        }
-        case axisU: {
-            const double e4 = s * (cz - sy) - c * (cy + sz);
-            const double dTop = std::fabs(e4 + h * c), dTip = std::fabs(e4 - b * s);
-            return Ratio(I, dTop >= dTip ? dTop : dTip);
-        }
-        case axisV: {
-            const double d = (cy + sz) * s + (cz - sy) * c;
-            return Ratio(I, std::max({std::fabs(d), std::fabs(d - b * c), std::fabs(d - h * s)}));
-        }
-        default: return 0.0;
-        }
+    case axisZ: {
+        const double y = cz - sy;
+        return Ratio(I, std::max(y, b - y));
     }
-    default:
-        return 0.0;
+    case axisU: {
+        const double e4 = s * (cz - sy) - c * (cy + sz);
+        const double dTop = std::fabs(e4 + h * c), dTip = std::fabs(e4 - b * s);
+        return Ratio(I, dTop >= dTip ? dTop : dTip);
+    }
+    case axisV: {
+        const double d = (cy + sz) * s + (cz - sy) * c;
+        return Ratio(I, std::max({std::fabs(d), std::fabs(d - b * c), std::fabs(d - h * s)}));
+    }
+    default: return 0.0;
     }
 }
 

@@ -58,7 +58,6 @@ public:
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override { return FALSE; }
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     // No lateral-torsional buckling check for this shape.
@@ -77,6 +76,11 @@ public:
 
 protected:
     const SShape& GetShape() override { return ShapeOfL(); }
+    // The moduli in the y, z and principal axes: elastic the smaller of the
+    // two a table gives (or from the distances of the principal axes),
+    // effective about the shifted centroid.
+    double ElasticModulus(int nAxis) override;
+    double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult) override;
     // The angle's shape, which the double angle changes.
     static const SShape& ShapeOfL();
     // The derived values of ComputeDerivedValues: shear area and outer

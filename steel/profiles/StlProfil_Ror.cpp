@@ -41,11 +41,11 @@ const CStlProfil::SShape& CStlProfil_Ror::GetShape()
     static constexpr int kRows[] = {
         fldName, fldD, fldT, fldFlate, fldArea, fldShearArea, fldWeight, fldIy, fldWy, fldWpy, fldIt, fldIw,
     };
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIy, .nIt = fldIt, .nIw = fldIw,
-                                   .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
-                                   .bEffectiveSection = false, .nCorners = kCornerCount,
-                                   .bShearWithTorsion = true, .bTube = true};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIy,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpy, .nWy = fldWy, .nWz = fldWy,
+        .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}), .bEffectiveSection = false,
+        .nCorners = kCornerCount, .bShearWithTorsion = true, .bTube = true};
     return kShape;
 }
 
@@ -104,13 +104,6 @@ int CStlProfil_Ror::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial
     if (!StlSectionMath::IsAbove(dRatio, 70.0 * e2))
         return 2;
     return StlSectionMath::IsAbove(dRatio, 90.0 * e2) ? 4 : 3;
-}
-
-double CStlProfil_Ror::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    if (nClass == 1 || nClass == 2)
-        return Field(fldWpy);
-    return nClass == 3 ? Field(fldWy) : 0.0;
 }
 
 double CStlProfil_Ror::GetShearArea(int nAxis, int nClass)

@@ -23,7 +23,6 @@ public:
     std::vector<SSectionValue> ComputedSectionValues() override;
     int GetBucklingCurve(int nAxis, double dFy) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     // No strong axis: no lateral-torsional buckling.
     BOOL GetMajorAxis(int& rAxis) override { return FALSE; }

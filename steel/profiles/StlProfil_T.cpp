@@ -109,13 +109,12 @@ const CStlProfil::SShape& CStlProfil_T::GetShape()
     };
     // No shear along y at the web's tip, none along z at the flange's tips;
     // the flange over the web and the web's tip tell the compressed flange.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kListType, .symbols = kSymbols,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                   .walls = {fldFlange, fldWeb, kNoField},
-                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
-                                   .uNoShearY = CornerMask({3}), .uNoShearZ = CornerMask({0, 2}), .nTopCorner = 1,
-                                   .nBottomCorner = 3};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
+        .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({3}),
+        .uNoShearZ = CornerMask({0, 2}), .nTopCorner = 1, .nBottomCorner = 3};
     return kShape;
 }
 
@@ -213,30 +212,12 @@ int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
 
 // ---- Section queries ----
 
-double CStlProfil_T::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+double CStlProfil_T::ElasticModulus(int nAxis)
 {
-    switch (nClass) {
-    case 1:
-    case 2:
-        return nAxis == axisY ? Field(fldWpy) : Field(fldWpz);
-    case 3: {
-        if (nAxis != axisY)
-            return Field(fldWz);
-        // A table without the flange-face modulus uses Wy.
-        const double dSmaller = std::min(Field(fldWy), Field(fldWy2));
-        return dSmaller < kZero ? Field(fldWy) : dSmaller;
-    }
-    case 4: {
-        const double I = GetSecondMoment(nAxis, 4, pResult);
-        if (nAxis == axisY) {
-            const double c = Field(fldCy) - ResultValue(pResult, CStalKapTverrResult::fldShiftZ);
-            return Ratio(I, std::max(Field(fldHeight) - c, c));
-        }
-        return Ratio(I, Field(fldWidth) / 2 + std::fabs(ResultValue(pResult, CStalKapTverrResult::fldShiftY)));
-    }
-    default:
-        return 0.0;
-    }
+    if (nAxis != axisY)
+        return CStlProfil::ElasticModulus(nAxis);
+    const double dSmaller = std::min(Field(fldWy), Field(fldWy2));
+    return dSmaller < kZero ? Field(fldWy) : dSmaller;
 }
 
 double CStlProfil_T::GetShearArea(int nAxis, int nClass)

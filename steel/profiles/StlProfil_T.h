@@ -45,7 +45,6 @@ public:
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override { return FALSE; }
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     // No lateral-torsional buckling check for this shape.
@@ -61,6 +60,8 @@ public:
 
 protected:
     const SShape& GetShape() override;
+    // About y the smaller of Wy and Wy2; Wy for a table without Wy2.
+    double ElasticModulus(int nAxis) override;
 
 private:
     // The class of a part and its length, effective in class 4.

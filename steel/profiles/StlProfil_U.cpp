@@ -63,12 +63,13 @@ const CStlProfil::SShape& CStlProfil_U::GetShape()
     };
     // Vz runs in the web: the flange tips carry none. The back of the web
     // at the top and at the bottom tells the compressed flange.
-    static constexpr SShape kShape{.fields = kFields, .nTableType = kTableType, .rows = kRows,
-                                   .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw,
-                                   .walls = {fldWeb, fldFlange, kNoField},
-                                   .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
-                                   .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true,
-                                   .uNoShearZ = CornerMask({1, 3}), .nTopCorner = 0, .nBottomCorner = 2};
+    static constexpr SShape kShape{
+        .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWz2 = fldWz2,
+        .nHeight = fldHeight, .walls = {fldWeb, fldFlange, kNoField},
+        .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}), .nRadius = fldRadius,
+        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = CornerMask({1, 3}), .nTopCorner = 0,
+        .nBottomCorner = 2};
     return kShape;
 }
 
@@ -226,28 +227,12 @@ void CStlProfil_U::WriteEffectiveSection(CStalKapTverrResult* pResult, double dB
 
 // ---- Section queries ----
 
-double CStlProfil_U::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
+double CStlProfil_U::EffectiveModulus(int nAxis, CStalKapTverrResult* pResult)
 {
-    const bool bY = nAxis == axisY;
-    switch (nClass) {
-    case 1:
-    case 2:
-        return bY ? m_fWpy : m_fWpz;
-    case 3:
-        return bY ? m_fWy : std::min(m_fWz, m_fWz2);
-    case 4: {
-        if (!pResult)
-            return 0.0;
-        const double I = GetSecondMoment(nAxis, nClass, pResult);
-        if (bY)
-            return Ratio(I, m_fH / 2.0 + std::fabs(pResult->Value(CStalKapTverrResult::fldShiftZ)));
-        // The farther of the back of the web and the flange tips.
-        const double c = m_fCz - pResult->Value(CStalKapTverrResult::fldShiftY);
-        return Ratio(I, std::max(m_fB - c, c));
-    }
-    default:
-        return 0.0;
-    }
+    if (nAxis != axisZ)
+        return CStlProfil::EffectiveModulus(nAxis, pResult);
+    const double c = m_fCz - ResultValue(pResult, CStalKapTverrResult::fldShiftY);
+    return Ratio(GetSecondMoment(nAxis, 4, pResult), std::max(m_fB - c, c));
 }
 
 double CStlProfil_U::GetShearArea(int nAxis, int nClass)

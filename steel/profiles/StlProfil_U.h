@@ -43,7 +43,6 @@ public:
     // Not under compression together with bending about z that reaches the
     // flange tips: there the plastic moduli may not be used.
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
@@ -61,6 +60,8 @@ public:
 
 protected:
     const SShape& GetShape() override;
+    // About z the farther of the back of the web and the flange tips.
+    double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult) override;
 
     float m_fSurface = 0;
     float m_fArea = 0;

@@ -44,6 +44,7 @@ const CStlProfil::SShape& CStlUsymm_I_Profil::GetShape()
         shape.moreFields = kFields;
         shape.rows = kRows;
         shape.captions = kCaptions;
+        shape.nWy2 = fldWy2;
         shape.walls[2] = fldLowerFlange;
         shape.uDimensions |= FieldMask({fldLowerWidth, fldLowerFlange});
         return shape;
@@ -125,14 +126,6 @@ int CStlUsymm_I_Profil::GetBucklingCurve(int nAxis, double dFy)
 BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
 {
     return m_fWpy > kZero && m_fWpz > kZero;
-}
-
-double CStlUsymm_I_Profil::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
-{
-    // Elastic about y: the smaller modulus, that of the farther edge.
-    if (nClass == 3 && nAxis == axisY)
-        return std::min(m_fWy, m_fWy2);
-    return CStlProfil_I::GetSectionModulus(nAxis, nClass, pResult);
 }
 
 double CStlUsymm_I_Profil::GetShearArea(int nAxis, int nClass)

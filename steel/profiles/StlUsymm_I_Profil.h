@@ -26,7 +26,6 @@ public:
     // rolled: none.
     int GetBucklingCurve(int nAxis, double dFy) override;
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
-    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
     BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
