@@ -81,7 +81,7 @@ const CStlProfil::SShape& CStlDobbel_L_Profil::GetShape()
     // the vertical legs' tips, none along z at the horizontal legs' tips.
     static const SShape kShape = [] {
         SShape shape = ShapeOfL();
-        shape.uNoShearZ = CornerMask({2, 5});
+        shape.uNoShearZ = BitMask({2, 5});
         shape.nBottomCorner = 3;
         return shape;
     }();

@@ -255,8 +255,40 @@ BOOL CStlProfil::GetMajorAxis(int& rAxis)
 
 double CStlProfil::GetShearCentreDistance(int nAxis, BOOL bOffset)
 {
-    // The base section is doubly symmetric: the shear centre is the centroid.
-    return bOffset ? 0.0 : GetFibreDistance(nAxis);
+    // Without a shear-centre field the section is symmetric for the axis:
+    // the shear centre is the centroid.
+    const SShape& shape = GetShape();
+    const bool bOwn = nAxis == shape.nShearCentreAxis && shape.nShearCentre != kNoField;
+    const double dFromFibre = bOwn ? Field(shape.nShearCentre) : GetFibreDistance(nAxis);
+    return bOffset ? GetFibreDistance(nAxis) - dFromFibre : dFromFibre;
+}
+
+BOOL CStlProfil::IsSymmetricForAxis(int nAxis)
+{
+    return nAxis >= 0 && nAxis < 32 && (GetShape().uUnsymmetric >> nAxis & 1) ? FALSE : TRUE;
+}
+
+BOOL CStlProfil::HasPlasticModuli(CQvRecord* pForce)
+{
+    const SShape& shape = GetShape();
+    switch (shape.nPlastic) {
+    case plasticWhenGiven: return Field(shape.nWpy) > kZero && Field(shape.nWpz) > kZero ? TRUE : FALSE;
+    case plasticNever: return FALSE;
+    default: return TRUE;
+    }
+}
+
+BOOL CStlProfil::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
+{
+    const SShape& shape = GetShape();
+    if (shape.nWeb == kNoField)
+        return FALSE;
+    const double tw = Field(shape.nWeb);
+    const double hw = Field(shape.nHeight) - Field(shape.webFlanges[0]) - Field(shape.webFlanges[1]);
+    rWebArea = tw * hw;
+    // Without a web thickness the web counts as infinitely slender.
+    rSlenderness = tw > kZero ? hw / tw : double(kNotComputed);
+    return TRUE;
 }
 
 double CStlProfil::GetSignedOffset(int nAxis, BOOL bPositive)

@@ -49,7 +49,7 @@ public:
     virtual void ComputeSectionValues();
     // Every shape that describes itself (GetShape) is one.
     virtual BOOL IsDesignShape();
-    virtual int GetBucklingCurve(int nAxis, double dFy) { return curveNone; }
+    virtual int GetBucklingCurve(int nAxis, double dFy) { return GetShape().nCurve; }
     // Class 1-4 under the forces; writes the effective values (fields 21-25)
     // and the flange-induced web buckling flag (field 26) into the point
     // result linked from the force record. pGeometry may be null.
@@ -61,7 +61,7 @@ public:
     // Outstand nPart (0-3): root and tip stress and its length; 0 when absent.
     virtual BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                                  double& rLength) { return FALSE; }
-    virtual BOOL HasPlasticModuli(CQvRecord* pForce) { return TRUE; }
+    virtual BOOL HasPlasticModuli(CQvRecord* pForce);
     virtual BOOL HasTorsionConstant() { return GetTorsionConstant() > kZero; }
     // The thickest wall of the shape (GetShape).
     virtual double GetMaxThickness();
@@ -80,11 +80,11 @@ public:
     virtual double GetArea(int nClass, CStalKapTverrResult* pResult);
     virtual double GetShearArea(int nAxis, int nClass) { return 0.0; }
     virtual double GetShearThickness(int nAxis, int nClass) { return 0.0; }
-    virtual BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) { return FALSE; }
+    virtual BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness);
     // 2 when Iy exceeds Iz, 3 the other way round; 0 (axis untouched) when
     // they are equal.
     virtual BOOL GetMajorAxis(int& rAxis);
-    virtual BOOL IsSymmetricForAxis(int nAxis) { return TRUE; }
+    virtual BOOL IsSymmetricForAxis(int nAxis);
     virtual double GetFibreDistance(int nAxis) { return 0.0; }
     virtual double GetShearCentreDistance(int nAxis, BOOL bOffset);
     virtual double GetMonosymmetryTerm(int nAxis) { return 0.0; }
@@ -299,13 +299,16 @@ protected:
             uMask |= std::uint64_t(1) << nFieldId;
         return uMask;
     }
-    static constexpr std::uint32_t CornerMask(std::initializer_list<int> corners)
+    // Corners or axes as bits.
+    static constexpr std::uint32_t BitMask(std::initializer_list<int> bits)
     {
         std::uint32_t uMask = 0;
-        for (const int nCorner : corners)
-            uMask |= std::uint32_t(1) << nCorner;
+        for (const int nBit : bits)
+            uMask |= std::uint32_t(1) << nBit;
         return uMask;
     }
+    // When the plastic moduli may be used.
+    enum : int { plasticAlways = 0, plasticWhenGiven = 1, plasticNever = 2 };
 
     // A float field of a shape: its member, id, field flags, format and
     // the description of its printed row (0: none).
@@ -350,6 +353,17 @@ protected:
         int nIt = kNoField, nIw = kNoField;
         int nWpy = kNoField, nWpz = kNoField, nWy = kNoField, nWz = kNoField, nWy2 = kNoField, nWz2 = kNoField;
         int nHeight = kNoField;
+        // The plastic moduli always, when the table gives both, or never.
+        int nPlastic = plasticAlways;
+        // The web: its thickness, and the flanges its height leaves out.
+        int nWeb = kNoField;
+        std::array<int, 2> webFlanges = {kNoField, kNoField};
+        // The axes (BitMask) for which the section is not symmetric, and the
+        // shear centre's distance from the reference fibre about one of them.
+        std::uint32_t uUnsymmetric = 0;
+        int nShearCentreAxis = 0, nShearCentre = kNoField;
+        // A buckling curve that holds whatever the table and the axis.
+        int nCurve = curveNone;
         // The walls (GetMaxThickness is the thickest), the outer dimensions
         // and walls (FieldMask; they must be positive) and the radius (it
         // may be 0).
@@ -359,7 +373,7 @@ protected:
         // Class 4 reads the effective values of the point result.
         bool bEffectiveSection = true;
         // The numbered points; whether stresses are taken there; the corners
-        // (CornerMask) where shear along y and along z gives no stress.
+        // (BitMask) where shear along y and along z gives no stress.
         int nCorners = 0;
         bool bCornerPoints = false;
         std::uint32_t uNoShearY = 0, uNoShearZ = 0;

@@ -93,10 +93,11 @@ const CStlProfil::SShape& CStlProfil_HATT::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWy2 = fldWy2,
-        .nHeight = fldH, .walls = {fldTw, fldTfo, fldTfu},
-        .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}), .nRadius = fldRadius,
-        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({5, 6}),
-        .uNoShearZ = CornerMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
+        .nHeight = fldH, .nPlastic = plasticWhenGiven, .nWeb = fldTw, .webFlanges = {fldTfo, fldTfu},
+        .uUnsymmetric = BitMask({axisY}), .nShearCentreAxis = axisY, .nShearCentre = fldCs,
+        .walls = {fldTw, fldTfo, fldTfu}, .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({5, 6}),
+        .uNoShearZ = BitMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
         .bShearWithTorsion = true, .bClosedInteraction = true};
     return kShape;
 }
@@ -282,20 +283,6 @@ double CStlProfil_HATT::GetShearArea(int nAxis, int nClass)
     const double dFlanges = Field(fldBu) * Field(fldTfu) + Field(fldBo) * Field(fldTfo);
     const double dWebs = 2.0 * Field(fldH) * Field(fldTw);
     return Ratio(Field(fldArea) * (nAxis == axisY ? dFlanges : dWebs), dWebs + dFlanges);
-}
-
-BOOL CStlProfil_HATT::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    const double tw = Field(fldTw), hw = WebHeight();
-    rWebArea = tw * hw;
-    rSlenderness = tw > kZero ? hw / tw : double(kNotComputed);
-    return TRUE;
-}
-
-double CStlProfil_HATT::GetShearCentreDistance(int nAxis, BOOL bOffset)
-{
-    const double dReference = nAxis == axisY ? Field(fldCs) : GetFibreDistance(nAxis);
-    return bOffset ? GetFibreDistance(nAxis) - dReference : dReference;
 }
 
 double CStlProfil_HATT::GetMonosymmetryTerm(int nAxis)

@@ -36,12 +36,8 @@ public:
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    BOOL HasPlasticModuli(CQvRecord* pForce) override { return Field(fldWpy) > kZero && Field(fldWpz) > kZero; }
     double GetShearArea(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
-    BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
     double GetFibreDistance(int nAxis) override { return nAxis == axisY ? Field(fldCy) : MaxWidth() / 2.0; }
-    double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;

@@ -54,10 +54,10 @@ const CStlProfil::SShape& CStlProfil_HUP::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldH,
-        .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius,
-        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({2, 6}),
-        .uNoShearZ = CornerMask({0, 4}), .nTopCorner = 0, .nBottomCorner = 4, .bAxialAndMy = true,
-        .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
+        .nWeb = fldT, .webFlanges = {fldT, fldT}, .walls = {fldT, kNoField, kNoField},
+        .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius, .nCorners = kCornerCount,
+        .bCornerPoints = true, .uNoShearY = BitMask({2, 6}), .uNoShearZ = BitMask({0, 4}), .nTopCorner = 0,
+        .nBottomCorner = 4, .bAxialAndMy = true, .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
     return kShape;
 }
 
@@ -217,15 +217,6 @@ double CStlProfil_HUP::GetShearArea(int nAxis, int nClass)
     if (!(b + h > kZero))
         return 0.0;
     return Field(fldArea) * (nAxis == axisY ? b : h) / (b + h);
-}
-
-BOOL CStlProfil_HUP::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    const double t = Field(fldT);
-    const double hw = Field(fldH) - 2.0 * t;
-    rWebArea = t * hw;
-    rSlenderness = t > kZero ? hw / t : double(kNotComputed);
-    return TRUE;
 }
 
 double CStlProfil_HUP::GetCornerY(int nCorner)

@@ -37,7 +37,6 @@ public:
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
     double GetShearArea(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     double GetFibreDistance(int nAxis) override { return (nAxis == axisY ? Field(fldH) : Field(fldB)) / 2.0; }
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;

@@ -80,9 +80,10 @@ const CStlProfil::SShape& CStlProfil_I::ShapeOfI()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
-        .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({3}),
-        .uNoShearZ = CornerMask({0, 2, 4, 6}), .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
+        .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .walls = {fldFlange, fldWeb, kNoField},
+        .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}), .nRadius = fldRadius,
+        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}), .uNoShearZ = BitMask({0, 2, 4, 6}),
+        .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
     return kShape;
 }
 
@@ -274,15 +275,6 @@ double CStlProfil_I::GetShearThickness(int nAxis, int nClass)
     if (nClass == 3 || nClass == 4)
         return m_fTw;
     return 0.0;
-}
-
-BOOL CStlProfil_I::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    const double hw = m_fH - GetFlange(true).t - GetFlange(false).t;
-    rWebArea = m_fTw * hw;
-    // Without a web thickness the web counts as infinitely slender.
-    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
-    return TRUE;
 }
 
 double CStlProfil_I::GetFibreDistance(int nAxis)

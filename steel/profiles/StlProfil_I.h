@@ -47,7 +47,6 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     double GetFibreDistance(int nAxis) override;
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;

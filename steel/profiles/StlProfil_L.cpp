@@ -176,10 +176,11 @@ const CStlProfil::SShape& CStlProfil_L::ShapeOfL()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIu = fldIu, .nIv = fldIv, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
-        .nWz = fldWz, .nHeight = fldHeight, .walls = {fldThickness, kNoField, kNoField},
-        .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}), .nRadius = fldRadius, .nCorners = kCornerCount,
-        .bCornerPoints = true, .uNoShearY = CornerMask({0, 1}), .uNoShearZ = CornerMask({3, 5}), .nTopCorner = 0,
-        .nBottomCorner = 4};
+        .nWz = fldWz, .nHeight = fldHeight, .nPlastic = plasticNever, .nWeb = fldThickness,
+        .uUnsymmetric = BitMask({axisY, axisZ, axisU, axisV}), .nCurve = curveB,
+        .walls = {fldThickness, kNoField, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({0, 1}),
+        .uNoShearZ = BitMask({3, 5}), .nTopCorner = 0, .nBottomCorner = 4};
     return kShape;
 }
 
@@ -371,13 +372,6 @@ double CStlProfil_L::GetShearArea(int nAxis, int nClass)
     if (nAxis == axisZ || nClass <= 2)
         return Field(fldShearArea);
     return 0.0;
-}
-
-BOOL CStlProfil_L::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    rWebArea = Field(fldHeight) * Field(fldThickness);
-    rSlenderness = Ratio(Field(fldHeight), Field(fldThickness));
-    return TRUE;
 }
 
 double CStlProfil_L::GetFibreDistance(int nAxis)

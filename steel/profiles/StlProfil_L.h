@@ -53,16 +53,12 @@ public:
 
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    int GetBucklingCurve(int nAxis, double dFy) override { return curveB; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    BOOL HasPlasticModuli(CQvRecord* pForce) override { return FALSE; }
     double GetShearArea(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
     // No lateral-torsional buckling check for this shape.
     BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
-    BOOL IsSymmetricForAxis(int nAxis) override { return FALSE; }
     double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;

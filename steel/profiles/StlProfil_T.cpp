@@ -112,9 +112,10 @@ const CStlProfil::SShape& CStlProfil_T::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
+        .nPlastic = plasticNever, .nWeb = fldWeb, .uUnsymmetric = BitMask({axisY}), .nCurve = curveC,
         .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
-        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = CornerMask({3}),
-        .uNoShearZ = CornerMask({0, 2}), .nTopCorner = 1, .nBottomCorner = 3};
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}),
+        .uNoShearZ = BitMask({0, 2}), .nTopCorner = 1, .nBottomCorner = 3};
     return kShape;
 }
 
@@ -230,13 +231,6 @@ double CStlProfil_T::GetShearArea(int nAxis, int nClass)
     if (nClass <= 2)
         return Field(fldArea) - b * tf + tf * (Field(fldWeb) + 2 * Field(fldRadius)) / 2;
     return Field(fldShearArea);
-}
-
-BOOL CStlProfil_T::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    rWebArea = Field(fldWeb) * Field(fldHeight);
-    rSlenderness = Ratio(Field(fldHeight), Field(fldWeb));
-    return TRUE;
 }
 
 double CStlProfil_T::GetFibreDistance(int nAxis)

@@ -66,9 +66,10 @@ const CStlProfil::SShape& CStlProfil_U::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWz2 = fldWz2,
-        .nHeight = fldHeight, .walls = {fldWeb, fldFlange, kNoField},
+        .nHeight = fldHeight, .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .uUnsymmetric = BitMask({axisZ}),
+        .nShearCentreAxis = axisZ, .nShearCentre = fldCs, .nCurve = curveC, .walls = {fldWeb, fldFlange, kNoField},
         .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}), .nRadius = fldRadius,
-        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = CornerMask({1, 3}), .nTopCorner = 0,
+        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = BitMask({1, 3}), .nTopCorner = 0,
         .nBottomCorner = 2};
     return kShape;
 }
@@ -258,24 +259,9 @@ double CStlProfil_U::GetShearThickness(int nAxis, int nClass)
     return nClass <= 2 ? (double(m_fTw) + m_fR) / 2 : double(m_fTw);
 }
 
-BOOL CStlProfil_U::GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness)
-{
-    const double hw = m_fH - 2.0 * m_fTf;
-    rWebArea = m_fTw * hw;
-    rSlenderness = m_fTw > kZero ? hw / m_fTw : double(kNotComputed);
-    return TRUE;
-}
-
 double CStlProfil_U::GetFibreDistance(int nAxis)
 {
     return nAxis == axisY ? m_fH / 2.0 : double(m_fCz);
-}
-
-double CStlProfil_U::GetShearCentreDistance(int nAxis, BOOL bOffset)
-{
-    if (nAxis == axisY)
-        return bOffset ? 0.0 : m_fH / 2.0;
-    return bOffset ? double(m_fCz) - m_fCs : double(m_fCs);
 }
 
 double CStlProfil_U::GetMonosymmetryTerm(int nAxis)

@@ -34,7 +34,6 @@ public:
 
     // ---- Section interface ----
     void ComputeDerivedValues() override;
-    int GetBucklingCurve(int nAxis, double dFy) override { return curveC; }
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
@@ -45,10 +44,7 @@ public:
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness) override;
-    BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisZ; }
     double GetFibreDistance(int nAxis) override;
-    double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;

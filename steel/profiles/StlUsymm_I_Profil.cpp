@@ -45,6 +45,11 @@ const CStlProfil::SShape& CStlUsymm_I_Profil::GetShape()
         shape.rows = kRows;
         shape.captions = kCaptions;
         shape.nWy2 = fldWy2;
+        shape.nPlastic = plasticWhenGiven;
+        shape.webFlanges[1] = fldLowerFlange;
+        shape.uUnsymmetric = BitMask({axisY});
+        shape.nShearCentreAxis = axisY;
+        shape.nShearCentre = fldCs;
         shape.walls[2] = fldLowerFlange;
         shape.uDimensions |= FieldMask({fldLowerWidth, fldLowerFlange});
         return shape;
@@ -123,11 +128,6 @@ int CStlUsymm_I_Profil::GetBucklingCurve(int nAxis, double dFy)
 
 // ---- Section queries ----
 
-BOOL CStlUsymm_I_Profil::HasPlasticModuli(CQvRecord* pForce)
-{
-    return m_fWpy > kZero && m_fWpz > kZero;
-}
-
 double CStlUsymm_I_Profil::GetShearArea(int nAxis, int nClass)
 {
     if (IsRolled())
@@ -146,12 +146,6 @@ double CStlUsymm_I_Profil::GetShearThickness(int nAxis, int nClass)
 double CStlUsymm_I_Profil::GetFibreDistance(int nAxis)
 {
     return nAxis == axisY ? double(m_fCy) : MaxWidth() / 2;
-}
-
-double CStlUsymm_I_Profil::GetShearCentreDistance(int nAxis, BOOL bOffset)
-{
-    const double dReference = nAxis == axisY ? double(m_fCs) : GetFibreDistance(nAxis);
-    return bOffset ? GetFibreDistance(nAxis) - dReference : dReference;
 }
 
 double CStlUsymm_I_Profil::GetSignedOffset(int nAxis, BOOL bUpperCompressed)

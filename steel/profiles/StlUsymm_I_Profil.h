@@ -25,13 +25,9 @@ public:
     // Welded: curves b and c, c and d above an upper flange of 40 mm;
     // rolled: none.
     int GetBucklingCurve(int nAxis, double dFy) override;
-    BOOL HasPlasticModuli(CQvRecord* pForce) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    BOOL IsSymmetricForAxis(int nAxis) override { return nAxis != axisY; }
     double GetFibreDistance(int nAxis) override;
-    double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
-    double GetMonosymmetryTerm(int nAxis) override { return 0.0; }
     // About y: the shear-centre term of the lateral-torsional buckling,
     // from the share of the compressed flange in Io + Iu.
     double GetSignedOffset(int nAxis, BOOL bUpperCompressed) override;
