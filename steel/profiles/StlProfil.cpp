@@ -644,6 +644,46 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     return TRUE;
 }
 
+double CStlProfil::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                             double& rMny)
+{
+    return InteractionReducedMoment(pForce, axisY, n, my, vz, vy, rMny);
+}
+
+double CStlProfil::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                             double& rMnz)
+{
+    return InteractionReducedMoment(pForce, axisZ, n, mz, vy, vz, rMnz);
+}
+
+double CStlProfil::InteractionReducedMoment(CQvRecord* pForce, int nAxis, double n, double m, double vAlong,
+                                            double vAcross, double& rMr)
+{
+    SInteraction terms{};
+    if (!GetInteraction(nAxis, terms)) {
+        rMr = kNotComputed;
+        return kNotComputed;
+    }
+    return CStlSectionRules::ReducedMoment(n, m, vAlong, terms.bAcross ? vAcross : 0.0, terms.dShare,
+                                           GetSectionModulus(nAxis, 1, nullptr), terms.dFlangeArea, terms.dLever,
+                                           ForceValue(pForce, nAxis == axisY ? frcMy : frcMz), rMr);
+}
+
+double CStlProfil::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
+{
+    if (!GetShape().bInteraction) {
+        rFlag = 1;
+        return kNotComputed;
+    }
+    return ReducedAxialWithShear(n, vy, vz, AxialShearShare(), rFlag);
+}
+
+double CStlProfil::AxialShearShare()
+{
+    const double A = GetArea(3, nullptr);
+    return StlSectionMath::Ratio(A - GetShearArea(axisY, 3), A);
+}
+
 // ---- Classification ----
 
 double CStlProfil::ReductionRho(double dSlenderness, double dEps, double dSqrtK)

@@ -115,12 +115,11 @@ public:
 
     virtual BOOL ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
     virtual BOOL InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
-    virtual double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz, double& rMny)
-    { rMny = kNotComputed; return kNotComputed; }
-    virtual double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz, double& rMnz)
-    { rMnz = kNotComputed; return kNotComputed; }
-    virtual double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-    { rFlag = 1; return kNotComputed; }
+    // From the shape's interaction terms (GetInteraction); FLT_MAX (and
+    // flag 1) for a shape without them.
+    virtual double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz, double& rMny);
+    virtual double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz, double& rMnz);
+    virtual double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag);
     virtual BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode);
     virtual BOOL IsRolled();
     virtual BOOL IsIFamily() { return FALSE; }
@@ -177,6 +176,10 @@ public:
     static double ReducedMomentWithShear(double u, double n, double m, double v, double dWpl, double dAf,
                                          double dHm, double dM);
     static double ReducedAxialWithShear(double n, double vy, double vz, double w, int& rFlag);
+    // The moment utilisation about the axis reduced with the shape's
+    // interaction terms.
+    double InteractionReducedMoment(CQvRecord* pForce, int nAxis, double n, double m, double vAlong, double vAcross,
+                                    double& rMr);
     // Roots of a x^2 + b x + c = 0, smaller first; FALSE when there is none.
     static BOOL SolveQuadratic(double a, double b, double c, double& rX1, double& rX2);
     // The junction value of two walls t1, t2 meeting with root radius r:
@@ -381,6 +384,8 @@ protected:
         // bAxialAndMy) tell the compressed flange; -1 for a shape without.
         int nTopCorner = -1, nBottomCorner = -1;
         bool bAxialAndMy = false;
+        // The axial force is reduced for shear (AxialShearShare).
+        bool bInteraction = false;
         // A closed cell: shear and torsion stresses add up. Its biaxial
         // exponents are those of the closed sections (bClosedInteraction);
         // a tube without warping does not buckle torsionally (bTube).
@@ -388,6 +393,19 @@ protected:
     };
     // The profile without a shape has no fields.
     virtual const SShape& GetShape();
+    // The plastic interaction of bending with the axial force and shear:
+    // the share of the area outside the flanges, the area and lever arm of
+    // the flanges that carry the moment the shear leaves, and whether shear
+    // across the bending plane reduces it further; FALSE for an axis
+    // without one.
+    struct SInteraction {
+        double dShare, dFlangeArea, dLever;
+        bool bAcross = true;
+    };
+    virtual BOOL GetInteraction(int nAxis, SInteraction& rTerms) { return FALSE; }
+    // The share w of the reduction of the axial force for shear: the area
+    // outside the y-shear area.
+    virtual double AxialShearShare();
     // The elastic modulus of the gross section, and the effective one of the
     // point result: about y the farther of the fibres above and below the
     // shifted centroid, about z the edge of a section symmetric about z.

@@ -98,7 +98,7 @@ const CStlProfil::SShape& CStlProfil_HATT::GetShape()
         .walls = {fldTw, fldTfo, fldTfu}, .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}),
         .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({5, 6}),
         .uNoShearZ = BitMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
-        .bShearWithTorsion = true, .bClosedInteraction = true};
+        .bInteraction = true, .bShearWithTorsion = true, .bClosedInteraction = true};
     return kShape;
 }
 
@@ -362,29 +362,16 @@ double CStlProfil_HATT::GetTorsionalCriticalTerm(double dE, double dG, double dL
     return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
-double CStlProfil_HATT::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                                  double& rMny)
+BOOL CStlProfil_HATT::GetInteraction(int nAxis, SInteraction& rTerms)
 {
     const double bo = Field(fldBo), bu = Field(fldBu), tfo = Field(fldTfo), tfu = Field(fldTfu), tw = Field(fldTw);
-    const double ao = bo * tfo, au = bu * tfu;
-    const double aw = CStlSectionRules::UnequalFlangesShare(Field(fldArea), ao, au);
-    const double dAf = std::min(tfo * (bo - 2.0 * tw), tfu * (bu - 2.0 * tw));
-    return CStlSectionRules::ReducedMoment(n, my, vz, vy, aw, GetSectionModulus(axisY, 1, nullptr), dAf,
-                                           FlangeDistance(), ForceValue(pForce, frcMy), rMny);
+    if (nAxis == axisY) {
+        // The smaller flange, less the webs, carries what the shear leaves.
+        rTerms = {CStlSectionRules::UnequalFlangesShare(Field(fldArea), bo * tfo, bu * tfu),
+                  std::min(tfo * (bo - 2.0 * tw), tfu * (bu - 2.0 * tw)), FlangeDistance()};
+        return TRUE;
+    }
+    const double bmin = MinWidth();
+    rTerms = {std::min(Ratio((tfo + tfu) * (bmin - 2.0 * tw), Field(fldArea)), 0.5), tw * WebHeight(), bmin - tw};
+    return TRUE;
 }
-
-double CStlProfil_HATT::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
-                                                  double& rMnz)
-{
-    const double tw = Field(fldTw), bmin = MinWidth();
-    const double af = std::min(Ratio((Field(fldTfo) + Field(fldTfu)) * (bmin - 2.0 * tw), Field(fldArea)), 0.5);
-    return CStlSectionRules::ReducedMoment(n, mz, vy, vz, af, GetSectionModulus(axisZ, 1, nullptr), tw * WebHeight(),
-                                           bmin - tw, ForceValue(pForce, frcMz), rMnz);
-}
-
-double CStlProfil_HATT::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-{
-    const double A = Field(fldArea);
-    return ReducedAxialWithShear(n, vy, vz, Ratio(A - GetShearArea(axisY, 3), A), rFlag);
-}
-

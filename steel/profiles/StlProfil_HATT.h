@@ -43,14 +43,10 @@ public:
     double GetCornerZ(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                     double& rMny) override;
-    double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
-                                     double& rMnz) override;
-    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
     const SShape& GetShape() override;
+    BOOL GetInteraction(int nAxis, SInteraction& rTerms) override;
     // The radius only rounds the outline: typed alone it recomputes nothing.
     void OnDimensionTyped(int nFieldId) override;
 

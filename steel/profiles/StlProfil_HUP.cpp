@@ -57,7 +57,8 @@ const CStlProfil::SShape& CStlProfil_HUP::GetShape()
         .nWeb = fldT, .webFlanges = {fldT, fldT}, .walls = {fldT, kNoField, kNoField},
         .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius, .nCorners = kCornerCount,
         .bCornerPoints = true, .uNoShearY = BitMask({2, 6}), .uNoShearZ = BitMask({0, 4}), .nTopCorner = 0,
-        .nBottomCorner = 4, .bAxialAndMy = true, .bShearWithTorsion = true, .bClosedInteraction = true, .bTube = true};
+        .nBottomCorner = 4, .bAxialAndMy = true, .bInteraction = true, .bShearWithTorsion = true,
+        .bClosedInteraction = true, .bTube = true};
     return kShape;
 }
 
@@ -239,36 +240,18 @@ double CStlProfil_HUP::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* 
     return std::fabs(CStlSectionRules::Stress(ForceValue(pForce, frcT), dCell));
 }
 
-double CStlProfil_HUP::ReducedMoment(double n, double m, double vAlong, double vAcross, double a, int nAxis, double dM,
-                                     double& rMr)
+BOOL CStlProfil_HUP::GetInteraction(int nAxis, SInteraction& rTerms)
 {
     const bool bY = nAxis == axisY;
-    const double dFlanges = (Field(fldArea) - GetShearArea(bY ? axisZ : axisY, 1)) / 2.0;
-    const double dLever = (bY ? Field(fldH) : Field(fldB)) - Field(fldT);
-    return CStlSectionRules::ReducedMoment(n, m, vAlong, vAcross, std::min(a, 0.5),
-                                           GetSectionModulus(nAxis, 1, nullptr), dFlanges, dLever, dM, rMr);
+    const double A = Field(fldArea), t = Field(fldT);
+    const double dShare = A > kZero ? 1.0 - 2.0 * (bY ? Field(fldB) : Field(fldH)) * t / A : 0.0;
+    rTerms = {std::min(dShare, 0.5), (A - GetShearArea(bY ? axisZ : axisY, 1)) / 2.0,
+              (bY ? Field(fldH) : Field(fldB)) - t};
+    return TRUE;
 }
 
-double CStlProfil_HUP::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                                 double& rMny)
+double CStlProfil_HUP::AxialShearShare()
 {
     const double A = Field(fldArea);
-    const double aw = A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
-    return ReducedMoment(n, my, vz, vy, aw, axisY, ForceValue(pForce, frcMy), rMny);
+    return A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
 }
-
-double CStlProfil_HUP::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
-                                                 double& rMnz)
-{
-    const double A = Field(fldArea);
-    const double af = A > kZero ? 1.0 - 2.0 * Field(fldH) * Field(fldT) / A : 0.0;
-    return ReducedMoment(n, mz, vy, vz, af, axisZ, ForceValue(pForce, frcMz), rMnz);
-}
-
-double CStlProfil_HUP::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-{
-    const double A = Field(fldArea);
-    const double w = A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
-    return ReducedAxialWithShear(n, vy, vz, w, rFlag);
-}
-

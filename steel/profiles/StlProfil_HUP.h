@@ -41,14 +41,12 @@ public:
     double GetCornerY(int nCorner) override;
     double GetCornerZ(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                     double& rMny) override;
-    double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
-                                     double& rMnz) override;
-    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
     const SShape& GetShape() override;
+    // About y the webs are the walls of height h, about z those of width b.
+    BOOL GetInteraction(int nAxis, SInteraction& rTerms) override;
+    double AxialShearShare() override;
     // A typed radius of 0 stays for this change.
     void OnDimensionTyped(int nFieldId) override;
 
@@ -57,8 +55,6 @@ protected:
 
 private:
     // The moment utilisation about the axis reduced for N and shear.
-    double ReducedMoment(double n, double m, double vAlong, double vAcross, double a, int nAxis, double dM,
-                         double& rMr);
 
     // Not stored: set while a change of the radius itself is processed, so
     // that a radius of 0 typed by the user is not replaced by the default.

@@ -83,7 +83,7 @@ const CStlProfil::SShape& CStlProfil_I::ShapeOfI()
         .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .walls = {fldFlange, fldWeb, kNoField},
         .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}), .nRadius = fldRadius,
         .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}), .uNoShearZ = BitMask({0, 2, 4, 6}),
-        .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true};
+        .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true, .bInteraction = true};
     return kShape;
 }
 
@@ -345,13 +345,12 @@ double CStlProfil_I::WebShare() const
     return std::min((m_fArea - 2.0 * m_fB * m_fTf) / m_fArea, 0.5);
 }
 
-double CStlProfil_I::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                               double& rMny)
+BOOL CStlProfil_I::GetInteraction(int nAxis, SInteraction& rTerms)
 {
-    // The flanges alone carry the moment that the shear leaves.
-    const double dFlangeArea = m_fTf * (m_fB - (m_fTw + 2.0 * m_fR));
-    return CStlSectionRules::ReducedMoment(n, my, vz, vy, WebShare(), m_fWpy, dFlangeArea, m_fH - m_fTf,
-                                           ForceValue(pForce, frcMy), rMny);
+    if (nAxis != axisY)
+        return FALSE;
+    rTerms = {WebShare(), m_fTf * (m_fB - (m_fTw + 2.0 * m_fR)), double(m_fH) - m_fTf};
+    return TRUE;
 }
 
 double CStlProfil_I::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
@@ -372,12 +371,6 @@ double CStlProfil_I::ReducedMomentUtilisationZ(CQvRecord* pForce, double n, doub
         u = UtilisationRatio(mz, capacity(nv));
     }
     return ShearReducedUtilisation(u, vy);
-}
-
-double CStlProfil_I::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-{
-    const double dShareZ = m_fArea > kZero ? (m_fArea - GetShearArea(axisY, 3)) / m_fArea : 0.0;
-    return ReducedAxialWithShear(n, vy, vz, dShareZ, rFlag);
 }
 
 BOOL CStlProfil_I::GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode)

@@ -54,17 +54,17 @@ public:
     // junctions (the thicker flange's for the governing value), the web at
     // its centre.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                     double& rMny) override;
     double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                      double& rMnz) override;
-    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
     BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta,
                              int& rCode) override;
     BOOL IsIFamily() override { return TRUE; }
 
 protected:
     const SShape& GetShape() override { return ShapeOfI(); }
+    // About y the flanges less the web and the fillets carry what the shear
+    // leaves; about z the I has a rule of its own.
+    BOOL GetInteraction(int nAxis, SInteraction& rTerms) override;
     // The I's shape, which the monosymmetric I extends.
     static const SShape& ShapeOfI();
 

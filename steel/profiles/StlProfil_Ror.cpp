@@ -45,7 +45,7 @@ const CStlProfil::SShape& CStlProfil_Ror::GetShape()
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIy,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpy, .nWy = fldWy, .nWz = fldWy,
         .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}), .bEffectiveSection = false,
-        .nCorners = kCornerCount, .bShearWithTorsion = true, .bTube = true};
+        .nCorners = kCornerCount, .bInteraction = true, .bShearWithTorsion = true, .bTube = true};
     return kShape;
 }
 
@@ -181,7 +181,3 @@ double CStlProfil_Ror::ReducedMomentUtilisationY(CQvRecord* pForce, double n, do
     return m;
 }
 
-double CStlProfil_Ror::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-{
-    return ReducedAxialWithShear(n, vy, vz, 0.0, rFlag);
-}

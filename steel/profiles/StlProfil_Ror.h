@@ -43,11 +43,12 @@ public:
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;
-    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
     // One second moment for every axis, the gross values in every class.
     const SShape& GetShape() override;
+    // The tube's axial force is not reduced for shear by a web.
+    double AxialShearShare() override { return 0.0; }
 
     float m_fFlate = 0, m_fArea = 0, m_fWeight = 0, m_fD = 0, m_fT = 0, m_fIy = 0, m_fWy = 0, m_fWpy = 0, m_fIt = 0,
           m_fIw = 0, m_fShearArea = 0;

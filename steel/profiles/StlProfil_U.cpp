@@ -70,7 +70,7 @@ const CStlProfil::SShape& CStlProfil_U::GetShape()
         .nShearCentreAxis = axisZ, .nShearCentre = fldCs, .nCurve = curveC, .walls = {fldWeb, fldFlange, kNoField},
         .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}), .nRadius = fldRadius,
         .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = BitMask({1, 3}), .nTopCorner = 0,
-        .nBottomCorner = 2};
+        .nBottomCorner = 2, .bInteraction = true};
     return kShape;
 }
 
@@ -315,23 +315,12 @@ double CStlProfil_U::GetTorsionalCriticalTerm(double dE, double dG, double dLeng
     return FlexuralTorsionalTerm(dE, dG, dLength, axisZ, axisY, false);
 }
 
-double CStlProfil_U::WebShare()
+BOOL CStlProfil_U::GetInteraction(int nAxis, SInteraction& rTerms)
 {
-    return m_fArea > kZero ? (m_fArea - GetShearArea(axisY, 3)) / m_fArea : 0.0;
+    if (nAxis != axisY)
+        return FALSE;
+    rTerms = {std::min(AxialShearShare(), 0.5), m_fTf * (m_fB - GetShearThickness(axisZ, 1)), double(m_fH) - m_fTf,
+              false};
+    return TRUE;
 }
 
-double CStlProfil_U::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                               double& rMny)
-{
-    // The flanges alone carry the moment that the web's shear leaves; shear
-    // along y does not reduce it further.
-    const double dFlangeArea = m_fTf * (m_fB - GetShearThickness(axisZ, 1));
-    return CStlSectionRules::ReducedMoment(n, my, vz, 0.0, std::min(WebShare(), 0.5),
-                                           GetSectionModulus(axisY, 1, nullptr), dFlangeArea, double(m_fH) - m_fTf,
-                                           ForceValue(pForce, frcMy), rMny);
-}
-
-double CStlProfil_U::ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag)
-{
-    return ReducedAxialWithShear(n, vy, vz, WebShare(), rFlag);
-}

@@ -50,12 +50,12 @@ public:
     double GetCornerZ(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                     double& rMny) override;
-    double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag) override;
 
 protected:
     const SShape& GetShape() override;
+    // About y the flanges alone carry what the web's shear leaves; shear
+    // along y does not reduce it further.
+    BOOL GetInteraction(int nAxis, SInteraction& rTerms) override;
     // About z the farther of the back of the web and the flange tips.
     double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult) override;
 
@@ -81,8 +81,6 @@ protected:
     float m_fShearArea = 0;
 
 private:
-    // The web's share of the area, (A - Av,y(class 3))/A.
-    double WebShare();
     // The class 4 section from the web's effective lengths (from the lower
     // and the upper flange's outer face) and the flanges' effective widths.
     void WriteEffectiveSection(CStalKapTverrResult* pResult, double dB1, double dB2, double dL0, double dL1);

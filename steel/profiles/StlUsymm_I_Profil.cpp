@@ -168,13 +168,12 @@ double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double
     return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
-double CStlUsymm_I_Profil::ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                                     double& rMny)
+BOOL CStlUsymm_I_Profil::GetInteraction(int nAxis, SInteraction& rTerms)
 {
-    // The smaller flange carries the moment that the shear leaves.
+    if (nAxis != axisY)
+        return CStlProfil_I::GetInteraction(nAxis, rTerms);
     const double Ao = double(m_fB) * m_fTf, Au = double(m_fBu) * m_fTfu;
-    const double hm = m_fH - (double(m_fTf) + m_fTfu) / 2;
-    return CStlSectionRules::ReducedMoment(n, my, vz, vy, CStlSectionRules::UnequalFlangesShare(m_fArea, Ao, Au),
-                                           GetSectionModulus(axisY, 1, nullptr), std::min(Ao, Au), hm,
-                                           ForceValue(pForce, frcMy), rMny);
+    rTerms = {CStlSectionRules::UnequalFlangesShare(m_fArea, Ao, Au), std::min(Ao, Au),
+              m_fH - (double(m_fTf) + m_fTfu) / 2};
+    return TRUE;
 }

@@ -32,11 +32,11 @@ public:
     // from the share of the compressed flange in Io + Iu.
     double GetSignedOffset(int nAxis, BOOL bUpperCompressed) override;
     double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
-    double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
-                                     double& rMny) override;
 
 protected:
     const SShape& GetShape() override;
+    // About y the smaller flange carries what the shear leaves.
+    BOOL GetInteraction(int nAxis, SInteraction& rTerms) override;
     SFlange GetFlange(bool bUpper) const override { return bUpper ? SFlange{m_fB, m_fTf} : SFlange{m_fBu, m_fTfu}; }
     // The clear web less the web thickness.
     double WebClearLength() const override { return WebHeight() - m_fTw; }
