@@ -236,25 +236,17 @@ double CStlDobbel_L_Profil::GetShearArea(int nAxis, int nClass)
     return CStlProfil_L::GetShearArea(nAxis, nClass);
 }
 
-double CStlDobbel_L_Profil::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlDobbel_L_Profil::GetCorner(int nCorner)
 {
-    const double cz = Field(fldCz), b = Field(fldWidth);
+    const double cy = Field(fldCy), cz = Field(fldCz), b = Field(fldWidth), top = Field(fldHeight) - cy;
     switch (nCorner) {
-    case 0: case 3: return -cz;
-    case 1: case 4: return cz;
-    case 2: return b - cz;
-    case 5: return cz - b;
-    default: return 0.0;
+    case 0: return {-cz, top};
+    case 1: return {cz, top};
+    case 2: return {b - cz, -cy};
+    case 3: return {-cz, -cy};
+    case 4: return {cz, -cy};
+    case 5: return {cz - b, -cy};
+    default: return {0.0, 0.0};
     }
-}
-
-double CStlDobbel_L_Profil::GetCornerZ(int nCorner)
-{
-    const double cy = Field(fldCy);
-    if (nCorner == 0 || nCorner == 1)
-        return Field(fldHeight) - cy;
-    if (nCorner >= 2 && nCorner <= 5)
-        return -cy;
-    return 0.0;
 }
 

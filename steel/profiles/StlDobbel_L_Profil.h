@@ -33,10 +33,9 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL HasPrincipalAxes() override { return FALSE; }
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
     BOOL IsRolled() override { return m_bRolled; }
 
+    SPoint GetCorner(int nCorner) override;
 protected:
     const SShape& GetShape() override;
     double DerivedShearArea() override;

@@ -263,6 +263,18 @@ double CStlProfil::GetShearCentreDistance(int nAxis, BOOL bOffset)
     return bOffset ? GetFibreDistance(nAxis) - dFromFibre : dFromFibre;
 }
 
+double CStlProfil::GetFibreDistance(int nAxis)
+{
+    const SShape& shape = GetShape();
+    if (nAxis == axisY)
+        return shape.nFibreY != kNoField ? Field(shape.nFibreY) : Field(shape.nHeight) / 2.0;
+    if (nAxis != axisZ)
+        return 0.0;
+    if (shape.nFibreZ != kNoField)
+        return Field(shape.nFibreZ);
+    return std::max(Field(shape.widths[0]), Field(shape.widths[1])) / 2.0;
+}
+
 BOOL CStlProfil::IsSymmetricForAxis(int nAxis)
 {
     return nAxis >= 0 && nAxis < 32 && (GetShape().uUnsymmetric >> nAxis & 1) ? FALSE : TRUE;
@@ -299,8 +311,12 @@ double CStlProfil::GetSignedOffset(int nAxis, BOOL bPositive)
 
 double CStlProfil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
 {
+    const SShape& shape = GetShape();
+    if (shape.nTorsionOffsetAxis != 0)
+        return FlexuralTorsionalTerm(dE, dG, dLength, shape.nTorsionOffsetAxis, shape.nTorsionCouplingAxis,
+                                     shape.bTorsionNeedsConstants);
     // A tube without warping does not buckle torsionally.
-    if (GetShape().bTube && !(GetWarpingConstant() > 0.0))
+    if (shape.bTube && !(GetWarpingConstant() > 0.0))
         return kNotComputed;
     const double iy = GetRadiusOfGyration(axisY);
     const double iz = GetRadiusOfGyration(axisZ);

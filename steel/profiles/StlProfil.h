@@ -85,7 +85,7 @@ public:
     // they are equal.
     virtual BOOL GetMajorAxis(int& rAxis);
     virtual BOOL IsSymmetricForAxis(int nAxis);
-    virtual double GetFibreDistance(int nAxis) { return 0.0; }
+    virtual double GetFibreDistance(int nAxis);
     virtual double GetShearCentreDistance(int nAxis, BOOL bOffset);
     virtual double GetMonosymmetryTerm(int nAxis) { return 0.0; }
     virtual double GetSignedOffset(int nAxis, BOOL bPositive);
@@ -93,8 +93,9 @@ public:
     virtual BOOL HasPrincipalAxes() { return FALSE; }
     virtual BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult,
                                               CQvRecordList* pCorners, int nClass) { return FALSE; }
-    virtual double GetCornerY(int nCorner) { return 0.0; }
-    virtual double GetCornerZ(int nCorner) { return 0.0; }
+    // From GetCorner.
+    virtual double GetCornerY(int nCorner) { return GetCorner(nCorner).y; }
+    virtual double GetCornerZ(int nCorner) { return GetCorner(nCorner).z; }
 
     // Stress components at corner nCorner (MPa); -1 asks for the governing
     // magnitude.
@@ -367,6 +368,16 @@ protected:
         int nShearCentreAxis = 0, nShearCentre = kNoField;
         // A buckling curve that holds whatever the table and the axis.
         int nCurve = curveNone;
+        // The extreme fibres: about y the distance of the reference fibre
+        // (half the height without one), about z that of the other one or
+        // half the widest of the widths.
+        int nFibreY = kNoField, nFibreZ = kNoField;
+        std::array<int, 2> widths = {kNoField, kNoField};
+        // A shear centre off the centroid along an axis couples torsional
+        // buckling with flexural buckling about another one
+        // (FlexuralTorsionalTerm); 0 for none.
+        int nTorsionOffsetAxis = 0, nTorsionCouplingAxis = 0;
+        bool bTorsionNeedsConstants = true;
         // The walls (GetMaxThickness is the thickest), the outer dimensions
         // and walls (FieldMask; they must be positive) and the radius (it
         // may be 0).
@@ -410,6 +421,11 @@ protected:
     // point result: about y the farther of the fibres above and below the
     // shifted centroid, about z the edge of a section symmetric about z.
     virtual double ElasticModulus(int nAxis);
+    // A numbered point of the outline, from the centroid (y, z).
+    struct SPoint {
+        double y, z;
+    };
+    virtual SPoint GetCorner(int nCorner) { return {0.0, 0.0}; }
     virtual double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult);
 
     // The description of a field's printed row; 0 for none.

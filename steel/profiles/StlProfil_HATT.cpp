@@ -94,7 +94,8 @@ const CStlProfil::SShape& CStlProfil_HATT::GetShape()
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWy2 = fldWy2,
         .nHeight = fldH, .nPlastic = plasticWhenGiven, .nWeb = fldTw, .webFlanges = {fldTfo, fldTfu},
-        .uUnsymmetric = BitMask({axisY}), .nShearCentreAxis = axisY, .nShearCentre = fldCs,
+        .uUnsymmetric = BitMask({axisY}), .nShearCentreAxis = axisY, .nShearCentre = fldCs, .nFibreY = fldCy,
+        .widths = {fldBo, fldBu}, .nTorsionOffsetAxis = axisY, .nTorsionCouplingAxis = axisZ,
         .walls = {fldTw, fldTfo, fldTfu}, .uDimensions = FieldMask({fldH, fldBo, fldBu, fldTfo, fldTfu, fldTw}),
         .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({5, 6}),
         .uNoShearZ = BitMask({0, 2, 4, 7, 9, 11}), .nTopCorner = 2, .nBottomCorner = 9, .bAxialAndMy = true,
@@ -298,21 +299,17 @@ double CStlProfil_HATT::GetMonosymmetryTerm(int nAxis)
     return Ratio(dIntegral, GetSecondMoment(axisZ, 3, nullptr));
 }
 
-double CStlProfil_HATT::GetCornerY(int nCorner)
-{
-    const double bo = Field(fldBo) / 2.0, bu = Field(fldBu) / 2.0, bw = MinWidth() / 2.0;
-    const std::array<double, kCornerCount> y = {bo, bw, 0.0, -bw, -bo, bw, -bw, bu, bw, 0.0, -bw, -bu};
-    return nCorner >= 0 && nCorner < kCornerCount ? y[nCorner] : 0.0;
-}
-
-double CStlProfil_HATT::GetCornerZ(int nCorner)
+CStlProfil::SPoint CStlProfil_HATT::GetCorner(int nCorner)
 {
     if (nCorner < 0 || nCorner >= kCornerCount)
-        return 0.0;
+        return {0.0, 0.0};
+    const double bo = Field(fldBo) / 2.0, bu = Field(fldBu) / 2.0, bw = MinWidth() / 2.0;
+    const std::array<double, kCornerCount> y = {bo, bw, 0.0, -bw, -bo, bw, -bw, bu, bw, 0.0, -bw, -bu};
+    // The upper flange (0-4) at cy above the centroid, the webs (5, 6) at
+    // it, the lower flange below.
     const double cy = Field(fldCy);
-    if (nCorner <= 4)
-        return cy;
-    return nCorner <= 6 ? 0.0 : cy - Field(fldH);
+    const double z = nCorner <= 4 ? cy : (nCorner <= 6 ? 0.0 : cy - Field(fldH));
+    return {y[std::size_t(nCorner)], z};
 }
 
 double CStlProfil_HATT::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -355,11 +352,6 @@ double CStlProfil_HATT::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult*
     }
     const double Am = (MinWidth() - tw) * FlangeDistance();
     return std::fabs(CStlSectionRules::Stress(T, 2.0 * Am * t));
-}
-
-double CStlProfil_HATT::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
 }
 
 BOOL CStlProfil_HATT::GetInteraction(int nAxis, SInteraction& rTerms)

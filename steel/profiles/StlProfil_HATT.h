@@ -37,12 +37,9 @@ public:
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
-    double GetFibreDistance(int nAxis) override { return nAxis == axisY ? Field(fldCy) : MaxWidth() / 2.0; }
     double GetMonosymmetryTerm(int nAxis) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
 
 protected:
     const SShape& GetShape() override;

@@ -54,7 +54,7 @@ const CStlProfil::SShape& CStlProfil_HUP::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldH,
-        .nWeb = fldT, .webFlanges = {fldT, fldT}, .walls = {fldT, kNoField, kNoField},
+        .nWeb = fldT, .webFlanges = {fldT, fldT}, .widths = {fldB, kNoField}, .walls = {fldT, kNoField, kNoField},
         .uDimensions = FieldMask({fldH, fldB, fldT}), .nRadius = fldRadius, .nCorners = kCornerCount,
         .bCornerPoints = true, .uNoShearY = BitMask({2, 6}), .uNoShearZ = BitMask({0, 4}), .nTopCorner = 0,
         .nBottomCorner = 4, .bAxialAndMy = true, .bInteraction = true, .bShearWithTorsion = true,
@@ -220,16 +220,14 @@ double CStlProfil_HUP::GetShearArea(int nAxis, int nClass)
     return Field(fldArea) * (nAxis == axisY ? b : h) / (b + h);
 }
 
-double CStlProfil_HUP::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlProfil_HUP::GetCorner(int nCorner)
 {
-    static constexpr int kSide[kCornerCount] = {0, -1, -1, -1, 0, 1, 1, 1};
-    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * Field(fldB) / 2.0 : 0.0;
-}
-
-double CStlProfil_HUP::GetCornerZ(int nCorner)
-{
-    static constexpr int kSide[kCornerCount] = {1, 1, 0, -1, -1, -1, 0, 1};
-    return nCorner >= 0 && nCorner < kCornerCount ? kSide[nCorner] * Field(fldH) / 2.0 : 0.0;
+    // The corners' y and z in half widths and half heights.
+    static constexpr int kSide[kCornerCount][2] = {{0, 1},  {-1, 1}, {-1, 0}, {-1, -1},
+                                                   {0, -1}, {1, -1}, {1, 0},  {1, 1}};
+    if (nCorner < 0 || nCorner >= kCornerCount)
+        return {0.0, 0.0};
+    return {kSide[nCorner][0] * Field(fldB) / 2.0, kSide[nCorner][1] * Field(fldH) / 2.0};
 }
 
 double CStlProfil_HUP::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

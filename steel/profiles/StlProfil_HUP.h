@@ -37,9 +37,7 @@ public:
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
     double GetShearArea(int nAxis, int nClass) override;
-    double GetFibreDistance(int nAxis) override { return (nAxis == axisY ? Field(fldH) : Field(fldB)) / 2.0; }
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
 
 protected:

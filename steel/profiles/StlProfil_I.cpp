@@ -80,10 +80,11 @@ const CStlProfil::SShape& CStlProfil_I::ShapeOfI()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
-        .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .walls = {fldFlange, fldWeb, kNoField},
-        .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}), .nRadius = fldRadius,
-        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}), .uNoShearZ = BitMask({0, 2, 4, 6}),
-        .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true, .bInteraction = true};
+        .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .widths = {fldWidth, kNoField},
+        .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}),
+        .uNoShearZ = BitMask({0, 2, 4, 6}), .nTopCorner = 1, .nBottomCorner = 5, .bAxialAndMy = true,
+        .bInteraction = true};
     return kShape;
 }
 
@@ -277,35 +278,20 @@ double CStlProfil_I::GetShearThickness(int nAxis, int nClass)
     return 0.0;
 }
 
-double CStlProfil_I::GetFibreDistance(int nAxis)
+CStlProfil::SPoint CStlProfil_I::GetCorner(int nCorner)
 {
-    if (nAxis == axisY)
-        return m_fH / 2.0;
-    if (nAxis == axisZ)
-        return m_fB / 2.0;
-    return 0.0;
-}
-
-double CStlProfil_I::GetCornerY(int nCorner)
-{
-    // The tips of the upper flange (0, 2) and of the lower one (4, 6).
-    switch (nCorner) {
-    case 0: return GetFlange(true).b / 2.0;
-    case 2: return -GetFlange(true).b / 2.0;
-    case 4: return GetFlange(false).b / 2.0;
-    case 6: return -GetFlange(false).b / 2.0;
-    default: return 0.0;
-    }
-}
-
-double CStlProfil_I::GetCornerZ(int nCorner)
-{
+    // The upper flange (0-2) at the top fibre, the web's centre (3), the
+    // lower flange (4-6); the tips at half the flange's width.
     const double dTop = GetFibreDistance(axisY);
-    if (nCorner >= 0 && nCorner <= 2)
-        return dTop;
-    if (nCorner >= 4 && nCorner <= 6)
-        return dTop - m_fH;
-    return 0.0;
+    switch (nCorner) {
+    case 0: return {GetFlange(true).b / 2.0, dTop};
+    case 1: return {0.0, dTop};
+    case 2: return {-GetFlange(true).b / 2.0, dTop};
+    case 4: return {GetFlange(false).b / 2.0, dTop - m_fH};
+    case 5: return {0.0, dTop - m_fH};
+    case 6: return {-GetFlange(false).b / 2.0, dTop - m_fH};
+    default: return {0.0, 0.0};
+    }
 }
 
 // ---- Stresses ----

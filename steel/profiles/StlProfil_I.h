@@ -47,12 +47,10 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    double GetFibreDistance(int nAxis) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
     // By the wall at the corner: a flange at its tips, D1 at the web's
     // junctions (the thicker flange's for the governing value), the web at
     // its centre.
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                      double& rMnz) override;

@@ -177,10 +177,11 @@ const CStlProfil::SShape& CStlProfil_L::ShapeOfL()
         .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIu = fldIu, .nIv = fldIv, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
         .nWz = fldWz, .nHeight = fldHeight, .nPlastic = plasticNever, .nWeb = fldThickness,
-        .uUnsymmetric = BitMask({axisY, axisZ, axisU, axisV}), .nCurve = curveB,
-        .walls = {fldThickness, kNoField, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}),
-        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({0, 1}),
-        .uNoShearZ = BitMask({3, 5}), .nTopCorner = 0, .nBottomCorner = 4};
+        .uUnsymmetric = BitMask({axisY, axisZ, axisU, axisV}), .nCurve = curveB, .nTorsionOffsetAxis = axisU,
+        .nTorsionCouplingAxis = axisV, .walls = {fldThickness, kNoField, kNoField},
+        .uDimensions = FieldMask({fldHeight, fldWidth, fldThickness}), .nRadius = fldRadius, .nCorners = kCornerCount,
+        .bCornerPoints = true, .uNoShearY = BitMask({0, 1}), .uNoShearZ = BitMask({3, 5}), .nTopCorner = 0,
+        .nBottomCorner = 4};
     return kShape;
 }
 
@@ -413,32 +414,20 @@ double CStlProfil_L::GetMonosymmetryTerm(int nAxis)
     return 0.0;
 }
 
-double CStlProfil_L::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    return FlexuralTorsionalTerm(dE, dG, dLength, axisU, axisV);
-}
-
 // ---- Corners and stresses ----
 
-double CStlProfil_L::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlProfil_L::GetCorner(int nCorner)
 {
-    const double cz = Field(fldCz), b = Field(fldWidth), t = Field(fldThickness);
+    const double cy = Field(fldCy), cz = Field(fldCz), h = Field(fldHeight), b = Field(fldWidth);
+    const double t = Field(fldThickness);
     switch (nCorner) {
-    case 0: case 4: return cz;
-    case 1: case 2: return cz - t;
-    case 3: case 5: return cz - b;
-    default: return 0.0;
-    }
-}
-
-double CStlProfil_L::GetCornerZ(int nCorner)
-{
-    const double cy = Field(fldCy), h = Field(fldHeight), t = Field(fldThickness);
-    switch (nCorner) {
-    case 0: case 1: return h - cy;
-    case 2: case 3: return t - cy;
-    case 4: case 5: return -cy;
-    default: return 0.0;
+    case 0: return {cz, h - cy};
+    case 1: return {cz - t, h - cy};
+    case 2: return {cz - t, t - cy};
+    case 3: return {cz - b, t - cy};
+    case 4: return {cz, -cy};
+    case 5: return {cz - b, -cy};
+    default: return {0.0, 0.0};
     }
 }
 

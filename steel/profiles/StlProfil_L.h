@@ -65,10 +65,8 @@ public:
     BOOL HasPrincipalAxes() override { return TRUE; }
     BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
                                       int nClass) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
 
 protected:
     const SShape& GetShape() override { return ShapeOfL(); }

@@ -43,9 +43,10 @@ const CStlProfil::SShape& CStlProfil_Ror::GetShape()
     };
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIy,
-        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpy, .nWy = fldWy, .nWz = fldWy,
-        .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}), .bEffectiveSection = false,
-        .nCorners = kCornerCount, .bInteraction = true, .bShearWithTorsion = true, .bTube = true};
+        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpy, .nWy = fldWy, .nWz = fldWy, .nHeight = fldD,
+        .widths = {fldD, kNoField}, .walls = {fldT, kNoField, kNoField}, .uDimensions = FieldMask({fldD, fldT}),
+        .bEffectiveSection = false, .nCorners = kCornerCount, .bInteraction = true, .bShearWithTorsion = true,
+        .bTube = true};
     return kShape;
 }
 
@@ -113,16 +114,16 @@ double CStlProfil_Ror::GetShearArea(int nAxis, int nClass)
     return nClass == 3 || nClass == 4 ? Field(fldShearArea) : 0.0;
 }
 
-double CStlProfil_Ror::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlProfil_Ror::GetCorner(int nCorner)
 {
-    static constexpr double kY[kCornerCount] = {0, -1 / kSqrt2, -1, -1 / kSqrt2, 0, 1 / kSqrt2, 1, 1 / kSqrt2};
-    return nCorner >= 0 && nCorner < kCornerCount ? kY[nCorner] * Field(fldD) / 2.0 : 0.0;
-}
-
-double CStlProfil_Ror::GetCornerZ(int nCorner)
-{
-    static constexpr double kZ[kCornerCount] = {1, 1 / kSqrt2, 0, -1 / kSqrt2, -1, -1 / kSqrt2, 0, 1 / kSqrt2};
-    return nCorner >= 0 && nCorner < kCornerCount ? kZ[nCorner] * Field(fldD) / 2.0 : 0.0;
+    // Every eighth of a turn from the top, turning to the left.
+    static constexpr double kUnit[kCornerCount][2] = {
+        {0, 1},  {-1 / kSqrt2, 1 / kSqrt2},  {-1, 0}, {-1 / kSqrt2, -1 / kSqrt2},
+        {0, -1}, {1 / kSqrt2, -1 / kSqrt2},  {1, 0},  {1 / kSqrt2, 1 / kSqrt2}};
+    if (nCorner < 0 || nCorner >= kCornerCount)
+        return {0.0, 0.0};
+    const double R = Field(fldD) / 2.0;
+    return {kUnit[nCorner][0] * R, kUnit[nCorner][1] * R};
 }
 
 double CStlProfil_Ror::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

@@ -26,9 +26,6 @@ public:
     double GetShearArea(int nAxis, int nClass) override;
     // No strong axis: no lateral-torsional buckling.
     BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
-    double GetFibreDistance(int nAxis) override { return Field(fldD) / 2.0; }
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
     double GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override
@@ -40,6 +37,7 @@ public:
     {
         return 0.0;
     }
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
                                      double& rMny) override;

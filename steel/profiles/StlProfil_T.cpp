@@ -112,7 +112,8 @@ const CStlProfil::SShape& CStlProfil_T::GetShape()
     static constexpr SShape kShape{
         .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
-        .nPlastic = plasticNever, .nWeb = fldWeb, .uUnsymmetric = BitMask({axisY}), .nCurve = curveC,
+        .nPlastic = plasticNever, .nWeb = fldWeb, .uUnsymmetric = BitMask({axisY}), .nCurve = curveC, .nFibreY = fldCy,
+        .widths = {fldWidth, kNoField}, .nTorsionOffsetAxis = axisY, .nTorsionCouplingAxis = axisZ,
         .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
         .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearY = BitMask({3}),
         .uNoShearZ = BitMask({0, 2}), .nTopCorner = 1, .nBottomCorner = 3};
@@ -233,11 +234,6 @@ double CStlProfil_T::GetShearArea(int nAxis, int nClass)
     return Field(fldShearArea);
 }
 
-double CStlProfil_T::GetFibreDistance(int nAxis)
-{
-    return nAxis == axisY ? Field(fldCy) : Field(fldWidth) / 2;
-}
-
 double CStlProfil_T::GetShearCentreDistance(int nAxis, BOOL bOffset)
 {
     // The shear centre lies in the flange's mid-plane.
@@ -254,29 +250,19 @@ double CStlProfil_T::GetMonosymmetryTerm(int nAxis)
     return Ratio(tw * (std::pow(d, 4) - std::pow(g, 4)) / 4 + b * tf * d * d * d + d * Field(fldIy), Field(fldIz));
 }
 
-double CStlProfil_T::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
-}
-
 // ---- Corners and stresses ----
 
-double CStlProfil_T::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlProfil_T::GetCorner(int nCorner)
 {
+    // The flange's face at its tips (0, 2) and over the web (1), the web's tip.
+    const double cy = Field(fldCy), b = Field(fldWidth);
     switch (nCorner) {
-    case 0: return Field(fldWidth) / 2;
-    case 2: return -Field(fldWidth) / 2;
-    default: return 0.0;
+    case 0: return {b / 2, cy};
+    case 1: return {0.0, cy};
+    case 2: return {-b / 2, cy};
+    case 3: return {0.0, cy - Field(fldHeight)};
+    default: return {0.0, 0.0};
     }
-}
-
-double CStlProfil_T::GetCornerZ(int nCorner)
-{
-    if (nCorner >= 0 && nCorner <= 2)
-        return Field(fldCy);
-    if (nCorner == 3)
-        return Field(fldCy) - Field(fldHeight);
-    return 0.0;
 }
 
 double CStlProfil_T::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)

@@ -46,13 +46,10 @@ public:
     double GetShearArea(int nAxis, int nClass) override;
     // No lateral-torsional buckling check for this shape.
     BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
-    double GetFibreDistance(int nAxis) override;
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
 
 protected:
     const SShape& GetShape() override;

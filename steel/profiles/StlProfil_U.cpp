@@ -67,10 +67,11 @@ const CStlProfil::SShape& CStlProfil_U::GetShape()
         .fields = kFields, .nTableType = kTableType, .rows = kRows, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
         .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nWz2 = fldWz2,
         .nHeight = fldHeight, .nWeb = fldWeb, .webFlanges = {fldFlange, fldFlange}, .uUnsymmetric = BitMask({axisZ}),
-        .nShearCentreAxis = axisZ, .nShearCentre = fldCs, .nCurve = curveC, .walls = {fldWeb, fldFlange, kNoField},
-        .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}), .nRadius = fldRadius,
-        .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = BitMask({1, 3}), .nTopCorner = 0,
-        .nBottomCorner = 2, .bInteraction = true};
+        .nShearCentreAxis = axisZ, .nShearCentre = fldCs, .nCurve = curveC, .nFibreZ = fldCz,
+        .nTorsionOffsetAxis = axisZ, .nTorsionCouplingAxis = axisY, .bTorsionNeedsConstants = false,
+        .walls = {fldWeb, fldFlange, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldWeb, fldFlange}),
+        .nRadius = fldRadius, .nCorners = kCornerCount, .bCornerPoints = true, .uNoShearZ = BitMask({1, 3}),
+        .nTopCorner = 0, .nBottomCorner = 2, .bInteraction = true};
     return kShape;
 }
 
@@ -259,11 +260,6 @@ double CStlProfil_U::GetShearThickness(int nAxis, int nClass)
     return nClass <= 2 ? (double(m_fTw) + m_fR) / 2 : double(m_fTw);
 }
 
-double CStlProfil_U::GetFibreDistance(int nAxis)
-{
-    return nAxis == axisY ? m_fH / 2.0 : double(m_fCz);
-}
-
 double CStlProfil_U::GetMonosymmetryTerm(int nAxis)
 {
     if (nAxis != axisZ || !(m_fIy > kZero))
@@ -275,24 +271,15 @@ double CStlProfil_U::GetMonosymmetryTerm(int nAxis)
            / m_fIy;
 }
 
-double CStlProfil_U::GetCornerY(int nCorner)
+CStlProfil::SPoint CStlProfil_U::GetCorner(int nCorner)
 {
-    switch (nCorner) {
-    case 0:
-    case 2: return m_fCz;
-    case 1:
-    case 3: return double(m_fCz) - m_fB;
-    default: return 0.0;
-    }
-}
-
-double CStlProfil_U::GetCornerZ(int nCorner)
-{
+    // The back of the web (0, 2) and the flange tips (1, 3), top and bottom.
+    const double y = nCorner == 0 || nCorner == 2 ? double(m_fCz) : double(m_fCz) - m_fB;
     if (nCorner == 0 || nCorner == 1)
-        return m_fH / 2.0;
+        return {y, m_fH / 2.0};
     if (nCorner == 2 || nCorner == 3)
-        return -m_fH / 2.0;
-    return 0.0;
+        return {y, -m_fH / 2.0};
+    return {0.0, 0.0};
 }
 
 // ---- Stresses and stability ----
@@ -307,12 +294,6 @@ double CStlProfil_U::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pR
     // The flange tips by the flange, elsewhere the web-to-flange junction.
     const double t = nCorner == 1 || nCorner == 3 ? double(m_fTf) : IJunctionDiameter(m_fTf, m_fTw, m_fR);
     return std::fabs(T * t / m_fIt) / 1000.0;
-}
-
-double CStlProfil_U::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    // The channel's term has no test for It or Iw being 0.
-    return FlexuralTorsionalTerm(dE, dG, dLength, axisZ, axisY, false);
 }
 
 BOOL CStlProfil_U::GetInteraction(int nAxis, SInteraction& rTerms)

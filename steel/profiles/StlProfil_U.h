@@ -44,12 +44,9 @@ public:
     BOOL HasPlasticModuli(CQvRecord* pForce) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    double GetFibreDistance(int nAxis) override;
     double GetMonosymmetryTerm(int nAxis) override;
-    double GetCornerY(int nCorner) override;
-    double GetCornerZ(int nCorner) override;
+    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
 
 protected:
     const SShape& GetShape() override;

@@ -50,6 +50,10 @@ const CStlProfil::SShape& CStlUsymm_I_Profil::GetShape()
         shape.uUnsymmetric = BitMask({axisY});
         shape.nShearCentreAxis = axisY;
         shape.nShearCentre = fldCs;
+        shape.nFibreY = fldCy;
+        shape.widths = {fldWidth, fldLowerWidth};
+        shape.nTorsionOffsetAxis = axisY;
+        shape.nTorsionCouplingAxis = axisZ;
         shape.walls[2] = fldLowerFlange;
         shape.uDimensions |= FieldMask({fldLowerWidth, fldLowerFlange});
         return shape;
@@ -143,11 +147,6 @@ double CStlUsymm_I_Profil::GetShearThickness(int nAxis, int nClass)
     return double(m_fTf) + m_fTfu;
 }
 
-double CStlUsymm_I_Profil::GetFibreDistance(int nAxis)
-{
-    return nAxis == axisY ? double(m_fCy) : MaxWidth() / 2;
-}
-
 double CStlUsymm_I_Profil::GetSignedOffset(int nAxis, BOOL bUpperCompressed)
 {
     if (nAxis != axisY)
@@ -162,11 +161,6 @@ double CStlUsymm_I_Profil::GetSignedOffset(int nAxis, BOOL bUpperCompressed)
 }
 
 // ---- Stresses and stability ----
-
-double CStlUsymm_I_Profil::GetTorsionalCriticalTerm(double dE, double dG, double dLength)
-{
-    return FlexuralTorsionalTerm(dE, dG, dLength, axisY, axisZ);
-}
 
 BOOL CStlUsymm_I_Profil::GetInteraction(int nAxis, SInteraction& rTerms)
 {

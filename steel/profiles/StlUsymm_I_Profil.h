@@ -27,11 +27,9 @@ public:
     int GetBucklingCurve(int nAxis, double dFy) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    double GetFibreDistance(int nAxis) override;
     // About y: the shear-centre term of the lateral-torsional buckling,
     // from the share of the compressed flange in Io + Iu.
     double GetSignedOffset(int nAxis, BOOL bUpperCompressed) override;
-    double GetTorsionalCriticalTerm(double dE, double dG, double dLength) override;
 
 protected:
     const SShape& GetShape() override;
