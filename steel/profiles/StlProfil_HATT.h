@@ -28,18 +28,26 @@ public:
 
     BOOL HasGeometry() override { return TRUE; }
 
+    // ---- Section values ----
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    int GetBucklingCurve(int nAxis, double dFy) override;
+    // Rolled: none; the flanges along y, the webs along z.
+    double GetShearArea(int nAxis, int nClass) override;
+
+    // ---- Classification and stresses ----
+    double GetMonosymmetryTerm(int nAxis) override;
+    // Webs and flanges between the webs are internal parts, an overhanging
+    // flange's halves outstands.
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    double GetShearArea(int nAxis, int nClass) override;
-    double GetMonosymmetryTerm(int nAxis) override;
     SPoint GetCorner(int nCorner) override;
+    // The closed cell's shear flow, the open plate at an overhanging tip.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    // Rolled: none; welded: b from a plate slenderness of 30, else c.
+    int GetBucklingCurve(int nAxis, double dFy) override;
 
 protected:
     const SShape& GetShape() override;

@@ -27,17 +27,24 @@ public:
 
     // The corner radius a rolled table gives a tube without one.
     double DefaultRadius();
-
     BOOL HasGeometry() override { return TRUE; }
+    // Rolled: curve a hot-finished, else b; otherwise b from a width over
+    // wall of 30, else c.
+    int GetBucklingCurve(int nAxis, double dFy) override;
 
+    // ---- Section values ----
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    int GetBucklingCurve(int nAxis, double dFy) override;
+    // A b/(b + h) along y, A h/(b + h) along z.
+    double GetShearArea(int nAxis, int nClass) override;
+
+    // ---- Classification and stresses ----
+    // The four walls are internal parts; in class 4 the effective walls.
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
-    double GetShearArea(int nAxis, int nClass) override;
     SPoint GetCorner(int nCorner) override;
+    // Bredt: the shear flow of the closed cell over the wall.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
 
 protected:

@@ -47,10 +47,10 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
+    SPoint GetCorner(int nCorner) override;
     // By the wall at the corner: a flange at its tips, D1 at the web's
     // junctions (the thicker flange's for the governing value), the web at
     // its centre.
-    SPoint GetCorner(int nCorner) override;
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
                                      double& rMnz) override;
@@ -76,23 +76,8 @@ protected:
     virtual double WebClearLength() const { return double(m_fH) - 3.0 * m_fTf; }
 
     // The dimension and section fields in metres-based units.
-    float m_fSurface = 0;
-    float m_fArea = 0;
-    float m_fShearArea = 0;
-    float m_fMass = 0;
-    float m_fH = 0;
-    float m_fB = 0;
-    float m_fTf = 0;
-    float m_fR = 0;
-    float m_fTw = 0;
-    float m_fIy = 0;
-    float m_fIz = 0;
-    float m_fWy = 0;
-    float m_fWz = 0;
-    float m_fWpy = 0;
-    float m_fWpz = 0;
-    float m_fIt = 0;
-    float m_fIw = 0;
+    float m_fSurface = 0, m_fArea = 0, m_fShearArea = 0, m_fMass = 0, m_fH = 0, m_fB = 0, m_fTf = 0, m_fR = 0,
+          m_fTw = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0, m_fWpy = 0, m_fWpz = 0, m_fIt = 0, m_fIw = 0;
 
 private:
     void DrawOutline(CQvDrawing* pDrawing) const;

@@ -60,12 +60,16 @@ public:
     // No lateral-torsional buckling check for this shape.
     BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
     double GetFibreDistance(int nAxis) override;
+    // The shear centre lies where the leg centre lines cross.
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
+
+    // ---- Principal axes ----
     BOOL HasPrincipalAxes() override { return TRUE; }
     BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
                                       int nClass) override;
     SPoint GetCorner(int nCorner) override;
+    // The leg at a tip, twice the junction's diameter at the heel.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
 
 protected:

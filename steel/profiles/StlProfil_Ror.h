@@ -18,14 +18,18 @@ public:
     enum : int { kTableType = 712, kCornerCount = 8 };
 
     BOOL HasGeometry() override { return TRUE; }
+    // No strong axis: no lateral-torsional buckling.
+    BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
 
     void ComputeDerivedValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
+    // Curve a hot-finished, else b.
     int GetBucklingCurve(int nAxis, double dFy) override;
+    // By d/t against 50, 70 and 90 eps^2; no effective section.
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     double GetShearArea(int nAxis, int nClass) override;
-    // No strong axis: no lateral-torsional buckling.
-    BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
+
+    // ---- Stresses of the resultant moment and shear ----
     double GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
     double GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override

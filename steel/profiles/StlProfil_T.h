@@ -36,19 +36,27 @@ public:
                                        double dL2);
 
 
-    void ComputeDerivedValues() override;
     // The rolled tees keep their catalogue values.
     void ComputeSectionValues() override;
     std::vector<SSectionValue> ComputedSectionValues() override;
-    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
-    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
-                         double& rLength) override;
+    // A table without the web thickness gives the web the flange's.
+    void ComputeDerivedValues() override;
     double GetShearArea(int nAxis, int nClass) override;
     // No lateral-torsional buckling check for this shape.
     BOOL GetMajorAxis(int& rAxis) override { return NoLateralTorsionalBuckling(); }
+
+    // ---- Classification and stresses ----
+    // The flange halves and the web are outstands; the web's own class
+    // does not raise the section's.
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
+    BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
+                         double& rLength) override;
+    // The shear centre lies in the flange's mid-plane.
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
     SPoint GetCorner(int nCorner) override;
+    // By the wall at the corner: the flange at its tips, the web at its
+    // tip, the junction over the web.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
 
 protected:

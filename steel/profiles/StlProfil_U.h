@@ -25,28 +25,26 @@ public:
     static constexpr int kTableType = 714;
     static constexpr int kCornerCount = 4;
 
-    // The name row and every field, in the order the profile prints them.
     std::vector<SSectionValue> ComputedSectionValues() override;
-
-    // ---- Record ----
-
-    // ---- Profile ----
-
-    // ---- Section interface ----
     void ComputeDerivedValues() override;
+    // The flanges along y; along z the web with the flanges' shares in
+    // classes 1-2, else the derived shear area.
+    double GetShearArea(int nAxis, int nClass) override;
+    double GetShearThickness(int nAxis, int nClass) override;
+    double GetMonosymmetryTerm(int nAxis) override;
+
+    // ---- Classification and stresses ----
+    // Not under compression together with bending about z that reaches the
+    // flange tips: there the plastic moduli may not be used.
+    BOOL HasPlasticModuli(CQvRecord* pForce) override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetInternalPart(CQvRecordList* pCorners, int nPart, double& rStressA, double& rStressB, double& rLength,
                          double& rEndOffset) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
                          double& rLength) override;
-    // Not under compression together with bending about z that reaches the
-    // flange tips: there the plastic moduli may not be used.
-    BOOL HasPlasticModuli(CQvRecord* pForce) override;
-    double GetShearArea(int nAxis, int nClass) override;
-    double GetShearThickness(int nAxis, int nClass) override;
-    double GetMonosymmetryTerm(int nAxis) override;
-    SPoint GetCorner(int nCorner) override;
+    // The flange tips by the flange, elsewhere the web-to-flange junction.
     double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override;
+    SPoint GetCorner(int nCorner) override;
 
 protected:
     const SShape& GetShape() override;
@@ -56,26 +54,9 @@ protected:
     // About z the farther of the back of the web and the flange tips.
     double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult) override;
 
-    float m_fSurface = 0;
-    float m_fArea = 0;
-    float m_fMass = 0;
-    float m_fH = 0;
-    float m_fB = 0;
-    float m_fTw = 0;
-    float m_fTf = 0;
-    float m_fCz = 0;
-    float m_fIy = 0;
-    float m_fIz = 0;
-    float m_fWy = 0;
-    float m_fWz = 0;
-    float m_fWz2 = 0;
-    float m_fCs = 0;
-    float m_fIt = 0;
-    float m_fIw = 0;
-    float m_fWpy = 0;
-    float m_fWpz = 0;
-    float m_fR = 0;
-    float m_fShearArea = 0;
+    float m_fSurface = 0, m_fArea = 0, m_fMass = 0, m_fH = 0, m_fB = 0, m_fTw = 0, m_fTf = 0, m_fCz = 0, m_fIy = 0,
+          m_fIz = 0, m_fWy = 0, m_fWz = 0, m_fWz2 = 0, m_fCs = 0, m_fIt = 0, m_fIw = 0, m_fWpy = 0, m_fWpz = 0,
+          m_fR = 0, m_fShearArea = 0;
 
 private:
     // The class 4 section from the web's effective lengths (from the lower

@@ -39,11 +39,7 @@ protected:
     // The clear web less the web thickness.
     double WebClearLength() const override { return WebHeight() - m_fTw; }
 
-    float m_fBu = 0;
-    float m_fTfu = 0;
-    float m_fCy = 0;
-    float m_fWy2 = 0;
-    float m_fCs = 0;
+    float m_fBu = 0, m_fTfu = 0, m_fCy = 0, m_fWy2 = 0, m_fCs = 0;
 
 private:
     // Clear web height h - tfo - tfu and the wider flange.
