@@ -205,25 +205,23 @@ BOOL CStlDobbel_L_Profil::GetOutstandPart(CQvRecordList* pCorners, int nPart, do
 
 int CStlDobbel_L_Profil::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
 {
-    CStalKapTverrResult* pResult = nullptr;
-    CQvRecordList* pCorners = nullptr;
-    double dEps = 0;
-    if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
+    SClassifyInput in;
+    if (!ClassifyInput(pForce, pMaterial, in))
         return 0;
     const double b = Field(fldWidth), t = Field(fldThickness);
-    const int nClass = ClassifyLegs(pCorners, dEps);
+    const int nClass = ClassifyLegs(in.pCorners, in.dEps);
     if (nClass == 4) {
-        const SEffective e1 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 0),
-                                               EffectiveLegLength(pCorners, dEps, 1));
-        const SEffective e2 = ComputeEffective(b, t, EffectiveLegLength(pCorners, dEps, 2),
-                                               EffectiveLegLength(pCorners, dEps, 3));
+        const SEffective e1 = ComputeEffective(b, t, EffectiveLegLength(in.pCorners, in.dEps, 0),
+                                               EffectiveLegLength(in.pCorners, in.dEps, 1));
+        const SEffective e2 = ComputeEffective(b, t, EffectiveLegLength(in.pCorners, in.dEps, 2),
+                                               EffectiveLegLength(in.pCorners, in.dEps, 3));
         const double dHeelY = b - Field(fldCz);
-        CStlSectionRules::WriteEffectiveValues(pResult, e1.dArea + e2.dArea, e1.dIy + e2.dIy, e1.dIz + e2.dIz,
+        CStlSectionRules::WriteEffectiveValues(in.pResult, e1.dArea + e2.dArea, e1.dIy + e2.dIy, e1.dIz + e2.dIz,
                                                (e1.dYe + e2.dYe) / 2 - dHeelY, (e1.dZe + e2.dZe) / 2 - Field(fldCy));
     } else {
-        FillSectionFields(pResult);
+        FillSectionFields(in.pResult);
     }
-    WriteLegBuckling(pResult, pCorners, pMaterial, nClass);
+    WriteLegBuckling(in.pResult, in.pCorners, pMaterial, nClass);
     return nClass;
 }
 

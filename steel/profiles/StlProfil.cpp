@@ -1241,17 +1241,16 @@ bool CStlProfil::HasWalls()
     return true;
 }
 
-BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
-                               CQvRecordList*& rCorners, double& rEps)
+BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SClassifyInput& rInput)
 {
-    rResult = PointResultOf(pForce);
-    rCorners = rResult ? rResult->GetCornerList() : nullptr;
+    rInput.pResult = PointResultOf(pForce);
+    rInput.pCorners = rInput.pResult ? rInput.pResult->GetCornerList() : nullptr;
     // Without corner stresses there is nothing to classify.
-    if (!rResult || !rCorners || rCorners->GetCount() <= 0 || !pMaterial)
+    if (!rInput.pResult || !rInput.pCorners || rInput.pCorners->GetCount() <= 0 || !pMaterial)
         return FALSE;
     // The temperature reductions apply unless the section is compressed.
-    rEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
-    return rEps > kZero;
+    rInput.dEps = pMaterial->Epsilon(GetMaxThickness(), ForceValue(pForce, frcN) >= 0);
+    return rInput.dEps > kZero;
 }
 
 void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,

@@ -118,8 +118,10 @@ public:
     virtual BOOL InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
     // From the shape's interaction terms (GetInteraction); FLT_MAX (and
     // flag 1) for a shape without them.
-    virtual double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz, double& rMny);
-    virtual double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz, double& rMnz);
+    virtual double ReducedMomentUtilisationY(CQvRecord* pForce, double n, double my, double vy, double vz,
+                                             double& rMny);
+    virtual double ReducedMomentUtilisationZ(CQvRecord* pForce, double n, double mz, double vy, double vz,
+                                             double& rMnz);
     virtual double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag);
     virtual BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode);
     virtual BOOL IsRolled();
@@ -434,8 +436,12 @@ protected:
     bool HasWalls();
     // The point result, its corner list and eps of a classification; FALSE
     // when one is missing or eps is zero (the point cannot be classified).
-    BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CStalKapTverrResult*& rResult,
-                       CQvRecordList*& rCorners, double& rEps);
+    struct SClassifyInput {
+        CStalKapTverrResult* pResult = nullptr;
+        CQvRecordList* pCorners = nullptr;
+        double dEps = 0.0;
+    };
+    BOOL ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SClassifyInput& rInput);
     // Field 26 of the point result, the flange-induced web buckling: 1
     // ("OK") without a compressed flange, or when k (E/fy) sqrt(Aw/Afc)
     // reaches the web's slenderness, k by the compressed flange's class;

@@ -281,18 +281,16 @@ void CStlProfil_L::WriteLegBuckling(CStalKapTverrResult* pResult, CQvRecordList*
 
 int CStlProfil_L::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
 {
-    CStalKapTverrResult* pResult = nullptr;
-    CQvRecordList* pCorners = nullptr;
-    double dEps = 0;
-    if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
+    SClassifyInput in;
+    if (!ClassifyInput(pForce, pMaterial, in))
         return 0;
-    const int nClass = ClassifyLegs(pCorners, dEps);
+    const int nClass = ClassifyLegs(in.pCorners, in.dEps);
     if (nClass == 4)
-        ComputeEffectiveSection(pResult, EffectiveLegLength(pCorners, dEps, 0),
-                                EffectiveLegLength(pCorners, dEps, 1), GeometryUsesPrincipalAxes(pGeometry));
+        ComputeEffectiveSection(in.pResult, EffectiveLegLength(in.pCorners, in.dEps, 0),
+                                EffectiveLegLength(in.pCorners, in.dEps, 1), GeometryUsesPrincipalAxes(pGeometry));
     else
-        FillSectionFields(pResult);
-    WriteLegBuckling(pResult, pCorners, pMaterial, nClass);
+        FillSectionFields(in.pResult);
+    WriteLegBuckling(in.pResult, in.pCorners, pMaterial, nClass);
     return nClass;
 }
 

@@ -187,27 +187,26 @@ int CStlProfil_T::ClassifyPart(CQvRecordList* pCorners, double dEps, int nPart, 
 
 int CStlProfil_T::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry)
 {
-    CStalKapTverrResult* pResult = nullptr;
-    CQvRecordList* pCorners = nullptr;
-    double dEps = 0;
-    if (!ClassifyInput(pForce, pMaterial, pResult, pCorners, dEps))
+    SClassifyInput in;
+    if (!ClassifyInput(pForce, pMaterial, in))
         return 0;
     const double h = Field(fldHeight), b = Field(fldWidth), tf = Field(fldFlange), tw = Field(fldWeb);
     int nClass = 1;
-    if (!(MinCornerNormalStress(pCorners) > kZero))
-        nClass = IsAbove(Ratio(h, tw), 15 * dEps) ? 4 : 3;
+    if (!(MinCornerNormalStress(in.pCorners) > kZero))
+        nClass = IsAbove(Ratio(h, tw), 15 * in.dEps) ? 4 : 3;
     double L0 = 0, L1 = 0, L2 = 0;
-    const int nFlangeClass = std::max(ClassifyPart(pCorners, dEps, 0, L0), ClassifyPart(pCorners, dEps, 1, L1));
-    ClassifyPart(pCorners, dEps, 2, L2); // the web's own class does not raise the section's
+    const int nFlangeClass =
+        std::max(ClassifyPart(in.pCorners, in.dEps, 0, L0), ClassifyPart(in.pCorners, in.dEps, 1, L1));
+    ClassifyPart(in.pCorners, in.dEps, 2, L2); // the web's own class does not raise the section's
     nClass = std::max(nClass, nFlangeClass);
     if (nClass == 4) {
         const SEffective e = ComputeEffective(h, b, tf, tw, L0, L1, L2);
-        CStlSectionRules::WriteEffectiveValues(pResult, e.dArea, e.dIy, e.dIz, e.dYe - b / 2,
+        CStlSectionRules::WriteEffectiveValues(in.pResult, e.dArea, e.dIy, e.dIz, e.dYe - b / 2,
                                                e.dZe - (h - Field(fldCy)));
     } else {
-        FillSectionFields(pResult);
+        FillSectionFields(in.pResult);
     }
-    WriteWebBuckling(pResult, pMaterial, GetCompressedFlange(pCorners) == 1, nFlangeClass, tw * h, tf * b,
+    WriteWebBuckling(in.pResult, pMaterial, GetCompressedFlange(in.pCorners) == 1, nFlangeClass, tw * h, tf * b,
                      Ratio(h, tw));
     return nClass;
 }
