@@ -102,6 +102,12 @@ void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char
     EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
 }
 
+void ExpectCatalogue(CQvRecord& rRecord, std::initializer_list<SCatalogueValue> values, double dPercent)
+{
+    for (const SCatalogueValue& value : values)
+        ExpectWithin(rRecord.GetFieldFloat(value.nFieldId), value.dValue * value.dToField, dPercent, value.pszWhat);
+}
+
 CString TableLineValues(const CString& strLine)
 {
     int nStart = 0;
@@ -110,4 +116,31 @@ CString TableLineValues(const CString& strLine)
         nStart = nSemicolon < 0 ? -1 : nSemicolon + 1;
     }
     return nStart < 0 ? CString() : strLine.Mid(nStart);
+}
+
+void ExpectSameFields(CQvRecord& rActual, CQvRecord& rExpected, int nFirstField, int nEndField, double dRelative)
+{
+    for (int nFieldId = nFirstField; nFieldId < nEndField; ++nFieldId) {
+        CString strActual, strExpected;
+        rActual.FormatField(strActual, nFieldId, 0, 0);
+        rExpected.FormatField(strExpected, nFieldId, 0, 0);
+        if (strActual == strExpected)
+            continue;
+        const double dExpected = rExpected.GetFieldFloat(nFieldId);
+        EXPECT_NEAR(rActual.GetFieldFloat(nFieldId), dExpected, dRelative * std::fabs(dExpected))
+            << "field " << nFieldId << ": " << strActual << " for " << strExpected;
+    }
+}
+
+void ExpectTableLineRoundTrip(CStlProfil& rWritten, CStlProfil& rRead, int nFirstField, int nEndField,
+                              double dRelative)
+{
+    ASSERT_TRUE(rRead.ReadTableLine(TableLineValues(rWritten.WriteTableLine())));
+    ExpectSameFields(rRead, rWritten, nFirstField, nEndField, dRelative);
+}
+
+void EnterValues(CQvRecord& rRecord, std::initializer_list<std::pair<int, double>> values)
+{
+    for (const auto& [nFieldId, dValue] : values)
+        ASSERT_TRUE(rRecord.PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId)) << "field " << nFieldId;
 }

@@ -10,7 +10,8 @@
 // - CSteelDocumentTest: a program with its strings, a settings root in a
 //   scratch folder, scripted dialogs and a document template, for the tests
 //   that open and save documents;
-// - small helpers: a catalogue comparison and the value list of a table line.
+// - small helpers: a catalogue comparison, typed values, and table lines
+//   read back.
 
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
@@ -140,8 +141,32 @@ void StoreAsComputed(CStlProfil& rProfil);
 // A computed value against a catalogue value, within dPercent per cent.
 void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat);
 
+// A catalogue value of a field: the catalogue's number and its factor to
+// the field's unit (1e-4 for cm2, 1e-8 for cm4 ...).
+struct SCatalogueValue {
+    const char* pszWhat;
+    int nFieldId;
+    double dValue;
+    double dToField = 1;
+};
+
+// Each field against its catalogue value, within dPercent per cent.
+void ExpectCatalogue(CQvRecord& rRecord, std::initializer_list<SCatalogueValue> values, double dPercent);
+
 // The value list of a profile's table line: what follows its seventh ";".
 CString TableLineValues(const CString& strLine);
+
+// The fields [nFirstField, nEndField) of two records alike: the same text,
+// or values within dRelative of the expected one.
+void ExpectSameFields(CQvRecord& rActual, CQvRecord& rExpected, int nFirstField, int nEndField, double dRelative);
+
+// The written profile's table line read into rRead, then its fields
+// [nFirstField, nEndField) alike.
+void ExpectTableLineRoundTrip(CStlProfil& rWritten, CStlProfil& rRead, int nFirstField, int nEndField,
+                              double dRelative = 1e-3);
+
+// Values put into the fields as the user types them, each accepted.
+void EnterValues(CQvRecord& rRecord, std::initializer_list<std::pair<int, double>> values);
 
 // A program of the type with its strings, its settings under a scratch
 // root, scripted dialogs and a template of the document class.

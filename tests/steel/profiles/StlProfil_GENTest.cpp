@@ -81,10 +81,8 @@ TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
         p->SetFieldFloat(values[nFieldId - P::fldFlate], nFieldId);
     const CString strLine = p->WriteTableLine();
     P* q = table.Add<P>();
-    ASSERT_TRUE(q->ReadTableLine(TableLineValues(strLine)));
+    ExpectTableLineRoundTrip(*p, *q, P::fldFlate, P::fldIw + 1);
     EXPECT_EQ(q->GetFieldInt(P::fldCurve), 3);
     EXPECT_EQ(q->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveC);
-    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
-        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId) * 1e-3) << nFieldId;
     EXPECT_EQ(q->WriteTableLine(), strLine);
 }

@@ -48,15 +48,17 @@ TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
         CSteelTableDocument table(kOwnTable, true, row.bHot);
         P* p = table.AddProfil<P>({{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
         ExpectWithin(p->GetFieldFloat(P::fldRadius), row.ro / 1000, 0.01, "ro");
-        ExpectWithin(p->GetFieldFloat(P::fldArea), row.A * 1e-4, 1, "A");
-        ExpectWithin(p->GetFieldFloat(P::fldWeight), row.G, 1, "G");
-        ExpectWithin(p->GetFieldFloat(P::fldIy), row.Iy * 1e-8, 1, "Iy");
-        ExpectWithin(p->GetFieldFloat(P::fldWy), row.Wy * 1e-6, 1, "Wy");
-        ExpectWithin(p->GetFieldFloat(P::fldWpy), row.Wpy * 1e-6, 1, "Wpy");
-        ExpectWithin(p->GetFieldFloat(P::fldIz), row.Iz * 1e-8, 1, "Iz");
-        ExpectWithin(p->GetFieldFloat(P::fldWz), row.Wz * 1e-6, 1, "Wz");
-        ExpectWithin(p->GetFieldFloat(P::fldWpz), row.Wpz * 1e-6, 1, "Wpz");
-        ExpectWithin(p->GetFieldFloat(P::fldIt), row.It * 1e-8, 1, "It");
+        ExpectCatalogue(*p,
+                        {{"A", P::fldArea, row.A, 1e-4},
+                         {"G", P::fldWeight, row.G},
+                         {"Iy", P::fldIy, row.Iy, 1e-8},
+                         {"Wy", P::fldWy, row.Wy, 1e-6},
+                         {"Wpy", P::fldWpy, row.Wpy, 1e-6},
+                         {"Iz", P::fldIz, row.Iz, 1e-8},
+                         {"Wz", P::fldWz, row.Wz, 1e-6},
+                         {"Wpz", P::fldWpz, row.Wpz, 1e-6},
+                         {"It", P::fldIt, row.It, 1e-8}},
+                        1);
         const double A = p->GetFieldFloat(P::fldArea);
         ExpectWithin(p->GetFieldFloat(P::fldShearArea), A * row.h / (row.b + row.h), 1e-4, "Aliv");
         ExpectWithin(p->GetFieldFloat(P::fldFlate),
@@ -104,9 +106,8 @@ TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
     CSteelTableDocument table(kOwnTable, true, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.06}, {P::fldB, 0.06}, {P::fldT, 0.006}});
     ExpectWithin(p->GetFieldFloat(P::fldRadius), 0.012, 0.01, "r");
-    ExpectWithin(p->GetFieldFloat(P::fldArea), 12.03e-4, 0.2, "A");
-    ExpectWithin(p->GetFieldFloat(P::fldIy), 56.07e-8, 0.2, "Iy");
-    ExpectWithin(p->GetFieldFloat(P::fldWpy), 23.68e-6, 0.2, "Wpy");
+    ExpectCatalogue(*p, {{"A", P::fldArea, 12.03, 1e-4}, {"Iy", P::fldIy, 56.07, 1e-8}, {"Wpy", P::fldWpy, 23.68, 1e-6}},
+                    0.2);
 }
 
 TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
@@ -271,9 +272,6 @@ TEST(StlProfilHupTest, TableLineKeepsTheValues)
     // A standard table keeps what the line says.
     CSteelTableDocument standard(kStandardTable, true, false);
     P* q = standard.Add<P>();
-    ASSERT_TRUE(q->ReadTableLine(TableLineValues(strLine)));
+    ExpectTableLineRoundTrip(*p, *q, P::fldFlate, P::fldIw + 1);
     EXPECT_EQ(q->WriteTableLine(), strLine);
-    for (int nFieldId = P::fldFlate; nFieldId <= P::fldIw; ++nFieldId)
-        EXPECT_NEAR(q->GetFieldFloat(nFieldId), p->GetFieldFloat(nFieldId), std::fabs(p->GetFieldFloat(nFieldId)) * 1e-3)
-            << nFieldId;
 }

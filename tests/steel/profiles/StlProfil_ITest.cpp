@@ -66,16 +66,18 @@ TEST(StlProfil_ITest, SectionValuesFromDimensionsMatchTheCatalogue)
         SCOPED_TRACE(row.pszName);
         auto pI = MakeI(row.dims);
         constexpr double kTol = 0.2;
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldArea), row.A * 1e-4, kTol, "A");
         ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldMass), row.G, 0.5, "G");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldIy), row.Iy * 1e-8, kTol, "Iy");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldIz), row.Iz * 1e-8, kTol, "Iz");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldWy), row.Wy * 1e-6, kTol, "Wy");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldWz), row.Wz * 1e-6, kTol, "Wz");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldWpy), row.Wpy * 1e-6, kTol, "Wpy");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldWpz), row.Wpz * 1e-6, kTol, "Wpz");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldIt), row.It * 1e-8, kTol, "It");
-        ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldIw), row.Iw * 1e-6, kTol, "Iw");
+        ExpectCatalogue(*pI,
+                        {{"A", CStlProfil_I::fldArea, row.A, 1e-4},
+                         {"Iy", CStlProfil_I::fldIy, row.Iy, 1e-8},
+                         {"Iz", CStlProfil_I::fldIz, row.Iz, 1e-8},
+                         {"Wy", CStlProfil_I::fldWy, row.Wy, 1e-6},
+                         {"Wz", CStlProfil_I::fldWz, row.Wz, 1e-6},
+                         {"Wpy", CStlProfil_I::fldWpy, row.Wpy, 1e-6},
+                         {"Wpz", CStlProfil_I::fldWpz, row.Wpz, 1e-6},
+                         {"It", CStlProfil_I::fldIt, row.It, 1e-8},
+                         {"Iw", CStlProfil_I::fldIw, row.Iw, 1e-6}},
+                        kTol);
         // The queries answer the stored values.
         EXPECT_FLOAT_EQ(float(pI->GetArea(3, nullptr)), pI->GetFieldFloat(CStlProfil_I::fldArea));
         EXPECT_FLOAT_EQ(float(pI->GetSectionModulus(CStlProfil::axisY, 1, nullptr)),
@@ -379,16 +381,8 @@ TEST(StlProfil_ITest, TableLineCarriesTheFieldsInOrder)
     pI->SetFieldString("IPE 300", CProLibProfil::fldName);
     const CString strLine = pI->WriteTableLine();
     EXPECT_NE(strLine.Find("\t0.300;\t0.150;\t0.0107;\t0.0150;\t0.0071;\t"), -1) << strLine.c_str();
-    // The value list follows the seventh ";".
-    int nStart = 0;
-    for (int i = 0; i < 7; ++i)
-        nStart = strLine.Find(';', nStart) + 1;
-    const CString strValues = strLine.Mid(nStart);
-    auto pRead = std::make_unique<CTestI>();
-    EXPECT_TRUE(pRead->ReadTableLine(strValues));
-    for (int nField = CStlProfil_I::fldSurface; nField < CStlProfil_I::kFieldCount; ++nField)
-        EXPECT_NEAR(pRead->GetFieldFloat(nField), pI->GetFieldFloat(nField), 1e-3 * pI->GetFieldFloat(nField))
-            << "field " << nField;
+    CTestI read;
+    ExpectTableLineRoundTrip(*pI, read, CStlProfil_I::fldSurface, CStlProfil_I::kFieldCount);
 }
 
 // ---- In a profile table ----

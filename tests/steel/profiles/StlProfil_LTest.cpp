@@ -97,9 +97,8 @@ TEST(AngleGuardsTest, NoDimensionsGiveNoValuesAndNoNonFiniteResult)
 template <class T>
 void EnterDimensions(T* pProfil, double h, double b, double t, double r)
 {
-    for (const auto& [nFieldId, dValue] : {std::pair{CStlProfil_L::fldHeight, h}, {CStlProfil_L::fldWidth, b},
-                                           {CStlProfil_L::fldThickness, t}, {CStlProfil_L::fldRadius, r}})
-        ASSERT_TRUE(pProfil->PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId));
+    EnterValues(*pProfil, {{CStlProfil_L::fldHeight, h}, {CStlProfil_L::fldWidth, b}, {CStlProfil_L::fldThickness, t},
+                           {CStlProfil_L::fldRadius, r}});
 }
 
 TEST(AngleTableTest, EnteredDimensionsComputeTheValuesOnlyInAComputedTable)
@@ -140,16 +139,7 @@ TEST(AngleTableTest, DimensionsRefuseValuesThatAreNotPositive)
 // or else within the relative tolerance.
 void ExpectSameValues(CStlProfil_L* pRead, CStlProfil_L* pWritten, double dRelative = 0)
 {
-    for (int nFieldId = 3; nFieldId < CStlProfil_L::kFieldCount; ++nFieldId) {
-        CString strRead, strWritten;
-        pRead->FormatField(strRead, nFieldId, 0, 0);
-        pWritten->FormatField(strWritten, nFieldId, 0, 0);
-        if (strRead == strWritten)
-            continue;
-        const double dWritten = pWritten->GetFieldFloat(nFieldId);
-        EXPECT_NEAR(pRead->GetFieldFloat(nFieldId), dWritten, dRelative * std::fabs(dWritten))
-            << "field " << nFieldId << ": " << strRead << " for " << strWritten;
-    }
+    ExpectSameFields(*pRead, *pWritten, 3, CStlProfil_L::kFieldCount, dRelative);
 }
 
 TEST(AngleTableTest, TableLineKeepsTheValuesOfAStandardTable)

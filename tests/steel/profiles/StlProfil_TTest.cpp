@@ -44,10 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TeeValuesTest, ::testing::ValuesIn(kTees));
 
 void EnterDimensions(CStlProfil_T* pTee, double h, double b, double tf, double tw, double r)
 {
-    for (const auto& [nFieldId, dValue] :
-         {std::pair{CStlProfil_T::fldHeight, h}, {CStlProfil_T::fldWidth, b}, {CStlProfil_T::fldFlange, tf},
-          {CStlProfil_T::fldWeb, tw}, {CStlProfil_T::fldRadius, r}})
-        ASSERT_TRUE(pTee->PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId));
+    EnterValues(*pTee, {{CStlProfil_T::fldHeight, h}, {CStlProfil_T::fldWidth, b}, {CStlProfil_T::fldFlange, tf},
+                        {CStlProfil_T::fldWeb, tw}, {CStlProfil_T::fldRadius, r}});
 }
 
 TEST(TeeTableTest, AComputedTableStoresTheValuesButARolledTableKeepsItsOwn)
@@ -87,12 +85,7 @@ TEST(TeeTableTest, TableLineKeepsTheValues)
     CSteelTableDocument standard(CProLibProfilKjoringRec::originStandard);
     auto* pRead = standard.Add<CStlProfil_T>("T 200");
     EXPECT_TRUE(pRead->ReadTableLine(TableLineValues(strLine)));
-    for (int nFieldId = 3; nFieldId < CStlProfil_T::kFieldCount; ++nFieldId) {
-        CString strRead, strWritten;
-        pRead->FormatField(strRead, nFieldId, 0, 0);
-        pSource->FormatField(strWritten, nFieldId, 0, 0);
-        EXPECT_EQ(strRead, strWritten) << "field " << nFieldId;
-    }
+    ExpectSameFields(*pRead, *pSource, 3, CStlProfil_T::kFieldCount, 0);
 }
 
 // Exact in binary: h/tw = 15, flange halves (b/2)/tf = 4.

@@ -62,14 +62,16 @@ TEST(StlProfil_UTest, SectionValuesFromDimensionsMatchTheCatalogue)
     for (const SRow& row : kUpe) {
         SCOPED_TRACE(row.pszName);
         auto p = MakeU(row.dims);
-        ExpectWithin(p->GetFieldFloat(U::fldArea), row.A * 1e-4, 0.7, "A");
-        ExpectWithin(p->GetFieldFloat(U::fldMass), row.G, 0.7, "G");
-        ExpectWithin(p->GetFieldFloat(U::fldIy), row.Iy * 1e-8, 0.7, "Iy");
-        ExpectWithin(p->GetFieldFloat(U::fldWy), row.Wy * 1e-6, 0.7, "Wy");
-        ExpectWithin(p->GetFieldFloat(U::fldWpy), row.Wpy * 1e-6, 0.7, "Wpy");
-        ExpectWithin(p->GetFieldFloat(U::fldIz), row.Iz * 1e-8, 0.7, "Iz");
-        ExpectWithin(p->GetFieldFloat(U::fldWz), row.Wz * 1e-6, 0.7, "Wz");
-        ExpectWithin(p->GetFieldFloat(U::fldCz), row.cz * 1e-2, 0.7, "cz");
+        ExpectCatalogue(*p,
+                        {{"A", U::fldArea, row.A, 1e-4},
+                         {"G", U::fldMass, row.G},
+                         {"Iy", U::fldIy, row.Iy, 1e-8},
+                         {"Wy", U::fldWy, row.Wy, 1e-6},
+                         {"Wpy", U::fldWpy, row.Wpy, 1e-6},
+                         {"Iz", U::fldIz, row.Iz, 1e-8},
+                         {"Wz", U::fldWz, row.Wz, 1e-6},
+                         {"cz", U::fldCz, row.cz, 1e-2}},
+                        0.7);
         ExpectWithin(p->GetFieldFloat(U::fldIt), row.It * 1e-8, 1.0, "It");
         EXPECT_FLOAT_EQ(p->GetFieldFloat(U::fldWz2), p->GetFieldFloat(U::fldIz) / p->GetFieldFloat(U::fldCz));
     }
@@ -100,15 +102,8 @@ TEST(StlProfil_UTest, TableLineRoundTrip)
 {
     auto p = MakeU(kUpe[1].dims);
     p->SetFieldString("UPE 200", CProLibProfil::fldName);
-    const CString strLine = p->WriteTableLine();
-    int nStart = 0;
-    for (int i = 0; i < 7; ++i)
-        nStart = strLine.Find(';', nStart) + 1;
     U read;
-    EXPECT_TRUE(read.ReadTableLine(strLine.Mid(nStart)));
-    for (int nField = U::fldSurface; nField < U::kFieldCount; ++nField)
-        EXPECT_NEAR(read.GetFieldFloat(nField), p->GetFieldFloat(nField), 1e-3 * std::fabs(p->GetFieldFloat(nField)))
-            << "field " << nField;
+    ExpectTableLineRoundTrip(*p, read, U::fldSurface, U::kFieldCount);
 }
 
 TEST(StlProfil_UTest, ZeroDimensionsAreGuarded)

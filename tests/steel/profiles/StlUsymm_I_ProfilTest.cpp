@@ -182,15 +182,8 @@ TEST(StlUsymm_I_ProfilTest, TableLineRoundTrip)
     // monosymmetric section included.
     auto p = MakeMono(kWelded);
     p->SetFieldString("SV 635", CProLibProfil::fldName);
-    const CString strLine = p->WriteTableLine();
-    int nStart = 0;
-    for (int i = 0; i < 7; ++i)
-        nStart = strLine.Find(';', nStart) + 1;
     U read;
-    EXPECT_TRUE(read.ReadTableLine(strLine.Mid(nStart)));
-    for (int nField = U::fldSurface; nField < U::kUsymmFieldCount; ++nField)
-        EXPECT_NEAR(read.GetFieldFloat(nField), p->GetFieldFloat(nField), 1e-3 * std::fabs(p->GetFieldFloat(nField)))
-            << "field " << nField;
+    ExpectTableLineRoundTrip(*p, read, U::fldSurface, U::kUsymmFieldCount);
 }
 
 TEST(StlUsymm_I_ProfilTest, ZeroDimensionsAreGuarded)
