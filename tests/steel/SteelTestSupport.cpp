@@ -102,10 +102,13 @@ void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char
     EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
 }
 
-void ExpectCatalogue(CQvRecord& rRecord, std::initializer_list<SCatalogueValue> values, double dPercent)
+void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns, std::initializer_list<double> values,
+                     double dPercent)
 {
-    for (const SCatalogueValue& value : values)
-        ExpectWithin(rRecord.GetFieldFloat(value.nFieldId), value.dValue * value.dToField, dPercent, value.pszWhat);
+    ASSERT_EQ(columns.size(), values.size());
+    const double* pValue = values.begin();
+    for (const SCatalogueColumn& column : columns)
+        ExpectWithin(rRecord.GetFieldFloat(column.nFieldId), *pValue++ * column.dToField, dPercent, column.pszWhat);
 }
 
 CString TableLineValues(const CString& strLine)

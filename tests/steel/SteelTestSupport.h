@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <span>
 #include <utility>
 
 const CResourceModule& QvFrameworkResources();
@@ -141,17 +142,18 @@ void StoreAsComputed(CStlProfil& rProfil);
 // A computed value against a catalogue value, within dPercent per cent.
 void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char* pszWhat);
 
-// A catalogue value of a field: the catalogue's number and its factor to
-// the field's unit (1e-4 for cm2, 1e-8 for cm4 ...).
-struct SCatalogueValue {
+// A catalogue column: what it holds, its field and the factor from the
+// catalogue's unit to the field's (1e-4 for cm2, 1e-8 for cm4 ...).
+struct SCatalogueColumn {
     const char* pszWhat;
     int nFieldId;
-    double dValue;
-    double dToField = 1;
+    double dToField;
 };
 
-// Each field against its catalogue value, within dPercent per cent.
-void ExpectCatalogue(CQvRecord& rRecord, std::initializer_list<SCatalogueValue> values, double dPercent);
+// The fields against the values of a catalogue row, one a column, each
+// within dPercent per cent.
+void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns, std::initializer_list<double> values,
+                     double dPercent);
 
 // The value list of a profile's table line: what follows its seventh ";".
 CString TableLineValues(const CString& strLine);

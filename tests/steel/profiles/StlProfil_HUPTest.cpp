@@ -39,6 +39,12 @@ const SCatalogueRow kRows[] = {
     {"SHS 200x200x12.5 cold", false, 200, 200, 12.5, 37.5, 87, 68.3, 4860, 486, 594, 4860, 486, 594, 8500},
 };
 
+// cm2, kg/m, cm4, cm3.
+constexpr SCatalogueColumn kColumns[] = {
+    {"A", P::fldArea, 1e-4},  {"G", P::fldWeight, 1}, {"Iy", P::fldIy, 1e-8},   {"Wy", P::fldWy, 1e-6},
+    {"Wpy", P::fldWpy, 1e-6}, {"Iz", P::fldIz, 1e-8}, {"Wz", P::fldWz, 1e-6},   {"Wpz", P::fldWpz, 1e-6},
+    {"It", P::fldIt, 1e-8}};
+
 } // namespace
 
 TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
@@ -48,17 +54,7 @@ TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
         CSteelTableDocument table(kOwnTable, true, row.bHot);
         P* p = table.AddProfil<P>({{P::fldH, row.h / 1000}, {P::fldB, row.b / 1000}, {P::fldT, row.t / 1000}});
         ExpectWithin(p->GetFieldFloat(P::fldRadius), row.ro / 1000, 0.01, "ro");
-        ExpectCatalogue(*p,
-                        {{"A", P::fldArea, row.A, 1e-4},
-                         {"G", P::fldWeight, row.G},
-                         {"Iy", P::fldIy, row.Iy, 1e-8},
-                         {"Wy", P::fldWy, row.Wy, 1e-6},
-                         {"Wpy", P::fldWpy, row.Wpy, 1e-6},
-                         {"Iz", P::fldIz, row.Iz, 1e-8},
-                         {"Wz", P::fldWz, row.Wz, 1e-6},
-                         {"Wpz", P::fldWpz, row.Wpz, 1e-6},
-                         {"It", P::fldIt, row.It, 1e-8}},
-                        1);
+        ExpectCatalogue(*p, kColumns, {row.A, row.G, row.Iy, row.Wy, row.Wpy, row.Iz, row.Wz, row.Wpz, row.It}, 1);
         const double A = p->GetFieldFloat(P::fldArea);
         ExpectWithin(p->GetFieldFloat(P::fldShearArea), A * row.h / (row.b + row.h), 1e-4, "Aliv");
         ExpectWithin(p->GetFieldFloat(P::fldFlate),
@@ -106,8 +102,9 @@ TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
     CSteelTableDocument table(kOwnTable, true, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.06}, {P::fldB, 0.06}, {P::fldT, 0.006}});
     ExpectWithin(p->GetFieldFloat(P::fldRadius), 0.012, 0.01, "r");
-    ExpectCatalogue(*p, {{"A", P::fldArea, 12.03, 1e-4}, {"Iy", P::fldIy, 56.07, 1e-8}, {"Wpy", P::fldWpy, 23.68, 1e-6}},
-                    0.2);
+    ExpectWithin(p->GetFieldFloat(P::fldArea), 12.03e-4, 0.2, "A");
+    ExpectWithin(p->GetFieldFloat(P::fldIy), 56.07e-8, 0.2, "Iy");
+    ExpectWithin(p->GetFieldFloat(P::fldWpy), 23.68e-6, 0.2, "Wpy");
 }
 
 TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)

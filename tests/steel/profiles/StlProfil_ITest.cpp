@@ -56,6 +56,11 @@ constexpr SCatalogueRow kCatalogue[] = {
     {"HEM 300", {340, 310, 21, 39, 27}, 303.1, 238, 59200, 3482, 4078, 19400, 1252, 1913, 1408, 4.39},
 };
 
+constexpr SCatalogueColumn kColumns[] = {
+    {"A", CStlProfil_I::fldArea, 1e-4},  {"Iy", CStlProfil_I::fldIy, 1e-8},   {"Iz", CStlProfil_I::fldIz, 1e-8},
+    {"Wy", CStlProfil_I::fldWy, 1e-6},   {"Wz", CStlProfil_I::fldWz, 1e-6},   {"Wpy", CStlProfil_I::fldWpy, 1e-6},
+    {"Wpz", CStlProfil_I::fldWpz, 1e-6}, {"It", CStlProfil_I::fldIt, 1e-8},   {"Iw", CStlProfil_I::fldIw, 1e-6}};
+
 } // namespace
 
 TEST(StlProfil_ITest, SectionValuesFromDimensionsMatchTheCatalogue)
@@ -67,17 +72,7 @@ TEST(StlProfil_ITest, SectionValuesFromDimensionsMatchTheCatalogue)
         auto pI = MakeI(row.dims);
         constexpr double kTol = 0.2;
         ExpectWithin(pI->GetFieldFloat(CStlProfil_I::fldMass), row.G, 0.5, "G");
-        ExpectCatalogue(*pI,
-                        {{"A", CStlProfil_I::fldArea, row.A, 1e-4},
-                         {"Iy", CStlProfil_I::fldIy, row.Iy, 1e-8},
-                         {"Iz", CStlProfil_I::fldIz, row.Iz, 1e-8},
-                         {"Wy", CStlProfil_I::fldWy, row.Wy, 1e-6},
-                         {"Wz", CStlProfil_I::fldWz, row.Wz, 1e-6},
-                         {"Wpy", CStlProfil_I::fldWpy, row.Wpy, 1e-6},
-                         {"Wpz", CStlProfil_I::fldWpz, row.Wpz, 1e-6},
-                         {"It", CStlProfil_I::fldIt, row.It, 1e-8},
-                         {"Iw", CStlProfil_I::fldIw, row.Iw, 1e-6}},
-                        kTol);
+        ExpectCatalogue(*pI, kColumns, {row.A, row.Iy, row.Iz, row.Wy, row.Wz, row.Wpy, row.Wpz, row.It, row.Iw}, kTol);
         // The queries answer the stored values.
         EXPECT_FLOAT_EQ(float(pI->GetArea(3, nullptr)), pI->GetFieldFloat(CStlProfil_I::fldArea));
         EXPECT_FLOAT_EQ(float(pI->GetSectionModulus(CStlProfil::axisY, 1, nullptr)),

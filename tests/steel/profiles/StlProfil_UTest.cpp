@@ -54,6 +54,11 @@ constexpr SRow kUpe[] = {
     {"UPE 400", {400, 115, 13.5, 18, 18}, 91.9, 72.2, 21000, 1050, 1260, 1040, 122, 2.98, 79.1},
 };
 
+// cm2, kg/m, cm4, cm3, cm.
+constexpr SCatalogueColumn kColumns[] = {{"A", U::fldArea, 1e-4}, {"G", U::fldMass, 1},    {"Iy", U::fldIy, 1e-8},
+                                         {"Wy", U::fldWy, 1e-6},  {"Wpy", U::fldWpy, 1e-6}, {"Iz", U::fldIz, 1e-8},
+                                         {"Wz", U::fldWz, 1e-6},  {"cz", U::fldCz, 1e-2}};
+
 } // namespace
 
 TEST(StlProfil_UTest, SectionValuesFromDimensionsMatchTheCatalogue)
@@ -62,16 +67,7 @@ TEST(StlProfil_UTest, SectionValuesFromDimensionsMatchTheCatalogue)
     for (const SRow& row : kUpe) {
         SCOPED_TRACE(row.pszName);
         auto p = MakeU(row.dims);
-        ExpectCatalogue(*p,
-                        {{"A", U::fldArea, row.A, 1e-4},
-                         {"G", U::fldMass, row.G},
-                         {"Iy", U::fldIy, row.Iy, 1e-8},
-                         {"Wy", U::fldWy, row.Wy, 1e-6},
-                         {"Wpy", U::fldWpy, row.Wpy, 1e-6},
-                         {"Iz", U::fldIz, row.Iz, 1e-8},
-                         {"Wz", U::fldWz, row.Wz, 1e-6},
-                         {"cz", U::fldCz, row.cz, 1e-2}},
-                        0.7);
+        ExpectCatalogue(*p, kColumns, {row.A, row.G, row.Iy, row.Wy, row.Wpy, row.Iz, row.Wz, row.cz}, 0.7);
         ExpectWithin(p->GetFieldFloat(U::fldIt), row.It * 1e-8, 1.0, "It");
         EXPECT_FLOAT_EQ(p->GetFieldFloat(U::fldWz2), p->GetFieldFloat(U::fldIz) / p->GetFieldFloat(U::fldCz));
     }
