@@ -6,6 +6,7 @@
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 
 #include <cmath>
+#include <numbers>
 
 IMPLEMENT_SERIAL(CSteelTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
 
@@ -109,6 +110,16 @@ void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> colum
     const double* pValue = values.begin();
     for (const SCatalogueColumn& column : columns)
         ExpectWithin(rRecord.GetFieldFloat(column.nFieldId), *pValue++ * column.dToField, dPercent, column.pszWhat);
+}
+
+double FlexuralTorsionalLoad(CStlProfil& rProfil, const SCoupledSection& section, double E, double G, double L)
+{
+    const double k = std::numbers::pi / L;
+    const double i0sq = (section.Iy + section.Iz) / section.A + section.z0 * section.z0;
+    const double Nt = (k * k * E * rProfil.GetWarpingConstant() + G * rProfil.GetTorsionConstant()) / i0sq;
+    const double Nb = k * k * E * section.Ib;
+    const double a = 1 - section.z0 * section.z0 / i0sq;
+    return ((Nt + Nb) - std::sqrt((Nt + Nb) * (Nt + Nb) - 4 * a * Nt * Nb)) / (2 * a);
 }
 
 CString TableLineValues(const CString& strLine)

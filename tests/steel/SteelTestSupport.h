@@ -155,6 +155,17 @@ struct SCatalogueColumn {
 void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns, std::initializer_list<double> values,
                      double dPercent);
 
+// What couples flexure and torsion in a section: its area, second moments,
+// the shear centre's offset z0 from the centroid and the second moment Ib of
+// the bending about the axis that z0 lies across.
+struct SCoupledSection {
+    double A, Iy, Iz, z0, Ib;
+};
+
+// The flexural-torsional critical load over the length L, the lower root of
+// (N - Nb)(N - Nt) = N^2 z0^2 / i0^2, the profile giving It and Iw.
+double FlexuralTorsionalLoad(CStlProfil& rProfil, const SCoupledSection& section, double E, double G, double L);
+
 // The value list of a profile's table line: what follows its seventh ";".
 CString TableLineValues(const CString& strLine);
 

@@ -589,12 +589,13 @@ namespace {
 
 // A shape with the fields of its gross area and second moments; whether
 // class 4 reads an effective section from the point result; how many rows
-// it prints.
+// it prints; whether it is a closed tube (no torsional buckling).
 struct SShapeCase {
     const char* pszClass;
     int nArea, nIy, nIz;
     bool bEffectiveSection;
     int nRows;
+    bool bClosed = false;
 };
 
 const SShapeCase kShapes[] = {
@@ -605,13 +606,13 @@ const SShapeCase kShapes[] = {
     {"CStlProfil_U", CStlProfil_U::fldArea, CStlProfil_U::fldIy, CStlProfil_U::fldIz, true, 21},
     {"CStlUNPProfil", CStlProfil_U::fldArea, CStlProfil_U::fldIy, CStlProfil_U::fldIz, true, 21},
     {"CStlProfil_HATT", CStlProfil_HATT::fldArea, CStlProfil_HATT::fldIy, CStlProfil_HATT::fldIz, true, 23},
-    {"CStlProfil_HUP", CStlProfil_HUP::fldArea, CStlProfil_HUP::fldIy, CStlProfil_HUP::fldIz, true, 17},
+    {"CStlProfil_HUP", CStlProfil_HUP::fldArea, CStlProfil_HUP::fldIy, CStlProfil_HUP::fldIz, true, 17, true},
     {"CStlProfil_L", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
     {"CStlDobbel_L_Profil", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
     {"CStlProfil_T", CStlProfil_T::fldArea, CStlProfil_T::fldIy, CStlProfil_T::fldIz, true, 0},
     // A tube and a general section have no effective section: the gross
     // values hold in every class.
-    {"CStlProfil_Ror", CStlProfil_Ror::fldArea, CStlProfil_Ror::fldIy, CStlProfil_Ror::fldIy, false, 12},
+    {"CStlProfil_Ror", CStlProfil_Ror::fldArea, CStlProfil_Ror::fldIy, CStlProfil_Ror::fldIy, false, 12, true},
     {"CStlProfil_GEN", CStlProfil_GEN::fldArea, CStlProfil_GEN::fldIy, CStlProfil_GEN::fldIz, false, 14},
 };
 
@@ -694,4 +695,25 @@ TEST(StlProfilShapesTest, EveryPrintedRowHasItsTexts)
     EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_WZ2_SHORT), "Wz2");
     EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_CZ_SHORT), "cz");
     EXPECT_STREQ(CStringTable::Lookup(IDS_PROFIL_THICKNESS_LONG), "Tykkelse");
+}
+
+TEST(StlProfilShapesTest, AnEmptyProfileAnswersZero)
+{
+    // Nothing divides by a missing value; a closed tube does not buckle in
+    // torsion at all.
+    for (const SShapeCase& c : kShapes) {
+        SCOPED_TRACE(c.pszClass);
+        std::unique_ptr<CStlProfil> pShape = MakeShape(c.pszClass);
+        ASSERT_TRUE(pShape);
+        for (const int nAxis : {CStlProfil::axisY, CStlProfil::axisZ}) {
+            SCOPED_TRACE(nAxis);
+            EXPECT_EQ(pShape->GetRadiusOfGyration(nAxis), 0.0);
+            EXPECT_EQ(pShape->GetSectionModulus(nAxis, 3, nullptr), 0.0);
+            EXPECT_EQ(pShape->GetSectionModulus(nAxis, 4, nullptr), 0.0);
+            EXPECT_EQ(pShape->GetMonosymmetryTerm(nAxis), 0.0);
+        }
+        const double dNoLength = c.bClosed ? double(FLT_MAX) : 0.0;
+        EXPECT_EQ(pShape->GetTorsionalCriticalTerm(2.1e8, 8.1e7, 0.0), dNoLength);
+        EXPECT_EQ(pShape->GetTorsionalCriticalTerm(2.1e8, 8.1e7, 5.0), dNoLength);
+    }
 }

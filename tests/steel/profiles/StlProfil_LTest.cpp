@@ -333,8 +333,6 @@ TEST(AngleGuardsTest, AnEmptyProfileAnswersZeroAndRefusesStresses)
     EXPECT_EQ(angle.GetRadiusOfGyration(CStlProfil::axisU), 0.0);
     EXPECT_EQ(angle.GetSectionModulus(CStlProfil::axisV, 4, nullptr), 0.0);
     EXPECT_EQ(angle.GetSectionModulus(CStlProfil::axisU, 3, nullptr), 0.0);
-    EXPECT_EQ(angle.GetMonosymmetryTerm(CStlProfil::axisY), 0.0);
-    EXPECT_EQ(angle.GetTorsionalCriticalTerm(2.1e8, 8.1e7, 0.0), 0.0);
     CSteelTestPoint point;
     EXPECT_EQ(angle.GetSectionClass(&point.force, &point.material, nullptr), 0); // no corners yet
     point.SetForces({-10, 0, 1, 0, 0, 0.1});

@@ -142,14 +142,9 @@ TEST(TeeStressTest, CornerStressesUnderCombinedForces)
     }
 }
 
-TEST(TeeGuardsTest, MissingValuesGiveZeroOrTheOtherModulus)
+TEST(TeeGuardsTest, WithoutTheFlangeFaceModulusWyServesAndNoStressIsFormed)
 {
     CStlProfil_T tee;
-    EXPECT_EQ(tee.GetRadiusOfGyration(CStlProfil::axisY), 0.0);
-    EXPECT_EQ(tee.GetSectionModulus(CStlProfil::axisY, 4, nullptr), 0.0);
-    EXPECT_EQ(tee.GetSectionModulus(CStlProfil::axisZ, 4, nullptr), 0.0);
-    EXPECT_EQ(tee.GetMonosymmetryTerm(CStlProfil::axisY), 0.0);
-    EXPECT_EQ(tee.GetTorsionalCriticalTerm(2.1e8, 8.1e7, 5.0), 0.0);
     // A table without the flange-face modulus uses Wy.
     tee.SetFieldFloat(8.5e-5f, CStlProfil_T::fldWy);
     EXPECT_FLOAT_EQ(float(tee.GetSectionModulus(CStlProfil::axisY, 3, nullptr)), 8.5e-5f);

@@ -122,14 +122,11 @@ TEST(StlProfil_UTest, ZeroDimensionsAreGuarded)
 TEST(StlProfil_UTest, TorsionalCriticalTermCouplesBendingAboutY)
 {
     auto p = MakeU(kUpe[1].dims);
-    const double E = 2.1e8, G = 8.1e7, L = 4.0, k = std::numbers::pi / L;
-    const double A = p->GetFieldFloat(U::fldArea), Iy = p->GetFieldFloat(U::fldIy), Iz = p->GetFieldFloat(U::fldIz);
+    const double E = 2.1e8, G = 8.1e7, L = 4.0;
+    const double Iy = p->GetFieldFloat(U::fldIy);
     const double z0 = double(p->GetFieldFloat(U::fldCz)) - p->GetFieldFloat(U::fldCs);
-    const double i0sq = (Iy + Iz) / A + z0 * z0;
-    const double Nt = (k * k * E * p->GetWarpingConstant() + G * p->GetTorsionConstant()) / i0sq;
-    const double Ny = k * k * E * Iy;
-    const double a = 1 - z0 * z0 / i0sq;
-    const double expected = ((Nt + Ny) - std::sqrt((Nt + Ny) * (Nt + Ny) - 4 * a * Nt * Ny)) / (2 * a);
+    const double expected =
+        FlexuralTorsionalLoad(*p, {p->GetFieldFloat(U::fldArea), Iy, p->GetFieldFloat(U::fldIz), z0, Iy}, E, G, L);
     EXPECT_NEAR(p->GetTorsionalCriticalTerm(E, G, L), expected, expected * 1e-5);
 }
 

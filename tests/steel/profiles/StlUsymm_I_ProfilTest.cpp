@@ -163,16 +163,12 @@ TEST(StlUsymm_I_ProfilTest, SectionQueries)
 TEST(StlUsymm_I_ProfilTest, TorsionalCriticalTermCouplesTheOffsetShearCentre)
 {
     auto p = MakeMono(kWelded);
-    const double E = 2.1e8, G = 8.1e7, L = 6.0, k = std::numbers::pi / L;
-    const double A = 0.015, Iy = p->GetFieldFloat(U::fldIy), Iz = p->GetFieldFloat(U::fldIz);
+    const double E = 2.1e8, G = 8.1e7, L = 6.0;
+    const double Iz = p->GetFieldFloat(U::fldIz);
     const double zs = 0.2575 - 0.12227273;
-    const double i0sq = (Iy + Iz) / A + zs * zs;
-    const double Nt = (k * k * E * p->GetWarpingConstant() + G * p->GetTorsionConstant()) / i0sq;
-    const double Nz = k * k * E * Iz;
-    const double a = 1 - zs * zs / i0sq;
-    const double expected = ((Nt + Nz) - std::sqrt((Nt + Nz) * (Nt + Nz) - 4 * a * Nt * Nz)) / (2 * a);
+    const double expected = FlexuralTorsionalLoad(*p, {0.015, p->GetFieldFloat(U::fldIy), Iz, zs, Iz}, E, G, L);
     EXPECT_NEAR(p->GetTorsionalCriticalTerm(E, G, L), expected, expected * 1e-5);
-    EXPECT_LT(expected, std::min(Nt, Nz));
+    EXPECT_LT(expected, std::numbers::pi * std::numbers::pi * E * Iz / (L * L));
     EXPECT_EQ(p->GetTorsionalCriticalTerm(E, G, 0.0), 0.0);
 }
 
