@@ -3,7 +3,6 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
 #include "steel/profiles/StlProfil.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
 
 #include <cmath>
 #include <numbers>
@@ -15,6 +14,68 @@ void CSteelTestHolder::DoFieldExchange(CQvDataExchange* pDX)
     CProLibProfilTabellHolder::DoFieldExchange(pDX);
     ExchangeBool(pDX, &CSteelTestHolder::m_bRolled, fldRolled, QVF_DEFAULT, 0, FALSE);
     ExchangeBool(pDX, &CSteelTestHolder::m_bHotFinished, fldHotFinished, QVF_DEFAULT, 0, FALSE);
+}
+
+IMPLEMENT_SERIAL(CSteelTestRoot, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
+
+BOOL CSteelTestRoot::IsGroupCodeRejected(const char* pszGroupCode)
+{
+    return CString(pszGroupCode).Find("AVVIS") >= 0;
+}
+
+CQvRecord* CSteelTestRoot::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    if (bCodeGroups && pList == GetGroupList())
+        return new CSteelCodeGroup;
+    return CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
+}
+
+IMPLEMENT_SERIAL(CSteelCodeGroup, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
+
+BOOL CSteelCodeGroup::SetCode(const char* pszCode)
+{
+    SetFieldString(pszCode, fldCode);
+    SetFieldString(CString("Gruppe ") + pszCode, fldName);
+    return TRUE;
+}
+
+CQvRecord* CSteelCodeGroup::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    return pList == GetTableList() ? new CSteelCodeHolder : nullptr;
+}
+
+IMPLEMENT_SERIAL(CSteelCodeHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
+
+BOOL CSteelCodeHolder::SetCode(const char* pszCode)
+{
+    const CString strCode = pszCode;
+    SetFieldString(strCode, fldCode);
+    SetFieldString(strCode.Mid(strCode.ReverseFind('/') + 1), fldName);
+    return TRUE;
+}
+
+CQvRecord* CSteelCodeHolder::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    const auto* pRoot = dynamic_cast<CSteelTestRoot*>(CProLibProfilKjoringRec::OfRecord(this));
+    if (pList != GetTable() || !pRoot || !pRoot->pProfilClass)
+        return CProLibProfilTabellHolder::CreateChildRecord(pList, nKindValue, nFieldId);
+    return dynamic_cast<CQvRecord*>(pRoot->pProfilClass->CreateObject());
+}
+
+IMPLEMENT_DYNCREATE(CStalTableDocument, CQmtDocument)
+
+CStalTableDocument::CStalTableDocument()
+{
+    SetRootRecord(new CStalProfilKjoringRec);
+    GetRootRecord()->OnInitNew();
+}
+
+IMPLEMENT_DYNCREATE(CSteelRootDocument, CQmtDocument)
+
+CSteelRootDocument::CSteelRootDocument()
+{
+    SetRootRecord(new CSteelTestRoot);
+    GetRootRecord()->OnInitNew();
 }
 
 IMPLEMENT_DYNCREATE(CSteelTableDocument, CQmtDocument)
@@ -103,8 +164,8 @@ void ExpectWithin(double dActual, double dCatalogue, double dPercent, const char
     EXPECT_NEAR(dActual, dCatalogue, std::fabs(dCatalogue) * dPercent / 100.0) << pszWhat;
 }
 
-void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns, std::initializer_list<double> values,
-                     double dPercent)
+void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns,
+                     std::initializer_list<double> values, double dPercent)
 {
     ASSERT_EQ(columns.size(), values.size());
     const double* pValue = values.begin();

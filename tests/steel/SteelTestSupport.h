@@ -1,5 +1,8 @@
 #pragma once
 // What the steel tests share:
+// - CSteelTestRoot, CSteelCodeGroup, CSteelCodeHolder, CSteelRootDocument:
+//   a profile-table tree whose records take their codes as given;
+// - CStalTableDocument: a document of the steel profile tables;
 // - CSteelTableDocument: a profile-table document with one group and one
 //   table whose holder carries the steel tables' flags (rolled, and
 //   hot-finished); the origin decides whether the table computes its
@@ -21,9 +24,11 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
 #include "tests/framework/DocumentTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
@@ -51,6 +56,56 @@ public:
 
     BOOL m_bRolled = FALSE;
     BOOL m_bHotFinished = FALSE;
+};
+
+// A table root whose editing switch the test sets, as the application does
+// once the user confirmed; it refuses group codes with "AVVIS". With
+// bCodeGroups its groups are CSteelCodeGroup; the profiles of their tables
+// are of pProfilClass (none: the table makes none of its own).
+class CSteelTestRoot : public CProLibProfilKjoringRec {
+    DECLARE_SERIAL(CSteelTestRoot)
+public:
+    void SetEditingAllowed(BOOL bAllowed) override { SetEditingAllowedFlag(bAllowed); }
+    BOOL IsGroupCodeRejected(const char* pszGroupCode) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+
+    BOOL bCodeGroups = FALSE;
+    const CRuntimeClass* pProfilClass = nullptr;
+};
+
+// A group that takes its code as given, named "Gruppe" and the code; its
+// tables are CSteelCodeHolder.
+class CSteelCodeGroup : public CProLibProfilGruppeHolder {
+    DECLARE_SERIAL(CSteelCodeGroup)
+public:
+    BOOL SetCode(const char* pszCode) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+};
+
+// A holder that takes its code as given, named after the code's last part;
+// a new one gets table number 12; its profiles are of its root's class.
+class CSteelCodeHolder : public CProLibProfilTabellHolder {
+    DECLARE_SERIAL(CSteelCodeHolder)
+public:
+    CSteelCodeHolder() { m_nDefaultTableNumber = 12; }
+    BOOL SetCode(const char* pszCode) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+};
+
+// A document of the steel profile tables.
+class CStalTableDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CStalTableDocument)
+public:
+    CStalTableDocument();
+    CStalProfilKjoringRec* Root() const { return static_cast<CStalProfilKjoringRec*>(GetRootRecord()); }
+};
+
+// A document whose root is a CSteelTestRoot.
+class CSteelRootDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CSteelRootDocument)
+public:
+    CSteelRootDocument();
+    CSteelTestRoot* Root() const { return static_cast<CSteelTestRoot*>(GetRootRecord()); }
 };
 
 class CSteelTableDocument : public CQmtDocument {
@@ -152,8 +207,8 @@ struct SCatalogueColumn {
 
 // The fields against the values of a catalogue row, one a column, each
 // within dPercent per cent.
-void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns, std::initializer_list<double> values,
-                     double dPercent);
+void ExpectCatalogue(CQvRecord& rRecord, std::span<const SCatalogueColumn> columns,
+                     std::initializer_list<double> values, double dPercent);
 
 // What couples flexure and torsion in a section: its area, second moments,
 // the shear centre's offset z0 from the centroid and the second moment Ib of
@@ -181,9 +236,10 @@ void ExpectTableLineRoundTrip(CStlProfil& rWritten, CStlProfil& rRead, int nFirs
 // Values put into the fields as the user types them, each accepted.
 void EnterValues(CQvRecord& rRecord, std::initializer_list<std::pair<int, double>> values);
 
-// A program of the type with its strings, its settings under a scratch
-// root, scripted dialogs and a template of the document class.
-template <class TDocument, int nProgramType = CProLibProfilKjoringRec::kProgramType>
+// A program with its strings, its settings under a scratch root, scripted
+// dialogs and a template of the document class; the program is of the type
+// given, or a plain one.
+template <class TDocument, int... nProgramType>
 class CSteelDocumentTest : public ::testing::Test {
 protected:
     DocumentPtr<TDocument> Open(const char* pszPath = nullptr)
@@ -193,7 +249,7 @@ protected:
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
-    CPlainAppInfo app{nProgramType};
+    CPlainAppInfo app{nProgramType...};
     CScriptedResponder responder;
     CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(TDocument), nullptr, nullptr};
     ScratchDir dir;

@@ -3,41 +3,22 @@
 // stored fy still applies.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "tests/framework/DocumentTestSupport.h"
-#include "framework/document/QvMultiDocTemplate.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "steel/checks/StaalMatQvRec.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
 
-const CResourceModule& QvFrameworkResources();
-
 namespace {
 
-
-class StaalMatFileTest : public ::testing::Test {
+class StaalMatFileTest : public CSteelDocumentTest<CStaticsDocument> {
 protected:
-    DocumentPtr<CStaticsDocument> Open(const char* pszPath)
-    {
-        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
-    }
     static CStaalMatQvRec* Material(CStaticsDocument& doc)
     {
         return static_cast<CStaalMatQvRec*>(doc.List(QVL_MATERIALS)->GetAt(0));
     }
-
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app;
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
-    ScratchDir dir;
 };
 
 } // namespace

@@ -3,18 +3,13 @@
 // files of older versions that lack the later result fields.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "tests/framework/DocumentTestSupport.h"
-#include "framework/document/QvMultiDocTemplate.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "framework/undo/QvUndoList.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +19,6 @@
 #include <map>
 #include <string>
 #include <tuple>
-
-const CResourceModule& QvFrameworkResources();
 
 // A point and its member in one record: the capacity and result lists of
 // both.
@@ -83,7 +76,6 @@ IMPLEMENT_SERIAL(CTestSteelOwner, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-
 // A capacity list and the result list it links into.
 struct SLinkPair {
     int nCapacityList;
@@ -92,17 +84,13 @@ struct SLinkPair {
 constexpr SLinkPair kPairs[] = {{QVL_CAPACITYRESULTS, CStalKapTverrResult::kRecordType},
                                 {CStaalKapStavRec::kRecordType, CStalKapStavResult::kRecordType}};
 
-class SteelCheckRecordsTest : public ::testing::Test {
+class SteelCheckRecordsTest : public CSteelDocumentTest<CStaticsDocument> {
 protected:
     void SetUp() override
     {
         doc = Open(nullptr);
         ASSERT_TRUE(doc);
         owner = AddOwner(*doc);
-    }
-    DocumentPtr<CStaticsDocument> Open(const char* pszPath)
-    {
-        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(pszPath)));
     }
     static CTestSteelOwner* AddOwner(CStaticsDocument& document)
     {
@@ -117,12 +105,6 @@ protected:
     }
     int Count(int nListId) { return owner->GetChildListById(nListId)->GetCount(); }
 
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app;
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
-    ScratchDir dir;
     DocumentPtr<CStaticsDocument> doc;
     CTestSteelOwner* owner = nullptr;
 };

@@ -47,7 +47,8 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
          [](CSteelTableDocument& t) {
              return AddStored<CStlProfil_HUP>(t, {{CStlProfil_HUP::fldH, 0.2f}, {CStlProfil_HUP::fldB, 0.1f}});
          }},
-        {"tube, t 0", [](CSteelTableDocument& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
+        {"tube, t 0",
+         [](CSteelTableDocument& t) { return AddStored<CStlProfil_Ror>(t, {{CStlProfil_Ror::fldD, 0.2f}}); }},
         {"hat, tw 0",
          [](CSteelTableDocument& t) {
              using H = CStlProfil_HATT;
@@ -55,7 +56,8 @@ TEST(StlShapeGuardTest, ZeroWallsGiveNoNumberlessStress)
                                      {H::fldTfu, 0.02f}, {H::fldArea, 0.014f}, {H::fldIy, 1e-4f}, {H::fldIz, 1e-4f},
                                      {H::fldWy, 1e-3f}, {H::fldWy2, 1e-3f}, {H::fldWz, 1e-3f}, {H::fldCy, 0.25f}});
          }},
-        {"general, Aliv 0", [](CSteelTableDocument& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
+        {"general, Aliv 0",
+         [](CSteelTableDocument& t) { return AddStored<CStlProfil_GEN>(t, {{CStlProfil_GEN::fldArea, 5e-3f}}); }},
     };
     for (const SShape& shape : shapes) {
         SCOPED_TRACE(shape.pszName);

@@ -1,21 +1,11 @@
 // The profile-table record tree: a table document's root with a group, a
 // holder and a table of profiles, the searches over it, the editing
 // permission by origin, and the tree through a document file.
-#include "tests/framework/DocumentTestSupport.h"
-#include "framework/document/QmtDocument.h"
-#include "framework/document/QvMultiDocTemplate.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
 #include "steel/tables/ProLibProfil.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -23,81 +13,10 @@
 #include <string>
 #include <vector>
 
-const CResourceModule& QvFrameworkResources();
-
-// A root whose editing switch the test sets, as the application does once
-// the user confirmed.
-class CTestTableRoot : public CProLibProfilKjoringRec {
-    DECLARE_SERIAL(CTestTableRoot)
-public:
-    void SetEditingAllowed(BOOL bAllowed) override { SetEditingAllowedFlag(bAllowed); }
-    // Groups made from codes are test groups.
-    BOOL bCodeGroups = FALSE;
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-    BOOL IsGroupCodeRejected(const char* pszGroupCode) override { return CString(pszGroupCode).Find("AVVIS") >= 0; }
-};
-IMPLEMENT_SERIAL(CTestTableRoot, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
-
-// A holder class whose new tables get number 12.
-class CTestHolder : public CProLibProfilTabellHolder {
-    DECLARE_SERIAL(CTestHolder)
-public:
-    CTestHolder() { m_nDefaultTableNumber = 12; }
-};
-IMPLEMENT_SERIAL(CTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
-
-// A group that takes its code as given and makes CTestHolder tables, whose
-// code is likewise taken as given.
-class CTestCodeHolder : public CTestHolder {
-    DECLARE_SERIAL(CTestCodeHolder)
-public:
-    BOOL SetCode(const char* pszCode) override
-    {
-        SetFieldString(pszCode, fldCode);
-        return TRUE;
-    }
-};
-IMPLEMENT_SERIAL(CTestCodeHolder, CTestHolder, VERSIONABLE_SCHEMA | 510)
-
-class CTestGroup : public CProLibProfilGruppeHolder {
-    DECLARE_SERIAL(CTestGroup)
-public:
-    BOOL SetCode(const char* pszCode) override
-    {
-        SetFieldString(pszCode, fldCode);
-        return TRUE;
-    }
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
-    {
-        return pList == GetTableList() ? new CTestCodeHolder : nullptr;
-    }
-};
-IMPLEMENT_SERIAL(CTestGroup, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
-
-class CTestTableDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CTestTableDocument)
-public:
-    CTestTableDocument()
-    {
-        SetRootRecord(new CTestTableRoot);
-        GetRootRecord()->OnInitNew();
-    }
-    CTestTableRoot* Root() const { return static_cast<CTestTableRoot*>(GetRootRecord()); }
-};
-IMPLEMENT_DYNCREATE(CTestTableDocument, CQmtDocument)
-
-CQvRecord* CTestTableRoot::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    if (bCodeGroups && pList == GetGroupList())
-        return new CTestGroup;
-    return CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
-}
-
 namespace {
 
 // Where the document header keeps the time of the save.
 constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
-
 
 template <class T>
 T* Add(CQvRecordList* pList, T* pRecord)
@@ -114,16 +33,11 @@ CProLibProfil* AddProfil(CProLibProfilTabell* pTable, const char* pszName, const
     return pProfil;
 }
 
-class ProLibProfilTest : public ::testing::Test {
+class ProLibProfilTest : public CSteelDocumentTest<CSteelRootDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
-    DocumentPtr<CTestTableDocument> Open(const char* pszPath)
-    {
-        return DocumentPtr<CTestTableDocument>(static_cast<CTestTableDocument*>(docTemplate.OpenDocumentFile(pszPath)));
-    }
-
     // Group 3 "//OPS/NOR/STL/I" with the holder of table 7
     // "//OPS/NOR/STL/I/HEA" holding HEA 200 and HEA 300.
-    static void Fill(CTestTableRoot& root)
+    static void Fill(CSteelTestRoot& root)
     {
         CQvRecordList* pGroups = root.GetGroupList();
         auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
@@ -138,7 +52,7 @@ protected:
         AddProfil(pHolder->GetTable(), "HEA 300", "bred flens");
     }
 
-    static void ExpectFilled(CTestTableRoot& root)
+    static void ExpectFilled(CSteelTestRoot& root)
     {
         ASSERT_EQ(root.GetGroupList()->GetCount(), 1);
         CProLibProfilGruppeHolder* pGroup = root.FindGroup(3);
@@ -155,22 +69,15 @@ protected:
         EXPECT_EQ(pSecond->GetGroupNumber(), 3);
         EXPECT_EQ(pSecond->GetTableCode(), "//OPS/NOR/STL/I/HEA");
     }
-
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app{71};
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CTestTableDocument), nullptr, nullptr};
-    ScratchDir dir;
 };
 
 } // namespace
 
 TEST_F(ProLibProfilTest, TreeOfGroupHolderAndTableIsSearchable)
 {
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
-    CTestTableRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     Fill(root);
     ExpectFilled(root);
 
@@ -202,14 +109,14 @@ TEST_F(ProLibProfilTest, TreeOfGroupHolderAndTableIsSearchable)
 
 TEST_F(ProLibProfilTest, NewHolderTakesItsClassNumber)
 {
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     CQvRecordList* pGroups = pDocument->Root()->GetGroupList();
     auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
     EXPECT_EQ(pGroup->GetFieldInt(CProLibProfilGruppeHolder::fldNumber), -1);
     // The base group makes no holder of its own.
     EXPECT_EQ(pGroup->GetTableList()->AddTail(), nullptr);
-    auto* pHolder = Add(pGroup->GetTableList(), new CTestHolder);
+    auto* pHolder = Add(pGroup->GetTableList(), new CSteelCodeHolder);
     EXPECT_EQ(pHolder->GetFieldInt(CProLibProfilTabellHolder::fldNumber), 12);
     EXPECT_EQ(pDocument->Root()->FindTable(12), pHolder->GetTable());
     ASSERT_TRUE(pHolder->GetTable());
@@ -239,9 +146,9 @@ TEST_F(ProLibProfilTest, ModifyingDependsOnOriginAndEditingSwitch)
         {1, TRUE, FALSE, TRUE, TRUE, TRUE},      {2, FALSE, FALSE, TRUE, TRUE, FALSE},
         {2, TRUE, TRUE, TRUE, FALSE, FALSE},
     };
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
-    CTestTableRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     Fill(root);
     CProLibProfilTabell* pTable = root.FindTable(7);
     CProLibProfilTabellHolder* pHolder = pTable->GetHolder();
@@ -286,7 +193,7 @@ TEST_F(ProLibProfilTest, OriginIsTheRootsOnlyOwnField)
     EXPECT_EQ(CProLibProfilKjoringRec::AsProLibProfilKjoringRec(&bare), &bare);
 
     // A new table document is the user's own, with editing off.
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     EXPECT_EQ(pDocument->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
     EXPECT_FALSE(pDocument->Root()->IsEditingAllowed());
@@ -294,7 +201,7 @@ TEST_F(ProLibProfilTest, OriginIsTheRootsOnlyOwnField)
 
 TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
 {
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
     pDocument->Root()->SetFieldInt(CProLibProfilKjoringRec::originEdited, CProLibProfilKjoringRec::fldOrigin);
@@ -302,7 +209,7 @@ TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
     const std::string path = dir / "tabell.spr";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
 
-    DocumentPtr<CTestTableDocument> pSame = Open(path.c_str());
+    DocumentPtr<CSteelRootDocument> pSame = Open(path.c_str());
     ASSERT_TRUE(pSame) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     ExpectFilled(*pSame->Root());
     EXPECT_EQ(pSame->Root()->GetOrigin(), CProLibProfilKjoringRec::originEdited);
@@ -330,9 +237,9 @@ TEST_F(ProLibProfilTest, CodesFindOrCreateGroupsAndTablesUnderTheDocumentsOrigin
     EXPECT_EQ(Root::OriginOfCode("x//EDI/NOR//OPS/NOR"), Root::originWelded);
     EXPECT_EQ(Root::OriginOfCode("/STL/I"), Root::originUnknown);
 
-    DocumentPtr<CTestTableDocument> pDocument = Open(nullptr);
+    DocumentPtr<CSteelRootDocument> pDocument = Open(nullptr);
     ASSERT_TRUE(pDocument);
-    CTestTableRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     root.bCodeGroups = TRUE;
     const auto codes = [&root] {
         std::vector<std::string> result;

@@ -2,9 +2,7 @@
 // with a small shape of its own, so that the file machinery is seen apart
 // from the real steel shapes. A table file comes from a user: a damaged one
 // is refused with a message and changes nothing that is open.
-#include "tests/framework/DocumentTestSupport.h"
-#include "framework/document/QmtDocument.h"
-#include "framework/document/QvMultiDocTemplate.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/settings/CountrySettingsScope.h"
@@ -12,18 +10,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/FixedIntlSource.h"
 #include "platform/core/MemFile.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilCopies.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +22,6 @@
 #include <limits>
 #include <memory>
 #include <string>
-
-const CResourceModule& QvFrameworkResources();
 
 // A shape of three section values and a count, with its own table line.
 class CSdShape : public CProLibProfil {
@@ -63,64 +51,17 @@ private:
 };
 IMPLEMENT_SERIAL(CSdShape, CProLibProfil, VERSIONABLE_SCHEMA | 510)
 
-// Holders name their table after the code's last part and make shapes.
-class CSdHolder : public CProLibProfilTabellHolder {
-    DECLARE_SERIAL(CSdHolder)
-public:
-    BOOL SetCode(const char* pszCode) override
-    {
-        const CString strCode = pszCode;
-        SetFieldString(strCode, fldCode);
-        SetFieldString(strCode.Mid(strCode.ReverseFind('/') + 1), fldName);
-        return TRUE;
-    }
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
-    {
-        return pList == GetTable() ? new CSdShape : nullptr;
-    }
-};
-IMPLEMENT_SERIAL(CSdHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
-
-class CSdGroup : public CProLibProfilGruppeHolder {
-    DECLARE_SERIAL(CSdGroup)
-public:
-    BOOL SetCode(const char* pszCode) override
-    {
-        SetFieldString(pszCode, fldCode);
-        SetFieldString(CString("Gruppe ") + pszCode, fldName);
-        return TRUE;
-    }
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
-    {
-        return pList == GetTableList() ? new CSdHolder : nullptr;
-    }
-};
-IMPLEMENT_SERIAL(CSdGroup, CProLibProfilGruppeHolder, VERSIONABLE_SCHEMA | 510)
-
-class CSdRoot : public CProLibProfilKjoringRec {
-    DECLARE_SERIAL(CSdRoot)
-public:
-    void SetEditingAllowed(BOOL bAllowed) override { SetEditingAllowedFlag(bAllowed); }
-    BOOL IsGroupCodeRejected(const char* pszGroupCode) override { return CString(pszGroupCode).Find("AVVIS") >= 0; }
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
-    {
-        return pList == GetGroupList() ? new CSdGroup
-                                       : CProLibProfilKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
-    }
-};
-IMPLEMENT_SERIAL(CSdRoot, CProLibProfilKjoringRec, VERSIONABLE_SCHEMA | 0x208)
-
-class CSdDocument : public CQmtDocument {
+// A table document whose tables make CSdShape profiles.
+class CSdDocument : public CSteelRootDocument {
     DECLARE_DYNCREATE(CSdDocument)
 public:
     CSdDocument()
     {
-        SetRootRecord(new CSdRoot);
-        GetRootRecord()->OnInitNew();
+        Root()->bCodeGroups = TRUE;
+        Root()->pProfilClass = RUNTIME_CLASS(CSdShape);
     }
-    CSdRoot* Root() const { return static_cast<CSdRoot*>(GetRootRecord()); }
 };
-IMPLEMENT_DYNCREATE(CSdDocument, CQmtDocument)
+IMPLEMENT_DYNCREATE(CSdDocument, CSteelRootDocument)
 
 // A model's run record with its list of profile copies and a list of
 // records that refer to them.
@@ -205,16 +146,16 @@ std::string Snapshot(CSdDocument& doc)
     return std::to_string(doc.Root()->GetOrigin()) + "\n" + text;
 }
 
-class ProLibTableFileTest : public ::testing::Test {
+class ProLibTableFileTest : public CSteelDocumentTest<CSdDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
-    template <class T = CSdDocument>
+    template <class T>
     DocumentPtr<T> Open(const char* pszPath, CQvMultiDocTemplate& tmpl)
     {
         return DocumentPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
     }
-    DocumentPtr<CSdDocument> Open(const char* pszPath = nullptr) { return Open<CSdDocument>(pszPath, docTemplate); }
+    using CSteelDocumentTest::Open;
 
-    static void Fill(CSdRoot& root)
+    static void Fill(CSteelTestRoot& root)
     {
         for (const SShape& s : kShapes) {
             CProLibProfilTabell* pTable = root.FindTableByCode(s.pszCode);
@@ -232,7 +173,7 @@ protected:
 
     // Every profile of kShapes is in the root, equal in every field, in the
     // same table and order.
-    static void ExpectShapes(CSdRoot& root)
+    static void ExpectShapes(CSteelTestRoot& root)
     {
         int nIndex = 0;
         CString strLastCode;
@@ -255,7 +196,7 @@ protected:
     }
 
     // Reads the text into the root; answers what the reader answered.
-    static BOOL ReadText(CSdRoot& root, const std::string& text)
+    static BOOL ReadText(CSteelTestRoot& root, const std::string& text)
     {
         CMemFile file;
         file.Write(text.data(), UINT(text.size()));
@@ -264,7 +205,7 @@ protected:
         return root.ReadAsciiFile(ar);
     }
 
-    static std::string WriteText(CSdRoot& root)
+    static std::string WriteText(CSteelTestRoot& root)
     {
         CMemFile file;
         {
@@ -277,13 +218,6 @@ protected:
         file.Read(text.data(), UINT(text.size()));
         return text;
     }
-
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CSdDocument), nullptr, nullptr};
-    ScratchDir dir;
 };
 
 } // namespace
@@ -421,7 +355,7 @@ TEST_F(ProLibTableFileTest, ReadingMergesLinesAndRelabelsToTheHigherOrigin)
 {
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
-    CSdRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     root.SetFieldInt(CProLibProfilKjoringRec::originStandard, CProLibProfilKjoringRec::fldOrigin);
     ASSERT_TRUE(ReadText(root, "//STD/NOR/STL/I/HEA;1;'HEA 100';'a';'';'';0;96.0;1.0;2.0;4\r\n"
                                "//STD/NOR/STL/I/HEA;2;'HEA 120';'';'';'';0;114.0\r\n"));
@@ -484,7 +418,7 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
     };
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
-    CSdRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     Fill(root);
     pDocument->SetModifiedFlag(FALSE);
     pDocument->GetUndoList()->Clear();
@@ -558,7 +492,7 @@ TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
 {
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
-    CSdRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     Fill(root);
     CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
     for (const char* pszBad : {"HEA;100", "HEA\r\n100", "HEA\n"}) {
@@ -620,7 +554,7 @@ TEST_F(ProLibTableFileTest, SectionValuesAreStoredInComputedTablesAndComparedWit
     };
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
-    CSdRoot& root = *pDocument->Root();
+    CSteelTestRoot& root = *pDocument->Root();
     Fill(root);
     CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
     for (const SCase& c : cases) {
@@ -668,7 +602,7 @@ TEST_F(ProLibTableFileTest, ModelCopiesAreSharedFoundInOpenTablesAndDroppedWhenU
     EXPECT_EQ(pCopy->GetLibraryTable(FALSE), nullptr);
     EXPECT_EQ(pCopy->GetLibraryTable(FALSE), nullptr);
     EXPECT_EQ(responder.GetCount(), 1);
-    static CSdRoot* s_pRoot = nullptr;
+    static CSteelTestRoot* s_pRoot = nullptr;
     s_pRoot = pTables->Root();
     CProLibProfil::SetOpenTablesFinder([](CProLibProfil* pProfil) { return s_pRoot->FindEqualProfil(pProfil); });
     EXPECT_EQ(pCopy->GetLibraryTable(FALSE), pHea100->GetLibraryTable());

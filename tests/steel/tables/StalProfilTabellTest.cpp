@@ -1,44 +1,23 @@
 // The steel profile tables by shape: codes that name groups and tables and
 // pick their classes, the user's own tables, a text table read and written
 // back, and tables and profiles through clipboard data.
-#include "framework/document/QmtDocument.h"
-#include "framework/document/QvMultiDocTemplate.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 #include "steel/tables/StlProfilTabell.h"
 #include "steel/profiles/StlProfil_I.h"
-#include "tests/framework/DocumentTestSupport.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-const CResourceModule& QvFrameworkResources();
-
-class CStalTestDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CStalTestDocument)
-public:
-    CStalTestDocument()
-    {
-        SetRootRecord(new CStalProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-    }
-    CStalProfilKjoringRec* Root() const { return static_cast<CStalProfilKjoringRec*>(GetRootRecord()); }
-};
-IMPLEMENT_DYNCREATE(CStalTestDocument, CQmtDocument)
 
 namespace {
 
@@ -129,7 +108,7 @@ const SRow kRows[] = {
     {"//STD/NOR/STL/T/T", 0, "T 100", "CStlProfil_T"},
 };
 
-using DocPtr = DocumentPtr<CStalTestDocument>;
+using DocPtr = DocumentPtr<CStalTableDocument>;
 
 Holder* HolderOf(CProLibProfilTabell* pTable)
 {
@@ -154,12 +133,12 @@ std::string Bytes(CMemFile& file)
     return bytes;
 }
 
-class StalProfilTabellTest : public ::testing::Test {
+class StalProfilTabellTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
     // A new document of the origin (-1: one that a text file fills).
     DocPtr NewDocument(int nOrigin)
     {
-        DocPtr pDocument(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(nullptr)));
+        DocPtr pDocument = Open();
         pDocument->Root()->SetFieldInt(nOrigin, Root::fldOrigin);
         return pDocument;
     }
@@ -214,13 +193,6 @@ protected:
         pProfil->ComputeSectionValues();
         return pProfil;
     }
-
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app{CProLibProfilKjoringRec::kProgramType};
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStalTestDocument), nullptr, nullptr};
-    ScratchDir dir;
 };
 
 } // namespace
@@ -401,7 +373,7 @@ TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
     const std::string path = dir / "egen.spr";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
 
-    DocPtr pSame(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    DocPtr pSame(static_cast<CStalTableDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
     ASSERT_TRUE(pSame);
     CProLibProfilTabell* pI = pSame->Root()->FindTableByCode("//OPS/NOR/STL/I/OPS0");
     ASSERT_TRUE(pI && HolderOf(pI));

@@ -2,17 +2,11 @@
 // opens as a standard table without a message, holds every profile of its
 // text source in the same tables and order, and carries the catalogue
 // values in SI units.
-#include "framework/app/QvAppInfo.h"
-#include "framework/document/QmtDocument.h"
-#include "framework/document/QvMultiDocTemplate.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
+#include "tests/steel/SteelTestSupport.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
-#include "steel/tables/StalProfilKjoringRec.h"
-#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -23,35 +17,9 @@
 #include <string>
 #include <vector>
 
-const CResourceModule& QvFrameworkResources();
-
-class CStandardTableDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CStandardTableDocument)
-public:
-    CStandardTableDocument()
-    {
-        SetRootRecord(new CStalProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-    }
-    CProLibProfilKjoringRec* Root() const { return static_cast<CProLibProfilKjoringRec*>(GetRootRecord()); }
-};
-IMPLEMENT_DYNCREATE(CStandardTableDocument, CQmtDocument)
-
 namespace {
 
 constexpr const char* kPrefix = "//STD/NOR";
-
-class CTableAppInfo : public CQvAppInfo {
-public:
-    int GetProgramType() const override { return CProLibProfilKjoringRec::kProgramType; }
-
-private:
-    CQvAppInfoScope m_scope{*this};
-};
-
-struct DocumentDeleter {
-    void operator()(CQvDocument* pDocument) const { delete pDocument; }
-};
 
 struct SRow {
     std::string name;
@@ -80,11 +48,11 @@ std::map<std::string, std::vector<SRow>> ReadSource()
     return tables;
 }
 
-class StandardTableTest : public ::testing::Test {
+class StandardTableTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
     void SetUp() override
     {
-        pDocument.reset(static_cast<CStandardTableDocument*>(docTemplate.OpenDocumentFile(QV_STANDARD_TABLE)));
+        pDocument = Open(QV_STANDARD_TABLE);
         ASSERT_TRUE(pDocument) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     }
 
@@ -113,12 +81,7 @@ protected:
         return nullptr;
     }
 
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CTableAppInfo app;
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStandardTableDocument), nullptr, nullptr};
-    std::unique_ptr<CStandardTableDocument, DocumentDeleter> pDocument;
+    DocumentPtr<CStalTableDocument> pDocument;
 };
 
 } // namespace
