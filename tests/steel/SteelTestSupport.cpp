@@ -2,6 +2,8 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
 #include "steel/profiles/StlProfil.h"
 
 #include <cmath>
@@ -181,6 +183,39 @@ double FlexuralTorsionalLoad(CStlProfil& rProfil, const SCoupledSection& section
     const double Nb = k * k * E * section.Ib;
     const double a = 1 - section.z0 * section.z0 / i0sq;
     return ((Nt + Nb) - std::sqrt((Nt + Nb) * (Nt + Nb) - 4 * a * Nt * Nb)) / (2 * a);
+}
+
+std::string ArchiveBytes(const std::function<void(CArchive&)>& write)
+{
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        write(ar);
+        ar.Close();
+    }
+    std::string bytes(std::size_t(file.GetLength()), '\0');
+    file.SeekToBegin();
+    file.Read(bytes.data(), UINT(bytes.size()));
+    return bytes;
+}
+
+BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchive&)>& read)
+{
+    CMemFile file;
+    file.Write(bytes.data(), UINT(bytes.size()));
+    file.SeekToBegin();
+    CArchive ar(&file, CArchive::load);
+    return read(ar);
+}
+
+std::string WriteTableText(CProLibProfilKjoringRec& rRoot)
+{
+    return ArchiveBytes([&rRoot](CArchive& ar) { EXPECT_TRUE(rRoot.WriteAsciiFile(ar)); });
+}
+
+BOOL ReadTableText(CProLibProfilKjoringRec& rRoot, const std::string& text)
+{
+    return ReadArchiveBytes(text, [&rRoot](CArchive& ar) { return rRoot.ReadAsciiFile(ar); });
 }
 
 CString TableLineValues(const CString& strLine)

@@ -35,12 +35,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <span>
+#include <string>
 #include <utility>
 
 const CResourceModule& QvFrameworkResources();
 
+class CArchive;
 class CStlProfil;
 
 // Put flags of a value the user typed.
@@ -221,6 +224,16 @@ struct SCoupledSection {
 // (N - Nb)(N - Nt) = N^2 z0^2 / i0^2, the profile giving It and Iw.
 double FlexuralTorsionalLoad(CStlProfil& rProfil, const SCoupledSection& section, double E, double G, double L);
 
+// The bytes the writer puts into an archive.
+std::string ArchiveBytes(const std::function<void(CArchive&)>& write);
+
+// The bytes loaded through an archive by the reader; what it answers.
+BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchive&)>& read);
+
+// A table tree's text form; the text read into a tree.
+std::string WriteTableText(CProLibProfilKjoringRec& rRoot);
+BOOL ReadTableText(CProLibProfilKjoringRec& rRoot, const std::string& text);
+
 // The value list of a profile's table line: what follows its seventh ";".
 CString TableLineValues(const CString& strLine);
 
@@ -245,6 +258,13 @@ protected:
     DocumentPtr<TDocument> Open(const char* pszPath = nullptr)
     {
         return DocumentPtr<TDocument>(static_cast<TDocument*>(docTemplate.OpenDocumentFile(pszPath)));
+    }
+    // The document saved under the name in the scratch folder; its path.
+    std::string Save(CQvDocument& rDocument, const char* pszName)
+    {
+        const std::string path = dir / pszName;
+        EXPECT_TRUE(rDocument.OnSaveDocument(path.c_str()));
+        return path;
     }
 
     CResourceModuleScope strings{QvFrameworkResources()};

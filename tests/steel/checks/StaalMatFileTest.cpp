@@ -33,8 +33,7 @@ TEST_F(StaalMatFileTest, AFileWithoutTheGradeOpensWithTheUnknownGrade)
     pMaterial->SetFieldInt(3, CStaalMatQvRec::fldGrade);
     pMaterial->SetFieldFloat(355.0f, CStaalMatQvRec::fldYield);
     pMaterial->SetFieldFloat(510.0f, CStaalMatQvRec::fldUltimate);
-    const std::string current = dir / "current.qvk";
-    ASSERT_TRUE(pDocument->OnSaveDocument(current.c_str()));
+    const std::string current = Save(*pDocument, "current.qvk");
 
     DocumentPtr<CStaticsDocument> pSame = Open(current.c_str());
     ASSERT_TRUE(pSame);

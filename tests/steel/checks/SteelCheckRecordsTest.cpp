@@ -183,8 +183,7 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
     pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
     pCapacity->SetFieldFloat(3.25f, CStaalKapSnittRec::fldT);
     pResult->SetFieldFloat(0.75f, CStalKapTverrResult::fldTorsion);
-    const std::string path = dir / "links.qvk";
-    ASSERT_TRUE(doc->OnSaveDocument(path.c_str()));
+    const std::string path = Save(*doc, "links.qvk");
 
     DocumentPtr<CStaticsDocument> pOpened = Open(path.c_str());
     ASSERT_TRUE(pOpened);
@@ -222,8 +221,7 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
     pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
     pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
     pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
-    const std::string current = dir / "current.qvk";
-    ASSERT_TRUE(doc->OnSaveDocument(current.c_str()));
+    const std::string current = Save(*doc, "current.qvk");
 
     std::string bytes = ScratchDir::Read(current);
     const std::int32_t nNumber = 1234567890 + 611;

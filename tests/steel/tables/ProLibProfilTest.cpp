@@ -206,8 +206,7 @@ TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
     Fill(*pDocument->Root());
     pDocument->Root()->SetFieldInt(CProLibProfilKjoringRec::originEdited, CProLibProfilKjoringRec::fldOrigin);
     pDocument->Root()->SetEditingAllowed(TRUE);
-    const std::string path = dir / "tabell.spr";
-    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    const std::string path = Save(*pDocument, "tabell.spr");
 
     DocumentPtr<CSteelRootDocument> pSame = Open(path.c_str());
     ASSERT_TRUE(pSame) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
@@ -218,8 +217,7 @@ TEST_F(ProLibProfilTest, TreeAndOriginSurviveTheFileButNotTheEditingSwitch)
     EXPECT_TRUE(pSame->Root()->FindEqualProfil(pDocument->Root()->FindTable(7)->GetProfil(1)));
 
     // Written again, the same bytes but for the time of the save.
-    const std::string again = dir / "igjen.spr";
-    ASSERT_TRUE(pSame->OnSaveDocument(again.c_str()));
+    const std::string again = Save(*pSame, "igjen.spr");
     std::string a = ScratchDir::Read(path);
     std::string b = ScratchDir::Read(again);
     ASSERT_EQ(a.size(), b.size());

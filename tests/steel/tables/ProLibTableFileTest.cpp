@@ -134,15 +134,7 @@ const SShape kShapes[] = {
 // A table document's state as its text form shows it, with its origin.
 std::string Snapshot(CSdDocument& doc)
 {
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        doc.Root()->WriteAsciiFile(ar);
-        ar.Close();
-    }
-    std::string text(std::size_t(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(text.data(), UINT(text.size()));
+    const std::string text = ArchiveBytes([&doc](CArchive& ar) { doc.Root()->WriteAsciiFile(ar); });
     return std::to_string(doc.Root()->GetOrigin()) + "\n" + text;
 }
 
@@ -194,30 +186,6 @@ protected:
             EXPECT_EQ(pShape->GetFieldInt(CSdShape::fldCount), s.n);
         }
     }
-
-    // Reads the text into the root; answers what the reader answered.
-    static BOOL ReadText(CSteelTestRoot& root, const std::string& text)
-    {
-        CMemFile file;
-        file.Write(text.data(), UINT(text.size()));
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        return root.ReadAsciiFile(ar);
-    }
-
-    static std::string WriteText(CSteelTestRoot& root)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            EXPECT_TRUE(root.WriteAsciiFile(ar));
-            ar.Close();
-        }
-        std::string text(std::size_t(file.GetLength()), '\0');
-        file.SeekToBegin();
-        file.Read(text.data(), UINT(text.size()));
-        return text;
-    }
 };
 
 } // namespace
@@ -227,8 +195,7 @@ TEST_F(ProLibTableFileTest, ArchiveKeepsEveryTableAndShapeField)
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
-    const std::string path = dir / "tabell.spr";
-    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    const std::string path = Save(*pDocument, "tabell.spr");
     EXPECT_EQ(ScratchDir::Read(path).substr(kProgramTypeOffset, 4), std::string("\x47\0\0\0", 4));
     EXPECT_EQ(CProLibProfilKjoringRec::FileFilterText(CProLibProfilKjoringRec::kTextExtension), "Profiltabell (*.sd)");
 
@@ -244,8 +211,7 @@ TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlo
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
-    const std::string path = dir / "hel.spr";
-    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    const std::string path = Save(*pDocument, "hel.spr");
     const std::string before = Snapshot(*pDocument);
     const std::string bytes = ScratchDir::Read(path);
     ASSERT_GT(bytes.size(), 200u);
@@ -254,17 +220,15 @@ TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlo
     // for leaks and double deletes of the half-read tree).
     const auto reads = [](const std::string& data) {
         DocumentPtr<CSdDocument> pNew(new CSdDocument);
-        CMemFile file;
-        file.Write(data.data(), UINT(data.size()));
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        ar.m_pDocument = pNew.get();
-        try {
-            pNew->Serialize(ar);
-        } catch (const CException&) {
-            return false;
-        }
-        return true;
+        return ReadArchiveBytes(data, [&pNew](CArchive& ar) {
+            ar.m_pDocument = pNew.get();
+            try {
+                pNew->Serialize(ar);
+            } catch (const CException&) {
+                return FALSE;
+            }
+            return TRUE;
+        });
     };
     ASSERT_TRUE(reads(bytes));
     for (std::size_t n = 0; n < bytes.size(); ++n)
@@ -289,7 +253,7 @@ TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
-    const std::string text = WriteText(*pDocument->Root());
+    const std::string text = WriteTableText(*pDocument->Root());
 
     const std::string expectedStart = "!     Dette er en automatisk generert profiltabell.\r\n"
                                       "!\r\n!     Gruppe //OPS/NOR/STL/I\r\n!\r\n"
@@ -309,19 +273,16 @@ TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables
     auto pNew = Open();
     ASSERT_TRUE(pNew);
     pNew->Root()->SetFieldInt(CProLibProfilKjoringRec::originUnknown, CProLibProfilKjoringRec::fldOrigin);
-    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    ASSERT_TRUE(ReadTableText(*pNew->Root(), text));
     ExpectShapes(*pNew->Root());
     EXPECT_EQ(pNew->Root()->GetOrigin(), CProLibProfilKjoringRec::originWelded);
-    EXPECT_EQ(WriteText(*pNew->Root()), text);
+    EXPECT_EQ(WriteTableText(*pNew->Root()), text);
     EXPECT_EQ(responder.GetCount(), 0);
 
     // A profile without a text form is left out, and the writer says so.
     pNew->Root()->FindTableByCode("//OPS/NOR/STL/U/UNP")->AddTail(new CProLibProfil);
-    CMemFile file;
-    CArchive ar(&file, CArchive::store);
-    EXPECT_FALSE(pNew->Root()->WriteAsciiFile(ar));
-    ar.Close();
-    EXPECT_EQ(file.GetLength(), text.size());
+    const std::string shorter = ArchiveBytes([&pNew](CArchive& ar) { EXPECT_FALSE(pNew->Root()->WriteAsciiFile(ar)); });
+    EXPECT_EQ(shorter, text);
 }
 
 TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
@@ -335,7 +296,7 @@ TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
                              "//OPS/NOR/STL/I/HEA;2;' HEA 200 æøå ';'';'';'';0;190;5,383e-003;;;9;9\r\n";
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
-    ASSERT_TRUE(ReadText(*pDocument->Root(), text)) << responder.GetLast().text;
+    ASSERT_TRUE(ReadTableText(*pDocument->Root(), text)) << responder.GetLast().text;
     CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
     ASSERT_TRUE(pTable);
     ASSERT_EQ(pTable->GetCount(), 2);
@@ -357,13 +318,13 @@ TEST_F(ProLibTableFileTest, ReadingMergesLinesAndRelabelsToTheHigherOrigin)
     ASSERT_TRUE(pDocument);
     CSteelTestRoot& root = *pDocument->Root();
     root.SetFieldInt(CProLibProfilKjoringRec::originStandard, CProLibProfilKjoringRec::fldOrigin);
-    ASSERT_TRUE(ReadText(root, "//STD/NOR/STL/I/HEA;1;'HEA 100';'a';'';'';0;96.0;1.0;2.0;4\r\n"
+    ASSERT_TRUE(ReadTableText(root, "//STD/NOR/STL/I/HEA;1;'HEA 100';'a';'';'';0;96.0;1.0;2.0;4\r\n"
                                "//STD/NOR/STL/I/HEA;2;'HEA 120';'';'';'';0;114.0\r\n"));
     EXPECT_EQ(root.GetOrigin(), CProLibProfilKjoringRec::originStandard);
 
     // An edited line overwrites what it carries; its prefix relabels every
     // code of the table.
-    ASSERT_TRUE(ReadText(root, "//EDI/NOR/STL/I/HEA;7;'HEA 100';'b';'';'';0;97.0;;3.0\r\n"
+    ASSERT_TRUE(ReadTableText(root, "//EDI/NOR/STL/I/HEA;7;'HEA 100';'b';'';'';0;97.0;;3.0\r\n"
                                "//EDI/NOR/STL/I/HEB;1;'HEB 100';'';'';'';0;100.0\r\n"));
     EXPECT_EQ(root.GetOrigin(), CProLibProfilKjoringRec::originEdited);
     EXPECT_EQ(root.FindTableByCode("//STD/NOR/STL/I/HEA"), root.FindTableByCode("//EDI/NOR/STL/I/HEA"));
@@ -382,7 +343,7 @@ TEST_F(ProLibTableFileTest, ReadingMergesLinesAndRelabelsToTheHigherOrigin)
 
     // A lower origin's line takes the document's prefix; the whole read is
     // one undo step.
-    ASSERT_TRUE(ReadText(root, "//STD/NOR/STL/U/UNP;1;'UNP 80';'';'';'';0;80.0\r\n"));
+    ASSERT_TRUE(ReadTableText(root, "//STD/NOR/STL/U/UNP;1;'UNP 80';'';'';'';0;80.0\r\n"));
     EXPECT_TRUE(root.FindTableByCode("//EDI/NOR/STL/U/UNP"));
     EXPECT_EQ(pDocument->GetUndoList()->GetUndoName(), UINT(21589));
     const int nGroups = root.GetGroupList()->GetCount();
@@ -427,7 +388,7 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         SCOPED_TRACE(c.pszWhat);
         // The good lines before the bad one are undone with it.
         const int nMessages = responder.GetCount();
-        EXPECT_FALSE(ReadText(root, "! tabell\r\n" + good + good + c.line + "\r\n" + good));
+        EXPECT_FALSE(ReadTableText(root, "! tabell\r\n" + good + good + c.line + "\r\n" + good));
         ASSERT_EQ(responder.GetCount(), nMessages + 1);
         const std::string message = responder.GetLast().text.str();
         EXPECT_EQ(message.rfind("Linje 4 i profiltabellen kan ikke leses: ", 0), 0u) << message;

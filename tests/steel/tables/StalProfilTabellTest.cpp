@@ -125,13 +125,11 @@ std::string ClassOf(const CObject* pObject)
     return pObject ? pObject->GetRuntimeClass()->m_lpszClassName : "(none)";
 }
 
-std::string Bytes(CMemFile& file)
-{
-    std::string bytes(std::size_t(file.GetLength()), '\0');
-    file.SeekToBegin();
-    file.Read(bytes.data(), UINT(bytes.size()));
-    return bytes;
-}
+// An I profile: its name and dimensions (mm).
+struct SIProfile {
+    const char* pszName;
+    float h, b, tf, tw, r;
+};
 
 class StalProfilTabellTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
@@ -143,40 +141,28 @@ protected:
         return pDocument;
     }
 
-    static std::string WriteText(Root& root)
-    {
-        CMemFile file;
-        {
-            CArchive ar(&file, CArchive::store);
-            EXPECT_TRUE(root.WriteAsciiFile(ar));
-            ar.Close();
-        }
-        return Bytes(file);
-    }
-
-    static BOOL ReadText(Root& root, const std::string& text)
-    {
-        CMemFile file;
-        file.Write(text.data(), UINT(text.size()));
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        return root.ReadAsciiFile(ar);
-    }
-
     // A paste of the bytes under the format.
     static BOOL Paste(Root& root, const CString& strFormat, const std::string& bytes)
     {
-        CMemFile file;
-        file.Write(bytes.data(), UINT(bytes.size()));
-        file.SeekToBegin();
-        CArchive ar(&file, CArchive::load);
-        return root.PasteClipboardData(strFormat, ar);
+        return ReadArchiveBytes(bytes, [&](CArchive& ar) { return root.PasteClipboardData(strFormat, ar); });
     }
 
-    // An I profile of the dimensions (mm) at the end of the table.
-    static CProLibProfil* AddI(CProLibProfilTabell* pTable, const char* pszName, float h, float b, float tf,
-                               float tw, float r)
+    // A standard document whose table of the code holds the I profiles.
+    CStlProfilTabell* StandardTableOfI(DocPtr& pDocument, const char* pszCode, std::initializer_list<SIProfile> profiles)
     {
+        pDocument = NewDocument(Root::originStandard);
+        auto* pTable = dynamic_cast<CStlProfilTabell*>(pDocument->Root()->FindTableByCode(pszCode));
+        for (const SIProfile& profile : profiles) {
+            if (!pTable || !AddI(pTable, profile))
+                return nullptr;
+        }
+        return pTable;
+    }
+
+    // An I profile at the end of the table.
+    static CProLibProfil* AddI(CProLibProfilTabell* pTable, const SIProfile& profile)
+    {
+        const auto& [pszName, h, b, tf, tw, r] = profile;
         auto* pProfil = dynamic_cast<CStlProfil_I*>(pTable->GetRecordAt(pTable->AddTail()));
         if (!pProfil)
             return nullptr;
@@ -346,9 +332,9 @@ TEST_F(StalProfilTabellTest, TextTableOfSeveralShapesReadsIntoNewDocumentAndWrit
 {
     const std::string text = kText;
     DocPtr pDocument = NewDocument(Root::originUnknown);
-    ASSERT_TRUE(ReadText(*pDocument->Root(), text)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    ASSERT_TRUE(ReadTableText(*pDocument->Root(), text)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     EXPECT_EQ(pDocument->Root()->GetOrigin(), Root::originStandard);
-    EXPECT_EQ(WriteText(*pDocument->Root()), text);
+    EXPECT_EQ(WriteTableText(*pDocument->Root()), text);
 
     // Every profile is of its table's class, in the order of the file.
     for (const SRow& row : kRows) {
@@ -366,12 +352,11 @@ TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
 {
     DocPtr pDocument = NewDocument(Root::originWelded);
     Root* pRoot = pDocument->Root();
-    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/OPS0"), "I 300x150x8x1", 300, 150, 12, 8, 0));
+    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/OPS0"), {"I 300x150x8x1", 300, 150, 12, 8, 0}));
     CProLibProfilTabell* pHollow = pRoot->FindTableByCode("//OPS/NOR/STL/RH/VKR");
     ASSERT_TRUE(HolderOf(pHollow));
     HolderOf(pHollow)->SetFieldBool(FALSE, Holder::fldHotRolled);
-    const std::string path = dir / "egen.spr";
-    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    const std::string path = Save(*pDocument, "egen.spr");
 
     DocPtr pSame(static_cast<CStalTableDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
     ASSERT_TRUE(pSame);
@@ -418,25 +403,17 @@ TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
 
 TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
 {
-    DocPtr pSource = NewDocument(Root::originStandard);
-    auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/HEA"));
+    DocPtr pSource;
+    CStlProfilTabell* pTable = StandardTableOfI(pSource, "//STD/NOR/STL/I/HEA",
+                                                {{"HEA 100", 96, 100, 8, 5, 12},
+                                                 {"HEA 200", 190, 200, 10, 6.5f, 18},
+                                                 {"HEA 300", 290, 300, 14, 8.5f, 27}});
     ASSERT_TRUE(pTable);
-    ASSERT_TRUE(AddI(pTable, "HEA 100", 96, 100, 8, 5, 12));
-    ASSERT_TRUE(AddI(pTable, "HEA 200", 190, 200, 10, 6.5f, 18));
-    ASSERT_TRUE(AddI(pTable, "HEA 300", 290, 300, 14, 8.5f, 27));
     EXPECT_EQ(pTable->GetCopyFormat(), "QMTW RizoRiv I-profiltabell");
-    CMemFile tableFile;
-    CMemFile profilFile;
-    {
-        CArchive ar(&tableFile, CArchive::store);
-        ASSERT_TRUE(pTable->WriteClipboardBlock(ar));
-        ar.Close();
-        CArchive arProfil(&profilFile, CArchive::store);
-        ASSERT_TRUE(pTable->WriteProfilBlock(arProfil, pTable->GetProfil(1)));
-        arProfil.Close();
-    }
-    const std::string tableBytes = Bytes(tableFile);
-    const std::string profilBytes = Bytes(profilFile);
+    const std::string tableBytes =
+        ArchiveBytes([pTable](CArchive& ar) { EXPECT_TRUE(pTable->WriteClipboardBlock(ar)); });
+    const std::string profilBytes =
+        ArchiveBytes([pTable](CArchive& ar) { EXPECT_TRUE(pTable->WriteProfilBlock(ar, pTable->GetProfil(1))); });
 
     // The target has no I group: it is made, relabelled to its origin, and
     // a second paste replaces the rows while a profile is appended.
@@ -464,18 +441,11 @@ TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
 
 TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage)
 {
-    DocPtr pSource = NewDocument(Root::originStandard);
-    auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"));
+    DocPtr pSource;
+    CStlProfilTabell* pTable = StandardTableOfI(
+        pSource, "//STD/NOR/STL/I/IPE", {{"IPE 100", 100, 55, 5.7f, 4.1f, 7}, {"IPE 200", 200, 100, 8.5f, 5.6f, 12}});
     ASSERT_TRUE(pTable);
-    ASSERT_TRUE(AddI(pTable, "IPE 100", 100, 55, 5.7f, 4.1f, 7));
-    ASSERT_TRUE(AddI(pTable, "IPE 200", 200, 100, 8.5f, 5.6f, 12));
-    CMemFile file;
-    {
-        CArchive ar(&file, CArchive::store);
-        ASSERT_TRUE(pTable->WriteClipboardBlock(ar));
-        ar.Close();
-    }
-    const std::string bytes = Bytes(file);
+    const std::string bytes = ArchiveBytes([pTable](CArchive& ar) { EXPECT_TRUE(pTable->WriteClipboardBlock(ar)); });
 
     // A cut anywhere: the complete rows before it stay, none is half read.
     for (std::size_t nCut = 0; nCut < bytes.size(); ++nCut) {
@@ -493,13 +463,10 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage
 
     // A row whose cells are not the target's fields is refused: a row of
     // 1 cell holding an int where the name is.
-    CMemFile wrong;
-    {
-        CArchive ar(&wrong, CArchive::store);
+    const std::string wrong = ArchiveBytes([](CArchive& ar) {
         ar << CString("//STD/NOR/STL/I/IPE") << DWORD(1) << DWORD(1) << BYTE(QVT_INT) << std::int32_t(7);
-        ar.Close();
-    }
+    });
     DocPtr pTarget = NewDocument(Root::originWelded);
-    EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", Bytes(wrong)));
+    EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", wrong));
     EXPECT_EQ(pTarget->Root()->FindTable(4)->GetCount(), 0);
 }
