@@ -20,6 +20,8 @@ constexpr const char* kBlanks = " \t";
 constexpr const char* kQuotedBlanks = " \t'";
 // Just above the largest float: what "%.3e" makes of it.
 constexpr double kLargestWritten = double(FLT_MAX) * 1.001;
+// The form of a value that its field's format would write as zero.
+constexpr const char* kExponentForm = "%.3e";
 
 CString Trimmed(CString strText, const char* pszChars)
 {
@@ -245,8 +247,14 @@ CString CProLibAsciiLine::FormatValue(CQvRecord* pRecord, int nFieldId)
         const double value = pRecord->GetFieldType(nFieldId) == QVT_FLOAT ? double(pRecord->GetFieldFloat(nFieldId))
                                                                           : pRecord->GetFieldDouble(nFieldId);
         // A value the reader would refuse is never written.
+        const double finite = std::isfinite(value) ? value : 0.0;
         const CString strConversion = ConversionOf(pRecord->GetFieldFormat(nFieldId), "eEfFgG", "%f");
-        strValue.Format(strConversion, std::isfinite(value) ? value : 0.0);
+        strValue.Format(strConversion, finite);
+        // A zero reads as "not given": a value below the format's
+        // resolution keeps its digits in the exponent form.
+        float written = 0.0f;
+        if (finite != 0.0 && (ParseValue(strValue, written) != valueNumber || written == 0.0f))
+            strValue.Format(kExponentForm, finite);
         return PadExponent(strValue);
     }
     case QVT_BYTE:

@@ -554,6 +554,49 @@ TEST_F(ProLibTableFileTest, ValuePiecesReadAsNumbersOrNotAtAll)
     EXPECT_EQ(strValues, "1;;3");
 }
 
+TEST_F(ProLibTableFileTest, ANonZeroValueIsNeverWrittenAsZero)
+{
+    // A zero reads back as "not given" and is computed anew; a value below
+    // its format's resolution goes into the exponent form instead.
+    struct SCase {
+        int nFieldId;
+        float value;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {CSdShape::fldHeight, 0.04f, "4.000e-002"},
+        {CSdShape::fldHeight, -0.04f, "-4.000e-002"},
+        {CSdShape::fldHeight, 1e-30f, "1.000e-030"},
+        {CSdShape::fldHeight, 0.06f, "0.1"},
+        {CSdShape::fldHeight, 0.0f, "0.0"},
+        {CSdShape::fldArea, 1e-40f, "1.000e-040"},
+        {CSdShape::fldInertia, 2e-7f, "     2e-007"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    auto* pShape = static_cast<CSdShape*>(root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "field " << c.nFieldId << " value " << c.value);
+        pShape->SetFieldFloat(c.value, c.nFieldId);
+        const CString strPiece = CProLibAsciiLine::FormatValue(pShape, c.nFieldId);
+        EXPECT_EQ(strPiece, c.pszWritten);
+        float back = 0.0f;
+        ASSERT_EQ(CProLibAsciiLine::ParseValue(strPiece, back), CProLibAsciiLine::valueNumber);
+        EXPECT_EQ(back == 0.0f, c.value == 0.0f);
+    }
+
+    // Through the whole file: the value is back.
+    pShape->SetFieldFloat(0.04f, CSdShape::fldHeight);
+    const std::string text = WriteText(root);
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    EXPECT_NEAR(pNew->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0)->GetFieldFloat(CSdShape::fldHeight),
+                0.04f, 1e-6f);
+}
+
 TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
 {
     auto pDocument = Open();
