@@ -181,6 +181,11 @@ BOOL CProLibProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pO
     return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
+BOOL CProLibProfil::HasValidNameAndText() const
+{
+    return CProLibAsciiLine::CanCarryText(m_strName) && CProLibAsciiLine::CanCarryText(m_strText);
+}
+
 BOOL CProLibProfil::CanModifyDocument() const
 {
     const CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(this);

@@ -94,6 +94,8 @@ public:
     // Names and texts refuse ";" and control characters (they would break
     // the text form) and lose apostrophes, tabs and blanks at their ends.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // Whether name and text hold nothing that their entry would refuse.
+    BOOL HasValidNameAndText() const;
     BOOL IsTreeTextFromFields() const override { return TRUE; }
     BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
     // Only a table document that may be changed takes cuts and pastes.
