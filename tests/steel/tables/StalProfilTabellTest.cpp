@@ -16,6 +16,7 @@
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 #include "steel/tables/StlProfilTabell.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/framework/DocumentTestSupport.h"
 #include "tests/support/ScratchDir.h"
@@ -415,6 +416,62 @@ TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
     EXPECT_EQ(ClassOf(pSameHollow), "C_HUP_ProfilTabell");
     EXPECT_TRUE(HolderOf(pSameHollow)->IsRolled());
     EXPECT_FALSE(HolderOf(pSameHollow)->IsHotRolled());
+}
+
+TEST_F(StalProfilTabellTest, ProfilesOfAnUnknownTableAreBaseSteelProfilesInBothFileForms)
+{
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pTable);
+    auto* pProfil = dynamic_cast<CStlProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+    ASSERT_TRUE(pProfil);
+    EXPECT_EQ(ClassOf(pProfil), "CStlProfil");
+    pProfil->SetFieldString("X 1", CStlProfil::fldName);
+    pProfil->SetFieldString("tekst", CStlProfil::fldText);
+    pProfil->SetFieldInt(3, CStlProfil::fldNumber);
+    // No shape: nothing to check and nothing to show.
+    EXPECT_FALSE(pProfil->IsDesignShape());
+    EXPECT_EQ(pProfil->GetSectionClass(nullptr, nullptr, nullptr), 0);
+    EXPECT_FALSE(pProfil->IsViewAvailable(nullptr));
+    EXPECT_EQ(pProfil->GetTreeImage(), 77);
+
+    // Archive: the class by its own name (schema 510), then fields 2, 1, 0
+    // in the file's field order and no back references.
+    using namespace std::string_literals;
+    const std::string golden = "\xFF\xFF" "\xFE\x01" "\x0A\x00" "CStlProfil"
+                               "\x03\x00\x00\x00" "\x05" "tekst" "\x03" "X 1"
+                               "\x00\x00"s;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << static_cast<const CObject*>(pProfil);
+        ar.Close();
+    }
+    EXPECT_EQ(Bytes(file), golden);
+    const std::string path = dir / "ukjent.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    EXPECT_NE(ScratchDir::Read(path).find(golden), std::string::npos);
+    DocPtr pSame(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    ASSERT_TRUE(pSame);
+    CProLibProfilTabell* pSameTable = pSame->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pSameTable && pSameTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pSameTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pSameTable->GetProfil(0)->IsEqualProfil(pProfil));
+
+    // Text: the line of a profile without fields of its own, read back
+    // into the same class and written byte for byte.
+    const std::string text = "!     Dette er en automatisk generert profiltabell.\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "//STD/NOR/STL/X/OPPS;   3;\t'X 1';\t\t'tekst';\t'';\t'';\t 0\r\n";
+    EXPECT_EQ(WriteText(*pSame->Root()), text);
+    DocPtr pRead = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadText(*pRead->Root(), text));
+    CProLibProfilTabell* pReadTable = pRead->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pReadTable && pReadTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pReadTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pReadTable->GetProfil(0)->IsEqualProfil(pProfil));
+    EXPECT_EQ(WriteText(*pRead->Root()), text);
 }
 
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
