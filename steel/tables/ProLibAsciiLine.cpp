@@ -19,6 +19,8 @@ namespace {
 
 constexpr const char* kBlanks = " \t";
 constexpr const char* kQuotedBlanks = " \t'";
+// What a table code cannot hold: it is the line's first field, unquoted.
+constexpr const char* kCodeBreakers = "; \t'";
 // Just above the largest float: what "%.3e" makes of it.
 constexpr double kLargestWritten = double(FLT_MAX) * 1.001;
 // The form of a value that its field's format would write as zero.
@@ -43,14 +45,12 @@ bool IsQuotingBroken(const CString& strField)
     return bOpens != bCloses || strBare == "'";
 }
 
-constexpr const char* kCodeBreakers = "; \t'";
-
 bool IsControl(char32_t cp)
 {
     return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
 }
 
-// The text with every character for which bDrop answers true replaced.
+// The text with pszBy in place of every character that bDrop picks.
 template <class Pred>
 CString Replaced(const CString& strText, Pred bDrop, const char* pszBy)
 {
