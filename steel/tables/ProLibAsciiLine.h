@@ -64,8 +64,21 @@ public:
     // A decimal integer between blanks and tabs.
     static BOOL ParseInt(const CString& strPiece, int& rValue);
 
-    // The text with every ";", CR and LF replaced by a blank.
+    // Control characters: C0 (but the tab, which separates the fields and
+    // is trimmed at the ends of names), DEL and C1. A line must not hold
+    // any: the reader refuses them.
+    static BOOL HasControlCharacter(const CString& strText);
+    // Whether a name or text goes into a line as it is: no ";" and no
+    // control character.
+    static BOOL CanCarryText(const CString& strText);
+    // Whether a table code goes into a line as it is: not empty, and no
+    // ";", blank, tab, apostrophe or control character.
+    static BOOL CanCarryCode(const CString& strCode);
+
+    // The text with every ";" and control character replaced by a blank.
     static CString Clean(const CString& strText);
+    // The code without the characters that CanCarryCode refuses.
+    static CString CleanCode(const CString& strCode);
     // A field's value as the text form writes it: through the field's
     // printf conversion in the C convention, exponents with three digits.
     static CString FormatValue(CQvRecord* pRecord, int nFieldId);

@@ -48,7 +48,7 @@ CString CProLibProfil::FormatTableLine()
     const CString strName = CProLibAsciiLine::Clean(GetFieldString(fldName));
     CString strLine;
     strLine.Format(strName.GetCharCount() <= CProLibAsciiLine::kShortNameLength ? kLineShortName : kLineLongName,
-                   CProLibAsciiLine::Clean(GetTableCode()).c_str(), GetFieldInt(fldNumber), strName.c_str(),
+                   CProLibAsciiLine::CleanCode(GetTableCode()).c_str(), GetFieldInt(fldNumber), strName.c_str(),
                    CProLibAsciiLine::Clean(GetFieldString(fldText)).c_str(), "", "", 0);
     const int nCount = GetFieldCount();
     for (int nFieldId = fldFirstShapeField; nFieldId < nCount; ++nFieldId)
@@ -173,12 +173,17 @@ BOOL CProLibProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pO
 {
     if ((nFieldId == fldName || nFieldId == fldText) && (dwFlags & QVV_STRING) && (dwFlags & QVP_VALIDATEBEFORE)) {
         auto& strValue = *static_cast<CString*>(pValue);
-        if (strValue.FindOneOf(";\r\n") >= 0)
+        if (!CProLibAsciiLine::CanCarryText(strValue))
             return FALSE;
         strValue.TrimLeft(" \t'");
         strValue.TrimRight(" \t'");
     }
     return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+BOOL CProLibProfil::HasValidNameAndText() const
+{
+    return CProLibAsciiLine::CanCarryText(m_strName) && CProLibAsciiLine::CanCarryText(m_strText);
 }
 
 BOOL CProLibProfil::CanModifyDocument() const

@@ -54,7 +54,8 @@ public:
 
     // The text line of a steel profile: table code, number, name, text,
     // two empty texts and 0, then every field from 3 on as FormatValue
-    // writes it; no ";" at the end. Names and texts lose any ";", CR or LF.
+    // writes it; no ";" at the end. Names and texts get a blank for any ";"
+    // or control character; the code loses what a code cannot hold.
     CString FormatTableLine();
     // Value k of the list goes to field 3 + k (plain set, with undo);
     // empty pieces leave their field, pieces that do not read give 0, and
@@ -90,9 +91,11 @@ public:
     int GetGroupNumber() const;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // Names and texts refuse ";", CR and LF (they would break the text
-    // form) and lose apostrophes, tabs and blanks at their ends.
+    // Names and texts refuse ";" and control characters (they would break
+    // the text form) and lose apostrophes, tabs and blanks at their ends.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // Whether name and text hold nothing that their entry would refuse.
+    BOOL HasValidNameAndText() const;
     BOOL IsTreeTextFromFields() const override { return TRUE; }
     BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
     // Only a table document that may be changed takes cuts and pastes.

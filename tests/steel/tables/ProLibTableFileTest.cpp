@@ -480,6 +480,7 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         {"rejected code", "//OPS/NOR/AVVIS/X;1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
         {"no name", "//OPS/NOR/STL/I/HEA;1;'';'';'';'';0;1.0", "mangler navn"},
         {"control character", "//OPS/NOR/STL/I/HEA;1;'HEA\x01';'';'';'';0", "ugyldige tegn"},
+        {"C1 control character", "//OPS/NOR/STL/I/HEA;1;'HEA\xC2\x85';'';'';'';0", "ugyldige tegn"},
         {"far too long", "//OPS/NOR/STL/I/HEA;1;'HEA';'';'';'';0;" + std::string(5000, '1'), "for lang"},
     };
     auto pDocument = Open();
@@ -554,6 +555,49 @@ TEST_F(ProLibTableFileTest, ValuePiecesReadAsNumbersOrNotAtAll)
     EXPECT_EQ(strValues, "1;;3");
 }
 
+TEST_F(ProLibTableFileTest, ANonZeroValueIsNeverWrittenAsZero)
+{
+    // A zero reads back as "not given" and is computed anew; a value below
+    // its format's resolution goes into the exponent form instead.
+    struct SCase {
+        int nFieldId;
+        float value;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {CSdShape::fldHeight, 0.04f, "4.000e-002"},
+        {CSdShape::fldHeight, -0.04f, "-4.000e-002"},
+        {CSdShape::fldHeight, 1e-30f, "1.000e-030"},
+        {CSdShape::fldHeight, 0.06f, "0.1"},
+        {CSdShape::fldHeight, 0.0f, "0.0"},
+        {CSdShape::fldArea, 1e-40f, "1.000e-040"},
+        {CSdShape::fldInertia, 2e-7f, "     2e-007"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    auto* pShape = static_cast<CSdShape*>(root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "field " << c.nFieldId << " value " << c.value);
+        pShape->SetFieldFloat(c.value, c.nFieldId);
+        const CString strPiece = CProLibAsciiLine::FormatValue(pShape, c.nFieldId);
+        EXPECT_EQ(strPiece, c.pszWritten);
+        float back = 0.0f;
+        ASSERT_EQ(CProLibAsciiLine::ParseValue(strPiece, back), CProLibAsciiLine::valueNumber);
+        EXPECT_EQ(back == 0.0f, c.value == 0.0f);
+    }
+
+    // Through the whole file: the value is back.
+    pShape->SetFieldFloat(0.04f, CSdShape::fldHeight);
+    const std::string text = WriteText(root);
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    EXPECT_NEAR(pNew->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0)->GetFieldFloat(CSdShape::fldHeight),
+                0.04f, 1e-6f);
+}
+
 TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
 {
     auto pDocument = Open();
@@ -579,6 +623,66 @@ TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
     CString strDetail;
     EXPECT_EQ(line.Parse(strLine, strDetail), 0u);
     EXPECT_EQ(line.m_strName, "HEA 1  10");
+}
+
+TEST_F(ProLibTableFileTest, ControlCharactersAreRefusedOnEntryAndNeverReachTheTextForm)
+{
+    // C0 controls but the tab, DEL and the C1 controls; what the writer
+    // makes of them in a name.
+    struct SCase {
+        const char* pszWhat;
+        const char* pszBad;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {"start of heading", "HEA\x01 100", "HEA  100"},
+        {"escape sequence", "HEA\x1B[1m", "HEA [1m"},
+        {"vertical tab and form feed", "HEA\x0B\x0C" "1", "HEA  1"},
+        {"carriage return", "HEA\r100", "HEA 100"},
+        {"delete", "HEA\x7F", "HEA"},
+        // Outside the code page of the table file: it keeps a "?".
+        {"next line (C1)", "HEA\xC2\x85" "100", "HEA?100"},
+        {"unassigned in 1252 (C1)", "HEA\xC2\x81", "HEA"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    Fill(root);
+    CProLibProfilTabell* pTable = root.FindTableByCode("//OPS/NOR/STL/I/HEA");
+    CProLibProfil* pProfil = pTable->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_FALSE(pProfil->PutFieldString(c.pszBad, QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+        EXPECT_FALSE(pProfil->PutFieldString(c.pszBad, QVP_VALIDATEBEFORE, nullptr, CSdShape::fldText));
+    }
+    EXPECT_EQ(pProfil->GetFieldString(CSdShape::fldName), "HEA 100");
+    EXPECT_TRUE(pProfil->PutFieldString("HEA\t100", QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+
+    // Unchecked texts (an older table file, a paste of another program)
+    // open, and the table's text form reads back: the writer puts a blank
+    // where a name or text had a control character and drops it from a
+    // code.
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        pProfil->SetFieldString(c.pszBad, CSdShape::fldName);
+        pProfil->SetFieldString(c.pszBad, CSdShape::fldText);
+        pTable->GetHolder()->SetFieldString(CString("//OPS/NOR/STL/I/") + c.pszBad,
+                                            CProLibProfilTabellHolder::fldCode);
+        const std::string path = dir / "styretegn.spr";
+        ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+        auto pOpened = Open(path.c_str());
+        ASSERT_TRUE(pOpened);
+        const std::string text = WriteText(*pOpened->Root());
+        auto pNew = Open();
+        ASSERT_TRUE(pNew);
+        ASSERT_TRUE(ReadText(*pNew->Root(), text)) << responder.GetLast().text;
+        CString strCode = CString("//OPS/NOR/STL/I/") + c.pszWritten;
+        strCode.Remove(' ');
+        CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode(strCode);
+        ASSERT_TRUE(pRead && pRead->GetCount() == 2) << strCode;
+        EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldName), c.pszWritten);
+        EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldText), c.pszWritten);
+    }
 }
 
 TEST_F(ProLibTableFileTest, SectionValuesAreStoredInComputedTablesAndComparedWithinTheTolerance)

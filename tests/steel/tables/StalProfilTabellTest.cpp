@@ -4,6 +4,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/ScriptedResponder.h"
@@ -15,6 +16,7 @@
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 #include "steel/tables/StlProfilTabell.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/framework/DocumentTestSupport.h"
 #include "tests/support/ScratchDir.h"
@@ -416,6 +418,62 @@ TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
     EXPECT_FALSE(HolderOf(pSameHollow)->IsHotRolled());
 }
 
+TEST_F(StalProfilTabellTest, ProfilesOfAnUnknownTableAreBaseSteelProfilesInBothFileForms)
+{
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pTable);
+    auto* pProfil = dynamic_cast<CStlProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+    ASSERT_TRUE(pProfil);
+    EXPECT_EQ(ClassOf(pProfil), "CStlProfil");
+    pProfil->SetFieldString("X 1", CStlProfil::fldName);
+    pProfil->SetFieldString("tekst", CStlProfil::fldText);
+    pProfil->SetFieldInt(3, CStlProfil::fldNumber);
+    // No shape: nothing to check and nothing to show.
+    EXPECT_FALSE(pProfil->IsDesignShape());
+    EXPECT_EQ(pProfil->GetSectionClass(nullptr, nullptr, nullptr), 0);
+    EXPECT_FALSE(pProfil->IsViewAvailable(nullptr));
+    EXPECT_EQ(pProfil->GetTreeImage(), 77);
+
+    // Archive: the class by its own name (schema 510), then fields 2, 1, 0
+    // in the file's field order and no back references.
+    using namespace std::string_literals;
+    const std::string golden = "\xFF\xFF" "\xFE\x01" "\x0A\x00" "CStlProfil"
+                               "\x03\x00\x00\x00" "\x05" "tekst" "\x03" "X 1"
+                               "\x00\x00"s;
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << static_cast<const CObject*>(pProfil);
+        ar.Close();
+    }
+    EXPECT_EQ(Bytes(file), golden);
+    const std::string path = dir / "ukjent.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    EXPECT_NE(ScratchDir::Read(path).find(golden), std::string::npos);
+    DocPtr pSame(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    ASSERT_TRUE(pSame);
+    CProLibProfilTabell* pSameTable = pSame->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pSameTable && pSameTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pSameTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pSameTable->GetProfil(0)->IsEqualProfil(pProfil));
+
+    // Text: the line of a profile without fields of its own, read back
+    // into the same class and written byte for byte.
+    const std::string text = "!     Dette er en automatisk generert profiltabell.\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "//STD/NOR/STL/X/OPPS;   3;\t'X 1';\t\t'tekst';\t'';\t'';\t 0\r\n";
+    EXPECT_EQ(WriteText(*pSame->Root()), text);
+    DocPtr pRead = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadText(*pRead->Root(), text));
+    CProLibProfilTabell* pReadTable = pRead->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pReadTable && pReadTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pReadTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pReadTable->GetProfil(0)->IsEqualProfil(pProfil));
+    EXPECT_EQ(WriteText(*pRead->Root()), text);
+}
+
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
 {
     const auto& formats = CStalProfilShapes::ClipboardFormats();
@@ -490,7 +548,7 @@ TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
     EXPECT_EQ(responder.GetCount(), 0);
 }
 
-TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage)
+TEST_F(StalProfilTabellTest, DamagedClipboardDataChangesNothing)
 {
     DocPtr pSource = NewDocument(Root::originStandard);
     auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"));
@@ -505,19 +563,28 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage
     }
     const std::string bytes = Bytes(file);
 
-    // A cut anywhere: the complete rows before it stay, none is half read.
+    // A cut anywhere: the table keeps the rows it had, none of the block's
+    // is read, and there is nothing to undo.
+    DocPtr pTarget = NewDocument(Root::originWelded);
+    Root* pRoot = pTarget->Root();
+    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/IPE"), "IPE 80", 80, 46, 5.2f, 3.8f, 5));
+    pTarget->SetModifiedFlag(FALSE);
+    pTarget->GetUndoList()->Clear();
+    const std::string before = WriteText(*pRoot);
     for (std::size_t nCut = 0; nCut < bytes.size(); ++nCut) {
         SCOPED_TRACE(nCut);
-        DocPtr pTarget = NewDocument(Root::originWelded);
         const int nMessages = responder.GetCount();
-        EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profiltabell", bytes.substr(0, nCut)));
+        EXPECT_FALSE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", bytes.substr(0, nCut)));
         ASSERT_EQ(responder.GetCount(), nMessages + 1);
         EXPECT_EQ(responder.GetLast().text, "Dette gikk til @&* @@£$!");
-        CProLibProfilTabell* pPasted = pTarget->Root()->FindTable(4);
-        const int nRead = pPasted ? pPasted->GetCount() : 0;
-        for (int i = 0; i < nRead; ++i)
-            EXPECT_TRUE(pPasted->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i)));
+        EXPECT_EQ(WriteText(*pRoot), before);
+        EXPECT_FALSE(pTarget->IsModified());
+        EXPECT_EQ(pTarget->GetUndoList()->GetUndoCount(), 0);
     }
+    // Whole, it replaces the rows as one step.
+    ASSERT_TRUE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", bytes));
+    ASSERT_EQ(pRoot->FindTable(4)->GetCount(), 2);
+    EXPECT_EQ(pTarget->GetUndoList()->GetUndoCount(), 1);
 
     // A row whose cells are not the target's fields is refused: a row of
     // 1 cell holding an int where the name is.
@@ -527,7 +594,48 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage
         ar << CString("//STD/NOR/STL/I/IPE") << DWORD(1) << DWORD(1) << BYTE(QVT_INT) << std::int32_t(7);
         ar.Close();
     }
+    DocPtr pOther = NewDocument(Root::originWelded);
+    EXPECT_FALSE(Paste(*pOther->Root(), "QMTW RizoRiv I-profil", Bytes(wrong)));
+    EXPECT_EQ(pOther->Root()->GetGroupList()->GetCount(), 0);
+}
+
+TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefused)
+{
+    struct SCase {
+        const char* pszWhat;
+        const char* pszCode;
+        const char* pszName;
+        const char* pszText;
+    };
+    const SCase cases[] = {
+        {"control character in a name", "//STD/NOR/STL/I/IPE", "IPE\x01 100", ""},
+        {"C1 control in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\xC2\x81" "b"},
+        {"line break in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\r\nb"},
+        {"semicolon in a name", "//STD/NOR/STL/I/IPE", "IPE;100", ""},
+        {"blank in a code", "//STD/NOR/STL/I/IP E", "IPE 100", ""},
+        {"control character in a code", "//STD/NOR/STL/I/IPE\x02", "IPE 100", ""},
+        {"empty code", "", "IPE 100", ""},
+    };
+    DocPtr pSource = NewDocument(Root::originStandard);
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"));
+    ASSERT_TRUE(pTable);
+    CProLibProfil* pProfil = AddI(pTable, "IPE 100", 100, 55, 5.7f, 4.1f, 7);
+    ASSERT_TRUE(pProfil);
     DocPtr pTarget = NewDocument(Root::originWelded);
-    EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", Bytes(wrong)));
-    EXPECT_EQ(pTarget->Root()->FindTable(4)->GetCount(), 0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        pProfil->SetFieldString(c.pszName, CProLibProfil::fldName);
+        pProfil->SetFieldString(c.pszText, CProLibProfil::fldText);
+        HolderOf(pTable)->SetFieldString(c.pszCode, Holder::fldCode);
+        CMemFile file;
+        {
+            CArchive ar(&file, CArchive::store);
+            ASSERT_TRUE(pTable->WriteProfilBlock(ar, pProfil));
+            ar.Close();
+        }
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", Bytes(file)));
+        EXPECT_EQ(responder.GetCount(), nMessages + 1);
+        EXPECT_EQ(pTarget->Root()->GetGroupList()->GetCount(), 0);
+    }
 }
