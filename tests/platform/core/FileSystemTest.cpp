@@ -3,6 +3,7 @@
 #include "platform/core/FileFind.h"
 #include "platform/core/TempFile.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvVarScope.h"
 #include "tests/support/ScratchDir.h"
 
@@ -310,12 +311,14 @@ TEST(EnvironmentTest, TempDirectoryFallsBackToTmp)
             tmpdir.Unset();
         EXPECT_EQ(AfxGetTempDirectory(), CString(expected)) << value.value_or("(unset)");
     }
-    if (!RunningAsRoot()) {
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
-        tmpdir.Set(dir.path());
-        EXPECT_EQ(AfxGetTempDirectory(), "/tmp/");
-        ::chmod(dir.path().c_str(), 0700);
-    }
+    // A folder the user cannot write to is passed over (root writes anywhere).
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
+            tmpdir.Set(dir.path());
+            EXPECT_EQ(AfxGetTempDirectory(), "/tmp/");
+        },
+        {dir.path()}));
 }
 
 TEST(EnvironmentTest, DirectoryExists)
@@ -568,15 +571,18 @@ TEST_F(AtomicFileWriterTest, RefusesTargetsThatCannotBeReplaced)
     for (const auto& c : cases)
         EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(c.first.c_str()); }), c.second) << c.first;
 
-    if (!RunningAsRoot()) {
-        const std::string readOnly = m_dir.Write("readonly.qvh", "keep");
-        ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(readOnly.c_str()); }), CFileException::accessDenied);
-        ASSERT_EQ(::chmod((m_dir / "folder").c_str(), 0555), 0);
-        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer((m_dir / "folder/doc.qvh").c_str()); }),
-                  CFileException::accessDenied);
-        EXPECT_EQ(ScratchDir::Read(readOnly), "keep");
-    }
+    // Permissions bind an ordinary user, not root.
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            const std::string readOnly = m_dir.Write("readonly.qvh", "keep");
+            ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+            EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(readOnly.c_str()); }), CFileException::accessDenied);
+            ASSERT_EQ(::chmod((m_dir / "folder").c_str(), 0555), 0);
+            EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer((m_dir / "folder/doc.qvh").c_str()); }),
+                      CFileException::accessDenied);
+            EXPECT_EQ(ScratchDir::Read(readOnly), "keep");
+        },
+        {m_dir.path()}));
     EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
 }
 
