@@ -30,6 +30,11 @@ public:
     const CString& GetTargetPath() const { return m_strTarget; }
     const CString& GetTempPath() const { return m_temp.GetPath(); }
 
+    // The absolute path of the file that a write to the path replaces: every
+    // symbolic link followed. Throws CFileException (badPath) for an empty
+    // path or links that loop.
+    static CString ResolveTarget(const char* pszPath);
+
     // Throws CFileException naming the target; the target is then untouched
     // and the temporary file goes with the writer. A second call does nothing.
     void Commit();

@@ -4,12 +4,15 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/RegKey.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -209,6 +212,64 @@ TEST_F(PrivateProfileTest, OversizedOrUnwritableFilesAreLeftAlone)
     EXPECT_EQ(ReadAll(path).size(), huge.size());
 
     EXPECT_FALSE(PrivateProfile::WriteString("A", "x", "2", (root.Path() + "/no/such/dir/f.ini").c_str()));
+}
+
+// Two programs of the suite write the same settings at the same time (both
+// on exit, say): each read-change-rewrite must keep the other's changes.
+class ConcurrentWritersTest : public testing::Test {
+protected:
+    static constexpr int kValues = 100;
+    static CString Name(int writer, int i)
+    {
+        CString name;
+        name.Format("W%dV%d", writer, i);
+        return name;
+    }
+
+    TempConfigRoot root;
+};
+
+TEST_F(ConcurrentWritersTest, ProfileFileKeepsEveryValue)
+{
+    const std::string path = root.Path() + "/VANTO.CFG";
+    ASSERT_TRUE(ChildProcess::RunAtOnce(2, [&](int writer) {
+        for (int i = 0; i < kValues; ++i)
+            ASSERT_TRUE(PrivateProfile::WriteString("Oppsett", Name(writer, i), "1", path.c_str()));
+    }));
+    int kept = 0;
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int i = 0; i < kValues; ++i) {
+            CString value;
+            kept += PrivateProfile::GetString("Oppsett", Name(writer, i), nullptr, value, path.c_str());
+        }
+    }
+    EXPECT_EQ(kept, 2 * kValues);
+}
+
+TEST_F(ConcurrentWritersTest, RegistryKeyKeepsEveryValueAndEveryDeletion)
+{
+    CRegKey key;
+    ASSERT_TRUE(key.Create("Software\\XRB\\VANTO"));
+    for (int i = 0; i < kValues; i += 4)
+        ASSERT_TRUE(key.SetStringValue(Name(9, i), "old"));
+    // One program adds values while the other adds its own and deletes.
+    ASSERT_TRUE(ChildProcess::RunAtOnce(2, [&](int writer) {
+        for (int i = 0; i < kValues; ++i) {
+            ASSERT_TRUE(key.SetStringValue(Name(writer, i), "1"));
+            if (writer == 1 && i % 4 == 0) {
+                ASSERT_TRUE(key.DeleteValue(Name(9, i)));
+            }
+        }
+    }));
+    std::vector<CString> expected;
+    for (int writer = 0; writer < 2; ++writer)
+        for (int i = 0; i < kValues; ++i)
+            expected.push_back(Name(writer, i));
+    std::vector<CString> names = key.GetValueNames();
+    const auto byText = [](const CString& a, const CString& b) { return a.Compare(b) < 0; };
+    std::sort(names.begin(), names.end(), byText);
+    std::sort(expected.begin(), expected.end(), byText);
+    EXPECT_EQ(names, expected);
 }
 
 class AppProfileTest : public testing::Test {
