@@ -197,13 +197,16 @@ void CRegKey::ParseValues(std::string_view bytes, Values& values)
         bytes = eol == std::string_view::npos ? std::string_view() : bytes.substr(eol + 1);
         if (!ParseValueLine(line, name, value))
             continue; // a damaged line is skipped, the rest still counts
-        const CString text = CString::FromTextFileBytes(value);
+        // Names are compared as text: a name kept in Windows-1252 by an
+        // older writer is the same value as that name in UTF-8.
+        CString decodedName = CString::FromTextFileBytes(name);
+        CString text = CString::FromTextFileBytes(value);
         auto it = std::find_if(values.begin(), values.end(),
-                               [&](const auto& v) { return v.first.CompareNoCase(name.c_str()) == 0; });
+                               [&](const auto& v) { return v.first.CompareNoCase(decodedName) == 0; });
         if (it == values.end())
-            values.emplace_back(CString::FromTextFileBytes(name), text);
+            values.emplace_back(std::move(decodedName), std::move(text));
         else
-            it->second = text;
+            it->second = std::move(text);
     }
 }
 

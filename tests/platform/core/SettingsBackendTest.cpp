@@ -134,6 +134,29 @@ TEST_F(RegKeyTest, DamagedValueLinesAreSkipped)
     EXPECT_EQ(key.GetValueNames().size(), 2u);
 }
 
+TEST_F(RegKeyTest, NamesInEitherEncodingAreOneValue)
+{
+    CRegKey key;
+    ASSERT_TRUE(key.Create("Software\\Legacy"));
+    const std::string file = ConfigRoot::RegistryDirectory().str() + "Software/Legacy/#values";
+    // A name written in Windows-1252 twice, then in UTF-8: the last one counts.
+    WriteAll(file, "A\xE9=1\nA\xE9=2\na\xC3\xA9=3\nB=4\n");
+    CString value;
+    ASSERT_TRUE(key.QueryStringValue("Aé", value));
+    EXPECT_EQ(value, "3");
+    EXPECT_EQ(key.GetValueNames(), (std::vector<CString>{"Aé", "B"}));
+
+    // Writing the value changes that value alone.
+    ASSERT_TRUE(key.SetStringValue("AÉ", "5"));
+    ASSERT_TRUE(key.QueryStringValue("aé", value));
+    EXPECT_EQ(value, "5");
+    ASSERT_TRUE(key.QueryStringValue("B", value));
+    EXPECT_EQ(value, "4");
+    EXPECT_EQ(key.GetValueNames().size(), 2u);
+    ASSERT_TRUE(key.DeleteValue("Aé"));
+    EXPECT_FALSE(key.QueryStringValue("Aé", value));
+}
+
 class PrivateProfileTest : public testing::Test {
 protected:
     TempConfigRoot root;
