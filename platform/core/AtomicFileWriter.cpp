@@ -102,7 +102,7 @@ CString CAtomicFileWriter::ResolveTarget(const char* pszPath)
 }
 
 CAtomicFileWriter::CAtomicFileWriter(const char* pszTargetPath)
-    : m_strTarget(ResolveTarget(pszTargetPath)), m_temp(CheckedFolder(m_strTarget))
+    : m_strTarget(ResolveTarget(pszTargetPath)), m_temp(CheckedFolder(m_strTarget), CTempFile::Naming::unnamed)
 {
 }
 
@@ -119,6 +119,8 @@ void CAtomicFileWriter::Commit()
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         AfxThrowFileExceptionFromErrno(errno, m_strTarget);
     try {
+        // The file is whole: it gets its name only now, just before the rename.
+        m_temp.Link();
         m_temp.GetFile().Close();
     } catch (CFileException& e) {
         e.m_strFileName = m_strTarget;

@@ -10,6 +10,8 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <filesystem>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -416,6 +418,29 @@ TEST_F(TempFileTest, GoesIntoAGivenFolder)
     EXPECT_EQ(CauseOf([&] { CTempFile temp(other.Write("file", "").c_str()); }), CFileException::badPath);
 }
 
+TEST_F(TempFileTest, AnUnnamedFileShowsOnlyOnceLinked)
+{
+    std::string path;
+    {
+        CTempFile temp(m_dir.path().c_str(), CTempFile::Naming::unnamed);
+        EXPECT_TRUE(temp.GetPath().IsEmpty());
+        temp.GetFile().Write("data", 4);
+        EXPECT_EQ(m_dir.CountStartingWith(""), 0);
+
+        temp.Link();
+        path = temp.GetPath().str();
+        EXPECT_EQ(path.rfind(m_dir.path() + "/~qv", 0), 0u) << path;
+        EXPECT_EQ(ModeOf(path), 0600u);
+        EXPECT_EQ(ScratchDir::Read(path), "data");
+        temp.Link(); // keeps its name
+        EXPECT_EQ(temp.GetPath(), CString(path));
+    }
+    // Linked, it goes with the object like a named one.
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(CauseOf([&] { CTempFile temp((m_dir / "missing").c_str(), CTempFile::Naming::unnamed); }),
+              CFileException::badPath);
+}
+
 TEST_F(TempFileTest, MakeTempFileNameReservesTheName)
 {
     CString first, second;
@@ -459,10 +484,10 @@ TEST_F(AtomicFileWriterTest, ReplacesAFileAndKeepsItsPermissions)
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     {
         CAtomicFileWriter writer(path.c_str());
-        // Until the commit the old file is there as it was.
+        // Until the commit the old file is there as it was, and nothing else.
         writer.GetFile().Write("new", 3);
         EXPECT_EQ(ScratchDir::Read(path), "old contents, longer than the new");
-        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 1);
+        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
         writer.Commit();
         writer.Commit(); // does nothing more
     }
@@ -483,6 +508,35 @@ TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFile)
         CArchiveException);
     EXPECT_EQ(ScratchDir::Read(path), "old");
     EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, AWriterKilledHalfWayLeavesTheOldFileAndNothingElse)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old");
+    int halfWritten[2];
+    ASSERT_EQ(::pipe(halfWritten), 0);
+    const pid_t writer = ChildProcess::Start([&] {
+        CAtomicFileWriter atomic(path.c_str());
+        const std::string half(100000, 'x');
+        atomic.GetFile().Write(half.data(), UINT(half.size()));
+        const char c = 'h';
+        ASSERT_EQ(::write(halfWritten[1], &c, 1), 1);
+        for (;;)
+            ::pause(); // killed here, as by a power cut
+    });
+    ::close(halfWritten[1]);
+    ASSERT_GT(writer, 0);
+    char c = 0;
+    EXPECT_EQ(::read(halfWritten[0], &c, 1), 1);
+    ::close(halfWritten[0]);
+    ::kill(writer, SIGKILL);
+    EXPECT_EQ(ChildProcess::Wait(writer), -1);
+
+    EXPECT_EQ(ScratchDir::Read(path), "old");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+        files += entry.path().filename() != "doc.qvh";
+    EXPECT_EQ(files, 0);
 }
 
 TEST_F(AtomicFileWriterTest, AFailedCommitLeavesTheTargetAndNoTemporaryFile)
@@ -520,7 +574,6 @@ TEST_F(AtomicFileWriterTest, FollowsLinksAndKeepsThem)
     {
         CAtomicFileWriter writer((m_dir / "doc.qvh").c_str());
         EXPECT_EQ(writer.GetTargetPath(), CString(m_dir / "links/../real/doc.qvh"));
-        EXPECT_EQ(writer.GetTempPath().str().rfind(m_dir / "links/../real/~qv", 0), 0u);
         writer.GetFile().Write("new", 3);
         writer.Commit();
     }
