@@ -26,6 +26,10 @@ protected:
 TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
 {
     const CString hugeInteger = "1" + CString('0', 400);
+    // 309 digits, as many as the largest double has, but past it.
+    const CString pastTheLargest = "179769313486231599" + CString('9', 291);
+    const CString pastTheLargestThenBad = "-" + pastTheLargest + "x";
+    const CString justBelowTheLargest = "1797693134862315" + CString('0', 293);
     const struct {
         const char* text;
         int code;
@@ -53,6 +57,9 @@ TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
         {"2e308", CS::parseTooLarge, DBL_MAX},
         {"-1e400", CS::parseTooLarge, -DBL_MAX},
         {hugeInteger, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargest, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargestThenBad, CS::parseTooLarge, -DBL_MAX},
+        {justBelowTheLargest, CS::parseOk, 1797693134862315e293},
         {"1e-307", CS::parseOk, 1e-307},
         {"1e-308", CS::parseTooSmall, DBL_MIN},
         {"1e-400", CS::parseTooSmall, DBL_MIN},
