@@ -5,6 +5,7 @@
 #include "platform/core/LocaleIntlSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
+#include "tests/support/NorwegianLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -466,6 +467,36 @@ TEST(CountrySettingsScopeTest, RestoresTheSettingsItReplaced)
         EXPECT_EQ(QvCountrySettings().m_cThousand, ' ');
     }
     EXPECT_EQ(QvCountrySettings().m_cDecimal, before);
+}
+
+// The programs' users are Norwegian: their own locale gives the decimal
+// comma, and numbers are typed and shown with it.
+TEST(LocaleIntlSourceTest, TheNorwegianUsersOwnLocale)
+{
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
+    const CLocaleIntlSource user;
+    for (const auto& [key, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"sDecimal", ","}, {"sThousand", " "}, {"sShortDate", "dd.MM.yyyy"}, {"iTime", "1"}}) {
+        CString value;
+        EXPECT_TRUE(user.GetValue(key, value)) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    CCountrySettingsScope scope(user);
+    CQvCountrySettings& settings = QvCountrySettings();
+    double value = 0;
+    EXPECT_EQ(settings.ParseNumber("2,5", value), CS::parseOk);
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(settings.ParseNumber("2.5", value), CS::parseBadChar);
+    float fValue = 0;
+    EXPECT_EQ(settings.ParseFloat("-1 234,75", fValue), CS::parseBadChar); // no separators typed
+    EXPECT_EQ(settings.ParseFloat("-1234,75e-1", fValue), CS::parseOk);
+    EXPECT_EQ(fValue, -123.475f);
+    CString text;
+    settings.FormatDouble(1234.5, text, "%.2f", TRUE);
+    EXPECT_EQ(text, "1 234,50");
 }
 
 TEST(LocaleIntlSourceTest, LocalePatternsBecomeWindowsEntries)

@@ -4,6 +4,7 @@
 #include "platform/core/PrivateProfile.h"
 #include "tests/framework/SettingsTestSupport.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/NorwegianLocale.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -116,6 +117,9 @@ TEST_P(IniModeTest, IntegersReadAsStrtolThroughSixtyFourBits)
 
 TEST_P(IniModeTest, DoublesAreKeptWithADecimalPoint)
 {
+    // Whatever the user's locale says.
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
     ASSERT_TRUE(store.WriteDouble("Numbers", "Ten", 10.0));
     EXPECT_EQ(Read("Numbers", "Ten"), "10.000000");
     ASSERT_TRUE(store.WriteDouble("Numbers", "Tenth", 0.1));
