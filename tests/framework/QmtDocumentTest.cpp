@@ -8,12 +8,14 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/LargeStack.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace {
 
@@ -173,6 +175,26 @@ TEST_F(QmtDocumentTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{"Feil har oppstått ved fil I/O.\nDisken er full."});
     EXPECT_EQ(CountFiles(program.dir.path()), 1); // no temporary file left
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
+}
+
+// A save cut off half way (the program killed, here by the file-size limit
+// the system enforces) keeps the old file and leaves nothing else behind.
+TEST_F(QmtDocumentTest, ASaveKilledHalfWayKeepsTheOldFileAndLeavesNoOther)
+{
+    DocumentPtr pDocument(program.MakeSample("a.qvh"));
+    const std::string path = program.dir / "a.qvh";
+    const Bytes before = ReadFileBytes(path);
+    pDocument->SetComment("Endret");
+    const pid_t saver = ChildProcess::Start([&] {
+        const rlimit noCore{0, 0}, halfTheFile{16, 16};
+        ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &halfTheFile), 0);
+        pDocument->OnSaveDocument(path.c_str());
+        ADD_FAILURE() << "the save ran to its end";
+    });
+    EXPECT_EQ(ChildProcess::Wait(saver), -1); // killed
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(CountFiles(program.dir.path()), 1);
 }
 
 // The save question never touches the history; only a real close ends it.

@@ -5,6 +5,7 @@
 #include "platform/core/LocaleIntlSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
+#include "tests/support/NorwegianLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -26,6 +27,10 @@ protected:
 TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
 {
     const CString hugeInteger = "1" + CString('0', 400);
+    // 309 digits, as many as the largest double has, but past it.
+    const CString pastTheLargest = "179769313486231599" + CString('9', 291);
+    const CString pastTheLargestThenBad = "-" + pastTheLargest + "x";
+    const CString justBelowTheLargest = "1797693134862315" + CString('0', 293);
     const struct {
         const char* text;
         int code;
@@ -53,6 +58,9 @@ TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
         {"2e308", CS::parseTooLarge, DBL_MAX},
         {"-1e400", CS::parseTooLarge, -DBL_MAX},
         {hugeInteger, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargest, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargestThenBad, CS::parseTooLarge, -DBL_MAX},
+        {justBelowTheLargest, CS::parseOk, 1797693134862315e293},
         {"1e-307", CS::parseOk, 1e-307},
         {"1e-308", CS::parseTooSmall, DBL_MIN},
         {"1e-400", CS::parseTooSmall, DBL_MIN},
@@ -459,6 +467,36 @@ TEST(CountrySettingsScopeTest, RestoresTheSettingsItReplaced)
         EXPECT_EQ(QvCountrySettings().m_cThousand, ' ');
     }
     EXPECT_EQ(QvCountrySettings().m_cDecimal, before);
+}
+
+// The programs' users are Norwegian: their own locale gives the decimal
+// comma, and numbers are typed and shown with it.
+TEST(LocaleIntlSourceTest, TheNorwegianUsersOwnLocale)
+{
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
+    const CLocaleIntlSource user;
+    for (const auto& [key, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"sDecimal", ","}, {"sThousand", " "}, {"sShortDate", "dd.MM.yyyy"}, {"iTime", "1"}}) {
+        CString value;
+        EXPECT_TRUE(user.GetValue(key, value)) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    CCountrySettingsScope scope(user);
+    CQvCountrySettings& settings = QvCountrySettings();
+    double value = 0;
+    EXPECT_EQ(settings.ParseNumber("2,5", value), CS::parseOk);
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(settings.ParseNumber("2.5", value), CS::parseBadChar);
+    float fValue = 0;
+    EXPECT_EQ(settings.ParseFloat("-1 234,75", fValue), CS::parseBadChar); // no separators typed
+    EXPECT_EQ(settings.ParseFloat("-1234,75e-1", fValue), CS::parseOk);
+    EXPECT_EQ(fValue, -123.475f);
+    CString text;
+    settings.FormatDouble(1234.5, text, "%.2f", TRUE);
+    EXPECT_EQ(text, "1 234,50");
 }
 
 TEST(LocaleIntlSourceTest, LocalePatternsBecomeWindowsEntries)

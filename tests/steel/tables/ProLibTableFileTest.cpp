@@ -22,6 +22,7 @@
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
+#include "tests/support/NorwegianLocale.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -350,8 +351,11 @@ TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlo
 
 TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables)
 {
-    // The user's decimal comma never reaches the file.
+    // The user's decimal comma never reaches the file, neither from the
+    // country settings nor from the locale.
     CCountrySettingsScope norwegian{CFixedIntlSource::Norwegian()};
+    NorwegianLocaleScope locale;
+    ASSERT_TRUE(locale.Active());
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
@@ -393,7 +397,10 @@ TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables
 TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
 {
     // UTF-8 with a byte-order mark, bare LF, a decimal comma, short
-    // exponents, no quotes, blank lines, empty and surplus values.
+    // exponents, no quotes, blank lines, empty and surplus values; a point
+    // and a comma read alike whatever the user's locale.
+    NorwegianLocaleScope locale;
+    ASSERT_TRUE(locale.Active());
     const std::string text = "\xEF\xBB\xBF! kommentar\n"
                              "\n"
                              "//OPS/NOR/STL/I/HEA;1;HEA 100;bred flens;;;0;96,0;2.124e-3;3.492E-06;2;\n"
