@@ -1,6 +1,5 @@
 #include "framework/frame/3WaySplitterFrame.h"
 
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvTreePane.h"
 #include "framework/records/QvDataSource.h"
 #include "framework/settings/AppUserFile.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <climits>

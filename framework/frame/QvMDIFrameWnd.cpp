@@ -1,7 +1,6 @@
 #include "framework/frame/QvMDIFrameWnd.h"
 
 #include "framework/app/QvWinApp.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvPrintViewLink.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
@@ -11,6 +10,7 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
 
@@ -24,8 +24,8 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_SEARCH, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_INSTRUCTIONS, OnHelpInstructions)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_INSTRUCTIONS, OnUpdateProgramHelp)
-    ON_COMMAND(ID_QV_HELP_CONTENTS, OnHelpContents)
-    ON_UPDATE_COMMAND_UI(ID_QV_HELP_CONTENTS, OnUpdateProgramHelp)
+    ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
+    ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_FAMILY, OnHelpFamily)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_FAMILY, OnUpdateHelpFamily)
 END_MESSAGE_MAP()
@@ -234,7 +234,7 @@ CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)
         delete pObject;
         return nullptr;
     }
-    if (!pView->Create(nullptr, WS_CHILD, RECT{}, this, ID_QV_PRINT_VIEW))
+    if (!pView->Create(nullptr, WS_CHILD, RECT{}, this, AFX_IDW_PANE_LAST))
         return nullptr; // a view that fails to be made deletes itself
     pLink->SetPrintRequest(pRequest);
     return pLink;
@@ -243,7 +243,7 @@ CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)
 CQvPrintViewLink* CQvMDIFrameWnd::GetPrintView(CObject* pRequest)
 {
     // The view is a child window: when it has gone, it is made anew.
-    if (m_pPrintView && !GetDlgItem(int(ID_QV_PRINT_VIEW)))
+    if (m_pPrintView && !GetDlgItem(int(AFX_IDW_PANE_LAST)))
         m_pPrintView = nullptr;
     if (!m_pPrintView)
         m_pPrintView = CreatePrintView(pRequest);

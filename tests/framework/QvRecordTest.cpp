@@ -1,10 +1,11 @@
 #include "RecordTestSupport.h"
 
-#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/binding/QvMessages.h"
-#include "framework/undo/QvUndoChangeData.h"
+#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/undo/QvUndoAction.h"
+#include "framework/undo/QvUndoChangeData.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -71,7 +72,7 @@ TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.itemClass);
-        ASSERT_TRUE(Undo().BeginAction(27446));
+        ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
         c.change();
         ASSERT_EQ(OpenItems(), 1);
         Undo().EndAction();
@@ -89,7 +90,7 @@ TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
 
 TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
 {
-    ASSERT_TRUE(Undo().BeginAction(27446));
+    ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
     item->SetFieldInt(item->m_int, F_INT);
     EXPECT_EQ(OpenItems(), 0);
     EXPECT_TRUE(doc.IsModified());
@@ -98,7 +99,7 @@ TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
     doc.SetCalcStatus(0xFF);
     item->SetFieldFloat(0.0f, F_FLOAT);
     Undo().EndAction();
-    Undo().BeginAction(27446);
+    Undo().BeginAction(IDS_ACTION_WRITE_DATA);
     item->SetFieldFloat(-0.0f, F_FLOAT); // equal to 0.0
     EXPECT_EQ(OpenItems(), 0);
     Undo().EndAction();
@@ -185,7 +186,7 @@ TEST_F(RecordTest, ChangeKindReplacesAndUndoPutsBack)
     auto& referrer = *static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
     referrer.SetFieldRecord(item, F_REF);
     item->SetFieldString("egen", F_NAME);
-    Undo().BeginAction(27446);
+    Undo().BeginAction(IDS_ACTION_WRITE_DATA);
     ASSERT_TRUE(item->PutFieldInt(1, QVP_USERENTRY, nullptr, F_KIND));
     Undo().EndAction();
     CQvRecord* pNew = doc.Items().GetAt(0);

@@ -187,7 +187,7 @@ public:
 
     int CalculateResults() override { return calculate ? calculate() : 1; }
     void OnCalculationDone(int nResult) override { done.emplace_back(nResult, GetCalcOutcome()); }
-    int ReportCheckWarnings(UINT nBit, int nIndex) override { return nBit == 1 ? 27425 : 0; }
+    int ReportCheckWarnings(UINT nBit, int nIndex) override { return nBit == 1 ? int(IDS_MIXED_SELECTION) : 0; }
     void Serialize(CArchive& ar) override;
 
     std::function<int()> calculate;

@@ -4,7 +4,6 @@
 #include "FrameTestSupport.h"
 
 #include "framework/frame/3WaySplitterFrame.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvTreePane.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/VirtualKeys.h"
@@ -12,6 +11,7 @@
 #include "platform/ui/Document.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
