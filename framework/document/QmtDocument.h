@@ -93,8 +93,8 @@ public:
     BOOL OnOpenDocument(const char* pszPathName) override;
     BOOL OnSaveDocument(const char* pszPathName) override;
     void OnCloseDocument() override;
-    // Asks 61699 when the document is modified: Yes saves (a failed save
-    // answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
+    // Asks IDS_SAVE_CHANGES when the document is modified: Yes saves (a
+    // failed save answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
     // kept in every case; it goes with the document when it closes.
     BOOL SaveModified() override;
     void Serialize(CArchive& ar) override;

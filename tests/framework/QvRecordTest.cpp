@@ -55,20 +55,29 @@ TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
     CTestItem other;
     struct Case {
         const char* itemClass;
-        int nKind;
+        QvUndoItemKind nKind;
         std::function<void()> change;
         std::function<bool()> isOld;
     };
     const Case cases[] = {
-        {"CQvUndoChangeByte", 1, [&] { item->SetFieldByte(9, F_BYTE); }, [&] { return item->m_byte == 7; }},
-        {"CQvUndoChangeBool", 0, [&] { item->SetFieldBool(FALSE, F_BOOL); }, [&] { return item->m_bool == TRUE; }},
-        {"CQvUndoChangeInt", 4, [&] { item->SetFieldInt(8, F_INT); }, [&] { return item->m_int == 5; }},
-        {"CQvUndoChangeLong", 5, [&] { item->SetFieldLong(-70000, F_LONG); }, [&] { return item->m_long == -3; }},
-        {"CQvUndoChangeFloat", 3, [&] { item->SetFieldFloat(2.5f, F_FLOAT); }, [&] { return item->m_float == 2.0f; }},
-        {"CQvUndoChangeDouble", 2, [&] { item->SetFieldDouble(1e300, F_DOUBLE); }, [&] { return item->m_double == 0; }},
-        {"CQvUndoChangeString", 7, [&] { item->SetFieldString("ny", F_NAME); }, [&] { return item->m_name == "navn"; }},
-        {"CQvUndoChangeTime", 8, [&] { item->SetFieldTime(CTime(1000), F_TIME); }, [&] { return item->m_time == CTime(); }},
-        {"CQvUndoChangePtr", 6, [&] { item->SetFieldRecord(&other, F_REF); }, [&] { return item->m_ref.m_pRecord == nullptr; }},
+        {"CQvUndoChangeByte", QV_UNDO_BYTE, [&] { item->SetFieldByte(9, F_BYTE); },
+         [&] { return item->m_byte == 7; }},
+        {"CQvUndoChangeBool", QV_UNDO_BOOL, [&] { item->SetFieldBool(FALSE, F_BOOL); },
+         [&] { return item->m_bool == TRUE; }},
+        {"CQvUndoChangeInt", QV_UNDO_INT, [&] { item->SetFieldInt(8, F_INT); },
+         [&] { return item->m_int == 5; }},
+        {"CQvUndoChangeLong", QV_UNDO_LONG, [&] { item->SetFieldLong(-70000, F_LONG); },
+         [&] { return item->m_long == -3; }},
+        {"CQvUndoChangeFloat", QV_UNDO_FLOAT, [&] { item->SetFieldFloat(2.5f, F_FLOAT); },
+         [&] { return item->m_float == 2.0f; }},
+        {"CQvUndoChangeDouble", QV_UNDO_DOUBLE, [&] { item->SetFieldDouble(1e300, F_DOUBLE); },
+         [&] { return item->m_double == 0; }},
+        {"CQvUndoChangeString", QV_UNDO_STRING, [&] { item->SetFieldString("ny", F_NAME); },
+         [&] { return item->m_name == "navn"; }},
+        {"CQvUndoChangeTime", QV_UNDO_TIME, [&] { item->SetFieldTime(CTime(1000), F_TIME); },
+         [&] { return item->m_time == CTime(); }},
+        {"CQvUndoChangePtr", QV_UNDO_RECORD_FIELD, [&] { item->SetFieldRecord(&other, F_REF); },
+         [&] { return item->m_ref.m_pRecord == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.itemClass);
