@@ -6,6 +6,7 @@
 #include "framework/settings/QvCountrySettings.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/RuntimeClass.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
@@ -41,21 +42,8 @@ constexpr UINT kHelpContents = 3;
 
 bool IsMinimisedCommand(UINT nCmdShow)
 {
-    return nCmdShow == UINT(SW_SHOWMINIMIZED) || nCmdShow == UINT(SW_MINIMIZE) || nCmdShow == 7;
+    return nCmdShow == UINT(SW_SHOWMINIMIZED) || nCmdShow == UINT(SW_MINIMIZE) || nCmdShow == UINT(SW_SHOWMINNOACTIVE);
 }
-
-// Notes the arrange command for as long as it runs.
-class CArrangeScope {
-public:
-    CArrangeScope(UINT& rCommand, UINT nID) : m_rCommand(rCommand), m_nOld(rCommand) { rCommand = nID; }
-    ~CArrangeScope() { m_rCommand = m_nOld; }
-    CArrangeScope(const CArrangeScope&) = delete;
-    CArrangeScope& operator=(const CArrangeScope&) = delete;
-
-private:
-    UINT& m_rCommand;
-    UINT m_nOld;
-};
 
 } // namespace
 
@@ -156,7 +144,8 @@ LRESULT CQvMDIFrameWnd::OnSettingChange(WPARAM, LPARAM lParam)
 
 BOOL CQvMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 {
-    CArrangeScope scope(m_nArrangeCommand, nID);
+    // The arrange command is noted for as long as it runs.
+    const CValueScope<UINT> arranging(m_nArrangeCommand, nID);
     return CMDIFrameWnd::OnMDIWindowCmd(nID);
 }
 

@@ -132,9 +132,6 @@ private:
     CQvRecord* RecordAt(POSITION found, POSITION& rPosition) const;
     friend class CQvRecordLoad;
 
-    // Sets the insert index for the scope of an operation by index.
-    class CInsertIndexScope;
-
     POSITION Insert(CQvRecord* pRecord, POSITION where, int nHow, DWORD dwFlags, CObject* pOrigin);
     // Removes one record; FALSE when it refused. bAsk: ask the record.
     BOOL RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObject* pOrigin, bool bAsk);
