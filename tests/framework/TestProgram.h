@@ -157,7 +157,8 @@ public:
 };
 
 // The run record of the test program: the framework's run, then two lists
-// of entries. Files newer than the program are refused with 27372.
+// of entries. Files newer than the program are refused with
+// IDS_FILE_OF_NEWER_VERSION.
 class CProgRun : public CKjoringRecord {
     DECLARE_SERIAL(CProgRun)
 public:
