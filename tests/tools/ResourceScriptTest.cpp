@@ -12,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -231,6 +232,22 @@ struct Fault {
     const char* message;
 };
 
+// Each script fails with its line and message, named by the file.
+void ExpectFaults(std::span<const Fault> faults, const ScriptSymbols& imported = {})
+{
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.script);
+        try {
+            ParseResourceScript(fault.script, "test.vres", {}, imported);
+            ADD_FAILURE() << "no fault reported";
+        } catch (const ResourceScriptError& e) {
+            EXPECT_EQ(e.Line(), fault.line);
+            EXPECT_EQ(e.Message(), fault.message);
+            EXPECT_EQ(std::string(e.what()), "test.vres:" + std::to_string(fault.line) + ": " + fault.message);
+        }
+    }
+}
+
 // An id keeps one name: a script gives texts to the window layer's standard
 // ids and to the ids of the scripts it imports under their names, and names
 // ids without a resource of their own in a SYMBOLS block.
@@ -271,16 +288,7 @@ TEST(ResourceScriptTest, UsesStandardAndImportedSymbolsWithoutDefiningThemAgain)
         {"SYMBOLS BEGIN\n ID_X 5\n ID_X 6 END", 3, "duplicate symbol ID_X (first on line 2)"},
         {"STRINGTABLE BEGIN IDS_SHARED \"a\"\n 27008 \"b\" END", 2, "duplicate string id 27008 (first on line 1)"},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.script);
-        try {
-            ParseResourceScript(fault.script, "test.vres", {}, imported);
-            ADD_FAILURE() << "no fault reported";
-        } catch (const ResourceScriptError& e) {
-            EXPECT_EQ(e.Line(), fault.line);
-            EXPECT_EQ(e.Message(), fault.message);
-        }
-    }
+    ExpectFaults(faults, imported);
 }
 
 TEST(ResourceScriptTest, FaultsNameFileAndLine)
@@ -354,17 +362,7 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"DIALOG 5, 0, 0, 10, 10\nFONT 0, \"x\"\nBEGIN END", 2, "font size 0 out of range 1..72"},
         {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n", 1, "DIALOG without END"},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.script);
-        try {
-            Parse(fault.script);
-            ADD_FAILURE() << "no fault reported";
-        } catch (const ResourceScriptError& e) {
-            EXPECT_EQ(e.Line(), fault.line);
-            EXPECT_EQ(e.Message(), fault.message);
-            EXPECT_EQ(std::string(e.what()), "test.vres:" + std::to_string(fault.line) + ": " + fault.message);
-        }
-    }
+    ExpectFaults(faults);
 }
 
 // Reads a C++ string literal back the way the compiler does, so that the
