@@ -11,6 +11,7 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/Wnd.h"
+#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CQmtWinApp, CQvWinApp)
 

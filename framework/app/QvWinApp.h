@@ -141,7 +141,7 @@ public:
     BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
     int GetOSClass() const { return m_nOSClass; }
     UINT GetDataGroupFormat() const { return m_nDataGroupFormat; }
-    // The texts after the line breaks of strings 27012 and 27013.
+    // The texts after the line breaks of strings IDS_LANGUAGE and IDS_NORM.
     CString GetLanguageName() const;
     CString GetNormDescription() const { return m_info.CQvAppInfo::GetNormDescription(); }
 

@@ -22,8 +22,6 @@ IMPLEMENT_DYNAMIC(CQvDocument, CDocument)
 
 namespace {
 
-// The names of the family's programs are strings 27020 + program type.
-constexpr UINT kModuleNamesBase = 27020;
 // Longest text of the program and norm questions.
 constexpr int kMaxQuestionChars = 255;
 
@@ -363,7 +361,7 @@ void CQvDocument::GetModuleName(CString& rName) const
 {
     rName.Empty();
     if (m_nProgramType >= 0 && m_nProgramType <= 27)
-        rName = AfxLoadString(UINT(kModuleNamesBase + m_nProgramType));
+        rName = AfxLoadString(IDS_MODULE_NAMES + UINT(m_nProgramType));
 }
 
 void CQvDocument::GetNormName(CString& rName) const

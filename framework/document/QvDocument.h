@@ -47,7 +47,7 @@ public:
     // and answers FALSE.
     virtual BOOL OnOpenDocument(const char* pszPathName);
     // Writes the file all at once: a failure leaves the old file as it was
-    // and the document modified, and is reported (27347 and the cause for a
+    // and the document modified, and is reported (IDS_FILE_ERROR and the cause for a
     // file error).
     virtual BOOL OnSaveDocument(const char* pszPathName);
     // Destroys the document's frames, clears the contents, then deletes the
@@ -112,8 +112,8 @@ public:
     BOOL AreChecksOn() const { return m_bChecksOn; }
     BOOL IsCalcRunning() const { return m_bCalcRunning; }
 
-    // The name of the program of the header's program type (string 27020 +
-    // type, types 0 to 27; empty otherwise).
+    // The name of the program of the header's program type (string
+    // IDS_MODULE_NAMES + type, types 0 to 27; empty otherwise).
     void GetModuleName(CString& rName) const;
     // "NS", "EU", "DIN", "BSI", "DS", "SBN" for norms 1 to 6; empty otherwise.
     void GetNormName(CString& rName) const;

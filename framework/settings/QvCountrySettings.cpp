@@ -3,6 +3,7 @@
 #include "framework/settings/SettingsText.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/LocaleIntlSource.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <array>
@@ -19,8 +20,6 @@ IMPLEMENT_DYNAMIC(CQvCountrySettings, CObject)
 
 namespace {
 
-constexpr UINT IDS_FIRST_WEEKDAY = 27402; // Sunday
-constexpr UINT IDS_FIRST_MONTH = 27409;   // January
 // A name is read into a buffer of 50 characters.
 constexpr int kMaxNameChars = 49;
 // Widths and precisions above this cannot fit the buffer anyway.
@@ -394,12 +393,12 @@ void CQvCountrySettings::FormatDate(const CTime& time, CString& rText, const CQv
         case CQvDateFmtElement::literal: rText += e.m_strText; break;
         case CQvDateFmtElement::day: rText.AppendFormat("%d", tm.tm_mday); break;
         case CQvDateFmtElement::day2: AppendTwoDigits(rText, tm.tm_mday, true); break;
-        case CQvDateFmtElement::weekdayShort: name(IDS_FIRST_WEEKDAY + UINT(tm.tm_wday), 2); break;
-        case CQvDateFmtElement::weekdayName: name(IDS_FIRST_WEEKDAY + UINT(tm.tm_wday), 0); break;
+        case CQvDateFmtElement::weekdayShort: name(IDS_SUNDAY + UINT(tm.tm_wday), 2); break;
+        case CQvDateFmtElement::weekdayName: name(IDS_SUNDAY + UINT(tm.tm_wday), 0); break;
         case CQvDateFmtElement::month: rText.AppendFormat("%d", tm.tm_mon + 1); break;
         case CQvDateFmtElement::month2: AppendTwoDigits(rText, tm.tm_mon + 1, true); break;
-        case CQvDateFmtElement::monthShort: name(IDS_FIRST_MONTH + UINT(tm.tm_mon), 3); break;
-        case CQvDateFmtElement::monthName: name(IDS_FIRST_MONTH + UINT(tm.tm_mon), 0); break;
+        case CQvDateFmtElement::monthShort: name(IDS_JANUARY + UINT(tm.tm_mon), 3); break;
+        case CQvDateFmtElement::monthName: name(IDS_JANUARY + UINT(tm.tm_mon), 0); break;
         case CQvDateFmtElement::year2: AppendTwoDigits(rText, (tm.tm_year + 1900) % 100, true); break;
         case CQvDateFmtElement::year4: rText.AppendFormat("%d", tm.tm_year + 1900); break;
         default: break;

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/core/Resources.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/DialogResponder.h"
 #include "platform/ui/QvControls_p.h"
 #include "platform/ui/QvModal_p.h"
@@ -122,19 +123,26 @@ int CDialog::DoModal()
 {
     CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_nModalResult = -1;
-    m_bModal = true;
-    if (!CreateFromTemplate(pParent)) {
-        m_bModal = false;
+    const CFlagScope modal(m_bModal);
+    if (!CreateFromTemplate(pParent))
         return -1;
-    }
     const HWND hWnd = GetSafeHwnd();
-    SendMessage(WM_INITDIALOG);
-    if (IsWindow(hWnd) && m_nModalResult == -1)
-        RunModalLoop();
+    // The dialog's window goes on every way out, also when its
+    // initialisation or a handler throws.
+    const auto destroy = [&] {
+        if (CWnd::FromHandle(hWnd) == this)
+            DestroyWindow();
+    };
+    try {
+        SendMessage(WM_INITDIALOG);
+        if (IsWindow(hWnd) && m_nModalResult == -1)
+            RunModalLoop();
+    } catch (...) {
+        destroy();
+        throw;
+    }
     const int nResult = m_nModalResult;
-    if (CWnd::FromHandle(hWnd) == this)
-        DestroyWindow();
-    m_bModal = false;
+    destroy();
     return nResult;
 }
 
@@ -152,9 +160,8 @@ void CDialog::RunModalLoop()
         std::fprintf(stderr, "dialog %u cancelled: no one can answer it here\n", m_nIDTemplate);
         OnCancel();
     } else if (auto* widget = dynamic_cast<QvDialogWidget*>(QvWindow::WidgetOf(this))) {
-        m_bInLoop = true;
+        const CFlagScope inLoop(m_bInLoop);
         widget->exec();
-        m_bInLoop = false;
     }
     if (m_nModalResult == -1 && IsWindow(hWnd))
         EndDialog(IDCANCEL);

@@ -441,6 +441,12 @@ void CWnd::SetRedraw(BOOL bRedraw)
         w->setUpdatesEnabled(bRedraw != FALSE);
 }
 
+BOOL CWnd::GetRedraw() const
+{
+    const QWidget* w = QvWindow::WidgetOf(this);
+    return w && !w->testAttribute(Qt::WA_ForceUpdatesDisabled);
+}
+
 void CWnd::GetClientRect(RECT* lpRect) const
 {
     *lpRect = RECT{};

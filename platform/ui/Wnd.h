@@ -99,7 +99,12 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     // Repaints now.
     void UpdateWindow();
+    // Redraw off keeps the window and its children from painting; on
+    // repaints it. A scope that turns it off is CRedrawScope.
     void SetRedraw(BOOL bRedraw = TRUE);
+    // Whether redraw is on for the window itself (SetRedraw), whatever its
+    // parents say.
+    BOOL GetRedraw() const;
 
     void GetClientRect(RECT* lpRect) const;
     // In screen coordinates.

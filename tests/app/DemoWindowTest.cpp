@@ -3,7 +3,6 @@
 // exit and a restart. The main window's picture is saved for a person to
 // look at.
 #include "framework/dialogs/QvCalcDialog.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/CmdUI.h"
@@ -152,7 +151,7 @@ TEST_F(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
     pFrame->SendMessage(WM_COMMAND, ID_QV_KEY_DOWN);
     EXPECT_EQ(pTree->GetSelectedNodeText(), "Bjelke 2");
     EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 2");
-    app.Command(CQmtDocument::ID_CALCULATION);
+    app.Command(ID_CALCULATION);
     EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Beregning ferdig!");
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(CUiTest::GetToolButton(&app.Main()->GetToolBar(), n).bHasImage) << n;
@@ -179,14 +178,14 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         ASSERT_TRUE(app.InitInstance());
         CUiTest::ProcessEvents();
         EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1 - Bjelke 1"}));
-        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+        EXPECT_EQ(app.MenuItem(ID_EDIT_UNDO),
                   std::make_pair(CString("Kan ikke Angre\tCtrl+Z"), BOOL(FALSE)));
 
         app.Command(ID_DEMO_INSERT);
         EXPECT_EQ(app.Document()->GetRun()->m_items.GetCount(), 4);
-        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+        EXPECT_EQ(app.MenuItem(ID_EDIT_UNDO),
                   std::make_pair(CString("Angre Sett inn\tCtrl+Z"), BOOL(TRUE)));
-        EXPECT_TRUE(app.MenuItem(CQmtDocument::ID_FILE_SAVE).second);
+        EXPECT_TRUE(app.MenuItem(ID_FILE_SAVE).second);
 
         // The user moves the main window and the document window and
         // narrows the tree.
@@ -200,7 +199,7 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         pFrame->GetWindowRect(&frameRect);
         PaneSizes(pFrame, panes);
 
-        app.Command(CQmtDocument::ID_FILE_SAVE);
+        app.Command(ID_FILE_SAVE);
         EXPECT_EQ(app.Document()->GetPathName(), path);
         EXPECT_FALSE(app.Document()->IsModified());
         EXPECT_TRUE(std::filesystem::exists(path.c_str()));
@@ -242,7 +241,7 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
     dialogs.Script(IDOK);
     dialogs.Script(IDCANCEL);
     app.Command(ID_APP_ABOUT);
-    app.Command(CQmtWinApp::ID_COMPANY_DATA);
+    app.Command(ID_COMPANY_DATA);
     EXPECT_EQ(dialogs.GetDialogs(), (std::vector<UINT>{IDD_ABOUT, IDD_FIRMA_DATA}));
 
     const struct {
@@ -258,7 +257,7 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         app.Document()->SetCalcStatus(0);
         app.seen.reset();
         app.Main()->PostMessage(WM_COMMAND, CTestDemoApp::ID_PROBE);
-        app.Command(CQmtDocument::ID_CALCULATION);
+        app.Command(ID_CALCULATION);
         ASSERT_TRUE(app.seen.has_value());
         EXPECT_EQ(app.seen->bRunning, c.bDuring);
         EXPECT_EQ(app.seen->bDialogVisible, c.bDialog);

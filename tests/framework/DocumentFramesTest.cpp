@@ -95,7 +95,7 @@ TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)
 TEST_F(DocumentFramesTest, MenuCommandsReachTheDocumentThroughTheMainWindow)
 {
     const auto undoItem = [&] {
-        CCmdUI ui(CQmtDocument::ID_EDIT_UNDO);
+        CCmdUI ui(ID_EDIT_UNDO);
         ui.DoUpdate(m_pMain, TRUE);
         return std::make_pair(ui.m_bEnabled, ui.m_strText);
     };
@@ -109,12 +109,12 @@ TEST_F(DocumentFramesTest, MenuCommandsReachTheDocumentThroughTheMainWindow)
     undo.EndAction();
     EXPECT_EQ(undoItem(), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
 
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_EDIT_UNDO);
+    m_pMain->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
     EXPECT_EQ(pEntry->m_int, 0);
     EXPECT_EQ(undoItem().first, FALSE);
 
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT_PREVIEW);
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT);
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(m_app.printed, (std::vector<std::pair<CQvDocument*, BOOL>>{{m_pDocument, TRUE}, {m_pDocument, FALSE}}));
 }
 

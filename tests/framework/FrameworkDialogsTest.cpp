@@ -161,7 +161,7 @@ TEST_F(FrameworkDialogsTest, DocumentInformationShownFromADocument)
             dialog.SetDlgItemText(IDC_INFO_COMMENT, c.typed);
             return c.nAnswer;
         });
-        EXPECT_TRUE(pDocument->OnCommand(CQmtDocument::ID_DOCUMENT_INFO));
+        EXPECT_TRUE(pDocument->OnCommand(ID_DOCUMENT_INFO));
         EXPECT_EQ(test.dialogs.GetDialogs().back(), UINT(IDD_DOCUMENT_INFO));
         EXPECT_EQ(pDocument->GetComment(), c.comment);
         EXPECT_EQ(pDocument->IsModified() != FALSE, c.bModified != FALSE);

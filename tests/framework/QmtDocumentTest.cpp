@@ -168,7 +168,7 @@ TEST_F(QmtDocumentTest, AFailedSaveKeepsTheOldFile)
     pDocument->SetModifiedFlag(TRUE);
     pDocument->bFailWhileWriting = true;
 
-    EXPECT_TRUE(pDocument->OnCommand(CQmtDocument::ID_FILE_SAVE));
+    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_TRUE(pDocument->IsModified());
     EXPECT_EQ(pDocument->GetSavedTime(), saved);
@@ -243,21 +243,21 @@ TEST_F(QmtDocumentTest, CommandStatesAndMenuTexts)
         return std::make_pair(ui.enabled, ui.text);
     };
     pDocument->SetModifiedFlag(FALSE);
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE).first, FALSE);
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE_AS).first, TRUE);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_UNDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Angre\tCtrl+Z")));
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_REDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Gjenopprett\tCtrl+Y")));
+    EXPECT_EQ(state(ID_FILE_SAVE).first, FALSE);
+    EXPECT_EQ(state(ID_FILE_SAVE_AS).first, TRUE);
+    EXPECT_EQ(state(ID_EDIT_UNDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Angre\tCtrl+Z")));
+    EXPECT_EQ(state(ID_EDIT_REDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Gjenopprett\tCtrl+Y")));
 
     CQvUndoList& undo = *pDocument->GetUndoList();
     undo.BeginAction(IDS_ACTION_WRITE_DATA);
     static_cast<CProgEntry*>(pDocument->Entries().GetAt(0))->SetFieldInt(42, CProgEntry::F_INT);
     undo.EndAction();
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE).first, TRUE);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_UNDO), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
-    pDocument->OnCommand(CQmtDocument::ID_EDIT_UNDO);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_REDO),
+    EXPECT_EQ(state(ID_FILE_SAVE).first, TRUE);
+    EXPECT_EQ(state(ID_EDIT_UNDO), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
+    pDocument->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(state(ID_EDIT_REDO),
               std::make_pair(BOOL(TRUE), CString("Gjenopprett Skrive data\tCtrl+Y")));
-    EXPECT_FALSE(pDocument->OnCommand(57606)); // not one of the document's
+    EXPECT_FALSE(pDocument->OnCommand(ID_FILE_PRINT_SETUP)); // not one of the document's
 }
 
 // The messages and hints a view sees around undo and redo.
@@ -316,7 +316,7 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
                 return 7;
             };
 
-            pDocument->OnCommand(CQmtDocument::ID_CALCULATION);
+            pDocument->OnCommand(ID_CALCULATION);
 
             const CQmtDocument::CalcOutcome outcome = kind == succeeds ? CQmtDocument::calcSucceeded
                                                       : kind == throws ? CQmtDocument::calcFailed
@@ -329,11 +329,11 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
                 viewLog.insert(viewLog.end(), {"m8016/1", "m802d/1"});
             viewLog.insert(viewLog.end(), {"m8023/0", "m8003/0"});
             EXPECT_EQ(view.log, viewLog);
-            std::vector<std::string> appLog{"status 27456"};
+            std::vector<std::string> appLog{"status " + std::to_string(IDS_CALCULATING)};
             if (nSetting != 0)
                 appLog.insert(appLog.end(), {"disable", nSetting == 1 ? "dialog without cancel" : "dialog with cancel",
                                              "dialog destroyed", "enable", "focus"});
-            appLog.emplace_back("status 27457");
+            appLog.emplace_back("status " + std::to_string(IDS_CALCULATION_DONE));
             EXPECT_EQ(program.app.log, appLog);
             EXPECT_FALSE(pDocument->IsCalcRunning());
             EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 0);
@@ -428,7 +428,7 @@ TEST_F(QmtDocumentTest, ClosingDeletesTheDocument)
 {
     CProgDocument* pDocument = program.MakeSample("a.qvh");
     pDocument->SetModifiedFlag(FALSE);
-    pDocument->OnCommand(CQmtDocument::ID_FILE_CLOSE);
+    pDocument->OnCommand(ID_FILE_CLOSE);
     EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
 }

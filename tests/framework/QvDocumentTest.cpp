@@ -152,8 +152,8 @@ TEST_F(QvDocumentTest, AFormatZeroFileIsReadAndSavedInTheCurrentFormat)
     EXPECT_EQ(saved.substr(4 + 27, 12), Le32(17) + Le32(1) + Le32(1043));
 }
 
-// The file of a newer program is refused by the run record: message 27372,
-// then the report of the archive's bad schema.
+// The file of a newer program is refused by the run record: message
+// IDS_FILE_OF_NEWER_VERSION, then the report of the archive's bad schema.
 TEST_F(QvDocumentTest, AFileOfANewerVersionIsRefused)
 {
     const std::string path = SampleOf("new.qvh", 17, 1, 623);

@@ -3,6 +3,7 @@
 // wrappers taking controls over, modeless dialogs and the real modal loop.
 #include "UiTestApp.h"
 
+#include "platform/core/Exception.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -268,6 +269,21 @@ TEST_F(DialogTest, AModelessDialogEndsFromItsOwnButton)
     CUiTest::Click(pDialog->GetDlgItem(IDOK)); // destroyed from its own button's click
     EXPECT_EQ(CModelessDialog::s_alive, 0);
     CUiTest::ProcessEvents();
+}
+
+// A dialog whose initialisation fails with an exception.
+class CFailingDialog : public CDialog {
+public:
+    CFailingDialog() : CDialog(IDD_TEST_ALL) {}
+    BOOL OnInitDialog() override { AfxThrowMemoryException(); }
+};
+
+TEST_F(DialogTest, AModalDialogThatThrowsIsGoneAndNoLongerModal)
+{
+    CFailingDialog dialog;
+    EXPECT_THROW(dialog.DoModal(), CMemoryException);
+    EXPECT_FALSE(dialog.IsModal());
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
 }
 
 TEST(ModalLoopTest, WithoutAResponderTheUserAnswersInTheModalLoop)
