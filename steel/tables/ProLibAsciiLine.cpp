@@ -25,6 +25,21 @@ constexpr const char* kCodeBreakers = "; \t'";
 constexpr double kLargestWritten = double(FLT_MAX) * 1.001;
 // The form of a value that its field's format would write as zero.
 constexpr const char* kExponentForm = "%.3e";
+// The form of a value too long for its field's format, with every digit
+// of a float or a double.
+constexpr const char* kFloatExponentForm = "%.8e";
+constexpr const char* kDoubleExponentForm = "%.16e";
+// A code, name or text character is at most four bytes.
+constexpr int kMaxCharBytes = 4;
+// The line's bytes around the code, name and text: the number (at most 11
+// characters), the quotes, tabs and separators, and the flag.
+constexpr int kFixedPartLength = 40;
+
+using Line = CProLibAsciiLine;
+static_assert(kFixedPartLength + kMaxCharBytes * (Line::kMaxCodeLength + Line::kMaxNameLength + Line::kMaxTextLength) +
+                      Line::kValueFieldsThatFit * (Line::kMaxValueLength + 2) <=
+                  Line::kMaxLineLength,
+              "the line of a profile with the longest code, name and text must fit the reader's line");
 
 CString Trimmed(CString strText, const char* pszChars)
 {
@@ -176,6 +191,9 @@ UINT CProLibAsciiLine::Parse(const CString& strLine, CString& rDetail)
         }
     }
     const CString strCode = fields[0];
+    if (strCode.GetCharCount() > kMaxCodeLength || Trimmed(fields[2], kQuotedBlanks).GetCharCount() > kMaxNameLength ||
+        Trimmed(fields[3], kQuotedBlanks).GetCharCount() > kMaxTextLength)
+        return IDS_TABLE_LINE_TOO_LONG;
     if (!CanCarryCode(strCode)) {
         rDetail = strCode;
         return IDS_TABLE_LINE_CODE;
@@ -191,8 +209,6 @@ UINT CProLibAsciiLine::Parse(const CString& strLine, CString& rDetail)
     }
 
     SplitAsciiProfilLine(strLine, m_strCode, m_strName, m_strText, m_strValues, m_nNumber, m_nFlag);
-    if (m_strName.IsEmpty())
-        return IDS_TABLE_LINE_NAME;
     return 0;
 }
 
@@ -239,19 +255,30 @@ BOOL CProLibAsciiLine::HasControlCharacter(const CString& strText)
     return FALSE;
 }
 
-BOOL CProLibAsciiLine::CanCarryText(const CString& strText)
+BOOL CProLibAsciiLine::CanCarryText(const CString& strText, int nMaxLength)
 {
-    return strText.Find(';') < 0 && !HasControlCharacter(strText);
+    return strText.Find(';') < 0 && !HasControlCharacter(strText) && strText.GetCharCount() <= nMaxLength;
 }
 
 BOOL CProLibAsciiLine::CanCarryCode(const CString& strCode)
 {
-    return !strCode.IsEmpty() && strCode.FindOneOf(kCodeBreakers) < 0 && !HasControlCharacter(strCode);
+    return !strCode.IsEmpty() && strCode.GetCharCount() <= kMaxCodeLength && strCode.FindOneOf(kCodeBreakers) < 0 &&
+           !HasControlCharacter(strCode);
+}
+
+BOOL CProLibAsciiLine::CanWriteCode(const CString& strCode)
+{
+    return CanCarryCode(CleanCode(strCode));
 }
 
 CString CProLibAsciiLine::Clean(const CString& strText)
 {
     return Replaced(strText, [](char32_t cp) { return cp == ';' || IsControl(cp); }, " ");
+}
+
+CString CProLibAsciiLine::LineText(const CString& strText)
+{
+    return Trimmed(Clean(strText), kQuotedBlanks);
 }
 
 CString CProLibAsciiLine::CleanCode(const CString& strCode)
@@ -292,6 +319,11 @@ CString CProLibAsciiLine::FormatValue(CQvRecord* pRecord, int nFieldId)
         float written = 0.0f;
         if (finite != 0.0 && (ParseValue(strValue, written) != valueNumber || written == 0.0f))
             strValue.Format(kExponentForm, finite);
+        // A line has room for so many digits (the largest float through
+        // "%.4f" has 44).
+        if (strValue.GetLength() > kMaxValueLength)
+            strValue.Format(pRecord->GetFieldType(nFieldId) == QVT_FLOAT ? kFloatExponentForm : kDoubleExponentForm,
+                            finite);
         return PadExponent(strValue);
     }
     case QVT_BYTE:

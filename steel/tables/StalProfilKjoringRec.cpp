@@ -7,7 +7,6 @@
 #include "platform/core/Exception.h"
 #include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
-#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/QmtProfilGruppeHolder.h"
 #include "steel/tables/StalProfilKoder.h"
@@ -124,8 +123,6 @@ BOOL CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchiv
     CString strCode;
     ar >> strCode;
     // A code that the table's text form could not carry names no table.
-    if (!CProLibAsciiLine::CanCarryCode(strCode))
-        AfxThrowArchiveException(CArchiveException::badIndex);
     CProLibProfilTabell* pTable = FindTableByCode(strCode);
     if (!pTable)
         AfxThrowArchiveException(CArchiveException::badIndex);

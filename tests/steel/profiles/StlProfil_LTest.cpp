@@ -4,6 +4,7 @@
 // guards against zero divisors.
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_L.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "tests/steel/StlShapeTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -193,6 +194,17 @@ TEST(DoubleAngleTableTest, TableLineCarriesTheSingleAngleAndRestoresThePair)
     pRead->ComputeDerivedValues();
     pRead->ComputeSectionValues();
     ExpectSameValues(pRead, pPair, 1e-3);
+}
+
+TEST(DoubleAngleTableTest, ThePairOfAnAngleWithTheLongestNameHasANameOfThatLength)
+{
+    CShapeTableDocument own(CProLibProfilKjoringRec::originWelded);
+    const std::string name = std::string(99, 'L') + "\xC3\x86";
+    auto* pAngle = own.Add<CStlProfil_L>(name.c_str());
+    ASSERT_EQ(pAngle->GetFieldString(CStlProfil_L::fldName).GetCharCount(), CProLibAsciiLine::kMaxNameLength);
+    auto* pPair = own.Add<CStlDobbel_L_Profil>("");
+    pPair->TakeAngle(pAngle);
+    EXPECT_EQ(pPair->GetFieldString(CStlProfil_L::fldName), "2 * " + std::string(96, 'L'));
 }
 
 // ---- Classification and stresses ----

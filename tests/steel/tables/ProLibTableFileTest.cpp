@@ -22,6 +22,7 @@
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
+#include "tests/steel/tables/TableTextSupport.h"
 #include "tests/support/NorwegianLocale.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
@@ -214,6 +215,26 @@ protected:
         return DocumentPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
     }
     DocumentPtr<CSdDocument> Open(const char* pszPath = nullptr) { return Open<CSdDocument>(pszPath, docTemplate); }
+    // The document saved to the path and opened again, then its text form
+    // read into a new document; none when a step fails.
+    DocumentPtr<CSdDocument> ThroughArchiveAndText(CSdDocument& doc, const std::string& path)
+    {
+        if (!doc.OnSaveDocument(path.c_str()))
+            return nullptr;
+        auto pOpened = Open(path.c_str());
+        auto pNew = Open();
+        if (!pOpened || !pNew || !ReadText(*pNew->Root(), WriteText(*pOpened->Root())))
+            return nullptr;
+        return pNew;
+    }
+    // A new document that holds kShapes.
+    DocumentPtr<CSdDocument> OpenFilled()
+    {
+        auto pDocument = Open();
+        if (pDocument)
+            Fill(*pDocument->Root());
+        return pDocument;
+    }
 
     static void Fill(CSdRoot& root)
     {
@@ -485,7 +506,9 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         {"decimal point and comma", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;1.000,5", "gyldig tall"},
         {"empty code", ";1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
         {"rejected code", "//OPS/NOR/AVVIS/X;1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
-        {"no name", "//OPS/NOR/STL/I/HEA;1;'';'';'';'';0;1.0", "mangler navn"},
+        {"name too long", "//OPS/NOR/STL/I/HEA;1;'" + Repeated("\xC3\xA6", 101) + "';'';'';'';0", "for lang"},
+        {"text too long", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'" + Repeated("t", 251) + "';'';'';0", "for lang"},
+        {"code too long", "//OPS/NOR/STL/I/" + Repeated("H", 49) + ";1;'HEA 300';'';'';'';0", "for lang"},
         {"control character", "//OPS/NOR/STL/I/HEA;1;'HEA\x01';'';'';'';0", "ugyldige tegn"},
         {"C1 control character", "//OPS/NOR/STL/I/HEA;1;'HEA\xC2\x85';'';'';'';0", "ugyldige tegn"},
         {"far too long", "//OPS/NOR/STL/I/HEA;1;'HEA';'';'';'';0;" + std::string(5000, '1'), "for lang"},
@@ -509,6 +532,155 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         EXPECT_EQ(Snapshot(*pDocument), before);
         EXPECT_FALSE(pDocument->IsModified());
         EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
+    }
+}
+
+TEST_F(ProLibTableFileTest, UnnamedProfilesAreWrittenAndEachReadsBackAsAProfileOfItsOwn)
+{
+    // New profiles start without a name; a name of blanks and apostrophes
+    // (from an older file or a paste) is no name on the line either.
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    CProLibProfilTabell* pTable = root.FindTableByCode("//OPS/NOR/STL/I/HEA");
+    for (const char* pszName : {"", "", "' '", "''"}) {
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(pszName, CSdShape::fldName);
+        pProfil->SetFieldFloat(float(pTable->GetCount()), CSdShape::fldHeight);
+    }
+    const int nCount = pTable->GetCount();
+    const std::string text = WriteText(root);
+    EXPECT_NE(text.find("//OPS/NOR/STL/I/HEA;   0;\t'';\t\t'';\t'';\t'';\t 0;\t5.0;"), std::string::npos);
+
+    // Into a new table: every profile, in its order, and the same text.
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    ExpectShapes(*pNew->Root());
+    CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+    ASSERT_TRUE(pRead);
+    ASSERT_EQ(pRead->GetCount(), nCount);
+    for (int i = 2; i < nCount; ++i) {
+        EXPECT_EQ(pRead->GetProfil(i)->GetFieldString(CSdShape::fldName), "");
+        EXPECT_EQ(pRead->GetProfil(i)->GetFieldFloat(CSdShape::fldHeight), float(i + 1));
+    }
+    EXPECT_EQ(WriteText(*pNew->Root()), text);
+
+    // Read once more: named lines merge by name, unnamed ones are added.
+    ASSERT_TRUE(ReadText(*pNew->Root(), text));
+    EXPECT_EQ(pRead->GetCount(), 2 * nCount - 2);
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+TEST_F(ProLibTableFileTest, CodesNamesAndTextsAreRefusedOnEntryWhenALineCouldNotHoldThem)
+{
+    // Lengths count characters, not bytes; ends that entry trims do not
+    // count.
+    struct SCase {
+        int nFieldId;
+        std::string value;
+        BOOL bTaken;
+    };
+    const SCase cases[] = {
+        {CSdShape::fldName, Repeated("\xC3\xA6", 100), TRUE},
+        {CSdShape::fldName, " '" + Repeated("n", 100) + "'\t", TRUE},
+        {CSdShape::fldName, Repeated("\xC3\xA6", 101), FALSE},
+        {CSdShape::fldText, Repeated("\xC3\xB8", 250), TRUE},
+        {CSdShape::fldText, Repeated("t", 251), FALSE},
+    };
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CSdRoot& root = *pDocument->Root();
+    CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const CString strBefore = pProfil->GetFieldString(c.nFieldId);
+        EXPECT_EQ(pProfil->PutFieldString(c.value.c_str(), QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, c.nFieldId),
+                  c.bTaken);
+        if (!c.bTaken) {
+            EXPECT_EQ(pProfil->GetFieldString(c.nFieldId), strBefore);
+        }
+    }
+
+    // A code names a table only when a line can carry it.
+    const int nGroups = root.GetGroupList()->GetCount();
+    EXPECT_TRUE(root.FindTableByCode(("//OPS/NOR/STL/X/" + Repeated("\xC3\xA5", 48)).c_str()));
+    for (const std::string& code : {"//OPS/NOR/STL/X/" + Repeated("H", 49), std::string(), std::string("' '"),
+                                    std::string("//OPS/NOR/STL/X/A B"), std::string(";")}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(root.FindTableByCode(code.c_str()));
+    }
+    EXPECT_EQ(root.GetGroupList()->GetCount(), nGroups + 1);
+}
+
+TEST_F(ProLibTableFileTest, ATableFileThatTheTextFormCouldNotHoldIsRefusedWhenOpened)
+{
+    // What an older build or another program may have stored unchecked.
+    const SUncheckedTexts cases[] = {
+        {"code of blanks and apostrophes", "' '", "HEA 100", ""},
+        {"empty code", "", "HEA 100", ""},
+        {"code too long", "//OPS/NOR/STL/I/" + Repeated("H", 49), "HEA 100", ""},
+        {"name too long", "//OPS/NOR/STL/I/HEA", Repeated("n", 101), ""},
+        {"text too long", "//OPS/NOR/STL/I/HEA", "HEA 100", Repeated("t", 251)},
+    };
+    const std::string path = dir / "ulesbar.spr";
+    for (const SUncheckedTexts& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        auto pDocument = OpenFilled();
+        ASSERT_TRUE(pDocument);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+        pTable->GetHolder()->SetFieldString(c.code.c_str(), CProLibProfilTabellHolder::fldCode);
+        pTable->GetProfil(0)->SetFieldString(c.name.c_str(), CSdShape::fldName);
+        pTable->GetProfil(0)->SetFieldString(c.text.c_str(), CSdShape::fldText);
+        ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Open(path.c_str()));
+        ASSERT_EQ(responder.GetCount(), nMessages + 1);
+        EXPECT_EQ(responder.GetLast().text.str().rfind("Tabellen \"HEA\" har en tabellkode", 0), 0u)
+            << responder.GetLast().text;
+    }
+
+    // At the limits the table opens, and its text form reads back.
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    const std::string code = "//OPS/NOR/STL/I/" + Repeated("\xC3\x86", 48);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+    pTable->GetHolder()->SetFieldString(code.c_str(), CProLibProfilTabellHolder::fldCode);
+    pTable->GetProfil(0)->SetFieldString(Repeated("\xE2\x82\xAC", 100).c_str(), CSdShape::fldName);
+    pTable->GetProfil(0)->SetFieldString(Repeated("\xC3\xB8", 250).c_str(), CSdShape::fldText);
+    auto pNew = ThroughArchiveAndText(*pDocument, path);
+    ASSERT_TRUE(pNew);
+    CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode(code.c_str());
+    ASSERT_TRUE(pRead && pRead->GetCount() == 2);
+    EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldName), Repeated("\xE2\x82\xAC", 100));
+    EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldText), Repeated("\xC3\xB8", 250));
+}
+
+TEST_F(ProLibTableFileTest, ANumberTooLongForALineKeepsEveryDigitInTheExponentForm)
+{
+    struct SCase {
+        float value;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {FLT_MAX, "3.40282347e+038"},
+        {-1e21f, "-1.00000002e+021"},
+        {-1e20f, "-100000002004087734272.0"},
+        {123456.0f, "123456.0"},
+    };
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CProLibProfil* pShape = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWritten);
+        pShape->SetFieldFloat(c.value, CSdShape::fldHeight);
+        const CString strPiece = CProLibAsciiLine::FormatValue(pShape, CSdShape::fldHeight);
+        EXPECT_EQ(strPiece, c.pszWritten);
+        EXPECT_LE(strPiece.GetLength(), CProLibAsciiLine::kMaxValueLength);
+        float back = 0.0f;
+        ASSERT_EQ(CProLibAsciiLine::ParseValue(strPiece, back), CProLibAsciiLine::valueNumber);
+        EXPECT_EQ(back, c.value);
     }
 }
 
@@ -675,14 +847,8 @@ TEST_F(ProLibTableFileTest, ControlCharactersAreRefusedOnEntryAndNeverReachTheTe
         pProfil->SetFieldString(c.pszBad, CSdShape::fldText);
         pTable->GetHolder()->SetFieldString(CString("//OPS/NOR/STL/I/") + c.pszBad,
                                             CProLibProfilTabellHolder::fldCode);
-        const std::string path = dir / "styretegn.spr";
-        ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
-        auto pOpened = Open(path.c_str());
-        ASSERT_TRUE(pOpened);
-        const std::string text = WriteText(*pOpened->Root());
-        auto pNew = Open();
-        ASSERT_TRUE(pNew);
-        ASSERT_TRUE(ReadText(*pNew->Root(), text)) << responder.GetLast().text;
+        auto pNew = ThroughArchiveAndText(*pDocument, dir / "styretegn.spr");
+        ASSERT_TRUE(pNew) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
         CString strCode = CString("//OPS/NOR/STL/I/") + c.pszWritten;
         strCode.Remove(' ');
         CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode(strCode);

@@ -9,6 +9,7 @@
 #include "platform/core/MemFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/core/StringTable.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/StalProfilKjoringRec.h"
@@ -19,12 +20,15 @@
 #include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/framework/DocumentTestSupport.h"
+#include "tests/steel/tables/TableTextSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -154,6 +158,17 @@ std::string Bytes(CMemFile& file)
     file.SeekToBegin();
     file.Read(bytes.data(), UINT(bytes.size()));
     return bytes;
+}
+
+int CountProfiles(const Root& root)
+{
+    int nCount = 0;
+    for (POSITION pos = root.GetGroupList()->GetHeadPosition(); pos;)
+        static_cast<Group*>(root.GetGroupList()->GetNextRecord(pos))->AnyTable([&](CProLibProfilTabell* pTable) {
+            nCount += pTable->GetCount();
+            return false;
+        });
+    return nCount;
 }
 
 class StalProfilTabellTest : public ::testing::Test {
@@ -474,6 +489,133 @@ TEST_F(StalProfilTabellTest, ProfilesOfAnUnknownTableAreBaseSteelProfilesInBothF
     EXPECT_EQ(WriteText(*pRead->Root()), text);
 }
 
+TEST_F(StalProfilTabellTest, BareProfilesOfAnEarlierBuildOpenAsSteelProfilesThatTheTextFormKeeps)
+{
+    // Earlier builds stored the profiles of a table of no known shape under
+    // the base class: the same schema and fields, another class name.
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pTable);
+    for (const char* pszName : {"X 1", "X 2"}) {
+        CProLibProfil* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(pszName, CProLibProfil::fldName);
+        pProfil->SetFieldString("tekst", CProLibProfil::fldText);
+        pProfil->SetFieldInt(pTable->GetCount(), CProLibProfil::fldNumber);
+    }
+    ASSERT_TRUE(AddI(pDocument->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"), "IPE 100", 100, 55, 5.7f, 4.1f, 7));
+    const std::string path = dir / "ny.spr";
+    ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    using namespace std::string_literals;
+    const std::string now = "\xFF\xFF\xFE\x01\x0A\x00" "CStlProfil"s;
+    const std::string before = "\xFF\xFF\xFE\x01\x0D\x00" "CProLibProfil"s;
+    std::string bytes = ScratchDir::Read(path);
+    const std::size_t nAt = bytes.find(now);
+    ASSERT_NE(nAt, std::string::npos);
+    bytes.replace(nAt, now.size(), before);
+    ASSERT_EQ(bytes.find(now), std::string::npos);
+    const std::string old = dir.Write("tidligere.spr", bytes);
+
+    DocPtr pOld(static_cast<CStalTestDocument*>(docTemplate.OpenDocumentFile(old.c_str())));
+    ASSERT_TRUE(pOld);
+    CProLibProfilTabell* pOldTable = pOld->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pOldTable && pOldTable->GetCount() == 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ClassOf(pOldTable->GetProfil(i)), "CStlProfil");
+        EXPECT_TRUE(pOldTable->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i)));
+    }
+    EXPECT_EQ(WriteText(*pOld->Root()), WriteText(*pDocument->Root()));
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+TEST_F(StalProfilTabellTest, TheLineOfEveryShapeWithTheLongestCodeNameTextAndValuesFitsTheReader)
+{
+    // Characters of four bytes, and the widest value of every field type.
+    const std::string glyph = "\xF0\x9F\x94\xA9";
+    std::vector<CString> codes = {"//STD/NOR/STL/X/OPPS"};
+    for (int nTable = 0; nTable < CStalProfilKoder::kTableCount; ++nTable)
+        codes.push_back(CString("//STD/NOR") + CStalProfilKoder::TableCode(nTable));
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    for (const CString& strCode : codes) {
+        SCOPED_TRACE(strCode);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode(strCode);
+        ASSERT_TRUE(pTable);
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxNameLength).c_str(),
+                                CProLibProfil::fldName);
+        pProfil->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxTextLength).c_str(),
+                                CProLibProfil::fldText);
+        pProfil->SetFieldInt(INT_MIN, CProLibProfil::fldNumber);
+        const int nCount = pProfil->GetFieldCount();
+        EXPECT_LE(nCount - CProLibProfil::fldFirstShapeField, CProLibAsciiLine::kValueFieldsThatFit);
+        for (int nFieldId = CProLibProfil::fldFirstShapeField; nFieldId < nCount; ++nFieldId) {
+            switch (pProfil->GetFieldType(nFieldId)) {
+            case QVT_FLOAT: pProfil->SetFieldFloat(-FLT_MAX, nFieldId); break;
+            case QVT_DOUBLE: pProfil->SetFieldDouble(-DBL_MAX, nFieldId); break;
+            case QVT_BYTE: pProfil->SetFieldByte(255, nFieldId); break;
+            default: pProfil->SetFieldInt(INT_MIN, nFieldId); break;
+            }
+        }
+        HolderOf(pTable)->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxCodeLength).c_str(),
+                                         Holder::fldCode);
+        const CString strLine = pProfil->WriteTableLine();
+        CProLibAsciiLine line;
+        CString strDetail;
+        EXPECT_EQ(line.Parse(strLine, strDetail), 0u) << strLine.GetLength() << " " << strDetail;
+        HolderOf(pTable)->SetFieldString(strCode, Holder::fldCode);
+    }
+}
+
+TEST_F(StalProfilTabellTest, AnAwkwardTableWrittenAsTextReadsIntoANewDocumentAndWritesTheSameBytes)
+{
+    // Unnamed profiles, the longest code, name and text, letters outside
+    // ASCII, names of 12 and 13 characters, values below their format's
+    // resolution and a table of no known shape; all entered as a user may.
+    const std::string unknown = "//STD/NOR/STL/\xC3\x86\xC3\x98\xC3\x85/" + Repeated("x", 46);
+    struct SRow {
+        std::string code;
+        std::string name;
+        std::string text;
+    };
+    const SRow rows[] = {
+        {unknown, "", ""},
+        {unknown, Repeated("\xC3\xA6", 100), Repeated("\xC3\xB8", 250)},
+        {unknown, "", "uten navn"},
+        {unknown, "\xC3\x85 12 tegn xy", "'sitat'"},
+        {"//STD/NOR/STL/I/HEA", "", ""},
+        {"//STD/NOR/STL/I/HEA", "HEA 13 tegn \xC3\xA5", "bred flens"},
+        {"//STD/NOR/STL/I/HEA", "", ""},
+    };
+    // Surface, area, shear area, mass, h, b, tf, r, tw, Iy ... Iw (m).
+    const float values[] = {0.5614f, 2.124e-3f, 4.0e-4f, 16.67f, 0.096f, 0.1f, 0.008f, 1e-30f, 4e-5f,
+                            3.492e-6f, 1.338e-6f, 7.276e-5f, 2.676e-5f, 8.301e-5f, 4.114e-5f, 5.24e-8f, 1e-40f};
+    constexpr DWORD kEntry = QVP_VALIDATEBEFORE | QVP_USERENTRY;
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    Root* pRoot = pDocument->Root();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CProLibProfilTabell* pTable = pRoot->FindTableByCode(row.code.c_str());
+        ASSERT_TRUE(pTable);
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        ASSERT_TRUE(pProfil->PutFieldString(row.name.c_str(), kEntry, nullptr, CProLibProfil::fldName));
+        ASSERT_TRUE(pProfil->PutFieldString(row.text.c_str(), kEntry, nullptr, CProLibProfil::fldText));
+        pProfil->SetFieldInt(pTable->GetCount(), CProLibProfil::fldNumber);
+        const int nValues = std::min(int(std::size(values)), pProfil->GetFieldCount() - CProLibProfil::fldFirstShapeField);
+        for (int i = 0; i < nValues; ++i)
+            pProfil->SetFieldFloat(values[i], CProLibProfil::fldFirstShapeField + i);
+    }
+    const std::string text = WriteText(*pRoot);
+
+    DocPtr pRead = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadText(*pRead->Root(), text)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    EXPECT_EQ(WriteText(*pRead->Root()), text);
+    EXPECT_EQ(CountProfiles(*pRead->Root()), int(std::size(rows)));
+    EXPECT_EQ(CountProfiles(*pRoot), int(std::size(rows)));
+}
+
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
 {
     const auto& formats = CStalProfilShapes::ClipboardFormats();
@@ -601,13 +743,7 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataChangesNothing)
 
 TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefused)
 {
-    struct SCase {
-        const char* pszWhat;
-        const char* pszCode;
-        const char* pszName;
-        const char* pszText;
-    };
-    const SCase cases[] = {
+    const SUncheckedTexts cases[] = {
         {"control character in a name", "//STD/NOR/STL/I/IPE", "IPE\x01 100", ""},
         {"C1 control in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\xC2\x81" "b"},
         {"line break in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\r\nb"},
@@ -615,6 +751,9 @@ TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefus
         {"blank in a code", "//STD/NOR/STL/I/IP E", "IPE 100", ""},
         {"control character in a code", "//STD/NOR/STL/I/IPE\x02", "IPE 100", ""},
         {"empty code", "", "IPE 100", ""},
+        {"code too long", "//STD/NOR/STL/I/" + std::string(49, 'I'), "IPE 100", ""},
+        {"name too long", "//STD/NOR/STL/I/IPE", std::string(101, 'I'), ""},
+        {"text too long", "//STD/NOR/STL/I/IPE", "IPE 100", std::string(251, 't')},
     };
     DocPtr pSource = NewDocument(Root::originStandard);
     auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"));
@@ -622,11 +761,11 @@ TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefus
     CProLibProfil* pProfil = AddI(pTable, "IPE 100", 100, 55, 5.7f, 4.1f, 7);
     ASSERT_TRUE(pProfil);
     DocPtr pTarget = NewDocument(Root::originWelded);
-    for (const SCase& c : cases) {
+    for (const SUncheckedTexts& c : cases) {
         SCOPED_TRACE(c.pszWhat);
-        pProfil->SetFieldString(c.pszName, CProLibProfil::fldName);
-        pProfil->SetFieldString(c.pszText, CProLibProfil::fldText);
-        HolderOf(pTable)->SetFieldString(c.pszCode, Holder::fldCode);
+        pProfil->SetFieldString(c.name.c_str(), CProLibProfil::fldName);
+        pProfil->SetFieldString(c.text.c_str(), CProLibProfil::fldText);
+        HolderOf(pTable)->SetFieldString(c.code.c_str(), Holder::fldCode);
         CMemFile file;
         {
             CArchive ar(&file, CArchive::store);
