@@ -201,6 +201,9 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         PaneSizes(pFrame, panes);
 
         app.Command(CQmtDocument::ID_FILE_SAVE);
+        // A new document is saved under a name that is shown first.
+        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + path + "\"."});
+        m_boxes.ClearRecords();
         EXPECT_EQ(app.Document()->GetPathName(), path);
         EXPECT_FALSE(app.Document()->IsModified());
         EXPECT_TRUE(std::filesystem::exists(path.c_str()));
