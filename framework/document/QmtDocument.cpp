@@ -361,8 +361,9 @@ void CQmtDocument::ReadFileTime(const char* pszPathName)
 // QVM_CALCBEGIN and QVM_CALCEND (+ QVM_REFRESH), inside the calculation
 // dialog unless "AvbrytBeregning" is 0. Every run records its outcome; an
 // exception or a cancel is never a success: OnCalculationDone then gets
-// GetFailedCalcResult() and the results are cleared. Nothing is shown for
-// a failure here: the program reads the outcome and reports it.
+// GetFailedCalcResult() and the results are cleared. The status bar tells
+// the outcome; no message is shown for a failure here: the program reads
+// the outcome and reports it.
 void CQmtDocument::RunCalculation()
 {
     if (!DoCalculation())
@@ -384,7 +385,10 @@ void CQmtDocument::RunCalculation()
             ClearCalcResults();
         }
         SendMessageToViews(QVM_CALCEND);
-        app.ShowStatusMessage(IDS_CALCULATION_DONE, FALSE);
+        app.ShowStatusMessage(m_nCalcOutcome == calcSucceeded   ? IDS_CALCULATION_DONE
+                              : m_nCalcOutcome == calcCancelled ? IDS_CALCULATION_CANCELLED
+                                                                : IDS_CALCULATION_FAILED,
+                              FALSE);
         SendMessageToViews(QVM_REFRESH);
     }
     OnCalculationDone(nResult);
