@@ -374,7 +374,12 @@ void CQvDocument::GetNormName(CString& rName) const
 
 void CQvDocument::GetLanguageText(CString& rText) const
 {
-    rText.Format("%d", m_nLanguage);
+    // The programs know the name of their own language ("1043\nNorsk");
+    // any other language shows its number.
+    const CQvAppInfo& app = CQvAppInfo::Get();
+    rText = m_nLanguage == app.GetLanguageId() ? app.GetLanguageName() : CString();
+    if (rText.IsEmpty())
+        rText.Format("%d", m_nLanguage);
 }
 
 void CQvDocument::FormatTimeAndUser(const CTime& time, const char* pszUser, CString& rText)

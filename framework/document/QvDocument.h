@@ -117,6 +117,8 @@ public:
     void GetModuleName(CString& rName) const;
     // "NS", "EU", "DIN", "BSI", "DS", "SBN" for norms 1 to 6; empty otherwise.
     void GetNormName(CString& rName) const;
+    // The name of the header's language when it is the program's own
+    // ("Norsk"), else its number.
     void GetLanguageText(CString& rText) const;
     // The date and the time of day after the country settings, then the
     // user when there is one, separated by blanks.

@@ -296,6 +296,14 @@ TEST_F(QvDocumentTest, NamesOfModulesNormsAndTimes)
         EXPECT_EQ(name, norms[nNorm]) << nNorm;
     }
 
+    // The program's own language by its name, any other by its number.
+    CString language;
+    document.GetLanguageText(language);
+    EXPECT_EQ(language, "0");
+    document.OnNewDocument();
+    document.GetLanguageText(language);
+    EXPECT_EQ(language, "Norsk");
+
     CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
     CString text;
     CQvDocument::FormatTimeAndUser(CTime(2024, 3, 5, 14, 7, 9), "ABC", text);
@@ -314,7 +322,7 @@ TEST_F(QvDocumentTest, TheDocumentInformation)
     CQvDocument::FormatTimeAndUser(pDocument->GetCreatedTime(), "ABC", created);
     EXPECT_EQ(info.created, created);
     EXPECT_EQ(info.module, "Deveviru dezuzirer/ozever");
-    EXPECT_EQ(info.language, "1043");
+    EXPECT_EQ(info.language, "Norsk");
     EXPECT_EQ(info.norm, "NS");
     EXPECT_EQ(info.comment, "Prøve");
 
