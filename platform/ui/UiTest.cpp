@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -327,6 +329,29 @@ void CUiTest::PressButtonInNextModal(int nIDButton)
         if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
             button->click();
     });
+}
+
+std::vector<std::pair<int, CString>> CUiTest::TextsThatDoNotFit(CWnd* pDialog)
+{
+    std::vector<std::pair<int, CString>> texts;
+    QWidget* dialog = QvWindow::WidgetOf(pDialog);
+    if (!dialog)
+        return texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        int flags = int(label->alignment()) | Qt::TextShowMnemonic;
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QRect room = label->contentsRect();
+        const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 0x10000), flags,
+                                                                      label->text());
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            const CWnd* pText = QvWindow::FromWidget(label);
+            texts.emplace_back(pText ? pText->GetDlgCtrlID() : -1, CString(label->text().toStdString()));
+        }
+    }
+    return texts;
 }
 
 BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)

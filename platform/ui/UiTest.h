@@ -6,6 +6,7 @@
 #include "platform/core/String.h"
 #include "platform/ui/WindowDefs.h"
 
+#include <utility>
 #include <vector>
 
 class CMenu;
@@ -106,6 +107,10 @@ public:
     // Lets the next modal dialog run its real modal loop on the display-less
     // platform and presses its button nIDButton once it shows.
     static void PressButtonInNextModal(int nIDButton);
+
+    // The static texts of a dialog that do not fit their rectangles at the
+    // dialog's font (wrapped where the text wraps), each as its id and text.
+    static std::vector<std::pair<int, CString>> TextsThatDoNotFit(CWnd* pDialog);
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
