@@ -327,13 +327,15 @@ BOOL CQmtDocument::OpenFrame()
 
 void CQmtDocument::UpdateFrameCounts()
 {
-    // The frames of the visible views, each once, in view order.
+    // The frames of the visible views, each once, in view order. A view
+    // counts when it shows in its frame: at start the frames of the first
+    // document are made before the main window is shown.
     std::vector<CFrameWnd*> frames;
     for (CView* pView : GetViews()) {
-        if (!pView->GetSafeHwnd() || !pView->IsWindowVisible())
+        CFrameWnd* pFrame = pView->GetSafeHwnd() ? pView->GetParentFrame() : nullptr;
+        if (!pFrame || !pView->IsShownWithin(pFrame))
             continue;
-        CFrameWnd* pFrame = pView->GetParentFrame();
-        if (pFrame && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+        if (std::find(frames.begin(), frames.end(), pFrame) == frames.end())
             frames.push_back(pFrame);
     }
     int nFrames = 0;
