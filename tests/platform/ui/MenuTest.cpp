@@ -6,6 +6,7 @@
 #include "platform/core/Environment.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
 
@@ -151,6 +152,40 @@ TEST_F(MenuTest, AMenuOutlivesTheCommandThatDestroysItsWindow)
         CUiTest::ProcessEvents();
         EXPECT_FALSE(CUiTest::LastMenuExists()) << "deleted after its event";
     }
+}
+
+// A command that destroys its window and then takes pending input, as a
+// long calculation does: the menu still waits for the end of its event.
+class CPumpingFrame : public CFrameWnd {
+protected:
+    void OnTile()
+    {
+        DestroyWindow(); // deletes this frame
+        CUiSession::ProcessPendingEvents();
+    }
+    void OnUpdateTile(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPumpingFrame, CFrameWnd)
+    ON_COMMAND(ID_TEST_TILE, OnTile)
+    ON_UPDATE_COMMAND_UI(ID_TEST_TILE, OnUpdateTile)
+END_MESSAGE_MAP()
+
+TEST_F(MenuTest, TakingInputInsideACommandLeavesItsMenuAlone)
+{
+    m_pFrame->DestroyWindow();
+    auto* pFrame = new CPumpingFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+    m_app.m_pMainWnd = pFrame;
+    pFrame->ShowWindow(SW_SHOW);
+    ASSERT_EQ(CUiTest::PressMenuBarMnemonic(pFrame, 'v'), "&Vindu");
+    const CUiTest::MenuEventSeen seen = CUiTest::PressMenuKey('s');
+    EXPECT_TRUE(seen.bDelivered);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(seen.bMenuAlive);
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(CUiTest::LastMenuExists());
 }
 
 TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
