@@ -283,8 +283,15 @@ bool ParseField(std::string_view digits, int nMaxDigits, int& rValue)
 } // namespace
 
 CQvCountrySettings::CQvCountrySettings()
-    : CQvCountrySettings(CLocaleIntlSource::User())
+    : CQvCountrySettings(SystemSource())
 {
+}
+
+const CIntlSource& CQvCountrySettings::SystemSource()
+{
+    if (CLocaleIntlSource::HasUserLocale())
+        return CLocaleIntlSource::User();
+    return CFixedIntlSource::Norwegian();
 }
 
 CQvCountrySettings::CQvCountrySettings(const CIntlSource& source)

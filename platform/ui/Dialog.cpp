@@ -11,9 +11,11 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -105,6 +107,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent)
     // Radio buttons form a group from one control marked GROUP to the next.
     QWidget* widget = QvWindow::WidgetOf(this);
     QButtonGroup* group = nullptr;
+    // A text's mnemonic ("&Innhold:") takes the focus to the next control
+    // that can have it; with that buddy the text shows it underlined.
+    std::vector<QLabel*> withoutBuddy;
     for (std::size_t i = 0; i < m_pTemplate->nControls; ++i) {
         const QvDialogControl& control = m_pTemplate->controls[i];
         if (control.flags & QV_CTL_GROUP)
@@ -113,8 +118,17 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent)
             group = new QButtonGroup(widget);
         RECT rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
         MapDialogRect(&rect);
-        QvCreateControl(this, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                        control.kind == QV_KIND_RADIOBUTTON ? group : nullptr);
+        CWnd* pControl =
+            QvCreateControl(this, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                            control.kind == QV_KIND_RADIOBUTTON ? group : nullptr);
+        QWidget* made = QvWindow::WidgetOf(pControl);
+        if (auto* label = qobject_cast<QLabel*>(made)) {
+            withoutBuddy.push_back(label);
+        } else if (made && made->focusPolicy() != Qt::NoFocus) {
+            for (QLabel* text : withoutBuddy)
+                text->setBuddy(made);
+            withoutBuddy.clear();
+        }
     }
     return TRUE;
 }

@@ -376,6 +376,15 @@ BOOL CWnd::IsWindowVisible() const
     return w && w->isVisible() ? TRUE : FALSE;
 }
 
+BOOL CWnd::IsShownWithin(const CWnd* pAncestor) const
+{
+    const QWidget* w = OuterOf(this);
+    const QWidget* ancestor = OuterOf(pAncestor);
+    if (!w || !ancestor)
+        return FALSE;
+    return (w == ancestor || ancestor->isAncestorOf(w)) && w->isVisibleTo(ancestor) ? TRUE : FALSE;
+}
+
 BOOL CWnd::IsIconic() const
 {
     const QWidget* w = OuterOf(this);

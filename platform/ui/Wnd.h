@@ -87,6 +87,9 @@ public:
 
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+    // Whether the window shows as soon as pAncestor does: it and the
+    // windows between are shown (pAncestor itself may still be hidden).
+    BOOL IsShownWithin(const CWnd* pAncestor) const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     // Returns TRUE when the window was disabled before.

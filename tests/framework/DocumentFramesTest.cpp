@@ -54,6 +54,7 @@ protected:
     }
 
     TempConfigRoot m_root;
+    ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CTestQmtApp m_app{RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFrameTestView)};
     CMDIFrameWnd* m_pMain = nullptr;
@@ -68,6 +69,20 @@ TEST_F(DocumentFramesTest, TwoFramesOfOneDocumentAreNumberedUntilOneCloses)
 
     Close(m_pMain->GetMDIChildren().front());
     EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
+}
+
+// The frame of a file opened by the application (command line, recent
+// files) comes up before the document has its name; it takes the name.
+TEST_F(DocumentFramesTest, AnOpenedFileTitlesItsFrame)
+{
+    const std::string path = m_dir / "bjelke.qvh";
+    ASSERT_TRUE(m_pDocument->OnSaveDocument(path.c_str()));
+    m_app.CloseAllDocuments(FALSE);
+    CUiTest::ProcessEvents();
+    ASSERT_NE(m_app.OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"bjelke.qvh"}));
+    ASSERT_TRUE(m_app.LastDocument()->OpenFrame());
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"bjelke.qvh:1", "bjelke.qvh:2"}));
 }
 
 TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)

@@ -155,7 +155,7 @@ TEST_F(FrameworkDialogsTest, DocumentInformationShownFromADocument)
             EXPECT_EQ(Text(dialog, IDC_INFO_SAVED), saved);
             EXPECT_EQ(Text(dialog, IDC_INFO_MODULE), module);
             EXPECT_FALSE(module.IsEmpty());
-            EXPECT_EQ(Text(dialog, IDC_INFO_LANGUAGE), "1043");
+            EXPECT_EQ(Text(dialog, IDC_INFO_LANGUAGE), "Norsk");
             EXPECT_EQ(Text(dialog, IDC_INFO_NORM), "NS");
             EXPECT_EQ(Text(dialog, IDC_INFO_COMMENT), "Prøve");
             dialog.SetDlgItemText(IDC_INFO_COMMENT, c.typed);

@@ -333,7 +333,11 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
             if (nSetting != 0)
                 appLog.insert(appLog.end(), {"disable", nSetting == 1 ? "dialog without cancel" : "dialog with cancel",
                                              "dialog destroyed", "enable", "focus"});
-            appLog.emplace_back("status " + std::to_string(IDS_CALCULATION_DONE));
+            // The status text tells how the run ended.
+            const UINT nEnd = kind == succeeds ? IDS_CALCULATION_DONE
+                              : kind == throws ? IDS_CALCULATION_FAILED
+                                               : IDS_CALCULATION_CANCELLED;
+            appLog.emplace_back("status " + std::to_string(nEnd));
             EXPECT_EQ(program.app.log, appLog);
             EXPECT_FALSE(pDocument->IsCalcRunning());
             EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 0);

@@ -6,12 +6,14 @@
 #include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
 #include "tests/support/NorwegianLocale.h"
+#include "tests/support/EnvVarScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <locale.h>
 
 namespace {
 
@@ -497,6 +499,32 @@ TEST(LocaleIntlSourceTest, TheNorwegianUsersOwnLocale)
     CString text;
     settings.FormatDouble(1234.5, text, "%.2f", TRUE);
     EXPECT_EQ(text, "1 234,50");
+}
+
+// The C (POSIX) locale stands for no country: the programs then show
+// Norwegian dates and numbers, as they speak Norwegian, and not the C
+// library's American order.
+TEST(CountrySettingsSystemTest, WithoutALocaleTheProgramsOwnLanguageRules)
+{
+    EnvVarScope lang("LANG", nullptr), time("LC_TIME", nullptr), numeric("LC_NUMERIC", nullptr);
+    for (const char* pszAll : {"C", "POSIX", "C.UTF-8", ""}) {
+        SCOPED_TRACE(pszAll);
+        EnvVarScope all("LC_ALL", pszAll);
+        EXPECT_FALSE(CLocaleIntlSource::HasUserLocale());
+        const CQvCountrySettings settings;
+        CString date;
+        settings.FormatDate(CTime(2026, 12, 14, 9, 30, 0), date, settings.m_ShortDate);
+        EXPECT_EQ(date, "14.12.2026");
+        EXPECT_EQ(settings.m_cDecimal, ',');
+    }
+    EnvVarScope all("LC_ALL", "xx_NOWHERE.UTF-8");
+    EXPECT_FALSE(CLocaleIntlSource::HasUserLocale()) << "a locale the system does not have";
+    all.Set("nb_NO.UTF-8");
+    if (locale_t loc = ::newlocale(LC_ALL_MASK, "nb_NO.UTF-8", locale_t(nullptr))) {
+        ::freelocale(loc);
+        EXPECT_TRUE(CLocaleIntlSource::HasUserLocale());
+        EXPECT_EQ(&CQvCountrySettings::SystemSource(), &CLocaleIntlSource::User());
+    }
 }
 
 TEST(LocaleIntlSourceTest, LocalePatternsBecomeWindowsEntries)

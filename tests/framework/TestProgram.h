@@ -92,8 +92,10 @@ public:
         rError = failure;
         return failure.IsEmpty();
     }
+    BOOL CanStart(const char*) const override { return installed; }
     std::vector<std::pair<CString, std::vector<CString>>> started;
     CString failure; // not empty: every start fails with this reason
+    BOOL installed = TRUE; // the programs of the suite are there
 
 private:
     CProcessLauncherScope m_scope{*this};
