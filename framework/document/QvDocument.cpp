@@ -10,6 +10,7 @@
 #include "platform/core/LargeStack.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/ProcessLauncher.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/View.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -332,16 +333,8 @@ LRESULT CQvDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
 BOOL CQvDocument::ReadHeaderOnly(const char* pszPath, BOOL bChecks)
 {
     m_strPath = pszPath;
-    m_bChecksOn = bChecks;
-    m_bHeaderOnly = TRUE;
-    struct Restore {
-        CQvDocument& doc;
-        ~Restore()
-        {
-            doc.m_bChecksOn = TRUE;
-            doc.m_bHeaderOnly = FALSE;
-        }
-    } restore{*this};
+    CValueScope<BOOL> checks(m_bChecksOn, bChecks);
+    CValueScope<BOOL> headerOnly(m_bHeaderOnly, TRUE);
 
     CFile file;
     CFileException error;
