@@ -7,14 +7,13 @@
 #include "drawing/QvPrintFileReader.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/MemFile.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <vector>
 
 using namespace QvPrintFormat;
 
 namespace {
-
-constexpr UINT kCannotOpenFile = 27280; // "Kan ikke åpne filen \"%s\"."
 
 // Tabs and line breaks would split a contents line: they become blanks.
 CString Blanked(CString text)
@@ -52,7 +51,7 @@ void CQvPrinter::EnableContents()
     } catch (const CFileException& e) {
         CString directory;
         GetTempDirectory(directory);
-        ShowFormattedMessage(kCannotOpenFile, 0, e.m_strFileName.IsEmpty() ? directory.c_str() : e.m_strFileName.c_str());
+        ShowFormattedMessage(IDS_CANNOT_OPEN_FILE, 0, e.m_strFileName.IsEmpty() ? directory.c_str() : e.m_strFileName.c_str());
     }
 }
 

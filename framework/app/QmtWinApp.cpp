@@ -8,9 +8,11 @@
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/records/QvRecord.h"
 #include "framework/settings/AppUserFile.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/Wnd.h"
+#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CQmtWinApp, CQvWinApp)
 
@@ -122,11 +124,7 @@ void CQmtWinApp::OnFileOpen()
     BOOL bChosen = FALSE;
     {
         // The dialog offers the documents of every program of the family.
-        m_bOpenDialogRunning = TRUE;
-        struct Reset {
-            BOOL& flag;
-            ~Reset() { flag = FALSE; }
-        } reset{m_bOpenDialogRunning};
+        CValueScope<BOOL> running(m_bOpenDialogRunning, TRUE);
         bChosen = PromptOpenFileName(path);
     }
     if (bChosen && !path.IsEmpty())

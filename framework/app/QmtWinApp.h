@@ -16,11 +16,6 @@
 class CQmtWinApp : public CQvWinApp {
     DECLARE_DYNAMIC(CQmtWinApp)
 public:
-    enum : UINT {
-        ID_COMPANY_DATA = 26005,
-        ID_GRAPHIC_COLOURS = 26074,
-    };
-
     CQmtWinApp(int nProgramType, int nNormId, int nFlags);
 
     // The framework's start, then the graphic colours.

@@ -49,9 +49,9 @@ CString CQvAppInfo::GetLanguageName() const
 
 CString CQvAppInfo::GetNormDescription() const
 {
-    // String 27013 belongs to the program's own resources.
+    // The string belongs to the program's own resources.
     CString text;
-    AfxExtractSubString(text, AfxLoadString(27013), 1);
+    AfxExtractSubString(text, AfxLoadString(IDS_NORM), 1);
     return text;
 }
 

@@ -34,15 +34,15 @@ public:
     // Identity.
     virtual int GetProgramType() const { return 0; }
     virtual int GetNormId() const { return 1; }
-    // The number before the line break of string 27012 ("1043\nNorsk").
+    // The number before the line break of string IDS_LANGUAGE ("1043\nNorsk").
     virtual int GetLanguageId() const;
-    // The text after the line break of string 27012 ("Norsk").
+    // The text after the line break of string IDS_LANGUAGE ("Norsk").
     virtual CString GetLanguageName() const;
     virtual int GetFormatVersion() const { return kFormatVersion; }
     // At most three characters.
     virtual CString GetUserInitials() const { return CString(); }
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == GetProgramType(); }
-    // The text after the line break of string 27013.
+    // The text after the line break of string IDS_NORM.
     virtual CString GetNormDescription() const;
     // The folder of the program file, with a trailing '/'; the other
     // programs of the suite are installed next to it.

@@ -9,7 +9,9 @@
 #include "framework/settings/FamilyConfig.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/Environment.h"
+#include "platform/core/File.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/core/PathUtil.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplashWnd.h"
@@ -162,6 +164,46 @@ CString CQvWinApp::StripQuotes(const char* pszPath)
     path.TrimLeft("\"");
     path.TrimRight("\"");
     return path;
+}
+
+CString CQvWinApp::MakeFreeFileName(const char* pszFolder, const char* pszStem, const char* pszExtension)
+{
+    constexpr int kMaxTries = 999;
+    CString folder(pszFolder);
+    if (!folder.IsEmpty() && !PathUtil::IsSeparator(folder[folder.GetLength() - 1]))
+        folder += '/';
+    CFileStatus status;
+    for (int n = 1; n <= kMaxTries; ++n) {
+        CString path = folder + pszStem;
+        if (n > 1)
+            path.AppendFormat("-%d", n);
+        path += pszExtension;
+        if (!CFile::GetStatus(path, status))
+            return path;
+    }
+    return CString();
+}
+
+BOOL CQvWinApp::PromptSaveFileName(CQvDocument& document, CString& rPath)
+{
+    CString extension;
+    GetFileExtension(extension, TRUE);
+    const CString& path = document.GetPathName();
+    const CString folder = path.IsEmpty() ? m_strStartDirectory : PathUtil::Directory(path);
+    // A saved document's title is its file name: the extension is not
+    // added twice.
+    CString stem = path.IsEmpty() ? document.GetTitle() : PathUtil::FileName(path);
+    if (stem.Right(extension.GetLength()).CompareNoCase(extension) == 0)
+        stem = stem.Left(stem.GetLength() - extension.GetLength());
+    stem = PathUtil::FileName(stem);
+    if (stem.IsEmpty())
+        GetDocumentFileStem(stem);
+    rPath = MakeFreeFileName(folder, stem, extension);
+    if (rPath.IsEmpty())
+        return FALSE;
+    CString text;
+    AfxFormatString1(text, IDS_SAVE_UNDER_NAME, rPath);
+    return AfxMessageBox(text, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
 }
 
 CDocument* CQvWinApp::OpenDocumentFile(const char* lpszFileName)

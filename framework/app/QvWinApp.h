@@ -61,8 +61,13 @@ public:
     virtual BOOL InitProgram() { return TRUE; }
     virtual void OnExitInstance() {}
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == m_nProgramType; }
-    // The name to save a document under; FALSE (the default) cancels.
-    virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) { return FALSE; }
+    // The name to save a document under; FALSE when the user cancels. Until
+    // the program has a file dialog: the document's name with the
+    // program's extension, in the document's folder (a new document: the
+    // start directory), made unlike any file that exists there, and shown
+    // to the user, who may cancel. A save never replaces a file the user
+    // did not choose.
+    virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath);
     // The program's hidden information, opened from the about box.
     virtual void ShowHiddenInfo() {}
     // The document of the active document frame; none without one.
@@ -141,7 +146,7 @@ public:
     BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
     int GetOSClass() const { return m_nOSClass; }
     UINT GetDataGroupFormat() const { return m_nDataGroupFormat; }
-    // The texts after the line breaks of strings 27012 and 27013.
+    // The texts after the line breaks of strings IDS_LANGUAGE and IDS_NORM.
     CString GetLanguageName() const;
     CString GetNormDescription() const { return m_info.CQvAppInfo::GetNormDescription(); }
 
@@ -155,6 +160,9 @@ public:
 
     // A path given as "path" or ""path"" without its quotes; others as they are.
     static CString StripQuotes(const char* pszPath);
+    // The first of folder + stem + extension, then stem "-2", "-3" ... that
+    // names no file; empty when all of them are taken.
+    static CString MakeFreeFileName(const char* pszFolder, const char* pszStem, const char* pszExtension);
 
 protected:
     // The program's settings key and the recent-file list of four entries;

@@ -16,12 +16,6 @@ namespace {
 // The caption's title is cut to this many characters.
 constexpr int kMaxTitleChars = 99;
 
-// The texts of the program's own strings 27008 to 27011.
-constexpr UINT kSystemText = 27008;
-constexpr UINT kProgramText = 27009;
-constexpr UINT kDescriptionText = 27010;
-constexpr UINT kNoticeText = 27011;
-
 // The text with its first conversion (such as "%s" or "%i") replaced; the
 // templates come from our resources, but are never used as printf formats.
 CString ReplaceFirst(const CString& text, const char* pszConversion, const char* pszValue)
@@ -48,15 +42,15 @@ BOOL CAboutDialog::OnInitDialog()
 {
     CQvDialog::OnInitDialog();
     SetWindowText(ReplaceFirst(GetWindowText(), "%s", AfxLoadString(AFX_IDS_APP_TITLE).LeftChars(kMaxTitleChars)));
-    SetDlgItemText(IDC_ABOUT_SYSTEM, AfxLoadString(kSystemText));
-    SetDlgItemText(IDC_ABOUT_PROGRAM, AfxLoadString(kProgramText));
-    SetDlgItemText(IDC_ABOUT_DESCRIPTION, AfxLoadString(kDescriptionText));
+    SetDlgItemText(IDC_ABOUT_SYSTEM, AfxLoadString(IDS_FAMILY_TITLE));
+    SetDlgItemText(IDC_ABOUT_PROGRAM, AfxLoadString(IDS_PROGRAM_TITLE));
+    SetDlgItemText(IDC_ABOUT_DESCRIPTION, AfxLoadString(IDS_PROGRAM_DESCRIPTION));
     CString type;
     type.Format("%i", CQvAppInfo::Get().GetProgramType());
     SetDlgItemText(IDC_ABOUT_MODULE, ReplaceFirst(AfxLoadString(IDS_MODULE_NUMBER), "%i", type));
     SetDlgItemText(IDC_ABOUT_LANGUAGE, CQvAppInfo::Get().GetLanguageName());
     SetDlgItemText(IDC_ABOUT_NORM, CQvAppInfo::Get().GetNormDescription());
-    SetDlgItemText(IDC_ABOUT_NOTICE, AfxLoadString(kNoticeText));
+    SetDlgItemText(IDC_ABOUT_NOTICE, AfxLoadString(IDS_PROGRAM_NOTICE));
     return TRUE;
 }
 

@@ -4,8 +4,9 @@
 // when the user may stop the calculation ("AvbrytBeregning" 2). The
 // calculation writes its progress into it and lets it take pending input
 // now and then; Cancel or Escape ask the calculation to stop (after
-// message 27460 when there is no Cancel button) and destroy the window.
-// The object itself belongs to whoever runs the calculation.
+// IDS_CONFIRM_CANCEL_CALCULATION when there is no Cancel button) and
+// destroy the window. The object itself belongs to whoever runs the
+// calculation.
 
 #include "framework/dialogs/QvDialog.h"
 #include "framework/document/QvCalcWindow.h"

@@ -327,13 +327,15 @@ BOOL CQmtDocument::OpenFrame()
 
 void CQmtDocument::UpdateFrameCounts()
 {
-    // The frames of the visible views, each once, in view order.
+    // The frames of the visible views, each once, in view order. A view
+    // counts when it shows in its frame: at start the frames of the first
+    // document are made before the main window is shown.
     std::vector<CFrameWnd*> frames;
     for (CView* pView : GetViews()) {
-        if (!pView->GetSafeHwnd() || !pView->IsWindowVisible())
+        CFrameWnd* pFrame = pView->GetSafeHwnd() ? pView->GetParentFrame() : nullptr;
+        if (!pFrame || !pView->IsShownWithin(pFrame))
             continue;
-        CFrameWnd* pFrame = pView->GetParentFrame();
-        if (pFrame && std::find(frames.begin(), frames.end(), pFrame) == frames.end())
+        if (std::find(frames.begin(), frames.end(), pFrame) == frames.end())
             frames.push_back(pFrame);
     }
     int nFrames = 0;
@@ -361,8 +363,9 @@ void CQmtDocument::ReadFileTime(const char* pszPathName)
 // QVM_CALCBEGIN and QVM_CALCEND (+ QVM_REFRESH), inside the calculation
 // dialog unless "AvbrytBeregning" is 0. Every run records its outcome; an
 // exception or a cancel is never a success: OnCalculationDone then gets
-// GetFailedCalcResult() and the results are cleared. Nothing is shown for
-// a failure here: the program reads the outcome and reports it.
+// GetFailedCalcResult() and the results are cleared. The status bar tells
+// the outcome; no message is shown for a failure here: the program reads
+// the outcome and reports it.
 void CQmtDocument::RunCalculation()
 {
     if (!DoCalculation())
@@ -384,7 +387,10 @@ void CQmtDocument::RunCalculation()
             ClearCalcResults();
         }
         SendMessageToViews(QVM_CALCEND);
-        app.ShowStatusMessage(IDS_CALCULATION_DONE, FALSE);
+        app.ShowStatusMessage(m_nCalcOutcome == calcSucceeded   ? IDS_CALCULATION_DONE
+                              : m_nCalcOutcome == calcCancelled ? IDS_CALCULATION_CANCELLED
+                                                                : IDS_CALCULATION_FAILED,
+                              FALSE);
         SendMessageToViews(QVM_REFRESH);
     }
     OnCalculationDone(nResult);

@@ -27,20 +27,6 @@ class CQvUndoList;
 class CQmtDocument : public CQvDocument {
     DECLARE_DYNAMIC(CQmtDocument)
 public:
-    // The document's commands.
-    enum : UINT {
-        ID_DOCUMENT_INFO = 26000,
-        ID_PRINT_CONTENTS = 26001,
-        ID_CALCULATION = 26080,
-        ID_FILE_CLOSE = 57602,
-        ID_FILE_SAVE = 57603,
-        ID_FILE_SAVE_AS = 57604,
-        ID_FILE_PAGE_SETUP = 57605,
-        ID_FILE_PRINT = 57607,
-        ID_FILE_PRINT_PREVIEW = 57609,
-        ID_EDIT_UNDO = 57643,
-        ID_EDIT_REDO = 57644,
-    };
     // The outcome of the last calculation run.
     enum CalcOutcome : int {
         calcNotRun = -1,
@@ -107,8 +93,8 @@ public:
     BOOL OnOpenDocument(const char* pszPathName) override;
     BOOL OnSaveDocument(const char* pszPathName) override;
     void OnCloseDocument() override;
-    // Asks 61699 when the document is modified: Yes saves (a failed save
-    // answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
+    // Asks IDS_SAVE_CHANGES when the document is modified: Yes saves (a
+    // failed save answers FALSE), No answers TRUE, Cancel FALSE. The undo history is
     // kept in every case; it goes with the document when it closes.
     BOOL SaveModified() override;
     void Serialize(CArchive& ar) override;

@@ -17,7 +17,7 @@ public:
     virtual BOOL HasFocus() const = 0;
 
     // The Cancel button or the Escape key. Without a Cancel button the user
-    // confirms message 27460 first. Answers TRUE when the calculation was
+    // confirms IDS_CONFIRM_CANCEL_CALCULATION first. Answers TRUE when the calculation was
     // asked to stop (the dialog then closes), FALSE when it runs on.
     BOOL OnCancelRequest();
 

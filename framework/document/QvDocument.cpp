@@ -10,6 +10,7 @@
 #include "platform/core/LargeStack.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/ProcessLauncher.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/View.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -22,8 +23,6 @@ IMPLEMENT_DYNAMIC(CQvDocument, CDocument)
 
 namespace {
 
-// The names of the family's programs are strings 27020 + program type.
-constexpr UINT kModuleNamesBase = 27020;
 // Longest text of the program and norm questions.
 constexpr int kMaxQuestionChars = 255;
 
@@ -255,9 +254,14 @@ void CQvDocument::CheckProgram()
     if (CQvAppInfo::Get().IsOwnProgramType(m_nProgramType))
         return;
     CString module;
-    GetModuleName(module);
-    if (AfxMessageBox(FormatQuestion(IDS_FILE_OF_OTHER_MODULE, module), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        StartProgramOfFile();
+    GetModuleDisplayName(module);
+    // The start is offered only when a program of the suite is there to
+    // open the file; otherwise the user is told so at once.
+    const CString program = ProgramOfFile();
+    if (program.IsEmpty())
+        AfxMessageBox(FormatQuestion(IDS_FILE_OF_MODULE_NOT_HERE, module), MB_OK | MB_ICONINFORMATION);
+    else if (AfxMessageBox(FormatQuestion(IDS_FILE_OF_OTHER_MODULE, module), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        StartProgram(program);
     AfxThrowUserException();
 }
 
@@ -268,17 +272,16 @@ void CQvDocument::CheckNorm()
     CString norm;
     GetNormName(norm);
     // Every program of the suite checks the same norm, so none of them
-    // would open this file either.
-    if (AfxMessageBox(FormatQuestion(IDS_FILE_OF_OTHER_NORM, norm), MB_YESNO | MB_ICONQUESTION) == IDYES)
-        AfxMessageBox(IDS_NO_PROGRAM_FOR_FILE, MB_OK | MB_ICONINFORMATION);
+    // would open this file either: nothing to offer.
+    AfxMessageBox(FormatQuestion(IDS_FILE_OF_NORM_NOT_HERE, norm), MB_OK | MB_ICONINFORMATION);
     AfxThrowUserException();
 }
 
-void CQvDocument::StartProgramOfFile()
+CString CQvDocument::ProgramOfFile() const
 {
-    // Only a program of the suite other than this one, and only for a file
-    // whose extension is that program's: the header alone does not decide
-    // what runs.
+    // Only a program of the suite other than this one, only for a file
+    // whose extension is that program's (the header alone does not decide
+    // what runs), and only when it is installed next to this one.
     const CQvAppInfo& app = CQvAppInfo::Get();
     const char* pszProgram = CQvAppInfo::GetSuiteProgramName(m_nProgramType);
     CString extension;
@@ -286,14 +289,17 @@ void CQvDocument::StartProgramOfFile()
     const CString name = FileNameOf(m_strPath);
     const int nDot = name.ReverseFind('.');
     const CString fileExtension = nDot >= 0 ? name.Mid(nDot) : CString();
-    if (!pszProgram || m_nProgramType == app.GetProgramType() || fileExtension.CompareNoCase(extension) != 0) {
-        AfxMessageBox(IDS_NO_PROGRAM_FOR_FILE, MB_OK | MB_ICONINFORMATION);
-        return;
-    }
+    if (!pszProgram || m_nProgramType == app.GetProgramType() || fileExtension.CompareNoCase(extension) != 0)
+        return CString();
     CString program = app.GetModuleDirectory();
     if (!program.IsEmpty() && program[program.GetLength() - 1] != '/')
         program += '/';
     program += pszProgram;
+    return CProcessLauncher::Get().CanStart(program) ? program : CString();
+}
+
+void CQvDocument::StartProgram(const CString& program)
+{
     CString error;
     if (!CProcessLauncher::Get().Start(program, {m_strPath}, error)) {
         CString text;
@@ -327,16 +333,8 @@ LRESULT CQvDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
 BOOL CQvDocument::ReadHeaderOnly(const char* pszPath, BOOL bChecks)
 {
     m_strPath = pszPath;
-    m_bChecksOn = bChecks;
-    m_bHeaderOnly = TRUE;
-    struct Restore {
-        CQvDocument& doc;
-        ~Restore()
-        {
-            doc.m_bChecksOn = TRUE;
-            doc.m_bHeaderOnly = FALSE;
-        }
-    } restore{*this};
+    CValueScope<BOOL> checks(m_bChecksOn, bChecks);
+    CValueScope<BOOL> headerOnly(m_bHeaderOnly, TRUE);
 
     CFile file;
     CFileException error;
@@ -363,7 +361,18 @@ void CQvDocument::GetModuleName(CString& rName) const
 {
     rName.Empty();
     if (m_nProgramType >= 0 && m_nProgramType <= 27)
-        rName = AfxLoadString(UINT(kModuleNamesBase + m_nProgramType));
+        rName = AfxLoadString(IDS_MODULE_NAMES + UINT(m_nProgramType));
+}
+
+void CQvDocument::GetModuleDisplayName(CString& rName) const
+{
+    GetModuleName(rName);
+    if (!rName.IsEmpty())
+        return;
+    CString type;
+    type.Format("%d", m_nProgramType);
+    rName = AfxLoadString(IDS_UNNAMED_MODULE);
+    rName.Replace("%i", type);
 }
 
 void CQvDocument::GetNormName(CString& rName) const
@@ -374,7 +383,12 @@ void CQvDocument::GetNormName(CString& rName) const
 
 void CQvDocument::GetLanguageText(CString& rText) const
 {
-    rText.Format("%d", m_nLanguage);
+    // The programs know the name of their own language ("1043\nNorsk");
+    // any other language shows its number.
+    const CQvAppInfo& app = CQvAppInfo::Get();
+    rText = m_nLanguage == app.GetLanguageId() ? app.GetLanguageName() : CString();
+    if (rText.IsEmpty())
+        rText.Format("%d", m_nLanguage);
 }
 
 void CQvDocument::FormatTimeAndUser(const CTime& time, const char* pszUser, CString& rText)

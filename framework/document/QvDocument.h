@@ -47,7 +47,7 @@ public:
     // and answers FALSE.
     virtual BOOL OnOpenDocument(const char* pszPathName);
     // Writes the file all at once: a failure leaves the old file as it was
-    // and the document modified, and is reported (27347 and the cause for a
+    // and the document modified, and is reported (IDS_FILE_ERROR and the cause for a
     // file error).
     virtual BOOL OnSaveDocument(const char* pszPathName);
     // Destroys the document's frames, clears the contents, then deletes the
@@ -112,11 +112,15 @@ public:
     BOOL AreChecksOn() const { return m_bChecksOn; }
     BOOL IsCalcRunning() const { return m_bCalcRunning; }
 
-    // The name of the program of the header's program type (string 27020 +
-    // type, types 0 to 27; empty otherwise).
+    // The name of the program of the header's program type (string
+    // IDS_MODULE_NAMES + type, types 0 to 27; empty otherwise).
     void GetModuleName(CString& rName) const;
+    // The name to show: the module's name, else "modul nummer" and the type.
+    void GetModuleDisplayName(CString& rName) const;
     // "NS", "EU", "DIN", "BSI", "DS", "SBN" for norms 1 to 6; empty otherwise.
     void GetNormName(CString& rName) const;
+    // The name of the header's language when it is the program's own
+    // ("Norsk"), else its number.
     void GetLanguageText(CString& rText) const;
     // The date and the time of day after the country settings, then the
     // user when there is one, separated by blanks.
@@ -136,9 +140,11 @@ private:
     [[noreturn]] void RefuseForeignFile();
     void CheckProgram();
     void CheckNorm();
-    // After Yes to the program question: starts the program of the suite
-    // that wrote the file, or says that none of them opens it.
-    void StartProgramOfFile();
+    // The program of the suite that can open the file (see the source);
+    // empty when there is none.
+    CString ProgramOfFile() const;
+    // After Yes to the program question: starts it; a failure is told.
+    void StartProgram(const CString& program);
 
     int m_nHeaderNumber = 0;
     CString m_strMarker;

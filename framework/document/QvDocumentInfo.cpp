@@ -6,7 +6,7 @@ CQvDocumentInfo::CQvDocumentInfo(const CQvDocument& document) : comment(document
 {
     CQvDocument::FormatTimeAndUser(document.GetCreatedTime(), document.GetCreatedBy(), created);
     CQvDocument::FormatTimeAndUser(document.GetSavedTime(), document.GetSavedBy(), saved);
-    document.GetModuleName(module);
+    document.GetModuleDisplayName(module);
     document.GetLanguageText(language);
     document.GetNormName(norm);
 }

@@ -51,7 +51,7 @@ public:
     // (and the recent-file list) and gives it the program's file version.
     // Without a path: an untitled document named after the document name
     // and the running number; with bMakeVisible it is initialised
-    // (OnNewDocument). Message 61700 when no document can be created.
+    // (OnNewDocument). Message IDS_FAILED_TO_CREATE_DOCUMENT when no document can be created.
     virtual CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
     // A frame for the document, shown and given its first update; FALSE
     // when none can be created.

@@ -1,6 +1,5 @@
 #include "framework/frame/3WaySplitterFrame.h"
 
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvTreePane.h"
 #include "framework/records/QvDataSource.h"
 #include "framework/settings/AppUserFile.h"
@@ -10,8 +9,10 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/RedrawScope.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -239,9 +240,11 @@ BOOL C3WaySplitterFrame::ReplaceAlfaView(const CRuntimeClass* pViewClass, BOOL b
         SetActiveViewQuietly(GetGraphicView());
     // The new view is made out of sight, takes the pane (and its size) and
     // the old one goes after the current message.
-    m_wndInner.SetRedraw(FALSE);
-    CWnd* pNew = m_wndInner.ReplaceView(0, 0, pViewClass);
-    m_wndInner.SetRedraw(TRUE);
+    CWnd* pNew = nullptr;
+    {
+        const CRedrawScope redrawOff(&m_wndInner);
+        pNew = m_wndInner.ReplaceView(0, 0, pViewClass);
+    }
     if (bWasActive)
         SetActiveViewQuietly(pNew ? pNew : pOld);
     if (!pNew)
@@ -262,16 +265,17 @@ BOOL C3WaySplitterFrame::ReplaceGraphicView(const CRuntimeClass* pViewClass, int
     const bool bWasActive = pOldView && GetActiveView() == pOldView;
     if (bWasActive)
         SetActiveViewQuietly(GetAlfaView());
-    m_wndInner.SetRedraw(FALSE);
     CWnd* pNew = nullptr;
-    if (!bFrame) {
-        pNew = m_wndInner.ReplaceView(1, 0, pViewClass);
-    } else if (CFrameWnd* pFrame = CreateGraphicsFramePane(pViewClass)) {
-        m_wndInner.ReplacePane(1, 0, pFrame);
-        pFrame->InitialUpdateFrame(GetDocument(), TRUE);
-        pNew = pFrame;
+    {
+        const CRedrawScope redrawOff(&m_wndInner);
+        if (!bFrame) {
+            pNew = m_wndInner.ReplaceView(1, 0, pViewClass);
+        } else if (CFrameWnd* pFrame = CreateGraphicsFramePane(pViewClass)) {
+            m_wndInner.ReplacePane(1, 0, pFrame);
+            pFrame->InitialUpdateFrame(GetDocument(), TRUE);
+            pNew = pFrame;
+        }
     }
-    m_wndInner.SetRedraw(TRUE);
     if (bWasActive)
         SetActiveViewQuietly(pNew ? GetGraphicView() : pOldView);
     if (!pNew)

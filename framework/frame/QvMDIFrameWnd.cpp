@@ -1,16 +1,17 @@
 #include "framework/frame/QvMDIFrameWnd.h"
 
 #include "framework/app/QvWinApp.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvPrintViewLink.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/RuntimeClass.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
 
@@ -24,8 +25,8 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_SEARCH, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_INSTRUCTIONS, OnHelpInstructions)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_INSTRUCTIONS, OnUpdateProgramHelp)
-    ON_COMMAND(ID_QV_HELP_CONTENTS, OnHelpContents)
-    ON_UPDATE_COMMAND_UI(ID_QV_HELP_CONTENTS, OnUpdateProgramHelp)
+    ON_COMMAND(ID_HELP_INDEX, OnHelpContents)
+    ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_FAMILY, OnHelpFamily)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_FAMILY, OnUpdateHelpFamily)
 END_MESSAGE_MAP()
@@ -41,21 +42,8 @@ constexpr UINT kHelpContents = 3;
 
 bool IsMinimisedCommand(UINT nCmdShow)
 {
-    return nCmdShow == UINT(SW_SHOWMINIMIZED) || nCmdShow == UINT(SW_MINIMIZE) || nCmdShow == 7;
+    return nCmdShow == UINT(SW_SHOWMINIMIZED) || nCmdShow == UINT(SW_MINIMIZE) || nCmdShow == UINT(SW_SHOWMINNOACTIVE);
 }
-
-// Notes the arrange command for as long as it runs.
-class CArrangeScope {
-public:
-    CArrangeScope(UINT& rCommand, UINT nID) : m_rCommand(rCommand), m_nOld(rCommand) { rCommand = nID; }
-    ~CArrangeScope() { m_rCommand = m_nOld; }
-    CArrangeScope(const CArrangeScope&) = delete;
-    CArrangeScope& operator=(const CArrangeScope&) = delete;
-
-private:
-    UINT& m_rCommand;
-    UINT m_nOld;
-};
 
 } // namespace
 
@@ -156,7 +144,8 @@ LRESULT CQvMDIFrameWnd::OnSettingChange(WPARAM, LPARAM lParam)
 
 BOOL CQvMDIFrameWnd::OnMDIWindowCmd(UINT nID)
 {
-    CArrangeScope scope(m_nArrangeCommand, nID);
+    // The arrange command is noted for as long as it runs.
+    const CValueScope<UINT> arranging(m_nArrangeCommand, nID);
     return CMDIFrameWnd::OnMDIWindowCmd(nID);
 }
 
@@ -234,7 +223,7 @@ CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)
         delete pObject;
         return nullptr;
     }
-    if (!pView->Create(nullptr, WS_CHILD, RECT{}, this, ID_QV_PRINT_VIEW))
+    if (!pView->Create(nullptr, WS_CHILD, RECT{}, this, AFX_IDW_PANE_LAST))
         return nullptr; // a view that fails to be made deletes itself
     pLink->SetPrintRequest(pRequest);
     return pLink;
@@ -243,7 +232,7 @@ CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)
 CQvPrintViewLink* CQvMDIFrameWnd::GetPrintView(CObject* pRequest)
 {
     // The view is a child window: when it has gone, it is made anew.
-    if (m_pPrintView && !GetDlgItem(int(ID_QV_PRINT_VIEW)))
+    if (m_pPrintView && !GetDlgItem(int(AFX_IDW_PANE_LAST)))
         m_pPrintView = nullptr;
     if (!m_pPrintView)
         m_pPrintView = CreatePrintView(pRequest);

@@ -119,7 +119,7 @@ public:
     // Reading keeps the schema the object was stored under; nothing is written.
     void Serialize(CArchive& ar) override;
     // The format flags for reading from the archive. When GetFormatFlags
-    // refuses: message 27372 if the file is newer than the program, then
+    // refuses: message IDS_FILE_OF_NEWER_VERSION if the file is newer than the program, then
     // the archive exception bad schema.
     DWORD GetReadFormatFlags(CArchive& ar);
     // The framework document the archive reads or writes for, or none.
@@ -182,6 +182,8 @@ public:
     virtual BOOL IsViewAvailable(CQvChangeView* pView) { return HasViewData(); }
     virtual BOOL HasViewData();
     virtual int ReservedQuery(int nValue) { return 0; }
+    // After an undo item reversed a change of this source; the kind is a
+    // QvUndoItemKind.
     virtual void OnSourceNotify(CQvUndoItem* pItem, int nItemKind) {}
 
 protected:

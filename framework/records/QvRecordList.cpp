@@ -1,20 +1,21 @@
 #include "framework/records/QvRecordList.h"
 
+#include "framework/binding/QvMessages.h"
+#include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvChangeBracket.h"
-#include "framework/binding/QvMessages.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordRange.h"
 #include "framework/records/QvRecordRow.h"
 #include "framework/records/QvSelectRange.h"
-#include "framework/binding/QvSpreadInfo.h"
 #include "framework/undo/QvUndoInsertRecord.h"
 #include "framework/undo/QvUndoList.h"
 #include "framework/undo/QvUndoRemoveRecord.h"
 #include "framework/undo/QvUndoReplaceRecord.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <clocale>
@@ -22,21 +23,6 @@
 #include <cstring>
 
 IMPLEMENT_SERIAL(CQvRecordList, CQvDataSource, VERSIONABLE_SCHEMA | 510)
-
-class CQvRecordList::CInsertIndexScope {
-public:
-    CInsertIndexScope(CQvRecordList& list, int nIndex) : m_list(list), m_nPrevious(list.m_nInsertIndex)
-    {
-        list.m_nInsertIndex = nIndex;
-    }
-    ~CInsertIndexScope() { m_list.m_nInsertIndex = m_nPrevious; }
-    CInsertIndexScope(const CInsertIndexScope&) = delete;
-    CInsertIndexScope& operator=(const CInsertIndexScope&) = delete;
-
-private:
-    CQvRecordList& m_list;
-    int m_nPrevious;
-};
 
 namespace {
 
@@ -325,7 +311,7 @@ POSITION CQvRecordList::InsertBeforeIndex(int nIndex, CQvRecord* pRecord, DWORD 
     const POSITION pos = FindIndex(nIndex);
     if (!pos)
         return AddTail(pRecord, dwFlags, pOrigin);
-    CInsertIndexScope scope(*this, nIndex);
+    const CValueScope<int> insertAt(m_nInsertIndex, nIndex);
     return InsertBefore(pos, pRecord, dwFlags, pOrigin);
 }
 
@@ -334,7 +320,7 @@ POSITION CQvRecordList::InsertAfterIndex(int nIndex, CQvRecord* pRecord, DWORD d
     const POSITION pos = FindIndex(nIndex);
     if (!pos)
         return nIndex < 0 ? AddHead(pRecord, dwFlags, pOrigin) : AddTail(pRecord, dwFlags, pOrigin);
-    CInsertIndexScope scope(*this, nIndex);
+    const CValueScope<int> insertAt(m_nInsertIndex, nIndex);
     return InsertAfter(pos, pRecord, dwFlags, pOrigin);
 }
 
@@ -491,7 +477,7 @@ void CQvRecordList::RemoveAtIndex(int nIndex, DWORD dwFlags, CObject* pOrigin)
     const POSITION pos = FindIndex(nIndex);
     if (!pos)
         return;
-    CInsertIndexScope scope(*this, nIndex);
+    const CValueScope<int> insertAt(m_nInsertIndex, nIndex);
     RemoveAtPos(pos, dwFlags, pOrigin);
 }
 
@@ -516,7 +502,7 @@ void CQvRecordList::RemoveRangeAtIndex(int nIndex, int nCount, DWORD dwFlags, CO
     const POSITION pos = FindIndex(nIndex);
     if (!pos)
         return;
-    CInsertIndexScope scope(*this, nIndex);
+    const CValueScope<int> insertAt(m_nInsertIndex, nIndex);
     RemoveRangeAtPos(pos, nCount, dwFlags, pOrigin);
 }
 

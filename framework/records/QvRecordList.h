@@ -85,7 +85,7 @@ public:
     void Sort(int nFieldId, BOOL bAscending = TRUE);
     void SortMultiKey(const std::vector<int>& fieldIds, const std::vector<BOOL>& ascending);
     void NotifySorted();
-    // FALSE and message 27459 when another record has the text in the field.
+    // FALSE and message IDS_NAME_IN_USE when another record has the text in the field.
     BOOL CheckUniqueName(const CQvRecord* pRecord, int nFieldId, const char* pszText) const;
 
     // Data-source operations as a list answers them.
@@ -131,9 +131,6 @@ private:
     // The record at a found position, which also becomes rPosition; none when not found.
     CQvRecord* RecordAt(POSITION found, POSITION& rPosition) const;
     friend class CQvRecordLoad;
-
-    // Sets the insert index for the scope of an operation by index.
-    class CInsertIndexScope;
 
     POSITION Insert(CQvRecord* pRecord, POSITION where, int nHow, DWORD dwFlags, CObject* pOrigin);
     // Removes one record; FALSE when it refused. bAsk: ask the record.

@@ -1,6 +1,7 @@
 #include "framework/settings/ProjectIniFile.h"
 
 #include "framework/settings/SettingsText.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <climits>
@@ -17,7 +18,6 @@ constexpr const char* kLastPage = "LastPageText";
 constexpr const char* kBlankLines = "BlankLines";
 constexpr const char* kFonts = "Fonts";
 constexpr const char* kCount = "Count";
-constexpr UINT IDS_PAGENO_PREFIX = 27019;
 
 constexpr double kDefaultTopMargin = 10.0;
 constexpr double kDefaultBottomMargin = 10.0;
@@ -88,7 +88,7 @@ BOOL CProjectIniFile::SetPagenoStart(int nStart) { return WriteInt(kLayout, "Pag
 
 int CProjectIniFile::GetPagenoPrefix(CString& rText)
 {
-    return ReadQuotedString(kLayout, "PagenoPrefix", AfxLoadString(IDS_PAGENO_PREFIX), rText);
+    return ReadQuotedString(kLayout, "PagenoPrefix", AfxLoadString(IDS_PAGE_NUMBER_PREFIX), rText);
 }
 BOOL CProjectIniFile::SetPagenoPrefix(const char* pszText) { return WriteQuotedString(kLayout, "PagenoPrefix", pszText); }
 
@@ -238,7 +238,7 @@ BOOL CProjectIniFile::WriteDefaults()
     ok &= WriteDouble(kLayout, "RightMargin", kDefaultRightMargin);
     ok &= SetPenWidth1(kDefaultPenWidth1);
     ok &= SetPagenoStart(kDefaultPagenoStart);
-    ok &= SetPagenoPrefix(AfxLoadString(IDS_PAGENO_PREFIX));
+    ok &= SetPagenoPrefix(AfxLoadString(IDS_PAGE_NUMBER_PREFIX));
     ok &= SetHeaderText("");
     ok &= SetFooterText("");
     ok &= SetInitials("");

@@ -3,10 +3,12 @@
 #include "framework/settings/SettingsText.h"
 #include "platform/core/CodePage.h"
 #include "platform/core/LocaleIntlSource.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -18,8 +20,6 @@ IMPLEMENT_DYNAMIC(CQvCountrySettings, CObject)
 
 namespace {
 
-constexpr UINT IDS_FIRST_WEEKDAY = 27402; // Sunday
-constexpr UINT IDS_FIRST_MONTH = 27409;   // January
 // A name is read into a buffer of 50 characters.
 constexpr int kMaxNameChars = 49;
 // Widths and precisions above this cannot fit the buffer anyway.
@@ -179,64 +179,68 @@ bool IsDateLetter(char c)
     return std::string_view("dDmMyY").find(c) != std::string_view::npos;
 }
 
+// Integer digits of the largest double.
+constexpr int kMaxIntegerDigits = DBL_MAX_10_EXP + 1;
+
+// Whether the digits, read as a whole number, pass the largest double.
+bool BeyondLargestDouble(std::string_view digits)
+{
+    double value = 0;
+    return std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc();
+}
+
 // Parses a double after the country settings' rules, without keeping the
-// last result. The checks follow the digits as typed; the value itself is
-// the correctly rounded conversion of the same digits.
+// last result. The checks follow the characters as typed, so the first
+// fault found is the one told; the value is the correctly rounded
+// conversion of the same digits in the C convention.
 int ParseDoubleText(std::string_view s, char chDecimal, double& rValue)
 {
     rValue = 0;
-    const std::size_t first = s.find_first_not_of(' ');
-    if (first == std::string_view::npos)
+    s = TrimBlanks(s);
+    if (s.empty())
         return CQvCountrySettings::parseEmpty;
-    const std::size_t last = s.find_last_not_of(' ');
-    std::size_t i = first;
-    bool negative = false;
-    if (s[i] == '-' || s[i] == '+') {
-        negative = s[i] == '-';
-        if (i == last)
+    std::size_t i = 0;
+    const bool negative = s[0] == '-';
+    if (s[0] == '-' || s[0] == '+') {
+        if (s.size() == 1)
             return CQvCountrySettings::parseNoDigits;
         ++i;
     }
     const double sign = negative ? -1.0 : 1.0;
     enum class State { integer, fraction, exponent } state = State::integer;
-    double integer = 0, fraction = 0, divisor = 10;
+    std::string text; // the mantissa in the C convention
+    int integerDigits = 0; // significant ones
     bool mantissaDigits = false, hasExponent = false, exponentNegative = false;
     int exponent = 0;
-    std::string digits; // the mantissa in the C convention
-    for (; i <= last; ++i) {
+    for (; i < s.size(); ++i) {
         const char c = s[i];
         if (state != State::exponent && IsDigit(c)) {
-            const int d = c - '0';
-            if (state == State::integer) {
-                if ((DBL_MAX - d) * 0.1 < integer) {
-                    rValue = sign * DBL_MAX;
-                    return CQvCountrySettings::parseTooLarge;
-                }
-                integer = integer * 10 + d;
-            } else {
-                fraction += d / divisor;
-                divisor *= 10;
-            }
+            text += c;
             mantissaDigits = true;
-            digits += c;
+            if (state == State::integer && (integerDigits > 0 || c != '0')
+                && (++integerDigits > kMaxIntegerDigits
+                    || (integerDigits == kMaxIntegerDigits && BeyondLargestDouble(text)))) {
+                rValue = sign * DBL_MAX;
+                return CQvCountrySettings::parseTooLarge;
+            }
         } else if (state == State::integer && chDecimal && c == chDecimal) {
             state = State::fraction;
-            digits += '.';
+            text += '.';
         } else if (state != State::exponent && (c == 'e' || c == 'E')) {
             state = State::exponent;
             hasExponent = true;
-            if (i < last && (s[i + 1] == '+' || s[i + 1] == '-')) {
+            if (i + 1 < s.size() && (s[i + 1] == '+' || s[i + 1] == '-')) {
                 exponentNegative = s[++i] == '-';
-                if (i == last)
+                if (i + 1 == s.size())
                     return CQvCountrySettings::parseNoDigits;
             }
         } else if (state == State::exponent && IsDigit(c)) {
             const int d = c - '0';
-            if (!exponentNegative && exponent > (308 - d) / 10) {
+            if (!exponentNegative && exponent > (DBL_MAX_10_EXP - d) / 10) {
                 rValue = sign * DBL_MAX;
                 return CQvCountrySettings::parseTooLarge;
             }
-            if (exponentNegative && exponent > (307 - d) / 10) {
+            if (exponentNegative && exponent > (-DBL_MIN_10_EXP - d) / 10) {
                 rValue = sign * DBL_MIN;
                 return CQvCountrySettings::parseTooSmall;
             }
@@ -245,23 +249,21 @@ int ParseDoubleText(std::string_view s, char chDecimal, double& rValue)
             return CQvCountrySettings::parseBadChar;
         }
     }
-    if (DBL_MAX - fraction < integer) {
-        rValue = sign * DBL_MAX;
-        return CQvCountrySettings::parseTooLarge;
-    }
     if (!mantissaDigits && !hasExponent)
         return CQvCountrySettings::parseOk; // a lone decimal sign reads as 0
-    std::string text = mantissaDigits ? digits : std::string("1");
+    if (!mantissaDigits)
+        text = "1"; // an exponent alone is a power of ten
     if (hasExponent)
         text += (exponentNegative ? "e-" : "e") + std::to_string(exponent);
-    const double mantissa = mantissaDigits ? integer + fraction : 1.0;
-    const double value = SettingsText::ScanDouble(text);
-    // A positive exponent must not pass the largest double (the scan
-    // answers 0 for an infinite result).
-    if (hasExponent && !exponentNegative
-        && (mantissa > DBL_MAX / std::pow(10.0, exponent) || (value == 0 && mantissa > 0))) {
-        rValue = sign * DBL_MAX;
-        return CQvCountrySettings::parseTooLarge;
+    double value = 0;
+    if (std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc()) {
+        // Out of range: past the largest double, or below the smallest
+        // (denormal) one, which reads as 0.
+        if (!exponentNegative) {
+            rValue = sign * DBL_MAX;
+            return CQvCountrySettings::parseTooLarge;
+        }
+        value = 0;
     }
     rValue = sign * value;
     return CQvCountrySettings::parseOk;
@@ -281,8 +283,15 @@ bool ParseField(std::string_view digits, int nMaxDigits, int& rValue)
 } // namespace
 
 CQvCountrySettings::CQvCountrySettings()
-    : CQvCountrySettings(CLocaleIntlSource::User())
+    : CQvCountrySettings(SystemSource())
 {
+}
+
+const CIntlSource& CQvCountrySettings::SystemSource()
+{
+    if (CLocaleIntlSource::HasUserLocale())
+        return CLocaleIntlSource::User();
+    return CFixedIntlSource::Norwegian();
 }
 
 CQvCountrySettings::CQvCountrySettings(const CIntlSource& source)
@@ -391,12 +400,12 @@ void CQvCountrySettings::FormatDate(const CTime& time, CString& rText, const CQv
         case CQvDateFmtElement::literal: rText += e.m_strText; break;
         case CQvDateFmtElement::day: rText.AppendFormat("%d", tm.tm_mday); break;
         case CQvDateFmtElement::day2: AppendTwoDigits(rText, tm.tm_mday, true); break;
-        case CQvDateFmtElement::weekdayShort: name(IDS_FIRST_WEEKDAY + UINT(tm.tm_wday), 2); break;
-        case CQvDateFmtElement::weekdayName: name(IDS_FIRST_WEEKDAY + UINT(tm.tm_wday), 0); break;
+        case CQvDateFmtElement::weekdayShort: name(IDS_SUNDAY + UINT(tm.tm_wday), 2); break;
+        case CQvDateFmtElement::weekdayName: name(IDS_SUNDAY + UINT(tm.tm_wday), 0); break;
         case CQvDateFmtElement::month: rText.AppendFormat("%d", tm.tm_mon + 1); break;
         case CQvDateFmtElement::month2: AppendTwoDigits(rText, tm.tm_mon + 1, true); break;
-        case CQvDateFmtElement::monthShort: name(IDS_FIRST_MONTH + UINT(tm.tm_mon), 3); break;
-        case CQvDateFmtElement::monthName: name(IDS_FIRST_MONTH + UINT(tm.tm_mon), 0); break;
+        case CQvDateFmtElement::monthShort: name(IDS_JANUARY + UINT(tm.tm_mon), 3); break;
+        case CQvDateFmtElement::monthName: name(IDS_JANUARY + UINT(tm.tm_mon), 0); break;
         case CQvDateFmtElement::year2: AppendTwoDigits(rText, (tm.tm_year + 1900) % 100, true); break;
         case CQvDateFmtElement::year4: rText.AppendFormat("%d", tm.tm_year + 1900); break;
         default: break;

@@ -3,7 +3,8 @@
 // dates and times back to values, after the country settings (decimal
 // sign, thousands separator, clock, date pictures). The settings come from
 // a CIntlSource in place of the Windows section "Intl": the user's locale
-// unless another source is set. Parses never throw; they answer a code,
+// (Norwegian, the programs' language, when the system names none) unless
+// another source is set. Parses never throw; they answer a code,
 // also kept as the last result.
 
 #include "framework/settings/QvDateFmtElement.h"
@@ -29,8 +30,11 @@ public:
     // Formatting works in buffers of this size; longer results are cut.
     static constexpr int kBufferSize = 100;
 
-    // Reads the settings from the user's locale.
+    // Reads the settings from the system's source.
     CQvCountrySettings();
+    // The user's locale; without one (the C or POSIX locale) the
+    // Norwegian settings, as the programs speak Norwegian.
+    static const CIntlSource& SystemSource();
     explicit CQvCountrySettings(const CIntlSource& source);
     CQvCountrySettings(const CQvCountrySettings&) = delete;
     CQvCountrySettings& operator=(const CQvCountrySettings&) = delete;

@@ -3,7 +3,6 @@
 #include "framework/settings/SettingsText.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ConfigRoot.h"
-#include "platform/core/Exception.h"
 #include "platform/core/FileBytes.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/PathUtil.h"
@@ -61,19 +60,15 @@ std::vector<CString> SplitLines(const CString& text)
     return lines;
 }
 
-// An INI file read once for a batch of reads or edits.
-bool LoadIni(const CString& path, CIniDocument& ini, bool bMissingIsEmpty)
+// An INI file read once for a batch of reads; false when it is missing or
+// cannot be read.
+bool LoadIni(const CString& path, CIniDocument& ini)
 {
     std::string bytes;
-    switch (FileBytes::Read(path, bytes, PrivateProfile::kMaxFileBytes)) {
-    case FileBytes::ReadResult::ok:
-        ini.Parse(bytes);
-        return true;
-    case FileBytes::ReadResult::missing:
-        return bMissingIsEmpty;
-    default:
+    if (FileBytes::Read(path, bytes, PrivateProfile::kMaxFileBytes) != FileBytes::ReadResult::ok)
         return false;
-    }
+    ini.Parse(bytes);
+    return true;
 }
 
 } // namespace
@@ -308,7 +303,7 @@ void CQvIniFile::ReadLines(const char* pszSection, const char* pszDefault, CStri
     // An INI file is parsed once for all its lines.
     CIniDocument ini;
     const bool fileMode = GetMode() == Mode::file;
-    const bool loaded = fileMode && m_filePath && pszSection && LoadIni(NativeFilePath(), ini, false);
+    const bool loaded = fileMode && m_filePath && pszSection && LoadIni(NativeFilePath(), ini);
     const Getter get = [&](const char* pszKey, const char* def) {
         if (!fileMode)
             return ReadRaw(pszSection, pszKey, def);
@@ -350,28 +345,27 @@ BOOL CQvIniFile::WriteLines(const char* pszSection, const char* pszText)
         return ok & WriteInt(pszSection, kCountKey, newCount);
     }
 
-    // An INI file gets all its edits in one atomic rewrite.
-    CIniDocument ini;
-    if (!m_filePath || !LoadIni(NativeFilePath(), ini, true))
+    // An INI file gets all its edits in one atomic rewrite, under its lock.
+    if (!m_filePath)
         return FALSE;
-    const Getter get = [&](const char* pszKey, const char* def) {
-        CString value;
-        return ini.GetValue(pszSection, pszKey, value) ? UpToZero(value) : CString(def);
-    };
-    const LONG oldCount = std::min<LONG>(ReadIntWith(get, kCountKey, 0), kMaxLines);
-    for (int i = 0; i < newCount; ++i)
-        ini.SetValue(pszSection, MakeNumberedKey(kLineStem, i), lines[std::size_t(i)]);
-    for (int i = newCount; i < oldCount; ++i)
-        ini.DeleteKey(pszSection, MakeNumberedKey(kLineStem, i));
-    CString count;
-    count.Format("%d", newCount);
-    ini.SetValue(pszSection, kCountKey, count);
-    try {
-        FileBytes::WriteAtomically(NativeFilePath(), ini.ToBytes());
-        return TRUE;
-    } catch (const CFileException&) {
-        return FALSE;
-    }
+    return FileBytes::Update(NativeFilePath(), PrivateProfile::kMaxFileBytes, [&](std::string& bytes) {
+        CIniDocument ini;
+        ini.Parse(bytes);
+        const Getter get = [&](const char* pszKey, const char* def) {
+            CString value;
+            return ini.GetValue(pszSection, pszKey, value) ? UpToZero(value) : CString(def);
+        };
+        const LONG oldCount = std::min<LONG>(ReadIntWith(get, kCountKey, 0), kMaxLines);
+        for (int i = 0; i < newCount; ++i)
+            ini.SetValue(pszSection, MakeNumberedKey(kLineStem, i), lines[std::size_t(i)]);
+        for (int i = newCount; i < oldCount; ++i)
+            ini.DeleteKey(pszSection, MakeNumberedKey(kLineStem, i));
+        CString count;
+        count.Format("%d", newCount);
+        ini.SetValue(pszSection, kCountKey, count);
+        bytes = ini.ToBytes();
+        return true;
+    });
 }
 
 int CQvIniFile::ReadQuotedString(const char* pszSection, const char* pszKey, const char* pszDefault,

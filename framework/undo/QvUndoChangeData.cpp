@@ -19,7 +19,7 @@ void CQvUndoChangeData::Verify() const
     ASSERT(m_pRecord && m_pRecord->GetColInfo(m_nFieldId));
 }
 
-void CQvUndoChangeData::AfterUndo(int nKind)
+void CQvUndoChangeData::AfterUndo(QvUndoItemKind nKind)
 {
     m_pRecord->OnSourceNotify(this, nKind);
     m_pRecord->NotifyChange(m_pRecord, QVP_REPLAY, nullptr, m_nFieldId, -1, FALSE);

@@ -21,14 +21,14 @@ public:
 
 protected:
     // OnSourceNotify and the replay notice after the value was put back.
-    void AfterUndo(int nKind);
+    void AfterUndo(QvUndoItemKind nKind);
 
     CQvRecord* m_pRecord; // not owned
     int m_nFieldId;
 };
 
 // The old value of one field type and the setter that puts it back.
-template <class T, class Arg, void (CQvRecord::*Setter)(Arg, int), int Kind>
+template <class T, class Arg, void (CQvRecord::*Setter)(Arg, int), QvUndoItemKind Kind>
 class CQvUndoChangeValue : public CQvUndoChangeData {
 public:
     CQvUndoChangeValue() = default;
@@ -49,7 +49,7 @@ private:
     T m_oldValue{};
 };
 
-template <class T, class Arg, void (CQvRecord::*Setter)(Arg, int), int Kind>
+template <class T, class Arg, void (CQvRecord::*Setter)(Arg, int), QvUndoItemKind Kind>
 void CQvUndoChangeValue<T, Arg, Setter, Kind>::Undo()
 {
     (m_pRecord->*Setter)(m_oldValue, m_nFieldId);
@@ -63,14 +63,14 @@ void CQvUndoChangeValue<T, Arg, Setter, Kind>::Undo()
         using CQvUndoChangeValue::CQvUndoChangeValue;                                      \
     };
 
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeBool, BOOL, BOOL, SetFieldBool, 0)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeByte, BYTE, BYTE, SetFieldByte, 1)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeDouble, double, double, SetFieldDouble, 2)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeFloat, float, float, SetFieldFloat, 3)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeInt, int, int, SetFieldInt, 4)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeLong, LONG, LONG, SetFieldLong, 5)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangePtr, CQvRecord*, CQvRecord*, SetFieldRecord, 6)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeString, CString, const char*, SetFieldString, 7)
-QV_UNDO_CHANGE_CLASS(CQvUndoChangeTime, CTime, CTime, SetFieldTime, 8)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeBool, BOOL, BOOL, SetFieldBool, QV_UNDO_BOOL)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeByte, BYTE, BYTE, SetFieldByte, QV_UNDO_BYTE)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeDouble, double, double, SetFieldDouble, QV_UNDO_DOUBLE)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeFloat, float, float, SetFieldFloat, QV_UNDO_FLOAT)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeInt, int, int, SetFieldInt, QV_UNDO_INT)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeLong, LONG, LONG, SetFieldLong, QV_UNDO_LONG)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangePtr, CQvRecord*, CQvRecord*, SetFieldRecord, QV_UNDO_RECORD_FIELD)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeString, CString, const char*, SetFieldString, QV_UNDO_STRING)
+QV_UNDO_CHANGE_CLASS(CQvUndoChangeTime, CTime, CTime, SetFieldTime, QV_UNDO_TIME)
 
 #undef QV_UNDO_CHANGE_CLASS

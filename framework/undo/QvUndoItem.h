@@ -7,6 +7,24 @@
 
 class CQvRecord;
 
+// The kind of an undo item, told to the record or list whose change it
+// reversed (CQvDataSource::OnSourceNotify) once the reversal is done.
+enum QvUndoItemKind : int {
+    QV_UNDO_BOOL = 0,
+    QV_UNDO_BYTE = 1,
+    QV_UNDO_DOUBLE = 2,
+    QV_UNDO_FLOAT = 3,
+    QV_UNDO_INT = 4,
+    QV_UNDO_LONG = 5,
+    QV_UNDO_RECORD_FIELD = 6, // a field that refers to a record
+    QV_UNDO_STRING = 7,
+    QV_UNDO_TIME = 8,
+    QV_UNDO_INSERT_RECORD = 9,
+    QV_UNDO_REMOVE_RECORD = 10,
+    QV_UNDO_REPLACE_RECORD = 11,
+    QV_UNDO_REPLACE_LIST = 12, // a record's owned list
+};
+
 class CQvUndoItem : public CObject {
     DECLARE_DYNAMIC(CQvUndoItem)
 public:

@@ -18,7 +18,7 @@ void CQvUndoInsertRecord::Undo()
 {
     CQvDataSource::CModeScope replaying(QV_MODE_REPLAYING);
     m_pList->RemoveAtIndex(m_nIndex, QVP_REPLAY, nullptr);
-    m_pList->OnSourceNotify(this, 9);
+    m_pList->OnSourceNotify(this, QV_UNDO_INSERT_RECORD);
 }
 
 void CQvUndoInsertRecord::Verify() const
@@ -37,7 +37,7 @@ void CQvUndoRemoveRecord::Undo()
     CQvRecord* pRecord = m_pRecord;
     m_pRecord = nullptr; // the list holds it from now on
     m_pList->InsertExistingAt(m_nIndex, pRecord, QVP_REPLAY, nullptr);
-    m_pList->OnSourceNotify(this, 10);
+    m_pList->OnSourceNotify(this, QV_UNDO_REMOVE_RECORD);
 }
 
 void CQvUndoRemoveRecord::Verify() const
@@ -68,7 +68,7 @@ void CQvUndoReplaceRecord::Undo()
     m_pReplaced = nullptr; // back in the list; the new item keeps the other
     if (!m_pList->ReplaceRecord(m_pCurrent, pReplaced, m_nOldKindValue, m_nKindValue, m_nFieldId))
         CQvRecord::AddDeletedRecord(m_pCurrent);
-    m_pList->OnSourceNotify(this, 11);
+    m_pList->OnSourceNotify(this, QV_UNDO_REPLACE_RECORD);
 }
 
 void CQvUndoReplaceRecord::Verify() const
@@ -101,5 +101,5 @@ void CQvUndoReplaceRecordList::Undo()
     CQvRecordList* pReplaced = m_pReplaced;
     m_pReplaced = nullptr;
     m_pRecord->ReplaceSubList(m_pCurrent, pReplaced, m_ppHolder, m_pOther, m_ppOtherHolder);
-    m_pRecord->OnSourceNotify(this, 12);
+    m_pRecord->OnSourceNotify(this, QV_UNDO_REPLACE_LIST);
 }

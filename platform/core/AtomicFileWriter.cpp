@@ -32,32 +32,6 @@ CString Absolute(const CString& path)
     return cwd == "/" ? cwd + path : cwd + "/" + path;
 }
 
-// The absolute path of the file that a write to path really replaces.
-CString RealTarget(const char* pszPath)
-{
-    if (!pszPath || !*pszPath)
-        ThrowCause(CFileException::badPath, ENOENT, pszPath);
-    CString path = Absolute(pszPath);
-    for (int hops = 0;; ++hops) {
-        struct stat st {};
-        if (::lstat(path, &st) != 0) {
-            if (errno == ENOENT)
-                return path; // a new file
-            AfxThrowFileExceptionFromErrno(errno, pszPath);
-        }
-        if (!S_ISLNK(st.st_mode))
-            return path;
-        if (hops == kMaxLinkHops)
-            ThrowCause(CFileException::badPath, ELOOP, pszPath);
-        char buf[PATH_MAX];
-        const ssize_t n = ::readlink(path, buf, sizeof buf);
-        if (n <= 0 || std::size_t(n) >= sizeof buf)
-            ThrowCause(CFileException::badPath, ENAMETOOLONG, pszPath);
-        const CString link(buf, int(n));
-        path = link[0] == '/' ? link : PathUtil::Directory(path) + link;
-    }
-}
-
 // The folder of the target, after checking that the target can be replaced.
 CString CheckedFolder(const CString& target)
 {
@@ -102,8 +76,33 @@ void SyncFolder(const CString& folder)
 }
 } // namespace
 
+CString CAtomicFileWriter::ResolveTarget(const char* pszPath)
+{
+    if (!pszPath || !*pszPath)
+        ThrowCause(CFileException::badPath, ENOENT, pszPath);
+    CString path = Absolute(pszPath);
+    for (int hops = 0;; ++hops) {
+        struct stat st {};
+        if (::lstat(path, &st) != 0) {
+            if (errno == ENOENT)
+                return path; // a new file
+            AfxThrowFileExceptionFromErrno(errno, pszPath);
+        }
+        if (!S_ISLNK(st.st_mode))
+            return path;
+        if (hops == kMaxLinkHops)
+            ThrowCause(CFileException::badPath, ELOOP, pszPath);
+        char buf[PATH_MAX];
+        const ssize_t n = ::readlink(path, buf, sizeof buf);
+        if (n <= 0 || std::size_t(n) >= sizeof buf)
+            ThrowCause(CFileException::badPath, ENAMETOOLONG, pszPath);
+        const CString link(buf, int(n));
+        path = link[0] == '/' ? link : PathUtil::Directory(path) + link;
+    }
+}
+
 CAtomicFileWriter::CAtomicFileWriter(const char* pszTargetPath)
-    : m_strTarget(RealTarget(pszTargetPath)), m_temp(CheckedFolder(m_strTarget))
+    : m_strTarget(ResolveTarget(pszTargetPath)), m_temp(CheckedFolder(m_strTarget), CTempFile::Naming::unnamed)
 {
 }
 
@@ -120,6 +119,8 @@ void CAtomicFileWriter::Commit()
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         AfxThrowFileExceptionFromErrno(errno, m_strTarget);
     try {
+        // The file is whole: it gets its name only now, just before the rename.
+        m_temp.Link();
         m_temp.GetFile().Close();
     } catch (CFileException& e) {
         e.m_strFileName = m_strTarget;

@@ -1,10 +1,13 @@
 #pragma once
-// CAtomicFileWriter: replaces a file all at once. The new contents go to a
-// temporary "~qv" file in the folder of the real target (symbolic links
+// CAtomicFileWriter: replaces a file all at once. The new contents go to an
+// unnamed temporary file in the folder of the real target (symbolic links
 // followed, so a link stays a link); Commit() syncs it, gives it the
-// target's permission bits and renames it over the target. Until Commit()
-// has succeeded the target is untouched, and a writer that goes without
-// committing (an exception, an early return) removes its temporary file.
+// target's permission bits, links it in under a "~qv" name and at once
+// renames it over the target. Until Commit() has succeeded the target is
+// untouched; a writer that goes without committing (an exception, an early
+// return) leaves nothing behind, and neither does a program killed while
+// writing. Where the file system cannot make unnamed files the temporary
+// file is named from the start and removed on every path but a kill.
 //
 //     CAtomicFileWriter writer(path);
 //     CArchive ar(&writer.GetFile(), CArchive::store);
@@ -28,7 +31,11 @@ public:
     CFile& GetFile() { return m_temp.GetFile(); }
     // The real target: absolute, every symbolic link followed.
     const CString& GetTargetPath() const { return m_strTarget; }
-    const CString& GetTempPath() const { return m_temp.GetPath(); }
+
+    // The absolute path of the file that a write to the path replaces: every
+    // symbolic link followed. Throws CFileException (badPath) for an empty
+    // path or links that loop.
+    static CString ResolveTarget(const char* pszPath);
 
     // Throws CFileException naming the target; the target is then untouched
     // and the temporary file goes with the writer. A second call does nothing.

@@ -2,6 +2,7 @@
 
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/File.h"
+#include "platform/core/FileLock.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -52,6 +53,28 @@ void WriteAtomically(const char* pszPath, std::string_view bytes)
     CAtomicFileWriter writer(pszPath);
     writer.GetFile().Write(bytes.data(), UINT(bytes.size()));
     writer.Commit();
+}
+
+bool Update(const char* pszPath, std::size_t nMaxBytes, const std::function<bool(std::string& bytes)>& edit)
+{
+    try {
+        // Every name of the file (links followed) shares one lock.
+        const CString target = CAtomicFileWriter::ResolveTarget(pszPath);
+        const CFileLock lock(target);
+        std::string bytes;
+        switch (Read(target, bytes, nMaxBytes)) {
+        case ReadResult::ok:
+        case ReadResult::missing:
+            break;
+        default:
+            return false;
+        }
+        if (edit(bytes))
+            WriteAtomically(target, bytes);
+        return true;
+    } catch (const CFileException&) {
+        return false;
+    }
 }
 
 } // namespace FileBytes

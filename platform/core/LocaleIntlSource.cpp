@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <langinfo.h>
 #include <locale.h>
 #include <string>
@@ -273,6 +274,28 @@ void CLocaleIntlSource::Build(const Parts& parts)
 BOOL CLocaleIntlSource::GetValue(const char* pszKey, CString& rValue) const
 {
     return m_table.GetValue(pszKey, rValue);
+}
+
+BOOL CLocaleIntlSource::HasUserLocale()
+{
+    // The name that rules a category: LC_ALL, then the category's own
+    // variable, then LANG.
+    const auto named = [](const char* pszCategory) -> std::string {
+        for (const char* name : {"LC_ALL", pszCategory, "LANG"})
+            if (const char* value = std::getenv(name); value && *value)
+                return value;
+        return std::string();
+    };
+    for (const char* category : {"LC_TIME", "LC_NUMERIC"}) {
+        const std::string name = named(category);
+        if (name.empty() || name == "C" || name == "POSIX" || name.rfind("C.", 0) == 0)
+            continue;
+        if (locale_t loc = ::newlocale(LC_ALL_MASK, name.c_str(), locale_t(nullptr))) {
+            ::freelocale(loc);
+            return TRUE;
+        }
+    }
+    return FALSE;
 }
 
 const CLocaleIntlSource& CLocaleIntlSource::User()

@@ -30,6 +30,10 @@ public:
 
     // The source of the user's locale, read once.
     static const CLocaleIntlSource& User();
+    // Whether the environment names a locale of the system for dates or
+    // numbers other than the C (POSIX) locale, which stands for no country
+    // at all.
+    static BOOL HasUserLocale();
 
     // A short date picture from a strftime date pattern: numeric day and
     // month in the pattern's order; a pattern with names or pieces missing

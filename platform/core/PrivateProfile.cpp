@@ -1,6 +1,5 @@
 #include "platform/core/PrivateProfile.h"
 
-#include "platform/core/Exception.h"
 #include "platform/core/FileBytes.h"
 #include "platform/core/IniDocument.h"
 
@@ -27,28 +26,18 @@ BOOL WriteString(const char* pszSection, const char* pszKey, const char* pszValu
         return FALSE;
     if (!pszSection)
         return !pszKey && !pszValue;
-    std::string bytes;
-    switch (FileBytes::Read(pszPath, bytes, kMaxFileBytes)) {
-    case FileBytes::ReadResult::ok:
-    case FileBytes::ReadResult::missing:
-        break;
-    default:
-        return FALSE;
-    }
-    CIniDocument ini;
-    ini.Parse(bytes);
-    if (!pszKey)
-        ini.DeleteSection(pszSection);
-    else if (!pszValue)
-        ini.DeleteKey(pszSection, pszKey);
-    else
-        ini.SetValue(pszSection, pszKey, pszValue);
-    try {
-        FileBytes::WriteAtomically(pszPath, ini.ToBytes());
-        return TRUE;
-    } catch (const CFileException&) {
-        return FALSE;
-    }
+    return FileBytes::Update(pszPath, kMaxFileBytes, [&](std::string& bytes) {
+        CIniDocument ini;
+        ini.Parse(bytes);
+        if (!pszKey)
+            ini.DeleteSection(pszSection);
+        else if (!pszValue)
+            ini.DeleteKey(pszSection, pszKey);
+        else
+            ini.SetValue(pszSection, pszKey, pszValue);
+        bytes = ini.ToBytes();
+        return true;
+    });
 }
 
 } // namespace PrivateProfile

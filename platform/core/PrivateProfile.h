@@ -1,7 +1,8 @@
 #pragma once
 // Private INI files with the semantics of the Windows profile functions.
 // Files are read whole on every call (nothing is cached, so two programs
-// see each other's writes) and rewritten atomically.
+// see each other's writes) and rewritten atomically under the file's lock,
+// so that two programs writing at once keep each other's values.
 
 #include "platform/core/String.h"
 

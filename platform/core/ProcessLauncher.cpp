@@ -49,6 +49,11 @@ CProcessLauncher* s_pInstalled = nullptr;
 
 } // namespace
 
+BOOL CProcessLauncher::CanStart(const char* pszProgram) const
+{
+    return pszProgram && *pszProgram && ::access(pszProgram, X_OK) == 0;
+}
+
 CProcessLauncher& CProcessLauncher::Get()
 {
     static CSystemLauncher s_system;

@@ -14,6 +14,8 @@ public:
     // FALSE and the system's reason in rError when the program could not
     // be started (missing, not executable, no resources).
     virtual BOOL Start(const char* pszProgram, const std::vector<CString>& arguments, CString& rError) = 0;
+    // Whether the program is there to be started (an executable file).
+    virtual BOOL CanStart(const char* pszProgram) const;
 
     // The installed launcher, else the one that starts real processes.
     static CProcessLauncher& Get();

@@ -1,7 +1,6 @@
 #include "platform/core/RegKey.h"
 
 #include "platform/core/ConfigRoot.h"
-#include "platform/core/Exception.h"
 #include "platform/core/FileBytes.h"
 
 #include <algorithm>
@@ -188,38 +187,30 @@ void CRegKey::Close()
     m_path.Empty();
 }
 
-bool CRegKey::LoadValues(Values& values) const
+void CRegKey::ParseValues(std::string_view bytes, Values& values)
 {
     values.clear();
-    std::string bytes;
-    switch (FileBytes::Read((m_folder + kValuesFile).c_str(), bytes, kMaxValuesFileBytes)) {
-    case FileBytes::ReadResult::ok:
-        break;
-    case FileBytes::ReadResult::missing:
-        return true;
-    default:
-        return false;
-    }
     std::string name, value;
-    std::string_view rest(bytes);
-    while (!rest.empty()) {
-        const std::size_t eol = rest.find('\n');
-        const std::string_view line = rest.substr(0, eol);
-        rest = eol == std::string_view::npos ? std::string_view() : rest.substr(eol + 1);
+    while (!bytes.empty()) {
+        const std::size_t eol = bytes.find('\n');
+        const std::string_view line = bytes.substr(0, eol);
+        bytes = eol == std::string_view::npos ? std::string_view() : bytes.substr(eol + 1);
         if (!ParseValueLine(line, name, value))
             continue; // a damaged line is skipped, the rest still counts
-        const CString text = CString::FromTextFileBytes(value);
+        // Names are compared as text: a name kept in Windows-1252 by an
+        // older writer is the same value as that name in UTF-8.
+        CString decodedName = CString::FromTextFileBytes(name);
+        CString text = CString::FromTextFileBytes(value);
         auto it = std::find_if(values.begin(), values.end(),
-                               [&](const auto& v) { return v.first.CompareNoCase(name.c_str()) == 0; });
+                               [&](const auto& v) { return v.first.CompareNoCase(decodedName) == 0; });
         if (it == values.end())
-            values.emplace_back(CString::FromTextFileBytes(name), text);
+            values.emplace_back(std::move(decodedName), std::move(text));
         else
-            it->second = text;
+            it->second = std::move(text);
     }
-    return true;
 }
 
-bool CRegKey::StoreValues(const Values& values) const
+std::string CRegKey::FormatValues(const Values& values)
 {
     std::string bytes;
     for (const auto& [name, value] : values) {
@@ -228,12 +219,34 @@ bool CRegKey::StoreValues(const Values& values) const
         AppendEscaped(bytes, value.str(), false);
         bytes += '\n';
     }
-    try {
-        FileBytes::WriteAtomically((m_folder + kValuesFile).c_str(), bytes);
+    return bytes;
+}
+
+bool CRegKey::LoadValues(Values& values) const
+{
+    values.clear();
+    std::string bytes;
+    switch (FileBytes::Read((m_folder + kValuesFile).c_str(), bytes, kMaxValuesFileBytes)) {
+    case FileBytes::ReadResult::ok:
+        ParseValues(bytes, values);
         return true;
-    } catch (const CFileException&) {
+    case FileBytes::ReadResult::missing:
+        return true;
+    default:
         return false;
     }
+}
+
+bool CRegKey::UpdateValues(const std::function<bool(Values& values)>& edit) const
+{
+    return FileBytes::Update((m_folder + kValuesFile).c_str(), kMaxValuesFileBytes, [&](std::string& bytes) {
+        Values values;
+        ParseValues(bytes, values);
+        if (!edit(values))
+            return false;
+        bytes = FormatValues(values);
+        return true;
+    });
 }
 
 BOOL CRegKey::QueryStringValue(const char* pszName, CString& rValue, std::size_t nMaxBytes) const
@@ -255,26 +268,26 @@ BOOL CRegKey::QueryStringValue(const char* pszName, CString& rValue, std::size_t
 BOOL CRegKey::SetStringValue(const char* pszName, const char* pszValue)
 {
     const CString value(pszValue);
-    Values values;
-    if (!IsOpen() || !pszName || !*pszName || std::size_t(value.GetLength()) > kMaxValueBytes
-        || !LoadValues(values))
+    if (!IsOpen() || !pszName || !*pszName || std::size_t(value.GetLength()) > kMaxValueBytes)
         return FALSE;
-    auto it = std::find_if(values.begin(), values.end(),
-                           [&](const auto& v) { return v.first.CompareNoCase(pszName) == 0; });
-    if (it == values.end())
-        values.emplace_back(CString(pszName), value);
-    else
-        it->second = value;
-    return StoreValues(values);
+    return UpdateValues([&](Values& values) {
+        auto it = std::find_if(values.begin(), values.end(),
+                               [&](const auto& v) { return v.first.CompareNoCase(pszName) == 0; });
+        if (it == values.end())
+            values.emplace_back(CString(pszName), value);
+        else
+            it->second = value;
+        return true;
+    });
 }
 
 BOOL CRegKey::DeleteValue(const char* pszName)
 {
-    Values values;
-    if (!IsOpen() || !pszName || !LoadValues(values))
+    if (!IsOpen() || !pszName)
         return FALSE;
-    const std::size_t removed = std::erase_if(values, [&](const auto& v) { return v.first.CompareNoCase(pszName) == 0; });
-    return removed == 0 || StoreValues(values);
+    return UpdateValues([&](Values& values) {
+        return std::erase_if(values, [&](const auto& v) { return v.first.CompareNoCase(pszName) == 0; }) != 0;
+    });
 }
 
 BOOL CRegKey::DeleteSubKey(const char* pszName)

@@ -3,11 +3,14 @@
 // ConfigRoot::RegistryDirectory(): one folder per key, the string values of
 // a key in its file "#values" (UTF-8). Key and value names compare without
 // regard to case, as the registry does. Every write replaces the values file
-// atomically, so a key is never left half written.
+// atomically, so a key is never left half written, and under the key's lock,
+// so that two programs writing one key at once keep each other's values.
 
 #include "platform/core/String.h"
 
+#include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -42,8 +45,12 @@ public:
 
 private:
     using Values = std::vector<std::pair<CString, CString>>;
+    static void ParseValues(std::string_view bytes, Values& values);
+    static std::string FormatValues(const Values& values);
     bool LoadValues(Values& values) const;
-    bool StoreValues(const Values& values) const;
+    // Reads, changes and rewrites the values under the key's lock; the edit
+    // answers whether it changed anything.
+    bool UpdateValues(const std::function<bool(Values& values)>& edit) const;
     BOOL OpenOrCreate(const char* pszPath, bool bCreate);
 
     std::string m_folder; // with a trailing '/'

@@ -1,6 +1,7 @@
 #include "platform/ui/Dialog.h"
 
 #include "platform/core/Resources.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/DialogResponder.h"
 #include "platform/ui/QvControls_p.h"
 #include "platform/ui/QvModal_p.h"
@@ -10,9 +11,11 @@
 #include <QButtonGroup>
 #include <QDialog>
 #include <QFontMetrics>
+#include <QLabel>
 
 #include <cstdio>
 #include <cstring>
+#include <vector>
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -104,6 +107,9 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent)
     // Radio buttons form a group from one control marked GROUP to the next.
     QWidget* widget = QvWindow::WidgetOf(this);
     QButtonGroup* group = nullptr;
+    // A text's mnemonic ("&Innhold:") takes the focus to the next control
+    // that can have it; with that buddy the text shows it underlined.
+    std::vector<QLabel*> withoutBuddy;
     for (std::size_t i = 0; i < m_pTemplate->nControls; ++i) {
         const QvDialogControl& control = m_pTemplate->controls[i];
         if (control.flags & QV_CTL_GROUP)
@@ -112,8 +118,17 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent)
             group = new QButtonGroup(widget);
         RECT rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
         MapDialogRect(&rect);
-        QvCreateControl(this, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                        control.kind == QV_KIND_RADIOBUTTON ? group : nullptr);
+        CWnd* pControl =
+            QvCreateControl(this, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                            control.kind == QV_KIND_RADIOBUTTON ? group : nullptr);
+        QWidget* made = QvWindow::WidgetOf(pControl);
+        if (auto* label = qobject_cast<QLabel*>(made)) {
+            withoutBuddy.push_back(label);
+        } else if (made && made->focusPolicy() != Qt::NoFocus) {
+            for (QLabel* text : withoutBuddy)
+                text->setBuddy(made);
+            withoutBuddy.clear();
+        }
     }
     return TRUE;
 }
@@ -122,19 +137,26 @@ int CDialog::DoModal()
 {
     CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_nModalResult = -1;
-    m_bModal = true;
-    if (!CreateFromTemplate(pParent)) {
-        m_bModal = false;
+    const CFlagScope modal(m_bModal);
+    if (!CreateFromTemplate(pParent))
         return -1;
-    }
     const HWND hWnd = GetSafeHwnd();
-    SendMessage(WM_INITDIALOG);
-    if (IsWindow(hWnd) && m_nModalResult == -1)
-        RunModalLoop();
+    // The dialog's window goes on every way out, also when its
+    // initialisation or a handler throws.
+    const auto destroy = [&] {
+        if (CWnd::FromHandle(hWnd) == this)
+            DestroyWindow();
+    };
+    try {
+        SendMessage(WM_INITDIALOG);
+        if (IsWindow(hWnd) && m_nModalResult == -1)
+            RunModalLoop();
+    } catch (...) {
+        destroy();
+        throw;
+    }
     const int nResult = m_nModalResult;
-    if (CWnd::FromHandle(hWnd) == this)
-        DestroyWindow();
-    m_bModal = false;
+    destroy();
     return nResult;
 }
 
@@ -152,9 +174,8 @@ void CDialog::RunModalLoop()
         std::fprintf(stderr, "dialog %u cancelled: no one can answer it here\n", m_nIDTemplate);
         OnCancel();
     } else if (auto* widget = dynamic_cast<QvDialogWidget*>(QvWindow::WidgetOf(this))) {
-        m_bInLoop = true;
+        const CFlagScope inLoop(m_bInLoop);
         widget->exec();
-        m_bInLoop = false;
     }
     if (m_nModalResult == -1 && IsWindow(hWnd))
         EndDialog(IDCANCEL);

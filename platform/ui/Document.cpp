@@ -16,6 +16,12 @@ CDocument::~CDocument()
         pView->m_pDocument = nullptr;
 }
 
+void CDocument::SetTitle(const char* pszTitle)
+{
+    m_strTitle = pszTitle ? pszTitle : "";
+    UpdateFrameCounts();
+}
+
 void CDocument::AddView(CView* pView)
 {
     ASSERT(pView);

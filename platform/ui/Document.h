@@ -22,7 +22,8 @@ public:
     CDocument& operator=(const CDocument&) = delete;
 
     const CString& GetTitle() const { return m_strTitle; }
-    virtual void SetTitle(const char* pszTitle) { m_strTitle = pszTitle; }
+    // The frames that show the document take the new title.
+    virtual void SetTitle(const char* pszTitle);
     const CString& GetPathName() const { return m_strPathName; }
     virtual void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE) { m_strPathName = pszPathName; }
 

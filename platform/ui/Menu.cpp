@@ -214,8 +214,13 @@ BOOL CMenu::DestroyMenu()
         return FALSE;
     std::unique_ptr<QvMenuData> data = std::move(m_pData);
     data->subMenus.clear();
-    if (data->owned && data->menu)
-        delete data->menu.data();
+    // The menu may be the one whose item runs the command that destroys it
+    // (Lukk, Avslutt): the toolkit still works in it when the command
+    // returns, so it goes after the current event.
+    if (data->owned && data->menu) {
+        data->menu->hide();
+        data->menu->deleteLater();
+    }
     return TRUE;
 }
 
@@ -305,11 +310,13 @@ BOOL CMenu::DeleteMenu(UINT nPosition, UINT nFlags)
         return FALSE;
     QMenu* popup = action->menu();
     owner->removeAction(action);
+    // Gone from the menu at once; deleted after the current event, which
+    // may be the item's own.
     if (popup) {
         m_pData->subMenus.erase(popup);
-        delete popup; // deletes its own action too
+        popup->deleteLater(); // takes its own action along
     } else if (action->parent() == owner) {
-        delete action;
+        action->deleteLater();
     }
     return TRUE;
 }
@@ -350,12 +357,15 @@ BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, const RECT*)
     QMenu* menu = QvMenuAccess::Menu(*this);
     if (!menu || !pWnd)
         return FALSE;
-    QMenu* root = RootOf(menu);
+    const QPointer<QMenu> root = RootOf(menu);
     const QVariant oldTarget = root->property(kTargetProperty);
     QvMenuAccess::SetCommandTarget(*this, pWnd);
     root->setProperty(kTrackingProperty, true);
     const HWND hWnd = pWnd->GetSafeHwnd();
-    QAction* chosen = menu->exec(QPoint(x, y));
+    const QPointer<QAction> chosen = menu->exec(QPoint(x, y));
+    // The menu's owner may have gone while the menu was open.
+    if (!root)
+        return FALSE;
     root->setProperty(kTrackingProperty, false);
     root->setProperty(kTargetProperty, oldTarget);
     const UINT nID = chosen && !chosen->menu() && !chosen->isSeparator() ? chosen->data().toUInt() : 0;

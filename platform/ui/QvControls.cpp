@@ -77,7 +77,7 @@ Qt::Alignment TextAlignment(UINT flags)
 
 // The layer's object of the control's class and its link.
 template <class T>
-T* Make(QWidget* widget, QvWindow** ppWindow)
+CWnd* MakeObject(QWidget* widget, QvWindow** ppWindow)
 {
     auto* pControl = new T;
     *ppWindow = new QvControlWindow(pControl, widget);
@@ -102,6 +102,218 @@ void AddComboEdit(CWnd* pCombo, QLineEdit* edit)
     QvWindow::SetLayerOwned(pEdit);
     QvWindow::Attach(pEdit, pWindow, pCombo, QV_COMBO_EDIT_ID, WS_CHILD | WS_VISIBLE | WS_TABSTOP);
     QObject::connect(edit, &QLineEdit::textEdited, pWindow, [pWindow] { QvNotifyParent(pWindow->Wnd(), EN_CHANGE); });
+}
+
+// What a template entry's widget is made from.
+struct ControlSource {
+    const QvDialogControl& control;
+    const CString& text; // the template text, or the string it names
+    QWidget* parent;
+    QButtonGroup* radioGroup;
+};
+
+QWidget* MakePushButton(const ControlSource& s)
+{
+    auto* button = new QPushButton(ToQt(s.text), s.parent);
+    button->setDefault((s.control.flags & QV_CTL_DEFAULT) != 0);
+    button->setAutoDefault(false);
+    return button;
+}
+
+QWidget* MakeCheckBox(const ControlSource& s)
+{
+    auto* check = new QCheckBox(ToQt(s.text), s.parent);
+    check->setTristate((s.control.flags & QV_CTL_TRISTATE) != 0);
+    return check;
+}
+
+QWidget* MakeRadioButton(const ControlSource& s)
+{
+    auto* radio = new QRadioButton(ToQt(s.text), s.parent);
+    radio->setAutoExclusive(false); // the template's groups decide
+    if (s.radioGroup)
+        s.radioGroup->addButton(radio);
+    return radio;
+}
+
+QWidget* MakeGroupBox(const ControlSource& s)
+{
+    return new QGroupBox(ToQt(s.text), s.parent);
+}
+
+QWidget* MakeEdit(const ControlSource& s)
+{
+    const UINT flags = s.control.flags;
+    if (flags & QV_CTL_MULTILINE) {
+        auto* plain = new QPlainTextEdit(FromCrLf(s.text), s.parent);
+        plain->setReadOnly((flags & QV_CTL_READONLY) != 0);
+        return plain;
+    }
+    auto* line = new QLineEdit(ToQt(s.text), s.parent);
+    line->setReadOnly((flags & QV_CTL_READONLY) != 0);
+    line->setAlignment(TextAlignment(flags));
+    if (flags & QV_CTL_PASSWORD)
+        line->setEchoMode(QLineEdit::Password);
+    return line;
+}
+
+QWidget* MakeSimpleCombo(const ControlSource& s)
+{
+    return new QvSimpleCombo(s.parent);
+}
+
+// A drop-down combo box, with an edit field or (a list combo) without.
+QWidget* MakeDropCombo(const ControlSource& s)
+{
+    auto* combo = new QvComboWidget(s.parent);
+    combo->setEditable(s.control.kind == QV_KIND_DROPCOMBO);
+    if (combo->isEditable())
+        combo->setInsertPolicy(QComboBox::NoInsert);
+    combo->setCurrentIndex(-1);
+    return combo;
+}
+
+QWidget* MakeListBox(const ControlSource& s)
+{
+    return new QListWidget(s.parent);
+}
+
+QWidget* MakeLabel(const ControlSource& s)
+{
+    auto* label = new QLabel(ToQt(s.text), s.parent);
+    label->setAlignment((TextAlignment(s.control.flags) & ~Qt::AlignVCenter) | Qt::AlignTop);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The text of a picture is the id of its bitmap.
+QWidget* MakePicture(const ControlSource& s)
+{
+    auto* label = new QLabel(s.parent);
+    label->setPixmap(QPixmap::fromImage(QvLoadBitmap(s.control.textId)));
+    label->setAlignment(TextAlignment(s.control.flags));
+    return label;
+}
+
+// A frame, or a filled rectangle.
+QWidget* MakeFrame(const ControlSource& s)
+{
+    const bool bRect = s.control.kind == QV_KIND_RECT;
+    auto* frame = new QFrame(s.parent);
+    frame->setFrameShape(bRect ? QFrame::Panel : QFrame::Box);
+    frame->setFrameShadow(QFrame::Sunken);
+    if (bRect) {
+        frame->setAutoFillBackground(true);
+        frame->setBackgroundRole(QPalette::Mid);
+    }
+    return frame;
+}
+
+QWidget* MakeTree(const ControlSource& s)
+{
+    auto* tree = new QTreeWidget(s.parent);
+    tree->setHeaderHidden(true);
+    return tree;
+}
+
+// The grid and the spin button come with their own tasks; until then an
+// empty framed place holds their id and rectangle.
+QWidget* MakePlaceholder(const ControlSource& s)
+{
+    auto* frame = new QFrame(s.parent);
+    frame->setFrameShape(QFrame::StyledPanel);
+    return frame;
+}
+
+// One row per control kind: how its widget is made and the class of the
+// layer's object for it.
+struct ControlKind {
+    int kind;
+    QWidget* (*makeWidget)(const ControlSource&);
+    CWnd* (*makeObject)(QWidget*, QvWindow**);
+};
+
+constexpr ControlKind kControlKinds[] = {
+    {QV_KIND_PUSHBUTTON, MakePushButton, MakeObject<CButton>},
+    {QV_KIND_BITMAPBUTTON, MakePushButton, MakeObject<CButton>},
+    {QV_KIND_USERBUTTON, MakePushButton, MakeObject<CButton>},
+    {QV_KIND_CHECKBOX, MakeCheckBox, MakeObject<CButton>},
+    {QV_KIND_RADIOBUTTON, MakeRadioButton, MakeObject<CButton>},
+    {QV_KIND_GROUPBOX, MakeGroupBox, MakeObject<CButton>},
+    {QV_KIND_EDIT, MakeEdit, MakeObject<CEdit>},
+    {QV_KIND_SIMPLECOMBO, MakeSimpleCombo, MakeObject<CComboBox>},
+    {QV_KIND_DROPCOMBO, MakeDropCombo, MakeObject<CComboBox>},
+    {QV_KIND_LISTCOMBO, MakeDropCombo, MakeObject<CComboBox>},
+    {QV_KIND_LISTBOX, MakeListBox, MakeObject<CListBox>},
+    {QV_KIND_TEXT, MakeLabel, MakeObject<CStatic>},
+    {QV_KIND_ICON, MakeLabel, MakeObject<CStatic>},
+    {QV_KIND_PICTURE, MakePicture, MakeObject<CStatic>},
+    {QV_KIND_RECT, MakeFrame, MakeObject<CStatic>},
+    {QV_KIND_FRAME, MakeFrame, MakeObject<CStatic>},
+    {QV_KIND_TREE, MakeTree, MakeObject<CWnd>},
+};
+constexpr ControlKind kPlaceholderKind{QV_KIND_OTHER, MakePlaceholder, MakeObject<CWnd>};
+
+const ControlKind& FindControlKind(int kind)
+{
+    for (const ControlKind& row : kControlKinds)
+        if (row.kind == kind)
+            return row;
+    return kPlaceholderKind;
+}
+
+// The template's rectangle (a drop-down combo box's height includes its
+// list) and flags on the widget.
+void PlaceControl(QWidget* widget, const QvDialogControl& c, const QRect& rect)
+{
+    if (c.kind == QV_KIND_DROPCOMBO || c.kind == QV_KIND_LISTCOMBO)
+        widget->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), widget->sizeHint().height())));
+    else
+        widget->setGeometry(rect);
+    widget->setProperty(kQvSortedProperty, (c.flags & QV_CTL_SORT) != 0);
+    widget->setEnabled(!(c.flags & QV_CTL_DISABLED));
+    widget->setVisible(!(c.flags & QV_CTL_HIDDEN));
+}
+
+DWORD StyleOf(UINT flags)
+{
+    DWORD style = WS_CHILD | ((flags & QV_CTL_HIDDEN) ? 0 : WS_VISIBLE);
+    if (flags & QV_CTL_DISABLED)
+        style |= WS_DISABLED;
+    if (flags & QV_CTL_GROUP)
+        style |= WS_GROUP;
+    if (flags & QV_CTL_TABSTOP)
+        style |= WS_TABSTOP;
+    return style;
+}
+
+// Notifications to the parent, always from the object that owns the link
+// then (a wrapper may have taken the control over).
+void ConnectNotifications(CWnd* pControl, QvWindow* pWindow, QWidget* widget)
+{
+    const std::function<void(int)> notify = NotifierOf(pWindow);
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QObject::connect(button, &QAbstractButton::clicked, pWindow, [notify] { notify(BN_CLICKED); });
+    if (auto* line = qobject_cast<QLineEdit*>(widget))
+        QObject::connect(line, &QLineEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
+    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
+        QObject::connect(plain, &QPlainTextEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
+    if (auto* dropCombo = dynamic_cast<QvComboWidget*>(widget))
+        dropCombo->notify = notify;
+    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
+        QObject::connect(combo, qOverload<int>(&QComboBox::activated), pWindow, [notify] {
+            notify(CBN_SELCHANGE);
+            notify(CBN_SELENDOK);
+        });
+        if (combo->lineEdit())
+            AddComboEdit(pControl, combo->lineEdit());
+    }
+    if (auto* simple = dynamic_cast<QvSimpleCombo*>(widget)) {
+        ConnectSelection(simple->List(), notify, CBN_SELCHANGE);
+        AddComboEdit(pControl, simple->Edit());
+    }
+    if (auto* list = qobject_cast<QListWidget*>(widget))
+        ConnectSelection(list, notify, LBN_SELCHANGE);
 }
 
 } // namespace
@@ -171,167 +383,16 @@ QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLin
 
 CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup)
 {
-    QWidget* parent = QvWindow::WidgetOf(pDialog);
     const CString text = c.textId ? AfxLoadString(c.textId) : CString(c.text);
+    const ControlKind& kind = FindControlKind(c.kind);
+    QWidget* widget = kind.makeWidget({c, text, QvWindow::WidgetOf(pDialog), radioGroup});
     QvWindow* pWindow = nullptr;
-    CWnd* pControl = nullptr;
-    QWidget* widget = nullptr;
-
-    switch (c.kind) {
-    case QV_KIND_PUSHBUTTON:
-    case QV_KIND_BITMAPBUTTON:
-    case QV_KIND_USERBUTTON: {
-        auto* button = new QPushButton(ToQt(text), parent);
-        button->setDefault((c.flags & QV_CTL_DEFAULT) != 0);
-        button->setAutoDefault(false);
-        widget = button;
-        pControl = Make<CButton>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_CHECKBOX: {
-        auto* check = new QCheckBox(ToQt(text), parent);
-        check->setTristate((c.flags & QV_CTL_TRISTATE) != 0);
-        widget = check;
-        pControl = Make<CButton>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_RADIOBUTTON: {
-        auto* radio = new QRadioButton(ToQt(text), parent);
-        radio->setAutoExclusive(false); // the template's groups decide
-        if (radioGroup)
-            radioGroup->addButton(radio);
-        widget = radio;
-        pControl = Make<CButton>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_GROUPBOX:
-        widget = new QGroupBox(ToQt(text), parent);
-        pControl = Make<CButton>(widget, &pWindow);
-        break;
-    case QV_KIND_EDIT: {
-        if (c.flags & QV_CTL_MULTILINE) {
-            auto* plain = new QPlainTextEdit(FromCrLf(text), parent);
-            plain->setReadOnly((c.flags & QV_CTL_READONLY) != 0);
-            widget = plain;
-        } else {
-            auto* line = new QLineEdit(ToQt(text), parent);
-            line->setReadOnly((c.flags & QV_CTL_READONLY) != 0);
-            line->setAlignment(TextAlignment(c.flags));
-            if (c.flags & QV_CTL_PASSWORD)
-                line->setEchoMode(QLineEdit::Password);
-            widget = line;
-        }
-        pControl = Make<CEdit>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_SIMPLECOMBO:
-        widget = new QvSimpleCombo(parent);
-        pControl = Make<CComboBox>(widget, &pWindow);
-        break;
-    case QV_KIND_DROPCOMBO:
-    case QV_KIND_LISTCOMBO: {
-        auto* combo = new QvComboWidget(parent);
-        combo->setEditable(c.kind == QV_KIND_DROPCOMBO);
-        if (combo->isEditable())
-            combo->setInsertPolicy(QComboBox::NoInsert);
-        combo->setCurrentIndex(-1);
-        widget = combo;
-        pControl = Make<CComboBox>(widget, &pWindow);
-        combo->notify = NotifierOf(pWindow);
-        break;
-    }
-    case QV_KIND_LISTBOX:
-        widget = new QListWidget(parent);
-        pControl = Make<CListBox>(widget, &pWindow);
-        break;
-    case QV_KIND_TEXT:
-    case QV_KIND_ICON: {
-        auto* label = new QLabel(ToQt(text), parent);
-        label->setAlignment((TextAlignment(c.flags) & ~Qt::AlignVCenter) | Qt::AlignTop);
-        label->setWordWrap(true);
-        widget = label;
-        pControl = Make<CStatic>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_PICTURE: {
-        auto* label = new QLabel(parent);
-        label->setPixmap(QPixmap::fromImage(QvLoadBitmap(c.textId)));
-        label->setAlignment(TextAlignment(c.flags));
-        widget = label;
-        pControl = Make<CStatic>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_RECT:
-    case QV_KIND_FRAME: {
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(c.kind == QV_KIND_FRAME ? QFrame::Box : QFrame::Panel);
-        frame->setFrameShadow(QFrame::Sunken);
-        if (c.kind == QV_KIND_RECT) {
-            frame->setAutoFillBackground(true);
-            frame->setBackgroundRole(QPalette::Mid);
-        }
-        widget = frame;
-        pControl = Make<CStatic>(widget, &pWindow);
-        break;
-    }
-    case QV_KIND_TREE:
-        widget = new QTreeWidget(parent);
-        static_cast<QTreeWidget*>(widget)->setHeaderHidden(true);
-        pControl = Make<CWnd>(widget, &pWindow);
-        break;
-    default: {
-        // The grid and the spin button come with their own tasks; until then
-        // an empty framed place holds their id and rectangle.
-        auto* frame = new QFrame(parent);
-        frame->setFrameShape(QFrame::StyledPanel);
-        widget = frame;
-        pControl = Make<CWnd>(widget, &pWindow);
-        break;
-    }
-    }
-
-    // A drop-down combo box's template height includes its list.
-    if (c.kind == QV_KIND_DROPCOMBO || c.kind == QV_KIND_LISTCOMBO)
-        widget->setGeometry(QRect(rect.topLeft(), QSize(rect.width(), widget->sizeHint().height())));
-    else
-        widget->setGeometry(rect);
-    widget->setProperty(kQvSortedProperty, (c.flags & QV_CTL_SORT) != 0);
-    DWORD style = WS_CHILD | ((c.flags & QV_CTL_HIDDEN) ? 0 : WS_VISIBLE);
-    if (c.flags & QV_CTL_DISABLED)
-        style |= WS_DISABLED;
-    if (c.flags & QV_CTL_GROUP)
-        style |= WS_GROUP;
-    if (c.flags & QV_CTL_TABSTOP)
-        style |= WS_TABSTOP;
-    widget->setEnabled(!(c.flags & QV_CTL_DISABLED));
-    widget->setVisible(!(c.flags & QV_CTL_HIDDEN));
+    CWnd* pControl = kind.makeObject(widget, &pWindow);
+    PlaceControl(widget, c, rect);
     QvWindow::SetLayerOwned(pControl);
-    QvWindow::Attach(pControl, pWindow, pDialog, c.id, style);
+    QvWindow::Attach(pControl, pWindow, pDialog, c.id, StyleOf(c.flags));
     if (!text.IsEmpty())
         QvWindow::SetInitialText(pControl, text);
-
-    // Notifications to the parent, always from the object that owns the
-    // link then (a wrapper may have taken the control over).
-    const std::function<void(int)> notify = NotifierOf(pWindow);
-    if (auto* button = qobject_cast<QAbstractButton*>(widget))
-        QObject::connect(button, &QAbstractButton::clicked, pWindow, [notify] { notify(BN_CLICKED); });
-    if (auto* line = qobject_cast<QLineEdit*>(widget))
-        QObject::connect(line, &QLineEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
-    if (auto* plain = qobject_cast<QPlainTextEdit*>(widget))
-        QObject::connect(plain, &QPlainTextEdit::textChanged, pWindow, [notify] { notify(EN_CHANGE); });
-    if (auto* combo = qobject_cast<QComboBox*>(widget)) {
-        QObject::connect(combo, qOverload<int>(&QComboBox::activated), pWindow, [notify] {
-            notify(CBN_SELCHANGE);
-            notify(CBN_SELENDOK);
-        });
-        if (combo->lineEdit())
-            AddComboEdit(pControl, combo->lineEdit());
-    }
-    if (auto* simple = dynamic_cast<QvSimpleCombo*>(widget)) {
-        ConnectSelection(simple->List(), notify, CBN_SELCHANGE);
-        AddComboEdit(pControl, simple->Edit());
-    }
-    if (auto* list = qobject_cast<QListWidget*>(widget))
-        ConnectSelection(list, notify, LBN_SELCHANGE);
+    ConnectNotifications(pControl, pWindow, widget);
     return pControl;
 }

@@ -144,14 +144,19 @@ void QvEventHub::ProcessPending()
     if (!hub)
         return;
     // Posted messages may post more and idle passes may follow: a few
-    // rounds, each a full pass over what is queued.
+    // rounds, each a full pass over what is queued. Inside a message handler
+    // (a calculation taking input) the objects whose deletion waits for
+    // the current event stay: that event may be their own (a menu's item).
+    const bool bOutside = QvMessageDepth() == 0;
     for (int round = 0; round < 4; ++round) {
         QCoreApplication::sendPostedEvents();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        if (bOutside)
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         QCoreApplication::processEvents(QEventLoop::AllEvents);
     }
-    if (QvMessageDepth() == 0)
-        hub->FlushDeferred();
+    if (!bOutside)
+        return;
+    hub->FlushDeferred();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QPointer>
 #include <QVariant>
 
 namespace {
@@ -17,6 +18,27 @@ CString FromQt(const QString& text)
 {
     return CString(text.toStdString());
 }
+
+// The widget marked as being set by the program for the lifetime of the
+// scope, and given back its old mark on every way out.
+class CSettingScope {
+public:
+    explicit CSettingScope(QObject* object) : m_object(object), m_bOld(object->property(kQvSettingProperty).toBool())
+    {
+        object->setProperty(kQvSettingProperty, true);
+    }
+    ~CSettingScope()
+    {
+        if (m_object)
+            m_object->setProperty(kQvSettingProperty, m_bOld);
+    }
+    CSettingScope(const CSettingScope&) = delete;
+    CSettingScope& operator=(const CSettingScope&) = delete;
+
+private:
+    QPointer<QObject> m_object;
+    bool m_bOld;
+};
 
 } // namespace
 
@@ -114,14 +136,13 @@ bool QvItemList::SetCurrent(int nIndex)
         m_combo->setCurrentIndex(nIndex);
         return true;
     }
-    m_list->setProperty(kQvSettingProperty, true);
+    const CSettingScope setting(m_list);
     if (nIndex < 0) {
         m_list->clearSelection();
         m_list->setCurrentRow(-1);
     } else {
         m_list->setCurrentRow(nIndex);
     }
-    m_list->setProperty(kQvSettingProperty, false);
     return true;
 }
 

@@ -73,7 +73,7 @@ QvWindow::~QvWindow()
 {
     Handles().erase(m_hWnd);
     for (auto& [id, timer] : m_timers)
-        delete timer;
+        DiscardTimer(timer);
     if (QWidget* widget = m_widget.data()) {
         Widgets().erase(widget);
         disconnect(widget, nullptr, this, nullptr);
@@ -143,12 +143,19 @@ void QvWindow::SetTimer(UINT_PTR nIDEvent, UINT nElapse)
     timer->start(int(nElapse));
 }
 
+void QvWindow::DiscardTimer(QTimer* timer)
+{
+    timer->stop();
+    timer->setParent(nullptr);
+    timer->deleteLater();
+}
+
 bool QvWindow::KillTimer(UINT_PTR nIDEvent)
 {
     const auto it = m_timers.find(nIDEvent);
     if (it == m_timers.end())
         return false;
-    delete it->second;
+    DiscardTimer(it->second);
     m_timers.erase(it);
     return true;
 }

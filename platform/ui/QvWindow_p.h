@@ -76,6 +76,10 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // A timer may be killed from its own timeout: it stops at once and is
+    // deleted after the current event.
+    static void DiscardTimer(QTimer* timer);
+
     CWnd* m_pWnd;
     QPointer<QWidget> m_widget;
     HWND m_hWnd;

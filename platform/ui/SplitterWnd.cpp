@@ -12,6 +12,14 @@
 
 IMPLEMENT_DYNAMIC(CSplitterWnd, CWnd)
 
+namespace {
+
+// A view made for a pane takes the pane's id plus this, an id that no pane
+// has, until ReplacePane puts it in place.
+constexpr int kNewViewIdOffset = 9999;
+
+} // namespace
+
 // A QSplitter whose widgets are the panes in pane order. A window made for
 // the splitter under another id waits outside the panes (in a hidden
 // holder) until ReplacePane puts it in place.
@@ -252,7 +260,7 @@ CWnd* CSplitterWnd::ReplaceView(int row, int col, const CRuntimeClass* pViewClas
     if (const auto* pOld = dynamic_cast<const CView*>(GetPane(row, col)))
         context.m_pCurrentDoc = pOld->GetDocument();
     // Made under a temporary id, out of sight, then put in place.
-    if (!pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, this, UINT(IdFromRowCol(row, col) + 9999), &context))
+    if (!pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, this, UINT(IdFromRowCol(row, col) + kNewViewIdOffset), &context))
         return nullptr;
     ReplacePane(row, col, pView);
     pView->SendMessage(WM_INITIALUPDATE);

@@ -18,7 +18,8 @@ public:
     // TRUE while a session runs.
     static bool IsRunning();
     // Delivers posted messages and events and runs the idle passes that are
-    // due, without waiting.
+    // due, without waiting. Outside every message handler it also deletes
+    // what waits for the end of the current event.
     static void ProcessPendingEvents();
 
 private:

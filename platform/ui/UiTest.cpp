@@ -11,6 +11,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDropEvent>
+#include <QFontMetrics>
+#include <QLabel>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -18,6 +20,7 @@
 #include <QTimer>
 #include <QMimeData>
 #include <QPixmap>
+#include <QPointer>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
@@ -142,6 +145,97 @@ std::vector<CString> CUiTest::MenuBarTexts(CWnd* pFrame)
 
 namespace {
 
+// The pop-up that got the last key or click of the menu hooks.
+QPointer<QMenu> g_lastMenu;
+
+QMenu* OpenPopupMenu()
+{
+    return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+// The pop-up and the menu it belongs to (the root of a menu resource).
+struct MenuGuard {
+    explicit MenuGuard(QMenu* popup) : popup(popup), root(popup)
+    {
+        while (auto* parent = qobject_cast<QMenu*>(root->parent()))
+            root = parent;
+        g_lastMenu = popup;
+    }
+    bool Alive() const { return popup && root; }
+    QPointer<QMenu> popup;
+    QPointer<QMenu> root;
+};
+
+} // namespace
+
+CString CUiTest::PressMenuBarMnemonic(CWnd* pFrame, char chKey)
+{
+    QWidget* w = QvWindow::WidgetOf(pFrame);
+    auto* main = w ? qobject_cast<QMainWindow*>(w->window()) : nullptr;
+    if (!main || !main->menuWidget())
+        return CString();
+    main->activateWindow();
+    QApplication::setActiveWindow(main);
+    QTest::keyClick(main, chKey, Qt::AltModifier);
+    QMenu* popup = OpenPopupMenu();
+    return popup ? CString(popup->title().toStdString()) : CString();
+}
+
+CUiTest::MenuEventSeen CUiTest::PressMenuKey(UINT nKey)
+{
+    MenuEventSeen seen;
+    QMenu* popup = OpenPopupMenu();
+    const int key = QvQtKeyFromVirtualKey(nKey >= 'a' && nKey <= 'z' ? nKey - 'a' + 'A' : nKey);
+    if (!popup || !key)
+        return seen;
+    const MenuGuard guard(popup);
+    seen.bDelivered = TRUE;
+    QTest::keyPress(popup, Qt::Key(key));
+    if (guard.popup)
+        QTest::keyRelease(guard.popup.data(), Qt::Key(key));
+    seen.bMenuAlive = guard.Alive();
+    return seen;
+}
+
+CUiTest::MenuEventSeen CUiTest::ClickMenuItem(const char* pszText)
+{
+    MenuEventSeen seen;
+    QMenu* popup = OpenPopupMenu();
+    if (!popup)
+        return seen;
+    const QString wanted = QString::fromUtf8(pszText);
+    const QList<QAction*> actions = popup->actions();
+    const auto it = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == wanted; });
+    if (it == actions.end())
+        return seen;
+    const QPoint at = popup->actionGeometry(*it).center();
+    const MenuGuard guard(popup);
+    seen.bDelivered = TRUE;
+    QTest::mouseMove(popup, at);
+    QTest::mousePress(popup, Qt::LeftButton, Qt::NoModifier, at);
+    if (guard.popup)
+        QTest::mouseRelease(guard.popup.data(), Qt::LeftButton, Qt::NoModifier, at);
+    seen.bMenuAlive = guard.Alive();
+    return seen;
+}
+
+std::vector<CString> CUiTest::OpenMenuTexts()
+{
+    std::vector<CString> texts;
+    if (QMenu* popup = OpenPopupMenu())
+        for (QAction* action : popup->actions())
+            if (action->isVisible())
+                texts.emplace_back(action->text().toStdString());
+    return texts;
+}
+
+BOOL CUiTest::LastMenuExists()
+{
+    return !g_lastMenu.isNull();
+}
+
+namespace {
+
 QAction* ToolAction(CWnd* pToolBar, int nIndex)
 {
     auto* bar = qobject_cast<QToolBar*>(QvWindow::WidgetOf(pToolBar));
@@ -235,6 +329,29 @@ void CUiTest::PressButtonInNextModal(int nIDButton)
         if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
             button->click();
     });
+}
+
+std::vector<std::pair<int, CString>> CUiTest::TextsThatDoNotFit(CWnd* pDialog)
+{
+    std::vector<std::pair<int, CString>> texts;
+    QWidget* dialog = QvWindow::WidgetOf(pDialog);
+    if (!dialog)
+        return texts;
+    for (QLabel* label : dialog->findChildren<QLabel*>()) {
+        if (label->text().isEmpty())
+            continue;
+        int flags = int(label->alignment()) | Qt::TextShowMnemonic;
+        if (label->wordWrap())
+            flags |= Qt::TextWordWrap;
+        const QRect room = label->contentsRect();
+        const QRect needed = QFontMetrics(label->font()).boundingRect(QRect(0, 0, room.width(), 0x10000), flags,
+                                                                      label->text());
+        if (needed.width() > room.width() || needed.height() > room.height()) {
+            const CWnd* pText = QvWindow::FromWidget(label);
+            texts.emplace_back(pText ? pText->GetDlgCtrlID() : -1, CString(label->text().toStdString()));
+        }
+    }
+    return texts;
 }
 
 BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)

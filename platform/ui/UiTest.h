@@ -6,6 +6,7 @@
 #include "platform/core/String.h"
 #include "platform/ui/WindowDefs.h"
 
+#include <utility>
 #include <vector>
 
 class CMenu;
@@ -53,6 +54,31 @@ public:
     // The top-level item texts of the frame's menu bar as shown.
     static std::vector<CString> MenuBarTexts(CWnd* pFrame);
 
+    // The keyboard on the menus as the user works them. Alt and the key on
+    // the frame's window: the menu bar opens the pop-up of that mnemonic.
+    // The answer is the title of the pop-up that is open afterwards
+    // ("&Fil"), empty when none is.
+    static CString PressMenuBarMnemonic(CWnd* pFrame, char chKey);
+    // What became of the open pop-up that got a key or a click.
+    struct MenuEventSeen {
+        BOOL bDelivered = FALSE; // a pop-up was open to take it
+        // The pop-up (and the menu it belongs to) still existed when its
+        // event returned: a command that closes the window of the menu
+        // must not delete the menu inside the menu's own event.
+        BOOL bMenuAlive = FALSE;
+    };
+    // A key pressed and released in the open pop-up: an item's mnemonic
+    // ('l' for "&Lukk"), or a virtual key such as VK_RETURN.
+    static MenuEventSeen PressMenuKey(UINT nKey);
+    // A mouse click on the item of the open pop-up whose text is given
+    // ("&Lukk").
+    static MenuEventSeen ClickMenuItem(const char* pszText);
+    // The item texts of the open pop-up as shown (separators empty); none
+    // when no pop-up is open.
+    static std::vector<CString> OpenMenuTexts();
+    // Whether the pop-up that got the last key or click exists now.
+    static BOOL LastMenuExists();
+
     // A tool-bar button as the user sees it.
     struct ToolButton {
         UINT nID = 0; // ID_SEPARATOR for a gap
@@ -81,6 +107,10 @@ public:
     // Lets the next modal dialog run its real modal loop on the display-less
     // platform and presses its button nIDButton once it shows.
     static void PressButtonInNextModal(int nIDButton);
+
+    // The static texts of a dialog that do not fit their rectangles at the
+    // dialog's font (wrapped where the text wraps), each as its id and text.
+    static std::vector<std::pair<int, CString>> TextsThatDoNotFit(CWnd* pDialog);
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);

@@ -376,6 +376,15 @@ BOOL CWnd::IsWindowVisible() const
     return w && w->isVisible() ? TRUE : FALSE;
 }
 
+BOOL CWnd::IsShownWithin(const CWnd* pAncestor) const
+{
+    const QWidget* w = OuterOf(this);
+    const QWidget* ancestor = OuterOf(pAncestor);
+    if (!w || !ancestor)
+        return FALSE;
+    return (w == ancestor || ancestor->isAncestorOf(w)) && w->isVisibleTo(ancestor) ? TRUE : FALSE;
+}
+
 BOOL CWnd::IsIconic() const
 {
     const QWidget* w = OuterOf(this);
@@ -439,6 +448,12 @@ void CWnd::SetRedraw(BOOL bRedraw)
 {
     if (QWidget* w = QvWindow::WidgetOf(this))
         w->setUpdatesEnabled(bRedraw != FALSE);
+}
+
+BOOL CWnd::GetRedraw() const
+{
+    const QWidget* w = QvWindow::WidgetOf(this);
+    return w && !w->testAttribute(Qt::WA_ForceUpdatesDisabled);
 }
 
 void CWnd::GetClientRect(RECT* lpRect) const

@@ -87,6 +87,9 @@ public:
 
     BOOL ShowWindow(int nCmdShow);
     BOOL IsWindowVisible() const;
+    // Whether the window shows as soon as pAncestor does: it and the
+    // windows between are shown (pAncestor itself may still be hidden).
+    BOOL IsShownWithin(const CWnd* pAncestor) const;
     BOOL IsIconic() const;
     BOOL IsZoomed() const;
     // Returns TRUE when the window was disabled before.
@@ -99,7 +102,12 @@ public:
     void Invalidate(BOOL bErase = TRUE);
     // Repaints now.
     void UpdateWindow();
+    // Redraw off keeps the window and its children from painting; on
+    // repaints it. A scope that turns it off is CRedrawScope.
     void SetRedraw(BOOL bRedraw = TRUE);
+    // Whether redraw is on for the window itself (SetRedraw), whatever its
+    // parents say.
+    BOOL GetRedraw() const;
 
     void GetClientRect(RECT* lpRect) const;
     // In screen coordinates.

@@ -46,11 +46,3 @@ int CDemoApp::ExitInstance()
     m_pTemplate.reset();
     return result;
 }
-
-BOOL CDemoApp::PromptSaveFileName(CQvDocument& document, CString& rPath)
-{
-    CString extension;
-    GetFileExtension(extension, TRUE);
-    rPath = GetStartDirectory() + "/" + document.GetTitle() + extension;
-    return TRUE;
-}

@@ -1,8 +1,9 @@
 #pragma once
 // CDemoApp: the framework's application with three-way document windows of
 // simple records. It opens the file named on the command line, else the
-// most recent one, else a new document, and saves documents as ".qv0"
-// files in the start directory.
+// most recent one, else a new document. Its documents are ".qv0" files; a
+// new one is saved in the start directory under a name that no file there
+// has yet.
 
 #include "framework/app/QmtWinApp.h"
 #include "programs/framework-demo/DemoDocument.h"
@@ -20,9 +21,6 @@ public:
 
     BOOL InitInstance() override;
     int ExitInstance() override;
-    // There is no file dialog yet: a new document is saved under its title
-    // in the start directory.
-    BOOL PromptSaveFileName(CQvDocument& document, CString& rPath) override;
 
     CDemoTemplate* GetTemplate() const { return m_pTemplate.get(); }
 

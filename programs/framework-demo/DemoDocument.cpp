@@ -1,7 +1,7 @@
 #include "programs/framework-demo/DemoDocument.h"
 
 #include "framework/records/QvDataExchange.h"
-#include "framework/undo/QvUndoList.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/CmdUI.h"
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/framework_resourcesIds.h"
@@ -17,39 +17,14 @@ IMPLEMENT_DYNCREATE(CDemoDocument, CQmtDocument)
 BEGIN_MESSAGE_MAP(CDemoDocument, CQmtDocument)
     ON_COMMAND(ID_DEMO_INSERT, OnInsertItem)
     ON_UPDATE_COMMAND_UI(ID_DEMO_INSERT, OnUpdateAlways)
-    ON_COMMAND(ID_DEMO_WINDOW_NEW, OnWindowNew)
-    ON_UPDATE_COMMAND_UI(ID_DEMO_WINDOW_NEW, OnUpdateAlways)
+    ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateAlways)
 END_MESSAGE_MAP()
 
 namespace {
 
 // Long enough per item for the calculation window to be seen.
 constexpr std::chrono::milliseconds kStepTime{40};
-
-// An undo action for the lifetime of the object; one that does not end
-// normally is rolled back.
-class CUndoActionScope {
-public:
-    CUndoActionScope(CQvUndoList& list, UINT nNameId) : m_list(list), m_bOpen(list.BeginAction(nNameId)) {}
-    ~CUndoActionScope()
-    {
-        if (m_bOpen)
-            m_list.CancelAction();
-    }
-    CUndoActionScope(const CUndoActionScope&) = delete;
-    CUndoActionScope& operator=(const CUndoActionScope&) = delete;
-
-    BOOL IsOpen() const { return m_bOpen; }
-    void End()
-    {
-        m_bOpen = FALSE;
-        m_list.EndAction();
-    }
-
-private:
-    CQvUndoList& m_list;
-    BOOL m_bOpen;
-};
 
 } // namespace
 
@@ -117,7 +92,7 @@ void CDemoDocument::OnCalculationDone(int)
 void CDemoDocument::OnInsertItem()
 {
     CQvRecordList& items = GetRun()->m_items;
-    CUndoActionScope action(*GetUndoList(), IDS_ACTION_INSERT);
+    CQvUndoActionScope action(this, IDS_ACTION_INSERT);
     if (!action.IsOpen())
         return;
     auto* pItem = new CDemoItem;
@@ -125,7 +100,7 @@ void CDemoDocument::OnInsertItem()
     CString name;
     name.Format("Objekt %d", items.GetCount());
     pItem->SetFieldString(name, CDemoItem::F_NAME);
-    action.End();
+    action.Commit();
     UpdateAllViews(nullptr);
 }
 

@@ -1,12 +1,13 @@
 #include "statics/loads/EnkKombQvRec.h"
 
 #include "framework/records/QvDataExchange.h"
-#include "statics/model/FormatVersion.h"
+#include "platform/core/ValueScope.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/loads/LastQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/FormatVersion.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
+#include "statics/results/ResultLists.h"
 
 #include <algorithm>
 
@@ -18,18 +19,6 @@ namespace {
 // long-term share and crack-load coefficient.
 constexpr int kFirstVersionWithMinFactor = 604;
 constexpr int kFirstVersionWithLongTerm = 607;
-
-// Sets a flag for the lifetime of the scope.
-class CFlagScope {
-public:
-    explicit CFlagScope(bool& rFlag) : m_rFlag(rFlag) { m_rFlag = true; }
-    ~CFlagScope() { m_rFlag = false; }
-    CFlagScope(const CFlagScope&) = delete;
-    CFlagScope& operator=(const CFlagScope&) = delete;
-
-private:
-    bool& m_rFlag;
-};
 
 } // namespace
 
@@ -114,7 +103,7 @@ BOOL CEnkKombQvRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pO
     if (!(dwFlags & QVP_VALIDATEAFTER))
         return CQvRecord::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
     if (nFieldId == fldKind && !(dwFlags & QVP_PASTEROWS)) {
-        CFlagScope applying(m_bApplyingKind);
+        const CFlagScope applying(m_bApplyingKind);
         const int nKind = GetFieldInt(fldKind);
         if (nKind == kindPermanent) {
             PutFieldFloat(1.0f, QVP_VALIDATEAFTER, nullptr, fldPsi);

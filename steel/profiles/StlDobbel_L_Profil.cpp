@@ -100,7 +100,9 @@ void CStlDobbel_L_Profil::TakeAngle(CStlProfil_L* pAngle)
         return;
     // A failure half-way takes back what was changed and leaves no undo step.
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_WRITE_DATA);
-    PutFieldString(CString("2 * ") + pAngle->GetFieldString(fldName), 0, nullptr, fldName);
+    // The pair's name stays one that a table line holds.
+    const CString strName = CString("2 * ") + pAngle->GetFieldString(fldName);
+    PutFieldString(strName.LeftChars(MaxLengthOf(fldName)), 0, nullptr, fldName);
     for (const int nFieldId : {fldHeight, fldWidth, fldThickness, fldRadius})
         PutFieldFloat(pAngle->GetFieldFloat(nFieldId), 0, nullptr, nFieldId);
     SetFieldBool(pAngle->IsRolled() ? TRUE : FALSE, fldRolled);

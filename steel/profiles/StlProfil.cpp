@@ -25,7 +25,7 @@
 #include <numbers>
 #include <utility>
 
-IMPLEMENT_DYNAMIC(CStlProfil, CProLibProfil)
+IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 

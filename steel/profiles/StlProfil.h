@@ -14,6 +14,10 @@
 //   means "not computed";
 // - the force record holds N, Mz, My, Vz, Vy, T in its float fields 3-8
 //   (compression negative) and links its point result in field 2.
+//
+// A profile of a table of no known shape is a plain CStlProfil, stored under
+// that name: the fields of every profile, no section (never checked, no
+// view) and the text line of a profile without fields of its own.
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
@@ -33,7 +37,7 @@ class CStalKapTverrResult;
 class CHjorneSpenning;
 
 class CStlProfil : public CProLibProfil {
-    DECLARE_DYNAMIC(CStlProfil)
+    DECLARE_SERIAL(CStlProfil)
 public:
     static constexpr double kZero = 1e-19;
     static constexpr float kNotComputed = 3.4028235e38f;   // FLT_MAX

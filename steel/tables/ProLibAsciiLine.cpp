@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "platform/core/Archive.h"
 #include "platform/core/CLocale.h"
+#include "platform/core/CodePage.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <cctype>
@@ -18,8 +19,27 @@ namespace {
 
 constexpr const char* kBlanks = " \t";
 constexpr const char* kQuotedBlanks = " \t'";
+// What a table code cannot hold: it is the line's first field, unquoted.
+constexpr const char* kCodeBreakers = "; \t'";
 // Just above the largest float: what "%.3e" makes of it.
 constexpr double kLargestWritten = double(FLT_MAX) * 1.001;
+// The form of a value that its field's format would write as zero.
+constexpr const char* kExponentForm = "%.3e";
+// The form of a value too long for its field's format, with every digit
+// of a float or a double.
+constexpr const char* kFloatExponentForm = "%.8e";
+constexpr const char* kDoubleExponentForm = "%.16e";
+// A code, name or text character is at most four bytes.
+constexpr int kMaxCharBytes = 4;
+// The line's bytes around the code, name and text: the number (at most 11
+// characters), the quotes, tabs and separators, and the flag.
+constexpr int kFixedPartLength = 40;
+
+using Line = CProLibAsciiLine;
+static_assert(kFixedPartLength + kMaxCharBytes * (Line::kMaxCodeLength + Line::kMaxNameLength + Line::kMaxTextLength) +
+                      Line::kValueFieldsThatFit * (Line::kMaxValueLength + 2) <=
+                  Line::kMaxLineLength,
+              "the line of a profile with the longest code, name and text must fit the reader's line");
 
 CString Trimmed(CString strText, const char* pszChars)
 {
@@ -40,14 +60,27 @@ bool IsQuotingBroken(const CString& strField)
     return bOpens != bCloses || strBare == "'";
 }
 
-bool HasControlCharacter(const CString& strLine)
+bool IsControl(char32_t cp)
 {
-    for (int i = 0; i < strLine.GetLength(); ++i) {
-        const auto ch = static_cast<unsigned char>(strLine[i]);
-        if ((ch < 0x20 && ch != '\t') || ch == 0x7F)
-            return true;
+    return (cp < 0x20 && cp != '\t') || (cp >= 0x7F && cp < 0xA0);
+}
+
+// The text with pszBy in place of every character that bDrop picks.
+template <class Pred>
+CString Replaced(const CString& strText, Pred bDrop, const char* pszBy)
+{
+    const std::string& s = strText.str();
+    std::string result;
+    result.reserve(s.size());
+    for (std::size_t i = 0; i < s.size();) {
+        const std::size_t nStart = i;
+        const char32_t cp = CodePage::DecodeUtf8(s, i);
+        if (bDrop(cp))
+            result += pszBy;
+        else
+            result.append(s, nStart, i - nStart);
     }
-    return false;
+    return CString(result);
 }
 
 // The conversion of a printf format ("%8.3e" of "h = %8.3e m"), without
@@ -158,7 +191,10 @@ UINT CProLibAsciiLine::Parse(const CString& strLine, CString& rDetail)
         }
     }
     const CString strCode = fields[0];
-    if (strCode.IsEmpty() || strCode.FindOneOf(" \t'") >= 0) {
+    if (strCode.GetCharCount() > kMaxCodeLength || Trimmed(fields[2], kQuotedBlanks).GetCharCount() > kMaxNameLength ||
+        Trimmed(fields[3], kQuotedBlanks).GetCharCount() > kMaxTextLength)
+        return IDS_TABLE_LINE_TOO_LONG;
+    if (!CanCarryCode(strCode)) {
         rDetail = strCode;
         return IDS_TABLE_LINE_CODE;
     }
@@ -173,8 +209,6 @@ UINT CProLibAsciiLine::Parse(const CString& strLine, CString& rDetail)
     }
 
     SplitAsciiProfilLine(strLine, m_strCode, m_strName, m_strText, m_strValues, m_nNumber, m_nFlag);
-    if (m_strName.IsEmpty())
-        return IDS_TABLE_LINE_NAME;
     return 0;
 }
 
@@ -212,13 +246,45 @@ BOOL CProLibAsciiLine::ParseInt(const CString& strPiece, int& rValue)
     return TRUE;
 }
 
+BOOL CProLibAsciiLine::HasControlCharacter(const CString& strText)
+{
+    const std::string& s = strText.str();
+    for (std::size_t i = 0; i < s.size();)
+        if (IsControl(CodePage::DecodeUtf8(s, i)))
+            return TRUE;
+    return FALSE;
+}
+
+BOOL CProLibAsciiLine::CanCarryText(const CString& strText, int nMaxLength)
+{
+    return strText.Find(';') < 0 && !HasControlCharacter(strText) && strText.GetCharCount() <= nMaxLength;
+}
+
+BOOL CProLibAsciiLine::CanCarryCode(const CString& strCode)
+{
+    return !strCode.IsEmpty() && strCode.GetCharCount() <= kMaxCodeLength && strCode.FindOneOf(kCodeBreakers) < 0 &&
+           !HasControlCharacter(strCode);
+}
+
+BOOL CProLibAsciiLine::CanWriteCode(const CString& strCode)
+{
+    return CanCarryCode(CleanCode(strCode));
+}
+
 CString CProLibAsciiLine::Clean(const CString& strText)
 {
-    CString strClean = strText;
-    strClean.Replace(';', ' ');
-    strClean.Replace('\r', ' ');
-    strClean.Replace('\n', ' ');
-    return strClean;
+    return Replaced(strText, [](char32_t cp) { return cp == ';' || IsControl(cp); }, " ");
+}
+
+CString CProLibAsciiLine::LineText(const CString& strText)
+{
+    return Trimmed(Clean(strText), kQuotedBlanks);
+}
+
+CString CProLibAsciiLine::CleanCode(const CString& strCode)
+{
+    const auto bBreaks = [](char32_t cp) { return IsControl(cp) || (cp < 0x80 && std::strchr(kCodeBreakers, int(cp))); };
+    return Replaced(strCode, bBreaks, "");
 }
 
 CString CProLibAsciiLine::PadExponent(const CString& strNumber)
@@ -245,8 +311,19 @@ CString CProLibAsciiLine::FormatValue(CQvRecord* pRecord, int nFieldId)
         const double value = pRecord->GetFieldType(nFieldId) == QVT_FLOAT ? double(pRecord->GetFieldFloat(nFieldId))
                                                                           : pRecord->GetFieldDouble(nFieldId);
         // A value the reader would refuse is never written.
+        const double finite = std::isfinite(value) ? value : 0.0;
         const CString strConversion = ConversionOf(pRecord->GetFieldFormat(nFieldId), "eEfFgG", "%f");
-        strValue.Format(strConversion, std::isfinite(value) ? value : 0.0);
+        strValue.Format(strConversion, finite);
+        // A zero reads as "not given": a value below the format's
+        // resolution keeps its digits in the exponent form.
+        float written = 0.0f;
+        if (finite != 0.0 && (ParseValue(strValue, written) != valueNumber || written == 0.0f))
+            strValue.Format(kExponentForm, finite);
+        // A line has room for so many digits (the largest float through
+        // "%.4f" has 44).
+        if (strValue.GetLength() > kMaxValueLength)
+            strValue.Format(pRecord->GetFieldType(nFieldId) == QVT_FLOAT ? kFloatExponentForm : kDoubleExponentForm,
+                            finite);
         return PadExponent(strValue);
     }
     case QVT_BYTE:

@@ -12,8 +12,13 @@
 // changed: it refuses a line with too few fields, apostrophes that do not
 // pair up (a ";" inside a name or text shifts the fields), a number field
 // that is not an integer, a value that is not a finite number, control
-// characters or an unreasonable length. Values are read with a point or a
-// comma as decimal sign and any exponent width.
+// characters, or a line, code, name or text longer than the limits below.
+// Values are read with a point or a comma as decimal sign and any exponent
+// width.
+//
+// The limits hold wherever a code, name or text enters a table (entry,
+// clipboard, archive, text form), so that the line the writer makes of a
+// profile always fits the reader's line length.
 
 #include "platform/core/String.h"
 
@@ -31,6 +36,14 @@ public:
     static constexpr int kFixedFields = 7;
     // The longest name written with two tabs after it.
     static constexpr int kShortNameLength = 12;
+    // The longest table code, profile name and profile text (characters).
+    static constexpr int kMaxCodeLength = 64;
+    static constexpr int kMaxNameLength = 100;
+    static constexpr int kMaxTextLength = 250;
+    // The longest value piece the writer makes (a longer number goes into
+    // the exponent form), and the value fields a line has room for.
+    static constexpr int kMaxValueLength = 24;
+    static constexpr int kValueFieldsThatFit = 80;
 
     CString m_strCode;
     int m_nNumber = 0;
@@ -64,8 +77,28 @@ public:
     // A decimal integer between blanks and tabs.
     static BOOL ParseInt(const CString& strPiece, int& rValue);
 
-    // The text with every ";", CR and LF replaced by a blank.
+    // Control characters: C0 (but the tab, which separates the fields and
+    // is trimmed at the ends of names), DEL and C1. A line must not hold
+    // any: the reader refuses them.
+    static BOOL HasControlCharacter(const CString& strText);
+    // Whether a name or text goes into a line as it is: no ";", no control
+    // character and at most nMaxLength characters.
+    static BOOL CanCarryText(const CString& strText, int nMaxLength);
+    // Whether a table code goes into a line as it is: not empty, at most
+    // kMaxCodeLength characters, and no ";", blank, tab, apostrophe or
+    // control character.
+    static BOOL CanCarryCode(const CString& strCode);
+    // Whether the writer can make a code of it that reads back (what
+    // CleanCode leaves is not empty and not too long).
+    static BOOL CanWriteCode(const CString& strCode);
+
+    // The text with every ";" and control character replaced by a blank.
     static CString Clean(const CString& strText);
+    // A name or text as the line carries it: cleaned, and without the
+    // blanks, tabs and apostrophes at its ends that the reader drops.
+    static CString LineText(const CString& strText);
+    // The code without the characters that CanCarryCode refuses.
+    static CString CleanCode(const CString& strCode);
     // A field's value as the text form writes it: through the field's
     // printf conversion in the C convention, exponents with three digits.
     static CString FormatValue(CQvRecord* pRecord, int nFieldId);

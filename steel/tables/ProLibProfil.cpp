@@ -45,15 +45,18 @@ void CProLibProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
 
 CString CProLibProfil::FormatTableLine()
 {
-    const CString strName = CProLibAsciiLine::Clean(GetFieldString(fldName));
+    const CString strName = CProLibAsciiLine::LineText(GetFieldString(fldName));
     CString strLine;
     strLine.Format(strName.GetCharCount() <= CProLibAsciiLine::kShortNameLength ? kLineShortName : kLineLongName,
-                   CProLibAsciiLine::Clean(GetTableCode()).c_str(), GetFieldInt(fldNumber), strName.c_str(),
-                   CProLibAsciiLine::Clean(GetFieldString(fldText)).c_str(), "", "", 0);
+                   CProLibAsciiLine::CleanCode(GetTableCode()).c_str(), GetFieldInt(fldNumber), strName.c_str(),
+                   CProLibAsciiLine::LineText(GetFieldString(fldText)).c_str(), "", "", 0);
     const int nCount = GetFieldCount();
     for (int nFieldId = fldFirstShapeField; nFieldId < nCount; ++nFieldId)
         strLine += "\t" + CProLibAsciiLine::FormatValue(this, nFieldId) + ";";
     strLine.TrimRight(";");
+    // A line the reader would refuse is no text form.
+    if (strLine.GetLength() > CProLibAsciiLine::kMaxLineLength)
+        strLine.Empty();
     return strLine;
 }
 
@@ -173,12 +176,28 @@ BOOL CProLibProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pO
 {
     if ((nFieldId == fldName || nFieldId == fldText) && (dwFlags & QVV_STRING) && (dwFlags & QVP_VALIDATEBEFORE)) {
         auto& strValue = *static_cast<CString*>(pValue);
-        if (strValue.FindOneOf(";\r\n") >= 0)
-            return FALSE;
         strValue.TrimLeft(" \t'");
         strValue.TrimRight(" \t'");
+        if (!CProLibAsciiLine::CanCarryText(strValue, MaxLengthOf(nFieldId)))
+            return FALSE;
     }
     return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+int CProLibProfil::MaxLengthOf(int nFieldId)
+{
+    return nFieldId == fldName ? CProLibAsciiLine::kMaxNameLength : CProLibAsciiLine::kMaxTextLength;
+}
+
+BOOL CProLibProfil::HasValidNameAndText() const
+{
+    return CProLibAsciiLine::CanCarryText(m_strName, MaxLengthOf(fldName)) &&
+           CProLibAsciiLine::CanCarryText(m_strText, MaxLengthOf(fldText));
+}
+
+BOOL CProLibProfil::FitsTextForm() const
+{
+    return m_strName.GetCharCount() <= MaxLengthOf(fldName) && m_strText.GetCharCount() <= MaxLengthOf(fldText);
 }
 
 BOOL CProLibProfil::CanModifyDocument() const

@@ -54,7 +54,10 @@ public:
 
     // The text line of a steel profile: table code, number, name, text,
     // two empty texts and 0, then every field from 3 on as FormatValue
-    // writes it; no ";" at the end. Names and texts lose any ";", CR or LF.
+    // writes it; no ";" at the end. Names and texts are written as the
+    // reader takes them back (CProLibAsciiLine::LineText); the code loses
+    // what a code cannot hold. Empty (no text form) when the line would be
+    // longer than the reader takes.
     CString FormatTableLine();
     // Value k of the list goes to field 3 + k (plain set, with undo);
     // empty pieces leave their field, pieces that do not read give 0, and
@@ -90,9 +93,17 @@ public:
     int GetGroupNumber() const;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    // Names and texts refuse ";", CR and LF (they would break the text
-    // form) and lose apostrophes, tabs and blanks at their ends.
+    // Names and texts lose apostrophes, tabs and blanks at their ends and
+    // refuse ";", control characters (they would break the text form) and
+    // more than MaxLengthOf characters.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // The longest name (field 0) or text (field 1).
+    static int MaxLengthOf(int nFieldId);
+    // Whether name and text hold nothing that their entry would refuse.
+    BOOL HasValidNameAndText() const;
+    // Whether name and text are no longer than their entry takes (what a
+    // table file may hold; the writer cleans the characters).
+    BOOL FitsTextForm() const;
     BOOL IsTreeTextFromFields() const override { return TRUE; }
     BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
     // Only a table document that may be changed takes cuts and pastes.

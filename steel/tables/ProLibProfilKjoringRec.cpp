@@ -2,6 +2,10 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/Exception.h"
+#include "platform/core/MessageResponder.h"
+#include "resources/framework_resourcesIds.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -80,6 +84,11 @@ void CProLibProfilKjoringRec::RelabelOrigin(int nNewOrigin)
 
 CProLibProfilGruppeHolder* CProLibProfilKjoringRec::FindOrCreateGroup(CString& rCode, BOOL* pbCreated)
 {
+    if (pbCreated)
+        *pbCreated = FALSE;
+    // A code that the table's text form could not carry names no table.
+    if (!CProLibAsciiLine::CanCarryCode(rCode))
+        return nullptr;
     BOOL bCreated = FALSE;
     const int nCodeOrigin = OriginOfCode(rCode);
     if (nCodeOrigin > m_nOrigin)
@@ -223,6 +232,49 @@ void CProLibProfilKjoringRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTekKjoringRec::DoFieldExchange(pDX);
     ExchangeInt(pDX, &CProLibProfilKjoringRec::m_nOrigin, fldOrigin, QVF_KIND, 0, nullptr, 0, 0, 0, 0, 0);
+}
+
+void CProLibProfilKjoringRec::OnLoaded(const char* pszPathName)
+{
+    RefuseTablesWithoutTextForm();
+    CTekKjoringRec::OnLoaded(pszPathName);
+    AnyGroup(m_pGroups, [](CProLibProfilGruppeHolder* pGroup) {
+        return pGroup->AnyTable([](CProLibProfilTabell* pTable) {
+            pTable->ReplaceBareProfiles();
+            return false;
+        });
+    });
+}
+
+void CProLibProfilKjoringRec::RefuseTablesWithoutTextForm() const
+{
+    const auto bWritable = [](CProLibProfilTabellHolder* pHolder) {
+        if (!CProLibAsciiLine::CanWriteCode(pHolder->GetFieldString(CProLibProfilTabellHolder::fldCode)))
+            return false;
+        CProLibProfilTabell* pTable = pHolder->GetTable();
+        for (POSITION pos = pTable ? pTable->GetHeadPosition() : nullptr; pos;) {
+            const auto* pProfil = dynamic_cast<const CProLibProfil*>(pTable->GetNextRecord(pos));
+            if (pProfil && !pProfil->FitsTextForm())
+                return false;
+        }
+        return true;
+    };
+    CProLibProfilTabellHolder* pRefused = nullptr;
+    AnyGroup(m_pGroups, [&](CProLibProfilGruppeHolder* pGroup) {
+        return pGroup->AnyHolder([&](CProLibProfilTabellHolder* pHolder) {
+            if (bWritable(pHolder))
+                return false;
+            pRefused = pHolder;
+            return true;
+        });
+    });
+    if (!pRefused)
+        return;
+    CString strMessage;
+    AfxFormatString1(strMessage, IDS_TABLE_FILE_UNWRITABLE,
+                     CProLibAsciiLine::Clean(pRefused->GetFieldString(CProLibProfilTabellHolder::fldName)));
+    AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
+    AfxThrowUserException();
 }
 
 void CProLibProfilKjoringRec::OnCreateNew()

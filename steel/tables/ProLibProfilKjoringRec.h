@@ -82,8 +82,10 @@ public:
     // The group of a table code, created when missing, and in it the table
     // (FindOrCreateTable). A code of a higher origin relabels the document
     // first; one of a lower origin is itself relabelled to the document's
-    // prefix (rCode returns it as stored). None when the group is rejected
-    // or cannot be made; *pbCreated tells whether a table was created.
+    // prefix (rCode returns it as stored). None when the code is one that
+    // the text form cannot carry (CProLibAsciiLine::CanCarryCode), or the
+    // group is rejected or cannot be made; *pbCreated tells whether a table
+    // was created.
     CProLibProfilGruppeHolder* FindOrCreateGroup(CString& rCode, BOOL* pbCreated);
     // The table of a code, its group and holder created when missing.
     CProLibProfilTabell* FindTableByCode(const char* pszCode);
@@ -121,6 +123,12 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
     // A new table document is the user's own.
     void OnCreateNew() override;
+    // A table file whose tables the text form could not hold (a table code
+    // that is empty once cleaned or too long, a name or text that is too
+    // long) is refused with a message naming the table; otherwise the
+    // tree is attached and profiles of the bare base class become profiles
+    // of their tables' classes.
+    void OnLoaded(const char* pszPathName) override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     CQvRecordList* GetChildListById(int nListId) override;
     int GetChildListId(CQvRecordList* pList) override;
@@ -136,6 +144,8 @@ protected:
 private:
     // The line's group and table (made when missing) and its profile.
     CProLibProfil* ApplyAsciiLine(const CProLibAsciiLine& line);
+    // Throws a user exception after the message.
+    void RefuseTablesWithoutTextForm() const;
 
     // Not stored: editing is off whenever a document is opened.
     BOOL m_bEditingAllowed = FALSE;

@@ -3,7 +3,7 @@
 #include "steel/tables/ProLibProfilKjoringRec.h"
 
 #include "framework/document/QmtDocument.h"
-#include "framework/undo/QvUndoList.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
@@ -19,37 +19,6 @@ namespace {
 
 constexpr const char* kAsciiHeader = "!     Dette er en automatisk generert profiltabell.";
 constexpr const char* kUtf8Mark = "\xEF\xBB\xBF";
-
-// The changes of one command as one undo action of the record's document,
-// rolled back unless committed. Without a document, or inside an action
-// that the caller holds open, there is nothing of its own to roll back.
-class CTableChangeScope {
-public:
-    CTableChangeScope(CQvRecord* pRecord, UINT nNameId)
-    {
-        CQmtDocument* pDocument = pRecord->GetDocument();
-        CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
-        if (pUndo && !pUndo->GetOpenAction() && pUndo->BeginAction(nNameId))
-            m_pUndo = pUndo;
-    }
-    ~CTableChangeScope() { Cancel(); }
-    CTableChangeScope(const CTableChangeScope&) = delete;
-    CTableChangeScope& operator=(const CTableChangeScope&) = delete;
-
-    void Commit()
-    {
-        if (m_pUndo)
-            std::exchange(m_pUndo, nullptr)->EndAction();
-    }
-    void Cancel()
-    {
-        if (m_pUndo)
-            std::exchange(m_pUndo, nullptr)->CancelAction();
-    }
-
-private:
-    CQvUndoList* m_pUndo = nullptr;
-};
 
 } // namespace
 
@@ -135,7 +104,7 @@ BOOL CProLibProfilKjoringRec::ReadAsciiFile(CArchive& ar)
         lines.emplace_back(nLine, std::move(line));
     }
 
-    CTableChangeScope change(this, IDS_ACTION_READ_ASCII);
+    CQvUndoActionScope change(GetDocument(), IDS_ACTION_READ_ASCII);
     for (const auto& [nLineNumber, line] : lines)
         if (!ApplyAsciiLine(line)) {
             change.Cancel();

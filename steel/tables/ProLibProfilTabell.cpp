@@ -7,6 +7,8 @@
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "platform/core/MessageResponder.h"
 
+#include <memory>
+
 IMPLEMENT_SERIAL(CProLibProfilTabell, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 CProLibProfilTabellHolder* CProLibProfilTabell::GetHolder() const
@@ -67,8 +69,12 @@ BOOL CProLibProfilTabell::WriteAscii(CArchive& ar)
 CProLibProfil* CProLibProfilTabell::ReadAsciiProfil(const char* pszName, const char* pszText, const char* pszValues,
                                                     int nNumber)
 {
+    // A profile without a name is no other profile: it is always a new one.
     POSITION pos = nullptr;
-    auto* pProfil = dynamic_cast<CProLibProfil*>(FindRecordByStringField(CProLibProfil::fldName, pszName, pos));
+    const CString strName = pszName ? pszName : "";
+    auto* pProfil = strName.IsEmpty()
+                        ? nullptr
+                        : dynamic_cast<CProLibProfil*>(FindRecordByStringField(CProLibProfil::fldName, strName, pos));
     if (!pProfil) {
         const POSITION added = AddTail();
         if (!added)
@@ -80,11 +86,28 @@ CProLibProfil* CProLibProfilTabell::ReadAsciiProfil(const char* pszName, const c
             return nullptr;
         }
     }
-    pProfil->PutFieldString(pszName, 0, nullptr, CProLibProfil::fldName);
+    pProfil->PutFieldString(strName, 0, nullptr, CProLibProfil::fldName);
     pProfil->SetFieldString(pszText, CProLibProfil::fldText);
     pProfil->SetFieldInt(nNumber, CProLibProfil::fldNumber);
     pProfil->ReadTableLine(pszValues);
     return pProfil;
+}
+
+void CProLibProfilTabell::ReplaceBareProfiles()
+{
+    for (POSITION pos = GetHeadPosition(); pos;) {
+        CQvRecord* pOld = GetNextRecord(pos);
+        if (pOld->GetRuntimeClass() != RUNTIME_CLASS(CProLibProfil))
+            continue;
+        std::unique_ptr<CQvRecord> pMade(CreateRecord(-1, -1));
+        auto* pNew = dynamic_cast<CProLibProfil*>(pMade.get());
+        if (!pNew || pNew->GetRuntimeClass() == RUNTIME_CLASS(CProLibProfil))
+            continue;
+        pMade.release();
+        if (!ReplaceRecord(pOld, pNew, -1, -1, -1))
+            CQvRecord::AddDeletedRecord(pOld);
+        pNew->AssignFrom(static_cast<CProLibProfil*>(pOld));
+    }
 }
 
 BOOL CProLibProfilTabell::ReadProfilFromArchive(CArchive& ar)

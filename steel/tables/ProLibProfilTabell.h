@@ -25,10 +25,17 @@ public:
     // Every profile's text line, in table order; FALSE when a profile has
     // no text form (its line is left out).
     virtual BOOL WriteAscii(CArchive& ar);
-    // The profile of a text line: the first one with the name, else a new
-    // one from the holder; name, text, number and the values read into it.
-    // None when no profile could be made.
+    // The profile of a text line: the first one with the name, else (and
+    // always for an empty name) a new one from the holder; name, text,
+    // number and the values read into it. None when no profile could be
+    // made.
     CProLibProfil* ReadAsciiProfil(const char* pszName, const char* pszText, const char* pszValues, int nNumber);
+
+    // Every profile of the bare base class (which has no text line; earlier
+    // builds stored the profiles of a table of no known shape so) becomes a
+    // profile of the class the holder makes, with the same name, text and
+    // number. A table whose holder makes bare profiles keeps them.
+    void ReplaceBareProfiles();
 
     // Reads one profile row of the table's archive form; a table class
     // that has no row form says so and reads nothing.

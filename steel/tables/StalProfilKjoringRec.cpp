@@ -2,9 +2,11 @@
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "platform/core/MessageResponder.h"
+#include "resources/framework_resourcesIds.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/QmtProfilGruppeHolder.h"
 #include "steel/tables/StalProfilKoder.h"
@@ -101,18 +103,26 @@ BOOL CStalProfilKjoringRec::PasteClipboardData(const CString& strFormat, CArchiv
     const auto& formats = CStalProfilShapes::ClipboardFormats();
     if (std::find(formats.begin(), formats.end(), strFormat) == formats.end())
         return FALSE;
+    // All or nothing: what a failure has read is rolled back before it is
+    // told.
+    CQvUndoActionScope paste(GetDocument(), IDS_ACTION_PASTE);
     try {
-        return ReadClipboardBlock(strFormat, ar);
+        if (!ReadClipboardBlock(strFormat, ar))
+            return FALSE;
     } catch (const CException&) {
+        paste.Cancel();
         AfxMessageBox(kPasteFailed, MB_OK);
         return FALSE;
     }
+    paste.Commit();
+    return TRUE;
 }
 
 BOOL CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchive& ar)
 {
     CString strCode;
     ar >> strCode;
+    // A code that the table's text form could not carry names no table.
     CProLibProfilTabell* pTable = FindTableByCode(strCode);
     if (!pTable)
         AfxThrowArchiveException(CArchiveException::badIndex);

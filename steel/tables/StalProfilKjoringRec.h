@@ -29,9 +29,10 @@ public:
     // that isOffered accepts; empty when there is none.
     static CString FirstOfferedFormat(const std::function<bool(const char*)>& isOffered);
     // Pastes a block of the format: its table (made when missing) is
-    // refilled by a table block, a profile block adds one profile. A read
-    // error shows a message and keeps the rows read before it; FALSE for
-    // an unknown format or an error.
+    // refilled by a table block, a profile block adds one profile, all in
+    // one undo action. Data that does not read (or holds a code, name or
+    // text that the text form could not carry) changes nothing and shows
+    // a message; FALSE for an unknown format or an error.
     BOOL PasteClipboardData(const CString& strFormat, CArchive& ar);
 
     CQvRecordList* CreateRecordList(int nListId) override;

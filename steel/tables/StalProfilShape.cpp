@@ -1,11 +1,11 @@
 #include "steel/tables/StalProfilShape.h"
 
-#include "steel/tables/ProLibProfil.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalShapeClasses.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlHEAProfil.h"
 #include "steel/profiles/StlINPProfil.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_GEN.h"
 #include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlProfil_HUP.h"
@@ -56,7 +56,7 @@ const std::vector<SStalProfilShape>& Registry()
         {K::groupGeneral, 718, K::tableGeneral, RUNTIME_CLASS(C_GEN_ProfilTabellHolder),
          RUNTIME_CLASS(C_GEN_ProfilTabell), RUNTIME_CLASS(CStlProfil_GEN), {}, "GENERELL", -1, nullptr},
         {-1, 710, -1, RUNTIME_CLASS(CStalProfilTabellHolder), RUNTIME_CLASS(CStlProfilTabell),
-         RUNTIME_CLASS(CProLibProfil), {}, nullptr, -1, nullptr},
+         RUNTIME_CLASS(CStlProfil), {}, nullptr, -1, nullptr},
     };
     return kShapes;
 }

@@ -178,6 +178,10 @@ BOOL CStlProfilTabell::ReadProfilFromArchive(CArchive& ar)
         ThrowBadData();
     try {
         ReadRow(ar, pProfil);
+        // Names and texts are taken as a user may enter them.
+        const auto* pRead = dynamic_cast<CProLibProfil*>(pProfil);
+        if (!pRead || !pRead->HasValidNameAndText())
+            ThrowBadData();
     } catch (...) {
         RemoveAtPos(added);
         throw;

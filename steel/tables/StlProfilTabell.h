@@ -42,8 +42,8 @@ public:
     // One profile of the table as clipboard data.
     BOOL WriteProfilBlock(CArchive& ar, CProLibProfil* pProfil);
     // A new profile at the end of the table, read from one row. A row that
-    // cannot be read, or a table that can make no profile, throws; the
-    // profile is removed again.
+    // cannot be read, a name or text with a ";" or control character, or a
+    // table that can make no profile, throws; the profile is removed again.
     BOOL ReadProfilFromArchive(CArchive& ar) override;
 
     // View kind 1 is always there, but for the angles' single-angle

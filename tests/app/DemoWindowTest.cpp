@@ -3,7 +3,6 @@
 // exit and a restart. The main window's picture is saved for a person to
 // look at.
 #include "framework/dialogs/QvCalcDialog.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/CmdUI.h"
@@ -20,6 +19,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -77,7 +78,8 @@ public:
     }
 
     std::optional<CalcSeen> seen;
-    int activations = 0; // document windows activated
+    BOOL cancelInProbe = FALSE; // the probe presses the calculation window's Cancel
+    int activations = 0;        // document windows activated
 
 protected:
     void OnActivateChildFrame(CFrameWnd* pFrame, int& rShowCmd) override
@@ -100,6 +102,8 @@ protected:
         }
         calc.bMainEnabled = Main()->IsWindowEnabled();
         seen = calc;
+        if (auto* pDialog = dynamic_cast<CQvCalcDialog*>(CQvRecord::GetCalcProgressWindow()); pDialog && cancelInProbe)
+            CUiTest::Click(pDialog->GetDlgItem(IDCANCEL));
     }
 
     DECLARE_MESSAGE_MAP()
@@ -123,6 +127,31 @@ protected:
         app.ExitInstance();
         CUiTest::ProcessEvents();
     }
+    // Alt and the menu's key on the menu bar, then the item's key in the
+    // pop-up, as the user types them. The menu that carried the command
+    // must still exist when the key's event returns.
+    static void Choose(CTestDemoApp& app, char chMenu, const char* pszMenu, UINT nItemKey)
+    {
+        ASSERT_EQ(CUiTest::PressMenuBarMnemonic(app.Main(), chMenu), pszMenu);
+        const CUiTest::MenuEventSeen seen = CUiTest::PressMenuKey(nItemKey);
+        EXPECT_TRUE(seen.bDelivered);
+        EXPECT_TRUE(seen.bMenuAlive) << "the menu outlives the event that ran its command";
+        CUiTest::ProcessEvents();
+    }
+    static std::string ReadFile(const CString& path)
+    {
+        std::ifstream in(path.c_str(), std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
+    static std::vector<CString> ItemNames(CDemoDocument* pDocument)
+    {
+        std::vector<CString> names;
+        CQvRecordList& items = pDocument->GetRun()->m_items;
+        for (POSITION pos = items.GetHeadPosition(); pos;)
+            names.push_back(static_cast<CDemoItem*>(items.GetNextRecord(pos))->m_name);
+        return names;
+    }
+
     static void PaneSizes(C3WaySplitterFrame* pFrame, int sizes[4])
     {
         int min = 0;
@@ -152,7 +181,7 @@ TEST_F(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
     pFrame->SendMessage(WM_COMMAND, ID_QV_KEY_DOWN);
     EXPECT_EQ(pTree->GetSelectedNodeText(), "Bjelke 2");
     EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 2");
-    app.Command(CQmtDocument::ID_CALCULATION);
+    app.Command(ID_CALCULATION);
     EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Beregning ferdig!");
     for (int n = 0; n < 3; ++n)
         EXPECT_TRUE(CUiTest::GetToolButton(&app.Main()->GetToolBar(), n).bHasImage) << n;
@@ -179,14 +208,14 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         ASSERT_TRUE(app.InitInstance());
         CUiTest::ProcessEvents();
         EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1 - Bjelke 1"}));
-        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+        EXPECT_EQ(app.MenuItem(ID_EDIT_UNDO),
                   std::make_pair(CString("Kan ikke Angre\tCtrl+Z"), BOOL(FALSE)));
 
         app.Command(ID_DEMO_INSERT);
         EXPECT_EQ(app.Document()->GetRun()->m_items.GetCount(), 4);
-        EXPECT_EQ(app.MenuItem(CQmtDocument::ID_EDIT_UNDO),
+        EXPECT_EQ(app.MenuItem(ID_EDIT_UNDO),
                   std::make_pair(CString("Angre Sett inn\tCtrl+Z"), BOOL(TRUE)));
-        EXPECT_TRUE(app.MenuItem(CQmtDocument::ID_FILE_SAVE).second);
+        EXPECT_TRUE(app.MenuItem(ID_FILE_SAVE).second);
 
         // The user moves the main window and the document window and
         // narrows the tree.
@@ -200,7 +229,10 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         pFrame->GetWindowRect(&frameRect);
         PaneSizes(pFrame, panes);
 
-        app.Command(CQmtDocument::ID_FILE_SAVE);
+        app.Command(ID_FILE_SAVE);
+        // A new document is saved under a name that is shown first.
+        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + path + "\"."});
+        m_boxes.ClearRecords();
         EXPECT_EQ(app.Document()->GetPathName(), path);
         EXPECT_FALSE(app.Document()->IsModified());
         EXPECT_TRUE(std::filesystem::exists(path.c_str()));
@@ -242,7 +274,7 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
     dialogs.Script(IDOK);
     dialogs.Script(IDCANCEL);
     app.Command(ID_APP_ABOUT);
-    app.Command(CQmtWinApp::ID_COMPANY_DATA);
+    app.Command(ID_COMPANY_DATA);
     EXPECT_EQ(dialogs.GetDialogs(), (std::vector<UINT>{IDD_ABOUT, IDD_FIRMA_DATA}));
 
     const struct {
@@ -258,7 +290,7 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         app.Document()->SetCalcStatus(0);
         app.seen.reset();
         app.Main()->PostMessage(WM_COMMAND, CTestDemoApp::ID_PROBE);
-        app.Command(CQmtDocument::ID_CALCULATION);
+        app.Command(ID_CALCULATION);
         ASSERT_TRUE(app.seen.has_value());
         EXPECT_EQ(app.seen->bRunning, c.bDuring);
         EXPECT_EQ(app.seen->bDialogVisible, c.bDialog);
@@ -268,6 +300,171 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         EXPECT_TRUE(app.Main()->IsWindowEnabled());
         EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Beregning ferdig!");
         EXPECT_EQ(CQvRecord::GetCalcProgressWindow(), nullptr);
+    }
+    EXPECT_EQ(m_boxes.GetCount(), 0);
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
+}
+
+// Lukk and Avslutt destroy the window whose menu carries them while that
+// menu still handles the key or the click: the menu goes only after its
+// event, by keyboard and by mouse alike.
+TEST_F(DemoWindowTest, CloseAndExitThroughTheMenus)
+{
+    for (const bool bMouse : {false, true}) {
+        SCOPED_TRACE(bMouse ? "mouse" : "keyboard");
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(app.Frames().size(), 1u);
+        const auto choose = [&](const char* pszItem, UINT nKey) {
+            ASSERT_EQ(CUiTest::PressMenuBarMnemonic(app.Main(), 'f'), "&Fil");
+            const CUiTest::MenuEventSeen seen = bMouse ? CUiTest::ClickMenuItem(pszItem) : CUiTest::PressMenuKey(nKey);
+            EXPECT_TRUE(seen.bDelivered);
+            EXPECT_TRUE(seen.bMenuAlive) << pszItem << ": the menu outlives the event that ran its command";
+            CUiTest::ProcessEvents();
+            EXPECT_FALSE(CUiTest::LastMenuExists()) << pszItem << ": deleted after its event";
+        };
+        choose("&Lukk", 'l');
+        EXPECT_TRUE(app.Frames().empty());
+        EXPECT_EQ(CUiTest::MenuBarTexts(app.Main()),
+                  (std::vector<CString>{"&Fil", "&Vis", "O&ppsett", "&Hjelp"}));
+        choose("&Avslutt", 'a');
+        EXPECT_EQ(app.m_pMainWnd, nullptr) << "the program ended";
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
+    EXPECT_EQ(m_boxes.GetCount(), 0);
+}
+
+// Saving never replaces a file the user did not choose: a new document of
+// a new session has the title of a file saved in an earlier one. The
+// document is saved, closed and opened again through the menus, and after
+// an exit it comes back by itself and from the command line, each time
+// with its name and its contents.
+TEST_F(DemoWindowTest, SaveCloseAndReopenThroughTheMenus)
+{
+    const CString earlier = (m_dir / "qvdok1.qv0").c_str();
+    const CString path = (m_dir / "qvdok1-2.qv0").c_str();
+    {
+        // An earlier session's document of 25 objects, saved as qvdok1.qv0.
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        for (int n = 0; n < 22; ++n)
+            app.Command(ID_DEMO_INSERT);
+        ASSERT_EQ(app.Document()->GetRun()->m_items.GetCount(), 25);
+        ASSERT_TRUE(app.Document()->OnSaveDocument(earlier));
+        Exit(app);
+    }
+    const std::string earlierBytes = ReadFile(earlier);
+    ASSERT_FALSE(earlierBytes.empty());
+
+    std::vector<CString> names;
+    {
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1 - Bjelke 1"}));
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'o', "&Objekt", 's')); // Sett inn
+        names = ItemNames(app.Document());
+        ASSERT_EQ(names.size(), 4u);
+
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'g')); // Lagre
+        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + path + "\"."});
+        EXPECT_EQ(ReadFile(earlier), earlierBytes) << "the earlier file is left as it was";
+        EXPECT_EQ(app.Document()->GetPathName(), path);
+        EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1-2.qv0 - Bjelke 1"}));
+
+        // Lagre som proposes a new name from the file's name, without a
+        // second extension; cancelled, nothing is written.
+        m_boxes.ClearRecords();
+        m_boxes.Script({IDCANCEL});
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 's'));
+        const CString proposed = (m_dir / "qvdok1-2-2.qv0").c_str();
+        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + proposed + "\"."});
+        EXPECT_FALSE(std::filesystem::exists(proposed.c_str()));
+
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'l')); // Lukk
+        EXPECT_TRUE(app.Frames().empty());
+        ASSERT_EQ(CUiTest::PressMenuBarMnemonic(app.Main(), 'f'), "&Fil");
+        const std::vector<CString> fileMenu = CUiTest::OpenMenuTexts();
+        EXPECT_NE(std::find(fileMenu.begin(), fileMenu.end(), "&1 " + path), fileMenu.end());
+        CUiTest::PressMenuKey('1');
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(app.Frames().size(), 1u);
+        EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1-2.qv0 - Bjelke 1"}));
+        EXPECT_EQ(ItemNames(app.Document()), names);
+        ASSERT_EQ(CUiTest::PressMenuBarMnemonic(app.Main(), 'i'), "V&indu");
+        const std::vector<CString> windowMenu = CUiTest::OpenMenuTexts();
+        EXPECT_EQ(windowMenu.back(), "&1 qvdok1-2.qv0 - Bjelke 1");
+        CUiTest::PressMenuKey(VK_ESCAPE);
+
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'a')); // Avslutt
+        EXPECT_EQ(app.m_pMainWnd, nullptr);
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
+    for (const bool bCommandLine : {false, true}) {
+        SCOPED_TRACE(bCommandLine ? "command line" : "most recent file");
+        CTestDemoApp app(m_dir.path());
+        if (bCommandLine)
+            app.m_args = {path};
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1-2.qv0 - Bjelke 1"}));
+        EXPECT_EQ(ItemNames(app.Document()), names);
+        Exit(app);
+    }
+    EXPECT_EQ(m_boxes.GetCount(), 1);
+}
+
+// The dialogs and the calculation from the menus: the document
+// information speaks Norwegian and names the module, every text of the
+// about box and of the document information fits, Alt+O always opens
+// Objekt, and the status bar tells how a calculation ended.
+TEST_F(DemoWindowTest, DialogsAndTheCalculationFromTheMenus)
+{
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    CUiTest::ProcessEvents();
+    const CTime created = app.Document()->GetCreatedTime();
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([&](CDialog& dialog) {
+        CString text;
+        dialog.GetDlgItemText(IDC_INFO_MODULE, text);
+        EXPECT_EQ(text, "Rammeverksdemo");
+        dialog.GetDlgItemText(IDC_INFO_LANGUAGE, text);
+        EXPECT_EQ(text, "Norsk");
+        dialog.GetDlgItemText(IDC_INFO_CREATED, text);
+        CString date;
+        date.Format("%02d.%02d.%04d ", created.GetDay(), created.GetMonth(), created.GetYear());
+        EXPECT_EQ(text.Left(date.GetLength()), date);
+        EXPECT_EQ(CUiTest::TextsThatDoNotFit(&dialog), (std::vector<std::pair<int, CString>>{}));
+        return IDCANCEL;
+    });
+    dialogs.Script([](CDialog& dialog) {
+        CString norm;
+        dialog.GetDlgItemText(IDC_ABOUT_NORM, norm);
+        EXPECT_EQ(norm, "Norsk Standard NS3490 2. utg. desember 2004 og NS3472 3. utg. sept.2001");
+        EXPECT_EQ(CUiTest::TextsThatDoNotFit(&dialog), (std::vector<std::pair<int, CString>>{}));
+        return IDOK;
+    });
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'm')); // Dokumentinformasjon
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'h', "&Hjelp", 'o')); // Om Rammeverksdemo
+    EXPECT_EQ(dialogs.GetDialogs(), (std::vector<UINT>{IDD_DOCUMENT_INFO, IDD_ABOUT}));
+
+    ASSERT_TRUE(CAppUserFile().WriteInt("Oppsett", "AvbrytBeregning", 2));
+    ASSERT_TRUE(app.LoadUserSettings());
+    for (const BOOL bCancel : {FALSE, TRUE, FALSE}) {
+        SCOPED_TRACE(bCancel ? "cancelled" : "calculated");
+        app.Document()->SetCalcStatus(0);
+        app.seen.reset();
+        app.cancelInProbe = bCancel;
+        app.Main()->PostMessage(WM_COMMAND, CTestDemoApp::ID_PROBE);
+        ASSERT_NO_FATAL_FAILURE(Choose(app, 'o', "&Objekt", 'e')); // Beregning
+        EXPECT_TRUE(app.seen.has_value()) << "the calculation ran";
+        EXPECT_EQ(app.Document()->HasResults(), !bCancel);
+        EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), bCancel ? "Beregningen ble avbrutt!" : "Beregning ferdig!");
     }
     EXPECT_EQ(m_boxes.GetCount(), 0);
     app.Document()->SetModifiedFlag(FALSE);

@@ -184,6 +184,57 @@ TEST_F(QvWinAppTest, StartOpensTheCommandLineFileElseTheMostRecentOne)
     EXPECT_EQ(app.opened, (std::vector<CString>{a, b, b}));
 }
 
+// Until there is a file dialog a save without a file name proposes one
+// that no file in the folder has, and says so; it never replaces a file.
+TEST_F(QvWinAppTest, ASaveWithoutANameNeverReplacesAFile)
+{
+    class CSavingApp : public CQvWinApp {
+    public:
+        explicit CSavingApp(CString dir) : CQvWinApp(17, 1, kFlagControlPrompts), m_dir(std::move(dir)) {}
+        BOOL QueryStartDirectory(CString& rDir) override
+        {
+            rDir = m_dir;
+            return TRUE;
+        }
+
+    private:
+        CString m_dir;
+    };
+    CSavingApp app(m_dir.path().c_str());
+    ASSERT_TRUE(app.InitInstance());
+    MakeFile("qvdok1.qvh");
+    MakeFile("a.qvh");
+    MakeFile("a-2.qvh");
+    const CString dir = m_dir.path().c_str();
+    const struct {
+        const char* title;
+        const char* path; // the document's file, none for a new one
+        int answer;
+        const char* proposed;
+    } cases[] = {
+        {"qvdok2", nullptr, IDOK, "/qvdok2.qvh"},
+        {"qvdok1", nullptr, IDOK, "/qvdok1-2.qvh"},
+        {"a.qvh", "/a.qvh", IDOK, "/a-3.qvh"},
+        {"b.QVH", "/b.QVH", IDOK, "/b.qvh"},
+        {"qvdok1", nullptr, IDCANCEL, "/qvdok1-2.qvh"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        if (c.path)
+            MakeFile(CString(c.path).Mid(1));
+        CQvDocument document;
+        document.SetTitle(c.title);
+        document.SetPathName(c.path ? dir + c.path : CString(), FALSE);
+        m_boxes.ClearRecords();
+        m_boxes.Script({c.answer});
+        CString path;
+        EXPECT_EQ(CQvAppInfo::Get().PromptSaveFileName(document, path), c.answer == IDOK);
+        EXPECT_EQ(path, dir + c.proposed);
+        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + dir + c.proposed + "\"."});
+    }
+    EXPECT_EQ(CQvWinApp::MakeFreeFileName(dir, "x", ".qvh"), dir + "/x.qvh");
+}
+
 TEST(QvWinAppQuotesTest, OnlyAQuotedPathLosesItsQuotes)
 {
     const struct {

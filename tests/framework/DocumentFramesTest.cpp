@@ -54,6 +54,7 @@ protected:
     }
 
     TempConfigRoot m_root;
+    ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CTestQmtApp m_app{RUNTIME_CLASS(CMDIChildWnd), RUNTIME_CLASS(CFrameTestView)};
     CMDIFrameWnd* m_pMain = nullptr;
@@ -68,6 +69,20 @@ TEST_F(DocumentFramesTest, TwoFramesOfOneDocumentAreNumberedUntilOneCloses)
 
     Close(m_pMain->GetMDIChildren().front());
     EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
+}
+
+// The frame of a file opened by the application (command line, recent
+// files) comes up before the document has its name; it takes the name.
+TEST_F(DocumentFramesTest, AnOpenedFileTitlesItsFrame)
+{
+    const std::string path = m_dir / "bjelke.qvh";
+    ASSERT_TRUE(m_pDocument->OnSaveDocument(path.c_str()));
+    m_app.CloseAllDocuments(FALSE);
+    CUiTest::ProcessEvents();
+    ASSERT_NE(m_app.OpenDocumentFile(path.c_str()), nullptr);
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"bjelke.qvh"}));
+    ASSERT_TRUE(m_app.LastDocument()->OpenFrame());
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"bjelke.qvh:1", "bjelke.qvh:2"}));
 }
 
 TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)
@@ -95,7 +110,7 @@ TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)
 TEST_F(DocumentFramesTest, MenuCommandsReachTheDocumentThroughTheMainWindow)
 {
     const auto undoItem = [&] {
-        CCmdUI ui(CQmtDocument::ID_EDIT_UNDO);
+        CCmdUI ui(ID_EDIT_UNDO);
         ui.DoUpdate(m_pMain, TRUE);
         return std::make_pair(ui.m_bEnabled, ui.m_strText);
     };
@@ -109,12 +124,12 @@ TEST_F(DocumentFramesTest, MenuCommandsReachTheDocumentThroughTheMainWindow)
     undo.EndAction();
     EXPECT_EQ(undoItem(), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
 
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_EDIT_UNDO);
+    m_pMain->SendMessage(WM_COMMAND, ID_EDIT_UNDO);
     EXPECT_EQ(pEntry->m_int, 0);
     EXPECT_EQ(undoItem().first, FALSE);
 
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT_PREVIEW);
-    m_pMain->SendMessage(WM_COMMAND, CQmtDocument::ID_FILE_PRINT);
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT_PREVIEW);
+    m_pMain->SendMessage(WM_COMMAND, ID_FILE_PRINT);
     EXPECT_EQ(m_app.printed, (std::vector<std::pair<CQvDocument*, BOOL>>{{m_pDocument, TRUE}, {m_pDocument, FALSE}}));
 }
 

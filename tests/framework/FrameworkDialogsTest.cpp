@@ -155,13 +155,13 @@ TEST_F(FrameworkDialogsTest, DocumentInformationShownFromADocument)
             EXPECT_EQ(Text(dialog, IDC_INFO_SAVED), saved);
             EXPECT_EQ(Text(dialog, IDC_INFO_MODULE), module);
             EXPECT_FALSE(module.IsEmpty());
-            EXPECT_EQ(Text(dialog, IDC_INFO_LANGUAGE), "1043");
+            EXPECT_EQ(Text(dialog, IDC_INFO_LANGUAGE), "Norsk");
             EXPECT_EQ(Text(dialog, IDC_INFO_NORM), "NS");
             EXPECT_EQ(Text(dialog, IDC_INFO_COMMENT), "Prøve");
             dialog.SetDlgItemText(IDC_INFO_COMMENT, c.typed);
             return c.nAnswer;
         });
-        EXPECT_TRUE(pDocument->OnCommand(CQmtDocument::ID_DOCUMENT_INFO));
+        EXPECT_TRUE(pDocument->OnCommand(ID_DOCUMENT_INFO));
         EXPECT_EQ(test.dialogs.GetDialogs().back(), UINT(IDD_DOCUMENT_INFO));
         EXPECT_EQ(pDocument->GetComment(), c.comment);
         EXPECT_EQ(pDocument->IsModified() != FALSE, c.bModified != FALSE);

@@ -6,13 +6,17 @@
 #include "platform/core/StringTable.h"
 #include "platform/ui/FrameWnd.h"
 #include "resources/framework_resourcesIds.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvVarScope.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <optional>
 #include <set>
@@ -338,13 +342,31 @@ TEST_F(TempFileTest, MakeTempFileNameCreatesPrivateUniqueFiles)
 
 TEST_F(TempFileTest, MakeTempFileNameFailsCleanly)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root may write into a read-only directory";
-    ASSERT_EQ(::chmod(m_dir.c_str(), 0500), 0);
-    EnvVarScope tmpdir("TMPDIR", m_dir.c_str());
-    CString name = "old";
-    EXPECT_FALSE(MakeTempFileName(name));
-    EXPECT_TRUE(name.IsEmpty());
+    // As an ordinary user, for whom permissions hold (root writes anywhere).
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            // A temporary folder the user cannot write to is passed over.
+            ASSERT_EQ(::chmod(m_dir.c_str(), 0500), 0);
+            EnvVarScope tmpdir("TMPDIR", m_dir.c_str());
+            CString name;
+            ASSERT_TRUE(MakeTempFileName(name));
+            EXPECT_EQ(name.Left(8), "/tmp/~qv");
+            ::unlink(name);
+
+            // A folder whose path leaves no room for the file's name.
+            ASSERT_EQ(::chmod(m_dir.c_str(), 0700), 0);
+            std::string deep = m_dir;
+            while (deep.size() < PATH_MAX - 8) {
+                deep += "/" + std::string(std::min<std::size_t>(200, PATH_MAX - 8 - deep.size()), 'd');
+                ASSERT_EQ(::mkdir(deep.c_str(), 0700), 0) << deep.size();
+            }
+            tmpdir.Set(deep);
+            name = "old";
+            EXPECT_FALSE(MakeTempFileName(name));
+            EXPECT_TRUE(name.IsEmpty());
+            std::filesystem::remove_all(m_dir + "/" + std::string(200, 'd'));
+        },
+        {m_dir}));
 }
 
 TEST_F(TempFileTest, FileExists)

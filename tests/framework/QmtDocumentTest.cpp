@@ -8,12 +8,14 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/LargeStack.h"
+#include "tests/support/ChildProcess.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <sys/resource.h>
 
 namespace {
 
@@ -166,13 +168,33 @@ TEST_F(QmtDocumentTest, AFailedSaveKeepsTheOldFile)
     pDocument->SetModifiedFlag(TRUE);
     pDocument->bFailWhileWriting = true;
 
-    EXPECT_TRUE(pDocument->OnCommand(CQmtDocument::ID_FILE_SAVE));
+    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_TRUE(pDocument->IsModified());
     EXPECT_EQ(pDocument->GetSavedTime(), saved);
     EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{"Feil har oppstått ved fil I/O.\nDisken er full."});
     EXPECT_EQ(CountFiles(program.dir.path()), 1); // no temporary file left
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
+}
+
+// A save cut off half way (the program killed, here by the file-size limit
+// the system enforces) keeps the old file and leaves nothing else behind.
+TEST_F(QmtDocumentTest, ASaveKilledHalfWayKeepsTheOldFileAndLeavesNoOther)
+{
+    DocumentPtr pDocument(program.MakeSample("a.qvh"));
+    const std::string path = program.dir / "a.qvh";
+    const Bytes before = ReadFileBytes(path);
+    pDocument->SetComment("Endret");
+    const pid_t saver = ChildProcess::Start([&] {
+        const rlimit noCore{0, 0}, halfTheFile{16, 16};
+        ASSERT_EQ(::setrlimit(RLIMIT_CORE, &noCore), 0);
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &halfTheFile), 0);
+        pDocument->OnSaveDocument(path.c_str());
+        ADD_FAILURE() << "the save ran to its end";
+    });
+    EXPECT_EQ(ChildProcess::Wait(saver), -1); // killed
+    EXPECT_EQ(ReadFileBytes(path), before);
+    EXPECT_EQ(CountFiles(program.dir.path()), 1);
 }
 
 // The save question never touches the history; only a real close ends it.
@@ -221,21 +243,21 @@ TEST_F(QmtDocumentTest, CommandStatesAndMenuTexts)
         return std::make_pair(ui.enabled, ui.text);
     };
     pDocument->SetModifiedFlag(FALSE);
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE).first, FALSE);
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE_AS).first, TRUE);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_UNDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Angre\tCtrl+Z")));
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_REDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Gjenopprett\tCtrl+Y")));
+    EXPECT_EQ(state(ID_FILE_SAVE).first, FALSE);
+    EXPECT_EQ(state(ID_FILE_SAVE_AS).first, TRUE);
+    EXPECT_EQ(state(ID_EDIT_UNDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Angre\tCtrl+Z")));
+    EXPECT_EQ(state(ID_EDIT_REDO), std::make_pair(BOOL(FALSE), CString("Kan ikke Gjenopprett\tCtrl+Y")));
 
     CQvUndoList& undo = *pDocument->GetUndoList();
     undo.BeginAction(IDS_ACTION_WRITE_DATA);
     static_cast<CProgEntry*>(pDocument->Entries().GetAt(0))->SetFieldInt(42, CProgEntry::F_INT);
     undo.EndAction();
-    EXPECT_EQ(state(CQmtDocument::ID_FILE_SAVE).first, TRUE);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_UNDO), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
-    pDocument->OnCommand(CQmtDocument::ID_EDIT_UNDO);
-    EXPECT_EQ(state(CQmtDocument::ID_EDIT_REDO),
+    EXPECT_EQ(state(ID_FILE_SAVE).first, TRUE);
+    EXPECT_EQ(state(ID_EDIT_UNDO), std::make_pair(BOOL(TRUE), CString("Angre Skrive data\tCtrl+Z")));
+    pDocument->OnCommand(ID_EDIT_UNDO);
+    EXPECT_EQ(state(ID_EDIT_REDO),
               std::make_pair(BOOL(TRUE), CString("Gjenopprett Skrive data\tCtrl+Y")));
-    EXPECT_FALSE(pDocument->OnCommand(57606)); // not one of the document's
+    EXPECT_FALSE(pDocument->OnCommand(ID_FILE_PRINT_SETUP)); // not one of the document's
 }
 
 // The messages and hints a view sees around undo and redo.
@@ -294,7 +316,7 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
                 return 7;
             };
 
-            pDocument->OnCommand(CQmtDocument::ID_CALCULATION);
+            pDocument->OnCommand(ID_CALCULATION);
 
             const CQmtDocument::CalcOutcome outcome = kind == succeeds ? CQmtDocument::calcSucceeded
                                                       : kind == throws ? CQmtDocument::calcFailed
@@ -307,11 +329,15 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
                 viewLog.insert(viewLog.end(), {"m8016/1", "m802d/1"});
             viewLog.insert(viewLog.end(), {"m8023/0", "m8003/0"});
             EXPECT_EQ(view.log, viewLog);
-            std::vector<std::string> appLog{"status 27456"};
+            std::vector<std::string> appLog{"status " + std::to_string(IDS_CALCULATING)};
             if (nSetting != 0)
                 appLog.insert(appLog.end(), {"disable", nSetting == 1 ? "dialog without cancel" : "dialog with cancel",
                                              "dialog destroyed", "enable", "focus"});
-            appLog.emplace_back("status 27457");
+            // The status text tells how the run ended.
+            const UINT nEnd = kind == succeeds ? IDS_CALCULATION_DONE
+                              : kind == throws ? IDS_CALCULATION_FAILED
+                                               : IDS_CALCULATION_CANCELLED;
+            appLog.emplace_back("status " + std::to_string(nEnd));
             EXPECT_EQ(program.app.log, appLog);
             EXPECT_FALSE(pDocument->IsCalcRunning());
             EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 0);
@@ -406,7 +432,7 @@ TEST_F(QmtDocumentTest, ClosingDeletesTheDocument)
 {
     CProgDocument* pDocument = program.MakeSample("a.qvh");
     pDocument->SetModifiedFlag(FALSE);
-    pDocument->OnCommand(CQmtDocument::ID_FILE_CLOSE);
+    pDocument->OnCommand(ID_FILE_CLOSE);
     EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
 }

@@ -79,7 +79,7 @@ TEST_F(QmtWinAppTest, ASavedDocumentOpensAgainAtTheNextStart)
         pDocument->Entries().AddTail(new CProgEntry);
         FillEntry(static_cast<CProgEntry*>(pDocument->Entries().GetAt(0)), 3);
         app.savePath = path;
-        EXPECT_TRUE(pDocument->OnCommand(CQmtDocument::ID_FILE_SAVE));
+        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
         EXPECT_EQ(pDocument->GetPathName(), path);
         app.CloseAllDocuments(FALSE);
         EXPECT_EQ(app.ExitInstance(), 0);

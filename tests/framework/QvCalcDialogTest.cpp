@@ -84,8 +84,8 @@ TEST_F(QvCalcDialogTest, CancelStopsTheCalculation)
     EXPECT_EQ(CQvRecord::GetCalcProgressWindow(), nullptr);
 }
 
-// Without Cancel, Escape asks 27460 first: No keeps the dialog and the
-// calculation going, Yes stops it.
+// Without Cancel, Escape asks IDS_CONFIRM_CANCEL_CALCULATION first: No
+// keeps the dialog and the calculation going, Yes stops it.
 TEST_F(QvCalcDialogTest, EscapeWithoutCancelAsksFirst)
 {
     UseCancelSetting(1);

@@ -5,12 +5,15 @@
 #include "platform/core/LocaleIntlSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "tests/framework/SettingsTestSupport.h"
+#include "tests/support/NorwegianLocale.h"
+#include "tests/support/EnvVarScope.h"
 
 #include <gtest/gtest.h>
 
 #include <cfloat>
 #include <climits>
 #include <cstring>
+#include <locale.h>
 
 namespace {
 
@@ -26,6 +29,10 @@ protected:
 TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
 {
     const CString hugeInteger = "1" + CString('0', 400);
+    // 309 digits, as many as the largest double has, but past it.
+    const CString pastTheLargest = "179769313486231599" + CString('9', 291);
+    const CString pastTheLargestThenBad = "-" + pastTheLargest + "x";
+    const CString justBelowTheLargest = "1797693134862315" + CString('0', 293);
     const struct {
         const char* text;
         int code;
@@ -53,6 +60,9 @@ TEST_F(CountrySettingsTest, ParseNumberCodesAndValues)
         {"2e308", CS::parseTooLarge, DBL_MAX},
         {"-1e400", CS::parseTooLarge, -DBL_MAX},
         {hugeInteger, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargest, CS::parseTooLarge, DBL_MAX},
+        {pastTheLargestThenBad, CS::parseTooLarge, -DBL_MAX},
+        {justBelowTheLargest, CS::parseOk, 1797693134862315e293},
         {"1e-307", CS::parseOk, 1e-307},
         {"1e-308", CS::parseTooSmall, DBL_MIN},
         {"1e-400", CS::parseTooSmall, DBL_MIN},
@@ -459,6 +469,62 @@ TEST(CountrySettingsScopeTest, RestoresTheSettingsItReplaced)
         EXPECT_EQ(QvCountrySettings().m_cThousand, ' ');
     }
     EXPECT_EQ(QvCountrySettings().m_cDecimal, before);
+}
+
+// The programs' users are Norwegian: their own locale gives the decimal
+// comma, and numbers are typed and shown with it.
+TEST(LocaleIntlSourceTest, TheNorwegianUsersOwnLocale)
+{
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
+    const CLocaleIntlSource user;
+    for (const auto& [key, expected] : std::vector<std::pair<const char*, const char*>>{
+             {"sDecimal", ","}, {"sThousand", " "}, {"sShortDate", "dd.MM.yyyy"}, {"iTime", "1"}}) {
+        CString value;
+        EXPECT_TRUE(user.GetValue(key, value)) << key;
+        EXPECT_EQ(value, expected) << key;
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    CCountrySettingsScope scope(user);
+    CQvCountrySettings& settings = QvCountrySettings();
+    double value = 0;
+    EXPECT_EQ(settings.ParseNumber("2,5", value), CS::parseOk);
+    EXPECT_EQ(value, 2.5);
+    EXPECT_EQ(settings.ParseNumber("2.5", value), CS::parseBadChar);
+    float fValue = 0;
+    EXPECT_EQ(settings.ParseFloat("-1 234,75", fValue), CS::parseBadChar); // no separators typed
+    EXPECT_EQ(settings.ParseFloat("-1234,75e-1", fValue), CS::parseOk);
+    EXPECT_EQ(fValue, -123.475f);
+    CString text;
+    settings.FormatDouble(1234.5, text, "%.2f", TRUE);
+    EXPECT_EQ(text, "1 234,50");
+}
+
+// The C (POSIX) locale stands for no country: the programs then show
+// Norwegian dates and numbers, as they speak Norwegian, and not the C
+// library's American order.
+TEST(CountrySettingsSystemTest, WithoutALocaleTheProgramsOwnLanguageRules)
+{
+    EnvVarScope lang("LANG", nullptr), time("LC_TIME", nullptr), numeric("LC_NUMERIC", nullptr);
+    for (const char* pszAll : {"C", "POSIX", "C.UTF-8", ""}) {
+        SCOPED_TRACE(pszAll);
+        EnvVarScope all("LC_ALL", pszAll);
+        EXPECT_FALSE(CLocaleIntlSource::HasUserLocale());
+        const CQvCountrySettings settings;
+        CString date;
+        settings.FormatDate(CTime(2026, 12, 14, 9, 30, 0), date, settings.m_ShortDate);
+        EXPECT_EQ(date, "14.12.2026");
+        EXPECT_EQ(settings.m_cDecimal, ',');
+    }
+    EnvVarScope all("LC_ALL", "xx_NOWHERE.UTF-8");
+    EXPECT_FALSE(CLocaleIntlSource::HasUserLocale()) << "a locale the system does not have";
+    all.Set("nb_NO.UTF-8");
+    if (locale_t loc = ::newlocale(LC_ALL_MASK, "nb_NO.UTF-8", locale_t(nullptr))) {
+        ::freelocale(loc);
+        EXPECT_TRUE(CLocaleIntlSource::HasUserLocale());
+        EXPECT_EQ(&CQvCountrySettings::SystemSource(), &CLocaleIntlSource::User());
+    }
 }
 
 TEST(LocaleIntlSourceTest, LocalePatternsBecomeWindowsEntries)

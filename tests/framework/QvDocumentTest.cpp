@@ -152,8 +152,8 @@ TEST_F(QvDocumentTest, AFormatZeroFileIsReadAndSavedInTheCurrentFormat)
     EXPECT_EQ(saved.substr(4 + 27, 12), Le32(17) + Le32(1) + Le32(1043));
 }
 
-// The file of a newer program is refused by the run record: message 27372,
-// then the report of the archive's bad schema.
+// The file of a newer program is refused by the run record: message
+// IDS_FILE_OF_NEWER_VERSION, then the report of the archive's bad schema.
 TEST_F(QvDocumentTest, AFileOfANewerVersionIsRefused)
 {
     const std::string path = SampleOf("new.qvh", 17, 1, 623);
@@ -178,36 +178,41 @@ TEST_F(QvDocumentTest, FilesThatAreNoDocumentShowOneMessage)
     }
 }
 
-// Yes to the question about another program's file starts that program of
-// the suite from the same folder, with the file as its only argument, and
-// only when the file's extension is that program's.
+// Another program's file: the start of that program of the suite is offered
+// only when it is installed in the same folder and the file's extension is
+// that program's; Yes starts it with the file as its only argument.
+// Otherwise the user is told at once that no program of the suite opens the
+// file, with the module named.
 TEST_F(QvDocumentTest, AFileOfAnotherProgramStartsThatProgram)
 {
+    const std::string kNoProgram = ". Ingen av programmene i denne programpakken kan åpne filen.";
     struct Case {
         int type;
         std::string name;
-        const char* module;       // in the question
-        const char* program;      // started, or none
-        const char* message;      // after Yes, or none
+        BOOL installed;
+        std::string message;  // the question or the information
+        const char* program;  // started after Yes, or none
     };
     const Case cases[] = {
-        {11, "b.qvb", "Zedavereda", "/opt/vanto/bin/dunmar", nullptr},
-        {10, "c.QVA", "Vezorazadizeda", "/opt/vanto/bin/pelsto", nullptr},
-        {11, "d.qvh", "Zedavereda", nullptr, "Ingen av programmene i denne programpakken kan åpne filen."},
-        {5, "e.qv5", "", nullptr, "Ingen av programmene i denne programpakken kan åpne filen."},
+        {11, "b.qvb", TRUE, "Denne filen er generert av Zedavereda. Vil du starte denne modulen?",
+         "/opt/vanto/bin/dunmar"},
+        {10, "c.QVA", TRUE, "Denne filen er generert av Vezorazadizeda. Vil du starte denne modulen?",
+         "/opt/vanto/bin/pelsto"},
+        {11, "d.qvh", TRUE, "Denne filen er generert av Zedavereda" + kNoProgram, nullptr},
+        {5, "e.qv5", TRUE, "Denne filen er generert av modul nummer 5" + kNoProgram, nullptr},
+        {11, "f.qvb", FALSE, "Denne filen er generert av Zedavereda" + kNoProgram, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const std::string path = SampleOf(c.name, c.type, 2); // the norm is never asked about
         program.responder.ClearRecords();
         program.launcher.started.clear();
-        program.responder.Script({IDYES});
+        program.launcher.installed = c.installed;
+        if (c.program)
+            program.responder.Script({IDYES});
         EXPECT_FALSE(program.Open(path));
-        std::vector<CString> texts{CString("Denne filen er generert av ") + c.module + ". Vil du starte denne modulen?"};
-        if (c.message)
-            texts.emplace_back(c.message);
-        EXPECT_EQ(program.responder.GetTexts(), texts);
-        EXPECT_EQ(program.responder.GetRequests()[0].GetButtons(), UINT(MB_YESNO));
+        EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{c.message});
+        EXPECT_EQ(program.responder.GetRequests()[0].GetButtons(), UINT(c.program ? MB_YESNO : MB_OK));
         if (c.program) {
             ASSERT_EQ(program.launcher.started.size(), 1u);
             EXPECT_EQ(program.launcher.started[0].first, c.program);
@@ -216,6 +221,8 @@ TEST_F(QvDocumentTest, AFileOfAnotherProgramStartsThatProgram)
             EXPECT_TRUE(program.launcher.started.empty());
         }
     }
+    EXPECT_EQ(program.responder.GetPendingAnswers(), 0);
+    program.launcher.installed = TRUE;
 
     // No: nothing starts and nothing more is said.
     const std::string path = program.dir / "b.qvb";
@@ -236,15 +243,15 @@ TEST_F(QvDocumentTest, AFileOfAnotherProgramStartsThatProgram)
     EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
 }
 
-// Every program of the suite checks the same norm: Yes starts nothing.
+// Every program of the suite checks the same norm: nothing to offer.
 TEST_F(QvDocumentTest, AFileOfAnotherNormStartsNothing)
 {
     const std::string path = SampleOf("n.qvh", 17, 2);
-    program.responder.Script({IDYES});
     EXPECT_FALSE(program.Open(path));
     EXPECT_EQ(program.responder.GetTexts(),
-              (std::vector<CString>{"Denne filen inneholder norm EU. Vil du starte aktuell modul?",
-                                    "Ingen av programmene i denne programpakken kan åpne filen."}));
+              std::vector<CString>{"Denne filen inneholder norm EU. Ingen av programmene i denne programpakken kan "
+                                   "åpne filen."});
+    EXPECT_EQ(program.responder.GetLast().GetButtons(), UINT(MB_OK));
     EXPECT_TRUE(program.launcher.started.empty());
 }
 
@@ -296,6 +303,14 @@ TEST_F(QvDocumentTest, NamesOfModulesNormsAndTimes)
         EXPECT_EQ(name, norms[nNorm]) << nNorm;
     }
 
+    // The program's own language by its name, any other by its number.
+    CString language;
+    document.GetLanguageText(language);
+    EXPECT_EQ(language, "0");
+    document.OnNewDocument();
+    document.GetLanguageText(language);
+    EXPECT_EQ(language, "Norsk");
+
     CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
     CString text;
     CQvDocument::FormatTimeAndUser(CTime(2024, 3, 5, 14, 7, 9), "ABC", text);
@@ -314,7 +329,7 @@ TEST_F(QvDocumentTest, TheDocumentInformation)
     CQvDocument::FormatTimeAndUser(pDocument->GetCreatedTime(), "ABC", created);
     EXPECT_EQ(info.created, created);
     EXPECT_EQ(info.module, "Deveviru dezuzirer/ozever");
-    EXPECT_EQ(info.language, "1043");
+    EXPECT_EQ(info.language, "Norsk");
     EXPECT_EQ(info.norm, "NS");
     EXPECT_EQ(info.comment, "Prøve");
 

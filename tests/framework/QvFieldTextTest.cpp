@@ -4,8 +4,10 @@
 
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
+#include "platform/core/LocaleIntlSource.h"
 #include "platform/core/StringTable.h"
 #include "resources/framework_resourcesIds.h"
+#include "tests/support/NorwegianLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,19 @@ TEST_F(FieldTextTest, NumbersFollowTheFieldFormatAndTheCountrySettings)
     EXPECT_EQ(Text(item, T_FLOAT), "1234,500");
     EXPECT_EQ(Text(item, T_FLOAT, QVFMT_THOUSANDS), "1 234,500");
     EXPECT_EQ(Text(item, T_LONG, QVFMT_THOUSANDS), "1 234 567");
+    EXPECT_EQ(Text(item, T_DOUBLE), "-0,13");
+}
+
+TEST_F(FieldTextTest, NumbersInTheNorwegianUsersOwnLocale)
+{
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
+    const CLocaleIntlSource user;
+    CCountrySettingsScope scope(user);
+    item.m_float = 1234.5f;
+    item.m_double = -0.126;
+    EXPECT_EQ(Text(item, T_FLOAT), "1234,500");
+    EXPECT_EQ(Text(item, T_FLOAT, QVFMT_THOUSANDS), "1 234,500");
     EXPECT_EQ(Text(item, T_DOUBLE), "-0,13");
 }
 

@@ -3,6 +3,8 @@
 #include "platform/core/ConfigRoot.h"
 #include "platform/core/PrivateProfile.h"
 #include "tests/framework/SettingsTestSupport.h"
+#include "tests/support/ChildProcess.h"
+#include "tests/support/NorwegianLocale.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -115,6 +117,9 @@ TEST_P(IniModeTest, IntegersReadAsStrtolThroughSixtyFourBits)
 
 TEST_P(IniModeTest, DoublesAreKeptWithADecimalPoint)
 {
+    // Whatever the user's locale says.
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
     ASSERT_TRUE(store.WriteDouble("Numbers", "Ten", 10.0));
     EXPECT_EQ(Read("Numbers", "Ten"), "10.000000");
     ASSERT_TRUE(store.WriteDouble("Numbers", "Tenth", 0.1));
@@ -329,18 +334,50 @@ TEST_F(IniFileTest, FailedWritesAnswerFalseAndKeepTheOldFile)
     EXPECT_EQ(value, "unread");
     EXPECT_EQ(std::filesystem::file_size(PathOf("huge.ini")), huge.size());
 
-    if (::geteuid() != 0) {
-        const std::string sub = PathOf("locked");
-        std::filesystem::create_directories(sub);
-        WriteFileBytes(sub + "/a.ini", "[S]\r\nK=old\r\n");
-        ::chmod(sub.c_str(), 0500);
-        CQvIniFile locked;
-        locked.SetFilePath((sub + "/a.ini").c_str());
-        EXPECT_FALSE(locked.WriteString("S", "K", "new"));
-        EXPECT_FALSE(locked.WriteLines("T", "a\r\nb"));
-        ::chmod(sub.c_str(), 0700);
-        EXPECT_EQ(ReadFileBytes(sub + "/a.ini"), "[S]\r\nK=old\r\n");
+    // A read-only folder, as an ordinary user (root writes anywhere).
+    const std::string sub = PathOf("locked");
+    std::filesystem::create_directories(sub);
+    WriteFileBytes(sub + "/a.ini", "[S]\r\nK=old\r\n");
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            ASSERT_EQ(::chmod(sub.c_str(), 0500), 0);
+            CQvIniFile locked;
+            locked.SetFilePath((sub + "/a.ini").c_str());
+            EXPECT_FALSE(locked.WriteString("S", "K", "new"));
+            EXPECT_FALSE(locked.WriteLines("T", "a\r\nb"));
+            ::chmod(sub.c_str(), 0700);
+        },
+        {root.Path()}));
+    EXPECT_EQ(ReadFileBytes(sub + "/a.ini"), "[S]\r\nK=old\r\n");
+}
+
+TEST_F(IniFileTest, ProgramsWritingTextsAtOnceKeepEachOthers)
+{
+    // Two programs of the suite rewrite one settings file at the same time.
+    constexpr int kTexts = 50;
+    const std::string path = PathOf("VANTO.CFG");
+    const auto section = [](int writer, int i) {
+        CString name;
+        name.Format("Text%d_%d", writer, i);
+        return name;
+    };
+    ASSERT_TRUE(ChildProcess::RunAtOnce(2, [&](int writer) {
+        CQvIniFile store;
+        store.SetFilePath(path.c_str());
+        for (int i = 0; i < kTexts; ++i)
+            ASSERT_TRUE(store.WriteLines(section(writer, i), "first\r\nsecond"));
+    }));
+    CQvIniFile store;
+    store.SetFilePath(path.c_str());
+    int kept = 0;
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int i = 0; i < kTexts; ++i) {
+            CString text;
+            store.ReadLines(section(writer, i), "lost", text);
+            kept += text == "first\r\nsecond";
+        }
     }
+    EXPECT_EQ(kept, 2 * kTexts);
 }
 
 TEST_F(IniFileTest, FilesAreWrittenInWindows1252AndReadEitherWay)

@@ -217,7 +217,7 @@ TEST_F(ListTest, UndoOfRemovalPutsTheRecordBackUnchanged)
     Add(2);
     pItem->m_int = 99; // outside the limits; defaults would change it
     CQvUndoList& undo = *doc.GetUndoList();
-    undo.BeginAction(27441);
+    undo.BeginAction(IDS_ACTION_DELETE);
     Items().RemoveAtIndex(1);
     undo.EndAction();
     EXPECT_EQ(Items().GetCount(), 2);

@@ -1,10 +1,11 @@
 #include "RecordTestSupport.h"
 
-#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/binding/QvMessages.h"
-#include "framework/undo/QvUndoChangeData.h"
+#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/undo/QvUndoAction.h"
+#include "framework/undo/QvUndoChangeData.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -54,24 +55,33 @@ TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
     CTestItem other;
     struct Case {
         const char* itemClass;
-        int nKind;
+        QvUndoItemKind nKind;
         std::function<void()> change;
         std::function<bool()> isOld;
     };
     const Case cases[] = {
-        {"CQvUndoChangeByte", 1, [&] { item->SetFieldByte(9, F_BYTE); }, [&] { return item->m_byte == 7; }},
-        {"CQvUndoChangeBool", 0, [&] { item->SetFieldBool(FALSE, F_BOOL); }, [&] { return item->m_bool == TRUE; }},
-        {"CQvUndoChangeInt", 4, [&] { item->SetFieldInt(8, F_INT); }, [&] { return item->m_int == 5; }},
-        {"CQvUndoChangeLong", 5, [&] { item->SetFieldLong(-70000, F_LONG); }, [&] { return item->m_long == -3; }},
-        {"CQvUndoChangeFloat", 3, [&] { item->SetFieldFloat(2.5f, F_FLOAT); }, [&] { return item->m_float == 2.0f; }},
-        {"CQvUndoChangeDouble", 2, [&] { item->SetFieldDouble(1e300, F_DOUBLE); }, [&] { return item->m_double == 0; }},
-        {"CQvUndoChangeString", 7, [&] { item->SetFieldString("ny", F_NAME); }, [&] { return item->m_name == "navn"; }},
-        {"CQvUndoChangeTime", 8, [&] { item->SetFieldTime(CTime(1000), F_TIME); }, [&] { return item->m_time == CTime(); }},
-        {"CQvUndoChangePtr", 6, [&] { item->SetFieldRecord(&other, F_REF); }, [&] { return item->m_ref.m_pRecord == nullptr; }},
+        {"CQvUndoChangeByte", QV_UNDO_BYTE, [&] { item->SetFieldByte(9, F_BYTE); },
+         [&] { return item->m_byte == 7; }},
+        {"CQvUndoChangeBool", QV_UNDO_BOOL, [&] { item->SetFieldBool(FALSE, F_BOOL); },
+         [&] { return item->m_bool == TRUE; }},
+        {"CQvUndoChangeInt", QV_UNDO_INT, [&] { item->SetFieldInt(8, F_INT); },
+         [&] { return item->m_int == 5; }},
+        {"CQvUndoChangeLong", QV_UNDO_LONG, [&] { item->SetFieldLong(-70000, F_LONG); },
+         [&] { return item->m_long == -3; }},
+        {"CQvUndoChangeFloat", QV_UNDO_FLOAT, [&] { item->SetFieldFloat(2.5f, F_FLOAT); },
+         [&] { return item->m_float == 2.0f; }},
+        {"CQvUndoChangeDouble", QV_UNDO_DOUBLE, [&] { item->SetFieldDouble(1e300, F_DOUBLE); },
+         [&] { return item->m_double == 0; }},
+        {"CQvUndoChangeString", QV_UNDO_STRING, [&] { item->SetFieldString("ny", F_NAME); },
+         [&] { return item->m_name == "navn"; }},
+        {"CQvUndoChangeTime", QV_UNDO_TIME, [&] { item->SetFieldTime(CTime(1000), F_TIME); },
+         [&] { return item->m_time == CTime(); }},
+        {"CQvUndoChangePtr", QV_UNDO_RECORD_FIELD, [&] { item->SetFieldRecord(&other, F_REF); },
+         [&] { return item->m_ref.m_pRecord == nullptr; }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.itemClass);
-        ASSERT_TRUE(Undo().BeginAction(27446));
+        ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
         c.change();
         ASSERT_EQ(OpenItems(), 1);
         Undo().EndAction();
@@ -89,7 +99,7 @@ TEST_F(RecordTest, EachSetterRecordsItsUndoItem)
 
 TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
 {
-    ASSERT_TRUE(Undo().BeginAction(27446));
+    ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
     item->SetFieldInt(item->m_int, F_INT);
     EXPECT_EQ(OpenItems(), 0);
     EXPECT_TRUE(doc.IsModified());
@@ -98,7 +108,7 @@ TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
     doc.SetCalcStatus(0xFF);
     item->SetFieldFloat(0.0f, F_FLOAT);
     Undo().EndAction();
-    Undo().BeginAction(27446);
+    Undo().BeginAction(IDS_ACTION_WRITE_DATA);
     item->SetFieldFloat(-0.0f, F_FLOAT); // equal to 0.0
     EXPECT_EQ(OpenItems(), 0);
     Undo().EndAction();
@@ -185,7 +195,7 @@ TEST_F(RecordTest, ChangeKindReplacesAndUndoPutsBack)
     auto& referrer = *static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
     referrer.SetFieldRecord(item, F_REF);
     item->SetFieldString("egen", F_NAME);
-    Undo().BeginAction(27446);
+    Undo().BeginAction(IDS_ACTION_WRITE_DATA);
     ASSERT_TRUE(item->PutFieldInt(1, QVP_USERENTRY, nullptr, F_KIND));
     Undo().EndAction();
     CQvRecord* pNew = doc.Items().GetAt(0);

@@ -3,6 +3,7 @@
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoReplaceRecordList.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -19,7 +20,7 @@ protected:
     }
     void Edit(int nValue)
     {
-        undo.BeginAction(27446);
+        undo.BeginAction(IDS_ACTION_WRITE_DATA);
         item->SetFieldInt(nValue, F_COUNT);
         undo.EndAction();
     }
@@ -45,11 +46,11 @@ TEST_F(UndoTest, EmptyActionsAndRedoStack)
     Edit(1);
     Edit(2);
     undo.Undo();
-    EXPECT_EQ(undo.GetRedoName(), 27446u);
-    undo.BeginAction(27440); // changes nothing
+    EXPECT_EQ(undo.GetRedoName(), IDS_ACTION_WRITE_DATA);
+    undo.BeginAction(IDS_ACTION_INSERT); // changes nothing
     undo.EndAction();
     EXPECT_EQ(undo.GetRedoCount(), 1);
-    EXPECT_EQ(undo.GetUndoName(), 27446u);
+    EXPECT_EQ(undo.GetUndoName(), IDS_ACTION_WRITE_DATA);
     Edit(3); // a new command drops the redo steps
     EXPECT_EQ(undo.GetRedoCount(), 0);
 
@@ -63,7 +64,7 @@ TEST_F(UndoTest, EmptyActionsAndRedoStack)
 TEST_F(UndoTest, RedoAfterUndoRecordsTheInverse)
 {
     item->m_float = 1.5f;
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     item->SetFieldFloat(2.5f, F_FLOAT);
     undo.EndAction();
     undo.Undo();
@@ -97,9 +98,9 @@ TEST_F(UndoTest, Locks)
 {
     {
         CQvUndoList::CActionLock actionLock(undo);
-        EXPECT_FALSE(undo.BeginAction(27446));
+        EXPECT_FALSE(undo.BeginAction(IDS_ACTION_WRITE_DATA));
     }
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     {
         CQvUndoList::CItemLock itemLock(undo);
         item->SetFieldInt(4, F_COUNT);
@@ -114,7 +115,7 @@ TEST_F(UndoTest, Locks)
 
 TEST_F(UndoTest, CancelRollsBack)
 {
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     item->SetFieldInt(4, F_COUNT);
     doc.Items().AddTail();
     undo.CancelAction();
@@ -127,11 +128,11 @@ TEST_F(UndoTest, CancelRollsBack)
 
 TEST_F(UndoTest, NestedBeginRollsTheOpenActionBack)
 {
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     item->SetFieldInt(4, F_COUNT);
     EXPECT_DEBUG_DEATH(
         {
-            undo.BeginAction(27440);
+            undo.BeginAction(IDS_ACTION_INSERT);
             EXPECT_EQ(item->m_count, 0);
         },
         "already open");
@@ -149,7 +150,7 @@ TEST_F(UndoTest, ReplacedListKeptByADyingItem)
     CTestRoot& root = *doc.Root();
     root.AddSubList(pFlagged);
 
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     EXPECT_TRUE(root.ReplaceSubList(pFlagged, pNew, &pHolder, nullptr, nullptr));
     undo.EndAction();
     EXPECT_EQ(pHolder, pNew);
@@ -193,16 +194,16 @@ TEST_F(UndoTest, Scenario)
     };
     const auto before = state();
 
-    undo.BeginAction(27440);
+    undo.BeginAction(IDS_ACTION_INSERT);
     auto* a = static_cast<CTestItem*>(list.GetRecordAt(list.AddTail()));
     auto* b = static_cast<CTestItem*>(list.GetRecordAt(list.InsertBeforeIndex(0)));
     undo.EndAction();
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     a->PutFieldString("A", QVP_USERENTRY, nullptr, F_NAME);
     b->PutFieldInt(3, QVP_USERENTRY, nullptr, F_COUNT);
     a->SetFieldRecord(b, F_REF);
     undo.EndAction();
-    undo.BeginAction(27441);
+    undo.BeginAction(IDS_ACTION_DELETE);
     list.RemoveAt(0, 0, nullptr); // b, to which a refers
     undo.EndAction();
     const auto after = state();
@@ -227,7 +228,7 @@ namespace {
 TEST_F(UndoTest, ActionScopeCommitsOrRollsBack)
 {
     {
-        CQvUndoActionScope scope(&undo, 27446);
+        CQvUndoActionScope scope(&undo, IDS_ACTION_WRITE_DATA);
         item->SetFieldInt(7, F_COUNT);
         scope.Commit();
     }
@@ -236,7 +237,7 @@ TEST_F(UndoTest, ActionScopeCommitsOrRollsBack)
     // A failure half-way: the change is rolled back and no step is left.
     EXPECT_THROW(
         {
-            CQvUndoActionScope scope(&undo, 27446);
+            CQvUndoActionScope scope(&undo, IDS_ACTION_WRITE_DATA);
             item->SetFieldInt(8, F_COUNT);
             throw std::runtime_error("half-way");
         },
@@ -248,9 +249,9 @@ TEST_F(UndoTest, ActionScopeCommitsOrRollsBack)
 
 TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
 {
-    undo.BeginAction(27446);
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
     {
-        CQvUndoActionScope inner(&undo, 27446);
+        CQvUndoActionScope inner(&undo, IDS_ACTION_WRITE_DATA);
         EXPECT_FALSE(inner.IsOpen());
         item->SetFieldInt(9, F_COUNT);
     }
@@ -259,7 +260,7 @@ TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
     EXPECT_EQ(item->m_count, 9);
     EXPECT_EQ(undo.GetUndoCount(), 1);
 
-    CQvUndoActionScope none(static_cast<CQvUndoList*>(nullptr), 27446);
+    CQvUndoActionScope none(static_cast<CQvUndoList*>(nullptr), IDS_ACTION_WRITE_DATA);
     EXPECT_FALSE(none.IsOpen());
 }
 

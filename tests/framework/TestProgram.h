@@ -92,8 +92,10 @@ public:
         rError = failure;
         return failure.IsEmpty();
     }
+    BOOL CanStart(const char*) const override { return installed; }
     std::vector<std::pair<CString, std::vector<CString>>> started;
     CString failure; // not empty: every start fails with this reason
+    BOOL installed = TRUE; // the programs of the suite are there
 
 private:
     CProcessLauncherScope m_scope{*this};
@@ -157,7 +159,8 @@ public:
 };
 
 // The run record of the test program: the framework's run, then two lists
-// of entries. Files newer than the program are refused with 27372.
+// of entries. Files newer than the program are refused with
+// IDS_FILE_OF_NEWER_VERSION.
 class CProgRun : public CKjoringRecord {
     DECLARE_SERIAL(CProgRun)
 public:
@@ -187,7 +190,7 @@ public:
 
     int CalculateResults() override { return calculate ? calculate() : 1; }
     void OnCalculationDone(int nResult) override { done.emplace_back(nResult, GetCalcOutcome()); }
-    int ReportCheckWarnings(UINT nBit, int nIndex) override { return nBit == 1 ? 27425 : 0; }
+    int ReportCheckWarnings(UINT nBit, int nIndex) override { return nBit == 1 ? int(IDS_MIXED_SELECTION) : 0; }
     void Serialize(CArchive& ar) override;
 
     std::function<int()> calculate;

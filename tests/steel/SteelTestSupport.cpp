@@ -254,3 +254,11 @@ void EnterValues(CQvRecord& rRecord, std::initializer_list<std::pair<int, double
     for (const auto& [nFieldId, dValue] : values)
         ASSERT_TRUE(rRecord.PutFieldFloat(float(dValue), kTyped, nullptr, nFieldId)) << "field " << nFieldId;
 }
+
+std::string Repeated(const char* pszPiece, int n)
+{
+    std::string text;
+    for (int i = 0; i < n; ++i)
+        text += pszPiece;
+    return text;
+}

@@ -13,8 +13,8 @@
 // - CSteelDocumentTest: a program with its strings, a settings root in a
 //   scratch folder, scripted dialogs and a document template, for the tests
 //   that open and save documents;
-// - small helpers: a catalogue comparison, typed values, and table lines
-//   read back.
+// - small helpers: a catalogue comparison, typed values, table lines read
+//   back, and texts of a given length.
 
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
@@ -248,6 +248,19 @@ void ExpectTableLineRoundTrip(CStlProfil& rWritten, CStlProfil& rRead, int nFirs
 
 // Values put into the fields as the user types them, each accepted.
 void EnterValues(CQvRecord& rRecord, std::initializer_list<std::pair<int, double>> values);
+
+// The piece n times: a code, name or text of a given length in characters
+// ("\xC3\xA6" is one character, "\xF0\x9F\x94\xA9" another of four bytes).
+std::string Repeated(const char* pszPiece, int n);
+
+// A code, name and text stored unchecked (an older file, another
+// program's clipboard data), and what is wrong with them.
+struct SUncheckedTexts {
+    const char* pszWhat;
+    std::string code;
+    std::string name;
+    std::string text;
+};
 
 // A program with its strings, its settings under a scratch root, scripted
 // dialogs and a template of the document class; the program is of the type

@@ -57,9 +57,3 @@ public:
 private:
     std::string m_path;
 };
-
-// Permission checks do not apply to the superuser.
-inline bool RunningAsRoot()
-{
-    return ::geteuid() == 0;
-}

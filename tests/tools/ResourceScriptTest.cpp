@@ -1,7 +1,9 @@
 #include "platform/core/Resources.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/WindowDefs.h"
 #include "resources/test_tools_all_resourcesIds.h"
+#include "resources/test_tools_import_resourcesIds.h"
 #include "resources/test_tools_resourcesIds.h"
 #include "tools/rescomp/ResourceCode.h"
 #include "tools/rescomp/ResourceScript.h"
@@ -10,6 +12,7 @@
 
 #include <map>
 #include <optional>
+#include <span>
 
 namespace {
 
@@ -58,7 +61,7 @@ TEST(ResourceScriptTest, ReadsMenusWithNestedPopupsSeparatorsAndSymbols)
                                         "BEGIN\n"
                                         "    POPUP \"&Fil\"\n"
                                         "    BEGIN\n"
-                                        "        MENUITEM \"&Ny\\tCtrl+N\", ID_FILE_NEW 57600\n"
+                                        "        MENUITEM \"&Ny\\tCtrl+N\", ID_NEW 57600\n"
                                         "        MENUITEM SEPARATOR\n"
                                         "        POPUP \"Siste\", GRAYED\n"
                                         "        BEGIN\n"
@@ -67,7 +70,7 @@ TEST(ResourceScriptTest, ReadsMenusWithNestedPopupsSeparatorsAndSymbols)
                                         "    END\n"
                                         "    MENUITEM \"&Hjelp\", 57664\n"
                                         "END\n"
-                                        "MENU 3 BEGIN MENUITEM \"Ny\", ID_FILE_NEW MENUITEM \"Om\", IDR_MAIN END\n");
+                                        "MENU 3 BEGIN MENUITEM \"Ny\", ID_NEW MENUITEM \"Om\", IDR_MAIN END\n");
     ASSERT_EQ(script.menus.size(), 2u);
     const ScriptMenu& menu = script.menus[0];
     EXPECT_EQ(menu.id, 2u);
@@ -94,7 +97,7 @@ TEST(ResourceScriptTest, ReadsMenusWithNestedPopupsSeparatorsAndSymbols)
     // Symbols defined once are referred to by name afterwards.
     EXPECT_EQ(script.menus[1].items[0].id, 57600u);
     EXPECT_EQ(script.menus[1].items[1].id, 2u);
-    EXPECT_EQ(script.symbols.at("ID_FILE_NEW"), 57600u);
+    EXPECT_EQ(script.symbols.at("ID_NEW"), 57600u);
     EXPECT_EQ(script.symbols.at("IDR_MAIN"), 2u);
 }
 
@@ -102,7 +105,7 @@ TEST(ResourceScriptTest, ReadsAcceleratorsByLetterAndKeyName)
 {
     const ResourceScript script = Parse("ACCELERATORS 2\n"
                                         "BEGIN\n"
-                                        "    \"N\", ID_FILE_NEW 57600, CONTROL\n"
+                                        "    \"N\", ID_NEW 57600, CONTROL\n"
                                         "    \"z\", 57643, CONTROL\n"
                                         "    VK_F1, 26050\n"
                                         "    VK_F12, 26051\n"
@@ -229,6 +232,65 @@ struct Fault {
     const char* message;
 };
 
+// Each script fails with its line and message, named by the file.
+void ExpectFaults(std::span<const Fault> faults, const ScriptSymbols& imported = {})
+{
+    for (const Fault& fault : faults) {
+        SCOPED_TRACE(fault.script);
+        try {
+            ParseResourceScript(fault.script, "test.vres", {}, imported);
+            ADD_FAILURE() << "no fault reported";
+        } catch (const ResourceScriptError& e) {
+            EXPECT_EQ(e.Line(), fault.line);
+            EXPECT_EQ(e.Message(), fault.message);
+            EXPECT_EQ(std::string(e.what()), "test.vres:" + std::to_string(fault.line) + ": " + fault.message);
+        }
+    }
+}
+
+// An id keeps one name: a script gives texts to the window layer's standard
+// ids and to the ids of the scripts it imports under their names, and names
+// ids without a resource of their own in a SYMBOLS block.
+TEST(ResourceScriptTest, UsesStandardAndImportedSymbolsWithoutDefiningThemAgain)
+{
+    const ScriptSymbols imported{{"IDS_SHARED", 27008}, {"ID_SHARED_COMMAND", 26000}};
+    const ResourceScript script = ParseResourceScript("SYMBOLS\n"
+                                                      "BEGIN\n"
+                                                      "    ID_OWN_COMMAND  26100\n"
+                                                      "END\n"
+                                                      "STRINGTABLE\n"
+                                                      "BEGIN\n"
+                                                      "    AFX_IDS_APP_TITLE   \"Program\"\n"
+                                                      "    ID_FILE_NEW         \"Nytt dokument\"\n"
+                                                      "    IDS_SHARED          \"VANTO\"\n"
+                                                      "    ID_OWN_COMMAND      \"Egen\"\n"
+                                                      "    IDS_OWN     100     \"Egen tekst\"\n"
+                                                      "END\n"
+                                                      "MENU 2 BEGIN MENUITEM \"Felles\", ID_SHARED_COMMAND END\n",
+                                                      "test.vres", {}, imported);
+    std::map<unsigned, std::string> texts;
+    for (const ScriptString& entry : script.strings)
+        texts[entry.id] = entry.text;
+    EXPECT_EQ(texts, (std::map<unsigned, std::string>{{100, "Egen tekst"},
+                                                      {27008, "VANTO"},
+                                                      {26100, "Egen"},
+                                                      {AFX_IDS_APP_TITLE, "Program"},
+                                                      {ID_FILE_NEW, "Nytt dokument"}}));
+    EXPECT_EQ(script.menus.at(0).items.at(0).id, 26000u);
+    // Only the script's own symbols go into its header.
+    EXPECT_EQ(script.symbols, (ScriptSymbols{{"IDS_OWN", 100}, {"ID_OWN_COMMAND", 26100}}));
+
+    const Fault faults[] = {
+        {"STRINGTABLE BEGIN\n IDS_SHARED 27008 \"a\" END", 2, "symbol IDS_SHARED is imported; use it without an id"},
+        {"SYMBOLS BEGIN\n ID_FILE_NEW 57600 END", 2, "'ID_FILE_NEW' cannot be a symbol"},
+        {"SYMBOLS BEGIN\n ID_X \"a\" END", 2, "expected the id of ID_X"},
+        {"SYMBOLS BEGIN\n 5 END", 2, "expected a symbol or END in SYMBOLS"},
+        {"SYMBOLS BEGIN\n ID_X 5\n ID_X 6 END", 3, "duplicate symbol ID_X (first on line 2)"},
+        {"STRINGTABLE BEGIN IDS_SHARED \"a\"\n 27008 \"b\" END", 2, "duplicate string id 27008 (first on line 1)"},
+    };
+    ExpectFaults(faults, imported);
+}
+
 TEST(ResourceScriptTest, FaultsNameFileAndLine)
 {
     const Fault faults[] = {
@@ -249,7 +311,8 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"STRINGTABLE\nBEGIN\n 12ab \"a\"\nEND", 3, "bad number '12ab'"},
         {"STRINGTABLE\nBEGIN\n 5 \"a\"\n", 1, "STRINGTABLE without END"},
         {"STRINGTABLE\n 5 \"a\"\nEND", 2, "expected BEGIN after STRINGTABLE"},
-        {"STRINGTABLE\nBEGIN\n IDS_A \"a\"\nEND", 3, "expected the id of IDS_A"},
+        {"STRINGTABLE\nBEGIN\n IDS_A \"a\"\nEND", 3, "unknown symbol IDS_A"},
+        {"STRINGTABLE\nBEGIN\n IDS_A , \"a\"\nEND", 3, "expected the id of IDS_A"},
         {"STRINGTABLE\nBEGIN\n 5\nEND", 4, "expected the text of string 5"},
         {"STRINGTABLE\nBEGIN\n \"a\"\nEND", 3, "expected a string id, a symbol or END"},
         {"STRINGTABLE\nBEGIN\n BEGIN 5 \"a\"\nEND", 3, "unexpected BEGIN in STRINGTABLE"},
@@ -299,17 +362,7 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"DIALOG 5, 0, 0, 10, 10\nFONT 0, \"x\"\nBEGIN END", 2, "font size 0 out of range 1..72"},
         {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n", 1, "DIALOG without END"},
     };
-    for (const Fault& fault : faults) {
-        SCOPED_TRACE(fault.script);
-        try {
-            Parse(fault.script);
-            ADD_FAILURE() << "no fault reported";
-        } catch (const ResourceScriptError& e) {
-            EXPECT_EQ(e.Line(), fault.line);
-            EXPECT_EQ(e.Message(), fault.message);
-            EXPECT_EQ(std::string(e.what()), "test.vres:" + std::to_string(fault.line) + ": " + fault.message);
-        }
-    }
+    ExpectFaults(faults);
 }
 
 // Reads a C++ string literal back the way the compiler does, so that the
@@ -391,6 +444,21 @@ TEST(ResourceCodeTest, ModuleSourceSortsByIdAndHandlesAnEmptyScript)
     EXPECT_EQ(empty.find("kStrings"), std::string::npos);
 }
 
+// A script that imports another includes its header and reads back exactly
+// the symbols that header defines.
+TEST(ResourceCodeTest, IdsHeaderIncludesImportsAndReadsBack)
+{
+    const ResourceScript script = Parse("SYMBOLS BEGIN ID_A 26000 END\n"
+                                        "STRINGTABLE BEGIN IDS_B 65535 \"b\" 7 \"c\" IDS_C 1 \"d\" END");
+    const std::string header = GenerateIdsHeader(script, "QvTest", "t.vres", {"resources/baseIds.h"});
+    EXPECT_NE(header.find("#include \"platform/core/ResourceModule.h\"\n#include \"resources/baseIds.h\"\n"),
+              std::string::npos);
+    EXPECT_EQ(ParseIdsHeader(header), script.symbols);
+    EXPECT_EQ(ParseIdsHeader("constexpr UINT A = 5\nconstexpr UINT B = x;\nconstexpr UINT 9C = 5;\n"
+                             "constexpr UINT D = 123456;\nconstexpr int E = 5;\nconstexpr UINT F = 6;"),
+              (ScriptSymbols{{"F", 6}}));
+}
+
 TEST(ResourceCodeTest, ScriptNameCannotBreakOutOfItsComment)
 {
     const std::string header = GenerateIdsHeader(Parse(""), "QvTest", "evil\nname\\");
@@ -467,6 +535,17 @@ TEST(ResourceCodeTest, CompiledModuleFindsEveryKindById)
 
     EXPECT_EQ(CResources::FindDialog(IDR_TEST), nullptr);
     EXPECT_EQ(CResources::FindMenu(IDD_TEST), nullptr);
+}
+
+// A script compiled with an import: the imported header comes with its own,
+// and the texts are under the imported and the standard ids.
+TEST(ResourceCodeTest, CompiledModuleOfAnImportingScript)
+{
+    static_assert(IDS_TEST_OWN == 400 && ID_TEST_NEW == 57600);
+    CResourceModuleScope scope(QvTestImportResources());
+    EXPECT_STREQ(CStringTable::Lookup(ID_TEST_NEW), "Lag et nytt dokument");
+    EXPECT_STREQ(CStringTable::Lookup(AFX_IDS_IDLEMESSAGE), "Klar");
+    EXPECT_STREQ(CStringTable::Lookup(IDS_TEST_OWN), "Egen");
 }
 
 } // namespace

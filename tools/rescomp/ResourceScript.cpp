@@ -3,6 +3,7 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/ResourceModule.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/WindowDefs.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -242,7 +243,29 @@ const Named* FindNamed(const Named (&table)[N], std::string_view name)
 }
 
 const Named kBuiltinIds[] = {
-    {"IDOK", 1}, {"IDCANCEL", 2}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5}, {"IDYES", 6}, {"IDNO", 7},
+    // The answers of the standard buttons (abort, retry and ignore have no
+    // use in the suite but a template may still name them).
+    {"IDOK", IDOK}, {"IDCANCEL", IDCANCEL}, {"IDABORT", 3}, {"IDRETRY", 4}, {"IDIGNORE", 5},
+    {"IDYES", IDYES}, {"IDNO", IDNO},
+#define QV_STANDARD_ID(name) {#name, name}
+    // The window layer's standard strings, commands and windows: a script
+    // gives them texts under the layer's names.
+    QV_STANDARD_ID(AFX_IDS_APP_TITLE),    QV_STANDARD_ID(AFX_IDS_IDLEMESSAGE),
+    QV_STANDARD_ID(ID_FILE_NEW),          QV_STANDARD_ID(ID_FILE_OPEN),
+    QV_STANDARD_ID(ID_FILE_CLOSE),        QV_STANDARD_ID(ID_FILE_SAVE),
+    QV_STANDARD_ID(ID_FILE_SAVE_AS),      QV_STANDARD_ID(ID_FILE_PAGE_SETUP),
+    QV_STANDARD_ID(ID_FILE_PRINT_SETUP),  QV_STANDARD_ID(ID_FILE_PRINT),
+    QV_STANDARD_ID(ID_FILE_PRINT_PREVIEW), QV_STANDARD_ID(ID_FILE_SEND_MAIL),
+    QV_STANDARD_ID(ID_FILE_MRU_FILE1),    QV_STANDARD_ID(ID_EDIT_CLEAR),
+    QV_STANDARD_ID(ID_EDIT_COPY),         QV_STANDARD_ID(ID_EDIT_CUT),
+    QV_STANDARD_ID(ID_EDIT_PASTE),        QV_STANDARD_ID(ID_EDIT_UNDO),
+    QV_STANDARD_ID(ID_EDIT_REDO),         QV_STANDARD_ID(ID_WINDOW_NEW),
+    QV_STANDARD_ID(ID_WINDOW_ARRANGE),    QV_STANDARD_ID(ID_WINDOW_CASCADE),
+    QV_STANDARD_ID(ID_WINDOW_TILE_HORZ),  QV_STANDARD_ID(ID_WINDOW_TILE_VERT),
+    QV_STANDARD_ID(ID_APP_ABOUT),         QV_STANDARD_ID(ID_APP_EXIT),
+    QV_STANDARD_ID(ID_HELP_INDEX),        QV_STANDARD_ID(ID_VIEW_TOOLBAR),
+    QV_STANDARD_ID(ID_VIEW_STATUS_BAR),
+#undef QV_STANDARD_ID
 };
 
 const Named kControlKinds[] = {
@@ -271,8 +294,9 @@ constexpr unsigned kMaxMenuDepth = 16;
 
 class Parser {
 public:
-    Parser(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader)
-        : m_lexer(text, fileName), m_loader(loader)
+    Parser(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader,
+           const ScriptSymbols& imported)
+        : m_lexer(text, fileName), m_loader(loader), m_imported(imported)
     {
     }
 
@@ -306,6 +330,7 @@ private:
             {"STRINGTABLE", &Parser::ParseStringTable}, {"MENU", &Parser::ParseMenu},
             {"ACCELERATORS", &Parser::ParseAccelerators}, {"TOOLBAR", &Parser::ParseToolBar},
             {"DIALOG", &Parser::ParseDialog},           {"BITMAP", &Parser::ParseBitmap},
+            {"SYMBOLS", &Parser::ParseSymbols},
         };
         for (const Block& block : kBlocks)
             if (block.keyword == keyword)
@@ -386,6 +411,8 @@ private:
     {
         if (IsKeyword(symbol) || FindNamed(kBuiltinIds, symbol) || symbol == "IDC_STATIC")
             m_lexer.Fail(line, "'" + symbol + "' cannot be a symbol");
+        if (m_imported.count(symbol))
+            m_lexer.Fail(line, "symbol " + symbol + " is imported; use it without an id");
         const auto [it, inserted] = m_symbolLines.emplace(symbol, line);
         if (!inserted)
             m_lexer.Fail(line, "duplicate symbol " + symbol + " (first on line " + std::to_string(it->second) + ")");
@@ -399,6 +426,8 @@ private:
             return -1;
         if (const Named* builtin = FindNamed(kBuiltinIds, token.value))
             return builtin->value;
+        if (const auto it = m_imported.find(token.value); it != m_imported.end())
+            return it->second;
         const auto it = m_script.symbols.find(token.value);
         if (it == m_script.symbols.end())
             m_lexer.Fail(token.line, "unknown symbol " + token.value);
@@ -472,7 +501,7 @@ private:
                                    std::to_string(it->second) + ")");
     }
 
-    // STRINGTABLE BEGIN { [symbol] id "text"... } END
+    // STRINGTABLE BEGIN { [symbol] id "text"... | known-symbol "text"... } END
     void ParseStringTable(int blockLine)
     {
         ExpectBegin("STRINGTABLE");
@@ -485,20 +514,45 @@ private:
             if (token.kind == TokenKind::Word) {
                 if (IsKeyword(token.value))
                     m_lexer.Fail(token.line, "unexpected " + token.value + " in STRINGTABLE");
-                entry.symbol = token.value;
-                token = m_lexer.Next();
-                if (token.kind != TokenKind::Number)
-                    m_lexer.Fail(token.line, "expected the id of " + entry.symbol);
-            } else if (token.kind != TokenKind::Number) {
+                if (m_lexer.Peek().kind == TokenKind::Text) {
+                    entry.id = unsigned(LookupSymbol(token, false));
+                } else {
+                    entry.symbol = token.value;
+                    token = m_lexer.Next();
+                    if (token.kind != TokenKind::Number)
+                        m_lexer.Fail(token.line, "expected the id of " + entry.symbol);
+                    entry.id = CheckId(token);
+                }
+            } else if (token.kind == TokenKind::Number) {
+                entry.id = CheckId(token);
+            } else {
                 m_lexer.Fail(token.line, "expected a string id, a symbol or END");
             }
-            entry.id = CheckId(token);
             entry.text = ExpectText("string " + std::to_string(entry.id));
 
             CheckUnique(m_stringLines, entry.id, entry.line, "string");
             if (!entry.symbol.empty())
                 DefineSymbol(entry.symbol, entry.id, entry.line);
             m_script.strings.push_back(std::move(entry));
+        }
+    }
+
+    // SYMBOLS BEGIN { symbol id } END: names for ids that have no resource
+    // in this script (commands whose texts the programs bring, strings of a
+    // program's own script).
+    void ParseSymbols(int blockLine)
+    {
+        ExpectBegin("SYMBOLS");
+        for (;;) {
+            const Token token = NextInBlock("SYMBOLS", blockLine);
+            if (IsEnd(token))
+                return;
+            if (token.kind != TokenKind::Word || IsKeyword(token.value))
+                m_lexer.Fail(token.line, "expected a symbol or END in SYMBOLS");
+            const Token number = m_lexer.Next();
+            if (number.kind != TokenKind::Number)
+                m_lexer.Fail(number.line, "expected the id of " + token.value);
+            DefineSymbol(token.value, CheckId(number), token.line);
         }
     }
 
@@ -729,6 +783,7 @@ private:
 
     Lexer m_lexer;
     const ScriptFileLoader& m_loader;
+    const ScriptSymbols& m_imported;
     ResourceScript m_script;
     std::map<unsigned, int> m_stringLines;  // string id -> line of its entry
     std::map<unsigned, int> m_menuLines;    // menu id -> line of its block, and so on
@@ -741,7 +796,8 @@ private:
 
 } // namespace
 
-ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader)
+ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName, const ScriptFileLoader& loader,
+                                   const ScriptSymbols& imported)
 {
-    return Parser(text, fileName, loader).Parse();
+    return Parser(text, fileName, loader, imported).Parse();
 }

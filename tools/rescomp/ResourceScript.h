@@ -34,6 +34,11 @@
 //
 //     BITMAP IDR_MAIN "main.bmp"        // relative to the script, embedded
 //
+//     SYMBOLS                           // ids that have no resource here
+//     BEGIN
+//         ID_DOCUMENT_INFO   26000
+//     END
+//
 //     DIALOG IDD_ABOUT 100, 0, 0, 200, 80
 //     CAPTION "Om programmet"
 //     FONT 8, "MS Sans Serif"
@@ -45,9 +50,14 @@
 //
 // Ids lie in 1..65535 (control ids in -1..65535). Where an id is expected, a
 // symbol followed by the id defines the symbol, which becomes a constant of
-// the generated header; a symbol alone refers to one defined earlier (or to
-// IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES, IDNO, and IDC_STATIC for
-// -1). Texts are UTF-8 in double quotes with the escapes \n \t \r \" \\;
+// the generated header; a symbol alone refers to one defined earlier, to one
+// of the scripts this one builds on (imported), or to one of the window
+// layer's standard ids: IDOK, IDCANCEL, IDABORT, IDRETRY, IDIGNORE, IDYES,
+// IDNO, IDC_STATIC for -1, and the standard string and command ids such as
+// AFX_IDS_APP_TITLE and ID_FILE_NEW. A string entry may name its id by such
+// a symbol alone ("ID_FILE_NEW "Lag et nytt dokument""), so that every id
+// keeps the one name it has. Texts are UTF-8 in double quotes with the
+// escapes \n \t \r \" \\;
 // quoted pieces that follow each other are joined. A control's text may
 // instead be a string id or a string symbol: the string is shown.
 //
@@ -64,6 +74,10 @@
 #include <string>
 #include <string_view>
 #include <vector>
+
+// Symbols by name: those a script defines, or those of the scripts it
+// builds on.
+using ScriptSymbols = std::map<std::string, unsigned, std::less<>>;
 
 struct ScriptString {
     unsigned id = 0;
@@ -140,7 +154,7 @@ struct ResourceScript {
     std::vector<ScriptDialog> dialogs;
     std::vector<ScriptBitmap> bitmaps;
     // Every symbol the script defines, whatever block defines it.
-    std::map<std::string, unsigned, std::less<>> symbols;
+    ScriptSymbols symbols;
 };
 
 // A fault in a script; what() reads "file:line: message".
@@ -160,6 +174,7 @@ private:
 using ScriptFileLoader = std::function<std::string(const std::string& path)>;
 
 // Parses the script text; fileName only names the script in faults. Without
-// a loader a BITMAP block is a fault.
+// a loader a BITMAP block is a fault. The imported symbols may be used but
+// not defined again.
 ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName,
-                                   const ScriptFileLoader& loader = {});
+                                   const ScriptFileLoader& loader = {}, const ScriptSymbols& imported = {});

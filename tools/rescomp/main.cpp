@@ -1,7 +1,10 @@
-// rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>]
+// rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>] [--import <ids.h>]...
 // Compiles a resource script into C++. A faulty script fails the build with
 // "file:line: message" and leaves no output behind. The optional depfile
-// names the files that the script's bitmaps were read from.
+// names the files that the script's bitmaps were read from. Each imported
+// header is the generated header of a script this one builds on: the script
+// may use its symbols, and the new header includes it (as
+// "resources/<name>", where every generated header lives).
 #include "tools/rescomp/ResourceCode.h"
 #include "tools/rescomp/ResourceScript.h"
 
@@ -9,6 +12,7 @@
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <string_view>
 #include <vector>
 
 namespace {
@@ -94,14 +98,22 @@ bool IsSafeHeaderName(const std::string& name)
 
 int main(int argc, char** argv)
 {
-    if (argc != 5 && argc != 6) {
-        std::cerr << "usage: rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>]\n";
+    std::vector<std::string> args;
+    std::vector<fs::path> imports;
+    for (int i = 1; i < argc; ++i) {
+        if (std::string_view(argv[i]) == "--import" && i + 1 < argc)
+            imports.emplace_back(argv[++i]);
+        else
+            args.emplace_back(argv[i]);
+    }
+    if (args.size() != 4 && args.size() != 5) {
+        std::cerr << "usage: rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>] [--import <ids.h>]...\n";
         return 2;
     }
-    const fs::path scriptPath = argv[1];
-    const fs::path cppPath = argv[2];
-    const fs::path headerPath = argv[3];
-    const std::string function = argv[4];
+    const fs::path scriptPath = args[0];
+    const fs::path cppPath = args[1];
+    const fs::path headerPath = args[2];
+    const std::string& function = args[3];
     try {
         if (!IsCppIdentifier(function))
             throw std::runtime_error("rescomp: '" + function + "' is not a function name");
@@ -109,18 +121,30 @@ int main(int argc, char** argv)
         if (include.empty() || !IsSafeHeaderName(include))
             throw std::runtime_error("rescomp: cannot include " + headerPath.string());
 
+        ScriptSymbols imported;
+        std::vector<std::string> importedIncludes;
+        for (const fs::path& path : imports) {
+            const std::string importInclude = "resources/" + path.filename().generic_string();
+            if (!IsSafeHeaderName(importInclude))
+                throw std::runtime_error("rescomp: cannot include " + path.string());
+            importedIncludes.push_back(importInclude);
+            imported.merge(ParseIdsHeader(ReadScript(path)));
+        }
+
         std::vector<fs::path> deps{scriptPath};
+        deps.insert(deps.end(), imports.begin(), imports.end());
         const ScriptFileLoader loader = [&](const std::string& relative) {
             const fs::path path = scriptPath.parent_path() / relative;
             deps.push_back(path);
             return ReadBounded(path);
         };
-        const ResourceScript script = ParseResourceScript(ReadScript(scriptPath), scriptPath.string(), loader);
+        const ResourceScript script =
+            ParseResourceScript(ReadScript(scriptPath), scriptPath.string(), loader, imported);
         const std::string name = scriptPath.filename().string();
-        WriteFile(headerPath, GenerateIdsHeader(script, function, name));
+        WriteFile(headerPath, GenerateIdsHeader(script, function, name, importedIncludes));
         WriteFile(cppPath, GenerateModuleSource(script, function, include, name));
-        if (argc == 6)
-            WriteFile(argv[5], DepfileRule(cppPath, deps));
+        if (args.size() == 5)
+            WriteFile(args[4], DepfileRule(cppPath, deps));
     } catch (const std::exception& e) {
         std::cerr << e.what() << '\n';
         return 1;

@@ -5,6 +5,7 @@
 #include "framework/frame/QvMDIChildWnd.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/ui/UiTest.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -106,14 +107,14 @@ TEST_F(MainFrameTest, StatusMessagesShowThePromptAndKeepTheLastIdOnRequest)
     ASSERT_TRUE(bar.Create(pMain));
     ASSERT_TRUE(bar.SetIndicators(indicators, 1));
 
-    // 27012 is "1043\nNorsk": a value and its description.
-    pMain->SetStatusMessage(27012, 0, TRUE);
+    // "1043\nNorsk": a value and its description.
+    pMain->SetStatusMessage(IDS_LANGUAGE, 0, TRUE);
     EXPECT_EQ(bar.GetWindowText(), "1043");
-    EXPECT_EQ(pMain->m_nIDLastMessage, 27012u);
+    EXPECT_EQ(pMain->m_nIDLastMessage, IDS_LANGUAGE);
     // lparam 1 shows the string and keeps the last id.
-    EXPECT_EQ(pMain->SendMessage(WM_SETMESSAGESTRING, 27014, 1), LRESULT(27012));
+    EXPECT_EQ(pMain->SendMessage(WM_SETMESSAGESTRING, IDS_MODULE_NUMBER, 1), LRESULT(IDS_LANGUAGE));
     EXPECT_EQ(bar.GetWindowText(), "Modul nummer %i");
-    EXPECT_EQ(pMain->m_nIDLastMessage, 27012u);
+    EXPECT_EQ(pMain->m_nIDLastMessage, IDS_LANGUAGE);
 
     pMain->SetStatusMessage("Beregning pågår...", FALSE);
     EXPECT_EQ(bar.GetWindowText(), "Beregning pågår...");

@@ -4,17 +4,19 @@
 #include "FrameTestSupport.h"
 
 #include "framework/frame/3WaySplitterFrame.h"
-#include "framework/frame/QvFrameIds.h"
 #include "framework/frame/QvTreePane.h"
 #include "framework/settings/AppUserFile.h"
+#include "platform/core/Exception.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -53,6 +55,14 @@ class CTestSketchView : public CView {
     DECLARE_DYNCREATE(CTestSketchView)
 };
 IMPLEMENT_DYNCREATE(CTestSketchView, CView)
+
+// A view whose creation fails with an exception.
+class CFailingView : public CView {
+    DECLARE_DYNCREATE(CFailingView)
+public:
+    CFailingView() { AfxThrowMemoryException(); }
+};
+IMPLEMENT_DYNCREATE(CFailingView, CView)
 
 class CTestThreeWayFrame : public C3WaySplitterFrame {
 public:
@@ -252,6 +262,28 @@ TEST_F(SplitterFrameTest, TitleFollowsTheSelectedNodeAndSameClassOnlyRetitles)
     EXPECT_TRUE(pFrame->GetGraphicView()->IsKindOf(RUNTIME_CLASS(CTestListView)));
     EXPECT_FALSE(pFrame->ReplaceGraphicView(RUNTIME_CLASS(CTestSketchView), C3WaySplitterFrame::kGraphicsFrameKind))
         << "no graphics frames in this layer";
+    CloseFrame(pFrame);
+}
+
+// The right panes are replaced with redraw off; a view whose creation throws
+// leaves the panes drawing and the old views in place.
+TEST_F(SplitterFrameTest, ViewCreationThrowingLeavesRedrawOn)
+{
+    CTestThreeWayFrame* pFrame = OpenFrame();
+    ASSERT_NE(pFrame, nullptr);
+    CWnd* pForm = pFrame->GetAlfaView();
+    CWnd* pSketch = pFrame->GetGraphicView();
+    const std::pair<const char*, std::function<void()>> replacements[] = {
+        {"alpha", [&] { pFrame->ReplaceAlfaView(RUNTIME_CLASS(CFailingView)); }},
+        {"graphic", [&] { pFrame->ReplaceGraphicView(RUNTIME_CLASS(CFailingView), 0); }},
+    };
+    for (const auto& [pane, replace] : replacements) {
+        SCOPED_TRACE(pane);
+        EXPECT_THROW(replace(), CMemoryException);
+        EXPECT_TRUE(pFrame->GetInnerSplitter().GetRedraw());
+        EXPECT_EQ(pFrame->GetAlfaView(), pForm);
+        EXPECT_EQ(pFrame->GetGraphicView(), pSketch);
+    }
     CloseFrame(pFrame);
 }
 

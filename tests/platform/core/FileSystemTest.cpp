@@ -3,12 +3,15 @@
 #include "platform/core/FileFind.h"
 #include "platform/core/TempFile.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/EnvVarScope.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <csignal>
+#include <filesystem>
 #include <fcntl.h>
 #include <stdexcept>
 #include <sys/stat.h>
@@ -310,12 +313,14 @@ TEST(EnvironmentTest, TempDirectoryFallsBackToTmp)
             tmpdir.Unset();
         EXPECT_EQ(AfxGetTempDirectory(), CString(expected)) << value.value_or("(unset)");
     }
-    if (!RunningAsRoot()) {
-        ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
-        tmpdir.Set(dir.path());
-        EXPECT_EQ(AfxGetTempDirectory(), "/tmp/");
-        ::chmod(dir.path().c_str(), 0700);
-    }
+    // A folder the user cannot write to is passed over (root writes anywhere).
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            ASSERT_EQ(::chmod(dir.path().c_str(), 0500), 0);
+            tmpdir.Set(dir.path());
+            EXPECT_EQ(AfxGetTempDirectory(), "/tmp/");
+        },
+        {dir.path()}));
 }
 
 TEST(EnvironmentTest, DirectoryExists)
@@ -413,6 +418,29 @@ TEST_F(TempFileTest, GoesIntoAGivenFolder)
     EXPECT_EQ(CauseOf([&] { CTempFile temp(other.Write("file", "").c_str()); }), CFileException::badPath);
 }
 
+TEST_F(TempFileTest, AnUnnamedFileShowsOnlyOnceLinked)
+{
+    std::string path;
+    {
+        CTempFile temp(m_dir.path().c_str(), CTempFile::Naming::unnamed);
+        EXPECT_TRUE(temp.GetPath().IsEmpty());
+        temp.GetFile().Write("data", 4);
+        EXPECT_EQ(m_dir.CountStartingWith(""), 0);
+
+        temp.Link();
+        path = temp.GetPath().str();
+        EXPECT_EQ(path.rfind(m_dir.path() + "/~qv", 0), 0u) << path;
+        EXPECT_EQ(ModeOf(path), 0600u);
+        EXPECT_EQ(ScratchDir::Read(path), "data");
+        temp.Link(); // keeps its name
+        EXPECT_EQ(temp.GetPath(), CString(path));
+    }
+    // Linked, it goes with the object like a named one.
+    EXPECT_FALSE(Exists(path));
+    EXPECT_EQ(CauseOf([&] { CTempFile temp((m_dir / "missing").c_str(), CTempFile::Naming::unnamed); }),
+              CFileException::badPath);
+}
+
 TEST_F(TempFileTest, MakeTempFileNameReservesTheName)
 {
     CString first, second;
@@ -456,10 +484,10 @@ TEST_F(AtomicFileWriterTest, ReplacesAFileAndKeepsItsPermissions)
     ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
     {
         CAtomicFileWriter writer(path.c_str());
-        // Until the commit the old file is there as it was.
+        // Until the commit the old file is there as it was, and nothing else.
         writer.GetFile().Write("new", 3);
         EXPECT_EQ(ScratchDir::Read(path), "old contents, longer than the new");
-        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 1);
+        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
         writer.Commit();
         writer.Commit(); // does nothing more
     }
@@ -480,6 +508,35 @@ TEST_F(AtomicFileWriterTest, AFailedWriteLeavesTheOldFile)
         CArchiveException);
     EXPECT_EQ(ScratchDir::Read(path), "old");
     EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+}
+
+TEST_F(AtomicFileWriterTest, AWriterKilledHalfWayLeavesTheOldFileAndNothingElse)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old");
+    int halfWritten[2];
+    ASSERT_EQ(::pipe(halfWritten), 0);
+    const pid_t writer = ChildProcess::Start([&] {
+        CAtomicFileWriter atomic(path.c_str());
+        const std::string half(100000, 'x');
+        atomic.GetFile().Write(half.data(), UINT(half.size()));
+        const char c = 'h';
+        ASSERT_EQ(::write(halfWritten[1], &c, 1), 1);
+        for (;;)
+            ::pause(); // killed here, as by a power cut
+    });
+    ::close(halfWritten[1]);
+    ASSERT_GT(writer, 0);
+    char c = 0;
+    EXPECT_EQ(::read(halfWritten[0], &c, 1), 1);
+    ::close(halfWritten[0]);
+    ::kill(writer, SIGKILL);
+    EXPECT_EQ(ChildProcess::Wait(writer), -1);
+
+    EXPECT_EQ(ScratchDir::Read(path), "old");
+    int files = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
+        files += entry.path().filename() != "doc.qvh";
+    EXPECT_EQ(files, 0);
 }
 
 TEST_F(AtomicFileWriterTest, AFailedCommitLeavesTheTargetAndNoTemporaryFile)
@@ -517,7 +574,6 @@ TEST_F(AtomicFileWriterTest, FollowsLinksAndKeepsThem)
     {
         CAtomicFileWriter writer((m_dir / "doc.qvh").c_str());
         EXPECT_EQ(writer.GetTargetPath(), CString(m_dir / "links/../real/doc.qvh"));
-        EXPECT_EQ(writer.GetTempPath().str().rfind(m_dir / "links/../real/~qv", 0), 0u);
         writer.GetFile().Write("new", 3);
         writer.Commit();
     }
@@ -568,15 +624,18 @@ TEST_F(AtomicFileWriterTest, RefusesTargetsThatCannotBeReplaced)
     for (const auto& c : cases)
         EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(c.first.c_str()); }), c.second) << c.first;
 
-    if (!RunningAsRoot()) {
-        const std::string readOnly = m_dir.Write("readonly.qvh", "keep");
-        ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
-        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(readOnly.c_str()); }), CFileException::accessDenied);
-        ASSERT_EQ(::chmod((m_dir / "folder").c_str(), 0555), 0);
-        EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer((m_dir / "folder/doc.qvh").c_str()); }),
-                  CFileException::accessDenied);
-        EXPECT_EQ(ScratchDir::Read(readOnly), "keep");
-    }
+    // Permissions bind an ordinary user, not root.
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            const std::string readOnly = m_dir.Write("readonly.qvh", "keep");
+            ASSERT_EQ(::chmod(readOnly.c_str(), 0444), 0);
+            EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer(readOnly.c_str()); }), CFileException::accessDenied);
+            ASSERT_EQ(::chmod((m_dir / "folder").c_str(), 0555), 0);
+            EXPECT_EQ(CauseOf([&] { CAtomicFileWriter writer((m_dir / "folder/doc.qvh").c_str()); }),
+                      CFileException::accessDenied);
+            EXPECT_EQ(ScratchDir::Read(readOnly), "keep");
+        },
+        {m_dir.path()}));
     EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
 }
 

@@ -1,6 +1,7 @@
 #include "platform/core/File.h"
 #include "platform/core/MemFile.h"
 
+#include "tests/support/ChildProcess.h"
 #include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -69,13 +70,16 @@ TEST_F(FileTest, OpenFailuresGiveTheCause)
         }
     }
 
-    if (!RunningAsRoot()) {
-        ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
-        CFileException error;
-        CFile f;
-        EXPECT_FALSE(f.Open(file.c_str(), CFile::modeWrite, &error));
-        EXPECT_EQ(error.m_cause, CFileException::accessDenied);
-    }
+    // Permissions bind an ordinary user, not root.
+    EXPECT_TRUE(ChildProcess::RunAsOrdinaryUser(
+        [&] {
+            ASSERT_EQ(::chmod(file.c_str(), 0444), 0);
+            CFileException error;
+            CFile f;
+            EXPECT_FALSE(f.Open(file.c_str(), CFile::modeWrite, &error));
+            EXPECT_EQ(error.m_cause, CFileException::accessDenied);
+        },
+        {m_dir.path()}));
 }
 
 TEST_F(FileTest, ReadsWritesSeeksAndTruncates)

@@ -39,8 +39,12 @@ TEST(ProcessLauncherTest, AMissingProgramIsAFailureWithAReason)
 {
     ScratchDir dir;
     CString error;
+    EXPECT_FALSE(CProcessLauncher::Get().CanStart((dir / "kelvra").c_str()));
     EXPECT_FALSE(CProcessLauncher::Get().Start((dir / "kelvra").c_str(), {}, error));
     EXPECT_FALSE(error.IsEmpty());
+    // A file that is no program cannot be started either.
+    EXPECT_FALSE(CProcessLauncher::Get().CanStart(dir.Write("dunmar", "tekst").c_str()));
+    EXPECT_TRUE(CProcessLauncher::Get().CanStart("/usr/bin/touch"));
 }
 
 TEST(ProcessLauncherTest, AScopeInstallsAStandIn)

@@ -4,12 +4,15 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/PrivateProfile.h"
 #include "platform/core/RegKey.h"
+#include "tests/support/ChildProcess.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 namespace {
 
@@ -131,6 +134,29 @@ TEST_F(RegKeyTest, DamagedValueLinesAreSkipped)
     EXPECT_EQ(key.GetValueNames().size(), 2u);
 }
 
+TEST_F(RegKeyTest, NamesInEitherEncodingAreOneValue)
+{
+    CRegKey key;
+    ASSERT_TRUE(key.Create("Software\\Legacy"));
+    const std::string file = ConfigRoot::RegistryDirectory().str() + "Software/Legacy/#values";
+    // A name written in Windows-1252 twice, then in UTF-8: the last one counts.
+    WriteAll(file, "A\xE9=1\nA\xE9=2\na\xC3\xA9=3\nB=4\n");
+    CString value;
+    ASSERT_TRUE(key.QueryStringValue("Aé", value));
+    EXPECT_EQ(value, "3");
+    EXPECT_EQ(key.GetValueNames(), (std::vector<CString>{"Aé", "B"}));
+
+    // Writing the value changes that value alone.
+    ASSERT_TRUE(key.SetStringValue("AÉ", "5"));
+    ASSERT_TRUE(key.QueryStringValue("aé", value));
+    EXPECT_EQ(value, "5");
+    ASSERT_TRUE(key.QueryStringValue("B", value));
+    EXPECT_EQ(value, "4");
+    EXPECT_EQ(key.GetValueNames().size(), 2u);
+    ASSERT_TRUE(key.DeleteValue("Aé"));
+    EXPECT_FALSE(key.QueryStringValue("Aé", value));
+}
+
 class PrivateProfileTest : public testing::Test {
 protected:
     TempConfigRoot root;
@@ -209,6 +235,64 @@ TEST_F(PrivateProfileTest, OversizedOrUnwritableFilesAreLeftAlone)
     EXPECT_EQ(ReadAll(path).size(), huge.size());
 
     EXPECT_FALSE(PrivateProfile::WriteString("A", "x", "2", (root.Path() + "/no/such/dir/f.ini").c_str()));
+}
+
+// Two programs of the suite write the same settings at the same time (both
+// on exit, say): each read-change-rewrite must keep the other's changes.
+class ConcurrentWritersTest : public testing::Test {
+protected:
+    static constexpr int kValues = 100;
+    static CString Name(int writer, int i)
+    {
+        CString name;
+        name.Format("W%dV%d", writer, i);
+        return name;
+    }
+
+    TempConfigRoot root;
+};
+
+TEST_F(ConcurrentWritersTest, ProfileFileKeepsEveryValue)
+{
+    const std::string path = root.Path() + "/VANTO.CFG";
+    ASSERT_TRUE(ChildProcess::RunAtOnce(2, [&](int writer) {
+        for (int i = 0; i < kValues; ++i)
+            ASSERT_TRUE(PrivateProfile::WriteString("Oppsett", Name(writer, i), "1", path.c_str()));
+    }));
+    int kept = 0;
+    for (int writer = 0; writer < 2; ++writer) {
+        for (int i = 0; i < kValues; ++i) {
+            CString value;
+            kept += PrivateProfile::GetString("Oppsett", Name(writer, i), nullptr, value, path.c_str());
+        }
+    }
+    EXPECT_EQ(kept, 2 * kValues);
+}
+
+TEST_F(ConcurrentWritersTest, RegistryKeyKeepsEveryValueAndEveryDeletion)
+{
+    CRegKey key;
+    ASSERT_TRUE(key.Create("Software\\XRB\\VANTO"));
+    for (int i = 0; i < kValues; i += 4)
+        ASSERT_TRUE(key.SetStringValue(Name(9, i), "old"));
+    // One program adds values while the other adds its own and deletes.
+    ASSERT_TRUE(ChildProcess::RunAtOnce(2, [&](int writer) {
+        for (int i = 0; i < kValues; ++i) {
+            ASSERT_TRUE(key.SetStringValue(Name(writer, i), "1"));
+            if (writer == 1 && i % 4 == 0) {
+                ASSERT_TRUE(key.DeleteValue(Name(9, i)));
+            }
+        }
+    }));
+    std::vector<CString> expected;
+    for (int writer = 0; writer < 2; ++writer)
+        for (int i = 0; i < kValues; ++i)
+            expected.push_back(Name(writer, i));
+    std::vector<CString> names = key.GetValueNames();
+    const auto byText = [](const CString& a, const CString& b) { return a.Compare(b) < 0; };
+    std::sort(names.begin(), names.end(), byText);
+    std::sort(expected.begin(), expected.end(), byText);
+    EXPECT_EQ(names, expected);
 }
 
 class AppProfileTest : public testing::Test {

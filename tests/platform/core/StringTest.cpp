@@ -1,10 +1,10 @@
 #include "platform/core/CodePage.h"
 #include "platform/core/String.h"
 #include "platform/core/StringTable.h"
+#include "tests/support/NorwegianLocale.h"
 
 #include <gtest/gtest.h>
 
-#include <clocale>
 #include <map>
 #include <string>
 
@@ -164,23 +164,6 @@ TEST(StringTest, Trim)
     EXPECT_TRUE(s.IsEmpty());
 }
 
-// Switches the process locale for one scope.
-class ProcessLocale {
-public:
-    explicit ProcessLocale(const char* name) : m_old(std::setlocale(LC_ALL, nullptr))
-    {
-        m_ok = std::setlocale(LC_ALL, name) != nullptr;
-    }
-    ~ProcessLocale() { std::setlocale(LC_ALL, m_old.c_str()); }
-    ProcessLocale(const ProcessLocale&) = delete;
-    ProcessLocale& operator=(const ProcessLocale&) = delete;
-    bool ok() const { return m_ok; }
-
-private:
-    std::string m_old;
-    bool m_ok = false;
-};
-
 TEST(StringTest, FormatUsesTheCConvention)
 {
     CString s;
@@ -196,16 +179,11 @@ TEST(StringTest, FormatUsesTheCConvention)
 
 TEST(StringTest, FormatIgnoresACommaLocale)
 {
-    for (const char* name : {"nb_NO.UTF-8", "nb_NO.utf8", "de_DE.UTF-8", "fr_FR.UTF-8"}) {
-        ProcessLocale locale(name);
-        if (!locale.ok() || std::string(std::localeconv()->decimal_point) != ",")
-            continue;
-        CString s;
-        s.Format("%.2f %g", 1234.5, 0.25);
-        EXPECT_EQ(s, "1234.50 0.25") << name;
-        return;
-    }
-    GTEST_SKIP() << "no locale with a decimal comma is installed";
+    NorwegianLocaleScope norwegian;
+    ASSERT_TRUE(norwegian.Active());
+    CString s;
+    s.Format("%.2f %g", 1234.5, 0.25);
+    EXPECT_EQ(s, "1234.50 0.25");
 }
 
 class StringTableTest : public testing::Test {

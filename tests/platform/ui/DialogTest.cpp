@@ -3,6 +3,7 @@
 // wrappers taking controls over, modeless dialogs and the real modal loop.
 #include "UiTestApp.h"
 
+#include "platform/core/Exception.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -108,7 +109,7 @@ TEST_F(DialogTest, EveryKindIsMadeAndItsValueComesBackAfterOK)
             EXPECT_TRUE(pItem && pItem->IsKindOf(k.pClass)) << k.nID;
         }
         EXPECT_EQ(d.GetChildren().size(), 25u);
-        EXPECT_EQ(d.GetChildren().front()->GetWindowText(), "Navn på bjelke:") << "text by string id";
+        EXPECT_EQ(d.GetChildren().front()->GetWindowText(), "&Navn på bjelke:") << "text by string id";
         EXPECT_EQ(d.GetWindowText(), "Alle kontroller");
         EXPECT_FALSE(d.GetDlgItem(IDC_TEST_HIDDEN)->IsWindowVisible());
         EXPECT_EQ(d.GetCheckedRadioButton(IDC_TEST_MM, IDC_TEST_M), IDC_TEST_MM);
@@ -268,6 +269,35 @@ TEST_F(DialogTest, AModelessDialogEndsFromItsOwnButton)
     CUiTest::Click(pDialog->GetDlgItem(IDOK)); // destroyed from its own button's click
     EXPECT_EQ(CModelessDialog::s_alive, 0);
     CUiTest::ProcessEvents();
+}
+
+// A dialog whose initialisation fails with an exception.
+class CFailingDialog : public CDialog {
+public:
+    CFailingDialog() : CDialog(IDD_TEST_ALL) {}
+    BOOL OnInitDialog() override { AfxThrowMemoryException(); }
+};
+
+TEST_F(DialogTest, AModalDialogThatThrowsIsGoneAndNoLongerModal)
+{
+    CFailingDialog dialog;
+    EXPECT_THROW(dialog.DoModal(), CMemoryException);
+    EXPECT_FALSE(dialog.IsModal());
+    EXPECT_EQ(dialog.GetSafeHwnd(), nullptr);
+}
+
+// "&Navn på bjelke:" shows N underlined, not the '&': Alt+N takes the focus
+// to the field after the text.
+TEST_F(DialogTest, AStaticTextsMnemonicFocusesTheFieldAfterIt)
+{
+    CDialog dialog(IDD_TEST_ALL);
+    ASSERT_TRUE(dialog.Create(IDD_TEST_ALL));
+    CWnd* pOK = dialog.GetDlgItem(IDOK);
+    CUiTest::Focus(pOK);
+    ASSERT_EQ(CWnd::GetFocus(), pOK);
+    CUiTest::PressKey(pOK, 'N', FALSE, FALSE, TRUE);
+    EXPECT_EQ(CWnd::GetFocus(), dialog.GetDlgItem(IDC_TEST_NAME));
+    dialog.DestroyWindow();
 }
 
 TEST(ModalLoopTest, WithoutAResponderTheUserAnswersInTheModalLoop)

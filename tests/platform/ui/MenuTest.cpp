@@ -6,6 +6,7 @@
 #include "platform/core/Environment.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/UiSession.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
 
@@ -15,7 +16,8 @@ namespace {
 
 class MenuTest : public testing::Test {
 protected:
-    void SetUp() override
+    void SetUp() override { ASSERT_NO_FATAL_FAILURE(CreateMainFrame()); }
+    void CreateMainFrame()
     {
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
@@ -117,6 +119,73 @@ TEST_F(MenuTest, ChoosingAnItemSendsItsCommandToTheFrame)
     CUiTest::ChooseMenuItem(m_pFile, 2); // disabled: nothing
     EXPECT_EQ(m_app.newCount, 1);
     EXPECT_EQ(m_app.saveCount, 0);
+}
+
+TEST_F(MenuTest, TheKeyboardOpensPopupsAndChoosesItems)
+{
+    EXPECT_EQ(CUiTest::PressMenuBarMnemonic(m_pFrame, 'f'), "&Fil");
+    EXPECT_EQ(CUiTest::OpenMenuTexts(),
+              (std::vector<CString>{"&Ny\tCtrl+N", "&Åpne...\tCtrl+O", "&Lagre", "", "Siste fil", "", "&Avslutt"}));
+    EXPECT_TRUE(CUiTest::PressMenuKey('n').bDelivered);
+    EXPECT_EQ(m_app.newCount, 1);
+    EXPECT_TRUE(CUiTest::OpenMenuTexts().empty()) << "the menu closed with the choice";
+    EXPECT_EQ(CUiTest::PressMenuBarMnemonic(m_pFrame, 'v'), "&Vindu");
+    EXPECT_TRUE(CUiTest::PressMenuKey(VK_ESCAPE).bDelivered);
+    EXPECT_EQ(m_app.newCount, 1);
+}
+
+// Avslutt destroys the window whose menu carries it while the menu still
+// handles the key or the click: the menu must outlive that event and go
+// only after it.
+TEST_F(MenuTest, AMenuOutlivesTheCommandThatDestroysItsWindow)
+{
+    for (const bool bMouse : {false, true}) {
+        SCOPED_TRACE(bMouse ? "mouse" : "keyboard");
+        if (!m_app.m_pMainWnd) {
+            ASSERT_NO_FATAL_FAILURE(CreateMainFrame());
+        }
+        ASSERT_EQ(CUiTest::PressMenuBarMnemonic(m_pFrame, 'f'), "&Fil");
+        const CUiTest::MenuEventSeen seen = bMouse ? CUiTest::ClickMenuItem("&Avslutt") : CUiTest::PressMenuKey('a');
+        EXPECT_TRUE(seen.bDelivered);
+        EXPECT_EQ(m_app.m_pMainWnd, nullptr) << "the program ended";
+        EXPECT_TRUE(seen.bMenuAlive);
+        CUiTest::ProcessEvents();
+        EXPECT_FALSE(CUiTest::LastMenuExists()) << "deleted after its event";
+    }
+}
+
+// A command that destroys its window and then takes pending input, as a
+// long calculation does: the menu still waits for the end of its event.
+class CPumpingFrame : public CFrameWnd {
+protected:
+    void OnTile()
+    {
+        DestroyWindow(); // deletes this frame
+        CUiSession::ProcessPendingEvents();
+    }
+    void OnUpdateTile(CCmdUI* pCmdUI) { pCmdUI->Enable(TRUE); }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPumpingFrame, CFrameWnd)
+    ON_COMMAND(ID_TEST_TILE, OnTile)
+    ON_UPDATE_COMMAND_UI(ID_TEST_TILE, OnUpdateTile)
+END_MESSAGE_MAP()
+
+TEST_F(MenuTest, TakingInputInsideACommandLeavesItsMenuAlone)
+{
+    m_pFrame->DestroyWindow();
+    auto* pFrame = new CPumpingFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+    m_app.m_pMainWnd = pFrame;
+    pFrame->ShowWindow(SW_SHOW);
+    ASSERT_EQ(CUiTest::PressMenuBarMnemonic(pFrame, 'v'), "&Vindu");
+    const CUiTest::MenuEventSeen seen = CUiTest::PressMenuKey('s');
+    EXPECT_TRUE(seen.bDelivered);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+    EXPECT_TRUE(seen.bMenuAlive);
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(CUiTest::LastMenuExists());
 }
 
 TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)

@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/undo/QvUndoList.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/model/QvStivhetRec.h"
 #include "statics/model/StatikkStav.h"
 #include "statics/model/StavAvsPrismRec.h"
@@ -158,7 +159,7 @@ TEST(ElementAdministratorTest, AKindChangeCopiesTheResultsAndDropsThePoints)
     CKnuteQvElem* pStart = pMember->GetStartNode();
 
     CQvUndoList* pUndo = doc.GetUndoList();
-    ASSERT_TRUE(pUndo->BeginAction(27446));
+    ASSERT_TRUE(pUndo->BeginAction(IDS_ACTION_WRITE_DATA));
     pMember->PutFieldInt(1, QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CStavQvElem::fldKind);
     pUndo->EndAction();
     auto* pNew = static_cast<CStavQvElem*>(doc.List(QVL_MEMBERS)->GetAt(0));

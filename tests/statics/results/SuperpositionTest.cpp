@@ -1,6 +1,7 @@
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/undo/QvUndoList.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/results/FeltKreftQvRec.h"
 
 #include <gtest/gtest.h>
@@ -139,7 +140,7 @@ TEST_F(SuperpositionTest, UndoAndRedoKeepTheResultsInStep)
 {
     CLastQvRec* pG = doc.AddLoadCase("G");
     CQvUndoList* pUndo = doc.GetUndoList();
-    ASSERT_TRUE(pUndo->BeginAction(27440));
+    ASSERT_TRUE(pUndo->BeginAction(IDS_ACTION_INSERT));
     CKombQvRec* pK = doc.AddCombination(QV_COMB_SERVICEABILITY, "K");
     pUndo->EndAction();
     ExpectInStep({pG}, {pK}, {pK}, {pK});
@@ -150,7 +151,7 @@ TEST_F(SuperpositionTest, UndoAndRedoKeepTheResultsInStep)
     ASSERT_EQ(doc.List(QVL_COMBINATIONS)->GetCount(), 1);
     ExpectInStep({pG}, {pK}, {pK}, {pK});
 
-    ASSERT_TRUE(pUndo->BeginAction(27441));
+    ASSERT_TRUE(pUndo->BeginAction(IDS_ACTION_DELETE));
     doc.List(QVL_LOADCASES)->RemoveAll();
     pUndo->EndAction();
     ExpectInStep({}, {pK}, {pK}, {pK});

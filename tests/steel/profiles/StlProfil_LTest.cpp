@@ -5,6 +5,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_L.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "tests/steel/SteelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -217,6 +218,17 @@ TEST(DoubleAngleTableTest, TakingAnAngleIsOneUndoStepOrNothing)
     EXPECT_EQ(pFailing->GetFieldString(CStlProfil_L::fldName), "");
     for (const int nFieldId : {CStlProfil_L::fldHeight, CStlProfil_L::fldWidth, CStlProfil_L::fldThickness})
         EXPECT_EQ(pFailing->GetFieldFloat(nFieldId), 0.0f) << nFieldId;
+}
+
+TEST(DoubleAngleTableTest, ThePairOfAnAngleWithTheLongestNameHasANameOfThatLength)
+{
+    CSteelTableDocument own(CProLibProfilKjoringRec::originWelded);
+    const std::string name = std::string(99, 'L') + "\xC3\x86";
+    auto* pAngle = own.Add<CStlProfil_L>(name.c_str());
+    ASSERT_EQ(pAngle->GetFieldString(CStlProfil_L::fldName).GetCharCount(), CProLibAsciiLine::kMaxNameLength);
+    auto* pPair = own.Add<CStlDobbel_L_Profil>("");
+    pPair->TakeAngle(pAngle);
+    EXPECT_EQ(pPair->GetFieldString(CStlProfil_L::fldName), "2 * " + std::string(96, 'L'));
 }
 
 // ---- Classification and stresses ----

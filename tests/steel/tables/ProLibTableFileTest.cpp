@@ -14,6 +14,7 @@
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilCopies.h"
+#include "tests/support/NorwegianLocale.h"
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,26 @@ protected:
         return DocumentPtr<T>(static_cast<T*>(tmpl.OpenDocumentFile(pszPath)));
     }
     using CSteelDocumentTest::Open;
+    // The document saved to the path and opened again, then its text form
+    // read into a new document; none when a step fails.
+    DocumentPtr<CSdDocument> ThroughArchiveAndText(CSdDocument& doc, const std::string& path)
+    {
+        if (!doc.OnSaveDocument(path.c_str()))
+            return nullptr;
+        auto pOpened = Open(path.c_str());
+        auto pNew = Open();
+        if (!pOpened || !pNew || !ReadTableText(*pNew->Root(), WriteTableText(*pOpened->Root())))
+            return nullptr;
+        return pNew;
+    }
+    // A new document that holds kShapes.
+    DocumentPtr<CSdDocument> OpenFilled()
+    {
+        auto pDocument = Open();
+        if (pDocument)
+            Fill(*pDocument->Root());
+        return pDocument;
+    }
 
     static void Fill(CSteelTestRoot& root)
     {
@@ -248,8 +269,11 @@ TEST_F(ProLibTableFileTest, ArchiveCutAtAnyByteIsRefusedAndLeavesTheOpenTableAlo
 
 TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables)
 {
-    // The user's decimal comma never reaches the file.
+    // The user's decimal comma never reaches the file, neither from the
+    // country settings nor from the locale.
     CCountrySettingsScope norwegian{CFixedIntlSource::Norwegian()};
+    NorwegianLocaleScope locale;
+    ASSERT_TRUE(locale.Active());
     auto pDocument = Open();
     ASSERT_TRUE(pDocument);
     Fill(*pDocument->Root());
@@ -288,7 +312,10 @@ TEST_F(ProLibTableFileTest, TextFormWritesTheLineFormatAndReadsBackTheSameTables
 TEST_F(ProLibTableFileTest, TextFromOtherEditorsReadsTheSame)
 {
     // UTF-8 with a byte-order mark, bare LF, a decimal comma, short
-    // exponents, no quotes, blank lines, empty and surplus values.
+    // exponents, no quotes, blank lines, empty and surplus values; a point
+    // and a comma read alike whatever the user's locale.
+    NorwegianLocaleScope locale;
+    ASSERT_TRUE(locale.Active());
     const std::string text = "\xEF\xBB\xBF! kommentar\n"
                              "\n"
                              "//OPS/NOR/STL/I/HEA;1;HEA 100;bred flens;;;0;96,0;2.124e-3;3.492E-06;2;\n"
@@ -373,8 +400,11 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         {"decimal point and comma", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'';'';'';0;1.000,5", "gyldig tall"},
         {"empty code", ";1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
         {"rejected code", "//OPS/NOR/AVVIS/X;1;'HEA 300';'';'';'';0;1.0", "tabellkoden"},
-        {"no name", "//OPS/NOR/STL/I/HEA;1;'';'';'';'';0;1.0", "mangler navn"},
+        {"name too long", "//OPS/NOR/STL/I/HEA;1;'" + Repeated("\xC3\xA6", 101) + "';'';'';'';0", "for lang"},
+        {"text too long", "//OPS/NOR/STL/I/HEA;1;'HEA 300';'" + Repeated("t", 251) + "';'';'';0", "for lang"},
+        {"code too long", "//OPS/NOR/STL/I/" + Repeated("H", 49) + ";1;'HEA 300';'';'';'';0", "for lang"},
         {"control character", "//OPS/NOR/STL/I/HEA;1;'HEA\x01';'';'';'';0", "ugyldige tegn"},
+        {"C1 control character", "//OPS/NOR/STL/I/HEA;1;'HEA\xC2\x85';'';'';'';0", "ugyldige tegn"},
         {"far too long", "//OPS/NOR/STL/I/HEA;1;'HEA';'';'';'';0;" + std::string(5000, '1'), "for lang"},
     };
     auto pDocument = Open();
@@ -396,6 +426,155 @@ TEST_F(ProLibTableFileTest, DamagedTextIsRefusedWithItsLineAndChangesNothing)
         EXPECT_EQ(Snapshot(*pDocument), before);
         EXPECT_FALSE(pDocument->IsModified());
         EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
+    }
+}
+
+TEST_F(ProLibTableFileTest, UnnamedProfilesAreWrittenAndEachReadsBackAsAProfileOfItsOwn)
+{
+    // New profiles start without a name; a name of blanks and apostrophes
+    // (from an older file or a paste) is no name on the line either.
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CSteelTestRoot& root = *pDocument->Root();
+    CProLibProfilTabell* pTable = root.FindTableByCode("//OPS/NOR/STL/I/HEA");
+    for (const char* pszName : {"", "", "' '", "''"}) {
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(pszName, CSdShape::fldName);
+        pProfil->SetFieldFloat(float(pTable->GetCount()), CSdShape::fldHeight);
+    }
+    const int nCount = pTable->GetCount();
+    const std::string text = WriteTableText(root);
+    EXPECT_NE(text.find("//OPS/NOR/STL/I/HEA;   0;\t'';\t\t'';\t'';\t'';\t 0;\t5.0;"), std::string::npos);
+
+    // Into a new table: every profile, in its order, and the same text.
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(ReadTableText(*pNew->Root(), text));
+    ExpectShapes(*pNew->Root());
+    CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+    ASSERT_TRUE(pRead);
+    ASSERT_EQ(pRead->GetCount(), nCount);
+    for (int i = 2; i < nCount; ++i) {
+        EXPECT_EQ(pRead->GetProfil(i)->GetFieldString(CSdShape::fldName), "");
+        EXPECT_EQ(pRead->GetProfil(i)->GetFieldFloat(CSdShape::fldHeight), float(i + 1));
+    }
+    EXPECT_EQ(WriteTableText(*pNew->Root()), text);
+
+    // Read once more: named lines merge by name, unnamed ones are added.
+    ASSERT_TRUE(ReadTableText(*pNew->Root(), text));
+    EXPECT_EQ(pRead->GetCount(), 2 * nCount - 2);
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+TEST_F(ProLibTableFileTest, CodesNamesAndTextsAreRefusedOnEntryWhenALineCouldNotHoldThem)
+{
+    // Lengths count characters, not bytes; ends that entry trims do not
+    // count.
+    struct SCase {
+        int nFieldId;
+        std::string value;
+        BOOL bTaken;
+    };
+    const SCase cases[] = {
+        {CSdShape::fldName, Repeated("\xC3\xA6", 100), TRUE},
+        {CSdShape::fldName, " '" + Repeated("n", 100) + "'\t", TRUE},
+        {CSdShape::fldName, Repeated("\xC3\xA6", 101), FALSE},
+        {CSdShape::fldText, Repeated("\xC3\xB8", 250), TRUE},
+        {CSdShape::fldText, Repeated("t", 251), FALSE},
+    };
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CSteelTestRoot& root = *pDocument->Root();
+    CProLibProfil* pProfil = root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.value);
+        const CString strBefore = pProfil->GetFieldString(c.nFieldId);
+        EXPECT_EQ(pProfil->PutFieldString(c.value.c_str(), QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, c.nFieldId),
+                  c.bTaken);
+        if (!c.bTaken) {
+            EXPECT_EQ(pProfil->GetFieldString(c.nFieldId), strBefore);
+        }
+    }
+
+    // A code names a table only when a line can carry it.
+    const int nGroups = root.GetGroupList()->GetCount();
+    EXPECT_TRUE(root.FindTableByCode(("//OPS/NOR/STL/X/" + Repeated("\xC3\xA5", 48)).c_str()));
+    for (const std::string& code : {"//OPS/NOR/STL/X/" + Repeated("H", 49), std::string(), std::string("' '"),
+                                    std::string("//OPS/NOR/STL/X/A B"), std::string(";")}) {
+        SCOPED_TRACE(code);
+        EXPECT_FALSE(root.FindTableByCode(code.c_str()));
+    }
+    EXPECT_EQ(root.GetGroupList()->GetCount(), nGroups + 1);
+}
+
+TEST_F(ProLibTableFileTest, ATableFileThatTheTextFormCouldNotHoldIsRefusedWhenOpened)
+{
+    // What an older build or another program may have stored unchecked.
+    const SUncheckedTexts cases[] = {
+        {"code of blanks and apostrophes", "' '", "HEA 100", ""},
+        {"empty code", "", "HEA 100", ""},
+        {"code too long", "//OPS/NOR/STL/I/" + Repeated("H", 49), "HEA 100", ""},
+        {"name too long", "//OPS/NOR/STL/I/HEA", Repeated("n", 101), ""},
+        {"text too long", "//OPS/NOR/STL/I/HEA", "HEA 100", Repeated("t", 251)},
+    };
+    const std::string path = dir / "ulesbar.spr";
+    for (const SUncheckedTexts& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        auto pDocument = OpenFilled();
+        ASSERT_TRUE(pDocument);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+        pTable->GetHolder()->SetFieldString(c.code.c_str(), CProLibProfilTabellHolder::fldCode);
+        pTable->GetProfil(0)->SetFieldString(c.name.c_str(), CSdShape::fldName);
+        pTable->GetProfil(0)->SetFieldString(c.text.c_str(), CSdShape::fldText);
+        ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Open(path.c_str()));
+        ASSERT_EQ(responder.GetCount(), nMessages + 1);
+        EXPECT_EQ(responder.GetLast().text.str().rfind("Tabellen \"HEA\" har en tabellkode", 0), 0u)
+            << responder.GetLast().text;
+    }
+
+    // At the limits the table opens, and its text form reads back.
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    const std::string code = "//OPS/NOR/STL/I/" + Repeated("\xC3\x86", 48);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA");
+    pTable->GetHolder()->SetFieldString(code.c_str(), CProLibProfilTabellHolder::fldCode);
+    pTable->GetProfil(0)->SetFieldString(Repeated("\xE2\x82\xAC", 100).c_str(), CSdShape::fldName);
+    pTable->GetProfil(0)->SetFieldString(Repeated("\xC3\xB8", 250).c_str(), CSdShape::fldText);
+    auto pNew = ThroughArchiveAndText(*pDocument, path);
+    ASSERT_TRUE(pNew);
+    CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode(code.c_str());
+    ASSERT_TRUE(pRead && pRead->GetCount() == 2);
+    EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldName), Repeated("\xE2\x82\xAC", 100));
+    EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldText), Repeated("\xC3\xB8", 250));
+}
+
+TEST_F(ProLibTableFileTest, ANumberTooLongForALineKeepsEveryDigitInTheExponentForm)
+{
+    struct SCase {
+        float value;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {FLT_MAX, "3.40282347e+038"},
+        {-1e21f, "-1.00000002e+021"},
+        {-1e20f, "-100000002004087734272.0"},
+        {123456.0f, "123456.0"},
+    };
+    auto pDocument = OpenFilled();
+    ASSERT_TRUE(pDocument);
+    CProLibProfil* pShape = pDocument->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWritten);
+        pShape->SetFieldFloat(c.value, CSdShape::fldHeight);
+        const CString strPiece = CProLibAsciiLine::FormatValue(pShape, CSdShape::fldHeight);
+        EXPECT_EQ(strPiece, c.pszWritten);
+        EXPECT_LE(strPiece.GetLength(), CProLibAsciiLine::kMaxValueLength);
+        float back = 0.0f;
+        ASSERT_EQ(CProLibAsciiLine::ParseValue(strPiece, back), CProLibAsciiLine::valueNumber);
+        EXPECT_EQ(back, c.value);
     }
 }
 
@@ -449,6 +628,49 @@ TEST_F(ProLibTableFileTest, ValuePiecesReadAsNumbersOrNotAtAll)
     EXPECT_EQ(strValues, "1;;3");
 }
 
+TEST_F(ProLibTableFileTest, ANonZeroValueIsNeverWrittenAsZero)
+{
+    // A zero reads back as "not given" and is computed anew; a value below
+    // its format's resolution goes into the exponent form instead.
+    struct SCase {
+        int nFieldId;
+        float value;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {CSdShape::fldHeight, 0.04f, "4.000e-002"},
+        {CSdShape::fldHeight, -0.04f, "-4.000e-002"},
+        {CSdShape::fldHeight, 1e-30f, "1.000e-030"},
+        {CSdShape::fldHeight, 0.06f, "0.1"},
+        {CSdShape::fldHeight, 0.0f, "0.0"},
+        {CSdShape::fldArea, 1e-40f, "1.000e-040"},
+        {CSdShape::fldInertia, 2e-7f, "     2e-007"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSteelTestRoot& root = *pDocument->Root();
+    Fill(root);
+    auto* pShape = static_cast<CSdShape*>(root.FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0));
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "field " << c.nFieldId << " value " << c.value);
+        pShape->SetFieldFloat(c.value, c.nFieldId);
+        const CString strPiece = CProLibAsciiLine::FormatValue(pShape, c.nFieldId);
+        EXPECT_EQ(strPiece, c.pszWritten);
+        float back = 0.0f;
+        ASSERT_EQ(CProLibAsciiLine::ParseValue(strPiece, back), CProLibAsciiLine::valueNumber);
+        EXPECT_EQ(back == 0.0f, c.value == 0.0f);
+    }
+
+    // Through the whole file: the value is back.
+    pShape->SetFieldFloat(0.04f, CSdShape::fldHeight);
+    const std::string text = WriteTableText(root);
+    auto pNew = Open();
+    ASSERT_TRUE(pNew);
+    ASSERT_TRUE(ReadTableText(*pNew->Root(), text));
+    EXPECT_NEAR(pNew->Root()->FindTableByCode("//OPS/NOR/STL/I/HEA")->GetProfil(0)->GetFieldFloat(CSdShape::fldHeight),
+                0.04f, 1e-6f);
+}
+
 TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
 {
     auto pDocument = Open();
@@ -474,6 +696,60 @@ TEST_F(ProLibTableFileTest, NamesRefuseSemicolonsAndTheWriterCleansOldOnes)
     CString strDetail;
     EXPECT_EQ(line.Parse(strLine, strDetail), 0u);
     EXPECT_EQ(line.m_strName, "HEA 1  10");
+}
+
+TEST_F(ProLibTableFileTest, ControlCharactersAreRefusedOnEntryAndNeverReachTheTextForm)
+{
+    // C0 controls but the tab, DEL and the C1 controls; what the writer
+    // makes of them in a name.
+    struct SCase {
+        const char* pszWhat;
+        const char* pszBad;
+        const char* pszWritten;
+    };
+    const SCase cases[] = {
+        {"start of heading", "HEA\x01 100", "HEA  100"},
+        {"escape sequence", "HEA\x1B[1m", "HEA [1m"},
+        {"vertical tab and form feed", "HEA\x0B\x0C" "1", "HEA  1"},
+        {"carriage return", "HEA\r100", "HEA 100"},
+        {"delete", "HEA\x7F", "HEA"},
+        // Outside the code page of the table file: it keeps a "?".
+        {"next line (C1)", "HEA\xC2\x85" "100", "HEA?100"},
+        {"unassigned in 1252 (C1)", "HEA\xC2\x81", "HEA"},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CSteelTestRoot& root = *pDocument->Root();
+    Fill(root);
+    CProLibProfilTabell* pTable = root.FindTableByCode("//OPS/NOR/STL/I/HEA");
+    CProLibProfil* pProfil = pTable->GetProfil(0);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        EXPECT_FALSE(pProfil->PutFieldString(c.pszBad, QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+        EXPECT_FALSE(pProfil->PutFieldString(c.pszBad, QVP_VALIDATEBEFORE, nullptr, CSdShape::fldText));
+    }
+    EXPECT_EQ(pProfil->GetFieldString(CSdShape::fldName), "HEA 100");
+    EXPECT_TRUE(pProfil->PutFieldString("HEA\t100", QVP_VALIDATEBEFORE | QVP_USERENTRY, nullptr, CSdShape::fldName));
+
+    // Unchecked texts (an older table file, a paste of another program)
+    // open, and the table's text form reads back: the writer puts a blank
+    // where a name or text had a control character and drops it from a
+    // code.
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        pProfil->SetFieldString(c.pszBad, CSdShape::fldName);
+        pProfil->SetFieldString(c.pszBad, CSdShape::fldText);
+        pTable->GetHolder()->SetFieldString(CString("//OPS/NOR/STL/I/") + c.pszBad,
+                                            CProLibProfilTabellHolder::fldCode);
+        auto pNew = ThroughArchiveAndText(*pDocument, dir / "styretegn.spr");
+        ASSERT_TRUE(pNew) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+        CString strCode = CString("//OPS/NOR/STL/I/") + c.pszWritten;
+        strCode.Remove(' ');
+        CProLibProfilTabell* pRead = pNew->Root()->FindTableByCode(strCode);
+        ASSERT_TRUE(pRead && pRead->GetCount() == 2) << strCode;
+        EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldName), c.pszWritten);
+        EXPECT_EQ(pRead->GetProfil(0)->GetFieldString(CSdShape::fldText), c.pszWritten);
+    }
 }
 
 TEST_F(ProLibTableFileTest, SectionValuesAreStoredInComputedTablesAndComparedWithinTheTolerance)

@@ -3,19 +3,24 @@
 // back, and tables and profiles through clipboard data.
 #include "tests/steel/SteelTestSupport.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 #include "steel/tables/StlProfilTabell.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
 #include <string>
 #include <vector>
 
@@ -130,6 +135,17 @@ struct SIProfile {
     const char* pszName;
     float h, b, tf, tw, r;
 };
+
+int CountProfiles(const Root& root)
+{
+    int nCount = 0;
+    for (POSITION pos = root.GetGroupList()->GetHeadPosition(); pos;)
+        static_cast<Group*>(root.GetGroupList()->GetNextRecord(pos))->AnyTable([&](CProLibProfilTabell* pTable) {
+            nCount += pTable->GetCount();
+            return false;
+        });
+    return nCount;
+}
 
 class StalProfilTabellTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
 protected:
@@ -373,6 +389,181 @@ TEST_F(StalProfilTabellTest, TableFileKeepsTheShapeClassesAndFlags)
     EXPECT_FALSE(HolderOf(pSameHollow)->IsHotRolled());
 }
 
+TEST_F(StalProfilTabellTest, ProfilesOfAnUnknownTableAreBaseSteelProfilesInBothFileForms)
+{
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pTable);
+    auto* pProfil = dynamic_cast<CStlProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+    ASSERT_TRUE(pProfil);
+    EXPECT_EQ(ClassOf(pProfil), "CStlProfil");
+    pProfil->SetFieldString("X 1", CStlProfil::fldName);
+    pProfil->SetFieldString("tekst", CStlProfil::fldText);
+    pProfil->SetFieldInt(3, CStlProfil::fldNumber);
+    // No shape: nothing to check and nothing to show.
+    EXPECT_FALSE(pProfil->IsDesignShape());
+    EXPECT_EQ(pProfil->GetSectionClass(nullptr, nullptr, nullptr), 0);
+    EXPECT_FALSE(pProfil->IsViewAvailable(nullptr));
+    EXPECT_EQ(pProfil->GetTreeImage(), 77);
+
+    // Archive: the class by its own name (schema 510), then fields 2, 1, 0
+    // in the file's field order and no back references.
+    using namespace std::string_literals;
+    const std::string golden = "\xFF\xFF" "\xFE\x01" "\x0A\x00" "CStlProfil"
+                               "\x03\x00\x00\x00" "\x05" "tekst" "\x03" "X 1"
+                               "\x00\x00"s;
+    EXPECT_EQ(ArchiveBytes([pProfil](CArchive& ar) { ar << static_cast<const CObject*>(pProfil); }), golden);
+    const std::string path = Save(*pDocument, "ukjent.spr");
+    EXPECT_NE(ScratchDir::Read(path).find(golden), std::string::npos);
+    DocPtr pSame(static_cast<CStalTableDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    ASSERT_TRUE(pSame);
+    CProLibProfilTabell* pSameTable = pSame->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pSameTable && pSameTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pSameTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pSameTable->GetProfil(0)->IsEqualProfil(pProfil));
+
+    // Text: the line of a profile without fields of its own, read back
+    // into the same class and written byte for byte.
+    const std::string text = "!     Dette er en automatisk generert profiltabell.\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "!\r\n!     Ukjent profiltabell\r\n!\r\n"
+                             "//STD/NOR/STL/X/OPPS;   3;\t'X 1';\t\t'tekst';\t'';\t'';\t 0\r\n";
+    EXPECT_EQ(WriteTableText(*pSame->Root()), text);
+    DocPtr pRead = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadTableText(*pRead->Root(), text));
+    CProLibProfilTabell* pReadTable = pRead->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pReadTable && pReadTable->GetCount() == 1);
+    EXPECT_EQ(ClassOf(pReadTable->GetProfil(0)), "CStlProfil");
+    EXPECT_TRUE(pReadTable->GetProfil(0)->IsEqualProfil(pProfil));
+    EXPECT_EQ(WriteTableText(*pRead->Root()), text);
+}
+
+TEST_F(StalProfilTabellTest, BareProfilesOfAnEarlierBuildOpenAsSteelProfilesThatTheTextFormKeeps)
+{
+    // Earlier builds stored the profiles of a table of no known shape under
+    // the base class: the same schema and fields, another class name.
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pTable);
+    for (const char* pszName : {"X 1", "X 2"}) {
+        CProLibProfil* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(pszName, CProLibProfil::fldName);
+        pProfil->SetFieldString("tekst", CProLibProfil::fldText);
+        pProfil->SetFieldInt(pTable->GetCount(), CProLibProfil::fldNumber);
+    }
+    ASSERT_TRUE(AddI(pDocument->Root()->FindTableByCode("//STD/NOR/STL/I/IPE"), {"IPE 100", 100, 55, 5.7f, 4.1f, 7}));
+    const std::string path = Save(*pDocument, "ny.spr");
+    using namespace std::string_literals;
+    const std::string now = "\xFF\xFF\xFE\x01\x0A\x00" "CStlProfil"s;
+    const std::string before = "\xFF\xFF\xFE\x01\x0D\x00" "CProLibProfil"s;
+    std::string bytes = ScratchDir::Read(path);
+    const std::size_t nAt = bytes.find(now);
+    ASSERT_NE(nAt, std::string::npos);
+    bytes.replace(nAt, now.size(), before);
+    ASSERT_EQ(bytes.find(now), std::string::npos);
+    const std::string old = dir.Write("tidligere.spr", bytes);
+
+    DocPtr pOld(static_cast<CStalTableDocument*>(docTemplate.OpenDocumentFile(old.c_str())));
+    ASSERT_TRUE(pOld);
+    CProLibProfilTabell* pOldTable = pOld->Root()->FindTableByCode("//STD/NOR/STL/X/OPPS");
+    ASSERT_TRUE(pOldTable && pOldTable->GetCount() == 2);
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(ClassOf(pOldTable->GetProfil(i)), "CStlProfil");
+        EXPECT_TRUE(pOldTable->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i)));
+    }
+    EXPECT_EQ(WriteTableText(*pOld->Root()), WriteTableText(*pDocument->Root()));
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+TEST_F(StalProfilTabellTest, TheLineOfEveryShapeWithTheLongestCodeNameTextAndValuesFitsTheReader)
+{
+    // Characters of four bytes, and the widest value of every field type.
+    const std::string glyph = "\xF0\x9F\x94\xA9";
+    std::vector<CString> codes = {"//STD/NOR/STL/X/OPPS"};
+    for (int nTable = 0; nTable < CStalProfilKoder::kTableCount; ++nTable)
+        codes.push_back(CString("//STD/NOR") + CStalProfilKoder::TableCode(nTable));
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    for (const CString& strCode : codes) {
+        SCOPED_TRACE(strCode);
+        CProLibProfilTabell* pTable = pDocument->Root()->FindTableByCode(strCode);
+        ASSERT_TRUE(pTable);
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        pProfil->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxNameLength).c_str(),
+                                CProLibProfil::fldName);
+        pProfil->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxTextLength).c_str(),
+                                CProLibProfil::fldText);
+        pProfil->SetFieldInt(INT_MIN, CProLibProfil::fldNumber);
+        const int nCount = pProfil->GetFieldCount();
+        EXPECT_LE(nCount - CProLibProfil::fldFirstShapeField, CProLibAsciiLine::kValueFieldsThatFit);
+        for (int nFieldId = CProLibProfil::fldFirstShapeField; nFieldId < nCount; ++nFieldId) {
+            switch (pProfil->GetFieldType(nFieldId)) {
+            case QVT_FLOAT: pProfil->SetFieldFloat(-FLT_MAX, nFieldId); break;
+            case QVT_DOUBLE: pProfil->SetFieldDouble(-DBL_MAX, nFieldId); break;
+            case QVT_BYTE: pProfil->SetFieldByte(255, nFieldId); break;
+            default: pProfil->SetFieldInt(INT_MIN, nFieldId); break;
+            }
+        }
+        HolderOf(pTable)->SetFieldString(Repeated(glyph.c_str(), CProLibAsciiLine::kMaxCodeLength).c_str(),
+                                         Holder::fldCode);
+        const CString strLine = pProfil->WriteTableLine();
+        CProLibAsciiLine line;
+        CString strDetail;
+        EXPECT_EQ(line.Parse(strLine, strDetail), 0u) << strLine.GetLength() << " " << strDetail;
+        HolderOf(pTable)->SetFieldString(strCode, Holder::fldCode);
+    }
+}
+
+TEST_F(StalProfilTabellTest, AnAwkwardTableWrittenAsTextReadsIntoANewDocumentAndWritesTheSameBytes)
+{
+    // Unnamed profiles, the longest code, name and text, letters outside
+    // ASCII, names of 12 and 13 characters, values below their format's
+    // resolution and a table of no known shape; all entered as a user may.
+    const std::string unknown = "//STD/NOR/STL/\xC3\x86\xC3\x98\xC3\x85/" + Repeated("x", 46);
+    struct SRow {
+        std::string code;
+        std::string name;
+        std::string text;
+    };
+    const SRow rows[] = {
+        {unknown, "", ""},
+        {unknown, Repeated("\xC3\xA6", 100), Repeated("\xC3\xB8", 250)},
+        {unknown, "", "uten navn"},
+        {unknown, "\xC3\x85 12 tegn xy", "'sitat'"},
+        {"//STD/NOR/STL/I/HEA", "", ""},
+        {"//STD/NOR/STL/I/HEA", "HEA 13 tegn \xC3\xA5", "bred flens"},
+        {"//STD/NOR/STL/I/HEA", "", ""},
+    };
+    // Surface, area, shear area, mass, h, b, tf, r, tw, Iy ... Iw (m).
+    const float values[] = {0.5614f, 2.124e-3f, 4.0e-4f, 16.67f, 0.096f, 0.1f, 0.008f, 1e-30f, 4e-5f,
+                            3.492e-6f, 1.338e-6f, 7.276e-5f, 2.676e-5f, 8.301e-5f, 4.114e-5f, 5.24e-8f, 1e-40f};
+    constexpr DWORD kEntry = QVP_VALIDATEBEFORE | QVP_USERENTRY;
+    DocPtr pDocument = NewDocument(Root::originStandard);
+    Root* pRoot = pDocument->Root();
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.name);
+        CProLibProfilTabell* pTable = pRoot->FindTableByCode(row.code.c_str());
+        ASSERT_TRUE(pTable);
+        auto* pProfil = dynamic_cast<CProLibProfil*>(pTable->GetRecordAt(pTable->AddTail()));
+        ASSERT_TRUE(pProfil);
+        ASSERT_TRUE(pProfil->PutFieldString(row.name.c_str(), kEntry, nullptr, CProLibProfil::fldName));
+        ASSERT_TRUE(pProfil->PutFieldString(row.text.c_str(), kEntry, nullptr, CProLibProfil::fldText));
+        pProfil->SetFieldInt(pTable->GetCount(), CProLibProfil::fldNumber);
+        const int nValues = std::min(int(std::size(values)), pProfil->GetFieldCount() - CProLibProfil::fldFirstShapeField);
+        for (int i = 0; i < nValues; ++i)
+            pProfil->SetFieldFloat(values[i], CProLibProfil::fldFirstShapeField + i);
+    }
+    const std::string text = WriteTableText(*pRoot);
+
+    DocPtr pRead = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadTableText(*pRead->Root(), text)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    EXPECT_EQ(WriteTableText(*pRead->Root()), text);
+    EXPECT_EQ(CountProfiles(*pRead->Root()), int(std::size(rows)));
+    EXPECT_EQ(CountProfiles(*pRoot), int(std::size(rows)));
+}
+
 TEST_F(StalProfilTabellTest, ClipboardFormatsComeInRegistrationOrder)
 {
     const auto& formats = CStalProfilShapes::ClipboardFormats();
@@ -439,7 +630,7 @@ TEST_F(StalProfilTabellTest, CopiedTableAndProfilePasteIntoAnotherDocument)
     EXPECT_EQ(responder.GetCount(), 0);
 }
 
-TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage)
+TEST_F(StalProfilTabellTest, DamagedClipboardDataChangesNothing)
 {
     DocPtr pSource;
     CStlProfilTabell* pTable = StandardTableOfI(
@@ -447,26 +638,69 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataKeepsTheRowsReadBeforeTheDamage
     ASSERT_TRUE(pTable);
     const std::string bytes = ArchiveBytes([pTable](CArchive& ar) { EXPECT_TRUE(pTable->WriteClipboardBlock(ar)); });
 
-    // A cut anywhere: the complete rows before it stay, none is half read.
+    // A cut anywhere: the table keeps the rows it had, none of the block's
+    // is read, and there is nothing to undo.
+    DocPtr pTarget = NewDocument(Root::originWelded);
+    Root* pRoot = pTarget->Root();
+    ASSERT_TRUE(AddI(pRoot->FindTableByCode("//OPS/NOR/STL/I/IPE"), {"IPE 80", 80, 46, 5.2f, 3.8f, 5}));
+    pTarget->SetModifiedFlag(FALSE);
+    pTarget->GetUndoList()->Clear();
+    const std::string before = WriteTableText(*pRoot);
     for (std::size_t nCut = 0; nCut < bytes.size(); ++nCut) {
         SCOPED_TRACE(nCut);
-        DocPtr pTarget = NewDocument(Root::originWelded);
         const int nMessages = responder.GetCount();
-        EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profiltabell", bytes.substr(0, nCut)));
+        EXPECT_FALSE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", bytes.substr(0, nCut)));
         ASSERT_EQ(responder.GetCount(), nMessages + 1);
         EXPECT_EQ(responder.GetLast().text, "Dette gikk til @&* @@£$!");
-        CProLibProfilTabell* pPasted = pTarget->Root()->FindTable(4);
-        const int nRead = pPasted ? pPasted->GetCount() : 0;
-        for (int i = 0; i < nRead; ++i)
-            EXPECT_TRUE(pPasted->GetProfil(i)->IsEqualProfil(pTable->GetProfil(i)));
+        EXPECT_EQ(WriteTableText(*pRoot), before);
+        EXPECT_FALSE(pTarget->IsModified());
+        EXPECT_EQ(pTarget->GetUndoList()->GetUndoCount(), 0);
     }
+    // Whole, it replaces the rows as one step.
+    ASSERT_TRUE(Paste(*pRoot, "QMTW RizoRiv I-profiltabell", bytes));
+    ASSERT_EQ(pRoot->FindTable(4)->GetCount(), 2);
+    EXPECT_EQ(pTarget->GetUndoList()->GetUndoCount(), 1);
 
     // A row whose cells are not the target's fields is refused: a row of
     // 1 cell holding an int where the name is.
     const std::string wrong = ArchiveBytes([](CArchive& ar) {
         ar << CString("//STD/NOR/STL/I/IPE") << DWORD(1) << DWORD(1) << BYTE(QVT_INT) << std::int32_t(7);
     });
+    DocPtr pOther = NewDocument(Root::originWelded);
+    EXPECT_FALSE(Paste(*pOther->Root(), "QMTW RizoRiv I-profil", wrong));
+    EXPECT_EQ(pOther->Root()->GetGroupList()->GetCount(), 0);
+}
+
+TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefused)
+{
+    const SUncheckedTexts cases[] = {
+        {"control character in a name", "//STD/NOR/STL/I/IPE", "IPE\x01 100", ""},
+        {"C1 control in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\xC2\x81" "b"},
+        {"line break in a text", "//STD/NOR/STL/I/IPE", "IPE 100", "a\r\nb"},
+        {"semicolon in a name", "//STD/NOR/STL/I/IPE", "IPE;100", ""},
+        {"blank in a code", "//STD/NOR/STL/I/IP E", "IPE 100", ""},
+        {"control character in a code", "//STD/NOR/STL/I/IPE\x02", "IPE 100", ""},
+        {"empty code", "", "IPE 100", ""},
+        {"code too long", "//STD/NOR/STL/I/" + std::string(49, 'I'), "IPE 100", ""},
+        {"name too long", "//STD/NOR/STL/I/IPE", std::string(101, 'I'), ""},
+        {"text too long", "//STD/NOR/STL/I/IPE", "IPE 100", std::string(251, 't')},
+    };
+    DocPtr pSource;
+    CStlProfilTabell* pTable = StandardTableOfI(pSource, "//STD/NOR/STL/I/IPE", {{"IPE 100", 100, 55, 5.7f, 4.1f, 7}});
+    ASSERT_TRUE(pTable);
+    CProLibProfil* pProfil = pTable->GetProfil(0);
+    ASSERT_TRUE(pProfil);
     DocPtr pTarget = NewDocument(Root::originWelded);
-    EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", wrong));
-    EXPECT_EQ(pTarget->Root()->FindTable(4)->GetCount(), 0);
+    for (const SUncheckedTexts& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        pProfil->SetFieldString(c.name.c_str(), CProLibProfil::fldName);
+        pProfil->SetFieldString(c.text.c_str(), CProLibProfil::fldText);
+        HolderOf(pTable)->SetFieldString(c.code.c_str(), Holder::fldCode);
+        const std::string bytes =
+            ArchiveBytes([pTable, pProfil](CArchive& ar) { EXPECT_TRUE(pTable->WriteProfilBlock(ar, pProfil)); });
+        const int nMessages = responder.GetCount();
+        EXPECT_FALSE(Paste(*pTarget->Root(), "QMTW RizoRiv I-profil", bytes));
+        EXPECT_EQ(responder.GetCount(), nMessages + 1);
+        EXPECT_EQ(pTarget->Root()->GetGroupList()->GetCount(), 0);
+    }
 }
