@@ -1095,16 +1095,6 @@ COLORREF CStlProfil::SketchColour(int nIndex)
     }
 }
 
-CStlProfil::CSketchScope::CSketchScope(CQvDrawing* pDrawing)
-    : m_pDrawing(pDrawing), m_nSavedOrientation(std::exchange(pDrawing->m_nOrientation, 0))
-{
-}
-
-CStlProfil::CSketchScope::~CSketchScope()
-{
-    m_pDrawing->m_nOrientation = m_nSavedOrientation;
-}
-
 void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
                                 BOOL bAtEnd)
 {

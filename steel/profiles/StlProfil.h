@@ -265,20 +265,6 @@ public:
     int GetCornerCount() override;
 
 protected:
-    // A sketch draws unturned (orientation 0); the drawing gets back the
-    // orientation it had.
-    class CSketchScope {
-    public:
-        explicit CSketchScope(CQvDrawing* pDrawing);
-        ~CSketchScope();
-        CSketchScope(const CSketchScope&) = delete;
-        CSketchScope& operator=(const CSketchScope&) = delete;
-
-    private:
-        CQvDrawing* m_pDrawing;
-        int m_nSavedOrientation;
-    };
-
     // Sets up a new change view: no form view and no graphic frame (the
     // shapes that have views set theirs), the tree image.
     virtual void SetupChangeView(CQvChangeView* pView, int nKind);
