@@ -102,10 +102,20 @@ void CQvPrinter::BeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     m_nDefaultLineHeight = m_pDefaultFont->m_tm.tmHeight;
 }
 
-void CQvPrinter::EndPrinting(CDC* pDC, CPrintInfo* pInfo)
+void CQvPrinter::EndPrinting(CDC*, CPrintInfo*)
 {
-    m_pDC = pDC;
-    m_pInfo = pInfo;
+    // The device context may go with the job: nothing may draw on it later.
+    EndPictures();
+    m_pDC = nullptr;
+    m_pInfo = nullptr;
+}
+
+void CQvPrinter::EndPictures()
+{
+    for (auto& [id, pointers] : m_columns)
+        for (auto& pVariant : pointers.m_pVariant)
+            if (pVariant)
+                pVariant->m_pPicture.reset();
 }
 
 void CQvPrinter::FreeLayout()
@@ -148,8 +158,10 @@ BOOL CQvPrinter::PrintPage(CDC* pDC, CPrintInfo* pInfo)
             bGood = FALSE;
         }
     }
-    if (!bGood)
+    if (!bGood) {
         m_bContinuePrinting = FALSE;
+        EndPictures();
+    }
     m_nHighestPage = std::max(m_nHighestPage, page);
     m_nLastPrinted = page;
     return bGood;

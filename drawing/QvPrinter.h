@@ -58,6 +58,8 @@ public:
     virtual BOOL AttachFile(CQvPrintFile* pPrintFile);
     // Reads the device metrics and the default line height.
     virtual void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Ends the job: open pictures are freed and the device context and print
+    // information are let go.
     virtual void EndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     BOOL CheckHeader();
@@ -119,6 +121,9 @@ private:
     PlayState SaveState() const;
     void RestoreState(const PlayState& state, bool bPosition);
     void FreeLayout();
+    // Frees the open pictures of every column, which hand the device context
+    // its own objects back.
+    void EndPictures();
     void DrawFrame(const RECT& rect, int nPenWidth);
     void PageMargin();
     void PageFrame();

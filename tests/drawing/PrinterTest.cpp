@@ -532,3 +532,37 @@ TEST_F(PrinterTest, FontRecordsAndLineHeights)
     EXPECT_EQ(FindText("Liten")->font.lfHeight, 35);
     EXPECT_EQ(FindText("Rød")->font.lfHeight, 71) << "the first definition of font 1 holds";
 }
+
+TEST_F(PrinterTest, PicturesLeftOpenHoldNoDeviceContextPastTheJob)
+{
+    // A picture that a file ends inside, or that a damaged record follows,
+    // must not draw on the device context once the job is over: here that
+    // context is gone when the printer lays the file out again and when it
+    // is destroyed.
+    const struct {
+        const char* name;
+        bool bDamaged;
+    } cases[] = {{"the file ends", false}, {"a page fails", true}};
+    for (const auto& c : cases) {
+        CQvPrintFile open;
+        ASSERT_TRUE(open.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+        open.SelectColumn(open.AddColumn(0, 1000, kFromLeftMargin));
+        open.BeginPicture(500, 300, 0, 0, 0, 0, 10, 10, 0);
+        if (c.bDamaged)
+            open.WriteOpcode(opLast + 1);
+        open.EndDocument();
+
+        auto pPrinter = std::make_unique<CQvPrinter>();
+        ASSERT_TRUE(pPrinter->AttachFile(&open));
+        {
+            CRecordingDC gone;
+            EXPECT_EQ(QvPrintPages(*pPrinter, gone).bFailed, c.bDamaged) << c.name;
+        }
+        CRecordingDC again;
+        CPrintInfo info;
+        pPrinter->BeginPrinting(&again, &info);
+        pPrinter->PrintPage(&again, &info); // page 1 again: laid out from the start
+        pPrinter->EndPrinting(&again, &info);
+        pPrinter.reset();
+    }
+}
