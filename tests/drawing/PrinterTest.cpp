@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 
@@ -349,6 +350,43 @@ TEST_F(PrinterTest, RepeatedTableHeadsAndLinesOfMixedFonts)
     EXPECT_EQ(pages.at(2)[2].text, "rad " + std::to_string(int(pages.at(1).size()) - 1));
 }
 
+TEST_F(PrinterTest, ADamagedTableHeadFailsEveryPageThatRepeatsIt)
+{
+    // The head names a tab stop that is defined only after it, with an
+    // alignment that cannot be: read on the first page it prints nothing,
+    // repeated on the next it fails. The replay must leave the printer as
+    // it was, so that the page asked next meets the same damage instead of
+    // going on inside the head.
+    file.WriteOpcode(opRepeatStart);
+    file.WriteOpcode(opTabbedText);
+    file.WriteString("Navn");
+    file.WriteInt(9);
+    file.WriteInt(7);
+    file.NewLines(1);
+    file.WriteOpcode(opRepeatEnd);
+    file.SetNextTabId(9);
+    file.AddTab(100, kColumnLeft, 0, 0);
+    Lines("rad", 100);
+    file.EndDocument();
+
+    CQvPrinter printer;
+    ASSERT_TRUE(printer.AttachFile(&file));
+    CPrintInfo info;
+    printer.BeginPrinting(&dc, &info);
+    for (const auto& [page, good] : {std::pair{1u, true}, {2u, false}, {3u, false}, {1u, true}}) {
+        responder.ClearRecords();
+        dc.ClearCalls();
+        info.m_nCurPage = page;
+        EXPECT_EQ(printer.PrintPage(&dc, &info), good) << "page " << page;
+        EXPECT_EQ(responder.GetCount(), good ? 0 : 1) << "page " << page;
+        if (!good) {
+            EXPECT_TRUE(dc.CallsOf("TextOut").empty()) << "page " << page;
+        }
+    }
+    EXPECT_NE(FindText("rad 1"), nullptr) << "page 1 laid out again from the start";
+    printer.EndPrinting(&dc, &info);
+}
+
 TEST_F(PrinterTest, NarrowColumnsDropOrWrapWhatDoesNotFit)
 {
     const int narrow = file.AddColumn(0, 100, kFromLeftMargin); // 100 pixels
@@ -566,3 +604,66 @@ TEST_F(PrinterTest, PicturesLeftOpenHoldNoDeviceContextPastTheJob)
         pPrinter.reset();
     }
 }
+
+namespace {
+
+// Values at the ends of the int range in the records of a file: the replay
+// must hold them within the device (the sanitizers see any overflow) and
+// still print the text after them.
+struct OutOfRangeCase {
+    const char* name;
+    std::string records;
+};
+
+PrintBytes Picture()
+{
+    return PrintBytes().I(opBeginPicture).I(500).I(300).I(0).I(0).F(0).F(0).F(10).F(10).I(0);
+}
+
+const OutOfRangeCase kOutOfRangeCases[] = {
+    {"TopMargin", PrintBytes().I(opSetPageMargin).I(2).I(INT_MAX).str()},
+    {"LeftMargin", PrintBytes().I(opSetPageMargin).I(0).I(INT_MAX).I(opAddColumn).I(7).I(0).I(kToRightMargin).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"PageFrameGap", PrintBytes().I(opSetPageFrame).I(10).I(INT_MAX).I(INT_MAX).str()},
+    {"ColumnPosition", PrintBytes().I(opAddColumn).I(7).I(INT_MAX).I(INT_MAX).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"ChainedColumns", PrintBytes().I(opAddColumn).I(7).I(2000000000).I(2000000000).I(0).I(opAddColumn).I(8).I(2000000000).I(100).I(7).I(opSelectColumn).I(8).str()},
+    {"TextColumnExtra", PrintBytes().I(opAddTextColumn).I(7).I(0).S("abc").I(0).I(INT_MAX).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"Indents", PrintBytes().I(opSetIndent).I(0).I(INT_MAX).I(opSetIndent).I(1).I(INT_MIN).str()},
+    {"TabPosition", PrintBytes().I(opAddTab).I(9).I(INT_MAX).I(kColumnRight).I(0).I(INT_MAX).I(opTabbedText).S("x").I(9).I(0).str()},
+    {"MeasureExtra", PrintBytes().I(opMeasureText).I(0).I(0).S("x").I(INT_MAX).I(0).I(opMeasureText).I(0).I(0).S("x").I(INT_MAX).I(0).I(opAddTab).I(9).I(kMeasureSlot0).I(kColumnLeft).I(0).I(0).str()},
+    {"FirstPageNumber", PrintBytes().I(opFirstPageNumber).I(INT_MAX).I(opNewPage).I(opPageNumber).str()},
+    {"FontSize", PrintBytes().I(opDefineFont).I(5).Raw(std::string(60, '\0')).I(INT_MAX).I(0).I(opSetTextFont).I(5).I(opText).Raw("a\nb\nc\n").B(0).str()},
+    {"PictureSize", PrintBytes().I(opBeginPicture).I(INT_MAX).I(INT_MAX).I(INT_MAX).I(INT_MIN).F(0).F(0).F(10).F(10).I(0).I(opLineTo).F(10).F(10).I(opEndPicture).str()},
+    {"ViewportOrigin", Picture().I(opSetViewportOrg).I(INT_MAX).I(INT_MIN).I(0).I(opMoveTo).F(1).F(1).I(opLineTo).F(10).F(10).I(opEndPicture).str()},
+    {"WorldPoint", Picture().I(opLineTo).F(3e38f).F(-3e38f).I(opTextOut).F(1e30f).F(1e30f).S("x").I(opEndPicture).str()},
+    {"CircleSize", Picture().I(opCircle).F(4e7f).F(5).I(INT_MAX).I(INT_MAX).I(opDrawNumberMarker).F(4e7f).F(5).I(0).I(0).I(INT_MAX).I(1).I(1).I(opEndPicture).str()},
+    {"SymbolSizes", Picture().I(opSetLineWidth).I(INT_MAX).I(opSetTextHeight).I(INT_MAX).I(opDrawDimension).F(0).F(0).F(10).F(10).F(5).S("%.0f").I(0x80).I(opDrawArrow).F(0).F(0).F(10).F(10).I(0x1000).I(opEndPicture).str()},
+    {"PictureFontHeight", Picture().I(opSelectFont).I(INT_MIN).I(INT_MIN).I(0).I(0).I(400).Raw(std::string(8, '\0')).S("Arial").I(1).I(opDrawText).S("x").F(0).F(0).F(5).F(5).I(0).I(opEndPicture).str()},
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrinterOutOfRangeTest : public PrinterTest, public testing::WithParamInterface<OutOfRangeCase> {};
+
+} // namespace
+
+TEST_P(PrinterOutOfRangeTest, ValuesAreHeldWithinTheDevice)
+{
+    CQvPrintFile f;
+    ASSERT_TRUE(f.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+    const std::string records = PrintBytes()
+                                    .I(opAddColumn).I(0).I(0).I(kToRightMargin).I(kFromLeftMargin)
+                                    .I(opSelectColumn).I(0)
+                                    .Raw(GetParam().records)
+                                    .I(opText).Raw("etter\n").B(0)
+                                    .str();
+    f.GetFile()->Write(records.data(), UINT(records.size()));
+    const QvPrintResult result = Print(f);
+    EXPECT_FALSE(result.bFailed) << responder.GetLast().text;
+    EXPECT_GE(result.nDocumentPages, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PrinterOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases),
+                         [](const testing::TestParamInfo<OutOfRangeCase>& c) { return c.param.name; });
