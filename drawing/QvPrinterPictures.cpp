@@ -10,8 +10,8 @@
 #include "platform/gfx/DC.h"
 
 #include <algorithm>
-#include <array>
 #include <tuple>
+#include <type_traits>
 
 using namespace QvPrintFormat;
 
@@ -112,30 +112,50 @@ BOOL CQvPrinter::DrawOnPicture(Draw draw)
     return TRUE;
 }
 
-// The handlers, with the printer's access.
+// The handlers, with the printer's access. Most records carry the operands
+// of their drawing call in its order; their handlers are made from the
+// call and the operand types.
 class CQvPrinter::CDrawingRecords {
 public:
     using P = CQvPrinter;
     using R = CQvPrintFileReader;
     static const RecordHandler s_table[];
 
-    template <std::size_t N>
-    static std::array<float, N> ReadFloats(R& r)
+    // An operand read as a distance, held within bounds.
+    struct Distance {
+        int value;
+        operator int() const { return value; }
+    };
+
+    template <class T>
+    static T Read(R& r)
     {
-        std::array<float, N> values{};
-        for (float& v : values)
-            v = r.ReadFloat();
-        return values;
+        if constexpr (std::is_same_v<T, float>)
+            return r.ReadFloat();
+        else if constexpr (std::is_same_v<T, CString>)
+            return r.ReadString();
+        else if constexpr (std::is_same_v<T, BYTE>)
+            return r.ReadByte();
+        else if constexpr (std::is_same_v<T, Distance>)
+            return Distance{r.ReadDistance()};
+        else
+            return T(r.ReadInt());
     }
 
-    // A value and its push flag, set on the open picture.
-    template <class T, void (CQvDrawing::*pfnSet)(T, BOOL)>
-    static BOOL Set(P& p, R& r, std::int32_t)
+    template <class... Operands>
+    static std::tuple<Operands...> ReadOperands(R& r)
     {
-        const T value = T(r.ReadInt());
-        const BOOL bPush = r.ReadInt();
+        return std::tuple<Operands...>{Read<Operands>(r)...}; // in order, left to right
+    }
+
+    // A state or selection record: applied to the open picture whenever it
+    // is read.
+    template <auto pfnApply, class... Operands>
+    static BOOL Apply(P& p, R& r, std::int32_t)
+    {
+        const std::tuple<Operands...> operands = ReadOperands<Operands...>(r);
         if (CQvDrawing* pPicture = p.Picture())
-            (pPicture->*pfnSet)(value, bPush);
+            std::apply([&](const auto&... v) { (pPicture->*pfnApply)(v...); }, operands);
         return TRUE;
     }
 
@@ -144,8 +164,7 @@ public:
     template <void (CQvDrawing::*pfnSet)(COLORREF, BOOL), COLORREF (CDC::*pfnSetOnDC)(COLORREF)>
     static BOOL SetColour(P& p, R& r, std::int32_t)
     {
-        const COLORREF colour = COLORREF(r.ReadInt());
-        const BOOL bPush = r.ReadInt();
+        const auto [colour, bPush] = ReadOperands<COLORREF, BOOL>(r);
         if (CQvDrawing* pPicture = p.Picture())
             (pPicture->*pfnSet)(colour, bPush);
         else if (p.m_pDC)
@@ -153,30 +172,12 @@ public:
         return TRUE;
     }
 
-    // A symbol size in tenths of a millimetre.
-    template <void (CQvDrawing::*pfnSet)(int)>
-    static BOOL SetSize(P& p, R& r, std::int32_t)
-    {
-        const int size = r.ReadDistance();
-        if (CQvDrawing* pPicture = p.Picture())
-            (pPicture->*pfnSet)(size);
-        return TRUE;
-    }
-
-    template <void (CQvDrawing::*pfnPop)()>
-    static BOOL Pop(P& p, R&, std::int32_t)
-    {
-        if (CQvDrawing* pPicture = p.Picture())
-            (pPicture->*pfnPop)();
-        return TRUE;
-    }
-
-    // An output record of N coordinates (none for the path records).
-    template <std::size_t N, auto pfnDraw>
+    // An output record: drawn on the open picture while output is allowed.
+    template <auto pfnDraw, class... Operands>
     static BOOL Draw(P& p, R& r, std::int32_t)
     {
-        const std::array<float, N> f = ReadFloats<N>(r);
-        return p.DrawOnPicture([&](CQvDrawing& d) { std::apply([&](auto... v) { (d.*pfnDraw)(v...); }, f); });
+        const std::tuple<Operands...> operands = ReadOperands<Operands...>(r);
+        return p.DrawOnPicture([&](CQvDrawing& d) { std::apply([&](const auto&... v) { (d.*pfnDraw)(v...); }, operands); });
     }
 
     template <void (CQvDrawing::*pfnDraw)(const CQvPoint*, int)>
@@ -184,6 +185,18 @@ public:
     {
         const std::vector<CQvPoint> points = r.ReadPoints();
         return p.DrawOnPicture([&](CQvDrawing& d) { (d.*pfnDraw)(points.data(), int(points.size())); });
+    }
+
+    // A pen or font described in full, and its push flag.
+    template <class Logical, void (R::*pfnRead)(Logical&), void (CQvDrawing::*pfnSelect)(const Logical*, BOOL)>
+    static BOOL SelectIndirect(P& p, R& r, std::int32_t)
+    {
+        Logical logical;
+        (r.*pfnRead)(logical);
+        const BOOL bPush = r.ReadInt();
+        if (CQvDrawing* pPicture = p.Picture())
+            (pPicture->*pfnSelect)(&logical, bPush);
+        return TRUE;
     }
 
     static BOOL PolyPolygon(P& p, R& r, std::int32_t);
@@ -213,153 +226,64 @@ BOOL CQvPrinter::CDrawingRecords::PolyPolygon(P& p, R& r, std::int32_t)
 }
 
 using D = CQvDrawing;
+using F = float;
 
 const CQvPrinter::RecordHandler CQvPrinter::CDrawingRecords::s_table[] = {
-    {opSetMapMode, Set<int, &D::SetMapMode>},
-    {opPopMapMode, Pop<&D::PopMapMode>},
-    {opSetViewportOrg, [](P& p, R& r, std::int32_t) -> BOOL {
-         const int x = r.ReadInt(), y = r.ReadInt(), push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SetViewportOrg(x, y, push);
-         return TRUE;
-     }},
-    {opPopViewportOrg, Pop<&D::PopViewportOrg>},
-    {opSetTextAlign, Set<UINT, &D::SetTextAlign>},
-    {opPopTextAlign, Pop<&D::PopTextAlign>},
+    {opSetMapMode, Apply<&D::SetMapMode, int, BOOL>},
+    {opPopMapMode, Apply<&D::PopMapMode>},
+    {opSetViewportOrg, Apply<&D::SetViewportOrg, int, int, BOOL>},
+    {opPopViewportOrg, Apply<&D::PopViewportOrg>},
+    {opSetTextAlign, Apply<&D::SetTextAlign, UINT, BOOL>},
+    {opPopTextAlign, Apply<&D::PopTextAlign>},
     {opSetTextColor, SetColour<&D::SetTextColor, &CDC::SetTextColor>},
-    {opPopTextColor, Pop<&D::PopTextColor>},
+    {opPopTextColor, Apply<&D::PopTextColor>},
     {opSetBkColor, SetColour<&D::SetBkColor, &CDC::SetBkColor>},
-    {opPopBkColor, Pop<&D::PopBkColor>},
-    {opSetBkMode, Set<int, &D::SetBkMode>},
-    {opPopBkMode, Pop<&D::PopBkMode>},
-    {opSetPolyFillMode, Set<int, &D::SetPolyFillMode>},
-    {opPopPolyFillMode, Pop<&D::PopPolyFillMode>},
-    {opSetLineWidth, SetSize<&D::SetLineWidth>},
-    {opSetTextHeight, SetSize<&D::SetTextHeight>},
-    {opSelectPen, [](P& p, R& r, std::int32_t) -> BOOL {
-         const int style = r.ReadInt(), width = r.ReadDistance();
-         const COLORREF colour = COLORREF(r.ReadInt());
-         const int push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SelectPen(style, width, colour, push);
-         return TRUE;
-     }},
-    {opSelectPenIndirect, [](P& p, R& r, std::int32_t) -> BOOL {
-         LOGPEN pen;
-         r.ReadLogPen(pen);
-         const int push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SelectPenIndirect(&pen, push);
-         return TRUE;
-     }},
-    {opPopPen, Pop<&D::PopPen>},
-    {opSelectFont, [](P& p, R& r, std::int32_t) -> BOOL {
-         const int height = r.ReadDistance(), width = r.ReadDistance();
-         const int escapement = r.ReadInt(), orientation = r.ReadInt(), weight = r.ReadInt();
-         BYTE b[8];
-         r.ReadBytes(b, 8);
-         const CString face = r.ReadString();
-         const int push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SelectFont(height, width, escapement, orientation, weight, b[0], b[1], b[2], b[3], b[4], b[5],
-                                  b[6], b[7], face, push);
-         return TRUE;
-     }},
-    {opSelectFontIndirect, [](P& p, R& r, std::int32_t) -> BOOL {
-         LOGFONT font;
-         r.ReadLogFont(font);
-         const int push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SelectFontIndirect(&font, push);
-         return TRUE;
-     }},
-    {opPopFont, Pop<&D::PopFont>},
-    {opSelectSolidBrush, Set<COLORREF, &D::SelectSolidBrush>},
-    {opSelectHatchBrush, [](P& p, R& r, std::int32_t) -> BOOL {
-         const int hatch = r.ReadInt();
-         const COLORREF colour = COLORREF(r.ReadInt());
-         const int push = r.ReadInt();
-         if (CQvDrawing* pPicture = p.Picture())
-             pPicture->SelectHatchBrush(hatch, colour, push);
-         return TRUE;
-     }},
-    {opPopBrush, Pop<&D::PopBrush>},
-    {opTextOut, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<2>(r);
-         const CString text = r.ReadString();
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.TextOut(f[0], f[1], text); });
-     }},
-    {opDrawText, [](P& p, R& r, std::int32_t) {
-         const CString text = r.ReadString();
-         const auto f = ReadFloats<4>(r);
-         const UINT format = UINT(r.ReadInt());
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawText(text, f[0], f[1], f[2], f[3], format); });
-     }},
-    {opMoveTo, Draw<2, &D::MoveTo>},
-    {opLineTo, Draw<2, &D::LineTo>},
-    {opRectangle, Draw<4, &D::Rectangle>},
-    {opRoundRect, Draw<6, &D::RoundRect>},
-    {opEllipse, Draw<4, &D::Ellipse>},
-    {opCircle, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<2>(r);
-         const int width = r.ReadDistance(), height = r.ReadDistance();
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.Circle(f[0], f[1], width, height); });
-     }},
-    {opArc, Draw<8, &D::Arc>},
-    {opChord, Draw<8, &D::Chord>},
-    {opPie, Draw<8, &D::Pie>},
+    {opPopBkColor, Apply<&D::PopBkColor>},
+    {opSetBkMode, Apply<&D::SetBkMode, int, BOOL>},
+    {opPopBkMode, Apply<&D::PopBkMode>},
+    {opSetPolyFillMode, Apply<&D::SetPolyFillMode, int, BOOL>},
+    {opPopPolyFillMode, Apply<&D::PopPolyFillMode>},
+    {opSetLineWidth, Apply<&D::SetLineWidth, Distance>},
+    {opSetTextHeight, Apply<&D::SetTextHeight, Distance>},
+    {opSelectPen, Apply<&D::SelectPen, int, Distance, COLORREF, BOOL>},
+    {opSelectPenIndirect, SelectIndirect<LOGPEN, &R::ReadLogPen, &D::SelectPenIndirect>},
+    {opPopPen, Apply<&D::PopPen>},
+    {opSelectFont, Apply<&D::SelectFont, Distance, Distance, int, int, int, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE, BYTE,
+                         BYTE, CString, BOOL>},
+    {opSelectFontIndirect, SelectIndirect<LOGFONT, &R::ReadLogFont, &D::SelectFontIndirect>},
+    {opPopFont, Apply<&D::PopFont>},
+    {opSelectSolidBrush, Apply<&D::SelectSolidBrush, COLORREF, BOOL>},
+    {opSelectHatchBrush, Apply<&D::SelectHatchBrush, int, COLORREF, BOOL>},
+    {opPopBrush, Apply<&D::PopBrush>},
+    {opTextOut, Draw<&D::TextOut, F, F, CString>},
+    {opDrawText, Draw<&D::DrawText, CString, F, F, F, F, UINT>},
+    {opMoveTo, Draw<&D::MoveTo, F, F>},
+    {opLineTo, Draw<&D::LineTo, F, F>},
+    {opRectangle, Draw<&D::Rectangle, F, F, F, F>},
+    {opRoundRect, Draw<&D::RoundRect, F, F, F, F, F, F>},
+    {opEllipse, Draw<&D::Ellipse, F, F, F, F>},
+    {opCircle, Draw<&D::Circle, F, F, Distance, Distance>},
+    {opArc, Draw<&D::Arc, F, F, F, F, F, F, F, F>},
+    {opChord, Draw<&D::Chord, F, F, F, F, F, F, F, F>},
+    {opPie, Draw<&D::Pie, F, F, F, F, F, F, F, F>},
     {opPolyline, DrawPoints<&D::Polyline>},
     {opPolygon, DrawPoints<&D::Polygon>},
     {opPolyPolygon, PolyPolygon},
-    {opDrawColoredLine, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<4>(r);
-         const COLORREF colour = COLORREF(r.ReadInt());
-         const int size = r.ReadInt();
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawColoredLine(f[0], f[1], f[2], f[3], colour, size); });
-     }},
-    {opDrawDimension, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<5>(r);
-         const CString format = r.ReadString();
-         const DWORD flags = DWORD(r.ReadInt());
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawDimension(f[0], f[1], f[2], f[3], f[4], format, flags); });
-     }},
-    {opDrawArrow, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<4>(r);
-         const DWORD flags = DWORD(r.ReadInt());
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawArrow(f[0], f[1], f[2], f[3], flags); });
-     }},
-    {opDrawLabel, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<4>(r);
-         const CString text = r.ReadString();
-         const DWORD flags = DWORD(r.ReadInt());
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawLabel(f[0], f[1], f[2], f[3], text, flags); });
-     }},
-    {opDrawAxis, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<6>(r);
-         const CString format = r.ReadString();
-         const DWORD flags = DWORD(r.ReadInt());
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.DrawAxis(f[0], f[1], f[2], f[3], f[4], f[5], format, flags); });
-     }},
-    {opDrawRectSymbol, Draw<4, &D::DrawRectSymbol>},
-    {opDrawNumberMarker, [](P& p, R& r, std::int32_t) {
-         const auto f = ReadFloats<2>(r);
-         const COLORREF colour = COLORREF(r.ReadInt()), textColour = COLORREF(r.ReadInt());
-         const int size = r.ReadDistance(), number = r.ReadInt();
-         const DWORD flags = DWORD(r.ReadInt());
-         return p.DrawOnPicture(
-             [&](CQvDrawing& d) { d.DrawNumberMarker(f[0], f[1], colour, textColour, size, number, flags); });
-     }},
-    {opBeginPath, Draw<0, &D::BeginPath>},
-    {opEndPath, Draw<0, &D::EndPath>},
-    {opArcTo, Draw<8, &D::ArcTo>},
-    {opFlattenPath, Draw<0, &D::FlattenPath>},
-    {opFillPath, Draw<0, &D::FillPath>},
-    {opStrokePath, Draw<0, &D::StrokePath>},
-    {opStrokeAndFillPath, Draw<0, &D::StrokeAndFillPath>},
-    {opSetArcDirection, [](P& p, R& r, std::int32_t) {
-         const int direction = r.ReadInt();
-         return p.DrawOnPicture([&](CQvDrawing& d) { d.SetArcDirection(direction); });
-     }},
+    {opDrawColoredLine, Draw<&D::DrawColoredLine, F, F, F, F, COLORREF, int>},
+    {opDrawDimension, Draw<&D::DrawDimension, F, F, F, F, F, CString, DWORD>},
+    {opDrawArrow, Draw<&D::DrawArrow, F, F, F, F, DWORD>},
+    {opDrawLabel, Draw<&D::DrawLabel, F, F, F, F, CString, DWORD>},
+    {opDrawAxis, Draw<&D::DrawAxis, F, F, F, F, F, F, CString, DWORD>},
+    {opDrawRectSymbol, Draw<&D::DrawRectSymbol, F, F, F, F>},
+    {opDrawNumberMarker, Draw<&D::DrawNumberMarker, F, F, COLORREF, COLORREF, Distance, int, DWORD>},
+    {opBeginPath, Draw<&D::BeginPath>},
+    {opEndPath, Draw<&D::EndPath>},
+    {opArcTo, Draw<&D::ArcTo, F, F, F, F, F, F, F, F>},
+    {opFlattenPath, Draw<&D::FlattenPath>},
+    {opFillPath, Draw<&D::FillPath>},
+    {opStrokePath, Draw<&D::StrokePath>},
+    {opStrokeAndFillPath, Draw<&D::StrokeAndFillPath>},
+    {opSetArcDirection, Draw<&D::SetArcDirection, int>},
 };
 
 std::span<const CQvPrinter::RecordHandler> CQvPrinter::DrawingRecordTable()

@@ -2,6 +2,7 @@
 // blocks, pictures, headings and the table of contents, seen through the
 // recording device (ten pixels a millimetre; a 10-point font is 35 pixels
 // high with characters 18 wide).
+#include "drawing/ClientDCDrawing.h"
 #include "drawing/PrintFileFormat.h"
 #include "drawing/PrintLoop.h"
 #include "drawing/QvPrinter.h"
@@ -60,6 +61,13 @@ protected:
             f.WriteText(CString(prefix) + " " + std::to_string(i).c_str());
             f.NewLines(1);
         }
+    }
+
+    // A print job of the file on the recording device, begun.
+    void BeginJob(CQvPrinter& printer, CPrintInfo& info)
+    {
+        ASSERT_TRUE(printer.AttachFile(&file));
+        printer.BeginPrinting(&dc, &info);
     }
 
     // Ends the document and prints every page on the recording device.
@@ -240,9 +248,8 @@ TEST_F(PrinterTest, PagesAskedAgainAreLaidOutAgainFromTheStart)
     file.EndDocument();
 
     CQvPrinter printer;
-    ASSERT_TRUE(printer.AttachFile(&file));
     CPrintInfo info;
-    printer.BeginPrinting(&dc, &info);
+    BeginJob(printer, info);
     std::map<int, std::vector<std::string>> seen;
     for (int page : {1, 2, 3, 2, 3, 1}) {
         dc.ClearCalls();
@@ -261,8 +268,7 @@ TEST_F(PrinterTest, PagesAskedAgainAreLaidOutAgainFromTheStart)
 
     // Page 3 alone (pages 1 and 2 laid out without output).
     CQvPrinter fresh;
-    ASSERT_TRUE(fresh.AttachFile(&file));
-    fresh.BeginPrinting(&dc, &info);
+    BeginJob(fresh, info);
     dc.ClearCalls();
     info.m_nCurPage = 3;
     ASSERT_TRUE(fresh.PrintPage(&dc, &info));
@@ -322,6 +328,48 @@ TEST_F(PrinterTest, PicturesTooTallForThePageMoveToTheNext)
     EXPECT_GE(frame, 1) << "a frame round the picture";
 }
 
+TEST_F(PrinterTest, APicturePrintsWhatItDrawsOnTheDeviceDirectly)
+{
+    // Every drawing record goes through the file: the printer must read
+    // each one's operands as written and draw what the same calls draw on a
+    // picture of the same place and size.
+    file.BeginPicture(500, 400, 0, 0, 0, 0, 100, 80, QV_PICTURE_LEFT | QV_PICTURE_KEEP_SIZE);
+    DrawEveryCall(file);
+    file.EndPicture();
+    Lines("etter", 1);
+    const QvPrintResult result = Print();
+    ASSERT_FALSE(result.bFailed);
+
+    CRecordingDC direct;
+    CClientDCDrawing picture;
+    picture.AttachDC(&direct, FALSE);
+    picture.SetDeviceSize(500, 400, FALSE);
+    picture.SetMargins(0, 0, TRUE);
+    picture.SetWorld(0, 0, 100, 80);
+    picture.SetDevicePosition(kMargin, kMargin, FALSE);
+    DrawEveryCall(picture);
+    picture.DetachDC();
+
+    auto drawn = [](const CRecordingDC& on) {
+        std::vector<std::string> calls;
+        for (const QvRecordedCall& c : on.Calls()) {
+            if (c.op == "StartDoc" || c.op == "StartPage" || c.op == "EndPage" || c.op == "EndDoc" || c.text == "etter 1")
+                continue;
+            std::vector<int> values = c.args;
+            values.insert(values.end(), {int(c.pen.lopnStyle), c.pen.lopnWidth.x, int(c.pen.lopnColor),
+                                         int(c.brush.lbColor), c.font.lfHeight, c.font.lfEscapement, int(c.crText),
+                                         int(c.crBk), c.nBkMode, int(c.nTextAlign), c.nPolyFillMode, c.nArcDirection});
+            std::string call = c.op + " " + c.text;
+            for (int v : values)
+                call += " " + std::to_string(v);
+            calls.push_back(call);
+        }
+        return calls;
+    };
+    EXPECT_GT(direct.Calls().size(), 40u);
+    EXPECT_EQ(drawn(dc), drawn(direct));
+}
+
 TEST_F(PrinterTest, RepeatedTableHeadsAndLinesOfMixedFonts)
 {
     file.WriteOpcode(opRepeatStart);
@@ -370,9 +418,8 @@ TEST_F(PrinterTest, ADamagedTableHeadFailsEveryPageThatRepeatsIt)
     file.EndDocument();
 
     CQvPrinter printer;
-    ASSERT_TRUE(printer.AttachFile(&file));
     CPrintInfo info;
-    printer.BeginPrinting(&dc, &info);
+    BeginJob(printer, info);
     for (const auto& [page, good] : {std::pair{1u, true}, {2u, false}, {3u, false}, {1u, true}}) {
         responder.ClearRecords();
         dc.ClearCalls();
