@@ -96,14 +96,13 @@ private:
     static std::span<const RecordHandler> DrawingRecordTable();
 
     // What a nested play (header, footer, recording, measuring) changes and
-    // puts back.
+    // puts back; the file position has a scope of its own.
     struct PlayState {
         int nMode = 0;
         int nVariant = 0;
         int nCurrentPage = 0;
         int nCurrentColumnId = -1;
         CQvTextColInfo* pColumn = nullptr;
-        ULONGLONG nPosition = 0;
         ULONGLONG nHeadingRestart = 0;
         ULONGLONG nRepeatStart = 0;
         int nHeaderEntry = -1;
