@@ -85,6 +85,10 @@ void CQvPrinter::BeginPrinting(CDC* pDC, CPrintInfo* pInfo)
     m_pInfo = pInfo;
     if (!pDC)
         return;
+    // Each job lays the file out afresh: what a job before laid out was
+    // measured on its own device, with its own default font.
+    if (m_pReader)
+        Rewind(1);
     m_nHorzSize = pDC->GetDeviceCaps(HORZSIZE);
     m_nVertSize = pDC->GetDeviceCaps(VERTSIZE);
     m_nHorzRes = pDC->GetDeviceCaps(HORZRES);
@@ -192,7 +196,7 @@ void CQvPrinter::Rewind(int nPage)
     // The margins come back with their records; starting from nothing, a
     // replay lays the pages out exactly as the first one did.
     m_nTopMargin = m_nBottomMargin = m_nLeftMargin = m_nRightMargin = 0;
-    Reader().Seek(kHeaderSize);
+    Reader().SeekBack(kHeaderSize);
     if (nPage >= 2) {
         m_nTargetPage = nPage;
         m_bOutputOn = FALSE;

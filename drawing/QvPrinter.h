@@ -61,7 +61,8 @@ public:
     virtual BOOL OpenFile(const char* pszPath);
     // The file object of a finished print file.
     virtual BOOL AttachFile(CQvPrintFile* pPrintFile);
-    // Reads the device metrics and the default line height.
+    // Reads the device metrics and the default line height; the job lays
+    // the file out from its start.
     virtual void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
     // Ends the job: open pictures are freed and the device context and print
     // information are let go.

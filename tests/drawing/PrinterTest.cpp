@@ -277,6 +277,46 @@ TEST_F(PrinterTest, PagesAskedAgainAreLaidOutAgainFromTheStart)
     EXPECT_EQ(dc.CallsOf("TextOut")[1].text, "Linje 135") << "67 lines a page";
 }
 
+TEST_F(PrinterTest, EachJobLaysTheFileOutOnItsOwnDevice)
+{
+    // No fonts defined: the text wraps in the printer's default font, which
+    // each job measures on its device. A job that goes on where the last one
+    // stopped must not keep the layout (or the font) of the device before.
+    CQvPrintFile plain;
+    ASSERT_TRUE(plain.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+    plain.SelectColumn(plain.AddColumn(0, 1000, kFromLeftMargin));
+    plain.WriteOpcode(opSetWrapMode);
+    plain.WriteInt(1);
+    for (int i = 1; i <= 100; ++i) {
+        plain.WriteText(("Linje " + std::to_string(i) + " med nok ord til at den brytes over flere linjer i en kolonne " +
+                         "som er ti centimeter bred, i alle fall to og helst tre ganger").c_str());
+        plain.NewLines(1);
+    }
+    plain.EndDocument();
+
+    QvRecordingMetrics coarse; // the same page at half the resolution
+    coarse.nDpiX = coarse.nDpiY = 127;
+    coarse.nWidth = 1000;
+    coarse.nHeight = 1400;
+    CRecordingDC other(coarse), fresh(coarse);
+    CQvPrinter printer;
+    ASSERT_TRUE(printer.AttachFile(&plain));
+    ASSERT_EQ(QvPrintPages(printer, dc, nullptr, 1, 1).nPagesPrinted, 1);
+    ASSERT_EQ(QvPrintPages(printer, other, nullptr, 2, 2).nPagesPrinted, 1);
+    CQvPrinter alone;
+    ASSERT_TRUE(alone.AttachFile(&plain));
+    ASSERT_EQ(QvPrintPages(alone, fresh, nullptr, 2, 2).nPagesPrinted, 1);
+
+    auto texts = [](const CRecordingDC& on) {
+        std::vector<std::string> lines;
+        for (const QvRecordedCall& call : on.CallsOf("TextOut"))
+            lines.push_back(call.text + "@" + std::to_string(call.args[1]));
+        return lines;
+    };
+    ASSERT_FALSE(texts(fresh).empty());
+    EXPECT_EQ(texts(other), texts(fresh));
+}
+
 TEST_F(PrinterTest, KeepTogetherBlocksMoveWhenTheyDoNotFit)
 {
     // 68 lines fill a page; after 65 three are left.
