@@ -71,8 +71,6 @@ public:
     CQvReadPositionScope(const CQvReadPositionScope&) = delete;
     CQvReadPositionScope& operator=(const CQvReadPositionScope&) = delete;
 
-    ULONGLONG GetPosition() const { return m_nPosition; }
-
 private:
     CQvPrintFileReader& m_reader;
     ULONGLONG m_nPosition;
