@@ -9,14 +9,23 @@ IMPLEMENT_DYNAMIC(CClientDCDrawing, CDCDrawing)
 
 namespace {
 
-// Rounding half up on the extended-precision value, clamped to int.
+// Rounding half up on the extended-precision value, held within the
+// device's coordinates.
 int RoundHalfUpLong(long double v)
 {
     if (std::isnan(v))
         return 0;
     const long double lower = std::floor(v);
     const long double r = v - lower >= 0.5L ? std::ceil(v) : lower;
-    return int(std::clamp<long double>(r, -2147483647.0L, 2147483647.0L));
+    constexpr long double kMax = CDC::kMaxCoordinate;
+    return int(std::clamp<long double>(r, -kMax, kMax));
+}
+
+// Sums and differences of device values, held within the device's
+// coordinates.
+int DeviceValue(long long v)
+{
+    return CDC::ClampCoordinate(v);
 }
 
 long double NonZero(float v)
@@ -71,25 +80,25 @@ void CClientDCDrawing::CClientDCDrawingCopy(const CClientDCDrawing& source)
 int CClientDCDrawing::WorldToDeviceX(float x) const
 {
     const long double v = (static_cast<long double>(x) + m_offset.x) * m_nViewportWidth / NonZero(m_worldSize.cx);
-    return RoundHalfUpLong(v) + m_nMarginX + m_nPositionX;
+    return DeviceValue(static_cast<long long>(RoundHalfUpLong(v)) + m_nMarginX + m_nPositionX);
 }
 
 int CClientDCDrawing::WorldToDeviceY(float y) const
 {
     const long double v = (static_cast<long double>(y) + m_offset.y) * m_nViewportHeight / NonZero(m_worldSize.cy);
-    return m_nPositionY + m_nMarginY + m_nViewportHeight - RoundHalfUpLong(v) - 1;
+    return DeviceValue(static_cast<long long>(m_nPositionY) + m_nMarginY + m_nViewportHeight - RoundHalfUpLong(v) - 1);
 }
 
 float CClientDCDrawing::DeviceToWorldX(int x) const
 {
     const int w = m_nViewportWidth != 0 ? m_nViewportWidth : 1;
-    return float(static_cast<long double>(x - m_nMarginX - m_nPositionX) * m_worldSize.cx / w - m_offset.x);
+    return float((static_cast<long double>(x) - m_nMarginX - m_nPositionX) * m_worldSize.cx / w - m_offset.x);
 }
 
 float CClientDCDrawing::DeviceToWorldY(int y) const
 {
     const int h = m_nViewportHeight != 0 ? m_nViewportHeight : 1;
-    return float(static_cast<long double>(m_nMarginY + m_nPositionY + m_nViewportHeight - y - 1) * m_worldSize.cy / h -
+    return float((static_cast<long double>(m_nMarginY) + m_nPositionY + m_nViewportHeight - y - 1) * m_worldSize.cy / h -
                  m_offset.y);
 }
 
@@ -115,26 +124,26 @@ void CClientDCDrawing::SetWorld(float fOffsetX, float fOffsetY, float fWorldWidt
 
 void CClientDCDrawing::SetDeviceSize(int nWidth, int nHeight, BOOL bInMm)
 {
-    m_nDeviceWidth = bInMm ? MmToPixelsX(nWidth) : nWidth;
-    m_nDeviceHeight = bInMm ? MmToPixelsY(nHeight) : nHeight;
+    m_nDeviceWidth = bInMm ? MmToPixelsX(nWidth) : DeviceValue(nWidth);
+    m_nDeviceHeight = bInMm ? MmToPixelsY(nHeight) : DeviceValue(nHeight);
 }
 
 void CClientDCDrawing::SetDevicePosition(int x, int y, BOOL bInMm)
 {
-    m_nPositionX = bInMm ? MmToPixelsX(x) : x;
-    m_nPositionY = bInMm ? MmToPixelsY(y) : y;
+    m_nPositionX = bInMm ? MmToPixelsX(x) : DeviceValue(x);
+    m_nPositionY = bInMm ? MmToPixelsY(y) : DeviceValue(y);
 }
 
 void CClientDCDrawing::SetMarginX(int nMargin, BOOL bInMm)
 {
-    m_nMarginX = bInMm ? MmToPixelsX(nMargin) : nMargin;
-    m_nViewportWidth = std::max(m_nDeviceWidth - 2 * m_nMarginX, 10);
+    m_nMarginX = bInMm ? MmToPixelsX(nMargin) : DeviceValue(nMargin);
+    m_nViewportWidth = std::max(DeviceValue(m_nDeviceWidth - 2LL * m_nMarginX), 10);
 }
 
 void CClientDCDrawing::SetMarginY(int nMargin, BOOL bInMm)
 {
-    m_nMarginY = bInMm ? MmToPixelsY(nMargin) : nMargin;
-    m_nViewportHeight = std::max(m_nDeviceHeight - 2 * m_nMarginY, 10);
+    m_nMarginY = bInMm ? MmToPixelsY(nMargin) : DeviceValue(nMargin);
+    m_nViewportHeight = std::max(DeviceValue(m_nDeviceHeight - 2LL * m_nMarginY), 10);
 }
 
 void CClientDCDrawing::SetMargins(int nMarginX, int nMarginY, BOOL bInMm)
@@ -161,11 +170,11 @@ void CClientDCDrawing::FitMarginsToWorld()
     const long double vhMm = static_cast<long double>(m_nViewportHeight) * m_nVertSize * 10 / m_nVertRes;
     const long double aspect = static_cast<long double>(m_worldSize.cx) / m_worldSize.cy;
     if (aspect > vwMm / vhMm) {
-        m_nMarginY = (m_nDeviceHeight - FittedExtent(true)) / 2;
-        m_nViewportHeight = m_nDeviceHeight - 2 * m_nMarginY;
+        m_nMarginY = DeviceValue((static_cast<long long>(m_nDeviceHeight) - FittedExtent(true)) / 2);
+        m_nViewportHeight = DeviceValue(m_nDeviceHeight - 2LL * m_nMarginY);
     } else if (aspect < vwMm / vhMm) {
-        m_nMarginX = (m_nDeviceWidth - FittedExtent(false)) / 2;
-        m_nViewportWidth = m_nDeviceWidth - 2 * m_nMarginX;
+        m_nMarginX = DeviceValue((static_cast<long long>(m_nDeviceWidth) - FittedExtent(false)) / 2);
+        m_nViewportWidth = DeviceValue(m_nDeviceWidth - 2LL * m_nMarginX);
     }
 }
 
@@ -179,14 +188,15 @@ void CClientDCDrawing::FitDeviceToWorld()
     const long double aspect = static_cast<long double>(m_worldSize.cx) / m_worldSize.cy;
     if (aspect > vwMm / vhMm) {
         m_nViewportHeight = FittedExtent(true);
-        m_nDeviceHeight = m_nViewportHeight + 2 * m_nMarginY;
+        m_nDeviceHeight = DeviceValue(m_nViewportHeight + 2LL * m_nMarginY);
     } else if (aspect < vwMm / vhMm) {
         m_nViewportWidth = FittedExtent(false);
-        m_nDeviceWidth = m_nViewportWidth + 2 * m_nMarginX;
+        m_nDeviceWidth = DeviceValue(m_nViewportWidth + 2LL * m_nMarginX);
     }
 }
 
 RECT CClientDCDrawing::GetDeviceRect() const
 {
-    return RECT{m_nPositionX, m_nPositionY, m_nPositionX + m_nDeviceWidth, m_nPositionY + m_nDeviceHeight};
+    return RECT{m_nPositionX, m_nPositionY, DeviceValue(static_cast<long long>(m_nPositionX) + m_nDeviceWidth),
+                DeviceValue(static_cast<long long>(m_nPositionY) + m_nDeviceHeight)};
 }

@@ -1,7 +1,8 @@
 #pragma once
 // CClientDCDrawing: a picture in a rectangle of a window or of a printed
 // page, with margins, the world's aspect ratio and the y axis up. One world
-// unit is one pixel until a picture is begun.
+// unit is one pixel until a picture is begun. Device values stay within the
+// device context's coordinates, whatever the world and the sizes.
 
 #include "drawing/DCDrawing.h"
 

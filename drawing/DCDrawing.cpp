@@ -12,12 +12,13 @@ IMPLEMENT_DYNAMIC(CDCDrawing, CQvDrawing)
 
 namespace {
 
+// Rounded and held within the device's coordinates.
 int RoundHalf(double v)
 {
     if (std::isnan(v))
         return 0;
     const double r = std::floor(v + 0.5);
-    return int(std::clamp(r, -2147483647.0, 2147483647.0));
+    return int(std::clamp<double>(r, -CDC::kMaxCoordinate, CDC::kMaxCoordinate));
 }
 
 // A plain pop of a value stack: no effect when nothing was pushed.
@@ -391,12 +392,12 @@ void CDCDrawing::Ellipse(float x1, float y1, float x2, float y2)
 
 int CDCDrawing::MmToPixelsX(int nSize) const
 {
-    return m_nHorzSize > 0 ? MulDiv(nSize, m_nHorzRes, m_nHorzSize * 10) : 0;
+    return m_nHorzSize > 0 ? CDC::ClampCoordinate(MulDiv(nSize, m_nHorzRes, m_nHorzSize * 10)) : 0;
 }
 
 int CDCDrawing::MmToPixelsY(int nSize) const
 {
-    return m_nVertSize > 0 ? MulDiv(nSize, m_nVertRes, m_nVertSize * 10) : 0;
+    return m_nVertSize > 0 ? CDC::ClampCoordinate(MulDiv(nSize, m_nVertRes, m_nVertSize * 10)) : 0;
 }
 
 void CDCDrawing::Circle(float cx, float cy, int nWidth, int nHeight)
@@ -650,7 +651,7 @@ void CDCDrawing::DrawDimension(float x1, float y1, float x2, float y2, float fVa
 {
     const int savedTick = m_nTickSize;
     if (dwFlags & 0x80)
-        m_nTickSize *= 2;
+        m_nTickSize = CDC::ClampCoordinate(2LL * m_nTickSize);
     MoveTo(x1, y1);
     LineTo(x2, y2);
     const CQvLine line(x1, y1, x2, y2);
@@ -675,7 +676,7 @@ void CDCDrawing::DrawArrow(float x1, float y1, float x2, float y2, DWORD dwFlags
 {
     const int savedArrow = m_nArrowSize;
     if (dwFlags & 0x1000)
-        m_nArrowSize *= 2;
+        m_nArrowSize = CDC::ClampCoordinate(2LL * m_nArrowSize);
     if (!(dwFlags & 0x800)) {
         MoveTo(x1, y1);
         LineTo(x2, y2);

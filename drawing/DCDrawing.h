@@ -107,7 +107,8 @@ public:
     void DrawDimensionEnd(const CQvLine& line, const CQvPoint& end);
     void DrawFocusFrame(const RECT& rect);
 
-    // Tenths of a millimetre to device pixels, across and down.
+    // Tenths of a millimetre to device pixels, across and down, within the
+    // device's coordinates.
     int MmToPixelsX(int nSize) const;
     int MmToPixelsY(int nSize) const;
 

@@ -3,6 +3,7 @@
 #include "drawing/PrintFileFormat.h"
 #include "platform/core/WinTypes.h"
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 
@@ -24,6 +25,15 @@ void CQvPrintFileReader::Seek(ULONGLONG nPosition)
     m_file.Seek(LONGLONG(nPosition), CFile::begin);
 }
 
+void CQvPrintFileReader::SeekBack(ULONGLONG nPosition) noexcept
+{
+    try {
+        m_file.Seek(LONGLONG(nPosition), CFile::begin);
+    } catch (...) {
+        // The file failed: so will the next read from it.
+    }
+}
+
 void CQvPrintFileReader::ReadBytes(void* pBuffer, UINT nCount)
 {
     if (nCount > BytesLeft() || m_file.Read(pBuffer, nCount) != nCount)
@@ -36,6 +46,11 @@ std::int32_t CQvPrintFileReader::ReadInt()
     ReadBytes(b, 4);
     return std::int32_t(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
                         std::uint32_t(b[3]) << 24);
+}
+
+int CQvPrintFileReader::ReadIntIn(int nMin, int nMax)
+{
+    return std::clamp<int>(ReadInt(), nMin, nMax);
 }
 
 float CQvPrintFileReader::ReadFloat()
@@ -91,15 +106,15 @@ std::vector<CQvPoint> CQvPrintFileReader::ReadPoints(long long nExpected)
 void CQvPrintFileReader::ReadLogPen(LOGPEN& pen)
 {
     pen.lopnStyle = UINT(ReadInt());
-    pen.lopnWidth.x = ReadInt();
-    pen.lopnWidth.y = ReadInt();
+    pen.lopnWidth.x = ReadDistance();
+    pen.lopnWidth.y = ReadDistance();
     pen.lopnColor = COLORREF(ReadInt());
 }
 
 void CQvPrintFileReader::ReadLogFont(LOGFONT& font)
 {
-    font.lfHeight = ReadInt();
-    font.lfWidth = ReadInt();
+    font.lfHeight = ReadDistance();
+    font.lfWidth = ReadDistance();
     font.lfEscapement = ReadInt();
     font.lfOrientation = ReadInt();
     font.lfWeight = ReadInt();

@@ -10,7 +10,9 @@
 //
 // Pages may be asked for in any order: a page before the last one printed
 // replays the file from its start, and pages in between are laid out
-// without output. A damaged file fails the page it is met on.
+// without output. A damaged file fails the page it is met on; the nested
+// plays (headers, footers, repeated table heads, blocks measured) put the
+// state back on every way out, so the printer stays whole.
 
 #include "drawing/QvTextColInfo.h"
 #include "platform/core/File.h"
@@ -23,9 +25,11 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CDC;
+class CQvDrawing;
 class CQvPrintFile;
 class CQvPrintFileReader;
 
@@ -50,14 +54,18 @@ public:
     CQvPrinter();
     ~CQvPrinter() override;
 
-    // Plays one record; false ends the play.
+    // Plays one record; false ends the play. An unknown record fails the
+    // page.
     virtual BOOL PlayRecord(std::int32_t nOpcode);
     // A print file on disk; false (and nothing kept) when its header is wrong.
     virtual BOOL OpenFile(const char* pszPath);
     // The file object of a finished print file.
     virtual BOOL AttachFile(CQvPrintFile* pPrintFile);
-    // Reads the device metrics and the default line height.
+    // Reads the device metrics and the default line height; the job lays
+    // the file out from its start.
     virtual void BeginPrinting(CDC* pDC, CPrintInfo* pInfo);
+    // Ends the job: open pictures are freed and the device context and print
+    // information are let go.
     virtual void EndPrinting(CDC* pDC, CPrintInfo* pInfo);
 
     BOOL CheckHeader();
@@ -75,15 +83,27 @@ private:
         int nHeight = 0;
         ULONGLONG nOffset = 0;
     };
-    // What a nested play (header, footer, repeat block, recording,
-    // measuring) changes and puts back.
+    // A kind of record: reads the record's operands and plays it; FALSE ends
+    // the play. The layout records are in QvPrinterRecords.cpp, the drawing
+    // records in QvPrinterPictures.cpp.
+    using RecordPlay = BOOL (*)(CQvPrinter& printer, CQvPrintFileReader& reader, std::int32_t nOpcode);
+    struct RecordHandler {
+        std::int32_t nOpcode;
+        RecordPlay pfnPlay;
+    };
+    class CLayoutRecords;
+    class CDrawingRecords;
+    static std::span<const RecordHandler> LayoutRecordTable();
+    static std::span<const RecordHandler> DrawingRecordTable();
+
+    // What a nested play (header, footer, recording, measuring) changes and
+    // puts back; the file position has a scope of its own.
     struct PlayState {
         int nMode = 0;
         int nVariant = 0;
         int nCurrentPage = 0;
         int nCurrentColumnId = -1;
         CQvTextColInfo* pColumn = nullptr;
-        ULONGLONG nPosition = 0;
         ULONGLONG nHeadingRestart = 0;
         ULONGLONG nRepeatStart = 0;
         int nHeaderEntry = -1;
@@ -92,6 +112,21 @@ private:
         int measureLargest[3] = {};
         int measureCurrent[3] = {};
         BOOL bInTextRun = FALSE;
+    };
+    // A nested play in a variant of the columns: the play state is saved,
+    // and on every way out the variant's copies are deleted and the state
+    // is put back.
+    class CNestedPlay {
+    public:
+        CNestedPlay(CQvPrinter& printer, int nVariant);
+        ~CNestedPlay();
+        CNestedPlay(const CNestedPlay&) = delete;
+        CNestedPlay& operator=(const CNestedPlay&) = delete;
+
+    private:
+        CQvPrinter& m_printer;
+        PlayState m_saved;
+        int m_nVariant;
     };
 
     // Page replay.
@@ -117,14 +152,25 @@ private:
     void AppendContents();
     void CloseContents();
     PlayState SaveState() const;
-    void RestoreState(const PlayState& state, bool bPosition);
+    void RestoreState(const PlayState& state);
+    void ReplayRepeatedHead();
+    // Ends the play of a header or footer, or its recording.
+    BOOL EndEntry(bool bHeader);
     void FreeLayout();
+    // Frees the open pictures of every column, which hand the device context
+    // its own objects back.
+    void EndPictures();
     void DrawFrame(const RECT& rect, int nPenWidth);
     void PageMargin();
     void PageFrame();
     BOOL BeginPictureRecord();
     BOOL EndPictureRecord();
-    BOOL DrawingRecord(std::int32_t nOpcode);
+    // The open picture of the current column, or null.
+    CQvDrawing* Picture() const;
+    // Draws on the open picture when output is allowed, after starting the
+    // page and placing the picture beside its text.
+    template <class Draw>
+    BOOL DrawOnPicture(Draw draw);
     void PlacePictureBesideText(CQvTextColInfo& column);
 
     // Text layout.
@@ -146,6 +192,7 @@ private:
     void ResetColumnPositions();
     void DeleteColumnCopies(int nVariant);
     void DefineColumn(int nId, int x, int nWidth, int nReference);
+    void DefineTextColumn(int nId, int x, const CString& text, int nFontIndex, int nExtra, int nReference);
     void RemoveColumn(int nId);
     void DefineTab(bool bDecimal);
     void DefineFont();
@@ -209,7 +256,6 @@ private:
     int m_nBlockKind = 0;
     int m_nBlockLinesWanted = 0;
     int m_nBlockLinesCounted = 0;
-    ULONGLONG m_nBlockOffset = 0;
     int m_nContentsTitleFont = 0;
     int m_nContentsChapterFont = 0;
     int m_nContentsEntryFont = 0;

@@ -28,6 +28,12 @@ bool IsAlphanumeric(BYTE ch)
 
 constexpr int kMaxFonts = 256; // a line stores the font index in 8 bits
 
+// Sums of pixel values, held within the device's coordinates.
+int Pixels(long long v)
+{
+    return CDC::ClampCoordinate(v);
+}
+
 } // namespace
 
 CQvFontData* CQvPrinter::FontAt(int nIndex)
@@ -43,7 +49,7 @@ void CQvPrinter::DefineFont()
     const int index = reader.ReadInt();
     LOGFONT lf;
     reader.ReadLogFont(lf);
-    const int size = reader.ReadInt();
+    const int size = reader.ReadIntIn(-CQvPrintFileReader::kMaxFontSize, CQvPrintFileReader::kMaxFontSize);
     const COLORREF colour = COLORREF(reader.ReadInt());
     if (index < 0 || index >= kMaxFonts || index < int(m_fonts.size()))
         return;
@@ -99,28 +105,42 @@ void CQvPrinter::DefineColumn(int nId, int x, int nWidth, int nReference)
 {
     if (m_columns.count(nId))
         return;
-    int left = ToPixelsX(x);
+    long long left = ToPixelsX(x);
     if (nReference >= 0) {
         auto it = m_columns.find(nReference);
         if (it != m_columns.end() && it->second.m_pVariant[0])
-            left += it->second.m_pVariant[0]->m_nLeft + it->second.m_pVariant[0]->m_nWidth;
+            left += static_cast<long long>(it->second.m_pVariant[0]->m_nLeft) + it->second.m_pVariant[0]->m_nWidth;
     } else if (nReference == kFromLeftMargin) {
         left += m_nLeftMargin;
     }
-    int width = 0;
+    left = Pixels(left);
+    long long width = 0;
     if (nWidth >= 0)
         width = ToPixelsX(nWidth);
     else if (nWidth == kToPrintableRight)
         width = m_nHorzRes - left;
     else if (nWidth == kToRightMargin)
-        width = m_nHorzRes - m_nRightMargin - left;
-    m_columns[nId].m_pVariant[0] = std::make_unique<CQvTextColInfo>(left, width);
+        width = static_cast<long long>(m_nHorzRes) - m_nRightMargin - left;
+    m_columns[nId].m_pVariant[0] = std::make_unique<CQvTextColInfo>(int(left), Pixels(width));
     if (!m_pColumn)
         SetCurrentColumn(nId);
 }
 
+void CQvPrinter::DefineTextColumn(int nId, int x, const CString& text, int nFontIndex, int nExtra, int nReference)
+{
+    // As wide as the text in the font, in tenths of a millimetre, and more.
+    const long long pixels = FontAt(nFontIndex)->TextWidth(*m_pDC, text.ToCp1252());
+    const long long width = pixels * 2540 / m_nLogPixelsX / 10 + nExtra;
+    const int nMax = CQvPrintFileReader::kMaxDistance;
+    DefineColumn(nId, x, int(std::clamp<long long>(width, -nMax, nMax)), nReference);
+}
+
 void CQvPrinter::RemoveColumn(int nId)
 {
+    // Only the body removes columns: the nested plays (headers, footers,
+    // table heads, blocks measured) hold columns that must stay.
+    if (m_nVariant != 0 || m_bReplayingRepeat)
+        return;
     auto it = m_columns.find(nId);
     if (it == m_columns.end())
         return;
@@ -134,14 +154,14 @@ void CQvPrinter::DefineTab(bool bDecimal)
 {
     CQvPrintFileReader& reader = Reader();
     const int id = reader.ReadInt();
-    const int position = reader.ReadInt();
+    const int position = reader.ReadDistance();
     const int reference = reader.ReadInt();
     const int fontIndex = reader.ReadInt();
-    const int count = reader.ReadInt();
+    const int count = reader.ReadDistance();
     const int decimals = bDecimal ? reader.ReadInt() : 0;
     if (m_tabs.count(id))
         return;
-    int x = position;
+    long long x = position;
     if (position >= 0)
         x = ToPixelsX(position);
     else if (position <= kMeasureSlot0 && position >= kMeasureSlot0 - 2)
@@ -153,21 +173,21 @@ void CQvPrinter::DefineTab(bool bDecimal)
     } else if (m_pColumn) {
         const CQvTextColInfo& c = *m_pColumn;
         switch (reference) {
-        case kColumnRight: x += c.m_nLeft + c.m_nWidth; break;
+        case kColumnRight: x += static_cast<long long>(c.m_nLeft) + c.m_nWidth; break;
         case kColumnLeft: x += c.m_nLeft; break;
-        case kColumnRightIndent: x += c.m_nLeft + c.m_nWidth - c.m_nRightIndent; break;
-        case kColumnLeftIndent: x += c.m_nLeft + c.m_nLeftIndent; break;
+        case kColumnRightIndent: x += static_cast<long long>(c.m_nLeft) + c.m_nWidth - c.m_nRightIndent; break;
+        case kColumnLeftIndent: x += static_cast<long long>(c.m_nLeft) + c.m_nLeftIndent; break;
         default: break;
         }
     }
     CQvFontData* pFont = FontAt(fontIndex);
-    x += int(std::clamp<long long>(static_cast<long long>(count) * pFont->m_tm.tmAveCharWidth, -1000000, 1000000));
+    x += static_cast<long long>(count) * pFont->m_tm.tmAveCharWidth;
     if (bDecimal && decimals > 0) {
         const BYTE sign = m_header[kDecimalSignOffset] ? m_header[kDecimalSignOffset] : BYTE('.');
-        x -= pFont->CharWidth(*m_pDC, sign) + std::min(decimals, 100) * pFont->CharWidth(*m_pDC, '0');
+        x -= pFont->CharWidth(*m_pDC, sign) + static_cast<long long>(std::min(decimals, 100)) * pFont->CharWidth(*m_pDC, '0');
     }
     CQvTabData& tab = m_tabs[id];
-    tab.m_x = x;
+    tab.m_x = Pixels(x);
     tab.m_nDecimals = decimals;
     tab.m_nKind = bDecimal ? 1 : 0;
 }
@@ -185,30 +205,32 @@ void CQvPrinter::Measure(bool bText)
         first = reader.ReadInt();
         second = reader.ReadInt();
     }
-    int extra = reader.ReadInt();
+    const int value = reader.ReadInt(); // pixels, a distance, characters or a tab id, by the flags
     const int flags = reader.ReadInt();
     if (slot < 0 || slot > 2)
         return;
     CQvFontData* pFont = FontAt(fontIndex);
     if (flags & 1)
         m_measureCurrent[slot] = 0;
+    const int nMax = CQvPrintFileReader::kMaxDistance;
+    long long extra = std::clamp(value, -nMax, nMax);
     if (flags & 2)
-        extra = ToPixelsX(extra);
+        extra = ToPixelsX(int(extra));
     else if (flags & 4)
-        extra = int(std::clamp<long long>(static_cast<long long>(extra) * pFont->m_tm.tmAveCharWidth, -1000000, 1000000));
+        extra *= pFont->m_tm.tmAveCharWidth;
     else if (flags & 8) {
-        auto it = m_tabs.find(extra);
-        extra = (it != m_tabs.end() ? it->second.m_x : 0) - (m_pColumn ? m_pColumn->m_nLeft : 0);
+        auto it = m_tabs.find(value);
+        extra = static_cast<long long>(it != m_tabs.end() ? it->second.m_x : 0) - (m_pColumn ? m_pColumn->m_nLeft : 0);
     }
-    int width = 0;
+    long long width = 0;
     if (bText) {
         width = pFont->TextWidth(*m_pDC, text.ToCp1252());
     } else {
         auto a = m_tabs.find(first), b = m_tabs.find(second);
         if (a != m_tabs.end() && b != m_tabs.end())
-            width = b->second.m_x - a->second.m_x;
+            width = static_cast<long long>(b->second.m_x) - a->second.m_x;
     }
-    m_measureCurrent[slot] += extra + width;
+    m_measureCurrent[slot] = Pixels(m_measureCurrent[slot] + extra + width);
     m_measureLargest[slot] = std::max(m_measureLargest[slot], m_measureCurrent[slot]);
 }
 
@@ -248,7 +270,7 @@ void CQvPrinter::AddToLine(CQvTextColInfo& column, BYTE ch, BOOL bNewLine)
         }
     }
     column.m_line.push_back(WORD(column.m_nFontIndex * 256 + ch));
-    column.m_nPendingWidth += width;
+    column.m_nPendingWidth = Pixels(static_cast<long long>(column.m_nPendingWidth) + width);
     column.m_nAscentPart = std::max(column.m_nAscentPart, pFont->AscentPart());
     column.m_nDescentPart = std::max<int>(column.m_nDescentPart, pFont->m_tm.tmDescent);
     column.m_nLineHeight = column.m_nAscentPart + column.m_nDescentPart;
@@ -259,7 +281,7 @@ void CQvPrinter::RecomputeLineHeight(CQvTextColInfo& column)
     column.m_nAscentPart = column.m_nDescentPart = column.m_nPendingWidth = 0;
     for (WORD w : column.m_line) {
         CQvFontData* pFont = FontAt(w >> 8);
-        column.m_nPendingWidth += pFont->CharWidth(*m_pDC, BYTE(w & 0xFF));
+        column.m_nPendingWidth = Pixels(static_cast<long long>(column.m_nPendingWidth) + pFont->CharWidth(*m_pDC, BYTE(w & 0xFF)));
         column.m_nAscentPart = std::max(column.m_nAscentPart, pFont->AscentPart());
         column.m_nDescentPart = std::max<int>(column.m_nDescentPart, pFont->m_tm.tmDescent);
     }
@@ -332,7 +354,9 @@ BOOL CQvPrinter::PrintLine(int x)
     }
     if (!StartPageIfNeeded())
         return FALSE;
-    if ((m_nMode == modeNotStarted || m_nMode == modeBody) &&
+    // A line taller than the whole body is printed at its top all the same:
+    // a new page would not give it more room.
+    if ((m_nMode == modeNotStarted || m_nMode == modeBody) && column.m_nPosition > 0 &&
         BodyTop() + column.m_nPosition + column.m_nLineHeight > BottomLimit()) {
         if (!NewPage(FALSE)) {
             if (m_nMode == modePageEnded && column.m_carry == CQvTextColInfo::Carry::none)
@@ -420,7 +444,7 @@ BOOL CQvPrinter::NewLine(BOOL bPrint)
         return FALSE;
     }
     column.m_bLineStart = TRUE;
-    column.m_nPosition += column.m_nLineHeight;
+    column.m_nPosition = Pixels(static_cast<long long>(column.m_nPosition) + column.m_nLineHeight);
     if (Measuring() && m_nMode == modeBody)
         ++m_nBlockLinesCounted;
     if (BodyTop() + column.m_nPosition + column.m_nLineHeight <= BottomLimit()) {
@@ -452,7 +476,7 @@ void CQvPrinter::ResolveCarries()
         m_pColumn = pColumn;
         if (PrintLine(INT_MIN) && carry == CQvTextColInfo::Carry::newLine) {
             pColumn->m_bLineStart = TRUE;
-            pColumn->m_nPosition += pColumn->m_nLineHeight;
+            pColumn->m_nPosition = Pixels(static_cast<long long>(pColumn->m_nPosition) + pColumn->m_nLineHeight);
         }
     }
     m_pColumn = pCurrent;
@@ -506,7 +530,7 @@ void CQvPrinter::HorizontalRule()
     reader.ReadInt(); // rule id
     const int start = reader.ReadInt();
     const int end = reader.ReadInt();
-    int penWidth = reader.ReadInt();
+    int penWidth = reader.ReadDistance();
     reader.ReadInt(); // reserved
     if (!m_pColumn)
         return;

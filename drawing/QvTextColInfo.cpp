@@ -32,10 +32,10 @@ int CQvFontData::CharWidth(CDC& dc, BYTE ch)
 
 int CQvFontData::TextWidth(CDC& dc, std::string_view bytes)
 {
-    int width = 0;
+    long long width = 0;
     for (char ch : bytes)
         width += CharWidth(dc, BYTE(ch));
-    return width;
+    return CDC::ClampCoordinate(width);
 }
 
 CQvTextColInfo::CQvTextColInfo(int nLeft, int nWidth) : m_nLeft(nLeft), m_nWidth(nWidth) {}

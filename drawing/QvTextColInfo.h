@@ -2,7 +2,7 @@
 // The printer's text layout pieces: a font of the print file on the
 // printer, a tab stop, and a text column with its pending line, in the
 // variants that the replay keeps (main, keep-block copy, header and footer
-// copy). All values are printer pixels.
+// copy). All values are printer pixels, within the device's coordinates.
 
 #include "drawing/ClientDCDrawing.h"
 #include "platform/core/Object.h"
@@ -26,7 +26,8 @@ public:
 
     // The width of one character (a Windows-1252 byte), measured once.
     int CharWidth(CDC& dc, BYTE ch);
-    // The width of a text of Windows-1252 bytes.
+    // The width of a text of Windows-1252 bytes, within the device's
+    // coordinates.
     int TextWidth(CDC& dc, std::string_view bytes);
     // Ascent with both leadings, as a line's upper part counts it.
     int AscentPart() const { return m_tm.tmAscent + m_tm.tmInternalLeading + m_tm.tmExternalLeading; }

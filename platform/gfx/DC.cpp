@@ -40,6 +40,11 @@ std::string PrepareDrawText(std::string_view text, UINT nFormat)
 
 } // namespace
 
+int CDC::ClampCoordinate(long long v)
+{
+    return int(std::clamp<long long>(v, -kMaxCoordinate, kMaxCoordinate));
+}
+
 CDC::CDC() : CDC(nullptr) {}
 
 CDC::CDC(std::unique_ptr<CDCDevice> pDevice) : m_pDevice(std::move(pDevice))
@@ -176,12 +181,13 @@ void CDC::LPtoDP(POINT* pPoints, int nCount) const
     const int upi = UnitsPerInch();
     for (int i = 0; i < nCount; ++i) {
         POINT& p = pPoints[i];
+        long long x = p.x, y = p.y;
         if (upi != 0) {
-            p.x = MulDiv(p.x, GetDeviceCaps(LOGPIXELSX), upi);
-            p.y = -MulDiv(p.y, GetDeviceCaps(LOGPIXELSY), upi);
+            x = MulDiv(p.x, GetDeviceCaps(LOGPIXELSX), upi);
+            y = -static_cast<long long>(MulDiv(p.y, GetDeviceCaps(LOGPIXELSY), upi));
         }
-        p.x += m_state.ptViewportOrg.x;
-        p.y += m_state.ptViewportOrg.y;
+        p.x = ClampCoordinate(x + m_state.ptViewportOrg.x);
+        p.y = ClampCoordinate(y + m_state.ptViewportOrg.y);
     }
 }
 
@@ -195,8 +201,8 @@ void CDC::DPtoLP(POINT* pPoints, int nCount) const
     const int upi = UnitsPerInch();
     for (int i = 0; i < nCount; ++i) {
         POINT& p = pPoints[i];
-        p.x -= m_state.ptViewportOrg.x;
-        p.y -= m_state.ptViewportOrg.y;
+        p.x = ClampCoordinate(static_cast<long long>(p.x) - m_state.ptViewportOrg.x);
+        p.y = ClampCoordinate(static_cast<long long>(p.y) - m_state.ptViewportOrg.y);
         if (upi != 0) {
             p.x = MulDiv(p.x, upi, GetDeviceCaps(LOGPIXELSX));
             p.y = -MulDiv(p.y, upi, GetDeviceCaps(LOGPIXELSY));
@@ -375,7 +381,7 @@ void CDC::FillSolidRect(const RECT* pRect, COLORREF crColor)
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor)
 {
-    const RECT rect{x, y, x + cx, y + cy};
+    const RECT rect{x, y, ClampCoordinate(static_cast<long long>(x) + cx), ClampCoordinate(static_cast<long long>(y) + cy)};
     FillSolidRect(&rect, crColor);
 }
 
@@ -390,7 +396,8 @@ BOOL CDC::TextOut(int x, int y, const char* pszText, int nCount)
     if (bUpdate) {
         const int width = m_pDevice->GetTextWidth(m_state.Font(), text);
         const UINT horz = m_state.nTextAlign & TA_HORZMASK;
-        POINT end{ref.x + (horz == TA_LEFT ? width : horz == TA_RIGHT ? -width : 0), ref.y};
+        POINT end{ClampCoordinate(static_cast<long long>(ref.x) + (horz == TA_LEFT ? width : horz == TA_RIGHT ? -width : 0)),
+                  ref.y};
         DPtoLP(&end);
         m_state.ptCurrent.x = end.x;
     }
@@ -455,36 +462,38 @@ int CDC::DrawText(const char* pszText, int nCount, RECT* pRect, UINT nFormat)
     }
 
     const int lineHeight = tm.tmHeight;
-    const int height = lineHeight * int(lines.size());
+    const int height = ClampCoordinate(static_cast<long long>(lineHeight) * static_cast<long long>(lines.size()));
     if (nFormat & DT_CALCRECT) {
         int widest = 0;
         for (const std::string& line : lines)
             widest = std::max(widest, m_pDevice->GetTextWidth(font, line));
-        RECT result{box.left, box.top, box.left + widest, box.top + height};
+        RECT result{box.left, box.top, ClampCoordinate(static_cast<long long>(box.left) + widest),
+                    ClampCoordinate(static_cast<long long>(box.top) + height)};
         DPtoLP(&result);
         pRect->right = result.right;
         pRect->bottom = result.bottom;
         return height;
     }
 
-    int y = box.top;
+    long long y = box.top;
     if (nFormat & DT_SINGLELINE) {
         if (nFormat & DT_VCENTER)
-            y = box.top + (box.bottom - box.top - lineHeight) / 2;
+            y = box.top + (static_cast<long long>(box.bottom) - box.top - lineHeight) / 2;
         else if (nFormat & DT_BOTTOM)
-            y = box.bottom - lineHeight;
+            y = static_cast<long long>(box.bottom) - lineHeight;
     }
     QvDCState state = m_state;
     state.nTextAlign = TA_LEFT | TA_TOP;
     for (const std::string& line : lines) {
-        const int width = m_pDevice->GetTextWidth(font, line);
-        int x = box.left;
+        const long long width = m_pDevice->GetTextWidth(font, line);
+        long long x = box.left;
         if (nFormat & DT_CENTER)
             x = box.left + (boxWidth - width) / 2;
         else if (nFormat & DT_RIGHT)
             x = box.right - width;
         if (!line.empty())
-            m_pDevice->TextOut(state, POINT{x, y}, line, (nFormat & DT_NOCLIP) ? nullptr : &box);
+            m_pDevice->TextOut(state, POINT{ClampCoordinate(x), ClampCoordinate(y)}, line,
+                               (nFormat & DT_NOCLIP) ? nullptr : &box);
         y += lineHeight;
     }
     return height;

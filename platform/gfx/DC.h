@@ -7,7 +7,8 @@
 //
 // A new device context has the black pen, the white brush and the system
 // font selected, black text on a white opaque background, alternate fill,
-// the copy pen, counter-clockwise arcs and MM_TEXT.
+// the copy pen, counter-clockwise arcs and MM_TEXT. Logical coordinates
+// map to device coordinates within +-kMaxCoordinate, whatever the origin.
 
 #include "platform/core/Object.h"
 #include "platform/core/String.h"
@@ -19,6 +20,11 @@
 class CDC : public CObject {
     DECLARE_DYNAMIC(CDC)
 public:
+    // Device coordinates stay within +-kMaxCoordinate (the range that GDI
+    // draws in), so that sums of a few of them still fit in an int.
+    static constexpr int kMaxCoordinate = (1 << 27) - 1;
+    static int ClampCoordinate(long long v);
+
     explicit CDC(std::unique_ptr<CDCDevice> pDevice);
     ~CDC() override;
     CDC(const CDC&) = delete;

@@ -1,6 +1,6 @@
 #include "platform/gfx/PdfDC.h"
 
-#include "platform/gfx/QtPainterDevice.h"
+#include "platform/gfx/QtPainterDevice_p.h"
 
 #include <QMarginsF>
 #include <QPageLayout>

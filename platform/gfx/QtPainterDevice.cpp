@@ -1,4 +1,4 @@
-#include "platform/gfx/QtPainterDevice.h"
+#include "platform/gfx/QtPainterDevice_p.h"
 
 #include "platform/gfx/ArcGeometry.h"
 

@@ -44,11 +44,11 @@ public:
     int GetTextWidth(const LOGFONT& lf, std::string_view text) override
     {
         const int h = CRecordingDC::PixelHeight(lf);
-        int width = 0;
+        long long width = 0;
         for (char ch : text)
             if ((static_cast<unsigned char>(ch) & 0xC0) != 0x80) // one per UTF-8 character
                 width += CRecordingDC::CharWidth(h, ch);
-        return width;
+        return CDC::ClampCoordinate(width);
     }
 
     void Line(const QvDCState& s, POINT from, POINT to) override
@@ -191,5 +191,5 @@ int CRecordingDC::CharWidth(int nHeight, char ch)
 
 int CRecordingDC::PixelHeight(const LOGFONT& lf)
 {
-    return lf.lfHeight == 0 ? 16 : std::abs(lf.lfHeight);
+    return lf.lfHeight == 0 ? 16 : CDC::ClampCoordinate(std::llabs(static_cast<long long>(lf.lfHeight)));
 }

@@ -3,7 +3,7 @@
 // in device pixels with the state it was made in, for tests. Its device
 // metrics are set by the test; its fonts have simple fixed metrics so that
 // layouts can be worked out by hand: a font of pixel height h (|lfHeight|,
-// 16 for 0) has ascent h - h/5, descent h/5, no leading, average width
+// 16 for 0, at most kMaxCoordinate) has ascent h - h/5, descent h/5, no leading, average width
 // (h + 1)/2; every character is (h + 1)/2 wide except the narrow ones
 // (blank . , : ; ' ! | i I l), which are (h + 3)/4 wide.
 

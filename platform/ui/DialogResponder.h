@@ -29,6 +29,6 @@ public:
     CDialogResponderScope& operator=(const CDialogResponderScope&) = delete;
 
 private:
-    CDialogResponder& m_responder;
+    [[maybe_unused]] CDialogResponder& m_responder; // checked by an assertion only
     CDialogResponder* m_pPrevious;
 };

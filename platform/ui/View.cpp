@@ -1,7 +1,7 @@
 #include "platform/ui/View.h"
 
 #include "platform/gfx/DC.h"
-#include "platform/gfx/QtPainterDevice.h"
+#include "platform/gfx/QtPainterDevice_p.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/FrameWnd.h"

@@ -2,6 +2,7 @@
 // blocks, pictures, headings and the table of contents, seen through the
 // recording device (ten pixels a millimetre; a 10-point font is 35 pixels
 // high with characters 18 wide).
+#include "drawing/ClientDCDrawing.h"
 #include "drawing/PrintFileFormat.h"
 #include "drawing/PrintLoop.h"
 #include "drawing/QvPrinter.h"
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cstring>
 #include <map>
 
@@ -59,6 +61,13 @@ protected:
             f.WriteText(CString(prefix) + " " + std::to_string(i).c_str());
             f.NewLines(1);
         }
+    }
+
+    // A print job of the file on the recording device, begun.
+    void BeginJob(CQvPrinter& printer, CPrintInfo& info)
+    {
+        ASSERT_TRUE(printer.AttachFile(&file));
+        printer.BeginPrinting(&dc, &info);
     }
 
     // Ends the document and prints every page on the recording device.
@@ -239,9 +248,8 @@ TEST_F(PrinterTest, PagesAskedAgainAreLaidOutAgainFromTheStart)
     file.EndDocument();
 
     CQvPrinter printer;
-    ASSERT_TRUE(printer.AttachFile(&file));
     CPrintInfo info;
-    printer.BeginPrinting(&dc, &info);
+    BeginJob(printer, info);
     std::map<int, std::vector<std::string>> seen;
     for (int page : {1, 2, 3, 2, 3, 1}) {
         dc.ClearCalls();
@@ -260,14 +268,53 @@ TEST_F(PrinterTest, PagesAskedAgainAreLaidOutAgainFromTheStart)
 
     // Page 3 alone (pages 1 and 2 laid out without output).
     CQvPrinter fresh;
-    ASSERT_TRUE(fresh.AttachFile(&file));
-    fresh.BeginPrinting(&dc, &info);
+    BeginJob(fresh, info);
     dc.ClearCalls();
     info.m_nCurPage = 3;
     ASSERT_TRUE(fresh.PrintPage(&dc, &info));
     ASSERT_FALSE(dc.CallsOf("TextOut").empty());
     EXPECT_EQ(dc.CallsOf("TextOut")[0].text, "3");
     EXPECT_EQ(dc.CallsOf("TextOut")[1].text, "Linje 135") << "67 lines a page";
+}
+
+TEST_F(PrinterTest, EachJobLaysTheFileOutOnItsOwnDevice)
+{
+    // No fonts defined: the text wraps in the printer's default font, which
+    // each job measures on its device. A job that goes on where the last one
+    // stopped must not keep the layout (or the font) of the device before.
+    CQvPrintFile plain;
+    ASSERT_TRUE(plain.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+    plain.SelectColumn(plain.AddColumn(0, 1000, kFromLeftMargin));
+    plain.WriteOpcode(opSetWrapMode);
+    plain.WriteInt(1);
+    for (int i = 1; i <= 100; ++i) {
+        plain.WriteText(("Linje " + std::to_string(i) + " med nok ord til at den brytes over flere linjer i en kolonne " +
+                         "som er ti centimeter bred, i alle fall to og helst tre ganger").c_str());
+        plain.NewLines(1);
+    }
+    plain.EndDocument();
+
+    QvRecordingMetrics coarse; // the same page at half the resolution
+    coarse.nDpiX = coarse.nDpiY = 127;
+    coarse.nWidth = 1000;
+    coarse.nHeight = 1400;
+    CRecordingDC other(coarse), fresh(coarse);
+    CQvPrinter printer;
+    ASSERT_TRUE(printer.AttachFile(&plain));
+    ASSERT_EQ(QvPrintPages(printer, dc, nullptr, 1, 1).nPagesPrinted, 1);
+    ASSERT_EQ(QvPrintPages(printer, other, nullptr, 2, 2).nPagesPrinted, 1);
+    CQvPrinter alone;
+    ASSERT_TRUE(alone.AttachFile(&plain));
+    ASSERT_EQ(QvPrintPages(alone, fresh, nullptr, 2, 2).nPagesPrinted, 1);
+
+    auto texts = [](const CRecordingDC& on) {
+        std::vector<std::string> lines;
+        for (const QvRecordedCall& call : on.CallsOf("TextOut"))
+            lines.push_back(call.text + "@" + std::to_string(call.args[1]));
+        return lines;
+    };
+    ASSERT_FALSE(texts(fresh).empty());
+    EXPECT_EQ(texts(other), texts(fresh));
 }
 
 TEST_F(PrinterTest, KeepTogetherBlocksMoveWhenTheyDoNotFit)
@@ -321,6 +368,48 @@ TEST_F(PrinterTest, PicturesTooTallForThePageMoveToTheNext)
     EXPECT_GE(frame, 1) << "a frame round the picture";
 }
 
+TEST_F(PrinterTest, APicturePrintsWhatItDrawsOnTheDeviceDirectly)
+{
+    // Every drawing record goes through the file: the printer must read
+    // each one's operands as written and draw what the same calls draw on a
+    // picture of the same place and size.
+    file.BeginPicture(500, 400, 0, 0, 0, 0, 100, 80, QV_PICTURE_LEFT | QV_PICTURE_KEEP_SIZE);
+    DrawEveryCall(file);
+    file.EndPicture();
+    Lines("etter", 1);
+    const QvPrintResult result = Print();
+    ASSERT_FALSE(result.bFailed);
+
+    CRecordingDC direct;
+    CClientDCDrawing picture;
+    picture.AttachDC(&direct, FALSE);
+    picture.SetDeviceSize(500, 400, FALSE);
+    picture.SetMargins(0, 0, TRUE);
+    picture.SetWorld(0, 0, 100, 80);
+    picture.SetDevicePosition(kMargin, kMargin, FALSE);
+    DrawEveryCall(picture);
+    picture.DetachDC();
+
+    auto drawn = [](const CRecordingDC& on) {
+        std::vector<std::string> calls;
+        for (const QvRecordedCall& c : on.Calls()) {
+            if (c.op == "StartDoc" || c.op == "StartPage" || c.op == "EndPage" || c.op == "EndDoc" || c.text == "etter 1")
+                continue;
+            std::vector<int> values = c.args;
+            values.insert(values.end(), {int(c.pen.lopnStyle), c.pen.lopnWidth.x, int(c.pen.lopnColor),
+                                         int(c.brush.lbColor), c.font.lfHeight, c.font.lfEscapement, int(c.crText),
+                                         int(c.crBk), c.nBkMode, int(c.nTextAlign), c.nPolyFillMode, c.nArcDirection});
+            std::string call = c.op + " " + c.text;
+            for (int v : values)
+                call += " " + std::to_string(v);
+            calls.push_back(call);
+        }
+        return calls;
+    };
+    EXPECT_GT(direct.Calls().size(), 40u);
+    EXPECT_EQ(drawn(dc), drawn(direct));
+}
+
 TEST_F(PrinterTest, RepeatedTableHeadsAndLinesOfMixedFonts)
 {
     file.WriteOpcode(opRepeatStart);
@@ -347,6 +436,42 @@ TEST_F(PrinterTest, RepeatedTableHeadsAndLinesOfMixedFonts)
     EXPECT_EQ(pages.at(2)[1].args[1], kMargin + 57);
     EXPECT_EQ(pages.at(2)[2].args[1], kMargin + 71 + 28);
     EXPECT_EQ(pages.at(2)[2].text, "rad " + std::to_string(int(pages.at(1).size()) - 1));
+}
+
+TEST_F(PrinterTest, ADamagedTableHeadFailsEveryPageThatRepeatsIt)
+{
+    // The head names a tab stop that is defined only after it, with an
+    // alignment that cannot be: read on the first page it prints nothing,
+    // repeated on the next it fails. The replay must leave the printer as
+    // it was, so that the page asked next meets the same damage instead of
+    // going on inside the head.
+    file.WriteOpcode(opRepeatStart);
+    file.WriteOpcode(opTabbedText);
+    file.WriteString("Navn");
+    file.WriteInt(9);
+    file.WriteInt(7);
+    file.NewLines(1);
+    file.WriteOpcode(opRepeatEnd);
+    file.SetNextTabId(9);
+    file.AddTab(100, kColumnLeft, 0, 0);
+    Lines("rad", 100);
+    file.EndDocument();
+
+    CQvPrinter printer;
+    CPrintInfo info;
+    BeginJob(printer, info);
+    for (const auto& [page, good] : {std::pair{1u, true}, {2u, false}, {3u, false}, {1u, true}}) {
+        responder.ClearRecords();
+        dc.ClearCalls();
+        info.m_nCurPage = page;
+        EXPECT_EQ(printer.PrintPage(&dc, &info), good) << "page " << page;
+        EXPECT_EQ(responder.GetCount(), good ? 0 : 1) << "page " << page;
+        if (!good) {
+            EXPECT_TRUE(dc.CallsOf("TextOut").empty()) << "page " << page;
+        }
+    }
+    EXPECT_NE(FindText("rad 1"), nullptr) << "page 1 laid out again from the start";
+    printer.EndPrinting(&dc, &info);
 }
 
 TEST_F(PrinterTest, NarrowColumnsDropOrWrapWhatDoesNotFit)
@@ -532,3 +657,100 @@ TEST_F(PrinterTest, FontRecordsAndLineHeights)
     EXPECT_EQ(FindText("Liten")->font.lfHeight, 35);
     EXPECT_EQ(FindText("Rød")->font.lfHeight, 71) << "the first definition of font 1 holds";
 }
+
+TEST_F(PrinterTest, PicturesLeftOpenHoldNoDeviceContextPastTheJob)
+{
+    // A picture that a file ends inside, or that a damaged record follows,
+    // must not draw on the device context once the job is over: here that
+    // context is gone when the printer lays the file out again and when it
+    // is destroyed.
+    const struct {
+        const char* name;
+        bool bDamaged;
+    } cases[] = {{"the file ends", false}, {"a page fails", true}};
+    for (const auto& c : cases) {
+        CQvPrintFile open;
+        ASSERT_TRUE(open.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+        open.SelectColumn(open.AddColumn(0, 1000, kFromLeftMargin));
+        open.BeginPicture(500, 300, 0, 0, 0, 0, 10, 10, 0);
+        if (c.bDamaged)
+            open.WriteOpcode(opLast + 1);
+        open.EndDocument();
+
+        auto pPrinter = std::make_unique<CQvPrinter>();
+        ASSERT_TRUE(pPrinter->AttachFile(&open));
+        {
+            CRecordingDC gone;
+            EXPECT_EQ(QvPrintPages(*pPrinter, gone).bFailed, c.bDamaged) << c.name;
+        }
+        CRecordingDC again;
+        CPrintInfo info;
+        pPrinter->BeginPrinting(&again, &info);
+        pPrinter->PrintPage(&again, &info); // page 1 again: laid out from the start
+        pPrinter->EndPrinting(&again, &info);
+        pPrinter.reset();
+    }
+}
+
+namespace {
+
+// Values at the ends of the int range in the records of a file: the replay
+// must hold them within the device (the sanitizers see any overflow) and
+// still print the text after them.
+struct OutOfRangeCase {
+    const char* name;
+    std::string records;
+};
+
+PrintBytes Picture()
+{
+    return PrintBytes().I(opBeginPicture).I(500).I(300).I(0).I(0).F(0).F(0).F(10).F(10).I(0);
+}
+
+const OutOfRangeCase kOutOfRangeCases[] = {
+    {"TopMargin", PrintBytes().I(opSetPageMargin).I(2).I(INT_MAX).str()},
+    {"LeftMargin", PrintBytes().I(opSetPageMargin).I(0).I(INT_MAX).I(opAddColumn).I(7).I(0).I(kToRightMargin).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"PageFrameGap", PrintBytes().I(opSetPageFrame).I(10).I(INT_MAX).I(INT_MAX).str()},
+    {"ColumnPosition", PrintBytes().I(opAddColumn).I(7).I(INT_MAX).I(INT_MAX).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"ChainedColumns", PrintBytes().I(opAddColumn).I(7).I(2000000000).I(2000000000).I(0).I(opAddColumn).I(8).I(2000000000).I(100).I(7).I(opSelectColumn).I(8).str()},
+    {"TextColumnExtra", PrintBytes().I(opAddTextColumn).I(7).I(0).S("abc").I(0).I(INT_MAX).I(kFromLeftMargin).I(opSelectColumn).I(7).str()},
+    {"Indents", PrintBytes().I(opSetIndent).I(0).I(INT_MAX).I(opSetIndent).I(1).I(INT_MIN).str()},
+    {"TabPosition", PrintBytes().I(opAddTab).I(9).I(INT_MAX).I(kColumnRight).I(0).I(INT_MAX).I(opTabbedText).S("x").I(9).I(0).str()},
+    {"MeasureExtra", PrintBytes().I(opMeasureText).I(0).I(0).S("x").I(INT_MAX).I(0).I(opMeasureText).I(0).I(0).S("x").I(INT_MAX).I(0).I(opAddTab).I(9).I(kMeasureSlot0).I(kColumnLeft).I(0).I(0).str()},
+    {"FirstPageNumber", PrintBytes().I(opFirstPageNumber).I(INT_MAX).I(opNewPage).I(opPageNumber).str()},
+    {"FontSize", PrintBytes().I(opDefineFont).I(5).Raw(std::string(60, '\0')).I(INT_MAX).I(0).I(opSetTextFont).I(5).I(opText).Raw("a\nb\nc\n").B(0).str()},
+    {"PictureSize", PrintBytes().I(opBeginPicture).I(INT_MAX).I(INT_MAX).I(INT_MAX).I(INT_MIN).F(0).F(0).F(10).F(10).I(0).I(opLineTo).F(10).F(10).I(opEndPicture).str()},
+    {"ViewportOrigin", Picture().I(opSetViewportOrg).I(INT_MAX).I(INT_MIN).I(0).I(opMoveTo).F(1).F(1).I(opLineTo).F(10).F(10).I(opEndPicture).str()},
+    {"WorldPoint", Picture().I(opLineTo).F(3e38f).F(-3e38f).I(opTextOut).F(1e30f).F(1e30f).S("x").I(opEndPicture).str()},
+    {"CircleSize", Picture().I(opCircle).F(4e7f).F(5).I(INT_MAX).I(INT_MAX).I(opDrawNumberMarker).F(4e7f).F(5).I(0).I(0).I(INT_MAX).I(1).I(1).I(opEndPicture).str()},
+    {"SymbolSizes", Picture().I(opSetLineWidth).I(INT_MAX).I(opSetTextHeight).I(INT_MAX).I(opDrawDimension).F(0).F(0).F(10).F(10).F(5).S("%.0f").I(0x80).I(opDrawArrow).F(0).F(0).F(10).F(10).I(0x1000).I(opEndPicture).str()},
+    {"PictureFontHeight", Picture().I(opSelectFont).I(INT_MIN).I(INT_MIN).I(0).I(0).I(400).Raw(std::string(8, '\0')).S("Arial").I(1).I(opDrawText).S("x").F(0).F(0).F(5).F(5).I(0).I(opEndPicture).str()},
+};
+
+void PrintTo(const OutOfRangeCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class PrinterOutOfRangeTest : public PrinterTest, public testing::WithParamInterface<OutOfRangeCase> {};
+
+} // namespace
+
+TEST_P(PrinterOutOfRangeTest, ValuesAreHeldWithinTheDevice)
+{
+    CQvPrintFile f;
+    ASSERT_TRUE(f.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+    const std::string records = PrintBytes()
+                                    .I(opAddColumn).I(0).I(0).I(kToRightMargin).I(kFromLeftMargin)
+                                    .I(opSelectColumn).I(0)
+                                    .Raw(GetParam().records)
+                                    .I(opText).Raw("etter\n").B(0)
+                                    .str();
+    f.GetFile()->Write(records.data(), UINT(records.size()));
+    const QvPrintResult result = Print(f);
+    EXPECT_FALSE(result.bFailed) << responder.GetLast().text;
+    EXPECT_GE(result.nDocumentPages, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Records, PrinterOutOfRangeTest, testing::ValuesIn(kOutOfRangeCases),
+                         [](const testing::TestParamInfo<OutOfRangeCase>& c) { return c.param.name; });

@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <cmath>
+#include <cstdlib>
 
 TEST(DCTest, MapsLogicalPointsThroughViewportOriginAndMetricModes)
 {
@@ -27,6 +29,37 @@ TEST(DCTest, MapsLogicalPointsThroughViewportOriginAndMetricModes)
     ASSERT_EQ(calls.size(), 2u);
     EXPECT_EQ(calls[0].args, (std::vector<int>{105, 207, 115, 217}));
     EXPECT_EQ(calls[1].args, (std::vector<int>{100, 200, 200, 250})) << "normalised device rectangle";
+}
+
+TEST(DCTest, CoordinatesAtTheEndsOfTheIntRangeAreHeldWithinTheDevice)
+{
+    // Origins and positions from damaged files: the device gets coordinates
+    // within kMaxCoordinate, and no sum of them overflows.
+    const int kMax = CDC::kMaxCoordinate;
+    CRecordingDC dc;
+    dc.SetViewportOrg(INT_MAX, INT_MIN);
+    dc.MoveTo(100, -100);
+    dc.LineTo(INT_MAX, INT_MIN);
+    POINT p{INT_MIN, INT_MAX};
+    dc.DPtoLP(&p);
+    EXPECT_EQ(p.x, -kMax);
+    EXPECT_EQ(p.y, kMax);
+
+    dc.SetViewportOrg(0, 0);
+    dc.SetTextAlign(TA_UPDATECP);
+    dc.MoveTo(INT_MAX, 0);
+    dc.TextOut(0, 0, "abc");
+    EXPECT_EQ(dc.GetCurrentPosition().x, kMax);
+    dc.SetTextAlign(TA_LEFT | TA_TOP);
+    dc.FillSolidRect(INT_MAX - 1, INT_MAX - 1, INT_MAX, INT_MAX, RGB(0, 0, 0));
+    RECT box{INT_MAX - 10, INT_MAX - 10, INT_MAX, INT_MAX};
+    dc.DrawText("a\nb", &box, DT_CENTER);
+    dc.DrawText("a\nb", &box, DT_CALCRECT);
+
+    for (const QvRecordedCall& call : dc.Calls())
+        for (int v : call.args)
+            EXPECT_LE(std::abs(v), kMax) << call.op;
+    EXPECT_EQ(dc.CallsOf("LineTo")[0].args, (std::vector<int>{kMax, -kMax, kMax, -kMax}));
 }
 
 TEST(DCTest, SaveAndRestoreBringBackSelectionAndAttributes)
