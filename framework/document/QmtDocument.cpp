@@ -370,11 +370,7 @@ void CQmtDocument::RunCalculation()
 {
     if (!DoCalculation())
         return;
-    struct Running {
-        CQmtDocument& doc;
-        explicit Running(CQmtDocument& d) : doc(d) { doc.SetCalcRunning(TRUE); }
-        ~Running() { doc.SetCalcRunning(FALSE); }
-    } running(*this);
+    const auto running = MarkCalcRunning();
     int nResult = 0;
     {
         CQvWaitCursor wait;

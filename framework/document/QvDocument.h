@@ -21,6 +21,7 @@
 
 #include "platform/core/String.h"
 #include "platform/core/Time.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/Document.h"
 
 class CArchive;
@@ -132,7 +133,8 @@ protected:
     // Reports a failed open or save; nothing for the user exception.
     virtual void ReportSaveLoadException(const char* pszPathName, const CException* pException, BOOL bSaving,
                                          UINT nDefaultId);
-    void SetCalcRunning(BOOL bRunning) { m_bCalcRunning = bRunning; }
+    // Marks a calculation as running for the lifetime of the answer.
+    [[nodiscard]] CValueScope<BOOL> MarkCalcRunning() { return CValueScope<BOOL>(m_bCalcRunning, TRUE); }
 
     CQvMultiDocTemplate* m_pDocTemplate = nullptr;
 
