@@ -12,7 +12,7 @@ using P = CStlProfil_GEN;
 
 } // namespace
 
-TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
+TEST(StlProfil_GENTest, BucklingCurveIsTheProfilesField)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
@@ -27,7 +27,7 @@ TEST(StlProfilGenTest, BucklingCurveIsTheProfilesField)
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveNone);
 }
 
-TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
+TEST(StlProfil_GENTest, ShearAreasSplitTheAreaAtTheWeb)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
@@ -43,7 +43,7 @@ TEST(StlProfilGenTest, ShearAreasSplitTheAreaAtTheWeb)
     EXPECT_EQ(p->GetFieldCount(), 16);
 }
 
-TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
+TEST(StlProfil_GENTest, IsElasticWithStressesAtTheTwoExtremeFibres)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();
@@ -69,7 +69,7 @@ TEST(StlProfilGenTest, IsElasticWithStressesAtTheTwoExtremeFibres)
     EXPECT_EQ(p->GetSectionModulus(CStlProfil::axisY, 4, &point.result), 0.0);
 }
 
-TEST(StlProfilGenTest, TableLineCarriesEveryValueAndTheCurve)
+TEST(StlProfil_GENTest, TableLineCarriesEveryValueAndTheCurve)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.Add<P>();

@@ -24,7 +24,7 @@ P* AddExample(CSteelTableDocument& table)
 
 } // namespace
 
-TEST(StlProfilHattTest, SectionValuesOfTheWorkedExample)
+TEST(StlProfil_HATTTest, SectionValuesOfTheWorkedExample)
 {
     CSteelTableDocument table(1, false, false);
     P* p = AddExample(table);
@@ -54,7 +54,7 @@ TEST(StlProfilHattTest, SectionValuesOfTheWorkedExample)
     EXPECT_EQ(p->GetBucklingCurve(CStlProfil::axisY, 235), CStlProfil::curveB);
 }
 
-TEST(StlProfilHattTest, BiaxialExponentsAreCappedAtSix)
+TEST(StlProfil_HATTTest, BiaxialExponentsAreCappedAtSix)
 {
     struct SCase {
         double n, uy, uz;
@@ -80,7 +80,7 @@ TEST(StlProfilHattTest, BiaxialExponentsAreCappedAtSix)
     }
 }
 
-TEST(StlProfilHattTest, RolledHatHasNoCurveAndNoShearArea)
+TEST(StlProfil_HATTTest, RolledHatHasNoCurveAndNoShearArea)
 {
     CSteelTableDocument table(1, true, false);
     P* p = AddExample(table);
@@ -88,7 +88,7 @@ TEST(StlProfilHattTest, RolledHatHasNoCurveAndNoShearArea)
     EXPECT_EQ(p->GetShearArea(CStlProfil::axisZ, 3), 0.0);
 }
 
-TEST(StlProfilHattTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbove)
+TEST(StlProfil_HATTTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbove)
 {
     // Equal flanges, all plates t: the flanges between the webs have
     // c/t = b/t - 2 against 42 eps; the webs (28) stay class 1.
@@ -112,7 +112,7 @@ TEST(StlProfilHattTest, CompressedBoxIsClassThreeAtTheFlangeLimitAndEffectiveAbo
     }
 }
 
-TEST(StlProfilHattTest, CornerStressesUnderCombinedForces)
+TEST(StlProfil_HATTTest, CornerStressesUnderCombinedForces)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.5}, {P::fldBo, 0.3}, {P::fldBu, 0.4}, {P::fldTfo, 0.02},

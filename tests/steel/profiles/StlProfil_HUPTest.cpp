@@ -47,7 +47,7 @@ constexpr SCatalogueColumn kColumns[] = {
 
 } // namespace
 
-TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
+TEST(StlProfil_HUPTest, SectionValuesFromDimensionsMatchTheCatalogue)
 {
     for (const SCatalogueRow& row : kRows) {
         SCOPED_TRACE(row.pszName);
@@ -63,7 +63,7 @@ TEST(StlProfilHupTest, SectionValuesFromDimensionsMatchTheCatalogue)
     }
 }
 
-TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
+TEST(StlProfil_HUPTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
 {
     struct SCase {
         bool bRolled, bHot;
@@ -96,7 +96,7 @@ TEST(StlProfilHupTest, RolledTableFillsTheCornerRadiusByHowTheTubeWasMade)
     }
 }
 
-TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
+TEST(StlProfil_HUPTest, SixMillimetreColdTubeMatchesTheCatalogue)
 {
     // SHS 60x60x6 cold-formed (EN 10219-2): r = 2 t.
     CSteelTableDocument table(kOwnTable, true, false);
@@ -107,7 +107,7 @@ TEST(StlProfilHupTest, SixMillimetreColdTubeMatchesTheCatalogue)
     ExpectWithin(p->GetFieldFloat(P::fldWpy), 23.68e-6, 0.2, "Wpy");
 }
 
-TEST(StlProfilHupTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
+TEST(StlProfil_HUPTest, TypedZeroRadiusStaysUntilTheNextDimensionChange)
 {
     CSteelTableDocument table(kOwnTable, true, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
@@ -138,7 +138,7 @@ public:
     bool m_bNest = false;
 };
 
-TEST(StlProfilHupTest, NestedRadiusEditKeepsTheTypedZero)
+TEST(StlProfil_HUPTest, NestedRadiusEditKeepsTheTypedZero)
 {
     CSteelTableDocument table(kOwnTable, true, false);
     auto* p = table.AddProfil<CNestedRadiusTube>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});
@@ -148,7 +148,7 @@ TEST(StlProfilHupTest, NestedRadiusEditKeepsTheTypedZero)
     EXPECT_EQ(p->GetFieldFloat(P::fldRadius), 0.0f);
 }
 
-TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
+TEST(StlProfil_HUPTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes)
 {
     CSteelTableDocument table(kStandardTable, true, true);
     P* p = table.Add<P>();
@@ -166,7 +166,7 @@ TEST(StlProfilHupTest, StandardTableKeepsItsValuesAndFillsOnlyMissingDerivedOnes
     EXPECT_EQ(p->GetFieldFloat(P::fldWpy), 0.0f);
 }
 
-TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
+TEST(StlProfil_HUPTest, SquareTubeIsSymmetricWithoutWarping)
 {
     CSteelTableDocument table(kOwnTable, false, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.15}, {P::fldB, 0.15}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
@@ -175,7 +175,7 @@ TEST(StlProfilHupTest, SquareTubeIsSymmetricWithoutWarping)
     EXPECT_EQ(p->GetFieldFloat(P::fldIw), 0.0f);
 }
 
-TEST(StlProfilHupTest, WeldedTubeIsCurveBFromWidthOverWallThirty)
+TEST(StlProfil_HUPTest, WeldedTubeIsCurveBFromWidthOverWallThirty)
 {
     // 120/4 in floats is a little below 30, 150/5 a little above.
     struct SCase {
@@ -192,7 +192,7 @@ TEST(StlProfilHupTest, WeldedTubeIsCurveBFromWidthOverWallThirty)
     }
 }
 
-TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
+TEST(StlProfil_HUPTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
 {
     CSteelTableDocument table(kOwnTable, false, false);
     P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}, {P::fldRadius, 0.01}});
@@ -206,7 +206,7 @@ TEST(StlProfilHupTest, DimensionsMustBePositiveWhileTheRadiusMayBeZero)
     EXPECT_TRUE(p->PutFieldFloat(0.0f, kTyped, nullptr, P::fldRadius));
 }
 
-TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
+TEST(StlProfil_HUPTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
 {
     // Rolled: clear widths h - 3t; pure compression gives the limit 42 eps.
     const double t = 0.0078125;
@@ -234,7 +234,7 @@ TEST(StlProfilHupTest, CompressedTubeIsClassThreeAtTheLimitAndEffectiveAbove)
     }
 }
 
-TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
+TEST(StlProfil_HUPTest, CornerStressesUnderCombinedForces)
 {
     CSteelTableDocument table(kOwnTable, true, true);
     P* p = table.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.008}});
@@ -261,7 +261,7 @@ TEST(StlProfilHupTest, CornerStressesUnderCombinedForces)
     }
 }
 
-TEST(StlProfilHupTest, TableLineKeepsTheValues)
+TEST(StlProfil_HUPTest, TableLineKeepsTheValues)
 {
     CSteelTableDocument own(kOwnTable, true, false);
     P* p = own.AddProfil<P>({{P::fldH, 0.2}, {P::fldB, 0.1}, {P::fldT, 0.005}});

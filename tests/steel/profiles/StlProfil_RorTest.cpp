@@ -18,7 +18,7 @@ constexpr double kPi = std::numbers::pi;
 
 } // namespace
 
-TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
+TEST(StlProfil_RorTest, SectionValuesFromDimensionsMatchTheCatalogue)
 {
     // EN 10210-2 (mm, cm2, kg/m, cm4, cm3).
     struct SRow {
@@ -47,7 +47,7 @@ TEST(StlProfilRorTest, SectionValuesFromDimensionsMatchTheCatalogue)
     }
 }
 
-TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
+TEST(StlProfil_RorTest, SolidBarIsTheLimitOfTheWall)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.AddProfil<P>({{P::fldD, 0.1}, {P::fldT, 0.05}});
@@ -60,7 +60,7 @@ TEST(StlProfilRorTest, SolidBarIsTheLimitOfTheWall)
     EXPECT_EQ(nAxis, 7);
 }
 
-TEST(StlProfilRorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
+TEST(StlProfil_RorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
 {
     CSteelTableDocument table(1, false, false);
     P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
@@ -72,7 +72,7 @@ TEST(StlProfilRorTest, CornersLieOnTheOutsideCircleEveryEighthTurn)
     EXPECT_EQ(p->GetCornerY(8), 0.0);
 }
 
-TEST(StlProfilRorTest, MomentUtilisationReducedForAxialForceAndShear)
+TEST(StlProfil_RorTest, MomentUtilisationReducedForAxialForceAndShear)
 {
     struct SCase {
         double n, my, vy, expected, expectedMny;
@@ -94,7 +94,7 @@ TEST(StlProfilRorTest, MomentUtilisationReducedForAxialForceAndShear)
     }
 }
 
-TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
+TEST(StlProfil_RorTest, ClassFollowsDiameterOverWallWhenCompressed)
 {
     // d / t against 50, 70 and 90 eps^2 (fy 235); a 5 mm wall stored as a
     // float puts 250/5 a little above 50.
@@ -118,7 +118,7 @@ TEST(StlProfilRorTest, ClassFollowsDiameterOverWallWhenCompressed)
     }
 }
 
-TEST(StlProfilRorTest, CornerStressesTakeTheResultantMomentAndShear)
+TEST(StlProfil_RorTest, CornerStressesTakeTheResultantMomentAndShear)
 {
     CSteelTableDocument table(1, true, true);
     P* p = table.AddProfil<P>({{P::fldD, 0.2}, {P::fldT, 0.01}});
