@@ -6,6 +6,8 @@
 #include "statics/results/ResultLists.h"
 #include "statics/model/TGeomQvRec.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 
 IMPLEMENT_SERIAL(CTestRunRecord, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
@@ -29,7 +31,7 @@ void CTestRunRecord::OnInitNew()
 {
     CTekKjoringRec::OnInitNew();
     for (const int nListId : {QVL_MATERIALS, QVL_GEOMETRIES, QVL_MEMBERS, QVL_NODES, QVL_LOADCASES, QVL_COMBINATIONS,
-                              QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
+                              QVL_COLUMNS, QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
         if (!m_lists.Contains(nListId))
             m_lists.Add(this, nListId, new CQvRecordList);
 }
@@ -52,6 +54,8 @@ CAppAdministrator* CTestRunRecord::CreateAppAdministrator(int nElemTypeId)
 
 CQvRecord* CTestRunRecord::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
 {
+    if (const auto it = records.find(m_lists.IdOf(pList)); it != records.end())
+        return it->second();
     switch (m_lists.IdOf(pList)) {
     case QVL_MATERIALS:
         return new CGenMatQvRec;
@@ -189,4 +193,14 @@ std::vector<CQvRecord*> References(CQvRecordList* pList)
     for (CQvRecord* pRecord : Records(pList))
         references.push_back(pRecord->GetFieldRecord(0));
     return references;
+}
+
+// The bytes of a record's fields start right after the first appearance of
+// its class name.
+std::size_t FieldsOf(const std::string& bytes, const std::string& className)
+{
+    const std::size_t at = bytes.find(className);
+    EXPECT_NE(at, std::string::npos) << className;
+    EXPECT_EQ(bytes.find(className, at + 1), std::string::npos) << className << " appears once";
+    return at + className.size();
 }

@@ -48,6 +48,8 @@ public:
 
     // Administrators by element type; list ids the run makes no list for.
     std::map<int, std::function<CAppAdministrator*()>> admins;
+    // Record classes by list id in place of the plain ones.
+    std::map<int, std::function<CQvRecord*()>> records;
     std::set<int> missingLists;
     std::vector<CKombQvRec*> choices;
     BOOL bExtraFactors = FALSE;
@@ -121,3 +123,6 @@ std::vector<CQvRecord*> Records(CQvRecordList* pList);
 std::vector<float> Positions(CStavQvElem* pMember);
 // The records that the results of a list refer to (field 0), in order.
 std::vector<CQvRecord*> References(CQvRecordList* pList);
+// Where the fields of the only record of a class begin in a file: right
+// after the class name.
+std::size_t FieldsOf(const std::string& bytes, const std::string& className);

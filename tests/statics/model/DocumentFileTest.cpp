@@ -79,16 +79,6 @@ protected:
     ScratchDir dir;
 };
 
-// The bytes of a record's fields start right after the first appearance of
-// its class name.
-std::size_t FieldsOf(const std::string& bytes, const std::string& className)
-{
-    const std::size_t at = bytes.find(className);
-    EXPECT_NE(at, std::string::npos) << className;
-    EXPECT_EQ(bytes.find(className, at + 1), std::string::npos) << className << " appears once";
-    return at + className.size();
-}
-
 } // namespace
 
 TEST_F(DocumentFileTest, AModelReopensWithTheSameBytes)

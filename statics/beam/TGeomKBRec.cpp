@@ -1,0 +1,89 @@
+#include "statics/beam/TGeomKBRec.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
+#include "statics/beam/GeomFieldLimits.h"
+
+IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
+// The program match of a sibling program's document that is converted.
+constexpr int kConvertedProgram = 2;
+constexpr float kConvertedInertiaZShare = 0.25f;
+constexpr int kLastSectionValue = 7;
+
+} // namespace
+
+void CTGeomKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CTGeomQvRec::DoFieldExchange(pDX);
+    ExchangeInheritedFloat(pDX, fldArea, kLimited, 0, "%.2e", 180000.0f, 100.0f, 1e8f, 100.0f, 1e8f);
+    ExchangeInheritedFloat(pDX, fldInertia, kLimited, 0, "%.2e", 5.4e9f, 100.0f, 1e15f, 100.0f, 1e15f);
+    ExchangeInheritedFloat(pDX, fldInertiaZ, kLimited, 0, "%.2e", 1.35e9f, 100.0f, 1e15f, 100.0f, 1e15f);
+}
+
+BOOL CTGeomKBRec::IsValidSectionValue(int nFieldId, float value, BOOL bEntered)
+{
+    // The area and the second moments divide the stiffness and curvature.
+    if (nFieldId <= fldInertia && !(value > 0.0f))
+        return FALSE;
+    return IsGeomValueAllowed(this, nFieldId, value, bEntered);
+}
+
+void CTGeomKBRec::Serialize(CArchive& ar)
+{
+    CTGeomQvRec::Serialize(ar);
+    if (ar.IsStoring())
+        return;
+    if (GetDocumentProgramMatch() == kConvertedProgram)
+        m_fValue3 = kConvertedInertiaZShare * m_fValue4;
+    for (int nField = fldArea; nField <= kLastSectionValue; ++nField)
+        if (!IsValidSectionValue(nField, GetFieldFloat(nField), FALSE))
+            AfxThrowArchiveException(CArchiveException::badIndex,
+                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+}
+
+BOOL CTGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    const BOOL bBefore = (dwFlags & QVP_VALIDATEBEFORE) != 0;
+    const BOOL bAfter = (dwFlags & QVP_VALIDATEAFTER) != 0;
+    if (nFieldId >= fldArea && nFieldId <= kLastSectionValue && bBefore
+        && !IsValidSectionValue(nFieldId, *static_cast<const float*>(pValue), TRUE))
+        return FALSE;
+    if (nFieldId == fldStandard && bAfter && *static_cast<const int*>(pValue)) {
+        ClearOtherStandards();
+        return TRUE;
+    }
+    if (nFieldId == fldArea && bAfter) {
+        RecalcSelfWeight();
+        return TRUE;
+    }
+    if (nFieldId == fldName && (bBefore || bAfter)) {
+        CQvRecordList* pList = GetList();
+        const BOOL bUnique = !pList || pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
+        // After the change the check only tells; the change stands.
+        return bUnique || bAfter;
+    }
+    return CTGeomQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CTGeomKBRec::ClearOtherStandards()
+{
+    CQvRecordList* pList = GetList();
+    if (!pList)
+        return;
+    for (int i = 0; i < pList->GetCount(); ++i) {
+        auto* pOther = dynamic_cast<CTGeomQvRec*>(pList->GetAt(i));
+        if (pOther && pOther != this && pOther->IsStandard())
+            pOther->SetStandard(FALSE);
+    }
+}
+
+void CTGeomKBRec::CopyFrom(CQvRecord* pRecord)
+{
+    if (dynamic_cast<CTGeomQvRec*>(pRecord))
+        CopyFieldsFrom(pRecord, kCopiedFields);
+}
