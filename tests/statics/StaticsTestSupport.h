@@ -6,6 +6,12 @@
 // superposition can be checked; and a document with such a root.
 
 #include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "tests/framework/DocumentTestSupport.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/AppAdministrator.h"
 #include "statics/loads/EnkKombQvRec.h"
@@ -20,6 +26,8 @@
 #include "statics/results/TKombSnittRec.h"
 #include "statics/results/TLastSnittRec.h"
 #include "statics/model/TekKjoringRec.h"
+
+#include <gtest/gtest.h>
 
 #include <functional>
 #include <map>
@@ -126,3 +134,26 @@ std::vector<CQvRecord*> References(CQvRecordList* pList);
 // Where the fields of the only record of a class begin in a file: right
 // after the class name.
 std::size_t FieldsOf(const std::string& bytes, const std::string& className);
+
+const CResourceModule& QvFrameworkResources();
+
+// Statics documents opened and saved through a document template, with a
+// responder that takes the message boxes.
+class StaticsDocumentFixture : public ::testing::Test {
+protected:
+    virtual DocumentPtr<CStaticsDocument> NewDocument()
+    {
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(nullptr)));
+    }
+    virtual DocumentPtr<CStaticsDocument> Open(const std::string& path)
+    {
+        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    }
+
+    CResourceModuleScope strings{QvFrameworkResources()};
+    TempConfigRoot configRoot;
+    CPlainAppInfo app;
+    CScriptedResponder responder;
+    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
+    ScratchDir dir;
+};

@@ -17,15 +17,14 @@ void UseBeamGeometries(CStaticsDocument* pDocument)
 
 DocumentPtr<CStaticsDocument> BeamGeometryFixture::NewDocument()
 {
-    DocumentPtr<CStaticsDocument> pDocument(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(nullptr)));
+    DocumentPtr<CStaticsDocument> pDocument = StaticsDocumentFixture::NewDocument();
     UseBeamGeometries(pDocument.get());
     return pDocument;
 }
 
 DocumentPtr<CStaticsDocument> BeamGeometryFixture::Open(const std::string& path)
 {
-    DocumentPtr<CStaticsDocument> pDocument(
-        static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
+    DocumentPtr<CStaticsDocument> pDocument = StaticsDocumentFixture::Open(path);
     UseBeamGeometries(pDocument.get());
     return pDocument;
 }

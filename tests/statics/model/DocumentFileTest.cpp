@@ -3,21 +3,11 @@
 // lacks later fields opens with their defaults.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "tests/framework/DocumentTestSupport.h"
-#include "framework/document/QvMultiDocTemplate.h"
-#include "platform/core/ScriptedResponder.h"
-#include "platform/core/StringTable.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/model/TGeomQvRec.h"
-#include "tests/support/ScratchDir.h"
-#include "tests/support/TempConfigRoot.h"
-
-#include <gtest/gtest.h>
 
 #include <cstdint>
 #include <memory>
-
-const CResourceModule& QvFrameworkResources();
 
 namespace {
 
@@ -26,16 +16,8 @@ namespace {
 // and language, created, "ABC".
 constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
 
-class DocumentFileTest : public ::testing::Test {
+class DocumentFileTest : public StaticsDocumentFixture {
 protected:
-    DocumentPtr<CStaticsDocument> NewDocument()
-    {
-        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(nullptr)));
-    }
-    DocumentPtr<CStaticsDocument> Open(const std::string& path)
-    {
-        return DocumentPtr<CStaticsDocument>(static_cast<CStaticsDocument*>(docTemplate.OpenDocumentFile(path.c_str())));
-    }
     // A span with its points, a geometry and a material, two load cases,
     // one with a load, an ultimate combination and a serviceability one
     // with one entry. (One record of each class whose fields an older file
@@ -70,13 +52,6 @@ protected:
         pSpan->BuildSnitt(1000.0f);
         return pDocument;
     }
-
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app;
-    CScriptedResponder responder;
-    CQvMultiDocTemplate docTemplate{100, RUNTIME_CLASS(CStaticsDocument), nullptr, nullptr};
-    ScratchDir dir;
 };
 
 } // namespace
