@@ -1,8 +1,11 @@
 #include "statics/beam/TGeomKBRec.h"
 
+#include "drawing/QvDrawing.h"
+#include "framework/app/QmtWinApp.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/Archive.h"
+#include "platform/gfx/GdiDefs.h"
 #include "statics/beam/GeomFieldLimits.h"
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
@@ -14,6 +17,41 @@ constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMI
 constexpr int kConvertedProgram = 2;
 constexpr float kConvertedInertiaZShare = 0.25f;
 constexpr int kLastSectionValue = 7;
+// The application's graphic colour of other texts ("Annen tekst").
+constexpr int kOtherTextColour = 22;
+constexpr const char* kLabelMark = "AI";
+
+COLORREF GraphicColour(int nIndex)
+{
+    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
+        const std::vector<COLORREF>& colours = pApp->GetColours();
+        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
+            return colours[std::size_t(nIndex)];
+    }
+    return RGB(0, 0, 0);
+}
+
+// The text settings of a label, pushed for the scope's life.
+class CLabelTextScope {
+public:
+    CLabelTextScope(CQvDrawing& rDrawing, COLORREF colour) : m_rDrawing(rDrawing)
+    {
+        m_rDrawing.SetTextColor(colour, TRUE);
+        m_rDrawing.SetBkMode(TRANSPARENT, TRUE);
+        m_rDrawing.SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
+    }
+    ~CLabelTextScope()
+    {
+        m_rDrawing.PopTextAlign();
+        m_rDrawing.PopBkMode();
+        m_rDrawing.PopTextColor();
+    }
+    CLabelTextScope(const CLabelTextScope&) = delete;
+    CLabelTextScope& operator=(const CLabelTextScope&) = delete;
+
+private:
+    CQvDrawing& m_rDrawing;
+};
 
 } // namespace
 
@@ -86,4 +124,15 @@ void CTGeomKBRec::CopyFrom(CQvRecord* pRecord)
 {
     if (dynamic_cast<CTGeomQvRec*>(pRecord))
         CopyFieldsFrom(pRecord, kCopiedFields);
+}
+
+void CTGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float offset)
+{
+    if (!pDrawing)
+        return;
+    const CLabelTextScope scope(*pDrawing, GraphicColour(kOtherTextColour));
+    pDrawing->TextOut(x, y, kLabelMark);
+    pDrawing->SetTextAlign(TA_LEFT | TA_BASELINE, TRUE);
+    pDrawing->TextOut(x + offset, y, GetName());
+    pDrawing->PopTextAlign();
 }

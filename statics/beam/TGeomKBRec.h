@@ -23,6 +23,10 @@ public:
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     // Copies fields 0 to 8 of another geometry.
     void CopyFrom(CQvRecord* pRecord) override;
+    // Writes "AI" centred at (x, y) and the name from (x + offset, y), in
+    // the graphic colour "Annen tekst" on a transparent background; the
+    // drawing's settings are as before afterwards.
+    void DrawLabel(CQvDrawing* pDrawing, float x, float y, float offset);
 
 protected:
     // Recomputes the self-weight loads of the members that use this

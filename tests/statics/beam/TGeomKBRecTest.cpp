@@ -4,7 +4,10 @@
 // by zero).
 #include "tests/statics/beam/BeamGeometryTestSupport.h"
 
+#include "drawing/ClientDCDrawing.h"
 #include "framework/records/QvColInfo.h"
+#include "platform/gfx/GdiDefs.h"
+#include "platform/gfx/RecordingDC.h"
 #include "statics/beam/TGeomKBRec.h"
 
 #include <cstring>
@@ -146,6 +149,33 @@ TEST_F(TGeomKBRecTest, AFileWithAZeroSecondMomentIsRefused)
     bytes.replace(at, sizeof zero, reinterpret_cast<const char*>(&zero), sizeof zero);
     EXPECT_FALSE(Open(dir.Write("zero.qvk", bytes)));
     EXPECT_GE(responder.GetCount(), 1);
+}
+
+TEST_F(TGeomKBRecTest, TheLabelIsTheMarkAndTheNameWithTheDrawingLeftAsItWas)
+{
+    CTGeomKBRec* pGeometry = AddGeometry();
+    pGeometry->SetFieldString("HEB 300", CTGeomKBRec::fldName);
+    CRecordingDC dc;
+    CClientDCDrawing drawing(&dc, FALSE, 700, 700);
+    drawing.TextOut(0, 0, "before");
+    pGeometry->DrawLabel(&drawing, 100, 50, 40);
+    drawing.TextOut(0, 0, "after");
+
+    const std::vector<QvRecordedCall> texts = dc.CallsOf("TextOut");
+    ASSERT_EQ(texts.size(), 4u);
+    EXPECT_EQ(texts[1].text, "AI");
+    EXPECT_EQ(texts[1].nTextAlign, TA_CENTER | TA_BASELINE);
+    EXPECT_EQ(texts[2].text, "HEB 300");
+    EXPECT_EQ(texts[2].nTextAlign, TA_LEFT | TA_BASELINE);
+    EXPECT_GT(texts[2].args[0], texts[1].args[0]);
+    EXPECT_EQ(texts[2].args[1], texts[1].args[1]);
+    for (int i : {1, 2}) {
+        EXPECT_EQ(texts[std::size_t(i)].nBkMode, TRANSPARENT);
+        EXPECT_EQ(texts[std::size_t(i)].crText, RGB(0, 0, 0));
+    }
+    EXPECT_EQ(texts[3].nTextAlign, texts[0].nTextAlign);
+    EXPECT_EQ(texts[3].nBkMode, texts[0].nBkMode);
+    EXPECT_EQ(texts[3].crText, texts[0].crText);
 }
 
 } // namespace
