@@ -122,7 +122,7 @@ TEST_F(TGeomKBRecTest, AConvertedDocumentGetsAQuarterOfTheVerticalSecondMoment)
 {
     CTGeomKBRec* pGeometry = AddGeometry();
     pGeometry->SetFieldFloat(8.0e8f, CTGeomKBRec::fldInertia);
-    const std::string bytes = Saved(*pDocument, "geometry.qvk");
+    Saved(*pDocument, "geometry.qvk");
 
     DocumentPtr<CStaticsDocument> pSame = Open(dir / "geometry.qvk");
     ASSERT_TRUE(pSame);
