@@ -1,0 +1,29 @@
+#pragma once
+// CEnkLastKBRec: the common part of the continuous beam's uniform, point,
+// moment and trapezoid loads: each owns one 2 x 7 end-force and one 1 x 8
+// section work matrix, zeroed before every use, and adds its closed-form
+// terms (see BeamLoadTerms) to the end-force and section records.
+
+#include "statics/beam/BeamLoadTerms.h"
+#include "statics/loads/EnkLastQvRec.h"
+#include "statics/matrix/QvMatrise.h"
+
+class CEnkLastKBRec : public CEnkLastQvRec {
+    DECLARE_SERIAL(CEnkLastKBRec)
+public:
+    int AddFixedEndForces(int nHingeCode, float length, CQvEndKreftRec* pEndForces) override;
+    int AddSectionTerms(int nHingeCode, float length, float x, CTLastSnittRec* pSection) override;
+
+    // The load in formula units: intensities in N/mm as entered (kN/m),
+    // forces in N (entered kN), moments in Nmm (entered kNm).
+    SBeamLoad GetBeamLoad();
+
+protected:
+    // The kind whose formulas apply (kinds 4 and 5 load as uniform loads).
+    virtual int GetLoadKind() const { return kindUniform; }
+    // The factor from the entered value to the formula unit.
+    virtual double GetValueScale() const { return 1.0; }
+
+    CQvMatrise m_endForces{2, beamEndForceColumns};
+    CQvMatrise m_section{1, beamSectionColumns};
+};

@@ -1,0 +1,117 @@
+#include "statics/beam/JevnLastKBRec.h"
+#include "statics/beam/MomentLastKBRec.h"
+#include "statics/beam/NormalLastKBRec.h"
+#include "statics/beam/PunktLastKBRec.h"
+#include "statics/beam/TrapesLastKBRec.h"
+#include "statics/results/QvEndKreftRec.h"
+#include "statics/results/TLastSnittRec.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+// End-force and section records that sum what they are given and count the
+// adds.
+class CSumEndForces : public CQvEndKreftRec {
+public:
+    int AddEndForces(int nCount, const CQvMatrise& forces) override
+    {
+        ++adds;
+        EXPECT_EQ(nCount, 7);
+        sum.Add(sum, forces);
+        return 1;
+    }
+    void AddStartAxialForce(double force) override { startAxial += force; }
+    CQvMatrise sum{2, 7};
+    double startAxial = 0;
+    int adds = 0;
+};
+
+class CSumSection : public CTLastSnittRec {
+public:
+    int AddSectionVector(const CQvMatrise& vector) override
+    {
+        ++adds;
+        sum.Add(sum, vector);
+        return 1;
+    }
+    CQvMatrise sum{1, 8};
+    int adds = 0;
+};
+
+template <class T>
+std::unique_ptr<T> MakeLoad(int direction, float a, float c, float v1, float v2)
+{
+    auto p = std::make_unique<T>();
+    p->SetFieldInt(direction, CEnkLastQvRec::fldDirection);
+    p->SetFieldFloat(a, CEnkLastQvRec::fldPosition);
+    p->SetFieldFloat(c, CEnkLastQvRec::fldExtent);
+    p->SetFieldFloat(v1, CEnkLastQvRec::fldValue);
+    p->SetFieldFloat(v2, CEnkLastQvRec::fldValue2);
+    return p;
+}
+
+// Each record uses its own kind's formulas with the entered value scaled
+// to N, N/mm or Nmm, and adds its matrices every time it is asked.
+TEST(BeamLoadRecordTest, RecordsAddTheirScaledTerms)
+{
+    const float L = 4000;
+    struct SCase {
+        std::unique_ptr<CEnkLastKBRec> load;
+        SBeamLoad expected;
+    };
+    SCase cases[] = {
+        {MakeLoad<CJevnLastKBRec>(2, 0, 0, 2, 0), {0, 2, 0, 0, 2, 0}},
+        {MakeLoad<CPunktLastKBRec>(3, 1500, 0, 7, 0), {1, 3, 1500, 0, 7000, 0}},
+        {MakeLoad<CMomentLastKBRec>(3, 1000, 0, 5, 0), {2, 3, 1000, 0, 5e6, 0}},
+        {MakeLoad<CTrapesLastKBRec>(2, 500, 2000, 1, 4), {3, 2, 500, 2000, 1, 4}},
+        {MakeLoad<CNormalLastKBRec>(1, 1000, 0, 9, 0), {6, 1, 1000, 0, 9000, 0}},
+    };
+    for (SCase& k : cases) {
+        SCOPED_TRACE(k.expected.kind);
+        CSumEndForces end;
+        CSumSection section;
+        CQvMatrise E, S;
+        BeamLoadEndForces(k.expected, L, E);
+        BeamLoadSectionTerms(k.expected, L, 3000, S);
+        for (int i = 0; i < 2; ++i) {
+            EXPECT_EQ(k.load->AddFixedEndForces(0, L, &end), 1);
+            EXPECT_EQ(k.load->AddSectionTerms(0, L, 3000, &section), 1);
+        }
+        E.Add(E, E);
+        S.Add(S, S);
+        EXPECT_TRUE(end.sum.IsEqual(E));
+        EXPECT_TRUE(section.sum.IsEqual(S));
+        EXPECT_EQ(end.adds, k.expected.kind == 6 ? 0 : 2);
+        EXPECT_EQ(section.adds, 2);
+    }
+}
+
+TEST(BeamLoadRecordTest, TrapezoidWithoutExtentAddsNothing)
+{
+    CSumEndForces end;
+    CSumSection section;
+    auto load = MakeLoad<CTrapesLastKBRec>(2, 500, 0, 1, 4);
+    EXPECT_EQ(load->AddFixedEndForces(0, 4000, &end), 1);
+    EXPECT_EQ(load->AddSectionTerms(0, 4000, 3000, &section), 1);
+    EXPECT_EQ(end.adds, 0);
+    EXPECT_EQ(section.adds, 0);
+}
+
+// Two normal forces on one element start both count in its start axial
+// force.
+TEST(BeamLoadRecordTest, NormalForcesOnTheStartAccumulate)
+{
+    CSumEndForces end;
+    MakeLoad<CNormalLastKBRec>(1, 0, 0, 3, 0)->AddNormalEndForces(4000, &end);
+    MakeLoad<CNormalLastKBRec>(1, 0, 0, 5, 0)->AddNormalEndForces(4000, &end);
+    MakeLoad<CNormalLastKBRec>(1, 4000, 0, 2, 0)->AddNormalEndForces(4000, &end);
+    EXPECT_EQ(end.startAxial, 8000.0);
+    EXPECT_EQ(end.sum.Element(0, 3), -8000.0);
+    EXPECT_EQ(end.sum.Element(1, 3), -2000.0);
+    EXPECT_EQ(end.adds, 3);
+}
+
+} // namespace
