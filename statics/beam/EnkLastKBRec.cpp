@@ -5,6 +5,43 @@
 
 IMPLEMENT_SERIAL(CEnkLastKBRec, CEnkLastQvRec, VERSIONABLE_SCHEMA | 510)
 
+namespace {
+
+// The direction a load of newKind takes over from a load of oldKind: a
+// moment about an axis acts in the plane of the force along the other one.
+int ConvertedDirection(int newKind, int oldKind, int oldDirection)
+{
+    const auto swapped = [](int direction) { return direction == 2 ? 3 : (direction == 3 ? 2 : direction); };
+    if (newKind == CEnkLastQvRec::kindNormalForce)
+        return 1;
+    if (newKind == CEnkLastQvRec::kindMoment) {
+        if (oldKind == CEnkLastQvRec::kindMoment)
+            return oldDirection;
+        return oldDirection == 1 ? 3 : swapped(oldDirection);
+    }
+    if (oldDirection == 1)
+        return 2;
+    return oldKind == CEnkLastQvRec::kindMoment ? swapped(oldDirection) : oldDirection;
+}
+
+} // namespace
+
+void CEnkLastKBRec::CopyFrom(CQvRecord* pRecord)
+{
+    auto* pOld = dynamic_cast<CEnkLastQvRec*>(pRecord);
+    if (!pOld)
+        return;
+    CopyFieldsFrom(pRecord, -1, TRUE);
+    const int nKind = GetLoadKind();
+    if (nKind == kindUniform)
+        PutFieldFloat(0, 0, nullptr, fldPosition);
+    if (nKind != kindTrapezoid) {
+        PutFieldFloat(0, 0, nullptr, fldExtent);
+        PutFieldFloat(0, 0, nullptr, fldValue2);
+    }
+    PutFieldInt(ConvertedDirection(nKind, pOld->GetKind(), pOld->GetFieldInt(fldDirection)), 0, nullptr, fldDirection);
+}
+
 SBeamLoad CEnkLastKBRec::GetBeamLoad()
 {
     SBeamLoad load;

@@ -14,6 +14,10 @@ public:
     int AddFixedEndForces(int nHingeCode, float length, CQvEndKreftRec* pEndForces) override;
     int AddSectionTerms(int nHingeCode, float length, float x, CTLastSnittRec* pSection) override;
 
+    // Kind conversion: the old load's fields, then the fields this kind does
+    // not use cleared and the direction made one that this kind can take.
+    void CopyFrom(CQvRecord* pRecord) override;
+
     // The load in formula units: intensities in N/mm as entered (kN/m),
     // forces in N (entered kN), moments in Nmm (entered kNm).
     SBeamLoad GetBeamLoad();

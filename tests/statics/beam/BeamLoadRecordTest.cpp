@@ -114,4 +114,48 @@ TEST(BeamLoadRecordTest, NormalForcesOnTheStartAccumulate)
     EXPECT_EQ(end.adds, 3);
 }
 
+template <class T>
+std::unique_ptr<CEnkLastKBRec> Converted(CEnkLastKBRec& old)
+{
+    auto p = std::make_unique<T>();
+    p->CopyFrom(&old);
+    return p;
+}
+
+// A load whose kind the user changes keeps its values, drops the fields
+// its new kind does not use and takes a direction its new kind can carry.
+TEST(BeamLoadRecordTest, KindConversion)
+{
+    struct SCase {
+        std::unique_ptr<CEnkLastKBRec> old;
+        int oldKind;
+        std::unique_ptr<CEnkLastKBRec> (*convert)(CEnkLastKBRec&);
+        int direction;
+        float a, c, q2;
+    };
+    SCase cases[] = {
+        {MakeLoad<CTrapesLastKBRec>(2, 100, 200, 3, 4), 3, Converted<CJevnLastKBRec>, 2, 0, 0, 0},
+        {MakeLoad<CTrapesLastKBRec>(3, 100, 200, 3, 4), 3, Converted<CPunktLastKBRec>, 3, 100, 0, 0},
+        {MakeLoad<CTrapesLastKBRec>(2, 100, 200, 3, 4), 3, Converted<CMomentLastKBRec>, 3, 100, 0, 0},
+        {MakeLoad<CTrapesLastKBRec>(3, 100, 200, 3, 4), 3, Converted<CMomentLastKBRec>, 2, 100, 0, 0},
+        {MakeLoad<CNormalLastKBRec>(1, 100, 0, 3, 0), 6, Converted<CMomentLastKBRec>, 3, 100, 0, 0},
+        {MakeLoad<CNormalLastKBRec>(1, 100, 0, 3, 0), 6, Converted<CTrapesLastKBRec>, 2, 100, 0, 0},
+        {MakeLoad<CMomentLastKBRec>(2, 100, 0, 3, 0), 2, Converted<CMomentLastKBRec>, 2, 100, 0, 0},
+        {MakeLoad<CMomentLastKBRec>(2, 100, 0, 3, 0), 2, Converted<CPunktLastKBRec>, 3, 100, 0, 0},
+        {MakeLoad<CMomentLastKBRec>(3, 100, 0, 3, 0), 2, Converted<CTrapesLastKBRec>, 2, 100, 0, 0},
+        {MakeLoad<CPunktLastKBRec>(3, 100, 0, 3, 0), 1, Converted<CNormalLastKBRec>, 1, 100, 0, 0},
+        {MakeLoad<CPunktLastKBRec>(3, 100, 0, 3, 0), 1, Converted<CTrapesLastKBRec>, 3, 100, 0, 0},
+    };
+    for (SCase& k : cases) {
+        k.old->SetFieldInt(k.oldKind, CEnkLastQvRec::fldKind);
+        SCOPED_TRACE(testing::Message() << k.oldKind << " -> " << k.direction);
+        const std::unique_ptr<CEnkLastKBRec> load = k.convert(*k.old);
+        EXPECT_EQ(load->GetFieldInt(CEnkLastQvRec::fldDirection), k.direction);
+        EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldPosition), k.a);
+        EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldExtent), k.c);
+        EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldValue), 3.0f);
+        EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldValue2), k.q2);
+    }
+}
+
 } // namespace
