@@ -26,6 +26,20 @@ int ConvertedDirection(int newKind, int oldKind, int oldDirection)
 
 } // namespace
 
+void CEnkLastKBRec::OnAttach(BOOL bLoadingOrReplaying)
+{
+    CEnkLastQvRec::OnAttach(bLoadingOrReplaying);
+    if (bLoadingOrReplaying)
+        return;
+    const int nKind = GetLoadKind(), nStored = GetKind();
+    // The uniform class also carries the unused kinds 4 and 5.
+    if (nStored == nKind || (nKind == kindUniform && (nStored == 4 || nStored == 5)))
+        return;
+    SetFieldInt(nKind, fldKind);
+    if (const int nDirection = GetCreatedDirection())
+        SetFieldInt(nDirection, fldDirection);
+}
+
 void CEnkLastKBRec::CopyFrom(CQvRecord* pRecord)
 {
     auto* pOld = dynamic_cast<CEnkLastQvRec*>(pRecord);

@@ -14,6 +14,10 @@ public:
     int AddFixedEndForces(int nHingeCode, float length, CQvEndKreftRec* pEndForces) override;
     int AddSectionTerms(int nHingeCode, float length, float x, CTLastSnittRec* pSection) override;
 
+    // A new load (not one read or replayed) writes its kind and, where the
+    // kind has one, its direction; a load that already holds a kind of its
+    // class keeps its fields.
+    void OnAttach(BOOL bLoadingOrReplaying) override;
     // Kind conversion: the old load's fields, then the fields this kind does
     // not use cleared and the direction made one that this kind can take.
     void CopyFrom(CQvRecord* pRecord) override;
@@ -25,6 +29,8 @@ public:
 protected:
     // The kind whose formulas apply (kinds 4 and 5 load as uniform loads).
     virtual int GetLoadKind() const { return kindUniform; }
+    // The direction a new load of this kind takes; 0 keeps the direction.
+    virtual int GetCreatedDirection() const { return 0; }
     // The factor from the entered value to the formula unit.
     virtual double GetValueScale() const { return 1.0; }
 

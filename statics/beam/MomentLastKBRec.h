@@ -7,6 +7,7 @@
 class CMomentLastKBRec : public CEnkLastKBRec {
     DECLARE_SERIAL(CMomentLastKBRec)
 protected:
+    int GetCreatedDirection() const override { return 3; }
     int GetLoadKind() const override { return kindMoment; }
     double GetValueScale() const override { return 1000.0 * 1000.0; }
 };

@@ -16,6 +16,7 @@ public:
     void AddNormalEndForces(float length, CQvEndKreftRec* pEndForces);
 
 protected:
+    int GetCreatedDirection() const override { return 1; }
     int GetLoadKind() const override { return kindNormalForce; }
     double GetValueScale() const override { return 1000.0; }
 };

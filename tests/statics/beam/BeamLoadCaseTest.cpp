@@ -1,3 +1,6 @@
+#include "statics/beam/JevnLastKBRec.h"
+#include "statics/beam/MomentLastKBRec.h"
+#include "statics/beam/NormalLastKBRec.h"
 #include "statics/beam/TrapesLastKBRec.h"
 #include "statics/model/StavQvElem.h"
 #include "tests/statics/StaticsTestSupport.h"
@@ -8,8 +11,8 @@
 
 namespace {
 
-// A beam of three 5000 mm spans with one trapezoid in a load case.
-class TrapesSplitTest : public ::testing::Test {
+// A beam of three 5000 mm spans with a load case that holds one trapezoid.
+class BeamLoadCaseTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -58,7 +61,32 @@ protected:
     CEnkLastQvRec* pFirst = nullptr;
 };
 
-TEST_F(TrapesSplitTest, ALoadOverASpanEndBecomesOnePartPerSpan)
+// A new load takes the kind of its class (a moment about Y, a normal force
+// along X); one that already holds that kind keeps its direction.
+TEST_F(BeamLoadCaseTest, NewLoadsTakeTheirKind)
+{
+    EXPECT_EQ(pLoad->GetKind(), CEnkLastQvRec::kindTrapezoid);
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    auto* pMoment = new CMomentLastKBRec;
+    pLoads->AddTail(pMoment);
+    EXPECT_EQ(pMoment->GetKind(), CEnkLastQvRec::kindMoment);
+    EXPECT_EQ(pMoment->GetFieldInt(CEnkLastQvRec::fldDirection), 3);
+    auto* pNormal = new CNormalLastKBRec;
+    pLoads->AddTail(pNormal);
+    EXPECT_EQ(pNormal->GetKind(), CEnkLastQvRec::kindNormalForce);
+    EXPECT_EQ(pNormal->GetFieldInt(CEnkLastQvRec::fldDirection), 1);
+    // Attached again (a tree put back), a load keeps what it holds.
+    pMoment->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    pMoment->AttachTree();
+    EXPECT_EQ(pMoment->GetFieldInt(CEnkLastQvRec::fldDirection), 2);
+    auto* pUnused = new CJevnLastKBRec;
+    pLoads->AddTail(pUnused);
+    pUnused->SetFieldInt(5, CEnkLastQvRec::fldKind);
+    pUnused->AttachTree();
+    EXPECT_EQ(pUnused->GetKind(), 5);
+}
+
+TEST_F(BeamLoadCaseTest, ALoadOverASpanEndBecomesOnePartPerSpan)
 {
     Place(0, 4000, 3000, 1, 4);
     EXPECT_EQ(pLoad->SplitAtSpanEnd(5000, pFirst, TRUE), 2);
@@ -70,7 +98,7 @@ TEST_F(TrapesSplitTest, ALoadOverASpanEndBecomesOnePartPerSpan)
     ExpectPart(pLoad, {0, 4000, 3000, 1, 4});
 }
 
-TEST_F(TrapesSplitTest, ALoadOverThreeSpans)
+TEST_F(BeamLoadCaseTest, ALoadOverThreeSpans)
 {
     Place(0, 4000, 7000, 0, 7);
     EXPECT_EQ(pLoad->SplitAtSpanEnd(5000, pFirst, TRUE), 3);
@@ -81,7 +109,7 @@ TEST_F(TrapesSplitTest, ALoadOverThreeSpans)
     ExpectPart(parts[2], {2, 0, 1000, 6, 7});
 }
 
-TEST_F(TrapesSplitTest, LoadsThatStayOnASpanAreNotSplit)
+TEST_F(BeamLoadCaseTest, LoadsThatStayOnASpanAreNotSplit)
 {
     struct SCase {
         int nSpan;
