@@ -1,5 +1,6 @@
 #include "statics/beam/EnkLastKBRec.h"
 
+#include "framework/records/QvFieldFlags.h"
 #include "statics/results/QvEndKreftRec.h"
 #include "statics/results/TLastSnittRec.h"
 
@@ -38,6 +39,14 @@ void CEnkLastKBRec::OnAttach(BOOL bLoadingOrReplaying)
     SetFieldInt(nKind, fldKind);
     if (const int nDirection = GetCreatedDirection())
         SetFieldInt(nDirection, fldDirection);
+}
+
+BOOL CEnkLastKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if (nFieldId == fldDirection && (dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_INT) && pValue
+        && *static_cast<const int*>(pValue) == 1 && GetLoadKind() != kindNormalForce)
+        return FALSE;
+    return CEnkLastQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
 void CEnkLastKBRec::CopyFrom(CQvRecord* pRecord)

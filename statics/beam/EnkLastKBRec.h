@@ -18,6 +18,9 @@ public:
     // kind has one, its direction; a load that already holds a kind of its
     // class keeps its fields.
     void OnAttach(BOOL bLoadingOrReplaying) override;
+    // Refuses direction X (along the member) for every kind but the normal
+    // force.
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     // Kind conversion: the old load's fields, then the fields this kind does
     // not use cleared and the direction made one that this kind can take.
     void CopyFrom(CQvRecord* pRecord) override;

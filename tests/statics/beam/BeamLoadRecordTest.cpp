@@ -1,3 +1,4 @@
+#include "framework/records/QvFieldFlags.h"
 #include "statics/beam/JevnLastKBRec.h"
 #include "statics/beam/MomentLastKBRec.h"
 #include "statics/beam/NormalLastKBRec.h"
@@ -156,6 +157,23 @@ TEST(BeamLoadRecordTest, KindConversion)
         EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldValue), 3.0f);
         EXPECT_EQ(load->GetFieldFloat(CEnkLastQvRec::fldValue2), k.q2);
     }
+}
+
+// Only a normal force may act along the member.
+TEST(BeamLoadRecordTest, DirectionXIsRefusedForTransverseLoads)
+{
+    const std::unique_ptr<CEnkLastKBRec> loads[] = {MakeLoad<CJevnLastKBRec>(2, 0, 0, 1, 0),
+        MakeLoad<CPunktLastKBRec>(2, 0, 0, 1, 0), MakeLoad<CMomentLastKBRec>(2, 0, 0, 1, 0),
+        MakeLoad<CTrapesLastKBRec>(2, 0, 0, 1, 0)};
+    for (const auto& load : loads) {
+        EXPECT_FALSE(load->PutFieldInt(1, QVP_VALIDATEBEFORE, nullptr, CEnkLastQvRec::fldDirection));
+        EXPECT_EQ(load->GetFieldInt(CEnkLastQvRec::fldDirection), 2);
+        EXPECT_TRUE(load->PutFieldInt(3, QVP_VALIDATEBEFORE, nullptr, CEnkLastQvRec::fldDirection));
+        EXPECT_EQ(load->GetFieldInt(CEnkLastQvRec::fldDirection), 3);
+    }
+    auto normal = MakeLoad<CNormalLastKBRec>(2, 0, 0, 1, 0);
+    EXPECT_TRUE(normal->PutFieldInt(1, QVP_VALIDATEBEFORE, nullptr, CEnkLastQvRec::fldDirection));
+    EXPECT_EQ(normal->GetFieldInt(CEnkLastQvRec::fldDirection), 1);
 }
 
 } // namespace
