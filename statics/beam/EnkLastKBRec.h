@@ -1,8 +1,9 @@
 #pragma once
-// CEnkLastKBRec: the common part of the continuous beam's uniform, point,
-// moment and trapezoid loads: each owns one 2 x 7 end-force and one 1 x 8
-// section work matrix, zeroed before every use, and adds its closed-form
-// terms (see BeamLoadTerms) to the end-force and section records.
+// CEnkLastKBRec: the common part of the continuous beam's single loads
+// (uniform, point, moment, trapezoid, normal force): each owns one 2 x 7
+// end-force and one 1 x 8 section work matrix, zeroed before every use, and
+// adds its closed-form terms (see BeamLoadTerms) to the end-force and
+// section records.
 
 #include "statics/beam/BeamLoadTerms.h"
 #include "statics/loads/EnkLastQvRec.h"
