@@ -15,6 +15,10 @@ public:
     virtual void ResetResult() {}
     // Adds a matrix of nCount columns to the end forces; 1 when taken.
     virtual int AddEndForces(int nCount, const CQvMatrise& forces) { return 1; }
+    // Adds a normal force that stands on the element start to the start
+    // axial force (zeroed with the end forces); the program layer's
+    // subclass keeps it.
+    virtual void AddStartAxialForce(double force) {}
     // The 2 x 7 end forces, or none.
     virtual const CQvMatrise* GetEndForces() const { return nullptr; }
 

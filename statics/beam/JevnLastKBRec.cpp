@@ -1,0 +1,3 @@
+#include "statics/beam/JevnLastKBRec.h"
+
+IMPLEMENT_SERIAL(CJevnLastKBRec, CEnkLastKBRec, VERSIONABLE_SCHEMA | 510)
