@@ -77,6 +77,16 @@ void CQmtWinApp::OnExitCleanup(int)
     UpdateMainTitle();
 }
 
+COLORREF CQmtWinApp::GraphicColour(int nIndex, COLORREF fallback)
+{
+    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
+        const std::vector<COLORREF>& colours = pApp->GetColours();
+        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
+            return colours[std::size_t(nIndex)];
+    }
+    return fallback;
+}
+
 COLORREF CQmtWinApp::GetFirstTableWord()
 {
     return m_colours.empty() ? 0 : m_colours.front();

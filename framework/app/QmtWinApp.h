@@ -46,6 +46,9 @@ public:
     int GetFirstColourNameId() const { return m_nFirstColourNameId; }
     const std::vector<COLORREF>& GetColours() const { return m_colours; }
     std::vector<COLORREF>& GetColours() { return m_colours; }
+    // Graphic colour n of the running program; the fallback where no
+    // program runs or its table has no such entry.
+    static COLORREF GraphicColour(int nIndex, COLORREF fallback);
 
     // Runs the colours dialog; when it answers non-zero, the main window
     // (its brushes and help window) and every view of the first template's

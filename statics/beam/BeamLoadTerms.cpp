@@ -1,5 +1,6 @@
 #include "statics/beam/BeamLoadTerms.h"
 
+#include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "statics/matrix/QvMatrise.h"
 
@@ -7,6 +8,10 @@
 #include <cmath>
 
 namespace {
+
+using Load = CEnkLastQvRec;
+// The third of the trapezoid's centroid as the program has always stored it.
+constexpr double kThird = double(0.33333334f);
 
 bool IsUsableLength(double length)
 {
@@ -85,7 +90,7 @@ SEndValues TrapezoidEnd(double a, double c, double q1, double q2, double L)
     SEndValues e;
     e.mA = UA + 4 * T1 - 2 * T2;
     e.mB = 2 * T1 - UB - 4 * T2;
-    e.vA = ((L - a - 2 * c * double(0.33333334f)) * dq * c / 2 + (L - a - c / 2) * c * q1 + e.mB + e.mA) / L;
+    e.vA = ((L - a - 2 * c * kThird) * dq * c / 2 + (L - a - c / 2) * c * q1 + e.mB + e.mA) / L;
     e.vB = (dq * c / 2 + c * q1) - e.vA;
     return e;
 }
@@ -119,7 +124,7 @@ void PutSection(CQvMatrise& S, double moment, double shear, bool bVertical)
 // plane, one about Z (direction 2) the horizontal plane.
 bool ActsInPlane(const SBeamLoad& load, bool& bVertical)
 {
-    if (load.kind == 2) {
+    if (load.kind == Load::kindMoment) {
         bVertical = load.direction == 3;
         return load.direction == 2 || load.direction == 3;
     }
@@ -149,19 +154,19 @@ void BeamLoadEndForces(const SBeamLoad& load, double length, CQvMatrise& E)
     const double L = length;
     const double a = HeldToElement(load.position, L);
     switch (load.kind) {
-    case 1:
+    case Load::kindPoint:
         PutEnd(E, PointEnd(load.value, a, L), bVertical);
         break;
-    case 2:
+    case Load::kindMoment:
         PutEnd(E, MomentEnd(load.value, a, L), bVertical);
         break;
-    case 3: {
+    case Load::kindTrapezoid: {
         double ta = 0, tc = 0, q1 = 0, q2 = 0;
         if (TrapezoidOnElement(load, L, ta, tc, q1, q2))
             PutEnd(E, TrapezoidEnd(ta, tc, q1, q2, L), bVertical);
         break;
     }
-    case 6:
+    case Load::kindNormalForce:
         break;
     default:
         PutEnd(E, UniformEnd(load.value, L), bVertical);
@@ -178,7 +183,7 @@ void BeamLoadSectionTerms(const SBeamLoad& load, double length, double x, CQvMat
         return;
     const double L = length;
     const double a = HeldToElement(load.position, L);
-    if (load.kind == 6) {
+    if (load.kind == Load::kindNormalForce) {
         if (x > a)
             S.Element(0, beamColAxial) = -load.value;
         return;
@@ -187,22 +192,22 @@ void BeamLoadSectionTerms(const SBeamLoad& load, double length, double x, CQvMat
     if (!ActsInPlane(load, bVertical))
         return;
     switch (load.kind) {
-    case 1:
+    case Load::kindPoint:
         if (x > a)
             PutSection(S, (x - a) * load.value, -load.value, bVertical);
         break;
-    case 2:
+    case Load::kindMoment:
         if (x > a)
             PutSection(S, load.value, 0, bVertical);
         break;
-    case 3: {
+    case Load::kindTrapezoid: {
         double ta = 0, c = 0, q1 = 0, q2 = 0;
         if (!TrapezoidOnElement(load, L, ta, c, q1, q2) || x <= ta)
             break;
         const double dq = q2 - q1;
         const double d = std::min(x - ta, c);
         const double qd = dq * d / c;
-        const double third = d < c ? 2 * d / 3 : 2 * c * double(0.33333334f);
+        const double third = d < c ? 2 * d / 3 : 2 * c * kThird;
         PutSection(S, (x - ta - third) * qd * d / 2 + (x - ta - d / 2) * d * q1, -d * q1 - qd * d / 2, bVertical);
         break;
     }

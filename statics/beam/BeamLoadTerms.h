@@ -13,7 +13,7 @@
 class CQvMatrise;
 
 struct SBeamLoad {
-    int kind = 0;         // 0 uniform, 1 point, 2 moment, 3 trapezoid, 6 normal force
+    int kind = 0;         // CEnkLastQvRec::kind...
     int direction = 2;    // 1 X along the member, 2 Z vertical, 3 Y horizontal
     double position = 0;  // a, from the element start
     double extent = 0;    // c (trapezoid)

@@ -21,16 +21,6 @@ constexpr int kLastSectionValue = 7;
 constexpr int kOtherTextColour = 22;
 constexpr const char* kLabelMark = "AI";
 
-COLORREF GraphicColour(int nIndex)
-{
-    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
-        const std::vector<COLORREF>& colours = pApp->GetColours();
-        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
-            return colours[std::size_t(nIndex)];
-    }
-    return RGB(0, 0, 0);
-}
-
 // The text settings of a label, pushed for the scope's life.
 class CLabelTextScope {
 public:
@@ -130,7 +120,7 @@ void CTGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float offset
 {
     if (!pDrawing)
         return;
-    const CLabelTextScope scope(*pDrawing, GraphicColour(kOtherTextColour));
+    const CLabelTextScope scope(*pDrawing, CQmtWinApp::GraphicColour(kOtherTextColour, RGB(0, 0, 0)));
     pDrawing->TextOut(x, y, kLabelMark);
     pDrawing->SetTextAlign(TA_LEFT | TA_BASELINE, TRUE);
     pDrawing->TextOut(x + offset, y, GetName());

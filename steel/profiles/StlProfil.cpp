@@ -1078,21 +1078,19 @@ CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 
 COLORREF CStlProfil::SketchColour(int nIndex)
 {
-    if (const auto* pApp = dynamic_cast<const CQmtWinApp*>(AfxGetApp())) {
-        const std::vector<COLORREF>& colours = pApp->GetColours();
-        if (nIndex >= 0 && std::size_t(nIndex) < colours.size())
-            return colours[std::size_t(nIndex)];
-    }
+    // Outside a program (the tests, the table tool) the sketch's own colours.
+    COLORREF fallback = RGB(0, 0, 0);
     switch (nIndex) {
     case colourDimensionPen:
-    case colourDimensionText: return RGB(0, 0, 160);
+    case colourDimensionText: fallback = RGB(0, 0, 160); break;
     case colourMarkerPen:
-    case colourMarkerText: return RGB(192, 0, 0);
-    case colourTubeHole: return RGB(255, 255, 255);
-    case colourSectionFill: return RGB(192, 192, 192);
-    case colourSideViewFill: return RGB(224, 224, 224);
-    default: return RGB(0, 0, 0);
+    case colourMarkerText: fallback = RGB(192, 0, 0); break;
+    case colourTubeHole: fallback = RGB(255, 255, 255); break;
+    case colourSectionFill: fallback = RGB(192, 192, 192); break;
+    case colourSideViewFill: fallback = RGB(224, 224, 224); break;
+    default: break;
     }
+    return CQmtWinApp::GraphicColour(nIndex, fallback);
 }
 
 void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,
