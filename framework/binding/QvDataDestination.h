@@ -1,20 +1,28 @@
 #pragma once
 // CQvDataDestination: the receiver that turns a change notice into
 // something a window, a figure or a tree node understands. The binding
-// column that holds a destination owns it; a destination does not own its
-// target, and a target removes its destinations before it goes away.
+// that a destination is given to owns it; a destination does not own its
+// target. A target removes its destinations before it goes away
+// (RemoveTargetDestinations from its destructor), so that no binding is
+// left delivering to a dead object.
 
 #include "platform/core/Object.h"
+#include "platform/core/WinTypes.h"
 
 class CQvDataCell;
 class CQvRecordRange;
 class CQvRecordRow;
 class CQvSelectRange;
+class CQvSpreadInfo;
 
 class CQvDataDestination : public CObject {
     DECLARE_DYNAMIC(CQvDataDestination)
 public:
-    explicit CQvDataDestination(int nId = -1) : m_nId(nId) {}
+    // Every destination alive is known, so that a dying target finds its own.
+    explicit CQvDataDestination(int nId = -1);
+    ~CQvDataDestination() override;
+    CQvDataDestination(const CQvDataDestination&) = delete;
+    CQvDataDestination& operator=(const CQvDataDestination&) = delete;
 
     // The window, figure or tree node served; a binding compares targets so
     // that a control is not told again of a value it wrote itself.
@@ -25,5 +33,18 @@ public:
     virtual LRESULT OnSelection(CQvSelectRange* pRange) = 0;
     virtual LRESULT OnLinkedInfo(LPARAM value) = 0;
 
+    // The binding that owns this destination, none for a sender on the stack.
+    CQvSpreadInfo* GetHolder() const { return m_pHolder; }
+    void SetHolder(CQvSpreadInfo* pInfo) { m_pHolder = pInfo; }
+
     int m_nId; // the binding column served, -1 for none
+
+protected:
+    // Deletes every destination that a binding holds for the target and
+    // clears the bindings' windows that are the target. Asserts that no
+    // destination is left pointing at it.
+    static void RemoveTargetDestinations(const void* pTarget);
+
+private:
+    CQvSpreadInfo* m_pHolder = nullptr;
 };

@@ -2,11 +2,17 @@
 
 #include "framework/binding/QvDataCell.h"
 #include "framework/binding/QvDataDestination.h"
+#include "framework/binding/QvDisconnectSourceData.h"
 #include "framework/binding/QvMessages.h"
-#include "framework/records/QvRecord.h"
 #include "framework/binding/QvReplaceMainSourceData.h"
+#include "framework/records/QvRecord.h"
+#include "platform/ui/ControlBar.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Wnd.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace {
 
@@ -14,6 +20,13 @@ std::vector<CQvSpreadInfo*>& AllInfos()
 {
     static std::vector<CQvSpreadInfo*> s_infos;
     return s_infos;
+}
+
+constexpr unsigned kBuckets = 17;
+
+unsigned BucketOf(int nColumn)
+{
+    return (unsigned(nColumn) & 0xFFFFu) / 16u % kBuckets;
 }
 
 } // namespace
@@ -26,6 +39,7 @@ CQvSpreadInfo::CQvSpreadInfo()
 CQvSpreadInfo::~CQvSpreadInfo()
 {
     std::erase(AllInfos(), this);
+    m_pWnd = nullptr;
     Reset();
 }
 
@@ -57,10 +71,66 @@ void CQvSpreadInfo::ReplaceMainSource(CQvRecord* pNewSource, int nKindValue)
     SetMainSource(pNewSource);
 }
 
+LRESULT CQvSpreadInfo::DisconnectSource(CQvDataSource* pSource)
+{
+    CQvDisconnectSourceData data(this, pSource);
+    return SendToWindow(QVM_SOURCEDISCONNECTED, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+LRESULT CQvSpreadInfo::SendToWindow(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    return m_pWnd ? m_pWnd->SendMessage(message, wParam, lParam) : 0;
+}
+
+BOOL CQvSpreadInfo::CanInsertRow(int nRow)
+{
+    return m_pMainSource && m_pMainSource->CanInsertAt(nRow);
+}
+
+BOOL CQvSpreadInfo::CanRemoveRow(int nRow)
+{
+    return m_pMainSource && m_pMainSource->CanRemoveAt(nRow);
+}
+
+int CQvSpreadInfo::FindColumn(CQvRecord* pRecord, int nColumn)
+{
+    if (!pRecord)
+        return -1;
+    const int nRow = pRecord->GetListIndex();
+    return nRow >= 0 && GetRecordAt(nColumn, nRow) == pRecord ? nRow : -1;
+}
+
+BOOL CQvSpreadInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pSender)
+{
+    if (!m_pMainSource)
+        return FALSE;
+    if (nRow < m_pMainSource->GetCount())
+        m_pMainSource->InsertAt(nRow, TRUE, dwPutFlags, pSender);
+    else
+        m_pMainSource->AddRecord(TRUE, dwPutFlags, pSender);
+    return TRUE;
+}
+
 void CQvSpreadInfo::NotifyLinkedInfo(LPARAM value)
 {
     if (m_pDestination)
         m_pDestination->OnLinkedInfo(value);
+}
+
+void CQvSpreadInfo::SetWindow(CWnd* pControl)
+{
+    CWnd* pParent = pControl ? pControl->GetParent() : nullptr;
+    const bool bForm = pParent
+                       && (pParent->IsKindOf(RUNTIME_CLASS(CView)) || pParent->IsKindOf(RUNTIME_CLASS(CDialog))
+                           || pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) || pParent->IsFrameWnd());
+    m_pWnd = bForm ? pParent : pControl;
+}
+
+void CQvSpreadInfo::ForgetWindowInAll(const void* pTarget)
+{
+    for (CQvSpreadInfo* pInfo : AllInfos())
+        if (pInfo->m_pWnd == pTarget)
+            pInfo->m_pWnd = nullptr;
 }
 
 void CQvSpreadInfo::SetMainSource(CQvDataSource* pSource)
@@ -74,27 +144,87 @@ void CQvSpreadInfo::SetMainSource(CQvDataSource* pSource)
     m_pMainSource = pSource;
 }
 
+CQvSpreadInfo::Column* CQvSpreadInfo::FindColumnData(int nColumn)
+{
+    const auto it = m_columns.find(nColumn);
+    return it == m_columns.end() ? nullptr : &it->second;
+}
+
+const CQvSpreadInfo::Column* CQvSpreadInfo::FindColumnData(int nColumn) const
+{
+    const auto it = m_columns.find(nColumn);
+    return it == m_columns.end() ? nullptr : &it->second;
+}
+
+CQvSpreadInfo::Column& CQvSpreadInfo::MakeColumn(int nColumn)
+{
+    const auto [it, bNew] = m_columns.try_emplace(nColumn);
+    if (bNew)
+        it->second.nSequence = m_nNextSequence++;
+    return it->second;
+}
+
 void CQvSpreadInfo::SetColumn(int nColumn, int nRowField, int nLinkedField, CQvDataSource* pFixedSource)
 {
-    Column& column = m_columns[nColumn];
+    Column& column = MakeColumn(nColumn);
     column.nRowField = nRowField;
     column.nLinkedField = nLinkedField;
     column.pFixedSource = pFixedSource;
 }
 
-void CQvSpreadInfo::SetColumnDestination(int nColumn, CQvDataDestination* pDestination)
+void CQvSpreadInfo::SetColumnField(int nColumn, int nFieldId, CQvRecord* pRecord)
 {
-    Column& column = m_columns[nColumn];
-    column.pDestination.reset(pDestination);
+    SetColumn(nColumn, -1, nFieldId, pRecord);
+}
+
+std::vector<int> CQvSpreadInfo::GetColumnWalk() const
+{
+    std::vector<std::pair<int, const Column*>> columns;
+    for (const auto& [nColumn, column] : m_columns)
+        columns.emplace_back(nColumn, &column);
+    std::sort(columns.begin(), columns.end(), [](const auto& a, const auto& b) {
+        return std::make_tuple(BucketOf(a.first), b.second->nSequence)
+               < std::make_tuple(BucketOf(b.first), a.second->nSequence);
+    });
+    std::vector<int> walk;
+    for (const auto& entry : columns)
+        walk.push_back(entry.first);
+    return walk;
+}
+
+void CQvSpreadInfo::Register(int nColumn, const Column& column, bool bOnce)
+{
+    const auto add = [&](CQvDataSource* pSource, int nFieldId) {
+        if (bOnce)
+            pSource->AddFieldColumnOnce(WORD(nFieldId), this, nColumn);
+        else
+            pSource->AddFieldColumn(WORD(nFieldId), this, nColumn);
+    };
     if (column.nLinkedField < 0) {
         if (m_pMainSource && column.nRowField >= 0)
-            m_pMainSource->AddFieldColumn(WORD(column.nRowField), this, nColumn);
+            add(m_pMainSource, column.nRowField);
         return;
     }
     if (column.pFixedSource)
-        column.pFixedSource->AddFieldColumn(WORD(column.nLinkedField), this, nColumn);
-    if (column.nRowField >= 0 && m_pMainSource && m_pMainSource != column.pFixedSource)
-        m_pMainSource->AddFieldColumn(WORD(column.nRowField), this, nColumn);
+        add(column.pFixedSource, column.nLinkedField);
+    // The pointer field that selects the linked record, on the main source.
+    if (!bOnce && column.nRowField >= 0 && m_pMainSource && m_pMainSource != column.pFixedSource)
+        add(m_pMainSource, column.nRowField);
+}
+
+void CQvSpreadInfo::SetColumnDestination(int nColumn, CQvDataDestination* pDestination)
+{
+    Column& column = MakeColumn(nColumn);
+    column.pDestination.reset(pDestination);
+    if (pDestination)
+        pDestination->SetHolder(this);
+    Register(nColumn, column, false);
+}
+
+void CQvSpreadInfo::RegisterColumn(int nColumn)
+{
+    if (const Column* pColumn = FindColumnData(nColumn))
+        Register(nColumn, *pColumn, true);
 }
 
 void CQvSpreadInfo::Unregister(int nColumn, const Column& column)
@@ -121,15 +251,61 @@ void CQvSpreadInfo::RemoveColumn(int nColumn)
 
 int CQvSpreadInfo::GetColumnFieldId(int nColumn) const
 {
-    const auto it = m_columns.find(nColumn);
-    if (it == m_columns.end())
+    const Column* pColumn = FindColumnData(nColumn);
+    if (!pColumn)
         return -1;
-    return it->second.nLinkedField >= 0 ? it->second.nLinkedField : it->second.nRowField;
+    return pColumn->nLinkedField >= 0 ? pColumn->nLinkedField : pColumn->nRowField;
+}
+
+CQvDataSource* CQvSpreadInfo::GetColumnList(int nColumn) const
+{
+    const Column* pColumn = FindColumnData(nColumn);
+    return pColumn ? pColumn->pFixedSource : nullptr;
+}
+
+BOOL CQvSpreadInfo::IsListColumn(int nColumn) const
+{
+    const Column* pColumn = FindColumnData(nColumn);
+    return pColumn && pColumn->nLinkedField == -2;
+}
+
+BOOL CQvSpreadInfo::IsLazyColumn(int nColumn, int nRow)
+{
+    const Column* pColumn = FindColumnData(nColumn);
+    if (!pColumn || pColumn->nLinkedField < 0)
+        return FALSE;
+    if (pColumn->nRowField < 0)
+        return pColumn->pFixedSource == nullptr;
+    CQvRecord* pRowRecord = m_pMainSource ? m_pMainSource->GetAt(nRow) : nullptr;
+    return pRowRecord && pRowRecord->IsLazyPointer(pColumn->nRowField);
+}
+
+CQvDataDestination* CQvSpreadInfo::GetColumnDestination(int nColumn) const
+{
+    const Column* pColumn = FindColumnData(nColumn);
+    return pColumn ? pColumn->pDestination.get() : nullptr;
 }
 
 void CQvSpreadInfo::SetDestination(CQvDataDestination* pDestination)
 {
     m_pDestination.reset(pDestination);
+    if (pDestination)
+        pDestination->SetHolder(this);
+}
+
+void CQvSpreadInfo::ReleaseDestination(CQvDataDestination* pDestination)
+{
+    pDestination->SetHolder(nullptr);
+    if (m_pDestination.get() == pDestination) {
+        m_pDestination.reset();
+        return;
+    }
+    for (auto& [nColumn, column] : m_columns) {
+        if (column.pDestination.get() == pDestination) {
+            column.pDestination.reset();
+            return;
+        }
+    }
 }
 
 void CQvSpreadInfo::Reset()
@@ -140,12 +316,112 @@ void CQvSpreadInfo::Reset()
         RemoveColumn(m_columns.begin()->first);
 }
 
+CQvRecord* CQvSpreadInfo::GetRecordAndField(int nColumn, int nRow, int& rFieldId)
+{
+    rFieldId = -1;
+    const Column* pColumn = FindColumnData(nColumn);
+    if (!m_pMainSource || !pColumn)
+        return nullptr;
+    CQvRecord* pRowRecord = m_pMainSource->GetAt(nRow);
+    if (!pRowRecord)
+        return nullptr;
+    rFieldId = pColumn->nLinkedField >= 0 ? pColumn->nLinkedField : pColumn->nRowField;
+    if (pColumn->nLinkedField < 0)
+        return pRowRecord;
+    if (pColumn->pFixedSource) {
+        if (pColumn->pFixedSource->IsRecord())
+            return static_cast<CQvRecord*>(pColumn->pFixedSource);
+        if (pColumn->nRowField != -1 && pRowRecord->IsPointerField(pColumn->nRowField))
+            if (CQvRecord* pLinked = pRowRecord->GetFieldRecord(pColumn->nRowField))
+                return pLinked;
+    }
+    CQvRecord* pRecord = GetRowSource(nColumn, pRowRecord);
+    if (pRecord)
+        m_bRowSource = TRUE;
+    return pRecord;
+}
+
+CQvRecord* CQvSpreadInfo::GetRecordAt(int nColumn, int nRow)
+{
+    int nFieldId = -1;
+    return GetRecordAndField(nColumn, nRow, nFieldId);
+}
+
+CQvRecord* CQvSpreadInfo::GetRowRecordAndField(int nColumn, int nRow, int& rFieldId)
+{
+    rFieldId = -1;
+    const Column* pColumn = FindColumnData(nColumn);
+    if (!m_pMainSource || !pColumn)
+        return nullptr;
+    rFieldId = pColumn->nRowField;
+    return rFieldId < 0 ? nullptr : m_pMainSource->GetAt(nRow);
+}
+
+CQvDataCell CQvSpreadInfo::GetDataCell(int nColumn, int nRow)
+{
+    int nFieldId = -1;
+    CQvRecord* pRecord = GetRecordAndField(nColumn, nRow, nFieldId);
+    return CQvDataCell(pRecord, nFieldId, nRow);
+}
+
+CQvDataCell CQvSpreadInfo::GetRowDataCell(int nColumn, int nRow)
+{
+    int nFieldId = -1;
+    CQvRecord* pRecord = GetRowRecordAndField(nColumn, nRow, nFieldId);
+    return CQvDataCell(pRecord, nFieldId, nRow);
+}
+
+CQvDataCell CQvSpreadInfo::GetFixedDataCell(int nColumn)
+{
+    CQvDataCell cell = GetDataCell(nColumn, 0);
+    if (cell.GetRecord())
+        return cell;
+    const Column* pColumn = FindColumnData(nColumn);
+    CQvRecord* pFirst = m_pMainSource ? m_pMainSource->GetAt(0) : nullptr;
+    if (!pColumn || !pFirst || pColumn->nRowField < 0 || !pFirst->IsPointerField(pColumn->nRowField))
+        return CQvDataCell();
+    const int nCount = m_pMainSource->GetCount();
+    for (int nRow = 0; nRow < nCount; ++nRow) {
+        CQvRecord* pRowRecord = m_pMainSource->GetAt(nRow);
+        if (pRowRecord && pRowRecord->IsPointerField(pColumn->nRowField)
+            && pRowRecord->GetFieldRecord(pColumn->nRowField))
+            return GetDataCell(nColumn, nRow);
+    }
+    return CQvDataCell();
+}
+
+BOOL CQvSpreadInfo::FormatCell(CString& rText, int nColumn, int nRow, DWORD dwFormatFlags, UINT nStringBase)
+{
+    rText.Empty();
+    int nFieldId = -1;
+    CQvRecord* pRecord = GetRecordAndField(nColumn, nRow, nFieldId);
+    if (!pRecord)
+        return FALSE;
+    pRecord->FormatField(rText, nFieldId, dwFormatFlags, nStringBase);
+    return TRUE;
+}
+
+BOOL CQvSpreadInfo::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1, BOOL bOption2, BOOL bOption4)
+{
+    if (!m_pMainSource)
+        return FALSE;
+    m_pMainSource->NotifySelection(nFirstRow, nRowCount, bOption1, bOption2, bOption4, this);
+    return TRUE;
+}
+
 void CQvSpreadInfo::NotifyColumn(int nColumn, CQvDataCell& cell, CObject* pOrigin)
 {
+    // A binding of one record hears of another record only through a
+    // column that shows that record.
+    if (m_pMainSource && m_pMainSource->IsRecord() && HasColumn(nColumn)) {
+        CQvRecord* pShown = GetRecordAt(nColumn, 0);
+        if (pShown && pShown != cell.GetRecord())
+            return;
+    }
     CQvDataDestination* pReceiver = m_pDestination.get();
     if (!m_columns.empty()) {
-        const auto it = m_columns.find(nColumn);
-        pReceiver = it == m_columns.end() ? nullptr : it->second.pDestination.get();
+        const Column* pColumn = FindColumnData(nColumn);
+        pReceiver = pColumn ? pColumn->pDestination.get() : nullptr;
     }
     if (!pReceiver)
         return;

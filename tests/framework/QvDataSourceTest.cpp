@@ -126,7 +126,8 @@ TEST_F(NoticeTest, ReplacedMainSourceAsksTheWindow)
     handled.answer = 1;
     CQvRecord* pNew = item->ChangeKind(1, F_KIND);
     ASSERT_NE(pNew, item);
-    EXPECT_EQ(handled.messages, (std::vector<UINT>{QVM_MAINSOURCEREPLACED}));
+    // Asked first; then told that the old record left it.
+    EXPECT_EQ(handled.messages, (std::vector<UINT>{QVM_MAINSOURCEREPLACED, QVM_SOURCEDISCONNECTED}));
     EXPECT_EQ(handled.GetMainSource(), nullptr); // it left the old record; the window rebinds
     CQvRecord::PurgeDeletedRecords();
 

@@ -1,0 +1,262 @@
+// CQvSpreadInfo: clipboard rows. A block is the row count (int32) and then,
+// row by row, one cell per column in walk order, each by its field's type:
+// byte 1 byte; bool, int, long int32; float; double; string with its
+// length prefix; time int32 seconds; record pointer int32 index in the
+// column's list (-1 for none). There is no marker: writer and reader are
+// bindings of the same class.
+//
+// A block comes from the clipboard and is not trusted: the row count is
+// checked against the bytes left, every read is bounded by the archive, an
+// index outside the list reads as none, and a cell whose width cannot be
+// known (no record to take the field type from) ends the read as malformed.
+// Reading applies inside one undo action that a failure rolls back.
+#include "framework/binding/QvSpreadInfo.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/core/MessageResponder.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace {
+
+constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
+// Validate before and after, a value pasted from clipboard rows.
+constexpr DWORD kRowPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_PASTEROWS;
+
+[[noreturn]] void ThrowMalformed()
+{
+    AfxThrowArchiveException(CArchiveException::genericException);
+}
+
+// The record's place in the column's list; -1 when absent or empty.
+std::int32_t IndexInList(CQvDataSource* pList, CQvRecord* pRecord)
+{
+    if (!pList || !pRecord)
+        return -1;
+    if (pList->IsRecordList())
+        return static_cast<CQvRecordList*>(pList)->IndexOf(pRecord);
+    return pList == pRecord ? 0 : -1;
+}
+
+// The i-th record of the column's list; none outside it.
+CQvRecord* RecordInList(CQvDataSource* pList, std::int32_t nIndex)
+{
+    return pList && nIndex >= 0 && nIndex < pList->GetCount() ? pList->GetAt(nIndex) : nullptr;
+}
+
+// A record made only to learn a column's field type: detached and deleted.
+struct STempRecordDeleter {
+    void operator()(CQvRecord* pRecord) const
+    {
+        pRecord->Detach();
+        delete pRecord;
+    }
+};
+
+// The row count of a block: never more rows than bytes left.
+int ReadRowCount(CArchive& ar)
+{
+    std::int32_t n = 0;
+    ar >> n;
+    if (n < 0 || ULONGLONG(n) > ar.GetBytesLeft())
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    return n;
+}
+
+} // namespace
+
+void CQvSpreadInfo::WriteCell(int nColumn, int nRow, CArchive& ar)
+{
+    int nFieldId = -1;
+    CQvRecord* pRecord = GetCellRecord(1, nColumn, nRow, nFieldId);
+    // A block with a missing cell could not be read back: refuse to write one.
+    if (!pRecord)
+        ThrowMalformed();
+    switch (pRecord->GetFieldType(nFieldId)) {
+    case QVT_BYTE:
+        ar << pRecord->GetFieldByte(nFieldId);
+        break;
+    case QVT_BOOL:
+    case QVT_INT:
+    case QVT_LONG:
+        ar << std::int32_t(pRecord->GetFieldInt(nFieldId));
+        break;
+    case QVT_FLOAT:
+        ar << pRecord->GetFieldFloat(nFieldId);
+        break;
+    case QVT_DOUBLE:
+        ar << pRecord->GetFieldDouble(nFieldId);
+        break;
+    case QVT_STRING:
+        ar << pRecord->GetFieldString(nFieldId);
+        break;
+    case QVT_TIME:
+        ar << pRecord->GetFieldTime(nFieldId);
+        break;
+    case QVT_RECORD:
+        ar << IndexInList(GetColumnList(nColumn), pRecord->GetFieldRecord(nFieldId));
+        break;
+    default:
+        ThrowMalformed();
+    }
+}
+
+void CQvSpreadInfo::WriteRows(CArchive& ar)
+{
+    const int nCount = m_pMainSource ? m_pMainSource->GetCount() : 0;
+    ar << std::int32_t(nCount);
+    const std::vector<int> walk = GetColumnWalk();
+    for (int nRow = 0; nRow < nCount; ++nRow)
+        for (const int nColumn : walk)
+            WriteCell(nColumn, nRow, ar);
+}
+
+void CQvSpreadInfo::ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFlags, CArchive& ar)
+{
+    int nFieldId = -1;
+    CQvRecord* pRecord = nullptr;
+    std::unique_ptr<CQvRecord, STempRecordDeleter> pTemp;
+    if (bDiscard) {
+        pTemp.reset(CreateRowSource(nColumn));
+        if (pTemp) {
+            pTemp->SetDocument(GetDocument());
+            pTemp->GetRecordInfo();
+            nFieldId = GetColumnFieldId(nColumn);
+            pRecord = pTemp.get();
+        } else {
+            pRecord = GetCellRecord(0, nColumn, 0, nFieldId); // for the field type only
+        }
+    } else {
+        pRecord = GetCellRecord(0, nColumn, nRow, nFieldId);
+    }
+    if (!pRecord)
+        ThrowMalformed();
+    const bool bPut = !bDiscard;
+    switch (pRecord->GetFieldType(nFieldId)) {
+    case QVT_BYTE: {
+        BYTE value = 0;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldByte(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_BOOL:
+    case QVT_INT: {
+        std::int32_t value = 0;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldInt(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_LONG: {
+        std::int32_t value = 0;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldLong(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_FLOAT: {
+        float value = 0;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldFloat(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_DOUBLE: {
+        double value = 0;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldDouble(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_STRING: {
+        CString value;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldString(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_TIME: {
+        CTime value;
+        ar >> value;
+        if (bPut)
+            pRecord->PutFieldTime(value, dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    case QVT_RECORD: {
+        std::int32_t nIndex = -1;
+        ar >> nIndex;
+        if (bPut)
+            pRecord->PutFieldRecord(RecordInList(GetColumnList(nColumn), nIndex), dwPutFlags, nullptr, nFieldId);
+        break;
+    }
+    default: // a field the record does not have: its width is unknown
+        ThrowMalformed();
+    }
+}
+
+void CQvSpreadInfo::ReadRow(int nRow, BOOL bDiscard, CArchive& ar)
+{
+    const std::vector<int> walk = GetColumnWalk();
+    for (std::size_t i = 0; i < walk.size(); ++i) {
+        const DWORD dwMore = i + 1 < walk.size() ? QVP_MORE : 0;
+        ReadCell(walk[i], nRow, bDiscard, kRowPutFlags | dwMore, ar);
+    }
+}
+
+void CQvSpreadInfo::ReadRows(CArchive& ar)
+{
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_PASTE);
+    const int nCount = ReadRowCount(ar);
+    const bool bList = m_pMainSource && m_pMainSource->IsRecordList();
+    if (bList && m_pMainSource->GetCount() > 0)
+        m_pMainSource->RemoveRange(0, m_pMainSource->GetCount(), 0, nullptr);
+    for (int nRow = 0; nRow < nCount; ++nRow) {
+        if (bList && m_pMainSource)
+            m_pMainSource->AddRecord(TRUE, 0, nullptr);
+        ReadRow(nRow, FALSE, ar);
+    }
+    action.Commit();
+}
+
+void CQvSpreadInfo::ReadRowsInPlace(CArchive& ar)
+{
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_PASTE);
+    const int nCount = ReadRowCount(ar);
+    const int nKept = std::min(nCount, m_pMainSource ? m_pMainSource->GetCount() : 0);
+    for (int nRow = 0; nRow < nCount; ++nRow)
+        ReadRow(nRow, nRow >= nKept, ar);
+    action.Commit();
+}
+
+BOOL CQvSpreadInfo::PasteRows(CArchive& ar, BOOL bInPlace)
+{
+    CQmtDocument* pDocument = GetDocument();
+    CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
+    CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
+    try {
+        if (bInPlace)
+            ReadRowsInPlace(ar);
+        else
+            ReadRows(ar);
+    } catch (const CException&) {
+        // The paste's own action when the caller holds one open.
+        if (action.IsOpen())
+            action.Cancel();
+        else if (pUndo)
+            pUndo->CancelAction();
+        AfxMessageBox(kPasteFailed, MB_OK | MB_ICONERROR);
+        return FALSE;
+    }
+    action.Commit();
+    return TRUE;
+}
