@@ -82,7 +82,9 @@ void CQvUndoList::CancelAction()
     if (m_state == undoing || m_state == redoing)
         return;
     CEndOfReplay end(m_state, m_pOpen);
-    if (m_pOpen && m_pOpen->GetItemCount() > 0) {
+    // Also without items: a change that stored an equal value still marked
+    // the document modified and its results outdated.
+    if (m_pOpen) {
         std::unique_ptr<CQvUndoAction> pOld = std::move(m_pOpen);
         // The scratch action collects the inverse items and is dropped.
         m_pOpen = std::make_unique<CQvUndoAction>(m_pDocument, pOld->GetName());

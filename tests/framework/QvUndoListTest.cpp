@@ -126,6 +126,20 @@ TEST_F(UndoTest, CancelRollsBack)
     EXPECT_EQ(undo.GetState(), CQvUndoList::idle);
 }
 
+// A value stored again records no item but marks the document modified:
+// cancelling puts the modified flag and the calculation status back.
+TEST_F(UndoTest, CancelWithoutItemsRestoresTheDocumentState)
+{
+    doc.SetModifiedFlag(FALSE);
+    const DWORD dwStatus = doc.GetCalcStatus();
+    undo.BeginAction(IDS_ACTION_WRITE_DATA);
+    item->SetFieldInt(item->m_count, F_COUNT);
+    doc.SetCalcStatus(dwStatus ^ 2);
+    undo.CancelAction();
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), dwStatus);
+}
+
 TEST_F(UndoTest, NestedBeginRollsTheOpenActionBack)
 {
     undo.BeginAction(IDS_ACTION_WRITE_DATA);

@@ -1,0 +1,215 @@
+#include "BindingTestSupport.h"
+#include "RowsTestSupport.h"
+
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/ScriptedResponder.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+
+namespace {
+
+// Little-endian bytes of a value.
+template <class T>
+std::string Le(T value)
+{
+    std::string bytes(sizeof value, '\0');
+    std::memcpy(bytes.data(), &value, sizeof value);
+    return bytes;
+}
+
+class RowsTest : public testing::Test {
+protected:
+    CTestItem* Row(int nRow) { return static_cast<CTestItem*>(doc.Items().GetAt(nRow)); }
+
+    CScriptedResponder boxes;
+    CTestDocument doc;
+};
+
+TEST_F(RowsTest, BlocksHaveTheClipboardLayout)
+{
+    CAllTypesInfo info(doc);
+    EXPECT_EQ(WriteBlock(info), std::string(4, '\0')); // no rows
+
+    // Columns 0 byte, 1 int, 2 float set in that order: float first.
+    CQvSpreadInfo three;
+    three.SetMainSource(&doc.Items());
+    three.SetColumn(0, F_BYTE);
+    three.SetColumn(1, F_INT);
+    three.SetColumn(2, F_FLOAT);
+    doc.Items().AddTail();
+    Row(0)->m_byte = 7;
+    Row(0)->m_int = 1000;
+    Row(0)->m_float = 1.5f;
+    EXPECT_EQ(WriteBlock(three), std::string("\x01\0\0\0" "\x00\x00\xC0\x3F" "\xE8\x03\0\0" "\x07", 13));
+
+    // Every type: pointer (an index in the column's list; none and a record
+    // outside the list as -1), time, string, double, float, long, int,
+    // bool, byte.
+    FillSample(doc, 2);
+    CTestItem stranger;
+    Row(0)->SetFieldRecord(&stranger, F_REF);
+    std::string expected = Le<std::int32_t>(2);
+    for (int i = 0; i < 2; ++i) {
+        expected += Le<std::int32_t>(i - 1);
+        expected += Le<std::int32_t>(86400 * (i + 1));
+        expected += char(i * 3) + std::string(std::size_t(i) * 3, char('a' + i));
+        expected += Le(-0.125 * (i + 1)) + Le(1.5f + float(i)) + Le<std::int32_t>(-7 - i);
+        expected += Le<std::int32_t>(1000 * (i + 1)) + Le<std::int32_t>(i % 2) + char(200 + i);
+    }
+    EXPECT_EQ(WriteBlock(info), expected);
+    Row(0)->SetFieldRecord(nullptr, F_REF);
+}
+
+TEST_F(RowsTest, StringLengthPrefixes)
+{
+    CQvSpreadInfo names;
+    names.SetMainSource(&doc.Items());
+    names.SetColumn(0, F_NAME);
+    doc.Items().AddTail();
+    struct {
+        std::size_t nLength;
+        std::string prefix;
+    } const cases[] = {
+        {0, std::string(1, '\0')},
+        {254, "\xFE"},
+        {255, std::string("\xFF\xFF\x00", 3)},
+        {300, "\xFF\x2C\x01"},
+        {0xFFFE, std::string("\xFF\xFF\xFF\xFE\xFF\x00\x00", 7)},
+    };
+    for (const auto& c : cases) {
+        Row(0)->m_name = CString(std::string(c.nLength, 'x').c_str());
+        const std::string block = WriteBlock(names);
+        EXPECT_EQ(block, Le<std::int32_t>(1) + c.prefix + std::string(c.nLength, 'x')) << c.nLength;
+        // And back.
+        Row(0)->m_name = "";
+        ASSERT_TRUE(PasteBlock(names, block, TRUE));
+        EXPECT_EQ(Row(0)->m_name.GetLength(), int(c.nLength));
+    }
+}
+
+TEST_F(RowsTest, ReadRowsReplacesTheListAndInPlaceKeepsIt)
+{
+    FillSample(doc, 5);
+    CAllTypesInfo info(doc, true);
+    const std::string five = WriteBlock(info);
+    doc.Items().RemoveRangeAtIndex(2, 3);
+    FillSample(doc, 2);
+    const std::string two = WriteBlock(info);
+
+    // 5 rows into 3 records in place: 3 changed, 2 read and dropped.
+    FillSample(doc, 3);
+    Row(2)->m_int = 1;
+    ASSERT_TRUE(PasteBlock(info, five, TRUE));
+    EXPECT_EQ(doc.Items().GetCount(), 3);
+    EXPECT_EQ(Row(2)->m_int, 3000);
+    EXPECT_EQ(Row(2)->GetFieldRecord(F_REF), Row(1));
+    EXPECT_EQ(Row(0)->GetFieldRecord(F_REF), nullptr);
+
+    // 2 rows into 3 in place: the third stays.
+    Row(0)->m_int = 1;
+    Row(2)->m_int = 1;
+    ASSERT_TRUE(PasteBlock(info, two, TRUE));
+    EXPECT_EQ(doc.Items().GetCount(), 3);
+    EXPECT_EQ(Row(0)->m_int, 1000);
+    EXPECT_EQ(Row(2)->m_int, 1);
+
+    // 2 rows replacing 3: two new records, as written.
+    CQvRecord* pOld = Row(0);
+    ASSERT_TRUE(PasteBlock(info, two));
+    ASSERT_EQ(doc.Items().GetCount(), 2);
+    EXPECT_NE(Row(0), pOld);
+    EXPECT_EQ(WriteBlock(info), two);
+    // One undo step per paste.
+    EXPECT_EQ(doc.GetUndoList()->GetUndoCount(), 3);
+}
+
+TEST_F(RowsTest, PastedValuesAreValidatedAsPastedRows)
+{
+    FillSample(doc, 1);
+    CQvSpreadInfo two;
+    two.SetMainSource(&doc.Items());
+    two.SetColumn(0, F_INT);
+    two.SetColumn(1, F_NAME);
+    const std::string block = WriteBlock(two);
+    std::vector<std::pair<DWORD, int>> asked;
+    Row(0)->validator = [&](void*, DWORD dwFlags, int nFieldId) {
+        asked.emplace_back(dwFlags, nFieldId);
+        return nFieldId != F_NAME; // refused: the read goes on
+    };
+    ASSERT_TRUE(PasteBlock(two, block, TRUE));
+    const DWORD dwPaste = QVP_VALIDATEBEFORE | QVP_PASTEROWS;
+    EXPECT_EQ(asked, (std::vector<std::pair<DWORD, int>>{{dwPaste | QVP_MORE | QVV_STRING, F_NAME},
+                                                         {dwPaste | QVV_INT, F_INT},
+                                                         {QVP_VALIDATEAFTER | QVP_PASTEROWS | QVV_INT, F_INT}}));
+}
+
+TEST_F(RowsTest, PointerIndexesOutsideTheListReadAsNone)
+{
+    FillSample(doc, 3);
+    CQvSpreadInfo refs;
+    refs.SetMainSource(&doc.Items());
+    refs.SetColumn(0, F_REF, -2, &doc.Items());
+    for (std::int32_t nIndex : {-1, -2, 3, INT32_MAX, 2}) {
+        Row(0)->SetFieldRecord(Row(1), F_REF);
+        ASSERT_TRUE(PasteBlock(refs, Le<std::int32_t>(1) + Le(nIndex), TRUE));
+        EXPECT_EQ(Row(0)->GetFieldRecord(F_REF), nIndex == 2 ? Row(2) : nullptr) << nIndex;
+    }
+}
+
+// Every cut of a valid block, a count larger than the bytes left, and a
+// cell whose width cannot be known are refused with nothing changed.
+TEST_F(RowsTest, MalformedBlocksChangeNothing)
+{
+    FillSample(doc, 3);
+    CAllTypesInfo info(doc);
+    const std::string block = WriteBlock(info);
+    doc.SetModifiedFlag(FALSE);
+    const auto refused = [&](const std::string& bad, BOOL bInPlace) {
+        boxes.ClearRecords();
+        const BOOL bRead = PasteBlock(info, bad, bInPlace);
+        EXPECT_EQ(boxes.GetCount(), 1);
+        EXPECT_EQ(boxes.GetLast().text, "Dette gikk til @&* @@£$!");
+        return !bRead && WriteBlock(info) == block && doc.Items().GetCount() == 3 && !doc.IsModified()
+               && doc.GetUndoList()->GetUndoCount() == 0;
+    };
+    for (std::size_t n = 0; n < block.size(); ++n) {
+        EXPECT_TRUE(refused(block.substr(0, n), FALSE)) << n;
+        EXPECT_TRUE(refused(block.substr(0, n), TRUE)) << n;
+    }
+    std::string huge = block;
+    huge.replace(0, 4, Le<std::int32_t>(INT32_MAX));
+    EXPECT_TRUE(refused(huge, FALSE));
+    huge.replace(0, 4, Le<std::int32_t>(-1));
+    EXPECT_TRUE(refused(huge, TRUE));
+
+    // Rows beyond an empty list in place: no record tells their widths.
+    CTestDocument empty;
+    CAllTypesInfo none(empty);
+    boxes.ClearRecords();
+    EXPECT_FALSE(PasteBlock(none, block, TRUE));
+    EXPECT_EQ(boxes.GetCount(), 1);
+    CAllTypesInfo made(empty, true); // a row source tells them
+    EXPECT_TRUE(PasteBlock(made, block, TRUE));
+    EXPECT_EQ(empty.Items().GetCount(), 0);
+}
+
+// A paste that holds its own action open loses all of it.
+TEST_F(RowsTest, FailureRollsBackTheCallersAction)
+{
+    FillSample(doc, 2);
+    CAllTypesInfo info(doc);
+    const std::string block = WriteBlock(info);
+    CQvUndoList& undo = *doc.GetUndoList();
+    ASSERT_TRUE(undo.BeginAction(IDS_ACTION_PASTE));
+    doc.Items().AddTail();
+    EXPECT_FALSE(PasteBlock(info, block.substr(0, block.size() - 1)));
+    undo.EndAction();
+    EXPECT_EQ(doc.Items().GetCount(), 2);
+    EXPECT_EQ(WriteBlock(info), block);
+    EXPECT_EQ(undo.GetUndoCount(), 0);
+}
+
+} // namespace
