@@ -41,8 +41,8 @@ struct STextRange {
 
 // A referred record, ordered by its place in its own list.
 struct SListed {
-    int nIndex;
-    CQvRecord* pRecord;
+    int nIndex = -1;
+    CQvRecord* pRecord = nullptr;
     bool operator<(const SListed& other) const { return nIndex < other.nIndex; }
 };
 
@@ -89,71 +89,59 @@ void CQvSpreadInfo::GetMinMaxText(int nColumn, CString& rMin, CString& rMax, DWO
         return;
     }
 
+    // The ends of the values kept, through the field's formatting.
+    const auto minMax = [&](auto get, auto keep, auto format) {
+        using T = decltype(get(pFirst, nFieldId));
+        SRange<T> range;
+        forEachCell([&](CQvRecord* p, int nId) {
+            if (const T value = get(p, nId); keep(value))
+                range.Add(value);
+        });
+        format(range.min.value_or(T{}), rMin);
+        format(range.max.value_or(T{}), rMax);
+    };
+    const auto all = [](const auto&) { return true; };
     switch (nType) {
-    case QVT_BYTE: {
-        SRange<BYTE> range;
-        forEachCell([&](CQvRecord* p, int nId) { range.Add(p->GetFieldByte(nId)); });
-        pFirst->FormatByteValue(range.min.value_or(0), rMin, nFieldId, bThousands);
-        pFirst->FormatByteValue(range.max.value_or(0), rMax, nFieldId, bThousands);
+    case QVT_BYTE:
+        minMax([](CQvRecord* p, int nId) { return p->GetFieldByte(nId); }, all,
+               [&](BYTE v, CString& rText) { pFirst->FormatByteValue(v, rText, nFieldId, bThousands); });
         break;
-    }
     case QVT_BOOL:
         rMin = AfxLoadString(IDS_PROMPT_NO);
         rMax = AfxLoadString(IDS_PROMPT_YES);
         break;
     case QVT_INT:
-    case QVT_LONG: {
-        SRange<int> range;
-        forEachCell([&](CQvRecord* p, int nId) {
-            if (const int v = p->GetFieldInt(nId); v != INT_MAX)
-                range.Add(v);
-        });
-        if (nType == QVT_INT) {
-            pFirst->FormatIntValue(range.min.value_or(0), rMin, nFieldId, bThousands);
-            pFirst->FormatIntValue(range.max.value_or(0), rMax, nFieldId, bThousands);
-        } else {
-            pFirst->FormatLongValue(range.min.value_or(0), rMin, nFieldId, bThousands);
-            pFirst->FormatLongValue(range.max.value_or(0), rMax, nFieldId, bThousands);
-        }
+    case QVT_LONG:
+        minMax([](CQvRecord* p, int nId) { return p->GetFieldInt(nId); }, [](int v) { return v != INT_MAX; },
+               [&](int v, CString& rText) {
+                   if (nType == QVT_INT)
+                       pFirst->FormatIntValue(v, rText, nFieldId, bThousands);
+                   else
+                       pFirst->FormatLongValue(v, rText, nFieldId, bThousands);
+               });
         break;
-    }
-    case QVT_FLOAT: {
-        SRange<float> range;
-        forEachCell([&](CQvRecord* p, int nId) {
-            if (const float v = p->GetFieldFloat(nId); v < FLT_MAX)
-                range.Add(v);
-        });
-        pFirst->FormatFloatValue(range.min.value_or(0.0f), rMin, nFieldId, bThousands);
-        pFirst->FormatFloatValue(range.max.value_or(0.0f), rMax, nFieldId, bThousands);
+    case QVT_FLOAT:
+        minMax([](CQvRecord* p, int nId) { return p->GetFieldFloat(nId); }, [](float v) { return v < FLT_MAX; },
+               [&](float v, CString& rText) { pFirst->FormatFloatValue(v, rText, nFieldId, bThousands); });
         break;
-    }
-    case QVT_DOUBLE: {
-        SRange<double> range;
-        forEachCell([&](CQvRecord* p, int nId) {
-            if (const double v = p->GetFieldDouble(nId); v < DBL_MAX)
-                range.Add(v);
-        });
-        pFirst->FormatDoubleValue(range.min.value_or(0.0), rMin, nFieldId, bThousands);
-        pFirst->FormatDoubleValue(range.max.value_or(0.0), rMax, nFieldId, bThousands);
+    case QVT_DOUBLE:
+        minMax([](CQvRecord* p, int nId) { return p->GetFieldDouble(nId); }, [](double v) { return v < DBL_MAX; },
+               [&](double v, CString& rText) { pFirst->FormatDoubleValue(v, rText, nFieldId, bThousands); });
         break;
-    }
-    case QVT_TIME: {
-        SRange<CTime> range;
-        forEachCell([&](CQvRecord* p, int nId) { range.Add(p->GetFieldTime(nId)); });
-        pFirst->FormatTimeValue(range.min.value_or(CTime()), rMin, nFieldId, dwFlags);
-        pFirst->FormatTimeValue(range.max.value_or(CTime()), rMax, nFieldId, dwFlags);
+    case QVT_TIME:
+        minMax([](CQvRecord* p, int nId) { return p->GetFieldTime(nId); }, all,
+               [&](const CTime& v, CString& rText) { pFirst->FormatTimeValue(v, rText, nFieldId, dwFlags); });
         break;
-    }
-    case QVT_RECORD: {
-        SRange<SListed> range;
-        forEachCell([&](CQvRecord* p, int nId) {
-            if (CQvRecord* pLinked = p->GetFieldRecord(nId))
-                range.Add(SListed{pLinked->GetListIndex(), pLinked});
-        });
-        pFirst->FormatPointerValue(range.min ? range.min->pRecord : nullptr, rMin, nFieldId, dwFlags);
-        pFirst->FormatPointerValue(range.max ? range.max->pRecord : nullptr, rMax, nFieldId, dwFlags);
+    case QVT_RECORD:
+        // Only the rows whose pointer refers to a record.
+        minMax(
+            [](CQvRecord* p, int nId) {
+                CQvRecord* pLinked = p->GetFieldRecord(nId);
+                return SListed{pLinked ? pLinked->GetListIndex() : -1, pLinked};
+            },
+            [](const SListed& v) { return v.pRecord != nullptr; },
+            [&](const SListed& v, CString& rText) { pFirst->FormatPointerValue(v.pRecord, rText, nFieldId, dwFlags); });
         break;
-    }
     default:
         break;
     }

@@ -62,6 +62,25 @@ struct STempRecordDeleter {
     }
 };
 
+// One cell's value as stored, put with the record's setter unless the row
+// is dropped.
+struct SCellReader {
+    CArchive& ar;
+    CQvRecord* pRecord;
+    int nFieldId;
+    DWORD dwPutFlags;
+    bool bPut;
+
+    template <class Stored, class Value>
+    void Read(BOOL (CQvRecord::*put)(Value, DWORD, CObject*, int)) const
+    {
+        Stored value{};
+        ar >> value;
+        if (bPut)
+            (pRecord->*put)(Value(value), dwPutFlags, nullptr, nFieldId);
+    }
+};
+
 // The row count of a block: never more rows than bytes left.
 int ReadRowCount(CArchive& ar)
 {
@@ -140,62 +159,34 @@ void CQvSpreadInfo::ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFl
     }
     if (!pRecord)
         ThrowMalformed();
-    const bool bPut = !bDiscard;
+    const SCellReader reader{ar, pRecord, nFieldId, dwPutFlags, !bDiscard};
     switch (pRecord->GetFieldType(nFieldId)) {
-    case QVT_BYTE: {
-        BYTE value = 0;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldByte(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_BYTE:
+        reader.Read<BYTE>(&CQvRecord::PutFieldByte);
         break;
-    }
     case QVT_BOOL:
-    case QVT_INT: {
-        std::int32_t value = 0;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldInt(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_INT:
+        reader.Read<std::int32_t>(&CQvRecord::PutFieldInt);
         break;
-    }
-    case QVT_LONG: {
-        std::int32_t value = 0;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldLong(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_LONG:
+        reader.Read<std::int32_t>(&CQvRecord::PutFieldLong);
         break;
-    }
-    case QVT_FLOAT: {
-        float value = 0;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldFloat(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_FLOAT:
+        reader.Read<float>(&CQvRecord::PutFieldFloat);
         break;
-    }
-    case QVT_DOUBLE: {
-        double value = 0;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldDouble(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_DOUBLE:
+        reader.Read<double>(&CQvRecord::PutFieldDouble);
         break;
-    }
-    case QVT_STRING: {
-        CString value;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldString(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_STRING:
+        reader.Read<CString>(&CQvRecord::PutFieldString);
         break;
-    }
-    case QVT_TIME: {
-        CTime value;
-        ar >> value;
-        if (bPut)
-            pRecord->PutFieldTime(value, dwPutFlags, nullptr, nFieldId);
+    case QVT_TIME:
+        reader.Read<CTime>(&CQvRecord::PutFieldTime);
         break;
-    }
     case QVT_RECORD: {
         std::int32_t nIndex = -1;
         ar >> nIndex;
-        if (bPut)
+        if (!bDiscard)
             pRecord->PutFieldRecord(RecordInList(GetColumnList(nColumn), nIndex), dwPutFlags, nullptr, nFieldId);
         break;
     }
