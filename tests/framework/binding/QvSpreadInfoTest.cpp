@@ -144,6 +144,37 @@ TEST_F(BoundListTest, MinMaxTextsOfAColumn)
     EXPECT_TRUE(min.IsEmpty() && max.IsEmpty());
 }
 
+TEST_F(BoundListTest, RowCommandsAndRegistrations)
+{
+    // A row inserted from a command goes before the row, or at the end.
+    CQvSpreadDestination sender(&grid, -1);
+    CTestItem* pSecond = Row(1);
+    CTestItem* pLast = Row(2);
+    ASSERT_TRUE(info.CanInsertRow(1));
+    EXPECT_TRUE(info.InsertRow(-1, 1, QVP_USERENTRY | QVP_GRID, &sender));
+    EXPECT_TRUE(info.InsertRow(-1, 4, QVP_USERENTRY | QVP_GRID, &sender));
+    ASSERT_EQ(doc.Items().GetCount(), 5);
+    EXPECT_EQ(Row(2), pSecond);
+    EXPECT_EQ(Row(3), pLast);
+    EXPECT_EQ(info.FindColumn(Row(3), 0), 3);
+    CTestItem loose;
+    EXPECT_EQ(info.FindColumn(&loose, 0), -1);
+
+    // Each destination set adds a registration; RegisterColumn only when
+    // there is none.
+    const auto count = [&] { return doc.Items().FindFieldColumns(F_INT)->size(); };
+    ASSERT_EQ(count(), 1u);
+    info.RegisterColumn(0);
+    EXPECT_EQ(count(), 1u);
+    info.SetColumnDestination(0, new CQvSpreadDestination(&grid, 0));
+    EXPECT_EQ(count(), 2u);
+    info.RemoveColumn(0);
+    EXPECT_EQ(doc.Items().FindFieldColumns(F_INT), nullptr);
+    info.SetColumn(0, F_INT);
+    info.RegisterColumn(0);
+    EXPECT_EQ(count(), 1u);
+}
+
 TEST(SpreadInfoWalkTest, ColumnsAreWalkedByBucketNewestFirst)
 {
     struct {
