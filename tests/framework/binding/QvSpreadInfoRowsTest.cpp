@@ -60,7 +60,8 @@ TEST_F(RowsTest, BlocksHaveTheClipboardLayout)
         expected += Le<std::int32_t>(1000 * (i + 1)) + Le<std::int32_t>(i % 2) + char(200 + i);
     }
     EXPECT_EQ(WriteBlock(info), expected);
-    Row(0)->SetFieldRecord(nullptr, F_REF);
+    Row(0)->SetFieldRecord(nullptr, F_REF); // an empty pointer is written the same
+    EXPECT_EQ(WriteBlock(info), expected);
 }
 
 TEST_F(RowsTest, StringLengthPrefixes)
