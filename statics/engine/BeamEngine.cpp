@@ -658,7 +658,7 @@ void CBeamEngine::IterateDeflections(int nElement, int nPlane)
     const std::size_t nPoints = el.sections.size();
     const std::size_t o = nPlane == 2 ? 0 : 3; // curvature o + 2, second o + 3, first o + 4
     const std::size_t p = std::size_t(Row(nPlane));
-    for (int nPass = 0; nPass < kMaxPasses; ++nPass) {
+    for (int nPass = 0; nPass < m_nMaxPasses; ++nPass) {
         for (std::size_t j = 0; j < nPoints; ++j) {
             const SSectionValues& s = m_sectionValues[g0 + j];
             const double M = nPlane == 2 ? s[1] : -s[5];

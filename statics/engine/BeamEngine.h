@@ -50,6 +50,8 @@ public:
     CBeamEngine& operator=(const CBeamEngine&) = delete;
 
     void SetSolverFactory(SolverFactory factory);
+    // The most passes of the deflection iteration (kMaxPasses unless set).
+    void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
 
     // TRUE when every combination was calculated; the results are then
     // valid. On failure GetMessageId names the message to show.
@@ -94,6 +96,7 @@ private:
     double& End(int nElement, int nRow, int nColumn) { return m_end[std::size_t(nElement) * 14 + std::size_t(nRow * 7 + nColumn)]; }
 
     SolverFactory m_factory;
+    int m_nMaxPasses = kMaxPasses;
     const SBeamEngineInput* m_pInput = nullptr;
     CBeamMesh m_mesh;
     SBeamEngineResults m_results;

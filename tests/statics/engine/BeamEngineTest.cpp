@@ -1,0 +1,347 @@
+// The continuous-beam calculation against closed-form beams: support
+// moments and reactions to round-off, span deflections within 0.5 %,
+// springs and hinges, second order against the amplification
+// 1 / (1 - N / Ncr); and every way a run fails.
+#include "tests/statics/engine/EngineTestSupport.h"
+
+#include "resources/statics_resourcesIds.h"
+#include "statics/matrix/QvMatrise.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <vector>
+
+using namespace enginetest;
+
+namespace {
+
+constexpr double q = 10;      // N/mm
+constexpr double P = 50000;   // N
+constexpr double kMega = 1e6; // Nmm per kNm
+constexpr double kKilo = 1e3; // N per kN
+
+// One value of a result and what it should be.
+struct SExpect {
+    enum EWhat { sectionMoment, supportForce, supportMoment, nodeDeflection, sectionDeflection };
+    EWhat what;
+    int span;  // span, or node for support and node values
+    int point; // cross-section point of the span
+    double value;
+    double relative; // tolerance relative to the value; 0: round-off
+};
+
+struct SClosedForm {
+    std::string name;
+    std::function<SBeamEngineInput()> model;
+    std::vector<SExpect> expect;
+};
+
+std::ostream& operator<<(std::ostream& os, const SClosedForm& c)
+{
+    return os << c.name;
+}
+
+double Value(const CBeamEngine& engine, const SExpect& e)
+{
+    const auto& comb = engine.GetResults().combinations[0];
+    switch (e.what) {
+    case SExpect::sectionMoment: {
+        const auto& s = comb.sections[std::size_t(e.span)][std::size_t(2 * e.point)];
+        EXPECT_EQ(s.f[1], s.f[2]) << "one alternative: maximum and minimum agree";
+        return s.f[1] * kMega;
+    }
+    case SExpect::supportForce:
+        return comb.supports[std::size_t(e.span)].f[3] * kKilo;
+    case SExpect::supportMoment:
+        return comb.supports[std::size_t(e.span)].f[1] * kMega;
+    case SExpect::nodeDeflection:
+        return comb.nodes[std::size_t(e.span)].f[4];
+    case SExpect::sectionDeflection:
+        return comb.displacements[std::size_t(e.span)][std::size_t(2 * e.point)].f[1];
+    }
+    return 0;
+}
+
+SBeamEngineInput Loaded(SBeamEngineInput input, std::initializer_list<SBeamCaseLoad> loads,
+                        int nType = SBeamCombination::typeServiceability)
+{
+    AddSingleCombination(input, AddLoadCase(input, loads), nType);
+    return input;
+}
+
+// Moments in the calculation's sign: a sagging moment is negative at a
+// section, downward deflections are negative.
+const double qL2 = q * kL * kL;
+const double qL4 = q * kL * kL * kL * kL / kEI;
+
+std::vector<SClosedForm> ClosedForms()
+{
+    std::vector<SClosedForm> cases;
+    cases.push_back({"SimplySupportedUniform",
+        [] { return Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)}); },
+        {{SExpect::supportForce, 0, 0, q * kL / 2, 0}, {SExpect::supportForce, 1, 0, q * kL / 2, 0},
+         {SExpect::sectionMoment, 0, 10, -qL2 / 8, 0}, {SExpect::sectionMoment, 0, 5, -3 * qL2 / 32, 0},
+         {SExpect::sectionDeflection, 0, 10, -5 * qL4 / 384, 0.005}}});
+    cases.push_back({"FixedFixedUniform",
+        [] { return Loaded(Beam({Fixed(), Fixed()}), {Uniform(0, q)}); },
+        {{SExpect::supportMoment, 0, 0, qL2 / 12, 0}, {SExpect::supportMoment, 1, 0, -qL2 / 12, 0},
+         {SExpect::supportForce, 0, 0, q * kL / 2, 0}, {SExpect::sectionMoment, 0, 0, qL2 / 12, 0},
+         {SExpect::sectionMoment, 0, 10, -qL2 / 24, 0}, {SExpect::sectionDeflection, 0, 10, -qL4 / 384, 0.005}}});
+    cases.push_back({"ProppedCantileverUniform",
+        [] { return Loaded(Beam({Fixed(), Roller()}), {Uniform(0, q)}); },
+        {{SExpect::supportMoment, 0, 0, qL2 / 8, 0}, {SExpect::supportForce, 0, 0, 5 * q * kL / 8, 0},
+         {SExpect::supportForce, 1, 0, 3 * q * kL / 8, 0}, {SExpect::sectionDeflection, 0, 10, -qL4 / 192, 0.005}}});
+    cases.push_back({"CantileverTipLoad",
+        [] { return Loaded(Beam({Fixed(), Free()}), {Point(0, kL, P)}); },
+        {{SExpect::supportMoment, 0, 0, P * kL, 0}, {SExpect::supportForce, 0, 0, P, 0},
+         {SExpect::nodeDeflection, 1, 0, -P * kL * kL * kL / (3 * kEI), 1e-9},
+         {SExpect::sectionDeflection, 0, 20, -P * kL * kL * kL / (3 * kEI), 0.005},
+         {SExpect::sectionDeflection, 0, 10, -5 * P * kL * kL * kL / (48 * kEI), 0.005}}});
+    cases.push_back({"TwoSpansUniform",
+        [] { return Loaded(Beam({Pinned(), Roller(), Roller()}), {Uniform(0, q), Uniform(1, q)}); },
+        {{SExpect::sectionMoment, 0, 20, qL2 / 8, 0}, {SExpect::sectionMoment, 1, 0, qL2 / 8, 0},
+         {SExpect::supportForce, 0, 0, 3 * q * kL / 8, 0}, {SExpect::supportForce, 1, 0, 10 * q * kL / 8, 0},
+         {SExpect::supportForce, 2, 0, 3 * q * kL / 8, 0}, {SExpect::sectionDeflection, 0, 10, -qL4 / 192, 0.005},
+         {SExpect::sectionDeflection, 1, 10, -qL4 / 192, 0.005}}});
+    cases.push_back({"TwoSpansMidpointLoads",
+        [] { return Loaded(Beam({Pinned(), Roller(), Roller()}), {Point(0, kL / 2, P), Point(1, kL / 2, P)}); },
+        {{SExpect::sectionMoment, 0, 20, 3 * P * kL / 16, 0}, {SExpect::supportForce, 0, 0, 5 * P / 16, 0},
+         {SExpect::supportForce, 1, 0, 22 * P / 16, 0}, {SExpect::sectionMoment, 0, 10, -5 * P * kL / 32, 0},
+         {SExpect::sectionDeflection, 0, 10, -7 * P * kL * kL * kL / (768 * kEI), 0.005}}});
+    cases.push_back({"ThreeSpansUniform",
+        [] {
+            return Loaded(Beam({Pinned(), Roller(), Roller(), Roller()}), {Uniform(0, q), Uniform(1, q), Uniform(2, q)});
+        },
+        {{SExpect::sectionMoment, 0, 20, qL2 / 10, 0}, {SExpect::sectionMoment, 2, 0, qL2 / 10, 0},
+         {SExpect::supportForce, 0, 0, 0.4 * q * kL, 0}, {SExpect::supportForce, 1, 0, 1.1 * q * kL, 0},
+         {SExpect::supportForce, 3, 0, 0.4 * q * kL, 0}, {SExpect::sectionMoment, 1, 10, -qL2 / 40, 0},
+         {SExpect::sectionDeflection, 0, 10, -13 * qL4 / 1920, 0.005}}});
+    cases.push_back({"ThreeSpansMidpointLoads",
+        [] {
+            return Loaded(Beam({Pinned(), Roller(), Roller(), Roller()}),
+                          {Point(0, kL / 2, P), Point(1, kL / 2, P), Point(2, kL / 2, P)});
+        },
+        {{SExpect::sectionMoment, 0, 20, 0.15 * P * kL, 0}, {SExpect::supportForce, 0, 0, 0.35 * P, 0},
+         {SExpect::supportForce, 1, 0, 1.15 * P, 0}}});
+    cases.push_back({"SpringsAtBothEnds",
+        [] {
+            // k = 2 EI / L halves the fixed-end moment.
+            SBeamEngineInput input = Beam({Pinned(), Roller()});
+            input.nodes[0].spring = input.nodes[1].spring = 2 * kEI / kL;
+            input.nodes[0].shares = input.nodes[1].shares = {1, 0, 0};
+            return Loaded(input, {Uniform(0, q)});
+        },
+        {{SExpect::sectionMoment, 0, 0, qL2 / 24, 0}, {SExpect::supportMoment, 0, 0, qL2 / 24, 0},
+         {SExpect::sectionMoment, 0, 10, -qL2 / 12, 0}, {SExpect::supportForce, 0, 0, q * kL / 2, 0}}});
+    cases.push_back({"HingeOverTheMiddleSupport",
+        [] {
+            SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+            input.spans[0].singlePrismatic = false;
+            input.spans[0].segments[0].hingeV = true;
+            return Loaded(input, {Uniform(0, q), Uniform(1, q)});
+        },
+        {{SExpect::sectionMoment, 0, 20, 0, 0}, {SExpect::sectionMoment, 1, 0, 0, 0},
+         {SExpect::supportForce, 1, 0, q * kL, 0}, {SExpect::sectionMoment, 1, 10, -qL2 / 8, 0}}});
+    cases.push_back({"HingeAtMidspanBetweenClampedEnds",
+        [] {
+            SBeamEngineInput input = Beam({Fixed(), Fixed()});
+            SBeamSpan& span = input.spans[0];
+            span.singlePrismatic = false;
+            span.segments = {SBeamSegment{0, kL / 2, kA, kI, kI, true, false},
+                             SBeamSegment{kL / 2, kL, kA, kI, kI, false, false}};
+            return Loaded(input, {Uniform(0, q)});
+        },
+        {{SExpect::supportMoment, 0, 0, qL2 / 8, 0}, {SExpect::sectionMoment, 0, 10, 0, 0},
+         {SExpect::supportForce, 0, 0, q * kL / 2, 0}}});
+    return cases;
+}
+
+class ClosedFormTest : public testing::TestWithParam<SClosedForm> {};
+
+TEST_P(ClosedFormTest, MatchesTheClosedForm)
+{
+    const SClosedForm& c = GetParam();
+    // The table names twentieths of a span; the run takes fortieths, so that
+    // the polygon through the points follows a parabolic moment closely
+    // enough for the moment-area deflections.
+    SBeamEngineInput input = c.model();
+    SetSections(input, 40);
+    CBeamEngine engine;
+    ASSERT_TRUE(engine.Run(input)) << engine.GetMessageId();
+    ASSERT_TRUE(engine.GetResults().valid);
+    for (const SExpect& e : c.expect) {
+        const double got = Value(engine, e);
+        const double tolerance = e.relative > 0 ? e.relative * std::fabs(e.value) : 1e-9 * std::max(1e6, std::fabs(e.value));
+        EXPECT_NEAR(got, e.value, tolerance) << "kind " << e.what << " at " << e.span << "/" << e.point;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Beams, ClosedFormTest, testing::ValuesIn(ClosedForms()),
+                         [](const testing::TestParamInfo<SClosedForm>& p) { return p.param.name; });
+
+// A simply supported beam under uniform load and a compression of a share
+// of its Euler load: second order amplifies the midspan moment and
+// deflection by 1 / (1 - N / Ncr) within 2 %.
+TEST(BeamEngineSecondOrderTest, AmplifiesByTheEulerRatio)
+{
+    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    for (double share : {0.1, 0.3, 0.5}) {
+        SBeamEngineInput first = Beam({Pinned(), Roller()});
+        AddSingleCombination(first, AddLoadCase(first, {Uniform(0, q)}), SBeamCombination::typeServiceability);
+        CBeamEngine firstEngine;
+        ASSERT_TRUE(firstEngine.Run(first));
+
+        SBeamEngineInput second = first;
+        second.secondOrder = true;
+        second.loadCases[0].loads.push_back(NormalForce(0, kL, -share * Ncr));
+        CBeamEngine secondEngine;
+        ASSERT_TRUE(secondEngine.Run(second)) << secondEngine.GetMessageId();
+        EXPECT_EQ(secondEngine.GetMesh().Elements().size(), 20u);
+
+        const double amplification = 1 / (1 - share);
+        const double m1 = Section(firstEngine, 0, 0, 10).f[1];
+        const double m2 = Section(secondEngine, 0, 0, 10).f[1];
+        EXPECT_NEAR(m2 / m1, amplification, 0.02 * amplification) << share;
+        const double w1 = firstEngine.GetResults().combinations[0].displacements[0][10].f[1];
+        const double w2 = secondEngine.GetResults().combinations[0].displacements[0][10].f[1];
+        EXPECT_NEAR(w2 / w1, amplification, 0.02 * amplification) << share;
+        EXPECT_NEAR(Section(secondEngine, 0, 0, 10).f[5] * kKilo, -share * Ncr, 1e-6 * Ncr) << "compression";
+    }
+}
+
+// A second-order run with nothing compressed gives the first-order results.
+TEST(BeamEngineSecondOrderTest, WithoutAxialForceEqualsFirstOrder)
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Point(1, 1000, P)}));
+    CBeamEngine first, second;
+    ASSERT_TRUE(first.Run(input));
+    input.secondOrder = true;
+    ASSERT_TRUE(second.Run(input));
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j)
+            EXPECT_NEAR(Section(second, 0, s, j).f[1], Section(first, 0, s, j).f[1], 1e-9) << s << "/" << j;
+}
+
+// A failing model: the code and message it ends with.
+struct SFailure {
+    std::string name;
+    std::function<SBeamEngineInput()> model;
+    int code;
+    unsigned message;
+};
+
+std::ostream& operator<<(std::ostream& os, const SFailure& f)
+{
+    return os << f.name;
+}
+
+SBeamEngineInput Compressed(double share, std::initializer_list<SBeamNode> nodes = {Pinned(), Roller()})
+{
+    SBeamEngineInput input = Beam(nodes);
+    input.secondOrder = true;
+    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), NormalForce(0, kL, -share * Ncr)}));
+    return input;
+}
+
+std::vector<SFailure> Failures()
+{
+    return {
+        {"NoAxialSupport",
+         [] { return Loaded(Beam({Roller(), Roller()}), {Uniform(0, q)}); }, CQvMatrise::errZeroPivot,
+         IDS_SOLVER_ZERO_PIVOT},
+        {"AxialStiffnessTenOrdersApart",
+         [] {
+             SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+             input.spans[1].segments[0].area = kA * 1e-11;
+             return Loaded(input, {Uniform(0, q)});
+         },
+         CQvMatrise::errNearlySingular, IDS_SOLVER_NEARLY_SINGULAR},
+        {"Mechanism", [] { return Loaded(Beam({Pinned(), Free()}), {Uniform(0, q)}); }, CQvMatrise::errZeroPivot,
+         IDS_SOLVER_ZERO_PIVOT},
+        {"BeyondTheEulerLoad", [] { return Compressed(1.2); }, CQvMatrise::errNegativePivot, IDS_SOLVER_BUCKLING},
+        {"ElementBeyondItsEulerLoad", [] { return Compressed(500); }, CQvMatrise::errNegativePivot,
+         IDS_SOLVER_BUCKLING},
+        {"TooManyNodes",
+         [] {
+             SBeamEngineInput input = Beam({Pinned(), Roller(), Roller(), Roller(), Roller(), Roller(), Roller(),
+                                            Roller(), Roller(), Roller(), Roller(), Roller(), Roller(), Roller(),
+                                            Roller(), Roller(), Roller(), Roller(), Roller(), Roller(), Roller(),
+                                            Roller(), Roller(), Roller(), Roller(), Roller()});
+             input.secondOrder = true; // 25 spans of 20 elements: 501 nodes
+             return Loaded(input, {Uniform(0, q)});
+         },
+         CBeamEngine::errTooManyNodes, IDS_SOLVER_TOO_MANY_NODES},
+        {"SpanShorterThanOneMillimetre",
+         [] { return Loaded(Beam({Pinned(), Roller()}, 0.5), {Uniform(0, q)}); }, CBeamEngine::errBadModel, 0u},
+    };
+}
+
+class BeamEngineFailureTest : public testing::TestWithParam<SFailure> {};
+
+TEST_P(BeamEngineFailureTest, FailsCleanlyWithItsMessage)
+{
+    const SFailure& f = GetParam();
+    CBeamEngine engine;
+    // A valid run first: a failure must not leave its results standing.
+    ASSERT_TRUE(engine.Run(Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)})));
+    ASSERT_TRUE(engine.GetResults().valid);
+    EXPECT_FALSE(engine.Run(f.model()));
+    EXPECT_FALSE(engine.GetResults().valid);
+    EXPECT_EQ(engine.GetSolverError(), f.code);
+    EXPECT_EQ(engine.GetMessageId(), f.message);
+}
+
+INSTANTIATE_TEST_SUITE_P(Models, BeamEngineFailureTest, testing::ValuesIn(Failures()),
+                         [](const testing::TestParamInfo<SFailure>& p) { return p.param.name; });
+
+TEST(BeamEngineFailureTest, SolverCodesNameTheirMessages)
+{
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(1), unsigned(IDS_SOLVER_ZERO_PIVOT));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(2), unsigned(IDS_SOLVER_NEARLY_SINGULAR));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(3), unsigned(IDS_SOLVER_BUCKLING));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(4), unsigned(IDS_SOLVER_NEGATIVE_PIVOT));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(5), unsigned(IDS_SOLVER_TOO_MANY_NODES));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(6), unsigned(IDS_SOLVER_ERROR));
+}
+
+// A second-order iteration that has not settled within its passes fails
+// with its own message; the first pass of a compressed element never
+// settles.
+TEST(BeamEngineFailureTest, UnsettledDeflectionIteration)
+{
+    CBeamEngine engine;
+    ASSERT_TRUE(engine.Run(Compressed(0.5)));
+    engine.SetMaxPasses(1);
+    EXPECT_FALSE(engine.Run(Compressed(0.5)));
+    EXPECT_FALSE(engine.GetResults().valid);
+    EXPECT_EQ(engine.GetMessageId(), unsigned(IDS_DEFLECTION_NOT_CONVERGING));
+    EXPECT_TRUE(engine.Run(Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)})))
+        << "a first-order run needs one pass per element";
+}
+
+struct SCancel {};
+
+// The cancel exception of the progress window passes through and leaves
+// no valid results.
+TEST(BeamEngineFailureTest, CancelLeavesNoValidResults)
+{
+    SBeamEngineInput input = Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)});
+    AddSingleCombination(input, 0);
+    CBeamEngine engine;
+    ASSERT_TRUE(engine.Run(input));
+    EXPECT_THROW(engine.Run(input,
+                            [](int nCombination, long long) {
+                                if (nCombination == 1)
+                                    throw SCancel{};
+                            }),
+                 SCancel);
+    EXPECT_FALSE(engine.GetResults().valid);
+}
+
+} // namespace
