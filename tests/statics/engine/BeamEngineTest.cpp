@@ -11,6 +11,7 @@
 
 #include <cmath>
 #include <functional>
+#include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -342,6 +343,72 @@ TEST(BeamEngineFailureTest, CancelLeavesNoValidResults)
                             }),
                  SCancel);
     EXPECT_FALSE(engine.GetResults().valid);
+}
+
+} // namespace
+
+namespace {
+
+struct SBuckling {
+    const char* name;
+    std::vector<SBeamNode> nodes;
+    bool fine;
+    int element;
+    int plane;
+    double length;
+};
+
+SBeamNode Only(std::initializer_list<int> flags)
+{
+    SBeamNode n;
+    for (int f : flags)
+        n.locked[std::size_t(f)] = true;
+    return n;
+}
+
+TEST(BeamEngineBucklingLengthTest, FromTheSupportsAroundTheElement)
+{
+    const std::vector<SBuckling> cases{
+        {"clamped both ends", {Fixed(), Fixed()}, false, 0, 2, 0.5 * kL},
+        {"clamped both ends, fine", {Fixed(), Fixed()}, true, 7, 2, 0.5 * kL},
+        {"pinned both ends", {Pinned(), Roller()}, false, 0, 2, kL},
+        {"cantilever", {Fixed(), Free()}, true, 19, 2, 2 * kL},
+        {"second of two pinned spans", {Pinned(), Roller(), Roller()}, true, 25, 2, kL},
+        {"clamped to rotation fixed", {Fixed(), Only({6})}, false, 0, 2, 0.7 * kL},
+        {"pinned to rotation fixed", {Pinned(), Only({6})}, false, 0, 2, 2 * kL},
+        {"plane 3 free at the end", {Fixed(), Only({2, 6})}, false, 0, 3, 2 * kL},
+        {"free on both sides", {Only({1, 2}), Only({2})}, false, 0, 3, 4 * kL},
+    };
+    for (const SBuckling& c : cases) {
+        SBeamEngineInput input = Beam({Pinned(), Roller()});
+        input.nodes = c.nodes;
+        input.spans.resize(c.nodes.size() - 1, input.spans[0]);
+        CBeamMesh mesh;
+        ASSERT_TRUE(mesh.Build(input, c.fine)) << c.name;
+        EXPECT_NEAR(CBeamEngine::BucklingLength(mesh, c.element, c.plane), c.length, 1e-9) << c.name;
+    }
+}
+
+// The bow imperfection of a compressed member: an equivalent load of a bow
+// of Lk / 200, amplified by second order; a compression below 1 N
+// gets none.
+TEST(BeamEngineSecondOrderTest, BowImperfectionOfACompressedMember)
+{
+    const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
+    const auto run = [](double N, bool bBow) {
+        SBeamEngineInput input = Beam({Pinned(), Roller()});
+        input.secondOrder = true;
+        input.imperfection = bBow;
+        AddSingleCombination(input, AddLoadCase(input, {NormalForce(0, kL, -N)}));
+        auto pEngine = std::make_unique<CBeamEngine>();
+        EXPECT_TRUE(pEngine->Run(input));
+        return Section(*pEngine, 0, 0, 10).f[1] * kMega;
+    };
+    const double N = 0.3 * Ncr;
+    EXPECT_EQ(run(N, false), 0);
+    EXPECT_NEAR(std::fabs(run(N, true)), N * kL / 200 / (1 - 0.3), 0.02 * N * kL / 200 / 0.7);
+    EXPECT_EQ(run(0.999, true), 0) << "below 1 N";
+    EXPECT_GT(std::fabs(run(1.01, true)), 0);
 }
 
 } // namespace
