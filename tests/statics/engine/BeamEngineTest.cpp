@@ -108,6 +108,16 @@ std::vector<SClosedForm> ClosedForms()
          {SExpect::supportForce, 0, 0, 3 * q * kL / 8, 0}, {SExpect::supportForce, 1, 0, 10 * q * kL / 8, 0},
          {SExpect::supportForce, 2, 0, 3 * q * kL / 8, 0}, {SExpect::sectionDeflection, 0, 10, -qL4 / 192, 0.005},
          {SExpect::sectionDeflection, 1, 10, -qL4 / 192, 0.005}}});
+    for (bool bFine : {false, true})
+        cases.push_back({bFine ? "OneOfTwoSpansLoadedFineMesh" : "OneOfTwoSpansLoaded",
+            [bFine] {
+                SBeamEngineInput input = Loaded(Beam({Pinned(), Roller(), Roller()}), {Uniform(0, q)});
+                input.secondOrder = bFine; // no axial force: the first-order results on the fine mesh
+                return input;
+            },
+            {{SExpect::sectionMoment, 0, 20, qL2 / 16, 0}, {SExpect::sectionMoment, 1, 10, qL2 / 32, 0},
+             {SExpect::supportForce, 0, 0, 7 * q * kL / 16, 0}, {SExpect::supportForce, 1, 0, 10 * q * kL / 16, 0},
+             {SExpect::supportForce, 2, 0, -q * kL / 16, 0}}});
     cases.push_back({"TwoSpansMidpointLoads",
         [] { return Loaded(Beam({Pinned(), Roller(), Roller()}), {Point(0, kL / 2, P), Point(1, kL / 2, P)}); },
         {{SExpect::sectionMoment, 0, 20, 3 * P * kL / 16, 0}, {SExpect::supportForce, 0, 0, 5 * P / 16, 0},
@@ -214,18 +224,21 @@ TEST(BeamEngineSecondOrderTest, AmplifiesByTheEulerRatio)
     }
 }
 
-// A second-order run with nothing compressed gives the first-order results.
+// A second-order run with nothing compressed gives the first-order results,
+// though its loads are cut into pieces on the fine mesh.
 TEST(BeamEngineSecondOrderTest, WithoutAxialForceEqualsFirstOrder)
 {
     SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
-    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Point(1, 1000, P)}));
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Point(1, 1000, P), Trapezoid(0, 1000, 3500, 2, 12)}));
     CBeamEngine first, second;
     ASSERT_TRUE(first.Run(input));
     input.secondOrder = true;
     ASSERT_TRUE(second.Run(input));
     for (int s = 0; s < 2; ++s)
         for (int j = 0; j <= 20; ++j)
-            EXPECT_NEAR(Section(second, 0, s, j).f[1], Section(first, 0, s, j).f[1], 1e-9) << s << "/" << j;
+            // The trapezoid's stored third (a float, 7e-9 off) moves its
+            // moments by up to dq c^2 x 7e-9 (1 Nmm here) on the pieces.
+            EXPECT_NEAR(Section(second, 0, s, j).f[1], Section(first, 0, s, j).f[1], 1e-6) << s << "/" << j;
 }
 
 // A failing model: the code and message it ends with.

@@ -154,3 +154,24 @@ TEST(BeamEnvelopeTest, SpanForcesOfTheSections)
 }
 
 } // namespace
+
+namespace {
+
+// A vertical-only run leaves the loads of the horizontal plane out and
+// says so; with both planes they bend plane 3.
+TEST(BeamEnvelopeTest, HorizontalLoadsOnlyWithBothPlanes)
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller()});
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Uniform(0, q, 3)}));
+    for (bool bHorizontal : {false, true}) {
+        input.horizontal = bHorizontal;
+        CBeamEngine engine;
+        ASSERT_TRUE(engine.Run(input));
+        EXPECT_EQ(engine.GetResults().horizontalLoadsLeftOut, !bHorizontal);
+        const double mh = Section(engine, 0, 0, 10).f[7];
+        EXPECT_NEAR(std::fabs(mh), bHorizontal ? q * kL * kL / 8 / 1e6 : 0, 1e-9);
+        EXPECT_NEAR(Section(engine, 0, 0, 10).f[1], -q * kL * kL / 8 / 1e6, 1e-9);
+    }
+}
+
+} // namespace
