@@ -200,28 +200,34 @@ INSTANTIATE_TEST_SUITE_P(Beams, ClosedFormTest, testing::ValuesIn(ClosedForms())
 TEST(BeamEngineSecondOrderTest, AmplifiesByTheEulerRatio)
 {
     const double Ncr = std::numbers::pi * std::numbers::pi * kEI / (kL * kL);
-    for (double share : {0.1, 0.3, 0.5}) {
-        SBeamEngineInput first = Beam({Pinned(), Roller()});
-        AddSingleCombination(first, AddLoadCase(first, {Uniform(0, q)}), SBeamCombination::typeServiceability);
-        CBeamEngine firstEngine;
-        ASSERT_TRUE(firstEngine.Run(first));
+    for (int plane : {2, 3})
+        for (double share : {0.1, 0.3, 0.5}) {
+            SBeamEngineInput first = Beam({Pinned(), Roller()});
+            first.horizontal = plane == 3;
+            AddSingleCombination(first, AddLoadCase(first, {Uniform(0, q, plane)}), SBeamCombination::typeServiceability);
+            CBeamEngine firstEngine;
+            ASSERT_TRUE(firstEngine.Run(first));
 
-        SBeamEngineInput second = first;
-        second.secondOrder = true;
-        second.loadCases[0].loads.push_back(NormalForce(0, kL, -share * Ncr));
-        CBeamEngine secondEngine;
-        ASSERT_TRUE(secondEngine.Run(second)) << secondEngine.GetMessageId();
-        EXPECT_EQ(secondEngine.GetMesh().Elements().size(), 20u);
+            SBeamEngineInput second = first;
+            second.secondOrder = true;
+            second.loadCases[0].loads.push_back(NormalForce(0, kL, -share * Ncr));
+            CBeamEngine secondEngine;
+            ASSERT_TRUE(secondEngine.Run(second)) << secondEngine.GetMessageId();
+            EXPECT_EQ(secondEngine.GetMesh().Elements().size(), 20u);
 
-        const double amplification = 1 / (1 - share);
-        const double m1 = Section(firstEngine, 0, 0, 10).f[1];
-        const double m2 = Section(secondEngine, 0, 0, 10).f[1];
-        EXPECT_NEAR(m2 / m1, amplification, 0.02 * amplification) << share;
-        const double w1 = firstEngine.GetResults().combinations[0].displacements[0][10].f[1];
-        const double w2 = secondEngine.GetResults().combinations[0].displacements[0][10].f[1];
-        EXPECT_NEAR(w2 / w1, amplification, 0.02 * amplification) << share;
-        EXPECT_NEAR(Section(secondEngine, 0, 0, 10).f[5] * kKilo, -share * Ncr, 1e-6 * Ncr) << "compression";
-    }
+            const double amplification = 1 / (1 - share);
+            const std::size_t moment = plane == 2 ? 1 : 7;   // the maximum of the plane's moment
+            const std::size_t deflection = plane == 2 ? 1 : 3;
+            const double m1 = Section(firstEngine, 0, 0, 10).f[moment];
+            const double m2 = Section(secondEngine, 0, 0, 10).f[moment];
+            EXPECT_NEAR(std::fabs(m1), q * kL * kL / 8 / kMega, 1e-9) << plane;
+            EXPECT_NEAR(m2 / m1, amplification, 0.02 * amplification) << plane << " " << share;
+            const double w1 = firstEngine.GetResults().combinations[0].displacements[0][10].f[deflection];
+            const double w2 = secondEngine.GetResults().combinations[0].displacements[0][10].f[deflection];
+            EXPECT_NEAR(std::fabs(w1), 5 * q * kL * kL * kL * kL / (384 * kEI), 0.005 * std::fabs(w1)) << plane;
+            EXPECT_NEAR(w2 / w1, amplification, 0.02 * amplification) << plane << " " << share;
+            EXPECT_NEAR(Section(secondEngine, 0, 0, 10).f[5] * kKilo, -share * Ncr, 1e-6 * Ncr) << "compression";
+        }
 }
 
 // A second-order run with nothing compressed gives the first-order results,
