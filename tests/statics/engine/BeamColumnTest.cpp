@@ -5,6 +5,9 @@
 #include "statics/engine/BeamColumn.h"
 #include "statics/engine/QvKStivhetRec.h"
 
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -127,6 +130,30 @@ TEST(BeamColumnTest, StiffnessRecordKeepsItsMatrices)
     EXPECT_EQ(rec.GetBendingMatrix(2)->Element(0, 0), kept) << "a buckled element leaves the matrix";
     double c2 = 0, c4 = 0, c6 = 0, c12 = 0;
     EXPECT_FALSE(CQvKStivhetRec::BeamColumnTerms(L, E, I, -1.0, c2, c4, c6, c12));
+}
+
+// The record stores its three matrices and reads them back.
+TEST(BeamColumnTest, StiffnessRecordRoundTrip)
+{
+    CQvKStivhetRec rec;
+    rec.ComputeAxialMatrix(L, 5000, E);
+    ASSERT_TRUE(rec.ComputeBendingMatrix(L, E, I, -0.3, 2));
+    ASSERT_TRUE(rec.ComputeBendingMatrixHinged(L, E, I, 0.2, 3));
+    CMemFile file;
+    {
+        CArchive ar(&file, CArchive::store);
+        rec.Serialize(ar);
+        ar.Close();
+    }
+    const std::string bytes(file.Bytes());
+    CMemFile in(reinterpret_cast<const BYTE*>(bytes.data()), bytes.size());
+    CArchive ar(&in, CArchive::load);
+    CQvKStivhetRec loaded;
+    loaded.Serialize(ar);
+    EXPECT_TRUE(loaded.GetAxialMatrix().IsEqual(rec.GetAxialMatrix()));
+    EXPECT_TRUE(loaded.GetBendingMatrix(2)->IsEqual(*rec.GetBendingMatrix(2)));
+    EXPECT_TRUE(loaded.GetBendingMatrix(3)->IsEqual(*rec.GetBendingMatrix(3)));
+    EXPECT_NE(loaded.GetBendingMatrix(2)->Element(0, 0), loaded.GetBendingMatrix(3)->Element(0, 0));
 }
 
 } // namespace
