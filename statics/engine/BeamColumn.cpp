@@ -1,5 +1,6 @@
 #include "statics/engine/BeamColumn.h"
 
+#include <array>
 #include <cmath>
 
 namespace {
@@ -15,44 +16,58 @@ double SignedSquare(double rho, double eps)
     return rho < 0 ? eps * eps : -eps * eps;
 }
 
+// The common form of both functions: 1 in the band around 0, -1 when
+// buckled, the series below eps = 0.01 (coefficients of z, z^2, z^3), and
+// the closed forms of compression and tension above it, each 1 when its
+// guard says the difference vanishes.
+template <class Compression, class Tension>
+double Stability(double rho, const std::array<double, 3>& series, Compression compression, Tension tension)
+{
+    if (std::fabs(rho) <= CBeamColumn::kTiny)
+        return 1;
+    if (rho < 0 && std::sqrt(-rho) >= 1 - CBeamColumn::kTiny)
+        return -1;
+    const double eps = Eps(rho);
+    if (eps < CBeamColumn::kSeriesLimit) {
+        const double z = SignedSquare(rho, eps);
+        return 1 + series[0] * z + series[1] * z * z + series[2] * z * z * z;
+    }
+    return rho < 0 ? compression(eps) : tension(eps);
+}
+
+double Guarded(double eps, double f, double value)
+{
+    return std::fabs(eps - f) <= CBeamColumn::kTiny ? 1 : value;
+}
+
 } // namespace
 
 double CBeamColumn::StabilityA(double rho)
 {
-    if (std::fabs(rho) <= kTiny)
-        return 1;
-    if (rho < 0 && std::sqrt(-rho) >= 1 - kTiny)
-        return -1;
-    const double eps = Eps(rho);
-    if (eps < kSeriesLimit) {
-        const double z = SignedSquare(rho, eps);
-        return 1 + z / 15 + 2 * z * z / 315 + z * z * z / 1575;
-    }
-    if (rho < 0) {
-        const double t = std::tan(eps);
-        return std::fabs(eps - t) <= kTiny ? 1 : 3 * (1 / eps - 1 / t) / eps;
-    }
-    const double t = std::tanh(eps);
-    return std::fabs(eps - t) <= kTiny ? 1 : -3 * (1 / eps - 1 / t) / eps;
+    return Stability(
+        rho, {1.0 / 15, 2.0 / 315, 1.0 / 1575},
+        [](double eps) {
+            const double t = std::tan(eps);
+            return Guarded(eps, t, 3 * (1 / eps - 1 / t) / eps);
+        },
+        [](double eps) {
+            const double t = std::tanh(eps);
+            return Guarded(eps, t, -3 * (1 / eps - 1 / t) / eps);
+        });
 }
 
 double CBeamColumn::StabilityB(double rho)
 {
-    if (std::fabs(rho) <= kTiny)
-        return 1;
-    if (rho < 0 && std::sqrt(-rho) >= 1 - kTiny)
-        return -1;
-    const double eps = Eps(rho);
-    if (eps < kSeriesLimit) {
-        const double z = SignedSquare(rho, eps);
-        return 1 + 7 * z / 60 + 31 * z * z / 2520 + 127 * z * z * z / 100800;
-    }
-    if (rho < 0) {
-        const double s = std::sin(eps);
-        return std::fabs(eps - s) <= kTiny ? 1 : 6 * (1 / s - 1 / eps) / eps;
-    }
-    const double s = std::sinh(eps);
-    return std::fabs(eps - s) <= kTiny ? 1 : -6 * (1 / s - 1 / eps) / eps;
+    return Stability(
+        rho, {7.0 / 60, 31.0 / 2520, 127.0 / 100800},
+        [](double eps) {
+            const double s = std::sin(eps);
+            return Guarded(eps, s, 6 * (1 / s - 1 / eps) / eps);
+        },
+        [](double eps) {
+            const double s = std::sinh(eps);
+            return Guarded(eps, s, -6 * (1 / s - 1 / eps) / eps);
+        });
 }
 
 double CBeamColumn::AxialRatio(double N, double L, double E, double I)

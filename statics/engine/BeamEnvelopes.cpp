@@ -25,6 +25,17 @@ int MergePair(std::array<double, N>& f, int nMax, double v)
     return nSet;
 }
 
+// MergePair, and the simultaneous values s of each extreme it sets.
+template <class T, class V>
+void MergePairWith(T& env, int nMax, double v, const V& s)
+{
+    const int nSet = MergePair(env.f, nMax, v);
+    if (nSet & 1)
+        env.with[std::size_t(nMax)] = s;
+    if (nSet & 2)
+        env.with[std::size_t(nMax) + 1] = s;
+}
+
 template <std::size_t N>
 void InitPairs(std::array<double, N>& f, int nFirst, int nLast, double start)
 {
@@ -76,12 +87,7 @@ void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
     for (std::size_t j = 0; j < q.size(); ++j) {
         if (bAllMinimum)
             TakeLarger(f[13 + j], q[j]);
-        const int nMax = int(2 * j + 1);
-        const int nSet = MergePair(f, nMax, q[j]);
-        if (nSet & 1)
-            with[std::size_t(nMax)] = s;
-        if (nSet & 2)
-            with[std::size_t(nMax) + 1] = s;
+        MergePairWith(*this, int(2 * j + 1), q[j], s);
     }
 }
 
@@ -136,14 +142,8 @@ void SSupportEnvelope::Merge(const SSupportValues& load)
     for (int i = 1; i <= 8; ++i)
         s[std::size_t(i)] = load[std::size_t(i)] / (i == 2 || i == 7 || i == 8 ? kKilo : kMega);
     const std::array<double, 5> q{s[1], s[2], s[6], s[7], s[8]};
-    for (std::size_t j = 0; j < q.size(); ++j) {
-        const int nMax = int(2 * j + 1);
-        const int nSet = MergePair(f, nMax, q[j]);
-        if (nSet & 1)
-            with[std::size_t(nMax)] = s;
-        if (nSet & 2)
-            with[std::size_t(nMax) + 1] = s;
-    }
+    for (std::size_t j = 0; j < q.size(); ++j)
+        MergePairWith(*this, int(2 * j + 1), q[j], s);
     for (std::size_t k = 0; k < 3; ++k)
         MergePair(f, int(11 + 2 * k), s[3 + k]);
 }

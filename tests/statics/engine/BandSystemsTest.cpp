@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <initializer_list>
 #include <vector>
 
 namespace {
@@ -22,16 +21,12 @@ CBandMatrix Band(const CQvMatrise& a, int w)
     return band;
 }
 
-CQvMatrise Dense(std::initializer_list<std::initializer_list<double>> rows)
+// An n x n matrix from its elements in row-major order.
+CQvMatrise Square(int n, const std::vector<double>& elements)
 {
-    CQvMatrise m(int(rows.size()), int(rows.begin()->size()));
-    int r = 0;
-    for (const auto& row : rows) {
-        int c = 0;
-        for (double v : row)
-            m.Element(r, c++) = v;
-        ++r;
-    }
+    CQvMatrise m(n, n);
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        m.Element(int(i) / n, int(i) % n) = elements[i];
     return m;
 }
 
@@ -82,12 +77,12 @@ TEST(BandSystemsTest, ErrorCodesOfTheDenseSolvers)
         int w;
     };
     const std::vector<SCase> cases{
-        {Dense({{0, 0}, {0, 1}}), 1},
-        {Dense({{-1, 0}, {0, 1}}), 1},
-        {Dense({{1, 1}, {1, 1}}), 1},
-        {Dense({{1, 2}, {2, 1}}), 1},
-        {Dense({{1, -1, 0}, {-1, 1 + 1e-11, -1e-11}, {0, -1e-11, 1e-11}}), 1},
-        {Dense({{2, -1, 0}, {-1, 2, -1}, {0, -1, 2}}), 1},
+        {Square(2, {0, 0, 0, 1}), 1},
+        {Square(2, {-1, 0, 0, 1}), 1},
+        {Square(2, {1, 1, 1, 1}), 1},
+        {Square(2, {1, 2, 2, 1}), 1},
+        {Square(3, {1, -1, 0, -1, 1 + 1e-11, -1e-11, 0, -1e-11, 1e-11}), 1},
+        {Square(3, {2, -1, 0, -1, 2, -1, 0, -1, 2}), 1},
     };
     for (std::size_t i = 0; i < cases.size(); ++i) {
         const SCase& c = cases[i];
