@@ -47,6 +47,8 @@ bool CBeamMesh::Build(const SBeamEngineInput& input, bool bFine)
     m_owners.clear();
     if (input.spans.empty() || input.nodes.size() != input.spans.size() + 1)
         return false;
+    if (!(input.modulus > 0 && std::isfinite(input.modulus)))
+        return false;
     if (!std::all_of(input.spans.begin(), input.spans.end(), IsUsable))
         return false;
 
@@ -112,7 +114,7 @@ bool CBeamMesh::Build(const SBeamEngineInput& input, bool bFine)
     return true;
 }
 
-bool CBeamMesh::AddElement(const SBeamEngineInput& input, int span, double x, double next, bool hingeV, bool hingeH)
+void CBeamMesh::AddElement(const SBeamEngineInput& input, int span, double x, double next, bool hingeV, bool hingeH)
 {
     const SBeamSpan& model = input.spans[std::size_t(span)];
     const SBeamSegment& seg = SegmentAt(model, x);
@@ -142,7 +144,6 @@ bool CBeamMesh::AddElement(const SBeamEngineInput& input, int span, double x, do
         e.sections.push_back(SSection{e.length, -1});
     m_elementStart.push_back(m_spanStart[std::size_t(span)] + x);
     m_elements.push_back(std::move(e));
-    return true;
 }
 
 bool CBeamMesh::NextNormalForce(const SBeamEngineInput& input, int span, double x, double& next) const

@@ -46,7 +46,8 @@ public:
     static constexpr double kEndPointGap = 0.2;
 
     // FALSE for a model it cannot cut (spans and nodes that do not match,
-    // a member shorter than 1 mm).
+    // a member shorter than 1 mm, a cross-section value or stiffness
+    // modulus that is not positive).
     bool Build(const SBeamEngineInput& input, bool bFine);
 
     const std::vector<SNode>& Nodes() const { return m_nodes; }
@@ -67,7 +68,7 @@ public:
     int FindElement(double x, bool bEndSide, double& offset) const;
 
 private:
-    bool AddElement(const SBeamEngineInput& input, int span, double x, double next, bool hingeV, bool hingeH);
+    void AddElement(const SBeamEngineInput& input, int span, double x, double next, bool hingeV, bool hingeH);
     bool NextNormalForce(const SBeamEngineInput& input, int span, double x, double& next) const;
 
     std::vector<SNode> m_nodes;

@@ -146,6 +146,9 @@ TEST(BeamMeshTest, RefusesModelsItCannotCut)
     input = Beam({Pinned(), Roller()});
     input.spans[0].segments[0].inertiaV = 0;
     EXPECT_FALSE(mesh.Build(input, false)) << "no second moment";
+    input = Beam({Pinned(), Roller()});
+    input.modulus = 0;
+    EXPECT_FALSE(mesh.Build(input, false)) << "no stiffness modulus";
     EXPECT_FALSE(mesh.Build(SBeamEngineInput{}, false)) << "no member";
 }
 
