@@ -175,3 +175,37 @@ TEST(BeamEnvelopeTest, HorizontalLoadsOnlyWithBothPlanes)
 }
 
 } // namespace
+
+namespace {
+
+// In a second-order run an alternative that changes the axial forces gets
+// bending systems of its own: the envelope of a variable normal force is
+// that of the two runs with and without it.
+TEST(BeamEnvelopeTest, AxialForceOfEachAlternativeEntersTheBending)
+{
+    const auto model = [](double fMax, double fMin) {
+        SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+        input.secondOrder = true;
+        AddLoadCase(input, {Uniform(0, q), Uniform(1, g)});
+        AddLoadCase(input, {NormalForce(1, kL, -8e5)});
+        SBeamCombination c;
+        c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1, 1, 1},
+                     SBeamEntry{1, SBeamEntry::kindVariable, fMax, fMin, 1}};
+        input.combinations = {c};
+        return input;
+    };
+    CBeamEngine both, with, without;
+    ASSERT_TRUE(both.Run(model(1, 0)));
+    ASSERT_TRUE(with.Run(model(1, 1)));
+    ASSERT_TRUE(without.Run(model(0, 0)));
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j) {
+            const double a = Section(with, 0, s, j).f[1], b = Section(without, 0, s, j).f[1];
+            EXPECT_NEAR(Section(both, 0, s, j).f[1], std::max(a, b), 1e-9) << s << "/" << j;
+            EXPECT_NEAR(Section(both, 0, s, j).f[2], std::min(a, b), 1e-9) << s << "/" << j;
+        }
+    EXPECT_GT(std::fabs(Section(with, 0, 1, 10).f[1] - Section(without, 0, 1, 10).f[1]), 1e-3)
+        << "the compression matters";
+}
+
+} // namespace
