@@ -1,7 +1,7 @@
 #include "statics/engine/BeamEngine.h"
 
 #include "resources/statics_resourcesIds.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/engine/BeamMemberStatics.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <algorithm>
@@ -9,22 +9,9 @@
 
 namespace {
 
-using Load = CEnkLastQvRec;
-
 constexpr double kZeroFactor = 1e-19;
 // An axial force below this (compression, N) gets the bow imperfection.
 constexpr double kImperfectionForce = -1;
-// The stored third of the moment-area centroid.
-constexpr double kThird = double(0.33333334f);
-// A second-order moment that changes by more than 1/50 needs another pass.
-constexpr double kConvergence = 50;
-
-bool ActsInHorizontalPlane(const SBeamLoad& load)
-{
-    if (load.kind == Load::kindNormalForce)
-        return false;
-    return load.kind == Load::kindMoment ? load.direction == 2 : load.direction == 3;
-}
 
 int Row(int nPlane)
 {
@@ -39,30 +26,6 @@ public:
     CFailure(int nCode, unsigned nMessageId) : code(nCode), message(nMessageId) {}
     int code;
     unsigned message;
-};
-
-// The loads of a load case (or of a load case on one member), at factor 1,
-// moved onto the calculation elements, with their terms summed per element
-// and per section.
-struct CBeamEngine::SLoadSet {
-    struct SNormal {
-        int element;
-        double start, end, startForce; // E(0, 3), E(1, 3), N at the element start
-    };
-    struct SEnd {
-        int element;
-        std::array<double, 14> e;
-    };
-    struct STerms {
-        int section;
-        SSectionValues s;
-    };
-    std::vector<SNormal> normals;
-    std::vector<SEnd> ends;
-    std::vector<STerms> terms;
-    bool hasNormalForce = false;
-    bool hasHorizontal = false; // left out of a vertical-only run
-    bool empty = true;
 };
 
 struct CBeamEngine::SPlaneSystem {
@@ -149,7 +112,7 @@ void CBeamEngine::Prepare(const SBeamEngineInput& input)
     m_spanSets.clear();
     m_loadSets.resize(input.loadCases.size());
     for (std::size_t c = 0; c < input.loadCases.size(); ++c)
-        BuildLoadSet(m_loadSets[c], input.loadCases[c].loads);
+        m_loadSets[c].Build(m_mesh, m_sectionOffset, input.loadCases[c].loads, input.horizontal);
 
     m_bAxialReady = false;
     m_pAxialSolver = m_factory(false);
@@ -177,102 +140,11 @@ int CBeamEngine::LoadSetFor(int nCase, int nSpan)
     for (const SBeamCaseLoad& l : m_pInput->loadCases[std::size_t(nCase)].loads)
         if (l.span == nSpan)
             loads.push_back(l);
-    SLoadSet set;
-    BuildLoadSet(set, loads);
-    m_loadSets.push_back(std::move(set));
+    m_loadSets.emplace_back();
+    m_loadSets.back().Build(m_mesh, m_sectionOffset, loads, m_pInput->horizontal);
     const int nIndex = int(m_loadSets.size()) - 1;
     m_spanSets.emplace(key, nIndex);
     return nIndex;
-}
-
-void CBeamEngine::BuildLoadSet(SLoadSet& set, const std::vector<SBeamCaseLoad>& loads)
-{
-    const auto& elements = m_mesh.Elements();
-    std::vector<int> endSlot(elements.size(), -1);
-    std::vector<int> termSlot(std::size_t(m_sectionOffset.back()), -1);
-    CQvMatrise E, S;
-    const auto addToElement = [&](int k, const SBeamLoad& load) {
-        const auto& element = elements[std::size_t(k)];
-        set.empty = false;
-        if (load.kind == Load::kindNormalForce) {
-            set.hasNormalForce = true;
-            const bool bAtStart = NormalEndForces(load, element.length, E);
-            set.normals.push_back({k, E.Element(0, beamColAxial), E.Element(1, beamColAxial),
-                                   bAtStart ? load.value : 0.0});
-        } else {
-            if (ActsInHorizontalPlane(load) && !m_pInput->horizontal) {
-                set.hasHorizontal = true;
-                return;
-            }
-            BeamLoadEndForces(load, element.length, E);
-            int& slot = endSlot[std::size_t(k)];
-            if (slot < 0) {
-                slot = int(set.ends.size());
-                set.ends.push_back({k, {}});
-            }
-            for (int i = 0; i < 14; ++i)
-                set.ends[std::size_t(slot)].e[std::size_t(i)] += E.Element(i / 7, i % 7);
-        }
-        for (std::size_t j = 0; j < element.sections.size(); ++j) {
-            BeamLoadSectionTerms(load, element.length, element.sections[j].x, S);
-            const int g = m_sectionOffset[std::size_t(k)] + int(j);
-            int& slot = termSlot[std::size_t(g)];
-            if (slot < 0) {
-                slot = int(set.terms.size());
-                set.terms.push_back({g, {}});
-            }
-            for (int i = 1; i <= 8; ++i)
-                set.terms[std::size_t(slot)].s[std::size_t(i)] += S.Element(0, i - 1);
-        }
-    };
-
-    for (const SBeamCaseLoad& l : loads) {
-        if (l.span < 0 || l.span >= int(m_pInput->spans.size()))
-            continue;
-        const double spanStart = m_mesh.SpanStart(l.span);
-        const SBeamLoad& load = l.load;
-        if (load.kind == Load::kindUniform) {
-            // A uniform load covers its own member, element by element.
-            for (int k = m_mesh.FirstElement(l.span); k < m_mesh.FirstElement(l.span) + m_mesh.ElementCount(l.span); ++k)
-                addToElement(k, load);
-            continue;
-        }
-        double offset = 0;
-        const int k0 = m_mesh.FindElement(spanStart + load.position, false, offset);
-        if (k0 < 0)
-            continue;
-        if (load.kind != Load::kindTrapezoid) {
-            SBeamLoad piece = load;
-            piece.position = offset;
-            addToElement(k0, piece);
-            continue;
-        }
-        if (!(load.extent >= kMinTrapezoidExtent))
-            continue;
-        // A trapezoid is cut at the element ends it crosses.
-        double endOffset = 0;
-        int k1 = m_mesh.FindElement(spanStart + load.position + load.extent, true, endOffset);
-        if (k1 < 0) {
-            k1 = int(elements.size()) - 1;
-            endOffset = elements.back().length;
-        }
-        const double slope = (load.value2 - load.value) / load.extent;
-        double covered = 0; // of the extent
-        for (int k = k0; k <= k1; ++k) {
-            const double from = k == k0 ? offset : 0.0;
-            const double to = k == k1 ? endOffset : elements[std::size_t(k)].length;
-            const double c = to - from;
-            if (!(c >= kMinTrapezoidExtent))
-                continue;
-            SBeamLoad piece = load;
-            piece.position = from;
-            piece.extent = c;
-            piece.value = load.value + slope * covered;
-            piece.value2 = k == k1 ? load.value2 : load.value + slope * (covered + c);
-            covered += c;
-            addToElement(k, piece);
-        }
-    }
 }
 
 std::vector<CLoadFactorAlternatives::SEntry> CBeamEngine::ExpandEntries(const SBeamCombination& comb)
@@ -290,7 +162,7 @@ std::vector<CLoadFactorAlternatives::SEntry> CBeamEngine::ExpandEntries(const SB
         // One variable entry per member that the load case loads.
         for (int s = 0; s < int(m_pInput->spans.size()); ++s) {
             const int nSet = LoadSetFor(entry.loadCase, s);
-            if (!m_loadSets[std::size_t(nSet)].empty)
+            if (!m_loadSets[std::size_t(nSet)].IsEmpty())
                 entries.push_back({nSet, SBeamEntry::kindVariable, a, b});
         }
     }
@@ -341,7 +213,7 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (std::fabs(factors[i]) >= kZeroFactor) {
                 active.emplace_back(entries[i].loadSet, factors[i]);
-                if (m_loadSets[std::size_t(entries[i].loadSet)].hasHorizontal)
+                if (m_loadSets[std::size_t(entries[i].loadSet)].HasHorizontal())
                     m_results.horizontalLoadsLeftOut = true;
             }
         SolveAlternative(active);
@@ -357,14 +229,14 @@ void CBeamEngine::SolveAlternative(const std::vector<std::pair<int, double>>& ac
     std::fill(m_end.begin(), m_end.end(), 0.0);
     std::fill(m_startAxial.begin(), m_startAxial.end(), 0.0);
     for (const auto& [nSet, f] : active)
-        for (const SLoadSet::SNormal& n : m_loadSets[std::size_t(nSet)].normals) {
+        for (const CBeamLoadSet::SNormal& n : m_loadSets[std::size_t(nSet)].Normals()) {
             End(n.element, 0, beamColAxial) += f * n.start;
             End(n.element, 1, beamColAxial) += f * n.end;
             m_startAxial[std::size_t(n.element)] += f * n.startForce;
         }
     SolveAxial();
     for (const auto& [nSet, f] : active)
-        for (const SLoadSet::SEnd& e : m_loadSets[std::size_t(nSet)].ends)
+        for (const CBeamLoadSet::SEnd& e : m_loadSets[std::size_t(nSet)].Ends())
             for (std::size_t i = 0; i < 14; ++i)
                 m_end[std::size_t(e.element) * 14 + i] += f * e.e[i];
     SolveBending(2);
@@ -518,7 +390,7 @@ void CBeamEngine::ApplyBending(SPlaneSystem& sys, int nPlane)
             if (bBow && N < kImperfectionForce) {
                 if (el.span != nBowSpan) {
                     nBowSpan = el.span;
-                    const double Lk = BucklingLength(m_mesh, e, nPlane);
+                    const double Lk = CBeamMemberStatics::BucklingLength(m_mesh, e, nPlane);
                     const double L = m_pInput->spans[std::size_t(el.span)].length;
                     double t = 0, Q = 0, Dp = 0;
                     for (int j = e; j < int(elements.size()) && elements[std::size_t(j)].span == el.span; ++j) {
@@ -617,7 +489,7 @@ void CBeamEngine::SectionResults(const std::vector<std::pair<int, double>>& acti
         }
     }
     for (const auto& [nSet, f] : active)
-        for (const SLoadSet::STerms& t : m_loadSets[std::size_t(nSet)].terms) {
+        for (const CBeamLoadSet::STerms& t : m_loadSets[std::size_t(nSet)].Terms()) {
             SSectionValues& s = m_sectionValues[std::size_t(t.section)];
             for (std::size_t i = 1; i <= 8; ++i)
                 s[i] += f * t.s[i];
@@ -652,89 +524,18 @@ void CBeamEngine::SupportResults()
 void CBeamEngine::IterateDeflections(int nElement, int nPlane)
 {
     const auto& el = m_mesh.Elements()[std::size_t(nElement)];
-    const double EI = m_pInput->modulus * (nPlane == 2 ? el.inertiaV : el.inertiaH);
-    const double L = el.length;
     const std::size_t g0 = std::size_t(m_sectionOffset[std::size_t(nElement)]);
-    const std::size_t nPoints = el.sections.size();
-    const std::size_t o = nPlane == 2 ? 0 : 3; // curvature o + 2, second o + 3, first o + 4
-    const std::size_t p = std::size_t(Row(nPlane));
-    for (int nPass = 0; nPass < m_nMaxPasses; ++nPass) {
-        for (std::size_t j = 0; j < nPoints; ++j) {
-            const SSectionValues& s = m_sectionValues[g0 + j];
-            const double M = nPlane == 2 ? s[1] : -s[5];
-            const double M2 = nPlane == 2 ? m_secondOrder[g0 + j][p] : -m_secondOrder[g0 + j][p];
-            SDeflectionValues& d = m_deflections[g0 + j];
-            d[o + 2] = (M + (m_pInput->secondOrder ? M2 : 0.0)) / EI;
-            d[o + 3] = 0;
-            d[o + 4] = 0;
-        }
-        double theta0 = 0, theta1 = 0;
-        for (std::size_t j = 0; j + 1 < nPoints; ++j) {
-            const double x0 = el.sections[j].x, x1 = el.sections[j + 1].x;
-            const double k0 = m_deflections[g0 + j][o + 2], k1 = m_deflections[g0 + j + 1][o + 2];
-            // Each triangle of curvature acts at its centroid, a third of
-            // the pair from its peak.
-            double P0 = 0, P1 = 0;
-            for (const auto& [k, b, c] : {std::array<double, 3>{k0, x0, x1}, std::array<double, 3>{k1, x1, x0}}) {
-                const double area = k * std::fabs(b - c) / 2;
-                const double f = (2 * b + c) * kThird;
-                P1 += area * f / L;
-                P0 += area * (L - f) / L;
-            }
-            theta0 += P0;
-            theta1 += P1;
-            for (std::size_t i = 0; i < nPoints; ++i) {
-                const double x = el.sections[i].x;
-                if (x <= x0)
-                    m_deflections[g0 + i][o + 4] += x * P0;
-                else if (x >= x1)
-                    m_deflections[g0 + i][o + 4] += (L - x) * P1;
-            }
-        }
-        if (nPlane == 3) {
-            theta0 = -theta0;
-            theta1 = -theta1;
-        }
-        m_deflections[g0][o + 3] += theta0;
-        m_deflections[g0 + nPoints - 1][o + 3] += theta1;
-        if (!UpdateChord(nElement, nPlane))
-            return;
-    }
-    throw CFailure(0, IDS_DEFLECTION_NOT_CONVERGING);
-}
-
-bool CBeamEngine::UpdateChord(int nElement, int nPlane)
-{
-    const auto& el = m_mesh.Elements()[std::size_t(nElement)];
-    const std::size_t g0 = std::size_t(m_sectionOffset[std::size_t(nElement)]);
-    const std::size_t nPoints = el.sections.size();
-    const std::size_t o = nPlane == 2 ? 0 : 3;
-    const std::size_t p = std::size_t(Row(nPlane));
     const std::size_t w = nPlane == 2 ? 2 : 5;
-    const double w0 = m_nodeValues[std::size_t(nElement)][w];
-    const double w1 = m_nodeValues[std::size_t(nElement) + 1][w];
-    double g = (w1 - w0) / el.length;
-    for (std::size_t j = 0; j < nPoints; ++j)
-        m_deflections[g0 + j][o + 4] += w0 + g * el.sections[j].x;
-    bool bChanged = false;
-    if (m_pInput->secondOrder) {
-        for (std::size_t j = 0; j < nPoints; ++j) {
-            const double a = m_sectionValues[g0 + j][4] * (m_deflections[g0 + j][o + 4] - w0);
-            double& stored = m_secondOrder[g0 + j][p];
-            const double value = nPlane == 2 ? -a : a;
-            if (kConvergence * std::fabs(value - stored) > std::max(std::fabs(a), std::fabs(stored)))
-                bChanged = true;
-            stored = value;
-        }
-        if (!bChanged)
-            for (std::size_t j = 0; j < nPoints; ++j)
-                m_sectionValues[g0 + j][nPlane == 2 ? 1 : 5] += m_secondOrder[g0 + j][p];
-    }
-    if (nPlane == 3)
-        g = -g;
-    m_deflections[g0][o + 3] += g;
-    m_deflections[g0 + nPoints - 1][o + 3] -= g;
-    return bChanged;
+    const CBeamMemberStatics::SElementPoints points{
+        &el,
+        m_pInput->modulus * (nPlane == 2 ? el.inertiaV : el.inertiaH),
+        m_nodeValues[std::size_t(nElement)][w],
+        m_nodeValues[std::size_t(nElement) + 1][w],
+        &m_sectionValues[g0],
+        &m_secondOrder[g0],
+        &m_deflections[g0]};
+    if (!CBeamMemberStatics::IterateDeflections(points, nPlane, m_pInput->secondOrder, m_nMaxPasses))
+        throw CFailure(0, IDS_DEFLECTION_NOT_CONVERGING);
 }
 
 void CBeamEngine::MergeAlternative(SBeamCombinationResults& comb, bool bAllMinimum)
@@ -824,100 +625,4 @@ void CBeamEngine::Finish()
                 ext.spanForces[s].UpdateFromSection(ext.sections[s][j], int(j), int(sections.size()), sections[j]);
         }
     }
-}
-
-namespace {
-
-enum class EEnd { free, pinned, rotationFixed, clamped };
-
-double BucklingFactor(EEnd a, EEnd b)
-{
-    using E = EEnd;
-    if (a == E::clamped)
-        return b == E::clamped ? 0.5 : b == E::free ? 2.0 : 0.7;
-    if (a == E::pinned)
-        return b == E::clamped ? 0.7 : b == E::pinned ? 1.0 : b == E::rotationFixed ? 2.0 : 4.0;
-    if (a == E::rotationFixed)
-        return b == E::pinned ? 2.0 : b == E::clamped ? 0.7 : b == E::rotationFixed ? 1.0 : 4.0;
-    return b == E::clamped ? 2.0 : 4.0;
-}
-
-} // namespace
-
-double CBeamEngine::BucklingLength(const CBeamMesh& mesh, int nElement, int nPlane)
-{
-    const auto& nodes = mesh.Nodes();
-    const auto& elements = mesh.Elements();
-    const std::size_t t = nPlane == 2 ? 2 : 3;
-    const std::size_t r = nPlane == 2 ? 6 : 5;
-    const auto released = [&](int e) {
-        const auto& el = elements[std::size_t(e)];
-        return nPlane == 2 ? el.hingeV : el.hingeH;
-    };
-    const auto restraint = [&](int i, EEnd& kind) {
-        const auto& n = nodes[std::size_t(i)];
-        if (n.locked[t] && n.locked[r])
-            kind = EEnd::clamped;
-        else if (n.locked[r])
-            kind = EEnd::rotationFixed;
-        else if (n.locked[t])
-            kind = EEnd::pinned;
-        else
-            return false;
-        return true;
-    };
-
-    // Towards the beam start.
-    int i = nElement;
-    EEnd start = EEnd::free;
-    bool bStartRelease = false;
-    const auto& startNode = nodes[std::size_t(i)];
-    if (!startNode.locked[t] && !startNode.locked[r])
-        bStartRelease = released(nElement);
-    while (!restraint(i, start) && i > 0) {
-        --i;
-        bStartRelease = bStartRelease || released(i);
-    }
-    double startX = nodes[std::size_t(i)].x;
-
-    // Towards the beam end.
-    const int nLast = int(nodes.size()) - 1;
-    int j = nElement + 1;
-    EEnd end = EEnd::free;
-    bool bEndRelease = false;
-    double releaseX = 0;
-    for (;;) {
-        if (!bEndRelease && j < int(elements.size()) && released(j)) {
-            bEndRelease = true;
-            releaseX = nodes[std::size_t(j)].x;
-        }
-        EEnd kind = EEnd::free;
-        if (restraint(j, kind)) {
-            if (kind == EEnd::clamped) {
-                end = bEndRelease ? EEnd::pinned : EEnd::clamped;
-                bEndRelease = false;
-                break;
-            }
-            if (kind == EEnd::rotationFixed && bEndRelease) {
-                bEndRelease = false;
-            } else {
-                end = kind;
-                break;
-            }
-        }
-        if (j == nLast) {
-            end = EEnd::free;
-            break;
-        }
-        ++j;
-    }
-    double endX = nodes[std::size_t(j)].x;
-
-    if (start == EEnd::clamped && bEndRelease) {
-        end = EEnd::free;
-        endX = releaseX;
-    } else if (end == EEnd::clamped && bStartRelease) {
-        start = EEnd::free; // its position stays where the walk stopped
-    }
-    return (endX - startX) * BucklingFactor(start, end);
 }

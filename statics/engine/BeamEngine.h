@@ -19,6 +19,8 @@
 #include "statics/engine/BeamColumn.h"
 #include "statics/engine/BeamEngineInput.h"
 #include "statics/engine/BeamEngineResults.h"
+#include "statics/engine/BeamLoadSet.h"
+#include "statics/engine/BeamMemberStatics.h"
 #include "statics/engine/BeamMesh.h"
 #include "statics/engine/LoadFactorAlternatives.h"
 
@@ -37,8 +39,6 @@ public:
 
     // Most calculation nodes of a model.
     static constexpr int kMaxNodes = 500;
-    // Most passes of the deflection iteration of an element.
-    static constexpr int kMaxPasses = 20;
     // Solver error code of a model with too many calculation nodes.
     static constexpr int errTooManyNodes = 5;
     // Error code of a model the mesh refuses (the input checks report it).
@@ -50,7 +50,8 @@ public:
     CBeamEngine& operator=(const CBeamEngine&) = delete;
 
     void SetSolverFactory(SolverFactory factory);
-    // The most passes of the deflection iteration (kMaxPasses unless set).
+    // The most passes of the deflection iteration of an element
+    // (CBeamMemberStatics::kMaxPasses unless set).
     void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
 
     // TRUE when every combination was calculated; the results are then
@@ -66,18 +67,13 @@ public:
     unsigned GetMessageId() const { return m_nMessageId; }
     // The message that a solver error code shows.
     static unsigned SolverErrorMessage(int nCode);
-    // The buckling length of an element's member in plane 2 or 3, from the
-    // supports and releases around it.
-    static double BucklingLength(const CBeamMesh& mesh, int nElement, int nPlane);
 
 private:
-    struct SLoadSet;
     struct SPlaneSystem;
     class CFailure;
 
     void Prepare(const SBeamEngineInput& input);
     int LoadSetFor(int nCase, int nSpan);
-    void BuildLoadSet(SLoadSet& set, const std::vector<SBeamCaseLoad>& loads);
     void CalculateCombination(int nIndex, const Progress& progress);
     std::vector<CLoadFactorAlternatives::SEntry> ExpandEntries(const SBeamCombination& comb);
     void SolveAlternative(const std::vector<std::pair<int, double>>& active);
@@ -88,7 +84,6 @@ private:
     void SectionResults(const std::vector<std::pair<int, double>>& active);
     void SupportResults();
     void IterateDeflections(int nElement, int nPlane);
-    bool UpdateChord(int nElement, int nPlane);
     void MergeAlternative(SBeamCombinationResults& comb, bool bAllMinimum);
     void Finish();
 
@@ -96,14 +91,14 @@ private:
     double& End(int nElement, int nRow, int nColumn) { return m_end[std::size_t(nElement) * 14 + std::size_t(nRow * 7 + nColumn)]; }
 
     SolverFactory m_factory;
-    int m_nMaxPasses = kMaxPasses;
+    int m_nMaxPasses = CBeamMemberStatics::kMaxPasses;
     const SBeamEngineInput* m_pInput = nullptr;
     CBeamMesh m_mesh;
     SBeamEngineResults m_results;
     int m_nError = 0;
     unsigned m_nMessageId = 0;
 
-    std::vector<SLoadSet> m_loadSets;
+    std::vector<CBeamLoadSet> m_loadSets;
     std::map<std::pair<int, int>, int> m_spanSets; // (load case, span) -> set
     std::vector<int> m_sectionOffset;              // per element, and the total
     std::vector<int> m_calcNodeOfModel;            // model node -> calculation node

@@ -52,6 +52,7 @@ public:
 
     const std::vector<SNode>& Nodes() const { return m_nodes; }
     const std::vector<SElement>& Elements() const { return m_elements; }
+    int SpanCount() const { return int(m_spanStart.size()); }
     int FirstElement(int span) const { return m_firstElement[std::size_t(span)]; }
     int ElementCount(int span) const
     {

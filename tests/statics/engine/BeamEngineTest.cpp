@@ -5,6 +5,7 @@
 #include "tests/statics/engine/EngineTestSupport.h"
 
 #include "resources/statics_resourcesIds.h"
+#include "statics/engine/BeamMemberStatics.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <gtest/gtest.h>
@@ -404,7 +405,7 @@ TEST(BeamEngineBucklingLengthTest, FromTheSupportsAroundTheElement)
         input.spans.resize(c.nodes.size() - 1, input.spans[0]);
         CBeamMesh mesh;
         ASSERT_TRUE(mesh.Build(input, c.fine)) << c.name;
-        EXPECT_NEAR(CBeamEngine::BucklingLength(mesh, c.element, c.plane), c.length, 1e-9) << c.name;
+        EXPECT_NEAR(CBeamMemberStatics::BucklingLength(mesh, c.element, c.plane), c.length, 1e-9) << c.name;
     }
 }
 
