@@ -61,7 +61,7 @@ unsigned CBeamEngine::SolverErrorMessage(int nCode)
         return IDS_SOLVER_NEARLY_SINGULAR;
     case CQvMatrise::errNegativePivot:
         return IDS_SOLVER_BUCKLING;
-    case 4:
+    case errNegativePivotBuckling:
         return IDS_SOLVER_NEGATIVE_PIVOT;
     case errTooManyNodes:
         return IDS_SOLVER_TOO_MANY_NODES;

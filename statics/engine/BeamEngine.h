@@ -39,6 +39,9 @@ public:
 
     // Most calculation nodes of a model.
     static constexpr int kMaxNodes = 500;
+    // Code of the message of a negative pivot that the system probably
+    // buckles with; no solver of the calculation answers it.
+    static constexpr int errNegativePivotBuckling = 4;
     // Solver error code of a model with too many calculation nodes.
     static constexpr int errTooManyNodes = 5;
     // Error code of a model the mesh refuses (the input checks report it).

@@ -323,12 +323,12 @@ INSTANTIATE_TEST_SUITE_P(Models, BeamEngineFailureTest, testing::ValuesIn(Failur
 
 TEST(BeamEngineFailureTest, SolverCodesNameTheirMessages)
 {
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(1), unsigned(IDS_SOLVER_ZERO_PIVOT));
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(2), unsigned(IDS_SOLVER_NEARLY_SINGULAR));
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(3), unsigned(IDS_SOLVER_BUCKLING));
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(4), unsigned(IDS_SOLVER_NEGATIVE_PIVOT));
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(5), unsigned(IDS_SOLVER_TOO_MANY_NODES));
-    EXPECT_EQ(CBeamEngine::SolverErrorMessage(6), unsigned(IDS_SOLVER_ERROR));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CQvMatrise::errZeroPivot), unsigned(IDS_SOLVER_ZERO_PIVOT));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CQvMatrise::errNearlySingular), unsigned(IDS_SOLVER_NEARLY_SINGULAR));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CQvMatrise::errNegativePivot), unsigned(IDS_SOLVER_BUCKLING));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CBeamEngine::errNegativePivotBuckling), unsigned(IDS_SOLVER_NEGATIVE_PIVOT));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CBeamEngine::errTooManyNodes), unsigned(IDS_SOLVER_TOO_MANY_NODES));
+    EXPECT_EQ(CBeamEngine::SolverErrorMessage(CQvMatrise::errNotSquare), unsigned(IDS_SOLVER_ERROR));
 }
 
 // A second-order iteration that has not settled within its passes fails
