@@ -2,6 +2,7 @@
 
 #include "resources/statics_resourcesIds.h"
 #include "statics/engine/BeamMemberStatics.h"
+#include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <algorithm>
@@ -136,10 +137,32 @@ int CBeamEngine::LoadSetFor(int nCase, int nSpan)
     const auto it = m_spanSets.find(key);
     if (it != m_spanSets.end())
         return it->second;
+    // The loads of the case on this member; of a trapezoid that runs on
+    // over member ends, the part that lies on this one.
+    const double spanStart = m_mesh.SpanStart(nSpan);
+    const double spanEnd = spanStart + m_pInput->spans[std::size_t(nSpan)].length;
     std::vector<SBeamCaseLoad> loads;
-    for (const SBeamCaseLoad& l : m_pInput->loadCases[std::size_t(nCase)].loads)
-        if (l.span == nSpan)
-            loads.push_back(l);
+    for (const SBeamCaseLoad& l : m_pInput->loadCases[std::size_t(nCase)].loads) {
+        const SBeamLoad& load = l.load;
+        if (load.kind != CEnkLastQvRec::kindTrapezoid || l.span < 0 || l.span >= int(m_pInput->spans.size())) {
+            if (l.span == nSpan)
+                loads.push_back(l);
+            continue;
+        }
+        if (!(load.extent >= kMinTrapezoidExtent))
+            continue;
+        const double from = m_mesh.SpanStart(l.span) + load.position;
+        const double a = std::max(from, spanStart), b = std::min(from + load.extent, spanEnd);
+        if (!(b - a >= kMinTrapezoidExtent))
+            continue;
+        const double slope = (load.value2 - load.value) / load.extent;
+        SBeamLoad piece = load;
+        piece.position = a - spanStart;
+        piece.extent = b - a;
+        piece.value = a == from ? load.value : load.value + slope * (a - from);
+        piece.value2 = b == from + load.extent ? load.value2 : load.value + slope * (b - from);
+        loads.push_back({nSpan, piece});
+    }
     m_loadSets.emplace_back();
     m_loadSets.back().Build(m_mesh, m_sectionOffset, loads, m_pInput->horizontal);
     const int nIndex = int(m_loadSets.size()) - 1;

@@ -96,4 +96,35 @@ TEST(LoadFactorAlternativesTest, SpanwiseEntryExpandsPerLoadedMember)
     EXPECT_EQ(engine.GetResults().alternativesSolved, 6);
 }
 
+// A trapezoid that runs on into the next member enters the expanded entry
+// of each member with its part there: the envelope is that of the two
+// parts as load cases of their own.
+TEST(LoadFactorAlternativesTest, SpanwiseTrapezoidOverAMemberEnd)
+{
+    const auto model = [](std::initializer_list<SBeamLoadCase> live) {
+        SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()}, 5000);
+        AddLoadCase(input, {Uniform(0, 2), Uniform(1, 2)});
+        input.loadCases.insert(input.loadCases.end(), live);
+        return input;
+    };
+    SBeamEngineInput spanwise = model({SBeamLoadCase{{Trapezoid(0, 4000, 3000, 3, 9)}}});
+    SBeamEngineInput parts
+        = model({SBeamLoadCase{{Trapezoid(0, 4000, 1000, 3, 5)}}, SBeamLoadCase{{Trapezoid(1, 0, 2000, 5, 9)}}});
+    SBeamCombination c;
+    c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1, 1, 1}, SBeamEntry{1, SBeamEntry::kindVariable, 1.5, 0, 1},
+                 SBeamEntry{2, SBeamEntry::kindVariable, 1.5, 0, 1}};
+    spanwise.combinations = {c};
+    spanwise.combinations[0].entries = {c.entries[0], SBeamEntry{1, SBeamEntry::kindSpanwise, 1.5, 0, 1}};
+    parts.combinations = {c};
+    CBeamEngine a, b;
+    ASSERT_TRUE(a.Run(spanwise));
+    ASSERT_TRUE(b.Run(parts));
+    EXPECT_EQ(a.GetResults().combinations[0].alternatives, 4);
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j)
+            for (int f = 1; f <= 4; ++f)
+                EXPECT_NEAR(Section(a, 0, s, j).f[std::size_t(f)], Section(b, 0, s, j).f[std::size_t(f)], 1e-9)
+                    << s << "/" << j << " field " << f;
+}
+
 } // namespace
