@@ -432,3 +432,34 @@ TEST(BeamEngineSecondOrderTest, BowImperfectionOfACompressedMember)
 }
 
 } // namespace
+
+namespace {
+
+// Two normal forces at one element start, from two load cases of one
+// alternative, act as their sum: the element's axial force for second
+// order counts both.
+TEST(BeamEngineSecondOrderTest, NormalForcesAtOnePointAddUp)
+{
+    const auto run = [](std::vector<SBeamLoadCase> cases) {
+        SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+        input.secondOrder = input.imperfection = true;
+        input.loadCases = std::move(cases);
+        SBeamCombination c;
+        for (int i = 0; i < int(input.loadCases.size()); ++i)
+            c.entries.push_back(SBeamEntry{i, SBeamEntry::kindPermanent, 1, 1, 1});
+        input.combinations = {c};
+        auto pEngine = std::make_unique<CBeamEngine>();
+        EXPECT_TRUE(pEngine->Run(input));
+        return pEngine;
+    };
+    const auto one = run({SBeamLoadCase{{Uniform(0, q), Uniform(1, q), NormalForce(1, 0, -3e5)}}});
+    const auto two = run({SBeamLoadCase{{Uniform(0, q), Uniform(1, q), NormalForce(1, 0, -1e5)}},
+                          SBeamLoadCase{{NormalForce(1, 0, -2e5)}}});
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j) {
+            EXPECT_NEAR(Section(*two, 0, s, j).f[1], Section(*one, 0, s, j).f[1], 1e-9) << s << "/" << j;
+            EXPECT_NEAR(Section(*two, 0, s, j).f[5], Section(*one, 0, s, j).f[5], 1e-9) << s << "/" << j;
+        }
+}
+
+} // namespace
