@@ -1,0 +1,125 @@
+#pragma once
+// CBeamEngine: the calculation of a continuous beam by the direct stiffness
+// method. It meshes the beam (CBeamMesh), enumerates the load-factor
+// alternatives of every combination (CLoadFactorAlternatives), solves the
+// axial system and the bending systems of plane 2 and, on request, plane 3
+// for each alternative, with second-order stiffness, hinges, springs and
+// the bow imperfection, iterates the deflections of every element, and
+// merges the results into the envelopes of SBeamEngineResults.
+//
+// Each system is factored once per run and reused for every alternative;
+// in a second-order run the bending systems are factored again only when
+// an alternative changes the axial forces. The work per alternative grows
+// linearly with the nodes, the cross-section points and the loads.
+//
+// A failed or cancelled run (the progress callback may throw the
+// framework's cancel exception) leaves the results marked not valid.
+
+#include "statics/engine/BandSystems.h"
+#include "statics/engine/BeamColumn.h"
+#include "statics/engine/BeamEngineInput.h"
+#include "statics/engine/BeamEngineResults.h"
+#include "statics/engine/BeamLoadSet.h"
+#include "statics/engine/BeamMemberStatics.h"
+#include "statics/engine/BeamMesh.h"
+#include "statics/engine/LoadFactorAlternatives.h"
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <vector>
+
+class CBeamEngine {
+public:
+    // Called before every alternative with the combination's index and
+    // the number of alternatives solved in the run so far.
+    using Progress = std::function<void(int nCombination, long long nSolved)>;
+    // Makes the solver of the axial (false) or a bending system (true).
+    using SolverFactory = std::function<std::unique_ptr<CBeamSystemSolver>(bool bBending)>;
+
+    // Most calculation nodes of a model.
+    static constexpr int kMaxNodes = 500;
+    // Code of the message of a negative pivot that the system probably
+    // buckles with; no solver of the calculation answers it.
+    static constexpr int errNegativePivotBuckling = 4;
+    // Solver error code of a model with too many calculation nodes.
+    static constexpr int errTooManyNodes = 5;
+    // Error code of a model the mesh refuses (the input checks report it).
+    static constexpr int errBadModel = 7;
+
+    CBeamEngine();
+    ~CBeamEngine();
+    CBeamEngine(const CBeamEngine&) = delete;
+    CBeamEngine& operator=(const CBeamEngine&) = delete;
+
+    void SetSolverFactory(SolverFactory factory);
+    // The most passes of the deflection iteration of an element
+    // (CBeamMemberStatics::kMaxPasses unless set).
+    void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
+
+    // TRUE when every combination was calculated; the results are then
+    // valid. On failure GetMessageId names the message to show.
+    bool Run(const SBeamEngineInput& input, const Progress& progress = {});
+
+    const SBeamEngineResults& GetResults() const { return m_results; }
+    const CBeamMesh& GetMesh() const { return m_mesh; }
+    // The solver error code of a failed run (0 for none).
+    int GetSolverError() const { return m_nError; }
+    // The message of a failed run: the solver error's or the deflection
+    // iteration's; 0 when the run succeeded or the model was refused.
+    unsigned GetMessageId() const { return m_nMessageId; }
+    // The message that a solver error code shows.
+    static unsigned SolverErrorMessage(int nCode);
+
+private:
+    struct SPlaneSystem;
+    class CFailure;
+
+    void Prepare(const SBeamEngineInput& input);
+    int LoadSetFor(int nCase, int nSpan);
+    void CalculateCombination(int nIndex, const Progress& progress);
+    std::vector<CLoadFactorAlternatives::SEntry> ExpandEntries(const SBeamCombination& comb);
+    void SolveAlternative(const std::vector<std::pair<int, double>>& active);
+    void SolveAxial();
+    void SolveBending(int nPlane);
+    void AssembleBending(SPlaneSystem& sys, int nPlane);
+    void ApplyBending(SPlaneSystem& sys, int nPlane);
+    void SectionResults(const std::vector<std::pair<int, double>>& active);
+    void SupportResults();
+    void IterateDeflections(int nElement, int nPlane);
+    void MergeAlternative(SBeamCombinationResults& comb, bool bAllMinimum);
+    void Finish();
+
+    double AxialForce(int nElement) const;
+    double& End(int nElement, int nRow, int nColumn) { return m_end[std::size_t(nElement) * 14 + std::size_t(nRow * 7 + nColumn)]; }
+
+    SolverFactory m_factory;
+    int m_nMaxPasses = CBeamMemberStatics::kMaxPasses;
+    const SBeamEngineInput* m_pInput = nullptr;
+    CBeamMesh m_mesh;
+    SBeamEngineResults m_results;
+    int m_nError = 0;
+    unsigned m_nMessageId = 0;
+
+    std::vector<CBeamLoadSet> m_loadSets;
+    std::map<std::pair<int, int>, int> m_spanSets; // (load case, span) -> set
+    std::vector<int> m_sectionOffset;              // per element, and the total
+    std::vector<int> m_calcNodeOfModel;            // model node -> calculation node
+
+    // The systems: axial, plane 2, plane 3.
+    CBandMatrix m_axialMatrix;
+    std::unique_ptr<CBeamSystemSolver> m_pAxialSolver;
+    std::vector<CBeamColumn::Matrix2> m_axialElements;
+    bool m_bAxialReady = false;
+    std::unique_ptr<SPlaneSystem> m_planes[2];
+
+    // The current alternative.
+    std::vector<double> m_end;        // 2 x 7 per element
+    std::vector<double> m_startAxial; // normal forces at each element start
+    std::vector<SNodeValues> m_nodeValues;
+    std::vector<SSectionValues> m_sectionValues;
+    std::vector<std::array<double, 2>> m_secondOrder; // per section and plane
+    std::vector<SDeflectionValues> m_deflections;
+    std::vector<SSupportValues> m_supportValues;      // per model node
+    std::vector<double> m_b, m_x;
+};

@@ -1,0 +1,44 @@
+#pragma once
+// SBeamEngineResults: what a continuous-beam calculation hands back to the
+// model: per combination the envelopes of the model's cross-section
+// points, nodes and supports and the span results, and the extremes over
+// the ultimate (index 0) and serviceability (index 1) combinations. Valid
+// only after a complete successful run.
+
+#include "statics/engine/BeamEnvelopes.h"
+
+#include <array>
+#include <vector>
+
+struct SBeamCombinationResults {
+    int type = 0;
+    bool calculated = false;      // false for a skipped combination (type -2)
+    long long alternatives = 0;   // load-factor alternatives solved
+    std::vector<std::vector<SSectionEnvelope>> sections;   // [span][point]
+    std::vector<SNodeEnvelope> nodes;                      // model nodes
+    std::vector<SSupportEnvelope> supports;                // model nodes
+    // Section displacements, for types 1 and 8 only (else empty).
+    std::vector<std::vector<SSectionDisplacementEnvelope>> displacements;
+    std::vector<SSpanForces> spanForces;                   // per span
+    std::vector<SSpanDisplacements> spanDisplacements;     // per span, type 1 only
+};
+
+struct SBeamLimitStateExtremes {
+    std::vector<std::vector<SSectionEnvelope>> sections;
+    std::vector<SNodeExtremes> nodes;
+    std::vector<SSupportEnvelope> supports;
+    std::vector<SSpanForces> spanForces;
+};
+
+struct SBeamEngineResults {
+    bool valid = false;
+    std::vector<SBeamCombinationResults> combinations; // as the input's
+    std::array<SBeamLimitStateExtremes, 2> extremes;
+    // Over the serviceability combinations: per span and per point.
+    std::vector<SSpanDisplacements> spanDisplacementExtremes;
+    std::vector<std::vector<SSectionDisplacementExtremes>> displacementExtremes;
+    // A calculated combination holds a load of the horizontal plane that a
+    // vertical-only run left out.
+    bool horizontalLoadsLeftOut = false;
+    long long alternativesSolved = 0;
+};

@@ -1,0 +1,281 @@
+#include "statics/engine/BeamEnvelopes.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double kKilo = 1e3;
+constexpr double kMega = 1e6;
+
+// Takes v as maximum and minimum of the pair (nMax, nMax + 1); answers
+// which of them it set (1 max, 2 min, 3 both, 0 none).
+template <std::size_t N>
+int MergePair(std::array<double, N>& f, int nMax, double v)
+{
+    int nSet = 0;
+    if (v > f[std::size_t(nMax)]) {
+        f[std::size_t(nMax)] = v;
+        nSet |= 1;
+    }
+    if (v < f[std::size_t(nMax) + 1]) {
+        f[std::size_t(nMax) + 1] = v;
+        nSet |= 2;
+    }
+    return nSet;
+}
+
+// MergePair, and the simultaneous values s of each extreme it sets.
+template <class T, class V>
+void MergePairWith(T& env, int nMax, double v, const V& s)
+{
+    const int nSet = MergePair(env.f, nMax, v);
+    if (nSet & 1)
+        env.with[std::size_t(nMax)] = s;
+    if (nSet & 2)
+        env.with[std::size_t(nMax) + 1] = s;
+}
+
+template <std::size_t N>
+void InitPairs(std::array<double, N>& f, int nFirst, int nLast, double start)
+{
+    for (int i = nFirst; i <= nLast; ++i)
+        f[std::size_t(i)] = (i - nFirst) % 2 == 0 ? -start : start;
+}
+
+// Extremes of pairs (nFirst, nFirst + 1) ... up to nLast, with the
+// simultaneous values of fields up to nWith.
+template <class T>
+void UpdatePairsWith(T& ext, const T& k, int nFirst, int nLast, int nWith)
+{
+    for (int i = nFirst; i <= nLast; i += 2) {
+        const std::size_t mx = std::size_t(i), mn = std::size_t(i) + 1;
+        if (k.f[mx] > ext.f[mx]) {
+            ext.f[mx] = k.f[mx];
+            if (i <= nWith)
+                ext.with[mx] = k.with[mx];
+        }
+        if (k.f[mn] < ext.f[mn]) {
+            ext.f[mn] = k.f[mn];
+            if (i + 1 <= nWith)
+                ext.with[mn] = k.with[mn];
+        }
+    }
+}
+
+void TakeLarger(double& field, double v)
+{
+    if (std::fabs(v) > std::fabs(field))
+        field = v;
+}
+
+} // namespace
+
+void SSectionEnvelope::Init()
+{
+    InitPairs(f, 1, 12, kEnvelopeStart);
+    std::fill(f.begin() + 13, f.end(), 0.0);
+    with = {};
+}
+
+void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
+{
+    SSectionValues s{};
+    for (int i = 1; i <= 8; ++i)
+        s[std::size_t(i)] = load[std::size_t(i)] / (i == 1 || i == 5 || i == 8 ? kMega : kKilo);
+    const std::array<double, 6> q{s[1], s[2], s[4], s[5], s[6], s[8]};
+    for (std::size_t j = 0; j < q.size(); ++j) {
+        if (bAllMinimum)
+            TakeLarger(f[13 + j], q[j]);
+        MergePairWith(*this, int(2 * j + 1), q[j], s);
+    }
+}
+
+void SSectionEnvelope::UpdateExtremes(const SSectionEnvelope& k)
+{
+    UpdatePairsWith(*this, k, 1, 11, 12);
+}
+
+void SNodeEnvelope::Init()
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        f[3 * i + 1] = -kEnvelopeStart;
+        f[3 * i + 2] = 0;
+        f[3 * i + 3] = kEnvelopeStart;
+    }
+}
+
+void SNodeEnvelope::Merge(const SNodeValues& load, bool bAllMinimum)
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        const double v = load[i + 1];
+        f[3 * i + 1] = std::max(f[3 * i + 1], v);
+        f[3 * i + 3] = std::min(f[3 * i + 3], v);
+        if (bAllMinimum && v < f[3 * i + 2])
+            f[3 * i + 2] = v;
+    }
+}
+
+void SNodeExtremes::Init()
+{
+    InitPairs(f, 1, 10, kEnvelopeStart);
+}
+
+void SNodeExtremes::UpdateExtremes(const SNodeEnvelope& k)
+{
+    for (std::size_t i = 0; i < 5; ++i) {
+        f[2 * i + 1] = std::max(f[2 * i + 1], k.f[3 * i + 1]);
+        f[2 * i + 2] = std::min(f[2 * i + 2], k.f[3 * i + 3]);
+    }
+}
+
+void SSupportEnvelope::Init()
+{
+    InitPairs(f, 1, 10, kForceEnvelopeStart);
+    std::fill(f.begin() + 11, f.end(), 0.0);
+    with = {};
+}
+
+void SSupportEnvelope::Merge(const SSupportValues& load)
+{
+    SSupportValues s{};
+    for (int i = 1; i <= 8; ++i)
+        s[std::size_t(i)] = load[std::size_t(i)] / (i == 2 || i == 7 || i == 8 ? kKilo : kMega);
+    const std::array<double, 5> q{s[1], s[2], s[6], s[7], s[8]};
+    for (std::size_t j = 0; j < q.size(); ++j)
+        MergePairWith(*this, int(2 * j + 1), q[j], s);
+    for (std::size_t k = 0; k < 3; ++k)
+        MergePair(f, int(11 + 2 * k), s[3 + k]);
+}
+
+void SSupportEnvelope::UpdateExtremes(const SSupportEnvelope& k)
+{
+    UpdatePairsWith(*this, k, 1, 15, 10);
+}
+
+namespace {
+
+// (value of the deflection record, max, flagged, min) of the displacement
+// table; the flagged field is taken from the record as listed.
+struct SDisplacementField {
+    int r, nMax, nFlagged, nMin;
+};
+constexpr std::array<SDisplacementField, 6> kDisplacementFields{{
+    {4, 1, 9, 2}, {3, 6, 8, 11}, {2, 5, 7, 10}, {7, 3, 16, 4}, {6, 13, 15, 18}, {5, 12, 14, 17},
+}};
+// The flagged fields that merge takes and the record value each takes.
+struct SFlaggedSource {
+    int nField, r;
+};
+constexpr std::array<SFlaggedSource, 6> kFlaggedSources{{
+    {9, 4}, {8, 3}, {7, 3}, {16, 7}, {15, 6}, {14, 6},
+}};
+
+} // namespace
+
+void SSectionDisplacementEnvelope::Init()
+{
+    for (const SDisplacementField& d : kDisplacementFields) {
+        f[std::size_t(d.nMax)] = -kEnvelopeStart;
+        f[std::size_t(d.nFlagged)] = 0;
+        f[std::size_t(d.nMin)] = kEnvelopeStart;
+    }
+    bMarked = false;
+}
+
+void SSectionDisplacementEnvelope::Merge(const SDeflectionValues& r, bool bAllMinimum)
+{
+    for (const SDisplacementField& d : kDisplacementFields) {
+        const double v = r[std::size_t(d.r)];
+        f[std::size_t(d.nMax)] = std::max(f[std::size_t(d.nMax)], v);
+        f[std::size_t(d.nMin)] = std::min(f[std::size_t(d.nMin)], v);
+    }
+    if (!bAllMinimum)
+        return;
+    bMarked = true;
+    for (const SFlaggedSource& s : kFlaggedSources)
+        TakeLarger(f[std::size_t(s.nField)], r[std::size_t(s.r)]);
+}
+
+void SSectionDisplacementExtremes::Init()
+{
+    InitPairs(f, 1, 4, kEnvelopeStart);
+}
+
+void SSectionDisplacementExtremes::UpdatePairs(const SSectionDisplacementEnvelope& k)
+{
+    f[1] = std::max(f[1], k.f[1]);
+    f[2] = std::min(f[2], k.f[2]);
+    f[3] = std::max(f[3], k.f[3]);
+    f[4] = std::min(f[4], k.f[4]);
+}
+
+void SSpanForces::Reset(bool bCalculated)
+{
+    f = {};
+    f[2] = bCalculated ? kForceEnvelopeStart : 0;
+    m_peak = -kForceEnvelopeStart;
+    f[8] = kForceEnvelopeStart;
+    f[10] = -kForceEnvelopeStart;
+    f[12] = kForceEnvelopeStart;
+    f[13] = -kForceEnvelopeStart;
+    f[14] = kForceEnvelopeStart;
+    bInteriorPeak = false;
+    m_previous = 0;
+    m_bRising = false;
+}
+
+void SSpanForces::UpdateFromSection(const SSectionEnvelope& s, int i, int n, double x)
+{
+    const double m = s.f[1];
+    if (i == 0) {
+        f[3] = m;
+        f[4] = s.f[3];
+        m_bRising = false;
+    } else {
+        if (m_bRising && m < m_previous) {
+            m_bRising = false;
+            m_peak = std::max(m_peak, m_previous);
+        }
+        if (!m_bRising && m > m_previous)
+            m_bRising = true;
+    }
+    m_previous = m;
+    if (s.f[2] < f[2]) {
+        f[2] = s.f[2];
+        f[1] = x;
+    }
+    f[8] = std::min(f[8], s.f[6]);
+    if (s.f[7] > f[10]) {
+        f[10] = s.f[7];
+        f[9] = x;
+    }
+    if (s.f[8] < f[12]) {
+        f[12] = s.f[8];
+        f[11] = x;
+    }
+    f[13] = std::max(f[13], s.f[9]);
+    f[14] = std::min(f[14], s.f[10]);
+    if (i + 1 == n) {
+        f[5] = m;
+        f[6] = s.f[4];
+        bInteriorPeak = !(m >= m_peak && f[3] >= m_peak);
+    }
+}
+
+void SSpanDisplacements::Reset()
+{
+    f = {};
+    f[1] = f[4] = -kForceEnvelopeStart;
+    f[2] = f[3] = f[6] = kForceEnvelopeStart;
+}
+
+void SSpanDisplacements::Merge(const SSectionDisplacementEnvelope& r)
+{
+    f[1] = std::max({f[1], r.f[1], r.f[2]});
+    f[3] = std::min({f[3], r.f[1], r.f[2]});
+    f[2] = std::min(f[2], r.f[9]);
+    f[4] = std::max({f[4], r.f[3], r.f[4]});
+    f[6] = std::min({f[6], r.f[3], r.f[4]});
+    TakeLarger(f[5], r.f[16]);
+}

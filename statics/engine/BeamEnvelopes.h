@@ -1,0 +1,117 @@
+#pragma once
+// The envelopes of the continuous-beam calculation: per combination over
+// its load-factor alternatives (kN, kNm, mm), each extreme with the values
+// of the alternative that produced it, and the extremes over all
+// combinations of one limit state. Arrays are indexed by the field ids of
+// the result records that the run record fills from them (index 0 unused).
+
+#include <array>
+
+// The values of one load set at a section, N and Nmm: 1 vertical moment,
+// 2 vertical shear, 3 third vertical component, 4 axial force,
+// 5 horizontal moment, 6 horizontal shear, 7 third horizontal component,
+// 8 torsional moment.
+using SSectionValues = std::array<double, 9>;
+
+// Start values of an envelope.
+inline constexpr double kEnvelopeStart = 1e19;
+inline constexpr double kForceEnvelopeStart = 1e20;
+
+struct SSectionEnvelope {
+    // 1/2 max/min vertical moment, 3/4 vertical shear, 5/6 axial force,
+    // 7/8 horizontal moment, 9/10 horizontal shear, 11/12 torsion;
+    // 13-18 the largest magnitudes of all-minimum alternatives.
+    std::array<double, 19> f{};
+    // Per extreme field 1-12: the simultaneous values (fields 1-8, kN, kNm).
+    std::array<SSectionValues, 13> with{};
+
+    void Init();
+    void Merge(const SSectionValues& load, bool bAllMinimum);
+    // Extremes over combinations: a larger maximum or smaller minimum
+    // replaces the value with its simultaneous values.
+    void InitExtremes() { Init(); }
+    void UpdateExtremes(const SSectionEnvelope& k);
+};
+
+// Node displacements of a load set: 1 rotation and 2 displacement of
+// plane 2, 3 axial, 4 rotation and 5 displacement of plane 3.
+using SNodeValues = std::array<double, 6>;
+
+struct SNodeEnvelope {
+    // Per value i (0-4): 3i + 1 max, 3i + 2 the smallest of all-minimum
+    // alternatives (from 0), 3i + 3 min.
+    std::array<double, 16> f{};
+    void Init();
+    void Merge(const SNodeValues& load, bool bAllMinimum);
+};
+
+struct SNodeExtremes {
+    std::array<double, 11> f{}; // pairs (2i + 1 max, 2i + 2 min)
+    void Init();
+    void UpdateExtremes(const SNodeEnvelope& k);
+};
+
+// Support forces of a load set, N and Nmm: 1 vertical moment, 2 vertical
+// force, 3-5 the moment's shares (spring, column below, column above),
+// 6 horizontal moment, 7 axial force, 8 horizontal force.
+using SSupportValues = std::array<double, 9>;
+
+struct SSupportEnvelope {
+    // 1/2 vertical moment, 3/4 vertical force, 5/6 horizontal moment,
+    // 7/8 axial force, 9/10 horizontal force, 11-16 the shares.
+    std::array<double, 17> f{};
+    std::array<SSupportValues, 11> with{}; // for fields 1-10, kN and kNm
+    void Init();
+    void Merge(const SSupportValues& load);
+    void UpdateExtremes(const SSupportEnvelope& k);
+};
+
+// Curvature and deflection of a section for one load set, per plane:
+// 2 curvature, 3 second integral, 4 first integral (deflection) of
+// plane 2; 5, 6, 7 the same of plane 3.
+using SDeflectionValues = std::array<double, 8>;
+
+struct SSectionDisplacementEnvelope {
+    // (max, flagged, min) per plane and kind: plane 2 deflection 1/9/2,
+    // second integral 6/8/11, curvature 5/7/10; plane 3 deflection 3/16/4,
+    // second integral 13/15/18, curvature 12/14/17.
+    std::array<double, 19> f{};
+    bool bMarked = false;
+    void Init();
+    void Merge(const SDeflectionValues& r, bool bAllMinimum);
+};
+
+struct SSectionDisplacementExtremes {
+    std::array<double, 5> f{}; // 1/2 max/min deflection plane 2, 3/4 plane 3
+    void Init();
+    void UpdatePairs(const SSectionDisplacementEnvelope& k);
+};
+
+// The span forces of a member for one combination or limit state.
+struct SSpanForces {
+    // 1 position of the smallest vertical moment, 2 smallest vertical
+    // moment, 3/4 largest vertical moment and shear at the start, 5/6 the
+    // largest vertical moment and the smallest shear at the end, 8 smallest
+    // axial force, 9/10 position and value of the largest horizontal
+    // moment, 11/12 of the smallest, 13/14 largest and smallest horizontal
+    // shear.
+    std::array<double, 15> f{};
+    // Field 7: the largest moment inside the span exceeds an end value.
+    bool bInteriorPeak = false;
+
+    void Reset(bool bCalculated);
+    // The sections of the span in order (K or extreme section envelopes).
+    void UpdateFromSection(const SSectionEnvelope& s, int i, int n, double x);
+
+private:
+    double m_peak = 0;
+    double m_previous = 0;
+    bool m_bRising = false;
+};
+
+// The span displacements of a member.
+struct SSpanDisplacements {
+    std::array<double, 7> f{};
+    void Reset();
+    void Merge(const SSectionDisplacementEnvelope& r);
+};

@@ -1,0 +1,211 @@
+// Envelopes over the load-factor alternatives, each extreme with the
+// values of its alternative, against the alternatives solved one by one;
+// the extremes over the combinations, span forces and span displacements.
+#include "tests/statics/engine/EngineTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+using namespace enginetest;
+
+namespace {
+
+constexpr double g = 4, q = 10;
+
+// Two spans: self-weight on both (1.2 / 1.0) and a span-wise live load
+// (1.5 / 0) over both.
+SBeamEngineInput TwoSpans()
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+    AddLoadCase(input, {Uniform(0, g), Uniform(1, g)});
+    AddLoadCase(input, {Uniform(0, q), Uniform(1, q)});
+    return input;
+}
+
+// The same beam with the live load of each span a case of its own and
+// every factor fixed.
+std::unique_ptr<CBeamEngine> Alternative(double fg, double f0, double f1)
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+    AddLoadCase(input, {Uniform(0, g), Uniform(1, g)});
+    AddLoadCase(input, {Uniform(0, q)});
+    AddLoadCase(input, {Uniform(1, q)});
+    SBeamCombination c;
+    c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, fg, fg, 1}, SBeamEntry{1, SBeamEntry::kindVariable, f0, f0, 1},
+                 SBeamEntry{2, SBeamEntry::kindVariable, f1, f1, 1}};
+    input.combinations = {c};
+    auto pEngine = std::make_unique<CBeamEngine>();
+    EXPECT_TRUE(pEngine->Run(input));
+    return pEngine;
+}
+
+TEST(BeamEnvelopeTest, ExtremesCarryTheValuesOfTheirAlternative)
+{
+    SBeamEngineInput input = TwoSpans();
+    SBeamCombination c;
+    c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1.2, 1.0, 1}, SBeamEntry{1, SBeamEntry::kindSpanwise, 1.5, 0, 1}};
+    input.combinations = {c};
+    CBeamEngine engine;
+    ASSERT_TRUE(engine.Run(input));
+    ASSERT_EQ(engine.GetResults().combinations[0].alternatives, 8);
+
+    std::vector<std::unique_ptr<CBeamEngine>> singles;
+    for (double fg : {1.2, 1.0})
+        for (double f0 : {1.5, 0.0})
+            for (double f1 : {1.5, 0.0})
+                singles.emplace_back(Alternative(fg, f0, f1));
+
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j) {
+            const SSectionEnvelope& env = Section(engine, 0, s, j);
+            for (int field : {1, 3}) { // vertical moment, vertical shear
+                const int value = field == 1 ? 1 : 2;
+                double mx = -1e30, mn = 1e30;
+                const SSectionEnvelope *pMax = nullptr, *pMin = nullptr;
+                for (const auto& p : singles) {
+                    const SSectionEnvelope& one = Section(*p, 0, s, j);
+                    if (one.f[std::size_t(field)] > mx) {
+                        mx = one.f[std::size_t(field)];
+                        pMax = &one;
+                    }
+                    if (one.f[std::size_t(field)] < mn) {
+                        mn = one.f[std::size_t(field)];
+                        pMin = &one;
+                    }
+                }
+                const double tol = 1e-9 * std::max(1.0, std::fabs(mx) + std::fabs(mn));
+                EXPECT_NEAR(env.f[std::size_t(field)], mx, tol) << s << "/" << j;
+                EXPECT_NEAR(env.f[std::size_t(field) + 1], mn, tol) << s << "/" << j;
+                // The simultaneous values are those of the alternative.
+                const auto& withMax = env.with[std::size_t(field)];
+                EXPECT_NEAR(withMax[std::size_t(value)], env.f[std::size_t(field)], tol);
+                if (std::fabs(mx - mn) > tol) // ties keep the earlier alternative
+                    for (int i = 1; i <= 8; ++i) {
+                        EXPECT_NEAR(withMax[std::size_t(i)], pMax->with[std::size_t(field)][std::size_t(i)], tol);
+                        EXPECT_NEAR(env.with[std::size_t(field) + 1][std::size_t(i)],
+                                    pMin->with[std::size_t(field) + 1][std::size_t(i)], tol);
+                    }
+            }
+            // Only G at 1.0 and no live load is all-minimum.
+            EXPECT_NEAR(env.f[13], singles[7]->GetResults().combinations[0].sections[std::size_t(s)][std::size_t(j)].f[1],
+                        1e-9);
+        }
+    // The middle support moment: largest with everything, smallest with
+    // self-weight at 1.0 alone (hogging positive, in kNm).
+    EXPECT_NEAR(Section(engine, 0, 0, 20).f[1], (1.2 * g + 1.5 * q) * kL * kL / 8 / 1e6, 1e-9);
+    EXPECT_NEAR(Section(engine, 0, 0, 20).f[2], g * kL * kL / 8 / 1e6, 1e-9);
+}
+
+TEST(BeamEnvelopeTest, ExtremesOverCombinationsOfOneLimitState)
+{
+    SBeamEngineInput input = TwoSpans();
+    SBeamCombination dead, live, service, skipped;
+    dead.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1.35, 1.35, 1}};
+    live.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1.2, 1.2, 1}, SBeamEntry{1, SBeamEntry::kindVariable, 1.5, 1.5, 1}};
+    service.type = SBeamCombination::typeServiceability;
+    service.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1, 1, 1}, SBeamEntry{1, SBeamEntry::kindVariable, 1, 1, 1}};
+    skipped.type = SBeamCombination::typeSkipped;
+    skipped.entries = live.entries;
+    input.combinations = {dead, skipped, live, service};
+    CBeamEngine engine;
+    ASSERT_TRUE(engine.Run(input));
+    const auto& r = engine.GetResults();
+    EXPECT_FALSE(r.combinations[1].calculated);
+    EXPECT_EQ(r.combinations[1].alternatives, 0);
+    EXPECT_EQ(r.combinations[1].spanForces[0].f[2], 0) << "a skipped combination's span forces are reset to 0";
+    for (int j = 0; j <= 20; ++j) {
+        const auto& ext = r.extremes[0].sections[0][std::size_t(j)];
+        EXPECT_EQ(ext.f[1], std::max(Section(engine, 0, 0, j).f[1], Section(engine, 2, 0, j).f[1]));
+        EXPECT_EQ(ext.f[2], std::min(Section(engine, 0, 0, j).f[2], Section(engine, 2, 0, j).f[2]));
+        EXPECT_EQ(r.extremes[1].sections[0][std::size_t(j)].f[1], Section(engine, 3, 0, j).f[1]);
+    }
+    EXPECT_EQ(r.extremes[0].supports[1].f[3], r.combinations[2].supports[1].f[3]);
+    // Span displacements of the serviceability combination: the smallest
+    // deflection of span 0 is the smallest of its points.
+    double lowest = 1e30;
+    for (const auto& d : r.combinations[3].displacements[0])
+        lowest = std::min(lowest, d.f[2]);
+    EXPECT_EQ(r.combinations[3].spanDisplacements[0].f[3], lowest);
+    EXPECT_LT(lowest, 0);
+    EXPECT_EQ(r.spanDisplacementExtremes[0].f[3], lowest);
+    EXPECT_TRUE(r.combinations[0].displacements.empty()) << "no displacements for an ultimate combination";
+}
+
+// The span-force summary: the smallest moment and its position, and the
+// marker of a largest moment inside the span.
+TEST(BeamEnvelopeTest, SpanForcesOfTheSections)
+{
+    for (double P : {50000.0, -50000.0}) {
+        SBeamEngineInput input = Beam({Pinned(), Roller()});
+        AddSingleCombination(input, AddLoadCase(input, {Point(0, 1500, P)}));
+        CBeamEngine engine;
+        ASSERT_TRUE(engine.Run(input));
+        const SSpanForces& f = engine.GetResults().combinations[0].spanForces[0];
+        const double M = 0.75 * P * 1500 / 1e6; // reaction x 1500
+        EXPECT_NEAR(f.f[2], std::min(-M, 0.0), 1e-9);
+        EXPECT_EQ(f.f[1], P > 0 ? 1500 : 0);
+        EXPECT_EQ(f.bInteriorPeak, P < 0) << "an upward load peaks inside the span";
+        EXPECT_NEAR(f.f[4], 0.75 * P / 1e3, 1e-9) << "shear at the start";
+        EXPECT_EQ(f.f[8], 0) << "no axial force";
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A vertical-only run leaves the loads of the horizontal plane out and
+// says so; with both planes they bend plane 3.
+TEST(BeamEnvelopeTest, HorizontalLoadsOnlyWithBothPlanes)
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller()});
+    AddSingleCombination(input, AddLoadCase(input, {Uniform(0, q), Uniform(0, q, 3)}));
+    for (bool bHorizontal : {false, true}) {
+        input.horizontal = bHorizontal;
+        CBeamEngine engine;
+        ASSERT_TRUE(engine.Run(input));
+        EXPECT_EQ(engine.GetResults().horizontalLoadsLeftOut, !bHorizontal);
+        const double mh = Section(engine, 0, 0, 10).f[7];
+        EXPECT_NEAR(std::fabs(mh), bHorizontal ? q * kL * kL / 8 / 1e6 : 0, 1e-9);
+        EXPECT_NEAR(Section(engine, 0, 0, 10).f[1], -q * kL * kL / 8 / 1e6, 1e-9);
+    }
+}
+
+} // namespace
+
+namespace {
+
+// In a second-order run an alternative that changes the axial forces gets
+// bending systems of its own: the envelope of a variable normal force is
+// that of the two runs with and without it.
+TEST(BeamEnvelopeTest, AxialForceOfEachAlternativeEntersTheBending)
+{
+    const auto model = [](double fMax, double fMin) {
+        SBeamEngineInput input = Beam({Pinned(), Roller(), Roller()});
+        input.secondOrder = true;
+        AddLoadCase(input, {Uniform(0, q), Uniform(1, g)});
+        AddLoadCase(input, {NormalForce(1, kL, -8e5)});
+        SBeamCombination c;
+        c.entries = {SBeamEntry{0, SBeamEntry::kindPermanent, 1, 1, 1},
+                     SBeamEntry{1, SBeamEntry::kindVariable, fMax, fMin, 1}};
+        input.combinations = {c};
+        return input;
+    };
+    CBeamEngine both, with, without;
+    ASSERT_TRUE(both.Run(model(1, 0)));
+    ASSERT_TRUE(with.Run(model(1, 1)));
+    ASSERT_TRUE(without.Run(model(0, 0)));
+    for (int s = 0; s < 2; ++s)
+        for (int j = 0; j <= 20; ++j) {
+            const double a = Section(with, 0, s, j).f[1], b = Section(without, 0, s, j).f[1];
+            EXPECT_NEAR(Section(both, 0, s, j).f[1], std::max(a, b), 1e-9) << s << "/" << j;
+            EXPECT_NEAR(Section(both, 0, s, j).f[2], std::min(a, b), 1e-9) << s << "/" << j;
+        }
+    EXPECT_GT(std::fabs(Section(with, 0, 1, 10).f[1] - Section(without, 0, 1, 10).f[1]), 1e-3)
+        << "the compression matters";
+}
+
+} // namespace
