@@ -136,6 +136,13 @@ BOOL CProLibProfil::IsModelCopy() const
     return pOwner && pOwner == GetRootRecord() && !CProLibProfilKjoringRec::OfRecord(this);
 }
 
+CProLibProfil* CProLibProfil::FindLibraryProfil()
+{
+    if (!IsModelCopy())
+        return GetLibraryTable() ? this : nullptr;
+    return g_pfnOpenTablesFinder ? g_pfnOpenTablesFinder(this) : nullptr;
+}
+
 CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
 {
     if (bDirect || !IsModelCopy())

@@ -84,6 +84,10 @@ public:
     // the open tables; none (and the warning on the model document) when
     // no open table has it.
     CProLibProfilTabell* GetLibraryTable(BOOL bDirect);
+    // The profile of a table that this one stands for: itself in a table;
+    // for a model's copy the equal profile of the open tables, none when no
+    // open table holds it (nothing is shown).
+    CProLibProfil* FindLibraryProfil();
     // Whether the profile is a copy kept by a model document's run record.
     BOOL IsModelCopy() const;
     // Number and code of the table's holder and the number of its group;

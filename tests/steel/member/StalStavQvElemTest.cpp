@@ -1,0 +1,144 @@
+// The member check of a steel member, end to end: the section forces of
+// each point in a combination give the class, the section utilisation, the
+// flexural, torsional and lateral-torsional buckling, shear buckling of the
+// web and the member result record. Each case is worked out by hand in its
+// comments from the formulas of NS 3472 as the check applies them.
+#include "tests/steel/member/SteelMemberSupport.h"
+
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlProfil.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+using R = CStalKapStavResult;
+using P = CStalKapTverrResult;
+
+// A float field against a hand value, to the float's precision.
+void ExpectField(CQvRecord* pRecord, int nFieldId, double expected)
+{
+    SCOPED_TRACE(nFieldId);
+    const double actual = pRecord->GetFieldFloat(nFieldId);
+    if (expected >= FLT_MAX)
+        EXPECT_EQ(actual, FLT_MAX);
+    else
+        EXPECT_NEAR(actual, expected, 2e-5 * std::max(1.0, std::fabs(expected)));
+}
+
+void ExpectFields(CQvRecord* pRecord, std::initializer_list<std::pair<int, double>> fields)
+{
+    for (const auto& [nFieldId, expected] : fields)
+        ExpectField(pRecord, nFieldId, expected);
+}
+
+class StalStavQvElemTest : public SteelMemberTest {
+protected:
+    // An IPE 300 member of S355, 6 m, points at 0, 3 and 6 m; one ultimate
+    // combination.
+    void SetUpIpe300()
+    {
+        CStlProfil* pIpe = AddIpe300();
+        steel = model.AddSteel(355.0);
+        member = model.AddMember(steel, model.AddGeometry(pIpe), 6000.0f, {0.0f, 3000.0f, 6000.0f});
+        capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+        result = capacity->GetMemberResult();
+        ASSERT_TRUE(result);
+    }
+    CStalKapTverrResult* PointResult(int nPoint) { return PointsOf(member)[nPoint]->PointResultOf(capacity); }
+
+    CStaalMatQvRec* steel = nullptr;
+    CStalStavQvElem* member = nullptr;
+    CStaalKapStavRec* capacity = nullptr;
+    CStalKapStavResult* result = nullptr;
+};
+
+} // namespace
+
+// IPE 300 (rolled): A 5.381e-3 m2, Iy 8.356e-5, Iz 6.038e-6 m4, Wy 5.571e-4,
+// Wpy 6.284e-4 m3, It 2.012e-7 m4, Iw 1.259e-7 m6, h 300, b 150, tf 10.7,
+// tw 7.1 mm. S355: fy 355, GammaM 1.10, fd = 322.7273 MPa, eps =
+// sqrt(235/355) = 0.813617. Elastic section theory: every class up to 3 is
+// checked as class 3 ("Elastisk").
+// iy = sqrt(Iy/A) = 0.1246143 m, iz = sqrt(Iz/A) = 0.03349771 m.
+//
+// Compression with bending: N = -300 kN at every point, My 60, 80, 60 kNm,
+// Vz 15, 0, -15 kN. Braced length 6 m, free 3 m, lateral-torsional 3 m;
+// BetaMy 1.3, BetaMz 1.0, C1 1.13, C2 0.45, C3 0.525, zg 150 mm.
+// Class: the web c = 300 - 3 x 10.7 = 267.9 mm, c/t = 37.73; flanges
+// (150 - 7.1 - 30)/2/10.7 = 5.3 < 9 eps. At 3 m the web's bending stress at
+// c/2 is 80 x 0.13395/Iy/1000 = 128.24 MPa: alpha = (1 + 55.75/128.24)/2 =
+// 0.7174, class 1 limit 396 eps/(13 alpha - 1) = 38.70: class 1. At 0 and
+// 6 m: 96.18 MPa, alpha = 0.7898, class 1 limit 34.77, class 2 limit
+// 456 eps/(13 alpha - 1) = 40.03: class 2, the member's class (field 3).
+// Section at 3 m: sigmaN = 300/A/1000 = 55.7517, sigmaMy = My (h/2)/Iy/1000
+// = 143.6094 MPa at the flanges; n = 0.1727518, my = 0.4449868, UtnS = von
+// Mises/fd = 199.3611/322.7273 = 0.6177386.
+// Braced (about y, curve a, alpha 0.21): lambda_y = 6000/(1000 iy) = 48.14859,
+// lambda_y' = lambda_y/(93.9 eps) = 0.6302287, phi = (l^2 + (l - 0.2) 0.21
+// + 1)/2, chi_y = 1/(phi + sqrt(phi^2 - l^2)) = 0.8781636.
+// Free (about z, curve b, alpha 0.34): lambda_z = 89.55837, lambda_z' =
+// 1.172252, chi_z = 0.4934114.
+// Torsional: Ncr,T = (G It + (pi/L)^2 E Iw)/(iy^2 + iz^2) with E, G in
+// kN/m2 and L = 3 m: 2707.953 kN; lambda_T' = sqrt(1000 A fy/Ncr,T) =
+// 0.8398952, chi_T (curve b) = 0.6995361 > chi_z: chi_z,eff = chi_z.
+// Lateral-torsional (axis y): zj = 0 (doubly symmetric), K = C2 zg/1000 =
+// 0.0675; Mcr = C1 pi^2 E Iz/L^2 (sqrt((L/pi)^2 G It/(E Iz) + K^2 + Iw/Iz)
+// - K) = 196.1095 kNm; class 3: W = Wel, betaW = Wel/Wpl = 0.8865372;
+// lambda_LT' = sqrt(1000 Wel fy/Mcr) = 1.004226; alpha_LT 0.21 (rolled):
+// phi = (1 + l^2 + 0.21 (l - 0.4))/2, chi_LT = 0.6991717.
+// Interaction at 3 m: mu_y = lambda_y' (2 x 1.3 - 4) = -0.8823202, ky = 1 -
+// mu_y n/(1.1 chi_y) = 1.157790; mu_z = lambda_z' (2 - 4) = -2.344503, kz =
+// 1 - mu_z n/(1.1 chi_z) = 1.70 -> 1.5; mu_LT = (1.3 lambda_z' - 1) 0.15 =
+// 0.07858907, kLT = 1 - mu_LT n/(1.1 chi_z) = 0.9749860.
+// UtnY = ky my + n/chi_y = 0.7119209; UtnZ = ky my + n/chi_z = 0.8653187;
+// UtnLT = kLT my/chi_LT + n/min(chi_z, chi_y) = 0.9706456.
+// Capacities (class 1 stored): Nkyd = chi_y 1000 A fd = 1525.015, Nkzd =
+// chi_z 1000 A fd = 856.8559 kN, Mdb = chi_LT 1000 Wpy fd = 141.7933 kNm.
+// The points at 0 and 6 m carry less moment: the point at 3 m governs.
+// Web: hw/tw = (300 - 2 x 10.7)/7.1 = 39.24 <= 72 eps/1.2 = 48.82: no
+// shear buckling. H = 0.9706 <= 1: passes.
+TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
+{
+    SetUpIpe300();
+    SetBuckling(member, 3000.0f, 6000.0f, 3000.0f);
+    SetMomentFactors(capacity, 1.3, 1.0, 1.13, 0.45, 0.525, 150.0);
+    SetForces(member, capacity,
+              {{.n = -300, .my = 60, .vz = 15}, {.n = -300, .my = 80}, {.n = -300, .my = 60, .vz = -15}});
+
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_TRUE(member->AllPassed());
+    EXPECT_EQ(member->FirstFailurePosition(), CStalStavQvElem::kNoFailure);
+
+    CStalKapTverrResult* pMiddle = PointResult(1);
+    EXPECT_EQ(pMiddle->GetSectionClass(), 1);
+    ExpectFields(pMiddle, {{P::fldN, 0.1727518}, {P::fldMy, 0.4449868}, {P::fldUtnS, 0.6177386},
+                           {P::fldVonMises, 199.3611}, {P::fldUtnY, 0.7119209}, {P::fldUtnZ, 0.8653187},
+                           {P::fldUtnLT, 0.9706456}});
+
+    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveA);
+    EXPECT_EQ(result->GetFieldInt(R::fldCurveZ), CStlProfil::curveB);
+    EXPECT_EQ(PointResult(0)->GetSectionClass(), 2);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 2);
+    EXPECT_EQ(result->GetFieldString(R::fldMethod), CString("Elastisk"));
+    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), pMiddle->GetFieldInt(P::fldWebBuckling));
+    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), result->GetFieldInt(R::fldWebBuckling));
+    ExpectFields(result, {{R::fldImperfectionY, 0.21},   {R::fldImperfectionZ, 0.34}, {R::fldBetaA, 1.0},
+                          {R::fldBetaW, 0.8865372},     {R::fldChiY, 0.8781636},     {R::fldChiZ, 0.4934114},
+                          {R::fldChiLT, 0.6991717},     {R::fldLambdaY, 48.14859},   {R::fldLambdaZ, 89.55837},
+                          {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 1.172252}, {R::fldRelLambdaLT, 1.004226},
+                          {R::fldMcr, 196.1095},        {R::fldNkyd, 1525.015},      {R::fldNkzd, 856.8559},
+                          {R::fldMdb, 141.7933},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
+                          {R::fldMuY, -0.8823202},      {R::fldMuZ, -2.344503},      {R::fldMuLT, 0.07858907},
+                          {R::fldKy, 1.157790},         {R::fldKz, 1.5},             {R::fldKLT, 0.9749860},
+                          {R::fldUtnY, 0.7119209},      {R::fldUtnZ, 0.8653187},     {R::fldUtnLT, 0.9706456},
+                          {R::fldUtnS, 0.6177386},      {R::fldVonMises, 199.3611},  {R::fldShearBuckling, FLT_MAX},
+                          {R::fldChiW, FLT_MAX},        {R::fldLambdaW, FLT_MAX},    {R::fldThetaCr, FLT_MAX}});
+}
