@@ -9,7 +9,9 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
 
@@ -141,4 +143,87 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
                           {R::fldUtnY, 0.7119209},      {R::fldUtnZ, 0.8653187},     {R::fldUtnLT, 0.9706456},
                           {R::fldUtnS, 0.6177386},      {R::fldVonMises, 199.3611},  {R::fldShearBuckling, FLT_MAX},
                           {R::fldChiW, FLT_MAX},        {R::fldLambdaW, FLT_MAX},    {R::fldThetaCr, FLT_MAX}});
+}
+
+// Pure bending over a long unbraced length: My 40, 90, 40 kNm, no axial
+// force; lateral-torsional length 6 m, C1 1.13, C2 0.45, C3 0.525, zg 0.
+// Both buckling checks are asked for but no point is compressed: they stay
+// off (their groups FLT_MAX), and kLT stays 1 with mu_LT unused.
+// Class: pure bending, web c/t 37.7 < 72 eps, flanges 5.3 < 9 eps: class 1.
+// Mcr = C1 pi^2 E Iz/L^2 (sqrt((L/pi)^2 G It/(E Iz) + Iw/Iz)) with L = 6 m =
+// 101.7946 kNm; lambda_LT' = sqrt(1000 Wel fy/Mcr) = 1.393858; chi_LT
+// (alpha_LT 0.21) = 0.4327551.
+// At 3 m: my = 90 x 0.15/Iy/1000/fd = 0.5006102; N = 0, so m' = my and
+// UtnLT = my/chi_LT = 1.156798 > 1: the member fails there, first at 3 m.
+// Mdb = chi_LT 1000 Wpy fd = 87.76352 kNm; UtnS = my = 0.5006102 (von
+// Mises 161.5606 MPa).
+TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsionalBuckling)
+{
+    SetUpIpe300();
+    SetBuckling(member, 6000.0f, 6000.0f, 6000.0f);
+    SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
+    SetForces(member, capacity, {{.my = 40, .vz = 20}, {.my = 90}, {.my = 40, .vz = -20}});
+
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+    EXPECT_EQ(member->FirstFailurePosition(), 3000.0);
+    // Shown once, however often the member is checked.
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 1);
+
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), 1);
+    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 1);
+    ExpectFields(result, {{R::fldBetaA, 1.0},          {R::fldBetaW, 0.8865372},      {R::fldChiY, FLT_MAX},
+                          {R::fldChiZ, FLT_MAX},       {R::fldChiLT, 0.4327551},      {R::fldLambdaY, 48.14859},
+                          {R::fldLambdaZ, 179.1167},   {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 2.344503},
+                          {R::fldRelLambdaLT, 1.393858}, {R::fldMcr, 101.7946},       {R::fldNkyd, FLT_MAX},
+                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 87.76352},         {R::fldNChiY, FLT_MAX},
+                          {R::fldNChiZ, FLT_MAX},      {R::fldMuY, FLT_MAX},          {R::fldMuZ, FLT_MAX},
+                          {R::fldMuLT, FLT_MAX},       {R::fldKy, FLT_MAX},           {R::fldKz, FLT_MAX},
+                          {R::fldKLT, 1.0},            {R::fldUtnY, FLT_MAX},         {R::fldUtnZ, FLT_MAX},
+                          {R::fldUtnLT, 1.156798},     {R::fldUtnS, 0.5006102},       {R::fldVonMises, 161.5606}});
+    ExpectFields(PointResult(1), {{P::fldUtnY, 0.0}, {P::fldUtnZ, 0.0}, {P::fldUtnLT, 1.156798}});
+}
+
+// High shear in a slender welded web: I 800 x 250 x 20 x 8 mm of a welded
+// table, 1 m long, Vz = 750 kN at every point, My 0, 375, 750 kNm; no
+// buckling checks asked. A = 0.01608 m2, Iy = b h^3/12 - (b - tw) hw^3/12 =
+// 1.813984e-3 m4, hw = 760 mm.
+// Web: hw/tw = 95 > 72 eps/eta = 72 x 0.8136165/1.2 = 48.82: shear buckling
+// applies; lambda_w' = (hw/tw)/(86.4 eps) = 1.351419 >= 0.83/eta, chi_w =
+// 0.83/lambda_w' = 0.6141691; tau_b = chi_w fy/(sqrt(3) GammaM) = 114.4361
+// MPa. tau (welded: the web's area) = 750/(0.76 x 0.008)/1000 = 123.3553
+// MPa; utilisation 123.3553/114.4361 = 1.077940 > 1: plate buckling "Ikke
+// OK" (38 = 2), and the member fails.
+// Web class: c/t = (800 - 60)/8 = 92.5 in bending, between 83 eps = 67.5
+// and 124 eps = 100.9: class 3.
+// Section at 1 m: sigmaMy = 750 x 0.4/Iy/1000 = 165.3818 MPa at the flange,
+// von Mises with the shear there sqrt(165.38^2 + 3 x 123.36^2) = 270.1864
+// MPa, UtnS = 270.1864/fd = 0.8371974: the section alone holds.
+TEST_F(StalStavQvElemTest, HighShearInASlenderWeldedWebFailsByShearBuckling)
+{
+    CSteelTableDocument welded;
+    using I = CStlProfil_I;
+    auto* pWelded = welded.AddProfil<I>({{I::fldHeight, 0.8}, {I::fldWidth, 0.25}, {I::fldFlange, 0.02},
+                                         {I::fldWeb, 0.008}, {I::fldRadius, 0.0}});
+    pWelded->SetFieldString("I 800", I::fldName);
+    StoreAsComputed(*pWelded);
+    UseOpenTable(welded.Table());
+    steel = model.AddSteel(355.0);
+    member = model.AddMember(steel, model.AddGeometry(pWelded), 1000.0f, {0.0f, 500.0f, 1000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    result = capacity->GetMemberResult();
+    SetForces(member, capacity, {{.my = 0, .vz = 750}, {.my = 375, .vz = 750}, {.my = 750, .vz = 750}});
+
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+    EXPECT_EQ(member->FirstFailurePosition(), 0.0);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
+    EXPECT_EQ(result->GetFieldInt(R::fldWebBuckling), 1);
+    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 2);
+    ExpectFields(result, {{R::fldShearBuckling, 1.077940}, {R::fldChiW, 0.6141691}, {R::fldLambdaW, 1.351419},
+                          {R::fldUtnS, 0.8371974}, {R::fldVonMises, 270.1864}, {R::fldUtnLT, FLT_MAX},
+                          {R::fldUtnY, FLT_MAX}, {R::fldUtnZ, FLT_MAX}});
+    ExpectFields(PointResult(0), {{P::fldShearBuckling, 1.077940}, {P::fldChiW, 0.6141691}, {P::fldLambdaW, 1.351419}});
 }

@@ -185,6 +185,11 @@ SteelMemberTest::~SteelMemberTest()
     g_pOpenTable = nullptr;
 }
 
+void SteelMemberTest::UseOpenTable(CProLibProfilTabell* pTable)
+{
+    g_pOpenTable = pTable;
+}
+
 int SteelMemberTest::CountShown(UINT nStringId) const
 {
     const CString text = AfxLoadString(nStringId);

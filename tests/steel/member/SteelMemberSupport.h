@@ -86,6 +86,8 @@ protected:
     // The IPE 300 of the catalogue in the rolled table; the member of it in
     // S355 (6 m, points at 0, 3, 6 m) and one ultimate combination.
     CStlProfil* AddIpe300();
+    // The open tables are this one instead.
+    static void UseOpenTable(CProLibProfilTabell* pTable);
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
