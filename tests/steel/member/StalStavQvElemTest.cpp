@@ -11,7 +11,9 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/profiles/StlProfil_HUP.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_Ror.h"
 
 #include <gtest/gtest.h>
 
@@ -226,4 +228,117 @@ TEST_F(StalStavQvElemTest, HighShearInASlenderWeldedWebFailsByShearBuckling)
                           {R::fldUtnS, 0.8371974}, {R::fldVonMises, 270.1864}, {R::fldUtnLT, FLT_MAX},
                           {R::fldUtnY, FLT_MAX}, {R::fldUtnZ, FLT_MAX}});
     ExpectFields(PointResult(0), {{P::fldShearBuckling, 1.077940}, {P::fldChiW, 0.6141691}, {P::fldLambdaW, 1.351419}});
+}
+
+namespace {
+
+// A hot-finished hollow section of a standard table (buckling curve a).
+class StalStavHollowTest : public StalStavQvElemTest {
+protected:
+    template <class T>
+    void SetUpMember(const char* pszName, std::initializer_list<std::pair<int, double>> values, float length)
+    {
+        T* pProfil = hollow.Add<T>(pszName);
+        for (const auto& [nFieldId, value] : values)
+            pProfil->SetFieldFloat(float(value), nFieldId);
+        UseOpenTable(hollow.Table());
+        steel = model.AddSteel(355.0);
+        member = model.AddMember(steel, model.AddGeometry(pProfil), length, {0.0f, length / 2, length});
+        capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+        result = capacity->GetMemberResult();
+    }
+
+    CSteelTableDocument hollow{CProLibProfilKjoringRec::originStandard, true, true};
+};
+
+} // namespace
+
+// RHS 200x100x8 (EN 10210-2, hot-finished): A 4.480e-3, Iy 2.230e-5, Iz
+// 7.390e-6, It 1.800e-5, Iw 4.444e-9; 4 m, N = -200 kN, My 20, Mz 5 kNm at
+// every point; braced and free buckling over 4 m, lateral-torsional asked
+// over 4 m with C1 1, C2 0, C3 1, zg 0; BetaMy = BetaMz = 1.
+// Class: walls (200 - 24)/8 = 22 and (100 - 24)/8 = 9.5 < 33 eps: class 1.
+// Corner 1 (-b/2, h/2) takes everything: sigmaN = 200/A/1000 = 44.64286,
+// sigmaMy = 20 x 0.1/Iy/1000 = 89.68610, sigmaMz = 5 x 0.05/Iz/1000 =
+// 33.82950 MPa; von Mises 168.1585, UtnS = 0.5210544; n = 0.1383300, my =
+// 0.2779006, mz = 0.1048238.
+// iy = 0.07055267, iz = 0.04061470 m; lambda_y = 56.69524, lambda_y' =
+// 0.7420979, chi_y (a) = 0.8270840; lambda_z = 98.48652, lambda_z' =
+// 1.289114, chi_z = 0.4764859.
+// Torsional: Ncr,T = (G It + (pi/4)^2 E Iw)/(iy^2 + iz^2) = 217372.1 kN,
+// lambda_T' = 0.08553645 < 0.2: chi_T = 1.
+// Lateral-torsional: Mcr = pi^2 E Iz/L^2 sqrt((L/pi)^2 G It/(E Iz) +
+// Iw/Iz) = 1174.329 kNm, lambda_LT' = sqrt(1000 Wel fy/Mcr) = 0.2596401 <
+// 0.4: switched off (its group FLT_MAX).
+// mu_y = lambda_y' (2 - 4) = -1.484196, ky = 1 - mu_y n/(1.1 chi_y) =
+// 1.225666; mu_z = -2.578229, kz = 1 - mu_z n/(1.1 chi_z) -> 1.5.
+// UtnY = ky my + kz mz + n/chi_y = 0.6650991; UtnZ = ... + n/chi_z =
+// 0.7881617; Nkyd = chi_y 1000 A fd = 1195.813, Nkzd = 688.9120 kN.
+// Web hw/tw = (200 - 16)/8 = 23: no shear buckling.
+TEST_F(StalStavHollowTest, RectangularHollowSectionUnderCompressionAndBiaxialBending)
+{
+    using H = CStlProfil_HUP;
+    SetUpMember<H>("RHS 200x100x8", {{H::fldFlate, 0.5794}, {H::fldArea, 4.480e-3}, {H::fldWeight, 35.1},
+                                     {H::fldH, 0.2}, {H::fldB, 0.1}, {H::fldT, 0.008}, {H::fldIy, 2.230e-5},
+                                     {H::fldIz, 7.390e-6}, {H::fldWy, 2.230e-4}, {H::fldWz, 1.480e-4},
+                                     {H::fldIt, 1.800e-5}, {H::fldWpy, 2.820e-4}, {H::fldWpz, 1.720e-4},
+                                     {H::fldRadius, 0.012}, {H::fldShearArea, 2.987e-3}, {H::fldIw, 4.444e-9}},
+                   4000.0f);
+    SetBuckling(member, 4000.0f, 4000.0f, 4000.0f);
+    SetMomentFactors(capacity, 1.0, 1.0, 1.0, 0.0, 1.0, 0.0);
+    const SSectionForces forces{.n = -200, .mz = 5, .my = 20};
+    SetForces(member, capacity, {forces, forces, forces});
+
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_TRUE(member->AllPassed());
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveA);
+    EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), result->GetFieldInt(R::fldWebBuckling));
+    ExpectFields(PointResult(1), {{P::fldN, 0.1383300}, {P::fldMy, 0.2779006}, {P::fldMz, 0.1048238}});
+    ExpectFields(result, {{R::fldChiY, 0.8270840},   {R::fldChiZ, 0.4764859},      {R::fldLambdaY, 56.69524},
+                          {R::fldLambdaZ, 98.48652}, {R::fldRelLambdaY, 0.7420979}, {R::fldRelLambdaZ, 1.289114},
+                          {R::fldMuY, -1.484196},    {R::fldKy, 1.225666},          {R::fldMuZ, -2.578229},
+                          {R::fldKz, 1.5},           {R::fldUtnY, 0.6650991},       {R::fldUtnZ, 0.7881617},
+                          {R::fldNkyd, 1195.813},    {R::fldNkzd, 688.9120},        {R::fldUtnS, 0.5210544},
+                          {R::fldVonMises, 168.1585}, {R::fldUtnLT, FLT_MAX},      {R::fldMcr, FLT_MAX},
+                          {R::fldChiLT, FLT_MAX},    {R::fldShearBuckling, FLT_MAX}});
+}
+
+// Tube VKR 168.3x6.3 (hot-finished): A 3.210e-3, I 1.050e-5 m4; 4 m, N =
+// -300 kN, My 15, Mz 10 kNm at every point; braced and free buckling over
+// 4 m. A tube has no major axis (no lateral-torsional buckling, betaW
+// FLT_MAX) and no warping (no torsional buckling).
+// Class: d/t = 26.7 < 50 eps^2 = 33.1: class 1.
+// A tube bends about the axis of the resultant moment M = hypot(My, Mz) =
+// 18.02776 kNm, which it counts as my (mz = 0): its top corner, R = 84.15
+// mm from the centre, has sigmaN = 300/A/1000 = 93.45794 and sigmaM = M R/
+// I/1000 = 144.4794 MPa: von Mises 237.9373, UtnS = 0.7372712; n =
+// 0.2895880, my = 0.4476833.
+// i = sqrt(I/A) = 0.05719290; lambda = 69.93875, lambda' = 0.9154455,
+// chi (a) = 0.7236943 about both axes; mu = lambda' (2 - 4) = -1.830891,
+// k = 1 - mu n/(1.1 chi) = 1.67 -> 1.5; UtnY = UtnZ = 1.5 my + n/chi =
+// 1.071677 > 1: fails; Nkyd = Nkzd = chi 1000 A fd = 749.7144 kN.
+TEST_F(StalStavHollowTest, TubeUnderCompressionAndBiaxialBending)
+{
+    using T = CStlProfil_Ror;
+    SetUpMember<T>("VKR 168.3x6.3", {{T::fldFlate, 0.5287}, {T::fldArea, 3.210e-3}, {T::fldWeight, 25.2},
+                                     {T::fldD, 0.1683}, {T::fldT, 0.0063}, {T::fldIy, 1.050e-5},
+                                     {T::fldWy, 1.250e-4}, {T::fldWpy, 1.650e-4}, {T::fldIt, 2.110e-5},
+                                     {T::fldIw, 0.0}, {T::fldShearArea, 1.605e-3}},
+                   4000.0f);
+    SetBuckling(member, 4000.0f, 4000.0f, 4000.0f);
+    const SSectionForces forces{.n = -300, .mz = 10, .my = 15};
+    SetForces(member, capacity, {forces, forces, forces});
+
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+    EXPECT_EQ(member->FirstFailurePosition(), 0.0);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+    ExpectFields(PointResult(1), {{P::fldN, 0.2895880}, {P::fldMy, 0.4476833}, {P::fldMz, 0.0}});
+    ExpectFields(result, {{R::fldChiY, 0.7236943},     {R::fldChiZ, 0.7236943},     {R::fldLambdaY, 69.93875},
+                          {R::fldRelLambdaY, 0.9154455}, {R::fldRelLambdaZ, 0.9154455}, {R::fldMuY, -1.830891},
+                          {R::fldKy, 1.5},             {R::fldKz, 1.5},             {R::fldUtnY, 1.071677},
+                          {R::fldUtnZ, 1.071677},      {R::fldNkyd, 749.7144},      {R::fldNkzd, 749.7144},
+                          {R::fldNChiY, 0.4001524},    {R::fldUtnS, 0.7372712},     {R::fldVonMises, 237.9373},
+                          {R::fldBetaW, FLT_MAX},      {R::fldUtnLT, FLT_MAX}});
 }
