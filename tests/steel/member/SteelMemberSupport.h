@@ -83,9 +83,11 @@ protected:
 
     // How often the message of the string id was shown.
     int CountShown(UINT nStringId) const;
-    // The IPE 300 of the catalogue in the rolled table; the member of it in
-    // S355 (6 m, points at 0, 3, 6 m) and one ultimate combination.
+    // An IPE of the standard table, or all 18 of them in order, at the end
+    // of the test's rolled table.
+    CStlProfil* AddIpe(const char* pszName);
     CStlProfil* AddIpe300();
+    std::vector<CStlProfil*> AddIpeTable();
     // The open tables are this one instead.
     static void UseOpenTable(CProLibProfilTabell* pTable);
 
