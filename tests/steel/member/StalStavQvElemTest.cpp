@@ -342,3 +342,124 @@ TEST_F(StalStavHollowTest, TubeUnderCompressionAndBiaxialBending)
                           {R::fldNChiY, 0.4001524},    {R::fldUtnS, 0.7372712},     {R::fldVonMises, 237.9373},
                           {R::fldBetaW, FLT_MAX},      {R::fldUtnLT, FLT_MAX}});
 }
+
+// Nothing checked is nothing passed: a member without points, or whose
+// profile has no section to check, fails its check.
+TEST_F(StalStavQvElemTest, AMemberWithoutPointsOrSectionIsNotChecked)
+{
+    steel = model.AddSteel(355.0);
+    CStalStavQvElem* pBare = model.AddMember(steel, model.AddGeometry(AddIpe300()), 6000.0f, {});
+    CStaalKapStavRec* pCapacity = model.AddCapacities(pBare, model.AddCombination(QV_COMB_ULTIMATE));
+    EXPECT_FALSE(pBare->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(pBare->AllPassed());
+    BOOL bPassed = TRUE;
+    EXPECT_FALSE(pBare->CheckMember(pCapacity, pCapacity->GetMemberResult(), bPassed));
+    EXPECT_FALSE(bPassed);
+
+    // A profile of no known shape has no corners.
+    CStlProfil* pShapeless = table.Add<CStlProfil>("X");
+    CStalStavQvElem* pPlain = model.AddMember(steel, model.AddGeometry(pShapeless), 1000.0f, {0.0f, 1000.0f});
+    SetForces(pPlain, model.AddCapacities(pPlain, model.AddCombination(QV_COMB_ULTIMATE)), {{.my = 1}, {.my = 1}});
+    EXPECT_FALSE(pPlain->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(pPlain->AllPassed());
+}
+
+// A check that is not active never fails the member: a section without
+// torsion and warping constants cannot form lambda_T', yet only free
+// flexural buckling is asked for.
+TEST_F(StalStavQvElemTest, AnInactiveCheckThatCannotBeFormedDoesNotFail)
+{
+    CStlProfil* pIpe = AddIpe300();
+    pIpe->SetFieldFloat(0.0f, CStlProfil_I::fldIt);
+    pIpe->SetFieldFloat(0.0f, CStlProfil_I::fldIw);
+    steel = model.AddSteel(355.0);
+    member = model.AddMember(steel, model.AddGeometry(pIpe), 3000.0f, {0.0f, 1500.0f, 3000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    SetBuckling(member, 3000.0f, 0.0f, 0.0f);
+    const SSectionForces forces{.n = -10, .my = 60};
+    SetForces(member, capacity, {forces, forces, forces});
+    EXPECT_FALSE(member->IsTorsionalBucklingChecked(capacity));
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_TRUE(member->AllPassed());
+    EXPECT_LT(capacity->GetMemberResult()->Value(R::fldUtnZ), 1.0);
+}
+
+// Braced buckling counts from lambda_y' 0.2 on: lambda_y' = Ly/(1000 iy 93.9
+// eps) with iy = 0.1246143 m, eps = 0.8136165.
+TEST_F(StalStavQvElemTest, BracedBucklingCountsFromRelativeSlenderness02)
+{
+    SetUpIpe300();
+    const double perLambda = 1000.0 * 0.1246143 * 93.9 * 0.8136165;
+    const SSectionForces forces{.n = -100, .my = 50};
+    SetForces(member, capacity, {forces, forces, forces});
+    for (const auto& [lambda, bOn] : {std::pair{0.19, false}, {0.21, true}}) {
+        SCOPED_TRACE(lambda);
+        SetBuckling(member, 0.0f, float(lambda * perLambda), 0.0f);
+        EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+        EXPECT_NEAR(result->Value(R::fldRelLambdaY), lambda, 1e-5);
+        EXPECT_EQ(result->Value(R::fldUtnY) < FLT_MAX, bOn);
+        EXPECT_EQ(PointResult(1)->Value(P::fldUtnY) > 0.0, bOn);
+    }
+}
+
+// The buckling lengths follow the member's length by the factors of the
+// base member, and a typed length sets its factor.
+TEST_F(StalStavQvElemTest, BucklingLengthsFollowTheLengthAndSetTheirFactors)
+{
+    SetUpIpe300();
+    using M = CStalStavQvElem;
+    member->SetFieldFloat(1.0f, M::fldValue3);
+    member->SetFieldFloat(0.5f, M::fldValue4);
+    member->SetFieldFloat(0.25f, M::fldValue5);
+    ASSERT_TRUE(member->PutFieldFloat(8000.0f, QVP_VALIDATEAFTER, nullptr, M::fldLength));
+    EXPECT_EQ(member->GetFieldFloat(M::fldBracedLength), 8000.0f);
+    EXPECT_EQ(member->GetFieldFloat(M::fldFreeLength), 4000.0f);
+    EXPECT_EQ(member->GetFieldFloat(M::fldLtbLength), 2000.0f);
+    ASSERT_TRUE(member->PutFieldFloat(6000.0f, QVP_VALIDATEAFTER, nullptr, M::fldFreeLength));
+    EXPECT_EQ(member->GetFieldFloat(M::fldValue4), 0.75f);
+    EXPECT_EQ(member->GetFieldFloat(M::fldBracedLength), 8000.0f);
+}
+
+// Every point is checked in every run, also after one could not be: the
+// member reads no results of an earlier profile or run.
+TEST_F(StalStavQvElemTest, EveryPointIsCheckedAfterOneThatCouldNotBe)
+{
+    SetUpIpe300();
+    // The first point's profile has no section.
+    PointsOf(member)[0]->SetFieldRecord(model.AddGeometry(table.Add<CStlProfil>("X")), CQvTverrElem::fldGeometry);
+    SetForces(member, capacity, {{.my = 40}, {.my = 50}, {.my = 60}});
+    EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+    // sigma = M 0.15/Iy/1000 over fd.
+    for (const auto& [nPoint, M] : {std::pair{1, 50.0}, {2, 60.0}})
+        EXPECT_NEAR(PointResult(nPoint)->Value(P::fldUtnS), M * 0.15 / 8.356e-5 / 1000.0 / (355.0 / 1.1), 1e-5);
+}
+
+// A class 4 section of a member checked by elastic theory keeps its
+// effective section: under N = -500 kN the IPE 300 web (c/t 37.7 > 42 eps)
+// is class 4 and the axial stress is N over the effective area.
+TEST_F(StalStavQvElemTest, AClass4SectionOfAnElasticMemberUsesItsEffectiveSection)
+{
+    SetUpIpe300();
+    SetForces(member, capacity, {{.n = -500}, {.n = -500}, {.n = -500}});
+    member->CheckAllCombinations(nullptr, nullptr);
+    CStalKapTverrResult* pPoint = PointResult(1);
+    EXPECT_EQ(pPoint->GetSectionClass(), 4);
+    const double Aeff = pPoint->Value(P::fldArea);
+    EXPECT_LT(Aeff, 5.381e-3);
+    EXPECT_GT(Aeff, 4.0e-3);
+    EXPECT_NEAR(pPoint->Value(P::fldN), 500.0 / Aeff / 1000.0 / (355.0 / 1.1), 1e-5);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 4);
+}
+
+// A lateral-torsional check asked for over no length has no critical
+// moment: the member is not checked rather than passed on a division by
+// zero.
+TEST_F(StalStavQvElemTest, ALateralTorsionalCheckWithoutCriticalMomentIsNotPassed)
+{
+    SetUpIpe300();
+    member->SetFieldBool(TRUE, CStalStavQvElem::fldLateralBuckling);
+    SetForces(member, capacity, {{.my = 10}, {.my = 20}, {.my = 10}});
+    EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+}
