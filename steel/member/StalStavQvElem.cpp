@@ -19,6 +19,7 @@
 #include "steel/member/StalKonsentrertLast.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 
 #include <cfloat>
 #include <cmath>
@@ -90,6 +91,7 @@ BOOL CStalStavQvElem::Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapa
 
 BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
 {
+    const CProLibProfil::CLookupScope tables;
     m_dFirstFailure = kNoFailure;
     CStaalMatQvRec* pSteel = GetSteel();
     const bool bFire = pSteel && pSteel->IsFireMode();

@@ -103,6 +103,7 @@ protected:
 private:
     // What the member check of one combination works with.
     struct SCheck;
+    struct SCheckPoint;
     struct SFlexuralFields;
     // The stability checks (reduction factors into the result record);
     // each answers 1 for a check that is not active, 0 when an active one
@@ -114,8 +115,12 @@ private:
     double LtbSlenderness(SCheck& rCheck, double fy);
     double LateralTorsionalBuckling(SCheck& rCheck);
     bool ShearBuckling(SCheck& rCheck);
-    // The interaction of one point into its result and the member maxima.
-    void CheckPoint(SCheck& rCheck, CStalTverrsnitt* pPoint);
+    // The interaction of one point into its result and the member maxima;
+    // FALSE when the point has no section to check.
+    bool CheckPoint(SCheck& rCheck, const SCheckPoint& point);
+    // Some point has a moment about the lateral-torsional axis and some
+    // corner is compressed by it (IsVippingChecked of the combination).
+    bool LateralMomentApplies(SCheck& rCheck);
     void WriteMemberResult(SCheck& rCheck);
     // The slenderness of a buckling length, warning above 250 when active.
     double RelativeSlenderness(double dRadius, double dLength, bool bActive, double dEps, double dBetaA,

@@ -43,21 +43,27 @@ void NotComputed(CQvRecord* pRecord, std::initializer_list<int> fields)
 
 } // namespace
 
+// A point with its forces and result in the combination.
+struct CStalStavQvElem::SCheckPoint {
+    CStalTverrsnitt* pPoint;
+    CStaalKapSnittRec* pForces;
+    CStalKapTverrResult* pResult;
+};
+
 struct CStalStavQvElem::SCheck {
     CStaalKapStavRec* pCapacity = nullptr;
     CStalKapStavResult* pResult = nullptr;
     CStaalMatQvRec* pSteel = nullptr;
     CStalGeomQvRec* pGeometry = nullptr;
-    std::vector<CStalTverrsnitt*> points;
+    std::vector<SCheckPoint> points;
     int nClass = 0;
-    bool bBraced = false, bFree = false, bLT = false, bCompressed = false;
+    bool bBraced = false, bFree = false, bTorsional = false, bLT = false, bCompressed = false;
     int nLtAxis = 0;
     double gammaM = 1.0;
     double chiY = 1, chiZ = 1, chiT = 1, chiZEff = 1, chiLT = 1;
     double lamY = 0, lamZ = 0, lamT = 0, lamLT = 0;
     bool bShear = false;
     double chiW = 0, lamW = 0, tauB = 0;
-    bool bIncomplete = false;
     bool bFirstPoint = true;
     // The member maxima, with the values at the governing point.
     struct SBuckling {
@@ -115,10 +121,10 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
         // betaA is reported.
         lam = -1.0;
         betaA = FLT_MAX;
-        for (CStalTverrsnitt* pPoint : rCheck.points) {
-            CStalGeomQvRec* pOwn = pPoint->GetStalGeometry();
+        for (const SCheckPoint& point : rCheck.points) {
+            CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry();
             const double gross = pOwn ? pOwn->GetArea(1, nullptr) : 0.0;
-            const double ba = gross > kZero ? pOwn->GetArea(4, pPoint->PointResultOf(rCheck.pCapacity)) / gross : 0.0;
+            const double ba = gross > kZero ? pOwn->GetArea(4, point.pResult) / gross : 0.0;
             double l = 0.0;
             lam = std::max(lam, RelativeSlenderness(i, dLength, bActive, eps, ba, l));
             lambda = std::max(lambda, l);
@@ -142,7 +148,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
 
 double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
 {
-    const bool bActive = IsTorsionalBucklingChecked(rCheck.pCapacity);
+    const bool bActive = rCheck.bTorsional;
     CStaalMatQvRec* pSteel = rCheck.pSteel;
     CStalGeomQvRec* pGeometry = rCheck.pGeometry;
     const double ncr = pGeometry->GetTorsionalCriticalTerm(1000.0 * pSteel->Modulus(true),
@@ -150,9 +156,9 @@ double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
     double A = pGeometry->GetArea(3, nullptr);
     if (rCheck.nClass == 4) {
         A = FLT_MAX;
-        for (CStalTverrsnitt* pPoint : rCheck.points)
-            if (CStalGeomQvRec* pOwn = pPoint->GetStalGeometry())
-                A = std::min(A, pOwn->GetArea(4, pPoint->PointResultOf(rCheck.pCapacity)));
+        for (const SCheckPoint& point : rCheck.points)
+            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+                A = std::min(A, pOwn->GetArea(4, point.pResult));
     }
     const double fy = pSteel->YieldStrength(pGeometry->GetMaxThickness(), true);
     const double lamT = std::sqrt(1000.0 * A * fy / ncr);
@@ -177,11 +183,9 @@ double CStalStavQvElem::CriticalMoment(SCheck& rCheck, double dLength)
     const int nOther = nAxis == CStlProfil::axisY ? CStlProfil::axisZ : CStlProfil::axisY;
     // The sign of the moment at the middle point decides the side of the
     // shear centre.
-    bool bPositive = false;
-    if (!rCheck.points.empty())
-        if (CStaalKapSnittRec* pMiddle = rCheck.points[rCheck.points.size() / 2]->PointCapacityOf(rCheck.pCapacity))
-            bPositive = pMiddle->GetFieldFloat(nAxis == CStlProfil::axisY ? CStaalKapSnittRec::fldMy
-                                                                          : CStaalKapSnittRec::fldMz) > 0.0f;
+    const CStaalKapSnittRec* pMiddle = rCheck.points[rCheck.points.size() / 2].pForces;
+    const bool bPositive = const_cast<CStaalKapSnittRec*>(pMiddle)->GetFieldFloat(
+                               nAxis == CStlProfil::axisY ? CStaalKapSnittRec::fldMy : CStaalKapSnittRec::fldMz) > 0.0f;
     CStaalKapStavRec* c = rCheck.pCapacity;
     const CStalBuckling::SCriticalMoment m{c->GetC1(),
                                            c->GetC2(),
@@ -204,9 +208,9 @@ double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
     double W = pGeometry->GetSectionModulus(nAxis, rCheck.nClass, nullptr);
     if (rCheck.nClass == 4) {
         W = FLT_MAX;
-        for (CStalTverrsnitt* pPoint : rCheck.points)
-            if (CStalGeomQvRec* pOwn = pPoint->GetStalGeometry())
-                W = std::min(W, pOwn->GetSectionModulus(nAxis, 4, pPoint->PointResultOf(rCheck.pCapacity)));
+        for (const SCheckPoint& point : rCheck.points)
+            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+                W = std::min(W, pOwn->GetSectionModulus(nAxis, 4, point.pResult));
     }
     const double Wel = pGeometry->GetSectionModulus(nAxis, 3, nullptr);
     const double Wpl = pGeometry->GetSectionModulus(nAxis, 1, nullptr);
@@ -266,7 +270,16 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.pResult = pResult;
     check.pSteel = GetSteel();
     check.pGeometry = GetGeometry();
-    check.points = Points();
+    // Each point's records of the combination, found once; a point
+    // without them was not checked, and neither is the member.
+    const int nIndex = pCapacity->GetListIndex();
+    for (CStalTverrsnitt* pPoint : Points()) {
+        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
+        CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
+        if (!pPointResult)
+            return FALSE;
+        check.points.push_back({pPoint, pForces, pPointResult});
+    }
     // No points, material or profile: nothing is checked, and nothing passes.
     if (check.points.empty() || !check.pSteel || !check.pGeometry || !check.pGeometry->GetStlProfil())
         return FALSE;
@@ -276,12 +289,14 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     const bool bHot350 = check.pSteel->IsFireMode() && check.pSteel->GetTemperature() > kClass4FireLimit;
     bool bClass4Allowed = !bHot350;
     int nStored = 0;
-    for (CStalTverrsnitt* pPoint : check.points) {
-        const int nClass = pPoint->DesignClassOf(pCapacity, FALSE);
-        nStored = std::max(nStored, pPoint->StoredClassOf(pCapacity));
+    for (const SCheckPoint& point : check.points) {
+        const int nClass = point.pPoint->SectionClass(point.pForces, FALSE);
+        if (point.pPoint->GetStalGeometry())
+            nStored = std::max(nStored, point.pResult->GetSectionClass());
         check.nClass = std::max(check.nClass, nClass);
-        if (nClass == 4 && !pPoint->CanComputeClass4())
+        if (nClass == 4 && !point.pPoint->CanComputeClass4())
             bClass4Allowed = false;
+        check.bCompressed = check.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
     }
     pResult->SetFieldInt(nStored, R::fldClass);
     if (check.nClass < 1)
@@ -293,18 +308,20 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     }
     const bool bPlastic = check.nClass < 3;
 
-    check.bBraced = IsStyrtKnekkingChecked(pCapacity);
-    check.bFree = IsFriKnekkingChecked(pCapacity) || IsTorsionalBucklingChecked(pCapacity);
-    check.bLT = IsVippingChecked(check.nLtAxis, pCapacity);
-    for (CStalTverrsnitt* pPoint : check.points)
-        check.bCompressed = check.bCompressed || pPoint->IsCompressed(pCapacity);
+    // What is asked for and applies (the Is...Checked of the combination).
+    const bool bFreeAsked = m_bFreeBuckling && check.bCompressed;
+    check.bBraced = m_bBracedBuckling && check.bCompressed;
+    check.bTorsional = bFreeAsked && check.pGeometry->GetTorsionConstant() > kZero
+                       && check.pGeometry->GetWarpingConstant() > kZero;
+    check.bFree = bFreeAsked || check.bTorsional;
+    check.bLT = IsVippingChecked(check.nLtAxis, nullptr) && LateralMomentApplies(check);
 
     constexpr SFlexuralFields kY{CStlProfil::axisY, R::fldCurveY, R::fldImperfectionY, R::fldBetaA,
                                  R::fldChiY,        R::fldLambdaY, R::fldRelLambdaY};
     constexpr SFlexuralFields kZ{CStlProfil::axisZ, R::fldCurveZ, R::fldImperfectionZ, -1,
                                  R::fldChiZ,        R::fldLambdaZ, R::fldRelLambdaZ};
     check.chiY = FlexuralBuckling(check, kY, m_fBracedLength, check.bBraced, check.lamY);
-    check.chiZ = FlexuralBuckling(check, kZ, m_fFreeLength, IsFriKnekkingChecked(pCapacity), check.lamZ);
+    check.chiZ = FlexuralBuckling(check, kZ, m_fFreeLength, bFreeAsked, check.lamZ);
     check.chiT = TorsionalBuckling(check);
     check.chiZEff = std::min(check.chiZ, check.chiT);
     if (check.chiY < kZero || check.chiZ < kZero || check.chiT < kZero)
@@ -318,10 +335,9 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.bLT = check.bLT && !(check.lamLT < 0.4);
 
     check.bShear = ShearBuckling(check);
-    for (CStalTverrsnitt* pPoint : check.points)
-        CheckPoint(check, pPoint);
-    if (check.bIncomplete)
-        return FALSE;
+    for (const SCheckPoint& point : check.points)
+        if (!CheckPoint(check, point))
+            return FALSE;
 
     pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
                             R::fldMethod);
@@ -333,16 +349,31 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     return TRUE;
 }
 
-void CStalStavQvElem::CheckPoint(SCheck& rCheck, CStalTverrsnitt* pPoint)
+bool CStalStavQvElem::LateralMomentApplies(SCheck& rCheck)
 {
-    CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(rCheck.pCapacity);
-    CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
+    const bool bY = rCheck.nLtAxis == CStlProfil::axisY;
+    bool bMoment = false;
+    double dSmallest = 0.0;
+    for (const SCheckPoint& point : rCheck.points) {
+        bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
+                                                                       : CStaalKapSnittRec::fldMz)) > kZero;
+        if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry()) {
+            CQvRecordList* pCorners = point.pResult->GetCornerList();
+            dSmallest = std::min(dSmallest, bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners));
+        }
+    }
+    return bMoment && dSmallest < -kZero;
+}
+
+bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
+{
+    CStalTverrsnitt* pPoint = point.pPoint;
+    CStaalKapSnittRec* pForces = point.pForces;
+    CStalKapTverrResult* pResult = point.pResult;
     CStalGeomQvRec* pOwn = pPoint->GetStalGeometry();
     const double fd = pPoint->DesignStrength();
-    if (!pResult || !pOwn || !(fd > kZero)) {
-        rCheck.bIncomplete = true;
-        return;
-    }
+    if (!pOwn || !(fd > kZero))
+        return false;
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
     const double n = pResult->Value(P::fldN), my = pResult->Value(P::fldMy), mz = pResult->Value(P::fldMz);
     const double N = pForces->GetFieldFloat(CStaalKapSnittRec::fldN);
@@ -418,6 +449,7 @@ void CStalStavQvElem::CheckPoint(SCheck& rCheck, CStalTverrsnitt* pPoint)
     rCheck.nWeb = std::max(rCheck.nWeb, nWeb);
     if (std::max({utnY, utnZ, utnS, shear, utnLT}) > 1.0 || nWeb == 2)
         m_dFirstFailure = std::min(m_dFirstFailure, double(pPoint->GetPosition()));
+    return true;
 }
 
 void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)

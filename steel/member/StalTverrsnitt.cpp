@@ -146,13 +146,13 @@ BOOL CStalTverrsnitt::CanComputeClass4()
     return pGeometry ? pGeometry->UsesCornerPoints() : FALSE;
 }
 
-CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c)
+CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIndex)
 {
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
     if (!c || !pList)
         return nullptr;
-    // The capacity records lie in the order of the member's as a rule.
-    const int nIndex = c->GetListIndex();
+    if (nIndex < 0)
+        nIndex = c->GetListIndex();
     if (auto* pAt = dynamic_cast<CStaalKapSnittRec*>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr);
         pAt && pAt->GetMemberCapacity() == c)
         return pAt;

@@ -38,8 +38,10 @@ public:
     int SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute);
     BOOL CanComputeClass4();
 
-    // By the member's capacity record c of a combination.
-    CStaalKapSnittRec* PointCapacityOf(CStaalKapStavRec* c);
+    // By the member's capacity record c of a combination; nIndex, where
+    // known, is c's place in the member's list, where the point's record
+    // lies as a rule.
+    CStaalKapSnittRec* PointCapacityOf(CStaalKapStavRec* c, int nIndex = -1);
     CStalKapTverrResult* PointResultOf(CStaalKapStavRec* c);
     CStaalKapSnittRec* PointCapacityOfCombination(CQvRecord* pCombination);
     CStalKapTverrResult* PointResultOfCombination(CQvRecord* pCombination);

@@ -29,6 +29,19 @@ public:
     // tables; the application sets it.
     using OpenTablesFinder = CProLibProfil* (*)(CProLibProfil* pCopy);
     static void SetOpenTablesFinder(OpenTablesFinder pfnFinder);
+    // While a scope lives, the finder is asked once per copy: a calculation
+    // that asks for a profile's table at every stress neither opens nor
+    // closes tables. Scopes nest; the outermost keeps the answers.
+    class CLookupScope {
+    public:
+        CLookupScope();
+        ~CLookupScope();
+        CLookupScope(const CLookupScope&) = delete;
+        CLookupScope& operator=(const CLookupScope&) = delete;
+
+    private:
+        bool m_bOwner;
+    };
 
     // Copies the source's fields in registration order while their types
     // agree, without change notices.
