@@ -6,6 +6,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/loads/KombQvRec.h"
+#include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/results/ResultLists.h"
 #include "steel/checks/StaalKapSnittRec.h"
@@ -24,7 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
-#include <map>
 #include <memory>
 
 namespace {
@@ -37,26 +37,12 @@ public:
     {
         CTekKjoringRec::OnInitNew();
         for (const int nListId : {QVL_MATERIALS, QVL_GEOMETRIES, QVL_MEMBERS, QVL_COMBINATIONS,
-                                  CProLibGeomQvRec::kCopyListId}) {
-            auto* pList = new CQvRecordList;
-            pList->SetDeletedByOwner(TRUE);
-            AddSubList(pList);
-            m_lists[nListId] = pList;
-        }
+                                  CProLibGeomQvRec::kCopyListId})
+            m_lists.Add(this, nListId, new CQvRecordList);
     }
     CQvRecordList* CreateRecordList(int nListId) override { return new CQvRecordList; }
-    CQvRecordList* GetChildListById(int nListId) override
-    {
-        const auto it = m_lists.find(nListId);
-        return it == m_lists.end() ? nullptr : it->second;
-    }
-    int GetChildListId(CQvRecordList* pList) override
-    {
-        for (const auto& [nId, pOwned] : m_lists)
-            if (pOwned == pList)
-                return nId;
-        return 0;
-    }
+    CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
+    int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
     {
         switch (GetChildListId(pList)) {
@@ -70,12 +56,12 @@ public:
     template <class T>
     T* Add(int nListId)
     {
-        CQvRecordList* pList = m_lists.at(nListId);
+        CQvRecordList* pList = m_lists.Find(nListId);
         return static_cast<T*>(pList->GetRecordAt(pList->AddTail()));
     }
 
 private:
-    std::map<int, CQvRecordList*> m_lists;
+    CQvOwnedLists m_lists;
 };
 
 // A table of 18 I profiles of growing size (80 to 600 mm high, the IPE

@@ -192,28 +192,22 @@ std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
     return points;
 }
 
-BOOL CStalStavQvElem::IsFriKnekkingChecked(CStaalKapStavRec* pCapacity)
+bool CStalStavQvElem::AnyPointCompressed(CStaalKapStavRec* pCapacity)
 {
-    if (!m_bFreeBuckling)
-        return FALSE;
-    if (!pCapacity)
-        return TRUE;
     for (CStalTverrsnitt* pPoint : Points())
         if (pPoint->IsCompressed(pCapacity))
-            return TRUE;
-    return FALSE;
+            return true;
+    return false;
+}
+
+BOOL CStalStavQvElem::IsFriKnekkingChecked(CStaalKapStavRec* pCapacity)
+{
+    return m_bFreeBuckling && (!pCapacity || AnyPointCompressed(pCapacity));
 }
 
 BOOL CStalStavQvElem::IsStyrtKnekkingChecked(CStaalKapStavRec* pCapacity)
 {
-    if (!m_bBracedBuckling)
-        return FALSE;
-    if (!pCapacity)
-        return TRUE;
-    for (CStalTverrsnitt* pPoint : Points())
-        if (pPoint->IsCompressed(pCapacity))
-            return TRUE;
-    return FALSE;
+    return m_bBracedBuckling && (!pCapacity || AnyPointCompressed(pCapacity));
 }
 
 BOOL CStalStavQvElem::IsTorsionalBucklingChecked(CStaalKapStavRec* pCapacity)

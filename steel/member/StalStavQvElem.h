@@ -133,6 +133,7 @@ private:
     // The capacity records of a selection (see CheckAllCombinations).
     std::vector<CStaalKapStavRec*> SelectCapacities(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
     bool IsMemberCheckedType(int nType);
+    bool AnyPointCompressed(CStaalKapStavRec* pCapacity);
 
     bool m_bInCriticalRun = false;
     bool m_bAdjusting = false;

@@ -17,6 +17,7 @@
 #include "steel/profiles/StlProfil.h"
 
 #include <algorithm>
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <numbers>
@@ -457,23 +458,26 @@ void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
     CStalKapStavResult* pResult = rCheck.pResult;
     Put(pResult, R::fldUtnS, rCheck.utnS);
     Put(pResult, R::fldVonMises, rCheck.vonMises);
-    if (rCheck.bBraced) {
-        Put(pResult, R::fldUtnY, rCheck.y.utn);
-        Put(pResult, R::fldNChiY, rCheck.y.nChi);
-        Put(pResult, R::fldNkyd, rCheck.y.capacity);
-        Put(pResult, R::fldMuY, rCheck.y.mu);
-        Put(pResult, R::fldKy, rCheck.y.k);
-    } else {
-        NotComputed(pResult, {R::fldUtnY, R::fldNChiY, R::fldNkyd, R::fldMuY, R::fldKy, R::fldChiY});
-    }
-    if (rCheck.bFree) {
-        Put(pResult, R::fldUtnZ, rCheck.z.utn);
-        Put(pResult, R::fldNChiZ, rCheck.z.nChi);
-        Put(pResult, R::fldNkzd, rCheck.z.capacity);
-        Put(pResult, R::fldMuZ, rCheck.z.mu);
-        Put(pResult, R::fldKz, rCheck.z.k);
-    } else {
-        NotComputed(pResult, {R::fldUtnZ, R::fldNChiZ, R::fldNkzd, R::fldMuZ, R::fldKz, R::fldChiZ});
+    // The flexural buckling groups: utilisation, n/chi, capacity, mu, k and
+    // chi; all not computed when the check is off.
+    struct SGroup {
+        bool bOn;
+        const SCheck::SBuckling& values;
+        std::array<int, 6> fields;
+    };
+    for (const SGroup& group :
+         {SGroup{rCheck.bBraced, rCheck.y, {R::fldUtnY, R::fldNChiY, R::fldNkyd, R::fldMuY, R::fldKy, R::fldChiY}},
+          SGroup{rCheck.bFree, rCheck.z, {R::fldUtnZ, R::fldNChiZ, R::fldNkzd, R::fldMuZ, R::fldKz, R::fldChiZ}}}) {
+        const auto& [nUtn, nNChi, nCapacity, nMu, nK, nChi] = group.fields;
+        if (!group.bOn) {
+            NotComputed(pResult, {nUtn, nNChi, nCapacity, nMu, nK, nChi});
+            continue;
+        }
+        Put(pResult, nUtn, group.values.utn);
+        Put(pResult, nNChi, group.values.nChi);
+        Put(pResult, nCapacity, group.values.capacity);
+        Put(pResult, nMu, group.values.mu);
+        Put(pResult, nK, group.values.k);
     }
     if (rCheck.bLT) {
         Put(pResult, R::fldUtnLT, rCheck.lt.utn);

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
 
@@ -146,21 +147,26 @@ BOOL CStalTverrsnitt::CanComputeClass4()
     return pGeometry ? pGeometry->UsesCornerPoints() : FALSE;
 }
 
-CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIndex)
+CStaalKapSnittRec* CStalTverrsnitt::FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match)
 {
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
-    if (!c || !pList)
+    if (!pList)
         return nullptr;
-    if (nIndex < 0)
-        nIndex = c->GetListIndex();
-    if (auto* pAt = dynamic_cast<CStaalKapSnittRec*>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr);
-        pAt && pAt->GetMemberCapacity() == c)
+    if (auto* pAt = dynamic_cast<CStaalKapSnittRec*>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr); pAt && match(pAt))
         return pAt;
     for (POSITION pos = pList->GetHeadPosition(); pos;)
-        if (auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
-            pCapacity && pCapacity->GetMemberCapacity() == c)
+        if (auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos)); pCapacity && match(pCapacity))
             return pCapacity;
     return nullptr;
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIndex)
+{
+    if (!c)
+        return nullptr;
+    // The records lie in the order of the member's as a rule.
+    return FindCapacity(nIndex >= 0 ? nIndex : c->GetListIndex(),
+                        [c](CStaalKapSnittRec* pCapacity) { return pCapacity->GetMemberCapacity() == c; });
 }
 
 CStalKapTverrResult* CStalTverrsnitt::PointResultOf(CStaalKapStavRec* c)
@@ -171,12 +177,11 @@ CStalKapTverrResult* CStalTverrsnitt::PointResultOf(CStaalKapStavRec* c)
 
 CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOfCombination(CQvRecord* pCombination)
 {
-    CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
-    for (POSITION pos = pList && pCombination ? pList->GetHeadPosition() : nullptr; pos;)
-        if (auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
-            pCapacity && pCapacity->GetReference() == pCombination)
-            return pCapacity;
-    return nullptr;
+    if (!pCombination)
+        return nullptr;
+    return FindCapacity(-1, [pCombination](CStaalKapSnittRec* pCapacity) {
+        return pCapacity->GetReference() == pCombination;
+    });
 }
 
 CStalKapTverrResult* CStalTverrsnitt::PointResultOfCombination(CQvRecord* pCombination)

@@ -9,6 +9,8 @@
 
 #include "statics/model/QvTverrElem.h"
 
+#include <functional>
+
 class CQvRecordList;
 class CStaalKapSnittRec;
 class CStaalKapStavRec;
@@ -68,5 +70,7 @@ protected:
     CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
 
 private:
+    // The capacity record that matches: first at nIndex, then any.
+    CStaalKapSnittRec* FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match);
     BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult);
 };

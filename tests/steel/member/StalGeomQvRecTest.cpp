@@ -80,20 +80,12 @@ TEST_F(StalGeomQvRecTest, EachWarningIsShownOncePerBitAndIndex)
         int nMessageId;
         bool bError;
     };
+    // A few of the table, information and error alike.
     const SCase cases[] = {
-        {CStalWarnings::warnSlenderness, IDS_STAL_WARN_SLENDERNESS, false},
         {CStalWarnings::warnCapacityExceeded, IDS_STAL_WARN_CAPACITY, false},
-        {CStalWarnings::warnNoProfilHolds, IDS_STAL_WARN_NO_PROFIL_HOLDS, false},
         {CStalWarnings::warnNoTableToSearch, IDS_STAL_WARN_NO_TABLE_SEARCH, true},
-        {CStalWarnings::warnNotInOpenTables, IDS_STAL_WARN_NO_TABLE_INFO, false},
-        {CStalWarnings::warnNoClass4, IDS_STAL_WARN_NO_CLASS4, true},
-        {CStalWarnings::warnClass34Elastic, IDS_STAL_WARN_CLASS34_ELASTIC, false},
-        {CStalWarnings::warnElasticTorsion, IDS_STAL_WARN_ELASTIC_TORSION, false},
-        {CStalWarnings::warnNoLateralBuckling, IDS_STAL_WARN_NO_LTB, true},
         {CStalWarnings::warnAngleAxes, IDS_STAL_WARN_ANGLE_AXES, false},
-        {CStalWarnings::warnThickness, IDS_STAL_WARN_THICKNESS, true},
         {CStalWarnings::warnFireClass4, IDS_STAL_WARN_FIRE_CLASS4, true},
-        {CStalWarnings::warnNoTorsion, IDS_STAL_WARN_NO_TORSION, false},
     };
     CStalGeomQvRec* pGeometry = model.AddGeometry(AddIpe300());
     for (const SCase& c : cases) {

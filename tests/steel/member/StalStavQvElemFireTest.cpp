@@ -17,23 +17,14 @@ using R = CStalKapStavResult;
 
 class StalStavQvElemFireTest : public SteelMemberTest {
 protected:
-    // An IPE 300 member of S355 (6 m, points at 0, 3 and 6 m), no buckling
-    // checks, in a fire combination at the temperature, under the forces
-    // of each point.
+    // The IPE 300 member, no buckling checks, in a fire combination at the
+    // temperature, under the forces of each point.
     void SetUpMember(double temperature, std::initializer_list<SSectionForces> forces)
     {
-        steel = model.AddSteel(355.0);
-        member = model.AddMember(steel, model.AddGeometry(AddIpe300()), 6000.0f, {0.0f, 3000.0f, 6000.0f});
-        capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_FIRE));
-        result = capacity->GetMemberResult();
+        SetUpIpe300(QV_COMB_FIRE);
         SetForces(member, capacity, forces);
         steel->SetFireMode(temperature);
     }
-
-    CStaalMatQvRec* steel = nullptr;
-    CStalStavQvElem* member = nullptr;
-    CStaalKapStavRec* capacity = nullptr;
-    CStalKapStavResult* result = nullptr;
 };
 
 } // namespace

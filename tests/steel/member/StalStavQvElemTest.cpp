@@ -43,26 +43,7 @@ void ExpectFields(CQvRecord* pRecord, std::initializer_list<std::pair<int, doubl
         ExpectField(pRecord, nFieldId, expected);
 }
 
-class StalStavQvElemTest : public SteelMemberTest {
-protected:
-    // An IPE 300 member of S355, 6 m, points at 0, 3 and 6 m; one ultimate
-    // combination.
-    void SetUpIpe300()
-    {
-        CStlProfil* pIpe = AddIpe300();
-        steel = model.AddSteel(355.0);
-        member = model.AddMember(steel, model.AddGeometry(pIpe), 6000.0f, {0.0f, 3000.0f, 6000.0f});
-        capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
-        result = capacity->GetMemberResult();
-        ASSERT_TRUE(result);
-    }
-    CStalKapTverrResult* PointResult(int nPoint) { return PointsOf(member)[nPoint]->PointResultOf(capacity); }
-
-    CStaalMatQvRec* steel = nullptr;
-    CStalStavQvElem* member = nullptr;
-    CStaalKapStavRec* capacity = nullptr;
-    CStalKapStavResult* result = nullptr;
-};
+using StalStavQvElemTest = SteelMemberTest;
 
 } // namespace
 

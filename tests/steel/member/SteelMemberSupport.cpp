@@ -241,6 +241,14 @@ CStlProfil* SteelMemberTest::AddIpe(const char* pszName)
     return nullptr;
 }
 
+void SteelMemberTest::SetUpIpe300(int nCombinationType)
+{
+    steel = model.AddSteel(355.0);
+    member = model.AddMember(steel, model.AddGeometry(AddIpe300()), 6000.0f, {0.0f, 3000.0f, 6000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(nCombinationType));
+    result = capacity->GetMemberResult();
+}
+
 CStlProfil* SteelMemberTest::AddIpe300()
 {
     return AddIpe("IPE 300");

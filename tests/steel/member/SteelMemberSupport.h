@@ -90,6 +90,10 @@ protected:
     std::vector<CStlProfil*> AddIpeTable();
     // The open tables are this one instead.
     static void UseOpenTable(CProLibProfilTabell* pTable);
+    // An IPE 300 member of S355, 6 m, points at 0, 3 and 6 m, in one
+    // combination of the type: steel, member, capacity and result.
+    void SetUpIpe300(int nCombinationType = QV_COMB_ULTIMATE);
+    CStalKapTverrResult* PointResult(int nPoint) { return PointsOf(member)[nPoint]->PointResultOf(capacity); }
 
     CResourceModuleScope strings{QvFrameworkResources()};
     TempConfigRoot configRoot;
@@ -97,4 +101,8 @@ protected:
     CScriptedResponder responder;
     CSteelTableDocument table{CProLibProfilKjoringRec::originStandard, true, false};
     CSteelMemberDocument model;
+    CStaalMatQvRec* steel = nullptr;
+    CStalStavQvElem* member = nullptr;
+    CStaalKapStavRec* capacity = nullptr;
+    CStalKapStavResult* result = nullptr;
 };
