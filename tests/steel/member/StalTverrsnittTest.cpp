@@ -5,6 +5,7 @@
 
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/profiles/StlProfil_I.h"
 
@@ -77,4 +78,28 @@ TEST_F(StalTverrsnittTest, TorsionOnASectionThatCannotTakeItIsDropped)
     EXPECT_TRUE(Middle()->CheckSection(nullptr));
     EXPECT_EQ(MiddleForces()->GetFieldFloat(CStaalKapSnittRec::fldT), 0.0f);
     EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_TORSION), 1);
+}
+
+// A wall thicker than NS 3472 gives its grade (S355: 80 mm) cannot be
+// checked: the point fails and says so once; grade "Ukjent" uses the
+// stored fy.
+TEST_F(StalTverrsnittTest, AWallBeyondTheGradeTableIsNotChecked)
+{
+    CSteelTableDocument welded;
+    using I = CStlProfil_I;
+    auto* pHeavy = welded.AddProfil<I>({{I::fldHeight, 1.0}, {I::fldWidth, 0.5}, {I::fldFlange, 0.09},
+                                        {I::fldWeb, 0.03}, {I::fldRadius, 0.0}});
+    StoreAsComputed(*pHeavy);
+    UseOpenTable(welded.Table());
+    steel = model.AddSteel(355.0);
+    member = model.AddMember(steel, model.AddGeometry(pHeavy), 1000.0f, {0.0f, 1000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    SetForces(member, capacity, {{.my = 100}, {.my = 100}});
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+
+    steel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
+    EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_FALSE(member->AllPassed());
+    member->CheckAllCombinations(nullptr, nullptr);
+    EXPECT_EQ(CountShown(IDS_STAL_WARN_THICKNESS), 1);
 }
