@@ -224,20 +224,8 @@ BOOL CStalStavQvElem::IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity)
         return FALSE;
     if (!pCapacity)
         return TRUE;
-    const bool bY = rAxis == CStlProfil::axisY;
-    bool bMoment = false;
-    double dSmallest = 0.0;
-    for (CStalTverrsnitt* pPoint : Points()) {
-        bMoment = bMoment || (bY ? pPoint->HasMomentY(pCapacity) : pPoint->HasMomentZ(pCapacity));
-        CStalKapTverrResult* pResult = pPoint->PointResultOf(pCapacity);
-        CStalGeomQvRec* pPointGeometry = pPoint->GetStalGeometry();
-        if (pResult && pPointGeometry) {
-            CQvRecordList* pCorners = pResult->GetCornerList();
-            dSmallest = std::min(dSmallest, bY ? pPointGeometry->MinCornerStressNy(pCorners)
-                                                : pPointGeometry->MinCornerStressNz(pCorners));
-        }
-    }
-    return bMoment && dSmallest < -kZero;
+    std::vector<SCheckPoint> points;
+    return CheckPointsOf(pCapacity, points) && LateralMomentApplies(points, rAxis);
 }
 
 BOOL CStalStavQvElem::HasWeb()

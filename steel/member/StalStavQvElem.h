@@ -17,10 +17,12 @@
 
 #include <vector>
 
+class CStaalKapSnittRec;
 class CStaalKapStavRec;
 class CStaalMatQvRec;
 class CStalGeomQvRec;
 class CStalKapStavResult;
+class CStalKapTverrResult;
 class CStalTverrsnitt;
 
 class CStalStavQvElem : public CStavQvElem {
@@ -103,7 +105,15 @@ protected:
 private:
     // What the member check of one combination works with.
     struct SCheck;
-    struct SCheckPoint;
+    // A point with its forces and result in a combination.
+    struct SCheckPoint {
+        CStalTverrsnitt* pPoint;
+        CStaalKapSnittRec* pForces;
+        CStalKapTverrResult* pResult;
+    };
+    // Every point's records of the combination, found once; FALSE when a
+    // point lacks them.
+    bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
     struct SFlexuralFields;
     // The stability checks (reduction factors into the result record);
     // each answers 1 for a check that is not active, 0 when an active one
@@ -120,7 +130,7 @@ private:
     bool CheckPoint(SCheck& rCheck, const SCheckPoint& point);
     // Some point has a moment about the lateral-torsional axis and some
     // corner is compressed by it (IsVippingChecked of the combination).
-    bool LateralMomentApplies(SCheck& rCheck);
+    static bool LateralMomentApplies(const std::vector<SCheckPoint>& points, int nAxis);
     void WriteMemberResult(SCheck& rCheck);
     // The slenderness of a buckling length, warning above 250 when active.
     double RelativeSlenderness(double dRadius, double dLength, bool bActive, double dEps, double dBetaA,

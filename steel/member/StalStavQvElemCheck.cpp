@@ -44,13 +44,6 @@ void NotComputed(CQvRecord* pRecord, std::initializer_list<int> fields)
 
 } // namespace
 
-// A point with its forces and result in the combination.
-struct CStalStavQvElem::SCheckPoint {
-    CStalTverrsnitt* pPoint;
-    CStaalKapSnittRec* pForces;
-    CStalKapTverrResult* pResult;
-};
-
 struct CStalStavQvElem::SCheck {
     CStaalKapStavRec* pCapacity = nullptr;
     CStalKapStavResult* pResult = nullptr;
@@ -271,16 +264,8 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.pResult = pResult;
     check.pSteel = GetSteel();
     check.pGeometry = GetGeometry();
-    // Each point's records of the combination, found once; a point
-    // without them was not checked, and neither is the member.
-    const int nIndex = pCapacity->GetListIndex();
-    for (CStalTverrsnitt* pPoint : Points()) {
-        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
-        CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
-        if (!pPointResult)
-            return FALSE;
-        check.points.push_back({pPoint, pForces, pPointResult});
-    }
+    if (!CheckPointsOf(pCapacity, check.points))
+        return FALSE;
     // No points, material or profile: nothing is checked, and nothing passes.
     if (check.points.empty() || !check.pSteel || !check.pGeometry || !check.pGeometry->GetStlProfil())
         return FALSE;
@@ -315,7 +300,7 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.bTorsional = bFreeAsked && check.pGeometry->GetTorsionConstant() > kZero
                        && check.pGeometry->GetWarpingConstant() > kZero;
     check.bFree = bFreeAsked || check.bTorsional;
-    check.bLT = IsVippingChecked(check.nLtAxis, nullptr) && LateralMomentApplies(check);
+    check.bLT = IsVippingChecked(check.nLtAxis, nullptr) && LateralMomentApplies(check.points, check.nLtAxis);
 
     constexpr SFlexuralFields kY{CStlProfil::axisY, R::fldCurveY, R::fldImperfectionY, R::fldBetaA,
                                  R::fldChiY,        R::fldLambdaY, R::fldRelLambdaY};
@@ -350,20 +335,35 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     return TRUE;
 }
 
-bool CStalStavQvElem::LateralMomentApplies(SCheck& rCheck)
+bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints)
 {
-    const bool bY = rCheck.nLtAxis == CStlProfil::axisY;
-    bool bMoment = false;
-    double dSmallest = 0.0;
-    for (const SCheckPoint& point : rCheck.points) {
+    rPoints.clear();
+    const int nIndex = pCapacity->GetListIndex();
+    for (CStalTverrsnitt* pPoint : Points()) {
+        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
+        CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
+        if (!pResult)
+            return false;
+        rPoints.push_back({pPoint, pForces, pResult});
+    }
+    return true;
+}
+
+bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& points, int nAxis)
+{
+    const bool bY = nAxis == CStlProfil::axisY;
+    bool bMoment = false, bCompressed = false;
+    for (const SCheckPoint& point : points) {
         bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
                                                                        : CStaalKapSnittRec::fldMz)) > kZero;
-        if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry()) {
+        if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.pPoint->GetStalGeometry()) {
             CQvRecordList* pCorners = point.pResult->GetCornerList();
-            dSmallest = std::min(dSmallest, bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners));
+            bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kZero;
         }
+        if (bMoment && bCompressed)
+            return true;
     }
-    return bMoment && dSmallest < -kZero;
+    return false;
 }
 
 bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
