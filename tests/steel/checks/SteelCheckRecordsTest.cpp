@@ -105,6 +105,37 @@ protected:
         return pList->GetRecordAt(pList->AddTail());
     }
     int Count(int nListId) { return owner->GetChildListById(nListId)->GetCount(); }
+    // A capacity record (unlinked: it comes first), a point result with a
+    // corner and a member result, with values in fields of every version;
+    // the bytes of the saved document.
+    std::string SaveVersionedRecords()
+    {
+        auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
+        pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
+        pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
+        auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
+        auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
+        CQvRecordList* pCorners = pPoint->GetCornerList();
+        CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
+        pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
+        pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
+        pPoint->SetFieldFloat(0.5f, CStalKapTverrResult::fldN);
+        pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
+        pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
+        pPoint->SetFieldFloat(7.0f, CStalKapTverrResult::fldBeta);
+        pMember->SetFieldFloat(0.9f, CStalKapStavResult::fldUtnS);
+        pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
+        pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
+        pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
+        return ScratchDir::Read(Save(*doc, "current.qvk"));
+    }
+    // The bytes as a file of the version.
+    static std::string WithVersion(std::string bytes, int nVersion)
+    {
+        const std::int32_t nNumber = 1234567890 + nVersion;
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+        return bytes;
+    }
 
     DocumentPtr<CStaticsDocument> doc;
     CTestSteelOwner* owner = nullptr;
@@ -204,29 +235,7 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
 // a bucket; a null link takes 6 bytes.
 TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
 {
-    // The capacity record comes first and so stays unlinked.
-    auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
-    pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
-    pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
-    auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
-    auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
-    CQvRecordList* pCorners = pPoint->GetCornerList();
-    CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
-    pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
-    pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
-    pPoint->SetFieldFloat(0.5f, CStalKapTverrResult::fldN);
-    pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
-    pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
-    pPoint->SetFieldFloat(7.0f, CStalKapTverrResult::fldBeta);
-    pMember->SetFieldFloat(0.9f, CStalKapStavResult::fldUtnS);
-    pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
-    pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
-    pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
-    const std::string current = Save(*doc, "current.qvk");
-
-    std::string bytes = ScratchDir::Read(current);
-    const std::int32_t nNumber = 1234567890 + 611;
-    bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+    std::string bytes = WithVersion(SaveVersionedRecords(), 611);
     // Capacity: the torsion follows the member link (id 9). Point result:
     // ids 30-21 open the second bucket (after 15 values and the link).
     // Member result: ids 39-34 open the third (after 15 values, the link
@@ -271,21 +280,7 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
 // Each file lacks what came after it and keeps the rest.
 TEST_F(SteelCheckRecordsTest, EachVersionReadsTheFieldsItHas)
 {
-    auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
-    pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
-    pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
-    auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
-    auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
-    CQvRecordList* pCorners = pPoint->GetCornerList();
-    CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
-    pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
-    pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
-    pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
-    pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
-    pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
-    pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
-    pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
-    const std::string current = ScratchDir::Read(Save(*doc, "current.qvk"));
+    const std::string current = SaveVersionedRecords();
 
     struct SCase {
         int nVersion;
@@ -294,9 +289,7 @@ TEST_F(SteelCheckRecordsTest, EachVersionReadsTheFieldsItHas)
     for (const SCase& c : {SCase{612, false, false}, SCase{613, true, false}, SCase{615, true, false},
                            SCase{616, true, true}}) {
         SCOPED_TRACE(c.nVersion);
-        std::string bytes = current;
-        const std::int32_t nNumber = 1234567890 + c.nVersion;
-        bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+        std::string bytes = WithVersion(current, c.nVersion);
         // The latest field of a bucket is filed first (see the 611 case).
         std::vector<std::tuple<std::string, int, int>> cuts;
         if (!c.bTorsion)
