@@ -129,6 +129,19 @@ protected:
         pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
         return ScratchDir::Read(Save(*doc, "current.qvk"));
     }
+    // Removes nLength bytes nOffset after the first name of each class;
+    // FALSE when a class is not in the bytes.
+    using SCuts = std::vector<std::tuple<std::string, int, int>>;
+    static bool Cut(std::string& bytes, const SCuts& cuts)
+    {
+        for (const auto& [className, nOffset, nLength] : cuts) {
+            const std::size_t at = bytes.find(className);
+            if (at == std::string::npos)
+                return false;
+            bytes.erase(at + className.size() + nOffset, nLength);
+        }
+        return true;
+    }
     // The bytes as a file of the version.
     static std::string WithVersion(std::string bytes, int nVersion)
     {
@@ -240,15 +253,10 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
     // ids 30-21 open the second bucket (after 15 values and the link).
     // Member result: ids 39-34 open the third (after 15 values, the link
     // and 16 values). Corner: the torsion (id 6) comes first.
-    for (const auto& [className, nOffset, nLength] :
-         {std::tuple<std::string, int, int>{"CStaalKapSnittRec", 6, 4},
-          std::tuple<std::string, int, int>{"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
-          std::tuple<std::string, int, int>{"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4},
-          std::tuple<std::string, int, int>{"CHjorneSpenning", 0, 4}}) {
-        const std::size_t at = bytes.find(className);
-        ASSERT_NE(at, std::string::npos);
-        bytes.erase(at + className.size() + nOffset, nLength);
-    }
+    ASSERT_TRUE(Cut(bytes, {{"CStaalKapSnittRec", 6, 4},
+                            {"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
+                            {"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4},
+                            {"CHjorneSpenning", 0, 4}}));
     DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     auto* pOwner = static_cast<CTestSteelOwner*>(pOld->List(QVL_WORKNODES)->GetAt(0));
@@ -291,16 +299,12 @@ TEST_F(SteelCheckRecordsTest, EachVersionReadsTheFieldsItHas)
         SCOPED_TRACE(c.nVersion);
         std::string bytes = WithVersion(current, c.nVersion);
         // The latest field of a bucket is filed first (see the 611 case).
-        std::vector<std::tuple<std::string, int, int>> cuts;
+        SCuts cuts;
         if (!c.bTorsion)
             cuts = {{"CStaalKapSnittRec", 6, 4}, {"CStalKapTverrResult", 15 * 4 + 6, 4}, {"CHjorneSpenning", 0, 4}};
         if (!c.bTemperature)
             cuts.emplace_back("CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 4);
-        for (const auto& [className, nOffset, nLength] : cuts) {
-            const std::size_t at = bytes.find(className);
-            ASSERT_NE(at, std::string::npos);
-            bytes.erase(at + className.size() + nOffset, nLength);
-        }
+        ASSERT_TRUE(Cut(bytes, cuts));
         DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
         ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
         auto* pOwner = static_cast<CTestSteelOwner*>(pOld->List(QVL_WORKNODES)->GetAt(0));
