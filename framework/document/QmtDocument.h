@@ -121,6 +121,29 @@ public:
     // The calculation empties it at the start of each run.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     void SetWarningsOn(BOOL bOn) { m_bWarningsOn = bOn; }
+    BOOL AreWarningsOn() const { return m_bWarningsOn; }
+    // Switches the warnings on or off for the lifetime of the scope and
+    // back on every way out; nothing without a document.
+    class CWarningsScope {
+    public:
+        CWarningsScope(CQmtDocument* pDocument, BOOL bOn)
+            : m_pDocument(pDocument), m_bOld(pDocument ? pDocument->m_bWarningsOn : FALSE)
+        {
+            if (m_pDocument)
+                m_pDocument->m_bWarningsOn = bOn;
+        }
+        ~CWarningsScope()
+        {
+            if (m_pDocument)
+                m_pDocument->m_bWarningsOn = m_bOld;
+        }
+        CWarningsScope(const CWarningsScope&) = delete;
+        CWarningsScope& operator=(const CWarningsScope&) = delete;
+
+    private:
+        CQmtDocument* m_pDocument;
+        BOOL m_bOld;
+    };
 
     // Commands (the document's message map): OnCommand runs the handler of
     // a command and answers FALSE for a command that is not the document's;

@@ -479,18 +479,25 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
 {
     if (!pCorners)
         return FALSE;
-    pCorners->RemoveAll();
     const int nCount = GetCornerCount();
+    // The corners of an earlier check are taken again when they are as
+    // many: a member check writes them for every point and combination.
+    bool bReuse = pCorners->GetCount() == nCount;
+    for (int i = 0; bReuse && i < nCount; ++i)
+        bReuse = CornerAt(pCorners, i) != nullptr;
+    if (!bReuse) {
+        pCorners->RemoveAll();
+        for (int i = 0; i < nCount; ++i)
+            if (const POSITION pos = pCorners->AddTail(); !pos || !dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)))
+                return FALSE;
+    }
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
     for (int i = 0; i < nCount; ++i) {
-        CHjorneSpenning* pCorner = nullptr;
-        if (const POSITION pos = pCorners->AddTail())
-            pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos));
-        if (!pCorner)
-            return FALSE;
+        CHjorneSpenning* pCorner = CornerAt(pCorners, i);
         pCorner->SetFieldInt(i, CHjorneSpenning::fldCorner);
+        pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);

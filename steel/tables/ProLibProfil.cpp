@@ -11,6 +11,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <unordered_map>
 
 IMPLEMENT_SERIAL(CProLibProfil, CQvElemData, VERSIONABLE_SCHEMA | 510)
 
@@ -22,12 +23,42 @@ constexpr const char* kLineShortName = "%s;%4i;\t'%s';\t\t'%s';\t'%s';\t'%s';\t%
 constexpr const char* kLineLongName = "%s;%4i;\t'%s';\t'%s';\t'%s';\t'%s';\t%2i;";
 
 CProLibProfil::OpenTablesFinder g_pfnOpenTablesFinder = nullptr;
+// The answers of the finder while a lookup scope keeps them.
+std::unordered_map<const CProLibProfil*, CProLibProfil*>* g_pFound = nullptr;
+
+CProLibProfil* FindInOpenTables(CProLibProfil* pCopy)
+{
+    if (!g_pfnOpenTablesFinder)
+        return nullptr;
+    if (!g_pFound)
+        return g_pfnOpenTablesFinder(pCopy);
+    const auto [it, bNew] = g_pFound->try_emplace(pCopy, nullptr);
+    if (bNew)
+        it->second = g_pfnOpenTablesFinder(pCopy);
+    return it->second;
+}
 
 } // namespace
 
 void CProLibProfil::SetOpenTablesFinder(OpenTablesFinder pfnFinder)
 {
     g_pfnOpenTablesFinder = pfnFinder;
+    if (g_pFound)
+        g_pFound->clear();
+}
+
+CProLibProfil::CLookupScope::CLookupScope() : m_bOwner(g_pFound == nullptr)
+{
+    if (m_bOwner)
+        g_pFound = new std::unordered_map<const CProLibProfil*, CProLibProfil*>;
+}
+
+CProLibProfil::CLookupScope::~CLookupScope()
+{
+    if (m_bOwner) {
+        delete g_pFound;
+        g_pFound = nullptr;
+    }
 }
 
 void CProLibProfil::AssignFrom(CProLibProfil* pSource)
@@ -136,11 +167,18 @@ BOOL CProLibProfil::IsModelCopy() const
     return pOwner && pOwner == GetRootRecord() && !CProLibProfilKjoringRec::OfRecord(this);
 }
 
+CProLibProfil* CProLibProfil::FindLibraryProfil()
+{
+    if (!IsModelCopy())
+        return GetLibraryTable() ? this : nullptr;
+    return FindInOpenTables(this);
+}
+
 CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
 {
     if (bDirect || !IsModelCopy())
         return GetLibraryTable();
-    if (CProLibProfil* pLibrary = g_pfnOpenTablesFinder ? g_pfnOpenTablesFinder(this) : nullptr)
+    if (CProLibProfil* pLibrary = FindInOpenTables(this))
         return pLibrary->GetLibraryTable();
     if (CQmtDocument* pDocument = GetDocument())
         pDocument->ShowCheckWarning(kWarningNotInOpenTables, FALSE, 0);

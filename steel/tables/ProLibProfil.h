@@ -29,6 +29,19 @@ public:
     // tables; the application sets it.
     using OpenTablesFinder = CProLibProfil* (*)(CProLibProfil* pCopy);
     static void SetOpenTablesFinder(OpenTablesFinder pfnFinder);
+    // While a scope lives, the finder is asked once per copy: a calculation
+    // that asks for a profile's table at every stress neither opens nor
+    // closes tables. Scopes nest; the outermost keeps the answers.
+    class CLookupScope {
+    public:
+        CLookupScope();
+        ~CLookupScope();
+        CLookupScope(const CLookupScope&) = delete;
+        CLookupScope& operator=(const CLookupScope&) = delete;
+
+    private:
+        bool m_bOwner;
+    };
 
     // Copies the source's fields in registration order while their types
     // agree, without change notices.
@@ -84,6 +97,10 @@ public:
     // the open tables; none (and the warning on the model document) when
     // no open table has it.
     CProLibProfilTabell* GetLibraryTable(BOOL bDirect);
+    // The profile of a table that this one stands for: itself in a table;
+    // for a model's copy the equal profile of the open tables, none when no
+    // open table holds it (nothing is shown).
+    CProLibProfil* FindLibraryProfil();
     // Whether the profile is a copy kept by a model document's run record.
     BOOL IsModelCopy() const;
     // Number and code of the table's holder and the number of its group;

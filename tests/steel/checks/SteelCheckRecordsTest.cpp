@@ -19,6 +19,7 @@
 #include <map>
 #include <string>
 #include <tuple>
+#include <vector>
 
 // A point and its member in one record: the capacity and result lists of
 // both.
@@ -104,6 +105,50 @@ protected:
         return pList->GetRecordAt(pList->AddTail());
     }
     int Count(int nListId) { return owner->GetChildListById(nListId)->GetCount(); }
+    // A capacity record (unlinked: it comes first), a point result with a
+    // corner and a member result, with values in fields of every version;
+    // the bytes of the saved document.
+    std::string SaveVersionedRecords()
+    {
+        auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
+        pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
+        pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
+        auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
+        auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
+        CQvRecordList* pCorners = pPoint->GetCornerList();
+        CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
+        pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
+        pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
+        pPoint->SetFieldFloat(0.5f, CStalKapTverrResult::fldN);
+        pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
+        pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
+        pPoint->SetFieldFloat(7.0f, CStalKapTverrResult::fldBeta);
+        pMember->SetFieldFloat(0.9f, CStalKapStavResult::fldUtnS);
+        pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
+        pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
+        pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
+        return ScratchDir::Read(Save(*doc, "current.qvk"));
+    }
+    // Removes nLength bytes nOffset after the first name of each class;
+    // FALSE when a class is not in the bytes.
+    using SCuts = std::vector<std::tuple<std::string, int, int>>;
+    static bool Cut(std::string& bytes, const SCuts& cuts)
+    {
+        for (const auto& [className, nOffset, nLength] : cuts) {
+            const std::size_t at = bytes.find(className);
+            if (at == std::string::npos)
+                return false;
+            bytes.erase(at + className.size() + nOffset, nLength);
+        }
+        return true;
+    }
+    // The bytes as a file of the version.
+    static std::string WithVersion(std::string bytes, int nVersion)
+    {
+        const std::int32_t nNumber = 1234567890 + nVersion;
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+        return bytes;
+    }
 
     DocumentPtr<CStaticsDocument> doc;
     CTestSteelOwner* owner = nullptr;
@@ -203,42 +248,15 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
 // a bucket; a null link takes 6 bytes.
 TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
 {
-    // The capacity record comes first and so stays unlinked.
-    auto* pCapacity = static_cast<CStaalKapSnittRec*>(Add(QVL_CAPACITYRESULTS));
-    pCapacity->SetFieldFloat(-12.5f, CStaalKapSnittRec::fldN);
-    pCapacity->SetFieldFloat(3.0f, CStaalKapSnittRec::fldT);
-    auto* pPoint = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType));
-    auto* pMember = static_cast<CStalKapStavResult*>(Add(CStalKapStavResult::kRecordType));
-    CQvRecordList* pCorners = pPoint->GetCornerList();
-    CQvRecord* pCorner = pCorners->GetRecordAt(pCorners->AddTail());
-    pCorner->SetFieldFloat(2.5f, CHjorneSpenning::fldTauVz);
-    pCorner->SetFieldFloat(1.5f, CHjorneSpenning::fldTauT);
-    pPoint->SetFieldFloat(0.5f, CStalKapTverrResult::fldN);
-    pPoint->SetFieldFloat(0.01f, CStalKapTverrResult::fldArea);
-    pPoint->SetFieldFloat(0.3f, CStalKapTverrResult::fldTorsion);
-    pPoint->SetFieldFloat(7.0f, CStalKapTverrResult::fldBeta);
-    pMember->SetFieldFloat(0.9f, CStalKapStavResult::fldUtnS);
-    pMember->SetFieldInt(2, CStalKapStavResult::fldWebBuckling);
-    pMember->SetFieldFloat(540.0f, CStalKapStavResult::fldThetaCr);
-    pMember->SetFieldFloat(11.0f, CStalKapStavResult::fldVonMises);
-    const std::string current = Save(*doc, "current.qvk");
-
-    std::string bytes = ScratchDir::Read(current);
-    const std::int32_t nNumber = 1234567890 + 611;
-    bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+    std::string bytes = WithVersion(SaveVersionedRecords(), 611);
     // Capacity: the torsion follows the member link (id 9). Point result:
     // ids 30-21 open the second bucket (after 15 values and the link).
     // Member result: ids 39-34 open the third (after 15 values, the link
     // and 16 values). Corner: the torsion (id 6) comes first.
-    for (const auto& [className, nOffset, nLength] :
-         {std::tuple<std::string, int, int>{"CStaalKapSnittRec", 6, 4},
-          std::tuple<std::string, int, int>{"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
-          std::tuple<std::string, int, int>{"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4},
-          std::tuple<std::string, int, int>{"CHjorneSpenning", 0, 4}}) {
-        const std::size_t at = bytes.find(className);
-        ASSERT_NE(at, std::string::npos);
-        bytes.erase(at + className.size() + nOffset, nLength);
-    }
+    ASSERT_TRUE(Cut(bytes, {{"CStaalKapSnittRec", 6, 4},
+                            {"CStalKapTverrResult", 15 * 4 + 6, 10 * 4},
+                            {"CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 6 * 4},
+                            {"CHjorneSpenning", 0, 4}}));
     DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
     auto* pOwner = static_cast<CTestSteelOwner*>(pOld->List(QVL_WORKNODES)->GetAt(0));
@@ -262,4 +280,48 @@ TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)
     EXPECT_EQ(pOldMember->GetFieldFloat(CStalKapStavResult::fldVonMises), 11.0f);
     EXPECT_EQ(pOldMember->GetFieldInt(CStalKapStavResult::fldWebBuckling), 0);
     EXPECT_EQ(pOldMember->GetFieldFloat(CStalKapStavResult::fldThetaCr), FLT_MAX);
+}
+
+// The later versions: 612 brought the web checks and the effective section
+// (783 fields 34-38, 782 fields 21-29), 613 the critical temperature (783
+// field 39), 616 the torsion (780 field 8, 782 field 30, 784 field 6).
+// Each file lacks what came after it and keeps the rest.
+TEST_F(SteelCheckRecordsTest, EachVersionReadsTheFieldsItHas)
+{
+    const std::string current = SaveVersionedRecords();
+
+    struct SCase {
+        int nVersion;
+        bool bTemperature, bTorsion;
+    };
+    for (const SCase& c : {SCase{612, false, false}, SCase{613, true, false}, SCase{615, true, false},
+                           SCase{616, true, true}}) {
+        SCOPED_TRACE(c.nVersion);
+        std::string bytes = WithVersion(current, c.nVersion);
+        // The latest field of a bucket is filed first (see the 611 case).
+        SCuts cuts;
+        if (!c.bTorsion)
+            cuts = {{"CStaalKapSnittRec", 6, 4}, {"CStalKapTverrResult", 15 * 4 + 6, 4}, {"CHjorneSpenning", 0, 4}};
+        if (!c.bTemperature)
+            cuts.emplace_back("CStalKapStavResult", 15 * 4 + 6 + 16 * 4, 4);
+        ASSERT_TRUE(Cut(bytes, cuts));
+        DocumentPtr<CStaticsDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
+        ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+        auto* pOwner = static_cast<CTestSteelOwner*>(pOld->List(QVL_WORKNODES)->GetAt(0));
+        auto* pOldCapacity = static_cast<CStaalKapSnittRec*>(pOwner->GetChildListById(QVL_CAPACITYRESULTS)->GetAt(0));
+        auto* pOldPoint =
+            static_cast<CStalKapTverrResult*>(pOwner->GetChildListById(CStalKapTverrResult::kRecordType)->GetAt(0));
+        auto* pOldMember =
+            static_cast<CStalKapStavResult*>(pOwner->GetChildListById(CStalKapStavResult::kRecordType)->GetAt(0));
+        EXPECT_EQ(pOldCapacity->GetFieldFloat(CStaalKapSnittRec::fldN), -12.5f);
+        EXPECT_EQ(pOldCapacity->GetFieldFloat(CStaalKapSnittRec::fldT), c.bTorsion ? 3.0f : 0.0f);
+        EXPECT_EQ(pOldPoint->GetFieldFloat(CStalKapTverrResult::fldArea), 0.01f);
+        EXPECT_EQ(pOldPoint->GetFieldFloat(CStalKapTverrResult::fldTorsion), c.bTorsion ? 0.3f : 0.0f);
+        EXPECT_EQ(pOldPoint->GetCornerList()->GetAt(0)->GetFieldFloat(CHjorneSpenning::fldTauT),
+                  c.bTorsion ? 1.5f : 0.0f);
+        EXPECT_EQ(pOldPoint->GetCornerList()->GetAt(0)->GetFieldFloat(CHjorneSpenning::fldTauVz), 2.5f);
+        EXPECT_EQ(pOldMember->GetFieldInt(CStalKapStavResult::fldWebBuckling), 2);
+        EXPECT_EQ(pOldMember->GetFieldFloat(CStalKapStavResult::fldVonMises), 11.0f);
+        EXPECT_EQ(pOldMember->GetFieldFloat(CStalKapStavResult::fldThetaCr), c.bTemperature ? 540.0f : FLT_MAX);
+    }
 }

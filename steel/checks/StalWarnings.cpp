@@ -1,0 +1,59 @@
+#include "steel/checks/StalWarnings.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecord.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <array>
+
+namespace {
+
+struct SWarning {
+    UINT nBit;
+    int nMessageId;
+    bool bError;
+};
+
+constexpr std::array<SWarning, 13> kWarnings = {{
+    {CStalWarnings::warnSlenderness, IDS_STAL_WARN_SLENDERNESS, false},
+    {CStalWarnings::warnCapacityExceeded, IDS_STAL_WARN_CAPACITY, false},
+    {CStalWarnings::warnNoProfilHolds, IDS_STAL_WARN_NO_PROFIL_HOLDS, false},
+    {CStalWarnings::warnNoTableToSearch, IDS_STAL_WARN_NO_TABLE_SEARCH, true},
+    {CStalWarnings::warnNotInOpenTables, IDS_STAL_WARN_NO_TABLE_INFO, false},
+    {CStalWarnings::warnNoClass4, IDS_STAL_WARN_NO_CLASS4, true},
+    {CStalWarnings::warnClass34Elastic, IDS_STAL_WARN_CLASS34_ELASTIC, false},
+    {CStalWarnings::warnElasticTorsion, IDS_STAL_WARN_ELASTIC_TORSION, false},
+    {CStalWarnings::warnNoLateralBuckling, IDS_STAL_WARN_NO_LTB, true},
+    {CStalWarnings::warnAngleAxes, IDS_STAL_WARN_ANGLE_AXES, false},
+    {CStalWarnings::warnThickness, IDS_STAL_WARN_THICKNESS, true},
+    {CStalWarnings::warnFireClass4, IDS_STAL_WARN_FIRE_CLASS4, true},
+    {CStalWarnings::warnNoTorsion, IDS_STAL_WARN_NO_TORSION, false},
+}};
+
+const SWarning* Find(UINT nBit)
+{
+    for (const SWarning& warning : kWarnings)
+        if (warning.nBit == nBit)
+            return &warning;
+    return nullptr;
+}
+
+} // namespace
+
+int CStalWarnings::MessageId(UINT nBit, int nIndex)
+{
+    const SWarning* pWarning = nIndex == 0 ? Find(nBit) : nullptr;
+    return pWarning ? pWarning->nMessageId : 0;
+}
+
+bool CStalWarnings::IsError(UINT nBit)
+{
+    const SWarning* pWarning = Find(nBit);
+    return pWarning && pWarning->bError;
+}
+
+void CStalWarnings::Raise(CQvRecord* pRecord, UINT nBit)
+{
+    if (CQmtDocument* pDocument = pRecord ? pRecord->GetDocument() : nullptr)
+        pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0);
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The check warnings of the steel programs: each is a bit of the document,
+// shown at most once per bit and index until the document's shown bits are
+// reset, and only while warnings are on. The steel document answers a bit
+// of index 0 with its message; any other bit or index has none.
+
+#include "platform/core/WinTypes.h"
+
+class CQvRecord;
+
+class CStalWarnings {
+public:
+    CStalWarnings() = delete;
+
+    enum : UINT {
+        warnSlenderness = 1,
+        warnCapacityExceeded = 2,
+        warnNoProfilHolds = 4,
+        warnNoTableToSearch = 8,
+        warnNotInOpenTables = 16,
+        warnNoClass4 = 32,
+        warnClass34Elastic = 64,
+        warnElasticTorsion = 128,
+        warnNoLateralBuckling = 256,
+        warnAngleAxes = 512,
+        warnThickness = 1024,
+        warnFireClass4 = 2048,
+        warnNoTorsion = 4096,
+    };
+
+    // The string id of a bit's message for the index; 0 for none.
+    static int MessageId(UINT nBit, int nIndex);
+    // Whether the bit's message carries the error icon.
+    static bool IsError(UINT nBit);
+    // Shows the bit on the record's document (index 0); nothing without one.
+    static void Raise(CQvRecord* pRecord, UINT nBit);
+};

@@ -1,0 +1,74 @@
+#pragma once
+// CStalGeomQvRec: the geometry of a steel member or cross-section point,
+// through which the checks reach the linked profile. Every section query
+// goes to the profile with its axis mapped to the principal axes where the
+// geometry uses them; without a profile the answers are neutral (0, or -1
+// for the buckling curve). Field 11 is a flag of the program's geometry
+// views. Fields 10 and 11 came with file version 612.
+
+#include "steel/tables/ProLibGeomQvRec.h"
+
+class CQvRecordList;
+class CStaalMatQvRec;
+class CStalKapTverrResult;
+class CStlProfil;
+
+class CStalGeomQvRec : public CProLibGeomQvRec {
+    DECLARE_SERIAL(CStalGeomQvRec)
+public:
+    enum : int { fldFlag = 11 };
+    static constexpr int kFirstVersionWithOrientation = 612;
+    // The hint the views get when a member's profile changed.
+    static constexpr LPARAM kHintProfilChanged = 32809;
+
+    CStlProfil* GetStlProfil();
+    // The per-shape geometries of the programs answer.
+    virtual BOOL UsesPrincipalAxes() { return FALSE; }
+    BOOL ProfilIsIFamily();
+    // 2 -> 4 and 3 -> 5 when the geometry uses the principal axes of a
+    // profile that has them; otherwise unchanged.
+    int MapAxis(int nAxis);
+
+    int GetBucklingCurve(int nAxis, double dFy);
+    // The geometry adds itself as the classification's geometry.
+    int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial);
+    // Plastic moduli only without torsion in the force record.
+    BOOL HasPlasticModuli(CQvRecord* pForce);
+    BOOL HasTorsionConstant();
+    double GetMaxThickness();
+    double GetRadiusOfGyration(int nAxis);
+    double GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult);
+    double GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult);
+    double GetArea(int nClass, CStalKapTverrResult* pResult);
+    BOOL GetWebAreaAndSlenderness(double& rWebArea, double& rSlenderness);
+    double GetTorsionConstant();
+    double GetWarpingConstant();
+    double GetSignedOffset(int nAxis, BOOL bPositive);
+    BOOL GetMajorAxis(int& rAxis);
+    BOOL UsesCornerPoints();
+    BOOL HasPrincipalAxes();
+    double GetTorsionalCriticalTerm(double dE, double dG, double dLength);
+    BOOL ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
+    BOOL InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* pResult, double dFd, int nClass);
+    BOOL IsRolled();
+    double MinCornerStressNy(CQvRecordList* pCorners);
+    double MinCornerStressNz(CQvRecordList* pCorners);
+    double GetMaxAbsValue(CQvRecordList* pCorners, int nCount);
+    // In the principal axes when the geometry uses them.
+    BOOL WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners, int nClass);
+
+    // The table number of the open table that holds the linked profile; -1
+    // without a profile or when no open table holds it.
+    int GetLibraryHolderNumber();
+    // Links the profile that follows the linked one in its table and tells
+    // the views; FALSE for the last profile of a table or a failed link. A
+    // profile that no open table holds cannot be searched: warning 8.
+    BOOL SelectNextProfilInTable();
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsFieldInFile(int nFieldId) override;
+
+protected:
+    BOOL m_bFlag = FALSE;
+};

@@ -1,0 +1,359 @@
+#include "steel/member/StalStavQvElem.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/ValueScope.h"
+#include "statics/model/FormatVersion.h"
+#include "statics/model/TekKjoringRec.h"
+#include "statics/results/ResultLists.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalBuckling.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/checks/StalWarnings.h"
+#include "steel/member/StalGeomQvRec.h"
+#include "steel/member/StalKonsentrertLast.h"
+#include "steel/member/StalTverrsnitt.h"
+#include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
+
+#include <cfloat>
+#include <cmath>
+
+IMPLEMENT_SERIAL(CStalStavQvElem, CStavQvElem, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr double kZero = 1e-19;
+
+// The buckling-length fields and the base member's factor fields they
+// follow.
+struct SLengthTie {
+    int nLengthField;
+    int nFactorField;
+};
+constexpr SLengthTie kLengthTies[] = {{CStalStavQvElem::fldFreeLength, CStavQvElem::fldValue4},
+                                      {CStalStavQvElem::fldBracedLength, CStavQvElem::fldValue3},
+                                      {CStalStavQvElem::fldLtbLength, CStavQvElem::fldValue5}};
+
+// The steel material's fire temperature for the lifetime of the scope.
+class CTemperatureScope {
+public:
+    CTemperatureScope(CStaalMatQvRec* pSteel, double dTemperature)
+        : m_pSteel(pSteel), m_dOld(pSteel ? pSteel->GetTemperature() : 20.0)
+    {
+        if (m_pSteel)
+            m_pSteel->SetFireMode(dTemperature);
+    }
+    ~CTemperatureScope()
+    {
+        if (m_pSteel)
+            m_pSteel->SetFireMode(m_dOld);
+    }
+    CTemperatureScope(const CTemperatureScope&) = delete;
+    CTemperatureScope& operator=(const CTemperatureScope&) = delete;
+
+private:
+    CStaalMatQvRec* m_pSteel;
+    double m_dOld;
+};
+
+} // namespace
+
+// ---- The checks ----
+
+BOOL CStalStavQvElem::Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
+{
+    m_bHasRunCalculate = true;
+    m_bAllPassed = FALSE;
+    m_bProfilChanged = FALSE;
+    {
+        // The search shows no warnings but that no table is open.
+        const CQmtDocument::CWarningsScope quiet(GetDocument(), FALSE);
+        for (;;) {
+            if (CheckAllCombinations(pCombination, pCapacity) && m_bAllPassed)
+                break;
+            if (!SelectNextProfil())
+                break;
+            m_bProfilChanged = TRUE;
+        }
+    }
+    const CQmtDocument::CWarningsScope shown(GetDocument(), TRUE);
+    const BOOL bResult = CheckAllCombinations(pCombination, pCapacity);
+    if (!bResult || !m_bAllPassed)
+        CStalWarnings::Raise(this, CStalWarnings::warnNoProfilHolds);
+    return bResult;
+}
+
+BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
+{
+    const CProLibProfil::CLookupScope tables;
+    m_dFirstFailure = kNoFailure;
+    CStaalMatQvRec* pSteel = GetSteel();
+    const bool bFire = pSteel && pSteel->IsFireMode();
+    if (bFire)
+        CriticalTemperature(pCombination, pCapacity);
+    m_bAllPassed = TRUE;
+    // Every point is checked, so that the member reads no stale results.
+    const std::vector<CStalTverrsnitt*> points = Points();
+    BOOL bResult = points.empty() ? FALSE : TRUE;
+    for (CStalTverrsnitt* pPoint : points)
+        bResult = pPoint->CheckSection(nullptr) && bResult;
+    if (!bResult)
+        m_bAllPassed = FALSE;
+    for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {
+        if (!IsMemberCheckedType(CStalTverrsnitt::CombinationType(pSelected->GetReference())))
+            continue;
+        CStalKapStavResult* pResult = pSelected->GetMemberResult();
+        BOOL bPassed = FALSE;
+        const BOOL bChecked = pResult && CheckMember(pSelected, pResult, bPassed);
+        bResult = bChecked && bResult;
+        m_bAllPassed = m_bAllPassed && bPassed;
+        if (pResult && !bFire)
+            pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);
+    }
+    if (!m_bHasRunCalculate && !m_bAllPassed)
+        CStalWarnings::Raise(this, CStalWarnings::warnCapacityExceeded);
+    return bResult;
+}
+
+BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
+{
+    if (m_bInCriticalRun)
+        return FALSE;
+    {
+        const CFlagScope running(m_bInCriticalRun);
+        const CTemperatureScope ambient(GetSteel(), 20.0);
+        // Failures at 20 C are no positions of the run that asked.
+        const CValueScope<double> failure(m_dFirstFailure, m_dFirstFailure);
+        CheckAllCombinations(pCombination, pCapacity);
+    }
+    for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {
+        CStalKapStavResult* pResult = pSelected->GetMemberResult();
+        if (!pResult || CStalTverrsnitt::CombinationType(pSelected->GetReference()) != QV_COMB_FIRE)
+            continue;
+        const double mu0 = pResult->Value(CStalKapStavResult::fldThetaCr);
+        const double theta = CStalBuckling::CriticalTemperature(mu0, pResult->GetFieldInt(CStalKapStavResult::fldClass));
+        pResult->SetFieldFloat(float(std::min(theta, double(FLT_MAX))), CStalKapStavResult::fldThetaCr);
+    }
+    return TRUE;
+}
+
+bool CStalStavQvElem::IsMemberCheckedType(int nType)
+{
+    CStaalMatQvRec* pSteel = GetSteel();
+    if (pSteel && pSteel->IsFireMode())
+        return nType == QV_COMB_FIRE;
+    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_STEEL;
+}
+
+std::vector<CStaalKapStavRec*> CStalStavQvElem::SelectCapacities(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
+{
+    std::vector<CStaalKapStavRec*> selected;
+    if (pCapacity || pCombination) {
+        if (CStaalKapStavRec* pOne = pCapacity ? pCapacity : CapacityRecordOf(pCombination))
+            selected.push_back(pOne);
+        return selected;
+    }
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(kCapacityListId)))
+        if (auto* pOne = dynamic_cast<CStaalKapStavRec*>(pRecord))
+            selected.push_back(pOne);
+    return selected;
+}
+
+BOOL CStalStavQvElem::SelectNextProfil()
+{
+    CStalGeomQvRec* pGeometry = GetGeometry();
+    return pGeometry ? pGeometry->SelectNextProfilInTable() : FALSE;
+}
+
+CStalGeomQvRec* CStalStavQvElem::GetGeometry()
+{
+    return dynamic_cast<CStalGeomQvRec*>(GetAvsnittGeometri(0.0f, FALSE));
+}
+
+// ---- What the checks ask ----
+
+CStaalMatQvRec* CStalStavQvElem::GetSteel()
+{
+    return dynamic_cast<CStaalMatQvRec*>(GetFieldRecord(fldMaterial));
+}
+
+std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
+{
+    std::vector<CStalTverrsnitt*> points;
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
+        if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
+            points.push_back(pPoint);
+    return points;
+}
+
+bool CStalStavQvElem::AnyPointCompressed(CStaalKapStavRec* pCapacity)
+{
+    for (CStalTverrsnitt* pPoint : Points())
+        if (pPoint->IsCompressed(pCapacity))
+            return true;
+    return false;
+}
+
+BOOL CStalStavQvElem::IsFriKnekkingChecked(CStaalKapStavRec* pCapacity)
+{
+    return m_bFreeBuckling && (!pCapacity || AnyPointCompressed(pCapacity));
+}
+
+BOOL CStalStavQvElem::IsStyrtKnekkingChecked(CStaalKapStavRec* pCapacity)
+{
+    return m_bBracedBuckling && (!pCapacity || AnyPointCompressed(pCapacity));
+}
+
+BOOL CStalStavQvElem::IsTorsionalBucklingChecked(CStaalKapStavRec* pCapacity)
+{
+    CStalGeomQvRec* pGeometry = GetGeometry();
+    return IsFriKnekkingChecked(pCapacity) && pGeometry && pGeometry->GetTorsionConstant() > kZero
+           && pGeometry->GetWarpingConstant() > kZero;
+}
+
+BOOL CStalStavQvElem::IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity)
+{
+    CStalGeomQvRec* pGeometry = GetGeometry();
+    if (!m_bLateralBuckling || !pGeometry || !pGeometry->GetMajorAxis(rAxis))
+        return FALSE;
+    if (!pCapacity)
+        return TRUE;
+    std::vector<SCheckPoint> points;
+    return CheckPointsOf(pCapacity, points) && LateralMomentApplies(points, rAxis);
+}
+
+BOOL CStalStavQvElem::HasWeb()
+{
+    CStalGeomQvRec* pGeometry = GetGeometry();
+    double dArea = 0.0, dSlenderness = 0.0;
+    return pGeometry && pGeometry->GetWebAreaAndSlenderness(dArea, dSlenderness);
+}
+
+double CStalStavQvElem::LtbLength()
+{
+    int nAxis = 0;
+    return IsVippingChecked(nAxis, nullptr) ? double(m_fLtbLength) : 0.0;
+}
+
+int CStalStavQvElem::BucklingCurveOf(int nAxis)
+{
+    CStalGeomQvRec* pGeometry = GetGeometry();
+    CStaalMatQvRec* pSteel = GetSteel();
+    if (!pGeometry)
+        return CStlProfil::curveNone;
+    if (pSteel && pSteel->IsFireMode())
+        return CStlProfil::curveC;
+    const double fy = pSteel ? pSteel->YieldStrength(pGeometry->GetMaxThickness(), false) : 0.0;
+    return pGeometry->GetBucklingCurve(nAxis, fy);
+}
+
+double CStalStavQvElem::GetMomentFactorC1(CQvRecord* pCombination)
+{
+    CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination);
+    return pCapacity ? pCapacity->GetC1() : -1.0;
+}
+
+double CStalStavQvElem::GetMomentFactorC2(CQvRecord* pCombination)
+{
+    CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination);
+    return pCapacity ? pCapacity->GetC2() : -1.0;
+}
+
+double CStalStavQvElem::GetMomentFactorC3(CQvRecord* pCombination)
+{
+    CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination);
+    return pCapacity ? pCapacity->GetC3() : -1.0;
+}
+
+CStaalKapStavRec* CStalStavQvElem::CapacityRecordOf(CQvRecord* pCombination)
+{
+    return pCombination ? dynamic_cast<CStaalKapStavRec*>(FindResultFor(GetChildListById(kCapacityListId), pCombination))
+                        : nullptr;
+}
+
+CStalKapStavResult* CStalStavQvElem::ResultRecordOf(CQvRecord* pCombination)
+{
+    return dynamic_cast<CStalKapStavResult*>(
+        FindResultFor(GetChildListById(kResultListId), CapacityRecordOf(pCombination)));
+}
+
+// ---- Record ----
+
+void CStalStavQvElem::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CStavQvElem::DoFieldExchange(pDX);
+    using M = CStalStavQvElem;
+    ExchangeBool(pDX, &M::m_bFreeBuckling, fldFreeBuckling, QVF_DEFAULT, 0, FALSE);
+    ExchangeBool(pDX, &M::m_bBracedBuckling, fldBracedBuckling, QVF_DEFAULT, 0, FALSE);
+    ExchangeBool(pDX, &M::m_bLateralBuckling, fldLateralBuckling, QVF_DEFAULT, 0, FALSE);
+    ExchangeFloat(pDX, &M::m_fFreeLength, fldFreeLength, QVF_DEFAULT, 0, "%.0f", 0.0f, 0, 0, 0, 0);
+    ExchangeFloat(pDX, &M::m_fBracedLength, fldBracedLength, QVF_DEFAULT, 0, "%.0f", 0.0f, 0, 0, 0, 0);
+    ExchangeFloat(pDX, &M::m_fLtbLength, fldLtbLength, QVF_DEFAULT, 0, "%.0f", 0.0f, 0, 0, 0, 0);
+    if (CTekKjoringRec* pRun = GetRunRecord())
+        pRun->DoChildFieldExchange(pDX, this, kRecordType);
+}
+
+BOOL CStalStavQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if ((dwFlags & QVP_VALIDATEAFTER) && !m_bAdjusting && (dwFlags & QVV_FLOAT)) {
+        const CFlagScope adjusting(m_bAdjusting);
+        const DWORD dwPut = dwFlags & ~DWORD(QVV_FLOAT);
+        const double L = GetLength();
+        if (nFieldId == fldLength) {
+            for (const SLengthTie& tie : kLengthTies)
+                PutFieldFloat(float(L * GetFieldFloat(tie.nFactorField)), dwPut, pOrigin, tie.nLengthField);
+        }
+        for (const SLengthTie& tie : kLengthTies)
+            if (nFieldId == tie.nLengthField && L > 0.0)
+                PutFieldFloat(float(GetFieldFloat(nFieldId) / L), dwPut, pOrigin, tie.nFactorField);
+    }
+    return CStavQvElem::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStalStavQvElem::OnInitNew()
+{
+    CStavQvElem::OnInitNew();
+    for (const int nListId : {int(kCapacityListId), int(kResultListId), int(kLoadListId)})
+        AddOwnedList(nListId, TRUE);
+}
+
+CQvRecord* CStalStavQvElem::CreateDefaultChild(int nListId, int nKindValue)
+{
+    switch (nListId) {
+    case QVL_SECTIONS:
+        return new CStalTverrsnitt;
+    case kCapacityListId:
+        return new CStaalKapStavRec;
+    case kResultListId:
+        return new CStalKapStavResult;
+    case kLoadListId:
+        return new CStalKonsentrertLast;
+    default:
+        return CStavQvElem::CreateDefaultChild(nListId, nKindValue);
+    }
+}
+
+void CStalStavQvElem::CopyFrom(CQvRecord* pRecord)
+{
+    CopyChildListsFrom(pRecord, {kCapacityListId, kResultListId, kLoadListId});
+    CStavQvElem::CopyFrom(pRecord);
+}
+
+BOOL CStalStavQvElem::GetFormatFlags(DWORD& rFlags)
+{
+    return CStavQvElem::GetFormatFlags(rFlags)
+           && ApplyFileVersion(GetFileVersion(), rFlags, kFirstVersionWithLoads, QVFF_OPTIONALFIELDS);
+}
+
+BOOL CStalStavQvElem::IsChildListInFile(CQvDataSource* pList)
+{
+    if (pList == GetChildListById(kLoadListId) && GetFileVersion() < kFirstVersionWithLoads)
+        return FALSE;
+    return CStavQvElem::IsChildListInFile(pList);
+}

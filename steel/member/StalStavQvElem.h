@@ -1,0 +1,154 @@
+#pragma once
+// CStalStavQvElem: a steel member of the statics model (record type 751).
+// Besides the member's cross-section points (CStalTverrsnitt) it owns one
+// capacity record (list 781) and one result record (list 783) per
+// combination, and its concentrated loads (list 752). It checks itself to
+// NS 3472 for the ultimate (or fire) combinations: every point's section,
+// flexural buckling about both axes, torsional and lateral-torsional
+// buckling, shear buckling of the web, the interaction of them, and in fire
+// the critical temperature. Calculate also walks the member's profile
+// table until a profile holds.
+//
+// Fields 11-13 are the buckling lengths of free buckling (about z, also
+// torsional), braced buckling (about y) and lateral-torsional buckling,
+// tied to the length and the factors of the base member's fields 4, 3, 5.
+
+#include "statics/model/StavQvElem.h"
+
+#include <vector>
+
+class CStaalKapSnittRec;
+class CStaalKapStavRec;
+class CStaalMatQvRec;
+class CStalGeomQvRec;
+class CStalKapStavResult;
+class CStalKapTverrResult;
+class CStalTverrsnitt;
+
+class CStalStavQvElem : public CStavQvElem {
+    DECLARE_SERIAL(CStalStavQvElem)
+public:
+    enum : int {
+        fldFreeBuckling = 8,     // about z, "Fri knekking"
+        fldBracedBuckling = 9,   // about y, "Styrt knekking"
+        fldLateralBuckling = 10, // "Vipping"
+        fldFreeLength = 11,      // mm, also the torsional buckling length
+        fldBracedLength = 12,    // mm
+        fldLtbLength = 13,       // mm
+    };
+    static constexpr int kRecordType = 751;
+    enum : int { kCapacityListId = 781, kResultListId = 783, kLoadListId = 752 };
+    static constexpr int kFirstVersionWithLoads = 616;
+    static constexpr int kLastVersionWithFlags = 615;
+    static constexpr double kNoFailure = 1e19;
+
+    // ---- The checks ----
+    // Checks, and while a profile fails moves the member to the next profile
+    // of its table; the final run shows its warnings. TRUE when it passed.
+    virtual BOOL Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
+    // Every point, then the member for the selected capacity records: the
+    // given one, else the combination's, else all. FALSE when a check could
+    // not be carried out or a point failed.
+    virtual BOOL CheckAllCombinations(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
+    virtual BOOL CriticalTemperature(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
+    // One combination; TRUE when the check could be carried out, rPassed
+    // whether it held.
+    virtual BOOL CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResult* pResult, BOOL& rPassed);
+    // Not available here (-1): the programs compute or keep them.
+    virtual double ComputeBetaMy(CQvRecord* pCombination) { return -1.0; }
+    virtual double ComputeBetaMz(CQvRecord* pCombination) { return -1.0; }
+    virtual double GetC1(CQvRecord* pCombination) { return -1.0; }
+    virtual double GetC2(CQvRecord* pCombination) { return -1.0; }
+    virtual double GetC3(CQvRecord* pCombination) { return -1.0; }
+    // Elastic section theory here; the programs have a setting.
+    virtual BOOL IsPlasticCalculation() { return FALSE; }
+    virtual BOOL SelectNextProfil();
+    virtual CStalGeomQvRec* GetGeometry();
+
+    // ---- What the checks ask ----
+    CStaalMatQvRec* GetSteel();
+    BOOL IsFriKnekkingChecked(CStaalKapStavRec* pCapacity);
+    BOOL IsStyrtKnekkingChecked(CStaalKapStavRec* pCapacity);
+    BOOL IsTorsionalBucklingChecked(CStaalKapStavRec* pCapacity);
+    BOOL IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity);
+    BOOL HasWeb();
+    double LtbLength();
+    int BucklingCurveOf(int nAxis);
+    double GetMomentFactorC1(CQvRecord* pCombination);
+    double GetMomentFactorC2(CQvRecord* pCombination);
+    double GetMomentFactorC3(CQvRecord* pCombination);
+    CStaalKapStavRec* CapacityRecordOf(CQvRecord* pCombination);
+    CStalKapStavResult* ResultRecordOf(CQvRecord* pCombination);
+    BOOL WasProfilChanged() const { return m_bProfilChanged; }
+    BOOL AllPassed() const { return m_bAllPassed; }
+    // Position (mm) of the first point that failed the last check run.
+    double FirstFailurePosition() const { return m_dFirstFailure; }
+
+    // ---- Record ----
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    void OnInitNew() override;
+    void CopyFrom(CQvRecord* pRecord) override;
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsChildListInFile(CQvDataSource* pList) override;
+
+protected:
+    CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
+
+    BOOL m_bFreeBuckling = FALSE;
+    BOOL m_bBracedBuckling = FALSE;
+    BOOL m_bLateralBuckling = FALSE;
+    float m_fFreeLength = 0;
+    float m_fBracedLength = 0;
+    float m_fLtbLength = 0;
+
+private:
+    // What the member check of one combination works with.
+    struct SCheck;
+    // A point with its forces and result in a combination.
+    struct SCheckPoint {
+        CStalTverrsnitt* pPoint;
+        CStaalKapSnittRec* pForces;
+        CStalKapTverrResult* pResult;
+    };
+    // Every point's records of the combination, found once; FALSE when a
+    // point lacks them.
+    bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
+    struct SFlexuralFields;
+    // The stability checks (reduction factors into the result record);
+    // each answers 1 for a check that is not active, 0 when an active one
+    // cannot be carried out.
+    double FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& fields, double dLength, bool bActive,
+                            double& rRelSlenderness);
+    double TorsionalBuckling(SCheck& rCheck);
+    double CriticalMoment(SCheck& rCheck, double dLength);
+    double LtbSlenderness(SCheck& rCheck, double fy);
+    double LateralTorsionalBuckling(SCheck& rCheck);
+    bool ShearBuckling(SCheck& rCheck);
+    // The interaction of one point into its result and the member maxima;
+    // FALSE when the point has no section to check.
+    bool CheckPoint(SCheck& rCheck, const SCheckPoint& point);
+    // Some point has a moment about the lateral-torsional axis and some
+    // corner is compressed by it (IsVippingChecked of the combination).
+    static bool LateralMomentApplies(const std::vector<SCheckPoint>& points, int nAxis);
+    void WriteMemberResult(SCheck& rCheck);
+    // The slenderness of a buckling length, warning above 250 when active.
+    double RelativeSlenderness(double dRadius, double dLength, bool bActive, double dEps, double dBetaA,
+                               double& rSlenderness);
+    // chi of flexural buckling; the phi guard warns for an active check.
+    double Reduction(double dRelSlenderness, double dAlpha, bool bActive);
+    bool IsHotFire();
+    // The member's points in order.
+    std::vector<CStalTverrsnitt*> Points();
+    // The capacity records of a selection (see CheckAllCombinations).
+    std::vector<CStaalKapStavRec*> SelectCapacities(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
+    bool IsMemberCheckedType(int nType);
+    bool AnyPointCompressed(CStaalKapStavRec* pCapacity);
+
+    bool m_bInCriticalRun = false;
+    bool m_bAdjusting = false;
+    BOOL m_bAllPassed = FALSE;
+    BOOL m_bProfilChanged = FALSE;
+    bool m_bHasRunCalculate = false;
+    double m_dFirstFailure = kNoFailure;
+};

@@ -1,0 +1,501 @@
+// The member check of one combination: the stability checks and their
+// interaction with the points' section utilisations.
+#include "steel/member/StalStavQvElem.h"
+
+#include "framework/records/QvRecordList.h"
+#include "platform/core/String.h"
+#include "resources/framework_resourcesIds.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalBuckling.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/checks/StalWarnings.h"
+#include "steel/member/StalGeomQvRec.h"
+#include "steel/member/StalTverrsnitt.h"
+#include "steel/profiles/StlProfil.h"
+
+#include <algorithm>
+#include <array>
+#include <cfloat>
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr double kZero = 1e-19;
+constexpr double kHotFire = 50.0;
+constexpr double kClass4FireLimit = 350.0;
+using R = CStalKapStavResult;
+using P = CStalKapTverrResult;
+
+void Put(CQvRecord* pRecord, int nFieldId, double value)
+{
+    pRecord->SetFieldFloat(float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX))), nFieldId);
+}
+
+void NotComputed(CQvRecord* pRecord, std::initializer_list<int> fields)
+{
+    for (const int nFieldId : fields)
+        pRecord->SetFieldFloat(FLT_MAX, nFieldId);
+}
+
+} // namespace
+
+struct CStalStavQvElem::SCheck {
+    CStaalKapStavRec* pCapacity = nullptr;
+    CStalKapStavResult* pResult = nullptr;
+    CStaalMatQvRec* pSteel = nullptr;
+    CStalGeomQvRec* pGeometry = nullptr;
+    std::vector<SCheckPoint> points;
+    int nClass = 0;
+    bool bBraced = false, bFree = false, bTorsional = false, bLT = false, bCompressed = false;
+    int nLtAxis = 0;
+    double gammaM = 1.0;
+    double chiY = 1, chiZ = 1, chiT = 1, chiZEff = 1, chiLT = 1;
+    double lamY = 0, lamZ = 0, lamT = 0, lamLT = 0;
+    bool bShear = false;
+    double chiW = 0, lamW = 0, tauB = 0;
+    bool bFirstPoint = true;
+    // The member maxima, with the values at the governing point.
+    struct SBuckling {
+        double utn = 0, nChi = 0, mu = 0, k = 1, capacity = 0;
+    } y, z;
+    struct SLateral {
+        double utn = 0, mdb = 0, mu = FLT_MAX, k = 1;
+    } lt;
+    double utnS = 0, vonMises = 0, shear = 0;
+    int nWeb = 0;
+};
+
+bool CStalStavQvElem::IsHotFire()
+{
+    CStaalMatQvRec* pSteel = GetSteel();
+    return pSteel && pSteel->IsFireMode() && pSteel->GetTemperature() > kHotFire;
+}
+
+double CStalStavQvElem::RelativeSlenderness(double dRadius, double dLength, bool bActive, double dEps, double dBetaA,
+                                            double& rSlenderness)
+{
+    rSlenderness = CStalBuckling::Slenderness(dRadius, dLength);
+    if (rSlenderness > 250.0 && bActive)
+        CStalWarnings::Raise(this, CStalWarnings::warnSlenderness);
+    return CStalBuckling::RelativeSlenderness(rSlenderness, dEps, dBetaA);
+}
+
+double CStalStavQvElem::Reduction(double dRelSlenderness, double dAlpha, bool bActive)
+{
+    bool bGuard = false;
+    const double chi = CStalBuckling::BucklingReduction(dRelSlenderness, dAlpha, IsHotFire(), bGuard);
+    if (bGuard && bActive)
+        CStalWarnings::Raise(this, CStalWarnings::warnSlenderness);
+    return chi;
+}
+
+// Where flexural buckling about an axis writes its values; betaA only
+// about y.
+struct CStalStavQvElem::SFlexuralFields {
+    int nAxis, nCurve, nAlpha, nBetaA, nChi, nLambda, nRelLambda;
+};
+
+double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& f, double dLength, bool bActive,
+                                         double& rRelSlenderness)
+{
+    CStalKapStavResult* pResult = rCheck.pResult;
+    CStalGeomQvRec* pGeometry = rCheck.pGeometry;
+    const double eps = rCheck.pSteel->Epsilon(pGeometry->GetMaxThickness(), true);
+    const double i = pGeometry->GetRadiusOfGyration(f.nAxis);
+    double lambda = 0.0, lam = 0.0, betaA = 1.0;
+    if (rCheck.nClass < 4) {
+        lam = RelativeSlenderness(i, dLength, bActive, eps, 1.0, lambda);
+    } else {
+        // The most slender of the points' effective sections; the smallest
+        // betaA is reported.
+        lam = -1.0;
+        betaA = FLT_MAX;
+        for (const SCheckPoint& point : rCheck.points) {
+            CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry();
+            const double gross = pOwn ? pOwn->GetArea(1, nullptr) : 0.0;
+            const double ba = gross > kZero ? pOwn->GetArea(4, point.pResult) / gross : 0.0;
+            double l = 0.0;
+            lam = std::max(lam, RelativeSlenderness(i, dLength, bActive, eps, ba, l));
+            lambda = std::max(lambda, l);
+            betaA = std::min(betaA, ba);
+        }
+    }
+    const int nCurve = BucklingCurveOf(f.nAxis);
+    const double alpha = CStalBuckling::ImperfectionFactor(nCurve);
+    rRelSlenderness = lam;
+    pResult->SetFieldInt(nCurve, f.nCurve);
+    Put(pResult, f.nAlpha, alpha);
+    if (f.nBetaA >= 0)
+        Put(pResult, f.nBetaA, betaA);
+    Put(pResult, f.nLambda, lambda);
+    Put(pResult, f.nRelLambda, lam);
+    // A slenderness that cannot be formed fails only an active check.
+    const double chi = lam >= 0.0 && std::isfinite(lam) ? Reduction(lam, alpha, bActive) : 0.0;
+    Put(pResult, f.nChi, chi);
+    return bActive ? chi : 1.0;
+}
+
+double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
+{
+    const bool bActive = rCheck.bTorsional;
+    CStaalMatQvRec* pSteel = rCheck.pSteel;
+    CStalGeomQvRec* pGeometry = rCheck.pGeometry;
+    const double ncr = pGeometry->GetTorsionalCriticalTerm(1000.0 * pSteel->Modulus(true),
+                                                           1000.0 * pSteel->ShearModulus(true), m_fFreeLength / 1000.0);
+    double A = pGeometry->GetArea(3, nullptr);
+    if (rCheck.nClass == 4) {
+        A = FLT_MAX;
+        for (const SCheckPoint& point : rCheck.points)
+            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+                A = std::min(A, pOwn->GetArea(4, point.pResult));
+    }
+    const double fy = pSteel->YieldStrength(pGeometry->GetMaxThickness(), true);
+    const double lamT = std::sqrt(1000.0 * A * fy / ncr);
+    if (!(lamT >= 0.0) || !std::isfinite(lamT))
+        return bActive ? 0.0 : 1.0;
+    rCheck.lamT = lamT;
+    double chiT = 1.0;
+    if (lamT > 0.2 && bActive)
+        chiT = Reduction(lamT, CStalBuckling::ImperfectionFactor(BucklingCurveOf(CStlProfil::axisZ)), true);
+    if (chiT < rCheck.pResult->Value(R::fldChiZ)) {
+        Put(rCheck.pResult, R::fldChiZ, chiT);
+        Put(rCheck.pResult, R::fldRelLambdaZ, lamT);
+    }
+    return chiT;
+}
+
+double CStalStavQvElem::CriticalMoment(SCheck& rCheck, double dLength)
+{
+    CStaalMatQvRec* pSteel = rCheck.pSteel;
+    CStalGeomQvRec* pGeometry = rCheck.pGeometry;
+    const int nAxis = rCheck.nLtAxis;
+    const int nOther = nAxis == CStlProfil::axisY ? CStlProfil::axisZ : CStlProfil::axisY;
+    // The sign of the moment at the middle point decides the side of the
+    // shear centre.
+    const CStaalKapSnittRec* pMiddle = rCheck.points[rCheck.points.size() / 2].pForces;
+    const bool bPositive = const_cast<CStaalKapSnittRec*>(pMiddle)->GetFieldFloat(
+                               nAxis == CStlProfil::axisY ? CStaalKapSnittRec::fldMy : CStaalKapSnittRec::fldMz) > 0.0f;
+    CStaalKapStavRec* c = rCheck.pCapacity;
+    const CStalBuckling::SCriticalMoment m{c->GetC1(),
+                                           c->GetC2(),
+                                           c->GetC3(),
+                                           c->GetZg(),
+                                           pGeometry->GetSignedOffset(nAxis, bPositive),
+                                           1000.0 * pSteel->Modulus(true),
+                                           1000.0 * pSteel->ShearModulus(true),
+                                           dLength / 1000.0,
+                                           pGeometry->GetSecondMoment(nOther, 3, nullptr),
+                                           pGeometry->GetTorsionConstant(),
+                                           pGeometry->GetWarpingConstant()};
+    return CStalBuckling::CriticalMoment(m);
+}
+
+double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
+{
+    CStalGeomQvRec* pGeometry = rCheck.pGeometry;
+    const int nAxis = rCheck.nLtAxis;
+    double W = pGeometry->GetSectionModulus(nAxis, rCheck.nClass, nullptr);
+    if (rCheck.nClass == 4) {
+        W = FLT_MAX;
+        for (const SCheckPoint& point : rCheck.points)
+            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+                W = std::min(W, pOwn->GetSectionModulus(nAxis, 4, point.pResult));
+    }
+    const double Wel = pGeometry->GetSectionModulus(nAxis, 3, nullptr);
+    const double Wpl = pGeometry->GetSectionModulus(nAxis, 1, nullptr);
+    const double mcr = CriticalMoment(rCheck, LtbLength());
+    double betaW = 1.0;
+    if ((Wel > W && rCheck.nClass < 4) || std::fabs(Wpl) < kZero)
+        W = Wel;
+    else
+        betaW = W / Wpl;
+    Put(rCheck.pResult, R::fldBetaW, betaW);
+    Put(rCheck.pResult, R::fldMcr, mcr);
+    return std::sqrt(1000.0 * W * fy / mcr);
+}
+
+double CStalStavQvElem::LateralTorsionalBuckling(SCheck& rCheck)
+{
+    int nAxis = 0;
+    if (!rCheck.bLT) {
+        if (!rCheck.pGeometry->GetMajorAxis(nAxis))
+            Put(rCheck.pResult, R::fldBetaW, FLT_MAX);
+        rCheck.lamLT = 0.0;
+        return 1.0;
+    }
+    const double fy = rCheck.pSteel->YieldStrength(rCheck.pGeometry->GetMaxThickness(), true);
+    const double lam = LtbSlenderness(rCheck, fy);
+    // No critical moment: the check cannot be carried out.
+    if (!(lam >= 0.0) || !std::isfinite(lam))
+        return 0.0;
+    const double chi =
+        CStalBuckling::LtbReduction(lam, CStalBuckling::LtbImperfection(rCheck.pGeometry->IsRolled()), IsHotFire());
+    rCheck.lamLT = lam;
+    Put(rCheck.pResult, R::fldChiLT, chi);
+    Put(rCheck.pResult, R::fldRelLambdaLT, lam);
+    return chi;
+}
+
+bool CStalStavQvElem::ShearBuckling(SCheck& rCheck)
+{
+    double Aw = 0.0, hwtw = 0.0;
+    if (!rCheck.pGeometry->GetWebAreaAndSlenderness(Aw, hwtw))
+        return false;
+    CStaalMatQvRec* pSteel = rCheck.pSteel;
+    const double t = rCheck.pGeometry->GetMaxThickness();
+    if (!CStalBuckling::ShearBuckling(hwtw, pSteel->Epsilon(t, true), pSteel->Eta(), rCheck.chiW, rCheck.lamW))
+        return false;
+    rCheck.tauB = rCheck.chiW * pSteel->YieldStrength(t, true) / (std::numbers::sqrt3 * rCheck.gammaM);
+    return rCheck.tauB > kZero;
+}
+
+BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResult* pResult, BOOL& rPassed)
+{
+    rPassed = FALSE;
+    if (m_bInCriticalRun)
+        Put(pResult, R::fldThetaCr, 2.0);
+    SCheck check;
+    check.pCapacity = pCapacity;
+    check.pResult = pResult;
+    check.pSteel = GetSteel();
+    check.pGeometry = GetGeometry();
+    if (!CheckPointsOf(pCapacity, check.points))
+        return FALSE;
+    // No points, material or profile: nothing is checked, and nothing passes.
+    if (check.points.empty() || !check.pSteel || !check.pGeometry || !check.pGeometry->GetStlProfil())
+        return FALSE;
+    check.gammaM = check.pSteel->GammaM(true);
+
+    // The member's class: the largest of its points'.
+    const bool bHot350 = check.pSteel->IsFireMode() && check.pSteel->GetTemperature() > kClass4FireLimit;
+    bool bClass4Allowed = !bHot350;
+    int nStored = 0;
+    for (const SCheckPoint& point : check.points) {
+        const int nClass = point.pPoint->SectionClass(point.pForces, FALSE);
+        if (point.pPoint->GetStalGeometry())
+            nStored = std::max(nStored, point.pResult->GetSectionClass());
+        check.nClass = std::max(check.nClass, nClass);
+        if (nClass == 4 && !point.pPoint->CanComputeClass4())
+            bClass4Allowed = false;
+        check.bCompressed = check.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
+    }
+    pResult->SetFieldInt(nStored, R::fldClass);
+    if (check.nClass < 1)
+        return FALSE;
+    if (check.nClass == 4 && !bClass4Allowed) {
+        if (bHot350)
+            CStalWarnings::Raise(this, CStalWarnings::warnFireClass4);
+        return FALSE;
+    }
+    const bool bPlastic = check.nClass < 3;
+
+    // What is asked for and applies (the Is...Checked of the combination).
+    const bool bFreeAsked = m_bFreeBuckling && check.bCompressed;
+    check.bBraced = m_bBracedBuckling && check.bCompressed;
+    check.bTorsional = bFreeAsked && check.pGeometry->GetTorsionConstant() > kZero
+                       && check.pGeometry->GetWarpingConstant() > kZero;
+    check.bFree = bFreeAsked || check.bTorsional;
+    check.bLT = IsVippingChecked(check.nLtAxis, nullptr) && LateralMomentApplies(check.points, check.nLtAxis);
+
+    constexpr SFlexuralFields kY{CStlProfil::axisY, R::fldCurveY, R::fldImperfectionY, R::fldBetaA,
+                                 R::fldChiY,        R::fldLambdaY, R::fldRelLambdaY};
+    constexpr SFlexuralFields kZ{CStlProfil::axisZ, R::fldCurveZ, R::fldImperfectionZ, -1,
+                                 R::fldChiZ,        R::fldLambdaZ, R::fldRelLambdaZ};
+    check.chiY = FlexuralBuckling(check, kY, m_fBracedLength, check.bBraced, check.lamY);
+    check.chiZ = FlexuralBuckling(check, kZ, m_fFreeLength, bFreeAsked, check.lamZ);
+    check.chiT = TorsionalBuckling(check);
+    check.chiZEff = std::min(check.chiZ, check.chiT);
+    if (check.chiY < kZero || check.chiZ < kZero || check.chiT < kZero)
+        return FALSE;
+    check.chiLT = LateralTorsionalBuckling(check);
+    if (check.chiLT < kZero)
+        return FALSE;
+
+    check.bBraced = check.bBraced && !(check.lamY < 0.2);
+    check.bFree = check.bFree && !(check.lamZ < 0.2 && check.lamT < 0.2);
+    check.bLT = check.bLT && !(check.lamLT < 0.4);
+
+    check.bShear = ShearBuckling(check);
+    for (const SCheckPoint& point : check.points)
+        if (!CheckPoint(check, point))
+            return FALSE;
+
+    pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
+                            R::fldMethod);
+    WriteMemberResult(check);
+    const double H = std::max({check.y.utn, check.z.utn, check.utnS, check.shear, check.lt.utn});
+    rPassed = H <= 1.0 && check.nWeb != 2;
+    if (m_bInCriticalRun)
+        Put(pResult, R::fldThetaCr, rPassed ? H : 2.0);
+    return TRUE;
+}
+
+bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints)
+{
+    rPoints.clear();
+    const int nIndex = pCapacity->GetListIndex();
+    for (CStalTverrsnitt* pPoint : Points()) {
+        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
+        CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
+        if (!pResult)
+            return false;
+        rPoints.push_back({pPoint, pForces, pResult});
+    }
+    return true;
+}
+
+bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& points, int nAxis)
+{
+    const bool bY = nAxis == CStlProfil::axisY;
+    bool bMoment = false, bCompressed = false;
+    for (const SCheckPoint& point : points) {
+        bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
+                                                                       : CStaalKapSnittRec::fldMz)) > kZero;
+        if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.pPoint->GetStalGeometry()) {
+            CQvRecordList* pCorners = point.pResult->GetCornerList();
+            bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kZero;
+        }
+        if (bMoment && bCompressed)
+            return true;
+    }
+    return false;
+}
+
+bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
+{
+    CStalTverrsnitt* pPoint = point.pPoint;
+    CStaalKapSnittRec* pForces = point.pForces;
+    CStalKapTverrResult* pResult = point.pResult;
+    CStalGeomQvRec* pOwn = pPoint->GetStalGeometry();
+    const double fd = pPoint->DesignStrength();
+    if (!pOwn || !(fd > kZero))
+        return false;
+    constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
+    const double n = pResult->Value(P::fldN), my = pResult->Value(P::fldMy), mz = pResult->Value(P::fldMz);
+    const double N = pForces->GetFieldFloat(CStaalKapSnittRec::fldN);
+    const int nStored = pResult->GetSectionClass();
+    const double NplRd = 1000.0 * pOwn->GetArea(nStored, pResult) * fd;
+    const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nStored, pResult) * fd;
+    const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nStored, pResult) * fd;
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
+
+    CStaalKapStavRec* c = rCheck.pCapacity;
+    const int nW = std::min(rCheck.nClass, 3);
+    const auto shapeTerm = [&](int nAxis) {
+        const double Wel = pOwn->GetSectionModulus(nAxis, 3, pResult);
+        return Wel > kZero ? std::max(0.0, pOwn->GetSectionModulus(nAxis, nW, pResult) / Wel - 1.0) : 0.0;
+    };
+    double muY = 0.0, muZ = 0.0, muLT = FLT_MAX;
+    double ky = 1.0, kz = 1.0, kLT = 1.0;
+    if (rCheck.bBraced)
+        ky = CStalBuckling::InteractionFactor(shapeTerm(Y), rCheck.lamY, c->GetBetaMy(), n, rCheck.gammaM,
+                                              rCheck.chiY, muY);
+    if (rCheck.bFree)
+        kz = CStalBuckling::InteractionFactor(shapeTerm(Z), rCheck.lamZ, c->GetBetaMz(), n, rCheck.gammaM,
+                                              rCheck.chiZEff, muZ);
+    const bool bLtY = rCheck.nLtAxis == Y;
+    if (rCheck.bLT && rCheck.bCompressed)
+        kLT = CStalBuckling::LtbInteractionFactor(bLtY ? rCheck.lamZ : rCheck.lamY,
+                                                  bLtY ? c->GetBetaMy() : c->GetBetaMz(), n, rCheck.gammaM,
+                                                  bLtY ? rCheck.chiZ : rCheck.chiY, muLT);
+
+    const double utnY = rCheck.bBraced ? ky * my + kz * mz + n / rCheck.chiY : 0.0;
+    const double utnZ = rCheck.bFree ? ky * my + kz * mz + n / rCheck.chiZEff : 0.0;
+    double utnLT = 0.0;
+    if (rCheck.bLT) {
+        const double m = bLtY ? my : mz;
+        if (N >= 0.0) {
+            double mr = m;
+            if (N >= kZero) {
+                // Tension relieves the compressed flange.
+                const double s = bLtY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners);
+                mr = std::min(m, std::fabs(s) / fd);
+            }
+            utnLT = mr / rCheck.chiLT;
+        } else {
+            utnLT = kLT * m / rCheck.chiLT + n / std::min(rCheck.chiZ, rCheck.chiY) + (bLtY ? kz * mz : ky * my);
+        }
+    }
+    Put(pResult, P::fldUtnY, utnY);
+    Put(pResult, P::fldUtnZ, utnZ);
+    Put(pResult, P::fldUtnLT, utnLT);
+    double shear = 0.0;
+    if (rCheck.bShear) {
+        shear = tauMax / rCheck.tauB;
+        Put(pResult, P::fldShearBuckling, shear);
+        Put(pResult, P::fldChiW, rCheck.chiW);
+        Put(pResult, P::fldLambdaW, rCheck.lamW);
+    } else {
+        NotComputed(pResult, {P::fldShearBuckling, P::fldChiW, P::fldLambdaW});
+    }
+
+    const bool bFirst = std::exchange(rCheck.bFirstPoint, false);
+    if (bFirst || utnY > rCheck.y.utn)
+        rCheck.y = {utnY, n / rCheck.chiY, muY, ky, rCheck.chiY * NplRd};
+    if (bFirst || utnZ > rCheck.z.utn)
+        rCheck.z = {utnZ, n / rCheck.chiZEff, muZ, kz, rCheck.chiZEff * NplRd};
+    if (bFirst || utnLT > rCheck.lt.utn)
+        rCheck.lt = {utnLT, rCheck.chiLT * (bLtY ? MyRd : MzRd), muLT, kLT};
+    const double utnS = pResult->Value(P::fldUtnS);
+    const int nWeb = pResult->GetFieldInt(P::fldWebBuckling);
+    rCheck.utnS = std::max(rCheck.utnS, utnS);
+    rCheck.vonMises = std::max(rCheck.vonMises, pResult->Value(P::fldVonMises));
+    rCheck.shear = std::max(rCheck.shear, shear);
+    rCheck.nWeb = std::max(rCheck.nWeb, nWeb);
+    if (std::max({utnY, utnZ, utnS, shear, utnLT}) > 1.0 || nWeb == 2)
+        m_dFirstFailure = std::min(m_dFirstFailure, double(pPoint->GetPosition()));
+    return true;
+}
+
+void CStalStavQvElem::WriteMemberResult(SCheck& rCheck)
+{
+    CStalKapStavResult* pResult = rCheck.pResult;
+    Put(pResult, R::fldUtnS, rCheck.utnS);
+    Put(pResult, R::fldVonMises, rCheck.vonMises);
+    // The flexural buckling groups: utilisation, n/chi, capacity, mu, k and
+    // chi; all not computed when the check is off.
+    struct SGroup {
+        bool bOn;
+        const SCheck::SBuckling& values;
+        std::array<int, 6> fields;
+    };
+    for (const SGroup& group :
+         {SGroup{rCheck.bBraced, rCheck.y, {R::fldUtnY, R::fldNChiY, R::fldNkyd, R::fldMuY, R::fldKy, R::fldChiY}},
+          SGroup{rCheck.bFree, rCheck.z, {R::fldUtnZ, R::fldNChiZ, R::fldNkzd, R::fldMuZ, R::fldKz, R::fldChiZ}}}) {
+        const auto& [nUtn, nNChi, nCapacity, nMu, nK, nChi] = group.fields;
+        if (!group.bOn) {
+            NotComputed(pResult, {nUtn, nNChi, nCapacity, nMu, nK, nChi});
+            continue;
+        }
+        Put(pResult, nUtn, group.values.utn);
+        Put(pResult, nNChi, group.values.nChi);
+        Put(pResult, nCapacity, group.values.capacity);
+        Put(pResult, nMu, group.values.mu);
+        Put(pResult, nK, group.values.k);
+    }
+    if (rCheck.bLT) {
+        Put(pResult, R::fldUtnLT, rCheck.lt.utn);
+        Put(pResult, R::fldMdb, rCheck.lt.mdb);
+        Put(pResult, R::fldMuLT, rCheck.bCompressed ? rCheck.lt.mu : FLT_MAX);
+        Put(pResult, R::fldKLT, rCheck.lt.k);
+    } else {
+        NotComputed(pResult, {R::fldUtnLT, R::fldMdb, R::fldMuLT, R::fldKLT, R::fldChiLT, R::fldRelLambdaLT,
+                              R::fldBetaW, R::fldMcr});
+    }
+    pResult->SetFieldInt(rCheck.nWeb, R::fldWebBuckling);
+    const int nShear = !rCheck.bShear ? 0 : rCheck.shear > 1.0 ? 2 : 1;
+    pResult->SetFieldInt(std::max(rCheck.nWeb, nShear), R::fldPlateBuckling);
+    if (rCheck.bShear) {
+        Put(pResult, R::fldShearBuckling, rCheck.shear);
+        Put(pResult, R::fldChiW, rCheck.chiW);
+        Put(pResult, R::fldLambdaW, rCheck.lamW);
+    } else {
+        NotComputed(pResult, {R::fldShearBuckling, R::fldChiW, R::fldLambdaW});
+    }
+}

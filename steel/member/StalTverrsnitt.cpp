@@ -1,0 +1,253 @@
+#include "steel/member/StalTverrsnitt.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/checks/StalWarnings.h"
+#include "steel/member/StalGeomQvRec.h"
+#include "steel/member/StalStavQvElem.h"
+#include "steel/profiles/StlProfil.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr double kZero = 1e-19;
+
+} // namespace
+
+CStalGeomQvRec* CStalTverrsnitt::GetStalGeometry()
+{
+    return dynamic_cast<CStalGeomQvRec*>(GetGeometri());
+}
+
+CStalStavQvElem* CStalTverrsnitt::GetStalMember()
+{
+    return dynamic_cast<CStalStavQvElem*>(GetOwnerMember());
+}
+
+CStaalMatQvRec* CStalTverrsnitt::GetSteel()
+{
+    CStalStavQvElem* pMember = GetStalMember();
+    return pMember ? pMember->GetSteel() : nullptr;
+}
+
+bool CStalTverrsnitt::IsCheckedType(int nType)
+{
+    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE || nType == QV_COMB_STEEL;
+}
+
+int CStalTverrsnitt::CombinationType(CQvRecord* pCombination)
+{
+    auto* pKomb = dynamic_cast<CKombQvRec*>(pCombination);
+    return pKomb ? pKomb->GetType() : QV_COMB_SKIPPED;
+}
+
+BOOL CStalTverrsnitt::CheckSection(CQvRecord* pCombination)
+{
+    BOOL bPassed = TRUE;
+    CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
+        auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
+        if (pCapacity && (!pCombination || pCapacity->GetReference() == pCombination))
+            bPassed = CheckCapacity(pCapacity) && bPassed;
+    }
+    return bPassed;
+}
+
+BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity)
+{
+    if (!pCapacity || !IsCheckedType(CombinationType(pCapacity->GetReference())))
+        return TRUE;
+    CStalKapTverrResult* pResult = pCapacity->GetPointResult();
+    if (!pResult)
+        return FALSE;
+    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    if (std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldT)) > kZero && pGeometry
+        && !pGeometry->HasTorsionConstant()) {
+        CStalWarnings::Raise(this, CStalWarnings::warnNoTorsion);
+        pCapacity->SetFieldFloat(0.0f, CStaalKapSnittRec::fldT);
+    }
+    return CheckForces(pCapacity, pResult);
+}
+
+BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult)
+{
+    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    CStaalMatQvRec* pSteel = GetSteel();
+    if (!pGeometry || !pGeometry->GetStlProfil() || !pSteel) {
+        pResult->SetFieldInt(0, CStalKapTverrResult::fldClass);
+        return FALSE;
+    }
+    bool bBeyondTable = false;
+    pSteel->YieldStrength(pGeometry->GetMaxThickness(), true, &bBeyondTable);
+    if (bBeyondTable)
+        CStalWarnings::Raise(this, CStalWarnings::warnThickness);
+    const double fd = DesignStrength();
+    CQvRecordList* pCorners = pResult->GetCornerList();
+    // The gross section first: its stresses decide the class.
+    const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
+    const int nClass = SectionClass(pCapacity, TRUE);
+    if (!(fd > kZero) || nClass < 1)
+        return FALSE;
+    // A section without corners was not checked.
+    const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
+    if (nClass == 4) {
+        if (!CanComputeClass4())
+            return FALSE;
+        return pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) && checked()
+               && pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
+               && pGeometry->InteractionUtilisation(pCapacity, pResult, fd, 4);
+    }
+    const BOOL bComponents = pGeometry->ComponentUtilisations(pCapacity, pResult, fd, nClass);
+    const BOOL bInteraction = pGeometry->InteractionUtilisation(pCapacity, pResult, fd, nClass);
+    return bGross && checked() && bComponents && bInteraction;
+}
+
+int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute)
+{
+    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    CStalKapTverrResult* pResult = pCapacity ? pCapacity->GetPointResult() : nullptr;
+    if (!pGeometry || !pResult)
+        return 0;
+    int nClass = pResult->GetSectionClass();
+    if (nClass < 1 || bRecompute) {
+        nClass = pGeometry->GetSectionClass(pCapacity, GetSteel());
+        pResult->SetFieldInt(nClass, CStalKapTverrResult::fldClass);
+    }
+    if (nClass == 4 && !CanComputeClass4()) {
+        CStalWarnings::Raise(this, CStalWarnings::warnNoClass4);
+        return 4;
+    }
+    CStalStavQvElem* pMember = GetStalMember();
+    if (!pMember || !pMember->IsPlasticCalculation())
+        // Elastic theory: the gross section, but a slender section keeps
+        // its effective one.
+        return nClass == 4 ? 4 : 3;
+    if (!pGeometry->HasPlasticModuli(pCapacity)) {
+        CStalWarnings::Raise(this, CStalWarnings::warnElasticTorsion);
+        return std::max(nClass, 3);
+    }
+    if (nClass >= 3)
+        CStalWarnings::Raise(this, CStalWarnings::warnClass34Elastic);
+    return nClass;
+}
+
+BOOL CStalTverrsnitt::CanComputeClass4()
+{
+    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    return pGeometry ? pGeometry->UsesCornerPoints() : FALSE;
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match)
+{
+    CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
+    if (!pList)
+        return nullptr;
+    if (auto* pAt = dynamic_cast<CStaalKapSnittRec*>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr); pAt && match(pAt))
+        return pAt;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        if (auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos)); pCapacity && match(pCapacity))
+            return pCapacity;
+    return nullptr;
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIndex)
+{
+    if (!c)
+        return nullptr;
+    // The records lie in the order of the member's as a rule.
+    return FindCapacity(nIndex >= 0 ? nIndex : c->GetListIndex(),
+                        [c](CStaalKapSnittRec* pCapacity) { return pCapacity->GetMemberCapacity() == c; });
+}
+
+CStalKapTverrResult* CStalTverrsnitt::PointResultOf(CStaalKapStavRec* c)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
+    return pCapacity ? pCapacity->GetPointResult() : nullptr;
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOfCombination(CQvRecord* pCombination)
+{
+    if (!pCombination)
+        return nullptr;
+    return FindCapacity(-1, [pCombination](CStaalKapSnittRec* pCapacity) {
+        return pCapacity->GetReference() == pCombination;
+    });
+}
+
+CStalKapTverrResult* CStalTverrsnitt::PointResultOfCombination(CQvRecord* pCombination)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOfCombination(pCombination);
+    return pCapacity ? pCapacity->GetPointResult() : nullptr;
+}
+
+int CStalTverrsnitt::DesignClassOf(CStaalKapStavRec* c, BOOL bRecompute)
+{
+    return SectionClass(PointCapacityOf(c), bRecompute);
+}
+
+int CStalTverrsnitt::StoredClassOf(CStaalKapStavRec* c)
+{
+    CStalKapTverrResult* pResult = PointResultOf(c);
+    return pResult && GetStalGeometry() ? pResult->GetSectionClass() : 0;
+}
+
+double CStalTverrsnitt::ReducedYield()
+{
+    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    CStaalMatQvRec* pSteel = GetSteel();
+    return pGeometry && pSteel ? pSteel->YieldStrength(pGeometry->GetMaxThickness(), true) : 0.0;
+}
+
+double CStalTverrsnitt::DesignStrength()
+{
+    CStaalMatQvRec* pSteel = GetSteel();
+    const double gammaM = pSteel ? pSteel->GammaM(true) : 0.0;
+    return gammaM > kZero ? ReducedYield() / gammaM : 0.0;
+}
+
+BOOL CStalTverrsnitt::IsCompressed(CStaalKapStavRec* c)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
+    return pCapacity && pCapacity->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
+}
+
+BOOL CStalTverrsnitt::HasMomentY(CStaalKapStavRec* c)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
+    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMy)) > kZero;
+}
+
+BOOL CStalTverrsnitt::HasMomentZ(CStaalKapStavRec* c)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOf(c);
+    return pCapacity && std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldMz)) > kZero;
+}
+
+void CStalTverrsnitt::OnInitNew()
+{
+    CQvTverrElem::OnInitNew();
+    AddOwnedList(kResultListId, TRUE);
+}
+
+CQvRecord* CStalTverrsnitt::CreateDefaultChild(int nListId, int nKindValue)
+{
+    if (nListId == kResultListId)
+        return new CStalKapTverrResult;
+    return CQvTverrElem::CreateDefaultChild(nListId, nKindValue);
+}
+
+void CStalTverrsnitt::CopyFrom(CQvRecord* pRecord)
+{
+    CopyChildListsFrom(pRecord, {kResultListId});
+    CQvTverrElem::CopyFrom(pRecord);
+}

@@ -1,0 +1,76 @@
+#pragma once
+// CStalTverrsnitt: a cross-section point along a steel member. Per
+// combination it has a capacity record (list 135: the section forces and
+// the member's capacity record of the combination) and a point result
+// (list 782: class, corner stresses, utilisations). The section check turns
+// the forces into the section class, the corner stresses and the
+// utilisations; the member check reads them back through the queries here.
+// Each point reaches its own profile through its geometry (field 3).
+
+#include "statics/model/QvTverrElem.h"
+
+#include <functional>
+
+class CQvRecordList;
+class CStaalKapSnittRec;
+class CStaalKapStavRec;
+class CStaalMatQvRec;
+class CStalGeomQvRec;
+class CStalKapTverrResult;
+class CStalStavQvElem;
+
+class CStalTverrsnitt : public CQvTverrElem {
+    DECLARE_SERIAL(CStalTverrsnitt)
+public:
+    static constexpr int kResultListId = 782;
+
+    CStalGeomQvRec* GetStalGeometry();
+    CStalStavQvElem* GetStalMember();
+    CStaalMatQvRec* GetSteel();
+
+    // The section check of every capacity record (none given) or of the
+    // combination's; ultimate and fire combinations only. TRUE when every
+    // checked combination passed; all are processed.
+    BOOL CheckSection(CQvRecord* pCombination);
+    // The check of one capacity record; TRUE when it passed (or is of a
+    // combination that is not checked).
+    BOOL CheckCapacity(CStaalKapSnittRec* pCapacity);
+    // The design class of the capacity record; the stored class unless it
+    // is unset or bRecompute. 0 without geometry.
+    int SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute);
+    BOOL CanComputeClass4();
+
+    // By the member's capacity record c of a combination; nIndex, where
+    // known, is c's place in the member's list, where the point's record
+    // lies as a rule.
+    CStaalKapSnittRec* PointCapacityOf(CStaalKapStavRec* c, int nIndex = -1);
+    CStalKapTverrResult* PointResultOf(CStaalKapStavRec* c);
+    CStaalKapSnittRec* PointCapacityOfCombination(CQvRecord* pCombination);
+    CStalKapTverrResult* PointResultOfCombination(CQvRecord* pCombination);
+    int DesignClassOf(CStaalKapStavRec* c, BOOL bRecompute);
+    int StoredClassOf(CStaalKapStavRec* c);
+    // fy (MPa) at the current temperature for the point's profile; 0 when
+    // it cannot be had (no material or geometry, a wall beyond the grade).
+    double ReducedYield();
+    // fy(reduced) / GammaM (fire-aware).
+    double DesignStrength();
+    BOOL IsCompressed(CStaalKapStavRec* c);
+    BOOL HasMomentY(CStaalKapStavRec* c);
+    BOOL HasMomentZ(CStaalKapStavRec* c);
+
+    // Whether a combination of the type is checked at a point.
+    static bool IsCheckedType(int nType);
+    static int CombinationType(CQvRecord* pCombination);
+
+    void OnInitNew() override;
+    void CopyFrom(CQvRecord* pRecord) override;
+
+protected:
+    // The point result for its list; the administrator is asked first.
+    CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
+
+private:
+    // The capacity record that matches: first at nIndex, then any.
+    CStaalKapSnittRec* FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match);
+    BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult);
+};
