@@ -425,6 +425,14 @@ bool QvGridView::AcceptsChar(long nType, QChar ch) const
 
 void QvGridView::keyPressEvent(QKeyEvent* event)
 {
+    // Keys that reach the grid while its editor is open belong to the editor.
+    if (QWidget* editor = Editor()) {
+        QWidget* target = m_combo && m_combo->lineEdit() ? m_combo->lineEdit() : editor;
+        QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
+                       ushort(event->count()));
+        QApplication::sendEvent(target, &copy);
+        return;
+    }
     if (!FireKeyDown(event))
         return;
     if (NavigationKey(event->key(), event->modifiers()))
