@@ -137,3 +137,12 @@ CString CGridTest::ClipboardText()
     QClipboard* clipboard = QGuiApplication::clipboard();
     return clipboard ? CString(clipboard->text().toStdString()) : CString();
 }
+
+long CGridTest::RenderOffscreen(CWnd* pGrid)
+{
+    QvGridView* view = ViewOf(pGrid);
+    if (!view)
+        return 0;
+    const QPixmap picture = view->grab();
+    return long(picture.width()) * picture.height();
+}

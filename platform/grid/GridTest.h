@@ -30,4 +30,7 @@ public:
     // Pixels of a column of the grid as shown.
     static int ColumnPixels(CWnd* pGrid, long nCol);
     static CString ClipboardText();
+    // Paints the grid into an image off the screen, as a repaint would;
+    // the number of pixels painted.
+    static long RenderOffscreen(CWnd* pGrid);
 };
