@@ -425,9 +425,16 @@ bool QvGridView::AcceptsChar(long nType, QChar ch) const
 
 void QvGridView::keyPressEvent(QKeyEvent* event)
 {
-    // Keys that reach the grid while its editor is open belong to the editor.
+    // Keys sent to the grid while its editor is open belong to the editor;
+    // a key the editor left comes up here and goes on to the grid's parent.
     if (QWidget* editor = Editor()) {
         QWidget* target = m_combo && m_combo->lineEdit() ? m_combo->lineEdit() : editor;
+        QWidget* focus = QApplication::focusWidget();
+        if (m_bForwarding || (focus && focus != this && isAncestorOf(focus))) {
+            event->ignore();
+            return;
+        }
+        const CFlagScope forwarding(m_bForwarding);
         QKeyEvent copy(event->type(), event->key(), event->modifiers(), event->text(), event->isAutoRepeat(),
                        ushort(event->count()));
         QApplication::sendEvent(target, &copy);

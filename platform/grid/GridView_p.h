@@ -89,6 +89,7 @@ private:
     QPointer<QComboBox> m_combo;
     bool m_bEnterMode = false;   // editing began by typing: arrows leave the cell
     bool m_bSyncing = false;     // the view sets the editor or scroll bars itself
+    bool m_bForwarding = false;  // a key goes from the grid to its editor
     Drag m_drag = Drag::None;
     long m_anchorCol = 1, m_anchorRow = 1; // where a block selection started
     long m_extentCol = 1, m_extentRow = 1; // its moving corner

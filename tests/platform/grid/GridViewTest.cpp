@@ -171,6 +171,20 @@ TEST_F(GridViewTest, OwnerFiltersKeysAndGetsCtrlF1)
     EXPECT_EQ(grid.log.events.back(), "-602 112,17");
 }
 
+// A key that the cell editor leaves (F5) goes up to the grid, which must
+// not hand it back to the editor (it did, for ever, until the stack ran out).
+TEST_F(GridViewTest, KeyTheEditorLeavesIsNotHandedBackToIt)
+{
+    Activate(kText, 1);
+    Type("ab");
+    ASSERT_TRUE(CGridTest::HasEditor(&grid));
+    Key(VK_F5);
+    EXPECT_TRUE(CGridTest::HasEditor(&grid));
+    Type("c");
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(kText, 1), "abc");
+}
+
 TEST_F(GridViewTest, KeysMoveTheActiveCell)
 {
     Activate(1, 1);
