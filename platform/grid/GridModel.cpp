@@ -244,9 +244,12 @@ void CGridModel::SetRedrawProp(const CGridValue& v)
         Notify(GRIDCHG_LAYOUT);
 }
 
-void CGridModel::SetCurrentAttr(const CGridAttrs& value, GridAttr attr)
+template <class T>
+void CGridModel::SetCurrentAttr(std::optional<T> CGridAttrs::*member, T value, GridAttr attr)
 {
-    m_cells.SetAttr(m_nCol, m_nRow, value, attr);
+    CGridAttrs a;
+    a.*member = value;
+    m_cells.SetAttr(m_nCol, m_nRow, a, attr);
     Notify(GRIDCHG_CELLS);
 }
 
@@ -257,9 +260,7 @@ CGridValue CGridModel::GetCellTypeProp() const
 
 void CGridModel::SetCellTypeProp(const CGridValue& v)
 {
-    CGridAttrs a;
-    a.type = v.AsLong();
-    SetCurrentAttr(a, GridAttr::Type);
+    SetCurrentAttr(&CGridAttrs::type, v.AsLong(), GridAttr::Type);
 }
 
 void CGridModel::SetDecimalSignProp(const CGridValue& v)
@@ -282,9 +283,7 @@ CGridValue CGridModel::GetLockProp() const
 
 void CGridModel::SetLockProp(const CGridValue& v)
 {
-    CGridAttrs a;
-    a.locked = v.AsBool() != FALSE;
-    SetCurrentAttr(a, GridAttr::Locked);
+    SetCurrentAttr(&CGridAttrs::locked, v.AsBool() != FALSE, GridAttr::Locked);
 }
 
 void CGridModel::SetColCountProp(const CGridValue& v)
@@ -351,16 +350,15 @@ CGridValue CGridModel::GetComboEditableProp() const
 
 void CGridModel::SetComboEditableProp(const CGridValue& v)
 {
-    CGridAttrs a;
-    a.comboEditable = v.AsBool() != FALSE;
-    SetCurrentAttr(a, GridAttr::ComboEditable);
+    SetCurrentAttr(&CGridAttrs::comboEditable, v.AsBool() != FALSE, GridAttr::ComboEditable);
 }
 
 void CGridModel::SetItemListProp(const CGridValue& v)
 {
     CGridAttrs a;
     a.items = std::make_shared<const std::vector<CString>>(SplitItems(v.AsText()));
-    SetCurrentAttr(a, GridAttr::Items);
+    m_cells.SetAttr(m_nCol, m_nRow, a, GridAttr::Items);
+    Notify(GRIDCHG_CELLS);
 }
 
 // The item chosen by 147, else the selected one.
@@ -394,9 +392,7 @@ CGridValue CGridModel::GetBackColorProp() const
 
 void CGridModel::SetBackColorProp(const CGridValue& v)
 {
-    CGridAttrs a;
-    a.backColor = COLORREF(v.AsLong()) & 0xFFFFFF;
-    SetCurrentAttr(a, GridAttr::BackColor);
+    SetCurrentAttr(&CGridAttrs::backColor, COLORREF(v.AsLong()) & 0xFFFFFF, GridAttr::BackColor);
 }
 
 CGridValue CGridModel::GetForeColorProp() const
@@ -406,9 +402,7 @@ CGridValue CGridModel::GetForeColorProp() const
 
 void CGridModel::SetForeColorProp(const CGridValue& v)
 {
-    CGridAttrs a;
-    a.foreColor = COLORREF(v.AsLong()) & 0xFFFFFF;
-    SetCurrentAttr(a, GridAttr::ForeColor);
+    SetCurrentAttr(&CGridAttrs::foreColor, COLORREF(v.AsLong()) & 0xFFFFFF, GridAttr::ForeColor);
 }
 
 // A row not yet given is asked for first, so that what is read is what the

@@ -153,7 +153,8 @@ private:
     void Fire(CGridEvent& event);
     void Notify(UINT nWhat);
     // The attribute of the current cell, column, row or grid.
-    void SetCurrentAttr(const CGridAttrs& value, GridAttr attr);
+    template <class T>
+    void SetCurrentAttr(std::optional<T> CGridAttrs::*member, T value, GridAttr attr);
     void DoAction(long nAction);
     // The first and last column and row a block covers in this grid.
     void Bounds(const CGridBlock& block, long& c1, long& r1, long& c2, long& r2) const;

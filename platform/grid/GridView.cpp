@@ -57,6 +57,55 @@ short ShiftValue(Qt::KeyboardModifiers mods)
     return short((shift ? 1 : 0) + (control ? 2 : 0) + (alt ? 4 : 0));
 }
 
+// The columns and the rows are two axes of the same kind: item 0 (the
+// headers) always shown, then the items from the first one scrolled to;
+// px gives the pixels of an item.
+
+// Where item n starts; -1 when it is not shown within limit.
+template <class Px>
+int AxisStart(long n, long first, long count, int limit, Px px)
+{
+    if (n == 0)
+        return 0;
+    if (n < first || n > count)
+        return -1;
+    int x = px(0);
+    for (long i = first; i < n && x <= limit; ++i)
+        x += px(i);
+    return x <= limit ? x : -1;
+}
+
+// The last item shown, wholly or in part, within limit.
+template <class Px>
+long AxisLast(long first, long count, int limit, Px px)
+{
+    int x = px(0);
+    long i = first;
+    for (; i <= count; ++i) {
+        x += px(i);
+        if (x >= limit)
+            break;
+    }
+    return std::min(i, count);
+}
+
+// The item at pos; -1 past the last one.
+template <class Px>
+long AxisAt(int pos, long first, long count, Px px)
+{
+    if (pos < 0)
+        return -1;
+    int x = px(0);
+    if (pos < x)
+        return 0;
+    for (long i = first; i <= count; ++i) {
+        x += px(i);
+        if (pos < x)
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 QvGridView::QvGridView(QWidget* parent) : QAbstractScrollArea(parent), m_model(std::make_unique<CGridModel>())
@@ -113,26 +162,14 @@ int QvGridView::RowPixels(long nRow) const
 
 int QvGridView::ColLeft(long nCol) const
 {
-    if (nCol == 0)
-        return 0;
-    if (nCol < m_model->GetLeftCol() || nCol > m_model->GetColCount())
-        return -1;
-    int x = ColPixels(0);
-    for (long c = m_model->GetLeftCol(); c < nCol && x <= viewport()->width(); ++c)
-        x += ColPixels(c);
-    return x <= viewport()->width() ? x : -1;
+    return AxisStart(nCol, m_model->GetLeftCol(), m_model->GetColCount(), viewport()->width(),
+                     [this](long c) { return ColPixels(c); });
 }
 
 int QvGridView::RowTop(long nRow) const
 {
-    if (nRow == 0)
-        return 0;
-    if (nRow < m_model->GetTopRow() || nRow > m_model->GetRowCount())
-        return -1;
-    int y = RowPixels(0);
-    for (long r = m_model->GetTopRow(); r < nRow && y <= viewport()->height(); ++r)
-        y += RowPixels(r);
-    return y <= viewport()->height() ? y : -1;
+    return AxisStart(nRow, m_model->GetTopRow(), m_model->GetRowCount(), viewport()->height(),
+                     [this](long r) { return RowPixels(r); });
 }
 
 QRect QvGridView::CellRect(long nCol, long nRow) const
@@ -145,23 +182,8 @@ QRect QvGridView::CellRect(long nCol, long nRow) const
 
 void QvGridView::CellAt(const QPoint& pos, long& nCol, long& nRow) const
 {
-    nCol = nRow = -1;
-    int x = ColPixels(0);
-    if (pos.x() >= 0 && pos.x() < x)
-        nCol = 0;
-    for (long c = m_model->GetLeftCol(); nCol < 0 && c <= m_model->GetColCount() && x <= pos.x(); ++c) {
-        x += ColPixels(c);
-        if (pos.x() < x)
-            nCol = c;
-    }
-    int y = RowPixels(0);
-    if (pos.y() >= 0 && pos.y() < y)
-        nRow = 0;
-    for (long r = m_model->GetTopRow(); nRow < 0 && r <= m_model->GetRowCount() && y <= pos.y(); ++r) {
-        y += RowPixels(r);
-        if (pos.y() < y)
-            nRow = r;
-    }
+    nCol = AxisAt(pos.x(), m_model->GetLeftCol(), m_model->GetColCount(), [this](long c) { return ColPixels(c); });
+    nRow = AxisAt(pos.y(), m_model->GetTopRow(), m_model->GetRowCount(), [this](long r) { return RowPixels(r); });
 }
 
 QRect QvGridView::CheckBoxRect(const QRect& cell)
@@ -185,26 +207,14 @@ long QvGridView::ResizeColAt(const QPoint& pos) const
 
 long QvGridView::LastVisibleRow() const
 {
-    int y = RowPixels(0);
-    long r = m_model->GetTopRow();
-    for (; r <= m_model->GetRowCount(); ++r) {
-        y += RowPixels(r);
-        if (y >= viewport()->height())
-            break;
-    }
-    return std::min(r, m_model->GetRowCount());
+    return AxisLast(m_model->GetTopRow(), m_model->GetRowCount(), viewport()->height(),
+                    [this](long r) { return RowPixels(r); });
 }
 
 long QvGridView::LastVisibleCol() const
 {
-    int x = ColPixels(0);
-    long c = m_model->GetLeftCol();
-    for (; c <= m_model->GetColCount(); ++c) {
-        x += ColPixels(c);
-        if (x >= viewport()->width())
-            break;
-    }
-    return std::min(c, m_model->GetColCount());
+    return AxisLast(m_model->GetLeftCol(), m_model->GetColCount(), viewport()->width(),
+                    [this](long c) { return ColPixels(c); });
 }
 
 // Row-wise and column-wise scrolling: a scroll bar's value is the first
