@@ -297,6 +297,10 @@ TEST_F(GridModelTest, RowsAreAskedForOnlyWhenShown)
     EXPECT_EQ(asked, 41);
     grid.SetProperty(GRID_ACTION, long(GRIDACT_REDRAW));
     EXPECT_EQ(asked, 61);
+    // Scrolling tells the owner the old and the new top-left cell.
+    grid.SetProperty(GRID_TOPROW, 500L);
+    EXPECT_EQ(log.events.back(), "25 1,1,1,500");
+    EXPECT_EQ(grid.GetTopRow(), 500);
     // A row the owner did not fill is asked for again.
     log.answer = [](CGridEvent& e) {};
     grid.SetProperty(GRID_ROWCOUNT, 10000L);

@@ -214,6 +214,14 @@ TEST_F(GridViewTest, KeysMoveTheActiveCell)
     Key(VK_TAB);
     Key(VK_DOWN);
     EXPECT_EQ(grid.log.events, (Events{"-602 9,0", "1 1", "-602 40,0", "1 1"}));
+
+    // Shift with the arrows widens a block from the active cell.
+    Activate(1, 1);
+    Key(VK_RIGHT, false, true);
+    Key(VK_DOWN, false, true);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 1,1,2,1", "2 1,1,2,2"}));
+    EXPECT_EQ(std::pair(g->GetActiveCol(), g->GetActiveRow()), std::pair(1L, 1L));
+    EXPECT_TRUE(g->IsSelected(2, 2));
 }
 
 // Mouse blocks: Shift widens from the active cell, Control adds a block,
@@ -243,6 +251,12 @@ TEST_F(GridViewTest, MouseSelectsBlocksAndCtrlCCopiesThem)
     EXPECT_EQ(g->GetProperty(GRID_BLOCKCOUNT).AsLong(), 2);
     Key('C', true);
     EXPECT_EQ(CGridTest::ClipboardText(), "14\t24\t\t\r\n");
+
+    // A column header takes the whole column, the corner the whole grid.
+    grid.log.events.clear();
+    CGridTest::ClickCell(&grid, 3, 0);
+    CGridTest::ClickCell(&grid, 0, 0);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 3,-1,3,-1", "2 -1,-1,-1,-1"}));
 
     grid.log.events.clear();
     CGridTest::DragCells(&grid, 1, 1, 2, 3);
