@@ -102,6 +102,22 @@ constexpr UINT QV_CTL_SORT = 0x0400;      // list and combo items sorted
 constexpr UINT QV_CTL_BORDER = 0x0800;
 constexpr UINT QV_CTL_PASSWORD = 0x1000;
 
+// The initial state of a grid control: its column count, the texts of its
+// column headers, the widths of its columns (in average characters of the
+// grid's font, the row-header column first), the heights of its header row
+// and of its data rows (in points) and the cell types of its columns.
+struct QvGridResource {
+    int nCols;
+    const char* const* headers; // columns 1, 2, ... (fewer than nCols: the rest keep theirs)
+    std::size_t nHeaders;
+    const double* widths;       // columns 0, 1, ...
+    std::size_t nWidths;
+    const double* heights;      // the header row, then every data row
+    std::size_t nHeights;
+    const int* cellTypes;       // columns 1, 2, ...
+    std::size_t nCellTypes;
+};
+
 struct QvDialogControl {
     int kind;         // QvControlKind
     int id;           // -1 for a control nobody addresses
@@ -109,6 +125,7 @@ struct QvDialogControl {
     const char* text; // the template text
     UINT textId;      // string id that gives the text instead, 0 for none
     UINT flags;       // QV_CTL_*
+    const QvGridResource* grid; // a grid's initial state, else null
 };
 
 struct QvDialogResource {

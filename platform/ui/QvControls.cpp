@@ -22,7 +22,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 namespace {
 
@@ -254,6 +256,19 @@ constexpr ControlKind kControlKinds[] = {
 };
 constexpr ControlKind kPlaceholderKind{QV_KIND_OTHER, MakePlaceholder, MakeObject<CWnd>};
 
+// Kinds that components above the layer make.
+struct RegisteredKind {
+    int kind;
+    QvMakeControlWidget makeWidget;
+    QvMakeControlObject makeObject;
+};
+
+std::vector<RegisteredKind>& RegisteredKinds()
+{
+    static std::vector<RegisteredKind> kinds;
+    return kinds;
+}
+
 const ControlKind& FindControlKind(int kind)
 {
     for (const ControlKind& row : kControlKinds)
@@ -317,6 +332,16 @@ void ConnectNotifications(CWnd* pControl, QvWindow* pWindow, QWidget* widget)
 }
 
 } // namespace
+
+void QvRegisterControlKind(int kind, QvMakeControlWidget makeWidget, QvMakeControlObject makeObject)
+{
+    auto& kinds = RegisteredKinds();
+    const auto it = std::find_if(kinds.begin(), kinds.end(), [kind](const RegisteredKind& k) { return k.kind == kind; });
+    if (it != kinds.end())
+        *it = {kind, makeWidget, makeObject};
+    else
+        kinds.push_back({kind, makeWidget, makeObject});
+}
 
 void QvNotifyParent(CWnd* pControl, int nCode)
 {
@@ -384,10 +409,19 @@ QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLin
 CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup)
 {
     const CString text = c.textId ? AfxLoadString(c.textId) : CString(c.text);
-    const ControlKind& kind = FindControlKind(c.kind);
-    QWidget* widget = kind.makeWidget({c, text, QvWindow::WidgetOf(pDialog), radioGroup});
+    QWidget* widget = nullptr;
     QvWindow* pWindow = nullptr;
-    CWnd* pControl = kind.makeObject(widget, &pWindow);
+    CWnd* pControl = nullptr;
+    const auto registered = std::find_if(RegisteredKinds().begin(), RegisteredKinds().end(),
+                                         [&](const RegisteredKind& k) { return k.kind == c.kind; });
+    if (registered != RegisteredKinds().end()) {
+        widget = registered->makeWidget(c, QvWindow::WidgetOf(pDialog));
+        pControl = registered->makeObject(widget, &pWindow);
+    } else {
+        const ControlKind& kind = FindControlKind(c.kind);
+        widget = kind.makeWidget({c, text, QvWindow::WidgetOf(pDialog), radioGroup});
+        pControl = kind.makeObject(widget, &pWindow);
+    }
     PlaceControl(widget, c, rect);
     QvWindow::SetLayerOwned(pControl);
     QvWindow::Attach(pControl, pWindow, pDialog, c.id, StyleOf(c.flags));

@@ -17,6 +17,12 @@ class QListWidget;
 // Radio buttons join radioGroup.
 CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& control, const QRect& rect, QButtonGroup* radioGroup);
 
+// A kind of control that a component above the window layer makes (the
+// grid): its widget for a template entry and the layer's object for it.
+using QvMakeControlWidget = QWidget* (*)(const QvDialogControl& control, QWidget* parent);
+using QvMakeControlObject = CWnd* (*)(QWidget* widget, QvWindow** ppWindow);
+void QvRegisterControlKind(int kind, QvMakeControlWidget makeWidget, QvMakeControlObject makeObject);
+
 // Tells the control's parent: WM_COMMAND with the control's id and the code.
 void QvNotifyParent(CWnd* pControl, int nCode);
 

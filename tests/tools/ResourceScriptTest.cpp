@@ -361,6 +361,26 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
          "expected CAPTION, FONT or BEGIN in DIALOG"},
         {"DIALOG 5, 0, 0, 10, 10\nFONT 0, \"x\"\nBEGIN END", 2, "font size 0 out of range 1..72"},
         {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n", 1, "DIALOG without END"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1.5, 1\nEND", 3, "expected width"},
+        // Grids
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n TYPES 1\n END\nEND", 5,
+         "COLUMNS must come first in GRID"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n END\nEND", 3, "GRID without COLUMNS"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 0\n END\nEND", 5,
+         "column count 0 out of range 1..1000"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 2\n TYPES 1, 2, 1\n END\nEND", 6,
+         "more TYPES than the grid has"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 2\n TYPES 4\n END\nEND", 6,
+         "cell type 4 is not 1, 2, 3, 5 or 8"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 1\n WIDTHS 4, 900\n END\nEND", 6,
+         "width 900 out of range 0..500"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 1\n HEIGHTS 1, 2, 3\n END\nEND", 6,
+         "more HEIGHTS than the grid has"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 1\n COLUMNS 2\n END\nEND", 6,
+         "duplicate COLUMNS in GRID"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 1\n ROWS 2\n END\nEND", 6,
+         "expected COLUMNS, HEADERS, WIDTHS, HEIGHTS, TYPES or END in GRID"},
+        {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n GRID \"\", 7, 0, 0, 1, 1\n BEGIN\n COLUMNS 1\n", 3, "GRID without END"},
     };
     ExpectFaults(faults);
 }
@@ -526,7 +546,16 @@ TEST(ResourceCodeTest, CompiledModuleFindsEveryKindById)
     EXPECT_STREQ(dialog->caption, "Pr\xC3\xB8ve");
     EXPECT_EQ(dialog->fontSize, 8);
     EXPECT_STREQ(dialog->fontFace, "MS Sans Serif");
-    ASSERT_EQ(dialog->nControls, 3u);
+    ASSERT_EQ(dialog->nControls, 4u);
+    EXPECT_EQ(dialog->controls[0].grid, nullptr);
+    const QvGridResource* grid = dialog->controls[3].grid;
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->nCols, 3);
+    ASSERT_EQ(grid->nHeaders, 2u);
+    EXPECT_STREQ(grid->headers[1], "Lengde [mm]");
+    EXPECT_EQ(std::vector<double>(grid->widths, grid->widths + grid->nWidths), (std::vector<double>{4.0, 12.5}));
+    EXPECT_EQ(std::vector<double>(grid->heights, grid->heights + grid->nHeights), (std::vector<double>{12.5, 21.0}));
+    EXPECT_EQ(std::vector<int>(grid->cellTypes, grid->cellTypes + grid->nCellTypes), (std::vector<int>{1, 2, 8}));
     EXPECT_EQ(dialog->controls[1].kind, QV_KIND_EDIT);
     EXPECT_EQ(dialog->controls[1].id, int(IDC_TEST_NAME));
     EXPECT_EQ(dialog->controls[1].flags, QV_CTL_TABSTOP);

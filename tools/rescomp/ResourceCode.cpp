@@ -105,6 +105,48 @@ private:
     std::string& m_out;
 };
 
+// The name of the initial state of a dialog's grid control.
+std::string GridName(const ScriptDialog& d, std::size_t control)
+{
+    return "kGrid" + std::to_string(d.id) + "_" + std::to_string(control);
+}
+
+// One array of a grid's state, and its "array, count" for the state.
+template <class T, class Fn>
+std::string GridArray(std::string& out, const std::string& type, const std::string& name, const std::vector<T>& items,
+                      Fn toCode)
+{
+    if (items.empty())
+        return "nullptr, 0";
+    out += "const " + type + " " + name + "[] = {";
+    for (std::size_t i = 0; i < items.size(); ++i)
+        out += (i ? ", " : "") + toCode(items[i]);
+    out += "};\n";
+    return name + ", " + std::to_string(items.size());
+}
+
+// The initial states of the grid controls of the dialogs.
+void WriteGrids(std::string& out, const std::vector<ScriptDialog>& dialogs)
+{
+    for (const ScriptDialog& d : dialogs) {
+        for (std::size_t i = 0; i < d.controls.size(); ++i) {
+            if (!d.controls[i].hasGrid)
+                continue;
+            const ScriptGrid& g = d.controls[i].grid;
+            const std::string name = GridName(d, i);
+            const auto same = [](const std::string& s) { return s; };
+            const std::string headers = GridArray(out, "char* const", name + "Headers", g.headers,
+                                                  [](const std::string& s) { return CppStringLiteral(s); });
+            const std::string widths = GridArray(out, "double", name + "Widths", g.widths, same);
+            const std::string heights = GridArray(out, "double", name + "Heights", g.heights, same);
+            const std::string types =
+                GridArray(out, "int", name + "Types", g.cellTypes, [](int t) { return std::to_string(t); });
+            out += "const QvGridResource " + name + "{" + std::to_string(g.cols) + ", " + headers + ", " + widths +
+                   ", " + heights + ", " + types + "};\n\n";
+        }
+    }
+}
+
 std::string ByteArray(const std::string& bytes)
 {
     std::string out;
@@ -164,14 +206,18 @@ std::string GenerateModuleSource(const ResourceScript& script, const std::string
         [](const ScriptToolBar& t, const std::string& items) {
             return U(t.id) + ", " + U(t.cxButton) + ", " + U(t.cyButton) + ", " + items;
         });
+    WriteGrids(body, script.dialogs);
     writer.Write(
         script.dialogs, "QvDialogControl", "QvDialogResource", "kDialog",
         [](const ScriptDialog& d) {
             std::vector<std::string> lines;
-            for (const ScriptControl& c : d.controls)
+            for (std::size_t i = 0; i < d.controls.size(); ++i) {
+                const ScriptControl& c = d.controls[i];
                 lines.push_back("{" + std::to_string(c.kind) + ", " + std::to_string(c.id) + ", " + std::to_string(c.x) +
                                 ", " + std::to_string(c.y) + ", " + std::to_string(c.cx) + ", " + std::to_string(c.cy) +
-                                ", " + CppStringLiteral(c.text) + ", " + U(c.textId) + ", " + U(c.flags) + "}");
+                                ", " + CppStringLiteral(c.text) + ", " + U(c.textId) + ", " + U(c.flags) + ", " +
+                                (c.hasGrid ? "&" + GridName(d, i) : std::string("nullptr")) + "}");
+            }
             return lines;
         },
         [](const ScriptDialog& d, const std::string& items) {

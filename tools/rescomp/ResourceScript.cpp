@@ -6,6 +6,7 @@
 #include "platform/ui/WindowDefs.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cstdint>
 
 ResourceScriptError::ResourceScriptError(const std::string& fileName, int line, const std::string& message)
@@ -24,6 +25,7 @@ struct Token {
     std::string value;       // the word, the number as written, or the text
     std::uint64_t number = 0; // magnitude, saturated at 2^32
     bool negative = false;   // a number written with a leading '-'
+    bool decimal = false;    // a number with a fraction ("12.5"); value holds it all
     int line = 0;
 };
 
@@ -128,6 +130,7 @@ private:
             token.kind = TokenKind::Number;
             token.value = ScanWhile(IsWordChar);
             token.number = ParseNumber(token.value, token.line);
+            ScanFraction(token);
         } else if (c == '-' && m_pos + 1 < m_text.size() && IsDigit(m_text[m_pos + 1])) {
             ++m_pos;
             token.kind = TokenKind::Number;
@@ -145,6 +148,16 @@ private:
             Fail(m_line, IsPrintable(c) ? std::string("unexpected character '") + c + "'" : "unexpected character");
         }
         return token;
+    }
+
+    // ".5" after the digits of a decimal number.
+    void ScanFraction(Token& token)
+    {
+        if (AtEnd() || Current() != '.' || m_pos + 1 >= m_text.size() || !IsDigit(m_text[m_pos + 1]))
+            return;
+        ++m_pos;
+        token.value += "." + ScanWhile(IsDigit);
+        token.decimal = true;
     }
 
     template <class Pred>
@@ -390,7 +403,7 @@ private:
 
     unsigned CheckId(const Token& token)
     {
-        if (token.negative || token.number < 1 || token.number > 65535)
+        if (token.negative || token.decimal || token.number < 1 || token.number > 65535)
             m_lexer.Fail(token.line, "id " + token.value + " out of range 1..65535");
         return unsigned(token.number);
     }
@@ -398,7 +411,7 @@ private:
     int ExpectInt(const std::string& what, int min, int max)
     {
         const Token token = m_lexer.Next();
-        if (token.kind != TokenKind::Number)
+        if (token.kind != TokenKind::Number || token.decimal)
             m_lexer.Fail(token.line, "expected " + what);
         const long long value = token.negative ? -static_cast<long long>(token.number) : static_cast<long long>(token.number);
         if (value < min || value > max)
@@ -740,6 +753,10 @@ private:
             ParseRect("control", control.x, control.y, control.cx, control.cy, false);
             if (SkipComma())
                 control.flags = ParseFlags(kControlFlags, "a control", false);
+            if (control.kind == QV_KIND_GRID && IsWord(m_lexer.Peek(), "BEGIN")) {
+                m_lexer.Next();
+                ParseGrid(control);
+            }
             if (control.id >= 0) {
                 const auto [it, inserted] = idLines.emplace(control.id, control.line);
                 if (!inserted)
@@ -749,6 +766,77 @@ private:
             dialog.controls.push_back(std::move(control));
         }
         m_script.dialogs.push_back(std::move(dialog));
+    }
+
+    static bool IsWord(const Token& token, std::string_view word)
+    {
+        return token.kind == TokenKind::Word && token.value == word;
+    }
+
+    // A decimal number from 0 to max, as written.
+    std::string ExpectDecimal(const std::string& what, double max)
+    {
+        const Token token = m_lexer.Next();
+        if (token.kind != TokenKind::Number || token.negative || token.value.size() > 12)
+            m_lexer.Fail(token.line, "expected " + what);
+        double value = 0.0;
+        const auto [end, error] = std::from_chars(token.value.data(), token.value.data() + token.value.size(), value);
+        if (error != std::errc() || end != token.value.data() + token.value.size() || value > max)
+            m_lexer.Fail(token.line, what + " " + token.value + " out of range 0.." + std::to_string(int(max)));
+        return token.value;
+    }
+
+    // A list of items separated by commas, up to nMax of them.
+    template <class Item>
+    void ParseList(const std::string& what, std::size_t nMax, int line, Item item)
+    {
+        std::size_t n = 0;
+        do {
+            if (++n > nMax)
+                m_lexer.Fail(line, "more " + what + " than the grid has");
+            item();
+        } while (SkipComma());
+    }
+
+    // The initial state of a grid, after its BEGIN (see the header).
+    void ParseGrid(ScriptControl& control)
+    {
+        constexpr int kMaxCols = 1000;
+        control.hasGrid = true;
+        ScriptGrid& grid = control.grid;
+        std::map<std::string, int, std::less<>> seen;
+        for (;;) {
+            const Token token = NextInBlock("GRID", control.line);
+            if (IsEnd(token))
+                break;
+            if (token.kind != TokenKind::Word)
+                m_lexer.Fail(token.line, "expected COLUMNS, HEADERS, WIDTHS, HEIGHTS, TYPES or END in GRID");
+            if (!seen.emplace(token.value, token.line).second)
+                m_lexer.Fail(token.line, "duplicate " + token.value + " in GRID");
+            if (token.value != "COLUMNS" && grid.cols == 0)
+                m_lexer.Fail(token.line, "COLUMNS must come first in GRID");
+            const std::size_t cols = std::size_t(grid.cols);
+            if (token.value == "COLUMNS") {
+                grid.cols = ExpectInt("column count", 1, kMaxCols);
+            } else if (token.value == "HEADERS") {
+                ParseList("HEADERS", cols, token.line, [&] { grid.headers.push_back(ExpectText("a header")); });
+            } else if (token.value == "WIDTHS") {
+                ParseList("WIDTHS", cols + 1, token.line, [&] { grid.widths.push_back(ExpectDecimal("width", 500)); });
+            } else if (token.value == "HEIGHTS") {
+                ParseList("HEIGHTS", 2, token.line, [&] { grid.heights.push_back(ExpectDecimal("height", 400)); });
+            } else if (token.value == "TYPES") {
+                ParseList("TYPES", cols, token.line, [&] {
+                    const int type = ExpectInt("cell type", 0, 8);
+                    if (type != 1 && type != 2 && type != 3 && type != 5 && type != 8)
+                        m_lexer.Fail(token.line, "cell type " + std::to_string(type) + " is not 1, 2, 3, 5 or 8");
+                    grid.cellTypes.push_back(type);
+                });
+            } else {
+                m_lexer.Fail(token.line, "expected COLUMNS, HEADERS, WIDTHS, HEIGHTS, TYPES or END in GRID");
+            }
+        }
+        if (grid.cols == 0)
+            m_lexer.Fail(control.line, "GRID without COLUMNS");
     }
 
     // A quoted text, or a string id or string symbol whose text is shown.

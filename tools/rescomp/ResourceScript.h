@@ -67,6 +67,18 @@
 // RECT 17, FRAME 18, GRID 19, SPIN 20, TREE 21. Flags: GROUP, TABSTOP,
 // DISABLED, HIDDEN, DEFAULT, READONLY, MULTILINE, TRISTATE, RIGHT, CENTER,
 // SORT, BORDER, PASSWORD.
+//
+// A GRID may be followed by its initial state; COLUMNS comes first, each
+// other line at most once:
+//
+//         GRID        "",         IDC_MEMBERS 1010, 7, 7, 200, 90, TABSTOP
+//         BEGIN
+//             COLUMNS 3
+//             HEADERS "Navn", "Lengde [mm]", "Type"   // columns 1, 2, ...
+//             WIDTHS  4, 16, 10.5, 10                 // column 0 (row headers) first
+//             HEIGHTS 12.5, 12.5                      // header row, data rows (points)
+//             TYPES   1, 2, 8                         // 1 text, 2 number, 3 check, 5 display, 8 combo
+//         END
 
 #include <functional>
 #include <map>
@@ -119,6 +131,15 @@ struct ScriptToolBar {
     int line = 0;
 };
 
+// The initial state of a GRID control (see QvGridResource).
+struct ScriptGrid {
+    int cols = 0;
+    std::vector<std::string> headers;
+    std::vector<std::string> widths;  // decimal numbers as written
+    std::vector<std::string> heights;
+    std::vector<int> cellTypes;
+};
+
 struct ScriptControl {
     int kind = 0;
     int id = -1;
@@ -126,6 +147,8 @@ struct ScriptControl {
     std::string text;
     unsigned textId = 0;
     unsigned flags = 0; // QV_CTL_*
+    bool hasGrid = false;
+    ScriptGrid grid;
     int line = 0;
 };
 

@@ -1,0 +1,356 @@
+// The grid in its window, driven as a user drives it: typing into cells of
+// each type, moving with the keys, selecting blocks with the mouse,
+// copying, resizing a column, rows filled only as they are shown, and a
+// picture of the grid in the build folder.
+#include "GridTestSupport.h"
+
+#include "platform/core/StringTable.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/grid/GridTest.h"
+#include "platform/grid/GridWnd.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/WinApp.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class CLoggedGrid : public CGridWnd {
+public:
+    CGridEventLog log;
+
+protected:
+    BOOL OnGridEvent(CGridEvent& e) override
+    {
+        log(e);
+        return TRUE;
+    }
+};
+
+enum : long { kText = 1, kNumber = 2, kCheck = 3, kCombo = 4 };
+
+class GridViewTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(frame.Create("Rutenett", WS_OVERLAPPEDWINDOW, RECT{0, 0, 520, 300}, nullptr, 0));
+        ASSERT_TRUE(grid.Create(WS_CHILD | WS_VISIBLE, RECT{0, 0, 520, 300}, &frame, 1000));
+        g = grid.GetGrid();
+        ASSERT_NE(g, nullptr);
+        g->SetProperty(GRID_COLCOUNT, 4L);
+        g->SetProperty(GRID_ROWCOUNT, 10L);
+        g->SetProperty(GRID_DECIMALSIGN, long(','));
+        const char* headers[] = {"Navn", "Lengde [mm]", "Ledd", "Stål"};
+        const long types[] = {GRIDCELL_EDIT, GRIDCELL_NUMBER, GRIDCELL_CHECK, GRIDCELL_COMBO};
+        for (long c = 1; c <= 4; ++c) {
+            Current(c, 0);
+            g->SetProperty(GRID_TEXT, headers[c - 1]);
+            Current(c, -1);
+            g->SetProperty(GRID_CELLTYPE, types[c - 1]);
+        }
+        g->SetProperty(GRID_ITEMLIST, "S235\tS275\tS355");
+        g->PutIndexed(GRID_COLWIDTH, 1, 14.0);
+        g->PutIndexed(GRID_COLWIDTH, 2, 14.0);
+        ShowAndFocus();
+    }
+    void TearDown() override { frame.DestroyWindow(); }
+
+    void ShowAndFocus()
+    {
+        frame.ShowWindow(SW_SHOW);
+        CUiTest::Focus(&grid);
+    }
+    void Current(long nCol, long nRow)
+    {
+        g->SetProperty(GRID_COL, nCol);
+        g->SetProperty(GRID_ROW, nRow);
+    }
+    CString Text(long nCol, long nRow)
+    {
+        Current(nCol, nRow);
+        return g->GetProperty(GRID_TEXT).AsText();
+    }
+    void Activate(long nCol, long nRow)
+    {
+        Current(nCol, nRow);
+        g->SetProperty(GRID_ACTION, long(GRIDACT_ACTIVATECELL));
+        grid.log.events.clear();
+    }
+    void Key(UINT vk, bool bControl = false, bool bShift = false)
+    {
+        CUiTest::PressKey(&grid, vk, bControl, bShift);
+    }
+    void Type(const char* psz)
+    {
+        for (; *psz; ++psz)
+            CGridTest::TypeChar(&grid, *psz);
+    }
+
+    CWinApp app{"Rutenett"};
+    CWnd frame;
+    CLoggedGrid grid;
+    CGridModel* g = nullptr;
+};
+
+// Each cell type with its editor, through the keys: text and numbers are
+// typed, the keypad's decimal key gives the grid's decimal sign, letters
+// do not go into a number, Space toggles a check cell and a letter chooses
+// a combo item.
+TEST_F(GridViewTest, TypingIntoEachCellType)
+{
+    Activate(kText, 1);
+    Type("HE");
+    EXPECT_TRUE(CGridTest::HasEditor(&grid));
+    Type("A");
+    EXPECT_EQ(CGridTest::EditorText(&grid), "HEA");
+    Key(VK_RETURN);
+    EXPECT_FALSE(CGridTest::HasEditor(&grid));
+    EXPECT_EQ(Text(kText, 1), "HEA");
+    EXPECT_EQ(g->GetActiveRow(), 2);
+    EXPECT_EQ(grid.log.events,
+              (Events{"-602 72,0", "-603 72", "15 1,1,1,0", "4 1,1", "-602 69,0", "-603 69", "4 1,1", "-602 65,0",
+                      "-603 65", "4 1,1", "-602 13,0", "15 1,1,0,1", "17 1,1,-1,2,0", "18 1,0,1,0,2,0,0", "16 2,1"}));
+    EXPECT_EQ(g->GetProperty(GRID_CHANGED).AsLong(), 1);
+
+    Activate(kNumber, 2);
+    Type("12");
+    CGridTest::PressKeypadDecimal(&grid);
+    Type("x5");
+    EXPECT_EQ(CGridTest::EditorText(&grid), "12,5");
+    Key(VK_TAB);
+    EXPECT_EQ(Text(kNumber, 2), "12,5");
+    EXPECT_EQ(g->GetActiveCol(), kCheck);
+
+    grid.log.events.clear();
+    CGridTest::TypeChar(&grid, ' ');
+    EXPECT_EQ(Text(kCheck, 2), "1");
+    CGridTest::TypeChar(&grid, ' ');
+    EXPECT_EQ(Text(kCheck, 2), "0");
+    EXPECT_EQ(grid.log.Only({GRIDEV_EDITMODE}), (Events{"15 3,2,1,0", "15 3,2,0,1", "15 3,2,1,0", "15 3,2,0,1"}));
+
+    Key(VK_RIGHT);
+    CGridTest::TypeChar(&grid, 's');
+    EXPECT_EQ(Text(kCombo, 2), "S235");
+    CGridTest::TypeChar(&grid, 's');
+    EXPECT_EQ(Text(kCombo, 2), "S275");
+    Key(VK_F4);
+    ASSERT_TRUE(CGridTest::HasEditor(&grid));
+    CGridTest::ChooseEditorItem(&grid, 2);
+    EXPECT_FALSE(CGridTest::HasEditor(&grid));
+    EXPECT_EQ(Text(kCombo, 2), "S355");
+    Current(kCombo, 2);
+    EXPECT_EQ(g->GetProperty(GRID_ITEMINDEX).AsLong(), 2);
+
+    // Escape gives the old text back; a locked cell takes nothing.
+    Activate(kText, 1);
+    Type("xyz");
+    Key(VK_ESCAPE);
+    EXPECT_EQ(Text(kText, 1), "HEA");
+    Current(kText, 3);
+    g->SetProperty(GRID_LOCK, 1L);
+    Activate(kText, 3);
+    Type("q");
+    EXPECT_FALSE(CGridTest::HasEditor(&grid));
+    EXPECT_EQ(Text(kText, 3), "");
+}
+
+// The owner sees each key first and may drop it; Ctrl+F1 comes as F1
+// with the Control key's shift value, the key of the limits of a field.
+TEST_F(GridViewTest, OwnerFiltersKeysAndGetsCtrlF1)
+{
+    Activate(kText, 1);
+    grid.log.answer = [](CGridEvent& e) {
+        if (e.GetId() == GRIDEV_KEYPRESS && e.Arg(0) == 'b')
+            e.SetArg(0, 0);
+    };
+    Type("abc");
+    EXPECT_EQ(CGridTest::EditorText(&grid), "ac");
+    Key(VK_RETURN);
+    grid.log.events.clear();
+    Key(VK_F1, true);
+    EXPECT_EQ(grid.log.events.back(), "-602 112,17");
+}
+
+// A key that the cell editor leaves (F5) goes up to the grid, which must
+// not hand it back to the editor (it did, for ever, until the stack ran out).
+TEST_F(GridViewTest, KeyTheEditorLeavesIsNotHandedBackToIt)
+{
+    Activate(kText, 1);
+    Type("ab");
+    ASSERT_TRUE(CGridTest::HasEditor(&grid));
+    Key(VK_F5);
+    EXPECT_TRUE(CGridTest::HasEditor(&grid));
+    Type("c");
+    Key(VK_RETURN);
+    EXPECT_EQ(Text(kText, 1), "abc");
+}
+
+TEST_F(GridViewTest, KeysMoveTheActiveCell)
+{
+    Activate(1, 1);
+    struct Step {
+        UINT vk;
+        bool control;
+        long col, row;
+    };
+    const Step steps[] = {
+        {VK_RIGHT, false, 2, 1}, {VK_DOWN, false, 2, 2}, {VK_END, false, 4, 2},   {VK_HOME, false, 1, 2},
+        {VK_TAB, false, 2, 2},   {VK_NEXT, false, 2, 10}, {VK_PRIOR, false, 2, 1}, {VK_END, true, 4, 10},
+        {VK_HOME, true, 1, 1},   {VK_RETURN, false, 1, 2}, {VK_LEFT, false, 1, 2},
+    };
+    for (const Step& s : steps) {
+        Key(s.vk, s.control);
+        EXPECT_EQ(std::pair(g->GetActiveCol(), g->GetActiveRow()), std::pair(s.col, s.row)) << "key " << s.vk;
+    }
+    // The owner keeps the cell where it is; past the last row it is told.
+    grid.log.answer = [](CGridEvent& e) {
+        if (e.GetId() == GRIDEV_LEAVECELL)
+            e.SetArg(4, 1);
+    };
+    Key(VK_DOWN);
+    EXPECT_EQ(g->GetActiveRow(), 2);
+    grid.log.answer = nullptr;
+    Activate(4, 10);
+    Key(VK_TAB);
+    Key(VK_DOWN);
+    EXPECT_EQ(grid.log.events, (Events{"-602 9,0", "1 1", "-602 40,0", "1 1"}));
+
+    // Shift with the arrows widens a block from the active cell.
+    Activate(1, 1);
+    Key(VK_RIGHT, false, true);
+    Key(VK_DOWN, false, true);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 1,1,2,1", "2 1,1,2,2"}));
+    EXPECT_EQ(std::pair(g->GetActiveCol(), g->GetActiveRow()), std::pair(1L, 1L));
+    EXPECT_TRUE(g->IsSelected(2, 2));
+}
+
+// Mouse blocks: Shift widens from the active cell, Control adds a block,
+// a row header takes whole rows, a drag spans its cells; Ctrl+C copies the
+// selection as tab and CR LF text.
+TEST_F(GridViewTest, MouseSelectsBlocksAndCtrlCCopiesThem)
+{
+    for (long r = 1; r <= 4; ++r)
+        for (long c = 1; c <= 2; ++c) {
+            Current(c, r);
+            g->SetProperty(GRID_TEXT, CString(std::to_string(c * 10 + r)));
+        }
+    CGridTest::ClickCell(&grid, 1, 2);
+    EXPECT_EQ(grid.log.events, (Events{"17 1,1,-1,2,0", "18 1,0,0,0,2,0,0", "16 2,1", "5 1,2"}));
+    grid.log.events.clear();
+    CGridTest::ClickCell(&grid, 2, 3, true);
+    EXPECT_EQ(grid.log.events, (Events{"2 1,2,2,3"}));
+    Key('C', true);
+    EXPECT_EQ(CGridTest::ClipboardText(), "12\t22\r\n13\t23\r\n");
+    g->SetProperty(GRID_ACTION, long(GRIDACT_GETBLOCKS));
+    EXPECT_EQ(g->GetProperty(GRID_BLOCKCOUNT).AsLong(), 1);
+
+    grid.log.events.clear();
+    CGridTest::ClickCell(&grid, 0, 4, false, true);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 -1,4,-1,4"}));
+    g->SetProperty(GRID_ACTION, long(GRIDACT_GETBLOCKS));
+    EXPECT_EQ(g->GetProperty(GRID_BLOCKCOUNT).AsLong(), 2);
+    Key('C', true);
+    EXPECT_EQ(CGridTest::ClipboardText(), "14\t24\t\t\r\n");
+
+    // A column header takes the whole column, the corner the whole grid.
+    grid.log.events.clear();
+    CGridTest::ClickCell(&grid, 3, 0);
+    CGridTest::ClickCell(&grid, 0, 0);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 3,-1,3,-1", "2 -1,-1,-1,-1"}));
+
+    grid.log.events.clear();
+    CGridTest::DragCells(&grid, 1, 1, 2, 3);
+    EXPECT_EQ(grid.log.Only({GRIDEV_BLOCKSELECTED}), (Events{"2 1,1,2,3"}));
+    g->SetProperty(GRID_ACTION, long(GRIDACT_GETBLOCKS));
+    EXPECT_EQ(g->GetProperty(GRID_BLOCKCOUNT).AsLong(), 1);
+
+    // A plain click ends the selection; the right button asks for the menu.
+    CGridTest::ClickCell(&grid, 2, 4);
+    g->SetProperty(GRID_ACTION, long(GRIDACT_GETBLOCKS));
+    EXPECT_EQ(g->GetProperty(GRID_BLOCKCOUNT).AsLong(), 0);
+    grid.log.events.clear();
+    CGridTest::RightClickCell(&grid, 2, 4);
+    ASSERT_EQ(grid.log.events.size(), 1u);
+    EXPECT_EQ(grid.log.events[0].rfind("22 0,2,4,", 0), 0u);
+}
+
+TEST_F(GridViewTest, ClicksEditChecksCombosAndTextInPlace)
+{
+    CGridTest::ClickCell(&grid, kCheck, 3);
+    EXPECT_EQ(Text(kCheck, 3), "1");
+    CGridTest::DoubleClickCell(&grid, kText, 5);
+    EXPECT_EQ(grid.log.Only({GRIDEV_DBLCLICK}), (Events{"11 1,5"}));
+    EXPECT_TRUE(CGridTest::HasEditor(&grid));
+    Type("IPE");
+    Key(VK_TAB);
+    EXPECT_EQ(Text(kText, 5), "IPE");
+}
+
+TEST_F(GridViewTest, DraggingAHeaderEdgeWidensItsColumn)
+{
+    const int before = CGridTest::ColumnPixels(&grid, 2);
+    CGridTest::DragColumnEdge(&grid, 2, 40);
+    EXPECT_NEAR(CGridTest::ColumnPixels(&grid, 2), before + 40, 2);
+    EXPECT_GT(g->GetColWidth(2), 14.0);
+}
+
+// A grid of many rows asks its owner only for the rows it shows, and for
+// more as it scrolls.
+TEST_F(GridViewTest, LargeGridAsksOnlyForTheRowsShown)
+{
+    long asked = 0, last = 0;
+    grid.log.answer = [&](CGridEvent& e) {
+        if (e.GetId() != GRIDEV_QUERYDATA)
+            return;
+        for (long r = e.Arg(0); r < e.Arg(0) + e.Arg(1); ++r) {
+            g->SetProperty(GRID_COL, 1L);
+            g->SetProperty(GRID_ROW, r);
+            g->SetProperty(GRID_TEXT, CString("Rad " + std::to_string(r)));
+        }
+        asked += e.Arg(1);
+        last = e.Arg(0) + e.Arg(1) - 1;
+        e.SetArg(2, e.Arg(1));
+    };
+    g->SetProperty(GRID_ROWCOUNT, 10000L);
+    g->SetProperty(GRID_ACTION, long(GRIDACT_REDRAW));
+    CUiTest::ProcessEvents();
+    grid.UpdateWindow();
+    EXPECT_GT(asked, 5);
+    EXPECT_LT(asked, 40);
+    Activate(1, 1);
+    Key(VK_NEXT);
+    Key(VK_NEXT);
+    grid.UpdateWindow();
+    EXPECT_LT(asked, 80);
+    EXPECT_GE(last, g->GetActiveRow());
+    Key(VK_END, true);
+    grid.UpdateWindow();
+    EXPECT_EQ(last, 10000);
+    EXPECT_LT(asked, 120);
+    EXPECT_EQ(Text(1, 10000), "Rad 10000");
+}
+
+// The picture of a grid as a user sees it: headers, texts left, numbers
+// right, check boxes, a combo cell, colours, a selected block.
+TEST_F(GridViewTest, ScreenshotShowsATidySpreadsheet)
+{
+    const char* rows[][4] = {
+        {"Søyle A", "3500", "1", "S355"}, {"Bjelke B1", "6000", "0", "S275"}, {"Bjelke B2", "4250,5", "1", "S355"},
+        {"Stag", "2800", "0", "S235"},    {"Konsoll", "750", "0", "S355"},
+    };
+    for (long r = 1; r <= 5; ++r)
+        for (long c = 1; c <= 4; ++c) {
+            Current(c, r);
+            g->SetProperty(GRID_TEXT, rows[r - 1][c - 1]);
+        }
+    Current(2, 4);
+    g->SetProperty(GRID_BACKCOLOR, 0xC0C0FFL); // an exceeded value
+    Current(1, -1);
+    g->SetProperty(GRID_FORECOLOR, 0x800000L);
+    Activate(2, 3);
+    g->SelectBlock({1, 2, 2, 3}, false);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(CUiTest::SaveScreenshot(&grid, QV_TEST_OUTPUT_DIR "/grid.png"));
+}
+
+} // namespace
