@@ -11,6 +11,15 @@ CColorDialog::CColorDialog(COLORREF clrInit, DWORD dwFlags, CWnd* pParentWnd)
 {
 }
 
+int CColorDialog::DoModal()
+{
+    const COLORREF initial = m_color;
+    const int nResult = CCommonDialog::DoModal();
+    if (nResult != IDOK)
+        m_color = initial;
+    return nResult;
+}
+
 int CColorDialog::RunToolkitDialog(CWnd* pOwner)
 {
     QWidget* owner = QvWindow::WidgetOf(pOwner);

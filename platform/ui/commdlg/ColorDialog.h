@@ -12,6 +12,9 @@ class CColorDialog : public CCommonDialog {
 public:
     explicit CColorDialog(COLORREF clrInit = 0, DWORD dwFlags = 0, CWnd* pParentWnd = nullptr);
 
+    // Cancel keeps the colour the dialog started with.
+    int DoModal() override;
+
     // The chosen colour; before OK the colour the dialog shows.
     COLORREF GetColor() const { return m_color; }
     // Picks the colour, as the user would.

@@ -33,6 +33,20 @@ CFontDialog::CFontDialog(const LOGFONT* plfInitial, DWORD dwFlags, CDC*, CWnd* p
     m_nPointSize = m_logFont.lfHeight ? PointSizeOf(m_logFont.lfHeight, AfxGetScreenLogPixelsY()) : kDefaultPointSize;
 }
 
+int CFontDialog::DoModal()
+{
+    const LOGFONT logFont = m_logFont;
+    const int nPointSize = m_nPointSize;
+    const COLORREF color = m_color;
+    const int nResult = CCommonDialog::DoModal();
+    if (nResult != IDOK) {
+        m_logFont = logFont;
+        m_nPointSize = nPointSize;
+        m_color = color;
+    }
+    return nResult;
+}
+
 CString CFontDialog::GetFaceName() const
 {
     return CString(m_logFont.lfFaceName, int(strnlen(m_logFont.lfFaceName, LF_FACESIZE)));

@@ -21,6 +21,9 @@ public:
     explicit CFontDialog(const LOGFONT* plfInitial = nullptr, DWORD dwFlags = CF_EFFECTS | CF_SCREENFONTS,
                          CDC* pdcPrinter = nullptr, CWnd* pParentWnd = nullptr);
 
+    // Cancel keeps the font and colour the dialog started with.
+    int DoModal() override;
+
     // The colour the dialog starts with (CF_EFFECTS).
     void SetInitialColor(COLORREF color) { m_color = color; }
 
