@@ -151,6 +151,16 @@ void SECControlBar::Float(const RECT& rcScreen)
     }
 }
 
+void SECControlBar::SetDockedExtent(int nExtent)
+{
+    const DWORD side = GetDockSide();
+    QDockWidget* dock = DockOf(this);
+    if (QMainWindow* frame = FrameOf(dock); frame && side) {
+        const bool across = side == CBRS_ALIGN_LEFT || side == CBRS_ALIGN_RIGHT;
+        frame->resizeDocks({dock}, {std::clamp(nExtent, kMinExtent, kMaxExtent)}, across ? Qt::Horizontal : Qt::Vertical);
+    }
+}
+
 BOOL SECControlBar::IsShownInFrame() const
 {
     const QDockWidget* dock = DockOf(this);
@@ -206,10 +216,8 @@ BOOL SECControlBar::LoadState(const char* pszSection)
         Float(RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     } else if (bSide) {
         DockAt(DWORD(side[0]));
-        if (bRect) {
-            const bool across = side[0] == int(CBRS_ALIGN_LEFT) || side[0] == int(CBRS_ALIGN_RIGHT);
-            frame->resizeDocks({dock}, {across ? cx : cy}, across ? Qt::Horizontal : Qt::Vertical);
-        }
+        if (bRect)
+            SetDockedExtent(side[0] == int(CBRS_ALIGN_LEFT) || side[0] == int(CBRS_ALIGN_RIGHT) ? cx : cy);
     }
     std::array<int, 4> visible{};
     if (ParseNumbers(visibleText, visible, 1) && (visible[0] == 0 || visible[0] == 1))

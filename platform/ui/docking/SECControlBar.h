@@ -23,6 +23,9 @@ public:
     void DockAt(DWORD dwAlign);
     // Floats with its outer rectangle at the place on the screen.
     void Float(const RECT& rcScreen);
+    // The width of a bar docked at the left or right, the height of one at
+    // the top or bottom; nothing while it floats.
+    void SetDockedExtent(int nExtent);
     // Shown in its frame (whether or not the frame is on the screen yet).
     BOOL IsShownInFrame() const;
     // The outer rectangle: on the screen while floating, else in the frame.
