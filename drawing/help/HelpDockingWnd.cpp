@@ -46,6 +46,8 @@ int CHelpDockingWnd::OnCreate(CREATESTRUCT* lpCreateStruct)
         m_wndSplitter.SetRowInfo(row, kInitialHeights[row], kMinHeight);
     }
     m_wndSplitter.RecalcLayout();
+    // The window only shows: the focus stays in the form the user works in.
+    SetTakesFocus(FALSE);
     return 0;
 }
 

@@ -161,6 +161,16 @@ void SECControlBar::SetDockedExtent(int nExtent)
     }
 }
 
+void SECControlBar::SetTakesFocus(BOOL bTakesFocus)
+{
+    QDockWidget* dock = DockOf(this);
+    if (!dock)
+        return;
+    const Qt::FocusPolicy policy = bTakesFocus ? Qt::StrongFocus : Qt::NoFocus;
+    for (QWidget* w : dock->findChildren<QWidget*>())
+        w->setFocusPolicy(policy);
+}
+
 BOOL SECControlBar::IsShownInFrame() const
 {
     const QDockWidget* dock = DockOf(this);

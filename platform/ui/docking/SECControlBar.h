@@ -26,6 +26,10 @@ public:
     // The width of a bar docked at the left or right, the height of one at
     // the top or bottom; nothing while it floats.
     void SetDockedExtent(int nExtent);
+    // Whether the bar's windows made so far take the keyboard focus when
+    // clicked. A bar that only shows (the help window) keeps the focus, and
+    // with it the active view, where the user works.
+    void SetTakesFocus(BOOL bTakesFocus);
     // Shown in its frame (whether or not the frame is on the screen yet).
     BOOL IsShownInFrame() const;
     // The outer rectangle: on the screen while floating, else in the frame.

@@ -160,6 +160,12 @@ TEST_F(HelpDockingWndTest, TheFocusedInputIsTheHighlightedDimensionOfTheSketch)
         EXPECT_EQ(RedPixels(image, 70, widthY - 2, 130, widthY + 2) > 20, f.widthRed);
     }
     ASSERT_TRUE(CUiTest::SaveScreenshot(m_app.m_pMainWnd, (dir + "/help-window-main.png").c_str()));
+    // A click into the help window leaves the focus (and the active view)
+    // where the user works.
+    CUiTest::DoubleClick(pPicture, TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_NE(CWnd::GetFocus(), pPicture);
+    EXPECT_EQ(static_cast<CFrameWnd*>(m_app.m_pMainWnd)->GetActiveView(), nullptr);
     // A second part id names the text of the input.
     QvShowNodeHelp(&info, 7, IDS_CALCULATING, kHeightPart, kWidthPart);
     CUiTest::ProcessEvents();
