@@ -50,9 +50,10 @@ void Tell(UINT nID, const CString& path, UINT nType)
     AfxMessageBox(text, nType);
 }
 
-// The toolkit's form of an entry: the description, and the patterns in
-// parentheses where the description does not end with them. "*.*" means
-// every file here, as on the original platform.
+// The toolkit's form of an entry: the description with the patterns in
+// parentheses after it, which the dialog uses but does not show (the
+// description names its patterns itself). "*.*" means every file here, as
+// on the original platform.
 QString ToolkitFilter(const CFileFilter& filter)
 {
     QStringList patterns;
@@ -154,6 +155,7 @@ int CFileDialog::RunToolkitDialog(CWnd* pOwner)
     // overwrite question is ours, asked after the choice.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
     dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
     dialog.setFileMode(m_bOpen && (m_dwFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
     if (!m_strDefExt.IsEmpty())
