@@ -9,7 +9,6 @@
 
 #include "platform/ui/Dialog.h"
 
-class QWidget;
 
 class CCommonDialog : public CDialog {
     DECLARE_DYNAMIC(CCommonDialog)
