@@ -25,7 +25,8 @@ int CColorDialog::RunToolkitDialog(CWnd* pOwner)
     QWidget* owner = QvWindow::WidgetOf(pOwner);
     const QColor initial(GetRValue(m_color), GetGValue(m_color), GetBValue(m_color));
     const QColor chosen =
-        QColorDialog::getColor(initial, owner ? owner->window() : nullptr, QString(), QColorDialog::DontUseNativeDialog);
+        QColorDialog::getColor(initial, owner ? owner->window() : nullptr, QString(),
+                               QColorDialog::DontUseNativeDialog);
     if (!chosen.isValid())
         return IDCANCEL;
     m_color = RGB(BYTE(chosen.red()), BYTE(chosen.green()), BYTE(chosen.blue()));

@@ -150,7 +150,8 @@ BOOL CFileDialog::AcceptChoice()
 int CFileDialog::RunToolkitDialog(CWnd* pOwner)
 {
     QWidget* owner = QvWindow::WidgetOf(pOwner);
-    QFileDialog dialog(owner ? owner->window() : nullptr, ToQt(AfxLoadString(m_bOpen ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE)));
+    const CString caption = AfxLoadString(m_bOpen ? AFX_IDS_OPENFILE : AFX_IDS_SAVEFILE);
+    QFileDialog dialog(owner ? owner->window() : nullptr, ToQt(caption));
     // The dialog of the toolkit itself, the same on every desktop; the
     // overwrite question is ours, asked after the choice.
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);

@@ -89,7 +89,8 @@ int CFontDialog::RunToolkitDialog(CWnd* pOwner)
     QWidget* parent = owner ? owner->window() : nullptr;
     QFont initial(QString::fromUtf8(GetFaceName().c_str()));
     initial.setPointSizeF(m_nPointSize / 10.0);
-    initial.setWeight(QFont::Weight(std::clamp<int>(m_logFont.lfWeight == 0 ? FW_NORMAL : m_logFont.lfWeight, 100, 900)));
+    const LONG weight = m_logFont.lfWeight == 0 ? FW_NORMAL : m_logFont.lfWeight;
+    initial.setWeight(QFont::Weight(std::clamp<int>(weight, 100, 900)));
     initial.setItalic(m_logFont.lfItalic != 0);
     initial.setUnderline(m_logFont.lfUnderline != 0);
     initial.setStrikeOut(m_logFont.lfStrikeOut != 0);

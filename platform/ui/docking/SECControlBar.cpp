@@ -157,7 +157,8 @@ void SECControlBar::SetDockedExtent(int nExtent)
     QDockWidget* dock = DockOf(this);
     if (QMainWindow* frame = FrameOf(dock); frame && side) {
         const bool across = side == CBRS_ALIGN_LEFT || side == CBRS_ALIGN_RIGHT;
-        frame->resizeDocks({dock}, {std::clamp(nExtent, kMinExtent, kMaxExtent)}, across ? Qt::Horizontal : Qt::Vertical);
+        frame->resizeDocks({dock}, {std::clamp(nExtent, kMinExtent, kMaxExtent)},
+                           across ? Qt::Horizontal : Qt::Vertical);
     }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/sheet/PropertyPage.h"
 
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QTabBar>
 
@@ -126,6 +127,17 @@ BOOL CPropertySheet::CreateDialogWindow(CWnd* pParent)
             tabs->setCurrentIndex(m_nActive);
         }
     });
+    // Ctrl+Tab and Ctrl+PgDn go to the next page, with Shift or PgUp to
+    // the one before, as the tabs would.
+    const auto step = [this](int nDelta) {
+        if (const int n = GetPageCount(); n > 0 && m_nActive >= 0)
+            SetActivePage((m_nActive + nDelta + n) % n);
+    };
+    for (const QKeySequence& keys : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        QObject::connect(new QShortcut(keys, widget), &QShortcut::activated, widget, [step] { step(1); });
+    for (const QKeySequence& keys :
+         {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        QObject::connect(new QShortcut(keys, widget), &QShortcut::activated, widget, [step] { step(-1); });
     RECT button{0, 0, kButtonWidth, kButtonHeight};
     MapDialogRect(&button);
     RECT gap{0, 0, kButtonGap, kButtonGap};

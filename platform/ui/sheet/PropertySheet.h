@@ -1,6 +1,7 @@
 #pragma once
 // CPropertySheet: a modal dialog of tabbed pages (CPropertyPage) over the
-// buttons OK, Cancel and Apply. The tabs stay in one row that scrolls. The
+// buttons OK, Cancel and Apply. The tabs stay in one row that scrolls;
+// Ctrl+Tab and Ctrl+PgDn (Ctrl+Shift+Tab, Ctrl+PgUp) step through them. The
 // sheet neither owns its pages nor makes their windows before the user
 // opens them; the page in front when it opens is the start page. The
 // dialog responder answers it as any dialog: with IDOK, IDCANCEL or

@@ -83,7 +83,8 @@ TEST(CommonDialogsTest, PointSizesAndHeightsConvertBothWays)
         LONG height;
         int dpi;
         int size;
-    } cases[] = {{-16, 96, 120}, {-13, 96, 98}, {-100, 600, 120}, {16, 96, 120}, {-16, 0, 120}, {0x7FFFFFFF, 96, 16380}};
+    } cases[] = {{-16, 96, 120}, {-13, 96, 98},  {-100, 600, 120},
+                 {16, 96, 120},  {-16, 0, 120}, {0x7FFFFFFF, 96, 16380}};
     for (const auto& c : cases)
         EXPECT_EQ(CFontDialog::PointSizeOf(c.height, c.dpi), c.size) << c.height << " at " << c.dpi;
     EXPECT_EQ(CFontDialog::HeightOf(120, 96), -16);

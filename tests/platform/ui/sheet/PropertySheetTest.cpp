@@ -113,11 +113,16 @@ TEST_F(PropertySheetTest, OkCancelAndApplyReachThePagesTheUserOpened)
         int margins, fonts; // applied values afterwards, -1 for none
     } cases[] = {
         {"OK", IDOK, false,
-         {"set Marger", "kill Marger", "set Skrift", "kill Skrift", "apply Marger", "apply Skrift"}, 12, 9},
-        {"Cancel", IDCANCEL, false, {"set Marger", "kill Marger", "set Skrift", "reset Marger", "reset Skrift"}, -1, -1},
-        {"Apply, then Cancel", IDCANCEL, true,
-         {"set Marger", "kill Marger", "set Skrift", "kill Skrift", "apply Marger", "apply Skrift", "set Skrift",
+         {"set Marger", "kill Marger", "set Skrift", "kill Skrift", "set Marger", "kill Marger", "set Skrift",
+          "kill Skrift", "apply Marger", "apply Skrift"},
+         12, 9},
+        {"Cancel", IDCANCEL, false,
+         {"set Marger", "kill Marger", "set Skrift", "kill Skrift", "set Marger", "kill Marger", "set Skrift",
           "reset Marger", "reset Skrift"},
+         -1, -1},
+        {"Apply, then Cancel", IDCANCEL, true,
+         {"set Marger", "kill Marger", "set Skrift", "kill Skrift", "set Marger", "kill Marger", "set Skrift",
+          "kill Skrift", "apply Marger", "apply Skrift", "set Skrift", "reset Marger", "reset Skrift"},
          12, 9},
     };
     for (const auto& c : cases) {
@@ -136,6 +141,11 @@ TEST_F(PropertySheetTest, OkCancelAndApplyReachThePagesTheUserOpened)
             EXPECT_FALSE(ApplyEnabled(dialog));
             Retype(m_margins, "12");
             EXPECT_TRUE(ApplyEnabled(dialog)) << "typing marks the page modified";
+            // Ctrl+Tab to the next page and Ctrl+PgUp back, then a click.
+            CUiTest::PressKey(m_margins.Edit(), VK_TAB, TRUE);
+            EXPECT_EQ(sheet.GetActivePage(), &m_fonts);
+            CUiTest::PressKey(m_fonts.Edit(), VK_PRIOR, TRUE);
+            EXPECT_EQ(sheet.GetActivePage(), &m_margins);
             EXPECT_TRUE(CUiTest::ClickTab(&dialog, 1));
             EXPECT_EQ(sheet.GetActivePage(), &m_fonts);
             EXPECT_FALSE(m_margins.IsShownWithin(&dialog));
@@ -165,13 +175,15 @@ TEST_F(PropertySheetTest, APageWhoseNumberDoesNotParseStaysInFront)
     CPropertySheet sheet("Utskriftsformat", nullptr, 1);
     sheet.AddPage(&m_margins);
     sheet.AddPage(&m_fonts);
-    m_boxes.Script({IDOK, IDOK, IDOK});
+    m_boxes.Script({IDOK, IDOK, IDOK, IDOK});
     m_dialogs.Script([&](CDialog& dialog) {
         EXPECT_EQ(sheet.GetActivePage(), &m_fonts) << "the start page";
         EXPECT_EQ(CUiTest::CurrentTab(&dialog), 1);
         Retype(m_fonts, "x1");
-        // Another tab, OK and Apply: each is refused with the message.
+        // Another tab (by the mouse and by the keys), OK and Apply: each is
+        // refused with the message.
         CUiTest::ClickTab(&dialog, 0);
+        CUiTest::PressKey(m_fonts.Edit(), VK_TAB, TRUE);
         EXPECT_EQ(sheet.GetActivePage(), &m_fonts);
         EXPECT_EQ(CUiTest::CurrentTab(&dialog), 1);
         EXPECT_TRUE(m_fonts.IsShownWithin(&dialog));
@@ -180,14 +192,14 @@ TEST_F(PropertySheetTest, APageWhoseNumberDoesNotParseStaysInFront)
         return IDOK;
     });
     m_dialogs.Script([&](CDialog& dialog) {
-        EXPECT_EQ(m_boxes.GetCount(), 3);
+        EXPECT_EQ(m_boxes.GetCount(), 4);
         EXPECT_EQ(sheet.GetActivePage(), &m_fonts);
         Retype(m_fonts, "11");
         CUiTest::Click(dialog.GetDlgItem(IDOK));
         return 0;
     });
     EXPECT_EQ(sheet.DoModal(), IDOK);
-    EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>(3, "Ugyldig tall."));
+    EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>(4, "Ugyldig tall."));
     EXPECT_EQ(m_fonts.applied, 11);
     EXPECT_EQ(m_margins.applied, -1);
     EXPECT_EQ(m_log, (std::vector<std::string>{"set Skrift", "kill Skrift", "apply Skrift"}));
