@@ -48,9 +48,15 @@ public:
         d.PopPen();
         ++draws;
     }
+    void SetTitleText(CWnd* pWnd) override
+    {
+        ++titles;
+        CTegneInfo::SetTitleText(pWnd);
+    }
     static constexpr float kHeightX = 30;
     static constexpr float kWidthY = 20;
     int draws = 0;
+    int titles = 0; // paints of the form's text
 };
 
 class CHelpMainFrame : public CQvMDIFrameWnd {
@@ -197,12 +203,21 @@ TEST_F(HelpDockingWndTest, InfosComeAndGo)
     CSectionSketchInfo second;
     pHelp->ShowHelpInfo(pFirst.get(), 3, IDS_CALCULATING, kHeightPart, -1);
     CUiTest::ProcessEvents();
+    EXPECT_GT(pFirst->titles, 0);
     const int draws = pFirst->draws;
     EXPECT_GT(draws, 0);
-    // Another input of the same form: the picture again.
+    // Another input of the same form: the picture and the input's text
+    // again at once, the form's text stays.
+    const int titles = pFirst->titles;
+    pHelp->ShowHelpInfo(pFirst.get(), 3, IDS_CALCULATING, kWidthPart, -1);
+    EXPECT_EQ(pFirst->draws, draws + 1);
+    EXPECT_EQ(pFirst->titles, titles);
+    // Another form: everything at once.
+    pHelp->ShowHelpInfo(&second, 4, IDS_CALCULATING, kHeightPart, -1);
+    EXPECT_EQ(second.draws, 1);
+    EXPECT_EQ(second.titles, 1);
     pHelp->ShowHelpInfo(pFirst.get(), 3, IDS_CALCULATING, kWidthPart, -1);
     CUiTest::ProcessEvents();
-    EXPECT_GT(pFirst->draws, draws);
     EXPECT_EQ(pFirst->GetPartId(), kWidthPart);
     // A null info clears the current one.
     pHelp->ShowHelpInfo(nullptr, 3, 0, 0, -1);
