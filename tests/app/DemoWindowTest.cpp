@@ -583,3 +583,49 @@ TEST_F(DemoWindowTest, OpenAndSaveAsThroughTheFileDialogs)
     m_boxes.ClearRecords();
     Exit(app);
 }
+
+// The help window of the main window: it explains what the tree has
+// selected, "Vis" shows and hides it, and hidden it stays hidden after a
+// restart.
+TEST_F(DemoWindowTest, TheHelpWindowFollowsTheTreeAndItsMenuItem)
+{
+    const auto helpOf = [](CTestDemoApp& app) { return dynamic_cast<CHelpDockingWnd*>(app.Main()->GetHelpWindow()); };
+    const auto inputText = [&](CTestDemoApp& app) {
+        return helpOf(app)->GetSplitter().GetPane(1, 0)->GetWindowText();
+    };
+    {
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        CHelpDockingWnd* pHelp = helpOf(app);
+        ASSERT_NE(pHelp, nullptr);
+        EXPECT_TRUE(pHelp->IsShownInFrame());
+        auto* pTree = dynamic_cast<CDemoTreeView*>(app.Frames().front()->GetTreeView());
+        ASSERT_NE(pTree, nullptr);
+        CUiTest::Focus(pTree);
+        CUiTest::PressKey(pTree, VK_HOME);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(inputText(app), "Bjelkens høyde h");
+        CUiTest::PressKey(pTree, VK_DOWN);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(inputText(app), "Spennvidden L mellom opplagrene");
+        EXPECT_EQ(pHelp->GetSplitter().GetPane(2, 0)->GetWindowText(),
+                  "Velg kjøringen eller et objekt i treet. Skissen viser målet som hører til det valgte.");
+
+        // Twice "Hjelpevindu": as before; once more: hidden.
+        for (const BOOL bShown : {FALSE, TRUE, FALSE}) {
+            ASSERT_NO_FATAL_FAILURE(Choose(app, 'v', "&Vis", 'h'));
+            EXPECT_EQ(pHelp->IsShownInFrame(), bShown);
+            EXPECT_EQ(app.MenuItem(ID_QV_HELP_WINDOW).second, TRUE);
+        }
+        app.Document()->SetModifiedFlag(FALSE);
+        Exit(app);
+    }
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    CUiTest::ProcessEvents();
+    ASSERT_NE(helpOf(app), nullptr);
+    EXPECT_FALSE(helpOf(app)->IsShownInFrame());
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
+}
