@@ -8,9 +8,11 @@
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/records/QvRecord.h"
 #include "framework/settings/AppUserFile.h"
+#include "platform/core/PathUtil.h"
 #include "platform/core/ValueScope.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -139,6 +141,21 @@ void CQmtWinApp::OnFileOpen()
     }
     if (bChosen && !path.IsEmpty())
         OpenDocumentFile(path);
+}
+
+BOOL CQmtWinApp::PromptOpenFileName(CString& rPath)
+{
+    CString extension;
+    GetFileExtension(extension, TRUE);
+    CFileDialog dialog(TRUE, extension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
+                       GetFileDialogFilter(!IsOpenDialogRunning()), m_pMainWnd);
+    CDocument* pActive = GetActiveDocument();
+    const CString folder = pActive ? PathUtil::Directory(pActive->GetPathName()) : CString();
+    dialog.SetInitialDir(folder.IsEmpty() ? GetStartDirectory() : folder);
+    if (dialog.DoModal() != IDOK)
+        return FALSE;
+    rPath = dialog.GetPathName();
+    return TRUE;
 }
 
 void CQmtWinApp::OnCompanyData()

@@ -56,9 +56,12 @@ public:
     void EditGraphicColours();
 
 protected:
+    // The file to open, from the open dialog over the documents of the
+    // family, in the active document's folder (else the start directory);
+    // FALSE cancels.
+    virtual BOOL PromptOpenFileName(CString& rPath);
     // The dialogs that other layers bring; a program's application fills
-    // them. The file to open; FALSE cancels.
-    virtual BOOL PromptOpenFileName(CString& rPath) { return FALSE; }
+    // them.
     // The graphic colours dialog, modal; its result.
     virtual int RunGraphicColoursDialog() { return 0; }
 

@@ -16,6 +16,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplashWnd.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -184,26 +185,36 @@ CString CQvWinApp::MakeFreeFileName(const char* pszFolder, const char* pszStem, 
     return CString();
 }
 
+CString CQvWinApp::GetFileDialogFilter(BOOL bOwnExtension)
+{
+    CString text, extension;
+    GetFilterText(text, bOwnExtension);
+    GetFileExtension(extension, bOwnExtension);
+    return text + "|*" + extension + "|" + AfxLoadString(AFX_IDS_ALLFILTER) + "|*.*||";
+}
+
 BOOL CQvWinApp::PromptSaveFileName(CQvDocument& document, CString& rPath)
 {
     CString extension;
     GetFileExtension(extension, TRUE);
     const CString& path = document.GetPathName();
-    const CString folder = path.IsEmpty() ? m_strStartDirectory : PathUtil::Directory(path);
-    // A saved document's title is its file name: the extension is not
-    // added twice.
-    CString stem = path.IsEmpty() ? document.GetTitle() : PathUtil::FileName(path);
-    if (stem.Right(extension.GetLength()).CompareNoCase(extension) == 0)
-        stem = stem.Left(stem.GetLength() - extension.GetLength());
-    stem = PathUtil::FileName(stem);
-    if (stem.IsEmpty())
-        GetDocumentFileStem(stem);
-    rPath = MakeFreeFileName(folder, stem, extension);
-    if (rPath.IsEmpty())
+    CString proposal = path;
+    if (path.IsEmpty()) {
+        // A new document: its title in the start directory, under a name
+        // that no file there has yet.
+        CString stem = PathUtil::FileName(document.GetTitle());
+        if (stem.Right(extension.GetLength()).CompareNoCase(extension) == 0)
+            stem = stem.Left(stem.GetLength() - extension.GetLength());
+        if (stem.IsEmpty())
+            GetDocumentFileStem(stem);
+        proposal = MakeFreeFileName(m_strStartDirectory, stem, extension);
+    }
+    CFileDialog dialog(FALSE, extension, proposal, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, GetFileDialogFilter(TRUE),
+                       m_pMainWnd);
+    if (dialog.DoModal() != IDOK)
         return FALSE;
-    CString text;
-    AfxFormatString1(text, IDS_SAVE_UNDER_NAME, rPath);
-    return AfxMessageBox(text, MB_OKCANCEL | MB_ICONINFORMATION) == IDOK;
+    rPath = dialog.GetPathName();
+    return TRUE;
 }
 
 CDocument* CQvWinApp::OpenDocumentFile(const char* lpszFileName)

@@ -61,12 +61,10 @@ public:
     virtual BOOL InitProgram() { return TRUE; }
     virtual void OnExitInstance() {}
     virtual BOOL IsOwnProgramType(int nProgramType) const { return nProgramType == m_nProgramType; }
-    // The name to save a document under; FALSE when the user cancels. Until
-    // the program has a file dialog: the document's name with the
-    // program's extension, in the document's folder (a new document: the
-    // start directory), made unlike any file that exists there, and shown
-    // to the user, who may cancel. A save never replaces a file the user
-    // did not choose.
+    // The name to save a document under, from the save dialog; FALSE when
+    // the user cancels. It proposes the document's file, or for a new
+    // document its title in the start directory under a name no file there
+    // has; saving over another file asks first.
     virtual BOOL PromptSaveFileName(CQvDocument& document, CString& rPath);
     // The program's hidden information, opened from the about box.
     virtual void ShowHiddenInfo() {}
@@ -89,6 +87,9 @@ public:
     virtual void GetModuleKey(CString& rText);
     // The application title, a blank and the type name.
     virtual void GetDocumentTypeTitle(CString& rText);
+    // The file dialogs' filter: the documents (of the program, or of the
+    // family) and all files.
+    virtual CString GetFileDialogFilter(BOOL bOwnExtension);
     // While the file-open dialog runs the filters offer every document of
     // the family.
     virtual BOOL IsOpenDialogRunning() const { return FALSE; }

@@ -73,16 +73,16 @@ CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd) : m_nIDTemplate(nIDTemplate
 
 QvWindow* CDialog::CreateWindowObject(CWnd* pParent, const CREATESTRUCT&)
 {
-    if (!m_pTemplate)
-        return nullptr;
     QWidget* owner = QvWindow::WidgetOf(pParent);
     auto* widget = new QvDialogWidget(owner ? owner->window() : nullptr);
-    widget->setFont(DialogFont(*m_pTemplate));
+    widget->setFont(m_pTemplate ? DialogFont(*m_pTemplate) : QApplication::font());
     // The average width of the letters and the height of the font, as the
     // dialog units of the original platform measure them.
     const QFontMetrics metrics(widget->font());
     const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     m_baseUnits = SIZE{std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())};
+    if (!m_pTemplate)
+        return new QvWindow(this, widget);
     RECT client{0, 0, m_pTemplate->cx, m_pTemplate->cy};
     MapDialogRect(&client);
     widget->setFixedSize(client.right, client.bottom);
@@ -138,7 +138,7 @@ int CDialog::DoModal()
     CWnd* pParent = m_pParentWnd ? m_pParentWnd : AfxGetMainWnd();
     m_nModalResult = -1;
     const CFlagScope modal(m_bModal);
-    if (!CreateFromTemplate(pParent))
+    if (!CreateDialogWindow(pParent))
         return -1;
     const HWND hWnd = GetSafeHwnd();
     // The dialog's window goes on every way out, also when its
@@ -193,7 +193,7 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd)
     m_nIDTemplate = nIDTemplate;
     m_pParentWnd = pParentWnd;
     m_bModal = false;
-    if (!CreateFromTemplate(pParentWnd ? pParentWnd : AfxGetMainWnd()))
+    if (!CreateDialogWindow(pParentWnd ? pParentWnd : AfxGetMainWnd()))
         return FALSE;
     const HWND hWnd = GetSafeHwnd();
     SendMessage(WM_INITDIALOG);

@@ -47,7 +47,12 @@ protected:
     LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
     // The title bar's close button cancels.
     void OnClose() override;
+    // A dialog with a template has its size; one without (a property
+    // sheet) lays itself out.
     QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;
+    // Makes the dialog's window and controls (DoModal and Create): from the
+    // template by default; FALSE when that cannot be done.
+    virtual BOOL CreateDialogWindow(CWnd* pParent) { return CreateFromTemplate(pParent); }
 
     UINT m_nIDTemplate = 0;
     CWnd* m_pParentWnd = nullptr;

@@ -21,6 +21,7 @@
 #include <QMimeData>
 #include <QPixmap>
 #include <QPointer>
+#include <QTabBar>
 #include <QTest>
 #include <QThread>
 #include <QToolBar>
@@ -106,6 +107,23 @@ void CUiTest::Click(CWnd* pButton)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
         button->click();
+}
+
+BOOL CUiTest::ClickTab(CWnd* pWnd, int nIndex)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    QTabBar* tabs = w ? w->findChild<QTabBar*>() : nullptr;
+    if (!tabs || nIndex < 0 || nIndex >= tabs->count())
+        return FALSE;
+    QTest::mouseClick(tabs, Qt::LeftButton, Qt::NoModifier, tabs->tabRect(nIndex).center());
+    return TRUE;
+}
+
+int CUiTest::CurrentTab(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    QTabBar* tabs = w ? w->findChild<QTabBar*>() : nullptr;
+    return tabs ? tabs->currentIndex() : -1;
 }
 
 void CUiTest::TypeText(CWnd* pWnd, const char* pszText)

@@ -41,6 +41,11 @@ public:
     static void Focus(CWnd* pWnd);
     // A click on a button control.
     static void Click(CWnd* pButton);
+    // A click on tab nIndex of the first tab row in the window (a property
+    // sheet's); FALSE when there is no such tab.
+    static BOOL ClickTab(CWnd* pWnd, int nIndex);
+    // The index of the tab in front of that row, -1 without one.
+    static int CurrentTab(CWnd* pWnd);
     // A double-click of the left (else the right) mouse button in the middle
     // of the window, with the Control key held as asked.
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);

@@ -139,6 +139,17 @@ constexpr int CB_ERR = -1;
 // Standard string, command and window ids.
 constexpr UINT AFX_IDS_APP_TITLE = 0xE000;   // 57344
 constexpr UINT AFX_IDS_IDLEMESSAGE = 0xE001; // 57345 "Trykk F1 for hjelp"
+// The texts of the standard dialogs (file, colour and font dialogs,
+// property sheets).
+constexpr UINT AFX_IDS_OPENFILE = 0xF000;         // "Åpne"
+constexpr UINT AFX_IDS_SAVEFILE = 0xF001;         // "Lagre som"
+constexpr UINT AFX_IDS_ALLFILTER = 0xF002;        // "Alle filer (*.*)"
+constexpr UINT AFX_IDS_FILE_NOT_FOUND = 0xF1F0;   // "%1 ... finnes ikke"
+constexpr UINT AFX_IDS_FILE_EXISTS = 0xF1F1;      // "%1 finnes allerede ..."
+constexpr UINT AFX_IDS_FOLDER_NOT_FOUND = 0xF1F2; // "Mappen %1 finnes ikke"
+constexpr UINT AFX_IDS_SHEET_OK = 0xF1F3;
+constexpr UINT AFX_IDS_SHEET_CANCEL = 0xF1F4;
+constexpr UINT AFX_IDS_SHEET_APPLY = 0xF1F5;
 constexpr UINT ID_SEPARATOR = 0;
 constexpr UINT ID_FILE_NEW = 0xE100;
 constexpr UINT ID_FILE_OPEN = 0xE101;

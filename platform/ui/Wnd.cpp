@@ -63,11 +63,13 @@ bool HaveApplication()
 }
 
 // The widget that stands for the window as a whole (an MDI child's
-// sub-window rather than the frame inside it).
+// sub-window rather than the frame inside it, a docking bar's dock rather
+// than its client area).
 QWidget* OuterOf(const CWnd* pWnd)
 {
     QWidget* w = QvWindow::WidgetOf(pWnd);
-    if (w && !w->isWindow() && w->parentWidget() && w->parentWidget()->inherits("QMdiSubWindow"))
+    if (w && !w->isWindow() && w->parentWidget() &&
+        (w->parentWidget()->inherits("QMdiSubWindow") || w->parentWidget()->inherits("QDockWidget")))
         return w->parentWidget();
     return w;
 }

@@ -1,5 +1,6 @@
 #include "programs/framework-demo/DemoViews.h"
 
+#include "framework/help/QvHelpWindow.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/GdiObject.h"
@@ -17,6 +18,9 @@ IMPLEMENT_DYNCREATE(CDemoSplitterFrame, C3WaySplitterFrame)
 namespace {
 
 const UINT kIndicators[] = {ID_SEPARATOR};
+// The help window: its title, also its settings section, and first width.
+constexpr const char* kHelpWindowTitle = "Hjelpeinfo";
+constexpr int kHelpWindowWidth = 220;
 constexpr int kRowHeight = 20;
 constexpr int kPageRows = 5;
 constexpr COLORREF kBlack = RGB(0, 0, 0);
@@ -55,12 +59,18 @@ int CDemoMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_DEMO_MAIN) || !m_wndStatusBar.Create(this) ||
         !m_wndStatusBar.SetIndicators(kIndicators, 1))
         return -1;
+    if (!m_wndHelp.Create(this, kHelpWindowTitle))
+        return -1;
+    m_wndHelp.SetDockedExtent(kHelpWindowWidth);
+    m_wndHelp.LoadState(kHelpWindowTitle);
+    m_wndHelp.LoadPaneSizes();
     return 0;
 }
 
 void CDemoMainFrame::OnClose()
 {
     SaveWindowPlacement();
+    m_wndHelp.SaveState(kHelpWindowTitle);
     CQvMDIFrameWnd::OnClose();
 }
 
@@ -101,12 +111,26 @@ void CDemoTreeView::Select(int nRow)
         return;
     m_nSelected = nRow;
     Invalidate();
+    ShowHelp();
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame())) {
         pFrame->OnUpdateFrameTitle(TRUE);
         for (CWnd* pPane : {pFrame->GetAlfaView(), pFrame->GetGraphicView()})
             if (pPane)
                 pPane->Invalidate();
     }
+}
+
+void CDemoTreeView::ShowHelp()
+{
+    if (m_nSelected >= 0)
+        QvShowNodeHelp(&m_helpInfo, 0, IDS_DEMO_HELP_FORM, m_nSelected == 0 ? IDS_DEMO_HELP_HEIGHT : IDS_DEMO_HELP_SPAN,
+                       -1);
+}
+
+void CDemoTreeView::OnSetFocus(CWnd* pOldWnd)
+{
+    CView::OnSetFocus(pOldWnd);
+    ShowHelp();
 }
 
 CString CDemoTreeView::GetSelectedNodeText() const

@@ -5,6 +5,8 @@
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/frame/QvTreePane.h"
+#include "drawing/help/HelpDockingWnd.h"
+#include "programs/framework-demo/DemoHelpInfo.h"
 #include "platform/ui/View.h"
 
 class CDemoDocument;
@@ -12,12 +14,18 @@ class CDemoItem;
 
 class CDemoMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CDemoMainFrame)
+public:
+    CWnd* GetHelpWindow() override { return m_wndHelp.GetSafeHwnd() ? &m_wndHelp : nullptr; }
 
 protected:
-    // The tool bar and the status bar.
+    // The tool bar, the status bar and the help window.
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
-    // The placement is saved before the documents close.
+    // The placement and the help window's state are saved before the
+    // documents close.
     void OnClose() override;
+
+private:
+    CHelpDockingWnd m_wndHelp;
 };
 
 // The object tree: the run and its items, one selected. The arrow keys
@@ -41,11 +49,16 @@ public:
 
 protected:
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    // The help window shows the selection's part.
+    void OnSetFocus(CWnd* pOldWnd) override;
 
 private:
     int RowCount() const;
     CString RowText(int nRow) const;
+    // The help window explains what is selected.
+    void ShowHelp();
     int m_nSelected = -1;
+    CDemoHelpInfo m_helpInfo;
 };
 
 // The selected item's fields, as a form would show them.

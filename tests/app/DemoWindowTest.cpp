@@ -4,11 +4,13 @@
 // look at.
 #include "framework/dialogs/QvCalcDialog.h"
 #include "framework/settings/AppUserFile.h"
+#include "platform/core/PathUtil.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "programs/framework-demo/DemoApp.h"
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/framework_resourcesIds.h"
@@ -229,10 +231,15 @@ TEST_F(DemoWindowTest, WorkAcrossAnExitAndARestart)
         pFrame->GetWindowRect(&frameRect);
         PaneSizes(pFrame, panes);
 
+        // A new document is saved under the name the save dialog proposes.
+        CScriptedDialogResponder dialogs;
+        dialogs.Script([&](CDialog& dialog) {
+            auto& files = dynamic_cast<CFileDialog&>(dialog);
+            EXPECT_EQ(files.GetInitialDir() + files.GetFileNameField(), path);
+            return IDOK;
+        });
         app.Command(ID_FILE_SAVE);
-        // A new document is saved under a name that is shown first.
-        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + path + "\"."});
-        m_boxes.ClearRecords();
+        EXPECT_EQ(dialogs.GetPendingSteps(), 0);
         EXPECT_EQ(app.Document()->GetPathName(), path);
         EXPECT_FALSE(app.Document()->IsModified());
         EXPECT_TRUE(std::filesystem::exists(path.c_str()));
@@ -369,20 +376,31 @@ TEST_F(DemoWindowTest, SaveCloseAndReopenThroughTheMenus)
         names = ItemNames(app.Document());
         ASSERT_EQ(names.size(), 4u);
 
+        CScriptedDialogResponder dialogs;
+        CString proposed;
+        const auto proposal = [&](CDialog& dialog) {
+            auto& files = dynamic_cast<CFileDialog&>(dialog);
+            proposed = files.GetInitialDir() + files.GetFileNameField();
+            return IDOK;
+        };
+        dialogs.Script(proposal);
         ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'g')); // Lagre
-        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + path + "\"."});
+        EXPECT_EQ(proposed, path) << "a name that no file has";
         EXPECT_EQ(ReadFile(earlier), earlierBytes) << "the earlier file is left as it was";
         EXPECT_EQ(app.Document()->GetPathName(), path);
         EXPECT_EQ(app.FrameTitles(), (std::vector<CString>{"qvdok1-2.qv0 - Bjelke 1"}));
 
-        // Lagre som proposes a new name from the file's name, without a
-        // second extension; cancelled, nothing is written.
-        m_boxes.ClearRecords();
-        m_boxes.Script({IDCANCEL});
+        // Lagre som proposes the document's own file; cancelled, nothing
+        // is written.
+        const auto stamp = std::filesystem::last_write_time(path.c_str());
+        dialogs.Script([&](CDialog& dialog) {
+            proposal(dialog);
+            return IDCANCEL;
+        });
         ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 's'));
-        const CString proposed = (m_dir / "qvdok1-2-2.qv0").c_str();
-        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + proposed + "\"."});
-        EXPECT_FALSE(std::filesystem::exists(proposed.c_str()));
+        EXPECT_EQ(proposed, path);
+        EXPECT_EQ(std::filesystem::last_write_time(path.c_str()), stamp);
+        EXPECT_EQ(dialogs.GetPendingSteps(), 0);
 
         ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'l')); // Lukk
         EXPECT_TRUE(app.Frames().empty());
@@ -415,7 +433,7 @@ TEST_F(DemoWindowTest, SaveCloseAndReopenThroughTheMenus)
         EXPECT_EQ(ItemNames(app.Document()), names);
         Exit(app);
     }
-    EXPECT_EQ(m_boxes.GetCount(), 1);
+    EXPECT_EQ(m_boxes.GetCount(), 0);
 }
 
 // The dialogs and the calculation from the menus: the document
@@ -472,3 +490,142 @@ TEST_F(DemoWindowTest, DialogsAndTheCalculationFromTheMenus)
 }
 
 } // namespace
+
+namespace {
+
+// A dialog step that types a name into the file dialog's name field and
+// presses OK, after a look at what kind of dialog it is.
+CScriptedDialogResponder::Step TypeFileName(BOOL bOpen, CString name)
+{
+    return [bOpen, name](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileDialog&>(dialog);
+        EXPECT_EQ(files.IsOpenDialog(), bOpen);
+        files.SetFileName(name);
+        return IDOK;
+    };
+}
+
+} // namespace
+
+// The file dialogs from the menus: "Lagre som" into another folder adds the
+// program's extension and asks before it replaces a file; "Åpne" offers
+// every document of the family, refuses a file that does not exist and
+// opens one from another folder.
+TEST_F(DemoWindowTest, OpenAndSaveAsThroughTheFileDialogs)
+{
+    const std::filesystem::path other = m_dir / "andre";
+    std::filesystem::create_directory(other);
+    const CString saved = (other / "bjelke.qv0").c_str();
+    const CString taken = (other / "tatt.qv0").c_str();
+    {
+        std::ofstream(taken.c_str()) << "x";
+    }
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    CUiTest::ProcessEvents();
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'o', "&Objekt", 's')); // Sett inn
+    const std::vector<CString> names = ItemNames(app.Document());
+
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([&](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileDialog&>(dialog);
+        EXPECT_EQ(files.GetFilters().size(), 2u);
+        EXPECT_EQ(files.GetFilters().at(0).patterns, std::vector<CString>{"*.qv0"});
+        EXPECT_EQ(files.GetFilters().at(1).description, "Alle filer (*.*)");
+        files.SetFileName(PathUtil::Directory(saved) + "bjelke");
+        return IDOK;
+    });
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 's')); // Lagre som
+    EXPECT_EQ(app.Document()->GetPathName(), saved);
+    EXPECT_TRUE(std::filesystem::exists(saved.c_str()));
+
+    // Over a file that exists: No keeps the dialog open and the file as it
+    // was; the user cancels. Yes replaces it.
+    const CString question = taken + " finnes allerede.\nVil du erstatte den?";
+    m_boxes.Script({IDNO});
+    dialogs.Script(TypeFileName(FALSE, taken));
+    dialogs.Script(IDCANCEL);
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 's'));
+    EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{question});
+    EXPECT_EQ(ReadFile(taken), "x");
+    EXPECT_EQ(app.Document()->GetPathName(), saved);
+    m_boxes.ClearRecords();
+    m_boxes.Script({IDYES});
+    dialogs.Script(TypeFileName(FALSE, taken));
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 's'));
+    EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{question});
+    EXPECT_EQ(ReadFile(taken), ReadFile(saved));
+    EXPECT_EQ(app.Document()->GetPathName(), taken);
+    m_boxes.ClearRecords();
+
+    ASSERT_NO_FATAL_FAILURE(Choose(app, 'f', "&Fil", 'l')); // Lukk
+    ASSERT_TRUE(app.Frames().empty());
+    const CString missing = (other / "borte.qv0").c_str();
+    m_boxes.Script({IDOK});
+    dialogs.Script([&](CDialog& dialog) {
+        auto& files = dynamic_cast<CFileDialog&>(dialog);
+        EXPECT_EQ(files.GetFilters().at(0).patterns, std::vector<CString>{"*.qv?"});
+        files.SetFileName(missing);
+        return IDOK;
+    });
+    dialogs.Script(TypeFileName(TRUE, saved));
+    ASSERT_EQ(CUiTest::PressMenuBarMnemonic(app.Main(), 'f'), "&Fil");
+    const std::vector<CString> fileMenu = CUiTest::OpenMenuTexts();
+    ASSERT_NE(std::find(fileMenu.begin(), fileMenu.end(), "&Åpne...\tCtrl+O"), fileMenu.end());
+    EXPECT_TRUE(CUiTest::ClickMenuItem("&Åpne...\tCtrl+O").bMenuAlive);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+    EXPECT_EQ(m_boxes.GetTexts(),
+              std::vector<CString>{missing + "\nFinner ikke filen.\nKontroller at riktig filnavn er oppgitt."});
+    ASSERT_EQ(app.Frames().size(), 1u);
+    EXPECT_EQ(app.Document()->GetPathName(), saved);
+    EXPECT_EQ(ItemNames(app.Document()), names);
+    m_boxes.ClearRecords();
+    Exit(app);
+}
+
+// The help window of the main window: it explains what the tree has
+// selected, "Vis" shows and hides it, and hidden it stays hidden after a
+// restart.
+TEST_F(DemoWindowTest, TheHelpWindowFollowsTheTreeAndItsMenuItem)
+{
+    const auto helpOf = [](CTestDemoApp& app) { return dynamic_cast<CHelpDockingWnd*>(app.Main()->GetHelpWindow()); };
+    const auto inputText = [&](CTestDemoApp& app) {
+        return helpOf(app)->GetSplitter().GetPane(1, 0)->GetWindowText();
+    };
+    {
+        CTestDemoApp app(m_dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CUiTest::ProcessEvents();
+        CHelpDockingWnd* pHelp = helpOf(app);
+        ASSERT_NE(pHelp, nullptr);
+        EXPECT_TRUE(pHelp->IsShownInFrame());
+        auto* pTree = dynamic_cast<CDemoTreeView*>(app.Frames().front()->GetTreeView());
+        ASSERT_NE(pTree, nullptr);
+        CUiTest::Focus(pTree);
+        CUiTest::PressKey(pTree, VK_HOME);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(inputText(app), "Bjelkens høyde h");
+        CUiTest::PressKey(pTree, VK_DOWN);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(inputText(app), "Spennvidden L mellom opplagrene");
+        EXPECT_EQ(pHelp->GetSplitter().GetPane(2, 0)->GetWindowText(),
+                  "Velg kjøringen eller et objekt i treet. Skissen viser målet som hører til det valgte.");
+
+        // Twice "Hjelpevindu": as before; once more: hidden.
+        for (const BOOL bShown : {FALSE, TRUE, FALSE}) {
+            ASSERT_NO_FATAL_FAILURE(Choose(app, 'v', "&Vis", 'h'));
+            EXPECT_EQ(pHelp->IsShownInFrame(), bShown);
+            EXPECT_EQ(app.MenuItem(ID_QV_HELP_WINDOW).second, TRUE);
+        }
+        app.Document()->SetModifiedFlag(FALSE);
+        Exit(app);
+    }
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    CUiTest::ProcessEvents();
+    ASSERT_NE(helpOf(app), nullptr);
+    EXPECT_FALSE(helpOf(app)->IsShownInFrame());
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
+}

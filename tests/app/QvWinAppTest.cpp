@@ -6,6 +6,8 @@
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "tests/support/EnvVarScope.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
@@ -184,9 +186,11 @@ TEST_F(QvWinAppTest, StartOpensTheCommandLineFileElseTheMostRecentOne)
     EXPECT_EQ(app.opened, (std::vector<CString>{a, b, b}));
 }
 
-// Until there is a file dialog a save without a file name proposes one
-// that no file in the folder has, and says so; it never replaces a file.
-TEST_F(QvWinAppTest, ASaveWithoutANameNeverReplacesAFile)
+// The save dialog proposes a new document's title under a name that no
+// file in the start directory has (without a second extension), and a
+// saved document's own file; saving over a file the user did not choose
+// anew asks first.
+TEST_F(QvWinAppTest, TheSaveDialogProposesAFreeNameAndAsksBeforeReplacing)
 {
     class CSavingApp : public CQvWinApp {
     public:
@@ -211,26 +215,42 @@ TEST_F(QvWinAppTest, ASaveWithoutANameNeverReplacesAFile)
         const char* path; // the document's file, none for a new one
         int answer;
         const char* proposed;
+        int replace; // the answer to the question before replacing, 0 when none comes
     } cases[] = {
-        {"qvdok2", nullptr, IDOK, "/qvdok2.qvh"},
-        {"qvdok1", nullptr, IDOK, "/qvdok1-2.qvh"},
-        {"a.qvh", "/a.qvh", IDOK, "/a-3.qvh"},
-        {"b.QVH", "/b.QVH", IDOK, "/b.qvh"},
-        {"qvdok1", nullptr, IDCANCEL, "/qvdok1-2.qvh"},
+        {"qvdok2", nullptr, IDOK, "/qvdok2.qvh", 0},
+        {"qvdok1", nullptr, IDOK, "/qvdok1-2.qvh", 0},
+        {"qvdok1.qvh", nullptr, IDOK, "/qvdok1-2.qvh", 0},
+        {"a.qvh", "/a.qvh", IDOK, "/a.qvh", IDYES},
+        {"a.qvh", "/a.qvh", IDOK, "/a.qvh", IDNO},
+        {"qvdok1", nullptr, IDCANCEL, "/qvdok1-2.qvh", 0},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.title);
-        if (c.path)
-            MakeFile(CString(c.path).Mid(1));
+        SCOPED_TRACE(CString(c.title) + " " + std::to_string(c.replace).c_str());
         CQvDocument document;
         document.SetTitle(c.title);
         document.SetPathName(c.path ? dir + c.path : CString(), FALSE);
         m_boxes.ClearRecords();
-        m_boxes.Script({c.answer});
+        if (c.replace)
+            m_boxes.Script({c.replace});
+        CScriptedDialogResponder dialogs;
+        CString shown;
+        dialogs.Script([&](CDialog& dialog) {
+            auto& files = dynamic_cast<CFileDialog&>(dialog);
+            EXPECT_FALSE(files.IsOpenDialog());
+            EXPECT_EQ(files.GetDefExt(), "qvh");
+            shown = files.GetInitialDir() + files.GetFileNameField();
+            return c.answer;
+        });
         CString path;
-        EXPECT_EQ(CQvAppInfo::Get().PromptSaveFileName(document, path), c.answer == IDOK);
-        EXPECT_EQ(path, dir + c.proposed);
-        EXPECT_EQ(m_boxes.GetTexts(), std::vector<CString>{"Dokumentet lagres som \"" + dir + c.proposed + "\"."});
+        const BOOL bChosen = CQvAppInfo::Get().PromptSaveFileName(document, path);
+        EXPECT_EQ(shown, dir + c.proposed);
+        EXPECT_EQ(bChosen, c.answer == IDOK && c.replace != IDNO);
+        EXPECT_EQ(path, bChosen ? dir + c.proposed : CString());
+        if (c.replace)
+            EXPECT_EQ(m_boxes.GetTexts(),
+                      std::vector<CString>{dir + c.proposed + " finnes allerede.\nVil du erstatte den?"});
+        else
+            EXPECT_EQ(m_boxes.GetCount(), 0);
     }
     EXPECT_EQ(CQvWinApp::MakeFreeFileName(dir, "x", ".qvh"), dir + "/x.qvh");
 }
