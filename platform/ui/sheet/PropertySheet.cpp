@@ -146,7 +146,7 @@ BOOL CPropertySheet::CreateDialogWindow(CWnd* pParent)
     const int top = m_pageOrigin.y + m_pageSize.cy + r.top;
     int x = width - r.left - int(std::size(kButtons)) * button.right - (int(std::size(kButtons)) - 1) * gap.right;
     for (const auto& b : kButtons) {
-        const QvDialogControl control{QV_KIND_PUSHBUTTON, b.nID, 0, 0, 0, 0, "", b.nText, b.flags};
+        const QvDialogControl control{QV_KIND_PUSHBUTTON, b.nID, 0, 0, 0, 0, "", b.nText, b.flags, nullptr};
         QvCreateControl(this, control, QRect(x, top, button.right, button.bottom), nullptr);
         x += button.right + gap.right;
     }
