@@ -10,3 +10,20 @@ int CQvDataCell::GetRecordIndex()
         m_nRow = m_pRecord->GetListIndex();
     return m_nRow;
 }
+
+int CQvDataCell::GetFieldType() const
+{
+    return m_pRecord ? m_pRecord->GetFieldType(m_nFieldId) : -1;
+}
+
+BOOL CQvDataCell::IsCountAboveOne() const
+{
+    return m_pRecord && m_pRecord->IsCountAboveOne(m_nFieldId);
+}
+
+void CQvDataCell::FormatValue(CString& rText, DWORD dwFormatFlags, UINT nStringBase) const
+{
+    rText.Empty();
+    if (m_pRecord)
+        m_pRecord->FormatField(rText, m_nFieldId, dwFormatFlags, nStringBase);
+}

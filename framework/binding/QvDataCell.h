@@ -4,6 +4,7 @@
 // its owner list, found on first use.
 
 #include "platform/core/Object.h"
+#include "platform/core/String.h"
 
 class CQvRecord;
 
@@ -22,6 +23,11 @@ public:
     int GetFieldId() const { return m_nFieldId; }
     // The row, computed once (0 when the record is in no list).
     int GetRecordIndex();
+    // The record's answers for the cell's field; -1, FALSE and an empty
+    // text without a record.
+    int GetFieldType() const;
+    BOOL IsCountAboveOne() const;
+    void FormatValue(CString& rText, DWORD dwFormatFlags, UINT nStringBase) const;
 
 private:
     CQvRecord* m_pRecord = nullptr;

@@ -5,10 +5,12 @@
 //
 // This is the part the record model calls: main and root source, columns
 // with their destinations, the notice and hint forwarders, the process-wide
-// list of bindings and its two walks. Cell access, clipboard rows and the
-// window come with the grids.
+// list of bindings and its two walks, and the cell access that printed
+// groups and tables read. Cell writing, clipboard rows and the window come
+// with the grids.
 
 #include "platform/core/Object.h"
+#include "platform/core/String.h"
 
 #include <map>
 #include <memory>
@@ -47,6 +49,14 @@ public:
     // the binding's document.
     virtual void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) {}
     virtual void NotifyLinkedInfo(LPARAM value);
+    // The record that a column without fixed source shows for a row record;
+    // none here.
+    virtual CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) { return nullptr; }
+    // The shortest and longest text (texts), or the smallest and largest
+    // value, of a column over all rows, formatted by the field's record.
+    // Flag 0x10 shows byte and int values as strings from nStringBase,
+    // flag 0x01 adds thousands separators. Both empty without a cell.
+    virtual void GetMinMaxText(int nColumn, CString& rMin, CString& rMax, DWORD dwFlags, UINT nStringBase);
 
     CQvDataSource* GetMainSource() const { return m_pMainSource; }
     // Moves the binding's registrations from the old main source to the new.
@@ -61,6 +71,17 @@ public:
     void RemoveColumn(int nColumn);
     int GetColumnCount() const { return int(m_columns.size()); }
     int GetColumnFieldId(int nColumn) const;
+
+    // Cells. The record and field a cell shows: the row record, the fixed
+    // record, the record the row's pointer field refers to, or the row
+    // source; null when there is none.
+    CQvRecord* GetRecordAndField(int nColumn, int nRow, int& rFieldId);
+    CQvDataCell GetDataCell(int nColumn, int nRow);
+    // The cell that stands for a column: that of row 0, else the first row
+    // whose pointer field is set; empty when there is none.
+    CQvDataCell GetFixedDataCell(int nColumn);
+    // Set whenever a row source supplied a cell's record.
+    BOOL m_bRowSourceUsed = FALSE;
     // The destination of the binding as a whole (owned).
     void SetDestination(CQvDataDestination* pDestination);
     CQvDataDestination* GetDestination() const { return m_pDestination.get(); }
