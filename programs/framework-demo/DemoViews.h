@@ -12,6 +12,9 @@ class CDemoItem;
 
 class CDemoMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CDemoMainFrame)
+public:
+    // The report of the document that asks to be printed.
+    BOOL CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPrintFile>& rpFile) override;
 
 protected:
     // The tool bar and the status bar.
