@@ -41,11 +41,6 @@ public:
         result = QvPrintDocument(file, dc);
         for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
             pages[call.nPage].push_back(call);
-        if (getenv("QV_DUMP"))
-            fprintf(stderr, "pages %d failed %d\n", result.nPagesPrinted, int(result.bFailed));
-        if (getenv("QV_DUMP"))
-            for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-                fprintf(stderr, "%d %d %d [%s]\n", call.nPage, call.args[0], call.args[1], call.text.c_str());
     }
     // The first call that drew the text, or null.
     const QvRecordedCall* Find(const std::string& text, int nPage = 0) const
