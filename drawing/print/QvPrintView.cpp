@@ -109,7 +109,7 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     if (m_pPrinter)
         m_pPrinter->EndPrinting(pDC, pInfo);
-    if (pInfo && !pInfo->m_bPreview && m_pPrinter) {
+    if (pInfo && !pInfo->m_bPreview && m_pPrinter && pInfo->m_bDocStarted) {
         m_bLastJobCompleted = !pInfo->m_bPageFailed;
         if (pInfo->m_bPageFailed) {
             CString page;

@@ -33,6 +33,8 @@ public:
     // Set by the page printing code when a page could not be printed: the
     // job is then aborted, not ended as printed.
     BOOL m_bPageFailed = FALSE;
+    // Set once the printer has started the document.
+    BOOL m_bDocStarted = FALSE;
 
 private:
     UINT m_nMinPage = 1;

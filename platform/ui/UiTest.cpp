@@ -6,6 +6,7 @@
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/print/PrintPreviewWnd_p.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -54,6 +55,21 @@ void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BO
     if (bAlt)
         modifiers |= Qt::AltModifier;
     QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
+}
+
+void CUiTest::PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey)
+{
+    if (QWidget* w = QvPreviewWidget(pPreview))
+        QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)));
+}
+
+BOOL CUiTest::ClickPreviewButton(CPrintPreviewWnd* pPreview, UINT nID)
+{
+    QWidget* button = QvPreviewButton(pPreview, nID);
+    if (!button || !button->isEnabled())
+        return FALSE;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return TRUE;
 }
 
 void CUiTest::DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl)

@@ -71,6 +71,7 @@ void CView::OnFilePrint()
         AfxMessageBox(AFX_IDP_FAILED_TO_START_PRINT, MB_OK | MB_ICONERROR);
         return;
     }
+    info.m_bDocStarted = TRUE;
     bool bFailed = false;
     for (UINT page = std::max(1u, info.m_nFromPage); page <= info.m_nToPage; ++page) {
         info.m_nCurPage = page;
