@@ -170,8 +170,14 @@ private:
     void WriteFrontLine(const CString& text);
     // The title of the run record's document; empty without one.
     CString DocumentTitle() const;
-    void WriteTableHeadings(const std::vector<CQvTableInfo*>& tables);
-    void WriteGroupHeadings();
+    // The headings of groups or tables printed side by side.
+    struct HeadingPlace {
+        UINT nHeading;
+        int nLevel;
+        bool bNumbered;
+        int nTab;
+    };
+    void WriteHeadings(const std::vector<HeadingPlace>& headings);
     void LayoutGroups();
     static int ColumnAlignment(const CQvTableColInfo& column, int nType);
 

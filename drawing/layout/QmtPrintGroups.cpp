@@ -184,24 +184,22 @@ void CQmtPrintFile::LayoutGroups()
     }
 }
 
-void CQmtPrintFile::WriteGroupHeadings()
+void CQmtPrintFile::WriteHeadings(const std::vector<HeadingPlace>& headings)
 {
     bool bAny = false;
-    for (const auto& pGroup : m_groups) {
-        const CQvGroupInfo& group = *pGroup;
-        if (!group.m_nHeading)
+    for (const HeadingPlace& place : headings) {
+        if (!place.nHeading)
             continue;
-        if (group.m_nFlags & CQvGroupInfo::numberedHeading) {
-            SetTextFont(group.m_nHeadingLevel == 0 ? fontChapter1 : fontChapter2);
-            if (!bAny)
-                NewLines(GetBlankLines(group.m_nHeadingLevel == 0 ? blanksBeforeChapter1 : blanksBeforeChapter2));
-            HeadingRecordFromResource(group.m_nHeading, group.m_nHeadingLevel, group.m_nLabelTab, 0);
-        } else {
-            SetTextFont(fontChapter2);
-            if (!bAny)
-                NewLines(GetBlankLines(blanksBeforeChapter2));
-            TabbedTextFromResource(group.m_nHeading, group.m_nLabelTab, 0);
-        }
+        // A numbered heading at its level, else a plain one in the font of
+        // the lower levels; the blank lines before the first only.
+        const bool bChapter = place.bNumbered && place.nLevel == 0;
+        SetTextFont(bChapter ? fontChapter1 : fontChapter2);
+        if (!bAny)
+            NewLines(GetBlankLines(bChapter ? blanksBeforeChapter1 : blanksBeforeChapter2));
+        if (place.bNumbered)
+            HeadingRecordFromResource(place.nHeading, place.nLevel, place.nTab, 0);
+        else
+            TabbedTextFromResource(place.nHeading, place.nTab, 0);
         bAny = true;
     }
     if (bAny)
@@ -215,7 +213,11 @@ void CQmtPrintFile::PrintGroups()
         return;
     LayoutGroups();
     BeginKeepTogether(1, 0);
-    WriteGroupHeadings();
+    std::vector<HeadingPlace> headings;
+    for (const auto& pGroup : m_groups)
+        headings.push_back({pGroup->m_nHeading, pGroup->m_nHeadingLevel,
+                            (pGroup->m_nFlags & CQvGroupInfo::numberedHeading) != 0, pGroup->m_nLabelTab});
+    WriteHeadings(headings);
 
     // Whether a group's values line up as numbers.
     std::vector<bool> numbers;

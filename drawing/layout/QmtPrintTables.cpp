@@ -138,29 +138,6 @@ void CQmtPrintFile::LayoutTableColumns(CQvTableInfo& table)
     table.m_nEndTab = AddTab(kMeasureSlot2, nPreviousStart ? nPreviousStart : table.m_nStartTab, 0, 0);
 }
 
-void CQmtPrintFile::WriteTableHeadings(const std::vector<CQvTableInfo*>& tables)
-{
-    bool bAny = false;
-    for (const CQvTableInfo* pTable : tables) {
-        if (!pTable->m_nHeading)
-            continue;
-        if (pTable->m_nFlags & CQvTableInfo::numberedHeading) {
-            SetTextFont(pTable->m_nHeadingLevel == 0 ? fontChapter1 : fontChapter2);
-            if (!bAny)
-                NewLines(GetBlankLines(pTable->m_nHeadingLevel == 0 ? blanksBeforeChapter1 : blanksBeforeChapter2));
-            HeadingRecordFromResource(pTable->m_nHeading, pTable->m_nHeadingLevel, pTable->m_nStartTab, 0);
-        } else {
-            SetTextFont(fontChapter2);
-            if (!bAny)
-                NewLines(GetBlankLines(blanksBeforeChapter2));
-            TabbedTextFromResource(pTable->m_nHeading, pTable->m_nStartTab, 0);
-        }
-        bAny = true;
-    }
-    if (bAny)
-        NewLines(1);
-}
-
 void CQmtPrintFile::PrintTables()
 {
     std::erase_if(m_tables, [](const auto& pTable) { return pTable->RowCount() < 1; });
@@ -200,7 +177,11 @@ void CQmtPrintFile::PrintTables()
     }
 
     BeginKeepTogether(1, 0);
-    WriteTableHeadings(tables);
+    std::vector<HeadingPlace> headings;
+    for (const CQvTableInfo* pTable : tables)
+        headings.push_back({pTable->m_nHeading, pTable->m_nHeadingLevel,
+                            (pTable->m_nFlags & CQvTableInfo::numberedHeading) != 0, pTable->m_nStartTab});
+    WriteHeadings(headings);
 
     // Header lines.
     bool bHeadStarted = false;

@@ -12,6 +12,7 @@
 #include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
+#include <utility>
 
 IMPLEMENT_DYNCREATE(CQvSideOppsettInfo, CQvPropertyInfo)
 
@@ -21,6 +22,25 @@ bool IsBlankLineCount(long long nCount)
 {
     return nCount >= 0 && nCount <= CQvSideOppsettInfo::kMaxBlankLines;
 }
+
+// The fields the working copy shares with the run record.
+using Info = CQvSideOppsettInfo;
+using Run = CKjoringRecord;
+constexpr std::pair<float Info::*, float Run::*> kFloats[] = {
+    {&Info::m_fTopMargin, &Run::m_fTopMargin},   {&Info::m_fBottomMargin, &Run::m_fBottomMargin},
+    {&Info::m_fLeftMargin, &Run::m_fLeftMargin}, {&Info::m_fRightMargin, &Run::m_fRightMargin},
+    {&Info::m_fPenWidth1, &Run::m_fPenWidth1},
+};
+constexpr std::pair<CString Info::*, CString Run::*> kTexts[] = {
+    {&Info::m_strPageNumberPrefix, &Run::m_strPagenoPrefix},
+    {&Info::m_strDocumentFirstPage, &Run::m_strDocumentFirstPage},
+    {&Info::m_strProjectFirstPage, &Run::m_strProjectFirstPage},
+    {&Info::m_strSignature, &Run::m_strSignature},
+    {&Info::m_strLastPageText, &Run::m_strLastPageText},
+    {&Info::m_strProjectHeading, &Run::m_strProjectHeading},
+    {&Info::m_strDocumentHeading, &Run::m_strDocumentHeading},
+    {&Info::m_strFooterText, &Run::m_strFooterText},
+};
 
 } // namespace
 
@@ -79,21 +99,12 @@ int CQvSideOppsettInfo::Load()
     CKjoringRecord* pRun = Run();
     if (!pRun)
         return 0;
-    m_fTopMargin = pRun->m_fTopMargin;
-    m_fBottomMargin = pRun->m_fBottomMargin;
-    m_fLeftMargin = pRun->m_fLeftMargin;
-    m_fRightMargin = pRun->m_fRightMargin;
-    m_fPenWidth1 = pRun->m_fPenWidth1;
+    for (const auto& [pInfo, pField] : kFloats)
+        this->*pInfo = pRun->*pField;
+    for (const auto& [pInfo, pField] : kTexts)
+        this->*pInfo = pRun->*pField;
     m_nFirstPage = pRun->m_nPagenoStart;
-    m_strPageNumberPrefix = pRun->m_strPagenoPrefix;
     m_dwOptions = DWORD(pRun->m_nPageLayoutFlag);
-    m_strDocumentFirstPage = pRun->m_strDocumentFirstPage;
-    m_strProjectFirstPage = pRun->m_strProjectFirstPage;
-    m_strSignature = pRun->m_strSignature;
-    m_strLastPageText = pRun->m_strLastPageText;
-    m_strProjectHeading = pRun->m_strProjectHeading;
-    m_strDocumentHeading = pRun->m_strDocumentHeading;
-    m_strFooterText = pRun->m_strFooterText;
 
     m_fonts.clear();
     CQvRecordList& fonts = pRun->GetFontList();
@@ -119,21 +130,12 @@ int CQvSideOppsettInfo::Apply()
     if (!pRun)
         return 0;
     // Stored directly: the page set-up is no undoable action.
-    pRun->m_fTopMargin = m_fTopMargin;
-    pRun->m_fBottomMargin = m_fBottomMargin;
-    pRun->m_fLeftMargin = m_fLeftMargin;
-    pRun->m_fRightMargin = m_fRightMargin;
-    pRun->m_fPenWidth1 = m_fPenWidth1;
+    for (const auto& [pInfo, pField] : kFloats)
+        pRun->*pField = this->*pInfo;
+    for (const auto& [pInfo, pField] : kTexts)
+        pRun->*pField = this->*pInfo;
     pRun->m_nPagenoStart = m_nFirstPage;
-    pRun->m_strPagenoPrefix = m_strPageNumberPrefix;
     pRun->m_nPageLayoutFlag = LONG(m_dwOptions);
-    pRun->m_strDocumentFirstPage = m_strDocumentFirstPage;
-    pRun->m_strProjectFirstPage = m_strProjectFirstPage;
-    pRun->m_strSignature = m_strSignature;
-    pRun->m_strLastPageText = m_strLastPageText;
-    pRun->m_strProjectHeading = m_strProjectHeading;
-    pRun->m_strDocumentHeading = m_strDocumentHeading;
-    pRun->m_strFooterText = m_strFooterText;
 
     CQvRecordList& fonts = pRun->GetFontList();
     std::size_t i = 0;

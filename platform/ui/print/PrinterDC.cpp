@@ -32,17 +32,7 @@ CPrinterDC::Impl::Impl(const CPrinterSettings& settings)
     printer.setPageOrientation(settings.m_bLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int dpi = printer.resolution();
     const QPageLayout layout = printer.pageLayout();
-    const QRect paint = layout.paintRectPixels(dpi);
-    const QRect full = layout.fullRectPixels(dpi);
-    metrics.nHorzRes = paint.width();
-    metrics.nVertRes = paint.height();
-    metrics.nLogPixelsX = metrics.nLogPixelsY = dpi;
-    metrics.nHorzSize = MulDiv(paint.width(), 254, dpi * 10);
-    metrics.nVertSize = MulDiv(paint.height(), 254, dpi * 10);
-    metrics.nOffsetX = paint.left() - full.left();
-    metrics.nOffsetY = paint.top() - full.top();
-    metrics.nPhysicalWidth = full.width();
-    metrics.nPhysicalHeight = full.height();
+    metrics = QvDeviceMetrics::ForPage(layout.paintRectPixels(dpi), layout.fullRectPixels(dpi), dpi);
     SetMetrics(metrics);
     SetPainter(&painter, &printer);
 }
