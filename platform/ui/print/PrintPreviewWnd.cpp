@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QImage>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPainter>
 #include <QPointer>
@@ -135,6 +136,10 @@ struct CPrintPreviewWnd::Impl : public QWidget {
             action->setStatusTip(Prompt(nID));
             action->setToolTip(text);
             QObject::connect(action, &QAction::triggered, this, [this, nID] { Command(nID); });
+            // The keys work wherever the focus is in the window (the
+            // scroll area would take Page Up and Page Down for itself).
+            action->setShortcuts(Keys(nID));
+            action->setShortcutContext(Qt::WindowShortcut);
             actions[nID] = action;
         }
         toolBar->addSeparator();
@@ -302,17 +307,29 @@ struct CPrintPreviewWnd::Impl : public QWidget {
         deleteLater();
     }
 
+    static QList<QKeySequence> Keys(UINT nID)
+    {
+        switch (nID) {
+        case AFX_ID_PREVIEW_NEXT: return {QKeySequence(Qt::Key_PageDown)};
+        case AFX_ID_PREVIEW_PREV: return {QKeySequence(Qt::Key_PageUp)};
+        case AFX_ID_PREVIEW_CLOSE: return {QKeySequence(Qt::Key_Escape)};
+        case AFX_ID_PREVIEW_ZOOMIN: return {QKeySequence(Qt::Key_Plus)};
+        case AFX_ID_PREVIEW_ZOOMOUT: return {QKeySequence(Qt::Key_Minus)};
+        case AFX_ID_PREVIEW_PRINT: return {QKeySequence(Qt::CTRL | Qt::Key_P)};
+        default: return {};
+        }
+    }
+
 protected:
+    // Keys that reach the window itself (no shortcut took them).
     void keyPressEvent(QKeyEvent* event) override
     {
-        switch (event->key()) {
-        case Qt::Key_PageDown: Command(AFX_ID_PREVIEW_NEXT); break;
-        case Qt::Key_PageUp: Command(AFX_ID_PREVIEW_PREV); break;
-        case Qt::Key_Escape: Command(AFX_ID_PREVIEW_CLOSE); break;
-        case Qt::Key_Plus: Command(AFX_ID_PREVIEW_ZOOMIN); break;
-        case Qt::Key_Minus: Command(AFX_ID_PREVIEW_ZOOMOUT); break;
-        default: QWidget::keyPressEvent(event);
-        }
+        for (auto& [nID, action] : actions)
+            if (action->shortcuts().contains(QKeySequence(event->keyCombination()))) {
+                Command(nID);
+                return;
+            }
+        QWidget::keyPressEvent(event);
     }
     void closeEvent(QCloseEvent* event) override
     {
