@@ -230,6 +230,19 @@ TEST_F(DemoPrintTest, ThePreviewStepsThroughThePagesAndPrints)
     CUiTest::ProcessEvents();
     EXPECT_EQ(pView->GetPreviewWindow(), nullptr);
     EXPECT_EQ(pView->GetPrintFile(), nullptr);
+
+    // The print command while a preview is open ends the preview first.
+    app.Command(ID_FILE_PRINT_PREVIEW);
+    ASSERT_NE(pView->GetPreviewWindow(), nullptr);
+    const std::string again = PdfPath("igjen.pdf");
+    AnswerPrintDialog(again);
+    app.Command(ID_FILE_PRINT);
+    EXPECT_EQ(pView->GetPreviewWindow(), nullptr);
+    EXPECT_EQ(PdfPages(again), 3);
+    // A preview still open when the program ends goes with it.
+    app.Command(ID_FILE_PRINT_PREVIEW);
+    app.Command(ID_FILE_PRINT_PREVIEW);
+    EXPECT_NE(pView->GetPreviewWindow(), nullptr);
 }
 
 TEST_F(DemoPrintTest, APrintThatCannotStartIsReportedAndACancelIsNot)

@@ -56,8 +56,20 @@ BOOL CView::DoPreparePrinting(CPrintInfo* pInfo)
     return TRUE;
 }
 
+namespace {
+
+// A job of the view's own preview ends before another job starts.
+void ClosePreview(const CView* pView)
+{
+    if (CPrintPreviewWnd* pPreview = CPrintPreviewWnd::Find(pView))
+        pPreview->Close();
+}
+
+} // namespace
+
 void CView::OnFilePrint()
 {
+    ClosePreview(this);
     CPrintInfo info;
     if (!OnPreparePrinting(&info) || !info.m_pPrinterDC) {
         OnEndPrinting(nullptr, &info);
@@ -101,6 +113,7 @@ void CView::OnFilePrint()
 
 void CView::OnFilePrintPreview()
 {
+    ClosePreview(this);
     auto pInfo = std::make_unique<CPrintInfo>();
     pInfo->m_bPreview = TRUE;
     // A preparation that fails has said why (or the user cancelled).
