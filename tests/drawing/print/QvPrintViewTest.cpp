@@ -11,6 +11,7 @@
 #include "platform/ui/UiTest.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/print/PrintDialog.h"
+#include "platform/ui/print/PrintPreviewWnd.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/test_drawing_resourcesIds.h"
 #include "tests/support/ScratchDir.h"
@@ -25,7 +26,7 @@ namespace {
 // The main frame hands the print view the file of its kind.
 class CPrintingFrame : public CQvMDIFrameWnd {
 public:
-    enum Kind { finished, none, unfinished, damaged, refused };
+    enum Kind { finished, none, unfinished, damaged, refused, empty };
 
     BOOL CreatePrintFile(CObject*, std::unique_ptr<CQvPrintFile>& rpFile) override
     {
@@ -37,6 +38,11 @@ public:
         auto pFile = std::make_unique<CQvPrintFile>();
         if (!pFile->Open(nullptr, CQvPrintFile::memoryFile))
             return FALSE;
+        if (kind == empty) {
+            pFile->EndDocument();
+            rpFile = std::move(pFile);
+            return TRUE;
+        }
         pFile->SetPageMargin(2, 200);
         const int column = pFile->AddColumn(0, QvPrintFormat::kToRightMargin, QvPrintFormat::kFromLeftMargin);
         pFile->SelectColumn(column);
@@ -141,4 +147,24 @@ TEST_F(QvPrintViewTest, APageThatFailsIsToldAndNotLeftAsPrinted)
     EXPECT_EQ(boxes.GetLast().text, "Utskriften ble avbrutt på side 1 og er ikke fullført.");
     EXPECT_FALSE(View()->GetLastJobCompleted());
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "the half-printed file is thrown away";
+}
+
+TEST_F(QvPrintViewTest, AnEmptyDocumentPreviewsOnePageAndPrintingFromThePreviewMakesTheFileAgain)
+{
+    m_pFrame->kind = CPrintingFrame::empty;
+    m_pFrame->PreviewDocument(nullptr);
+    ASSERT_NE(View(), nullptr);
+    CPrintPreviewWnd* pPreview = View()->GetPreviewWindow();
+    ASSERT_NE(pPreview, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(pPreview->GetPageCount(), 1);
+    EXPECT_FALSE(pPreview->IsCommandEnabled(AFX_ID_PREVIEW_NEXT));
+    EXPECT_EQ(m_pFrame->made, 1);
+
+    ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_PRINT));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pFrame->made, 2) << "once for each job";
+    EXPECT_EQ(View()->GetLastJobPages(), 1);
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(boxes.GetCount(), 0);
 }
