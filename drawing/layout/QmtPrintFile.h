@@ -180,6 +180,15 @@ private:
     void WriteHeadings(const std::vector<HeadingPlace>& headings);
     void LayoutGroups();
     static int ColumnAlignment(const CQvTableColInfo& column, int nType);
+    // The group or table description with the id, or null.
+    template <class Info>
+    static Info* FindById(const std::vector<std::unique_ptr<Info>>& infos, int nId)
+    {
+        for (const auto& pInfo : infos)
+            if (pInfo->m_nId == nId)
+                return pInfo.get();
+        return nullptr;
+    }
 
     int m_nNextGroupId = 0;
     int m_nNextTableId = 0;

@@ -119,9 +119,8 @@ int CQmtPrintFile::AddGroup(CQvSpreadInfo* pBinding, UINT nHeading, int nLevel, 
 void CQmtPrintFile::AddGroupColumn(int nGroupId, int nColumn, UINT nLabel, UINT nSymbol, UINT nUnit,
                                    UINT nTextBase, void* pExtra)
 {
-    const auto it = std::find_if(m_groups.begin(), m_groups.end(),
-                                 [&](const auto& pGroup) { return pGroup->m_nId == nGroupId; });
-    if (it == m_groups.end())
+    CQvGroupInfo* pGroup = FindById(m_groups, nGroupId);
+    if (!pGroup)
         return;
     auto pColumn = std::make_unique<CQvGroupColInfo>();
     pColumn->m_nColumn = nColumn;
@@ -130,7 +129,7 @@ void CQmtPrintFile::AddGroupColumn(int nGroupId, int nColumn, UINT nLabel, UINT 
     pColumn->m_nUnit = nUnit;
     pColumn->m_nTextBase = nTextBase;
     pColumn->m_pExtra = pExtra;
-    (*it)->m_columns.push_back(std::move(pColumn));
+    pGroup->m_columns.push_back(std::move(pColumn));
 }
 
 void CQmtPrintFile::LayoutGroups()

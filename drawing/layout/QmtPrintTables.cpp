@@ -54,11 +54,10 @@ int CQmtPrintFile::AddTable(CQvSpreadInfo* pBinding, UINT nHeading, int nLevel, 
 void CQmtPrintFile::AddTableColumn(int nTableId, int nColumn, UINT nDescription, UINT nHeader0, UINT nHeader1,
                                    UINT nHeader2, int nReserved, UINT nTextBase, int nAlignmentFlags)
 {
-    const auto it = std::find_if(m_tables.begin(), m_tables.end(),
-                                 [&](const auto& pTable) { return pTable->m_nId == nTableId; });
-    if (it == m_tables.end())
+    CQvTableInfo* pTable = FindById(m_tables, nTableId);
+    if (!pTable)
         return;
-    CQvTableInfo& table = **it;
+    CQvTableInfo& table = *pTable;
     auto pColumn = std::make_unique<CQvTableColInfo>();
     pColumn->m_nColumn = nColumn;
     pColumn->m_nDescription = nDescription;
