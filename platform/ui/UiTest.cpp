@@ -17,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QMimeData>
@@ -70,6 +71,14 @@ BOOL CUiTest::ClickPreviewButton(CPrintPreviewWnd* pPreview, UINT nID)
         return FALSE;
     QTest::mouseClick(button, Qt::LeftButton);
     return TRUE;
+}
+
+void CUiTest::ClickPreviewPage(CPrintPreviewWnd* pPreview)
+{
+    QWidget* w = QvPreviewWidget(pPreview);
+    auto* scroll = w ? w->findChild<QScrollArea*>() : nullptr;
+    if (scroll && scroll->widget())
+        QTest::mouseClick(scroll->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
 }
 
 void CUiTest::DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl)

@@ -120,6 +120,8 @@ public:
     // bar's button of a command (AFX_ID_PREVIEW_*); FALSE without it.
     static void PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey);
     static BOOL ClickPreviewButton(CPrintPreviewWnd* pPreview, UINT nID);
+    // A click on the pages the preview shows.
+    static void ClickPreviewPage(CPrintPreviewWnd* pPreview);
     // The size of the window's widget in pixels.
     static SIZE WidgetSize(CWnd* pWnd);
 };

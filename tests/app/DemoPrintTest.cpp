@@ -206,6 +206,12 @@ TEST_F(DemoPrintTest, ThePreviewStepsThroughThePagesAndPrints)
     ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_ZOOMIN));
     EXPECT_EQ(pPreview->GetZoom(), 1);
     ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_ZOOMOUT));
+    // A click on the page zooms in, step by step, then back to the page.
+    const std::vector<int> zooms{1, 2, 3, 0};
+    for (int zoom : zooms) {
+        CUiTest::ClickPreviewPage(pPreview);
+        EXPECT_EQ(pPreview->GetZoom(), zoom);
+    }
     const std::string shots = QV_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(shots);
     EXPECT_TRUE(pPreview->SaveImage((shots + "/preview.png").c_str()));

@@ -15,6 +15,7 @@
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
 #include <QScrollArea>
@@ -24,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -80,10 +82,14 @@ QString Prompt(UINT nID)
 
 } // namespace
 
-// The pages, side by side, on grey.
+// The pages, side by side, on grey. A click on them zooms.
 class QvPreviewCanvas : public QWidget {
 public:
-    explicit QvPreviewCanvas(QWidget* parent) : QWidget(parent) { setAutoFillBackground(false); }
+    QvPreviewCanvas(QWidget* parent, std::function<void()> onClick) : QWidget(parent), m_onClick(std::move(onClick))
+    {
+        setAutoFillBackground(false);
+        setCursor(Qt::PointingHandCursor);
+    }
     void SetPages(std::vector<QImage> pages)
     {
         m_pages = std::move(pages);
@@ -97,6 +103,11 @@ public:
     }
 
 protected:
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && m_onClick)
+            m_onClick();
+    }
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
@@ -113,6 +124,7 @@ protected:
 
 private:
     std::vector<QImage> m_pages;
+    std::function<void()> m_onClick;
 };
 
 struct CPrintPreviewWnd::Impl : public QWidget {
@@ -150,7 +162,11 @@ struct CPrintPreviewWnd::Impl : public QWidget {
         scroll = new QScrollArea(this);
         scroll->setAlignment(Qt::AlignCenter);
         scroll->setBackgroundRole(QPalette::Dark);
-        canvas = new QvPreviewCanvas(scroll);
+        // A click zooms in step by step, then back to the whole page.
+        canvas = new QvPreviewCanvas(scroll, [this] {
+            nZoom = nZoom + 1 < kZoomCount ? nZoom + 1 : 0;
+            Refresh();
+        });
         scroll->setWidget(canvas);
         layout->addWidget(scroll, 1);
         if (parent)
