@@ -197,7 +197,7 @@ struct CPrintPreviewWnd::Impl : public QWidget {
     // Whether the job has page n; learns the page count when it has not.
     bool HasPage(int n)
     {
-        if (n < 1 || (nPageCount > 0 && n > nPageCount) || !printer || bFailed)
+        if (n < 1 || (nPageCount > 0 && n > nPageCount) || !printer || bFailed || !viewWidget)
             return false;
         info->m_nCurPage = UINT(n);
         view->OnPrepareDC(printer, info.get());
