@@ -188,3 +188,21 @@ TEST_F(QmtPrintFileTest, AHeldBackPictureOpensAtTheNextDrawing)
               PrintFileBytes(file).rfind(PrintBytes().I(opBeginPicture).str()))
         << "recorded once";
 }
+
+TEST_F(QmtPrintFileTest, DateAndPageNumberAloneMakeAHeaderLineOfTheirOwn)
+{
+    Open(CQmtPrintFile::optHeaderDate | CQmtPrintFile::optHeaderPageNumber);
+    file.WriteText("Tekst");
+    file.NewLines(1);
+    const CReportReplay replay(file);
+    const auto texts = replay.Texts(1);
+    ASSERT_EQ(texts.size(), 3u);
+    EXPECT_EQ(texts[1], "Side:  1");
+    EXPECT_EQ(texts[2], "Tekst");
+    // Date and time centred, the page number at the right, on one line.
+    const QvRecordedCall& date = replay.pages.at(1)[0];
+    EXPECT_EQ(date.text.size(), std::string("14.12.2026  19:30:54").size());
+    EXPECT_EQ(date.args[1], replay.pages.at(1)[1].args[1]);
+    EXPECT_LT(date.args[0], replay.pages.at(1)[1].args[0]);
+    EXPECT_GT(replay.pages.at(1)[2].args[1], date.args[1]);
+}
