@@ -2,6 +2,7 @@
 
 #include "framework/app/QvWinApp.h"
 #include "framework/frame/QvPrintViewLink.h"
+#include "platform/ui/print/PrintDialog.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "framework/util/FrameworkUtil.h"
@@ -29,6 +30,8 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_FAMILY, OnHelpFamily)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_FAMILY, OnUpdateHelpFamily)
+    ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
+    ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
 END_MESSAGE_MAP()
 
 namespace {
@@ -251,6 +254,18 @@ void CQvMDIFrameWnd::PreviewDocument(CObject* pRequest)
 {
     if (CQvPrintViewLink* pView = GetPrintView(pRequest))
         pView->PreviewDirect();
+}
+
+void CQvMDIFrameWnd::OnFilePrintSetup()
+{
+    // The choice stays with the program's printer settings.
+    CPrintDialog dialog(TRUE, this);
+    dialog.DoModal();
+}
+
+void CQvMDIFrameWnd::OnUpdateFilePrintSetup(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
 }
 
 void CQvMDIFrameWnd::DeleteBrushes()

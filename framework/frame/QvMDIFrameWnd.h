@@ -94,6 +94,9 @@ protected:
     void OnUpdateProgramHelp(CCmdUI* pCmdUI);
     void OnHelpFamily();
     void OnUpdateHelpFamily(CCmdUI* pCmdUI);
+    // The printer set-up: the printer and paper of the following jobs.
+    void OnFilePrintSetup();
+    void OnUpdateFilePrintSetup(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 

@@ -17,19 +17,8 @@ struct CPdfDC::Impl : public CQtPainterDevice {
                                  QMarginsF(setup.nStripMm, setup.nStripMm, setup.nStripMm, setup.nStripMm),
                                  QPageLayout::Millimeter);
         writer.setPageLayout(layout);
-        const QRect paint = layout.paintRectPixels(setup.nDpi);
-        const QRect full = layout.fullRectPixels(setup.nDpi);
-        QvDeviceMetrics m;
-        m.nHorzRes = paint.width();
-        m.nVertRes = paint.height();
-        m.nLogPixelsX = m.nLogPixelsY = setup.nDpi;
-        m.nHorzSize = MulDiv(paint.width(), 254, setup.nDpi * 10);
-        m.nVertSize = MulDiv(paint.height(), 254, setup.nDpi * 10);
-        m.nOffsetX = paint.left() - full.left();
-        m.nOffsetY = paint.top() - full.top();
-        m.nPhysicalWidth = full.width();
-        m.nPhysicalHeight = full.height();
-        SetMetrics(m);
+        SetMetrics(QvDeviceMetrics::ForPage(layout.paintRectPixels(setup.nDpi), layout.fullRectPixels(setup.nDpi),
+                                            setup.nDpi));
         SetPainter(&painter, &writer);
     }
     ~Impl() override { EndDoc(); }

@@ -2,7 +2,12 @@
 // CPrintInfo: what the print loop tells the page printing code and learns
 // from it: the page asked for, whether printing goes on, the page range.
 
+#include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
+
+#include <memory>
+
+class CDC;
 
 class CPrintInfo {
 public:
@@ -20,6 +25,16 @@ public:
     UINT m_nFromPage = 1;
     UINT m_nToPage = 0xFFFF;
     RECT m_rectDraw;
+    // The printer's device context of the job: it prints, or measures for
+    // the preview. Made by the preparation of printing.
+    std::shared_ptr<CDC> m_pPrinterDC;
+    // The name of the printer (or the file) the job goes to.
+    CString m_strPrinterName;
+    // Set by the page printing code when a page could not be printed: the
+    // job is then aborted, not ended as printed.
+    BOOL m_bPageFailed = FALSE;
+    // Set once the printer has started the document.
+    BOOL m_bDocStarted = FALSE;
 
 private:
     UINT m_nMinPage = 1;

@@ -55,6 +55,16 @@ QvDeviceMetrics QvDeviceMetrics::ForArea(int w, int h, int nDpiX, int nDpiY)
     return m;
 }
 
+QvDeviceMetrics QvDeviceMetrics::ForPage(const QRect& paint, const QRect& full, int nDpi)
+{
+    QvDeviceMetrics m = ForArea(paint.width(), paint.height(), nDpi, nDpi);
+    m.nOffsetX = paint.left() - full.left();
+    m.nOffsetY = paint.top() - full.top();
+    m.nPhysicalWidth = full.width();
+    m.nPhysicalHeight = full.height();
+    return m;
+}
+
 CQtPainterDevice::CQtPainterDevice(QPainter* pPainter, QPaintDevice* pPaintDevice, const QvDeviceMetrics& metrics)
     : m_pPainter(pPainter), m_pPaintDevice(pPaintDevice), m_metrics(metrics)
 {

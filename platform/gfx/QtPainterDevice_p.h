@@ -28,6 +28,9 @@ struct QvDeviceMetrics {
 
     // An area of w x h pixels at the resolution, with nothing unprintable.
     static QvDeviceMetrics ForArea(int w, int h, int nDpiX, int nDpiY);
+    // A printed page: its printable area within the whole sheet, in pixels
+    // at the resolution.
+    static QvDeviceMetrics ForPage(const QRect& paint, const QRect& full, int nDpi);
 };
 
 class CQtPainterDevice : public CDCDevice {

@@ -6,6 +6,7 @@
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/print/PrintPreviewWnd_p.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -16,6 +17,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScrollArea>
 #include <QPushButton>
 #include <QTimer>
 #include <QMimeData>
@@ -55,6 +57,29 @@ void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BO
     if (bAlt)
         modifiers |= Qt::AltModifier;
     QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
+}
+
+void CUiTest::PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey)
+{
+    if (QWidget* w = QvPreviewWidget(pPreview))
+        QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)));
+}
+
+BOOL CUiTest::ClickPreviewButton(CPrintPreviewWnd* pPreview, UINT nID)
+{
+    QWidget* button = QvPreviewButton(pPreview, nID);
+    if (!button || !button->isEnabled())
+        return FALSE;
+    QTest::mouseClick(button, Qt::LeftButton);
+    return TRUE;
+}
+
+void CUiTest::ClickPreviewPage(CPrintPreviewWnd* pPreview)
+{
+    QWidget* w = QvPreviewWidget(pPreview);
+    auto* scroll = w ? w->findChild<QScrollArea*>() : nullptr;
+    if (scroll && scroll->widget())
+        QTest::mouseClick(scroll->widget(), Qt::LeftButton, Qt::NoModifier, QPoint(40, 40));
 }
 
 void CUiTest::DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CMenu;
+class CPrintPreviewWnd;
 class CWnd;
 
 class CUiTest {
@@ -119,6 +120,13 @@ public:
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
+
+    // The print preview: a key pressed on its window, a click on the tool
+    // bar's button of a command (AFX_ID_PREVIEW_*); FALSE without it.
+    static void PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey);
+    static BOOL ClickPreviewButton(CPrintPreviewWnd* pPreview, UINT nID);
+    // A click on the pages the preview shows.
+    static void ClickPreviewPage(CPrintPreviewWnd* pPreview);
     // The size of the window's widget in pixels.
     static SIZE WidgetSize(CWnd* pWnd);
 };

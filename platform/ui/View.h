@@ -12,6 +12,8 @@
 class CDC;
 class CDocument;
 class CFrameWnd;
+class CPrintInfo;
+class CPrintPreviewWnd;
 
 class CView : public CWnd {
     DECLARE_DYNAMIC(CView)
@@ -35,6 +37,30 @@ public:
     virtual void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView);
     // Drawing of the derived views, called by their paint handling.
     virtual void OnDraw(CDC* pDC) {}
+
+    // Printing, the class library's way (print/ViewPrinting.cpp). The print
+    // command prepares the job (the print dialog), then prints the pages
+    // asked for, each prepared and printed by the hooks, and ends the
+    // document; a page that failed aborts it. The preview command prepares
+    // the job without the dialog and opens the preview window, which calls
+    // the same hooks page by page until it is closed.
+    void OnFilePrint();
+    void OnFilePrintPreview();
+    virtual BOOL OnPreparePrinting(CPrintInfo* pInfo) { return DoPreparePrinting(pInfo); }
+    virtual void OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // Printing: whether the page asked for exists (by default page 1 of a
+    // document of unknown length, else the pages up to the maximum).
+    virtual void OnPrepareDC(CDC* pDC, CPrintInfo* pInfo = nullptr);
+    virtual void OnPrint(CDC* pDC, CPrintInfo* pInfo) { OnDraw(pDC); }
+    virtual void OnEndPrinting(CDC* pDC, CPrintInfo* pInfo) {}
+    // After the preview window closed; the job ended before.
+    virtual void OnEndPrintPreview(CDC* pDC, CPrintInfo* pInfo) {}
+    // The print dialog (the printer of the settings for a preview) and the
+    // printer's device context; FALSE when cancelled or no printer can be
+    // made.
+    BOOL DoPreparePrinting(CPrintInfo* pInfo);
+    // The preview window open on this view, or null.
+    CPrintPreviewWnd* GetPreviewWindow() const;
 
     // The route: the view's map, then its document.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

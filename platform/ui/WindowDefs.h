@@ -161,6 +161,26 @@ constexpr UINT ID_FILE_PRINT_SETUP = 0xE106;
 constexpr UINT ID_FILE_PRINT = 0xE107;
 constexpr UINT ID_FILE_PRINT_PREVIEW = 0xE109;
 constexpr UINT ID_FILE_SEND_MAIL = 0xE10C;
+// The print preview's tool bar (resource 30723) and texts.
+constexpr UINT AFX_IDD_PREVIEW_TOOLBAR = 30723;
+constexpr UINT AFX_ID_PREVIEW_CLOSE = 0xE300;
+constexpr UINT AFX_ID_PREVIEW_NUMPAGE = 0xE301;
+constexpr UINT AFX_ID_PREVIEW_NEXT = 0xE302;
+constexpr UINT AFX_ID_PREVIEW_PREV = 0xE303;
+constexpr UINT AFX_ID_PREVIEW_PRINT = 0xE304;
+constexpr UINT AFX_ID_PREVIEW_ZOOMIN = 0xE305;
+constexpr UINT AFX_ID_PREVIEW_ZOOMOUT = 0xE306;
+constexpr UINT AFX_IDS_PREVIEW_TITLE = 0xF0A0;  // the preview window's title
+constexpr UINT AFX_IDS_ONEPAGE = 0xF0A1;        // the two-page button while two pages show
+constexpr UINT AFX_IDS_TWOPAGE = 0xF0A2;
+constexpr UINT AFX_IDS_PREVIEWPAGEDESC = 0xF0A3; // "%1": the page; "%1 av %2" once the count is known
+constexpr UINT AFX_IDS_PREVIEWPAGESDESC = 0xF0A4;
+constexpr UINT AFX_IDS_PRINTTOFILE = 0xF0A5;     // the print dialog's choice of a PDF file
+constexpr UINT AFX_IDP_FAILED_TO_START_PRINT = 0xF106; // 61702
+constexpr UINT AFX_IDP_COMMAND_FAILURE = 0xF109;       // 61705
+// The print dialogs as the dialog responder sees them.
+constexpr UINT AFX_IDD_PRINT = 1538;
+constexpr UINT AFX_IDD_PRINTSETUP = 1539;
 constexpr UINT ID_FILE_MRU_FILE1 = 0xE110;   // 57616; up to 16 recent files
 constexpr UINT ID_FILE_MRU_FILE16 = 0xE11F;
 constexpr UINT ID_EDIT_CLEAR = 0xE120;

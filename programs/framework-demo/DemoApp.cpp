@@ -1,5 +1,7 @@
 #include "programs/framework-demo/DemoApp.h"
 
+#include "drawing/print/QvPrintView.h"
+
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/qvdemo_resourcesIds.h"
 
@@ -11,6 +13,8 @@ CDemoApp::~CDemoApp() = default;
 
 BOOL CDemoApp::InitProgram()
 {
+    // The main frame makes its hidden print view by this class's name.
+    RUNTIME_CLASS(CQvPrintView);
     m_pTemplate = std::make_unique<CDemoTemplate>(IDR_DEMO_DOC);
     return TRUE;
 }

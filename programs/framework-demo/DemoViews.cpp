@@ -1,10 +1,12 @@
 #include "programs/framework-demo/DemoViews.h"
 
 #include "framework/help/QvHelpWindow.h"
+#include "drawing/QvPrintFile.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/GdiObject.h"
 #include "programs/framework-demo/DemoDocument.h"
+#include "programs/framework-demo/DemoReport.h"
 #include "resources/qvdemo_resourcesIds.h"
 
 #include <algorithm>
@@ -51,6 +53,12 @@ int ClientHeight(const CWnd* pWnd)
 }
 
 } // namespace
+
+BOOL CDemoMainFrame::CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPrintFile>& rpFile)
+{
+    auto* pDocument = dynamic_cast<CDemoDocument*>(pRequest);
+    return pDocument ? WriteDemoReport(*pDocument, rpFile) : TRUE;
+}
 
 int CDemoMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {

@@ -16,6 +16,8 @@ class CDemoMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CDemoMainFrame)
 public:
     CWnd* GetHelpWindow() override { return m_wndHelp.GetSafeHwnd() ? &m_wndHelp : nullptr; }
+    // The report of the document that asks to be printed.
+    BOOL CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPrintFile>& rpFile) override;
 
 protected:
     // The tool bar, the status bar and the help window.

@@ -15,6 +15,7 @@
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/qvdemo_resourcesIds.h"
+#include "tests/app/DemoTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -37,47 +38,15 @@ struct CalcSeen {
     BOOL bMainEnabled = TRUE;
 };
 
-// The demo with its start directory (where it saves) in the test's folder,
-// and a probe command that looks at a running calculation: posted before
-// the calculation, it arrives when the calculation window takes input, or
-// after the calculation when nothing takes input while it runs.
-class CTestDemoApp : public CDemoApp {
+// The demo with a probe command that looks at a running calculation:
+// posted before the calculation, it arrives when the calculation window
+// takes input, or after the calculation when nothing takes input while it
+// runs.
+class CTestDemoApp : public CDemoTestApp {
 public:
     static constexpr UINT ID_PROBE = 0x7F00;
 
-    explicit CTestDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
-
-    CDemoMainFrame* Main() const { return static_cast<CDemoMainFrame*>(m_pMainWnd); }
-    CDemoDocument* Document(std::size_t n = 0) const
-    {
-        return static_cast<CDemoDocument*>(GetTemplate()->GetDocuments().at(n));
-    }
-    std::vector<CDemoSplitterFrame*> Frames() const
-    {
-        std::vector<CDemoSplitterFrame*> frames;
-        for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
-            frames.push_back(dynamic_cast<CDemoSplitterFrame*>(pChild));
-        return frames;
-    }
-    std::vector<CString> FrameTitles() const
-    {
-        std::vector<CString> titles;
-        for (CDemoSplitterFrame* pFrame : Frames())
-            titles.push_back(pFrame->GetWindowText());
-        return titles;
-    }
-    void Command(UINT nID) const
-    {
-        Main()->SendMessage(WM_COMMAND, nID);
-        CUiTest::ProcessEvents();
-    }
-    // The menu item's text and state as the user would see them.
-    std::pair<CString, BOOL> MenuItem(UINT nID) const
-    {
-        CCmdUI ui(nID);
-        ui.DoUpdate(Main(), TRUE);
-        return {ui.m_strText, ui.m_bEnabled};
-    }
+    using CDemoTestApp::CDemoTestApp;
 
     std::optional<CalcSeen> seen;
     BOOL cancelInProbe = FALSE; // the probe presses the calculation window's Cancel
@@ -87,12 +56,7 @@ protected:
     void OnActivateChildFrame(CFrameWnd* pFrame, int& rShowCmd) override
     {
         ++activations;
-        CDemoApp::OnActivateChildFrame(pFrame, rShowCmd);
-    }
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_startDirectory.c_str();
-        return TRUE;
+        CDemoTestApp::OnActivateChildFrame(pFrame, rShowCmd);
     }
     void OnProbe()
     {
@@ -109,12 +73,9 @@ protected:
     }
 
     DECLARE_MESSAGE_MAP()
-
-private:
-    std::string m_startDirectory;
 };
 
-BEGIN_MESSAGE_MAP(CTestDemoApp, CDemoApp)
+BEGIN_MESSAGE_MAP(CTestDemoApp, CDemoTestApp)
     ON_COMMAND(ID_PROBE, OnProbe)
 END_MESSAGE_MAP()
 

@@ -1,0 +1,123 @@
+#include "drawing/print/QvPrintView.h"
+
+#include "drawing/QvPrintFile.h"
+#include "drawing/QvPrinter.h"
+#include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/util/FrameworkUtil.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/gfx/PrintInfo.h"
+#include "platform/ui/WaitCursor.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/WindowDefs.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <climits>
+
+IMPLEMENT_DYNCREATE(CQvPrintView, CView)
+
+BEGIN_MESSAGE_MAP(CQvPrintView, CView)
+    ON_COMMAND(ID_FILE_PRINT, OnFilePrint)
+    ON_COMMAND(ID_FILE_PRINT_PREVIEW, OnFilePrintPreview)
+END_MESSAGE_MAP()
+
+CQvPrintView::CQvPrintView() = default;
+
+CQvPrintView::~CQvPrintView() = default;
+
+CQvMDIFrameWnd* CQvPrintView::MainFrame() const
+{
+    return dynamic_cast<CQvMDIFrameWnd*>(AfxGetMainWnd());
+}
+
+void CQvPrintView::FreeJob()
+{
+    m_pPrinter.reset();
+    m_pPrintFile.reset();
+}
+
+BOOL CQvPrintView::OnPreparePrinting(CPrintInfo* pInfo)
+{
+    CQvMDIFrameWnd* pFrame = MainFrame();
+    const auto fail = [this] {
+        FreeJob();
+        return FALSE;
+    };
+    if (!pFrame)
+        return fail();
+    int nCheck = 0;
+    if (!m_pPrintFile && !pFrame->CheckPrint(nCheck))
+        return fail();
+    pInfo->m_nNumPreviewPages = 2;
+    // The print dialog; a cancel ends the job without a word.
+    if (!DoPreparePrinting(pInfo))
+        return fail();
+    if (!m_pPrintFile) {
+        pFrame->SetStatusMessage(IDS_PRINT_PREPARING, 1, TRUE);
+        std::unique_ptr<CQvPrintFile> pFile;
+        BOOL bMade = FALSE;
+        {
+            CWaitCursor wait;
+            bMade = pFrame->CreatePrintFile(m_pRequest, pFile);
+        }
+        // FALSE: the program has reported what went wrong.
+        if (!bMade)
+            return fail();
+        if (!pFile || !pFile->IsFinished()) {
+            AfxMessageBox(IDS_PRINT_FILE_FAILED, MB_OK | MB_ICONERROR);
+            return fail();
+        }
+        m_pPrintFile = std::move(pFile);
+    }
+    m_pPrinter = std::make_unique<CQvPrinter>();
+    if (!m_pPrinter->AttachFile(m_pPrintFile.get())) {
+        AfxMessageBox(IDS_PRINT_FILE_FAILED, MB_OK | MB_ICONERROR);
+        return fail();
+    }
+    pFrame->SetStatusMessage(IDS_PRINT_SENDING, 1, TRUE);
+    return TRUE;
+}
+
+void CQvPrintView::OnBeginPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    m_nLastJobPages = 0;
+    m_bLastJobCompleted = FALSE;
+    if (m_pPrinter)
+        m_pPrinter->BeginPrinting(pDC, pInfo);
+}
+
+void CQvPrintView::OnPrepareDC(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (!pInfo)
+        return;
+    if (!m_pPrinter) {
+        CView::OnPrepareDC(pDC, pInfo);
+        return;
+    }
+    pInfo->m_bContinuePrinting =
+        m_pPrinter->GetContinuePrinting() && m_pPrinter->GetLastPage() >= int(pInfo->m_nCurPage);
+}
+
+void CQvPrintView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (!m_pPrinter || !m_pPrinter->PrintPage(pDC, pInfo))
+        pInfo->m_bPageFailed = TRUE;
+    else if (!pInfo->m_bPreview)
+        ++m_nLastJobPages;
+}
+
+void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
+{
+    if (m_pPrinter)
+        m_pPrinter->EndPrinting(pDC, pInfo);
+    if (pInfo && !pInfo->m_bPreview && m_pPrinter && pInfo->m_bDocStarted) {
+        m_bLastJobCompleted = !pInfo->m_bPageFailed;
+        if (pInfo->m_bPageFailed) {
+            CString page;
+            page.Format("%u", pInfo->m_nCurPage);
+            CString text;
+            AfxFormatString1(text, IDS_PRINT_PAGE_FAILED, page);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        }
+    }
+    FreeJob();
+}
