@@ -61,6 +61,10 @@ public:
     void RemoveColumn(int nColumn);
     int GetColumnCount() const { return int(m_columns.size()); }
     int GetColumnFieldId(int nColumn) const;
+    // The column's fixed source: the list a list column chooses from.
+    CQvDataSource* GetColumnList(int nColumn) const;
+    // The column's row field is a pointer chosen from its list.
+    BOOL IsListColumn(int nColumn) const;
     // The destination of the binding as a whole (owned).
     void SetDestination(CQvDataDestination* pDestination);
     CQvDataDestination* GetDestination() const { return m_pDestination.get(); }

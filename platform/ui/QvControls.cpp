@@ -9,6 +9,7 @@
 #include "platform/ui/QvItemList_p.h"
 #include "platform/ui/Static.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -22,9 +23,14 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace {
+
+constexpr const char* kQvControlKindProperty = "qvControlKind";
 
 QString ToQt(const CString& text)
 {
@@ -381,11 +387,13 @@ QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLin
     });
 }
 
-CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup)
+CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup,
+                      QWidget* parentWidget)
 {
     const CString text = c.textId ? AfxLoadString(c.textId) : CString(c.text);
     const ControlKind& kind = FindControlKind(c.kind);
-    QWidget* widget = kind.makeWidget({c, text, QvWindow::WidgetOf(pDialog), radioGroup});
+    QWidget* widget = kind.makeWidget({c, text, parentWidget ? parentWidget : QvWindow::WidgetOf(pDialog), radioGroup});
+    widget->setProperty(kQvControlKindProperty, c.kind);
     QvWindow* pWindow = nullptr;
     CWnd* pControl = kind.makeObject(widget, &pWindow);
     PlaceControl(widget, c, rect);
@@ -395,4 +403,54 @@ CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect
         QvWindow::SetInitialText(pControl, text);
     ConnectNotifications(pControl, pWindow, widget);
     return pControl;
+}
+
+void QvCreateTemplateControls(CWnd* pForm, const QvDialogResource& res, const std::function<void(RECT*)>& mapRect,
+                              QWidget* parentWidget)
+{
+    QWidget* widget = parentWidget ? parentWidget : QvWindow::WidgetOf(pForm);
+    QButtonGroup* group = nullptr;
+    std::vector<QLabel*> withoutBuddy;
+    for (std::size_t i = 0; i < res.nControls; ++i) {
+        const QvDialogControl& control = res.controls[i];
+        if (control.flags & QV_CTL_GROUP)
+            group = nullptr;
+        if (control.kind == QV_KIND_RADIOBUTTON && !group)
+            group = new QButtonGroup(widget);
+        RECT rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        mapRect(&rect);
+        CWnd* pControl =
+            QvCreateControl(pForm, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                            control.kind == QV_KIND_RADIOBUTTON ? group : nullptr, widget);
+        QWidget* made = QvWindow::WidgetOf(pControl);
+        if (auto* label = qobject_cast<QLabel*>(made)) {
+            withoutBuddy.push_back(label);
+        } else if (made && made->focusPolicy() != Qt::NoFocus) {
+            for (QLabel* text : withoutBuddy)
+                text->setBuddy(made);
+            withoutBuddy.clear();
+        }
+    }
+}
+
+QFont QvTemplateFont(const QvDialogResource& res)
+{
+    if (std::strcmp(res.fontFace, "MS Sans Serif") == 0 && res.fontSize == 8)
+        return QApplication::font();
+    QFont font(QString::fromUtf8(res.fontFace));
+    font.setPointSize(res.fontSize);
+    return font;
+}
+
+SIZE QvDialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return SIZE{std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())};
+}
+
+int QvControlKindOf(const QWidget* widget)
+{
+    const QVariant kind = widget ? widget->property(kQvControlKindProperty) : QVariant();
+    return kind.isValid() ? kind.toInt() : QV_KIND_OTHER;
 }

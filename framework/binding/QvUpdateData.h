@@ -1,0 +1,16 @@
+#pragma once
+// CQvUpdateData: the changed cell and the destination that delivers it, the
+// lparam of QVM_CELLCHANGED. It lives for the duration of one call.
+
+#include "platform/core/Object.h"
+
+class CQvDataCell;
+class CQvDataDestination;
+
+class CQvUpdateData : public CObject {
+public:
+    CQvUpdateData(CQvDataCell* pCell, CQvDataDestination* pDestination) : m_pCell(pCell), m_pDestination(pDestination) {}
+
+    CQvDataCell* m_pCell;
+    CQvDataDestination* m_pDestination;
+};

@@ -1,0 +1,8 @@
+#include "framework/forms/QvSpreadControlSeam.h"
+
+CWnd* QvCreateSpreadControl(CWnd*, UINT, BOOL)
+{
+    return nullptr;
+}
+
+void QvFitSpreadControl(CWnd*) {}
