@@ -3,8 +3,10 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvEdit.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/forms/FormControls.h"
+#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CQvDialog, CDialog)
 
@@ -30,6 +32,17 @@ void CQvDialog::CenterOnParent()
     // CenterWindow already falls back from the owner to the parent, the
     // main window and the screen.
     CenterWindow(GetOwner());
+}
+
+BOOL CQvDialog::StoreControlsOnOK()
+{
+    if (!m_formData.ValidateControls())
+        return FALSE;
+    CQvUndoActionScope action(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_WRITE_DATA);
+    if (!m_formData.SaveControls(TRUE))
+        return FALSE;
+    action.Commit();
+    return TRUE;
 }
 
 void CQvDialog::ShowNodeHelp(CTegneInfo*, int, int, int, int) {}

@@ -34,6 +34,12 @@ public:
     // help window when the form has a help info.
     virtual void ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId);
 
+    // What a dialog that stores on OK does on OK: the controls check their
+    // texts first, and only when all accept they store in one "Skrive data"
+    // action. FALSE when one refused (the dialog stays open with the focus
+    // on the refusing field, nothing stored, the texts as typed).
+    BOOL StoreControlsOnOK();
+
     BOOL OnInitDialog() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

@@ -3,6 +3,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/forms/ComboEdit.h"
 #include "framework/forms/QvControlSource.h"
+#include "platform/core/VirtualKeys.h"
 
 IMPLEMENT_DYNAMIC(CEditComboBox, CQvComboBox)
 IMPLEMENT_DYNAMIC(CSimpleComboBox, CEditComboBox)
@@ -64,6 +65,36 @@ CQvSpreadInfo* CEditComboBox::GetSpreadInfo() const
 LRESULT CEditComboBox::SendToEdit(UINT message, WPARAM wParam, LPARAM lParam)
 {
     return m_pEdit ? m_pEdit->SendMessage(message, wParam, lParam) : 0;
+}
+
+void CEditComboBox::OnSetFocus(CWnd* pOldWnd)
+{
+    CQvComboBox::OnSetFocus(pOldWnd);
+    if (m_pEdit && !OnEditSetFocus(pOldWnd))
+        m_pEdit->OnFocusGained();
+}
+
+void CEditComboBox::OnKillFocus(CWnd* pNewWnd)
+{
+    CQvComboBox::OnKillFocus(pNewWnd);
+    if (m_pEdit && !OnEditKillFocus(pNewWnd))
+        m_pEdit->OnFocusLost();
+}
+
+void CEditComboBox::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_pEdit && (OnEditChar(nChar) || !m_pEdit->FilterChar(nChar)))
+        return;
+    CQvComboBox::OnChar(nChar, nRepCnt, nFlags);
+}
+
+void CEditComboBox::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (m_pEdit && (OnEditKeyDown(nChar) || m_pEdit->HandleKeyDown(nChar)))
+        return;
+    if (m_pEdit && (nChar == VK_UP || nChar == VK_DOWN) && !m_pEdit->IsReadOnly())
+        m_pEdit->SetEdited(TRUE);
+    CQvComboBox::OnKeyDown(nChar, nRepCnt, nFlags);
 }
 
 BOOL CEditComboBox::OnSetFocusNotify()

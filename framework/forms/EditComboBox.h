@@ -43,6 +43,12 @@ public:
     LRESULT SendToEdit(UINT message, WPARAM wParam, LPARAM lParam);
 
 protected:
+    // The combo box keeps the focus for its edit field: the edit field's
+    // own handling of keys, characters and the focus runs from here.
+    void OnSetFocus(CWnd* pOldWnd) override;
+    void OnKillFocus(CWnd* pNewWnd) override;
+    void OnChar(UINT nChar, UINT nRepCnt, UINT nFlags) override;
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     BOOL OnSetFocusNotify();
     BOOL OnDropDownNotify();
     BOOL OnSelEndOk();

@@ -161,23 +161,24 @@ BOOL CCheckBox::OnClicked()
 BOOL CRadioButton::Attach(UINT nID, CWnd* pForm)
 {
     m_nFlags |= FormKind(pForm);
-    const std::vector<CWnd*>& children = pForm->GetChildren();
+    const std::vector<CWnd*> children = pForm->GetChildren();
     auto it = std::find_if(children.begin(), children.end(),
                            [nID](const CWnd* p) { return p->GetDlgCtrlID() == int(nID); });
     if (it == children.end())
         return FALSE;
     int nSteps = 0;
-    CWnd* pLeader = *it;
-    while (!(pLeader->GetStyle() & WS_GROUP) && it != children.begin()) {
+    CWnd* pFirst = *it;
+    while (!(pFirst->GetStyle() & WS_GROUP) && it != children.begin()) {
         --it;
         ++nSteps;
-        pLeader = *it;
+        pFirst = *it;
     }
+    // The group's first button was attached before: its wrapper leads.
+    auto* pLeader = nSteps > 0 ? dynamic_cast<CRadioButton*>(pFirst) : nullptr;
     if (!SubclassDlgItem(nID, pForm))
         return FALSE;
     m_nIndex = nSteps;
-    auto* pLeaderButton = dynamic_cast<CRadioButton*>(pLeader);
-    m_pLeader = nSteps == 0 || !pLeaderButton ? this : pLeaderButton;
+    m_pLeader = pLeader ? pLeader : this;
     return TRUE;
 }
 

@@ -151,6 +151,10 @@ LRESULT CQvEdit::OnCellChanged(WPARAM, LPARAM lParam)
 
 LRESULT CQvEdit::OnStore(WPARAM, LPARAM)
 {
+    // A read-only field shows a value; it has nothing of the user's to
+    // store, and its text may be older than what another field stored.
+    if (IsReadOnly())
+        return 0;
     if (!ParseAndCheck(GetWindowText(), TRUE))
         return 1;
     Store();
@@ -159,6 +163,8 @@ LRESULT CQvEdit::OnStore(WPARAM, LPARAM)
 
 LRESULT CQvEdit::OnValidate(WPARAM wParam, LPARAM)
 {
+    if (IsReadOnly())
+        return 0;
     return ParseAndCheck(GetWindowText(), BOOL(wParam)) ? 0 : 1;
 }
 
@@ -235,12 +241,11 @@ void CQvEdit::ChangeLimitsOfField()
         CQvEditData::ChangeLimits(cell);
 }
 
-void CQvEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+BOOL CQvEdit::FilterChar(UINT nChar)
 {
     if (nChar < 32) {
-        CEdit::OnChar(nChar, nRepCnt, nFlags);
         MarkEdited();
-        return;
+        return TRUE;
     }
     BOOL bAllowed = FALSE;
     if (!IsReadOnly()) {
@@ -255,33 +260,44 @@ void CQvEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
         bAllowed = m_data.IsCharAllowed(ch, nStart, around);
     }
     if (bAllowed) {
-        CEdit::OnChar(nChar, nRepCnt, nFlags);
         MarkEdited();
-        return;
+        return TRUE;
     }
     CWnd* pForm = GetForm();
     if (!pForm || !pForm->SendMessage(QVM_INPUTREFUSED))
         MessageBeep(0xFFFFFFFF);
+    return FALSE;
 }
 
-void CQvEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
+void CQvEdit::OnChar(UINT nChar, UINT nRepCnt, UINT nFlags)
+{
+    if (FilterChar(nChar))
+        CEdit::OnChar(nChar, nRepCnt, nFlags);
+}
+
+BOOL CQvEdit::HandleKeyDown(UINT nChar)
 {
     const bool bControl = KeyDown(VK_CONTROL);
     const bool bShift = KeyDown(VK_SHIFT);
     const bool bAlt = KeyDown(VK_MENU);
     if (nChar == VK_F1 && bControl && !bShift && !bAlt) {
         ChangeLimitsOfField();
-        return;
+        return TRUE;
     }
     if ((nChar == VK_INSERT && bShift && !bControl && !bAlt) || nChar == VK_DELETE || nChar == VK_BACK
         || (nChar == 'V' && bControl && !bAlt))
         MarkEdited();
-    CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+    return FALSE;
 }
 
-void CQvEdit::OnSetFocus(CWnd* pOldWnd)
+void CQvEdit::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
 {
-    CEdit::OnSetFocus(pOldWnd);
+    if (!HandleKeyDown(nChar))
+        CEdit::OnKeyDown(nChar, nRepCnt, nFlags);
+}
+
+void CQvEdit::OnFocusGained()
+{
     CWnd* pForm = GetForm();
     if (pForm && pForm->SendMessage(QVM_ISVALIDATING))
         return;
@@ -291,11 +307,24 @@ void CQvEdit::OnSetFocus(CWnd* pOldWnd)
         pForm->SendMessage(QVM_CONTROLFOCUS, WPARAM(GetControlId()), 1);
 }
 
+void CQvEdit::OnFocusLost()
+{
+    // While the form stores all its controls, a refusing control takes the
+    // focus: the field left then is stored by the form, not validated twice.
+    if (!CQvEditData::IsChangeLimitsOpen() && IsEdited() && !QvAskForm(this, QVM_ISSAVING))
+        ValidateAndStore();
+}
+
+void CQvEdit::OnSetFocus(CWnd* pOldWnd)
+{
+    CEdit::OnSetFocus(pOldWnd);
+    OnFocusGained();
+}
+
 void CQvEdit::OnKillFocus(CWnd* pNewWnd)
 {
     CEdit::OnKillFocus(pNewWnd);
-    if (!CQvEditData::IsChangeLimitsOpen() && IsEdited())
-        ValidateAndStore();
+    OnFocusLost();
 }
 
 void CQvEdit::ValidateAndStore()

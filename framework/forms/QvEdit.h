@@ -58,6 +58,15 @@ public:
     BOOL ParseTime(CTime& rValue) const;
     BOOL ParseDate(CTime& rValue) const;
 
+    // The edit field's own handling of a character, a key and the focus,
+    // also for a combo box that keeps the focus for its edit field:
+    // FilterChar answers whether the character may go in (a refused one is
+    // reported to the form), HandleKeyDown whether the key was used up.
+    BOOL FilterChar(UINT nChar);
+    BOOL HandleKeyDown(UINT nChar);
+    void OnFocusGained();
+    void OnFocusLost();
+
     BOOL IsEdited() const { return (m_nFlags & flagEdited) != 0; }
     void SetEdited(BOOL bEdited);
     CQvControlSource* GetControlSource() const { return m_pSource.get(); }

@@ -300,6 +300,17 @@ BOOL CQvFormData::SaveControls(BOOL bSaving)
     return SendToAllControls(QVM_STORE) == 0;
 }
 
+BOOL CQvFormData::ValidateControls()
+{
+    std::vector<CWnd*> controls;
+    for (const auto& pControl : m_controls)
+        controls.push_back(pControl.get());
+    for (CWnd* pControl : controls)
+        if (ValidateControl(pControl))
+            return FALSE;
+    return TRUE;
+}
+
 void CQvFormData::NotifyCalcStatus(WPARAM wStatus)
 {
     if (m_dwCalcMask)

@@ -68,6 +68,9 @@ public:
     void ReconnectControls();
     // TRUE when every control stored its value.
     BOOL SaveControls(BOOL bSaving);
+    // Has each control check its text (as on OK), up to the first that
+    // refuses it; TRUE when all accept.
+    BOOL ValidateControls();
     void NotifyCalcStatus(WPARAM wStatus);
     // The drop-down lists of combo boxes belong to their combo boxes in
     // this window layer; there is nothing to record.

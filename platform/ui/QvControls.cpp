@@ -126,9 +126,36 @@ QWidget* MakePushButton(const ControlSource& s)
     return button;
 }
 
+// A check box with a third state goes round as the original platform's
+// does: unchecked, checked, indeterminate.
+class QvCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        if (!isTristate()) {
+            QCheckBox::nextCheckState();
+            return;
+        }
+        switch (checkState()) {
+        case Qt::Unchecked:
+            setCheckState(Qt::Checked);
+            break;
+        case Qt::Checked:
+            setCheckState(Qt::PartiallyChecked);
+            break;
+        default:
+            setCheckState(Qt::Unchecked);
+            break;
+        }
+    }
+};
+
 QWidget* MakeCheckBox(const ControlSource& s)
 {
-    auto* check = new QCheckBox(ToQt(s.text), s.parent);
+    auto* check = new QvCheckBox(ToQt(s.text), s.parent);
     check->setTristate((s.control.flags & QV_CTL_TRISTATE) != 0);
     return check;
 }
