@@ -3,6 +3,7 @@
 #include "framework/frame/3WaySplitterFrame.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <algorithm>
 #include <array>
 
 IMPLEMENT_DYNAMIC(CListOrItemView, CQmtAlfaFormView)
@@ -41,6 +42,7 @@ void CListOrItemView::OnInitialUpdate()
     }
     if (!m_navBar.Create(this, WS_CHILD | WS_VISIBLE, IDW_QV_NAV_TOOLBAR))
         return;
+    m_navBar.LoadBitmap(IDB_QV_NAVIGATION);
     const int nCount = std::min(GetNavButtonCount(), int(kNavButtons.size()));
     m_navBar.SetButtons(kNavButtons.data(), nCount);
     const SIZE size = m_navBar.CalcFixedLayout(FALSE, TRUE);
