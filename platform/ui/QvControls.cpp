@@ -93,7 +93,8 @@ CWnd* MakeObject(QWidget* widget, QvWindow** ppWindow)
 // A list-like widget tells the parent when the user changes its selection.
 void ConnectSelection(QListWidget* list, const std::function<void(int)>& notify, int nCode)
 {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [list, notify, nCode](int) {
+    // After the selection: a click makes the row current before it selects it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, notify, nCode] {
         if (!list->property(kQvSettingProperty).toBool())
             notify(nCode);
     });

@@ -13,6 +13,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -106,6 +107,15 @@ void CUiTest::Click(CWnd* pButton)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))
         button->click();
+}
+
+void CUiTest::ClickListItem(CWnd* pListBox, int nIndex)
+{
+    auto* list = qobject_cast<QListWidget*>(QvWindow::WidgetOf(pListBox));
+    QListWidgetItem* item = list ? list->item(nIndex) : nullptr;
+    if (!item)
+        return;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 void CUiTest::TypeText(CWnd* pWnd, const char* pszText)

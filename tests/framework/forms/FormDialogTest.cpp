@@ -316,11 +316,14 @@ TEST_F(FormDialogTest, ButtonsAndListsStoreTheirValues)
     CUiTest::Focus(Item(dialog, IDC_T_LONG));
     CUiTest::PressKey(Item(dialog, IDC_T_LONG), VK_DOWN);
     EXPECT_EQ(test.Item()->m_long, 2);
+    // A click selects the row before the list box stores it.
+    CUiTest::ClickListItem(Item(dialog, IDC_T_LONG), 2);
+    EXPECT_EQ(test.Item()->m_long, 3);
 
     Type(dialog, IDC_T_DOUBLE, "3,5");
     Leave(dialog, IDC_T_DOUBLE);
     EXPECT_DOUBLE_EQ(test.Item()->m_double, 3.5);
-    EXPECT_EQ(test.Undo().GetUndoCount(), 6);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 7);
 }
 
 // The pointer field takes the number of a target; a number outside the
