@@ -6,3 +6,8 @@ CWnd* QvCreateSpreadControl(CWnd*, UINT, BOOL)
 }
 
 void QvFitSpreadControl(CWnd*) {}
+
+int QvGetSpreadActiveRow(CWnd*)
+{
+    return -1;
+}

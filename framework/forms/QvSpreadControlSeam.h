@@ -13,3 +13,5 @@ class CWnd;
 CWnd* QvCreateSpreadControl(CWnd* pForm, UINT nID, BOOL bGridOption);
 // A form view's only control is this grid: it fills the view.
 void QvFitSpreadControl(CWnd* pGrid);
+// The grid's active row, from 0; -1 without a grid wrapper.
+int QvGetSpreadActiveRow(CWnd* pGrid);

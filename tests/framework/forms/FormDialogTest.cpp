@@ -6,6 +6,8 @@
 #include "framework/dialogs/EndreGrenserDialog.h"
 #include "framework/forms/ComboEdit.h"
 #include "framework/forms/EditComboBox.h"
+#include "framework/forms/ListComboBox.h"
+#include "framework/forms/QvButton.h"
 #include "framework/forms/QvEdit.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/settings/AppUserFile.h"
@@ -13,6 +15,7 @@
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/ListBox.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/forms/ClipboardText.h"
 #include "platform/ui/forms/FormControls.h"
@@ -360,4 +363,66 @@ TEST_F(FormDialogTest, PasteTakesTheFirstCell)
     EXPECT_EQ(test.program.responder.GetLast().text, "Kan ikke konvertere \"1,5\" til heltall.\nUlovlig tegn.");
     Leave(dialog, IDC_T_INT);
     EXPECT_EQ(test.Item()->m_int, 7);
+}
+
+// The status prompt of a control is its string; the standard buttons have
+// their own; an id without a string shows the idle prompt.
+TEST_F(FormDialogTest, StatusPrompts)
+{
+    CFormTestDialog& dialog = Open();
+    const struct {
+        UINT nID;
+        LPARAM lArgument;
+        UINT nShown;
+    } cases[] = {
+        {IDCANCEL, 0, IDS_PROMPT_CANCEL},
+        {3, 0, IDS_PROMPT_ABORT},
+        {IDNO, 0, IDS_PROMPT_NO},
+        {IDC_T_INT, 1, IDC_T_INT},
+        {4711, 1, AFX_IDS_IDLEMESSAGE},
+        {0, IDS_PROMPT_OK, IDS_PROMPT_OK},
+    };
+    for (const auto& c : cases) {
+        test.app.prompts.clear();
+        dialog.GetFormData().ShowStatusPrompt(c.nID, c.lArgument);
+        ASSERT_EQ(test.app.prompts.size(), 1u);
+        EXPECT_EQ(test.app.prompts.front(), c.nShown) << c.nID;
+    }
+}
+
+// Lists show a value they do not hold by adding it; a keyed list selects
+// by key; with index binding a bool field takes 1 for any item but the
+// first; a read-only check box goes back to the stored value.
+TEST_F(FormDialogTest, ListsAndReadOnlyCheckBox)
+{
+    test.Item()->m_long = 7;
+    CFormTestDialog& dialog = Open();
+    auto* pCount = dynamic_cast<CListBox*>(Item(dialog, IDC_T_LONG));
+    EXPECT_EQ(pCount->GetCount(), 4);
+    EXPECT_EQ(pCount->GetCurSel(), 3);
+
+    auto* pKeyed = dynamic_cast<CListComboBox*>(Item(dialog, IDC_T_KEYED));
+    pKeyed->SelectByKey(10);
+    EXPECT_EQ(pKeyed->GetCurSel(), 0);
+    pKeyed->SelectByKey(8);
+    EXPECT_EQ(pKeyed->GetCurSel(), -1);
+
+    pKeyed->SetKeyedList(FALSE);
+    dialog.GetFormData().AttachSpreadInfo(IDC_T_KEYED, &test.info, FI_BOOL);
+    CUiTest::Focus(pKeyed);
+    pKeyed->SetCurSel(0);
+    CUiTest::PressKey(pKeyed, VK_DOWN);
+    CUiTest::PressKey(pKeyed, VK_DOWN);
+    EXPECT_TRUE(test.Item()->m_bool); // position 2 stores 1
+    CUiTest::PressKey(pKeyed, VK_UP);
+    CUiTest::PressKey(pKeyed, VK_UP);
+    EXPECT_FALSE(test.Item()->m_bool);
+
+    auto* pCheck = dynamic_cast<CCheckBox*>(Item(dialog, IDC_T_BOOL));
+    pCheck->SetReadOnly(TRUE);
+    const int nActions = test.Undo().GetUndoCount();
+    CUiTest::Click(pCheck);
+    EXPECT_EQ(pCheck->GetCheck(), BST_UNCHECKED);
+    EXPECT_FALSE(test.Item()->m_bool);
+    EXPECT_EQ(test.Undo().GetUndoCount(), nActions);
 }
