@@ -64,33 +64,27 @@ void CListComboBox::ShowCell(const CQvDataCell& cell)
 {
     FillListIfChanged();
     Items items(*this);
-    QvListRules::ShowCell(items, cell, IsIndexBinding(), IsKeyedList() ? m_pMap.get() : nullptr);
+    QvListRules::ShowCell(items, cell, IsIndexBinding(), Map());
 }
 
 void CListComboBox::Store()
 {
     Items items(*this);
-    QvListRules::Store(items, m_pSource.get(), IsIndexBinding(), IsKeyedList() ? m_pMap.get() : nullptr, QVP_COMBO);
+    QvListRules::Store(items, m_pSource.get(), IsIndexBinding(), Map(), QVP_COMBO);
 }
 
 LRESULT CListComboBox::OnRefresh(WPARAM, LPARAM)
 {
-    if (!m_pSource)
-        return 0;
-    ShowCell(m_pSource->GetCell());
-    return 1;
+    FillListIfChanged();
+    Items items(*this);
+    return QvListRules::Refresh({items, m_pSource.get(), IsIndexBinding(), Map()});
 }
 
 LRESULT CListComboBox::OnCellChanged(WPARAM, LPARAM lParam)
 {
-    if (!m_pSource)
-        return 0;
-    return m_pSource->OnCellChanged(lParam, [this](const CQvDataCell& cell) {
-        if (cell.GetRecord())
-            ShowCell(cell);
-        else
-            SetCurSel(-1);
-    });
+    FillListIfChanged();
+    Items items(*this);
+    return QvListRules::CellChanged({items, m_pSource.get(), IsIndexBinding(), Map()}, lParam);
 }
 
 LRESULT CListComboBox::OnStore(WPARAM, LPARAM)

@@ -41,4 +41,5 @@ protected:
 
 private:
     class Items;
+    const CQvStringMap* Map() const { return IsKeyedList() ? m_pMap.get() : nullptr; }
 };

@@ -1,6 +1,7 @@
 #include "framework/forms/ListOrItemView.h"
 
 #include "framework/frame/3WaySplitterFrame.h"
+#include "framework/records/QvDataSource.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
@@ -54,4 +55,24 @@ void CListOrItemView::ShowInFrame(CQvDataSource* pSource)
 {
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame()))
         pFrame->SelectSource(pSource, GetViewKind());
+}
+
+BOOL CListOrItemView::IsObjectCommandEnabled(UINT nID, int r, int n, CQvDataSource* pList, BOOL bOverview, BOOL bEdit)
+{
+    switch (nID) {
+    case ID_QV_OBJECT_PREVIOUS:
+        return r > 0;
+    case ID_QV_OBJECT_OVERVIEW:
+        return bOverview;
+    case ID_QV_OBJECT_NEW:
+        return pList->CanInsertAt(r);
+    case ID_QV_OBJECT_EDIT:
+        return bEdit && r < n;
+    case ID_QV_OBJECT_DELETE:
+        return r < n && pList->CanDeleteAt(r);
+    case ID_QV_OBJECT_NEXT:
+        return r < n - 1;
+    default:
+        return FALSE;
+    }
 }

@@ -26,6 +26,11 @@ public:
     CToolBar& GetNavBar() { return m_navBar; }
 
 protected:
+    // The rule of the object commands at row r of n: previous and next
+    // while there is a row before or after, new where the list takes a
+    // record, delete where it gives the row up; overview and edit as the
+    // kind of view says.
+    static BOOL IsObjectCommandEnabled(UINT nID, int r, int n, CQvDataSource* pList, BOOL bOverview, BOOL bEdit);
     // The record shown in the frame's panes (its node of the view kind).
     void ShowInFrame(CQvDataSource* pSource);
     void OnUpdateObject(CCmdUI* pCmdUI) { OnUpdateObjectCommand(pCmdUI); }

@@ -39,26 +39,7 @@ void CObjectItemView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
     }
     const int r = pList->IndexOf(pRecord);
     const int n = pList->GetCount();
-    BOOL bEnable = FALSE;
-    switch (pCmdUI->m_nID) {
-    case ID_QV_OBJECT_PREVIOUS:
-        bEnable = r > 0;
-        break;
-    case ID_QV_OBJECT_OVERVIEW:
-        bEnable = TRUE;
-        break;
-    case ID_QV_OBJECT_NEW:
-        bEnable = pList->CanInsertAt(r);
-        break;
-    case ID_QV_OBJECT_DELETE:
-        bEnable = r < n && pList->CanDeleteAt(r);
-        break;
-    case ID_QV_OBJECT_NEXT:
-        bEnable = r < n - 1;
-        break;
-    default:
-        break;
-    }
+    const BOOL bEnable = IsObjectCommandEnabled(pCmdUI->m_nID, r, n, pList, TRUE, FALSE);
     pCmdUI->Enable(bEnable);
 }
 

@@ -51,26 +51,7 @@ void CObjectListView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
-    BOOL bEnable = FALSE;
-    switch (pCmdUI->m_nID) {
-    case ID_QV_OBJECT_PREVIOUS:
-        bEnable = r > 0;
-        break;
-    case ID_QV_OBJECT_NEW:
-        bEnable = pList->CanInsertAt(r);
-        break;
-    case ID_QV_OBJECT_EDIT:
-        bEnable = r < n;
-        break;
-    case ID_QV_OBJECT_DELETE:
-        bEnable = r < n && pList->CanDeleteAt(r);
-        break;
-    case ID_QV_OBJECT_NEXT:
-        bEnable = r < n - 1;
-        break;
-    default:
-        break;
-    }
+    const BOOL bEnable = IsObjectCommandEnabled(pCmdUI->m_nID, r, n, pList, FALSE, TRUE);
     pCmdUI->Enable(bEnable);
 }
 

@@ -41,13 +41,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-BYTE FormKind(CWnd* pForm)
-{
-    if (pForm->IsKindOf(RUNTIME_CLASS(CDialog)))
-        return CQvButton::flagDialog;
-    return pForm->IsKindOf(RUNTIME_CLASS(CView)) ? CQvButton::flagView : 0;
-}
-
 } // namespace
 
 CQvButton::CQvButton() = default;
@@ -55,13 +48,13 @@ CQvButton::~CQvButton() = default;
 
 BOOL CQvButton::AttachToForm(UINT nID, CWnd* pForm)
 {
-    m_nFlags |= FormKind(pForm);
+    m_nFlags |= QvFormKindFlag(pForm);
     return SubclassDlgItem(nID, pForm);
 }
 
 void CQvButton::SetReadOnly(BOOL bReadOnly)
 {
-    m_nFlags = BYTE(bReadOnly ? (m_nFlags | flagReadOnly) : (m_nFlags & ~flagReadOnly));
+    QvSetFlag(m_nFlags, kQvCtlReadOnly, bReadOnly);
 }
 
 CQvSpreadInfo* CQvButton::GetSpreadInfo() const
@@ -160,7 +153,7 @@ BOOL CCheckBox::OnClicked()
 
 BOOL CRadioButton::Attach(UINT nID, CWnd* pForm)
 {
-    m_nFlags |= FormKind(pForm);
+    m_nFlags |= QvFormKindFlag(pForm);
     const std::vector<CWnd*> children = pForm->GetChildren();
     auto it = std::find_if(children.begin(), children.end(),
                            [nID](const CWnd* p) { return p->GetDlgCtrlID() == int(nID); });
@@ -250,7 +243,7 @@ BOOL CRadioButton::OnClicked()
 
 BOOL CQvBitmapButton::Attach(UINT nID, CWnd* pForm, BOOL)
 {
-    m_nFlags |= FormKind(pForm);
+    m_nFlags |= QvFormKindFlag(pForm);
     return SubclassDlgItem(nID, pForm);
 }
 

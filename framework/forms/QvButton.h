@@ -5,6 +5,7 @@
 // in the field of the group's first button (the leader); a push button
 // stores and shows nothing; a bitmap button only reports its focus.
 
+#include "framework/forms/QvControlFlags.h"
 #include "platform/ui/Button.h"
 
 #include <memory>
@@ -16,18 +17,12 @@ class CQvSpreadInfo;
 class CQvButton : public CButton {
     DECLARE_DYNAMIC(CQvButton)
 public:
-    enum : BYTE {
-        flagDialog = 0x01,
-        flagView = 0x02,
-        flagReadOnly = 0x04,
-    };
-
     CQvButton();
     ~CQvButton() override;
 
     BOOL AttachToForm(UINT nID, CWnd* pForm);
     void SetReadOnly(BOOL bReadOnly);
-    BOOL IsReadOnly() const { return (m_nFlags & flagReadOnly) != 0; }
+    BOOL IsReadOnly() const { return (m_nFlags & kQvCtlReadOnly) != 0; }
     CQvControlSource* GetControlSource() const { return m_pSource.get(); }
     CQvSpreadInfo* GetSpreadInfo() const;
 

@@ -20,10 +20,7 @@ CQvComboBox::~CQvComboBox() = default;
 
 BOOL CQvComboBox::AttachToForm(UINT nID, CWnd* pForm)
 {
-    if (pForm->IsKindOf(RUNTIME_CLASS(CDialog)))
-        m_nFlags |= flagDialog;
-    else if (pForm->IsKindOf(RUNTIME_CLASS(CView)))
-        m_nFlags |= flagView;
+    m_nFlags |= QvFormKindFlag(pForm);
     return SubclassDlgItem(nID, pForm);
 }
 
@@ -36,12 +33,12 @@ int CQvComboBox::FillListIfChanged()
 
 void CQvComboBox::SetKeyedList(BOOL bKeyed)
 {
-    m_nFlags = BYTE(bKeyed ? (m_nFlags | flagKeyed) : (m_nFlags & ~flagKeyed));
+    QvSetFlag(m_nFlags, kQvCtlKeyedList, bKeyed);
 }
 
 void CQvComboBox::SetIndexBinding(BOOL bIndex)
 {
-    m_nFlags = BYTE(bIndex ? (m_nFlags | flagIndexBinding) : (m_nFlags & ~flagIndexBinding));
+    QvSetFlag(m_nFlags, kQvCtlIndexBinding, bIndex);
 }
 
 void CQvComboBox::AddItem(WORD wKey, const char* pszText)
@@ -49,7 +46,7 @@ void CQvComboBox::AddItem(WORD wKey, const char* pszText)
     if (!m_pMap)
         m_pMap = std::make_unique<CQvStringMap>();
     m_pMap->SetAt(wKey, pszText);
-    m_nFlags |= flagKeyed;
+    m_nFlags |= kQvCtlKeyedList;
 }
 
 void CQvComboBox::AddItemResource(WORD wKey, UINT nStringId)

@@ -4,6 +4,7 @@
 // the map changed; with index binding the field holds the selected
 // position, or its key in a keyed list, instead of the item's text.
 
+#include "framework/forms/QvControlFlags.h"
 #include "framework/forms/QvStringMap.h"
 #include "platform/ui/ComboBox.h"
 
@@ -15,13 +16,6 @@ class CQvSpreadInfo;
 class CQvComboBox : public CComboBox {
     DECLARE_DYNAMIC(CQvComboBox)
 public:
-    enum : BYTE {
-        flagDialog = 0x01,
-        flagView = 0x02,
-        flagKeyed = 0x04,
-        flagIndexBinding = 0x08,
-    };
-
     CQvComboBox();
     ~CQvComboBox() override;
 
@@ -36,8 +30,8 @@ public:
     BOOL AttachToForm(UINT nID, CWnd* pForm);
     void SetKeyedList(BOOL bKeyed);
     void SetIndexBinding(BOOL bIndex);
-    BOOL IsKeyedList() const { return (m_nFlags & flagKeyed) != 0; }
-    BOOL IsIndexBinding() const { return (m_nFlags & flagIndexBinding) != 0; }
+    BOOL IsKeyedList() const { return (m_nFlags & kQvCtlKeyedList) != 0; }
+    BOOL IsIndexBinding() const { return (m_nFlags & kQvCtlIndexBinding) != 0; }
     void AddItem(WORD wKey, const char* pszText);
     void AddItemResource(WORD wKey, UINT nStringId);
     // The list anew from the map, the selected text kept.

@@ -5,6 +5,7 @@
 #include "framework/binding/QvUpdateData.h"
 #include "framework/binding/QvWndDestination.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/forms/QvControlFlags.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
@@ -228,4 +229,11 @@ LRESULT QvAskForm(const CWnd* pControl, UINT message)
 {
     CWnd* pForm = pControl ? pControl->GetOwner() : nullptr;
     return pForm ? pForm->SendMessage(message) : 0;
+}
+
+BYTE QvFormKindFlag(const CWnd* pForm)
+{
+    if (pForm && pForm->IsKindOf(RUNTIME_CLASS(CDialog)))
+        return kQvCtlDialog;
+    return pForm && pForm->IsKindOf(RUNTIME_CLASS(CView)) ? kQvCtlView : 0;
 }

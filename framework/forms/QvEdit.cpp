@@ -57,10 +57,7 @@ CQvEdit::~CQvEdit() = default;
 
 BOOL CQvEdit::Attach(UINT nID, CWnd* pForm, int nValueType, int nClasses)
 {
-    if (pForm->IsKindOf(RUNTIME_CLASS(CDialog)))
-        m_nFlags |= flagDialog;
-    else if (pForm->IsKindOf(RUNTIME_CLASS(CView)))
-        m_nFlags |= flagView;
+    m_nFlags |= QvFormKindFlag(pForm);
     if (!SubclassDlgItem(nID, pForm))
         return FALSE;
     m_data.m_nType = BYTE(nValueType);
@@ -70,10 +67,7 @@ BOOL CQvEdit::Attach(UINT nID, CWnd* pForm, int nValueType, int nClasses)
 
 void CQvEdit::SetEdited(BOOL bEdited)
 {
-    if (bEdited)
-        m_nFlags |= flagEdited;
-    else
-        m_nFlags &= BYTE(~flagEdited);
+    QvSetFlag(m_nFlags, kQvCtlEdited, bEdited);
 }
 
 void CQvEdit::MarkEdited()

@@ -5,6 +5,7 @@
 // against the field's limits when the user leaves the field (offering to
 // widen them), and stores it inside one undo action.
 
+#include "framework/forms/QvControlFlags.h"
 #include "framework/forms/QvEditData.h"
 #include "platform/ui/Edit.h"
 
@@ -15,13 +16,6 @@ class CQvControlSource;
 class CQvEdit : public CEdit {
     DECLARE_DYNAMIC(CQvEdit)
 public:
-    enum : BYTE {
-        flagDialog = 0x01,
-        flagView = 0x02,
-        flagDialogBar = 0x04,
-        flagEdited = 0x08,
-    };
-
     CQvEdit();
     ~CQvEdit() override;
 
@@ -67,7 +61,7 @@ public:
     void OnFocusGained();
     void OnFocusLost();
 
-    BOOL IsEdited() const { return (m_nFlags & flagEdited) != 0; }
+    BOOL IsEdited() const { return (m_nFlags & kQvCtlEdited) != 0; }
     void SetEdited(BOOL bEdited);
     CQvControlSource* GetControlSource() const { return m_pSource.get(); }
     CQvEditData& GetEditData() { return m_data; }

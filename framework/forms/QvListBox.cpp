@@ -47,21 +47,18 @@ CQvListBox::~CQvListBox() = default;
 
 BOOL CQvListBox::AttachToForm(UINT nID, CWnd* pForm)
 {
-    if (pForm->IsKindOf(RUNTIME_CLASS(CDialog)))
-        m_nFlags |= flagDialog;
-    else if (pForm->IsKindOf(RUNTIME_CLASS(CView)))
-        m_nFlags |= flagView;
+    m_nFlags |= QvFormKindFlag(pForm);
     return SubclassDlgItem(nID, pForm);
 }
 
 void CQvListBox::SetKeyedList(BOOL bKeyed)
 {
-    m_nFlags = BYTE(bKeyed ? (m_nFlags | flagKeyed) : (m_nFlags & ~flagKeyed));
+    QvSetFlag(m_nFlags, kQvCtlKeyedList, bKeyed);
 }
 
 void CQvListBox::SetIndexBinding(BOOL bIndex)
 {
-    m_nFlags = BYTE(bIndex ? (m_nFlags | flagIndexBinding) : (m_nFlags & ~flagIndexBinding));
+    QvSetFlag(m_nFlags, kQvCtlIndexBinding, bIndex);
 }
 
 void CQvListBox::AddStringResources(UINT nFirstId, int nCount)
@@ -78,15 +75,13 @@ CQvSpreadInfo* CQvListBox::GetSpreadInfo() const
 void CQvListBox::ShowCell(const CQvDataCell& cell)
 {
     Items items(*this);
-    QvListRules::ShowCell(items, cell, (m_nFlags & flagIndexBinding) != 0,
-                          (m_nFlags & flagKeyed) ? m_pMap.get() : nullptr);
+    QvListRules::ShowCell(items, cell, IsIndexBinding(), Map());
 }
 
 void CQvListBox::Store()
 {
     Items items(*this);
-    QvListRules::Store(items, m_pSource.get(), (m_nFlags & flagIndexBinding) != 0,
-                       (m_nFlags & flagKeyed) ? m_pMap.get() : nullptr, QVP_LISTBOX);
+    QvListRules::Store(items, m_pSource.get(), IsIndexBinding(), Map(), QVP_LISTBOX);
 }
 
 LRESULT CQvListBox::OnAttachSource(WPARAM wParam, LPARAM lParam)
@@ -112,22 +107,14 @@ LRESULT CQvListBox::OnReconnect(WPARAM, LPARAM)
 
 LRESULT CQvListBox::OnRefresh(WPARAM, LPARAM)
 {
-    if (!m_pSource)
-        return 0;
-    ShowCell(m_pSource->GetCell());
-    return 1;
+    Items items(*this);
+    return QvListRules::Refresh({items, m_pSource.get(), IsIndexBinding(), Map()});
 }
 
 LRESULT CQvListBox::OnCellChanged(WPARAM, LPARAM lParam)
 {
-    if (!m_pSource)
-        return 0;
-    return m_pSource->OnCellChanged(lParam, [this](const CQvDataCell& cell) {
-        if (cell.GetRecord())
-            ShowCell(cell);
-        else
-            SetCurSel(-1);
-    });
+    Items items(*this);
+    return QvListRules::CellChanged({items, m_pSource.get(), IsIndexBinding(), Map()}, lParam);
 }
 
 LRESULT CQvListBox::OnStore(WPARAM, LPARAM)

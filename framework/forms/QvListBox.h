@@ -3,6 +3,7 @@
 // item (a value that is no item becomes one) and stores a new selection at
 // once, unless the form stores on OK.
 
+#include "framework/forms/QvControlFlags.h"
 #include "framework/forms/QvListRules.h"
 #include "framework/forms/QvStringMap.h"
 #include "platform/ui/ListBox.h"
@@ -15,13 +16,6 @@ class CQvSpreadInfo;
 class CQvListBox : public CListBox {
     DECLARE_DYNAMIC(CQvListBox)
 public:
-    enum : BYTE {
-        flagDialog = 0x01,
-        flagView = 0x02,
-        flagKeyed = 0x04,
-        flagIndexBinding = 0x08,
-    };
-
     CQvListBox();
     ~CQvListBox() override;
 
@@ -59,4 +53,6 @@ protected:
 
 private:
     class Items;
+    BOOL IsIndexBinding() const { return (m_nFlags & kQvCtlIndexBinding) != 0; }
+    const CQvStringMap* Map() const { return (m_nFlags & kQvCtlKeyedList) ? m_pMap.get() : nullptr; }
 };

@@ -142,3 +142,23 @@ BOOL QvListRules::PasteSelection(CQvItemAccess& items)
     items.SetCurSel(nIndex);
     return TRUE;
 }
+
+LRESULT QvListRules::Refresh(const CQvListBinding& list)
+{
+    if (!list.pSource)
+        return 0;
+    ShowCell(list.items, list.pSource->GetCell(), list.bIndexBinding, list.pMap);
+    return 1;
+}
+
+LRESULT QvListRules::CellChanged(const CQvListBinding& list, LPARAM lParam)
+{
+    if (!list.pSource)
+        return 0;
+    return list.pSource->OnCellChanged(lParam, [&list](const CQvDataCell& cell) {
+        if (cell.GetRecord())
+            ShowCell(list.items, cell, list.bIndexBinding, list.pMap);
+        else
+            list.items.SetCurSel(-1);
+    });
+}

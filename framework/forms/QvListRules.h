@@ -23,7 +23,21 @@ public:
     virtual CString GetItem(int nIndex) const = 0;
 };
 
+// A list control as the rules see it: its items, its source, its binding.
+struct CQvListBinding {
+    CQvItemAccess& items;
+    CQvControlSource* pSource; // none before the control is bound
+    BOOL bIndexBinding;
+    const CQvStringMap* pMap; // the keyed list's items, else none
+};
+
 namespace QvListRules {
+
+// QVM_REFRESH: the cell's value as the selection; 0 when unbound.
+LRESULT Refresh(const CQvListBinding& list);
+// QVM_CELLCHANGED (the protocol of the bound controls); a cell without a
+// record shows no selection.
+LRESULT CellChanged(const CQvListBinding& list, LPARAM lParam);
 
 // Selects the item that shows the cell's value; nothing without a record.
 void ShowCell(CQvItemAccess& items, const CQvDataCell& cell, BOOL bIndexBinding, const CQvStringMap* pMap);
