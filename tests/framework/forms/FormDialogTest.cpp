@@ -426,3 +426,16 @@ TEST_F(FormDialogTest, ListsAndReadOnlyCheckBox)
     EXPECT_FALSE(test.Item()->m_bool);
     EXPECT_EQ(test.Undo().GetUndoCount(), nActions);
 }
+
+// While a form stores all its fields, a refusing field takes the focus; the
+// field it takes the focus from is not validated a second time.
+TEST_F(FormDialogTest, StoringAllFieldsReportsEachRefusalOnce)
+{
+    CFormTestDialog& dialog = Open(TRUE);
+    Type(dialog, IDC_T_FLOAT, "-2");
+    test.program.responder.Script({IDNO});
+    EXPECT_FALSE(dialog.GetFormData().SaveControls(TRUE));
+    // The float's limits and the empty target number: two messages.
+    EXPECT_EQ(test.program.responder.GetCount(), 2);
+    EXPECT_EQ(CWnd::GetFocus(), Item(dialog, IDC_T_REF));
+}
