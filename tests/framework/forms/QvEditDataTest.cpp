@@ -4,6 +4,9 @@
 #include "framework/forms/QvStringMap.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +124,24 @@ TEST(QvEditDataTest, KeyedItemsKeepTheirOrder)
     map.SetAt(5, "Fem og fem");
     EXPECT_TRUE(map.m_bChanged);
     EXPECT_EQ(map.GetTextAt(1), "Fem og fem"); // in place
+}
+
+// Dates are typed after the short date picture of the country settings; a
+// text that is no date is reported as such.
+TEST(QvEditDataTest, DateEntry)
+{
+    const CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    const CResourceModuleScope strings(QvFrameworkResources());
+    CScriptedResponder boxes;
+    CQvEditData data;
+    data.m_nType = CQvEditData::typeDate;
+    EXPECT_TRUE(data.IsCharAllowed('2', 0, ""));
+    EXPECT_TRUE(data.IsCharAllowed('.', 2, "24"));
+    EXPECT_FALSE(data.IsCharAllowed('x', 2, "24"));
+    CTime date;
+    EXPECT_TRUE(data.ParseDate("24.12.2026", date));
+    EXPECT_EQ(boxes.GetCount(), 0);
+    EXPECT_FALSE(data.ParseDate("24.13", date));
+    ASSERT_EQ(boxes.GetCount(), 1);
+    EXPECT_EQ(boxes.GetLast().text.Left(37), "Kan ikke konvertere \"24.13\" til dato.");
 }
