@@ -3,9 +3,11 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/dialogs/QvDialog.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/util/FrameworkUtil.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ComboBox.h"
+#include "platform/ui/FrameWnd.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
@@ -200,4 +202,10 @@ CQvRecord* GetViewRootRecord(const CView* pView)
 {
     const auto* pDocument = pView ? dynamic_cast<const CQmtDocument*>(pView->GetDocument()) : nullptr;
     return pDocument ? pDocument->GetRootRecord() : nullptr;
+}
+
+CWnd* GetParentFrameOfKind(CWnd* pWnd, int nKind)
+{
+    CWnd* pFrame = pWnd ? pWnd->GetParentFrame() : nullptr;
+    return pFrame ? FindFrameOfKind(pFrame, nKind) : nullptr;
 }

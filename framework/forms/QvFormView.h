@@ -63,3 +63,6 @@ protected:
 
 // The root record of a view's document; none without a document.
 CQvRecord* GetViewRootRecord(const CView* pView);
+// The frame of a kind (FindFrameOfKind) from the window's parent frame;
+// none without a parent frame.
+CWnd* GetParentFrameOfKind(CWnd* pWnd, int nKind);

@@ -4,6 +4,7 @@
 
 #include "framework/forms/ObjectItemView.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "framework/util/FrameworkUtil.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
@@ -129,4 +130,6 @@ TEST_F(FormViewTest, StretchingTellsTheControlsTheWidth)
     m_view.SendMessage(WM_SIZE, SIZE_RESTORED, MAKELPARAM(300, 150));
     EXPECT_EQ(m_view.GetTotalSize().cx, 300);
     EXPECT_FALSE(m_view.IsScaleToFit());
+    EXPECT_EQ(GetParentFrameOfKind(&m_view, kFrameSelf), m_pFrame);
+    EXPECT_EQ(GetViewRootRecord(&m_view), test.document->Root());
 }
