@@ -1,6 +1,7 @@
 #pragma once
-// CQvUpdateData: the changed cell and the destination that delivers it, the
-// lparam of QVM_CELLCHANGED. It lives for the duration of one call.
+// CQvUpdateData: a changed cell and the destination that delivers it; the
+// lparam of QVM_CELLCHANGED and the argument of a tree node's change
+// handler. It lives only for the call.
 
 #include "platform/core/Object.h"
 
@@ -9,7 +10,9 @@ class CQvDataDestination;
 
 class CQvUpdateData : public CObject {
 public:
-    CQvUpdateData(CQvDataCell* pCell, CQvDataDestination* pDestination) : m_pCell(pCell), m_pDestination(pDestination) {}
+    CQvUpdateData(CQvDataCell* pCell, CQvDataDestination* pDestination) : m_pCell(pCell), m_pDestination(pDestination)
+    {
+    }
 
     CQvDataCell* m_pCell;
     CQvDataDestination* m_pDestination;
