@@ -127,18 +127,6 @@ int CQvSpreadInfo::GetColumnFieldId(int nColumn) const
     return it->second.nLinkedField >= 0 ? it->second.nLinkedField : it->second.nRowField;
 }
 
-CQvDataSource* CQvSpreadInfo::GetColumnList(int nColumn) const
-{
-    const auto it = m_columns.find(nColumn);
-    return it == m_columns.end() ? nullptr : it->second.pFixedSource;
-}
-
-BOOL CQvSpreadInfo::IsListColumn(int nColumn) const
-{
-    const auto it = m_columns.find(nColumn);
-    return it != m_columns.end() && it->second.nLinkedField == -2;
-}
-
 void CQvSpreadInfo::SetDestination(CQvDataDestination* pDestination)
 {
     m_pDestination.reset(pDestination);

@@ -62,9 +62,17 @@ public:
     int GetColumnCount() const { return int(m_columns.size()); }
     int GetColumnFieldId(int nColumn) const;
     // The column's fixed source: the list a list column chooses from.
-    CQvDataSource* GetColumnList(int nColumn) const;
+    CQvDataSource* GetColumnList(int nColumn) const
+    {
+        const auto it = m_columns.find(nColumn);
+        return it == m_columns.end() ? nullptr : it->second.pFixedSource;
+    }
     // The column's row field is a pointer chosen from its list.
-    BOOL IsListColumn(int nColumn) const;
+    BOOL IsListColumn(int nColumn) const
+    {
+        const auto it = m_columns.find(nColumn);
+        return it != m_columns.end() && it->second.nLinkedField == -2;
+    }
     // The destination of the binding as a whole (owned).
     void SetDestination(CQvDataDestination* pDestination);
     CQvDataDestination* GetDestination() const { return m_pDestination.get(); }
