@@ -58,6 +58,13 @@ protected:
         m_view.OnUpdateObjectCommand(&ui);
         return ui.enabled;
     }
+    // The state the view's route gives an edit command.
+    BOOL RoutedEnabled(UINT nID)
+    {
+        CRecordingCmdUI ui(nID);
+        ui.DoUpdate(&m_view, FALSE);
+        return ui.enabled;
+    }
 
     FormsTestProgram test;
     CFrameWnd* m_pFrame = new CFrameWnd;
@@ -132,4 +139,23 @@ TEST_F(FormViewTest, StretchingTellsTheControlsTheWidth)
     EXPECT_FALSE(m_view.IsScaleToFit());
     EXPECT_EQ(GetParentFrameOfKind(&m_view, kFrameSelf), m_pFrame);
     EXPECT_EQ(GetViewRootRecord(&m_view), test.document->Root());
+}
+
+// The edit commands follow the focused field: Copy with a selection, and
+// Change limits only for a number field.
+TEST_F(FormViewTest, EditCommandsFollowTheFocusedField)
+{
+    CUiTest::Focus(m_view.GetDlgItem(IDC_T_INT));
+    auto* pInt = dynamic_cast<CEdit*>(m_view.GetDlgItem(IDC_T_INT));
+    pInt->SetSel(0, 0);
+    EXPECT_FALSE(RoutedEnabled(ID_EDIT_COPY));
+    pInt->SetSel(0, -1);
+    EXPECT_TRUE(RoutedEnabled(ID_EDIT_COPY));
+    EXPECT_TRUE(RoutedEnabled(ID_EDIT_CUT));
+    EXPECT_TRUE(RoutedEnabled(ID_QV_CHANGE_LIMITS));
+    EXPECT_FALSE(RoutedEnabled(ID_QV_INSERT_ROW));
+    CUiTest::Focus(m_view.GetDlgItem(IDC_T_NAME));
+    EXPECT_FALSE(RoutedEnabled(ID_QV_CHANGE_LIMITS));
+    CUiTest::Focus(m_view.GetDlgItem(IDC_T_INT2));
+    EXPECT_FALSE(RoutedEnabled(ID_EDIT_CUT)); // read-only
 }
