@@ -8,10 +8,7 @@
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QDialog>
-#include <QFontMetrics>
-#include <QLabel>
 
 #include <cstdio>
 #include <cstring>
@@ -52,16 +49,6 @@ namespace {
 // Upper bound of the responder's answers to one dialog that keeps refusing.
 constexpr int kMaxAnswers = 100;
 
-// "MS Sans Serif" 8 in a template stands for the user interface's font.
-QFont DialogFont(const QvDialogResource& res)
-{
-    if (std::strcmp(res.fontFace, "MS Sans Serif") == 0 && res.fontSize == 8)
-        return QApplication::font();
-    QFont font(QString::fromUtf8(res.fontFace));
-    font.setPointSize(res.fontSize);
-    return font;
-}
-
 bool OnDisplaylessPlatform()
 {
     return QGuiApplication::platformName() == QLatin1String("offscreen");
@@ -75,12 +62,8 @@ QvWindow* CDialog::CreateWindowObject(CWnd* pParent, const CREATESTRUCT&)
 {
     QWidget* owner = QvWindow::WidgetOf(pParent);
     auto* widget = new QvDialogWidget(owner ? owner->window() : nullptr);
-    widget->setFont(m_pTemplate ? DialogFont(*m_pTemplate) : QApplication::font());
-    // The average width of the letters and the height of the font, as the
-    // dialog units of the original platform measure them.
-    const QFontMetrics metrics(widget->font());
-    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
-    m_baseUnits = SIZE{std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())};
+    widget->setFont(m_pTemplate ? QvTemplateFont(*m_pTemplate) : QApplication::font());
+    m_baseUnits = QvDialogBaseUnits(widget->font());
     if (!m_pTemplate)
         return new QvWindow(this, widget);
     RECT client{0, 0, m_pTemplate->cx, m_pTemplate->cy};
@@ -104,32 +87,7 @@ BOOL CDialog::CreateFromTemplate(CWnd* pParent)
         return FALSE;
     if (!CWnd::Create(m_pTemplate->caption, WS_POPUP | WS_CAPTION | WS_SYSMENU, RECT{}, pParent, 0))
         return FALSE;
-    // Radio buttons form a group from one control marked GROUP to the next.
-    QWidget* widget = QvWindow::WidgetOf(this);
-    QButtonGroup* group = nullptr;
-    // A text's mnemonic ("&Innhold:") takes the focus to the next control
-    // that can have it; with that buddy the text shows it underlined.
-    std::vector<QLabel*> withoutBuddy;
-    for (std::size_t i = 0; i < m_pTemplate->nControls; ++i) {
-        const QvDialogControl& control = m_pTemplate->controls[i];
-        if (control.flags & QV_CTL_GROUP)
-            group = nullptr;
-        if (control.kind == QV_KIND_RADIOBUTTON && !group)
-            group = new QButtonGroup(widget);
-        RECT rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
-        MapDialogRect(&rect);
-        CWnd* pControl =
-            QvCreateControl(this, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
-                            control.kind == QV_KIND_RADIOBUTTON ? group : nullptr);
-        QWidget* made = QvWindow::WidgetOf(pControl);
-        if (auto* label = qobject_cast<QLabel*>(made)) {
-            withoutBuddy.push_back(label);
-        } else if (made && made->focusPolicy() != Qt::NoFocus) {
-            for (QLabel* text : withoutBuddy)
-                text->setBuddy(made);
-            withoutBuddy.clear();
-        }
-    }
+    QvCreateTemplateControls(this, *m_pTemplate, [this](RECT* pRect) { MapDialogRect(pRect); });
     return TRUE;
 }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/QvItemList_p.h"
 #include "platform/ui/Static.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -23,10 +24,13 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <vector>
 
 namespace {
+
+constexpr const char* kQvControlKindProperty = "qvControlKind";
 
 QString ToQt(const CString& text)
 {
@@ -89,7 +93,8 @@ CWnd* MakeObject(QWidget* widget, QvWindow** ppWindow)
 // A list-like widget tells the parent when the user changes its selection.
 void ConnectSelection(QListWidget* list, const std::function<void(int)>& notify, int nCode)
 {
-    QObject::connect(list, &QListWidget::currentRowChanged, list, [list, notify, nCode](int) {
+    // After the selection: a click makes the row current before it selects it.
+    QObject::connect(list, &QListWidget::itemSelectionChanged, list, [list, notify, nCode] {
         if (!list->property(kQvSettingProperty).toBool())
             notify(nCode);
     });
@@ -122,9 +127,36 @@ QWidget* MakePushButton(const ControlSource& s)
     return button;
 }
 
+// A check box with a third state goes round as the original platform's
+// does: unchecked, checked, indeterminate.
+class QvCheckBox : public QCheckBox {
+public:
+    using QCheckBox::QCheckBox;
+
+protected:
+    void nextCheckState() override
+    {
+        if (!isTristate()) {
+            QCheckBox::nextCheckState();
+            return;
+        }
+        switch (checkState()) {
+        case Qt::Unchecked:
+            setCheckState(Qt::Checked);
+            break;
+        case Qt::Checked:
+            setCheckState(Qt::PartiallyChecked);
+            break;
+        default:
+            setCheckState(Qt::Unchecked);
+            break;
+        }
+    }
+};
+
 QWidget* MakeCheckBox(const ControlSource& s)
 {
-    auto* check = new QCheckBox(ToQt(s.text), s.parent);
+    auto* check = new QvCheckBox(ToQt(s.text), s.parent);
     check->setTristate((s.control.flags & QV_CTL_TRISTATE) != 0);
     return check;
 }
@@ -406,22 +438,25 @@ QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLin
     });
 }
 
-CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup)
+CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect, QButtonGroup* radioGroup,
+                      QWidget* parentWidget)
 {
     const CString text = c.textId ? AfxLoadString(c.textId) : CString(c.text);
+    QWidget* parent = parentWidget ? parentWidget : QvWindow::WidgetOf(pDialog);
     QWidget* widget = nullptr;
     QvWindow* pWindow = nullptr;
     CWnd* pControl = nullptr;
     const auto registered = std::find_if(RegisteredKinds().begin(), RegisteredKinds().end(),
                                          [&](const RegisteredKind& k) { return k.kind == c.kind; });
     if (registered != RegisteredKinds().end()) {
-        widget = registered->makeWidget(c, QvWindow::WidgetOf(pDialog));
+        widget = registered->makeWidget(c, parent);
         pControl = registered->makeObject(widget, &pWindow);
     } else {
         const ControlKind& kind = FindControlKind(c.kind);
-        widget = kind.makeWidget({c, text, QvWindow::WidgetOf(pDialog), radioGroup});
+        widget = kind.makeWidget({c, text, parent, radioGroup});
         pControl = kind.makeObject(widget, &pWindow);
     }
+    widget->setProperty(kQvControlKindProperty, c.kind);
     PlaceControl(widget, c, rect);
     QvWindow::SetLayerOwned(pControl);
     QvWindow::Attach(pControl, pWindow, pDialog, c.id, StyleOf(c.flags));
@@ -429,4 +464,54 @@ CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& c, const QRect& rect
         QvWindow::SetInitialText(pControl, text);
     ConnectNotifications(pControl, pWindow, widget);
     return pControl;
+}
+
+void QvCreateTemplateControls(CWnd* pForm, const QvDialogResource& res, const std::function<void(RECT*)>& mapRect,
+                              QWidget* parentWidget)
+{
+    QWidget* widget = parentWidget ? parentWidget : QvWindow::WidgetOf(pForm);
+    QButtonGroup* group = nullptr;
+    std::vector<QLabel*> withoutBuddy;
+    for (std::size_t i = 0; i < res.nControls; ++i) {
+        const QvDialogControl& control = res.controls[i];
+        if (control.flags & QV_CTL_GROUP)
+            group = nullptr;
+        if (control.kind == QV_KIND_RADIOBUTTON && !group)
+            group = new QButtonGroup(widget);
+        RECT rect{control.x, control.y, control.x + control.cx, control.y + control.cy};
+        mapRect(&rect);
+        CWnd* pControl =
+            QvCreateControl(pForm, control, QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top),
+                            control.kind == QV_KIND_RADIOBUTTON ? group : nullptr, widget);
+        QWidget* made = QvWindow::WidgetOf(pControl);
+        if (auto* label = qobject_cast<QLabel*>(made)) {
+            withoutBuddy.push_back(label);
+        } else if (made && made->focusPolicy() != Qt::NoFocus) {
+            for (QLabel* text : withoutBuddy)
+                text->setBuddy(made);
+            withoutBuddy.clear();
+        }
+    }
+}
+
+QFont QvTemplateFont(const QvDialogResource& res)
+{
+    if (std::strcmp(res.fontFace, "MS Sans Serif") == 0 && res.fontSize == 8)
+        return QApplication::font();
+    QFont font(QString::fromUtf8(res.fontFace));
+    font.setPointSize(res.fontSize);
+    return font;
+}
+
+SIZE QvDialogBaseUnits(const QFont& font)
+{
+    const QFontMetrics metrics(font);
+    const int letters = metrics.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    return SIZE{std::max(1, (letters / 26 + 1) / 2), std::max(1, metrics.height())};
+}
+
+int QvControlKindOf(const QWidget* widget)
+{
+    const QVariant kind = widget ? widget->property(kQvControlKindProperty) : QVariant();
+    return kind.isValid() ? kind.toInt() : QV_KIND_OTHER;
 }

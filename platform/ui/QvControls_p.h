@@ -5,7 +5,10 @@
 #include "platform/core/ResourceModule.h"
 #include "platform/ui/QvWindow_p.h"
 
+#include <QFont>
 #include <QRect>
+
+#include <functional>
 
 class QButtonGroup;
 class QLineEdit;
@@ -15,7 +18,28 @@ class QListWidget;
 // widget, its toolkit link and the layer's object of the control's class
 // (CButton, CEdit, CComboBox ...), a child of pDialog that deletes itself.
 // Radio buttons join radioGroup.
-CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& control, const QRect& rect, QButtonGroup* radioGroup);
+// The widget goes into parentWidget when given, else into the dialog's.
+CWnd* QvCreateControl(CWnd* pDialog, const QvDialogControl& control, const QRect& rect, QButtonGroup* radioGroup,
+                      QWidget* parentWidget = nullptr);
+
+// Every control of a template, in its order, as children of pForm (a
+// dialog or a form view) whose widgets go into parentWidget (the form's own
+// widget when null); mapRect turns dialog units into pixels. Radio buttons
+// form a group from one control marked GROUP to the next; a text's mnemonic
+// takes the focus to the next control that can have it.
+void QvCreateTemplateControls(CWnd* pForm, const QvDialogResource& res, const std::function<void(RECT*)>& mapRect,
+                              QWidget* parentWidget = nullptr);
+
+// "MS Sans Serif" 8 in a template stands for the user interface's font.
+QFont QvTemplateFont(const QvDialogResource& res);
+// Pixels per 4 horizontal and 8 vertical dialog units of the font: the
+// average width of the letters and the height of the font, as the dialog
+// units of the original platform measure them.
+SIZE QvDialogBaseUnits(const QFont& font);
+
+// The control kind of a template's control (QvControlKind), kept on its
+// widget; QV_KIND_OTHER for any other window.
+int QvControlKindOf(const QWidget* widget);
 
 // A kind of control that a component above the window layer makes (the
 // grid): its widget for a template entry and the layer's object for it.

@@ -198,10 +198,15 @@ bool QvWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyRelease: {
         auto* key = static_cast<QKeyEvent*>(event);
         const UINT vk = QvVirtualKeyFromQt(key->key());
-        if (!vk)
-            return false;
         const bool press = event->type() == QEvent::KeyPress;
         const HWND hWnd = m_hWnd;
+        if (!vk) {
+            // A character without a key of its own (punctuation, letters
+            // of other languages) still comes as WM_CHAR.
+            if (!press || key->text().isEmpty() || !key->text()[0].isPrint())
+                return false;
+            return !DispatchFromToolkit(pWnd, WM_CHAR, WPARAM(key->text()[0].unicode()), 1);
+        }
         if (!DispatchFromToolkit(pWnd, press ? WM_KEYDOWN : WM_KEYUP, vk, QvKeyData(vk, !press)))
             return true;
         if (!press || key->text().isEmpty() || !key->text()[0].isPrint() || !CWnd::FromHandle(hWnd))

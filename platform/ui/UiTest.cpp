@@ -14,6 +14,7 @@
 #include <QDropEvent>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -149,6 +150,15 @@ int CUiTest::CurrentTab(CWnd* pWnd)
     QWidget* w = QvWindow::WidgetOf(pWnd);
     QTabBar* tabs = w ? w->findChild<QTabBar*>() : nullptr;
     return tabs ? tabs->currentIndex() : -1;
+}
+
+void CUiTest::ClickListItem(CWnd* pListBox, int nIndex)
+{
+    auto* list = qobject_cast<QListWidget*>(QvWindow::WidgetOf(pListBox));
+    QListWidgetItem* item = list ? list->item(nIndex) : nullptr;
+    if (!item)
+        return;
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
 void CUiTest::TypeText(CWnd* pWnd, const char* pszText)

@@ -50,6 +50,8 @@ public:
     // A double-click of the left (else the right) mouse button in the middle
     // of the window, with the Control key held as asked.
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
+    // A mouse click on the item of a list box (its row, from 0).
+    static void ClickListItem(CWnd* pListBox, int nIndex);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

@@ -1,0 +1,3 @@
+#include "framework/forms/QvMinMaxData.h"
+
+IMPLEMENT_DYNAMIC(CQvMinMaxData, CObject)

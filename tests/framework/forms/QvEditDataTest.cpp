@@ -1,0 +1,147 @@
+// The rules of edit input without a window: the keystroke filter of each
+// value type, formats to types, own limits, and the keyed item map.
+#include "framework/forms/QvEditData.h"
+#include "framework/forms/QvStringMap.h"
+#include "framework/settings/CountrySettingsScope.h"
+#include "platform/core/FixedIntlSource.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/core/StringTable.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct KeyCase {
+    char ch;
+    int nPosition;
+    const char* text; // the text without the selection
+    bool bAllowed;
+};
+
+} // namespace
+
+TEST(QvEditDataTest, IntegerKeystrokes)
+{
+    const KeyCase cases[] = {
+        {'5', 0, "", true},   {'5', 0, "-5", false}, {'5', 1, "-5", true}, {'+', 0, "5", true},
+        {'-', 0, "-5", false}, {'-', 1, "5", false},  {'x', 0, "", false},  {',', 1, "5", false},
+    };
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(CQvEditData::IntCharAllowed(c.ch, c.nPosition, c.text) != FALSE, c.bAllowed)
+            << c.ch << " at " << c.nPosition << " of " << c.text;
+}
+
+TEST(QvEditDataTest, FloatKeystrokesWithDecimalComma)
+{
+    const CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    const KeyCase cases[] = {
+        {',', 2, "12", true},      // a comma after the digits
+        {',', 3, "12,", false},    // a second comma
+        {'e', 4, "12,5", true},    // the exponent after the decimals
+        {'e', 1, "1,5", false},    // the exponent before the comma
+        {'-', 4, "1,5e", true},    // the exponent's own sign
+        {'-', 5, "1,5e-", false},  // and a second one
+        {'5', 0, "-5", false},     // a digit before the sign
+        {'+', 0, "5", true},       // a sign before the digits
+        {',', 0, "-5", false},     // the comma before the sign
+        {'E', 2, "1e5", false},    // a second exponent
+        {'.', 1, "1", false},      // the point is not the decimal sign here
+    };
+    for (const KeyCase& c : cases)
+        EXPECT_EQ(CQvEditData::FloatCharAllowed(c.ch, c.nPosition, c.text) != FALSE, c.bAllowed)
+            << c.ch << " at " << c.nPosition << " of " << c.text;
+}
+
+TEST(QvEditDataTest, TextKeystrokesByCharacterClass)
+{
+    CQvEditData data;
+    data.m_nClasses = CQvEditData::classDigits;
+    EXPECT_TRUE(data.CharAllowed('7'));
+    EXPECT_FALSE(data.CharAllowed('a'));
+    EXPECT_FALSE(data.CharAllowed('.'));
+    data.m_nClasses = CQvEditData::classLetters | CQvEditData::classOther;
+    EXPECT_FALSE(data.CharAllowed('7'));
+    EXPECT_TRUE(data.CharAllowed('a'));
+    EXPECT_TRUE(data.CharAllowed(char(0xC3))); // the first byte of "å"
+    EXPECT_TRUE(data.CharAllowed('-'));
+}
+
+TEST(QvEditDataTest, TypeOfAFormat)
+{
+    const struct {
+        const char* format;
+        int nType;
+    } cases[] = {
+        {"%i", CQvEditData::typeInt},    {"%d", CQvEditData::typeInt},       {"%li", CQvEditData::typeLong},
+        {"%hd", 0},                      {"%.2f", CQvEditData::typeFloat},  {"%lf", CQvEditData::typeDouble},
+        {"%Lf", 0},                      {"%s", 0},                          {"100%% %.1f", CQvEditData::typeFloat},
+        {"ingen", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CQvEditData::TypeFromFormat(c.format), c.nType) << c.format;
+}
+
+TEST(QvEditDataTest, OwnLimitsGiveTheInitialValueAndValidity)
+{
+    CQvIntMinMaxData limits;
+    limits.m_nFlags = CQvMinMaxData::kLower | CQvMinMaxData::kUpper;
+    limits.SetIntMin(3);
+    limits.SetIntMax(9);
+    EXPECT_EQ(limits.GetIntInitialValue(), 3);
+    EXPECT_FALSE(limits.IsValidInt(2));
+    EXPECT_TRUE(limits.IsValidInt(9));
+    limits.m_nFlags |= CQvMinMaxData::kDefault;
+    limits.SetIntDefault(20);
+    EXPECT_EQ(limits.GetIntInitialValue(), 20);
+    EXPECT_TRUE(limits.IsValidInt(20)); // the default passes outside the limits
+    // A type's other groups do nothing.
+    EXPECT_FALSE(limits.IsValidFloat(5.0f));
+
+    CQvEditData data;
+    data.SetFormat("%.1f");
+    EXPECT_EQ(data.m_nType, CQvEditData::typeFloat);
+    data.SetFloatMin(0.0f);
+    data.m_pLimits->m_nFlags = CQvMinMaxData::kLower;
+    EXPECT_FALSE(data.IsValidFloat(-0.5f));
+    EXPECT_TRUE(data.HasLowerLimit());
+    EXPECT_FALSE(data.HasUpperLimit());
+}
+
+TEST(QvEditDataTest, KeyedItemsKeepTheirOrder)
+{
+    CQvStringMap map;
+    map.SetAt(10, "Ti");
+    map.SetAt(5, "Fem");
+    map.SetAt(7, "Sju");
+    EXPECT_EQ(map.GetTextAt(0), "Ti");
+    EXPECT_EQ(map.IndexOfKey(5), 1);
+    EXPECT_EQ(map.IndexOfKey(8), CQvStringMap::kNotFound);
+    EXPECT_EQ(map.KeyOfText("Sju"), 7);
+    map.m_bChanged = FALSE;
+    map.SetAt(5, "Fem");
+    EXPECT_FALSE(map.m_bChanged); // the same text again changes nothing
+    map.SetAt(5, "Fem og fem");
+    EXPECT_TRUE(map.m_bChanged);
+    EXPECT_EQ(map.GetTextAt(1), "Fem og fem"); // in place
+}
+
+// Dates are typed after the short date picture of the country settings; a
+// text that is no date is reported as such.
+TEST(QvEditDataTest, DateEntry)
+{
+    const CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    const CResourceModuleScope strings(QvFrameworkResources());
+    CScriptedResponder boxes;
+    CQvEditData data;
+    data.m_nType = CQvEditData::typeDate;
+    EXPECT_TRUE(data.IsCharAllowed('2', 0, ""));
+    EXPECT_TRUE(data.IsCharAllowed('.', 2, "24"));
+    EXPECT_FALSE(data.IsCharAllowed('x', 2, "24"));
+    CTime date;
+    EXPECT_TRUE(data.ParseDate("24.12.2026", date));
+    EXPECT_EQ(boxes.GetCount(), 0);
+    EXPECT_FALSE(data.ParseDate("24.13", date));
+    ASSERT_EQ(boxes.GetCount(), 1);
+    EXPECT_EQ(boxes.GetLast().text.Left(37), "Kan ikke konvertere \"24.13\" til dato.");
+}
