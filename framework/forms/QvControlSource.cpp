@@ -12,13 +12,11 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/View.h"
 
-// The cell access below uses the binding's columns as a form binds them: a
-// column shows its row field of the row record, or is a list column whose
-// pointer is chosen from its list by number.
-
 CQvControlSource::CQvControlSource(CQvSpreadInfo* pInfo, int nColumn, int nRow, CWnd* pControl)
     : m_pInfo(pInfo), m_nColumn(nColumn), m_nRow(nRow), m_pControl(pControl)
 {
+    if (!m_pInfo->GetWindow())
+        m_pInfo->SetWindow(pControl);
     Connect();
 }
 
@@ -32,8 +30,11 @@ int CQvControlSource::Connect()
 {
     if (!m_pInfo->GetMainSource())
         return 0;
-    m_pInfo->SetColumnDestination(m_nColumn, new CQvWndDestination(m_pControl, m_nColumn));
-    m_bRegistered = TRUE;
+    // A cell reached through a lazily resolved pointer has no destination.
+    if (!m_pInfo->IsLazyColumn(m_nColumn, m_nRow)) {
+        m_pInfo->SetColumnDestination(m_nColumn, new CQvWndDestination(m_pControl, m_nColumn));
+        m_bRegistered = TRUE;
+    }
     const CQvDataCell cell = GetCell();
     if (!cell.GetRecord())
         return 0;
@@ -44,17 +45,12 @@ int CQvControlSource::Connect()
 
 CQvDataCell CQvControlSource::GetCell() const
 {
-    CQvDataSource* pMain = m_pInfo->GetMainSource();
-    const int nField = m_pInfo->GetColumnFieldId(m_nColumn);
-    if (!pMain || nField < 0)
-        return CQvDataCell();
-    CQvRecord* pRecord = pMain->GetAt(m_nRow);
-    return pRecord ? CQvDataCell(pRecord, nField, m_nRow) : CQvDataCell();
+    return m_pInfo->GetDataCell(m_nColumn, m_nRow);
 }
 
 CQvDataCell CQvControlSource::GetRowCell() const
 {
-    return CQvDataCell();
+    return m_pInfo->GetRowDataCell(m_nColumn, m_nRow);
 }
 
 int CQvControlSource::GetFieldType() const
@@ -65,141 +61,54 @@ int CQvControlSource::GetFieldType() const
 
 void CQvControlSource::FormatText(CString& rText, DWORD dwFormatFlags) const
 {
-    rText.Empty();
-    const CQvDataCell cell = GetCell();
-    if (cell.GetRecord())
-        cell.GetRecord()->FormatField(rText, cell.GetFieldId(), dwFormatFlags, 0);
+    m_pInfo->FormatCell(rText, m_nColumn, m_nRow, dwFormatFlags, 0);
 }
 
-namespace {
+#define QV_SOURCE_CELL(Name, Cell, T)                                               \
+    BOOL CQvControlSource::Get##Name(T& rValue)                                      \
+    {                                                                                \
+        return m_pInfo->GetCell##Cell(rValue, m_nColumn, m_nRow);                    \
+    }
+QV_SOURCE_CELL(Byte, Byte, BYTE)
+QV_SOURCE_CELL(Bool, Bool, BOOL)
+QV_SOURCE_CELL(Int, Int, int)
+QV_SOURCE_CELL(Long, Long, LONG)
+QV_SOURCE_CELL(Float, Float, float)
+QV_SOURCE_CELL(Double, Double, double)
+QV_SOURCE_CELL(String, String, CString)
+QV_SOURCE_CELL(Time, Time, CTime)
+QV_SOURCE_CELL(Record, Pointer, CQvRecord*)
+QV_SOURCE_CELL(State, State, BOOL)
+#undef QV_SOURCE_CELL
 
-template <class T, class Get>
-BOOL ReadCell(const CQvDataCell& cell, T& rValue, Get get)
-{
-    if (!cell.GetRecord())
-        return FALSE;
-    rValue = get(cell.GetRecord(), cell.GetFieldId());
-    return TRUE;
-}
-
-template <class Put>
-BOOL WriteCell(const CQvDataCell& cell, Put put)
-{
-    if (!cell.GetRecord())
-        return FALSE;
-    put(cell.GetRecord(), cell.GetFieldId());
-    return TRUE;
-}
-
-} // namespace
-
-BOOL CQvControlSource::GetByte(BYTE& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldByte(f); });
-}
-
-BOOL CQvControlSource::GetBool(BOOL& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return BOOL(p->GetFieldInt(f)); });
-}
-
-BOOL CQvControlSource::GetInt(int& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldInt(f); });
-}
-
-BOOL CQvControlSource::GetLong(LONG& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return LONG(p->GetFieldInt(f)); });
-}
-
-BOOL CQvControlSource::GetFloat(float& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldFloat(f); });
-}
-
-BOOL CQvControlSource::GetDouble(double& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldDouble(f); });
-}
-
-BOOL CQvControlSource::GetString(CString& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldString(f); });
-}
-
-BOOL CQvControlSource::GetTime(CTime& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldTime(f); });
-}
-
-BOOL CQvControlSource::GetRecord(CQvRecord*& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->GetFieldRecord(f); });
-}
-
-BOOL CQvControlSource::GetState(BOOL& rValue)
-{
-    return ReadCell(GetCell(), rValue, [](CQvRecord* p, int f) { return p->IsCountAboveOne(f); });
-}
-
-BOOL CQvControlSource::PutByte(BYTE value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldByte(value, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutBool(BOOL value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldInt(value ? 1 : 0, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutInt(int value, DWORD dwFlags, CObject* pSender)
-{
-    const CQvDataCell cell = GetCell();
-    if (!cell.GetRecord() || !m_pInfo->IsListColumn(m_nColumn))
-        return WriteCell(cell, [&](CQvRecord* p, int f) { p->PutFieldInt(value, dwFlags, pSender, f); });
-    // A list column: the number of a record of the list; one outside the
-    // list is refused and the pointer stays.
-    CQvDataSource* pList = m_pInfo->GetColumnList(m_nColumn);
-    if (!pList || value < 1 || value > pList->GetCount())
-        return FALSE;
-    return cell.GetRecord()->PutFieldRecord(pList->GetAt(value - 1), dwFlags, pSender, cell.GetFieldId()), TRUE;
-}
-
-BOOL CQvControlSource::PutLong(LONG value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldLong(value, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutFloat(float value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldFloat(value, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutDouble(double value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldDouble(value, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutString(const char* pszValue, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldString(pszValue, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutTime(CTime value, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldTime(value, dwFlags, pSender, f); });
-}
-
-BOOL CQvControlSource::PutRecord(CQvRecord* pValue, DWORD dwFlags, CObject* pSender)
-{
-    return WriteCell(GetCell(), [&](CQvRecord* p, int f) { p->PutFieldRecord(pValue, dwFlags, pSender, f); });
-}
+#define QV_SOURCE_PUT(Name, Cell, T)                                                 \
+    BOOL CQvControlSource::Put##Name(T value, DWORD dwFlags, CObject* pSender)       \
+    {                                                                                \
+        return m_pInfo->PutCell##Cell(value, dwFlags, pSender, m_nColumn, m_nRow);   \
+    }
+QV_SOURCE_PUT(Byte, Byte, BYTE)
+QV_SOURCE_PUT(Bool, Bool, BOOL)
+QV_SOURCE_PUT(Int, Int, int)
+QV_SOURCE_PUT(Long, Long, LONG)
+QV_SOURCE_PUT(Float, Float, float)
+QV_SOURCE_PUT(Double, Double, double)
+QV_SOURCE_PUT(String, String, const char*)
+QV_SOURCE_PUT(Time, Time, CTime)
+QV_SOURCE_PUT(Record, Pointer, CQvRecord*)
+#undef QV_SOURCE_PUT
 
 void CQvControlSource::AfterStore()
 {
-    if (CQmtDocument* pDocument = m_pInfo->GetDocument())
-        pDocument->UpdateAllViews(nullptr, QVM_VALUESTORED, m_pControl);
+    CQmtDocument* pDocument = m_pInfo->GetDocument();
+    if (!pDocument)
+        return;
+    // A value stored through a record the binding took from its row source:
+    // the views show the control's field again.
+    if (m_pInfo->GetRowSourceFlag()) {
+        pDocument->UpdateAllViews(nullptr, QVM_REFRESH, m_pControl);
+        m_pInfo->ClearRowSourceFlag();
+    }
+    pDocument->UpdateAllViews(nullptr, QVM_VALUESTORED, m_pControl);
 }
 
 void CQvControlSource::NotifyFormChanged()
