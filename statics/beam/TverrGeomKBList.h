@@ -1,0 +1,23 @@
+#pragma once
+// CTverrGeomKBList: the cross-section geometries of the continuous beam
+// (list 112). A geometry's kind (field 1) selects its record class; the
+// list remembers the kind that the next new geometry gets.
+
+#include "framework/records/QvRecordList.h"
+
+class CTGeomQvRec;
+
+class CTverrGeomKBList : public CQvRecordList {
+    DECLARE_SERIAL(CTverrGeomKBList)
+public:
+    void SetNewGeomType(int nKind) { m_nNewKind = nKind; }
+    int GetNewGeomType() const { return m_nNewKind; }
+    // The first geometry of the kind, or none.
+    CTGeomQvRec* FindGeometryOfKind(int nKind);
+
+    // Asked with no kind while a new kind is set, the record of that kind.
+    CQvRecord* CreateRecord(int nKindValue, int nFieldId) override;
+
+private:
+    int m_nNewKind = -1;
+};
