@@ -56,9 +56,6 @@ void CStatBjelkQvRec::DoFieldExchange(CQvDataExchange* pDX)
 void CStatBjelkQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChild, int nListId)
 {
     switch (nListId) {
-    case QVL_GEOMETRIES:
-        ExchangeInheritedString(pDX, CTGeomQvRec::fldName, QVF_DEFAULT, 0, AfxLoadString(IDS_GEOMETRY_NAME));
-        break;
     case QVL_SINGLELOADS:
         for (const int nFieldId : {CEnkLastQvRec::fldPosition, CEnkLastQvRec::fldExtent})
             ExchangeInheritedFloat(pDX, nFieldId, kLimited, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
