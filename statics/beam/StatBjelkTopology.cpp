@@ -31,13 +31,6 @@ void Link(CQvRecord* pRecord, CQvRecord* pTarget, int nFieldId)
         pRecord->SetFieldRecord(pTarget, nFieldId);
 }
 
-// A link from which the member takes its length: the distance of its nodes.
-void LinkMeasured(Member* pMember, Node* pNode, int nFieldId, DWORD dwHow)
-{
-    if (pMember)
-        pMember->PutFieldRecord(pNode, QVP_VALIDATEAFTER | dwHow, nullptr, nFieldId);
-}
-
 } // namespace
 
 int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags)
@@ -142,8 +135,9 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
         if (!pNewMember || !pNext)
             return 0;
         Link(pNode, pNewMember, Node::fldRightMember);
-        LinkMeasured(pNewMember, pNode, CStavQvElem::fldStartNode, QVP_INSERTED);
-        LinkMeasured(pNewMember, pNext, CStavQvElem::fldEndNode, QVP_INSERTED);
+        Link(pNewMember, pNode, CStavQvElem::fldStartNode);
+        Link(pNewMember, pNext, CStavQvElem::fldEndNode);
+        pNewMember->ComputeLength();
         return 1;
     }
     Node* pPrev = NodeAt(b - 1);
@@ -160,15 +154,29 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
             pPrev->FixInteriorKind(TRUE);
         pNode->SetFieldFloat(pPrev->GetFieldFloat(Node::fldOffset), Node::fldOffset);
         pPrev->SetFieldFloat(0.0f, Node::fldOffset);
-    } else if (Member* pFollowing = MemberAt(b)) {
-        // The span that was split keeps its end; both parts take their
-        // lengths from the node positions, so no node moves.
-        LinkMeasured(pFollowing, pNode, CStavQvElem::fldStartNode, QVP_INSERTED);
+    }
+    Member* pFollowing = bLast ? nullptr : MemberAt(b);
+    if (Node* pNext = bLast ? nullptr : NodeAt(b + 1)) {
+        // A node that does not lie between its neighbours (a new row of the
+        // grid lies at 0) splits the span in the middle.
+        const float xPrev = pPrev->GetFieldFloat(CKnuteQvElem::fldX);
+        const float xNext = pNext->GetFieldFloat(CKnuteQvElem::fldX);
+        const float x = pNode->GetFieldFloat(CKnuteQvElem::fldX);
+        if (!(xPrev < x && x < xNext))
+            pNode->SetFieldFloat((xPrev + xNext) / 2, CKnuteQvElem::fldX);
+    }
+    if (pFollowing) {
+        Link(pFollowing, pNode, CStavQvElem::fldStartNode);
         Link(pNode, pFollowing, Node::fldRightMember);
     }
     Link(pPrev, pNewMember, Node::fldRightMember);
-    LinkMeasured(pNewMember, pPrev, CStavQvElem::fldStartNode, QVP_INSERTED);
-    LinkMeasured(pNewMember, pNode, CStavQvElem::fldEndNode, QVP_INSERTED);
+    Link(pNewMember, pPrev, CStavQvElem::fldStartNode);
+    Link(pNewMember, pNode, CStavQvElem::fldEndNode);
+    // The span that was split keeps its end; both parts take their lengths
+    // from the node positions (the later part first), so no node moves.
+    if (pFollowing)
+        pFollowing->ComputeLength();
+    pNewMember->ComputeLength();
     return 1;
 }
 
@@ -224,7 +232,8 @@ int CStatBjelkQvRec::OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
     if (pRight && pPrev) {
         // The two spans become one from the node before to the right span's
         // end.
-        LinkMeasured(pRight, pPrev, CStavQvElem::fldStartNode, QVP_REMOVED);
+        Link(pRight, pPrev, CStavQvElem::fldStartNode);
+        pRight->ComputeLength();
     }
     return 1;
 }
