@@ -96,7 +96,7 @@ BOOL CLastKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrig
     // A load case's name is unique among the load cases.
     if (nFieldId == fldName && (dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVP_USERENTRY) && pValue)
         if (CQvRecordList* pList = GetList())
-            return pList->CheckUniqueName(this, fldName, static_cast<const char*>(pValue));
+            return pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
     return CLastQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
