@@ -23,6 +23,14 @@ CStatBjelkQvRec* BeamRunOf(CQvElemData* pOwner)
     return CStatBjelkQvRec::ToStatBjelkRec(pOwner ? pOwner->GetRunRecord() : nullptr);
 }
 
+// A span of the beam (list 111); the calculation elements share the
+// strategy but not the chain.
+bool IsModelSpan(CStavQvElem* pMember)
+{
+    CStatBjelkQvRec* pRun = BeamRunOf(pMember);
+    return pRun && pMember->GetList() && pMember->GetList() == pRun->List(QVL_MEMBERS);
+}
+
 } // namespace
 
 void CAppAdmKBStav::DoFieldExchange(CQvElemData* pOwner, CQvDataExchange* pDX)
@@ -86,7 +94,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
     if (CQvRecordList* pStatics = pMember->GetChildListById(QVL_STATICS); pStatics && pStatics->GetCount() == 0)
         pStatics->AddTail();
     CopyDivision(pMember);
-    if (pRun)
+    if (pRun && IsModelSpan(pMember))
         pRun->OnMemberInserted(pMember, 0, 0);
 }
 
@@ -133,7 +141,7 @@ void CAppAdmKBStav::CopyDivision(CStavQvElem* pMember)
 void CAppAdmKBStav::OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying)
 {
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
-    if (bClosingOrReplaying || !pMember || pMember->IsBeingReplaced())
+    if (bClosingOrReplaying || !pMember || pMember->IsBeingReplaced() || !IsModelSpan(pMember))
         return;
     if (CStatBjelkQvRec* pRun = BeamRunOf(pMember))
         pRun->OnMemberRemoved(pMember, 0);

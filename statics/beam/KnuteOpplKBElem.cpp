@@ -71,16 +71,22 @@ void CKnuteOpplKBElem::OnAttach(BOOL bLoadingOrReplaying)
     if (bLoadingOrReplaying)
         return;
     CQvRecordList* pNodes = GetList();
-    if (CStatBjelkQvRec* pRun = GetBeamRun(); pRun && pNodes && pNodes->GetCount() > 1)
+    if (CStatBjelkQvRec* pRun = GetBeamRun(); pRun && IsModelNode() && pNodes->GetCount() > 1)
         pRun->OnNodeInserted(this, 0);
 }
 
 void CKnuteOpplKBElem::OnDetach(BOOL bClosingOrReplaying)
 {
-    if (!bClosingOrReplaying)
+    if (!bClosingOrReplaying && IsModelNode())
         if (CStatBjelkQvRec* pRun = GetBeamRun())
             pRun->OnNodeRemoved(this, 0);
     CKnuteOpplElem::OnDetach(bClosingOrReplaying);
+}
+
+BOOL CKnuteOpplKBElem::IsModelNode() const
+{
+    CStatBjelkQvRec* pRun = GetBeamRun();
+    return pRun && GetList() && GetList() == pRun->List(QVL_NODES);
 }
 
 void CKnuteOpplKBElem::EnsureReleases()

@@ -73,6 +73,8 @@ protected:
 
 private:
     CStatBjelkQvRec* GetBeamRun() const;
+    // A node of the beam (list 115), not a calculation node.
+    BOOL IsModelNode() const;
     BOOL IsInterior();
     // The releases record, made and set from the kind when missing.
     void EnsureReleases();

@@ -193,12 +193,8 @@ void CStatBjelkQvRec::Serialize(CArchive& ar)
     if (ar.IsStoring())
         ClearWorkingLists();
     CTekKjoringRec::Serialize(ar);
-}
-
-void CStatBjelkQvRec::OnLoaded(const char* pszPathName)
-{
-    CTekKjoringRec::OnLoaded(pszPathName);
-    if (GetDocumentProgramMatch() == 2)
+    // The sibling program's results are not this program's.
+    if (ar.IsLoading() && GetDocumentProgramMatch() == 2)
         if (CQmtDocument* pDocument = GetDocument())
             pDocument->MaskCalcStatus(~kResultStatus);
 }

@@ -95,9 +95,9 @@ public:
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
     BOOL IsChildListInFile(CQvDataSource* pList) override;
+    // Stores no working copies; a document of the sibling planar program
+    // loses its calculation status.
     void Serialize(CArchive& ar) override;
-    // A document of the sibling planar program has no calculation status.
-    void OnLoaded(const char* pszPathName) override;
     // The working copies of a calculation are emptied.
     void ClearWorkingLists();
 

@@ -116,6 +116,21 @@ std::vector<std::string> BeamModelFixture::TakeMessages()
     return texts;
 }
 
+void ExpectChain(const CBeamDocument& doc)
+{
+    ASSERT_EQ(doc.NodeCount(), doc.SpanCount() + 1);
+    float sum = doc.Node(0)->GetFieldFloat(CKnuteQvElem::fldX);
+    for (int i = 0; i < doc.SpanCount(); ++i) {
+        CStavQvElem* pSpan = doc.Span(i);
+        EXPECT_EQ(pSpan->GetStartNode(), doc.Node(i)) << "span " << i;
+        EXPECT_EQ(pSpan->GetEndNode(), doc.Node(i + 1)) << "span " << i;
+        EXPECT_EQ(doc.Node(i)->GetRightMember(), pSpan) << "node " << i;
+        sum += pSpan->GetLength();
+        EXPECT_FLOAT_EQ(doc.Node(i + 1)->GetFieldFloat(CKnuteQvElem::fldX), sum) << "node " << i + 1;
+    }
+    EXPECT_EQ(doc.Node(doc.NodeCount() - 1)->GetRightMember(), nullptr);
+}
+
 std::string Text(UINT nStringId)
 {
     return static_cast<const char*>(AfxLoadString(nStringId));

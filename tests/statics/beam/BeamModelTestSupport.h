@@ -73,5 +73,10 @@ protected:
     ScratchDir dir;
 };
 
+// Every span runs from node i to node i + 1, node i refers to span i on its
+// right, the last node to none, and the nodes lie at the running sums of
+// the span lengths.
+void ExpectChain(const CBeamDocument& doc);
+
 // The text of a string-table entry.
 std::string Text(UINT nStringId);
