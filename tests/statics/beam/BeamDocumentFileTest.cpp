@@ -95,11 +95,8 @@ TEST_F(BeamDocumentFileTest, AnOlderFileOpensWithTheDefaults)
     auto doc = NewBeam({5000});
     CLastKBRec* pCase = doc->AddLoadCase("Q");
     const std::string base = ScratchDir::Read(Save(*doc, "base.qvh"));
-    // Two saves differ in their time of saving only.
-    std::size_t nFields = 0;
-    const std::string again = ScratchDir::Read(Save(*doc, "again.qvh"));
-    for (std::size_t i = Difference(base, again, 0); i != std::string::npos; i = Difference(base, again, i + 1))
-        nFields = i + 1;
+    // Saves differ in their time of saving, then in the changed field.
+    const std::size_t nFields = kSavedTimeOffset + 4;
     // Each field's place is where changing only it changes the file.
     doc->Run()->SetFieldInt(4, CStatBjelkQvRec::fldReliabilityClass);
     const std::string reliability = ScratchDir::Read(Save(*doc, "reliability.qvh"));
