@@ -9,6 +9,8 @@
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StatikkStav.h"
 #include "statics/model/StavQvElem.h"
@@ -51,6 +53,10 @@ CQvRecord* CAppAdmKBStav::CreateChildRecord(int nListId, int nKindValue)
         return new CForskyFeltKBRec;
     case QVL_STATICS:
         return new CStatikkStav;
+    case QVL_SPANFORCES:
+        return new CFeltKreftKBRec;
+    case QVL_ENDFORCES:
+        return new CQvKEndKreftRec;
     default:
         return nullptr;
     }

@@ -4,6 +4,9 @@
 #include "statics/model/QvElemData.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StatikkTverr.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBTverr, CAppAdministrator)
 
@@ -18,11 +21,19 @@ void CAppAdmKBTverr::OnAttach(CQvElemData* pOwner, BOOL bRestored)
 
 CQvRecord* CAppAdmKBTverr::CreateChildRecord(int nListId, int nKindValue)
 {
-    if (nListId == QVL_STATICS)
+    switch (nListId) {
+    case QVL_STATICS:
         return new CStatikkTverr;
-    // The section results of the continuous beam are the point's own
-    // until the beam's result classes take them.
-    return nullptr;
+    case QVL_SECTIONLOADRESULTS:
+        return new CTLastKBSnittRec;
+    case QVL_SECTIONCOMBRESULTS:
+        return new CTKombKBSnittRec;
+    case QVL_SECTIONEXTREMES:
+        return new CTExtrKBSnittRec;
+    default:
+        // The displacement records are the point's own.
+        return nullptr;
+    }
 }
 
 CQvRecordList* CAppAdmKBTverr::CreateChildList(int nListId)

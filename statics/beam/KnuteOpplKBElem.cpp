@@ -7,6 +7,8 @@
 #include "statics/beam/KBYtreFriRec.h"
 #include "statics/beam/SoylOpplQvElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/results/KnutForskyKBRec.h"
+#include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
 
@@ -39,9 +41,24 @@ void CKnuteOpplKBElem::OnInitNew()
 
 CQvRecord* CKnuteOpplKBElem::CreateDefaultChild(int nListId, int nKindValue)
 {
-    if (nListId == QVL_RELEASES)
+    switch (nListId) {
+    case QVL_RELEASES:
         return new CKBYtreFriRec;
-    return CKnuteOpplElem::CreateDefaultChild(nListId, nKindValue);
+    case QVL_SUPPORTLOADFORCES:
+        return new COpplLKreftKBRec;
+    case QVL_SUPPORTCOMBFORCES:
+        return new COpplKKreftKBRec;
+    case QVL_SUPPORTEXTREMES:
+        return new COpplExtKreftKBRec;
+    case QVL_NODELOADDISPL:
+        return new CKnutLForskyKBRec;
+    case QVL_NODECOMBDISPL:
+        return new CKnutKForskyKBRec;
+    case QVL_NODEEXTREMES:
+        return new CKnutExtForskyKBRec;
+    default:
+        return CKnuteOpplElem::CreateDefaultChild(nListId, nKindValue);
+    }
 }
 
 CQvRecord* CKnuteOpplKBElem::ResolvePointer(int nFieldId, int nStoredIndex)

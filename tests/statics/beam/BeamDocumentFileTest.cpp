@@ -143,6 +143,9 @@ TEST_F(BeamDocumentFileTest, ASiblingDocumentIsConverted)
     pLoads->GetAt(0)->SetFieldInt(3, CEnkLastQvRec::fldDirection);
     pLoads->GetAt(1)->SetFieldInt(2, CEnkLastQvRec::fldDirection);
     doc->SetCalcStatus(0x2002);
+    // The sibling's result records hold fewer fields; this one has none.
+    for (const int nListId : {QVL_SUPPORTLOADFORCES, QVL_NODELOADDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES})
+        doc->Node(0)->GetChildListById(nListId)->RemoveAll();
     std::string bytes = ScratchDir::Read(Save(*doc, "sibling.qvh"));
 
     // The sibling program writes no releases and no calculation copies.
