@@ -111,46 +111,12 @@ void CSupportEnvelope::MergeLoadCase(CQvRecord* pRecord, CAccompanyingValues& va
 
 void COpplKKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
-    COpplKKreftRec::DoFieldExchange(pDX);
+    CAccompanied::DoFieldExchange(pDX);
     using R = COpplKKreftKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
                                             &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
                                             &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16};
     ExchangeResultFloats(pDX, kFields, CSupportEnvelope::kSigned);
-}
-
-void COpplKKreftKBRec::OnInitNew()
-{
-    COpplKKreftRec::OnInitNew();
-    m_values.Create(this);
-}
-
-void COpplKKreftKBRec::OnAttach(BOOL bLoadingOrReplaying)
-{
-    COpplKKreftRec::OnAttach(bLoadingOrReplaying);
-    if (!bLoadingOrReplaying)
-        m_values.Fill(CSupportEnvelope::kFieldCount);
-}
-
-CQvRecord* COpplKKreftKBRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    return m_values.Owns(pList) ? new COpplLKreftKBRec : COpplKKreftRec::CreateChildRecord(pList, nKindValue, nFieldId);
-}
-
-CQvRecordList* COpplKKreftKBRec::GetChildListById(int nListId)
-{
-    CQvRecordList* pList = m_values.Find(nListId);
-    return pList ? pList : COpplKKreftRec::GetChildListById(nListId);
-}
-
-int COpplKKreftKBRec::GetChildListId(CQvRecordList* pList)
-{
-    return m_values.Owns(pList) ? CAccompanyingValues::kListId : COpplKKreftRec::GetChildListId(pList);
-}
-
-BOOL COpplKKreftKBRec::IsChildListInFile(CQvDataSource* pList)
-{
-    return !m_values.IsLeftOut(this, pList) && COpplKKreftRec::IsChildListInFile(pList);
 }
 
 void COpplKKreftKBRec::ResetResult()
@@ -173,46 +139,12 @@ void COpplKKreftKBRec::CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec*
 
 void COpplExtKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
-    COpplExtKreftRec::DoFieldExchange(pDX);
+    CAccompanied::DoFieldExchange(pDX);
     using R = COpplExtKreftKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
                                             &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
                                             &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16};
     ExchangeResultFloats(pDX, kFields, CSupportEnvelope::kSigned);
-}
-
-void COpplExtKreftKBRec::OnInitNew()
-{
-    COpplExtKreftRec::OnInitNew();
-    m_values.Create(this);
-}
-
-void COpplExtKreftKBRec::OnAttach(BOOL bLoadingOrReplaying)
-{
-    COpplExtKreftRec::OnAttach(bLoadingOrReplaying);
-    if (!bLoadingOrReplaying)
-        m_values.Fill(CSupportEnvelope::kFieldCount);
-}
-
-CQvRecord* COpplExtKreftKBRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    return m_values.Owns(pList) ? new COpplLKreftKBRec : COpplExtKreftRec::CreateChildRecord(pList, nKindValue, nFieldId);
-}
-
-CQvRecordList* COpplExtKreftKBRec::GetChildListById(int nListId)
-{
-    CQvRecordList* pList = m_values.Find(nListId);
-    return pList ? pList : COpplExtKreftRec::GetChildListById(nListId);
-}
-
-int COpplExtKreftKBRec::GetChildListId(CQvRecordList* pList)
-{
-    return m_values.Owns(pList) ? CAccompanyingValues::kListId : COpplExtKreftRec::GetChildListId(pList);
-}
-
-BOOL COpplExtKreftKBRec::IsChildListInFile(CQvDataSource* pList)
-{
-    return !m_values.IsLeftOut(this, pList) && COpplExtKreftRec::IsChildListInFile(pList);
 }
 
 int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag*/)

@@ -8,7 +8,7 @@
 // force, 9/10 horizontal force, 11-16 the three shares, each extreme with
 // its accompanying values (list 1266).
 
-#include "statics/beam/results/ResultFields.h"
+#include "statics/beam/results/Accompanied.h"
 #include "statics/results/OpplExtKreftRec.h"
 #include "statics/results/OpplKKreftRec.h"
 #include "statics/results/OpplLKreftRec.h"
@@ -44,46 +44,30 @@ public:
     static void MergeLoadCase(CQvRecord* pRecord, CAccompanyingValues& values, COpplLKreftKBRec* pLoadCase);
 };
 
-class COpplKKreftKBRec : public COpplKKreftRec {
+class COpplKKreftKBRec : public CAccompanied<COpplKKreftRec, CSupportEnvelope::kFieldCount, COpplLKreftKBRec> {
     DECLARE_SERIAL(COpplKKreftKBRec)
 public:
     void ResetResult() override;
     void InitExtremes() { CSupportEnvelope::InitExtremes(this, m_values); }
     void MergeLoadCase(COpplLKreftKBRec* pLoadCase) { CSupportEnvelope::MergeLoadCase(this, m_values, pLoadCase); }
-    CQvRecord* GetValueRecord(int k) const { return m_values.Get(k); }
     void CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec* pOther);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    void OnInitNew() override;
-    void OnAttach(BOOL bLoadingOrReplaying) override;
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-    CQvRecordList* GetChildListById(int nListId) override;
-    int GetChildListId(CQvRecordList* pList) override;
-    BOOL IsChildListInFile(CQvDataSource* pList) override;
 
 private:
-    CAccompanyingValues m_values;
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;
     float m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0;
 };
 
-class COpplExtKreftKBRec : public COpplExtKreftRec {
+class COpplExtKreftKBRec : public CAccompanied<COpplExtKreftRec, CSupportEnvelope::kFieldCount, COpplLKreftKBRec> {
     DECLARE_SERIAL(COpplExtKreftKBRec)
 public:
     void ResetResult() override { CSupportEnvelope::InitExtremes(this, m_values); }
     int UpdateExtremes(COpplKKreftRec* pCombination, int nFlag) override;
-    CQvRecord* GetValueRecord(int k) const { return m_values.Get(k); }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    void OnInitNew() override;
-    void OnAttach(BOOL bLoadingOrReplaying) override;
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-    CQvRecordList* GetChildListById(int nListId) override;
-    int GetChildListId(CQvRecordList* pList) override;
-    BOOL IsChildListInFile(CQvDataSource* pList) override;
 
 private:
-    CAccompanyingValues m_values;
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;
     float m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0;
 };

@@ -7,46 +7,11 @@ IMPLEMENT_SERIAL(CTExtrKBSnittRec, CTExtrBDSnittRec, VERSIONABLE_SCHEMA | 510)
 
 void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
-    CTExtrBDSnittRec::DoFieldExchange(pDX);
+    CAccompanied::DoFieldExchange(pDX);
     using R = CTExtrKBSnittRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,  &R::m_f5,  &R::m_f6,
                                             &R::m_f7, &R::m_f8, &R::m_f9, &R::m_f10, &R::m_f11, &R::m_f12};
     ExchangeResultFloats(pDX, kFields, {1, 2, 9, 10});
-}
-
-void CTExtrKBSnittRec::OnInitNew()
-{
-    CTExtrBDSnittRec::OnInitNew();
-    m_values.Create(this);
-}
-
-void CTExtrKBSnittRec::OnAttach(BOOL bLoadingOrReplaying)
-{
-    CTExtrBDSnittRec::OnAttach(bLoadingOrReplaying);
-    if (!bLoadingOrReplaying)
-        m_values.Fill(kFieldCount);
-}
-
-CQvRecord* CTExtrKBSnittRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    return m_values.Owns(pList) ? new CTilhLastKBSnittRec
-                                : CTExtrBDSnittRec::CreateChildRecord(pList, nKindValue, nFieldId);
-}
-
-CQvRecordList* CTExtrKBSnittRec::GetChildListById(int nListId)
-{
-    CQvRecordList* pList = m_values.Find(nListId);
-    return pList ? pList : CTExtrBDSnittRec::GetChildListById(nListId);
-}
-
-int CTExtrKBSnittRec::GetChildListId(CQvRecordList* pList)
-{
-    return m_values.Owns(pList) ? CAccompanyingValues::kListId : CTExtrBDSnittRec::GetChildListId(pList);
-}
-
-BOOL CTExtrKBSnittRec::IsChildListInFile(CQvDataSource* pList)
-{
-    return !m_values.IsLeftOut(this, pList) && CTExtrBDSnittRec::IsChildListInFile(pList);
 }
 
 void CTExtrKBSnittRec::ResetResult()

@@ -4,10 +4,11 @@
 // serviceability): the max/min pairs 1-12 of the combination records, each
 // with the accompanying values of the combination that gave it.
 
-#include "statics/beam/results/ResultFields.h"
+#include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/results/TExtrBDSnittRec.h"
 
-class CTExtrKBSnittRec : public CTExtrBDSnittRec {
+class CTExtrKBSnittRec : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTExtrKBSnittRec)
 public:
     static constexpr int kFieldCount = 12;
@@ -17,18 +18,10 @@ public:
     // A larger maximum or smaller minimum of the combination record
     // replaces the extreme together with its accompanying values.
     int UpdateExtremes(CTKombSnittRec* pCombination, int nFlag) override;
-    CQvRecord* GetValueRecord(int k) const { return m_values.Get(k); }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    void OnInitNew() override;
-    void OnAttach(BOOL bLoadingOrReplaying) override;
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-    CQvRecordList* GetChildListById(int nListId) override;
-    int GetChildListId(CQvRecordList* pList) override;
-    BOOL IsChildListInFile(CQvDataSource* pList) override;
 
 private:
-    CAccompanyingValues m_values;
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     float m_f7 = 0, m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0;
 };

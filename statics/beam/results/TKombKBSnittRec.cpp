@@ -16,7 +16,7 @@ constexpr int kExtremeFields = 2 * CTKombKBSnittRec::kPairs;
 
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
-    CTKombSnittRec::DoFieldExchange(pDX);
+    CAccompanied::DoFieldExchange(pDX);
     using R = CTKombKBSnittRec;
     static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
                                             &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
@@ -24,38 +24,9 @@ void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
     ExchangeResultFloats(pDX, kFields, {1, 2, 9, 10, 13, 17});
 }
 
-void CTKombKBSnittRec::OnInitNew()
-{
-    CTKombSnittRec::OnInitNew();
-    m_values.Create(this);
-}
-
-void CTKombKBSnittRec::OnAttach(BOOL bLoadingOrReplaying)
-{
-    CTKombSnittRec::OnAttach(bLoadingOrReplaying);
-    if (!bLoadingOrReplaying)
-        m_values.Fill(kExtremeFields);
-}
-
-CQvRecord* CTKombKBSnittRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    return m_values.Owns(pList) ? new CTilhLastKBSnittRec : CTKombSnittRec::CreateChildRecord(pList, nKindValue, nFieldId);
-}
-
-CQvRecordList* CTKombKBSnittRec::GetChildListById(int nListId)
-{
-    CQvRecordList* pList = m_values.Find(nListId);
-    return pList ? pList : CTKombSnittRec::GetChildListById(nListId);
-}
-
-int CTKombKBSnittRec::GetChildListId(CQvRecordList* pList)
-{
-    return m_values.Owns(pList) ? CAccompanyingValues::kListId : CTKombSnittRec::GetChildListId(pList);
-}
-
 BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
-    if (!CTKombSnittRec::GetFormatFlags(rFlags))
+    if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
     if (GetDocumentProgramMatch() == 2) {
         rFlags |= 0x10;
@@ -68,12 +39,7 @@ BOOL CTKombKBSnittRec::IsFieldInFile(int nFieldId)
 {
     if (nFieldId >= 15 && nFieldId <= kFieldCount && GetFileVersion() < kFirstFullVersion)
         return FALSE;
-    return CTKombSnittRec::IsFieldInFile(nFieldId);
-}
-
-BOOL CTKombKBSnittRec::IsChildListInFile(CQvDataSource* pList)
-{
-    return !m_values.IsLeftOut(this, pList) && CTKombSnittRec::IsChildListInFile(pList);
+    return CAccompanied::IsFieldInFile(nFieldId);
 }
 
 void CTKombKBSnittRec::ResetResult()

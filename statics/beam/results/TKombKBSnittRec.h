@@ -6,12 +6,11 @@
 // torsional moment; 13-18 the largest magnitudes of the six. Each extreme
 // keeps the simultaneous values of its alternative (list 1266).
 
-#include "statics/beam/results/ResultFields.h"
+#include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/results/TKombSnittRec.h"
 
-class CTLastKBSnittRec;
-
-class CTKombKBSnittRec : public CTKombSnittRec {
+class CTKombKBSnittRec : public CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTKombKBSnittRec)
 public:
     static constexpr int kPairs = 6;
@@ -24,22 +23,13 @@ public:
     // Takes one alternative's load-case record (N, Nmm) into the
     // envelopes; with the flag also into the magnitudes.
     void MergeLoadCase(CTLastKBSnittRec* pLoadCase, BOOL bFlag);
-    // The accompanying record of extreme field k (from 1).
-    CQvRecord* GetValueRecord(int k) const { return m_values.Get(k); }
     void CopyResultFrom(CQvRecord* pCombination, CTKombKBSnittRec* pOther);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    void OnInitNew() override;
-    void OnAttach(BOOL bLoadingOrReplaying) override;
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-    CQvRecordList* GetChildListById(int nListId) override;
-    int GetChildListId(CQvRecordList* pList) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
-    BOOL IsChildListInFile(CQvDataSource* pList) override;
 
 protected:
-    CAccompanyingValues m_values;
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0, m_f9 = 0;
     float m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0, m_f17 = 0, m_f18 = 0;
 };
