@@ -2,7 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "statics/model/FormatVersion.h"
+#include "statics/beam/results/ResultFields.h"
 #include "statics/results/GenForskyRec.h"
 
 #include <algorithm>
@@ -31,18 +31,12 @@ void CForskyFeltKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CForskyFeltKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    if (!CGenForskyFeltRec::GetFormatFlags(rFlags))
-        return FALSE;
-    if (GetDocumentProgramMatch() == 2)
-        rFlags |= QVFF_OPTIONALFIELDS;
-    return TRUE;
+    return CGenForskyFeltRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CForskyFeltKBRec::IsFieldInFile(int nFieldId)
 {
-    if (GetDocumentProgramMatch() == 2 && nFieldId >= fldMaxH && nFieldId <= fldMinH)
-        return FALSE;
-    return CGenForskyFeltRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, fldMaxH, fldMinH) && CGenForskyFeltRec::IsFieldInFile(nFieldId);
 }
 
 int CForskyFeltKBRec::Reset()

@@ -59,6 +59,18 @@ bool IsMaterialValid(CGenMatQvRec* pMaterial)
     return std::isfinite(modulus) && modulus > 0.0f && std::isfinite(weight) && weight >= 0.0f;
 }
 
+// The first error of the records of a list (of the one at nIndex when it is
+// not negative); 0 when none has one.
+template <class T>
+UINT FirstError(const std::vector<CQvRecord*>& records, int nIndex, UINT (*check)(T*))
+{
+    for (int i = 0; i < int(records.size()); ++i)
+        if (auto* pRecord = dynamic_cast<T*>(records[std::size_t(i)]); pRecord && (nIndex < 0 || i == nIndex))
+            if (const UINT nError = check(pRecord))
+                return nError;
+    return 0;
+}
+
 } // namespace
 
 int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
@@ -99,19 +111,11 @@ void CStatBjelkQvRec::CheckMaterials()
 void CStatBjelkQvRec::CheckGeometries(int nIndex)
 {
     const std::vector<CQvRecord*> geometries = RecordsOf(List(QVL_GEOMETRIES));
-    if (geometries.empty()) {
+    if (geometries.empty())
         Report(IDS_CHECK_NO_GEOMETRY);
-        return;
-    }
-    for (int i = 0; i < int(geometries.size()); ++i) {
-        if (nIndex >= 0 && i != nIndex)
-            continue;
-        if (auto* pGeometry = dynamic_cast<CTGeomQvRec*>(geometries[std::size_t(i)]))
-            if (const UINT nError = pGeometry->CheckGeometry()) {
-                Report(nError);
-                return;
-            }
-    }
+    else if (const UINT nError =
+                 FirstError<CTGeomQvRec>(geometries, nIndex, [](CTGeomQvRec* p) { return p->CheckGeometry(); }))
+        Report(nError);
 }
 
 void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
@@ -171,35 +175,17 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
 void CStatBjelkQvRec::CheckLoadCases(int nIndex)
 {
     const std::vector<CQvRecord*> loadCases = RecordsOf(List(QVL_LOADCASES));
-    if (loadCases.empty()) {
+    if (loadCases.empty())
         Report(IDS_CHECK_NO_LOADCASES);
-        return;
-    }
-    for (int i = 0; i < int(loadCases.size()); ++i) {
-        if (nIndex >= 0 && i != nIndex)
-            continue;
-        if (auto* pCase = dynamic_cast<CLastQvRec*>(loadCases[std::size_t(i)]))
-            if (const UINT nError = pCase->CheckLoads()) {
-                Report(nError);
-                return;
-            }
-    }
+    else if (const UINT nError = FirstError<CLastQvRec>(loadCases, nIndex, [](CLastQvRec* p) { return p->CheckLoads(); }))
+        Report(nError);
 }
 
 void CStatBjelkQvRec::CheckCombinations(int nIndex)
 {
     const std::vector<CQvRecord*> combinations = RecordsOf(List(QVL_COMBINATIONS));
-    if (combinations.empty()) {
+    if (combinations.empty())
         Report(IDS_CHECK_NO_COMBINATIONS);
-        return;
-    }
-    for (int i = 0; i < int(combinations.size()); ++i) {
-        if (nIndex >= 0 && i != nIndex)
-            continue;
-        if (auto* pCombination = dynamic_cast<CKombQvRec*>(combinations[std::size_t(i)]))
-            if (pCombination->CheckEntries()) {
-                Report(IDS_CHECK_COMBINATION_ENTRIES);
-                return;
-            }
-    }
+    else if (FirstError<CKombQvRec>(combinations, nIndex, [](CKombQvRec* p) { return UINT(p->CheckEntries()); }))
+        Report(IDS_CHECK_COMBINATION_ENTRIES);
 }

@@ -2,7 +2,6 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/loads/KombQvRec.h"
-#include "statics/model/FormatVersion.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/results/TKombSnittRec.h"
 
@@ -15,6 +14,7 @@ namespace {
 constexpr int kMarker = 7;
 // The sibling planar program has the vertical values and the marker.
 constexpr int kFirstSpatialField = 8;
+constexpr int kLastField = 14;
 constexpr const char* kPeakAtEnd = "  ";
 constexpr const char* kPeakInside = "**";
 
@@ -47,20 +47,12 @@ void CFeltKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CFeltKreftKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    if (!CFeltKreftQvRec::GetFormatFlags(rFlags))
-        return FALSE;
-    if (GetDocumentProgramMatch() == 2) {
-        rFlags |= QVFF_OPTIONALFIELDS;
-        return TRUE;
-    }
-    return ApplyFileVersion(GetFileVersion(), rFlags, 0, 0);
+    return CFeltKreftQvRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CFeltKreftKBRec::IsFieldInFile(int nFieldId)
 {
-    if (GetDocumentProgramMatch() == 2 && nFieldId >= kFirstSpatialField)
-        return FALSE;
-    return CFeltKreftQvRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kLastField) && CFeltKreftQvRec::IsFieldInFile(nFieldId);
 }
 
 int CFeltKreftKBRec::ResetResult()

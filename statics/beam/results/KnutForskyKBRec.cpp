@@ -1,32 +1,10 @@
 #include "statics/beam/results/KnutForskyKBRec.h"
 
 #include "statics/beam/results/ResultFields.h"
-#include "statics/model/FormatVersion.h"
 
 IMPLEMENT_SERIAL(CKnutLForskyKBRec, CKnutLForskyRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(CKnutExtForskyKBRec, CKnutExtForskyRec, VERSIONABLE_SCHEMA | 510)
-
-namespace {
-
-// The format check of a node result: the sibling planar program's files
-// lack the fields from nFirstMissing on; others newer than the program are
-// refused.
-BOOL SiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
-{
-    if (pRecord->GetDocumentProgramMatch() == 2) {
-        rFlags |= QVFF_OPTIONALFIELDS;
-        return TRUE;
-    }
-    return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, 0, 0);
-}
-
-BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirstMissing)
-{
-    return pRecord->GetDocumentProgramMatch() != 2 || nFieldId < nFirstMissing;
-}
-
-} // namespace
 
 // Per load case.
 
@@ -40,12 +18,12 @@ void CKnutLForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CKnutLForskyKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    return CKnutLForskyRec::GetFormatFlags(rFlags) && SiblingFormat(this, rFlags);
+    return CKnutLForskyRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CKnutLForskyKBRec::IsFieldInFile(int nFieldId)
 {
-    return IsInSiblingFile(this, nFieldId, 3) && CKnutLForskyRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, 3, kValues) && CKnutLForskyRec::IsFieldInFile(nFieldId);
 }
 
 void CKnutLForskyKBRec::ResetResult()
@@ -67,12 +45,12 @@ void CKnutKForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CKnutKForskyKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    return CKnutKForskyRec::GetFormatFlags(rFlags) && SiblingFormat(this, rFlags);
+    return CKnutKForskyRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CKnutKForskyKBRec::IsFieldInFile(int nFieldId)
 {
-    return IsInSiblingFile(this, nFieldId, 9) && CKnutKForskyRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, 9, kFieldCount) && CKnutKForskyRec::IsFieldInFile(nFieldId);
 }
 
 void CKnutKForskyKBRec::ResetResult()
@@ -136,12 +114,12 @@ void CKnutExtForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CKnutExtForskyKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    return CKnutExtForskyRec::GetFormatFlags(rFlags) && SiblingFormat(this, rFlags);
+    return CKnutExtForskyRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CKnutExtForskyKBRec::IsFieldInFile(int nFieldId)
 {
-    return IsInSiblingFile(this, nFieldId, 9) && CKnutExtForskyRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, 9, kFieldCount) && CKnutExtForskyRec::IsFieldInFile(nFieldId);
 }
 
 void CKnutExtForskyKBRec::ResetResult()

@@ -2,7 +2,6 @@
 
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/matrix/QvMatrise.h"
-#include "statics/model/FormatVersion.h"
 
 IMPLEMENT_SERIAL(COpplLKreftKBRec, COpplLKreftRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -28,20 +27,12 @@ void COpplLKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL COpplLKreftKBRec::GetFormatFlags(DWORD& rFlags)
 {
-    if (!COpplLKreftRec::GetFormatFlags(rFlags))
-        return FALSE;
-    if (GetDocumentProgramMatch() == 2) {
-        rFlags |= QVFF_OPTIONALFIELDS;
-        return TRUE;
-    }
-    return ApplyFileVersion(GetFileVersion(), rFlags, 0, 0);
+    return COpplLKreftRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL COpplLKreftKBRec::IsFieldInFile(int nFieldId)
 {
-    if (GetDocumentProgramMatch() == 2 && nFieldId >= kFirstSpatialField && nFieldId <= kValues)
-        return FALSE;
-    return COpplLKreftRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kValues) && COpplLKreftRec::IsFieldInFile(nFieldId);
 }
 
 void COpplLKreftKBRec::ResetResult()

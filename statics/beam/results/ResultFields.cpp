@@ -1,7 +1,22 @@
 #include "statics/beam/results/ResultFields.h"
 
 #include "framework/records/QvRecordList.h"
+#include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
+
+BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
+{
+    if (pRecord->GetDocumentProgramMatch() == 2) {
+        rFlags |= QVFF_OPTIONALFIELDS;
+        return TRUE;
+    }
+    return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, 0, 0);
+}
+
+BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast)
+{
+    return pRecord->GetDocumentProgramMatch() != 2 || nFieldId < nFirst || nFieldId > nLast;
+}
 
 void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value)
 {

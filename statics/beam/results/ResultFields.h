@@ -40,6 +40,13 @@ void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const (&members)[N], 
     }
 }
 
+// The format check of a record whose files of the sibling planar program
+// lack some fields: such a file is read field by field; another file newer
+// than the program is refused.
+BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags);
+// FALSE for the fields nFirst..nLast in a file of the sibling program.
+BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast);
+
 // Fields first..last := value.
 void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value);
 // Odd fields of first..last := -start, even ones := +start.

@@ -2,7 +2,6 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/matrix/QvMatrise.h"
-#include "statics/model/FormatVersion.h"
 #include "statics/results/QvEndKreftRec.h"
 
 #include <algorithm>
@@ -37,20 +36,12 @@ void CTilhLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CTLastKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
-    if (!CTLastSnittRec::GetFormatFlags(rFlags))
-        return FALSE;
-    if (GetDocumentProgramMatch() == 2) {
-        rFlags |= QVFF_OPTIONALFIELDS;
-        return TRUE;
-    }
-    return ApplyFileVersion(GetFileVersion(), rFlags, 0, 0);
+    return CTLastSnittRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
 }
 
 BOOL CTLastKBSnittRec::IsFieldInFile(int nFieldId)
 {
-    if (GetDocumentProgramMatch() == 2 && nFieldId > kLastPlanarField && nFieldId <= kValues)
-        return FALSE;
-    return CTLastSnittRec::IsFieldInFile(nFieldId);
+    return IsInSiblingFile(this, nFieldId, kLastPlanarField + 1, kValues) && CTLastSnittRec::IsFieldInFile(nFieldId);
 }
 
 void CTLastKBSnittRec::ResetResult()
