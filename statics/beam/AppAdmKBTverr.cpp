@@ -7,6 +7,7 @@
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBTverr, CAppAdministrator)
 
@@ -30,8 +31,11 @@ CQvRecord* CAppAdmKBTverr::CreateChildRecord(int nListId, int nKindValue)
         return new CTKombKBSnittRec;
     case QVL_SECTIONEXTREMES:
         return new CTExtrKBSnittRec;
+    case QVL_SECTIONDISPLACEMENTS:
+        return new CTverrForskyKBRec;
+    case QVL_SECTIONEXTREMEDISPL:
+        return new CTverrForskyExtKBRec;
     default:
-        // The displacement records are the point's own.
         return nullptr;
     }
 }

@@ -7,6 +7,8 @@
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
+#include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
@@ -169,6 +171,41 @@ TEST_F(BeamResultRecordTest, TheSpanMarksAnInteriorPeak)
     }
     EXPECT_EQ(span.GetFieldFloat(2), -6.0f);
     EXPECT_EQ(span.GetFieldFloat(1), 1000.0f);
+}
+
+// A section's displacement envelope keeps max, flagged and min per plane
+// and kind; the flagged curvature fields hold the first integral as their
+// neighbours do; the span's extremes come from its sections.
+TEST_F(BeamResultRecordTest, DisplacementEnvelopes)
+{
+    CTLastKBSnittRec deflections; // fields 2-7 as a deflection record's
+    CTverrForskyKBRec section;
+    section.InitExtremes();
+    SetFields(&deflections, {0, -0.5f, 2, 7, -0.25f, -1, -3, 0});
+    section.MergeLoadCase(&deflections, TRUE);
+    SetFields(&deflections, {0, 0.5f, -4, 5, 0.25f, 3, 1, 0});
+    section.MergeLoadCase(&deflections, FALSE);
+    EXPECT_TRUE(section.IsMarked());
+    using T = CTverrForskyKBRec;
+    EXPECT_EQ(section.GetValue(T::typeMax, 1, 2), 7.0f);
+    EXPECT_EQ(section.GetValue(T::typeMin, 1, 2), 5.0f);
+    EXPECT_EQ(section.GetValue(T::typeFlagged, 1, 2), 7.0f);
+    EXPECT_EQ(section.GetValue(T::typeMin, 2, 2), -4.0f);
+    EXPECT_EQ(section.GetValue(T::typeMax, 3, 3), 0.25f);
+    EXPECT_EQ(section.GetValue(T::typeMin, 1, 3), -3.0f);
+    EXPECT_EQ(section.GetFieldFloat(7), section.GetFieldFloat(8));
+    EXPECT_EQ(section.GetFieldFloat(14), section.GetFieldFloat(15));
+    EXPECT_EQ(section.GetValue(T::typeMax, 1, 4), 0.0f);
+
+    CForskyFeltKBRec span;
+    span.Reset();
+    ASSERT_EQ(span.Merge(&section), 1);
+    EXPECT_EQ(Fields(&span, 1, 6), (std::vector<float>{7, 7, 5, 1, -3, -3}));
+
+    CTverrForskyExtKBRec extreme;
+    extreme.ResetExtremes();
+    extreme.UpdatePairs(&section);
+    EXPECT_EQ(Fields(&extreme, 1, 4), (std::vector<float>{7, 5, 1, -3}));
 }
 
 } // namespace
