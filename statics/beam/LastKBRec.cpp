@@ -13,6 +13,11 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/results/ResultLists.h"
+#include "statics/matrix/QvMatrise.h"
+#include "statics/model/KnuteQvElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/results/OpplLKreftRec.h"
+#include "statics/results/QvEndKreftRec.h"
 
 #include <array>
 
@@ -189,6 +194,38 @@ int CLastKBRec::DeleteLoadsOnSpan(CStavQvElem* pSpan, BOOL& rAsked, BOOL& rDelet
         }
         if (rDelete)
             pLoads->RemoveAtIndex(i);
+    }
+    return 1;
+}
+
+int CLastKBRec::ApplyEndForcesToSupports()
+{
+    CTekKjoringRec* pRun = GetRunRecord();
+    if (!pRun)
+        return 1;
+    const BOOL bWorking = IsWorkingCopy();
+    for (CQvRecord* pRecord : RecordsOf(pRun->GetChildListById(bWorking ? QVL_WORKNODES : QVL_NODES)))
+        if (auto* pNode = dynamic_cast<CKnuteQvElem*>(pRecord))
+            if (COpplLKreftRec* pSupport = pNode->FindSupportForceRec(this))
+                pSupport->ResetResult();
+    CQvMatrise transfer(1, 3);
+    transfer.Element(0, 0) = 1.0;
+    for (CQvRecord* pRecord : RecordsOf(pRun->GetChildListById(bWorking ? QVL_WORKMEMBERS : QVL_MEMBERS))) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(pRecord);
+        CQvEndKreftRec* pEndForces = pMember ? pMember->FindEndKreftRec(this) : nullptr;
+        const CQvMatrise* pForces = pEndForces ? pEndForces->GetEndForces() : nullptr;
+        if (!pForces || pForces->GetRows() < 2 || pForces->GetColumns() < 7)
+            continue;
+        CKnuteQvElem* const nodes[2] = {pMember->GetStartNode(), pMember->GetEndNode()};
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            COpplLKreftRec* pSupport = nodes[nRow] ? nodes[nRow]->FindSupportForceRec(this) : nullptr;
+            if (!pSupport)
+                continue;
+            CQvMatrise row(1, 7);
+            for (int c = 0; c < 7; ++c)
+                row.Element(0, c) = pForces->Element(nRow, c);
+            pSupport->AddEndForceRow(7, row, transfer);
+        }
     }
     return 1;
 }

@@ -39,6 +39,10 @@ public:
     // below rNext (neither nearly equal); FALSE when there is none.
     BOOL FindNextNormalForce(CStavQvElem* pMember, float x, float& rNext);
     BOOL HasNoLoads();
+    // The members' end forces of this case into the support forces of
+    // their nodes (transfer 1, 0, 0), after those were reset; the working
+    // copies' lists for a working copy.
+    int ApplyEndForcesToSupports() override;
     // Removes the loads on the span after one question for all load cases
     // (rAsked, rDelete carry the answer); 0 when the user cancelled.
     int DeleteLoadsOnSpan(CStavQvElem* pSpan, BOOL& rAsked, BOOL& rDelete);

@@ -9,6 +9,7 @@
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/beam/ForskyFeltKBRec.h"
+#include "statics/beam/LastKBRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
@@ -206,6 +207,30 @@ TEST_F(BeamResultRecordTest, DisplacementEnvelopes)
     extreme.ResetExtremes();
     extreme.UpdatePairs(&section);
     EXPECT_EQ(Fields(&extreme, 1, 4), (std::vector<float>{7, 5, 1, -3}));
+}
+
+// A load case hands the end forces of every span to the supports at its
+// ends, after their old values went.
+TEST_F(BeamResultRecordTest, EndForcesReachTheSupports)
+{
+    auto doc = NewBeam({5000, 4000});
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    CQvMatrise forces(2, 7);
+    forces.Element(0, 0) = 1e6;
+    forces.Element(0, 1) = 3000;
+    forces.Element(1, 0) = -2e6;
+    forces.Element(1, 1) = 5000;
+    for (int i = 0; i < 2; ++i) {
+        auto* pEnd = dynamic_cast<CQvKEndKreftRec*>(doc->Span(i)->FindEndKreftRec(pCase));
+        ASSERT_TRUE(pEnd) << i;
+        pEnd->AddEndForces(7, forces);
+    }
+    for (int nPass = 0; nPass < 2; ++nPass)
+        ASSERT_EQ(pCase->ApplyEndForcesToSupports(), 1);
+    const auto support = [&](int nNode) { return Fields(doc->Node(nNode)->FindLastKreftRec(pCase), 1, 2); };
+    EXPECT_EQ(support(0), (std::vector<float>{1e6f, 3000}));
+    EXPECT_EQ(support(1), (std::vector<float>{-1e6f, 8000}));
+    EXPECT_EQ(support(2), (std::vector<float>{-2e6f, 5000}));
 }
 
 } // namespace
