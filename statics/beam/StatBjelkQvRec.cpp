@@ -4,6 +4,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "platform/core/Archive.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/AppAdmKBStav.h"
@@ -32,8 +33,9 @@ constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMI
 // Positions along a span, mm.
 constexpr float kMaxPosition = 100000.0f;
 // Status bits of a calculation (statics, displacements, horizontal plane,
-// second order).
+// second order), and those the result views need.
 constexpr DWORD kResultStatus = 0x0002 | 0x0004 | 0x1000 | 0x2000;
+constexpr DWORD kDisplayedResults = 0x0002 | 0x0004;
 
 } // namespace
 
@@ -305,6 +307,36 @@ CStavQvElem* CStatBjelkQvRec::MemberAt(int nIndex)
     CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
     return pMembers && nIndex >= 0 && nIndex < pMembers->GetCount() ? dynamic_cast<CStavQvElem*>(pMembers->GetAt(nIndex))
                                                                      : nullptr;
+}
+
+BOOL CStatBjelkQvRec::IsViewAvailable(CQvChangeView* pView)
+{
+    switch (pView ? pView->GetViewKind() : -1) {
+    case 0:
+        return CheckInput(checkAll, 0);
+    case 1:
+        return CheckInput(checkLoadCases, 0) && CheckInput(checkCombinations, 0);
+    case 2: {
+        CQmtDocument* pDocument = GetDocument();
+        return pDocument && (pDocument->GetCalcStatus() & kDisplayedResults) == kDisplayedResults;
+    }
+    default:
+        return CTekKjoringRec::IsViewAvailable(pView);
+    }
+}
+
+void CStatBjelkQvRec::DrawAvsnittGeometri(int nMemberIndex, CQvDrawing* pDrawing, float x, float a, float b, float c,
+                                          int nSegment)
+{
+    CStavQvElem* pMember = MemberAt(nMemberIndex);
+    const std::vector<CQvRecord*> segments = RecordsOf(pMember ? pMember->GetChildListById(QVL_SEGMENTS) : nullptr);
+    for (int i = 0; i < int(segments.size()); ++i) {
+        auto* pSegment = dynamic_cast<CStavAvsVariabRec*>(segments[std::size_t(i)]);
+        if (!pSegment || (nSegment >= 0 && i != nSegment))
+            continue;
+        if (CTGeomQvRec* pGeometry = pSegment->GetStartGeometry())
+            pGeometry->DrawSegment(pDrawing, x + (pSegment->GetStart() + pSegment->GetEnd()) / 2, a, b, c);
+    }
 }
 
 // Solver errors.

@@ -12,6 +12,7 @@
 #include "statics/model/TekKjoringRec.h"
 
 class CGenMatQvRec;
+class CQvDrawing;
 class CKnuteOpplKBElem;
 class CLasterKBList;
 class CTGeomQvRec;
@@ -77,6 +78,13 @@ public:
     virtual int CheckInput(int nWhat, int nIndex);
     const std::vector<UINT>& GetInputMessages() const { return m_messages; }
     virtual void ShowSolverError(int nCode);
+    // Views of the kinds: 0 the input (the whole check), 1 the loads (load
+    // cases and combinations), 2 the results (statics and displacements
+    // calculated).
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // The segment geometries of a span drawn at their midpoints (one
+    // segment, or all with -1).
+    void DrawAvsnittGeometri(int nMemberIndex, CQvDrawing* pDrawing, float x, float a, float b, float c, int nSegment);
     // The string id of a solver error.
     static UINT SolverErrorMessage(int nCode);
 

@@ -6,6 +6,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/beam/KnuteOpplKBElem.h"
+#include "statics/beam/LasterKBList.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/model/StavQvElem.h"
 
@@ -197,6 +198,9 @@ int CStatBjelkQvRec::OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags)
         Link(pFollowing, pStart, CStavQvElem::fldStartNode);
         UpdateNodePositions(pFollowing, dwPutFlags);
     }
+    // The computed self-weight of the span goes with it.
+    if (CLasterKBList* pLoadCases = GetLoadCaseList())
+        pLoadCases->SetSelfWeightOfMember(pMember, FALSE);
     return 1;
 }
 

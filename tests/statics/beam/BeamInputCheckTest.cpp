@@ -164,4 +164,21 @@ TEST_F(BeamInputCheckTest, TheSelectionDecidesWhatIsCheckedAndShown)
     EXPECT_EQ(TakeMessages(), (std::vector<std::string>{Text(IDS_CHECK_NO_LOADCASES), Text(IDS_CHECK_NO_COMBINATIONS)}));
 }
 
+// The input views need a beam that passes the check, the load views its
+// loads, the result views a calculation's results.
+TEST_F(BeamInputCheckTest, ViewsAreOfferedWhenTheirDataIsThere)
+{
+    auto doc = ValidBeam();
+    CStatBjelkQvRec* pRun = doc->Run();
+    EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
+    EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
+    EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
+    doc->SetCalcStatus(0x0006);
+    EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
+    doc->List(QVL_COMBINATIONS)->RemoveAll();
+    EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
+    EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
+    EXPECT_TRUE(TakeMessages().empty());
+}
+
 } // namespace

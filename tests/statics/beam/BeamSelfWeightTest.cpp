@@ -90,6 +90,10 @@ TEST_F(BeamSelfWeightTest, TheSelfWeightIsRenewed)
     doc->AppendSpan(3000);
     EXPECT_EQ(Loads(*doc), (std::vector<SLoad>{{CEnkLastQvRec::kindUniform, 0, 0, 0, 0.5f, 0},
                                                {CEnkLastQvRec::kindUniform, 1, 0, 0, 0.5f, 0}}));
+    // A removed span takes its self-weight along.
+    doc->List(QVL_MEMBERS)->RemoveAtIndex(0);
+    EXPECT_EQ(Loads(*doc), (std::vector<SLoad>{{CEnkLastQvRec::kindUniform, 0, 0, 0, 0.5f, 0}}));
+    EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkLoadCases, 0), 1);
 }
 
 // Without a specific weight there is no self-weight case.
