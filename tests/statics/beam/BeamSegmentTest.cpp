@@ -5,6 +5,8 @@
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TGeomKBRec.h"
+#include "statics/beam/TverrGeomKBList.h"
+#include "framework/undo/QvUndoList.h"
 #include "statics/model/StavQvElem.h"
 
 #include <utility>
@@ -128,6 +130,23 @@ TEST_F(BeamSegmentTest, TheDivisionPresentsItsPoints)
     ASSERT_TRUE(pFirst->PutFieldInt(CKSnittDelKBRec::modeEverySecond, QVP_VALIDATEAFTER, nullptr,
                                     CKSnittDelKBRec::fldMode));
     EXPECT_EQ(pSecond->GetFieldInt(CKSnittDelKBRec::fldMode), CKSnittDelKBRec::modeEverySecond);
+}
+
+// A new geometry of the beam statics is a general one, made in one undo
+// step.
+TEST_F(BeamSegmentTest, ANewGeometryIsOneUndoStep)
+{
+    auto* pGeometries = dynamic_cast<CTverrGeomKBList*>(doc->List(QVL_GEOMETRIES));
+    ASSERT_TRUE(pGeometries);
+    const int nBefore = pGeometries->GetCount();
+    const int nUndo = doc->GetUndoList()->GetUndoCount();
+    CTGeomQvRec* pGeometry = pGeometries->NewGeometry();
+    ASSERT_TRUE(dynamic_cast<CTGeomKBRec*>(pGeometry));
+    EXPECT_EQ(pGeometries->GetCount(), nBefore + 1);
+    EXPECT_EQ(pGeometries->GetNewGeomType(), -1);
+    EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo + 1);
+    doc->GetUndoList()->Undo();
+    EXPECT_EQ(pGeometries->GetCount(), nBefore);
 }
 
 } // namespace
