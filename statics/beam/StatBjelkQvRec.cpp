@@ -36,6 +36,8 @@ constexpr float kMaxPosition = 100000.0f;
 // second order), and those the result views need.
 constexpr DWORD kResultStatus = 0x0002 | 0x0004 | 0x1000 | 0x2000;
 constexpr DWORD kDisplayedResults = 0x0002 | 0x0004;
+// The update hint after a span took the standard geometry.
+constexpr LPARAM kHintGeometryApplied = 32871;
 
 } // namespace
 
@@ -264,8 +266,12 @@ void CStatBjelkQvRec::ClearStandardGeometri(CTGeomQvRec* pExcept)
 void CStatBjelkQvRec::ApplyStandardGeometri(int nMemberIndex)
 {
     CStavQvElem* pMember = MemberAt(nMemberIndex);
-    if (CTGeomQvRec* pGeometry = GetStandardGeometri(); pMember && pGeometry)
-        pMember->SetAvsnittGeometri(pGeometry, FALSE);
+    CTGeomQvRec* pGeometry = GetStandardGeometri();
+    if (!pMember || !pGeometry)
+        return;
+    pMember->SetAvsnittGeometri(pGeometry, FALSE);
+    if (CQmtDocument* pDocument = GetDocument())
+        pDocument->UpdateAllViews(nullptr, kHintGeometryApplied);
 }
 
 int CStatBjelkQvRec::RecalcEgenvekt()

@@ -55,9 +55,13 @@ UINT CStavAvsVariabList::CheckGeometries()
     if (GetCount() == 0)
         return IDS_CHECK_MEMBER_GEOMETRY;
     for (int i = 0; i < GetCount(); ++i)
-        if (Seg* pSegment = GetSegment(i))
+        if (Seg* pSegment = GetSegment(i)) {
             if (const UINT nError = pSegment->CheckGeometry())
                 return nError;
+            // A segment without a place on the span has no geometry there.
+            if (!std::isfinite(pSegment->GetStart()) || !std::isfinite(pSegment->GetEnd()))
+                return IDS_CHECK_MEMBER_GEOMETRY;
+        }
     return 0;
 }
 

@@ -9,6 +9,7 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
+#include "framework/tree/QvChangeView.h"
 
 #include <algorithm>
 #include <cmath>
@@ -70,6 +71,10 @@ TEST_F(BeamInputCheckTest, EveryFaultHasItsMessage)
         {IDS_CHECK_MEMBER_GEOMETRY, "a segment without geometry",
          [](CBeamDocument& d) {
              dynamic_cast<CStavAvsVariabRec*>(d.Span(1)->GetChildListById(QVL_SEGMENTS)->GetAt(0))->SetGeometry(nullptr);
+         }},
+        {IDS_CHECK_MEMBER_GEOMETRY, "a segment end that is not a number",
+         [](CBeamDocument& d) {
+             d.Span(0)->GetChildListById(QVL_SEGMENTS)->GetAt(0)->SetFieldFloat(kNaN, CStavAvsVariabRec::fldEnd);
          }},
         {IDS_CHECK_NODE_NO_SPAN, "an inner node without its span",
          [](CBeamDocument& d) { d.Node(1)->SetFieldRecord(nullptr, CKnuteOpplKBElem::fldRightMember); }},
@@ -170,6 +175,16 @@ TEST_F(BeamInputCheckTest, ViewsAreOfferedWhenTheirDataIsThere)
 {
     auto doc = ValidBeam();
     CStatBjelkQvRec* pRun = doc->Run();
+    // The views belong to whoever asked for them (the object tree).
+    struct SViews {
+        CStatBjelkQvRec* pRun;
+        ~SViews()
+        {
+            for (int nKind = 0; nKind < 3; ++nKind)
+                if (CQvChangeView* pView = pRun->GetChangeView(nKind, TRUE))
+                    pRun->RemoveChangeView(pView, true);
+        }
+    } views{pRun};
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
     EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
