@@ -20,6 +20,7 @@
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
 #include "statics/loads/EnkLastQvRec.h"
+#include "statics/matrix/NearlyEqual.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
@@ -292,13 +293,35 @@ int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
     return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
 }
 
-BOOL CStatBjelkQvRec::GetMemberStart(CStavQvElem* pMember, float& x)
+CStavQvElem* CStatBjelkQvRec::FindMemberAt(float x, float side, float& rOffset, BOOL bModel)
+{
+    rOffset = 0.0f;
+    if (!(x >= 0.0f))
+        return nullptr;
+    const std::vector<CQvRecord*> members = RecordsOf(List(bModel ? QVL_MEMBERS : QVL_WORKMEMBERS));
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(members[i]);
+        CKnuteQvElem* pStart = pMember ? pMember->GetStartNode() : nullptr;
+        CKnuteQvElem* pEnd = pMember ? pMember->GetEndNode() : nullptr;
+        if (!pStart || !pEnd)
+            continue;
+        const float xStart = pStart->GetFieldFloat(CKnuteQvElem::fldX);
+        const float xEnd = pEnd->GetFieldFloat(CKnuteQvElem::fldX);
+        if (!(xStart <= x && x <= xEnd))
+            continue;
+        if (side < 1e-19f && IsNearlyEqual(x, xEnd) && i + 1 < members.size())
+            if (auto* pNext = dynamic_cast<CStavQvElem*>(members[i + 1]))
+                return pNext;
+        rOffset = x - xStart;
+        return pMember;
+    }
+    return nullptr;
+}
+
+double CStatBjelkQvRec::GetMemberStart(CStavQvElem* pMember, float offset)
 {
     CKnuteQvElem* pStart = pMember ? pMember->GetStartNode() : nullptr;
-    if (!pStart)
-        return FALSE;
-    x = pStart->GetFieldFloat(CKnuteQvElem::fldX);
-    return TRUE;
+    return pStart ? double(pStart->GetFieldFloat(CKnuteQvElem::fldX)) + offset : 0.0;
 }
 
 CKnuteOpplKBElem* CStatBjelkQvRec::NodeAt(int nIndex)

@@ -70,8 +70,13 @@ public:
     // TRUE while the run writes node positions (they leave the member
     // lengths alone).
     BOOL IsPlacingNodes() const { return m_bPlacingNodes; }
-    // The position of the member's start node; FALSE without one.
-    BOOL GetMemberStart(CStavQvElem* pMember, float& x);
+    // The first span (of the model, else of the calculation elements) that
+    // holds position x, with x's offset from its start; at a joint the
+    // following span when side is 0. None (offset 0) before the beam and
+    // beyond its end.
+    CStavQvElem* FindMemberAt(float x, float side, float& rOffset, BOOL bModel);
+    // The position of the span's start plus the offset; 0 without a start.
+    double GetMemberStart(CStavQvElem* pMember, float offset);
 
     // The input check: 1 when nothing was found; with checkAllShow every
     // message is shown in order. The messages found last time.

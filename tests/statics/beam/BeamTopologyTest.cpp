@@ -113,4 +113,29 @@ TEST_F(BeamTopologyTest, UndoRestoresTheChain)
     }
 }
 
+// A position along the beam finds its span; a joint belongs to the span
+// that follows it unless the side asks for the one that ends there.
+TEST_F(BeamTopologyTest, APositionFindsItsSpan)
+{
+    auto doc = NewBeam({5000, 3000});
+    struct SCase {
+        float x, side;
+        int nSpan;
+        float offset;
+    };
+    const SCase cases[] = {
+        {0, 0, 0, 0}, {2500, 0, 0, 2500}, {5000, 0, 1, 0}, {5000, 1, 0, 5000},
+        {8000, 0, 1, 3000}, {8001, 0, -1, 0}, {-1, 0, -1, 0},
+    };
+    for (const SCase& c : cases) {
+        float offset = -1;
+        CStavQvElem* pSpan = doc->Run()->FindMemberAt(c.x, c.side, offset, TRUE);
+        EXPECT_EQ(pSpan, c.nSpan < 0 ? nullptr : doc->Span(c.nSpan)) << c.x << " side " << c.side;
+        EXPECT_EQ(offset, c.offset) << c.x << " side " << c.side;
+        if (pSpan) {
+            EXPECT_EQ(doc->Run()->GetMemberStart(pSpan, offset), c.x);
+        }
+    }
+}
+
 } // namespace
