@@ -45,6 +45,9 @@ BOOL CStavAvsVariabList::IsReplaying() const
 
 void CStavAvsVariabList::RecalcSelfWeight()
 {
+    // A replayed step brings the self-weight back with it.
+    if (IsReplaying())
+        return;
     CStavQvElem* pMember = GetMember();
     if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pMember ? pMember->GetRunRecord() : nullptr))
         pRun->RecalcEgenvektForMember(pMember);

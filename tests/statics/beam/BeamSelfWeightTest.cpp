@@ -2,6 +2,7 @@
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoList.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/beam/EgenLastKBRec.h"
 #include "statics/beam/LasterKBList.h"
 #include "statics/beam/StavAvsVariabList.h"
@@ -104,6 +105,25 @@ TEST_F(BeamSelfWeightTest, NoSpecificWeightNoSelfWeight)
     EXPECT_FALSE(doc->Run()->GetLoadCaseList()->AddSelfWeight());
     EXPECT_EQ(doc->List(QVL_LOADCASES)->GetCount(), 0);
     EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), 0);
+}
+
+// Undo and redo of a segment edit bring the self-weight of their step.
+TEST_F(BeamSelfWeightTest, UndoAndRedoKeepTheSelfWeightInStep)
+{
+    auto doc = NewBeam({6000});
+    ASSERT_TRUE(doc->Run()->GetLoadCaseList()->AddSelfWeight());
+    const std::vector<SLoad> before = Loads(*doc);
+    auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(0)->GetChildListById(QVL_SEGMENTS));
+    CQvUndoList* pUndo = doc->GetUndoList();
+    ASSERT_TRUE(pUndo->BeginAction(IDS_ACTION_INSERT));
+    pSegments->SplitAt(2000, 0, nullptr, FALSE);
+    pUndo->EndAction();
+    const std::vector<SLoad> after = Loads(*doc);
+    ASSERT_EQ(after.size(), 2u);
+    pUndo->Undo();
+    EXPECT_EQ(Loads(*doc), before);
+    pUndo->Redo();
+    EXPECT_EQ(Loads(*doc), after);
 }
 
 } // namespace
