@@ -10,6 +10,8 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/beam/LastKBRec.h"
+#include "statics/beam/NormalLastKBRec.h"
+#include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
@@ -123,17 +125,23 @@ TEST_F(BeamResultRecordTest, SupportForcesSplitTheMomentAndEnvelope)
     EXPECT_EQ(Fields(pK->GetValueRecord(9), 1, 8), (std::vector<float>{4, 2, 0, 4, 0, 1, -3, 0.5f}));
 }
 
-// The element's start axial force takes every normal force at its start.
+// The element's start axial force takes every normal force at its start:
+// two of them act as one of their sum.
 TEST_F(BeamResultRecordTest, NormalForcesAtAnElementStartAddUp)
 {
-    CQvKEndKreftRec record;
+    CQvKEndKreftRec record, single;
     record.ResetResult();
-    CQvMatrise forces(2, 7);
-    forces.Element(0, 3) = -30000;
-    ASSERT_EQ(record.AddEndForces(7, forces), 1);
-    record.AddStartAxialForce(10000);
-    record.AddStartAxialForce(20000);
-    EXPECT_DOUBLE_EQ(record.GetStartAxialForce(), 0.0);
+    single.ResetResult();
+    for (const float n : {10.0f, 20.0f}) {
+        CNormalLastKBRec load;
+        load.SetFieldFloat(n, CEnkLastQvRec::fldValue);
+        load.AddNormalEndForces(5000, &record);
+    }
+    CNormalLastKBRec sum;
+    sum.SetFieldFloat(30.0f, CEnkLastQvRec::fldValue);
+    sum.AddNormalEndForces(5000, &single);
+    EXPECT_DOUBLE_EQ(record.GetStartAxialForce(), single.GetStartAxialForce());
+    EXPECT_EQ(record.GetEndForces()->Element(0, 3), single.GetEndForces()->Element(0, 3));
     EXPECT_EQ(record.AddEndForces(3, CQvMatrise(2, 3)), 0);
     record.ResetResult();
     EXPECT_DOUBLE_EQ(record.GetStartAxialForce(), 0.0);
