@@ -6,6 +6,7 @@
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/StavAvsVariabList.h"
+#include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/loads/LastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
@@ -57,6 +58,18 @@ bool IsMaterialValid(CGenMatQvRec* pMaterial)
     const float modulus = pMaterial->GetFieldFloat(CGenMatQvRec::fldModulus);
     const float weight = pMaterial->GetFieldFloat(CGenMatQvRec::fldWeight);
     return std::isfinite(modulus) && modulus > 0.0f && std::isfinite(weight) && weight >= 0.0f;
+}
+
+// Whether every factor of the combination's entries is a number (a file
+// may hold others, which would carry into every result).
+bool AreFactorsNumbers(CKombQvRec* pCombination)
+{
+    for (CQvRecord* pEntry : RecordsOf(pCombination->GetChildListById(QVL_ENTRIES)))
+        for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
+                                   CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
+            if (!std::isfinite(pEntry->GetFieldFloat(nFieldId)))
+                return false;
+    return true;
 }
 
 // The first error of the records of a list (of the one at nIndex when it is
@@ -186,6 +199,8 @@ void CStatBjelkQvRec::CheckCombinations(int nIndex)
     const std::vector<CQvRecord*> combinations = RecordsOf(List(QVL_COMBINATIONS));
     if (combinations.empty())
         Report(IDS_CHECK_NO_COMBINATIONS);
-    else if (FirstError<CKombQvRec>(combinations, nIndex, [](CKombQvRec* p) { return UINT(p->CheckEntries()); }))
+    else if (FirstError<CKombQvRec>(combinations, nIndex, [](CKombQvRec* p) {
+                 return UINT(p->CheckEntries() || !AreFactorsNumbers(p));
+             }))
         Report(IDS_CHECK_COMBINATION_ENTRIES);
 }

@@ -103,6 +103,11 @@ TEST_F(BeamInputCheckTest, EveryFaultHasItsMessage)
              auto* pCombination = dynamic_cast<CKombQvRec*>(d.List(QVL_COMBINATIONS)->GetAt(0));
              pCombination->GetChildListById(QVL_ENTRIES)->GetAt(0)->SetFieldFloat(2.0f, CEnkKombQvRec::fldMinFactor);
          }},
+        {IDS_CHECK_COMBINATION_ENTRIES, "a factor that is not a number",
+         [](CBeamDocument& d) {
+             auto* pCombination = dynamic_cast<CKombQvRec*>(d.List(QVL_COMBINATIONS)->GetAt(0));
+             pCombination->GetChildListById(QVL_ENTRIES)->GetAt(0)->SetFieldFloat(kNaN, CEnkKombQvRec::fldMaxFactor);
+         }},
         {IDS_CHECK_NOT_STABLE, "one support only",
          [](CBeamDocument& d) {
              d.List(QVL_MEMBERS)->RemoveAtIndex(1);
