@@ -378,13 +378,13 @@ UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
     case 2:
         return IDS_SOLVER_NEARLY_SINGULAR;
     case 3:
-        return IDS_SOLVER_BUCKLES;
+        return IDS_SOLVER_BUCKLING;
     case 4:
         return IDS_SOLVER_NEGATIVE_PIVOT;
     case 5:
         return IDS_SOLVER_TOO_MANY_NODES;
     default:
-        return IDS_SOLVER_FAILED;
+        return IDS_SOLVER_ERROR;
     }
 }
 
