@@ -317,3 +317,21 @@ void CStavAvsVariabList::CollapseToOneSegment()
     pFirst->SetFieldFloat(GetMemberLength(), Seg::fldEnd);
     pFirst->SetGeometry(pGeometry);
 }
+
+// Drawing.
+
+void CStavAvsVariabList::DrawSegments(CQvDrawing* pDrawing, float height, float scale)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (Seg* pSegment = GetSegment(i))
+            pSegment->Draw(pDrawing, height, scale);
+}
+
+void CStavAvsVariabList::DrawDimensions(CQvDrawing* pDrawing, float y)
+{
+    if (GetCount() < 2)
+        return;
+    for (int i = 0; i < GetCount(); ++i)
+        if (Seg* pSegment = GetSegment(i))
+            pSegment->DrawDimension(pDrawing, y);
+}

@@ -7,6 +7,7 @@
 
 #include "framework/records/QvRecordList.h"
 
+class CQvDrawing;
 class CStavAvsVariabRec;
 class CStavQvElem;
 class CTGeomQvRec;
@@ -49,6 +50,10 @@ public:
     // A document of the sibling planar program: one segment over the whole
     // member with the first segment's geometry (once the file is read).
     void CollapseToOneSegment();
+
+    // Every segment; the dimension lines only when there are several.
+    void DrawSegments(CQvDrawing* pDrawing, float height, float scale);
+    void DrawDimensions(CQvDrawing* pDrawing, float y);
 
     BOOL CanRemoveAt(int nIndex) override { return GetCount() > 1; }
     BOOL OnRecordsInserted(CQvRecord* pRecord, POSITION position, int nHow, DWORD dwFlags, CObject* pOrigin) override;

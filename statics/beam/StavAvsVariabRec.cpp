@@ -1,5 +1,7 @@
 #include "statics/beam/StavAvsVariabRec.h"
 
+#include "drawing/QvDrawing.h"
+#include "framework/app/QmtWinApp.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/statics_resourcesIds.h"
@@ -10,6 +12,15 @@
 #include "statics/model/TekKjoringRec.h"
 
 IMPLEMENT_SERIAL(CStavAvsVariabRec, CStavAvsnittRec, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+// The application's graphic colour of hinges, and the dimension style of a
+// segment.
+constexpr int kHingeColour = 9;
+constexpr DWORD kDimensionFlags = 35;
+
+} // namespace
 
 void CStavAvsVariabRec::DoFieldExchange(CQvDataExchange* pDX)
 {
@@ -87,6 +98,29 @@ BOOL CStavAvsVariabRec::GetMemberStart(float& x)
         return FALSE;
     x = pStart->GetFieldFloat(CKnuteQvElem::fldX);
     return TRUE;
+}
+
+void CStavAvsVariabRec::Draw(CQvDrawing* pDrawing, float height, float scale)
+{
+    float s = 0;
+    if (!pDrawing || !GetMemberStart(s))
+        return;
+    pDrawing->Rectangle(s + GetStart(), 0.0f, s + GetEnd(), height);
+    if (!HasHinge(2))
+        return;
+    // The hinge: a circle of a quarter of the height, scaled like the
+    // drawing, on the segment's end.
+    const float r = height / 4 * (scale > 0.0f ? scale : 1.0f);
+    pDrawing->SelectSolidBrush(CQmtWinApp::GraphicColour(kHingeColour, RGB(0, 0, 0)), TRUE);
+    pDrawing->Ellipse(s + GetEnd() - r, height / 2 - r, s + GetEnd() + r, height / 2 + r);
+    pDrawing->PopBrush();
+}
+
+void CStavAvsVariabRec::DrawDimension(CQvDrawing* pDrawing, float y)
+{
+    float s = 0;
+    if (pDrawing && GetMemberStart(s))
+        pDrawing->DrawDimension(s + GetStart(), y, s + GetEnd(), y, GetLength(), "%.0f", kDimensionFlags);
 }
 
 BOOL CStavAvsVariabRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)

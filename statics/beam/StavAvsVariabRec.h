@@ -8,6 +8,7 @@
 #include "framework/records/QvRecordPtr.h"
 #include "statics/model/StavAvsnittRec.h"
 
+class CQvDrawing;
 class CStavAvsVariabList;
 
 class CStavAvsVariabRec : public CStavAvsnittRec {
@@ -31,6 +32,13 @@ public:
     BOOL HasHinge(int nPlane);
     // The position of the owning member's start node; FALSE without one.
     BOOL GetMemberStart(float& x);
+
+    // The segment as a rectangle of the height along the beam from its
+    // span's start; a vertical hinge as an ellipse at its end in the
+    // application's colour 9.
+    void Draw(CQvDrawing* pDrawing, float height, float scale);
+    // A dimension line of the segment's length at height y.
+    void DrawDimension(CQvDrawing* pDrawing, float y);
 
     CTGeomQvRec* GetGeometri(float x) override { return GetGeometryAt(x); }
     void SetGeometri(CTGeomQvRec* pGeometry) override { SetGeometry(pGeometry); }

@@ -7,6 +7,8 @@
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
 #include "framework/undo/QvUndoList.h"
+#include "drawing/ClientDCDrawing.h"
+#include "platform/gfx/RecordingDC.h"
 #include "statics/model/StavQvElem.h"
 
 #include <utility>
@@ -147,6 +149,26 @@ TEST_F(BeamSegmentTest, ANewGeometryIsOneUndoStep)
     EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo + 1);
     doc->GetUndoList()->Undo();
     EXPECT_EQ(pGeometries->GetCount(), nBefore);
+}
+
+// The segments draw as rectangles along the beam, a hinge as an ellipse
+// at its segment's end; the dimension lines only for several segments.
+TEST_F(BeamSegmentTest, SegmentsDrawWithTheirHinges)
+{
+    CRecordingDC one;
+    CClientDCDrawing single(&one, FALSE, 700, 700);
+    pSegments->DrawDimensions(&single, -100);
+    EXPECT_TRUE(one.Calls().empty());
+
+    pSegments->SplitAt(2000, 0, nullptr, TRUE);
+    CRecordingDC dc;
+    CClientDCDrawing drawing(&dc, FALSE, 700, 700);
+    pSegments->DrawSegments(&drawing, 300, 1);
+    EXPECT_EQ(dc.CallsOf("Rectangle").size(), 2u);
+    EXPECT_EQ(dc.CallsOf("Ellipse").size(), 1u);
+    const std::size_t nBefore = dc.Calls().size();
+    pSegments->DrawDimensions(&drawing, -100);
+    EXPECT_GT(dc.Calls().size(), nBefore);
 }
 
 } // namespace
