@@ -1,6 +1,8 @@
 #include "statics/beam/AppAdmKBStav.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
+#include "framework/tree/QvChangeView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/ForskyFeltKBRec.h"
@@ -24,6 +26,9 @@ CStatBjelkQvRec* BeamRunOf(CQvElemData* pOwner)
 {
     return CStatBjelkQvRec::ToStatBjelkRec(pOwner ? pOwner->GetRunRecord() : nullptr);
 }
+
+// The status bit of calculated statics.
+constexpr DWORD kStaticsResults = 0x0002;
 
 // A span of the beam (list 111); the calculation elements share the
 // strategy but not the chain.
@@ -164,4 +169,20 @@ int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD 
     if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
         pSegments->FitToLength(pMember->GetLength());
     return validateAccept;
+}
+
+BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
+{
+    auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
+    CStatBjelkQvRec* pRun = BeamRunOf(pOwner);
+    switch (pView && pMember && pRun ? pView->GetViewKind() : -1) {
+    case 0:
+        return pRun->CheckInput(CStatBjelkQvRec::checkMember, pMember->GetListIndex());
+    case 1: {
+        CQmtDocument* pDocument = pMember->GetDocument();
+        return pDocument && (pDocument->GetCalcStatus() & kStaticsResults) != 0;
+    }
+    default:
+        return CAppAdministrator::IsViewAvailable(pOwner, pView);
+    }
 }

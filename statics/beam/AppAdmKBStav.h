@@ -18,6 +18,9 @@ public:
     CQvRecordList* CreateChildList(int nListId) override;
     int ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,
                             int nFieldId) override;
+    // Result views (kind 1) once the statics are calculated; the input
+    // view (kind 0) of a span that passes its check.
+    BOOL IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView) override;
 
 private:
     // One segment with the geometry a new span takes.

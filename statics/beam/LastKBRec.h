@@ -51,6 +51,8 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
+    // A load case's views need loads that pass their checks.
+    BOOL HasViewData() override { return CheckLoads() == 0; }
     BOOL IsFieldInFile(int nFieldId) override;
 
     // A single load of the kind (every kind without a class of its own

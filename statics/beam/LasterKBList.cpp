@@ -5,6 +5,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/EgenLastKBRec.h"
+#include "statics/beam/StatBjelkQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/results/ResultLists.h"
@@ -108,4 +109,10 @@ BOOL CLasterKBList::NextLoadPosition(CStavQvElem* pMember, float from, float& rB
         if (auto* pCase = dynamic_cast<CLastKBRec*>(pRecord))
             bFound = pCase->FindNextNormalForce(pMember, from, rBound) || bFound;
     return bFound;
+}
+
+BOOL CLasterKBList::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkLoadCases, 0);
 }

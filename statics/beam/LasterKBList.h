@@ -30,4 +30,6 @@ public:
     // Over all load cases, the nearest normal-force position on the member
     // above from and below rBound; FALSE when there is none.
     BOOL NextLoadPosition(CStavQvElem* pMember, float from, float& rBound);
+    // Views of the load cases need load cases that pass the check.
+    BOOL HasViewData() override;
 };

@@ -42,3 +42,9 @@ CTGeomQvRec* CTverrGeomKBList::NewGeometry()
     action.Commit();
     return pGeometry;
 }
+
+BOOL CTverrGeomKBList::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkGeometries, 0);
+}

@@ -25,6 +25,8 @@ public:
 
     // Asked with no kind while a new kind is set, the record of that kind.
     CQvRecord* CreateRecord(int nKindValue, int nFieldId) override;
+    // Views of the geometries need geometries that pass the check.
+    BOOL HasViewData() override;
 
 private:
     int m_nNewKind = -1;

@@ -180,21 +180,37 @@ TEST_F(BeamInputCheckTest, ViewsAreOfferedWhenTheirDataIsThere)
 {
     auto doc = ValidBeam();
     CStatBjelkQvRec* pRun = doc->Run();
+    CStavQvElem* pSpan = doc->Span(0);
     // The views belong to whoever asked for them (the object tree).
     struct SViews {
-        CStatBjelkQvRec* pRun;
+        std::vector<CQvDataSource*> sources;
         ~SViews()
         {
-            for (int nKind = 0; nKind < 3; ++nKind)
-                if (CQvChangeView* pView = pRun->GetChangeView(nKind, TRUE))
-                    pRun->RemoveChangeView(pView, true);
+            for (CQvDataSource* pSource : sources)
+                for (int nKind = 0; nKind < 3; ++nKind)
+                    if (CQvChangeView* pView = pSource->GetChangeView(nKind, TRUE))
+                        pSource->RemoveChangeView(pView, true);
         }
-    } views{pRun};
+    } views{{pRun, pSpan}};
+    EXPECT_TRUE(pSpan->IsViewAvailable(pSpan->GetChangeView(0)));
+    EXPECT_FALSE(pSpan->IsViewAvailable(pSpan->GetChangeView(1)));
+    EXPECT_TRUE(doc->List(QVL_GEOMETRIES)->HasViewData());
+    EXPECT_TRUE(doc->List(QVL_LOADCASES)->HasViewData());
+    CQvRecord* pCase = doc->List(QVL_LOADCASES)->GetAt(0);
+    EXPECT_TRUE(pCase->HasViewData());
+    Load(*doc)->SetFieldFloat(9000.0f, CEnkLastQvRec::fldPosition);
+    EXPECT_FALSE(pCase->HasViewData());
+    EXPECT_FALSE(doc->List(QVL_LOADCASES)->HasViewData());
+    Load(*doc)->SetFieldFloat(2500.0f, CEnkLastQvRec::fldPosition);
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
     EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
     doc->SetCalcStatus(0x0006);
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
+    EXPECT_TRUE(pSpan->IsViewAvailable(pSpan->GetChangeView(1)));
+    doc->List(QVL_GEOMETRIES)->RemoveAll();
+    EXPECT_FALSE(doc->List(QVL_GEOMETRIES)->HasViewData());
+    EXPECT_FALSE(pSpan->IsViewAvailable(pSpan->GetChangeView(0)));
     doc->List(QVL_COMBINATIONS)->RemoveAll();
     EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
     EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
