@@ -368,6 +368,13 @@ void CStatBjelkQvRec::DrawAvsnittGeometri(int nMemberIndex, CQvDrawing* pDrawing
     }
 }
 
+BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
+{
+    auto* pMember = dynamic_cast<CStavQvElem*>(pRecord);
+    CLasterKBList* pLoadCases = GetLoadCaseList();
+    return !pMember || !pLoadCases || pLoadCases->RemoveMemberLoads(pMember);
+}
+
 // Solver errors.
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)

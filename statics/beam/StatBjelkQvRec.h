@@ -93,6 +93,11 @@ public:
     // The string id of a solver error.
     static UINT SolverErrorMessage(int nCode);
 
+    // Before a span is deleted: its loads in every load case go after one
+    // question (Yes removes them, No keeps them); FALSE when the user
+    // cancelled.
+    virtual BOOL ConfirmDeleteFromLoadCases(CQvRecord* pRecord);
+
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}
     virtual void AfterCombination(CKombQvRec* pCombination) {}

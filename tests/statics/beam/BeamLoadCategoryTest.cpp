@@ -101,4 +101,29 @@ TEST_F(BeamLoadCategoryTest, LoadsOfACase)
     EXPECT_EQ(pLoads->GetCount(), 0);
 }
 
+// Deleting a span asks once for the loads on it in all load cases.
+TEST_F(BeamLoadCategoryTest, ASpansLoadsGoAfterOneQuestion)
+{
+    struct SCase {
+        int nAnswer;
+        BOOL bGoOn;
+        int nLoadsLeft;
+    };
+    for (const SCase& c : {SCase{IDYES, TRUE, 0}, SCase{IDNO, TRUE, 2}, SCase{IDCANCEL, FALSE, 2}}) {
+        auto doc = NewBeam({5000, 3000});
+        for (const char* pszName : {"G", "Q"}) {
+            CQvRecordList* pLoads = doc->AddLoadCase(pszName)->GetChildListById(QVL_SINGLELOADS);
+            pLoads->GetRecordAt(pLoads->AddTail())->SetFieldRecord(doc->Span(1), CEnkLastQvRec::fldMember);
+        }
+        TakeMessages();
+        responder.Script({c.nAnswer});
+        EXPECT_EQ(doc->Run()->ConfirmDeleteFromLoadCases(doc->Span(1)), c.bGoOn) << c.nAnswer;
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_QUESTION_DELETE_SPAN_LOADS)});
+        int nLeft = 0;
+        for (int i = 0; i < 2; ++i)
+            nLeft += doc->List(QVL_LOADCASES)->GetAt(i)->GetChildListById(QVL_SINGLELOADS)->GetCount();
+        EXPECT_EQ(nLeft, c.nLoadsLeft) << c.nAnswer;
+    }
+}
+
 } // namespace
