@@ -1,8 +1,16 @@
 #include "statics/beam/EnkLastKBRec.h"
 
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/model/KnuteQvElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TekKjoringRec.h"
 #include "statics/results/QvEndKreftRec.h"
 #include "statics/results/TLastSnittRec.h"
+
+#include <cmath>
 
 IMPLEMENT_SERIAL(CEnkLastKBRec, CEnkLastQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -44,8 +52,11 @@ void CEnkLastKBRec::OnAttach(BOOL bLoadingOrReplaying)
 BOOL CEnkLastKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
 {
     if (nFieldId == fldDirection && (dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVV_INT) && pValue
-        && *static_cast<const int*>(pValue) == 1 && GetLoadKind() != kindNormalForce)
+        && *static_cast<const int*>(pValue) == 1 && GetLoadKind() != kindNormalForce) {
+        if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+            pRun->MessageBox(IDS_LOAD_NOT_ALONG_MEMBER, MB_OK | MB_ICONERROR);
         return FALSE;
+    }
     return CEnkLastQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
@@ -97,4 +108,45 @@ int CEnkLastKBRec::AddSectionTerms(int /*nHingeCode*/, float length, float x, CT
     if (pSection)
         pSection->AddSectionVector(m_section);
     return 1;
+}
+
+UINT CEnkLastKBRec::CheckLoad()
+{
+    CStavQvElem* pMember = GetMember();
+    if (!pMember)
+        return IDS_CHECK_LOAD_NO_SPAN;
+    const int nKind = GetLoadKind();
+    const float a = GetPosition();
+    const float c = GetFieldFloat(fldExtent);
+    // Values that are not numbers would carry into every result.
+    if (!std::isfinite(GetFieldFloat(fldValue)) || !std::isfinite(GetFieldFloat(fldValue2)))
+        return IDS_CHECK_LOAD_OUTSIDE;
+    if (nKind == kindUniform)
+        return 0;
+    if (!(a >= 0.0f) || pMember->GetLength() < a)
+        return IDS_CHECK_LOAD_OUTSIDE;
+    if (nKind != kindTrapezoid)
+        return 0;
+    if (!std::isfinite(c))
+        return IDS_CHECK_LOAD_OUTSIDE;
+    CKnuteQvElem* pStart = pMember->GetStartNode();
+    if (!pStart)
+        return IDS_CHECK_LOAD_NO_SPAN;
+    CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord());
+    CQvRecordList* pNodes = pRun ? pRun->GetChildListById(QVL_NODES) : nullptr;
+    CQvRecord* pLast = pNodes && pNodes->GetCount() > 0 ? pNodes->GetAt(pNodes->GetCount() - 1) : nullptr;
+    if (pLast && pLast->GetFieldFloat(CKnuteQvElem::fldX) < pStart->GetFieldFloat(CKnuteQvElem::fldX) + a + c)
+        return IDS_CHECK_TRAPEZOID_BEYOND;
+    return 0;
+}
+
+void CEnkLastKBRec::Serialize(CArchive& ar)
+{
+    CEnkLastQvRec::Serialize(ar);
+    if (ar.IsStoring() || GetDocumentProgramMatch() != 2)
+        return;
+    if (GetLoadKind() == kindTrapezoid)
+        m_nDirection = 2;
+    else if (GetLoadKind() == kindMoment)
+        m_nDirection = 3;
 }

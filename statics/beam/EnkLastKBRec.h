@@ -22,6 +22,13 @@ public:
     // Refuses direction X (along the member) for every kind but the normal
     // force.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // 1810 without a member; 1811 for a position outside the member (or
+    // not a number); a trapezoid also 1810 without the member's start node
+    // and 1812 when it ends beyond the beam's last node.
+    UINT CheckLoad() override;
+    // A load of the sibling planar program acts in its plane: a trapezoid
+    // downwards (direction 2), a moment about Y (direction 3).
+    void Serialize(CArchive& ar) override;
     // Kind conversion: the old load's fields, then the fields this kind does
     // not use cleared and the direction made one that this kind can take.
     void CopyFrom(CQvRecord* pRecord) override;

@@ -4,6 +4,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/Archive.h"
 #include "statics/beam/GeomFieldLimits.h"
+#include "statics/beam/StatBjelkQvRec.h"
 
 #include <cfloat>
 #include <cmath>
@@ -139,6 +140,12 @@ BOOL CSoylOpplQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
         }
     }
     return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+int CSoylOpplQvElem::GetProgramKind()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    return pRun ? pRun->GetProgramKind() : programBeamStatics;
 }
 
 void CSoylOpplQvElem::Serialize(CArchive& ar)

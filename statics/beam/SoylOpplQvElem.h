@@ -44,9 +44,8 @@ public:
 
 protected:
     // The program kind of the run, which forces the column type after a
-    // change: the continuous-beam statics until the beam run record
-    // answers with its own.
-    virtual int GetProgramKind() { return programBeamStatics; }
+    // change: the beam run record's, else the continuous-beam statics.
+    virtual int GetProgramKind();
 
 private:
     // The type that a program kind makes of the chosen one.

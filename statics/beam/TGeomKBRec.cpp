@@ -7,6 +7,7 @@
 #include "platform/core/Archive.h"
 #include "platform/gfx/GdiDefs.h"
 #include "statics/beam/GeomFieldLimits.h"
+#include "statics/beam/StatBjelkQvRec.h"
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -96,6 +97,12 @@ BOOL CTGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOri
         return bUnique || bAfter;
     }
     return CTGeomQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CTGeomKBRec::RecalcSelfWeight()
+{
+    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+        pRun->RecalcEgenvektForGeometri(this);
 }
 
 void CTGeomKBRec::ClearOtherStandards()

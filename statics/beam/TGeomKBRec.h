@@ -30,9 +30,8 @@ public:
 
 protected:
     // Recomputes the self-weight loads of the members that use this
-    // geometry after its area changed. Nothing until the beam run record
-    // with its load cases takes this over.
-    virtual void RecalcSelfWeight() {}
+    // geometry after its area changed (through the beam's run record).
+    virtual void RecalcSelfWeight();
 
 private:
     // Whether a section value may stand in field nFieldId.

@@ -137,6 +137,10 @@ std::size_t FieldsOf(const std::string& bytes, const std::string& className);
 
 const CResourceModule& QvFrameworkResources();
 
+// Where the time of the save lies in a document file: number, marker,
+// type, norm and language, created, "ABC".
+constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
+
 // Statics documents opened and saved through a document template, with a
 // responder that takes the message boxes.
 class StaticsDocumentFixture : public ::testing::Test {

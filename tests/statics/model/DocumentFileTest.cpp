@@ -11,11 +11,6 @@
 
 namespace {
 
-
-// Where the time of the save lies in a file: number, marker, type, norm
-// and language, created, "ABC".
-constexpr std::size_t kSavedTimeOffset = 4 + 27 + 12 + 4 + 4;
-
 class DocumentFileTest : public StaticsDocumentFixture {
 protected:
     // A span with its points, a geometry and a material, two load cases,

@@ -1,0 +1,30 @@
+#pragma once
+// CAppAdmKBStav: the strategy of a continuous-beam member (a span): its
+// child lists and records, its length field, the segment and geometry a
+// new span gets, and the chain of nodes that a new or removed span
+// changes.
+
+#include "statics/model/AppAdministrator.h"
+
+class CStavQvElem;
+
+class CAppAdmKBStav : public CAppAdministrator {
+    DECLARE_DYNCREATE(CAppAdmKBStav)
+public:
+    void OnAttach(CQvElemData* pOwner, BOOL bRestored) override;
+    void OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying) override;
+    void DoFieldExchange(CQvElemData* pOwner, CQvDataExchange* pDX) override;
+    CQvRecord* CreateChildRecord(int nListId, int nKindValue) override;
+    CQvRecordList* CreateChildList(int nListId) override;
+    int ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,
+                            int nFieldId) override;
+    // Result views (kind 1) once the statics are calculated; the input
+    // view (kind 0) of a span that passes its check.
+    BOOL IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView) override;
+
+private:
+    // One segment with the geometry a new span takes.
+    void GiveGeometry(CStavQvElem* pMember);
+    // The first span's section division (the second one's for the first).
+    void CopyDivision(CStavQvElem* pMember);
+};

@@ -1,0 +1,231 @@
+#include "statics/beam/LastKBRec.h"
+
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/JevnLastKBRec.h"
+#include "statics/beam/MomentLastKBRec.h"
+#include "statics/beam/NormalLastKBRec.h"
+#include "statics/beam/PunktLastKBRec.h"
+#include "statics/beam/TrapesLastKBRec.h"
+#include "statics/matrix/NearlyEqual.h"
+#include "statics/model/FormatVersion.h"
+#include "statics/model/TekKjoringRec.h"
+#include "statics/results/ResultLists.h"
+#include "statics/matrix/QvMatrise.h"
+#include "statics/model/KnuteQvElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/results/OpplLKreftRec.h"
+#include "statics/results/QvEndKreftRec.h"
+
+#include <array>
+
+IMPLEMENT_SERIAL(CLastKBRec, CLastQvRec, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+struct SPsiRow {
+    float psi0, psi1, psi2;
+};
+
+// psi0, psi1, psi2 of the categories 2 (A) to 12 (temperature).
+constexpr std::array<SPsiRow, 11> kPsi = {{
+    {0.7f, 0.5f, 0.3f}, // A
+    {0.7f, 0.5f, 0.3f}, // B
+    {0.7f, 0.7f, 0.6f}, // C
+    {0.7f, 0.7f, 0.6f}, // D
+    {1.0f, 0.9f, 0.8f}, // E
+    {0.7f, 0.7f, 0.6f}, // F
+    {0.7f, 0.5f, 0.3f}, // G
+    {0.0f, 0.0f, 0.0f}, // H
+    {0.7f, 0.4f, 0.2f}, // snow
+    {0.6f, 0.5f, 0.0f}, // wind
+    {0.6f, 0.5f, 0.0f}, // temperature
+}};
+
+} // namespace
+
+void CLastKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CLastQvRec::DoFieldExchange(pDX);
+    ExchangeInheritedString(pDX, fldName, QVF_DEFAULT, 0, AfxLoadString(IDS_LOADCASE_NAME));
+    ExchangeInt(pDX, &CLastKBRec::m_nValue3, fldValue3, QVF_DEFAULT, 0, nullptr, 0, 0, 0, 0, 0);
+    ExchangeInt(pDX, &CLastKBRec::m_nCategory, fldCategory, QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX, 0, nullptr,
+                categoryNone, categoryNone, categoryTemperature, categoryNone, categoryTemperature);
+    ExchangeBool(pDX, &CLastKBRec::m_bDominant, fldDominant, QVF_DEFAULT, 0, FALSE);
+}
+
+BOOL CLastKBRec::GetFormatFlags(DWORD& rFlags)
+{
+    return CLastQvRec::GetFormatFlags(rFlags)
+           && ApplyFileVersion(GetFileVersion(), rFlags, kCategoryFieldsVersion, QVFF_OPTIONALFIELDS);
+}
+
+BOOL CLastKBRec::IsFieldInFile(int nFieldId)
+{
+    const int nVersion = GetFileVersion();
+    if (nFieldId == fldValue3 && nVersion < kValue3Version)
+        return FALSE;
+    if ((nFieldId == fldCategory || nFieldId == fldDominant) && nVersion < kCategoryFieldsVersion)
+        return FALSE;
+    return CLastQvRec::IsFieldInFile(nFieldId);
+}
+
+CEnkLastQvRec* CLastKBRec::CreateLoadOfKind(int nKind)
+{
+    switch (nKind) {
+    case CEnkLastQvRec::kindPoint:
+        return new CPunktLastKBRec;
+    case CEnkLastQvRec::kindMoment:
+        return new CMomentLastKBRec;
+    case CEnkLastQvRec::kindTrapezoid:
+        return new CTrapesLastKBRec;
+    case CEnkLastQvRec::kindNormalForce:
+        return new CNormalLastKBRec;
+    default:
+        return new CJevnLastKBRec;
+    }
+}
+
+CQvRecord* CLastKBRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
+{
+    const int nListId = GetChildListId(pList);
+    if (nListId == QVL_SINGLELOADS || nListId == QVL_SUBLOADS)
+        return CreateLoadOfKind(nKindValue);
+    return CLastQvRec::CreateChildRecord(pList, nKindValue, nFieldId);
+}
+
+BOOL CLastKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    // A load case's name is unique among the load cases.
+    if (nFieldId == fldName && (dwFlags & QVP_VALIDATEBEFORE) && (dwFlags & QVP_USERENTRY) && pValue)
+        if (CQvRecordList* pList = GetList())
+            return pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
+    return CLastQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+// Load factors after NS 3490.
+
+void CLastKBRec::GetPsi(int nCategory, float& rPsi0, float& rPsi1, float& rPsi2)
+{
+    rPsi0 = rPsi1 = rPsi2 = 1.0f;
+    if (nCategory < categoryA || nCategory > categoryTemperature)
+        return;
+    const SPsiRow& row = kPsi[std::size_t(nCategory - categoryA)];
+    rPsi0 = row.psi0;
+    rPsi1 = row.psi1;
+    rPsi2 = row.psi2;
+}
+
+BOOL CLastKBRec::GetUltimateFactors(int nMode, CLastKBRec* pDominant, SLoadFactors& rFactors)
+{
+    const int nCategory = GetCategory();
+    if (nCategory == categoryNone)
+        return FALSE;
+    if (nCategory == categorySelfWeight) {
+        rFactors = {pDominant ? 1.188f : 1.35f, 1.0f, 1.0f, 0};
+        return TRUE;
+    }
+    float psi0 = 0, psi1 = 0, psi2 = 0;
+    GetPsi(nCategory, psi0, psi1, psi2);
+    rFactors = {nMode == 1 ? 1.35f : 1.5f, 0.0f, pDominant == this ? 1.0f : psi0, 1};
+    return TRUE;
+}
+
+BOOL CLastKBRec::GetServiceabilityFactors(CLastKBRec* pDominant, BOOL bCharacteristic, SLoadFactors& rFactors)
+{
+    const int nCategory = GetCategory();
+    if (nCategory == categoryNone)
+        return FALSE;
+    if (nCategory == categorySelfWeight) {
+        rFactors = {1.0f, 1.0f, 1.0f, 0};
+        return TRUE;
+    }
+    float psi0 = 0, psi1 = 0, psi2 = 0;
+    GetPsi(nCategory, psi0, psi1, psi2);
+    const bool bDominant = pDominant == this;
+    const float psi = bCharacteristic ? (bDominant ? 1.0f : psi0) : (bDominant ? psi1 : psi2);
+    rFactors = {1.0f, 0.0f, psi, 1};
+    return TRUE;
+}
+
+// Loads.
+
+BOOL CLastKBRec::HasNoLoads()
+{
+    CQvRecordList* pLoads = GetChildListById(QVL_SINGLELOADS);
+    return !pLoads || pLoads->GetCount() == 0;
+}
+
+BOOL CLastKBRec::FindNextNormalForce(CStavQvElem* pMember, float x, float& rNext)
+{
+    BOOL bFound = FALSE;
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SINGLELOADS))) {
+        auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pRecord);
+        if (!pLoad || pLoad->GetKind() != CEnkLastQvRec::kindNormalForce || pLoad->GetMember() != pMember)
+            continue;
+        const float p = pLoad->GetPosition();
+        if (p > x && !IsNearlyEqual(p, x) && p < rNext && !IsNearlyEqual(p, rNext)) {
+            rNext = p;
+            bFound = TRUE;
+        }
+    }
+    return bFound;
+}
+
+int CLastKBRec::DeleteLoadsOnSpan(CStavQvElem* pSpan, BOOL& rAsked, BOOL& rDelete)
+{
+    CQvRecordList* pLoads = GetChildListById(QVL_SINGLELOADS);
+    if (!pLoads)
+        return 1;
+    for (int i = pLoads->GetCount() - 1; i >= 0; --i) {
+        auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(i));
+        if (!pLoad || pLoad->GetMember() != pSpan)
+            continue;
+        if (!rAsked) {
+            rAsked = TRUE;
+            CTekKjoringRec* pRun = GetRunRecord();
+            const int nAnswer = pRun ? pRun->MessageBox(IDS_QUESTION_DELETE_SPAN_LOADS, MB_YESNOCANCEL | MB_ICONQUESTION)
+                                     : IDNO;
+            if (nAnswer == IDCANCEL)
+                return 0;
+            rDelete = nAnswer == IDYES;
+        }
+        if (rDelete)
+            pLoads->RemoveAtIndex(i);
+    }
+    return 1;
+}
+
+int CLastKBRec::ApplyEndForcesToSupports()
+{
+    CTekKjoringRec* pRun = GetRunRecord();
+    if (!pRun)
+        return 1;
+    const BOOL bWorking = IsWorkingCopy();
+    for (CQvRecord* pRecord : RecordsOf(pRun->GetChildListById(bWorking ? QVL_WORKNODES : QVL_NODES)))
+        if (auto* pNode = dynamic_cast<CKnuteQvElem*>(pRecord))
+            if (COpplLKreftRec* pSupport = pNode->FindSupportForceRec(this))
+                pSupport->ResetResult();
+    CQvMatrise transfer(1, 3);
+    transfer.Element(0, 0) = 1.0;
+    for (CQvRecord* pRecord : RecordsOf(pRun->GetChildListById(bWorking ? QVL_WORKMEMBERS : QVL_MEMBERS))) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(pRecord);
+        CQvEndKreftRec* pEndForces = pMember ? pMember->FindEndKreftRec(this) : nullptr;
+        const CQvMatrise* pForces = pEndForces ? pEndForces->GetEndForces() : nullptr;
+        if (!pForces || pForces->GetRows() < 2 || pForces->GetColumns() < 7)
+            continue;
+        CKnuteQvElem* const nodes[2] = {pMember->GetStartNode(), pMember->GetEndNode()};
+        for (int nRow = 0; nRow < 2; ++nRow) {
+            COpplLKreftRec* pSupport = nodes[nRow] ? nodes[nRow]->FindSupportForceRec(this) : nullptr;
+            if (!pSupport)
+                continue;
+            CQvMatrise row(1, 7);
+            for (int c = 0; c < 7; ++c)
+                row.Element(0, c) = pForces->Element(nRow, c);
+            pSupport->AddEndForceRow(7, row, transfer);
+        }
+    }
+    return 1;
+}

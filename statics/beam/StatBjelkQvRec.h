@@ -1,0 +1,140 @@
+#pragma once
+// CStatBjelkQvRec: the run record of the continuous beam, the root of every
+// beam document. It owns the model lists (settings, printout, materials,
+// cross-section geometries, members, nodes, columns, load cases,
+// combinations) and the working copies of a calculation, creates every
+// record and list of the model by id, keeps the chain of nodes and members
+// consistent (node 0 - member 0 - node 1 - member 1 - ...), with the node
+// positions the running sums of the member lengths, and checks the input
+// before a calculation.
+
+#include "statics/model/QvOwnedLists.h"
+#include "statics/model/TekKjoringRec.h"
+
+class CGenMatQvRec;
+class CQvDrawing;
+class CKnuteOpplKBElem;
+class CLasterKBList;
+class CTGeomQvRec;
+
+class CStatBjelkQvRec : public CTekKjoringRec {
+    DECLARE_SERIAL(CStatBjelkQvRec)
+public:
+    enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
+    // What CheckInput checks.
+    enum : int {
+        checkAllShow = 0, checkAll = 2, checkMaterials = 11, checkMembers = 14, checkMember = 17,
+        checkGeometries = 20, checkGeometry = 23, checkLoadCases = 32, checkLoadCase = 35,
+        checkCombinations = 38, checkCombination = 41,
+    };
+    static constexpr int kReliabilityClassVersion = 617;
+    // Members shorter than this have no calculation end node.
+    static constexpr float kMinSpanLength = 1.0f;
+
+    CStatBjelkQvRec();
+    ~CStatBjelkQvRec() override;
+
+    // The object as a beam run record, or none.
+    static CStatBjelkQvRec* ToStatBjelkRec(CObject* pObject);
+
+    CQvRecordList* List(int nListId) { return m_lists.Find(nListId); }
+    CLasterKBList* GetLoadCaseList();
+
+    // Program kind (0 to 4): a new kind gets fresh settings and material
+    // and, on an empty beam, its first node.
+    virtual void SetProgramKind(int nKind);
+    int GetProgramKind() { return GetFieldInt(fldProgramKind); }
+    virtual BOOL IsDesignRun() { return FALSE; }
+    CGenMatQvRec* GetMaterial();
+    BOOL HasBruddKombinasjon();
+    BOOL HasBrukKombinasjon();
+
+    // The standard geometry: the first one flagged, else the first one.
+    CTGeomQvRec* GetStandardGeometri();
+    void ClearStandardGeometri(CTGeomQvRec* pExcept);
+    void ApplyStandardGeometri(int nMemberIndex);
+
+    // Self-weight renewal; 0 while suspended or without a self-weight case.
+    int RecalcEgenvekt();
+    int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry);
+    int RecalcEgenvektForMember(CStavQvElem* pMember);
+    // Suspends the renewal while a member changes kind.
+    bool& SelfWeightSuspended() { return m_bSelfWeightSuspended; }
+
+    // The topology of the chain (0 at once while another operation runs).
+    int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags);
+    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags, int a);
+    int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);
+    int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags);
+    int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);
+    // TRUE while the run writes node positions (they leave the member
+    // lengths alone).
+    BOOL IsPlacingNodes() const { return m_bPlacingNodes; }
+    // The first span (of the model, else of the calculation elements) that
+    // holds position x, with x's offset from its start; at a joint the
+    // following span when side is 0. None (offset 0) before the beam and
+    // beyond its end.
+    CStavQvElem* FindMemberAt(float x, float side, float& rOffset, BOOL bModel);
+    // The position of the span's start plus the offset; 0 without a start.
+    double GetMemberStart(CStavQvElem* pMember, float offset);
+
+    // The input check: 1 when nothing was found; with checkAllShow every
+    // message is shown in order. The messages found last time.
+    virtual int CheckInput(int nWhat, int nIndex);
+    const std::vector<UINT>& GetInputMessages() const { return m_messages; }
+    virtual void ShowSolverError(int nCode);
+    // Views of the kinds: 0 the input (the whole check), 1 the loads (load
+    // cases and combinations), 2 the results (statics and displacements
+    // calculated).
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // The segment geometries of a span drawn at their midpoints (one
+    // segment, or all with -1).
+    void DrawAvsnittGeometri(int nMemberIndex, CQvDrawing* pDrawing, float x, float a, float b, float c, int nSegment);
+    // The string id of a solver error.
+    static UINT SolverErrorMessage(int nCode);
+
+    // Before a span is deleted: its loads in every load case go after one
+    // question (Yes removes them, No keeps them); FALSE when the user
+    // cancelled.
+    virtual BOOL ConfirmDeleteFromLoadCases(CQvRecord* pRecord);
+
+    // Around each combination of a calculation; empty here.
+    virtual void BeforeCombination(CKombQvRec* pCombination) {}
+    virtual void AfterCombination(CKombQvRec* pCombination) {}
+
+    void OnInitNew() override;
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    void DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChild, int nListId) override;
+    CQvRecordList* CreateRecordList(int nListId) override;
+    CAppAdministrator* CreateAppAdministrator(int nElemTypeId) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
+    int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsFieldInFile(int nFieldId) override;
+    BOOL IsChildListInFile(CQvDataSource* pList) override;
+    // Stores no working copies; a document of the sibling planar program
+    // loses its calculation status.
+    void Serialize(CArchive& ar) override;
+    // The working copies of a calculation are emptied.
+    void ClearWorkingLists();
+
+private:
+    void CheckMaterials();
+    void CheckGeometries(int nIndex);
+    void CheckMembersAndNodes(int nMemberIndex);
+    void CheckLoadCases(int nIndex);
+    void CheckCombinations(int nIndex);
+    void Report(UINT nStringId) { m_messages.push_back(nStringId); }
+    CKnuteOpplKBElem* NodeAt(int nIndex);
+    CStavQvElem* MemberAt(int nIndex);
+
+    int m_nProgramKind = 0;
+    int m_nReliabilityClass = 3;
+    CQvOwnedLists m_lists;
+    bool m_bSelfWeightSuspended = false;
+    bool m_bTopologyBusy = false;
+    bool m_bPlacingNodes = false;
+    bool m_bCalculating = false;
+    std::vector<UINT> m_messages;
+};

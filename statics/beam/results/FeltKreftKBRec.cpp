@@ -1,0 +1,117 @@
+#include "statics/beam/results/FeltKreftKBRec.h"
+
+#include "statics/beam/results/ResultFields.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/results/TKombSnittRec.h"
+
+#include <algorithm>
+
+IMPLEMENT_SERIAL(CFeltKreftKBRec, CFeltKreftQvRec, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+constexpr int kMarker = 7;
+// The sibling planar program has the vertical values and the marker.
+constexpr int kFirstSpatialField = 8;
+constexpr int kLastField = 14;
+constexpr const char* kPeakAtEnd = "  ";
+constexpr const char* kPeakInside = "**";
+
+} // namespace
+
+void CFeltKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CFeltKreftQvRec::DoFieldExchange(pDX);
+    using R = CFeltKreftKBRec;
+    struct SField {
+        float R::*member;
+        int nId;
+        WORD wFlags;
+        const char* pszFormat;
+    };
+    constexpr WORD kSigned = QVF_DEFAULT | QVF_NEGATED;
+    static const SField kFields[] = {
+        {&R::m_f1, 1, QVF_DEFAULT, "%.0f"},   {&R::m_f2, 2, kSigned, "%.1f"},      {&R::m_f3, 3, kSigned, "%.1f"},
+        {&R::m_f4, 4, QVF_DEFAULT, "%.1f"},   {&R::m_f5, 5, kSigned, "%.1f"},      {&R::m_f6, 6, QVF_DEFAULT, "%.1f"},
+        {&R::m_f8, 8, QVF_DEFAULT, "%.1f"},   {&R::m_f9, 9, QVF_DEFAULT, "%.0f"},  {&R::m_f10, 10, QVF_DEFAULT, "%.1f"},
+        {&R::m_f11, 11, QVF_DEFAULT, "%.0f"}, {&R::m_f12, 12, QVF_DEFAULT, "%.1f"}, {&R::m_f13, 13, kSigned, "%.1f"},
+        {&R::m_f14, 14, kSigned, "%.1f"},
+    };
+    for (const SField& f : kFields) {
+        if (f.nId == kFirstSpatialField)
+            ExchangeString(pDX, &R::m_strMarker, kMarker, QVF_DEFAULT, 0, "");
+        ExchangeFloat(pDX, f.member, f.nId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+    }
+}
+
+BOOL CFeltKreftKBRec::GetFormatFlags(DWORD& rFlags)
+{
+    return CFeltKreftQvRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
+}
+
+BOOL CFeltKreftKBRec::IsFieldInFile(int nFieldId)
+{
+    return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kLastField) && CFeltKreftQvRec::IsFieldInFile(nFieldId);
+}
+
+int CFeltKreftKBRec::ResetResult()
+{
+    auto* pCombination = dynamic_cast<CKombQvRec*>(GetReference());
+    const bool bSkipped = pCombination && pCombination->GetFieldInt(CKombQvRec::fldType) == QV_COMB_SKIPPED;
+    SetFieldFloat(bSkipped ? 0.0f : kSupportEnvelopeStart, 2);
+    if (!bSkipped)
+        m_peak = -kSupportEnvelopeStart;
+    for (const int nFieldId : {1, 3, 4, 5, 6, 9, 11})
+        SetFieldFloat(0.0f, nFieldId);
+    SetFieldFloat(kSupportEnvelopeStart, 8);
+    SetFieldFloat(-kSupportEnvelopeStart, 10);
+    SetFieldFloat(kSupportEnvelopeStart, 12);
+    SetFieldFloat(-kSupportEnvelopeStart, 13);
+    SetFieldFloat(kSupportEnvelopeStart, 14);
+    return 1;
+}
+
+int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, int nCount, float x, int /*nIndex*/)
+{
+    if (!pSection)
+        return 0;
+    const auto s = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
+    const float m = s(1);
+    if (nSection == 0) {
+        SetFieldFloat(m, 3);
+        SetFieldFloat(s(3), 4);
+        m_bRising = false;
+    } else if (m_bRising && m < m_previous) {
+        m_bRising = false;
+        m_peak = std::max(m_peak, m_previous);
+    } else if (!m_bRising && m > m_previous) {
+        m_bRising = true;
+    }
+    m_previous = m;
+    if (s(2) < GetFieldFloat(2)) {
+        SetFieldFloat(s(2), 2);
+        SetFieldFloat(x, 1);
+    }
+    if (s(6) < GetFieldFloat(8))
+        SetFieldFloat(s(6), 8);
+    if (s(7) > GetFieldFloat(10)) {
+        SetFieldFloat(s(7), 10);
+        SetFieldFloat(x, 9);
+    }
+    if (s(8) < GetFieldFloat(12)) {
+        SetFieldFloat(s(8), 12);
+        SetFieldFloat(x, 11);
+    }
+    if (s(9) > GetFieldFloat(13))
+        SetFieldFloat(s(9), 13);
+    if (s(10) < GetFieldFloat(14))
+        SetFieldFloat(s(10), 14);
+    if (nSection + 1 == nCount) {
+        SetFieldFloat(m, 5);
+        SetFieldFloat(s(4), 6);
+        const bool bAtEnds = m >= m_peak && GetFieldFloat(3) >= m_peak;
+        SetFieldString(bAtEnds ? kPeakAtEnd : kPeakInside, kMarker);
+    }
+    return 1;
+}

@@ -1,0 +1,31 @@
+#pragma once
+// CFeltKreftKBRec: the span forces of a continuous-beam span for one
+// combination or limit state (list 124), from its section records in
+// order: 1/2 position and value of the smallest vertical moment, 3/4 the
+// largest vertical moment and shear at the span start, 5/6 the largest
+// vertical moment and smallest shear at the span end, 7 "**" when the
+// largest moment lies inside the span, 8 the smallest axial force, 9-12
+// positions and values of the largest and smallest horizontal moment, 13/14
+// the largest and smallest horizontal shear.
+
+#include "statics/results/FeltKreftQvRec.h"
+
+class CFeltKreftKBRec : public CFeltKreftQvRec {
+    DECLARE_SERIAL(CFeltKreftKBRec)
+public:
+    int ResetResult() override;
+    int UpdateFromSection(CTKombSnittRec* pSection, int nSection, int nCount, float x, int nIndex) override;
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsFieldInFile(int nFieldId) override;
+
+private:
+    float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
+    CString m_strMarker;
+    float m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0;
+    // The largest interior peak of the vertical moment, the previous
+    // section's moment and whether the moment rises.
+    float m_peak = 0, m_previous = 0;
+    bool m_bRising = false;
+};

@@ -1,0 +1,92 @@
+#include "statics/beam/results/ResultFields.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/model/FormatVersion.h"
+#include "statics/model/TekKjoringRec.h"
+
+BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
+{
+    if (pRecord->GetDocumentProgramMatch() == 2) {
+        rFlags |= QVFF_OPTIONALFIELDS;
+        return TRUE;
+    }
+    return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, 0, 0);
+}
+
+BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast)
+{
+    return pRecord->GetDocumentProgramMatch() != 2 || nFieldId < nFirst || nFieldId > nLast;
+}
+
+void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value)
+{
+    for (int i = nFirst; i <= nLast; ++i)
+        pRecord->SetFieldFloat(value, i);
+}
+
+void SetEnvelopeStart(CQvRecord* pRecord, int nFirst, int nLast, float start)
+{
+    for (int i = nFirst; i <= nLast; ++i)
+        pRecord->SetFieldFloat(i % 2 ? -start : start, i);
+}
+
+void CAccompanyingValues::Create(CQvRecord* pOwner)
+{
+    if (m_lists.Contains(kListId))
+        return;
+    CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(pOwner->GetRootRecord());
+    CQvRecordList* pList = pRun ? pRun->CreateRecordList(kListId) : nullptr;
+    m_lists.Add(pOwner, kListId, pList ? pList : new CQvRecordList);
+}
+
+void CAccompanyingValues::Fill(int n)
+{
+    if (CQvRecordList* pList = GetList())
+        while (pList->GetCount() < n)
+            if (!pList->AddTail())
+                return;
+}
+
+CQvRecord* CAccompanyingValues::Get(int k) const
+{
+    CQvRecordList* pList = GetList();
+    return pList && k >= 1 && k <= pList->GetCount() ? pList->GetAt(k - 1) : nullptr;
+}
+
+void CAccompanyingValues::Write(int k, std::initializer_list<float> values)
+{
+    CQvRecord* pRecord = Get(k);
+    if (!pRecord)
+        return;
+    int nFieldId = 1;
+    for (const float value : values)
+        pRecord->SetFieldFloat(value, nFieldId++);
+    pRecord->SetFieldRecord(nullptr, 0);
+}
+
+void CAccompanyingValues::CopyFrom(int k, CQvRecord* pOther)
+{
+    if (CQvRecord* pRecord = Get(k); pRecord && pOther)
+        pRecord->CopyFieldsFrom(pOther);
+}
+
+BOOL CAccompanyingValues::IsLeftOut(CQvRecord* pOwner, CQvDataSource* pList) const
+{
+    return pList && pList == GetList() && pOwner->GetDocumentProgramMatch() == 2;
+}
+
+void UpdateEnvelopePairs(CQvRecord* pTarget, CAccompanyingValues& values, CQvRecord* pSource, int nFields,
+                         const std::function<CQvRecord*(int)>& sourceValue)
+{
+    for (int nMax = 1; nMax < nFields; nMax += 2) {
+        const int nMin = nMax + 1;
+        if (pSource->GetFieldFloat(nMax) > pTarget->GetFieldFloat(nMax)) {
+            pTarget->SetFieldFloat(pSource->GetFieldFloat(nMax), nMax);
+            values.CopyFrom(nMax, sourceValue(nMax));
+        }
+        if (pSource->GetFieldFloat(nMin) < pTarget->GetFieldFloat(nMin)) {
+            pTarget->SetFieldFloat(pSource->GetFieldFloat(nMin), nMin);
+            values.CopyFrom(nMin, sourceValue(nMin));
+        }
+    }
+}

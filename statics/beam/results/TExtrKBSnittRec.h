@@ -1,0 +1,27 @@
+#pragma once
+// CTExtrKBSnittRec: the extreme section forces of a continuous-beam section
+// over the combinations of one limit state (list 141: 0 ultimate, 1
+// serviceability): the max/min pairs 1-12 of the combination records, each
+// with the accompanying values of the combination that gave it.
+
+#include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/results/TExtrBDSnittRec.h"
+
+class CTExtrKBSnittRec : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
+    DECLARE_SERIAL(CTExtrKBSnittRec)
+public:
+    static constexpr int kFieldCount = 12;
+
+    // Every maximum at -1e19, every minimum at +1e19.
+    void ResetResult() override;
+    // A larger maximum or smaller minimum of the combination record
+    // replaces the extreme together with its accompanying values.
+    int UpdateExtremes(CTKombSnittRec* pCombination, int nFlag) override;
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+
+private:
+    float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
+    float m_f7 = 0, m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0;
+};

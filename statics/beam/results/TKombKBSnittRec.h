@@ -1,0 +1,35 @@
+#pragma once
+// CTKombKBSnittRec: the section forces of a continuous-beam section for one
+// combination (list 134), kN and kNm, as envelopes over its load-factor
+// alternatives: max/min pairs 1/2 vertical moment, 3/4 vertical shear, 5/6
+// axial force, 7/8 horizontal moment, 9/10 horizontal shear, 11/12
+// torsional moment; 13-18 the largest magnitudes of the six. Each extreme
+// keeps the simultaneous values of its alternative (list 1266).
+
+#include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/results/TKombSnittRec.h"
+
+class CTKombKBSnittRec : public CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec> {
+    DECLARE_SERIAL(CTKombKBSnittRec)
+public:
+    static constexpr int kPairs = 6;
+    static constexpr int kFieldCount = 18;
+    static constexpr int kFirstFullVersion = 607;
+
+    void ResetResult() override;
+    // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
+    void InitExtremes();
+    // Takes one alternative's load-case record (N, Nmm) into the
+    // envelopes; with the flag also into the magnitudes.
+    void MergeLoadCase(CTLastKBSnittRec* pLoadCase, BOOL bFlag);
+    void CopyResultFrom(CQvRecord* pCombination, CTKombKBSnittRec* pOther);
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsFieldInFile(int nFieldId) override;
+
+protected:
+    float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0, m_f9 = 0;
+    float m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0, m_f17 = 0, m_f18 = 0;
+};

@@ -1,0 +1,133 @@
+#include "statics/beam/results/TverrForskyKBRec.h"
+
+#include "statics/beam/results/ResultFields.h"
+
+#include <cmath>
+#include <iterator>
+#include <utility>
+
+IMPLEMENT_SERIAL(CTverrForskyExtKBRec, CGenForskyRec, VERSIONABLE_SCHEMA | 510)
+IMPLEMENT_SERIAL(CTverrForskyKBRec, CTverrForskyExtKBRec, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+// Fields (max, flagged, min) by plane (2, 3) and kind (1, 2, 3).
+constexpr int kTriples[2][3][3] = {
+    {{1, 9, 2}, {6, 8, 11}, {5, 7, 10}},
+    {{3, 16, 4}, {13, 15, 18}, {12, 14, 17}},
+};
+constexpr int kFieldCount = 18;
+
+} // namespace
+
+// Over the combinations.
+
+void CTverrForskyExtKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CGenForskyRec::DoFieldExchange(pDX);
+    using R = CTverrForskyExtKBRec;
+    static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4};
+    ExchangeResultFloats(pDX, kFields, {1, 2});
+}
+
+BOOL CTverrForskyExtKBRec::GetFormatFlags(DWORD& rFlags)
+{
+    return CGenForskyRec::GetFormatFlags(rFlags) && ApplySiblingFormat(this, rFlags);
+}
+
+BOOL CTverrForskyExtKBRec::IsFieldInFile(int nFieldId)
+{
+    return IsInSiblingFile(this, nFieldId, 3, 4) && CGenForskyRec::IsFieldInFile(nFieldId);
+}
+
+int CTverrForskyExtKBRec::ResetExtremes()
+{
+    SetEnvelopeStart(this, 1, 4, kEnvelopeStart);
+    return 1;
+}
+
+void CTverrForskyExtKBRec::UpdatePairs(CTverrForskyExtKBRec* pOther)
+{
+    if (!pOther)
+        return;
+    for (const int nMax : {1, 3}) {
+        if (pOther->GetFieldFloat(nMax) > GetFieldFloat(nMax))
+            SetFieldFloat(pOther->GetFieldFloat(nMax), nMax);
+        if (pOther->GetFieldFloat(nMax + 1) < GetFieldFloat(nMax + 1))
+            SetFieldFloat(pOther->GetFieldFloat(nMax + 1), nMax + 1);
+    }
+}
+
+// Per combination.
+
+void CTverrForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CTverrForskyExtKBRec::DoFieldExchange(pDX);
+    using R = CTverrForskyKBRec;
+    static constexpr float R::*kFields[] = {&R::m_f5,  &R::m_f6,  &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11,
+                                            &R::m_f12, &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18};
+    for (std::size_t i = 0; i < std::size(kFields); ++i)
+        ExchangeFloat(pDX, kFields[i], int(i) + 5, QVF_DEFAULT, 0, "%.1f", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+}
+
+BOOL CTverrForskyKBRec::IsFieldInFile(int nFieldId)
+{
+    return IsInSiblingFile(this, nFieldId, 12, kFieldCount) && CTverrForskyExtKBRec::IsFieldInFile(nFieldId);
+}
+
+int CTverrForskyKBRec::FieldOf(int nType, int nPlane, int nKind)
+{
+    if (nType < typeMax || nType > typeMin || nPlane < 2 || nPlane > 3 || nKind < 1 || nKind > 3)
+        return 0;
+    return kTriples[nPlane - 2][nKind - 1][nType - 1];
+}
+
+void CTverrForskyKBRec::InitExtremes()
+{
+    for (int nPlane = 2; nPlane <= 3; ++nPlane)
+        for (int nKind = 1; nKind <= 3; ++nKind) {
+            SetFieldFloat(-kEnvelopeStart, FieldOf(typeMax, nPlane, nKind));
+            SetFieldFloat(0.0f, FieldOf(typeFlagged, nPlane, nKind));
+            SetFieldFloat(kEnvelopeStart, FieldOf(typeMin, nPlane, nKind));
+        }
+    m_bMark = false;
+}
+
+void CTverrForskyKBRec::MergeLoadCase(CQvRecord* pDeflections, BOOL bFlag)
+{
+    if (!pDeflections)
+        return;
+    // The deflection record's field of each plane and kind.
+    constexpr int kSource[2][3] = {{4, 3, 2}, {7, 6, 5}};
+    for (int nPlane = 2; nPlane <= 3; ++nPlane)
+        for (int nKind = 1; nKind <= 3; ++nKind) {
+            const float v = pDeflections->GetFieldFloat(kSource[nPlane - 2][nKind - 1]);
+            const int nMax = FieldOf(typeMax, nPlane, nKind), nMin = FieldOf(typeMin, nPlane, nKind);
+            if (v > GetFieldFloat(nMax))
+                SetFieldFloat(v, nMax);
+            if (v < GetFieldFloat(nMin))
+                SetFieldFloat(v, nMin);
+        }
+    if (!bFlag)
+        return;
+    m_bMark = true;
+    // Fields 7 and 14 take the first integrals as fields 8 and 15 do.
+    const std::pair<int, int> flagged[] = {{9, 4}, {8, 3}, {7, 3}, {16, 7}, {15, 6}, {14, 6}};
+    for (const auto& [nFieldId, nSource] : flagged) {
+        const float v = pDeflections->GetFieldFloat(nSource);
+        if (std::fabs(v) > std::fabs(GetFieldFloat(nFieldId)))
+            SetFieldFloat(v, nFieldId);
+    }
+}
+
+void CTverrForskyKBRec::AddValue(float value, int nType, int nPlane, int nKind)
+{
+    if (const int nFieldId = FieldOf(nType, nPlane, nKind))
+        SetFieldFloat(GetFieldFloat(nFieldId) + value, nFieldId);
+}
+
+float CTverrForskyKBRec::GetValue(int nType, int nKind, int nPlane)
+{
+    const int nFieldId = FieldOf(nType, nPlane, nKind);
+    return nFieldId ? GetFieldFloat(nFieldId) : 0.0f;
+}

@@ -1,0 +1,185 @@
+#include "tests/statics/beam/BeamModelTestSupport.h"
+
+#include "framework/records/QvFieldFlags.h"
+#include "statics/beam/EgenLastKBRec.h"
+#include "statics/beam/KBYtreFriRec.h"
+#include "statics/beam/LastKBRec.h"
+#include "statics/beam/LasterKBList.h"
+#include "statics/beam/StavAvsVariabList.h"
+#include "statics/beam/StavAvsVariabRec.h"
+#include "statics/beam/TGeomKBRec.h"
+#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/StavQvElem.h"
+#include "tests/statics/StaticsTestSupport.h"
+
+#include <algorithm>
+#include <cstdint>
+
+// A document of the sibling planar program, which this program converts.
+class CSiblingBeamDocument : public CBeamDocument {
+    DECLARE_DYNCREATE(CSiblingBeamDocument)
+public:
+    int GetProgramMatch() override { return 2; }
+};
+
+IMPLEMENT_DYNCREATE(CSiblingBeamDocument, CBeamDocument)
+
+namespace {
+
+constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+class BeamDocumentFileTest : public BeamModelFixture {
+protected:
+    std::string Save(CBeamDocument& doc, const char* pszName)
+    {
+        const std::string path = dir / pszName;
+        EXPECT_TRUE(doc.OnSaveDocument(path.c_str()));
+        return path;
+    }
+    // Where the saved bytes of two documents differ (same size).
+    static std::size_t Difference(const std::string& a, const std::string& b, std::size_t from)
+    {
+        EXPECT_EQ(a.size(), b.size());
+        for (std::size_t i = from; i < a.size() && i < b.size(); ++i)
+            if (a[i] != b[i])
+                return i;
+        return std::string::npos;
+    }
+    DocumentPtr<CBeamDocument> OpenAsSibling(const std::string& path)
+    {
+        return DocumentPtr<CBeamDocument>(static_cast<CBeamDocument*>(sibling.OpenDocumentFile(path.c_str())));
+    }
+
+    CQvMultiDocTemplate sibling{100, RUNTIME_CLASS(CSiblingBeamDocument), nullptr, nullptr};
+};
+
+// A beam as the user builds it comes back from its file as it was, and
+// without the working copies of a calculation.
+TEST_F(BeamDocumentFileTest, ABeamComesBackFromItsFile)
+{
+    auto doc = NewBeam({5000, 3000, 4000});
+    doc->Run()->SetFieldInt(2, CStatBjelkQvRec::fldReliabilityClass);
+    ASSERT_TRUE(doc->Node(3)->PutFieldInt(CKnuteOpplKBElem::kindFixed, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    ASSERT_TRUE(doc->Node(1)->PutFieldInt(CKnuteOpplKBElem::kindRoller, kUser, nullptr, CKnuteOpplKBElem::fldKind));
+    auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(1)->GetChildListById(QVL_SEGMENTS));
+    pSegments->SplitAt(1000, 0, nullptr, TRUE);
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    pCase->SetFieldInt(CLastKBRec::categorySnow, CLastKBRec::fldCategory);
+    ASSERT_TRUE(doc->Run()->GetLoadCaseList()->AddSelfWeight());
+    doc->List(QVL_WORKNODES)->AddTail(new CKnuteOpplKBElem);
+
+    auto pBack = Open(Save(*doc, "beam.qvh"));
+    ASSERT_TRUE(pBack) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    CBeamDocument& back = *pBack;
+    ExpectChain(back);
+    EXPECT_EQ(back.NodePositions(), (std::vector<float>{0, 5000, 8000, 12000}));
+    EXPECT_EQ(back.Run()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass), 2);
+    EXPECT_EQ(back.Node(3)->GetSupportKind(), CKnuteOpplKBElem::kindFixed);
+    EXPECT_EQ(std::string(back.Node(1)->GetReleases()->GetPicture()), "_  X  X  X  _  _");
+    auto* pBackSegments = dynamic_cast<CStavAvsVariabList*>(back.Span(1)->GetChildListById(QVL_SEGMENTS));
+    ASSERT_EQ(pBackSegments->GetCount(), 2);
+    EXPECT_EQ(pBackSegments->GetSegment(0)->GetEnd(), 1000.0f);
+    EXPECT_TRUE(pBackSegments->GetSegment(0)->HasHinge(2));
+    EXPECT_EQ(pBackSegments->GetSegment(1)->GetStartGeometry(), back.Run()->GetStandardGeometri());
+    auto* pBackCase = dynamic_cast<CLastKBRec*>(back.List(QVL_LOADCASES)->GetAt(0));
+    EXPECT_EQ(pBackCase->GetCategory(), CLastKBRec::categorySnow);
+    EXPECT_TRUE(dynamic_cast<CEgenLastKBRec*>(back.List(QVL_LOADCASES)->GetAt(1)));
+    EXPECT_EQ(back.List(QVL_WORKNODES)->GetCount(), 0);
+    EXPECT_EQ(back.Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+}
+
+// Files before version 617 lack the reliability class and the load
+// categories; they open with the defaults.
+TEST_F(BeamDocumentFileTest, AnOlderFileOpensWithTheDefaults)
+{
+    auto doc = NewBeam({5000});
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    const std::string base = ScratchDir::Read(Save(*doc, "base.qvh"));
+    // Saves differ in their time of saving, then in the changed field.
+    const std::size_t nFields = kSavedTimeOffset + 4;
+    // Each field's place is where changing only it changes the file.
+    doc->Run()->SetFieldInt(4, CStatBjelkQvRec::fldReliabilityClass);
+    const std::string reliability = ScratchDir::Read(Save(*doc, "reliability.qvh"));
+    doc->Run()->SetFieldInt(3, CStatBjelkQvRec::fldReliabilityClass);
+    pCase->SetFieldInt(CLastKBRec::categoryWind, CLastKBRec::fldCategory);
+    const std::string category = ScratchDir::Read(Save(*doc, "category.qvh"));
+    pCase->SetFieldInt(CLastKBRec::categoryNone, CLastKBRec::fldCategory);
+    pCase->SetFieldInt(TRUE, CLastKBRec::fldDominant);
+    const std::string dominant = ScratchDir::Read(Save(*doc, "dominant.qvh"));
+    std::vector<std::size_t> at = {Difference(base, reliability, nFields), Difference(base, category, nFields),
+                                   Difference(base, dominant, nFields)};
+    for (const std::size_t i : at)
+        ASSERT_NE(i, std::string::npos);
+    std::sort(at.rbegin(), at.rend());
+    std::string old = base;
+    for (const std::size_t i : at)
+        old.erase(i, 4);
+    const std::int32_t nNumber = 1234567890 + 616;
+    old.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+
+    pCase->SetFieldInt(CLastKBRec::categoryWind, CLastKBRec::fldCategory);
+    auto pOld = Open(dir.Write("old.qvh", old));
+    ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    EXPECT_EQ(pOld->Run()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass), 3);
+    auto* pOldCase = dynamic_cast<CLastKBRec*>(pOld->List(QVL_LOADCASES)->GetAt(0));
+    EXPECT_EQ(pOldCase->GetCategory(), CLastKBRec::categoryNone);
+    EXPECT_EQ(pOldCase->GetFieldInt(CLastKBRec::fldDominant), FALSE);
+    EXPECT_EQ(std::string(pOldCase->GetFieldString(CLastQvRec::fldName)), "Q");
+    ExpectChain(*pOld);
+}
+
+// A document of the sibling planar program: its supports get the releases
+// of their kinds, its loads act in the vertical plane, it has no
+// calculation copies in the file and its calculation status is cleared.
+TEST_F(BeamDocumentFileTest, ASiblingDocumentIsConverted)
+{
+    auto doc = NewDocument();
+    doc->StartBeam();
+    doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    for (const int nKind : {CEnkLastQvRec::kindTrapezoid, CEnkLastQvRec::kindMoment})
+        pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind));
+    pLoads->GetAt(0)->SetFieldInt(3, CEnkLastQvRec::fldDirection);
+    pLoads->GetAt(1)->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    doc->SetCalcStatus(0x2002);
+    // The sibling's result records hold fewer fields; this one has none.
+    for (const int nListId : {QVL_SUPPORTLOADFORCES, QVL_NODELOADDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES})
+        doc->Node(0)->GetChildListById(nListId)->RemoveAll();
+    std::string bytes = ScratchDir::Read(Save(*doc, "sibling.qvh"));
+
+    // The sibling program writes no releases and no calculation copies.
+    const std::string emptyList("\xFF\xFF\xFF\x7F\x01\x00\x00\x00\x00\x00", 10);
+    const std::size_t nReleases = FieldsOf(bytes, "CKBYtreFriRec") - std::string("CKBYtreFriRec").size() - 16;
+    const std::size_t nAfter = bytes.find(emptyList, nReleases + 16);
+    ASSERT_NE(nAfter, std::string::npos);
+    bytes.erase(nReleases, nAfter - nReleases);
+    ASSERT_EQ(bytes.substr(bytes.size() - 20), emptyList + emptyList);
+    bytes.erase(bytes.size() - 20);
+
+    auto pConverted = OpenAsSibling(dir.Write("converted.qvh", bytes));
+    ASSERT_TRUE(pConverted) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    EXPECT_EQ(std::string(pConverted->Node(0)->GetReleases()->GetPicture()), "X  X  X  X  X  X");
+    CQvRecordList* pConvertedLoads = pConverted->List(QVL_LOADCASES)->GetAt(0)->GetChildListById(QVL_SINGLELOADS);
+    EXPECT_EQ(pConvertedLoads->GetAt(0)->GetFieldInt(CEnkLastQvRec::fldDirection), 2);
+    EXPECT_EQ(pConvertedLoads->GetAt(1)->GetFieldInt(CEnkLastQvRec::fldDirection), 3);
+    EXPECT_EQ(pConverted->GetCalcStatus() & 0x2002, 0u);
+    EXPECT_EQ(pConverted->List(QVL_WORKNODES)->GetCount(), 0);
+}
+
+// A sibling program's span is one segment over its whole length.
+TEST_F(BeamDocumentFileTest, ASiblingSpanIsOneSegment)
+{
+    auto doc = NewBeam({6000});
+    auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(0)->GetChildListById(QVL_SEGMENTS));
+    CTGeomKBRec* pOther = doc->AddGeometry(5000.0f);
+    pSegments->SplitAt(2000, 0, nullptr, FALSE);
+    pSegments->GetSegment(1)->SetGeometry(pOther);
+    pSegments->CollapseToOneSegment();
+    ASSERT_EQ(pSegments->GetCount(), 1);
+    EXPECT_EQ(pSegments->GetSegment(0)->GetStart(), 0.0f);
+    EXPECT_EQ(pSegments->GetSegment(0)->GetEnd(), 6000.0f);
+    EXPECT_EQ(pSegments->GetSegment(0)->GetEndGeometry(), doc->Run()->GetStandardGeometri());
+}
+
+} // namespace
