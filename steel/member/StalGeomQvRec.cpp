@@ -15,7 +15,8 @@ IMPLEMENT_SERIAL(CStalGeomQvRec, CProLibGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
 CStlProfil* CStalGeomQvRec::GetStlProfil()
 {
-    return dynamic_cast<CStlProfil*>(GetProfil());
+    // One cast from the record: every section query asks.
+    return dynamic_cast<CStlProfil*>(GetFieldRecord(fldProfil));
 }
 
 BOOL CStalGeomQvRec::ProfilIsIFamily()

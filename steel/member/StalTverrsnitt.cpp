@@ -24,9 +24,10 @@ constexpr double kZero = 1e-19;
 
 } // namespace
 
+// One cast from the record: the checks ask at every point.
 CStalGeomQvRec* CStalTverrsnitt::GetStalGeometry()
 {
-    return dynamic_cast<CStalGeomQvRec*>(GetGeometri());
+    return dynamic_cast<CStalGeomQvRec*>(GetFieldRecord(fldGeometry));
 }
 
 CStalStavQvElem* CStalTverrsnitt::GetStalMember()

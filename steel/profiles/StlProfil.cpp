@@ -20,7 +20,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -97,8 +96,8 @@ CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 // The largest (or, with bSmallest, the smallest) value over the first
 // nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
 // without any.
-double Extreme(CQvRecordList* pCorners, const std::function<double(CHjorneSpenning&)>& value, bool bSmallest,
-               int nCount = -1)
+template <class Value>
+double Extreme(CQvRecordList* pCorners, const Value& value, bool bSmallest, int nCount = -1)
 {
     double extreme = bSmallest ? kNotComputed : -kNotComputed;
     if (!pCorners)
@@ -482,22 +481,34 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     const int nCount = GetCornerCount();
     // The corners of an earlier check are taken again when they are as
     // many: a member check writes them for every point and combination.
-    bool bReuse = pCorners->GetCount() == nCount;
-    for (int i = 0; bReuse && i < nCount; ++i)
-        bReuse = CornerAt(pCorners, i) != nullptr;
-    if (!bReuse) {
+    // They are looked up once; every component below writes to them.
+    std::vector<CHjorneSpenning*> corners;
+    corners.reserve(std::size_t(std::max(nCount, 0)));
+    if (pCorners->GetCount() == nCount) {
+        for (POSITION pos = pCorners->GetHeadPosition(); pos;) {
+            auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos));
+            if (!pCorner)
+                break;
+            corners.push_back(pCorner);
+        }
+    }
+    if (int(corners.size()) != nCount) {
+        corners.clear();
         pCorners->RemoveAll();
-        for (int i = 0; i < nCount; ++i)
-            if (const POSITION pos = pCorners->AddTail(); !pos || !dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)))
+        for (int i = 0; i < nCount; ++i) {
+            const POSITION pos = pCorners->AddTail();
+            auto* pCorner = pos ? dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)) : nullptr;
+            if (!pCorner)
                 return FALSE;
+            corners.push_back(pCorner);
+        }
     }
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
     for (int i = 0; i < nCount; ++i) {
-        CHjorneSpenning* pCorner = CornerAt(pCorners, i);
-        pCorner->SetFieldInt(i, CHjorneSpenning::fldCorner);
-        pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
+        corners[std::size_t(i)]->SetFieldInt(i, CHjorneSpenning::fldCorner);
+        corners[std::size_t(i)]->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
@@ -518,14 +529,11 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
             break;
         for (int i = 0; i < nCount; ++i) {
-            CHjorneSpenning* pCorner = CornerAt(pCorners, i);
-            if (!pCorner)
-                return FALSE;
             const double stress = (this->*component.stress)(pForce, pResult, i, nClass);
             // A stress that cannot be formed leaves the point unchecked.
             if (!std::isfinite(stress) || std::fabs(stress) > kNotComputed)
                 return FALSE;
-            pCorner->SetFieldFloat(float(stress), component.nFieldId);
+            corners[std::size_t(i)]->SetFieldFloat(float(stress), component.nFieldId);
         }
     }
     return TRUE;
