@@ -492,7 +492,7 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
             corners.push_back(pCorner);
         }
     }
-    if (int(corners.size()) != nCount) {
+    if (pCorners->GetCount() != nCount || int(corners.size()) != nCount) {
         corners.clear();
         pCorners->RemoveAll();
         for (int i = 0; i < nCount; ++i) {
