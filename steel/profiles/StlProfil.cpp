@@ -549,16 +549,25 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
     if (IsElasticTreatment(this, nClass)) {
         CQvRecordList* pCorners = pResult->GetCornerList();
         const bool bCorners = HasCorners(pCorners);
-        const auto largest = [pCorners, bCorners](int nFieldId) {
-            // No corners: nothing was checked.
-            return bCorners ? MaxAbsCornerField(pCorners, nFieldId) : kNoStress;
+        // The largest magnitude of each component (MaxAbsCornerField), in
+        // one walk of the corners; no corners: nothing was checked.
+        struct SComponent {
+            int nCornerField, nResultField;
+            double reference;
         };
-        WriteValue(pResult, R::fldN, Ratio(largest(CHjorneSpenning::fldSigmaN), dFd));
-        WriteValue(pResult, R::fldMy, Ratio(largest(CHjorneSpenning::fldSigmaMy), dFd));
-        WriteValue(pResult, R::fldMz, Ratio(largest(CHjorneSpenning::fldSigmaMz), dFd));
-        WriteValue(pResult, R::fldVy, Ratio(largest(CHjorneSpenning::fldTauVy), fv));
-        WriteValue(pResult, R::fldVz, Ratio(largest(CHjorneSpenning::fldTauVz), fv));
-        WriteValue(pResult, R::fldTorsion, Ratio(largest(CHjorneSpenning::fldTauT), fv));
+        const SComponent components[] = {
+            {CHjorneSpenning::fldSigmaN, R::fldN, dFd},    {CHjorneSpenning::fldSigmaMy, R::fldMy, dFd},
+            {CHjorneSpenning::fldSigmaMz, R::fldMz, dFd},  {CHjorneSpenning::fldTauVy, R::fldVy, fv},
+            {CHjorneSpenning::fldTauVz, R::fldVz, fv},     {CHjorneSpenning::fldTauT, R::fldTorsion, fv},
+        };
+        std::array<double, std::size(components)> maxima;
+        maxima.fill(bCorners ? -kNotComputed : kNoStress);
+        for (POSITION pos = bCorners ? pCorners->GetHeadPosition() : nullptr; pos;)
+            if (auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos)))
+                for (std::size_t i = 0; i < maxima.size(); ++i)
+                    maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
+        for (std::size_t i = 0; i < maxima.size(); ++i)
+            WriteValue(pResult, components[i].nResultField, Ratio(maxima[i], components[i].reference));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
