@@ -3,6 +3,7 @@
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
@@ -1088,7 +1089,10 @@ double CStlProfil::MinCornerStressNz(CQvRecordList* pCorners)
 
 double CStlProfil::ForceValue(CQvRecord* pForce, int nFieldId)
 {
-    return pForce && pForce->GetFieldType(nFieldId) == QVT_FLOAT ? double(pForce->GetFieldFloat(nFieldId)) : 0.0;
+    // One lookup of the field: every stress at every corner asks.
+    const CQvColInfo* pCol = pForce ? pForce->GetColInfo(nFieldId) : nullptr;
+    const float* pValue = pCol && pCol->GetType() == QVT_FLOAT ? pCol->GetValuePtr<float>(pForce) : nullptr;
+    return pValue ? double(*pValue) : 0.0;
 }
 
 CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
