@@ -392,7 +392,6 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nStored, pResult) * fd;
     const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nStored, pResult) * fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
-    const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
 
     CStaalKapStavRec* c = rCheck.pCapacity;
     const int nW = std::min(rCheck.nClass, 3);
@@ -436,6 +435,8 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     Put(pResult, P::fldUtnLT, utnLT);
     double shear = 0.0;
     if (rCheck.bShear) {
+        // The corners are read only here: a member check is bound by them.
+        const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
         shear = tauMax / rCheck.tauB;
         Put(pResult, P::fldShearBuckling, shear);
         Put(pResult, P::fldChiW, rCheck.chiW);
