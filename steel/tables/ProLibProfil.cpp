@@ -28,6 +28,9 @@ CProLibProfil::OpenTablesFinder g_pfnOpenTablesFinder = nullptr;
 struct SLookups {
     std::unordered_map<const CProLibProfil*, CProLibProfil*> found;
     std::unordered_map<const CProLibProfil*, CProLibProfilTabell*> tables;
+    // The last table answered: a member check asks for one profile's.
+    const CProLibProfil* pLastProfil = nullptr;
+    CProLibProfilTabell* pLastTable = nullptr;
 };
 SLookups* g_pLookups = nullptr;
 
@@ -185,9 +188,14 @@ CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
         return GetLibraryTable();
     // A scope keeps the tables found; a profile without one is asked again
     // and warns again.
-    if (g_pLookups)
-        if (const auto it = g_pLookups->tables.find(this); it != g_pLookups->tables.end())
-            return it->second;
+    if (g_pLookups) {
+        if (g_pLookups->pLastProfil == this)
+            return g_pLookups->pLastTable;
+        if (const auto it = g_pLookups->tables.find(this); it != g_pLookups->tables.end()) {
+            g_pLookups->pLastProfil = this;
+            return g_pLookups->pLastTable = it->second;
+        }
+    }
     CProLibProfilTabell* pTable = nullptr;
     if (!IsModelCopy())
         pTable = GetLibraryTable();
@@ -195,8 +203,11 @@ CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
         pTable = pLibrary->GetLibraryTable();
     else if (CQmtDocument* pDocument = GetDocument())
         pDocument->ShowCheckWarning(kWarningNotInOpenTables, FALSE, 0);
-    if (pTable && g_pLookups)
+    if (pTable && g_pLookups) {
         g_pLookups->tables.emplace(this, pTable);
+        g_pLookups->pLastProfil = this;
+        g_pLookups->pLastTable = pTable;
+    }
     return pTable;
 }
 
