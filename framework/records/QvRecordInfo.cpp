@@ -30,7 +30,7 @@ CQvRecordInfo::~CQvRecordInfo()
     m_columns.RemoveAll();
 }
 
-CQvColInfo* CQvRecordInfo::LookupColInfo(int nFieldId) const
+CQvColInfo* CQvRecordInfo::LookupInMap(int nFieldId) const
 {
     if (nFieldId < 0 || nFieldId > 0xFFFF)
         return nullptr;
@@ -41,6 +41,11 @@ CQvColInfo* CQvRecordInfo::LookupColInfo(int nFieldId) const
 void CQvRecordInfo::AddColInfo(WORD wFieldId, CQvColInfo* pCol)
 {
     m_columns.SetAt(wFieldId, pCol);
+    if (wFieldId < kIndexedIds) {
+        if (m_byId.size() <= wFieldId)
+            m_byId.resize(std::size_t(wFieldId) + 1, nullptr);
+        m_byId[wFieldId] = pCol;
+    }
     m_order.Add(wFieldId);
     ++m_nFieldCount;
     if (pCol->GetType() == QVT_RECORD)

@@ -9,6 +9,8 @@
 #include "platform/core/MapWordToPtr.h"
 #include "platform/core/Object.h"
 
+#include <vector>
+
 class CQvRecord;
 
 class CQvRecordInfo : public CObject {
@@ -33,7 +35,14 @@ public:
     int GetFieldIdAt(int nPosition) const { return m_order[nPosition]; }
     const CMapWordToOb& GetColumns() const { return m_columns; }
 
-    CQvColInfo* LookupColInfo(int nFieldId) const;
+    // Every typed access asks this: the small ids (all that the records
+    // use) are an index, the rest a search of the map.
+    CQvColInfo* LookupColInfo(int nFieldId) const
+    {
+        if (nFieldId >= 0 && nFieldId < kIndexedIds)
+            return std::size_t(nFieldId) < m_byId.size() ? m_byId[std::size_t(nFieldId)] : nullptr;
+        return LookupInMap(nFieldId);
+    }
     CString GetFormatOf(int nFieldId) const;
     float GetEffectiveDefaultFloat(int nFieldId) const;
     CString GetEffectiveDefaultString(int nFieldId) const;
@@ -74,6 +83,9 @@ public:
     void SaveLimits(int nFieldId) const;
 
 private:
+    static constexpr int kIndexedIds = 1024;
+
+    CQvColInfo* LookupInMap(int nFieldId) const;
     static void ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord);
     static void WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord);
     static void ReadField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord, DWORD dwFormatFlags);
@@ -89,4 +101,6 @@ private:
     CMapWordToOb m_columns; // owns its column infos
     CWordArray m_order;
     CWordArray m_pointerFields;
+    // The column infos of the ids below kIndexedIds by id (not owned).
+    std::vector<CQvColInfo*> m_byId;
 };

@@ -15,7 +15,8 @@ IMPLEMENT_SERIAL(CStalGeomQvRec, CProLibGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
 CStlProfil* CStalGeomQvRec::GetStlProfil()
 {
-    return dynamic_cast<CStlProfil*>(GetProfil());
+    // One cast from the record: every section query asks.
+    return dynamic_cast<CStlProfil*>(GetFieldRecord(fldProfil));
 }
 
 BOOL CStalGeomQvRec::ProfilIsIFamily()
@@ -26,7 +27,11 @@ BOOL CStalGeomQvRec::ProfilIsIFamily()
 
 int CStalGeomQvRec::MapAxis(int nAxis)
 {
-    CStlProfil* pProfil = GetStlProfil();
+    return MapAxis(GetStlProfil(), nAxis);
+}
+
+int CStalGeomQvRec::MapAxis(CStlProfil* pProfil, int nAxis)
+{
     if (!pProfil || !UsesPrincipalAxes() || !pProfil->HasPrincipalAxes())
         return nAxis;
     if (nAxis == CStlProfil::axisY)
@@ -37,7 +42,7 @@ int CStalGeomQvRec::MapAxis(int nAxis)
 int CStalGeomQvRec::GetBucklingCurve(int nAxis, double dFy)
 {
     CStlProfil* pProfil = GetStlProfil();
-    return pProfil ? pProfil->GetBucklingCurve(MapAxis(nAxis), dFy) : CStlProfil::curveNone;
+    return pProfil ? pProfil->GetBucklingCurve(MapAxis(pProfil, nAxis), dFy) : CStlProfil::curveNone;
 }
 
 int CStalGeomQvRec::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial)
@@ -69,19 +74,19 @@ double CStalGeomQvRec::GetMaxThickness()
 double CStalGeomQvRec::GetRadiusOfGyration(int nAxis)
 {
     CStlProfil* pProfil = GetStlProfil();
-    return pProfil ? pProfil->GetRadiusOfGyration(MapAxis(nAxis)) : 0.0;
+    return pProfil ? pProfil->GetRadiusOfGyration(MapAxis(pProfil, nAxis)) : 0.0;
 }
 
 double CStalGeomQvRec::GetSectionModulus(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     CStlProfil* pProfil = GetStlProfil();
-    return pProfil ? pProfil->GetSectionModulus(MapAxis(nAxis), nClass, pResult) : 0.0;
+    return pProfil ? pProfil->GetSectionModulus(MapAxis(pProfil, nAxis), nClass, pResult) : 0.0;
 }
 
 double CStalGeomQvRec::GetSecondMoment(int nAxis, int nClass, CStalKapTverrResult* pResult)
 {
     CStlProfil* pProfil = GetStlProfil();
-    return pProfil ? pProfil->GetSecondMoment(MapAxis(nAxis), nClass, pResult) : 0.0;
+    return pProfil ? pProfil->GetSecondMoment(MapAxis(pProfil, nAxis), nClass, pResult) : 0.0;
 }
 
 double CStalGeomQvRec::GetArea(int nClass, CStalKapTverrResult* pResult)
@@ -111,7 +116,7 @@ double CStalGeomQvRec::GetWarpingConstant()
 double CStalGeomQvRec::GetSignedOffset(int nAxis, BOOL bPositive)
 {
     CStlProfil* pProfil = GetStlProfil();
-    return pProfil ? pProfil->GetSignedOffset(MapAxis(nAxis), bPositive) : 0.0;
+    return pProfil ? pProfil->GetSignedOffset(MapAxis(pProfil, nAxis), bPositive) : 0.0;
 }
 
 BOOL CStalGeomQvRec::GetMajorAxis(int& rAxis)

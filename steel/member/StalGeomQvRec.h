@@ -71,4 +71,8 @@ public:
 
 protected:
     BOOL m_bFlag = FALSE;
+
+private:
+    // MapAxis for the linked profile, looked up by the caller.
+    int MapAxis(CStlProfil* pProfil, int nAxis);
 };

@@ -98,8 +98,16 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     if (bFire)
         CriticalTemperature(pCombination, pCapacity);
     m_bAllPassed = TRUE;
+    // The points' sections hold for the whole run (the critical
+    // temperature's run above had its own).
+    SRun run;
+    run.points = Points();
+    run.sections.reserve(run.points.size());
+    for (CStalTverrsnitt* pPoint : run.points)
+        run.sections.push_back(pPoint->LookUpSection());
+    const CValueScope<const SRun*> running(m_pRun, &run);
     // Every point is checked, so that the member reads no stale results.
-    const std::vector<CStalTverrsnitt*> points = Points();
+    const std::vector<CStalTverrsnitt*>& points = run.points;
     BOOL bResult = points.empty() ? FALSE : TRUE;
     for (CStalTverrsnitt* pPoint : points)
         bResult = pPoint->CheckSection(nullptr) && bResult;

@@ -14,6 +14,7 @@
 // tied to the length and the factors of the base member's fields 4, 3, 5.
 
 #include "statics/model/StavQvElem.h"
+#include "steel/member/StalTverrsnitt.h"
 
 #include <vector>
 
@@ -23,7 +24,6 @@ class CStaalMatQvRec;
 class CStalGeomQvRec;
 class CStalKapStavResult;
 class CStalKapTverrResult;
-class CStalTverrsnitt;
 
 class CStalStavQvElem : public CStavQvElem {
     DECLARE_SERIAL(CStalStavQvElem)
@@ -110,6 +110,13 @@ private:
         CStalTverrsnitt* pPoint;
         CStaalKapSnittRec* pForces;
         CStalKapTverrResult* pResult;
+        CStalTverrsnitt::SSection section;
+    };
+    // The points of a run of CheckAllCombinations with their sections,
+    // looked up once for all its combinations; the run's scope drops them.
+    struct SRun {
+        std::vector<CStalTverrsnitt*> points;
+        std::vector<CStalTverrsnitt::SSection> sections;
     };
     // Every point's records of the combination, found once; FALSE when a
     // point lacks them.
@@ -151,4 +158,6 @@ private:
     BOOL m_bProfilChanged = FALSE;
     bool m_bHasRunCalculate = false;
     double m_dFirstFailure = kNoFailure;
+    // The run in progress; none outside CheckAllCombinations.
+    const SRun* m_pRun = nullptr;
 };

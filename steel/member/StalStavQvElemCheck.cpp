@@ -116,7 +116,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
         lam = -1.0;
         betaA = FLT_MAX;
         for (const SCheckPoint& point : rCheck.points) {
-            CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry();
+            CStalGeomQvRec* pOwn = point.section.pGeometry;
             const double gross = pOwn ? pOwn->GetArea(1, nullptr) : 0.0;
             const double ba = gross > kZero ? pOwn->GetArea(4, point.pResult) / gross : 0.0;
             double l = 0.0;
@@ -151,7 +151,7 @@ double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
     if (rCheck.nClass == 4) {
         A = FLT_MAX;
         for (const SCheckPoint& point : rCheck.points)
-            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+            if (CStalGeomQvRec* pOwn = point.section.pGeometry)
                 A = std::min(A, pOwn->GetArea(4, point.pResult));
     }
     const double fy = pSteel->YieldStrength(pGeometry->GetMaxThickness(), true);
@@ -203,7 +203,7 @@ double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
     if (rCheck.nClass == 4) {
         W = FLT_MAX;
         for (const SCheckPoint& point : rCheck.points)
-            if (CStalGeomQvRec* pOwn = point.pPoint->GetStalGeometry())
+            if (CStalGeomQvRec* pOwn = point.section.pGeometry)
                 W = std::min(W, pOwn->GetSectionModulus(nAxis, 4, point.pResult));
     }
     const double Wel = pGeometry->GetSectionModulus(nAxis, 3, nullptr);
@@ -276,8 +276,8 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     bool bClass4Allowed = !bHot350;
     int nStored = 0;
     for (const SCheckPoint& point : check.points) {
-        const int nClass = point.pPoint->SectionClass(point.pForces, FALSE);
-        if (point.pPoint->GetStalGeometry())
+        const int nClass = point.pPoint->SectionClass(point.pForces, FALSE, point.section);
+        if (point.section.pGeometry)
             nStored = std::max(nStored, point.pResult->GetSectionClass());
         check.nClass = std::max(check.nClass, nClass);
         if (nClass == 4 && !point.pPoint->CanComputeClass4())
@@ -339,13 +339,22 @@ bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCh
 {
     rPoints.clear();
     const int nIndex = pCapacity->GetListIndex();
-    for (CStalTverrsnitt* pPoint : Points()) {
+    const auto add = [&](CStalTverrsnitt* pPoint, const CStalTverrsnitt::SSection& section) {
         CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
         CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
-        if (!pResult)
-            return false;
-        rPoints.push_back({pPoint, pForces, pResult});
+        if (pResult)
+            rPoints.push_back({pPoint, pForces, pResult, section});
+        return pResult != nullptr;
+    };
+    if (m_pRun) {
+        for (std::size_t i = 0; i < m_pRun->points.size(); ++i)
+            if (!add(m_pRun->points[i], m_pRun->sections[i]))
+                return false;
+        return true;
     }
+    for (CStalTverrsnitt* pPoint : Points())
+        if (!add(pPoint, pPoint->LookUpSection()))
+            return false;
     return true;
 }
 
@@ -356,7 +365,7 @@ bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& point
     for (const SCheckPoint& point : points) {
         bMoment = bMoment || std::fabs(point.pForces->GetFieldFloat(bY ? CStaalKapSnittRec::fldMy
                                                                        : CStaalKapSnittRec::fldMz)) > kZero;
-        if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.pPoint->GetStalGeometry()) {
+        if (CStalGeomQvRec* pOwn = bCompressed ? nullptr : point.section.pGeometry) {
             CQvRecordList* pCorners = point.pResult->GetCornerList();
             bCompressed = (bY ? pOwn->MinCornerStressNy(pCorners) : pOwn->MinCornerStressNz(pCorners)) < -kZero;
         }
@@ -371,8 +380,8 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     CStalTverrsnitt* pPoint = point.pPoint;
     CStaalKapSnittRec* pForces = point.pForces;
     CStalKapTverrResult* pResult = point.pResult;
-    CStalGeomQvRec* pOwn = pPoint->GetStalGeometry();
-    const double fd = pPoint->DesignStrength();
+    CStalGeomQvRec* pOwn = point.section.pGeometry;
+    const double fd = point.section.fd;
     if (!pOwn || !(fd > kZero))
         return false;
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
@@ -383,7 +392,6 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nStored, pResult) * fd;
     const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nStored, pResult) * fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
-    const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
 
     CStaalKapStavRec* c = rCheck.pCapacity;
     const int nW = std::min(rCheck.nClass, 3);
@@ -427,6 +435,8 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     Put(pResult, P::fldUtnLT, utnLT);
     double shear = 0.0;
     if (rCheck.bShear) {
+        // The corners are read only here: a member check is bound by them.
+        const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
         shear = tauMax / rCheck.tauB;
         Put(pResult, P::fldShearBuckling, shear);
         Put(pResult, P::fldChiW, rCheck.chiW);

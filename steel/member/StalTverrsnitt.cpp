@@ -24,9 +24,10 @@ constexpr double kZero = 1e-19;
 
 } // namespace
 
+// One cast from the record: the checks ask at every point.
 CStalGeomQvRec* CStalTverrsnitt::GetStalGeometry()
 {
-    return dynamic_cast<CStalGeomQvRec*>(GetGeometri());
+    return dynamic_cast<CStalGeomQvRec*>(GetFieldRecord(fldGeometry));
 }
 
 CStalStavQvElem* CStalTverrsnitt::GetStalMember()
@@ -51,57 +52,76 @@ int CStalTverrsnitt::CombinationType(CQvRecord* pCombination)
     return pKomb ? pKomb->GetType() : QV_COMB_SKIPPED;
 }
 
+CStalTverrsnitt::SSection CStalTverrsnitt::LookUpSection()
+{
+    SSection section;
+    section.pGeometry = GetStalGeometry();
+    section.pMember = GetStalMember();
+    section.pSteel = section.pMember ? section.pMember->GetSteel() : nullptr;
+    if (section.pGeometry && section.pSteel) {
+        const double fy =
+            section.pSteel->YieldStrength(section.pGeometry->GetMaxThickness(), true, &section.bBeyondTable);
+        const double gammaM = section.pSteel->GammaM(true);
+        section.fd = gammaM > kZero ? fy / gammaM : 0.0;
+    }
+    return section;
+}
+
 BOOL CStalTverrsnitt::CheckSection(CQvRecord* pCombination)
 {
     BOOL bPassed = TRUE;
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
+    const SSection section = LookUpSection();
     for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
         auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
         if (pCapacity && (!pCombination || pCapacity->GetReference() == pCombination))
-            bPassed = CheckCapacity(pCapacity) && bPassed;
+            bPassed = CheckCapacity(pCapacity, section) && bPassed;
     }
     return bPassed;
 }
 
 BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity)
 {
+    return CheckCapacity(pCapacity, LookUpSection());
+}
+
+BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection& section)
+{
     if (!pCapacity || !IsCheckedType(CombinationType(pCapacity->GetReference())))
         return TRUE;
     CStalKapTverrResult* pResult = pCapacity->GetPointResult();
     if (!pResult)
         return FALSE;
-    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    CStalGeomQvRec* pGeometry = section.pGeometry;
     if (std::fabs(pCapacity->GetFieldFloat(CStaalKapSnittRec::fldT)) > kZero && pGeometry
         && !pGeometry->HasTorsionConstant()) {
         CStalWarnings::Raise(this, CStalWarnings::warnNoTorsion);
         pCapacity->SetFieldFloat(0.0f, CStaalKapSnittRec::fldT);
     }
-    return CheckForces(pCapacity, pResult);
+    return CheckForces(pCapacity, pResult, section);
 }
 
-BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult)
+BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult,
+                                  const SSection& section)
 {
-    CStalGeomQvRec* pGeometry = GetStalGeometry();
-    CStaalMatQvRec* pSteel = GetSteel();
-    if (!pGeometry || !pGeometry->GetStlProfil() || !pSteel) {
+    CStalGeomQvRec* pGeometry = section.pGeometry;
+    if (!pGeometry || !pGeometry->GetStlProfil() || !section.pSteel) {
         pResult->SetFieldInt(0, CStalKapTverrResult::fldClass);
         return FALSE;
     }
-    bool bBeyondTable = false;
-    pSteel->YieldStrength(pGeometry->GetMaxThickness(), true, &bBeyondTable);
-    if (bBeyondTable)
+    if (section.bBeyondTable)
         CStalWarnings::Raise(this, CStalWarnings::warnThickness);
-    const double fd = DesignStrength();
+    const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
     // The gross section first: its stresses decide the class.
     const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
-    const int nClass = SectionClass(pCapacity, TRUE);
+    const int nClass = SectionClass(pCapacity, TRUE, section);
     if (!(fd > kZero) || nClass < 1)
         return FALSE;
     // A section without corners was not checked.
     const auto checked = [pCorners] { return pCorners && pCorners->GetCount() > 0; };
     if (nClass == 4) {
-        if (!CanComputeClass4())
+        if (!pGeometry->UsesCornerPoints())
             return FALSE;
         return pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 4) && checked()
                && pGeometry->ComponentUtilisations(pCapacity, pResult, fd, 4)
@@ -114,20 +134,25 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
 
 int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute)
 {
-    CStalGeomQvRec* pGeometry = GetStalGeometry();
+    return SectionClass(pCapacity, bRecompute, LookUpSection());
+}
+
+int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute, const SSection& section)
+{
+    CStalGeomQvRec* pGeometry = section.pGeometry;
     CStalKapTverrResult* pResult = pCapacity ? pCapacity->GetPointResult() : nullptr;
     if (!pGeometry || !pResult)
         return 0;
     int nClass = pResult->GetSectionClass();
     if (nClass < 1 || bRecompute) {
-        nClass = pGeometry->GetSectionClass(pCapacity, GetSteel());
+        nClass = pGeometry->GetSectionClass(pCapacity, section.pSteel);
         pResult->SetFieldInt(nClass, CStalKapTverrResult::fldClass);
     }
-    if (nClass == 4 && !CanComputeClass4()) {
+    if (nClass == 4 && !pGeometry->UsesCornerPoints()) {
         CStalWarnings::Raise(this, CStalWarnings::warnNoClass4);
         return 4;
     }
-    CStalStavQvElem* pMember = GetStalMember();
+    CStalStavQvElem* pMember = section.pMember;
     if (!pMember || !pMember->IsPlasticCalculation())
         // Elastic theory: the gross section, but a slender section keeps
         // its effective one.
@@ -210,9 +235,7 @@ double CStalTverrsnitt::ReducedYield()
 
 double CStalTverrsnitt::DesignStrength()
 {
-    CStaalMatQvRec* pSteel = GetSteel();
-    const double gammaM = pSteel ? pSteel->GammaM(true) : 0.0;
-    return gammaM > kZero ? ReducedYield() / gammaM : 0.0;
+    return LookUpSection().fd;
 }
 
 BOOL CStalTverrsnitt::IsCompressed(CStaalKapStavRec* c)

@@ -40,6 +40,20 @@ public:
     int SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute);
     BOOL CanComputeClass4();
 
+    // What the checks of the point look up once for all its combinations:
+    // its geometry, its member, the member's steel, fd (DesignStrength) and
+    // whether the thickest wall lies beyond the grade table.
+    struct SSection {
+        CStalGeomQvRec* pGeometry = nullptr;
+        CStalStavQvElem* pMember = nullptr;
+        CStaalMatQvRec* pSteel = nullptr;
+        double fd = 0.0;
+        bool bBeyondTable = false;
+    };
+    SSection LookUpSection();
+    // SectionClass with the section looked up.
+    int SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute, const SSection& section);
+
     // By the member's capacity record c of a combination; nIndex, where
     // known, is c's place in the member's list, where the point's record
     // lies as a rule.
@@ -72,5 +86,6 @@ protected:
 private:
     // The capacity record that matches: first at nIndex, then any.
     CStaalKapSnittRec* FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match);
-    BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult);
+    BOOL CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection& section);
+    BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, const SSection& section);
 };

@@ -3,6 +3,7 @@
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
@@ -20,7 +21,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <limits>
 #include <numbers>
 #include <utility>
@@ -97,8 +97,8 @@ CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 // The largest (or, with bSmallest, the smallest) value over the first
 // nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
 // without any.
-double Extreme(CQvRecordList* pCorners, const std::function<double(CHjorneSpenning&)>& value, bool bSmallest,
-               int nCount = -1)
+template <class Value>
+double Extreme(CQvRecordList* pCorners, const Value& value, bool bSmallest, int nCount = -1)
 {
     double extreme = bSmallest ? kNotComputed : -kNotComputed;
     if (!pCorners)
@@ -482,22 +482,34 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     const int nCount = GetCornerCount();
     // The corners of an earlier check are taken again when they are as
     // many: a member check writes them for every point and combination.
-    bool bReuse = pCorners->GetCount() == nCount;
-    for (int i = 0; bReuse && i < nCount; ++i)
-        bReuse = CornerAt(pCorners, i) != nullptr;
-    if (!bReuse) {
+    // They are looked up once; every component below writes to them.
+    std::vector<CHjorneSpenning*> corners;
+    corners.reserve(std::size_t(std::max(nCount, 0)));
+    if (pCorners->GetCount() == nCount) {
+        for (POSITION pos = pCorners->GetHeadPosition(); pos;) {
+            auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos));
+            if (!pCorner)
+                break;
+            corners.push_back(pCorner);
+        }
+    }
+    if (pCorners->GetCount() != nCount || int(corners.size()) != nCount) {
+        corners.clear();
         pCorners->RemoveAll();
-        for (int i = 0; i < nCount; ++i)
-            if (const POSITION pos = pCorners->AddTail(); !pos || !dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)))
+        for (int i = 0; i < nCount; ++i) {
+            const POSITION pos = pCorners->AddTail();
+            auto* pCorner = pos ? dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)) : nullptr;
+            if (!pCorner)
                 return FALSE;
+            corners.push_back(pCorner);
+        }
     }
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
     for (int i = 0; i < nCount; ++i) {
-        CHjorneSpenning* pCorner = CornerAt(pCorners, i);
-        pCorner->SetFieldInt(i, CHjorneSpenning::fldCorner);
-        pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
+        corners[std::size_t(i)]->SetFieldInt(i, CHjorneSpenning::fldCorner);
+        corners[std::size_t(i)]->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
@@ -518,14 +530,11 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
             break;
         for (int i = 0; i < nCount; ++i) {
-            CHjorneSpenning* pCorner = CornerAt(pCorners, i);
-            if (!pCorner)
-                return FALSE;
             const double stress = (this->*component.stress)(pForce, pResult, i, nClass);
             // A stress that cannot be formed leaves the point unchecked.
             if (!std::isfinite(stress) || std::fabs(stress) > kNotComputed)
                 return FALSE;
-            pCorner->SetFieldFloat(float(stress), component.nFieldId);
+            corners[std::size_t(i)]->SetFieldFloat(float(stress), component.nFieldId);
         }
     }
     return TRUE;
@@ -541,16 +550,25 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
     if (IsElasticTreatment(this, nClass)) {
         CQvRecordList* pCorners = pResult->GetCornerList();
         const bool bCorners = HasCorners(pCorners);
-        const auto largest = [pCorners, bCorners](int nFieldId) {
-            // No corners: nothing was checked.
-            return bCorners ? MaxAbsCornerField(pCorners, nFieldId) : kNoStress;
+        // The largest magnitude of each component (MaxAbsCornerField), in
+        // one walk of the corners; no corners: nothing was checked.
+        struct SComponent {
+            int nCornerField, nResultField;
+            double reference;
         };
-        WriteValue(pResult, R::fldN, Ratio(largest(CHjorneSpenning::fldSigmaN), dFd));
-        WriteValue(pResult, R::fldMy, Ratio(largest(CHjorneSpenning::fldSigmaMy), dFd));
-        WriteValue(pResult, R::fldMz, Ratio(largest(CHjorneSpenning::fldSigmaMz), dFd));
-        WriteValue(pResult, R::fldVy, Ratio(largest(CHjorneSpenning::fldTauVy), fv));
-        WriteValue(pResult, R::fldVz, Ratio(largest(CHjorneSpenning::fldTauVz), fv));
-        WriteValue(pResult, R::fldTorsion, Ratio(largest(CHjorneSpenning::fldTauT), fv));
+        const SComponent components[] = {
+            {CHjorneSpenning::fldSigmaN, R::fldN, dFd},    {CHjorneSpenning::fldSigmaMy, R::fldMy, dFd},
+            {CHjorneSpenning::fldSigmaMz, R::fldMz, dFd},  {CHjorneSpenning::fldTauVy, R::fldVy, fv},
+            {CHjorneSpenning::fldTauVz, R::fldVz, fv},     {CHjorneSpenning::fldTauT, R::fldTorsion, fv},
+        };
+        std::array<double, std::size(components)> maxima;
+        maxima.fill(bCorners ? -kNotComputed : kNoStress);
+        for (POSITION pos = bCorners ? pCorners->GetHeadPosition() : nullptr; pos;)
+            if (auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos)))
+                for (std::size_t i = 0; i < maxima.size(); ++i)
+                    maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
+        for (std::size_t i = 0; i < maxima.size(); ++i)
+            WriteValue(pResult, components[i].nResultField, Ratio(maxima[i], components[i].reference));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -1071,7 +1089,10 @@ double CStlProfil::MinCornerStressNz(CQvRecordList* pCorners)
 
 double CStlProfil::ForceValue(CQvRecord* pForce, int nFieldId)
 {
-    return pForce && pForce->GetFieldType(nFieldId) == QVT_FLOAT ? double(pForce->GetFieldFloat(nFieldId)) : 0.0;
+    // One lookup of the field: every stress at every corner asks.
+    const CQvColInfo* pCol = pForce ? pForce->GetColInfo(nFieldId) : nullptr;
+    const float* pValue = pCol && pCol->GetType() == QVT_FLOAT ? pCol->GetValuePtr<float>(pForce) : nullptr;
+    return pValue ? double(*pValue) : 0.0;
 }
 
 CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)

@@ -23,16 +23,24 @@ constexpr const char* kLineShortName = "%s;%4i;\t'%s';\t\t'%s';\t'%s';\t'%s';\t%
 constexpr const char* kLineLongName = "%s;%4i;\t'%s';\t'%s';\t'%s';\t'%s';\t%2i;";
 
 CProLibProfil::OpenTablesFinder g_pfnOpenTablesFinder = nullptr;
-// The answers of the finder while a lookup scope keeps them.
-std::unordered_map<const CProLibProfil*, CProLibProfil*>* g_pFound = nullptr;
+// The answers of the finder, and the tables that were found for a
+// profile, while a lookup scope keeps them.
+struct SLookups {
+    std::unordered_map<const CProLibProfil*, CProLibProfil*> found;
+    std::unordered_map<const CProLibProfil*, CProLibProfilTabell*> tables;
+    // The last table answered: a member check asks for one profile's.
+    const CProLibProfil* pLastProfil = nullptr;
+    CProLibProfilTabell* pLastTable = nullptr;
+};
+SLookups* g_pLookups = nullptr;
 
 CProLibProfil* FindInOpenTables(CProLibProfil* pCopy)
 {
     if (!g_pfnOpenTablesFinder)
         return nullptr;
-    if (!g_pFound)
+    if (!g_pLookups)
         return g_pfnOpenTablesFinder(pCopy);
-    const auto [it, bNew] = g_pFound->try_emplace(pCopy, nullptr);
+    const auto [it, bNew] = g_pLookups->found.try_emplace(pCopy, nullptr);
     if (bNew)
         it->second = g_pfnOpenTablesFinder(pCopy);
     return it->second;
@@ -43,21 +51,21 @@ CProLibProfil* FindInOpenTables(CProLibProfil* pCopy)
 void CProLibProfil::SetOpenTablesFinder(OpenTablesFinder pfnFinder)
 {
     g_pfnOpenTablesFinder = pfnFinder;
-    if (g_pFound)
-        g_pFound->clear();
+    if (g_pLookups)
+        *g_pLookups = SLookups();
 }
 
-CProLibProfil::CLookupScope::CLookupScope() : m_bOwner(g_pFound == nullptr)
+CProLibProfil::CLookupScope::CLookupScope() : m_bOwner(g_pLookups == nullptr)
 {
     if (m_bOwner)
-        g_pFound = new std::unordered_map<const CProLibProfil*, CProLibProfil*>;
+        g_pLookups = new SLookups;
 }
 
 CProLibProfil::CLookupScope::~CLookupScope()
 {
     if (m_bOwner) {
-        delete g_pFound;
-        g_pFound = nullptr;
+        delete g_pLookups;
+        g_pLookups = nullptr;
     }
 }
 
@@ -176,13 +184,31 @@ CProLibProfil* CProLibProfil::FindLibraryProfil()
 
 CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
 {
-    if (bDirect || !IsModelCopy())
+    if (bDirect)
         return GetLibraryTable();
-    if (CProLibProfil* pLibrary = FindInOpenTables(this))
-        return pLibrary->GetLibraryTable();
-    if (CQmtDocument* pDocument = GetDocument())
+    // A scope keeps the tables found; a profile without one is asked again
+    // and warns again.
+    if (g_pLookups) {
+        if (g_pLookups->pLastProfil == this)
+            return g_pLookups->pLastTable;
+        if (const auto it = g_pLookups->tables.find(this); it != g_pLookups->tables.end()) {
+            g_pLookups->pLastProfil = this;
+            return g_pLookups->pLastTable = it->second;
+        }
+    }
+    CProLibProfilTabell* pTable = nullptr;
+    if (!IsModelCopy())
+        pTable = GetLibraryTable();
+    else if (CProLibProfil* pLibrary = FindInOpenTables(this))
+        pTable = pLibrary->GetLibraryTable();
+    else if (CQmtDocument* pDocument = GetDocument())
         pDocument->ShowCheckWarning(kWarningNotInOpenTables, FALSE, 0);
-    return nullptr;
+    if (pTable && g_pLookups) {
+        g_pLookups->tables.emplace(this, pTable);
+        g_pLookups->pLastProfil = this;
+        g_pLookups->pLastTable = pTable;
+    }
+    return pTable;
 }
 
 int CProLibProfil::GetHolderNumber() const

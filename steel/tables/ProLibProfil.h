@@ -29,9 +29,11 @@ public:
     // tables; the application sets it.
     using OpenTablesFinder = CProLibProfil* (*)(CProLibProfil* pCopy);
     static void SetOpenTablesFinder(OpenTablesFinder pfnFinder);
-    // While a scope lives, the finder is asked once per copy: a calculation
+    // While a scope lives, the finder is asked once per copy and the table
+    // of a profile (GetLibraryTable(FALSE)) is looked up once: a calculation
     // that asks for a profile's table at every stress neither opens nor
-    // closes tables. Scopes nest; the outermost keeps the answers.
+    // closes tables nor moves profiles. Scopes nest; the outermost keeps the
+    // answers.
     class CLookupScope {
     public:
         CLookupScope();

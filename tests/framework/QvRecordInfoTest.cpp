@@ -157,6 +157,25 @@ TEST(RecordInfoTest, FieldMapOrder)
     EXPECT_EQ(MapOrder({3, 5, 3}), (std::vector<int>{5, 3})); // a repeated id keeps its place
 }
 
+// Small ids are looked up by index, large ones in the map: every
+// registered id is found on either side, no other one.
+TEST(RecordInfoTest, LookupFindsEveryRegisteredIdAndNoOther)
+{
+    CQvRecordInfo info(nullptr);
+    COrderRecord record;
+    record.ids = {2, 1023, 1024, 0xFFFF};
+    CQvDataExchange dx(&info);
+    record.DoFieldExchange(&dx);
+    for (const int nId : record.ids) {
+        SCOPED_TRACE(nId);
+        const CQvColInfo* pCol = info.LookupColInfo(nId);
+        ASSERT_TRUE(pCol);
+        EXPECT_EQ(pCol->GetType(), QVT_INT);
+    }
+    for (const int nId : {-1, 0, 3, 1022, 1025, 0xFFFE, 0x10000, 0x10002})
+        EXPECT_FALSE(info.LookupColInfo(nId)) << nId;
+}
+
 // A base with an int and a float, and a class that re-registers the int.
 class CBaseFields : public CQvRecord {
     DECLARE_DYNCREATE(CBaseFields)

@@ -4,7 +4,10 @@
 // table has the profile.
 #include "tests/steel/member/SteelMemberSupport.h"
 
+#include "framework/records/QvRecordInfo.h"
 #include "resources/framework_resourcesIds.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfil.h"
 
 #include <gtest/gtest.h>
@@ -29,11 +32,35 @@ protected:
         SetForces(member, capacity, {{}, {.my = M}, {}});
     }
     CString ProfilName() { return geometry->GetProfil()->GetFieldString(CProLibProfil::fldName); }
+    CStlProfil* TableProfil(const char* pszName)
+    {
+        CProLibProfilTabell* pTable = table.Table();
+        for (POSITION pos = pTable->GetHeadPosition(); pos;)
+            if (auto* pProfil = dynamic_cast<CStlProfil*>(pTable->GetNextRecord(pos));
+                pProfil && pProfil->GetFieldString(CProLibProfil::fldName) == CString(pszName))
+                return pProfil;
+        return nullptr;
+    }
 
     CStalGeomQvRec* geometry = nullptr;
     CStalStavQvElem* member = nullptr;
     CStaalKapStavRec* capacity = nullptr;
 };
+
+// Every number and flag of two result records, bit for bit.
+void ExpectSameResults(CQvRecord* pActual, CQvRecord* pExpected)
+{
+    ASSERT_TRUE(pActual && pExpected);
+    for (const WORD wId : pExpected->GetRecordInfo()->GetRegistrationOrder()) {
+        SCOPED_TRACE(wId);
+        const int nType = pExpected->GetFieldType(wId);
+        if (nType == QVT_FLOAT) {
+            EXPECT_EQ(pActual->GetFieldFloat(wId), pExpected->GetFieldFloat(wId));
+        } else if (nType == QVT_INT || nType == QVT_BOOL) {
+            EXPECT_EQ(pActual->GetFieldInt(wId), pExpected->GetFieldInt(wId));
+        }
+    }
+}
 
 } // namespace
 
@@ -88,4 +115,36 @@ TEST_F(StalStavQvElemCalculateTest, AProfileInNoOpenTableCannotBeSearched)
     EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_TABLE_SEARCH), 1);
     EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_PROFIL_HOLDS), 1);
     EXPECT_TRUE(model.AreWarningsOn());
+}
+
+// A check run looks up each point's section and design strength once. The
+// next run, after the profile, the steel and the forces changed, reads the
+// new ones: its results are those of a member checked afresh with them.
+TEST_F(StalStavQvElemCalculateTest, ARunAfterTheProfilSteelAndForcesChangedReadsTheNewOnes)
+{
+    SetUpMember("IPE 300", 100.0);
+    SetBuckling(member, 3000.0f, 6000.0f, 3000.0f);
+    SetForces(member, capacity, {{.n = -100.0, .my = 40.0, .vz = 20.0}, {.n = -100.0, .my = 100.0}, {.n = -100.0}});
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    const float firstUtnS = PointsOf(member)[1]->PointResultOf(capacity)->GetFieldFloat(CStalKapTverrResult::fldUtnS);
+
+    const std::initializer_list<SSectionForces> forces = {
+        {.n = -300.0, .my = 60.0, .vz = 15.0}, {.n = -300.0, .my = 80.0}, {.n = -300.0, .my = 60.0, .vz = -15.0}};
+    ASSERT_TRUE(geometry->SetProfil(TableProfil("IPE 400")));
+    member->GetSteel()->SetFieldFloat(275.0f, CStaalMatQvRec::fldYield);
+    SetForces(member, capacity, forces);
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+
+    CStalStavQvElem* pFresh = model.AddMember(model.AddSteel(275.0), model.AddGeometry(TableProfil("IPE 400")),
+                                              6000.0f, {0.0f, 3000.0f, 6000.0f});
+    SetBuckling(pFresh, 3000.0f, 6000.0f, 3000.0f);
+    CStaalKapStavRec* pFreshCapacity = model.AddCapacities(pFresh, model.AddCombination(QV_COMB_ULTIMATE));
+    SetForces(pFresh, pFreshCapacity, forces);
+    ASSERT_TRUE(pFresh->CheckAllCombinations(nullptr, nullptr));
+
+    ExpectSameResults(capacity->GetMemberResult(), pFreshCapacity->GetMemberResult());
+    for (int i = 0; i < 3; ++i)
+        ExpectSameResults(PointsOf(member)[i]->PointResultOf(capacity),
+                          PointsOf(pFresh)[i]->PointResultOf(pFreshCapacity));
+    EXPECT_NE(PointsOf(member)[1]->PointResultOf(capacity)->GetFieldFloat(CStalKapTverrResult::fldUtnS), firstUtnS);
 }
