@@ -65,7 +65,11 @@ BOOL CStalTverrsnitt::CheckSection(CQvRecord* pCombination)
 
 BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity)
 {
-    if (!pCapacity || !IsCheckedType(CombinationType(pCapacity->GetReference())))
+    if (!pCapacity)
+        return TRUE;
+    CStalStavQvElem* pMember = GetStalMember();
+    CQvRecord* pCombination = pCapacity->GetReference();
+    if (!IsCheckedType(pMember ? pMember->CombinationTypeOf(pCombination) : CombinationType(pCombination)))
         return TRUE;
     CStalKapTverrResult* pResult = pCapacity->GetPointResult();
     if (!pResult)

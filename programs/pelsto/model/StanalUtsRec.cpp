@@ -1,0 +1,3 @@
+#include "programs/pelsto/model/StanalUtsRec.h"
+
+IMPLEMENT_SERIAL(CStanalUtsRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

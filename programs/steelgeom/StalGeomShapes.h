@@ -1,0 +1,43 @@
+#pragma once
+// The steel geometry records per shape, as the three programs share them:
+// the shape codes that select a geometry record's class (field 1), the
+// profile object each shape makes for a table number of the profile-table
+// entries, and which shape reads the principal axes U and V. Each
+// program's geometry classes keep their own bases, views and printout and
+// take these rules from here.
+
+class CStlProfil;
+
+class CStalGeomShapes {
+public:
+    // Shape codes of a steel geometry (field 1).
+    enum : int {
+        shapeNone = 12, // no profile chosen yet
+        shapeI = 13,
+        shapeRor = 14,  // circular tube
+        shapeHUP = 15,  // rectangular hollow
+        shapeU = 16,    // channel
+        shapeL = 17,    // angle
+        shapeT = 18,    // tee
+        shapeHATT = 19, // hat
+        shapeGEN = 20,  // general
+    };
+    // Table numbers of the profile-table entries that make a class of
+    // their own.
+    enum : int { tableHEA = 0, tableINP = 3, tableUNP = 9, tableUsymmI = 17, tableDoubleAngle = 18 };
+
+    static bool IsShapeCode(int nCode) { return nCode >= shapeNone && nCode <= shapeGEN; }
+    // A new, empty profile object of the shape for the table number; none
+    // for the code without a shape or an unknown code. With
+    // bDoubleAngleTable an angle makes a double angle for table 18.
+    static CStlProfil* CreateProfil(int nShapeCode, int nTable, bool bDoubleAngleTable);
+    // Whether the shape answers its geometry's "use U and V" field: angles
+    // only.
+    static bool ReadsPrincipalAxes(int nShapeCode) { return nShapeCode == shapeL; }
+    // The tree image of a geometry: shape code x 3 + nBase, and nNoShape
+    // for the code without a shape.
+    static int TreeImage(int nShapeCode, int nBase, int nNoShape)
+    {
+        return nShapeCode == shapeNone ? nNoShape : nShapeCode * 3 + nBase;
+    }
+};

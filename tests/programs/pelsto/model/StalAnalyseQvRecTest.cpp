@@ -1,0 +1,253 @@
+// The run of the cross-section program: a new run's records and defaults,
+// the input check, the calculation of an HEA 200 in S355 under three sets
+// of section forces, the automatic increase of the section, what a failed
+// calculation leaves, and the run in the file.
+#include "tests/programs/pelsto/model/PelstoTestSupport.h"
+
+#include "framework/records/QvRecordList.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
+#include "programs/pelsto/model/StalAnalKapSnittRec.h"
+#include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "programs/pelsto/model/StalAnalStavElem.h"
+#include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/model/StanalUtsRec.h"
+#include "resources/pelsto_resourcesIds.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/checks/StalWarnings.h"
+#include "steel/member/StalKonsentrertKraft.h"
+#include "steel/member/StalTverrsnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <string>
+
+namespace {
+
+using R = CStalAnalyseQvRec;
+using S = CStaalKapSnittRec;
+using T = CStalKapTverrResult;
+
+class StalAnalyseQvRecTest : public PelstoModelTest {
+protected:
+    // The result record of the set.
+    static T* ResultOf(CStalAnalKapSnittRec* pSet) { return pSet->GetPointResult(); }
+    void Choose(int nKind, BOOL bIncrease)
+    {
+        Run()->GetCalculationChoices()->SetFieldInt(nKind, CStanalBerRec::fldKind);
+        Run()->GetCalculationChoices()->SetFieldBool(bIncrease, CStanalBerRec::fldIncrease);
+    }
+    int Calculate() { return doc->DoCalculation() ? doc->CalculateResults() : -1; }
+    // The document's bytes after its header, which ends with the creating
+    // and the saving user and the times of both.
+    std::string RunBytes(CQvStalanaDoc& rDocument, const char* pszName)
+    {
+        const std::string bytes = ScratchDir::Read(Save(rDocument, pszName));
+        const std::size_t created = bytes.find("ABC");
+        const std::size_t saved = created == std::string::npos ? created : bytes.find("ABC", created + 3);
+        return saved == std::string::npos ? std::string() : bytes.substr(saved + 3);
+    }
+};
+
+} // namespace
+
+TEST_F(StalAnalyseQvRecTest, ANewRunHasOneRecordOfEachPartWithTheProgramsDefaults)
+{
+    ASSERT_TRUE(Run());
+    for (const int nListId : {R::listCalculation, R::listPrintout, R::listMaterial, R::listGeometry, R::listMember})
+        EXPECT_EQ(Run()->GetChildListById(nListId)->GetCount(), 1) << nListId;
+    EXPECT_TRUE(dynamic_cast<CStanalUtsRec*>(Run()->GetChildListById(R::listPrintout)->GetAt(0)));
+    // No shape chosen yet: the channel record without a profile.
+    EXPECT_TRUE(dynamic_cast<CStalGeom_U_AnalRec*>(Run()->GetGeometry()));
+    EXPECT_EQ(Run()->GetGeometry()->GetFieldInt(CTGeomQvRec::fldKind), 16);
+    EXPECT_EQ(Run()->GetFieldInt(R::fldKind), 0);
+    EXPECT_EQ(doc->GetCalcStatus(), 0u);
+    // Plastic by default, neither box checked.
+    CStanalBerRec* pChoices = Run()->GetCalculationChoices();
+    EXPECT_EQ(pChoices->GetFieldInt(CStanalBerRec::fldKind), CStanalBerRec::kindPlastic);
+    EXPECT_EQ(pChoices->GetFieldInt(CStanalBerRec::fldKonsLast), 0);
+    EXPECT_EQ(pChoices->GetFieldInt(CStanalBerRec::fldIncrease), 0);
+    // The member: its material, one section of the geometry, one
+    // concentrated load, no sets.
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    ASSERT_TRUE(pMember);
+    EXPECT_EQ(pMember->GetSteel(), Run()->GetMaterial());
+    ASSERT_TRUE(Run()->GetSection());
+    EXPECT_EQ(Run()->GetSection()->GetGeometri(), Run()->GetGeometry());
+    EXPECT_TRUE(Run()->GetKonsLast());
+    EXPECT_EQ(Run()->GetForceSets()->GetCount(), 0);
+    // The material's defaults.
+    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+    const std::pair<int, float> defaults[] = {{CGenMatQvRec::fldModulus, 210000.0f}, {CGenMatQvRec::fldWeight, 7850.0f},
+                                              {CStaalMatQvRec::fldYield, 235.0f},    {CStaalMatQvRec::fldGammaM, 1.1f},
+                                              {CStaalMatQvRec::fldShearModulus, 80000.0f}, {CStaalMatQvRec::fldUltimate, 360.0f},
+                                              {CStaalMatAnalRec::fldTemperature, 20.0f}};
+    for (const auto& [nFieldId, value] : defaults)
+        EXPECT_FLOAT_EQ(pSteel->GetFieldFloat(nFieldId), value) << nFieldId;
+    EXPECT_EQ(pSteel->GetFieldInt(CStaalMatQvRec::fldGrade), 1);
+    EXPECT_EQ(pSteel->GetFieldInt(CStaalMatAnalRec::fldFire), 0);
+}
+
+TEST_F(StalAnalyseQvRecTest, KindsTwelveAndSixteenBothGiveTheChannelAndAProfileSwitchesTheShape)
+{
+    for (const int nKind : {12, 16}) {
+        std::unique_ptr<CStalGeomAnalRec> pGeometry(CStalGeomAnalRec::CreateByShape(nKind));
+        EXPECT_TRUE(dynamic_cast<CStalGeom_U_AnalRec*>(pGeometry.get())) << nKind;
+    }
+    EXPECT_FALSE(CStalGeomAnalRec::CreateByShape(21));
+    UseHea();
+    EXPECT_TRUE(dynamic_cast<CStalGeom_I_AnalRec*>(Run()->GetGeometry()));
+    // The member's segment and section follow the new record.
+    EXPECT_EQ(Run()->GetSection()->GetGeometri(), Run()->GetGeometry());
+    EXPECT_EQ(Run()->GetMember()->GetGeometry(), Run()->GetGeometry());
+}
+
+TEST_F(StalAnalyseQvRecTest, TheInputCheckShowsEachProblemInOrder)
+{
+    EXPECT_FALSE(doc->DoCalculation());
+    ASSERT_EQ(responder.GetCount(), 2);
+    EXPECT_EQ(responder.GetRequests()[0].text, AfxLoadString(IDS_STANAL_NO_PROFILE));
+    EXPECT_EQ(responder.GetRequests()[1].text, AfxLoadString(IDS_STANAL_NO_FORCES));
+    EXPECT_EQ(responder.GetRequests()[1].GetIcon(), UINT(MB_ICONSTOP));
+    // The parts the tree asks show nothing.
+    EXPECT_EQ(Run()->CheckInput(R::checkGeometry), 0);
+    EXPECT_EQ(Run()->CheckInput(R::checkForces), 0);
+    EXPECT_EQ(Run()->CheckInput(R::checkMaterial), 1);
+    EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
+    EXPECT_EQ(responder.GetCount(), 2);
+    // A run whose only load is a concentrated force passes the full check.
+    UseHea();
+    CStalAnalKonsentrertLast* pLoad = Run()->GetKonsLast();
+    pLoad->GetForceList()->AddTail();
+    EXPECT_EQ(Run()->CheckInput(R::checkAll), 1);
+    EXPECT_EQ(Run()->CheckInput(R::checkForces), 0);
+    // ... but with the web check off nothing would be calculated.
+    EXPECT_FALSE(doc->DoCalculation());
+    EXPECT_EQ(CountShown(IDS_STANAL_NO_FORCES), 2);
+    Run()->GetCalculationChoices()->SetFieldBool(TRUE, CStanalBerRec::fldKonsLast);
+    EXPECT_TRUE(doc->DoCalculation());
+}
+
+TEST_F(StalAnalyseQvRecTest, AnHea200UnderThreeSetsMatchesTheHandCalculation)
+{
+    // HEA 200: A = 5380 mm2, Wy = 388.6e3 mm3, Wpy = 429.5e3 mm3,
+    // Wz = 133.6e3 mm3, Wpz = 203.8e3 mm3; the flange outstand b/2 / tf =
+    // 100 / 10 = 10.
+    // S355 (tf <= 16: fy 355, eps = 0.814): fd = 355 / 1.1 = 322.73 MPa; the
+    // flanges are of class 3 (10 eps = 8.14 < 10 <= 14 eps = 11.39), so a
+    // plastic calculation checks elastically and says so:
+    //   set 1, My = 60 kNm: 60e6 / (388.6e3 * 322.73) = 0.4785;
+    //   set 2, N = -300 kN: 300e3 / (5380 * 322.73) = 0.1728;
+    //   set 3, Mz = 20 kNm: 20e6 / (133.6e3 * 322.73) = 0.4639.
+    // S235 (eps = 1): fd = 213.64 MPa, the section within the plastic
+    // limit of the outstand (10 eps), so plastically, without a warning:
+    //   set 1: 60e6 / (429.5e3 * 213.64) = 0.6539;
+    //   set 2: 300e3 / (5380 * 213.64) = 0.2610;
+    //   set 3: 20e6 / (203.8e3 * 213.64) = 0.4594.
+    UseHea();
+    CStalAnalKapSnittRec* sets[] = {AddSet({0, 0, 60}), AddSet({-300}), AddSet({0, 20})};
+    struct SExpected {
+        int nGrade, nKind;
+        double my, n, mz;
+        int nElasticWarnings;
+    };
+    const SExpected cases[] = {{3, CStanalBerRec::kindElastic, 0.4785, 0.1728, 0.4639, 0},
+                               {3, CStanalBerRec::kindPlastic, 0.4785, 0.1728, 0.4639, 1},
+                               {1, CStanalBerRec::kindPlastic, 0.6539, 0.2610, 0.4594, 0}};
+    const UINT nElastic = CStalWarnings::MessageId(CStalWarnings::warnClass34Elastic, 0);
+    for (const SExpected& e : cases) {
+        Run()->GetMaterial()->PutFieldInt(e.nGrade, QVP_VALIDATEAFTER, nullptr, CStaalMatQvRec::fldGrade);
+        Choose(e.nKind, FALSE);
+        ASSERT_EQ(Calculate(), 1) << e.nGrade << " " << e.nKind;
+        EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, R::kResultsValid);
+        EXPECT_NEAR(ResultOf(sets[0])->GetFieldFloat(T::fldMy), e.my, 2e-3) << e.nGrade << " " << e.nKind;
+        EXPECT_NEAR(ResultOf(sets[1])->GetFieldFloat(T::fldN), e.n, 2e-3) << e.nGrade << " " << e.nKind;
+        EXPECT_NEAR(ResultOf(sets[2])->GetFieldFloat(T::fldMz), e.mz, 2e-3) << e.nGrade << " " << e.nKind;
+        EXPECT_EQ(Run()->GetMember()->IsPlasticCalculation(), e.nKind == CStanalBerRec::kindPlastic);
+        EXPECT_EQ(CountShown(nElastic), e.nElasticWarnings) << e.nGrade << " " << e.nKind;
+        responder.ClearRecords();
+    }
+}
+
+TEST_F(StalAnalyseQvRecTest, IncreaseWalksToTheFirstProfileThatHolds)
+{
+    // My = 150 kNm elastic: HEA 200 150e6 / (388.6e3 * 322.73) = 1.196
+    // fails; HEA 220 (tf 11, fy 355) 150e6 / (515.2e3 * 322.73) = 0.902
+    // holds; HEA 240 is never reached.
+    UseHea();
+    CStalAnalKapSnittRec* pSet = AddSet({0, 0, 150});
+    Choose(CStanalBerRec::kindElastic, TRUE);
+    ASSERT_EQ(Calculate(), 1);
+    EXPECT_EQ(Run()->GetGeometry()->GetFieldString(CTGeomQvRec::fldName), "HEA 220");
+    EXPECT_NEAR(ResultOf(pSet)->GetFieldFloat(T::fldMy), 0.902, 2e-3);
+}
+
+TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingMarkedComputed)
+{
+    UseHea();
+    AddSet({0, 0, 60});
+    Choose(CStanalBerRec::kindElastic, FALSE);
+    ASSERT_EQ(Calculate(), 1);
+    EXPECT_EQ(Run()->CheckInput(R::checkResults), 1);
+    // A steel without strength (as a file may hold it) cannot be checked.
+    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+    pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
+    pSteel->SetFieldFloat(0.0f, CStaalMatQvRec::fldYield);
+    EXPECT_EQ(Calculate(), 0);
+    EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, 0u);
+    EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
+}
+
+TEST_F(StalAnalyseQvRecTest, ASetKeepsItsCapacityRecordAtItsPosition)
+{
+    UseHea();
+    AddSet({1});
+    AddSet({3});
+    CQvRecordList* pSets = Run()->GetForceSets();
+    CQvRecordList* pCapacities = Run()->GetMemberCapacities();
+    pSets->InsertBeforeIndex(1);
+    ASSERT_EQ(pCapacities->GetCount(), 3);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(static_cast<S*>(pSets->GetAt(i))->GetMemberCapacity(), pCapacities->GetAt(i)) << i;
+    // The new one has the program's moment factors.
+    auto* pNew = static_cast<CStaalKapStavRec*>(pCapacities->GetAt(1));
+    EXPECT_FLOAT_EQ(pNew->GetBetaMy(), 1.1f);
+    EXPECT_FLOAT_EQ(pNew->GetBetaMz(), 1.1f);
+    EXPECT_FLOAT_EQ(pNew->GetC1(), 1.0f);
+    EXPECT_FLOAT_EQ(pNew->GetZg(), 0.0f);
+    pSets->RemoveAtPos(pSets->FindIndex(1));
+    ASSERT_EQ(pCapacities->GetCount(), 2);
+    EXPECT_EQ(static_cast<S*>(pSets->GetAt(1))->GetMemberCapacity(), pCapacities->GetAt(1));
+    EXPECT_EQ(Run()->GetSectionResults()->GetCount(), 2);
+    EXPECT_EQ(Run()->GetMemberResults()->GetCount(), 2);
+}
+
+TEST_F(StalAnalyseQvRecTest, ARunReadFromTheFileSavesTheSameBytes)
+{
+    UseHea();
+    AddSet({-100, 5, 30, 20, 2});
+    Run()->GetKonsLast()->GetForceList()->AddTail();
+    Run()->GetMaterial()->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
+    Run()->GetCalculationChoices()->SetFieldBool(TRUE, CStanalBerRec::fldKonsLast);
+    Save(*doc, "first.qva");
+    DocumentPtr<CQvStalanaDoc> pRead = Open((dir / "first.qva").c_str());
+    ASSERT_TRUE(pRead);
+    const std::string second = RunBytes(*pRead, "second.qva");
+    ASSERT_FALSE(second.empty());
+    DocumentPtr<CQvStalanaDoc> pAgain = Open((dir / "second.qva").c_str());
+    ASSERT_TRUE(pAgain);
+    EXPECT_EQ(RunBytes(*pAgain, "third.qva"), second);
+    // The read run is whole: its choices, material, load and the set with
+    // its capacity record.
+    CStalAnalyseQvRec* pRun = pRead->GetRun();
+    EXPECT_EQ(pRun->GetCalculationChoices()->GetFieldInt(CStanalBerRec::fldKonsLast), 1);
+    EXPECT_EQ(pRun->GetMaterial()->GetFieldInt(CStaalMatAnalRec::fldFire), 1);
+    EXPECT_EQ(pRun->GetGeometry()->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
+    EXPECT_EQ(pRun->GetKonsLast()->GetForceList()->GetCount(), 1);
+    EXPECT_EQ(pRun->GetMember()->GetChildListById(CStalStavQvElem::kLoadListId)->GetCount(), 1);
+    auto* pSet = static_cast<S*>(pRun->GetForceSets()->GetAt(0));
+    EXPECT_FLOAT_EQ(pSet->GetFieldFloat(S::fldMy), 30.0f);
+    EXPECT_EQ(pSet->GetMemberCapacity(), pRun->GetMemberCapacities()->GetAt(0));
+}
