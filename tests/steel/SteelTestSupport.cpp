@@ -5,6 +5,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 
 #include <cmath>
 #include <numbers>
@@ -261,4 +262,45 @@ std::string Repeated(const char* pszPiece, int n)
     for (int i = 0; i < n; ++i)
         text += pszPiece;
     return text;
+}
+
+namespace {
+
+CProLibProfilTabell* g_pOpenTable = nullptr;
+
+CProLibProfil* FindInOpenTable(CProLibProfil* pCopy)
+{
+    for (POSITION pos = g_pOpenTable ? g_pOpenTable->GetHeadPosition() : nullptr; pos;)
+        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pOpenTable->GetNextRecord(pos));
+            pProfil && pProfil->IsEqualProfil(pCopy))
+            return pProfil;
+    return nullptr;
+}
+
+} // namespace
+
+COpenTableScope::COpenTableScope(CProLibProfilTabell* pTable)
+{
+    g_pOpenTable = pTable;
+    CProLibProfil::SetOpenTablesFinder(FindInOpenTable);
+}
+
+COpenTableScope::~COpenTableScope()
+{
+    CProLibProfil::SetOpenTablesFinder(nullptr);
+    g_pOpenTable = nullptr;
+}
+
+void COpenTableScope::Use(CProLibProfilTabell* pTable)
+{
+    g_pOpenTable = pTable;
+}
+
+int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId)
+{
+    const CString text = AfxLoadString(nStringId);
+    int nCount = 0;
+    for (const CMessageBoxRequest& request : rResponder.GetRequests())
+        nCount += request.text == text ? 1 : 0;
+    return nCount;
 }

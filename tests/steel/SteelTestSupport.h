@@ -146,6 +146,20 @@ private:
     CSteelTestHolder* m_pHolder = nullptr;
 };
 
+// The open profile tables are the one table for the lifetime of the scope
+// (none afterwards); Use switches to another table meanwhile.
+class COpenTableScope {
+public:
+    explicit COpenTableScope(CProLibProfilTabell* pTable);
+    ~COpenTableScope();
+    COpenTableScope(const COpenTableScope&) = delete;
+    COpenTableScope& operator=(const COpenTableScope&) = delete;
+    static void Use(CProLibProfilTabell* pTable);
+};
+
+// How often the responder showed the message of the string id.
+int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId);
+
 // The forces of one combination: kN and kNm, compression negative.
 struct SSectionForces {
     double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;

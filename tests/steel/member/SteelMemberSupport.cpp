@@ -17,18 +17,6 @@ IMPLEMENT_SERIAL(CPlasticStavElem, CStalStavQvElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-// The open profile tables of the running test.
-CProLibProfilTabell* g_pOpenTable = nullptr;
-
-CProLibProfil* FindInOpenTable(CProLibProfil* pCopy)
-{
-    for (POSITION pos = g_pOpenTable ? g_pOpenTable->GetHeadPosition() : nullptr; pos;)
-        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pOpenTable->GetNextRecord(pos));
-            pProfil && pProfil->IsEqualProfil(pCopy))
-            return pProfil;
-    return nullptr;
-}
-
 // The IPE rows of the standard table: surface, A, Aliv, G, h, b, tf, r, tw,
 // Iy, Iz, Wy, Wz, Wpy, Wpz, It, Iw (fields 3 to 19).
 struct SIpeRow {
@@ -203,29 +191,19 @@ void SetBuckling(CStalStavQvElem* pMember, float freeLength, float bracedLength,
 
 SteelMemberTest::SteelMemberTest()
 {
-    g_pOpenTable = table.Table();
-    CProLibProfil::SetOpenTablesFinder(FindInOpenTable);
     responder.SetFallbackAnswer(IDOK);
 }
 
-SteelMemberTest::~SteelMemberTest()
-{
-    CProLibProfil::SetOpenTablesFinder(nullptr);
-    g_pOpenTable = nullptr;
-}
+SteelMemberTest::~SteelMemberTest() = default;
 
 void SteelMemberTest::UseOpenTable(CProLibProfilTabell* pTable)
 {
-    g_pOpenTable = pTable;
+    COpenTableScope::Use(pTable);
 }
 
 int SteelMemberTest::CountShown(UINT nStringId) const
 {
-    const CString text = AfxLoadString(nStringId);
-    int nCount = 0;
-    for (const CMessageBoxRequest& request : responder.GetRequests())
-        nCount += request.text == text ? 1 : 0;
-    return nCount;
+    return CountShownMessages(responder, nStringId);
 }
 
 CStlProfil* SteelMemberTest::AddIpe(const char* pszName)

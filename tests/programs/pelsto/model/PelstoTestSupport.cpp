@@ -7,20 +7,8 @@
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/profiles/StlHEAProfil.h"
-#include "steel/tables/ProLibProfil.h"
 
 namespace {
-
-CProLibProfilTabell* g_pOpenTable = nullptr;
-
-CProLibProfil* FindInOpenTable(CProLibProfil* pCopy)
-{
-    for (POSITION pos = g_pOpenTable ? g_pOpenTable->GetHeadPosition() : nullptr; pos;)
-        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pOpenTable->GetNextRecord(pos));
-            pProfil && pProfil->IsEqualProfil(pCopy))
-            return pProfil;
-    return nullptr;
-}
 
 // HEA rows of the standard table: surface, A, Aliv, G, h, b, tf, r, tw, Iy,
 // Iz, Wy, Wz, Wpy, Wpz, It, Iw (fields 3 to 19).
@@ -38,8 +26,6 @@ constexpr SHeaRow kHeaRows[] = {
 
 PelstoModelTest::PelstoModelTest()
 {
-    g_pOpenTable = table.Table();
-    CProLibProfil::SetOpenTablesFinder(FindInOpenTable);
     responder.SetFallbackAnswer(IDOK);
     for (int i = 0; i < 3; ++i) {
         auto* pProfil = table.Add<CStlHEAProfil>(kHeaRows[i].pszName);
@@ -53,8 +39,6 @@ PelstoModelTest::PelstoModelTest()
 PelstoModelTest::~PelstoModelTest()
 {
     doc.reset();
-    CProLibProfil::SetOpenTablesFinder(nullptr);
-    g_pOpenTable = nullptr;
 }
 
 void PelstoModelTest::UseHea(int nIndex)
@@ -77,9 +61,5 @@ CStalAnalKapSnittRec* PelstoModelTest::AddSet(std::initializer_list<float> force
 
 int PelstoModelTest::CountShown(UINT nStringId) const
 {
-    const CString text = AfxLoadString(nStringId);
-    int nCount = 0;
-    for (const CMessageBoxRequest& request : responder.GetRequests())
-        nCount += request.text == text ? 1 : 0;
-    return nCount;
+    return CountShownMessages(responder, nStringId);
 }

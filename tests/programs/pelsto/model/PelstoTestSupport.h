@@ -32,6 +32,7 @@ protected:
 
     CResourceModuleScope pelstoStrings{QvPelstoResources()};
     CSteelTableDocument table{CProLibProfilKjoringRec::originStandard, true, false};
+    COpenTableScope openTable{table.Table()};
     CStlProfil* hea[3] = {};
     DocumentPtr<CQvStalanaDoc> doc;
 };

@@ -12,6 +12,7 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -22,6 +23,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <string>
 
 namespace {
@@ -250,4 +252,102 @@ TEST_F(StalAnalyseQvRecTest, ARunReadFromTheFileSavesTheSameBytes)
     auto* pSet = static_cast<S*>(pRun->GetForceSets()->GetAt(0));
     EXPECT_FLOAT_EQ(pSet->GetFieldFloat(S::fldMy), 30.0f);
     EXPECT_EQ(pSet->GetMemberCapacity(), pRun->GetMemberCapacities()->GetAt(0));
+}
+namespace {
+
+// A run saved by this program turned into the file of an older version:
+// the header's version, and without what came later: the concentrated-load
+// choice and the member's loads (616), fire and temperature, grade and
+// ultimate strength of the material (613), orientation and U/V of the
+// geometry (612). The run has no sets, so no result records.
+class StalAnalyseQvRecOlderFileTest : public StalAnalyseQvRecTest {
+protected:
+    void SetUp() override
+    {
+        UseHea();
+        CStanalBerRec* pChoices = Run()->GetCalculationChoices();
+        pChoices->SetFieldBool(TRUE, CStanalBerRec::fldKonsLast);
+        pChoices->SetFieldBool(TRUE, CStanalBerRec::fldIncrease);
+        Run()->GetMaterial()->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
+        Run()->GetMaterial()->SetFieldFloat(333.0f, CStaalMatAnalRec::fldTemperature);
+        // Without loads the member's load list is empty in the file.
+        CQvRecordList* pLoads = Run()->GetMember()->GetChildListById(CStalStavQvElem::kLoadListId);
+        pLoads->RemoveAtPos(pLoads->GetHeadPosition());
+        current = ScratchDir::Read(Save(*doc, "current.qva"));
+    }
+    // Erases n bytes at the offset from the end of the class name; fields
+    // follow their record's class name from the highest id down.
+    static void EraseAfter(std::string& rBytes, const char* pszClass, std::size_t nOffset, std::size_t n)
+    {
+        const std::size_t at = rBytes.find(pszClass);
+        ASSERT_NE(at, std::string::npos) << pszClass;
+        rBytes.erase(at + std::strlen(pszClass) + nOffset, n);
+    }
+    std::string Older(int nVersion)
+    {
+        std::string bytes = current;
+        const std::int32_t nNumber = 1234567890 + nVersion;
+        bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+        if (nVersion < 616) {
+            // The choice after field 2; the member's load list, the fifth
+            // of its empty lists.
+            EraseAfter(bytes, "CStanalBerRec", 4, 4);
+            std::string emptyList(10, '\0');
+            const std::int32_t nMax = 2147483647, nOwned = 1;
+            emptyList.replace(0, 4, reinterpret_cast<const char*>(&nMax), 4);
+            emptyList.replace(4, 4, reinterpret_cast<const char*>(&nOwned), 4);
+            std::string fiveEmpty;
+            for (int i = 0; i < 5; ++i)
+                fiveEmpty += emptyList;
+            const std::size_t at = bytes.find(fiveEmpty, bytes.find("CStalAnalStavElem"));
+            EXPECT_NE(at, std::string::npos);
+            if (at != std::string::npos)
+                bytes.erase(at + 4 * emptyList.size(), emptyList.size());
+        }
+        if (nVersion < 613)
+            EraseAfter(bytes, "CStaalMatAnalRec", 0, 16); // fields 9, 8, 7, 6
+        if (nVersion < 612)
+            EraseAfter(bytes, "CStalGeom_I_AnalRec", 0, 8); // fields 11, 10
+        return bytes;
+    }
+    DocumentPtr<CQvStalanaDoc> OpenBytes(const std::string& bytes, const char* pszName)
+    {
+        return Open(dir.Write(pszName, bytes).c_str());
+    }
+
+    std::string current;
+};
+
+} // namespace
+
+TEST_F(StalAnalyseQvRecOlderFileTest, RecordsOfEachOlderVersionLoad)
+{
+    for (const int nVersion : {611, 612, 613, 615, 616}) {
+        DocumentPtr<CQvStalanaDoc> pOld = OpenBytes(Older(nVersion), "old.qva");
+        ASSERT_TRUE(pOld) << nVersion << " " << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+        CStalAnalyseQvRec* pRun = pOld->GetRun();
+        ASSERT_TRUE(pRun->GetMember() && pRun->GetGeometry() && pRun->GetMaterial()) << nVersion;
+        EXPECT_EQ(pRun->GetGeometry()->GetFieldString(CTGeomQvRec::fldName), "HEA 200") << nVersion;
+        // Every member has its concentrated load: a file before 616 gets one.
+        EXPECT_EQ(pRun->GetMember()->GetChildListById(CStalStavQvElem::kLoadListId)->GetCount(),
+                  nVersion < 616 ? 1 : 0)
+            << nVersion;
+        CStanalBerRec* pChoices = pRun->GetCalculationChoices();
+        EXPECT_EQ(pChoices->GetFieldInt(CStanalBerRec::fldKonsLast), nVersion < 616 ? 0 : 1) << nVersion;
+        EXPECT_EQ(pChoices->GetFieldInt(CStanalBerRec::fldIncrease), 1) << nVersion;
+        CStaalMatAnalRec* pSteel = pRun->GetMaterial();
+        EXPECT_EQ(pSteel->GetFieldInt(CStaalMatAnalRec::fldFire), nVersion < 613 ? 0 : 1) << nVersion;
+        EXPECT_FLOAT_EQ(pSteel->GetFieldFloat(CStaalMatAnalRec::fldTemperature), nVersion < 613 ? 20.0f : 333.0f)
+            << nVersion;
+        EXPECT_FLOAT_EQ(pSteel->GetFieldFloat(CStaalMatQvRec::fldYield), 355.0f) << nVersion;
+    }
+}
+
+TEST_F(StalAnalyseQvRecOlderFileTest, AFileOfANewerVersionIsRefused)
+{
+    DocumentPtr<CQvStalanaDoc> pNewer = OpenBytes(Older(623), "newer.qva");
+    EXPECT_FALSE(pNewer);
+    EXPECT_GE(CountShown(IDS_FILE_OF_NEWER_VERSION), 1);
+    // The program's own version reads.
+    EXPECT_TRUE(OpenBytes(Older(622), "same.qva"));
 }
