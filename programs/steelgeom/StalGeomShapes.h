@@ -26,7 +26,6 @@ public:
     // their own.
     enum : int { tableHEA = 0, tableINP = 3, tableUNP = 9, tableUsymmI = 17, tableDoubleAngle = 18 };
 
-    static bool IsShapeCode(int nCode) { return nCode >= shapeNone && nCode <= shapeGEN; }
     // A new, empty profile object of the shape for the table number; none
     // for the code without a shape or an unknown code. With
     // bDoubleAngleTable an angle makes a double angle for table 18.
@@ -34,10 +33,4 @@ public:
     // Whether the shape answers its geometry's "use U and V" field: angles
     // only.
     static bool ReadsPrincipalAxes(int nShapeCode) { return nShapeCode == shapeL; }
-    // The tree image of a geometry: shape code x 3 + nBase, and nNoShape
-    // for the code without a shape.
-    static int TreeImage(int nShapeCode, int nBase, int nNoShape)
-    {
-        return nShapeCode == shapeNone ? nNoShape : nShapeCode * 3 + nBase;
-    }
 };

@@ -3,7 +3,9 @@
 // than the panel between stiffeners), and inputs that cannot be checked.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
+#include "framework/records/QvRecordList.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "programs/pelsto/model/StanalBerRec.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/member/StalKonsentrertKraft.h"
 
@@ -130,4 +132,34 @@ TEST_F(StalAnalKonsLastRunTest, AForceThatCannotBeCheckedShowsNoResultsAndTellsW
     EXPECT_EQ(CountShown(IDS_STANAL_WEB_NO_SPACING), 1);
     for (int nFieldId = CStalKonsentrertKraft::fldKF; nFieldId <= CStalKonsentrertKraft::fldUtnF; ++nFieldId)
         EXPECT_EQ(pForce->GetFieldFloat(nFieldId), FLT_MAX) << nFieldId;
+}
+
+TEST_F(StalAnalKonsLastRunTest, WithoutTheWebCheckTheForcesShowNoOldResults)
+{
+    UseHea();
+    L* pLoad = Run()->GetKonsLast();
+    CQvRecord* pForce = pLoad->GetForceList()->GetRecordAt(pLoad->GetForceList()->AddTail());
+    pForce->SetFieldFloat(100.0f, CStalKonsentrertKraft::fldForce);
+    pLoad->SetFieldFloat(50.0f, L::fldSs);
+    CStanalBerRec* pChoices = Run()->GetCalculationChoices();
+    pChoices->SetFieldBool(TRUE, CStanalBerRec::fldKonsLast);
+    ASSERT_TRUE(doc->DoCalculation());
+    ASSERT_EQ(doc->CalculateResults(), 1);
+    EXPECT_NEAR(pForce->GetFieldFloat(CStalKonsentrertKraft::fldFd), 379.57, 0.01);
+    // The web check switched off: the run needs a set to calculate, and
+    // the force's results are no longer those of its load.
+    pChoices->SetFieldBool(FALSE, CStanalBerRec::fldKonsLast);
+    Run()->GetForceSets()->AddTail();
+    ASSERT_TRUE(doc->DoCalculation());
+    ASSERT_EQ(doc->CalculateResults(), 1);
+    EXPECT_EQ(pForce->GetFieldFloat(CStalKonsentrertKraft::fldFd), FLT_MAX);
+    EXPECT_EQ(pForce->GetFieldFloat(CStalKonsentrertKraft::fldUtnF), FLT_MAX);
+}
+
+TEST_F(StalAnalKonsLastRunTest, OnlyAnIProfileCanBeChecked)
+{
+    EXPECT_FALSE(Run()->GetKonsLast()->IsPossible());
+    EXPECT_FALSE(Run()->GetCalculationChoices()->IsKonsLastPossible());
+    UseHea();
+    EXPECT_TRUE(Run()->GetCalculationChoices()->IsKonsLastPossible());
 }

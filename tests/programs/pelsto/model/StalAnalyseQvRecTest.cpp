@@ -4,6 +4,7 @@
 // calculation leaves, and the run in the file.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
+#include "framework/records/QvColInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
@@ -15,6 +16,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/checks/StalWarnings.h"
 #include "steel/member/StalKonsentrertKraft.h"
@@ -22,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfloat>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -200,6 +203,56 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     EXPECT_EQ(Calculate(), 0);
     EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, 0u);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
+}
+
+TEST_F(StalAnalyseQvRecTest, AFireCalculationLendsTheTemperatureOnlyForTheCheck)
+{
+    UseHea();
+    CStalAnalKapSnittRec* pSet = AddSet({0, 0, 30});
+    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+    pSteel->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
+    pSteel->SetFieldFloat(500.0f, CStaalMatAnalRec::fldTemperature);
+    Choose(CStanalBerRec::kindElastic, FALSE);
+    ASSERT_EQ(Calculate(), 1);
+    // Checked as a fire combination: the critical temperature is there.
+    auto* pResult = pSet->GetMemberCapacity()->GetMemberResult();
+    ASSERT_TRUE(pResult);
+    EXPECT_LT(pResult->GetFieldFloat(CStalKapStavResult::fldThetaCr), FLT_MAX);
+    // Outside the calculation the steel is at normal temperature.
+    EXPECT_FALSE(pSteel->IsFireMode());
+    EXPECT_EQ(pSteel->GetTemperature(), 20.0);
+}
+
+TEST_F(StalAnalyseQvRecTest, TheFieldsHaveTheProgramsLimits)
+{
+    UseHea();
+    CStalAnalKapSnittRec* pSet = AddSet({});
+    CQvRecord* pCapacity = pSet->GetMemberCapacity();
+    struct SLimit {
+        CQvRecord* pRecord;
+        int nFieldId;
+        float value;
+        bool bAccepted;
+    };
+    const SLimit limits[] = {
+        {Run()->GetMaterial(), CGenMatQvRec::fldModulus, 1200000.0f, false},
+        {Run()->GetMaterial(), CGenMatQvRec::fldModulus, 1000000.0f, true},
+        {Run()->GetMaterial(), CStaalMatAnalRec::fldTemperature, 1600.0f, false},
+        {Run()->GetMaterial(), CStaalMatAnalRec::fldTemperature, -50.0f, true},
+        {Run()->GetMember(), CStavQvElem::fldLength, 100001.0f, false},
+        {Run()->GetMember(), CStalStavQvElem::fldLtbLength, 100000.0f, true},
+        {pSet, S::fldMy, 100001.0f, false},
+        {pSet, S::fldN, -100000.0f, true},
+        {pCapacity, CStaalKapStavRec::fldBetaMy, 5.5f, false},
+        {pCapacity, CStaalKapStavRec::fldC1, 0.0f, false},
+        {pCapacity, CStaalKapStavRec::fldZg, -1000.0f, true},
+        {Run()->GetKonsLast(), CStalAnalKonsentrertLast::fldSs, -1.0f, false},
+    };
+    for (const SLimit& l : limits)
+        EXPECT_EQ(l.pRecord->GetColInfo(l.nFieldId)->TestLimitsFloat(l.value), l.bAccepted)
+            << l.pRecord->GetRuntimeClass()->m_lpszClassName << " " << l.nFieldId << " " << l.value;
+    EXPECT_EQ(pCapacity->GetFieldFormat(CStaalKapStavRec::fldBetaMy), "%.2f");
+    EXPECT_EQ(pSet->GetFieldFormat(S::fldN), "%.1f");
 }
 
 TEST_F(StalAnalyseQvRecTest, ASetKeepsItsCapacityRecordAtItsPosition)
