@@ -3,11 +3,11 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 
-#include <iterator>
+#include <cfloat>
 
 namespace {
 
-enum class EKind { Float, Int };
+enum class EKind { Float, Int, String };
 
 // One inherited field: flags, format, default, fixed lower, fixed upper, user lower,
 // user upper (numbers whose flag is not set are 0).
@@ -25,7 +25,9 @@ constexpr WORD kDefMinUser = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN | QVF_USER
 constexpr WORD kAllLimits = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX; // 0x1F
 constexpr WORD kUserOnly = QVF_USERMIN | QVF_USERMAX;                                              // 0x18
 constexpr WORD kResult = 0x20;
-constexpr WORD kUtilisation = 0x420;
+constexpr WORD kNegatedResult = kResult | QVF_NEGATED;
+// A result above 1 is marked exceeded.
+constexpr WORD kUtilisation = kResult | QVF_COUNT;
 
 constexpr SFieldSetting kSettings[] = {
     {741, 1, EKind::Float, kDefMinUser, 0, "%.0f", {210000, 0.1f, 0, 1, 1000000}},
@@ -66,6 +68,63 @@ constexpr SFieldSetting kSettings[] = {
     {753, 9, EKind::Float, kResult, 1, "%.2f", {}},
     {753, 10, EKind::Float, kResult, 1, "%.2f", {}},
     {753, 11, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 2, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 3, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 4, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 5, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 6, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 30, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 7, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 8, EKind::Int, kResult, 1, "%s", {}},
+    {782, 9, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 10, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 11, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 12, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 13, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 14, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 15, EKind::Float, kResult, 1, "%.2f", {}},
+    {782, 16, EKind::Float, kResult, 1, "%.2f", {}},
+    {782, 26, EKind::Int, kUtilisation, 1, "%s", {}},
+    {782, 27, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {782, 28, EKind::Float, kResult, 1, "%.2f", {}},
+    {782, 29, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 4, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 5, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 6, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 7, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 8, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 9, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 10, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 11, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 12, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 13, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 14, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 15, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 16, EKind::Float, kResult, 1, "%.0f", {}},
+    {783, 17, EKind::Float, kNegatedResult, 1, "%.1f", {}},
+    {783, 18, EKind::Float, kNegatedResult, 1, "%.1f", {}},
+    {783, 19, EKind::Float, kResult, 1, "%.1f", {}},
+    {783, 20, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 21, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 22, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 23, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 24, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 25, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 26, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 27, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 28, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 29, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 30, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 31, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 32, EKind::Float, kResult, 1, "%.0f", {}},
+    {783, 33, EKind::String, kResult, 1, nullptr, {}},
+    {783, 34, EKind::Int, kUtilisation, 1, "%s", {}},
+    {783, 35, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {783, 36, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 37, EKind::Float, kResult, 1, "%.2f", {}},
+    {783, 38, EKind::Int, kUtilisation, 1, "%s", {}},
+    // Not computed until a fire check: the record keeps that default.
+    {783, 39, EKind::Float, kResult | QVF_DEFAULT, 1, "%.0f", {FLT_MAX}},
 };
 
 } // namespace
@@ -80,6 +139,9 @@ void CStanalFieldSettings::Apply(CQvDataExchange* pDX, int nRecordType)
         switch (s.kind) {
         case EKind::Float:
             ExchangeInheritedFloat(pDX, s.nFieldId, s.wFlags, nTag, s.pszFormat, v[0], v[1], v[2], v[3], v[4]);
+            break;
+        case EKind::String:
+            ExchangeInheritedString(pDX, s.nFieldId, s.wFlags, nTag, nullptr);
             break;
         case EKind::Int:
             ExchangeInheritedInt(pDX, s.nFieldId, s.wFlags, nTag, s.pszFormat, int(v[0]), int(v[1]), int(v[2]),

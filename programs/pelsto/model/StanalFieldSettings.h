@@ -18,6 +18,8 @@ public:
         typeKonsKraft = 753,
         typeForceSet = 780,
         typeMemberCapacity = 781,
+        typeSectionResult = 782,
+        typeMemberResult = 783,
     };
     // Applies the settings of the type, in the order of the fields; any
     // other type gets nothing.

@@ -255,6 +255,24 @@ TEST_F(StalAnalyseQvRecTest, TheFieldsHaveTheProgramsLimits)
     EXPECT_EQ(pSet->GetFieldFormat(S::fldN), "%.1f");
 }
 
+TEST_F(StalAnalyseQvRecTest, ResultsShowWhileValidAndAnUtilisationAboveOneIsMarked)
+{
+    UseHea();
+    CStalAnalKapSnittRec* pSet = AddSet({0, 0, 150});
+    Choose(CStanalBerRec::kindElastic, FALSE);
+    ASSERT_EQ(Calculate(), 1);
+    T* pResult = ResultOf(pSet);
+    // 150e6 / (388.6e3 * 322.73) = 1.196: exceeded.
+    EXPECT_TRUE(pResult->IsFieldActive(T::fldMy));
+    EXPECT_TRUE(pResult->IsCountAboveOne(T::fldMy));
+    EXPECT_FALSE(pResult->IsCountAboveOne(T::fldN));
+    // Not a fire calculation: the critical temperature is not computed.
+    EXPECT_EQ(pSet->GetMemberCapacity()->GetMemberResult()->GetFieldFloat(CStalKapStavResult::fldThetaCr), FLT_MAX);
+    // Invalid results are not shown.
+    doc->SetCalcStatus(0);
+    EXPECT_FALSE(pResult->IsFieldActive(T::fldMy));
+}
+
 TEST_F(StalAnalyseQvRecTest, ASetKeepsItsCapacityRecordAtItsPosition)
 {
     UseHea();
