@@ -8,6 +8,7 @@
 #include "steel/tables/ProLibProfil.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CSteelTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
@@ -207,6 +208,28 @@ BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchiv
     file.SeekToBegin();
     CArchive ar(&file, CArchive::load);
     return read(ar);
+}
+
+void SetFileVersion(std::string& rBytes, int nVersion)
+{
+    const std::int32_t nNumber = 1234567890 + nVersion;
+    rBytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+}
+
+bool EraseMemberLoadList(std::string& rBytes, const char* pszMemberClass)
+{
+    std::string emptyList(10, '\0');
+    const std::int32_t nMax = 2147483647, nOwned = 1;
+    emptyList.replace(0, 4, reinterpret_cast<const char*>(&nMax), 4);
+    emptyList.replace(4, 4, reinterpret_cast<const char*>(&nOwned), 4);
+    std::string fiveEmpty;
+    for (int i = 0; i < 5; ++i)
+        fiveEmpty += emptyList;
+    const std::size_t at = rBytes.find(fiveEmpty, rBytes.find(pszMemberClass));
+    if (at == std::string::npos)
+        return false;
+    rBytes.erase(at + 4 * emptyList.size(), emptyList.size());
+    return true;
 }
 
 std::string WriteTableText(CProLibProfilKjoringRec& rRoot)

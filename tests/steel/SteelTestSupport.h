@@ -244,6 +244,17 @@ std::string ArchiveBytes(const std::function<void(CArchive&)>& write);
 // The bytes loaded through an archive by the reader; what it answers.
 BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchive&)>& read);
 
+// A document file's bytes as of another format version (its header's
+// version number).
+void SetFileVersion(std::string& rBytes, int nVersion);
+
+// A steel member's file bytes without its list of concentrated loads, as a
+// file before version 616 has them: the member's last lists (section
+// division, statics object, capacities, results, loads) are empty, each
+// written as its limit, its owner flag and a count of 0, and the fifth of
+// them after the member's class name goes. FALSE when they are not there.
+bool EraseMemberLoadList(std::string& rBytes, const char* pszMemberClass);
+
 // A table tree's text form; the text read into a tree.
 std::string WriteTableText(CProLibProfilKjoringRec& rRoot);
 BOOL ReadTableText(CProLibProfilKjoringRec& rRoot, const std::string& text);

@@ -25,7 +25,6 @@
 #include <gtest/gtest.h>
 
 #include <cfloat>
-#include <cstdint>
 #include <cstring>
 #include <string>
 
@@ -357,23 +356,11 @@ protected:
     std::string Older(int nVersion)
     {
         std::string bytes = current;
-        const std::int32_t nNumber = 1234567890 + nVersion;
-        bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+        SetFileVersion(bytes, nVersion);
         if (nVersion < 616) {
-            // The choice after field 2; the member's load list, the fifth
-            // of its empty lists.
+            // The choice after field 2, and the member's load list.
             EraseAfter(bytes, "CStanalBerRec", 4, 4);
-            std::string emptyList(10, '\0');
-            const std::int32_t nMax = 2147483647, nOwned = 1;
-            emptyList.replace(0, 4, reinterpret_cast<const char*>(&nMax), 4);
-            emptyList.replace(4, 4, reinterpret_cast<const char*>(&nOwned), 4);
-            std::string fiveEmpty;
-            for (int i = 0; i < 5; ++i)
-                fiveEmpty += emptyList;
-            const std::size_t at = bytes.find(fiveEmpty, bytes.find("CStalAnalStavElem"));
-            EXPECT_NE(at, std::string::npos);
-            if (at != std::string::npos)
-                bytes.erase(at + 4 * emptyList.size(), emptyList.size());
+            EXPECT_TRUE(EraseMemberLoadList(bytes, "CStalAnalStavElem"));
         }
         if (nVersion < 613)
             EraseAfter(bytes, "CStaalMatAnalRec", 0, 16); // fields 9, 8, 7, 6
