@@ -327,3 +327,10 @@ int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId)
         nCount += request.text == text ? 1 : 0;
     return nCount;
 }
+
+void StoreIProfilRow(CQvRecord& rProfil, const SIProfilRow& row)
+{
+    int nFieldId = 3;
+    for (const double value : row.values)
+        rProfil.SetFieldFloat(float(value), nFieldId++);
+}

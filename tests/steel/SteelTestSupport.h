@@ -160,6 +160,16 @@ public:
 // How often the responder showed the message of the string id.
 int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId);
 
+// A row of an I-profile table as the standard table holds it: the name,
+// then fields 3 to 19 (surface, A, Aliv, G, h, b, tf, r, tw, Iy, Iz, Wy, Wz,
+// Wpy, Wpz, It, Iw).
+struct SIProfilRow {
+    const char* pszName;
+    double values[17];
+};
+// The row's values stored into the profile's fields 3 to 19.
+void StoreIProfilRow(CQvRecord& rProfil, const SIProfilRow& row);
+
 // The forces of one combination: kN and kNm, compression negative.
 struct SSectionForces {
     double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
