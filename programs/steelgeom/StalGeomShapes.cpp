@@ -1,6 +1,8 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 
+#include "statics/model/TGeomQvRec.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
+#include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/profiles/StlHEAProfil.h"
 #include "steel/profiles/StlINPProfil.h"
 #include "steel/profiles/StlProfil_GEN.h"
@@ -43,4 +45,24 @@ CStlProfil* CStalGeomShapes::CreateProfil(int nShapeCode, int nTable, bool bDoub
     default:
         return nullptr;
     }
+}
+
+void CStalGeomShapes::PutSectionValues(CTGeomQvRec& rGeometry, CStlProfil& rProfil, DWORD dwPutFlags,
+                                       CObject* pOrigin)
+{
+    // The profile holds metres; the geometry millimetres. Gross section
+    // values: class 3, no result.
+    constexpr int kClass = 3;
+    const int nRotation = rGeometry.GetFieldInt(CProLibGeomQvRec::fldOrientation);
+    const bool bQuarterTurn = nRotation == 1 || nRotation == 3;
+    const int nFirst = bQuarterTurn ? CStlProfil::axisY : CStlProfil::axisZ;
+    const int nSecond = bQuarterTurn ? CStlProfil::axisZ : CStlProfil::axisY;
+    const double values[] = {rProfil.GetArea(kClass, nullptr) * 1e6,
+                             rProfil.GetSecondMoment(nFirst, kClass, nullptr) * 1e12,
+                             rProfil.GetSecondMoment(nSecond, kClass, nullptr) * 1e12,
+                             rProfil.GetSectionModulus(nFirst, kClass, nullptr) * 1e9,
+                             rProfil.GetSectionModulus(nSecond, kClass, nullptr) * 1e9};
+    int nFieldId = CTGeomQvRec::fldArea;
+    for (const double value : values)
+        rGeometry.PutFieldFloat(float(value), dwPutFlags, pOrigin, nFieldId++);
 }

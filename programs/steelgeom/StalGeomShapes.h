@@ -6,7 +6,11 @@
 // program's geometry classes keep their own bases, views and printout and
 // take these rules from here.
 
+#include "platform/core/WinTypes.h"
+
+class CObject;
 class CStlProfil;
+class CTGeomQvRec;
 
 class CStalGeomShapes {
 public:
@@ -33,4 +37,10 @@ public:
     // Whether the shape answers its geometry's "use U and V" field: angles
     // only.
     static bool ReadsPrincipalAxes(int nShapeCode) { return nShapeCode == shapeL; }
+    // The statics' section values of a geometry (fields 2 to 6: area,
+    // second moments and elastic moduli about the first and the second
+    // axis) from its profile, in millimetres, each through the validated
+    // setter with the put flags: a rotation of 90 or 270 degrees (field 10:
+    // 1 or 3) makes y the first axis, 0 or 180 degrees z.
+    static void PutSectionValues(CTGeomQvRec& rGeometry, CStlProfil& rProfil, DWORD dwPutFlags, CObject* pOrigin);
 };

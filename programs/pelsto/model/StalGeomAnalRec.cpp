@@ -36,6 +36,17 @@ BOOL CStalGeomAnalRec::UsesPrincipalAxes()
     return CStalGeomShapes::ReadsPrincipalAxes(GetClassKind()) && GetFieldInt(fldFlag);
 }
 
+BOOL CStalGeomAnalRec::UpdateFromProfil(CProLibProfil* pProfil, DWORD dwPutFlags, CObject* pOrigin)
+{
+    CProLibProfil* pUsed = pProfil ? pProfil : GetProfil();
+    if (!pUsed)
+        return FALSE;
+    CStalGeomQvRec::UpdateFromProfil(pProfil, dwPutFlags, pOrigin);
+    if (auto* pSteel = dynamic_cast<CStlProfil*>(pUsed))
+        CStalGeomShapes::PutSectionValues(*this, *pSteel, dwPutFlags, pOrigin);
+    return TRUE;
+}
+
 UINT CStalGeomAnalRec::CheckOwnInput()
 {
     return GetStlProfil() ? 0 : IDS_STANAL_NO_PROFILE;

@@ -19,6 +19,9 @@ public:
     // without a shape.
     virtual CStlProfil* CreateProfil(int nTable);
     BOOL UsesPrincipalAxes() override;
+    // The name, then the section values from the given or the linked
+    // profile; 0 with neither.
+    BOOL UpdateFromProfil(CProLibProfil* pProfil, DWORD dwPutFlags, CObject* pOrigin) override;
     // 0 when a steel profile is linked, else the message id of the missing
     // profile.
     UINT CheckOwnInput();

@@ -108,6 +108,25 @@ TEST_F(StalAnalyseQvRecTest, KindsTwelveAndSixteenBothGiveTheChannelAndAProfileS
     EXPECT_EQ(Run()->GetMember()->GetGeometry(), Run()->GetGeometry());
 }
 
+TEST_F(StalAnalyseQvRecTest, TheGeometryTakesTheSectionValuesOfItsProfileInMillimetres)
+{
+    // HEA 200: A 5380 mm2, Iy 36.92e6 mm4, Iz 13.36e6 mm4, Wy 388.6e3 mm3,
+    // Wz 133.6e3 mm3. Unrotated the first axis is z, a quarter turn makes
+    // it y.
+    UseHea();
+    CStalGeomAnalRec* pGeometry = Run()->GetGeometry();
+    const auto expect = [pGeometry](std::initializer_list<double> values, const char* pszWhat) {
+        int nFieldId = CTGeomQvRec::fldArea;
+        for (const double value : values) {
+            EXPECT_NEAR(pGeometry->GetFieldFloat(nFieldId), value, value * 1e-5) << pszWhat << " " << nFieldId;
+            ++nFieldId;
+        }
+    };
+    expect({5380, 13.36e6, 36.92e6, 133.6e3, 388.6e3}, "0 degrees");
+    ASSERT_TRUE(pGeometry->PutFieldInt(1, QVP_VALIDATEAFTER, nullptr, CProLibGeomQvRec::fldOrientation));
+    expect({5380, 36.92e6, 13.36e6, 388.6e3, 133.6e3}, "90 degrees");
+}
+
 TEST_F(StalAnalyseQvRecTest, TheInputCheckShowsEachProblemInOrder)
 {
     EXPECT_FALSE(doc->DoCalculation());
