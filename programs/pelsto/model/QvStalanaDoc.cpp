@@ -75,11 +75,19 @@ int CQvStalanaDoc::CalculateResults()
     CStalAnalyseQvRec* pRun = GetRun();
     CStanalBerRec* pChoices = pRun ? pRun->GetCalculationChoices() : nullptr;
     const int nAnswer = pChoices ? pChoices->Calculate() : 0;
-    if (nAnswer)
+    if (nAnswer) {
         SetCalcStatus(GetCalcStatus() | CStalAnalyseQvRec::kResultsValid);
-    else
+    } else {
         SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
+        SetCalcOutcome(calcFailed);
+    }
     return nAnswer;
+}
+
+void CQvStalanaDoc::ClearCalcResults()
+{
+    CQmtDocument::ClearCalcResults();
+    SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
 }
 
 int CQvStalanaDoc::ReportCheckWarnings(UINT nWarningBit, int nIndex)

@@ -22,8 +22,11 @@ public:
     // The input check, then the calculation choices; FALSE when a fault was
     // shown, the choices were cancelled, or nothing would be calculated.
     BOOL DoCalculation() override;
-    // The calculation; its answer sets or clears the results bit.
+    // The calculation; its answer sets or clears the results bit, and a
+    // failure is recorded as the outcome of the run.
     int CalculateResults() override;
+    // After a failed or cancelled run the results bit goes too.
+    void ClearCalcResults() override;
     int ReportCheckWarnings(UINT nWarningBit, int nIndex) override;
 
 protected:

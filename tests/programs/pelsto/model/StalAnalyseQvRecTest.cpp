@@ -212,15 +212,21 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     UseHea();
     AddSet({0, 0, 60});
     Choose(CStanalBerRec::kindElastic, FALSE);
-    ASSERT_EQ(Calculate(), 1);
+    doc->RunCalculation();
+    ASSERT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 1);
     // A steel without strength (as a file may hold it) cannot be checked.
     CStaalMatAnalRec* pSteel = Run()->GetMaterial();
     pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
     pSteel->SetFieldFloat(0.0f, CStaalMatQvRec::fldYield);
-    EXPECT_EQ(Calculate(), 0);
+    doc->RunCalculation();
+    EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcFailed);
     EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, 0u);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
+    // An interrupted run leaves no valid results either.
+    doc->SetCalcStatus(R::kResultsValid);
+    doc->ClearCalcResults();
+    EXPECT_EQ(doc->GetCalcStatus(), 0u);
 }
 
 TEST_F(StalAnalyseQvRecTest, AFireCalculationLendsTheTemperatureOnlyForTheCheck)
