@@ -352,9 +352,11 @@ namespace {
 
 // A run saved by this program turned into the file of an older version:
 // the header's version, and without what came later: the concentrated-load
-// choice and the member's loads (616), fire and temperature, grade and
-// ultimate strength of the material (613), orientation and U/V of the
-// geometry (612). The run has no sets, so no result records.
+// choice, the member's loads and the concentrated-load printout mark (616),
+// fire and temperature, grade and ultimate strength of the material (613),
+// orientation and U/V of the geometry and the printout marks of section
+// constants and plate buckling (612). The run has no sets, so no result
+// records.
 class StalAnalyseQvRecOlderFileTest : public StalAnalyseQvRecTest {
 protected:
     void SetUp() override
@@ -365,6 +367,9 @@ protected:
         pChoices->SetFieldBool(TRUE, CStanalBerRec::fldIncrease);
         Run()->GetMaterial()->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
         Run()->GetMaterial()->SetFieldFloat(333.0f, CStaalMatAnalRec::fldTemperature);
+        Printout()->SetFieldBool(FALSE, CStanalUtsRec::fldGeometry);
+        Printout()->SetFieldBool(FALSE, CStanalUtsRec::fldKonsLast);
+        Printout()->SetFieldBool(FALSE, CStanalUtsRec::fldSectionConstants);
         // Without loads the member's load list is empty in the file.
         CQvRecordList* pLoads = Run()->GetMember()->GetChildListById(CStalStavQvElem::kLoadListId);
         pLoads->RemoveAtPos(pLoads->GetHeadPosition());
@@ -386,13 +391,19 @@ protected:
             // The choice after field 2, and the member's load list.
             EraseAfter(bytes, "CStanalBerRec", 4, 4);
             EXPECT_TRUE(EraseMemberLoadList(bytes, "CStalAnalStavElem"));
+            EraseAfter(bytes, "CStanalUtsRec", 0, 4); // field 11
         }
         if (nVersion < 613)
             EraseAfter(bytes, "CStaalMatAnalRec", 0, 16); // fields 9, 8, 7, 6
-        if (nVersion < 612)
+        if (nVersion < 612) {
             EraseAfter(bytes, "CStalGeom_I_AnalRec", 0, 8); // fields 11, 10
+            // Field 10, then field 2 behind fields 9 to 3.
+            EraseAfter(bytes, "CStanalUtsRec", 0, 4);
+            EraseAfter(bytes, "CStanalUtsRec", 28, 4);
+        }
         return bytes;
     }
+    CQvRecord* Printout() { return Run()->GetChildListById(R::listPrintout)->GetAt(0); }
     DocumentPtr<CQvStalanaDoc> OpenBytes(const std::string& bytes, const char* pszName)
     {
         return Open(dir.Write(pszName, bytes).c_str());
@@ -423,6 +434,12 @@ TEST_F(StalAnalyseQvRecOlderFileTest, RecordsOfEachOlderVersionLoad)
         EXPECT_FLOAT_EQ(pSteel->GetFieldFloat(CStaalMatAnalRec::fldTemperature), nVersion < 613 ? 20.0f : 333.0f)
             << nVersion;
         EXPECT_FLOAT_EQ(pSteel->GetFieldFloat(CStaalMatQvRec::fldYield), 355.0f) << nVersion;
+        // The printout marks: as saved, the later ones at their default.
+        CQvRecord* pMarks = pRun->GetChildListById(R::listPrintout)->GetAt(0);
+        EXPECT_EQ(pMarks->GetFieldInt(CStanalUtsRec::fldGeometry), 0) << nVersion;
+        EXPECT_EQ(pMarks->GetFieldInt(CStanalUtsRec::fldKonsLast), nVersion < 616 ? 1 : 0) << nVersion;
+        EXPECT_EQ(pMarks->GetFieldInt(CStanalUtsRec::fldSectionConstants), nVersion < 612 ? 1 : 0) << nVersion;
+        EXPECT_EQ(pMarks->GetFieldInt(CStanalUtsRec::fldPlateBuckling), 1) << nVersion;
     }
 }
 
