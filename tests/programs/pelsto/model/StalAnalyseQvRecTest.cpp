@@ -6,6 +6,8 @@
 
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoList.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
@@ -27,6 +29,7 @@
 #include <cfloat>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -319,6 +322,30 @@ TEST_F(StalAnalyseQvRecTest, ASetKeepsItsCapacityRecordAtItsPosition)
     EXPECT_EQ(static_cast<S*>(pSets->GetAt(1))->GetMemberCapacity(), pCapacities->GetAt(1));
     EXPECT_EQ(Run()->GetSectionResults()->GetCount(), 2);
     EXPECT_EQ(Run()->GetMemberResults()->GetCount(), 2);
+}
+
+TEST_F(StalAnalyseQvRecTest, UndoAndRedoOfASetTakeItsCapacityAndResultRecordsAlong)
+{
+    UseHea();
+    AddSet({1});
+    CQvRecordList* pSets = Run()->GetForceSets();
+    const auto counts = [this] {
+        return std::vector<int>{Run()->GetForceSets()->GetCount(), Run()->GetMemberCapacities()->GetCount(),
+                                Run()->GetMemberResults()->GetCount(), Run()->GetSectionResults()->GetCount()};
+    };
+    {
+        CQvUndoActionScope action(doc.get(), IDS_ACTION_INSERT);
+        pSets->InsertBeforeIndex(0);
+        action.Commit();
+    }
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2}));
+    doc->GetUndoList()->Undo();
+    EXPECT_EQ(counts(), (std::vector<int>{1, 1, 1, 1}));
+    EXPECT_EQ(static_cast<S*>(pSets->GetAt(0))->GetMemberCapacity(), Run()->GetMemberCapacities()->GetAt(0));
+    doc->GetUndoList()->Redo();
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2}));
+    for (int i = 0; i < 2; ++i)
+        EXPECT_EQ(static_cast<S*>(pSets->GetAt(i))->GetMemberCapacity(), Run()->GetMemberCapacities()->GetAt(i)) << i;
 }
 
 TEST_F(StalAnalyseQvRecTest, ARunReadFromTheFileSavesTheSameBytes)
