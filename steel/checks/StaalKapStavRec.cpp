@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "statics/model/TekKjoringRec.h"
 #include "steel/checks/KapResultLinks.h"
 #include "steel/checks/StalKapStavResult.h"
 
@@ -33,6 +34,9 @@ void CStaalKapStavRec::DoFieldExchange(CQvDataExchange* pDX)
     ExchangeFloat(pDX, &CStaalKapStavRec::m_fC2, fldC2, wLimited, 0, "%.2f", 1.0f, 0.0f, 5.0f, 0, 0);
     ExchangeFloat(pDX, &CStaalKapStavRec::m_fC3, fldC3, wLimited, 0, "%.2f", 1.0f, 0.0f, 5.0f, 0, 0);
     ExchangeFloat(pDX, &CStaalKapStavRec::m_fZg, fldZg, wLimited, 0, "%.0f", 0.0f, -1000.0f, 1000.0f, 0, 0);
+    // The program's settings for its run.
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kRecordType);
 }
 
 CQvRecord* CStaalKapStavRec::ResolvePointer(int nFieldId, int nStoredIndex)

@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/model/FormatVersion.h"
+#include "statics/model/TekKjoringRec.h"
 #include "steel/checks/KapResultLinks.h"
 #include "steel/checks/StaalKapStavRec.h"
 
@@ -52,6 +53,9 @@ void CStalKapStavResult::DoFieldExchange(CQvDataExchange* pDX)
     ints({{fldPlateBuckling, &R::m_nPlateBuckling}}, 0);
     // Not computed until a fire combination is checked.
     ExchangeFloat(pDX, &R::m_fThetaCr, fldThetaCr, QVF_DEFAULT, 0, nullptr, FLT_MAX, 0, 0, 0, 0);
+    // The program's settings for its run.
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kRecordType);
 }
 
 CQvRecord* CStalKapStavResult::ResolvePointer(int nFieldId, int nStoredIndex)

@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/TekKjoringRec.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/KapResultLinks.h"
 #include "steel/checks/StaalKapSnittRec.h"
@@ -49,6 +50,9 @@ void CStalKapTverrResult::DoFieldExchange(CQvDataExchange* pDX)
     ExchangeInt(pDX, &R::m_nWebBuckling, fldWebBuckling, 0, 0, nullptr, 0, 0, 0, 0, 0);
     floats({{fldShearBuckling, &R::m_fShearBuckling}, {fldChiW, &R::m_fChiW}, {fldLambdaW, &R::m_fLambdaW},
             {fldTorsion, &R::m_fTorsion}});
+    // The program's settings for its run.
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kRecordType);
 }
 
 CQvRecord* CStalKapTverrResult::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)

@@ -114,7 +114,7 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     if (!bResult)
         m_bAllPassed = FALSE;
     for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {
-        if (!IsMemberCheckedType(CStalTverrsnitt::CombinationType(pSelected->GetReference())))
+        if (!IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference())))
             continue;
         CStalKapStavResult* pResult = pSelected->GetMemberResult();
         BOOL bPassed = FALSE;
@@ -142,13 +142,18 @@ BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStav
     }
     for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {
         CStalKapStavResult* pResult = pSelected->GetMemberResult();
-        if (!pResult || CStalTverrsnitt::CombinationType(pSelected->GetReference()) != QV_COMB_FIRE)
+        if (!pResult || CombinationTypeOf(pSelected->GetReference()) != QV_COMB_FIRE)
             continue;
         const double mu0 = pResult->Value(CStalKapStavResult::fldThetaCr);
         const double theta = CStalBuckling::CriticalTemperature(mu0, pResult->GetFieldInt(CStalKapStavResult::fldClass));
         pResult->SetFieldFloat(float(std::min(theta, double(FLT_MAX))), CStalKapStavResult::fldThetaCr);
     }
     return TRUE;
+}
+
+int CStalStavQvElem::CombinationTypeOf(CQvRecord* pCombination)
+{
+    return CStalTverrsnitt::CombinationType(pCombination);
 }
 
 bool CStalStavQvElem::IsMemberCheckedType(int nType)

@@ -87,7 +87,10 @@ BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity)
 
 BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection& section)
 {
-    if (!pCapacity || !IsCheckedType(CombinationType(pCapacity->GetReference())))
+    if (!pCapacity)
+        return TRUE;
+    CQvRecord* pCombination = pCapacity->GetReference();
+    if (!IsCheckedType(section.pMember ? section.pMember->CombinationTypeOf(pCombination) : CombinationType(pCombination)))
         return TRUE;
     CStalKapTverrResult* pResult = pCapacity->GetPointResult();
     if (!pResult)

@@ -5,8 +5,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CSteelTestHolder, CProLibProfilTabellHolder, VERSIONABLE_SCHEMA | 510)
@@ -208,6 +210,28 @@ BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchiv
     return read(ar);
 }
 
+void SetFileVersion(std::string& rBytes, int nVersion)
+{
+    const std::int32_t nNumber = 1234567890 + nVersion;
+    rBytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+}
+
+bool EraseMemberLoadList(std::string& rBytes, const char* pszMemberClass)
+{
+    std::string emptyList(10, '\0');
+    const std::int32_t nMax = 2147483647, nOwned = 1;
+    emptyList.replace(0, 4, reinterpret_cast<const char*>(&nMax), 4);
+    emptyList.replace(4, 4, reinterpret_cast<const char*>(&nOwned), 4);
+    std::string fiveEmpty;
+    for (int i = 0; i < 5; ++i)
+        fiveEmpty += emptyList;
+    const std::size_t at = rBytes.find(fiveEmpty, rBytes.find(pszMemberClass));
+    if (at == std::string::npos)
+        return false;
+    rBytes.erase(at + 4 * emptyList.size(), emptyList.size());
+    return true;
+}
+
 std::string WriteTableText(CProLibProfilKjoringRec& rRoot)
 {
     return ArchiveBytes([&rRoot](CArchive& ar) { EXPECT_TRUE(rRoot.WriteAsciiFile(ar)); });
@@ -261,4 +285,52 @@ std::string Repeated(const char* pszPiece, int n)
     for (int i = 0; i < n; ++i)
         text += pszPiece;
     return text;
+}
+
+namespace {
+
+CProLibProfilTabell* g_pOpenTable = nullptr;
+
+CProLibProfil* FindInOpenTable(CProLibProfil* pCopy)
+{
+    for (POSITION pos = g_pOpenTable ? g_pOpenTable->GetHeadPosition() : nullptr; pos;)
+        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pOpenTable->GetNextRecord(pos));
+            pProfil && pProfil->IsEqualProfil(pCopy))
+            return pProfil;
+    return nullptr;
+}
+
+} // namespace
+
+COpenTableScope::COpenTableScope(CProLibProfilTabell* pTable)
+{
+    g_pOpenTable = pTable;
+    CProLibProfil::SetOpenTablesFinder(FindInOpenTable);
+}
+
+COpenTableScope::~COpenTableScope()
+{
+    CProLibProfil::SetOpenTablesFinder(nullptr);
+    g_pOpenTable = nullptr;
+}
+
+void COpenTableScope::Use(CProLibProfilTabell* pTable)
+{
+    g_pOpenTable = pTable;
+}
+
+int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId)
+{
+    const CString text = AfxLoadString(nStringId);
+    int nCount = 0;
+    for (const CMessageBoxRequest& request : rResponder.GetRequests())
+        nCount += request.text == text ? 1 : 0;
+    return nCount;
+}
+
+void StoreIProfilRow(CQvRecord& rProfil, const SIProfilRow& row)
+{
+    int nFieldId = 3;
+    for (const double value : row.values)
+        rProfil.SetFieldFloat(float(value), nFieldId++);
 }

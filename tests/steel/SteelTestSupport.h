@@ -146,6 +146,30 @@ private:
     CSteelTestHolder* m_pHolder = nullptr;
 };
 
+// The open profile tables are the one table for the lifetime of the scope
+// (none afterwards); Use switches to another table meanwhile.
+class COpenTableScope {
+public:
+    explicit COpenTableScope(CProLibProfilTabell* pTable);
+    ~COpenTableScope();
+    COpenTableScope(const COpenTableScope&) = delete;
+    COpenTableScope& operator=(const COpenTableScope&) = delete;
+    static void Use(CProLibProfilTabell* pTable);
+};
+
+// How often the responder showed the message of the string id.
+int CountShownMessages(const CScriptedResponder& rResponder, UINT nStringId);
+
+// A row of an I-profile table as the standard table holds it: the name,
+// then fields 3 to 19 (surface, A, Aliv, G, h, b, tf, r, tw, Iy, Iz, Wy, Wz,
+// Wpy, Wpz, It, Iw).
+struct SIProfilRow {
+    const char* pszName;
+    double values[17];
+};
+// The row's values stored into the profile's fields 3 to 19.
+void StoreIProfilRow(CQvRecord& rProfil, const SIProfilRow& row);
+
 // The forces of one combination: kN and kNm, compression negative.
 struct SSectionForces {
     double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
@@ -229,6 +253,17 @@ std::string ArchiveBytes(const std::function<void(CArchive&)>& write);
 
 // The bytes loaded through an archive by the reader; what it answers.
 BOOL ReadArchiveBytes(const std::string& bytes, const std::function<BOOL(CArchive&)>& read);
+
+// A document file's bytes as of another format version (its header's
+// version number).
+void SetFileVersion(std::string& rBytes, int nVersion);
+
+// A steel member's file bytes without its list of concentrated loads, as a
+// file before version 616 has them: the member's last lists (section
+// division, statics object, capacities, results, loads) are empty, each
+// written as its limit, its owner flag and a count of 0, and the fifth of
+// them after the member's class name goes. FALSE when they are not there.
+bool EraseMemberLoadList(std::string& rBytes, const char* pszMemberClass);
 
 // A table tree's text form; the text read into a tree.
 std::string WriteTableText(CProLibProfilKjoringRec& rRoot);

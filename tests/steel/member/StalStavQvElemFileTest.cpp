@@ -9,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <string>
 
 namespace {
@@ -92,25 +91,12 @@ TEST_F(StalStavQvElemFileTest, CopyingAMemberCopiesItsConcentratedLoads)
     EXPECT_EQ(pCopy->GetFieldFloat(CStalStavQvElem::fldFreeLength), 2500.0f);
 }
 
-// A file of version 615 has no list of concentrated loads: the member's
-// last lists (section division, statics object, capacities, results) are
-// empty, each written as its limit, its owner flag and a count of 0; the
-// list of loads, the fifth of them, is left out.
+// A file of version 615 has no list of concentrated loads.
 TEST_F(StalStavQvElemFileTest, AMemberOfAVersion615FileHasNoConcentratedLoads)
 {
     std::string bytes = ScratchDir::Read(Save(*doc, "current.qvk"));
-    const std::int32_t nNumber = 1234567890 + 615;
-    bytes.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
-    std::string emptyList(10, '\0');
-    const std::int32_t nMax = 2147483647, nOwned = 1;
-    emptyList.replace(0, 4, reinterpret_cast<const char*>(&nMax), 4);
-    emptyList.replace(4, 4, reinterpret_cast<const char*>(&nOwned), 4);
-    std::string fiveEmpty;
-    for (int i = 0; i < 5; ++i)
-        fiveEmpty += emptyList;
-    const std::size_t at = bytes.find(fiveEmpty, bytes.find("CStalStavQvElem"));
-    ASSERT_NE(at, std::string::npos);
-    bytes.erase(at + 4 * emptyList.size(), emptyList.size());
+    SetFileVersion(bytes, 615);
+    ASSERT_TRUE(EraseMemberLoadList(bytes, "CStalStavQvElem"));
 
     DocumentPtr<CSteelMemberDocument> pOld = Open(dir.Write("old.qvk", bytes).c_str());
     ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");

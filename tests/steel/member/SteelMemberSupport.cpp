@@ -17,25 +17,8 @@ IMPLEMENT_SERIAL(CPlasticStavElem, CStalStavQvElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-// The open profile tables of the running test.
-CProLibProfilTabell* g_pOpenTable = nullptr;
-
-CProLibProfil* FindInOpenTable(CProLibProfil* pCopy)
-{
-    for (POSITION pos = g_pOpenTable ? g_pOpenTable->GetHeadPosition() : nullptr; pos;)
-        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pOpenTable->GetNextRecord(pos));
-            pProfil && pProfil->IsEqualProfil(pCopy))
-            return pProfil;
-    return nullptr;
-}
-
-// The IPE rows of the standard table: surface, A, Aliv, G, h, b, tf, r, tw,
-// Iy, Iz, Wy, Wz, Wpy, Wpz, It, Iw (fields 3 to 19).
-struct SIpeRow {
-    const char* pszName;
-    double values[17];
-};
-constexpr SIpeRow kIpeRows[] = {
+// The IPE rows of the standard table.
+constexpr SIProfilRow kIpeRows[] = {
     {"IPE 80", {0.3278, 7.640e-004, 2.645e-004, 6.00, 0.080, 0.046, 0.0052, 0.0050, 0.0038, 8.014e-007, 8.489e-008, 2.003e-005, 3.691e-006, 2.322e-005, 5.818e-006, 6.700e-009, 1.200e-010}},
     {"IPE 100", {0.3998, 1.032e-003, 3.633e-004, 8.10, 0.100, 0.055, 0.0057, 0.0070, 0.0041, 1.710e-006, 1.592e-007, 3.420e-005, 5.790e-006, 3.941e-005, 9.150e-006, 1.200e-008, 3.500e-010}},
     {"IPE 120", {0.4752, 1.321e-003, 4.726e-004, 10.40, 0.120, 0.064, 0.0063, 0.0070, 0.0044, 3.178e-006, 2.767e-007, 5.296e-005, 8.650e-006, 6.073e-005, 1.358e-005, 1.740e-008, 8.900e-010}},
@@ -203,39 +186,28 @@ void SetBuckling(CStalStavQvElem* pMember, float freeLength, float bracedLength,
 
 SteelMemberTest::SteelMemberTest()
 {
-    g_pOpenTable = table.Table();
-    CProLibProfil::SetOpenTablesFinder(FindInOpenTable);
     responder.SetFallbackAnswer(IDOK);
 }
 
-SteelMemberTest::~SteelMemberTest()
-{
-    CProLibProfil::SetOpenTablesFinder(nullptr);
-    g_pOpenTable = nullptr;
-}
+SteelMemberTest::~SteelMemberTest() = default;
 
 void SteelMemberTest::UseOpenTable(CProLibProfilTabell* pTable)
 {
-    g_pOpenTable = pTable;
+    COpenTableScope::Use(pTable);
 }
 
 int SteelMemberTest::CountShown(UINT nStringId) const
 {
-    const CString text = AfxLoadString(nStringId);
-    int nCount = 0;
-    for (const CMessageBoxRequest& request : responder.GetRequests())
-        nCount += request.text == text ? 1 : 0;
-    return nCount;
+    return CountShownMessages(responder, nStringId);
 }
 
 CStlProfil* SteelMemberTest::AddIpe(const char* pszName)
 {
-    for (const SIpeRow& row : kIpeRows) {
+    for (const SIProfilRow& row : kIpeRows) {
         if (std::string_view(row.pszName) != pszName)
             continue;
         auto* pIpe = table.Add<CStlProfil_I>(row.pszName);
-        for (int i = 0; i < 17; ++i)
-            pIpe->SetFieldFloat(float(row.values[i]), CStlProfil_I::fldSurface + i);
+        StoreIProfilRow(*pIpe, row);
         return pIpe;
     }
     return nullptr;
@@ -257,7 +229,7 @@ CStlProfil* SteelMemberTest::AddIpe300()
 std::vector<CStlProfil*> SteelMemberTest::AddIpeTable()
 {
     std::vector<CStlProfil*> profiles;
-    for (const SIpeRow& row : kIpeRows)
+    for (const SIProfilRow& row : kIpeRows)
         profiles.push_back(AddIpe(row.pszName));
     return profiles;
 }

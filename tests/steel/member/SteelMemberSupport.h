@@ -101,6 +101,7 @@ protected:
     CScriptedResponder responder;
     CSteelTableDocument table{CProLibProfilKjoringRec::originStandard, true, false};
     CSteelMemberDocument model;
+    COpenTableScope openTable{table.Table()};
     CStaalMatQvRec* steel = nullptr;
     CStalStavQvElem* member = nullptr;
     CStaalKapStavRec* capacity = nullptr;

@@ -1,0 +1,96 @@
+#include "programs/pelsto/model/QvStalanaDoc.h"
+
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/MessageResponder.h"
+#include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StanalBerRec.h"
+#include "resources/pelsto_resourcesIds.h"
+#include "steel/checks/StalWarnings.h"
+
+#include <optional>
+
+IMPLEMENT_DYNCREATE(CQvStalanaDoc, CQmtDocument)
+
+CQvStalanaDoc::CQvStalanaDoc()
+{
+    auto* pRun = new CStalAnalyseQvRec;
+    SetRootRecord(pRun);
+    pRun->OnInitNew();
+}
+
+CStalAnalyseQvRec* CQvStalanaDoc::GetRun() const
+{
+    return CStalAnalyseQvRec::ToStalAnalyseRec(GetRootRecord());
+}
+
+BOOL CQvStalanaDoc::OnNewDocument()
+{
+    if (!CQmtDocument::OnNewDocument())
+        return FALSE;
+    if (CStalAnalyseQvRec* pRun = GetRun())
+        pRun->InitNewRun(0);
+    SetModifiedFlag(FALSE);
+    return TRUE;
+}
+
+BOOL CQvStalanaDoc::OnSaveDocument(const char* pszPathName)
+{
+    if (CQvUndoList* pUndo = GetUndoList())
+        pUndo->Clear();
+    return CQmtDocument::OnSaveDocument(pszPathName);
+}
+
+BOOL CQvStalanaDoc::DoCalculation()
+{
+    CStalAnalyseQvRec* pRun = GetRun();
+    if (!pRun || !pRun->CheckInput(CStalAnalyseQvRec::checkAll))
+        return FALSE;
+    {
+        std::optional<CQvUndoList::CItemLock> items;
+        std::optional<CQvUndoList::CActionLock> actions;
+        if (CQvUndoList* pUndo = GetUndoList()) {
+            items.emplace(*pUndo);
+            actions.emplace(*pUndo);
+        }
+        if (AskCalculationChoices() != IDOK)
+            return FALSE;
+    }
+    // Nothing would be calculated: no sets and no web check.
+    CQvRecordList* pSets = pRun->GetForceSets();
+    CStanalBerRec* pChoices = pRun->GetCalculationChoices();
+    const bool bWebCheck =
+        pChoices && pChoices->GetFieldInt(CStanalBerRec::fldKonsLast) && pChoices->IsKonsLastPossible();
+    if ((!pSets || pSets->GetCount() == 0) && !bWebCheck) {
+        AfxMessageBox(IDS_STANAL_NO_FORCES, MB_OK | MB_ICONSTOP);
+        return FALSE;
+    }
+    return TRUE;
+}
+
+int CQvStalanaDoc::CalculateResults()
+{
+    if (CQvUndoList* pUndo = GetUndoList())
+        pUndo->Clear();
+    CStalAnalyseQvRec* pRun = GetRun();
+    CStanalBerRec* pChoices = pRun ? pRun->GetCalculationChoices() : nullptr;
+    const int nAnswer = pChoices ? pChoices->Calculate() : 0;
+    if (nAnswer) {
+        SetCalcStatus(GetCalcStatus() | CStalAnalyseQvRec::kResultsValid);
+    } else {
+        SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
+        SetCalcOutcome(calcFailed);
+    }
+    return nAnswer;
+}
+
+void CQvStalanaDoc::ClearCalcResults()
+{
+    CQmtDocument::ClearCalcResults();
+    SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
+}
+
+int CQvStalanaDoc::ReportCheckWarnings(UINT nWarningBit, int nIndex)
+{
+    return CStalWarnings::MessageId(nWarningBit, nIndex);
+}

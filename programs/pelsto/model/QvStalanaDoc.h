@@ -1,0 +1,36 @@
+#pragma once
+// CQvStalanaDoc: the document of the cross-section program: one run under
+// the root record CStalAnalyseQvRec. A new document fills its run; the
+// calculation checks the input (a stop message per fault), asks the
+// calculation choices and runs the member and web checks; bit 1 of the
+// calculation status says whether the results are valid.
+
+#include "framework/document/QmtDocument.h"
+
+class CStalAnalyseQvRec;
+
+class CQvStalanaDoc : public CQmtDocument {
+    DECLARE_DYNCREATE(CQvStalanaDoc)
+public:
+    CQvStalanaDoc();
+
+    CStalAnalyseQvRec* GetRun() const;
+
+    BOOL OnNewDocument() override;
+    // Saving empties the undo and redo lists first.
+    BOOL OnSaveDocument(const char* pszPathName) override;
+    // The input check, then the calculation choices; FALSE when a fault was
+    // shown, the choices were cancelled, or nothing would be calculated.
+    BOOL DoCalculation() override;
+    // The calculation; its answer sets or clears the results bit, and a
+    // failure is recorded as the outcome of the run.
+    int CalculateResults() override;
+    // After a failed or cancelled run the results bit goes too.
+    void ClearCalcResults() override;
+    int ReportCheckWarnings(UINT nWarningBit, int nIndex) override;
+
+protected:
+    // The calculation choices are asked with the undo list recording
+    // nothing; IDOK goes on. The program's dialog fills it.
+    virtual int AskCalculationChoices() { return IDOK; }
+};

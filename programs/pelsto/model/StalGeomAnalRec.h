@@ -1,0 +1,54 @@
+#pragma once
+// CStalGeomAnalRec: the cross-section geometry of a cross-section run (list
+// 112): the steel geometry that links one profile of a profile table. The
+// shape code (field 1) selects the class: one subclass per shape, which
+// makes the profile objects of its shape; a new run starts with the
+// channel class and no profile, and linking a profile of another shape
+// replaces the record by one of that shape. The base alone stands for no
+// shape chosen (code 12).
+
+#include "steel/member/StalGeomQvRec.h"
+
+class CStlProfil;
+
+class CStalGeomAnalRec : public CStalGeomQvRec {
+    DECLARE_SERIAL(CStalGeomAnalRec)
+public:
+    int GetClassKind() const override;
+    // A new, empty profile object of the shape for the table number; none
+    // without a shape.
+    virtual CStlProfil* CreateProfil(int nTable);
+    BOOL UsesPrincipalAxes() override;
+    // The name, then the section values from the given or the linked
+    // profile; 0 with neither.
+    BOOL UpdateFromProfil(CProLibProfil* pProfil, DWORD dwPutFlags, CObject* pOrigin) override;
+    // 0 when a steel profile is linked, else the message id of the missing
+    // profile.
+    UINT CheckOwnInput();
+    // Creates the record of a shape code: 13 I, 14 tube, 15 rectangular
+    // hollow, 17 angle, 18 tee, 19 hat, 20 general; 12 and 16 the channel.
+    // None for any other code.
+    static CStalGeomAnalRec* CreateByShape(int nShapeCode);
+
+    // Only marks the record initialised: it owns no lists.
+    void OnInitNew() override;
+};
+
+// The records per shape: each answers its shape code and makes its profile
+// objects by the shared shape rules.
+#define QV_STALGEOM_ANAL_SHAPE(shape)                                                                       \
+    class CStalGeom_##shape##_AnalRec : public CStalGeomAnalRec {                                           \
+        DECLARE_SERIAL(CStalGeom_##shape##_AnalRec)                                                         \
+    public:                                                                                                 \
+        int GetClassKind() const override;                                                                  \
+    };
+
+QV_STALGEOM_ANAL_SHAPE(I)
+QV_STALGEOM_ANAL_SHAPE(Ror)
+QV_STALGEOM_ANAL_SHAPE(HUP)
+QV_STALGEOM_ANAL_SHAPE(U)
+QV_STALGEOM_ANAL_SHAPE(L)
+QV_STALGEOM_ANAL_SHAPE(T)
+QV_STALGEOM_ANAL_SHAPE(HATT)
+QV_STALGEOM_ANAL_SHAPE(GEN)
+#undef QV_STALGEOM_ANAL_SHAPE
