@@ -44,6 +44,18 @@ public:
     // A double-click of the left (else the right) mouse button in the middle
     // of the window, with the Control key held as asked.
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
+    // The mouse in the client area of a window, at a client point, with the
+    // MK_* keys and buttons held (for a press: the buttons held after it).
+    // Posted messages are delivered afterwards.
+    static void MousePress(CWnd* pWnd, POINT point, UINT nKeys = MK_LBUTTON, BOOL bLeft = TRUE);
+    static void MouseMove(CWnd* pWnd, POINT point, UINT nKeys = 0);
+    static void MouseRelease(CWnd* pWnd, POINT point, UINT nKeys = 0, BOOL bLeft = TRUE);
+    static void MouseDoubleClick(CWnd* pWnd, POINT point, UINT nKeys = MK_LBUTTON);
+    // The mouse leaves the client area.
+    static void MouseLeave(CWnd* pWnd);
+    // The cursor shape over the client area: an IDC_ number (IDC_ARROW
+    // when none was set).
+    static int ClientCursor(CWnd* pWnd);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

@@ -1,5 +1,6 @@
 #include "programs/framework-demo/DemoApp.h"
 
+#include "programs/framework-demo/DemoGraphics.h"
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/qvdemo_resourcesIds.h"
 
@@ -12,6 +13,9 @@ CDemoApp::~CDemoApp() = default;
 BOOL CDemoApp::InitProgram()
 {
     m_pTemplate = std::make_unique<CDemoTemplate>(IDR_DEMO_DOC);
+    m_pGraphicsTemplate = std::make_unique<CQvMultiDocTemplate>(IDR_DEMO_GRAPHICS, RUNTIME_CLASS(CDemoDocument),
+                                                                RUNTIME_CLASS(CDemoGraphicsFrame),
+                                                                RUNTIME_CLASS(CDemoGraphicsView));
     return TRUE;
 }
 
@@ -43,6 +47,7 @@ int CDemoApp::ExitInstance()
         for (CQvDocument* pDocument : documents)
             pDocument->OnCloseDocument();
     }
+    m_pGraphicsTemplate.reset();
     m_pTemplate.reset();
     return result;
 }

@@ -1,0 +1,118 @@
+// The demo's graphics window as the user opens it from the document's
+// window menu: two figures of the run's items under a ruler, the mouse
+// position in its status bar, a click that selects an item's bar. The
+// frame's picture is saved for a person to look at.
+#include "drawing/graphics/DrawMDIChildWnd.h"
+#include "drawing/graphics/HorzRuler.h"
+#include "drawing/graphics/QvDrawObject.h"
+#include "framework/frame/QvStatusBar.h"
+#include "platform/core/ScriptedResponder.h"
+#include "drawing/graphics/QvFigureObject.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiTest.h"
+#include "programs/framework-demo/DemoApp.h"
+#include "programs/framework-demo/DemoGraphics.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/qvdemo_resourcesIds.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+class CGraphicsDemoApp : public CDemoApp {
+public:
+    explicit CGraphicsDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
+    CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_pMainWnd); }
+    CDemoGraphicsFrame* GraphicsFrame() const
+    {
+        for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
+            if (auto* pFrame = dynamic_cast<CDemoGraphicsFrame*>(pChild))
+                return pFrame;
+        return nullptr;
+    }
+
+protected:
+    BOOL QueryStartDirectory(CString& rDir) override
+    {
+        rDir = m_startDirectory.c_str();
+        return TRUE;
+    }
+
+private:
+    std::string m_startDirectory;
+};
+
+TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
+{
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes; // any message box is a fault here
+    CGraphicsDemoApp app(dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    app.Main()->MoveWindow(0, 0, 1000, 700);
+    CUiTest::ProcessEvents();
+    app.Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
+    CUiTest::ProcessEvents();
+    CDemoGraphicsFrame* pFrame = app.GraphicsFrame();
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MoveWindow(0, 0, 700, 520);
+    CUiTest::ProcessEvents();
+    CQvDrawView* pView = pFrame->GetDrawView();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_EQ(pView->GetFigureCount(), 2);
+    ASSERT_NE(pFrame->GetHorzRuler(), nullptr);
+    EXPECT_TRUE(pFrame->AreRulersVisible());
+    ASSERT_NE(pFrame->GetStatusBar(), nullptr);
+    auto* pDocument = dynamic_cast<CDemoDocument*>(pView->GetDocument());
+    ASSERT_NE(pDocument, nullptr);
+    const int nItems = pDocument->GetRun()->m_items.GetCount();
+    ASSERT_GT(nItems, 0);
+    EXPECT_EQ(pView->GetFigure(0)->GetFigureObjectCount(), nItems);
+    EXPECT_EQ(pView->GetFigure(1)->GetFigureObjectCount(), nItems);
+
+    pView->Invalidate();
+    pView->UpdateWindow();
+    CUiTest::ProcessEvents();
+    // A click on the first bar of the lower figure selects that item.
+    CQvFigure* pLower = pView->GetFigure(1);
+    const RECT& bar = pLower->FindFigureObject(0)->FindDrawObject(0)->GetBounds();
+    ASSERT_GT(bar.right, bar.left);
+    const POINT centre{(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2};
+    CUiTest::MousePress(pView, centre, MK_LBUTTON);
+    CUiTest::MouseRelease(pView, centre);
+    EXPECT_EQ(pView->GetCurrentFigure(), pLower);
+    EXPECT_EQ(pLower->GetSelectionCount(), 1);
+    // The mouse's figure position shows in the status bar, the ruler marks it.
+    CUiTest::MouseMove(pView, POINT{centre.x + 20, centre.y});
+    EXPECT_EQ(pFrame->GetStatusBar()->GetPaneText(1).Left(3), "x: ");
+    EXPECT_NE(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+    // Leaving the view takes the mark away.
+    CUiTest::MouseLeave(pView);
+    EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+
+    // The rulers' command hides and shows them.
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
+    EXPECT_FALSE(pFrame->AreRulersVisible());
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
+    EXPECT_TRUE(pFrame->AreRulersVisible());
+    pView->ShowGrid(TRUE);
+    pView->Invalidate();
+    CUiTest::ProcessEvents();
+
+    const std::string out = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-frame.png").c_str()));
+    pDocument->SetModifiedFlag(FALSE);
+    app.Main()->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    app.ExitInstance();
+    CUiTest::ProcessEvents();
+}
+
+} // namespace
