@@ -116,6 +116,15 @@ void CDrawMDIChildWnd::ForgetMarks()
             pRuler->ForgetMark();
 }
 
+BOOL CDrawMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (cs.cx <= 0 || cs.cy <= 0) {
+        cs.cx = 700;
+        cs.cy = 500;
+    }
+    return CQvMDIChildWnd::PreCreateWindow(cs);
+}
+
 void CDrawMDIChildWnd::OnDestroy()
 {
     if (m_pView)

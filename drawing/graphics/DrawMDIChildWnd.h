@@ -46,6 +46,8 @@ public:
     void ForgetMarks();
 
 protected:
+    // A first size of 700 x 500 pixels unless one is given.
+    BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDestroy() override;
     void OnToggleStatusBar();
     void OnToggleRulers();
