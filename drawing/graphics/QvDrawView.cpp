@@ -2,6 +2,7 @@
 
 #include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/FigureDCDrawing.h"
+#include "drawing/graphics/GrafikkOpsjonerDialog.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvDrawTool.h"
 #include "drawing/graphics/QvDrawViewData.h"
@@ -875,6 +876,39 @@ void CQvDrawView::OnToggleSnap()
 
 void CQvDrawView::OnOptions()
 {
+    CGrafikkOpsjonerDialog dialog(this);
+    CDrawMDIChildWnd* pFrame = GetDrawFrame();
+    const bool bGrid = (m_dwViewFlags & (kGridX | kGridY)) != 0;
+    dialog.m_bStatusBarShown = pFrame && pFrame->IsStatusBarVisible();
+    dialog.m_bRulersShown = pFrame && pFrame->AreRulersVisible();
+    dialog.m_bCrosshairShown = m_bCrosshairShown;
+    dialog.m_bGridShown = m_bGridShown;
+    dialog.m_bSnap = m_bSnap;
+    dialog.m_fGridStep = m_fGridStep;
+    dialog.m_fLeastGridStep = 1.0f;
+    dialog.m_fGreatestGridStep = 9999.0f;
+    dialog.m_fZoom = m_fZoom * 100.0f;
+    dialog.m_fLeastZoom = m_fLeastZoom * 100.0f;
+    dialog.m_fGreatestZoom = m_fGreatestZoom * 100.0f;
+    // No frame of the programs has a tool line.
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kToolLine] = FALSE;
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kStatusBar] = pFrame && pFrame->GetStatusBar();
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kRulers] = pFrame && (pFrame->GetHorzRuler() || pFrame->GetVertRuler());
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kCrosshair] = (m_dwViewFlags & (kCrosshairHorz | kCrosshairVert)) != 0;
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kGrid] = bGrid;
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kSnap] = bGrid;
+    dialog.m_bGridStepEnabled = bGrid;
+    if (dialog.DoModal() != IDOK)
+        return;
+    m_fGridStep = dialog.m_fGridStep;
+    m_bGridShown = dialog.m_bGridShown;
+    m_bSnap = dialog.m_bSnap;
+    EraseCrosshair();
+    m_bCrosshairShown = dialog.m_bCrosshairShown;
+    ForgetCrosshair();
+    if (pFrame)
+        pFrame->ShowBars(dialog.m_bStatusBarShown, dialog.m_bRulersShown);
+    SetZoom(dialog.m_fZoom * 0.01f);
 }
 
 void CQvDrawView::OnColours()

@@ -27,20 +27,11 @@ void CQvFigureObject::Draw(CQvDrawing* pDrawing)
 
 RECT CQvFigureObject::GetBounds() const
 {
-    RECT united{};
-    bool bFirst = true;
-    for (const auto& pObject : m_objects) {
-        const RECT& r = pObject->GetBounds();
-        if (bFirst) {
-            united = r;
-            bFirst = false;
-            continue;
-        }
-        united.left = std::min(united.left, r.left);
-        united.top = std::min(united.top, r.top);
-        united.right = std::max(united.right, r.right);
-        united.bottom = std::max(united.bottom, r.bottom);
-    }
+    if (m_objects.empty())
+        return RECT{};
+    RECT united = m_objects.front()->GetBounds();
+    for (const auto& pObject : m_objects)
+        united = UnitedRect(united, pObject->GetBounds());
     return united;
 }
 

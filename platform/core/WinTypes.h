@@ -73,6 +73,12 @@ inline BOOL IsRectEmpty(const RECT* r)
 {
     return r->right <= r->left || r->bottom <= r->top;
 }
+// The smallest rectangle holding both (taken as they are, empty or not).
+inline RECT UnitedRect(const RECT& a, const RECT& b)
+{
+    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
 // FALSE (and an empty result) when they do not overlap.
 inline BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b)
 {
