@@ -9,6 +9,7 @@
 #include "drawing/graphics/QvFigure.h"
 #include "drawing/graphics/QvMouseData.h"
 #include "framework/app/QmtWinApp.h"
+#include "drawing/graphics/ForwardedHints.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
@@ -30,9 +31,6 @@ IMPLEMENT_DYNAMIC(CQvDrawViewData, CObject)
 namespace {
 
 constexpr UINT WM_HELPHITTEST = 0x366;
-// Update hints that go on to the view as its own messages.
-constexpr LPARAM kForwardedHints[] = {QVM_VALUECHANGED, QVM_MODELCHANGED, QVM_HINT_802A, QVM_UNDOHINT, QVM_PASTEHINT};
-
 CQvDrawView* g_pActiveDrawView = nullptr;
 
 int RoundHalfUp(double v)
@@ -547,7 +545,7 @@ void CQvDrawView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
     default:
         break;
     }
-    if (std::find(std::begin(kForwardedHints), std::end(kForwardedHints), lHint) != std::end(kForwardedHints))
+    if (QvIsForwardedHint(lHint))
         SendMessage(UINT(lHint), 1, reinterpret_cast<LPARAM>(pHint));
 }
 
