@@ -7,6 +7,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/ui/CmdUI.h"
 #include "drawing/graphics/QvFigureObject.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -22,6 +23,7 @@
 
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -96,9 +98,19 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CUiTest::MouseLeave(pView);
     EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
 
+    // A frame without a tool bar disables its command; the rulers' command
+    // is checked while the ruler shows.
+    const auto update = [pFrame](UINT nID) {
+        CCmdUI ui(nID);
+        ui.DoUpdate(pFrame, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+    };
+    EXPECT_EQ(update(ID_GRAPHIC_TOOL_BAR), std::make_pair(FALSE, 0));
+    EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 1));
     // The rulers' command hides and shows them.
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
     EXPECT_FALSE(pFrame->AreRulersVisible());
+    EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 0));
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
     EXPECT_TRUE(pFrame->AreRulersVisible());
     pView->ShowGrid(TRUE);
@@ -113,6 +125,15 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CUiTest::ProcessEvents();
     app.ExitInstance();
     CUiTest::ProcessEvents();
+}
+
+TEST(QvFixNegativeZeroTest, OnlyAMinusZeroBecomesZero)
+{
+    const std::pair<const char*, const char*> cases[] = {{"-0", "0"}, {"-0.5", "-0.5"}, {"-00", "-00"}, {"0", "0"}};
+    for (const auto& [text, fixed] : cases) {
+        CString value = text;
+        EXPECT_EQ(QvFixNegativeZero(value), fixed) << text;
+    }
 }
 
 } // namespace
