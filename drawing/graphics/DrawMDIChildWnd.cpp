@@ -4,6 +4,7 @@
 #include "drawing/graphics/QvDrawView.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CDrawMDIChildWnd, CQvMDIChildWnd)
@@ -114,6 +115,14 @@ void CDrawMDIChildWnd::ForgetMarks()
     for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
         if (pRuler)
             pRuler->ForgetMark();
+}
+
+void CDrawMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (GetMDIFrame())
+        CQvMDIChildWnd::ActivateFrame(nCmdShow);
+    else
+        ShowWindow(SW_SHOW);
 }
 
 BOOL CDrawMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)

@@ -29,6 +29,11 @@ public:
     // made (its place stays empty).
     BOOL CreateStatusBar(CQvStatusBar* pBar = nullptr);
     BOOL CreateHorzRuler(CQvRuler* pRuler = nullptr);
+    // The class of the frame's view, for a frame made as a pane of a
+    // three-way frame; none in the base.
+    virtual const CRuntimeClass* GetDrawViewClass() const { return nullptr; }
+    // A frame inside a pane only shows itself.
+    void ActivateFrame(int nCmdShow = -1) override;
     void SetDrawView(CQvDrawView* pView) { m_pView = pView; }
     CQvDrawView* GetDrawView() const { return m_pView; }
     CQvStatusBar* GetStatusBar() const { return m_pStatusBar; }

@@ -40,6 +40,7 @@ class CDemoGraphicsFrame : public CDrawMDIChildWnd {
 public:
     // The figure coordinates of the mouse in the status bar.
     void ShowRulerPosition(UINT nFlags, int x, int y) override;
+    const CRuntimeClass* GetDrawViewClass() const override { return RUNTIME_CLASS(CDemoGraphicsView); }
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
