@@ -14,6 +14,7 @@
 #include "platform/ui/UiTest.h"
 #include "programs/framework-demo/DemoApp.h"
 #include "programs/framework-demo/DemoGraphics.h"
+#include "programs/framework-demo/DemoViews.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/qvdemo_resourcesIds.h"
 #include "tests/support/ScratchDir.h"
@@ -121,6 +122,44 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     std::filesystem::create_directories(out);
     EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-frame.png").c_str()));
     pDocument->SetModifiedFlag(FALSE);
+    app.Main()->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    app.ExitInstance();
+    CUiTest::ProcessEvents();
+}
+
+TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
+{
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes;
+    CGraphicsDemoApp app(dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    app.Main()->MoveWindow(0, 0, 1000, 700);
+    CUiTest::ProcessEvents();
+    CDemoSplitterFrame* pFrame = nullptr;
+    for (CMDIChildWnd* pChild : app.Main()->GetMDIChildren())
+        if (!pFrame)
+            pFrame = dynamic_cast<CDemoSplitterFrame*>(pChild);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS_PANE);
+    CUiTest::ProcessEvents();
+    auto* pGraphics = dynamic_cast<CDemoGraphicsFrame*>(pFrame->GetGraphicsFrame());
+    ASSERT_NE(pGraphics, nullptr);
+    ASSERT_NE(pGraphics->GetDrawView(), nullptr);
+    EXPECT_EQ(pGraphics->GetDrawView()->GetFigureCount(), 2);
+    EXPECT_EQ(pFrame->GetGraphicView(), pGraphics->GetDrawView());
+    EXPECT_TRUE(pGraphics->AreRulersVisible());
+    // Still one window on the document: its title has no number.
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 1");
+    const std::string out = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-pane.png").c_str()));
+    // And back to the sketch.
+    pFrame->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS_PANE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(pFrame->GetGraphicsFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<CDemoSketchView*>(pFrame->GetGraphicView()), nullptr);
     app.Main()->SendMessage(WM_CLOSE);
     CUiTest::ProcessEvents();
     app.ExitInstance();
