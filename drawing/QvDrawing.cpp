@@ -115,10 +115,7 @@ void CQvDrawing::UnionBounds(const RECT& rect)
         m_bBoundsEmpty = FALSE;
         return;
     }
-    m_rcBounds.left = std::min(m_rcBounds.left, rect.left);
-    m_rcBounds.top = std::min(m_rcBounds.top, rect.top);
-    m_rcBounds.right = std::max(m_rcBounds.right, rect.right);
-    m_rcBounds.bottom = std::max(m_rcBounds.bottom, rect.bottom);
+    m_rcBounds = UnitedRect(m_rcBounds, rect);
 }
 
 void CQvDrawing::AddPointToBounds(int x, int y)

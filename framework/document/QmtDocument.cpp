@@ -335,6 +335,9 @@ void CQmtDocument::UpdateFrameCounts()
         CFrameWnd* pFrame = pView->GetSafeHwnd() ? pView->GetParentFrame() : nullptr;
         if (!pFrame || !pView->IsShownWithin(pFrame))
             continue;
+        // A frame inside a pane of another document frame counts as that frame.
+        while (pFrame->GetParent() && !pFrame->GetParent()->IsFrameWnd() && pFrame->GetParentFrame())
+            pFrame = pFrame->GetParentFrame();
         if (std::find(frames.begin(), frames.end(), pFrame) == frames.end())
             frames.push_back(pFrame);
     }

@@ -54,6 +54,42 @@ struct RECT {
     LONG bottom = 0;
 };
 
+// Rectangle helpers with their Win32 meaning (right and bottom excluded).
+inline void InflateRect(RECT* r, int dx, int dy)
+{
+    r->left -= dx;
+    r->top -= dy;
+    r->right += dx;
+    r->bottom += dy;
+}
+inline void OffsetRect(RECT* r, int dx, int dy)
+{
+    r->left += dx;
+    r->top += dy;
+    r->right += dx;
+    r->bottom += dy;
+}
+inline BOOL IsRectEmpty(const RECT* r)
+{
+    return r->right <= r->left || r->bottom <= r->top;
+}
+// The smallest rectangle holding both (taken as they are, empty or not).
+inline RECT UnitedRect(const RECT& a, const RECT& b)
+{
+    return RECT{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+                a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+// FALSE (and an empty result) when they do not overlap.
+inline BOOL IntersectRect(RECT* out, const RECT* a, const RECT* b)
+{
+    RECT r{a->left > b->left ? a->left : b->left, a->top > b->top ? a->top : b->top,
+           a->right < b->right ? a->right : b->right, a->bottom < b->bottom ? a->bottom : b->bottom};
+    if (IsRectEmpty(&r))
+        r = RECT{};
+    *out = r;
+    return !IsRectEmpty(&r);
+}
+
 // Where a top-level window lies and how it shows; 44 bytes, the length the
 // stored placement texts record.
 struct WINDOWPLACEMENT {

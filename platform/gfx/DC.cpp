@@ -365,6 +365,27 @@ BOOL CDC::ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
     return ArcCall(CDCDevice::ArcKind::arcTo, x1, y1, x2, y2, x3, y3, x4, y4);
 }
 
+int CDC::GetClipBox(RECT* pRect) const
+{
+    RECT r{};
+    if (!m_pDevice->GetClipBox(r))
+        r = RECT{0, 0, GetDeviceCaps(HORZRES), GetDeviceCaps(VERTRES)};
+    *pRect = r;
+    DPtoLP(pRect);
+    return r.right > r.left && r.bottom > r.top ? SIMPLEREGION : NULLREGION;
+}
+
+void CDC::DrawFocusRect(const RECT* pRect)
+{
+    const int nSaved = SaveDC();
+    CPen pen(PS_DOT, 1, RGB(0, 0, 0));
+    SelectObject(&pen);
+    SelectStockObject(NULL_BRUSH);
+    SetROP2(R2_NOT);
+    Rectangle(pRect);
+    RestoreDC(nSaved);
+}
+
 void CDC::FillRect(const RECT* pRect, CBrush* pBrush)
 {
     LOGBRUSH brush;

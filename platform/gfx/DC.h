@@ -102,6 +102,12 @@ public:
     // Line to the arc's start, the arc; the current position ends on the
     // arc's end.
     BOOL ArcTo(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4);
+    // The logical rectangle that drawing can reach: the part being painted,
+    // else the whole device. NULLREGION when it is empty, else SIMPLEREGION.
+    int GetClipBox(RECT* pRect) const;
+    // Inverts a dotted frame just inside the rectangle (device pixels of
+    // the current mapping); drawing it again removes it.
+    void DrawFocusRect(const RECT* pRect);
     void FillRect(const RECT* pRect, CBrush* pBrush);
     void FillSolidRect(const RECT* pRect, COLORREF crColor);
     void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor);

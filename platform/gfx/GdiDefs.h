@@ -166,3 +166,7 @@ constexpr COLORREF GetSysColor(int nIndex)
 {
     return nIndex == COLOR_WINDOWTEXT ? 0x000000 : nIndex == COLOR_BTNFACE ? 0xF0F0F0 : 0xFFFFFF;
 }
+
+// Answers of GetClipBox.
+constexpr int NULLREGION = 1;
+constexpr int SIMPLEREGION = 2;

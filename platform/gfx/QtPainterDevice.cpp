@@ -230,6 +230,15 @@ QPen CQtPainterDevice::MakePen(const QvDCState& state) const
     return pen;
 }
 
+BOOL CQtPainterDevice::GetClipBox(RECT& rRect) const
+{
+    if (!m_pPainter || !m_pPainter->isActive() || !m_pPainter->hasClipping())
+        return FALSE;
+    const QRect r = m_pPainter->clipBoundingRect().toAlignedRect();
+    rRect = RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    return TRUE;
+}
+
 bool CQtPainterDevice::Prepare(const QvDCState& state)
 {
     if (!m_pPainter || !m_pPainter->isActive())

@@ -56,6 +56,7 @@ public:
     void Arc(const QvDCState& state, ArcKind kind, const RECT& rect, POINT start, POINT end) override;
     void TextOut(const QvDCState& state, POINT ref, std::string_view text, const RECT* pClip) override;
     void FillRect(const RECT& rect, const LOGBRUSH& brush) override;
+    BOOL GetClipBox(RECT& rRect) const override;
 
     void BeginPath() override;
     void EndPath() override;

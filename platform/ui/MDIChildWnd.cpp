@@ -35,8 +35,12 @@ public:
 
 } // namespace
 
-QvWindow* CMDIChildWnd::CreateWindowObject(CWnd* pParent, const CREATESTRUCT&)
+QvWindow* CMDIChildWnd::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
 {
+    // A child frame inside another window (a pane of a splitter) is a
+    // plain frame there.
+    if (!dynamic_cast<CMDIFrameWnd*>(pParent) && QvWindow::Of(pParent) && (cs.style & WS_CHILD))
+        return CFrameWnd::CreateWindowObject(pParent, cs);
     if (!dynamic_cast<CMDIFrameWnd*>(pParent) || !QvWindow::Of(pParent))
         return nullptr;
     auto* widget = new QMainWindow;

@@ -1,6 +1,7 @@
 #include "platform/ui/QvWindow_p.h"
 
 #include "platform/ui/QvKeys_p.h"
+#include "platform/ui/mouse/QvMouse_p.h"
 
 #include <QCloseEvent>
 #include <QDragEnterEvent>
@@ -71,6 +72,7 @@ QvWindow::QvWindow(CWnd* pWnd, QWidget* widget) : m_pWnd(pWnd), m_widget(widget)
 
 QvWindow::~QvWindow()
 {
+    QvForgetCapture(m_hWnd);
     Handles().erase(m_hWnd);
     for (auto& [id, timer] : m_timers)
         DiscardTimer(timer);
@@ -172,13 +174,35 @@ void QvWindow::Paint(CWnd* pWnd)
     pWnd->OnPaint();
 }
 
+void QvWindow::InvalidateClient(const RECT* pRect)
+{
+    QWidget* client = ClientWidget();
+    if (!client)
+        return;
+    if (pRect)
+        client->update(QRect(QPoint(pRect->left, pRect->top), QPoint(pRect->right - 1, pRect->bottom - 1)));
+    else
+        client->update();
+}
+
 bool QvWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched != m_widget)
+    if (watched != m_widget && (!m_widget || watched != ClientWidget()))
         return false;
     CWnd* pWnd = m_pWnd;
     switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseMove:
+        return watched == ClientWidget() && MouseEvent(event);
+    case QEvent::Leave:
+        if (watched == ClientWidget())
+            DispatchFromToolkit(pWnd, WM_MOUSELEAVE, 0, 0);
+        return false;
     case QEvent::Resize: {
+        // WM_SIZE tells the size of the client area.
+        if (watched != ClientWidget())
+            return false;
         const QSize size = static_cast<QResizeEvent*>(event)->size();
         const UINT type = m_widget->isMaximized() ? SIZE_MAXIMIZED : m_widget->isMinimized() ? SIZE_MINIMIZED : SIZE_RESTORED;
         DispatchFromToolkit(pWnd, WM_SIZE, type, MAKELPARAM(WORD(size.width()), WORD(size.height())));
@@ -186,6 +210,10 @@ bool QvWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::Show:
     case QEvent::Hide:
+        if (watched != m_widget)
+            return false;
+        if (event->type() == QEvent::Hide && CWnd::GetCapture() == pWnd)
+            ReleaseCapture();
         if (!event->spontaneous())
             DispatchFromToolkit(pWnd, WM_SHOWWINDOW, event->type() == QEvent::Show, 0);
         return false;
@@ -215,17 +243,15 @@ bool QvWindow::eventFilter(QObject* watched, QEvent* event)
     }
     case QEvent::MouseButtonDblClick: {
         // Told to the window; the toolkit's own handling follows.
+        if (watched != ClientWidget())
+            return false;
         auto* mouse = static_cast<QMouseEvent*>(event);
         const UINT message = mouse->button() == Qt::LeftButton    ? WM_LBUTTONDBLCLK
                              : mouse->button() == Qt::RightButton ? WM_RBUTTONDBLCLK
                                                                   : 0;
         if (!message)
             return false;
-        WPARAM keys = 0;
-        keys |= (mouse->buttons() & Qt::LeftButton) ? MK_LBUTTON : 0;
-        keys |= (mouse->buttons() & Qt::RightButton) ? MK_RBUTTON : 0;
-        keys |= (mouse->modifiers() & Qt::ShiftModifier) ? MK_SHIFT : 0;
-        keys |= (mouse->modifiers() & Qt::ControlModifier) ? MK_CONTROL : 0;
+        const WPARAM keys = QvMouseKeys(mouse->buttons(), mouse->modifiers());
         const QPoint pos = mouse->position().toPoint();
         DispatchFromToolkit(pWnd, message, keys, MAKELPARAM(WORD(pos.x()), WORD(pos.y())));
         return false;
@@ -250,6 +276,28 @@ bool QvWindow::eventFilter(QObject* watched, QEvent* event)
     default:
         return false;
     }
+}
+
+bool QvWindow::MouseEvent(QEvent* event)
+{
+    auto* mouse = static_cast<QMouseEvent*>(event);
+    const Qt::MouseButton button = mouse->button();
+    UINT message = WM_MOUSEMOVE;
+    if (event->type() == QEvent::MouseButtonPress)
+        message = button == Qt::LeftButton ? WM_LBUTTONDOWN : button == Qt::RightButton ? WM_RBUTTONDOWN : 0;
+    else if (event->type() == QEvent::MouseButtonRelease)
+        message = button == Qt::LeftButton ? WM_LBUTTONUP : button == Qt::RightButton ? WM_RBUTTONUP : 0;
+    if (!message)
+        return false;
+    const WPARAM keys = QvMouseKeys(mouse->buttons(), mouse->modifiers());
+    const QPoint pos = mouse->position().toPoint();
+    const LPARAM point = MAKELPARAM(WORD(short(pos.x())), WORD(short(pos.y())));
+    const HWND hWnd = m_hWnd;
+    if (message == WM_MOUSEMOVE || message == WM_LBUTTONDOWN || message == WM_RBUTTONDOWN)
+        QvSetCursorFromWindow(m_pWnd, ClientWidget(), message);
+    if (!CWnd::FromHandle(hWnd))
+        return true;
+    return !DispatchFromToolkit(m_pWnd, message, keys, point);
 }
 
 void QvPaintWidget::paintEvent(QPaintEvent*)

@@ -16,6 +16,7 @@
 
 #include <map>
 
+class QImage;
 class QTimer;
 
 class QvWindow : public QObject {
@@ -42,6 +43,16 @@ public:
     }
     static void SetInitialText(CWnd* pWnd, const CString& text) { pWnd->m_strText = text; }
     QWidget* Widget() const { return m_widget; }
+    // The widget of the client area: where the window paints and gets the
+    // mouse (a scroll view's viewport); by default the widget itself.
+    virtual QWidget* ClientWidget() const { return m_widget; }
+    // A part of the client area (null: all) is to be painted again.
+    virtual void InvalidateClient(const RECT* pRect);
+    // The off-screen image of the client area that painting and client
+    // device contexts draw on; null for a window without one.
+    virtual QImage* ClientImage() { return nullptr; }
+    // Watches the events of another widget of the window (a viewport).
+    void WatchClient(QWidget* client) { client->installEventFilter(this); }
     HWND Handle() const { return m_hWnd; }
 
     static QvWindow* Of(const CWnd* pWnd) { return pWnd ? pWnd->m_pWindow : nullptr; }
@@ -76,6 +87,9 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Mouse events of the client area as mouse messages; true when the
+    // event was taken (the toolkit does nothing more with it).
+    bool MouseEvent(QEvent* event);
     // A timer may be killed from its own timeout: it stops at once and is
     // deleted after the current event.
     static void DiscardTimer(QTimer* timer);

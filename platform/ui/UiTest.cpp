@@ -7,6 +7,7 @@
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/print/PrintPreviewWnd_p.h"
+#include "platform/ui/mouse/Cursor.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
@@ -90,6 +92,79 @@ void CUiTest::DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl)
         return;
     QTest::mouseDClick(w, bLeft ? Qt::LeftButton : Qt::RightButton, bControl ? Qt::ControlModifier : Qt::NoModifier,
                        w->rect().center());
+}
+
+namespace {
+
+void SendMouse(CWnd* pWnd, QEvent::Type type, POINT point, UINT nKeys, Qt::MouseButton button)
+{
+    QvWindow* pWindow = QvWindow::Of(pWnd);
+    QWidget* client = pWindow ? pWindow->ClientWidget() : nullptr;
+    if (!client)
+        return;
+    Qt::MouseButtons buttons;
+    if (nKeys & MK_LBUTTON)
+        buttons |= Qt::LeftButton;
+    if (nKeys & MK_RBUTTON)
+        buttons |= Qt::RightButton;
+    Qt::KeyboardModifiers modifiers;
+    if (nKeys & MK_SHIFT)
+        modifiers |= Qt::ShiftModifier;
+    if (nKeys & MK_CONTROL)
+        modifiers |= Qt::ControlModifier;
+    const QPointF local(point.x, point.y);
+    QMouseEvent event(type, local, client->mapToGlobal(local), button, buttons, modifiers);
+    QCoreApplication::sendEvent(client, &event);
+    CUiTest::ProcessEvents();
+}
+
+} // namespace
+
+void CUiTest::MousePress(CWnd* pWnd, POINT point, UINT nKeys, BOOL bLeft)
+{
+    SendMouse(pWnd, QEvent::MouseButtonPress, point, nKeys, bLeft ? Qt::LeftButton : Qt::RightButton);
+}
+
+void CUiTest::MouseMove(CWnd* pWnd, POINT point, UINT nKeys)
+{
+    SendMouse(pWnd, QEvent::MouseMove, point, nKeys, Qt::NoButton);
+}
+
+void CUiTest::MouseRelease(CWnd* pWnd, POINT point, UINT nKeys, BOOL bLeft)
+{
+    SendMouse(pWnd, QEvent::MouseButtonRelease, point, nKeys, bLeft ? Qt::LeftButton : Qt::RightButton);
+}
+
+void CUiTest::MouseDoubleClick(CWnd* pWnd, POINT point, UINT nKeys)
+{
+    SendMouse(pWnd, QEvent::MouseButtonDblClick, point, nKeys, Qt::LeftButton);
+}
+
+void CUiTest::MouseLeave(CWnd* pWnd)
+{
+    QvWindow* pWindow = QvWindow::Of(pWnd);
+    if (QWidget* client = pWindow ? pWindow->ClientWidget() : nullptr) {
+        QEvent event(QEvent::Leave);
+        QCoreApplication::sendEvent(client, &event);
+        ProcessEvents();
+    }
+}
+
+int CUiTest::ClientCursor(CWnd* pWnd)
+{
+    QvWindow* pWindow = QvWindow::Of(pWnd);
+    QWidget* client = pWindow ? pWindow->ClientWidget() : nullptr;
+    if (!client || !client->testAttribute(Qt::WA_SetCursor))
+        return IDC_ARROW;
+    switch (client->cursor().shape()) {
+    case Qt::SizeFDiagCursor: return IDC_SIZENWSE;
+    case Qt::SizeBDiagCursor: return IDC_SIZENESW;
+    case Qt::SizeHorCursor: return IDC_SIZEWE;
+    case Qt::SizeVerCursor: return IDC_SIZENS;
+    case Qt::SizeAllCursor: return IDC_SIZEALL;
+    case Qt::CrossCursor: return IDC_CROSS;
+    default: return IDC_ARROW;
+    }
 }
 
 void CUiTest::CloseWindow(CWnd* pWnd)

@@ -52,6 +52,18 @@ public:
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
     // A mouse click on the item of a list box (its row, from 0).
     static void ClickListItem(CWnd* pListBox, int nIndex);
+    // The mouse in the client area of a window, at a client point, with the
+    // MK_* keys and buttons held (for a press: the buttons held after it).
+    // Posted messages are delivered afterwards.
+    static void MousePress(CWnd* pWnd, POINT point, UINT nKeys = MK_LBUTTON, BOOL bLeft = TRUE);
+    static void MouseMove(CWnd* pWnd, POINT point, UINT nKeys = 0);
+    static void MouseRelease(CWnd* pWnd, POINT point, UINT nKeys = 0, BOOL bLeft = TRUE);
+    static void MouseDoubleClick(CWnd* pWnd, POINT point, UINT nKeys = MK_LBUTTON);
+    // The mouse leaves the client area.
+    static void MouseLeave(CWnd* pWnd);
+    // The cursor shape over the client area: an IDC_ number (IDC_ARROW
+    // when none was set).
+    static int ClientCursor(CWnd* pWnd);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

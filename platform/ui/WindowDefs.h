@@ -32,6 +32,10 @@ constexpr UINT WM_SETTEXT = 0x000C;
 constexpr UINT WM_GETTEXT = 0x000D;
 constexpr UINT WM_GETTEXTLENGTH = 0x000E;
 constexpr UINT WM_CLOSE = 0x0010;
+// Before a mouse message the window under the cursor (or holding the
+// capture) may set the cursor: wparam its handle, lparam the hit-test code
+// (low word) and the mouse message (high word); TRUE when it set one.
+constexpr UINT WM_SETCURSOR = 0x0020;
 constexpr UINT WM_SHOWWINDOW = 0x0018;
 constexpr UINT WM_WININICHANGE = 0x001A;
 constexpr UINT WM_SETTINGCHANGE = WM_WININICHANGE;
@@ -43,10 +47,28 @@ constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_INITMENUPOPUP = 0x0117; // wparam the CMenu* of the pop-up
-// Double-clicks: wparam the MK_* keys and buttons held, lparam the point in
-// client coordinates (x low word, y high word).
+// Mouse messages: wparam the MK_* keys and buttons held, lparam the point in
+// client coordinates (x low word, y high word, each a signed 16-bit value).
+constexpr UINT WM_MOUSEMOVE = 0x0200;
+constexpr UINT WM_LBUTTONDOWN = 0x0201;
+constexpr UINT WM_LBUTTONUP = 0x0202;
 constexpr UINT WM_LBUTTONDBLCLK = 0x0203;
+constexpr UINT WM_RBUTTONDOWN = 0x0204;
+constexpr UINT WM_RBUTTONUP = 0x0205;
 constexpr UINT WM_RBUTTONDBLCLK = 0x0206;
+// The window that held the mouse capture lost it: lparam the handle of the
+// window that takes it, or null.
+constexpr UINT WM_CAPTURECHANGED = 0x0215;
+// The mouse left the client area.
+constexpr UINT WM_MOUSELEAVE = 0x02A3;
+// The cursor left the client area over another window (wparam a hit-test
+// code): what a frame hears when the mouse moves from its view to a bar.
+constexpr UINT WM_NCMOUSEMOVE = 0x00A0;
+// Hit-test codes.
+constexpr int HTCLIENT = 1;
+// The signed client x and y of a mouse message's lparam.
+constexpr int GET_X_LPARAM(LPARAM lp) { return int(short(LOWORD(DWORD(lp)))); }
+constexpr int GET_Y_LPARAM(LPARAM lp) { return int(short(HIWORD(DWORD(lp)))); }
 constexpr UINT WM_DROPFILES = 0x0233;
 constexpr UINT BM_GETCHECK = 0x00F0;
 constexpr UINT BM_SETCHECK = 0x00F1; // wparam BST_*

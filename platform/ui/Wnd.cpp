@@ -436,14 +436,38 @@ CWnd* CWnd::GetFocus()
 
 void CWnd::Invalidate(BOOL)
 {
-    if (QWidget* w = QvWindow::WidgetOf(this))
-        w->update();
+    if (m_pWindow)
+        m_pWindow->InvalidateClient(nullptr);
+}
+
+void CWnd::InvalidateRect(const RECT* lpRect, BOOL)
+{
+    if (m_pWindow)
+        m_pWindow->InvalidateClient(lpRect);
 }
 
 void CWnd::UpdateWindow()
 {
     if (QWidget* w = QvWindow::WidgetOf(this))
         w->repaint();
+    if (m_pWindow && m_pWindow->ClientWidget() && m_pWindow->ClientWidget() != m_pWindow->Widget())
+        m_pWindow->ClientWidget()->repaint();
+}
+
+void CWnd::ClientToScreen(POINT* lpPoint) const
+{
+    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
+        const QPoint p = w->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
+        *lpPoint = POINT{p.x(), p.y()};
+    }
+}
+
+void CWnd::ScreenToClient(POINT* lpPoint) const
+{
+    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
+        const QPoint p = w->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
+        *lpPoint = POINT{p.x(), p.y()};
+    }
 }
 
 void CWnd::SetRedraw(BOOL bRedraw)
@@ -461,7 +485,7 @@ BOOL CWnd::GetRedraw() const
 void CWnd::GetClientRect(RECT* lpRect) const
 {
     *lpRect = RECT{};
-    if (const QWidget* w = QvWindow::WidgetOf(this)) {
+    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
         lpRect->right = w->width();
         lpRect->bottom = w->height();
     }

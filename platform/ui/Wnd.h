@@ -100,6 +100,8 @@ public:
     // The window with the keyboard focus (the nearest one of ours).
     static CWnd* GetFocus();
     void Invalidate(BOOL bErase = TRUE);
+    // A part of the client area (null: all of it) is to be painted again.
+    void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);
     // Repaints now.
     void UpdateWindow();
     // Redraw off keeps the window and its children from painting; on
@@ -157,6 +159,16 @@ public:
     // window up to its top-level window and then the main window; TRUE
     // when it was handled (an accelerator).
     virtual BOOL PreTranslateMessage(MSG* pMsg);
+
+    // The mouse capture: mouse messages keep coming to this window while a
+    // button is held, also outside it. The window that loses the capture
+    // (to another window, ReleaseCapture, hiding or leaving the
+    // application) gets WM_CAPTURECHANGED. Returns the previous holder.
+    CWnd* SetCapture();
+    static CWnd* GetCapture();
+    // Client and screen points.
+    void ClientToScreen(POINT* lpPoint) const;
+    void ScreenToClient(POINT* lpPoint) const;
 
     // WM_TIMER every nElapse ms until KillTimer or the window goes.
     UINT_PTR SetTimer(UINT_PTR nIDEvent, UINT nElapse, void* lpfnTimer = nullptr);
@@ -223,3 +235,7 @@ private:
     // itself with its window, or when a wrapper takes the window over.
     bool m_bLayerOwned = false;
 };
+
+// Ends the mouse capture of the window that holds it (which gets
+// WM_CAPTURECHANGED); FALSE when none did.
+BOOL ReleaseCapture();

@@ -2,6 +2,7 @@
 
 #include "drawing/print/QvPrintView.h"
 
+#include "programs/framework-demo/DemoGraphics.h"
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/qvdemo_resourcesIds.h"
 
@@ -16,6 +17,9 @@ BOOL CDemoApp::InitProgram()
     // The main frame makes its hidden print view by this class's name.
     RUNTIME_CLASS(CQvPrintView);
     m_pTemplate = std::make_unique<CDemoTemplate>(IDR_DEMO_DOC);
+    m_pGraphicsTemplate = std::make_unique<CQvMultiDocTemplate>(IDR_DEMO_GRAPHICS, RUNTIME_CLASS(CDemoDocument),
+                                                                RUNTIME_CLASS(CDemoGraphicsFrame),
+                                                                RUNTIME_CLASS(CDemoGraphicsView));
     return TRUE;
 }
 
@@ -47,6 +51,7 @@ int CDemoApp::ExitInstance()
         for (CQvDocument* pDocument : documents)
             pDocument->OnCloseDocument();
     }
+    m_pGraphicsTemplate.reset();
     m_pTemplate.reset();
     return result;
 }

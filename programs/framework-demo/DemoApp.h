@@ -23,6 +23,8 @@ public:
     int ExitInstance() override;
 
     CDemoTemplate* GetTemplate() const { return m_pTemplate.get(); }
+    // The graphics windows of the documents.
+    CQvMultiDocTemplate* GetGraphicsTemplate() const { return m_pGraphicsTemplate.get(); }
 
 protected:
     // The document template.
@@ -31,4 +33,5 @@ protected:
 private:
     CResourceModuleScope m_resources;
     std::unique_ptr<CDemoTemplate> m_pTemplate;
+    std::unique_ptr<CQvMultiDocTemplate> m_pGraphicsTemplate;
 };

@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/CmdUI.h"
+#include "programs/framework-demo/DemoApp.h"
 #include "programs/framework-demo/DemoViews.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/qvdemo_resourcesIds.h"
@@ -18,6 +19,8 @@ BEGIN_MESSAGE_MAP(CDemoDocument, CQmtDocument)
     ON_COMMAND(ID_DEMO_INSERT, OnInsertItem)
     ON_UPDATE_COMMAND_UI(ID_DEMO_INSERT, OnUpdateAlways)
     ON_COMMAND(ID_WINDOW_NEW, OnWindowNew)
+    ON_COMMAND(ID_DEMO_GRAPHICS, OnWindowGraphics)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_GRAPHICS, OnUpdateAlways)
     ON_UPDATE_COMMAND_UI(ID_WINDOW_NEW, OnUpdateAlways)
 END_MESSAGE_MAP()
 
@@ -107,6 +110,13 @@ void CDemoDocument::OnInsertItem()
 void CDemoDocument::OnWindowNew()
 {
     OpenFrame();
+}
+
+void CDemoDocument::OnWindowGraphics()
+{
+    if (auto* pApp = dynamic_cast<CDemoApp*>(AfxGetApp()))
+        if (CQvMultiDocTemplate* pTemplate = pApp->GetGraphicsTemplate())
+            pTemplate->CreateFrame(this);
 }
 
 void CDemoDocument::OnUpdateAlways(CCmdUI* pCmdUI)

@@ -50,6 +50,8 @@ protected:
     void OnInsertItem();
     // Another window on the document.
     void OnWindowNew();
+    // A graphics window on the document.
+    void OnWindowGraphics();
     void OnUpdateAlways(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()

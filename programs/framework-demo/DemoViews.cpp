@@ -2,7 +2,10 @@
 
 #include "framework/help/QvHelpWindow.h"
 #include "drawing/QvPrintFile.h"
+#include "programs/framework-demo/DemoGraphics.h"
+
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/GdiObject.h"
 #include "programs/framework-demo/DemoDocument.h"
@@ -15,7 +18,26 @@ IMPLEMENT_DYNCREATE(CDemoMainFrame, CQvMDIFrameWnd)
 IMPLEMENT_DYNCREATE(CDemoTreeView, CView)
 IMPLEMENT_DYNCREATE(CDemoItemView, CView)
 IMPLEMENT_DYNCREATE(CDemoSketchView, CView)
-IMPLEMENT_DYNCREATE(CDemoSplitterFrame, C3WaySplitterFrame)
+IMPLEMENT_DYNCREATE(CDemoSplitterFrame, CDrawSplitterFrame)
+
+BEGIN_MESSAGE_MAP(CDemoSplitterFrame, CDrawSplitterFrame)
+    ON_COMMAND(ID_DEMO_GRAPHICS_PANE, OnGraphicsPane)
+    ON_UPDATE_COMMAND_UI(ID_DEMO_GRAPHICS_PANE, OnUpdateGraphicsPane)
+END_MESSAGE_MAP()
+
+void CDemoSplitterFrame::OnGraphicsPane()
+{
+    if (dynamic_cast<CDemoGraphicsFrame*>(GetGraphicsFrame()))
+        ReplaceGraphicView(RUNTIME_CLASS(CDemoSketchView), 0);
+    else
+        ReplaceGraphicView(RUNTIME_CLASS(CDemoGraphicsFrame), kGraphicsFrameKind);
+}
+
+void CDemoSplitterFrame::OnUpdateGraphicsPane(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(TRUE);
+    pCmdUI->SetCheck(dynamic_cast<CDemoGraphicsFrame*>(GetGraphicsFrame()) ? 1 : 0);
+}
 
 namespace {
 

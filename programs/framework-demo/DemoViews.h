@@ -2,7 +2,7 @@
 // The demo's windows: the main frame with its bars, and the three-way
 // document frame with the object tree, the item's form and its sketch.
 
-#include "framework/frame/3WaySplitterFrame.h"
+#include "drawing/graphics/DrawSplitterFrame.h"
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/frame/QvTreePane.h"
 #include "drawing/help/HelpDockingWnd.h"
@@ -77,9 +77,17 @@ public:
     void OnDraw(CDC* pDC) override;
 };
 
-class CDemoSplitterFrame : public C3WaySplitterFrame {
+class CDemoSplitterFrame : public CDrawSplitterFrame {
     DECLARE_DYNCREATE(CDemoSplitterFrame)
 public:
     const CRuntimeClass* GetAlfaViewClass() const override { return RUNTIME_CLASS(CDemoItemView); }
     const CRuntimeClass* GetGraphicViewClass() const override { return RUNTIME_CLASS(CDemoSketchView); }
+
+protected:
+    // The bottom pane shows the graphics frame instead of the sketch, or
+    // the sketch again.
+    void OnGraphicsPane();
+    void OnUpdateGraphicsPane(CCmdUI* pCmdUI);
+
+    DECLARE_MESSAGE_MAP()
 };

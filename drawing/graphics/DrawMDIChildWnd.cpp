@@ -1,0 +1,177 @@
+#include "drawing/graphics/DrawMDIChildWnd.h"
+
+#include "drawing/graphics/HorzRuler.h"
+#include "drawing/graphics/QvDrawView.h"
+#include "framework/frame/QvStatusBar.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "resources/framework_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CDrawMDIChildWnd, CQvMDIChildWnd)
+
+BEGIN_MESSAGE_MAP(CDrawMDIChildWnd, CQvMDIChildWnd)
+    ON_COMMAND(ID_GRAPHIC_TOOL_BAR, OnToggleNothing)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_TOOL_BAR, OnUpdateToolBar)
+    ON_COMMAND(ID_GRAPHIC_TOOL_LINE, OnToggleNothing)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_TOOL_LINE, OnUpdateToolBar)
+    ON_COMMAND(ID_GRAPHIC_STATUS_BAR, OnToggleStatusBar)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_STATUS_BAR, OnUpdateStatusBar)
+    ON_COMMAND(ID_GRAPHIC_RULERS, OnToggleRulers)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_RULERS, OnUpdateRulers)
+END_MESSAGE_MAP()
+
+CString& QvFixNegativeZero(CString& text)
+{
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+CDrawMDIChildWnd::CDrawMDIChildWnd() = default;
+
+CDrawMDIChildWnd::~CDrawMDIChildWnd()
+{
+    delete m_pStatusBar;
+    delete m_pHorzRuler;
+    delete m_pVertRuler;
+}
+
+BOOL CDrawMDIChildWnd::CreateStatusBar(CQvStatusBar* pBar)
+{
+    CQvStatusBar* pNew = pBar ? pBar : new CQvStatusBar;
+    if (!pNew->Create(this, WS_CHILD | WS_VISIBLE | CBRS_BOTTOM, IDW_GRAPHIC_STATUS_BAR)) {
+        delete pNew;
+        return m_pStatusBar != nullptr;
+    }
+    delete m_pStatusBar;
+    m_pStatusBar = pNew;
+    return TRUE;
+}
+
+BOOL CDrawMDIChildWnd::CreateHorzRuler(CQvRuler* pRuler)
+{
+    CQvRuler* pNew = pRuler ? pRuler : new CHorzRuler;
+    if (!pNew->Create(this, CBRS_ALIGN_TOP, IDW_GRAPHIC_RULER)) {
+        delete pNew;
+        return m_pHorzRuler != nullptr;
+    }
+    delete m_pHorzRuler;
+    m_pHorzRuler = pNew;
+    return TRUE;
+}
+
+void CDrawMDIChildWnd::ShowRulerPosition(UINT nFlags, int x, int y)
+{
+    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
+        if (pRuler && pRuler->IsWindowVisible())
+            pRuler->ShowPosition(nFlags, x, y);
+}
+
+void CDrawMDIChildWnd::RedrawHorzRuler(int nAmount)
+{
+    if (m_pHorzRuler)
+        m_pHorzRuler->RedrawHorz(nAmount);
+}
+
+void CDrawMDIChildWnd::RedrawVertRuler(int nAmount)
+{
+    if (m_pVertRuler)
+        m_pVertRuler->RedrawVert(nAmount);
+}
+
+BOOL CDrawMDIChildWnd::IsStatusBarVisible() const
+{
+    return m_pStatusBar && m_pStatusBar->IsWindowVisible();
+}
+
+BOOL CDrawMDIChildWnd::AreRulersVisible() const
+{
+    return (m_pHorzRuler && m_pHorzRuler->IsWindowVisible()) || (m_pVertRuler && m_pVertRuler->IsWindowVisible());
+}
+
+void CDrawMDIChildWnd::ShowBars(BOOL bStatusBar, BOOL bRulers)
+{
+    if (m_pStatusBar)
+        m_pStatusBar->ShowWindow(bStatusBar ? SW_SHOW : SW_HIDE);
+    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
+        if (pRuler)
+            pRuler->ShowWindow(bRulers ? SW_SHOW : SW_HIDE);
+    RecalcLayout();
+}
+
+void CDrawMDIChildWnd::EraseMarks()
+{
+    if (m_pView)
+        m_pView->EraseCrosshair();
+    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
+        if (pRuler)
+            pRuler->EraseMark();
+}
+
+void CDrawMDIChildWnd::ForgetMarks()
+{
+    if (m_pView)
+        m_pView->ForgetCrosshair();
+    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
+        if (pRuler)
+            pRuler->ForgetMark();
+}
+
+void CDrawMDIChildWnd::ActivateFrame(int nCmdShow)
+{
+    if (GetMDIFrame())
+        CQvMDIChildWnd::ActivateFrame(nCmdShow);
+    else
+        ShowWindow(SW_SHOW);
+}
+
+BOOL CDrawMDIChildWnd::PreCreateWindow(CREATESTRUCT& cs)
+{
+    if (cs.cx <= 0 || cs.cy <= 0) {
+        cs.cx = 700;
+        cs.cy = 500;
+    }
+    return CQvMDIChildWnd::PreCreateWindow(cs);
+}
+
+void CDrawMDIChildWnd::OnDestroy()
+{
+    if (m_pView)
+        m_pView->SaveViewData();
+    CQvMDIChildWnd::OnDestroy();
+}
+
+void CDrawMDIChildWnd::OnToggleStatusBar()
+{
+    if (m_pStatusBar) {
+        m_pStatusBar->ShowWindow(m_pStatusBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+        RecalcLayout();
+    }
+}
+
+void CDrawMDIChildWnd::OnToggleRulers()
+{
+    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
+        if (pRuler)
+            pRuler->ShowWindow(pRuler->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+    RecalcLayout();
+}
+
+void CDrawMDIChildWnd::OnUpdateToolBar(CCmdUI* pCmdUI)
+{
+    // No frame of the programs has a tool bar or a tool line.
+    pCmdUI->Enable(FALSE);
+    pCmdUI->SetCheck(0);
+}
+
+void CDrawMDIChildWnd::OnUpdateStatusBar(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pStatusBar != nullptr);
+    pCmdUI->SetCheck(IsStatusBarVisible() ? 1 : 0);
+}
+
+void CDrawMDIChildWnd::OnUpdateRulers(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(m_pHorzRuler || m_pVertRuler);
+    pCmdUI->SetCheck(AreRulersVisible() ? 1 : 0);
+}

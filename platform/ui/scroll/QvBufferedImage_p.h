@@ -1,0 +1,48 @@
+#pragma once
+// Private to the window layer (names Qt): the off-screen image of a client
+// area. Invalidated parts are painted by the window's OnPaint into the
+// image, then the image is copied to the screen; what a client device
+// context drew on the image stays until its part is painted again.
+
+#include "platform/ui/QvWindow_p.h"
+
+#include <QImage>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QRegion>
+
+class QvBufferedImage {
+public:
+    QImage& Image() { return m_image; }
+    // The region being painted, valid during OnPaint.
+    const QRegion& PaintRegion() const { return m_paintRegion; }
+    void Invalidate(QWidget* client, const QRect& rect)
+    {
+        m_dirty += rect.intersected(client->rect());
+        client->update(rect);
+    }
+    void Resized(QWidget* client) { m_dirty = QRegion(client->rect()); }
+    // The paint event of the client widget.
+    void Paint(QWidget* client, QPaintEvent* event)
+    {
+        if (m_image.size() != client->size()) {
+            m_image = QImage(client->size(), QImage::Format_RGB32);
+            m_image.fill(Qt::white);
+            m_dirty = QRegion(client->rect());
+        }
+        if (!m_dirty.isEmpty() && !m_image.isNull()) {
+            m_paintRegion = m_dirty;
+            m_dirty = QRegion();
+            if (CWnd* pWnd = QvWindow::FromWidget(client))
+                QvWindow::Paint(pWnd);
+            m_paintRegion = QRegion();
+        }
+        QPainter painter(client);
+        painter.drawImage(event->rect(), m_image, event->rect());
+    }
+
+private:
+    QImage m_image;
+    QRegion m_dirty;
+    QRegion m_paintRegion;
+};

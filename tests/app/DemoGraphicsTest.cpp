@@ -1,0 +1,178 @@
+// The demo's graphics window as the user opens it from the document's
+// window menu: two figures of the run's items under a ruler, the mouse
+// position in its status bar, a click that selects an item's bar. The
+// frame's picture is saved for a person to look at.
+#include "drawing/graphics/DrawMDIChildWnd.h"
+#include "drawing/graphics/HorzRuler.h"
+#include "drawing/graphics/QvDrawObject.h"
+#include "framework/frame/QvStatusBar.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/ui/CmdUI.h"
+#include "drawing/graphics/QvFigureObject.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiTest.h"
+#include "programs/framework-demo/DemoApp.h"
+#include "programs/framework-demo/DemoGraphics.h"
+#include "programs/framework-demo/DemoViews.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/qvdemo_resourcesIds.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <utility>
+
+namespace {
+
+class CGraphicsDemoApp : public CDemoApp {
+public:
+    explicit CGraphicsDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
+    CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_pMainWnd); }
+    CDemoGraphicsFrame* GraphicsFrame() const
+    {
+        for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
+            if (auto* pFrame = dynamic_cast<CDemoGraphicsFrame*>(pChild))
+                return pFrame;
+        return nullptr;
+    }
+
+protected:
+    BOOL QueryStartDirectory(CString& rDir) override
+    {
+        rDir = m_startDirectory.c_str();
+        return TRUE;
+    }
+
+private:
+    std::string m_startDirectory;
+};
+
+TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
+{
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes; // any message box is a fault here
+    CGraphicsDemoApp app(dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    app.Main()->MoveWindow(0, 0, 1000, 700);
+    CUiTest::ProcessEvents();
+    app.Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
+    CUiTest::ProcessEvents();
+    CDemoGraphicsFrame* pFrame = app.GraphicsFrame();
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->MoveWindow(0, 0, 700, 520);
+    CUiTest::ProcessEvents();
+    CQvDrawView* pView = pFrame->GetDrawView();
+    ASSERT_NE(pView, nullptr);
+    ASSERT_EQ(pView->GetFigureCount(), 2);
+    ASSERT_NE(pFrame->GetHorzRuler(), nullptr);
+    EXPECT_TRUE(pFrame->AreRulersVisible());
+    ASSERT_NE(pFrame->GetStatusBar(), nullptr);
+    auto* pDocument = dynamic_cast<CDemoDocument*>(pView->GetDocument());
+    ASSERT_NE(pDocument, nullptr);
+    const int nItems = pDocument->GetRun()->m_items.GetCount();
+    ASSERT_GT(nItems, 0);
+    EXPECT_EQ(pView->GetFigure(0)->GetFigureObjectCount(), nItems);
+    EXPECT_EQ(pView->GetFigure(1)->GetFigureObjectCount(), nItems);
+
+    pView->Invalidate();
+    pView->UpdateWindow();
+    CUiTest::ProcessEvents();
+    // A click on the first bar of the lower figure selects that item.
+    CQvFigure* pLower = pView->GetFigure(1);
+    const RECT& bar = pLower->FindFigureObject(0)->FindDrawObject(0)->GetBounds();
+    ASSERT_GT(bar.right, bar.left);
+    const POINT centre{(bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2};
+    CUiTest::MousePress(pView, centre, MK_LBUTTON);
+    CUiTest::MouseRelease(pView, centre);
+    EXPECT_EQ(pView->GetCurrentFigure(), pLower);
+    EXPECT_EQ(pLower->GetSelectionCount(), 1);
+    // The mouse's figure position shows in the status bar, the ruler marks it.
+    CUiTest::MouseMove(pView, POINT{centre.x + 20, centre.y});
+    EXPECT_EQ(pFrame->GetStatusBar()->GetPaneText(1).Left(3), "x: ");
+    EXPECT_NE(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+    // Leaving the view takes the mark away.
+    CUiTest::MouseLeave(pView);
+    EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+
+    // A frame without a tool bar disables its command; the rulers' command
+    // is checked while the ruler shows.
+    const auto update = [pFrame](UINT nID) {
+        CCmdUI ui(nID);
+        ui.DoUpdate(pFrame, TRUE);
+        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+    };
+    EXPECT_EQ(update(ID_GRAPHIC_TOOL_BAR), std::make_pair(FALSE, 0));
+    EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 1));
+    // The rulers' command hides and shows them.
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
+    EXPECT_FALSE(pFrame->AreRulersVisible());
+    EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 0));
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
+    EXPECT_TRUE(pFrame->AreRulersVisible());
+    pView->ShowGrid(TRUE);
+    pView->Invalidate();
+    CUiTest::ProcessEvents();
+
+    const std::string out = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-frame.png").c_str()));
+    pDocument->SetModifiedFlag(FALSE);
+    app.Main()->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    app.ExitInstance();
+    CUiTest::ProcessEvents();
+}
+
+TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
+{
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes;
+    CGraphicsDemoApp app(dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    app.Main()->MoveWindow(0, 0, 1000, 700);
+    CUiTest::ProcessEvents();
+    CDemoSplitterFrame* pFrame = nullptr;
+    for (CMDIChildWnd* pChild : app.Main()->GetMDIChildren())
+        if (!pFrame)
+            pFrame = dynamic_cast<CDemoSplitterFrame*>(pChild);
+    ASSERT_NE(pFrame, nullptr);
+    pFrame->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS_PANE);
+    CUiTest::ProcessEvents();
+    auto* pGraphics = dynamic_cast<CDemoGraphicsFrame*>(pFrame->GetGraphicsFrame());
+    ASSERT_NE(pGraphics, nullptr);
+    ASSERT_NE(pGraphics->GetDrawView(), nullptr);
+    EXPECT_EQ(pGraphics->GetDrawView()->GetFigureCount(), 2);
+    EXPECT_EQ(pFrame->GetGraphicView(), pGraphics->GetDrawView());
+    EXPECT_TRUE(pGraphics->AreRulersVisible());
+    // Still one window on the document: its title has no number.
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 1");
+    const std::string out = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(out);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-pane.png").c_str()));
+    // And back to the sketch.
+    pFrame->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS_PANE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(pFrame->GetGraphicsFrame(), nullptr);
+    EXPECT_NE(dynamic_cast<CDemoSketchView*>(pFrame->GetGraphicView()), nullptr);
+    app.Main()->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    app.ExitInstance();
+    CUiTest::ProcessEvents();
+}
+
+TEST(QvFixNegativeZeroTest, OnlyAMinusZeroBecomesZero)
+{
+    const std::pair<const char*, const char*> cases[] = {{"-0", "0"}, {"-0.5", "-0.5"}, {"-00", "-00"}, {"0", "0"}};
+    for (const auto& [text, fixed] : cases) {
+        CString value = text;
+        EXPECT_EQ(QvFixNegativeZero(value), fixed) << text;
+    }
+}
+
+} // namespace
