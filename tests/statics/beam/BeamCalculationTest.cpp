@@ -1,0 +1,154 @@
+// The calculation run of the continuous beam through its run record: the
+// model built through the record API, the results read from the model's
+// result records.
+
+#include "tests/statics/beam/BeamModelTestSupport.h"
+
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvUserCancelException.h"
+#include "statics/beam/LastKBRec.h"
+#include "statics/beam/results/OpplKreftKBRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/loads/EnkLastQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr float kL = 6000.0f;      // mm
+constexpr double kLm = 6.0;        // m
+constexpr float kQ = 10.0f;        // kN/m
+constexpr float kP = 40.0f;        // kN
+// The sign of a hogging moment in the section records as the calculation
+// writes it now. The sign rules printed with the report call a moment with
+// tension at the bottom positive, which makes a hogging moment negative:
+// an open question, pinned here so that a change is seen.
+constexpr double kHogging = 1.0;
+constexpr DWORD kResultBits = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
+
+// A progress window that asks to cancel once a combination is calculated.
+class CCancellingWindow : public CQvCalcProgressWindow {
+public:
+    void PumpMessage() override {}
+    void ShowText(const char* pszText) override
+    {
+        texts.emplace_back(pszText);
+        if (std::string(pszText).find("kombinasjon") != std::string::npos)
+            CQvRecord::RequestCalcCancel();
+    }
+    std::vector<std::string> texts;
+};
+
+} // namespace
+
+class BeamCalculationTest : public BeamModelFixture {
+protected:
+    // A beam of equal spans with one load case and one ultimate combination
+    // of it at factor 1.
+    DocumentPtr<CBeamDocument> Beam(int nSpans)
+    {
+        auto doc = NewBeam({});
+        for (int i = 0; i < nSpans; ++i)
+            doc->AppendSpan(kL);
+        pCase = doc->AddLoadCase("Q");
+        CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE);
+        pCombination->SetFieldString("K1", CKombQvRec::fldName);
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+        return doc;
+    }
+    CQvRecord* AddLoad(CBeamDocument& doc, int nKind, int nSpan, float a, float value)
+    {
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind)));
+        pLoad->SetFieldRecord(doc.Span(nSpan), CEnkLastQvRec::fldMember);
+        pLoad->SetFieldFloat(a, CEnkLastQvRec::fldPosition);
+        pLoad->SetFieldFloat(value, CEnkLastQvRec::fldValue);
+        return pLoad;
+    }
+    void LoadAllSpans(CBeamDocument& doc)
+    {
+        for (int i = 0; i < doc.SpanCount(); ++i)
+            AddLoad(doc, CEnkLastQvRec::kindUniform, i, 0.0f, kQ);
+    }
+    static CKombQvRec* Combination(CBeamDocument& doc)
+    {
+        return dynamic_cast<CKombQvRec*>(doc.List(QVL_COMBINATIONS)->GetAt(0));
+    }
+    // The combination's support record of node n.
+    static CQvRecord* Support(CBeamDocument& doc, int n)
+    {
+        return doc.Node(n)->FindKombKreftRec(Combination(doc), -1);
+    }
+    // The combination's section record at the start (0) or end (1) of span s.
+    static CQvRecord* Section(CBeamDocument& doc, int s, int nEnd)
+    {
+        CQvRecordList* pPoints = doc.Span(s)->GetChildListById(QVL_SECTIONS);
+        auto* pPoint = dynamic_cast<CQvTverrElem*>(pPoints->GetAt(nEnd ? pPoints->GetCount() - 1 : 0));
+        return pPoint->FindKombSnittRec(Combination(doc), -1);
+    }
+
+    CLastKBRec* pCase = nullptr;
+};
+
+// Support moments (sections over the supports) and vertical reactions
+// against the closed forms, kNm and kN.
+TEST_F(BeamCalculationTest, SupportMomentsAndReactionsMatchClosedForms)
+{
+    const double qL = kQ * kLm, qL2 = kQ * kLm * kLm;
+    struct SCase {
+        const char* pszName;
+        int nSpans;
+        std::function<void(CBeamDocument&)> load;
+        std::vector<double> moments;   // section moment at the end of each span but the last
+        std::vector<double> reactions; // per node
+    };
+    const SCase cases[] = {
+        {"two spans, uniform", 2, [this](CBeamDocument& d) { LoadAllSpans(d); },
+         {kHogging * qL2 / 8}, {3 * qL / 8, 10 * qL / 8, 3 * qL / 8}},
+        {"three spans, uniform", 3, [this](CBeamDocument& d) { LoadAllSpans(d); },
+         {kHogging * qL2 / 10, kHogging * qL2 / 10}, {0.4 * qL, 1.1 * qL, 1.1 * qL, 0.4 * qL}},
+        {"two spans, point load at midspan of the first",
+         2,
+         [this](CBeamDocument& d) { AddLoad(d, CEnkLastQvRec::kindPoint, 0, kL / 2, kP); },
+         {kHogging * 3 * kP * kLm / 32},
+         {13 * kP / 32, 22 * kP / 32, -3 * kP / 32}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        auto doc = Beam(c.nSpans);
+        c.load(*doc);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        EXPECT_TRUE(TakeMessages().empty());
+        for (std::size_t s = 0; s < c.moments.size(); ++s) {
+            EXPECT_NEAR(Section(*doc, int(s), 1)->GetFieldFloat(1), c.moments[s], 1e-4) << "span " << s;
+            EXPECT_NEAR(Section(*doc, int(s), 1)->GetFieldFloat(2), c.moments[s], 1e-4) << "span " << s;
+            EXPECT_NEAR(Section(*doc, int(s) + 1, 0)->GetFieldFloat(1), c.moments[s], 1e-4) << "span " << s;
+        }
+        for (std::size_t n = 0; n < c.reactions.size(); ++n) {
+            EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(3), c.reactions[n], 1e-4) << "node " << n;
+            EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(4), c.reactions[n], 1e-4) << "node " << n;
+        }
+    }
+}
+
+// A cantilever fixed at node 0: the clamping moment q L^2 / 2 and the
+// reaction q L; the free end carries nothing.
+TEST_F(BeamCalculationTest, CantileverClampingMomentAndReaction)
+{
+    auto doc = Beam(1);
+    doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
+    doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+    LoadAllSpans(*doc);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double qL = kQ * kLm;
+    EXPECT_NEAR(Section(*doc, 0, 0)->GetFieldFloat(1), kHogging * qL * kLm / 2, 1e-4);
+    EXPECT_NEAR(Section(*doc, 0, 1)->GetFieldFloat(1), 0.0, 1e-4);
+    EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), qL, 1e-4);
+    EXPECT_NEAR(std::fabs(Support(*doc, 0)->GetFieldFloat(1)), qL * kLm / 2, 1e-4);
+}
