@@ -69,6 +69,7 @@ protected:
         pLoad->SetFieldRecord(doc.Span(nSpan), CEnkLastQvRec::fldMember);
         pLoad->SetFieldFloat(a, CEnkLastQvRec::fldPosition);
         pLoad->SetFieldFloat(value, CEnkLastQvRec::fldValue);
+        pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection); // downwards
         return pLoad;
     }
     void LoadAllSpans(CBeamDocument& doc)
