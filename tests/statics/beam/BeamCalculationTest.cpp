@@ -153,3 +153,51 @@ TEST_F(BeamCalculationTest, CantileverClampingMomentAndReaction)
     EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), qL, 1e-4);
     EXPECT_NEAR(std::fabs(Support(*doc, 0)->GetFieldFloat(1)), qL * kLm / 2, 1e-4);
 }
+
+// A second run after a changed load replaces the results.
+TEST_F(BeamCalculationTest, SecondRunReplacesTheResults)
+{
+    auto doc = Beam(2);
+    CQvRecord* pLoad = AddLoad(*doc, CEnkLastQvRec::kindUniform, 0, 0.0f, kQ);
+    AddLoad(*doc, CEnkLastQvRec::kindUniform, 1, 0.0f, kQ);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    pLoad->SetFieldFloat(3 * kQ, CEnkLastQvRec::fldValue);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    // q1 = 3q on span 1, q on span 2: MB = (q1 + q2) L^2 / 16.
+    const double mB = 4 * kQ * kLm * kLm / 16;
+    EXPECT_NEAR(Section(*doc, 0, 1)->GetFieldFloat(1), kHogging * mB, 1e-4);
+    EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), 3 * kQ * kLm / 2 - mB / kLm, 1e-4);
+    EXPECT_EQ(doc->List(QVL_WORKMEMBERS)->GetCount() + doc->List(QVL_WORKNODES)->GetCount(), 0);
+}
+
+// A run that fails (a beam free at both ends) or is cancelled answers no
+// success, leaves the document without result status and no working
+// copies, and the results of the earlier run are gone from the records.
+TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
+{
+    for (const bool bCancel : {false, true}) {
+        SCOPED_TRACE(bCancel ? "cancelled" : "failed");
+        auto doc = Beam(1);
+        LoadAllSpans(*doc);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        ASSERT_NEAR(Support(*doc, 0)->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
+        doc->SetCalcStatus(kResultBits);
+        if (bCancel) {
+            CCancellingWindow window;
+            CQvRecord::SetCalcProgressWindow(&window);
+            EXPECT_THROW(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), CQvUserCancelException);
+            CQvRecord::SetCalcProgressWindow(nullptr);
+            EXPECT_TRUE(TakeMessages().empty());
+        } else {
+            doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+            doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+            EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_SOLVER_ZERO_PIVOT)});
+        }
+        EXPECT_EQ(doc->GetCalcStatus() & kResultBits, 0u);
+        EXPECT_FALSE(doc->Run()->IsCalculating());
+        for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
+            EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
+        EXPECT_GT(std::fabs(Support(*doc, 0)->GetFieldFloat(3) - kQ * kLm / 2), 1.0);
+    }
+}
