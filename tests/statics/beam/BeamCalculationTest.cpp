@@ -6,9 +6,11 @@
 
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvUserCancelException.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/beam/LastKBRec.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/results/KnutKForskyRec.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
@@ -188,6 +190,9 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
             EXPECT_THROW(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), CQvUserCancelException);
             CQvRecord::SetCalcProgressWindow(nullptr);
             EXPECT_TRUE(TakeMessages().empty());
+            const std::string calculating = Text(IDS_CALCULATING);
+            EXPECT_EQ(window.texts.front(), calculating + "\nForbereder og sorterer data.");
+            EXPECT_EQ(window.texts.back(), calculating + "\nBeregner kombinasjon: K1, 0");
         } else {
             doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
             doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
@@ -200,4 +205,24 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
             EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
         EXPECT_GT(std::fabs(Support(*doc, 0)->GetFieldFloat(3) - kQ * kLm / 2), 1.0);
     }
+}
+
+// A serviceability combination: the end rotations of a simply supported
+// span, q L^3 / (24 E I), in the node records; the extremes of its limit
+// state equal the combination's envelopes.
+TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
+{
+    auto doc = Beam(1);
+    LoadAllSpans(*doc);
+    Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double rotation = kQ * double(kL) * kL * kL / (24 * 210000.0 * 5.4e9);
+    CKnutKForskyRec* pNode = doc->Node(0)->FindKombForskyRec(Combination(*doc), -1);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_NEAR(std::fabs(pNode->GetFieldFloat(1)), rotation, 1e-9);
+    EXPECT_NEAR(std::fabs(pNode->GetFieldFloat(3)), rotation, 1e-9);
+    CQvRecord* pExtreme = doc->Node(0)->FindKombKreftRec(nullptr, 1);
+    for (const int nFieldId : {1, 2, 3, 4})
+        EXPECT_FLOAT_EQ(pExtreme->GetFieldFloat(nFieldId), Support(*doc, 0)->GetFieldFloat(nFieldId)) << nFieldId;
+    EXPECT_NEAR(pExtreme->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
 }
