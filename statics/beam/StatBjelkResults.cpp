@@ -80,6 +80,13 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
     for (std::size_t s = 0; s < members.size(); ++s) {
         CStavQvElem* pMember = members[s];
         const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+        // The span displacements: the extreme record, then one per
+        // serviceability combination of this run.
+        CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        if (pSpanDisplacements) {
+            pSpanDisplacements->RemoveAll();
+            FillResultList(pSpanDisplacements, 1);
+        }
         for (std::size_t c = 0; c < nCombinations; ++c) {
             const SBeamCombinationResults& r = results.combinations[c];
             CKombQvRec* pCombination = combinations[c];
@@ -91,12 +98,16 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                 const SSectionEnvelope& e = r.sections[s][j];
                 WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(points[j]->FindKombSnittRec(pCombination, -1)), e.f,
                               CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
-                if (s < r.displacements.size() && j < r.displacements[s].size())
-                    WriteFields(points[j]->FindForskyRec(pCombination), r.displacements[s][j].f, 1, 18);
+                if (s < r.displacements.size() && j < r.displacements[s].size()) {
+                    const SSectionDisplacementEnvelope& d = r.displacements[s][j];
+                    auto* pDisplacement = dynamic_cast<CTverrForskyKBRec*>(points[j]->FindForskyRec(pCombination));
+                    WriteFields(pDisplacement, d.f, 1, 18);
+                    if (pDisplacement)
+                        pDisplacement->SetMarked(d.bMarked);
+                }
             }
-            if (s < r.spanDisplacements.size())
-                WriteFields(FindResultFor(pMember->GetChildListById(QVL_SPANDISPLACEMENTS), pCombination),
-                            r.spanDisplacements[s].f, 1, 6);
+            if (s < r.spanDisplacements.size() && pSpanDisplacements)
+                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
         }
         for (int nLimit = 0; nLimit < 2; ++nLimit) {
             const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
@@ -110,9 +121,8 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                               CTExtrKBSnittRec::kFieldCount, e.with, CTExtrKBSnittRec::kValueCount);
             }
         }
-        if (s < results.spanDisplacementExtremes.size())
-            if (CQvRecordList* pList = pMember->GetChildListById(QVL_SPANDISPLACEMENTS))
-                WriteFields(pList->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
+        if (s < results.spanDisplacementExtremes.size() && pSpanDisplacements)
+            WriteFields(pSpanDisplacements->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
         if (s < results.displacementExtremes.size())
             for (std::size_t j = 0; j < points.size() && j < results.displacementExtremes[s].size(); ++j)
                 if (CQvRecordList* pList = points[j]->GetChildListById(QVL_SECTIONEXTREMEDISPL))

@@ -17,6 +17,7 @@
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
@@ -225,4 +226,17 @@ TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
     for (const int nFieldId : {1, 2, 3, 4})
         EXPECT_FLOAT_EQ(pExtreme->GetFieldFloat(nFieldId), Support(*doc, 0)->GetFieldFloat(nFieldId)) << nFieldId;
     EXPECT_NEAR(pExtreme->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
+
+    // The span displacements: the extreme record and the combination's,
+    // also after a second run; the midspan deflection 5 q L^4 / (384 E I)
+    // within the accuracy of the section integration.
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    CQvRecordList* pSpan = doc->Span(0)->GetChildListById(QVL_SPANDISPLACEMENTS);
+    ASSERT_EQ(pSpan->GetCount(), 2);
+    EXPECT_EQ(pSpan->GetAt(1)->GetFieldRecord(0), Combination(*doc));
+    const double deflection = 5 * rotation * kL / 16;
+    for (CQvRecord* pRecord : {pSpan->GetAt(0), pSpan->GetAt(1)}) {
+        const float largest = std::max(std::fabs(pRecord->GetFieldFloat(1)), std::fabs(pRecord->GetFieldFloat(3)));
+        EXPECT_NEAR(largest, deflection, 0.005 * deflection);
+    }
 }
