@@ -49,22 +49,13 @@ private:
     bool m_bSucceeded = false;
 };
 
-template <class T>
-std::vector<T*> RecordsOfClass(CQvRecordList* pList)
-{
-    std::vector<T*> records;
-    for (CQvRecord* pRecord : RecordsOf(pList))
-        if (auto* p = dynamic_cast<T*>(pRecord))
-            records.push_back(p);
-    return records;
-}
-
 } // namespace
 
 int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal)
 {
     CFlagScope running(m_bCalculating);
     CRunOutcomeScope outcome(*this);
+    m_bHorizontalLeftOut = false;
     ShowCalculationProgress(IDS_CALC_PREPARING);
     ClearWorkingLists();
     RecalcEgenvekt();

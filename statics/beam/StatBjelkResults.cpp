@@ -58,16 +58,6 @@ void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& forces)
     pSpan->SetInteriorPeak(forces.bInteriorPeak);
 }
 
-template <class T>
-std::vector<T*> RecordsOfClass(CQvRecordList* pList)
-{
-    std::vector<T*> records;
-    for (CQvRecord* pRecord : RecordsOf(pList))
-        if (auto* p = dynamic_cast<T*>(pRecord))
-            records.push_back(p);
-    return records;
-}
-
 } // namespace
 
 void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
