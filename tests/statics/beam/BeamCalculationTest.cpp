@@ -10,6 +10,7 @@
 #include "statics/beam/LastKBRec.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/engine/QvKStivhetRec.h"
 #include "statics/results/KnutKForskyRec.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
@@ -239,4 +240,35 @@ TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
         const float largest = std::max(std::fabs(pRecord->GetFieldFloat(1)), std::fabs(pRecord->GetFieldFloat(3)));
         EXPECT_NEAR(largest, deflection, 0.005 * deflection);
     }
+}
+
+// A horizontal load counts only in a run of both planes; a vertical-only
+// run leaves it out, says so, and shows nothing in the horizontal fields.
+TEST_F(BeamCalculationTest, HorizontalLoadsCountOnlyWithBothPlanes)
+{
+    auto doc = Beam(1);
+    AddLoad(*doc, CEnkLastQvRec::kindUniform, 0, 0.0f, kQ)->SetFieldInt(3, CEnkLastQvRec::fldDirection);
+    CQvRecordList* pPoints = doc->Span(0)->GetChildListById(QVL_SECTIONS);
+    const auto midspan = [&] {
+        auto* pPoint = dynamic_cast<CQvTverrElem*>(pPoints->GetAt(pPoints->GetCount() / 2));
+        return pPoint->FindKombSnittRec(Combination(*doc), -1);
+    };
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    EXPECT_TRUE(doc->Run()->HorizontalLoadsLeftOut());
+    for (const int nFieldId : {7, 8, 9, 10})
+        EXPECT_EQ(midspan()->GetFieldFloat(nFieldId), 0.0f) << nFieldId;
+
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, TRUE), 1);
+    EXPECT_FALSE(doc->Run()->HorizontalLoadsLeftOut());
+    EXPECT_NEAR(std::fabs(midspan()->GetFieldFloat(7)), kQ * kLm * kLm / 8, 1e-4);
+    EXPECT_EQ(midspan()->GetFieldFloat(1), 0.0f);
+}
+
+// The stiffness record of a span is the beam's own, with its matrices.
+TEST_F(BeamCalculationTest, SpanStiffnessRecordIsTheBeams)
+{
+    auto doc = Beam(1);
+    CQvRecordList* pStiffness = doc->Span(0)->GetChildListById(QVL_STIFFNESS);
+    ASSERT_NE(pStiffness, nullptr);
+    EXPECT_NE(dynamic_cast<CQvKStivhetRec*>(pStiffness->GetRecordAt(pStiffness->AddTail())), nullptr);
 }
