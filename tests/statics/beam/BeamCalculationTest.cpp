@@ -5,6 +5,7 @@
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvDataSource.h"
 #include "framework/records/QvUserCancelException.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/LastKBRec.h"
@@ -186,6 +187,9 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
         ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
         ASSERT_NEAR(Support(*doc, 0)->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
         doc->SetCalcStatus(kResultBits);
+        // The run itself clears the status, not the change notices of the
+        // records it resets.
+        CQvDataSource::CNoticeScope quiet(false);
         if (bCancel) {
             CCancellingWindow window;
             CQvRecord::SetCalcProgressWindow(&window);
