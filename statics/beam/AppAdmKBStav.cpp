@@ -13,6 +13,7 @@
 #include "statics/beam/TverrGeomKBList.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/QvKEndKreftRec.h"
+#include "statics/engine/QvKStivhetRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StatikkStav.h"
 #include "statics/model/StavQvElem.h"
@@ -62,6 +63,8 @@ CQvRecord* CAppAdmKBStav::CreateChildRecord(int nListId, int nKindValue)
         return new CFeltKreftKBRec;
     case QVL_ENDFORCES:
         return new CQvKEndKreftRec;
+    case QVL_STIFFNESS:
+        return new CQvKStivhetRec;
     default:
         return nullptr;
     }

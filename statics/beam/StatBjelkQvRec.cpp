@@ -19,6 +19,7 @@
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "statics/loads/KombQvRec.h"
@@ -379,20 +380,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
 {
-    switch (nCode) {
-    case 1:
-        return IDS_SOLVER_ZERO_PIVOT;
-    case 2:
-        return IDS_SOLVER_NEARLY_SINGULAR;
-    case 3:
-        return IDS_SOLVER_BUCKLING;
-    case 4:
-        return IDS_SOLVER_NEGATIVE_PIVOT;
-    case 5:
-        return IDS_SOLVER_TOO_MANY_NODES;
-    default:
-        return IDS_SOLVER_ERROR;
-    }
+    return CBeamEngine::SolverErrorMessage(nCode);
 }
 
 void CStatBjelkQvRec::ShowSolverError(int nCode)

@@ -16,6 +16,9 @@ class CQvDrawing;
 class CKnuteOpplKBElem;
 class CLasterKBList;
 class CTGeomQvRec;
+class CBeamEngine;
+struct SBeamEngineInput;
+struct SBeamEngineResults;
 
 class CStatBjelkQvRec : public CTekKjoringRec {
     DECLARE_SERIAL(CStatBjelkQvRec)
@@ -119,6 +122,18 @@ public:
     // The working copies of a calculation are emptied.
     void ClearWorkingLists();
 
+    // The calculation of every combination and of the extremes, the plane
+    // 3 only with bHorizontal: 1 when the results are in the records. A
+    // failure shows its message and answers 0; a failed or cancelled run
+    // (the framework's cancel exception passes through) leaves the
+    // document's result status cleared and no working copies.
+    virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
+    BOOL IsCalculating() const { return m_bCalculating; }
+    // The last successful run left out loads of the horizontal plane.
+    BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
+    // The model in the solver's units.
+    SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
+
 private:
     void CheckMaterials();
     void CheckGeometries(int nIndex);
@@ -127,6 +142,12 @@ private:
     void CheckCombinations(int nIndex);
     void Report(UINT nStringId) { m_messages.push_back(nStringId); }
     CKnuteOpplKBElem* NodeAt(int nIndex);
+    // Before a calculation: the cross-section points laid out anew and
+    // every result record reset.
+    void PrepareResultRecords();
+    void ShowCalculationProgress(UINT nStringId);
+    void ShowRunError(const CBeamEngine& engine);
+    void CopyResults(const SBeamEngineResults& results);
     CStavQvElem* MemberAt(int nIndex);
 
     int m_nProgramKind = 0;
@@ -136,5 +157,6 @@ private:
     bool m_bTopologyBusy = false;
     bool m_bPlacingNodes = false;
     bool m_bCalculating = false;
+    bool m_bHorizontalLeftOut = false;
     std::vector<UINT> m_messages;
 };

@@ -83,8 +83,13 @@ bool CBeamEngine::Run(const SBeamEngineInput& input, const Progress& progress)
         if (int(m_mesh.Nodes().size()) > kMaxNodes)
             throw CFailure(errTooManyNodes, SolverErrorMessage(errTooManyNodes));
         Prepare(input);
-        for (int i = 0; i < int(input.combinations.size()); ++i)
+        for (int i = 0; i < int(input.combinations.size()); ++i) {
+            if (m_combinationHook)
+                m_combinationHook(i, true);
             CalculateCombination(i, progress);
+            if (m_combinationHook)
+                m_combinationHook(i, false);
+        }
         Finish();
     } catch (const CFailure& failure) {
         m_nError = failure.code;

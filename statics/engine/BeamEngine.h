@@ -34,6 +34,9 @@ public:
     // Called before every alternative with the combination's index and
     // the number of alternatives solved in the run so far.
     using Progress = std::function<void(int nCombination, long long nSolved)>;
+    // Called with a combination's index before (TRUE) and after (FALSE) it
+    // is calculated; not after a combination that failed.
+    using CombinationHook = std::function<void(int nCombination, bool bBefore)>;
     // Makes the solver of the axial (false) or a bending system (true).
     using SolverFactory = std::function<std::unique_ptr<CBeamSystemSolver>(bool bBending)>;
 
@@ -53,6 +56,7 @@ public:
     CBeamEngine& operator=(const CBeamEngine&) = delete;
 
     void SetSolverFactory(SolverFactory factory);
+    void SetCombinationHook(CombinationHook hook) { m_combinationHook = std::move(hook); }
     // The most passes of the deflection iteration of an element
     // (CBeamMemberStatics::kMaxPasses unless set).
     void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
@@ -94,6 +98,7 @@ private:
     double& End(int nElement, int nRow, int nColumn) { return m_end[std::size_t(nElement) * 14 + std::size_t(nRow * 7 + nColumn)]; }
 
     SolverFactory m_factory;
+    CombinationHook m_combinationHook;
     int m_nMaxPasses = CBeamMemberStatics::kMaxPasses;
     const SBeamEngineInput* m_pInput = nullptr;
     CBeamMesh m_mesh;

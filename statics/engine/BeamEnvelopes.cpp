@@ -73,7 +73,7 @@ void TakeLarger(double& field, double v)
 
 void SSectionEnvelope::Init()
 {
-    InitPairs(f, 1, 12, kEnvelopeStart);
+    InitPairs(f, 1, 12, kBeamEnvelopeStart);
     std::fill(f.begin() + 13, f.end(), 0.0);
     with = {};
 }
@@ -99,9 +99,9 @@ void SSectionEnvelope::UpdateExtremes(const SSectionEnvelope& k)
 void SNodeEnvelope::Init()
 {
     for (std::size_t i = 0; i < 5; ++i) {
-        f[3 * i + 1] = -kEnvelopeStart;
+        f[3 * i + 1] = -kBeamEnvelopeStart;
         f[3 * i + 2] = 0;
-        f[3 * i + 3] = kEnvelopeStart;
+        f[3 * i + 3] = kBeamEnvelopeStart;
     }
 }
 
@@ -118,7 +118,7 @@ void SNodeEnvelope::Merge(const SNodeValues& load, bool bAllMinimum)
 
 void SNodeExtremes::Init()
 {
-    InitPairs(f, 1, 10, kEnvelopeStart);
+    InitPairs(f, 1, 10, kBeamEnvelopeStart);
 }
 
 void SNodeExtremes::UpdateExtremes(const SNodeEnvelope& k)
@@ -176,9 +176,9 @@ constexpr std::array<SFlaggedSource, 6> kFlaggedSources{{
 void SSectionDisplacementEnvelope::Init()
 {
     for (const SDisplacementField& d : kDisplacementFields) {
-        f[std::size_t(d.nMax)] = -kEnvelopeStart;
+        f[std::size_t(d.nMax)] = -kBeamEnvelopeStart;
         f[std::size_t(d.nFlagged)] = 0;
-        f[std::size_t(d.nMin)] = kEnvelopeStart;
+        f[std::size_t(d.nMin)] = kBeamEnvelopeStart;
     }
     bMarked = false;
 }
@@ -199,7 +199,7 @@ void SSectionDisplacementEnvelope::Merge(const SDeflectionValues& r, bool bAllMi
 
 void SSectionDisplacementExtremes::Init()
 {
-    InitPairs(f, 1, 4, kEnvelopeStart);
+    InitPairs(f, 1, 4, kBeamEnvelopeStart);
 }
 
 void SSectionDisplacementExtremes::UpdatePairs(const SSectionDisplacementEnvelope& k)

@@ -14,7 +14,7 @@
 using SSectionValues = std::array<double, 9>;
 
 // Start values of an envelope.
-inline constexpr double kEnvelopeStart = 1e19;
+inline constexpr double kBeamEnvelopeStart = 1e19;
 inline constexpr double kForceEnvelopeStart = 1e20;
 
 struct SSectionEnvelope {

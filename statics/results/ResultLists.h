@@ -34,6 +34,17 @@ BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex);
 // The records of the list as they are now, for a walk that calls out.
 std::vector<CQvRecord*> RecordsOf(CQvRecordList* pList);
 
+// Those of them that are of class T, in order.
+template <class T>
+std::vector<T*> RecordsOfClass(CQvRecordList* pList)
+{
+    std::vector<T*> records;
+    for (CQvRecord* pRecord : RecordsOf(pList))
+        if (auto* p = dynamic_cast<T*>(pRecord))
+            records.push_back(p);
+    return records;
+}
+
 // Appends new records until the list holds nCount.
 void FillResultList(CQvRecordList* pList, int nCount);
 

@@ -55,6 +55,11 @@ BOOL CFeltKreftKBRec::IsFieldInFile(int nFieldId)
     return IsInSiblingFile(this, nFieldId, kFirstSpatialField, kLastField) && CFeltKreftQvRec::IsFieldInFile(nFieldId);
 }
 
+void CFeltKreftKBRec::SetInteriorPeak(BOOL bInside)
+{
+    SetFieldString(bInside ? kPeakInside : kPeakAtEnd, kMarker);
+}
+
 int CFeltKreftKBRec::ResetResult()
 {
     auto* pCombination = dynamic_cast<CKombQvRec*>(GetReference());

@@ -15,6 +15,9 @@ class CFeltKreftKBRec : public CFeltKreftQvRec {
 public:
     int ResetResult() override;
     int UpdateFromSection(CTKombSnittRec* pSection, int nSection, int nCount, float x, int nIndex) override;
+    // Field 7 for a calculated span: the largest moment inside the span or
+    // at an end.
+    void SetInteriorPeak(BOOL bInside);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;

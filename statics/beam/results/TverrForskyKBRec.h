@@ -39,6 +39,7 @@ public:
     void AddValue(float value, int nType, int nPlane, int nKind);
     float GetValue(int nType, int nKind, int nPlane);
     BOOL IsMarked() const { return m_bMark; }
+    void SetMarked(BOOL bMark) { m_bMark = bMark != FALSE; }
     // The field of a type, plane and kind; 0 for none.
     static int FieldOf(int nType, int nPlane, int nKind);
 

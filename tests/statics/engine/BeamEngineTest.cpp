@@ -365,6 +365,28 @@ TEST(BeamEngineFailureTest, CancelLeavesNoValidResults)
     EXPECT_FALSE(engine.GetResults().valid);
 }
 
+// The combination hook brackets every combination, a skipped one too, and
+// sees its alternatives between its two calls.
+TEST(BeamEngineFailureTest, CombinationHookBracketsEachCombination)
+{
+    SBeamEngineInput input = Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)});
+    input.combinations.clear();
+    AddSingleCombination(input, 0);
+    AddSingleCombination(input, 0, SBeamCombination::typeSkipped);
+    AddSingleCombination(input, 0, SBeamCombination::typeServiceability);
+    std::vector<std::string> calls;
+    CBeamEngine engine;
+    engine.SetCombinationHook([&](int nCombination, bool bBefore) {
+        calls.push_back((bBefore ? "before " : "after ") + std::to_string(nCombination));
+    });
+    ASSERT_TRUE(engine.Run(input, [&](int nCombination, long long) {
+        calls.push_back("alternative " + std::to_string(nCombination));
+    }));
+    const std::vector<std::string> expected = {"before 0", "alternative 0", "after 0", "before 1", "after 1",
+                                               "before 2", "alternative 2", "after 2"};
+    EXPECT_EQ(calls, expected);
+}
+
 } // namespace
 
 namespace {

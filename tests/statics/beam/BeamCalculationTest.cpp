@@ -1,0 +1,278 @@
+// The calculation run of the continuous beam through its run record: the
+// model built through the record API, the results read from the model's
+// result records.
+
+#include "tests/statics/beam/BeamModelTestSupport.h"
+
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvDataSource.h"
+#include "framework/records/QvUserCancelException.h"
+#include "resources/framework_resourcesIds.h"
+#include "statics/beam/LastKBRec.h"
+#include "statics/beam/results/OpplKreftKBRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/engine/QvKStivhetRec.h"
+#include "statics/results/KnutKForskyRec.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/loads/EnkLastQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+namespace {
+
+constexpr float kL = 6000.0f;      // mm
+constexpr double kLm = 6.0;        // m
+constexpr float kQ = 10.0f;        // kN/m
+constexpr float kP = 40.0f;        // kN
+// The sign of a hogging moment in the section records as the calculation
+// writes it now. The sign rules printed with the report call a moment with
+// tension at the bottom positive, which makes a hogging moment negative:
+// an open question, pinned here so that a change is seen.
+constexpr double kHogging = 1.0;
+constexpr DWORD kResultBits = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
+
+// A progress window that asks to cancel once a combination is calculated.
+class CCancellingWindow : public CQvCalcProgressWindow {
+public:
+    void PumpMessage() override {}
+    void ShowText(const char* pszText) override
+    {
+        texts.emplace_back(pszText);
+        if (std::string(pszText).find("kombinasjon") != std::string::npos)
+            CQvRecord::RequestCalcCancel();
+    }
+    std::vector<std::string> texts;
+};
+
+} // namespace
+
+class BeamCalculationTest : public BeamModelFixture {
+protected:
+    // A beam of equal spans with one load case and one ultimate combination
+    // of it at factor 1.
+    DocumentPtr<CBeamDocument> Beam(int nSpans)
+    {
+        auto doc = NewBeam({});
+        for (int i = 0; i < nSpans; ++i)
+            doc->AppendSpan(kL);
+        pCase = doc->AddLoadCase("Q");
+        CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE);
+        pCombination->SetFieldString("K1", CKombQvRec::fldName);
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+        return doc;
+    }
+    CQvRecord* AddLoad(CBeamDocument& doc, int nKind, int nSpan, float a, float value)
+    {
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind)));
+        pLoad->SetFieldRecord(doc.Span(nSpan), CEnkLastQvRec::fldMember);
+        pLoad->SetFieldFloat(a, CEnkLastQvRec::fldPosition);
+        pLoad->SetFieldFloat(value, CEnkLastQvRec::fldValue);
+        pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection); // downwards
+        return pLoad;
+    }
+    void LoadAllSpans(CBeamDocument& doc)
+    {
+        for (int i = 0; i < doc.SpanCount(); ++i)
+            AddLoad(doc, CEnkLastQvRec::kindUniform, i, 0.0f, kQ);
+    }
+    static CKombQvRec* Combination(CBeamDocument& doc)
+    {
+        return dynamic_cast<CKombQvRec*>(doc.List(QVL_COMBINATIONS)->GetAt(0));
+    }
+    // The combination's support record of node n.
+    static CQvRecord* Support(CBeamDocument& doc, int n)
+    {
+        return doc.Node(n)->FindKombKreftRec(Combination(doc), -1);
+    }
+    // The combination's section record at the start (0) or end (1) of span s.
+    static CQvRecord* Section(CBeamDocument& doc, int s, int nEnd)
+    {
+        CQvRecordList* pPoints = doc.Span(s)->GetChildListById(QVL_SECTIONS);
+        auto* pPoint = dynamic_cast<CQvTverrElem*>(pPoints->GetAt(nEnd ? pPoints->GetCount() - 1 : 0));
+        return pPoint->FindKombSnittRec(Combination(doc), -1);
+    }
+
+    CLastKBRec* pCase = nullptr;
+};
+
+// Support moments (sections over the supports) and vertical reactions
+// against the closed forms, kNm and kN.
+TEST_F(BeamCalculationTest, SupportMomentsAndReactionsMatchClosedForms)
+{
+    const double qL = kQ * kLm, qL2 = kQ * kLm * kLm;
+    struct SCase {
+        const char* pszName;
+        int nSpans;
+        std::function<void(CBeamDocument&)> load;
+        std::vector<double> moments;   // section moment at the end of each span but the last
+        std::vector<double> reactions; // per node
+    };
+    const SCase cases[] = {
+        {"two spans, uniform", 2, [this](CBeamDocument& d) { LoadAllSpans(d); },
+         {kHogging * qL2 / 8}, {3 * qL / 8, 10 * qL / 8, 3 * qL / 8}},
+        {"three spans, uniform", 3, [this](CBeamDocument& d) { LoadAllSpans(d); },
+         {kHogging * qL2 / 10, kHogging * qL2 / 10}, {0.4 * qL, 1.1 * qL, 1.1 * qL, 0.4 * qL}},
+        {"two spans, point load at midspan of the first",
+         2,
+         [this](CBeamDocument& d) { AddLoad(d, CEnkLastQvRec::kindPoint, 0, kL / 2, kP); },
+         {kHogging * 3 * kP * kLm / 32},
+         {13 * kP / 32, 22 * kP / 32, -3 * kP / 32}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        auto doc = Beam(c.nSpans);
+        c.load(*doc);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        EXPECT_TRUE(TakeMessages().empty());
+        for (std::size_t s = 0; s < c.moments.size(); ++s) {
+            EXPECT_NEAR(Section(*doc, int(s), 1)->GetFieldFloat(1), c.moments[s], 1e-4) << "span " << s;
+            EXPECT_NEAR(Section(*doc, int(s), 1)->GetFieldFloat(2), c.moments[s], 1e-4) << "span " << s;
+            EXPECT_NEAR(Section(*doc, int(s) + 1, 0)->GetFieldFloat(1), c.moments[s], 1e-4) << "span " << s;
+        }
+        for (std::size_t n = 0; n < c.reactions.size(); ++n) {
+            EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(3), c.reactions[n], 1e-4) << "node " << n;
+            EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(4), c.reactions[n], 1e-4) << "node " << n;
+        }
+    }
+}
+
+// A cantilever fixed at node 0: the clamping moment q L^2 / 2 and the
+// reaction q L; the free end carries nothing.
+TEST_F(BeamCalculationTest, CantileverClampingMomentAndReaction)
+{
+    auto doc = Beam(1);
+    doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
+    doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+    LoadAllSpans(*doc);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double qL = kQ * kLm;
+    EXPECT_NEAR(Section(*doc, 0, 0)->GetFieldFloat(1), kHogging * qL * kLm / 2, 1e-4);
+    EXPECT_NEAR(Section(*doc, 0, 1)->GetFieldFloat(1), 0.0, 1e-4);
+    EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), qL, 1e-4);
+    EXPECT_NEAR(std::fabs(Support(*doc, 0)->GetFieldFloat(1)), qL * kLm / 2, 1e-4);
+}
+
+// A second run after a changed load replaces the results.
+TEST_F(BeamCalculationTest, SecondRunReplacesTheResults)
+{
+    auto doc = Beam(2);
+    CQvRecord* pLoad = AddLoad(*doc, CEnkLastQvRec::kindUniform, 0, 0.0f, kQ);
+    AddLoad(*doc, CEnkLastQvRec::kindUniform, 1, 0.0f, kQ);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    pLoad->SetFieldFloat(3 * kQ, CEnkLastQvRec::fldValue);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    // q1 = 3q on span 1, q on span 2: MB = (q1 + q2) L^2 / 16.
+    const double mB = 4 * kQ * kLm * kLm / 16;
+    EXPECT_NEAR(Section(*doc, 0, 1)->GetFieldFloat(1), kHogging * mB, 1e-4);
+    EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), 3 * kQ * kLm / 2 - mB / kLm, 1e-4);
+    EXPECT_EQ(doc->List(QVL_WORKMEMBERS)->GetCount() + doc->List(QVL_WORKNODES)->GetCount(), 0);
+}
+
+// A run that fails (a beam free at both ends) or is cancelled answers no
+// success, leaves the document without result status and no working
+// copies, and the results of the earlier run are gone from the records.
+TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
+{
+    for (const bool bCancel : {false, true}) {
+        SCOPED_TRACE(bCancel ? "cancelled" : "failed");
+        auto doc = Beam(1);
+        LoadAllSpans(*doc);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        ASSERT_NEAR(Support(*doc, 0)->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
+        doc->SetCalcStatus(kResultBits);
+        // The run itself clears the status, not the change notices of the
+        // records it resets.
+        CQvDataSource::CNoticeScope quiet(false);
+        if (bCancel) {
+            CCancellingWindow window;
+            CQvRecord::SetCalcProgressWindow(&window);
+            EXPECT_THROW(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), CQvUserCancelException);
+            CQvRecord::SetCalcProgressWindow(nullptr);
+            EXPECT_TRUE(TakeMessages().empty());
+            const std::string calculating = Text(IDS_CALCULATING);
+            EXPECT_EQ(window.texts.front(), calculating + "\nForbereder og sorterer data.");
+            EXPECT_EQ(window.texts.back(), calculating + "\nBeregner kombinasjon: K1, 0");
+        } else {
+            doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+            doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+            EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
+            EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_SOLVER_ZERO_PIVOT)});
+        }
+        EXPECT_EQ(doc->GetCalcStatus() & kResultBits, 0u);
+        EXPECT_FALSE(doc->Run()->IsCalculating());
+        for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
+            EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
+        EXPECT_GT(std::fabs(Support(*doc, 0)->GetFieldFloat(3) - kQ * kLm / 2), 1.0);
+    }
+}
+
+// A serviceability combination: the end rotations of a simply supported
+// span, q L^3 / (24 E I), in the node records; the extremes of its limit
+// state equal the combination's envelopes.
+TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
+{
+    auto doc = Beam(1);
+    LoadAllSpans(*doc);
+    Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double rotation = kQ * double(kL) * kL * kL / (24 * 210000.0 * 5.4e9);
+    CKnutKForskyRec* pNode = doc->Node(0)->FindKombForskyRec(Combination(*doc), -1);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_NEAR(std::fabs(pNode->GetFieldFloat(1)), rotation, 1e-9);
+    EXPECT_NEAR(std::fabs(pNode->GetFieldFloat(3)), rotation, 1e-9);
+    CQvRecord* pExtreme = doc->Node(0)->FindKombKreftRec(nullptr, 1);
+    for (const int nFieldId : {1, 2, 3, 4})
+        EXPECT_FLOAT_EQ(pExtreme->GetFieldFloat(nFieldId), Support(*doc, 0)->GetFieldFloat(nFieldId)) << nFieldId;
+    EXPECT_NEAR(pExtreme->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
+
+    // The span displacements: the extreme record and the combination's,
+    // also after a second run; the midspan deflection 5 q L^4 / (384 E I)
+    // within the accuracy of the section integration.
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    CQvRecordList* pSpan = doc->Span(0)->GetChildListById(QVL_SPANDISPLACEMENTS);
+    ASSERT_EQ(pSpan->GetCount(), 2);
+    EXPECT_EQ(pSpan->GetAt(1)->GetFieldRecord(0), Combination(*doc));
+    const double deflection = 5 * rotation * kL / 16;
+    for (CQvRecord* pRecord : {pSpan->GetAt(0), pSpan->GetAt(1)}) {
+        const float largest = std::max(std::fabs(pRecord->GetFieldFloat(1)), std::fabs(pRecord->GetFieldFloat(3)));
+        EXPECT_NEAR(largest, deflection, 0.005 * deflection);
+    }
+}
+
+// A horizontal load counts only in a run of both planes; a vertical-only
+// run leaves it out, says so, and shows nothing in the horizontal fields.
+TEST_F(BeamCalculationTest, HorizontalLoadsCountOnlyWithBothPlanes)
+{
+    auto doc = Beam(1);
+    AddLoad(*doc, CEnkLastQvRec::kindUniform, 0, 0.0f, kQ)->SetFieldInt(3, CEnkLastQvRec::fldDirection);
+    CQvRecordList* pPoints = doc->Span(0)->GetChildListById(QVL_SECTIONS);
+    const auto midspan = [&] {
+        auto* pPoint = dynamic_cast<CQvTverrElem*>(pPoints->GetAt(pPoints->GetCount() / 2));
+        return pPoint->FindKombSnittRec(Combination(*doc), -1);
+    };
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    EXPECT_TRUE(doc->Run()->HorizontalLoadsLeftOut());
+    for (const int nFieldId : {7, 8, 9, 10})
+        EXPECT_EQ(midspan()->GetFieldFloat(nFieldId), 0.0f) << nFieldId;
+
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, TRUE), 1);
+    EXPECT_FALSE(doc->Run()->HorizontalLoadsLeftOut());
+    EXPECT_NEAR(std::fabs(midspan()->GetFieldFloat(7)), kQ * kLm * kLm / 8, 1e-4);
+    EXPECT_EQ(midspan()->GetFieldFloat(1), 0.0f);
+}
+
+// The stiffness record of a span is the beam's own, with its matrices.
+TEST_F(BeamCalculationTest, SpanStiffnessRecordIsTheBeams)
+{
+    auto doc = Beam(1);
+    CQvRecordList* pStiffness = doc->Span(0)->GetChildListById(QVL_STIFFNESS);
+    ASSERT_NE(pStiffness, nullptr);
+    EXPECT_NE(dynamic_cast<CQvKStivhetRec*>(pStiffness->GetRecordAt(pStiffness->AddTail())), nullptr);
+}
