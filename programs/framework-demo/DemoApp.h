@@ -23,6 +23,8 @@ public:
     int ExitInstance() override;
 
     CDemoTemplate* GetTemplate() const { return m_pTemplate.get(); }
+    // The page set-up sheet over the document.
+    void ShowPageSetup(CQvDocument& document) override;
 
 protected:
     // The document template.
