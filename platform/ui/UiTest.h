@@ -52,6 +52,8 @@ public:
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
     // A mouse click on the item of a list box (its row, from 0).
     static void ClickListItem(CWnd* pListBox, int nIndex);
+    // A double-click on the item of a list box (LBN_DBLCLK to its parent).
+    static void DoubleClickListItem(CWnd* pListBox, int nIndex);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

@@ -250,7 +250,8 @@ TEST_F(SideOppsettSheetTest, TheFontOfATextTypeIsChosenInTheFontDialog)
                   ASSERT_NE(pList, nullptr);
                   EXPECT_EQ(pList->GetCount(), Run().GetFontList().GetCount());
                   CUiTest::ClickListItem(pList, 3);
-                  CUiTest::Click(Item(sheet, IDC_PS_FONT_EDIT));
+                  // A double-click on the text type opens the font dialog.
+                  CUiTest::DoubleClickListItem(pList, 3);
                   EXPECT_EQ(dialogs.GetPendingSteps(), 0) << "the font dialog ran";
                   EXPECT_NE(Text(sheet, IDC_PS_FONT_SAMPLE).Find("Courier New"), -1);
                   CUiTest::SaveScreenshot(&sheet, QV_TEST_OUTPUT_DIR "/page-setup-fonts.png");
