@@ -270,3 +270,19 @@ TEST_F(SideOppsettSheetTest, TheFontOfATextTypeIsChosenInTheFontDialog)
     EXPECT_EQ(nSize, 140);
     EXPECT_EQ(nColour, 0x0000FF);
 }
+
+TEST_F(SideOppsettSheetTest, EveryPageShowsItsTabAndTextsThatFit)
+{
+    const char* const captions[] = {"Sideoppsett", "Første side", "Siste side",   "Topptekst",
+                                    "Bunntekst",   "Skrift",      "Blanke linjer"};
+    RunSheet([&](CPropertySheet& sheet) {
+        for (int n = 0; n < sheet.GetPageCount(); ++n) {
+            SCOPED_TRACE(captions[n]);
+            ASSERT_TRUE(CUiTest::ClickTab(&sheet, n));
+            EXPECT_EQ(sheet.GetActivePage()->GetCaption(), captions[n]);
+            for (const auto& [nId, text] : CUiTest::TextsThatDoNotFit(sheet.GetActivePage()))
+                ADD_FAILURE() << "the text does not fit: " << text.str();
+        }
+        CUiTest::Click(sheet.GetDlgItem(IDCANCEL));
+    });
+}
