@@ -2,6 +2,7 @@
 
 #include "framework/forms/QvEdit.h"
 #include "framework/forms/QvListBox.h"
+#include "framework/settings/QvCountrySettings.h"
 #include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CBlankeLinjerPage, CUtskriftPropPage)
@@ -99,8 +100,11 @@ BOOL CBlankeLinjerPage::TakeCount()
         return TRUE;
     }
     // A count outside the blank lines a type takes is no count.
-    if (bParsed)
+    if (bParsed) {
+        QvCountrySettings().m_nLastResult =
+            nCount < 0 ? CQvCountrySettings::parseTooSmall : CQvCountrySettings::parseTooLarge;
         CQvEditData::ReportConversionError(pEdit->GetWindowText(), IDS_TYPE_INTEGER);
+    }
     pEdit->SetInt(m_counts[std::size_t(nSel)]);
     pEdit->SetEdited(FALSE);
     return FALSE;
