@@ -286,3 +286,16 @@ TEST_F(SideOppsettSheetTest, EveryPageShowsItsTabAndTextsThatFit)
         CUiTest::Click(sheet.GetDlgItem(IDCANCEL));
     });
 }
+
+TEST_F(SideOppsettSheetTest, TheStandardPageLayoutKeepsTheShownMargin)
+{
+    RunSheet([&](CPropertySheet& sheet) {
+        Retype(sheet, IDC_PS_TOP_MARGIN, "33");
+        CUiTest::Click(Item(sheet, IDC_PS_SAVE_STANDARD));
+        Retype(sheet, IDC_PS_TOP_MARGIN, "5");
+        CUiTest::Click(Item(sheet, IDC_PS_LOAD_STANDARD));
+        EXPECT_EQ(Text(sheet, IDC_PS_TOP_MARGIN), "33,0") << "the typed margin was saved before the button";
+        CUiTest::Click(sheet.GetDlgItem(IDCANCEL));
+    });
+    EXPECT_EQ(Run().m_fTopMargin, 10.0f);
+}
