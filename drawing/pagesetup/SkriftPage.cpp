@@ -2,6 +2,7 @@
 
 #include "framework/forms/QvListBox.h"
 #include "platform/core/StringTable.h"
+#include "platform/ui/Static.h"
 #include "platform/ui/commdlg/FontDialog.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -66,18 +67,10 @@ void CSkriftPage::OnListDoubleClick()
 void CSkriftPage::DrawSample()
 {
     auto* pList = dynamic_cast<CListBox*>(GetDlgItem(IDC_PS_FONT_TYPES));
-    CWnd* pSample = GetDlgItem(IDC_PS_FONT_SAMPLE);
+    auto* pSample = dynamic_cast<CStatic*>(GetDlgItem(IDC_PS_FONT_SAMPLE));
     const QvFontEntry* pEntry = pList ? GetFontEntry(pList->GetCurSel()) : nullptr;
-    if (!pSample)
-        return;
-    if (!pEntry) {
-        pSample->SetWindowText("");
-        return;
-    }
-    // The sample names the face, size and colour of the text type.
-    CString text;
-    text.Format("AaBbCc123  (%s, %d.%d pt)", pEntry->font.lfFaceName, pEntry->nSize / 10, pEntry->nSize % 10);
-    pSample->SetWindowText(text);
+    if (pSample && pEntry)
+        pSample->ShowFontSample("AaBbCc123", pEntry->font, pEntry->nSize, COLORREF(pEntry->nColour));
 }
 
 void CSkriftPage::OnEditFont()

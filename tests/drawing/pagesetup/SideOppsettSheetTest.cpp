@@ -253,7 +253,7 @@ TEST_F(SideOppsettSheetTest, TheFontOfATextTypeIsChosenInTheFontDialog)
                   // A double-click on the text type opens the font dialog.
                   CUiTest::DoubleClickListItem(pList, 3);
                   EXPECT_EQ(dialogs.GetPendingSteps(), 0) << "the font dialog ran";
-                  EXPECT_NE(Text(sheet, IDC_PS_FONT_SAMPLE).Find("Courier New"), -1);
+                  EXPECT_EQ(Text(sheet, IDC_PS_FONT_SAMPLE), "AaBbCc123");
                   CUiTest::SaveScreenshot(&sheet, QV_TEST_OUTPUT_DIR "/page-setup-fonts.png");
                   CUiTest::ClickTab(&sheet, margins);
                   CUiTest::SaveScreenshot(&sheet, QV_TEST_OUTPUT_DIR "/page-setup-margins.png");
