@@ -359,8 +359,10 @@ void ConnectNotifications(CWnd* pControl, QvWindow* pWindow, QWidget* widget)
         ConnectSelection(simple->List(), notify, CBN_SELCHANGE);
         AddComboEdit(pControl, simple->Edit());
     }
-    if (auto* list = qobject_cast<QListWidget*>(widget))
+    if (auto* list = qobject_cast<QListWidget*>(widget)) {
         ConnectSelection(list, notify, LBN_SELCHANGE);
+        QObject::connect(list, &QListWidget::itemDoubleClicked, pWindow, [notify] { notify(LBN_DBLCLK); });
+    }
 }
 
 } // namespace

@@ -1,3 +1,38 @@
 #include "platform/ui/Static.h"
 
+#include "platform/ui/QvWindow_p.h"
+
+#include <QFont>
+#include <QLabel>
+#include <QPalette>
+
+#include <algorithm>
+#include <cstring>
+
 IMPLEMENT_DYNAMIC(CStatic, CWnd)
+
+BOOL CStatic::ShowFontSample(const char* pszText, const LOGFONT& lf, int nPointSize, COLORREF colour)
+{
+    auto* label = qobject_cast<QLabel*>(QvWindow::WidgetOf(this));
+    if (!label)
+        return FALSE;
+    char face[LF_FACESIZE + 1] = {};
+    std::memcpy(face, lf.lfFaceName, LF_FACESIZE);
+    QFont font(QString::fromUtf8(face));
+    font.setPointSizeF(std::clamp(nPointSize, 10, 1000) / 10.0);
+    font.setWeight(QFont::Weight(std::clamp<int>(lf.lfWeight == 0 ? 400 : lf.lfWeight, 100, 900)));
+    font.setItalic(lf.lfItalic != 0);
+    font.setUnderline(lf.lfUnderline != 0);
+    font.setStrikeOut(lf.lfStrikeOut != 0);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::WindowText, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+    label->setPalette(palette);
+    label->setAutoFillBackground(true);
+    label->setAlignment(Qt::AlignCenter);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(false);
+    label->setText(QString::fromUtf8(pszText ? pszText : ""));
+    return TRUE;
+}

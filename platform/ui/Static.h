@@ -6,4 +6,9 @@
 
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
+public:
+    // A font sample: the text centred on a single line on white, in the
+    // font at the size (tenths of a point) and colour; FALSE (and nothing
+    // shown) when the control is no text control.
+    BOOL ShowFontSample(const char* pszText, const LOGFONT& lf, int nPointSize, COLORREF colour);
 };

@@ -236,6 +236,17 @@ void CUiTest::ClickListItem(CWnd* pListBox, int nIndex)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(item).center());
 }
 
+void CUiTest::DoubleClickListItem(CWnd* pListBox, int nIndex)
+{
+    auto* list = qobject_cast<QListWidget*>(QvWindow::WidgetOf(pListBox));
+    QListWidgetItem* item = list ? list->item(nIndex) : nullptr;
+    if (!item)
+        return;
+    const QPoint at = list->visualItemRect(item).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
 void CUiTest::TypeText(CWnd* pWnd, const char* pszText)
 {
     QWidget* w = QvWindow::WidgetOf(pWnd);

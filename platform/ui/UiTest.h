@@ -64,6 +64,8 @@ public:
     // The cursor shape over the client area: an IDC_ number (IDC_ARROW
     // when none was set).
     static int ClientCursor(CWnd* pWnd);
+    // A double-click on the item of a list box (LBN_DBLCLK to its parent).
+    static void DoubleClickListItem(CWnd* pListBox, int nIndex);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

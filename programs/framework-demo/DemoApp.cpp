@@ -1,5 +1,6 @@
 #include "programs/framework-demo/DemoApp.h"
 
+#include "drawing/pagesetup/SideOppsettSheet.h"
 #include "drawing/print/QvPrintView.h"
 
 #include "programs/framework-demo/DemoGraphics.h"
@@ -54,4 +55,10 @@ int CDemoApp::ExitInstance()
     m_pGraphicsTemplate.reset();
     m_pTemplate.reset();
     return result;
+}
+
+void CDemoApp::ShowPageSetup(CQvDocument& document)
+{
+    if (auto* pDocument = dynamic_cast<CQmtDocument*>(&document))
+        CSideOppsettSheet::Run(*pDocument);
 }

@@ -25,6 +25,8 @@ public:
     CDemoTemplate* GetTemplate() const { return m_pTemplate.get(); }
     // The graphics windows of the documents.
     CQvMultiDocTemplate* GetGraphicsTemplate() const { return m_pGraphicsTemplate.get(); }
+    // The page set-up sheet over the document.
+    void ShowPageSetup(CQvDocument& document) override;
 
 protected:
     // The document template.
