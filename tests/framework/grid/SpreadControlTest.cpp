@@ -54,9 +54,6 @@ protected:
 
 } // namespace
 
-IMPLEMENT_DYNCREATE(CSpreadMember, CQvRecord)
-IMPLEMENT_DYNCREATE(CSpreadRoot, CQvRecord)
-
 TEST_F(SpreadControlTest, ShowsRecordsAndTheNewLine)
 {
     SpreadTestProgram test{"a", "b", "c"};
