@@ -93,6 +93,24 @@ TEST_F(SpreadControlTest, TypingIntoTheNewLineMakesTheRecordInOneAction)
     EXPECT_EQ(test.Members().GetCount(), 3);
 }
 
+// An empty list: the columns learn their field types from a record added
+// for the moment, which leaves no trace in the list, the undo list or the
+// document's modified flag.
+TEST_F(SpreadControlTest, AnEmptyListLearnsItsColumnTypes)
+{
+    SpreadTestProgram test{};
+    Open(test);
+    EXPECT_EQ(Grid()->GetRowCount(), 1);
+    EXPECT_EQ(test.Members().GetCount(), 0);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(test.document->IsModified());
+    TypeInto(3, 1, "2,5");
+    CUiTest::PressKey(Grid(), VK_TAB);
+    ASSERT_EQ(test.Members().GetCount(), 1);
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 2.5f);
+    EXPECT_EQ(Cell(3, 1), "2,50");
+}
+
 TEST_F(SpreadControlTest, ARefusedTextKeepsTheActiveCell)
 {
     SpreadTestProgram test{"a", "b", "c"};
