@@ -29,6 +29,32 @@ namespace {
 constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
 constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
 
+// The text parsed as a T that lies within the limits (or whose limits the
+// user widened to hold it), and its text in the field's format.
+template <class T>
+BOOL ParseChecked(const CQvEditData& data, const char* pszText, const CQvDataCell& cell,
+                  BOOL (CQvEditData::*parse)(const char*, T&) const, BOOL (CQvEditData::*isValid)(T) const,
+                  BOOL (CQvEditData::*check)(T, const CQvDataCell&) const,
+                  void (CQvEditData::*format)(T, CString&) const, CString& rFormatted)
+{
+    T v{};
+    if (!(data.*parse)(pszText, v) || (!(data.*isValid)(v) && (data.*check)(v, cell)))
+        return FALSE;
+    (data.*format)(v, rFormatted);
+    return TRUE;
+}
+
+// Stores the text parsed as a T; a text that does not convert stores
+// nothing.
+template <class T>
+void PutParsed(const char* pszText, int (CQvCountrySettings::*parse)(const char*, T&), const CQvDataCell& cell,
+               BOOL (CQvDataCell::*put)(T, DWORD, CObject*) const, DWORD dwPutFlags, CObject* pSender)
+{
+    T v{};
+    if ((QvCountrySettings().*parse)(pszText, v) == CQvCountrySettings::parseOk)
+        (cell.*put)(v, dwPutFlags, pSender);
+}
+
 } // namespace
 
 // Leaving a cell.
@@ -131,14 +157,13 @@ BOOL CSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD
         cell.PutInt(nValue, dwPutFlags, pSender);
         return TRUE;
     }
-    CQvCountrySettings& country = QvCountrySettings();
     switch (pColumn->m_editData.m_nType) {
     case CQvEditData::typeText:
         cell.PutString(text, dwPutFlags, pSender);
         break;
     case CQvEditData::typeInt: {
         int v = 0;
-        if (country.ParseInt(text, v) != CQvCountrySettings::parseOk)
+        if (QvCountrySettings().ParseInt(text, v) != CQvCountrySettings::parseOk)
             break;
         if (m_pInfo->IsListColumn(pColumn->m_nBindColumn)) {
             CQvDataSource* pList = m_pInfo->GetColumnList(pColumn->m_nBindColumn);
@@ -149,24 +174,15 @@ BOOL CSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD
         }
         break;
     }
-    case CQvEditData::typeLong: {
-        LONG v = 0;
-        if (country.ParseLong(text, v) == CQvCountrySettings::parseOk)
-            cell.PutLong(v, dwPutFlags, pSender);
+    case CQvEditData::typeLong:
+        PutParsed<LONG>(text, &CQvCountrySettings::ParseLong, cell, &CQvDataCell::PutLong, dwPutFlags, pSender);
         break;
-    }
-    case CQvEditData::typeFloat: {
-        float v = 0;
-        if (country.ParseFloat(text, v) == CQvCountrySettings::parseOk)
-            cell.PutFloat(v, dwPutFlags, pSender);
+    case CQvEditData::typeFloat:
+        PutParsed<float>(text, &CQvCountrySettings::ParseFloat, cell, &CQvDataCell::PutFloat, dwPutFlags, pSender);
         break;
-    }
-    case CQvEditData::typeDouble: {
-        double v = 0;
-        if (country.ParseNumber(text, v) == CQvCountrySettings::parseOk)
-            cell.PutDouble(v, dwPutFlags, pSender);
+    case CQvEditData::typeDouble:
+        PutParsed<double>(text, &CQvCountrySettings::ParseNumber, cell, &CQvDataCell::PutDouble, dwPutFlags, pSender);
         break;
-    }
     case CQvEditData::typeTime: {
         CTime v;
         if (pColumn->m_editData.ParseTime(text, v))
@@ -215,34 +231,22 @@ BOOL CSpreadControl::ValidateActiveCell(BOOL bWriteBack)
     BOOL bAccepted = TRUE;
     CString formatted;
     switch (data.m_nType) {
-    case CQvEditData::typeInt: {
-        int v = 0;
-        bAccepted = data.ParseInt(text, v) && (data.IsValidInt(v) || !data.CheckInt(v, cell));
-        if (bAccepted)
-            data.FormatInt(v, formatted);
+    case CQvEditData::typeInt:
+        bAccepted = ParseChecked<int>(data, text, cell, &CQvEditData::ParseInt, &CQvEditData::IsValidInt,
+                                      &CQvEditData::CheckInt, &CQvEditData::FormatInt, formatted);
         break;
-    }
-    case CQvEditData::typeLong: {
-        LONG v = 0;
-        bAccepted = data.ParseLong(text, v) && (data.IsValidLong(v) || !data.CheckLong(v, cell));
-        if (bAccepted)
-            data.FormatLong(v, formatted);
+    case CQvEditData::typeLong:
+        bAccepted = ParseChecked<LONG>(data, text, cell, &CQvEditData::ParseLong, &CQvEditData::IsValidLong,
+                                       &CQvEditData::CheckLong, &CQvEditData::FormatLong, formatted);
         break;
-    }
-    case CQvEditData::typeFloat: {
-        float v = 0;
-        bAccepted = data.ParseFloat(text, v) && (data.IsValidFloat(v) || !data.CheckFloat(v, cell));
-        if (bAccepted)
-            data.FormatFloat(v, formatted);
+    case CQvEditData::typeFloat:
+        bAccepted = ParseChecked<float>(data, text, cell, &CQvEditData::ParseFloat, &CQvEditData::IsValidFloat,
+                                        &CQvEditData::CheckFloat, &CQvEditData::FormatFloat, formatted);
         break;
-    }
-    case CQvEditData::typeDouble: {
-        double v = 0;
-        bAccepted = data.ParseDouble(text, v) && (data.IsValidDouble(v) || !data.CheckDouble(v, cell));
-        if (bAccepted)
-            data.FormatDouble(v, formatted);
+    case CQvEditData::typeDouble:
+        bAccepted = ParseChecked<double>(data, text, cell, &CQvEditData::ParseDouble, &CQvEditData::IsValidDouble,
+                                         &CQvEditData::CheckDouble, &CQvEditData::FormatDouble, formatted);
         break;
-    }
     case CQvEditData::typeTime: {
         CTime v;
         return data.ParseTime(text, v) || (SetFocus(), FALSE);
