@@ -215,6 +215,24 @@ TEST_F(SpreadControlTest, DeletingTwoRowBlocksInEitherOrder)
     }
 }
 
+TEST_F(SpreadControlTest, InsertRowPutsARecordBeforeTheActiveRow)
+{
+    SpreadTestProgram test{"r1", "r2"};
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 2);
+    EXPECT_TRUE(Grid()->SendMessage(QVM_CANINSERTROW));
+    Command(ID_QV_INSERT_ROW);
+    EXPECT_EQ(Names(test), (std::vector<CString>{"r1", "", "r2"}));
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
+    EXPECT_EQ(Grid()->GetRowCount(), 4);
+
+    // On the new line the record goes to the end.
+    CGridTest::ClickCell(Grid(), 1, 4);
+    Command(ID_QV_INSERT_ROW);
+    EXPECT_EQ(test.Members().GetCount(), 4);
+    EXPECT_EQ(test.Member(2)->m_name, "r2");
+}
+
 TEST_F(SpreadControlTest, DeleteWithoutABlockRemovesTheActiveRow)
 {
     SpreadTestProgram test{"r1", "r2", "r3"};
