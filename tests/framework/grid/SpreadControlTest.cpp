@@ -264,6 +264,18 @@ TEST_F(SpreadControlTest, CutOfOneCellClearsItAndKeepsItsRecord)
     EXPECT_EQ(test.Members().GetCount(), 2);
 }
 
+TEST_F(SpreadControlTest, CutOfWholeRowsRemovesTheirRecords)
+{
+    SpreadTestProgram test{"r1", "r2", "r3"};
+    Open(test);
+    CGridTest::DragCells(Grid(), 0, 1, 0, 2);
+    EXPECT_TRUE(Grid()->SendMessage(QVM_CANCUT));
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(CGridTest::ClipboardText(), "r1\t\t1,50\tS235\r\nr2\t\t2,50\tS235\r\n");
+    EXPECT_EQ(Names(test), (std::vector<CString>{"r3"}));
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_DELETE));
+}
+
 TEST_F(SpreadControlTest, UndoWithChangedCellsRefillsTheGrid)
 {
     SpreadTestProgram test{"a", "b"};
