@@ -1,13 +1,26 @@
 #include "framework/forms/QvSpreadControlSeam.h"
 
-CWnd* QvCreateSpreadControl(CWnd*, UINT, BOOL)
+#include "framework/grid/SpreadControl.h"
+
+#include <memory>
+
+CWnd* QvCreateSpreadControl(CWnd* pForm, UINT nID, BOOL bGridOption)
 {
-    return nullptr;
+    auto pControl = std::make_unique<CSpreadControl>();
+    if (!pControl->SubclassControl(nID, pForm))
+        return nullptr;
+    pControl->InitColumns(bGridOption);
+    return pControl.release();
 }
 
-void QvFitSpreadControl(CWnd*) {}
-
-int QvGetSpreadActiveRow(CWnd*)
+void QvFitSpreadControl(CWnd* pGrid)
 {
-    return -1;
+    if (auto* pControl = dynamic_cast<CSpreadControl*>(pGrid))
+        pControl->SetFitToParent(TRUE);
+}
+
+int QvGetSpreadActiveRow(CWnd* pGrid)
+{
+    auto* pControl = dynamic_cast<CSpreadControl*>(pGrid);
+    return pControl ? pControl->GetActiveRowIndex() : -1;
 }

@@ -1,8 +1,6 @@
 #pragma once
 // Where the form binding meets the spreadsheet grid: the grid control of a
-// form's template (control kind 19) gets its wrapper here. Until the grid
-// wrapper is part of the framework no wrapper is made, and a form shows
-// its grids unbound.
+// form's template (control kind 19) gets its spread control here.
 
 #include "platform/core/WinTypes.h"
 
@@ -13,5 +11,5 @@ class CWnd;
 CWnd* QvCreateSpreadControl(CWnd* pForm, UINT nID, BOOL bGridOption);
 // A form view's only control is this grid: it fills the view.
 void QvFitSpreadControl(CWnd* pGrid);
-// The grid's active row, from 0; -1 without a grid wrapper.
+// The grid's active row, from 0; -1 without a spread control.
 int QvGetSpreadActiveRow(CWnd* pGrid);

@@ -387,6 +387,12 @@ BOOL CQvRecordList::ReplaceRecord(CQvRecord* pOld, CQvRecord* pNew, int nKindVal
 
 // Removal.
 
+void CQvRecordList::RemoveTemporary(int nIndex)
+{
+    if (POSITION position = m_records.FindIndex(nIndex))
+        RemoveOne(position, nIndex, 0, nullptr, false);
+}
+
 BOOL CQvRecordList::RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObject* pOrigin, bool bAsk)
 {
     CQvRecord* pRecord = m_records.GetAt(position);

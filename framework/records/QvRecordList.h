@@ -66,6 +66,9 @@ public:
     void RemoveRangeAtPos(POSITION position, int nCount, DWORD dwFlags = 0, CObject* pOrigin = nullptr);
     void RemoveRangeAtIndex(int nIndex, int nCount, DWORD dwFlags = 0, CObject* pOrigin = nullptr);
     void RemoveAll(DWORD dwFlags = 0, CObject* pOrigin = nullptr);
+    // Removes a record that a caller added for a moment (a grid learning
+    // its field types) without asking the record or its owners.
+    void RemoveTemporary(int nIndex);
 
     int IndexOf(const CQvRecord* pRecord) const;
     int IndexOfPos(POSITION position) const;

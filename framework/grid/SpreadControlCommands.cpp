@@ -1,0 +1,467 @@
+// CSpreadControl: the edit commands (insert and delete rows, cut, copy,
+// paste as text, change limits), their enable queries, the context menu
+// and the block selection notice.
+#include "framework/grid/SpreadControl.h"
+
+#include "framework/binding/QvDataCell.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/binding/QvSpreadDestination.h"
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/forms/QvStringMap.h"
+#include "framework/records/QvChangeBracket.h"
+#include "framework/records/QvColInfo.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecord.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/Menu.h"
+#include "platform/ui/forms/ClipboardText.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <algorithm>
+#include <set>
+
+namespace {
+
+constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
+constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
+// The most clipboard text a paste reads.
+constexpr int kMaxPasteChars = 4 * 1024 * 1024;
+
+bool IsEditType(long nType)
+{
+    return nType == GRIDCELL_EDIT || nType == GRIDCELL_NUMBER || nType == GRIDCELL_CHECK;
+}
+
+// The rows of a clipboard text (ended or separated by CR LF) and the
+// cells of each row (one tab, one boundary; empty cells are kept).
+std::vector<std::vector<CString>> SplitClipboardText(const CString& text)
+{
+    std::vector<std::vector<CString>> rows;
+    const int nLength = text.GetLength();
+    int p = 0;
+    while (p < nLength) {
+        int nEnd = text.Find("\r\n", p);
+        if (nEnd < 0)
+            nEnd = nLength;
+        const CString line = text.Mid(p, nEnd - p);
+        std::vector<CString> cells;
+        int q = 0;
+        for (;;) {
+            const int nTab = line.Find('\t', q);
+            if (nTab < 0) {
+                cells.push_back(line.Mid(q));
+                break;
+            }
+            cells.push_back(line.Mid(q, nTab - q));
+            q = nTab + 1;
+        }
+        rows.push_back(std::move(cells));
+        p = nEnd + 2;
+    }
+    return rows;
+}
+
+} // namespace
+
+// Enable queries.
+
+BOOL CSpreadControl::CanDeleteRows()
+{
+    if (!CanRemoveRecord(GetActiveRowIndex()))
+        return FALSE;
+    bool bAnyBlock = false, bAllWhole = false;
+    const std::vector<int> rows = SelectedWholeRows(bAnyBlock, bAllWhole);
+    return (!GetProperty62() && !bAnyBlock) || !rows.empty();
+}
+
+LRESULT CSpreadControl::OnCanCut(WPARAM, LPARAM)
+{
+    if (IsReadOnly())
+        return 0;
+    SetCol(GetActiveCol());
+    SetRow(GetActiveRow());
+    if (GetLocked())
+        return 0;
+    bool bAnyBlock = false, bAllWhole = false;
+    const std::vector<int> rows = SelectedWholeRows(bAnyBlock, bAllWhole);
+    if (GetBlockCount() > 1)
+        return 0;
+    if (bAnyBlock && bAllWhole)
+        return CanDeleteRows();
+    SetCol(GetActiveCol());
+    SetRow(GetActiveRow());
+    const long nType = GetCellType();
+    return IsEditType(nType) || (nType == GRIDCELL_COMBO && GetComboEditable());
+}
+
+LRESULT CSpreadControl::OnCanCopy(WPARAM, LPARAM)
+{
+    SetAction(GRIDACT_GETBLOCKS);
+    return GetBlockCount() <= 1;
+}
+
+LRESULT CSpreadControl::OnCanPaste(WPARAM, LPARAM)
+{
+    CString text;
+    if (IsReadOnly() || !QvGetClipboardText(text) || text.IsEmpty())
+        return 0;
+    SetCol(GetActiveCol());
+    SetRow(GetActiveRow());
+    if (GetLocked())
+        return 0;
+    const long nType = GetCellType();
+    return IsEditType(nType) || nType == GRIDCELL_COMBO;
+}
+
+LRESULT CSpreadControl::OnCanInsertRow(WPARAM, LPARAM)
+{
+    return CanInsertRecord(GetActiveRowIndex());
+}
+
+LRESULT CSpreadControl::OnCanDeleteRows(WPARAM, LPARAM)
+{
+    return CanDeleteRows();
+}
+
+LRESULT CSpreadControl::OnCanChangeLimits(WPARAM, LPARAM)
+{
+    const CSpreadControlColData* pColumn = GetColumnData(GetActiveColIndex());
+    if (!IsBound() || !pColumn || (pColumn->m_wFlags & CSpreadControlColData::flagCombo) ||
+        IsNewLine(GetActiveRow()) || CQvEditData::IsChangeLimitsOpen())
+        return 0;
+    const int nType = pColumn->m_editData.m_nType;
+    return nType >= CQvEditData::typeInt && nType <= CQvEditData::typeDouble &&
+           HasCellRecord(GetActiveCol(), GetActiveRow());
+}
+
+// Rows.
+
+std::vector<int> CSpreadControl::SelectedWholeRows(bool& rbAnyBlock, bool& rbAllWholeRows)
+{
+    SetAction(GRIDACT_GETBLOCKS);
+    const long nBlocks = GetBlockCount();
+    rbAnyBlock = nBlocks > 0;
+    rbAllWholeRows = nBlocks > 0;
+    const int nCount = IsBound() ? m_pInfo->GetMainSource()->GetCount() : 0;
+    std::set<int> rows;
+    for (long i = 0; i < nBlocks; ++i) {
+        SetBlockIndex(i);
+        const long nCol = GetCol(), nCol2 = GetCol2(), nRow = GetRow(), nRow2 = GetRow2();
+        const bool bWhole = (nCol <= 0 && nCol2 == -1) || (nCol == 1 && nCol2 == GetColCount());
+        if (!bWhole) {
+            rbAllWholeRows = false;
+            continue;
+        }
+        const long nFirst = std::max(nRow, 1L);
+        const long nLast = nRow2 == -1 ? nCount : std::min(nRow2, long(nCount));
+        for (long r = nFirst; r <= nLast; ++r)
+            rows.insert(int(r) - 1);
+    }
+    return {rows.begin(), rows.end()};
+}
+
+void CSpreadControl::RemoveDataRows(const std::vector<int>& rows)
+{
+    CQvDataSource* pMain = m_pInfo->GetMainSource();
+    // Bottom-up, a run of adjacent rows at a time, so that each row still
+    // names the record it showed.
+    auto it = rows.rbegin();
+    while (it != rows.rend()) {
+        const int nLast = *it;
+        int nFirst = nLast;
+        while (++it != rows.rend() && *it == nFirst - 1)
+            nFirst = *it;
+        if (pMain->CanRemoveRow(nFirst))
+            pMain->RemoveRange(nFirst, nLast - nFirst + 1, kRowPutFlags, this);
+    }
+}
+
+void CSpreadControl::OnInsertRow()
+{
+    if (!IsBound() || !CanInsertRecord(GetActiveRowIndex()))
+        return;
+    const CQvChangeBracket bracket(m_pInfo->GetDocument(), 0, 12);
+    CQvUndoActionScope action(m_pInfo->GetDocument(), IDS_ACTION_INSERT);
+    InsertRecordAt(-1, IsNewLine(GetActiveRow()) ? -1 : GetActiveRow());
+    action.Commit();
+}
+
+void CSpreadControl::OnDeleteRows()
+{
+    if (!IsBound() || !CanRemoveRecord(GetActiveRowIndex()))
+        return;
+    bool bAnyBlock = false, bAllWhole = false;
+    std::vector<int> rows = SelectedWholeRows(bAnyBlock, bAllWhole);
+    const CQvChangeBracket bracket(m_pInfo->GetDocument(), 0, 12);
+    CQvUndoActionScope action(m_pInfo->GetDocument(), IDS_ACTION_DELETE);
+    if (!GetProperty62() && !bAnyBlock) {
+        const int nRow = GetActiveRowIndex();
+        rows.clear();
+        if (nRow >= 0 && nRow < m_pInfo->GetMainSource()->GetCount())
+            rows.push_back(nRow);
+    }
+    RemoveDataRows(rows);
+    action.Commit();
+}
+
+// The clipboard.
+
+void CSpreadControl::OnEditCopy()
+{
+    SetAction(GRIDACT_COPYBLOCK);
+    SetAction(GRIDACT_CLIPBOARDCOPY);
+    SetAction(GRIDACT_COPYDONE);
+    SetCol2(-1);
+    SetRow2(-1);
+}
+
+void CSpreadControl::OnEditCut()
+{
+    if (IsReadOnly())
+        return;
+    SetCol(GetActiveCol());
+    SetRow(GetActiveRow());
+    if (GetLocked())
+        return;
+    bool bAnyBlock = false, bAllWhole = false;
+    const std::vector<int> rows = SelectedWholeRows(bAnyBlock, bAllWhole);
+    if (bAnyBlock && bAllWhole) {
+        // Whole rows: the copy, then their records go.
+        SetAction(GRIDACT_COPYBLOCK);
+        SetAction(GRIDACT_CLIPBOARDCOPY);
+        SetAction(GRIDACT_COPYDONE);
+        if (IsBound() && CanDeleteRows()) {
+            const CQvChangeBracket bracket(m_pInfo->GetDocument(), 0, 12);
+            CQvUndoActionScope action(m_pInfo->GetDocument(), IDS_ACTION_DELETE);
+            RemoveDataRows(rows);
+            action.Commit();
+        }
+        return;
+    }
+    SetCol(GetActiveCol());
+    SetRow(GetActiveRow());
+    const long nType = GetCellType();
+    if (!IsEditType(nType) && !(nType == GRIDCELL_COMBO && GetComboEditable()))
+        return;
+    // Any other block or the active cell: the copy, then each editable
+    // cell of the selection is cleared; no record goes.
+    std::vector<CGridBlock> blocks;
+    SetAction(GRIDACT_GETBLOCKS);
+    for (long i = 0; i < GetBlockCount(); ++i) {
+        SetBlockIndex(i);
+        blocks.push_back({GetCol(), GetRow(), GetCol2(), GetRow2()});
+    }
+    if (blocks.empty())
+        blocks.push_back({GetActiveCol(), GetActiveRow(), GetActiveCol(), GetActiveRow()});
+    SetAction(GRIDACT_COPYBLOCK);
+    SetAction(GRIDACT_CLIPBOARDCOPY);
+    SetAction(GRIDACT_COPYDONE);
+    if (!IsBound())
+        return;
+    const CQvChangeBracket bracket(m_pInfo->GetDocument(), 0, 0);
+    CQvUndoActionScope action(m_pInfo->GetDocument(), IDS_ACTION_CUT);
+    for (const CGridBlock& block : blocks) {
+        const long c1 = std::max(1L, block.nCol), c2 = block.nCol2 < 0 ? GetColCount() : block.nCol2;
+        const long r1 = std::max(1L, block.nRow), r2 = block.nRow2 < 0 ? GetRowCount() : block.nRow2;
+        for (long r = r1; r <= r2; ++r)
+            for (long c = c1; c <= c2; ++c)
+                ClearCellForCut(c, r);
+    }
+    action.Commit();
+}
+
+void CSpreadControl::ClearCellForCut(long nCol, long nRow)
+{
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    if (!pColumn || !HasCellRecord(nCol, nRow) || m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
+        return;
+    SetCol(nCol);
+    SetRow(nRow);
+    const long nType = GetCellType();
+    if (GetLocked() || !(IsEditType(nType) || nType == GRIDCELL_COMBO))
+        return;
+    const CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+    CQvRecord* pRecord = cell.GetRecord();
+    const CQvColInfo* pInfo = pRecord ? pRecord->GetColInfo(cell.GetFieldId()) : nullptr;
+    if (!pInfo)
+        return;
+    CQvSpreadDestination sender(this, int(nCol) - 1, int(nRow) - 1);
+    switch (cell.GetFieldType()) {
+    case QVT_STRING:
+        cell.PutString("", kRowPutFlags, &sender);
+        break;
+    case QVT_RECORD:
+        cell.PutRecord(nullptr, kRowPutFlags, &sender);
+        break;
+    case QVT_BYTE:
+    case QVT_BOOL:
+        cell.PutInt(pInfo->GetEffectiveDefaultByte(), kRowPutFlags, &sender);
+        break;
+    case QVT_INT:
+        cell.PutInt(pInfo->GetEffectiveDefaultInt(), kRowPutFlags, &sender);
+        break;
+    case QVT_LONG:
+        cell.PutLong(pInfo->GetEffectiveDefaultLong(), kRowPutFlags, &sender);
+        break;
+    case QVT_FLOAT:
+        cell.PutFloat(pInfo->GetEffectiveDefaultFloat(), kRowPutFlags, &sender);
+        break;
+    case QVT_DOUBLE:
+        cell.PutDouble(pInfo->GetEffectiveDefaultDouble(), kRowPutFlags, &sender);
+        break;
+    default:
+        break;
+    }
+}
+
+void CSpreadControl::OnEditPaste()
+{
+    CString text;
+    if (IsReadOnly() || !QvGetClipboardText(text) || text.IsEmpty())
+        return;
+    if (text.GetLength() > kMaxPasteChars)
+        text = text.Left(kMaxPasteChars);
+    const std::vector<std::vector<CString>> rows = SplitClipboardText(text);
+    CQmtDocument* pDocument = m_pInfo ? m_pInfo->GetDocument() : nullptr;
+    {
+        const CQvChangeBracket bracket(pDocument, 0, 0);
+        {
+            CQvUndoActionScope action(pDocument, IDS_ACTION_WRITE_DATA);
+            const long nStartCol = GetActiveCol();
+            long nRow = GetActiveRow();
+            bool bStop = false;
+            for (const std::vector<CString>& cells : rows) {
+                for (std::size_t i = 0; i < cells.size() && !bStop; ++i) {
+                    const long nCol = nStartCol + long(i);
+                    if (nCol > GetColCount())
+                        break;
+                    if (!cells[i].IsEmpty())
+                        bStop = !PasteCell(cells[i], nCol, nRow);
+                }
+                if (bStop)
+                    break;
+                ++nRow;
+            }
+            action.Commit();
+        }
+        m_bModified = TRUE;
+        if (m_pInfo && m_pInfo->GetRowSourceFlag()) {
+            UpdateViews(QVM_REFRESH);
+            m_pInfo->ClearRowSourceFlag();
+        }
+        UpdateViews(QVM_VALUECHANGED);
+        UpdateViews(QVM_MODELCHANGED);
+    }
+}
+
+// One pasted cell; FALSE stops the paste (no record could be made).
+BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
+{
+    if (nRow > GetRowCount() && !IsBound())
+        return FALSE;
+    SetCol(nCol);
+    SetRow(nRow);
+    SetAction(GRIDACT_ACTIVATECELL);
+    if (!HasCellRecord(nCol, nRow) && IsBound() && !InsertRecordAt(nCol, nRow))
+        return FALSE;
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    if (!pColumn)
+        return TRUE;
+    if (IsBound() && m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
+        return TRUE;
+    const CString oldText = GetCellText(nCol, nRow);
+    const long nType = GetCellType();
+    if (IsEditType(nType) || (nType == GRIDCELL_COMBO && GetComboEditable())) {
+        SetCellText(text, nCol, nRow);
+        if (!ValidateActiveCell(FALSE)) {
+            SetCellText(oldText, nCol, nRow);
+            return TRUE;
+        }
+    } else if (nType == GRIDCELL_COMBO) {
+        SetCol(nCol);
+        SetRow(nRow);
+        for (short i = 0; i < GetItemCount(); ++i) {
+            SetItemReadIndex(i);
+            if (GetItemText().CompareNoCase(text) == 0) {
+                SetItemIndex(i);
+                SetText(GetItemText());
+                break;
+            }
+        }
+    } else {
+        return TRUE;
+    }
+    if (!IsBound())
+        return TRUE;
+    CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+    CQvSpreadDestination sender(this, int(nCol) - 1, int(nRow) - 1);
+    if (!PutCellValue(cell, nCol, nRow, kCellPutFlags, &sender))
+        SetCellText(oldText, nCol, nRow);
+    return TRUE;
+}
+
+// Limits.
+
+void CSpreadControl::OnChangeLimits()
+{
+    if (!IsBound())
+        return;
+    const CSpreadControlColData* pColumn = GetColumnData(GetActiveColIndex());
+    const int nType = pColumn ? pColumn->m_editData.m_nType : 0;
+    if (nType < CQvEditData::typeInt || nType > CQvEditData::typeDouble) {
+        AfxMessageBox(IDS_CANNOT_CHANGE_LIMITS, MB_OK);
+        return;
+    }
+    const CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, GetActiveRowIndex());
+    if (CQvEditData::ChangeLimits(cell))
+        m_columns[std::size_t(GetActiveColIndex())]->m_editData.BindToCell(cell);
+}
+
+// The context menu and the block selection.
+
+BOOL CSpreadControl::OnGridRightClick(short, long, long, long x, long y)
+{
+    if (CWnd::GetFocus() != this)
+        return TRUE;
+    CMenu menu;
+    if (!menu.CreatePopupMenu())
+        return TRUE;
+    const struct {
+        UINT nText;
+        UINT nCommand;
+    } kItems[] = {
+        {IDS_ACTION_CUT, ID_EDIT_CUT},      {IDS_ACTION_COPY, ID_EDIT_COPY},       {IDS_ACTION_PASTE, ID_EDIT_PASTE},
+        {IDS_ACTION_DELETE, ID_QV_DELETE_ROWS}, {IDS_ACTION_INSERT, ID_QV_INSERT_ROW},
+    };
+    for (const auto& item : kItems)
+        menu.AppendMenu(MF_STRING, item.nCommand, AfxLoadString(item.nText));
+    RECT rect{};
+    GetWindowRect(&rect);
+    CWnd* pTarget = GetParentFrame();
+    menu.TrackPopupMenu(TPM_LEFTALIGN, rect.left + int(x), rect.top + int(y), pTarget ? pTarget : GetParent());
+    return TRUE;
+}
+
+BOOL CSpreadControl::OnGridBlockSelected(long, long, long, long)
+{
+    if (!IsBound())
+        return TRUE;
+    SetAction(GRIDACT_GETBLOCKS);
+    const long nBlocks = GetBlockCount();
+    const int nCount = m_pInfo->GetMainSource()->GetCount();
+    for (long i = 0; i < nBlocks; ++i) {
+        SetBlockIndex(i);
+        const long nCol = GetCol(), nCol2 = GetCol2(), nRow = GetRow(), nRow2 = GetRow2();
+        if (!(nCol <= 0 && nCol2 == -1))
+            continue;
+        const long nFirst = std::max(nRow, 1L);
+        const long nLast = nRow2 == -1 ? nCount : nRow2;
+        if (nLast >= nFirst)
+            m_pInfo->NotifySelection(int(nFirst) - 1, int(nLast - nFirst + 1), i != 0, i == 0, i == nBlocks - 1);
+    }
+    return TRUE;
+}

@@ -1,0 +1,385 @@
+// The spread control on the grid of a form dialog, driven as a user works
+// it: clicks on cells and headers, typed keys, the edit commands.
+#include "SpreadTestSupport.h"
+
+#include "framework/binding/QvMessages.h"
+#include "framework/forms/QvFormData.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/grid/GridTest.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/forms/ClipboardText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class SpreadControlTest : public testing::Test {
+protected:
+    CSpreadTestDialog& Open(SpreadTestProgram& test)
+    {
+        m_pDialog = std::make_unique<CSpreadTestDialog>(test.document.get(), &test.info);
+        EXPECT_TRUE(m_pDialog->Create(IDD_SPREAD_TEST));
+        m_pDialog->ShowWindow(SW_SHOW);
+        CUiTest::Focus(m_pDialog->Grid());
+        return *m_pDialog;
+    }
+    void TearDown() override
+    {
+        if (m_pDialog && m_pDialog->GetSafeHwnd())
+            m_pDialog->DestroyWindow();
+    }
+    CSpreadControl* Grid() { return m_pDialog->Grid(); }
+    CString Cell(long nCol, long nRow) { return Grid()->GetCellText(nCol, nRow); }
+    // A click on the cell, the text typed into it.
+    void TypeInto(long nCol, long nRow, const char* pszText)
+    {
+        CGridTest::ClickCell(Grid(), nCol, nRow);
+        for (const char* p = pszText; *p; ++p)
+            CGridTest::TypeChar(Grid(), *p);
+    }
+    void Command(UINT nID) { Grid()->SendMessage(WM_COMMAND, nID, 0); }
+    static std::vector<CString> Names(SpreadTestProgram& test)
+    {
+        std::vector<CString> names;
+        for (int i = 0; i < test.Members().GetCount(); ++i)
+            names.push_back(test.Member(i)->m_name);
+        return names;
+    }
+
+    std::unique_ptr<CSpreadTestDialog> m_pDialog;
+};
+
+} // namespace
+
+TEST_F(SpreadControlTest, ShowsRecordsAndTheNewLine)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    test.Member(1)->m_grade = 2;
+    Open(test);
+    ASSERT_NE(Grid(), nullptr);
+    EXPECT_EQ(Grid()->GetRowCount(), 4);
+    EXPECT_EQ(Grid()->GetDataRowCount(), 4);
+    Grid()->RefreshGrid();
+    EXPECT_EQ(Cell(1, 2), "b");
+    EXPECT_EQ(Cell(3, 2), "2,50");
+    EXPECT_EQ(Cell(4, 2), "S355");
+    EXPECT_EQ(Cell(1, 4), "");
+    EXPECT_EQ(Grid()->GetGrid()->GetDecimalSign(), ',');
+
+    // At the list's maximum count there is no new line.
+    Grid()->EnableInsertDelete(FALSE);
+    Grid()->RefreshRowCount();
+    EXPECT_EQ(Grid()->GetRowCount(), 3);
+}
+
+TEST_F(SpreadControlTest, TypingIntoTheNewLineMakesTheRecordInOneAction)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    Open(test);
+    TypeInto(3, 4, "7,5");
+    CUiTest::PressKey(Grid(), VK_TAB);
+    ASSERT_EQ(test.Members().GetCount(), 4);
+    EXPECT_FLOAT_EQ(test.Member(3)->m_length, 7.5f);
+    EXPECT_EQ(Cell(3, 4), "7,50");
+    EXPECT_EQ(Grid()->GetRowCount(), 5);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_WRITE_DATA));
+    EXPECT_FALSE(Grid()->IsCellModified());
+
+    test.document->OnEditUndo();
+    EXPECT_EQ(test.Members().GetCount(), 3);
+}
+
+// An empty list: the columns learn their field types from a record added
+// for the moment, which leaves no trace in the list, the undo list or the
+// document's modified flag.
+TEST_F(SpreadControlTest, AnEmptyListLearnsItsColumnTypes)
+{
+    SpreadTestProgram test{};
+    Open(test);
+    EXPECT_EQ(Grid()->GetRowCount(), 1);
+    EXPECT_EQ(test.Members().GetCount(), 0);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+    EXPECT_FALSE(test.document->IsModified());
+    TypeInto(3, 1, "2,5");
+    CUiTest::PressKey(Grid(), VK_TAB);
+    ASSERT_EQ(test.Members().GetCount(), 1);
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 2.5f);
+    EXPECT_EQ(Cell(3, 1), "2,50");
+}
+
+TEST_F(SpreadControlTest, ARefusedTextKeepsTheActiveCell)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    Open(test);
+    TypeInto(3, 1, "-4");
+    CUiTest::PressKey(Grid(), VK_DOWN);
+    EXPECT_EQ(Grid()->GetActiveRow(), 1);
+    EXPECT_EQ(Grid()->GetActiveCol(), 3);
+    ASSERT_GE(test.program.responder.GetCount(), 1);
+    EXPECT_NE(test.program.responder.GetLast().text.Find("Grensene for gyldige verdier er 0,00"), -1);
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 1.5f);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+}
+
+TEST_F(SpreadControlTest, ComboTextWithoutAnItemStoresNothing)
+{
+    SpreadTestProgram test{"a"};
+    test.Member(0)->m_grade = 1;
+    Open(test);
+    Grid()->RefreshGrid();
+    EXPECT_EQ(Cell(4, 1), "S275");
+    CGridTest::ClickCell(Grid(), 4, 1);
+    CUiTest::PressKey(Grid(), VK_F4);
+    CGridTest::ChooseEditorItem(Grid(), 2);
+    CUiTest::PressKey(Grid(), VK_LEFT);
+    EXPECT_EQ(test.Member(0)->m_grade, 2);
+
+    // A cell without a selected item keeps the stored value.
+    Grid()->SetCol(4);
+    Grid()->SetRow(1);
+    Grid()->SetItemIndex(-1);
+    Grid()->SetCellModified(TRUE);
+    CUiTest::PressKey(Grid(), VK_RIGHT);
+    EXPECT_EQ(test.Member(0)->m_grade, 2);
+    EXPECT_EQ(Cell(4, 1), "S355");
+}
+
+TEST_F(SpreadControlTest, CopyGivesTabsAndLines)
+{
+    SpreadTestProgram test{"a", "c"};
+    test.Member(0)->m_mark = "b";
+    test.Member(1)->m_mark = "d";
+    Open(test);
+    Grid()->RefreshGrid();
+    CGridTest::DragCells(Grid(), 1, 1, 2, 2);
+    Command(ID_EDIT_COPY);
+    EXPECT_EQ(CGridTest::ClipboardText(), "a\tb\r\nc\td\r\n");
+}
+
+TEST_F(SpreadControlTest, PasteKeepsEmptyCellsInPlace)
+{
+    SpreadTestProgram test{"a", "b"};
+    test.Member(0)->m_mark = "m1";
+    test.Member(1)->m_mark = "m2";
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 1);
+    // An empty cell between two tabs, a row that begins with a tab, a
+    // third row that makes a record, a cell past the last column.
+    QvSetClipboardText("x\t\t3,5\r\n\tz\r\nny\tn2\t1\tS235\tfor mye\r\n");
+    Command(ID_EDIT_PASTE);
+    ASSERT_EQ(test.Members().GetCount(), 3);
+    EXPECT_EQ(test.Member(0)->m_name, "x");
+    EXPECT_EQ(test.Member(0)->m_mark, "m1");
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 3.5f);
+    EXPECT_EQ(test.Member(1)->m_name, "b");
+    EXPECT_EQ(test.Member(1)->m_mark, "z");
+    EXPECT_EQ(test.Member(2)->m_name, "ny");
+    EXPECT_EQ(test.Member(2)->m_grade, 0);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+    EXPECT_EQ(Cell(1, 3), "ny");
+    EXPECT_EQ(Cell(3, 1), "3,50");
+
+    // A text that does not convert keeps the old one and the paste goes on.
+    test.program.responder.SetFallbackAnswer(IDOK);
+    CGridTest::ClickCell(Grid(), 2, 1);
+    QvSetClipboardText("q\tabc\r\nr\t2\r\n");
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(test.Member(0)->m_mark, "q");
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 3.5f);
+    EXPECT_EQ(test.Member(1)->m_mark, "r");
+    EXPECT_FLOAT_EQ(test.Member(1)->m_length, 2.0f);
+}
+
+// Two whole-row blocks, grid rows 2 to 3 and 6 to 7, in both orders.
+TEST_F(SpreadControlTest, DeletingTwoRowBlocksInEitherOrder)
+{
+    for (const bool bLowerFirst : {true, false}) {
+        SCOPED_TRACE(bLowerFirst ? "upper block first" : "lower block first");
+        SpreadTestProgram test{"r1", "r2", "r3", "r4", "r5", "r6", "r7", "r8"};
+        Open(test);
+        const long first[2] = {bLowerFirst ? 2L : 6L, bLowerFirst ? 6L : 2L};
+        CGridTest::DragCells(Grid(), 0, first[0], 0, first[0] + 1);
+        CGridTest::ClickCell(Grid(), 0, first[1], false, true);
+        CGridTest::ClickCell(Grid(), 0, first[1] + 1, true, true);
+        EXPECT_TRUE(Grid()->SendMessage(QVM_CANDELETEROWS));
+        Command(ID_QV_DELETE_ROWS);
+        EXPECT_EQ(Names(test), (std::vector<CString>{"r1", "r4", "r5", "r8"}));
+        EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+        EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_DELETE));
+        EXPECT_EQ(Grid()->GetRowCount(), 5);
+        m_pDialog->DestroyWindow();
+    }
+}
+
+TEST_F(SpreadControlTest, InsertRowPutsARecordBeforeTheActiveRow)
+{
+    SpreadTestProgram test{"r1", "r2"};
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 2);
+    EXPECT_TRUE(Grid()->SendMessage(QVM_CANINSERTROW));
+    Command(ID_QV_INSERT_ROW);
+    EXPECT_EQ(Names(test), (std::vector<CString>{"r1", "", "r2"}));
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
+    EXPECT_EQ(Grid()->GetRowCount(), 4);
+
+    // On the new line the record goes to the end.
+    CGridTest::ClickCell(Grid(), 1, 4);
+    Command(ID_QV_INSERT_ROW);
+    EXPECT_EQ(test.Members().GetCount(), 4);
+    EXPECT_EQ(test.Member(2)->m_name, "r2");
+}
+
+TEST_F(SpreadControlTest, DeleteWithoutABlockRemovesTheActiveRow)
+{
+    SpreadTestProgram test{"r1", "r2", "r3"};
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 2);
+    Command(ID_QV_DELETE_ROWS);
+    EXPECT_EQ(Names(test), (std::vector<CString>{"r1", "r3"}));
+}
+
+TEST_F(SpreadControlTest, CutOfOneCellClearsItAndKeepsItsRecord)
+{
+    SpreadTestProgram test{"r1", "r2"};
+    test.Member(1)->m_mark = "merke";
+    Open(test);
+    CGridTest::ClickCell(Grid(), 2, 2);
+    EXPECT_TRUE(Grid()->SendMessage(QVM_CANCUT));
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(CGridTest::ClipboardText(), "merke\r\n");
+    ASSERT_EQ(test.Members().GetCount(), 2);
+    EXPECT_EQ(test.Member(1)->m_mark, "");
+    EXPECT_EQ(Cell(2, 2), "");
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_CUT));
+
+    // A number takes its effective default: here its lower limit.
+    CGridTest::ClickCell(Grid(), 3, 1);
+    Command(ID_EDIT_CUT);
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 0.0f);
+    EXPECT_EQ(Cell(3, 1), "0,00");
+    EXPECT_EQ(test.Members().GetCount(), 2);
+}
+
+TEST_F(SpreadControlTest, CutOfWholeRowsRemovesTheirRecords)
+{
+    SpreadTestProgram test{"r1", "r2", "r3"};
+    Open(test);
+    CGridTest::DragCells(Grid(), 0, 1, 0, 2);
+    EXPECT_TRUE(Grid()->SendMessage(QVM_CANCUT));
+    Command(ID_EDIT_CUT);
+    EXPECT_EQ(CGridTest::ClipboardText(), "r1\t\t1,50\tS235\r\nr2\t\t2,50\tS235\r\n");
+    EXPECT_EQ(Names(test), (std::vector<CString>{"r3"}));
+    EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_DELETE));
+}
+
+TEST_F(SpreadControlTest, UndoWithChangedCellsRefillsTheGrid)
+{
+    SpreadTestProgram test{"a", "b"};
+    CSpreadTestDialog& dialog = Open(test);
+    dialog.GetFormData().SetFlag(CQvFormData::flagStoreDeferred, TRUE);
+    TypeInto(1, 1, "zz");
+    CUiTest::PressKey(Grid(), VK_DOWN);
+    EXPECT_EQ(Cell(1, 1), "zz");
+    EXPECT_EQ(test.Member(0)->m_name, "a");
+
+    EXPECT_EQ(Grid()->SendMessage(QVM_UNDO), 1);
+    EXPECT_EQ(Cell(1, 1), "a");
+    // Asked again, the document's undo runs.
+    EXPECT_EQ(Grid()->SendMessage(QVM_UNDO), 0);
+}
+
+TEST_F(SpreadControlTest, ChangeLimitsOnTextShowsTheMessage)
+{
+    SpreadTestProgram test{"a"};
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 1);
+    CUiTest::PressKey(Grid(), VK_F1, TRUE);
+    ASSERT_GE(test.program.responder.GetCount(), 1);
+    EXPECT_EQ(test.program.responder.GetLast().text, "Kan ikke endre grensene for dette feltet.");
+
+    // On a number Ctrl+F1 opens the change-limits dialog.
+    test.dialogs.Script(IDCANCEL);
+    CGridTest::ClickCell(Grid(), 3, 1);
+    CUiTest::PressKey(Grid(), VK_F1, TRUE);
+    ASSERT_EQ(test.dialogs.GetDialogs().size(), 1u);
+    EXPECT_EQ(test.dialogs.GetDialogs()[0], UINT(908));
+}
+
+TEST_F(SpreadControlTest, KeysARefusedCharacterIsDroppedWithABeep)
+{
+    SpreadTestProgram test{"a"};
+    Open(test);
+    TypeInto(3, 1, "1x");
+    EXPECT_EQ(CGridTest::EditorText(Grid()), "1");
+    EXPECT_EQ(test.program.responder.GetBeeps().size(), 1u);
+
+    // A read-only grid drops every key without a beep.
+    CUiTest::PressKey(Grid(), VK_ESCAPE);
+    Grid()->SetReadOnly(TRUE);
+    TypeInto(1, 1, "q");
+    EXPECT_EQ(test.program.responder.GetBeeps().size(), 1u);
+    EXPECT_EQ(test.Member(0)->m_name, "a");
+}
+
+TEST_F(SpreadControlTest, ScreenshotWithAComboOpen)
+{
+    SpreadTestProgram test{"Søyle", "Bjelke", "Stag"};
+    test.Member(1)->m_grade = 2;
+    Open(test);
+    Grid()->RefreshGrid();
+    CGridTest::ClickCell(Grid(), 4, 2);
+    CUiTest::PressKey(Grid(), VK_F4);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(CGridTest::HasEditor(Grid()));
+    EXPECT_TRUE(CUiTest::SaveScreenshot(m_pDialog.get(), QV_TEST_OUTPUT_DIR "/spread-control.png"));
+}
+
+// The control's own refills: a change bracket from the document (lparam 0
+// or odd) holds them until the outermost end, which refills once; the
+// brackets of its own row and cell changes (8, 12) do not count.
+class CCountingSpread : public CSpreadControl {
+public:
+    int fills = 0;
+
+protected:
+    BOOL OnGridQueryData(long nFirstRow, long nRowCount, long* pnRowsFilled, short nDirection, BOOL* pbAtTop,
+                         BOOL* pbAtBottom) override
+    {
+        const BOOL bDone = CSpreadControl::OnGridQueryData(nFirstRow, nRowCount, pnRowsFilled, nDirection, pbAtTop,
+                                                           pbAtBottom);
+        if (bDone && *pnRowsFilled > 0)
+            ++fills;
+        return bDone;
+    }
+};
+
+TEST_F(SpreadControlTest, ChangeBracketsRefreshOnce)
+{
+    SpreadTestProgram test{"a", "b"};
+    CDialog dialog(IDD_SPREAD_TEST);
+    ASSERT_TRUE(dialog.Create(IDD_SPREAD_TEST));
+    CCountingSpread grid;
+    ASSERT_TRUE(grid.SubclassControl(IDC_SPREAD_MEMBERS, &dialog));
+    grid.InitColumns(FALSE);
+    grid.BindColumn(1, -1, SM_NAME);
+    grid.SetSpreadInfo(&test.info);
+    grid.RefreshRowCount();
+    const int nStart = grid.fills;
+
+    grid.SendMessage(QVM_BEGINCHANGE, 0, QV_VIEWMASK_ALL);
+    grid.SendMessage(QVM_BEGINCHANGE, 0, QV_VIEWMASK_GRIDS);
+    grid.SendMessage(QVM_BEGINCHANGE, 0, 12);
+    test.Member(0)->m_name = "ny";
+    grid.RefreshGrid();
+    grid.SendMessage(QVM_ENDCHANGE, 0, 12);
+    grid.SendMessage(QVM_ENDCHANGE, 0, QV_VIEWMASK_GRIDS);
+    EXPECT_EQ(grid.fills, nStart);
+    grid.SendMessage(QVM_ENDCHANGE, 0, QV_VIEWMASK_ALL);
+    EXPECT_EQ(grid.fills, nStart + 1);
+    EXPECT_EQ(grid.GetCellText(1, 1), "ny");
+    dialog.DestroyWindow();
+}

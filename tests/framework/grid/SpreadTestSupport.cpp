@@ -1,0 +1,4 @@
+#include "SpreadTestSupport.h"
+
+IMPLEMENT_DYNCREATE(CSpreadMember, CQvRecord)
+IMPLEMENT_DYNCREATE(CSpreadRoot, CQvRecord)
