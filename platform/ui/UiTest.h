@@ -10,6 +10,7 @@
 #include <vector>
 
 class CMenu;
+class COleDataSource;
 class CPrintPreviewWnd;
 class CWnd;
 
@@ -52,6 +53,17 @@ public:
     static void DoubleClick(CWnd* pWnd, BOOL bLeft, BOOL bControl = FALSE);
     // A mouse click on the item of a list box (its row, from 0).
     static void ClickListItem(CWnd* pListBox, int nIndex);
+    // A click (a double-click) of the left mouse button at a point of the
+    // window's client area (the scrolled area of a list or tree).
+    static void ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble = FALSE);
+    // A drag of the data from another window that enters the window, moves
+    // to the point and is dropped there with the copy (else the move)
+    // effect. Whether the window accepted the entry, and the drop.
+    struct DropSeen {
+        BOOL bEnterAccepted = FALSE;
+        BOOL bDropAccepted = FALSE;
+    };
+    static DropSeen DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy = TRUE);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 
