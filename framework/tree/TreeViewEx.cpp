@@ -123,6 +123,12 @@ void CTreeViewEx::OnSetFocus(CWnd* pOldWnd)
         m_pTree->SetFocus();
 }
 
+void CTreeViewEx::OnKeyDown(UINT nChar, UINT, UINT)
+{
+    if (m_pTree)
+        m_pTree->ProcessKey(nChar);
+}
+
 CTreeItemRef CTreeViewEx::GetSelectedItem() const
 {
     return m_pTree ? Item(m_pTree->GetSelectedItem()) : CTreeItemRef();

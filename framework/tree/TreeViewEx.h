@@ -80,6 +80,9 @@ protected:
     void OnDestroy() override;
     void OnSize(UINT nType, int cx, int cy) override;
     void OnSetFocus(CWnd* pOldWnd) override;
+    // Keys sent to the view (the frame forwards its navigation keys) go to
+    // the tree.
+    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnPaint() override {}
 
     DECLARE_MESSAGE_MAP()

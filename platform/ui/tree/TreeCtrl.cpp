@@ -659,3 +659,15 @@ void CTreeCtrl::RegisterDropTarget()
         tree->setDragDropMode(QAbstractItemView::DragDrop);
     }
 }
+
+void CTreeCtrl::ProcessKey(UINT nVirtKey)
+{
+    QvTreeWidget* tree = TreeOf(this);
+    const int key = QvQtKeyFromVirtualKey(nVirtKey);
+    if (!tree || key == 0)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(tree, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier);
+    QApplication::sendEvent(tree, &release);
+}

@@ -91,6 +91,10 @@ public:
     void CopyLabel();
     void PasteLabel();
 
+    // A key that reached another window (the tree's view) handled as if
+    // pressed on the tree.
+    void ProcessKey(UINT nVirtKey);
+
     // Drags and drops: the tree accepts dropped data from now on.
     void RegisterDropTarget();
 
