@@ -125,8 +125,11 @@ void CTreeViewEx::OnSetFocus(CWnd* pOldWnd)
 
 void CTreeViewEx::OnKeyDown(UINT nChar, UINT, UINT)
 {
-    if (m_pTree)
-        m_pTree->ProcessKey(nChar);
+    // A key the tree leaves comes back up to its view: it stops here.
+    if (!m_pTree || m_bForwardingKey)
+        return;
+    CFlagScope forwarding(m_bForwardingKey);
+    m_pTree->ProcessKey(nChar);
 }
 
 CTreeItemRef CTreeViewEx::GetSelectedItem() const

@@ -109,4 +109,5 @@ private:
     UINT m_nPendingKey = 0;
     BOOL m_bFirstSelection = TRUE;
     bool m_bProgramSelection = false;
+    bool m_bForwardingKey = false;
 };

@@ -211,6 +211,17 @@ TEST_F(ObjectTreeTest, TheKeysPassOverAPassiveGroupItem)
     EXPECT_EQ(a.Selected(), CString("g1")) << "a click on the heading selects its first item";
 }
 
+TEST_F(ObjectTreeTest, KeysSentToTheViewMoveTheTreeAndAKeyItLeavesEndsThere)
+{
+    a.Open({"a", "b"}, {});
+    a.Click("a");
+    a.pView->SendMessage(WM_KEYDOWN, VK_DOWN, 0);
+    EXPECT_EQ(a.Selected(), CString("b"));
+    CUiTest::PressKey(a.pView, VK_F5); // the tree does not take it
+    CUiTest::PressKey(a.pView, VK_UP);
+    EXPECT_EQ(a.Selected(), CString("a"));
+}
+
 TEST_F(ObjectTreeTest, ALabelEditWritesTheNameAsOneUndoStep)
 {
     a.Open({"a", "b"}, {});
