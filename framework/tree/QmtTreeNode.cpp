@@ -45,13 +45,13 @@ CQmtTreeNode::~CQmtTreeNode()
 
 void CQmtTreeNode::SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord)
 {
-    BindRecord(m_pInfo, pRoot, pRecord);
+    BindRecord(OwnBinding(), pRoot, pRecord);
 }
 
 void CQmtTreeNode::SetListColumn(int nFieldId, int nColumn)
 {
-    if (m_pInfo)
-        m_pInfo->SetColumn(nColumn, nFieldId);
+    if (std::unique_ptr<CQvSpreadInfo>& pInfo = OwnBinding())
+        pInfo->SetColumn(nColumn, nFieldId);
     m_nColumn = nColumn;
 }
 
@@ -127,21 +127,9 @@ CQmtListNode::~CQmtListNode()
     m_pListInfo.reset();
 }
 
-void CQmtListNode::SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord)
-{
-    BindRecord(m_pListInfo, pRoot, pRecord);
-}
-
 void CQmtListNode::SetListSource(CQvDataSource* pRoot, CQvDataSource* pList)
 {
     BindRecord(m_pListInfo, pRoot, pList);
-}
-
-void CQmtListNode::SetListColumn(int nFieldId, int nColumn)
-{
-    if (m_pListInfo)
-        m_pListInfo->SetColumn(nColumn, nFieldId);
-    m_nColumn = nColumn;
 }
 
 void CQmtListNode::FormatChildText(CString& rText, int nColumn, int nRow)

@@ -34,10 +34,11 @@ public:
     void MarkRemoved() { m_bRemoved = TRUE; }
     BOOL IsRemoved() const { return m_bRemoved; }
 
-    // The node's own binding: the record as its single row.
-    virtual void SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord);
+    // The node's own binding (a list node's list binding): the record as
+    // its single row.
+    void SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord);
     // The binding column shows the row field; it becomes the node's column.
-    virtual void SetListColumn(int nFieldId, int nColumn);
+    void SetListColumn(int nFieldId, int nColumn);
     CQvSpreadInfo* GetNodeSpreadInfo() const { return m_pInfo.get(); }
     int GetRow() const { return m_nRow; }
     void SetRow(int nRow) { m_nRow = nRow; }
@@ -73,6 +74,9 @@ public:
     virtual void SetItemImage(int nImage, int nSelectedImage);
 
 protected:
+    // The binding that SetSpreadInfo and SetListColumn set up.
+    virtual std::unique_ptr<CQvSpreadInfo>& OwnBinding() { return m_pInfo; }
+
     std::unique_ptr<CQvSpreadInfo> m_pInfo;
     int m_nRow = 0;
     int m_nColumn = 0;
@@ -105,11 +109,8 @@ public:
     CQmtListNode();
     ~CQmtListNode() override;
 
-    // On the list binding.
-    void SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord) override;
     // The list binding's main source is the list itself.
     void SetListSource(CQvDataSource* pRoot, CQvDataSource* pList);
-    void SetListColumn(int nFieldId, int nColumn) override;
     CQvSpreadInfo* GetSpreadInfo() const { return m_pListInfo.get(); }
 
     // One child item per record of the list, each with its own node and
@@ -122,6 +123,9 @@ public:
     BOOL OnDataChanged(CQvUpdateData* pData) override { return TRUE; }
     BOOL OnRecordInserted(CQvRecordRow* pRow) override;
     BOOL OnRecordsRemoved(CQvRecordRange* pRange) override;
+
+protected:
+    std::unique_ptr<CQvSpreadInfo>& OwnBinding() override { return m_pListInfo; }
 
 private:
     // Inserts the item of the record at nRow after hAfter and sets its node
