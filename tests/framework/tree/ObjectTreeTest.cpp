@@ -39,7 +39,9 @@ public:
         ExchangeString(pDX, &CTreeEntry::m_name, F_ENTRY_NAME, QVF_DEFAULT, 0, "navn");
     }
     CQmtTreeNode* CreateTreeNode(void*) override { return new CQmtListItemNode; }
+    BOOL CanRemoveFromList(int, DWORD, CObject*) override { return !bKeep; }
     CString m_name;
+    BOOL bKeep = FALSE; // its list may not let it go
 };
 IMPLEMENT_DYNCREATE(CTreeEntry, CQvRecord)
 
@@ -258,6 +260,24 @@ TEST_F(ObjectTreeTest, RecordsTravelBetweenDocumentsThroughTheirNamedFormat)
     b.doc.GetUndoList()->Undo();
     CUiTest::ProcessEvents();
     EXPECT_EQ(b.Children("Poster"), (std::vector<CString>{"x"})) << "the paste is one undo step";
+}
+
+TEST_F(ObjectTreeTest, ACutRecordLeavesItsListAsOneUndoStepUnlessTheListKeepsIt)
+{
+    a.Open({"a", "b", "c"}, {});
+    static_cast<CTreeEntry*>(a.doc.Root()->entries.GetAt(2))->bKeep = TRUE;
+    a.Click("b");
+    a.pView->OnEditCut();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "c"}));
+    EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 1);
+    a.Click("c");
+    a.pView->OnEditCut();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "c"}));
+    a.doc.GetUndoList()->Undo();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "b", "c"}));
 }
 
 TEST_F(ObjectTreeTest, ADragIsDroppedOnlyIntoAnotherDocumentAndWithTheCopyEffect)
