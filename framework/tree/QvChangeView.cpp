@@ -79,17 +79,21 @@ BOOL CQvChangeView::InsertChild(CQvChangeView* pChild, CQvChangeView* pAnchor)
 {
     if (!pChild || pChild == this || pChild->IsAncestorOf(this))
         return FALSE;
+    if (pAnchor && pAnchor != this && (!IsAncestorOf(pAnchor) || !pAnchor->m_pParent))
+        return FALSE;
+    if (pAnchor == pChild)
+        return TRUE; // after itself: where it is
+    // Unlinked first, so that a child already in place is no neighbour of
+    // itself.
+    pChild->Unlink();
     CQvChangeView* pParent = this;
     CQvChangeView* pPrev = nullptr; // the child goes after it; none: first
     if (!pAnchor) {
         pPrev = m_pLastChild;
     } else if (pAnchor != this) {
-        if (!IsAncestorOf(pAnchor) || !pAnchor->m_pParent)
-            return FALSE;
         pParent = pAnchor->m_pParent;
         pPrev = pAnchor;
     }
-    pChild->Unlink();
     pChild->m_pParent = pParent;
     pChild->m_pPrev = pPrev;
     pChild->m_pNext = pPrev ? pPrev->m_pNext : pParent->m_pFirstChild;

@@ -6,6 +6,8 @@
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/ole/QvOleData_p.h"
+#include <QAbstractScrollArea>
 #include "platform/ui/print/PrintPreviewWnd_p.h"
 #include "platform/ui/mouse/Cursor.h"
 
@@ -28,6 +30,7 @@
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
+#include <memory>
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
@@ -245,6 +248,54 @@ void CUiTest::DoubleClickListItem(CWnd* pListBox, int nIndex)
     const QPoint at = list->visualItemRect(item).center();
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, at);
+}
+
+namespace {
+
+QWidget* ClientOf(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(w))
+        return area->viewport();
+    return w;
+}
+
+} // namespace
+
+void CUiTest::ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble)
+{
+    QWidget* w = ClientOf(pWnd);
+    if (!w)
+        return;
+    const QPoint at(pt.x, pt.y);
+    if (bDouble)
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    else
+        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+CUiTest::DropSeen CUiTest::DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy)
+{
+    DropSeen seen;
+    QWidget* w = ClientOf(pWnd);
+    if (!w)
+        return seen;
+    std::unique_ptr<QMimeData> mime(QvOleAccess::MakeMimeData(data));
+    const QPointF at(pt.x, pt.y);
+    const Qt::DropActions actions = bCopy ? Qt::CopyAction : Qt::MoveAction;
+    QDragEnterEvent enter(at.toPoint(), actions, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    seen.bEnterAccepted = enter.isAccepted();
+    if (!seen.bEnterAccepted)
+        return seen;
+    QDragMoveEvent move(at.toPoint(), actions, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+    QDropEvent drop(at, actions, mime.get(), Qt::LeftButton, Qt::NoModifier);
+    if (!bCopy)
+        drop.setDropAction(Qt::MoveAction);
+    QApplication::sendEvent(w, &drop);
+    seen.bDropAccepted = drop.isAccepted();
+    return seen;
 }
 
 void CUiTest::TypeText(CWnd* pWnd, const char* pszText)

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CMenu;
+class COleDataSource;
 class CPrintPreviewWnd;
 class CWnd;
 
@@ -66,6 +67,17 @@ public:
     static int ClientCursor(CWnd* pWnd);
     // A double-click on the item of a list box (LBN_DBLCLK to its parent).
     static void DoubleClickListItem(CWnd* pListBox, int nIndex);
+    // A click (a double-click) of the left mouse button at a point of the
+    // window's client area (the scrolled area of a list or tree).
+    static void ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble = FALSE);
+    // A drag of the data from another window that enters the window, moves
+    // to the point and is dropped there with the copy (else the move)
+    // effect. Whether the window accepted the entry, and the drop.
+    struct DropSeen {
+        BOOL bEnterAccepted = FALSE;
+        BOOL bDropAccepted = FALSE;
+    };
+    static DropSeen DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy = TRUE);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
 

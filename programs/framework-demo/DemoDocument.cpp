@@ -1,6 +1,7 @@
 #include "programs/framework-demo/DemoDocument.h"
 
 #include "framework/records/QvDataExchange.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/CmdUI.h"
 #include "programs/framework-demo/DemoApp.h"
@@ -51,6 +52,26 @@ void CDemoRun::OnCreateNew()
         m_items.AddTail(pItem);
         pItem->m_name = name;
     }
+}
+
+namespace {
+
+// An object's item: its own name, also in the frame's title.
+class CDemoItemNode : public CQmtListItemNode {
+public:
+    CString GetText() override { return CQmtTreeNode::GetText(); }
+};
+
+} // namespace
+
+CQmtTreeNode* CDemoItem::CreateTreeNode(void*)
+{
+    return new CDemoItemNode;
+}
+
+CQmtTreeNode* CDemoRun::CreateTreeNode(void*)
+{
+    return new CQmtListNode;
 }
 
 CQvRecord* CDemoRun::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)

@@ -13,6 +13,8 @@ class CDemoItem : public CQvRecord {
 public:
     enum : int { F_NAME = 0, F_UTILISATION = 1 };
     void DoFieldExchange(CQvDataExchange* pDX) override;
+    // Its tree item shows its name.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
     CString m_name;
     double m_utilisation = 0; // valid while the document has its results
 };
@@ -24,6 +26,8 @@ public:
     // A new document starts with a few items to show.
     void OnCreateNew() override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    // Its tree item holds one item per object.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
     CQvRecordList m_items;
 };
 

@@ -1,6 +1,8 @@
 #include "programs/framework-demo/DemoViews.h"
 
 #include "framework/help/QvHelpWindow.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
 #include "drawing/QvPrintFile.h"
 #include "programs/framework-demo/DemoGraphics.h"
 
@@ -15,7 +17,7 @@
 #include <algorithm>
 
 IMPLEMENT_DYNCREATE(CDemoMainFrame, CQvMDIFrameWnd)
-IMPLEMENT_DYNCREATE(CDemoTreeView, CView)
+IMPLEMENT_DYNCREATE(CDemoTreeView, CTreeViewEx)
 IMPLEMENT_DYNCREATE(CDemoItemView, CView)
 IMPLEMENT_DYNCREATE(CDemoSketchView, CView)
 IMPLEMENT_DYNCREATE(CDemoSplitterFrame, CDrawSplitterFrame)
@@ -109,38 +111,62 @@ CDemoDocument* CDemoTreeView::GetDemoDocument() const
     return dynamic_cast<CDemoDocument*>(GetDocument());
 }
 
-int CDemoTreeView::RowCount() const
-{
-    const CDemoDocument* pDocument = GetDemoDocument();
-    return pDocument && pDocument->GetRun() ? 1 + pDocument->GetRun()->m_items.GetCount() : 0;
-}
-
 CDemoItem* CDemoTreeView::GetSelectedItem() const
 {
-    CDemoDocument* pDocument = GetDemoDocument();
-    if (!pDocument || !pDocument->GetRun() || m_nSelected < 1)
-        return nullptr;
-    return dynamic_cast<CDemoItem*>(pDocument->GetRun()->m_items.GetAt(m_nSelected - 1));
+    CQvChangeView* pView = GetSelectedChangeView();
+    return pView ? dynamic_cast<CDemoItem*>(pView->GetDataSource()) : nullptr;
 }
 
-CString CDemoTreeView::RowText(int nRow) const
+int CDemoTreeView::GetSelection() const
 {
-    if (nRow == 0)
-        return "Kjøring";
-    CDemoDocument* pDocument = GetDemoDocument();
-    const auto* pItem = pDocument && pDocument->GetRun() && nRow > 0
-                            ? dynamic_cast<CDemoItem*>(pDocument->GetRun()->m_items.GetAt(nRow - 1))
-                            : nullptr;
-    return pItem ? pItem->m_name : CString();
+    const CTreeItemRef item = CTreeViewEx::GetSelectedItem();
+    if (item.IsNull())
+        return -1;
+    CQmtTreeNode* pNode = item.GetNode();
+    return item.GetParent().IsNull() || !pNode ? 0 : pNode->GetRow() + 1;
 }
 
-void CDemoTreeView::Select(int nRow)
+void CDemoTreeView::ShowHelp()
 {
-    nRow = std::clamp(nRow, -1, RowCount() - 1);
-    if (nRow == m_nSelected)
+    const int nSelected = GetSelection();
+    if (nSelected >= 0)
+        QvShowNodeHelp(&m_helpInfo, 0, IDS_DEMO_HELP_FORM, nSelected == 0 ? IDS_DEMO_HELP_HEIGHT : IDS_DEMO_HELP_SPAN, -1);
+}
+
+void CDemoTreeView::OnSetFocus(CWnd* pOldWnd)
+{
+    CTreeViewEx::OnSetFocus(pOldWnd);
+    ShowHelp();
+}
+
+void CDemoTreeView::OnInitialUpdate()
+{
+    CTreeViewEx::OnInitialUpdate();
+    CDemoDocument* pDocument = GetDemoDocument();
+    CDemoRun* pRun = pDocument ? pDocument->GetRun() : nullptr;
+    if (!pRun || !GetRootItem().IsNull())
         return;
-    m_nSelected = nRow;
-    Invalidate();
+    if (!pDocument->GetTreeRoot()) {
+        auto* pTreeRoot = new CQvChangeView; // the document owns its change views
+        pTreeRoot->SetOwnsDescendants(TRUE);
+        pDocument->SetTreeRoot(pTreeRoot);
+    }
+    CQvChangeView* pRunView = pRun->GetChangeView(0);
+    pDocument->GetTreeRoot()->InsertChild(pRunView);
+    const CTreeItemRef runItem = InsertViewItem("Kjøring", 0, 1, pRunView);
+    if (auto* pNode = dynamic_cast<CQmtListNode*>(runItem.GetNode())) {
+        pNode->SetListSource(pRun, &pRun->m_items);
+        pNode->SetListColumn(CDemoItem::F_NAME, 0);
+        pNode->FillChildren(1, TRUE, 0, CQvChangeView::nodeLabelEditable | CQvChangeView::nodeTellViews);
+    }
+    GetTreeCtrl().Expand(runItem.GetHandle(), TVE_EXPAND);
+    const CTreeItemRef first = runItem.GetChild();
+    GetTreeCtrl().SelectItem((first.IsNull() ? runItem : first).GetHandle());
+}
+
+BOOL CDemoTreeView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
+{
+    CTreeViewEx::OnNodeSelected(hOld, hNew);
     ShowHelp();
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame())) {
         pFrame->OnUpdateFrameTitle(TRUE);
@@ -148,105 +174,7 @@ void CDemoTreeView::Select(int nRow)
             if (pPane)
                 pPane->Invalidate();
     }
-}
-
-void CDemoTreeView::ShowHelp()
-{
-    if (m_nSelected >= 0)
-        QvShowNodeHelp(&m_helpInfo, 0, IDS_DEMO_HELP_FORM, m_nSelected == 0 ? IDS_DEMO_HELP_HEIGHT : IDS_DEMO_HELP_SPAN,
-                       -1);
-}
-
-void CDemoTreeView::OnSetFocus(CWnd* pOldWnd)
-{
-    CView::OnSetFocus(pOldWnd);
-    ShowHelp();
-}
-
-CString CDemoTreeView::GetSelectedNodeText() const
-{
-    return m_nSelected < 0 ? CString() : RowText(m_nSelected);
-}
-
-BOOL CDemoTreeView::SelectSourceItem(CQvDataSource* pSource, int)
-{
-    CDemoDocument* pDocument = GetDemoDocument();
-    if (!pDocument || !pDocument->GetRun() || !pSource)
-        return FALSE;
-    if (pSource == pDocument->GetRun()) {
-        Select(0);
-        return TRUE;
-    }
-    const int nIndex = pDocument->GetRun()->m_items.IndexOf(dynamic_cast<CQvRecord*>(pSource));
-    if (nIndex < 0)
-        return FALSE;
-    Select(nIndex + 1);
     return TRUE;
-}
-
-void CDemoTreeView::OnInitialUpdate()
-{
-    CView::OnInitialUpdate();
-    if (m_nSelected < 0)
-        Select(RowCount() > 1 ? 1 : 0);
-}
-
-void CDemoTreeView::OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags)
-{
-    const int nLast = RowCount() - 1;
-    switch (nChar) {
-    case VK_UP:
-        Select(std::max(m_nSelected - 1, 0));
-        break;
-    case VK_DOWN:
-        Select(std::min(m_nSelected + 1, nLast));
-        break;
-    case VK_PRIOR:
-        Select(std::max(m_nSelected - kPageRows, 0));
-        break;
-    case VK_NEXT:
-        Select(std::min(m_nSelected + kPageRows, nLast));
-        break;
-    case VK_HOME:
-    case VK_LEFT:
-        Select(0);
-        break;
-    case VK_END:
-        Select(nLast);
-        break;
-    case VK_RIGHT:
-        Select(std::min(1, nLast));
-        break;
-    default:
-        CView::OnKeyDown(nChar, nRepCnt, nFlags);
-        break;
-    }
-}
-
-void CDemoTreeView::OnDraw(CDC* pDC)
-{
-    pDC->SetBkMode(TRANSPARENT);
-    CPen line(PS_SOLID, 1, kGrey);
-    CPen* pOldPen = pDC->SelectObject(&line);
-    const int nRows = RowCount();
-    for (int nRow = 0; nRow < nRows; ++nRow) {
-        const int y = 6 + nRow * kRowHeight;
-        const int x = nRow == 0 ? 8 : 32;
-        if (nRow > 0) {
-            // The branch from the run down to the item.
-            pDC->MoveTo(16, y - kRowHeight + 14);
-            pDC->LineTo(16, y + kRowHeight / 2);
-            pDC->LineTo(x - 4, y + kRowHeight / 2);
-        }
-        pDC->FillSolidRect(x, y + 4, 10, 10, nRow == 0 ? kSelection : kGrey);
-        const CString text = RowText(nRow);
-        const SIZE extent = pDC->GetTextExtent(text);
-        if (nRow == m_nSelected)
-            pDC->FillSolidRect(x + 14, y, extent.cx + 6, kRowHeight - 2, kSelection);
-        pDC->SetTextColor(nRow == m_nSelected ? kWhite : kBlack);
-        pDC->TextOut(x + 17, y + 2, text);
-    }
-    pDC->SelectObject(pOldPen);
 }
 
 void CDemoItemView::OnDraw(CDC* pDC)

@@ -4,7 +4,7 @@
 
 #include "drawing/graphics/DrawSplitterFrame.h"
 #include "framework/frame/QvMDIFrameWnd.h"
-#include "framework/frame/QvTreePane.h"
+#include "framework/tree/TreeViewEx.h"
 #include "drawing/help/HelpDockingWnd.h"
 #include "programs/framework-demo/DemoHelpInfo.h"
 #include "platform/ui/View.h"
@@ -32,34 +32,25 @@ private:
 
 // The object tree: the run and its items, one selected. The arrow keys
 // (also forwarded by the frame) move the selection.
-class CDemoTreeView : public CView, public CQvTreePane {
+class CDemoTreeView : public CTreeViewEx {
     DECLARE_DYNCREATE(CDemoTreeView)
 public:
     CDemoDocument* GetDemoDocument() const;
     // The selected item, or null (nothing, or the run itself).
     CDemoItem* GetSelectedItem() const;
-    int GetSelection() const { return m_nSelected; }
-    // Row 0 is the run, row n the item n - 1; -1 selects nothing.
-    void Select(int nRow);
-
-    CString GetSelectedNodeText() const override;
-    CQvChangeView* GetSelectedChangeView() const override { return nullptr; }
-    BOOL SelectSourceItem(CQvDataSource* pSource, int nViewKind) override;
+    // 0 for the run, n for the item n - 1, -1 for nothing.
+    int GetSelection() const;
 
     void OnInitialUpdate() override;
-    void OnDraw(CDC* pDC) override;
+    BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;
 
 protected:
-    void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     // The help window shows the selection's part.
     void OnSetFocus(CWnd* pOldWnd) override;
 
 private:
-    int RowCount() const;
-    CString RowText(int nRow) const;
     // The help window explains what is selected.
     void ShowHelp();
-    int m_nSelected = -1;
     CDemoHelpInfo m_helpInfo;
 };
 

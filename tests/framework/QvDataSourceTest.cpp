@@ -220,6 +220,33 @@ TEST(ChangeViewTest, TreeLinks)
     delete pRoot; // deletes the rest
 }
 
+TEST(ChangeViewTest, AChildInsertedAgainMovesAndStaysLinked)
+{
+    CQvChangeView root;
+    CQvChangeView a;
+    CQvChangeView b;
+    const auto children = [&] {
+        std::vector<CQvChangeView*> v;
+        for (CQvChangeView* p = root.GetFirstChild(); p && v.size() < 5; p = p->GetNextSibling())
+            v.push_back(p);
+        return v;
+    };
+    root.InsertChild(&a);
+    EXPECT_TRUE(root.InsertChild(&a)) << "the only child, again at the end";
+    EXPECT_EQ(children(), (std::vector<CQvChangeView*>{&a}));
+    root.InsertChild(&b);
+    EXPECT_TRUE(root.InsertChild(&b)) << "the last child, again at the end";
+    EXPECT_EQ(children(), (std::vector<CQvChangeView*>{&a, &b}));
+    EXPECT_TRUE(root.InsertChild(&a, &b)) << "moved behind its sibling";
+    EXPECT_EQ(children(), (std::vector<CQvChangeView*>{&b, &a}));
+    EXPECT_TRUE(root.InsertChild(&a, &a)) << "after itself: stays";
+    EXPECT_EQ(children(), (std::vector<CQvChangeView*>{&b, &a}));
+    EXPECT_EQ(root.GetLastChild(), &a);
+    EXPECT_EQ(a.GetPrevSibling(), &b);
+    root.RemoveChild(&a);
+    root.RemoveChild(&b);
+}
+
 TEST(ChangeViewTest, NodesImagesAndPassiveViews)
 {
     class CImageNode : public CQmtTreeNode {

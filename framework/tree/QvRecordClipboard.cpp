@@ -1,0 +1,39 @@
+#include "framework/tree/QvRecordClipboard.h"
+
+#include "framework/binding/QvSpreadInfo.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "platform/ui/ole/OleDataSource.h"
+
+#include <vector>
+
+namespace {
+
+// Blocks grow in steps of 4096 bytes, archives buffer 4096 bytes.
+constexpr UINT kBlockStep = 4096;
+constexpr int kArchiveBuffer = 4096;
+
+} // namespace
+
+std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info, UINT nFormat)
+{
+    CMemFile file(kBlockStep);
+    {
+        CArchive ar(&file, CArchive::store, kArchiveBuffer);
+        info.WriteRows(ar);
+        ar.Close();
+    }
+    auto pData = std::make_unique<COleDataSource>();
+    pData->CacheGlobalData(nFormat, file.Detach());
+    return pData;
+}
+
+BOOL CQvRecordClipboard::PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat)
+{
+    std::vector<BYTE> bytes;
+    if (!pDataObject || !pDataObject->GetData(nFormat, bytes, kMaxBlockBytes))
+        return FALSE;
+    CMemFile file(bytes.data(), bytes.size());
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    return info.PasteRows(ar);
+}

@@ -1,0 +1,28 @@
+#pragma once
+// The record clipboard: the rows of a grid binding written under one
+// registered clipboard format (an archive in one block of bytes) and read
+// back into the binding's list. A block from outside is untrusted: it is
+// read with bounds, and a block that does not read changes nothing and
+// tells the user.
+
+#include "platform/core/WinTypes.h"
+
+#include <memory>
+
+class COleDataObject;
+class COleDataSource;
+class CQvSpreadInfo;
+
+class CQvRecordClipboard {
+public:
+    // The largest block that is read: 16 MB.
+    static constexpr size_t kMaxBlockBytes = size_t(16) << 20;
+
+    // The binding's rows (count and rows) as a data source of the format.
+    static std::unique_ptr<COleDataSource> CopyRows(CQvSpreadInfo& info, UINT nFormat);
+    // Reads the block of the format into the binding's list, as one undo
+    // action; FALSE (the paste-failure message shown, nothing changed) for
+    // a block that does not read, FALSE without a message when the data has
+    // no block of the format.
+    static BOOL PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat);
+};

@@ -1,0 +1,217 @@
+// The tree control driven as a user drives it: clicks, keys, label edits
+// and drops, with a tree whose handlers record and refuse.
+#include "platform/core/VirtualKeys.h"
+#include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/tree/TreeCtrl.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+class CRecordingTree : public CTreeCtrl {
+public:
+    HTREEITEM refused = nullptr;     // selecting it is refused
+    BOOL refuseEdit = FALSE;
+    BOOL keepEditedText = TRUE;
+    DROPEFFECT dragAnswer = DROPEFFECT_NONE;
+    std::vector<CString> log;
+    std::vector<DWORD_PTR> deleted;
+    int drops = 0;
+
+    BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew) override
+    {
+        log.push_back("changing " + GetItemText(hNew));
+        return hNew == refused;
+    }
+    void OnSelChanged(HTREEITEM, HTREEITEM hNew) override { log.push_back("changed " + GetItemText(hNew)); }
+    BOOL OnBeginLabelEdit(HTREEITEM) override { return refuseEdit; }
+    BOOL OnEndLabelEdit(HTREEITEM, const CString* pText) override
+    {
+        log.push_back(pText ? "edited " + *pText : CString("edit cancelled"));
+        return keepEditedText;
+    }
+    void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { deleted.push_back(dwData); }
+    void OnTreeKeyDown(UINT nVirtKey) override
+    {
+        CString text;
+        text.Format("key %u", nVirtKey);
+        log.push_back(text);
+    }
+    DROPEFFECT OnDragEnter(COleDataObject*, DWORD, POINT) override { return dragAnswer; }
+    DROPEFFECT OnDragOver(COleDataObject*, DWORD, POINT) override { return dragAnswer; }
+    BOOL OnDrop(COleDataObject* pData, DROPEFFECT effect, POINT) override
+    {
+        ++drops;
+        return effect == DROPEFFECT_COPY;
+    }
+};
+
+class TreeCtrlTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        m_pFrame = new CFrameWnd; // deletes itself with its window
+        m_hFrame = nullptr;
+        ASSERT_TRUE(m_pFrame->Create("Tre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 400}, nullptr, 0));
+        ASSERT_TRUE(m_tree.Create(nullptr, WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, RECT{0, 0, 380, 360}, m_pFrame, 100));
+        m_hFrame = m_pFrame->GetSafeHwnd();
+        m_root = m_tree.InsertItem("Rot", 0, 1);
+        m_a = m_tree.InsertItem("A", 0, 1, m_root);
+        m_c = m_tree.InsertItem("C", 0, 1, m_root);
+        m_b = m_tree.InsertItem("B", 0, 1, m_root, m_a);
+        m_first = m_tree.InsertItem("Først", 0, 1, m_root, TVI_FIRST);
+        m_tree.Expand(m_root, TVE_EXPAND);
+        m_tree.SetItemData(m_a, 11);
+        m_tree.SetItemData(m_b, 12);
+        CUiTest::ProcessEvents();
+        CUiTest::Focus(&m_tree);
+    }
+    void TearDown() override
+    {
+        m_tree.DestroyWindow();
+        if (CWnd::FromHandle(m_hFrame))
+            m_pFrame->DestroyWindow();
+        CUiTest::ProcessEvents();
+    }
+
+    std::vector<CString> Children(HTREEITEM hParent) const
+    {
+        std::vector<CString> texts;
+        for (HTREEITEM h = m_tree.GetChildItem(hParent); h; h = m_tree.GetNextSiblingItem(h))
+            texts.push_back(m_tree.GetItemText(h));
+        return texts;
+    }
+    void Click(HTREEITEM hItem)
+    {
+        RECT rect;
+        ASSERT_TRUE(m_tree.GetItemRect(hItem, &rect, TRUE));
+        CUiTest::ClickAt(&m_tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    }
+
+    CFrameWnd* m_pFrame = nullptr;
+    HWND m_hFrame = nullptr;
+    CRecordingTree m_tree;
+    HTREEITEM m_root = nullptr, m_a = nullptr, m_b = nullptr, m_c = nullptr, m_first = nullptr;
+};
+
+TEST_F(TreeCtrlTest, ItemsStandWhereTheyWereInsertedAndLinkToTheirNeighbours)
+{
+    EXPECT_EQ(Children(m_root), (std::vector<CString>{"Først", "A", "B", "C"}));
+    EXPECT_EQ(m_tree.GetCount(), 5);
+    EXPECT_EQ(m_tree.GetRootItem(), m_root);
+    EXPECT_EQ(m_tree.GetParentItem(m_b), m_root);
+    EXPECT_EQ(m_tree.GetPrevSiblingItem(m_b), m_a);
+    EXPECT_EQ(m_tree.GetNextSiblingItem(m_c), nullptr);
+    EXPECT_EQ(m_tree.GetPrevSiblingItem(m_first), nullptr);
+    EXPECT_EQ(m_tree.GetItemData(m_b), DWORD_PTR(12));
+    m_tree.SetCheck(m_c);
+    EXPECT_TRUE(m_tree.GetCheck(m_c));
+    EXPECT_EQ(m_tree.GetItemState(m_a), 0);
+}
+
+TEST_F(TreeCtrlTest, DeletingASubtreeTellsEveryItemChildrenFirst)
+{
+    HTREEITEM hChild = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.SetItemData(hChild, 21);
+    m_tree.DeleteItem(m_a);
+    EXPECT_EQ(m_tree.deleted, (std::vector<DWORD_PTR>{21, 11}));
+    EXPECT_EQ(Children(m_root), (std::vector<CString>{"Først", "B", "C"}));
+}
+
+TEST_F(TreeCtrlTest, AClickSelectsUnlessTheTreeRefusesAndTheKeysMoveTheSelection)
+{
+    Click(m_a);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+    m_tree.refused = m_b;
+    Click(m_b);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+    m_tree.log.clear();
+    CUiTest::PressKey(&m_tree, VK_DOWN);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_a) << "the key's move to B is refused as the click was";
+    EXPECT_EQ(m_tree.log, (std::vector<CString>{"key 40", "changing B"}));
+    m_tree.refused = nullptr;
+    CUiTest::PressKey(&m_tree, VK_DOWN);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_b);
+    CUiTest::PressKey(&m_tree, VK_UP);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+}
+
+TEST_F(TreeCtrlTest, DeletingTheSelectedItemMovesTheSelectionWithoutAskingTheGoneItem)
+{
+    m_tree.SelectItem(m_b);
+    m_tree.log.clear();
+    m_tree.DeleteItem(m_b);
+    ASSERT_NE(m_tree.GetSelectedItem(), nullptr);
+    ASSERT_EQ(m_tree.log.size(), 1U);
+    EXPECT_EQ(m_tree.log[0].Left(8), CString("changed "));
+}
+
+TEST_F(TreeCtrlTest, ALabelEditEndsWithItsTextOrItsCancelAndMayBeRefused)
+{
+    m_tree.SelectItem(m_a);
+    ASSERT_TRUE(m_tree.EditLabel(m_a));
+    CUiTest::TypeText(&m_tree, "Ny");
+    CUiTest::PressKey(&m_tree, VK_RETURN);
+    EXPECT_EQ(m_tree.GetItemText(m_a), CString("Ny"));
+    ASSERT_TRUE(m_tree.EditLabel(m_a));
+    CUiTest::TypeText(&m_tree, "Bort");
+    CUiTest::PressKey(&m_tree, VK_ESCAPE);
+    EXPECT_EQ(m_tree.GetItemText(m_a), CString("Ny"));
+    m_tree.keepEditedText = FALSE;
+    ASSERT_TRUE(m_tree.EditLabel(m_a));
+    CUiTest::TypeText(&m_tree, "Avvist");
+    CUiTest::PressKey(&m_tree, VK_RETURN);
+    EXPECT_EQ(m_tree.GetItemText(m_a), CString("Ny"));
+    EXPECT_EQ(m_tree.log.back(), CString("edited Avvist"));
+    EXPECT_NE(std::find(m_tree.log.begin(), m_tree.log.end(), CString("edit cancelled")), m_tree.log.end());
+    m_tree.refuseEdit = TRUE;
+    EXPECT_FALSE(m_tree.EditLabel(m_a));
+}
+
+TEST_F(TreeCtrlTest, HitTestNamesTheItemAndItsPart)
+{
+    RECT rect;
+    ASSERT_TRUE(m_tree.GetItemRect(m_c, &rect, TRUE));
+    UINT flags = 0;
+    EXPECT_EQ(m_tree.HitTest(POINT{rect.left + 2, (rect.top + rect.bottom) / 2}, &flags), m_c);
+    EXPECT_EQ(flags, TVHT_ONITEMLABEL);
+    EXPECT_EQ(m_tree.HitTest(POINT{5, 350}, &flags), nullptr);
+    EXPECT_EQ(flags, TVHT_NOWHERE);
+}
+
+TEST_F(TreeCtrlTest, ADropIsTakenOnlyAsTheTreeAnswersAndWithItsEffect)
+{
+    COleDataSource data;
+    data.CacheGlobalData(RegisterClipboardFormat("QMTW Prøve post"), {1, 2, 3});
+    EXPECT_FALSE(CUiTest::DropData(&m_tree, data, POINT{10, 10}).bEnterAccepted);
+    EXPECT_EQ(m_tree.drops, 0);
+    m_tree.RegisterDropTarget();
+    m_tree.dragAnswer = DROPEFFECT_COPY;
+    const CUiTest::DropSeen seen = CUiTest::DropData(&m_tree, data, POINT{10, 10});
+    EXPECT_TRUE(seen.bEnterAccepted);
+    EXPECT_TRUE(seen.bDropAccepted);
+    EXPECT_FALSE(CUiTest::DropData(&m_tree, data, POINT{10, 10}, FALSE).bDropAccepted);
+    EXPECT_EQ(m_tree.drops, 2);
+}
+
+TEST(OleDataObjectTest, ABlockIsReadOnlyUpToTheSizeAskedFor)
+{
+    const UINT nFormat = RegisterClipboardFormat("QMTW Prøve liste");
+    COleDataSource source;
+    source.CacheGlobalData(nFormat, std::vector<BYTE>(100, 7));
+    COleDataObject object;
+    object.AttachSource(source);
+    std::vector<BYTE> bytes;
+    EXPECT_TRUE(object.IsDataAvailable(nFormat));
+    EXPECT_FALSE(object.IsDataAvailable(RegisterClipboardFormat("QMTW Prøve annet")));
+    EXPECT_FALSE(object.GetData(nFormat, bytes, 99));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_TRUE(object.GetData(nFormat, bytes, 100));
+    EXPECT_EQ(bytes.size(), 100U);
+}
+
+} // namespace
