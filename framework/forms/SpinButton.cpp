@@ -8,12 +8,22 @@
 #include <climits>
 #include <cmath>
 
-IMPLEMENT_DYNAMIC(CSpinButton, CWnd)
+IMPLEMENT_DYNAMIC(CSpinButton, CSpinButtonCtrl)
 
 BOOL CSpinButton::Attach(UINT nID, CWnd* pParent, int nFlags)
 {
     m_nFlags = nFlags;
+    CWnd* pItem = pParent ? pParent->GetDlgItem(int(nID)) : nullptr;
+    if (!dynamic_cast<CSpinButtonCtrl*>(pItem))
+        return FALSE;
     return SubclassDlgItem(nID, pParent);
+}
+
+BOOL CSpinButton::OnDeltaPos(const NMUPDOWN& notify, LRESULT* pResult)
+{
+    Step(notify.iDelta < 0);
+    *pResult = 0;
+    return TRUE;
 }
 
 void CSpinButton::AttachBuddy(UINT nID)

@@ -4,11 +4,11 @@
 // field's limits: past a limit it wraps to the other one or refuses the
 // step, as its flags say.
 
-#include "platform/ui/Wnd.h"
+#include "platform/ui/updown/SpinButtonCtrl.h"
 
 class CQvEdit;
 
-class CSpinButton : public CWnd {
+class CSpinButton : public CSpinButtonCtrl {
     DECLARE_DYNAMIC(CSpinButton)
 public:
     enum : int {
@@ -29,6 +29,10 @@ public:
     // One step up or down (the up-down notification: up when the delta is
     // negative).
     void Step(BOOL bUp);
+
+protected:
+    // The up-down notification: one step, handled with the answer 0.
+    BOOL OnDeltaPos(const NMUPDOWN& notify, LRESULT* pResult) override;
 
 private:
     // A refused step: the buddy's owner is told, and the buddy beeps unless

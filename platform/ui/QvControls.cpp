@@ -8,6 +8,8 @@
 #include "platform/ui/QvBitmap_p.h"
 #include "platform/ui/QvItemList_p.h"
 #include "platform/ui/Static.h"
+#include "platform/ui/updown/QvUpDown_p.h"
+#include "platform/ui/updown/SpinButtonCtrl.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -250,8 +252,13 @@ QWidget* MakeTree(const ControlSource& s)
     return tree;
 }
 
-// The grid and the spin button come with their own tasks; until then an
-// empty framed place holds their id and rectangle.
+QWidget* MakeUpDown(const ControlSource& s)
+{
+    return QvMakeUpDown(s.parent);
+}
+
+// A control of a kind that no component made: an empty framed place holds
+// its id and rectangle.
 QWidget* MakePlaceholder(const ControlSource& s)
 {
     auto* frame = new QFrame(s.parent);
@@ -285,6 +292,7 @@ constexpr ControlKind kControlKinds[] = {
     {QV_KIND_RECT, MakeFrame, MakeObject<CStatic>},
     {QV_KIND_FRAME, MakeFrame, MakeObject<CStatic>},
     {QV_KIND_TREE, MakeTree, MakeObject<CWnd>},
+    {QV_KIND_SPIN, MakeUpDown, MakeObject<CSpinButtonCtrl>},
 };
 constexpr ControlKind kPlaceholderKind{QV_KIND_OTHER, MakePlaceholder, MakeObject<CWnd>};
 

@@ -267,7 +267,12 @@ void CUiTest::ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble)
     QWidget* w = ClientOf(pWnd);
     if (!w)
         return;
-    const QPoint at(pt.x, pt.y);
+    QPoint at(pt.x, pt.y);
+    // A child under the point (an arrow of an up-down control) takes the click.
+    if (QWidget* child = w->childAt(at)) {
+        at = child->mapFrom(w, at);
+        w = child;
+    }
     if (bDouble)
         QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
     else

@@ -45,6 +45,14 @@ constexpr UINT WM_KEYUP = 0x0101;
 constexpr UINT WM_CHAR = 0x0102;
 constexpr UINT WM_INITDIALOG = 0x0110;
 constexpr UINT WM_COMMAND = 0x0111;
+// A control's notification with data: wparam its id, lparam an NMHDR* (or a
+// structure that begins with one).
+constexpr UINT WM_NOTIFY = 0x004E;
+struct NMHDR {
+    HWND hwndFrom;
+    UINT idFrom;
+    UINT code;
+};
 constexpr UINT WM_TIMER = 0x0113;
 constexpr UINT WM_INITMENUPOPUP = 0x0117; // wparam the CMenu* of the pop-up
 // Mouse messages: wparam the MK_* keys and buttons held, lparam the point in

@@ -736,6 +736,13 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         *pResult = 1;
         return TRUE;
     }
+    if (message == WM_NOTIFY && lParam) {
+        // The control that sent it may handle it itself.
+        const auto* pHeader = reinterpret_cast<const NMHDR*>(lParam);
+        if (CWnd* pControl = FromHandle(pHeader->hwndFrom))
+            if (pControl->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult))
+                return TRUE;
+    }
     if (const QvMessageMapEntry* pEntry = FindMessageEntry(message, 0, 0)) {
         pEntry->pfn(this, 0, wParam, lParam, nullptr, pResult);
         return TRUE;

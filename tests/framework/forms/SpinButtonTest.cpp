@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 
 namespace {
@@ -74,4 +75,48 @@ TEST_F(SpinButtonTest, StepsWithinTheLimits)
         EXPECT_EQ(pBuddy->IsEdited(), c.nBeeps == 0);
         pBuddy->SetEdited(FALSE);
     }
+}
+
+TEST_F(SpinButtonTest, ArrowsAndKeysOfTheUpDownControlStep)
+{
+    CQvEdit* pBuddy = Buddy(IDC_T_INT);
+    ASSERT_NE(pBuddy, nullptr);
+    CSpinButton spin;
+    EXPECT_FALSE(spin.Attach(IDC_T_NAME, m_pDialog.get(), CSpinButton::flagAddAsIs)) << "an edit field is no up-down";
+    ASSERT_TRUE(spin.Attach(IDC_T_SPIN, m_pDialog.get(), CSpinButton::flagAddAsIs));
+    EXPECT_EQ(m_pDialog->GetDlgItem(IDC_T_SPIN), &spin);
+    spin.AttachBuddy(IDC_T_INT);
+    EXPECT_EQ(spin.GetBuddy(), pBuddy);
+
+    const SIZE size = CUiTest::WidgetSize(&spin);
+    const POINT upper{size.cx / 2, size.cy / 4};
+    const POINT lower{size.cx / 2, size.cy * 3 / 4};
+    pBuddy->SetWindowText("9");
+    struct Action {
+        const char* what;
+        std::function<void()> act;
+        const char* result;
+        int nBeeps;
+    };
+    const Action actions[] = {
+        {"upper arrow", [&] { CUiTest::ClickAt(&spin, upper); }, "10", 0},
+        {"upper arrow at the upper limit", [&] { CUiTest::ClickAt(&spin, upper); }, "10", 1},
+        {"lower arrow", [&] { CUiTest::ClickAt(&spin, lower); }, "9", 0},
+        {"Down key", [&] { CUiTest::PressKey(&spin, VK_DOWN); }, "8", 0},
+        {"Up key", [&] { CUiTest::PressKey(&spin, VK_UP); }, "9", 0},
+        {"a step of no width",
+         [&] {
+             spin.SetStep(0);
+             CUiTest::ClickAt(&spin, upper);
+         },
+         "9", 1},
+    };
+    for (const Action& a : actions) {
+        SCOPED_TRACE(a.what);
+        test.program.responder.ClearRecords();
+        a.act();
+        EXPECT_EQ(pBuddy->GetWindowText(), a.result);
+        EXPECT_EQ(test.program.responder.GetBeepCount(), a.nBeeps);
+    }
+    EXPECT_TRUE(pBuddy->IsEdited());
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/updown/SpinButtonCtrl.h"
 
 #include <gtest/gtest.h>
 
@@ -100,7 +101,7 @@ TEST_F(DialogTest, EveryKindIsMadeAndItsValueComesBackAfterOK)
             {IDC_TEST_STEEL, RUNTIME_CLASS(CComboBox)},  {IDC_TEST_PROFILE, RUNTIME_CLASS(CComboBox)},
             {IDC_TEST_SIMPLE, RUNTIME_CLASS(CComboBox)}, {IDC_TEST_LIST, RUNTIME_CLASS(CListBox)},
             {IDC_TEST_TREE, RUNTIME_CLASS(CWnd)},        {IDC_TEST_GRID, RUNTIME_CLASS(CWnd)},
-            {IDC_TEST_SPIN, RUNTIME_CLASS(CWnd)},        {IDC_TEST_ARROW, RUNTIME_CLASS(CButton)},
+            {IDC_TEST_SPIN, RUNTIME_CLASS(CSpinButtonCtrl)},{IDC_TEST_ARROW, RUNTIME_CLASS(CButton)},
             {IDC_TEST_USER, RUNTIME_CLASS(CButton)},     {IDC_TEST_HIDDEN, RUNTIME_CLASS(CStatic)},
             {IDOK, RUNTIME_CLASS(CButton)},
         };
