@@ -10,10 +10,12 @@
 #include "framework/forms/QvControlSource.h"
 #include "framework/forms/QvFormView.h"
 #include "framework/forms/QvStringMap.h"
+#include "framework/frame/3WaySplitterFrame.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "framework/undo/QvUndoList.h"
+#include "framework/util/FrameworkUtil.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/ValueScope.h"
 #include "platform/gfx/GdiDefs.h"
@@ -613,8 +615,21 @@ BOOL CSpreadControl::SelectRecord(CQvRecord* pRecord)
     return TRUE;
 }
 
-void CSpreadControl::OnCellActivated(long, long)
+void CSpreadControl::OnCellActivated(long nCol, long nRow)
 {
-    // Passing the record to the other panes of a three-way frame is for
-    // the frames that ask for it (option 32); none of this layer does.
+    // The other panes of the three-way frame show the activated row's
+    // record too; a pane that selects it in turn does not send it back.
+    if (!(m_dwOptions & optionSyncSelection) || m_bSendingRecord)
+        return;
+    auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrameOfKind(this, kFrameThreeWay));
+    if (!pFrame)
+        return;
+    CQvRecord* pRecord = nullptr;
+    if (IsBound() && nRow >= 1 && nRow - 1 < m_pInfo->GetMainSource()->GetCount()) {
+        const CSpreadControlColData* pColumn = nCol >= 1 ? GetColumnData(int(nCol) - 1) : nullptr;
+        pRecord = m_pInfo->GetRecordAt(pColumn ? pColumn->m_nBindColumn : 0, int(nRow) - 1);
+    }
+    const CFlagScope sending(m_bSendingRecord);
+    pFrame->SendMessageToPanes(QVM_SELECTRECORD, reinterpret_cast<WPARAM>(pRecord), LPARAM(GetDlgCtrlID()),
+                               GetParent());
 }

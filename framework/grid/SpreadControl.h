@@ -191,6 +191,7 @@ protected:
     COLORREF m_crSaved;
     DWORD m_dwCalcTags = 0;
     BOOL m_bModified = FALSE;
+    bool m_bSendingRecord = false; // the activated record goes to the other panes
     BOOL m_bBindPending = TRUE;
     bool m_bInserting = false;
     bool m_bLeaving = false;

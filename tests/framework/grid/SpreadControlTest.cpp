@@ -4,14 +4,22 @@
 
 #include "framework/binding/QvMessages.h"
 #include "framework/forms/QvFormData.h"
+#include "framework/frame/3WaySplitterFrame.h"
+#include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/frame/QvTreePane.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/grid/GridTest.h"
+#include "platform/ui/CreateContext.h"
+#include "platform/ui/Document.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/View.h"
 #include "platform/ui/forms/ClipboardText.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -382,4 +390,83 @@ TEST_F(SpreadControlTest, ChangeBracketsRefreshOnce)
     EXPECT_EQ(grid.fills, nStart + 1);
     EXPECT_EQ(grid.GetCellText(1, 1), "ny");
     dialog.DestroyWindow();
+}
+
+namespace {
+
+// A pane of the three-way frame that notes the records it is told to select.
+class CSelectRecordPane : public CView {
+    DECLARE_DYNCREATE(CSelectRecordPane)
+public:
+    std::vector<std::pair<CQvRecord*, LPARAM>> selected;
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == QVM_SELECTRECORD)
+            selected.emplace_back(reinterpret_cast<CQvRecord*>(wParam), lParam);
+        return CView::WindowProc(message, wParam, lParam);
+    }
+};
+IMPLEMENT_DYNCREATE(CSelectRecordPane, CView)
+
+class CSelectRecordTreePane : public CSelectRecordPane, public CQvTreePane {
+    DECLARE_DYNCREATE(CSelectRecordTreePane)
+public:
+    CString GetSelectedNodeText() const override { return CString(); }
+    CQvChangeView* GetSelectedChangeView() const override { return nullptr; }
+    BOOL SelectSourceItem(CQvDataSource*, int) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CSelectRecordTreePane, CSelectRecordPane)
+
+class CSelectRecordFrame : public C3WaySplitterFrame {
+public:
+    const CRuntimeClass* GetAlfaViewClass() const override { return RUNTIME_CLASS(CSelectRecordPane); }
+    const CRuntimeClass* GetGraphicViewClass() const override { return RUNTIME_CLASS(CSelectRecordPane); }
+};
+
+} // namespace
+
+TEST_F(SpreadControlTest, WithSynchronisedSelectionTheActivatedRecordGoesToTheOtherPanes)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    CDocument doc;
+    CCreateContext context;
+    context.m_pNewViewClass = RUNTIME_CLASS(CSelectRecordTreePane);
+    context.m_pCurrentDoc = &doc;
+    auto* pMain = new CQvMDIFrameWnd;
+    ASSERT_TRUE(pMain->Create("Hovedvindu", WS_OVERLAPPEDWINDOW, RECT{20, 30, 720, 530}, nullptr, 0));
+    test.app.m_pMainWnd = pMain;
+    pMain->ShowWindow(SW_SHOWNORMAL);
+    auto* pFrame = new CSelectRecordFrame;
+    ASSERT_TRUE(pFrame->LoadFrame(0, WS_CHILD | WS_OVERLAPPEDWINDOW, pMain, &context));
+    pFrame->InitialUpdateFrame(&doc, TRUE);
+    auto* pGraphic = dynamic_cast<CSelectRecordPane*>(pFrame->GetGraphicView());
+    auto* pTree = dynamic_cast<CSelectRecordTreePane*>(pFrame->GetTreeView());
+    ASSERT_TRUE(pGraphic && pTree);
+
+    // The grid's form lies in the frame's form pane.
+    m_pDialog = std::make_unique<CSpreadTestDialog>(test.document.get(), &test.info);
+    ASSERT_TRUE(m_pDialog->Create(IDD_SPREAD_TEST, pFrame->GetAlfaView()));
+    m_pDialog->ShowWindow(SW_SHOW);
+    const LPARAM nGridId = Grid()->GetDlgCtrlID();
+
+    CGridTest::ClickCell(Grid(), 2, 2);
+    EXPECT_TRUE(pGraphic->selected.empty()) << "without the option nothing is sent";
+
+    Grid()->SetSyncRecordSelection(TRUE);
+    CGridTest::ClickCell(Grid(), 3, 3);
+    CGridTest::ClickCell(Grid(), 1, 4); // the new line has no record
+    // Leaving a cell and the click both announce the cell (the same one).
+    const std::vector<std::pair<CQvRecord*, LPARAM>> expected = {{test.Member(2), nGridId}, {nullptr, nGridId}};
+    for (CSelectRecordPane* pPane : {pGraphic, static_cast<CSelectRecordPane*>(pTree)}) {
+        auto seen = pPane->selected;
+        seen.erase(std::unique(seen.begin(), seen.end()), seen.end());
+        EXPECT_EQ(seen, expected);
+    }
+
+    m_pDialog->DestroyWindow();
+    pMain->DestroyWindow();
+    test.app.m_pMainWnd = nullptr;
+    CUiTest::ProcessEvents();
 }
