@@ -348,6 +348,17 @@ QMenu* OpenPopupMenu()
     return qobject_cast<QMenu*>(QApplication::activePopupWidget());
 }
 
+// Tries every 10 ms (the menu's loop runs the timer), for about two seconds.
+void WhenMenuOpensFor(std::function<void()> action, int triesLeft)
+{
+    QTimer::singleShot(10, qApp, [action = std::move(action), triesLeft]() mutable {
+        if (OpenPopupMenu())
+            action();
+        else if (triesLeft > 0)
+            WhenMenuOpensFor(std::move(action), triesLeft - 1);
+    });
+}
+
 // The pop-up and the menu it belongs to (the root of a menu resource).
 struct MenuGuard {
     explicit MenuGuard(QMenu* popup) : popup(popup), root(popup)
@@ -412,6 +423,11 @@ CUiTest::MenuEventSeen CUiTest::ClickMenuItem(const char* pszText)
         QTest::mouseRelease(guard.popup.data(), Qt::LeftButton, Qt::NoModifier, at);
     seen.bMenuAlive = guard.Alive();
     return seen;
+}
+
+void CUiTest::WhenMenuOpens(std::function<void()> action)
+{
+    WhenMenuOpensFor(std::move(action), 200);
 }
 
 std::vector<CString> CUiTest::OpenMenuTexts()

@@ -7,6 +7,7 @@
 #include "platform/ui/WindowDefs.h"
 
 #include <utility>
+#include <functional>
 #include <vector>
 
 class CMenu;
@@ -110,6 +111,10 @@ public:
     // The item texts of the open pop-up as shown (separators empty); none
     // when no pop-up is open.
     static std::vector<CString> OpenMenuTexts();
+    // Runs the action once a pop-up menu is open, also while the program
+    // waits for the choice in its own loop (a tracked context menu): the
+    // action sees and picks its items with OpenMenuTexts and ClickMenuItem.
+    static void WhenMenuOpens(std::function<void()> action);
     // Whether the pop-up that got the last key or click exists now.
     static BOOL LastMenuExists();
 

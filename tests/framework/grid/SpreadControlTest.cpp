@@ -470,3 +470,41 @@ TEST_F(SpreadControlTest, WithSynchronisedSelectionTheActivatedRecordGoesToTheOt
     test.app.m_pMainWnd = nullptr;
     CUiTest::ProcessEvents();
 }
+
+namespace {
+
+// The grid's form, noting the commands it receives.
+class CCommandNotingDialog : public CSpreadTestDialog {
+public:
+    using CSpreadTestDialog::CSpreadTestDialog;
+    std::vector<UINT> commands;
+
+protected:
+    BOOL OnCommand(WPARAM wParam, LPARAM lParam) override
+    {
+        if (!lParam)
+            commands.push_back(LOWORD(DWORD(wParam)));
+        return CSpreadTestDialog::OnCommand(wParam, lParam);
+    }
+};
+
+} // namespace
+
+TEST_F(SpreadControlTest, TheContextMenuOffersTheEditCommandsAndSendsTheChosenOne)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    auto* pDialog = new CCommandNotingDialog(test.document.get(), &test.info);
+    m_pDialog.reset(pDialog);
+    ASSERT_TRUE(pDialog->Create(IDD_SPREAD_TEST));
+    pDialog->ShowWindow(SW_SHOW);
+    CUiTest::Focus(Grid());
+    CGridTest::ClickCell(Grid(), 1, 2);
+    std::vector<CString> items;
+    CUiTest::WhenMenuOpens([&] {
+        items = CUiTest::OpenMenuTexts();
+        CUiTest::ClickMenuItem("Slett");
+    });
+    CGridTest::RightClickCell(Grid(), 1, 2);
+    EXPECT_EQ(items, (std::vector<CString>{"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}));
+    EXPECT_EQ(pDialog->commands, std::vector<UINT>{ID_QV_DELETE_ROWS}) << "the chosen command goes to the grid's parent";
+}
