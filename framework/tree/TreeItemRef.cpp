@@ -113,6 +113,15 @@ CTreeItemRef CTreeItemRef::FindChangeViewItem(const CQvChangeView* pView) const
     return FindFirst([pView](const CTreeItemRef& at) { return pView && at.GetChangeView() == pView; });
 }
 
+void CTreeItemRef::ForEachNode(const std::function<void(CQmtTreeNode&)>& visit) const
+{
+    FindFirst([&visit](const CTreeItemRef& at) {
+        if (CQmtTreeNode* pNode = at.GetNode())
+            visit(*pNode);
+        return false;
+    });
+}
+
 CTreeItemRef CTreeItemRef::FindNodeItem(const CQmtTreeNode* pNode) const
 {
     return FindFirst([pNode](const CTreeItemRef& at) { return pNode && at.GetNode() == pNode; });

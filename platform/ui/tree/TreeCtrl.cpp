@@ -526,7 +526,13 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 
 int CTreeCtrl::GetItemState(HTREEITEM hItem) const
 {
-    return IsRealItem(hItem) ? ItemOf(hItem)->data(0, kStateRole).toInt() : 0;
+    if (!IsRealItem(hItem))
+        return 0;
+    // The user toggles the check box itself: its state is the item's.
+    QTreeWidgetItem* item = ItemOf(hItem);
+    if (item->data(0, kStateRole).toInt() == 0)
+        return 0;
+    return item->checkState(0) == Qt::Checked ? 2 : 1;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, int nStateImage)

@@ -313,6 +313,23 @@ TEST_F(ObjectTreeTest, ABlockThatDoesNotReadChangesNothingAndSaysSo)
     EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 0);
 }
 
+TEST_F(ObjectTreeTest, ABlockOverTheLargestIsNotReadAndSaysSo)
+{
+    a.Open({"a", "b"}, {});
+    CScriptedResponder responder;
+    std::vector<BYTE> bytes(CQvRecordClipboard::kMaxBlockBytes + 1, 0);
+    bytes[0] = 1; // one row promised
+    COleDataSource big;
+    big.CacheGlobalData(g_nEntriesFormat, bytes);
+    big.SetClipboard();
+    a.Click("a");
+    a.pView->OnEditPaste();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "b"}));
+    EXPECT_EQ(responder.GetTexts(), (std::vector<CString>{"Dette gikk til @&* @@£$!"}));
+    EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 0);
+}
+
 TEST_F(ObjectTreeTest, TheSearchByTextFindsTheFirstExactMatchDepthFirst)
 {
     a.Open({"g1", "b", "g1"}, {"g1", "B"});
