@@ -37,6 +37,8 @@ public:
     // The same with the text of the string-table entry (empty without one).
     CTreeItemRef FindItemByStringId(UINT nStringId) const;
     void RefreshStateImages();
+    // The program's tree styles (TVS_*), set or cleared.
+    void SetTreeStyle(DWORD dwBits, BOOL bOn) { m_pTree->SetTreeStyle(dwBits, bOn); }
 
     // The item was selected; shows its change view in the frame.
     virtual BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew);

@@ -383,6 +383,16 @@ BOOL CTreeCtrl::SetImageList(UINT nIDBitmap, int cx)
     return TRUE;
 }
 
+void CTreeCtrl::SetTreeStyle(DWORD dwBits, BOOL bOn)
+{
+    ModifyStyle(bOn ? 0 : dwBits, bOn ? dwBits : 0);
+    QvTreeWidget* tree = TreeOf(this);
+    if (!tree)
+        return;
+    if (dwBits & TVS_LINESATROOT)
+        tree->setRootIsDecorated((GetStyle() & TVS_LINESATROOT) != 0);
+}
+
 HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent, HTREEITEM hInsertAfter)
 {
     QvTreeWidget* tree = TreeOf(this);

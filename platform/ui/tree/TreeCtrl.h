@@ -43,6 +43,9 @@ public:
     // The image list: a strip bitmap of images cx pixels wide; the colour
     // (0, 128, 128) is transparent. FALSE when the bitmap does not exist.
     BOOL SetImageList(UINT nIDBitmap, int cx);
+    // Sets (bOn) or clears tree style bits; they take effect at once
+    // (TVS_LINESATROOT: the root items have expand buttons).
+    void SetTreeStyle(DWORD dwBits, BOOL bOn);
 
     HTREEITEM InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
                          HTREEITEM hInsertAfter = TVI_LAST);
