@@ -181,3 +181,18 @@ CTreeItemRef CTreeItemRef::InsertViewItem(CTreeCtrl* pTree, const char* pszText,
     pNode->SetItem(hItem, pTree);
     return CTreeItemRef(hItem, pTree);
 }
+
+CTreeItemRef CTreeItemRef::InsertViewItemStruct(CTreeCtrl* pTree, const TVINSERTSTRUCT& insert, CQvChangeView* pView)
+{
+    if (!(insert.mask & TVIF_PARAM))
+        return InsertViewItem(pTree, insert.pszText, insert.iImage, insert.iSelectedImage, pView, insert.hParent,
+                              insert.hInsertAfter);
+    if (!pTree)
+        return CTreeItemRef();
+    const HTREEITEM hItem =
+        pTree->InsertItem(insert.pszText, insert.iImage, insert.iSelectedImage, insert.hParent, insert.hInsertAfter);
+    if (!hItem)
+        return CTreeItemRef();
+    pTree->SetItemData(hItem, insert.lParam);
+    return CTreeItemRef(hItem, pTree);
+}

@@ -54,6 +54,9 @@ public:
     // as the item's data.
     static CTreeItemRef InsertViewItem(CTreeCtrl* pTree, const char* pszText, int nImage, int nSelectedImage,
                                        CQvChangeView* pView, HTREEITEM hParent, HTREEITEM hInsertAfter);
+    // The same for a full insert; an insert that carries its item data
+    // makes no node.
+    static CTreeItemRef InsertViewItemStruct(CTreeCtrl* pTree, const TVINSERTSTRUCT& insert, CQvChangeView* pView);
 
 private:
     template <class Pred>

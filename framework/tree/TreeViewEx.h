@@ -29,6 +29,10 @@ public:
     CTreeItemRef GetRootItem() const;
     CTreeItemRef InsertViewItem(const char* pszText, int nImage, int nSelectedImage, CQvChangeView* pView,
                                 HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
+    CTreeItemRef InsertViewItemStruct(const TVINSERTSTRUCT& insert, CQvChangeView* pView)
+    {
+        return CTreeItemRef::InsertViewItemStruct(m_pTree, insert, pView);
+    }
     CTreeItemRef FindChangeViewItem(const CQvChangeView* pView) const;
     CTreeItemRef FindNodeItem(const CQmtTreeNode* pNode) const;
     CTreeItemRef FindAcceptingItem(COleDataObject* pDataObject) const;
