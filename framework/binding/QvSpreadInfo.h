@@ -126,6 +126,8 @@ public:
     // action (the caller's open one, else its own) is rolled back, the
     // paste failure is shown, and FALSE comes back with nothing changed.
     BOOL PasteRows(CArchive& ar, BOOL bInPlace = FALSE);
+    // Tells the user that a paste did not read.
+    static void ShowPasteFailure();
 
     // The window: the control's parent when that is a view, dialog, control
     // bar or frame; else the control itself.

@@ -229,6 +229,11 @@ void CQvSpreadInfo::ReadRowsInPlace(CArchive& ar)
     action.Commit();
 }
 
+void CQvSpreadInfo::ShowPasteFailure()
+{
+    AfxMessageBox(kPasteFailed, MB_OK | MB_ICONERROR);
+}
+
 BOOL CQvSpreadInfo::PasteRows(CArchive& ar, BOOL bInPlace)
 {
     CQmtDocument* pDocument = GetDocument();
@@ -245,7 +250,7 @@ BOOL CQvSpreadInfo::PasteRows(CArchive& ar, BOOL bInPlace)
             action.Cancel();
         else if (pUndo)
             pUndo->CancelAction();
-        AfxMessageBox(kPasteFailed, MB_OK | MB_ICONERROR);
+        ShowPasteFailure();
         return FALSE;
     }
     action.Commit();

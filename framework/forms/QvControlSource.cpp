@@ -13,11 +13,16 @@
 #include "platform/ui/View.h"
 
 CQvControlSource::CQvControlSource(CQvSpreadInfo* pInfo, int nColumn, int nRow, CWnd* pControl)
+    : CQvControlSource(pInfo, nColumn, nRow, pControl, SConnectLater{})
+{
+    Connect();
+}
+
+CQvControlSource::CQvControlSource(CQvSpreadInfo* pInfo, int nColumn, int nRow, CWnd* pControl, SConnectLater)
     : m_pInfo(pInfo), m_nColumn(nColumn), m_nRow(nRow), m_pControl(pControl)
 {
     if (!m_pInfo->GetWindow())
         m_pInfo->SetWindow(pControl);
-    Connect();
 }
 
 CQvControlSource::~CQvControlSource()
@@ -35,10 +40,15 @@ int CQvControlSource::Connect()
         m_pInfo->SetColumnDestination(m_nColumn, new CQvWndDestination(m_pControl, m_nColumn));
         m_bRegistered = TRUE;
     }
+    return AddCalcMask(m_pControl);
+}
+
+int CQvControlSource::AddCalcMask(CWnd* pControl) const
+{
     const CQvDataCell cell = GetCell();
-    if (!cell.GetRecord())
+    if (!cell.GetRecord() || !pControl)
         return 0;
-    CWnd* pForm = m_pControl->GetOwner();
+    CWnd* pForm = pControl->GetOwner();
     return pForm ? int(pForm->SendMessage(QVM_ADDCALCMASK, WORD(cell.GetRecord()->GetFieldTag(cell.GetFieldId())), 0))
                  : 0;
 }

@@ -83,6 +83,13 @@ public:
     CWnd* GetControl() const { return m_pControl; }
 
 protected:
+    // For a derived source whose own Connect the derived constructor calls.
+    struct SConnectLater {};
+    CQvControlSource(CQvSpreadInfo* pInfo, int nColumn, int nRow, CWnd* pControl, SConnectLater);
+    // The form that hears of the field's calculation tag: the control's
+    // owner (else its parent); 0 without a record.
+    int AddCalcMask(CWnd* pControl) const;
+
     CQvSpreadInfo* m_pInfo; // not owned
     int m_nColumn;
     int m_nRow;

@@ -4,6 +4,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvTreeDestination.h"
 #include "framework/binding/QvUpdateData.h"
+#include "framework/forms/QvTreeNodeSource.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
@@ -23,6 +24,8 @@ namespace {
 
 // Put flags of a label written from the tree: validated before and after.
 constexpr DWORD kLabelPutFlags = 0x13800;
+// Put flags of a value stored from a bound item.
+constexpr DWORD kStorePutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_CHECKBOX;
 
 void BindRecord(std::unique_ptr<CQvSpreadInfo>& rpInfo, CQvDataSource* pRoot, CQvDataSource* pSource)
 {
@@ -39,8 +42,72 @@ CQmtTreeNode::~CQmtTreeNode()
 {
     if (m_pChangeView)
         m_pChangeView->RemoveTreeNode(this);
+    m_pSource.reset();
     m_pInfo.reset();
     CQvTreeDestination::RemoveNode(this);
+}
+
+void CQmtTreeNode::BindToCell(CQvSpreadInfo* pInfo, int nColumn, int nRow)
+{
+    m_pSource.reset();
+    m_nColumn = nColumn;
+    m_nRow = nRow;
+    if (pInfo)
+        m_pSource = std::make_unique<CQvTreeNodeSource>(pInfo, nColumn, nRow, this);
+}
+
+BOOL CQmtTreeNode::OnDataChanged(CQvUpdateData* pData)
+{
+    if (!m_pSource || !pData || !pData->m_pCell)
+        return FALSE;
+    const CQvDataCell cell = m_pSource->GetCell();
+    if (cell.GetRecord() != pData->m_pCell->GetRecord() || cell.GetFieldId() != pData->m_pCell->GetFieldId())
+        return FALSE;
+    Refresh();
+    return TRUE;
+}
+
+BOOL CQmtTreeNode::Refresh()
+{
+    if (!m_pSource)
+        return TRUE;
+    if (!m_pTree || !m_hItem)
+        return FALSE;
+    switch (m_pSource->GetFieldType()) {
+    case QVT_BOOL: {
+        BOOL bValue = FALSE;
+        m_pSource->GetBool(bValue);
+        m_pTree->SetCheck(m_hItem, bValue);
+        return TRUE;
+    }
+    case QVT_STRING: {
+        CString text;
+        m_pSource->GetString(text);
+        m_pTree->SetItemText(m_hItem, text);
+        return TRUE;
+    }
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CQmtTreeNode::Store()
+{
+    if (!m_pSource)
+        return TRUE;
+    if (!m_pTree || !m_hItem)
+        return FALSE;
+    CQvTreeDestination sender(this, m_pSource->GetColumn(), m_pSource->GetRow());
+    switch (m_pSource->GetFieldType()) {
+    case QVT_BOOL:
+        m_pSource->PutBool(m_pTree->GetCheck(m_hItem), kStorePutFlags, &sender);
+        return TRUE;
+    case QVT_STRING:
+        m_pSource->PutString(m_pTree->GetItemText(m_hItem), kStorePutFlags, &sender);
+        return TRUE;
+    default:
+        return FALSE;
+    }
 }
 
 void CQmtTreeNode::SetSpreadInfo(CQvDataSource* pRoot, CQvRecord* pRecord)

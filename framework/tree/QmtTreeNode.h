@@ -15,6 +15,7 @@ class CQvRecord;
 class CQvRecordRange;
 class CQvRecordRow;
 class CQvSpreadInfo;
+class CQvTreeNodeSource;
 class CQvUpdateData;
 
 class CQmtTreeNode : public CObject {
@@ -22,7 +23,7 @@ class CQmtTreeNode : public CObject {
 public:
     CQmtTreeNode();
     // Leaves its change view's node list; its destinations leave their
-    // bindings.
+    // bindings; its control source goes.
     ~CQmtTreeNode() override;
     CQmtTreeNode(const CQmtTreeNode&) = delete;
     CQmtTreeNode& operator=(const CQmtTreeNode&) = delete;
@@ -44,6 +45,12 @@ public:
     void SetRow(int nRow) { m_nRow = nRow; }
     int GetColumn() const { return m_nColumn; }
 
+    // The item's text (a string cell) or check box (a bool cell) shows the
+    // binding's cell from now on; the node's column and row become those
+    // given. The node's item and tree must be set first.
+    void BindToCell(CQvSpreadInfo* pInfo, int nColumn, int nRow);
+    CQvTreeNodeSource* GetControlSource() const { return m_pSource.get(); }
+
     void SetItem(HTREEITEM hItem, CTreeCtrl* pTree);
     HTREEITEM GetItem() const { return m_hItem; }
     CTreeCtrl* GetTree() const { return m_pTree; }
@@ -51,10 +58,14 @@ public:
     // The item's text.
     virtual CString GetText();
     // A bound cell changed (through a tree destination); TRUE when the cell
-    // was the node's.
-    virtual BOOL OnDataChanged(CQvUpdateData* pData) { return FALSE; }
-    // Shows the bound value again.
-    virtual BOOL Refresh() { return TRUE; }
+    // was the node's: the item shows it.
+    virtual BOOL OnDataChanged(CQvUpdateData* pData);
+    // Shows the bound value again; TRUE without a bound cell, FALSE for a
+    // cell that is neither bool nor string.
+    virtual BOOL Refresh();
+    // Writes the item's text or check into the bound cell; TRUE without a
+    // bound cell, FALSE for a cell that is neither bool nor string.
+    virtual BOOL Store();
     // Writes the edited label into the record; a plain node has none.
     virtual void SetLabelText(const char* pszText) {}
     // Whether the edited label may be written.
@@ -86,6 +97,7 @@ private:
     BOOL m_bRemoved = FALSE;
     HTREEITEM m_hItem = nullptr;
     CTreeCtrl* m_pTree = nullptr;
+    std::unique_ptr<CQvTreeNodeSource> m_pSource;
 };
 
 // The node of a record that stands in a list: its label is the record's

@@ -31,8 +31,13 @@ std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info
 BOOL CQvRecordClipboard::PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat)
 {
     std::vector<BYTE> bytes;
-    if (!pDataObject || !pDataObject->GetData(nFormat, bytes, kMaxBlockBytes))
+    if (!pDataObject || !pDataObject->IsDataAvailable(nFormat))
         return FALSE;
+    if (!pDataObject->GetData(nFormat, bytes, kMaxBlockBytes)) {
+        // A block too large to read is a failed paste, never a silent one.
+        CQvSpreadInfo::ShowPasteFailure();
+        return FALSE;
+    }
     CMemFile file(bytes.data(), bytes.size());
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
     return info.PasteRows(ar);

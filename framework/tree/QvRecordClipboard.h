@@ -22,7 +22,7 @@ public:
     static std::unique_ptr<COleDataSource> CopyRows(CQvSpreadInfo& info, UINT nFormat);
     // Reads the block of the format into the binding's list, as one undo
     // action; FALSE (the paste-failure message shown, nothing changed) for
-    // a block that does not read, FALSE without a message when the data has
-    // no block of the format.
+    // a block that does not read or is larger than the largest, FALSE
+    // without a message when the data has no block of the format.
     static BOOL PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat);
 };

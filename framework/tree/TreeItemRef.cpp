@@ -113,6 +113,15 @@ CTreeItemRef CTreeItemRef::FindChangeViewItem(const CQvChangeView* pView) const
     return FindFirst([pView](const CTreeItemRef& at) { return pView && at.GetChangeView() == pView; });
 }
 
+void CTreeItemRef::ForEachNode(const std::function<void(CQmtTreeNode&)>& visit) const
+{
+    FindFirst([&visit](const CTreeItemRef& at) {
+        if (CQmtTreeNode* pNode = at.GetNode())
+            visit(*pNode);
+        return false;
+    });
+}
+
 CTreeItemRef CTreeItemRef::FindNodeItem(const CQmtTreeNode* pNode) const
 {
     return FindFirst([pNode](const CTreeItemRef& at) { return pNode && at.GetNode() == pNode; });
@@ -170,5 +179,20 @@ CTreeItemRef CTreeItemRef::InsertViewItem(CTreeCtrl* pTree, const char* pszText,
     }
     pTree->SetItemData(hItem, reinterpret_cast<DWORD_PTR>(pNode));
     pNode->SetItem(hItem, pTree);
+    return CTreeItemRef(hItem, pTree);
+}
+
+CTreeItemRef CTreeItemRef::InsertViewItemStruct(CTreeCtrl* pTree, const TVINSERTSTRUCT& insert, CQvChangeView* pView)
+{
+    if (!(insert.mask & TVIF_PARAM))
+        return InsertViewItem(pTree, insert.pszText, insert.iImage, insert.iSelectedImage, pView, insert.hParent,
+                              insert.hInsertAfter);
+    if (!pTree)
+        return CTreeItemRef();
+    const HTREEITEM hItem =
+        pTree->InsertItem(insert.pszText, insert.iImage, insert.iSelectedImage, insert.hParent, insert.hInsertAfter);
+    if (!hItem)
+        return CTreeItemRef();
+    pTree->SetItemData(hItem, insert.lParam);
     return CTreeItemRef(hItem, pTree);
 }

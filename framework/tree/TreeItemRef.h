@@ -6,6 +6,8 @@
 #include "platform/core/String.h"
 #include "platform/ui/tree/TreeCtrl.h"
 
+#include <functional>
+
 class COleDataObject;
 class CQmtTreeNode;
 class CQvChangeView;
@@ -44,12 +46,17 @@ public:
     // The item whose change view takes the data: its first format before
     // its children, its other formats after them.
     CTreeItemRef FindAcceptingItem(COleDataObject* pDataObject) const;
+    // Every node from this item on, in the order of the searches.
+    void ForEachNode(const std::function<void(CQmtTreeNode&)>& visit) const;
 
     // An item for the change view inserted into the tree with a node the
     // change view's source makes (a plain node without change view), held
     // as the item's data.
     static CTreeItemRef InsertViewItem(CTreeCtrl* pTree, const char* pszText, int nImage, int nSelectedImage,
                                        CQvChangeView* pView, HTREEITEM hParent, HTREEITEM hInsertAfter);
+    // The same for a full insert; an insert that carries its item data
+    // makes no node.
+    static CTreeItemRef InsertViewItemStruct(CTreeCtrl* pTree, const TVINSERTSTRUCT& insert, CQvChangeView* pView);
 
 private:
     template <class Pred>

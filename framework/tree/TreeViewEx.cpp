@@ -175,19 +175,7 @@ CTreeItemRef CTreeViewEx::FindItemByStringId(UINT nStringId) const
 
 void CTreeViewEx::RefreshStateImages()
 {
-    std::vector<CTreeItemRef> stack;
-    if (!GetRootItem().IsNull())
-        stack.push_back(GetRootItem());
-    while (!stack.empty()) {
-        const CTreeItemRef at = stack.back();
-        stack.pop_back();
-        if (CQmtTreeNode* pNode = at.GetNode())
-            pNode->UpdateStateImage(FALSE);
-        if (!at.GetNextSibling().IsNull())
-            stack.push_back(at.GetNextSibling());
-        if (!at.GetChild().IsNull())
-            stack.push_back(at.GetChild());
-    }
+    GetRootItem().ForEachNode([](CQmtTreeNode& node) { node.UpdateStateImage(FALSE); });
 }
 
 CString CTreeViewEx::GetSelectedNodeText() const

@@ -29,6 +29,10 @@ public:
     CTreeItemRef GetRootItem() const;
     CTreeItemRef InsertViewItem(const char* pszText, int nImage, int nSelectedImage, CQvChangeView* pView,
                                 HTREEITEM hParent = TVI_ROOT, HTREEITEM hInsertAfter = TVI_LAST);
+    CTreeItemRef InsertViewItemStruct(const TVINSERTSTRUCT& insert, CQvChangeView* pView)
+    {
+        return CTreeItemRef::InsertViewItemStruct(m_pTree, insert, pView);
+    }
     CTreeItemRef FindChangeViewItem(const CQvChangeView* pView) const;
     CTreeItemRef FindNodeItem(const CQmtTreeNode* pNode) const;
     CTreeItemRef FindAcceptingItem(COleDataObject* pDataObject) const;
@@ -37,6 +41,8 @@ public:
     // The same with the text of the string-table entry (empty without one).
     CTreeItemRef FindItemByStringId(UINT nStringId) const;
     void RefreshStateImages();
+    // The program's tree styles (TVS_*), set or cleared.
+    void SetTreeStyle(DWORD dwBits, BOOL bOn) { m_pTree->SetTreeStyle(dwBits, bOn); }
 
     // The item was selected; shows its change view in the frame.
     virtual BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew);

@@ -305,6 +305,15 @@ void CWnd::DestroyWindowLater()
     hub->DestroyLater(hWnd);
 }
 
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd)
+{
+    const DWORD dwStyle = (m_dwStyle & ~dwRemove) | dwAdd;
+    if (dwStyle == m_dwStyle)
+        return FALSE;
+    m_dwStyle = dwStyle;
+    return TRUE;
+}
+
 void CWnd::ReleaseWindowObject()
 {
     QvWindow* pWindow = m_pWindow;

@@ -79,6 +79,8 @@ public:
     int GetDlgCtrlID() const { return m_nID; }
     int SetDlgCtrlID(int nID);
     DWORD GetStyle() const { return m_dwStyle; }
+    // Removes, then adds style bits; FALSE when nothing changed.
+    BOOL ModifyStyle(DWORD dwRemove, DWORD dwAdd);
 
     void SetWindowText(const char* lpszString);
     void GetWindowText(CString& rString) const;

@@ -383,6 +383,16 @@ BOOL CTreeCtrl::SetImageList(UINT nIDBitmap, int cx)
     return TRUE;
 }
 
+void CTreeCtrl::SetTreeStyle(DWORD dwBits, BOOL bOn)
+{
+    ModifyStyle(bOn ? 0 : dwBits, bOn ? dwBits : 0);
+    QvTreeWidget* tree = TreeOf(this);
+    if (!tree)
+        return;
+    if (dwBits & TVS_LINESATROOT)
+        tree->setRootIsDecorated((GetStyle() & TVS_LINESATROOT) != 0);
+}
+
 HTREEITEM CTreeCtrl::InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent, HTREEITEM hInsertAfter)
 {
     QvTreeWidget* tree = TreeOf(this);
@@ -526,7 +536,13 @@ BOOL CTreeCtrl::SetItemImage(HTREEITEM hItem, int nImage, int nSelectedImage)
 
 int CTreeCtrl::GetItemState(HTREEITEM hItem) const
 {
-    return IsRealItem(hItem) ? ItemOf(hItem)->data(0, kStateRole).toInt() : 0;
+    if (!IsRealItem(hItem))
+        return 0;
+    // The user toggles the check box itself: its state is the item's.
+    QTreeWidgetItem* item = ItemOf(hItem);
+    if (item->data(0, kStateRole).toInt() == 0)
+        return 0;
+    return item->checkState(0) == Qt::Checked ? 2 : 1;
 }
 
 BOOL CTreeCtrl::SetItemState(HTREEITEM hItem, int nStateImage)

@@ -18,6 +18,19 @@ inline HTREEITEM const TVI_ROOT = reinterpret_cast<HTREEITEM>(-0x10000);
 inline HTREEITEM const TVI_FIRST = reinterpret_cast<HTREEITEM>(-0x0FFFF);
 inline HTREEITEM const TVI_LAST = reinterpret_cast<HTREEITEM>(-0x0FFFE);
 
+// A full insert: the place, the text, both images and, with TVIF_PARAM in
+// the mask, the item data.
+constexpr UINT TVIF_PARAM = 0x0004;
+struct TVINSERTSTRUCT {
+    HTREEITEM hParent = TVI_ROOT;
+    HTREEITEM hInsertAfter = TVI_LAST;
+    UINT mask = 0;
+    const char* pszText = "";
+    int iImage = 0;
+    int iSelectedImage = 0;
+    DWORD_PTR lParam = 0;
+};
+
 // Hit-test flags.
 constexpr UINT TVHT_NOWHERE = 0x0001;
 constexpr UINT TVHT_ONITEMICON = 0x0002;
@@ -43,6 +56,9 @@ public:
     // The image list: a strip bitmap of images cx pixels wide; the colour
     // (0, 128, 128) is transparent. FALSE when the bitmap does not exist.
     BOOL SetImageList(UINT nIDBitmap, int cx);
+    // Sets (bOn) or clears tree style bits; they take effect at once
+    // (TVS_LINESATROOT: the root items have expand buttons).
+    void SetTreeStyle(DWORD dwBits, BOOL bOn);
 
     HTREEITEM InsertItem(const char* lpszItem, int nImage, int nSelectedImage, HTREEITEM hParent = TVI_ROOT,
                          HTREEITEM hInsertAfter = TVI_LAST);

@@ -300,17 +300,41 @@ TEST_F(ObjectTreeTest, ADragIsDroppedOnlyIntoAnotherDocumentAndWithTheCopyEffect
 TEST_F(ObjectTreeTest, ABlockThatDoesNotReadChangesNothingAndSaysSo)
 {
     a.Open({"a", "b"}, {});
-    CScriptedResponder responder;
-    std::vector<BYTE> bytes = {2, 0, 0, 0, 0xFF, 0xFF}; // two rows promised, garbage after
-    COleDataSource bad;
-    bad.CacheGlobalData(g_nEntriesFormat, bytes);
-    bad.SetClipboard();
-    a.Click("a");
-    a.pView->OnEditPaste();
-    CUiTest::ProcessEvents();
-    EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "b"}));
-    EXPECT_EQ(responder.GetTexts(), (std::vector<CString>{"Dette gikk til @&* @@£$!"}));
-    EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 0);
+    std::vector<BYTE> garbage = {2, 0, 0, 0, 0xFF, 0xFF}; // two rows promised, garbage after
+    std::vector<BYTE> oversized(CQvRecordClipboard::kMaxBlockBytes + 1, 0);
+    oversized[0] = 1; // one row promised, in a block over the largest read
+    for (const std::vector<BYTE>* pBytes : {&garbage, &oversized}) {
+        SCOPED_TRACE(pBytes->size());
+        CScriptedResponder responder;
+        COleDataSource bad;
+        bad.CacheGlobalData(g_nEntriesFormat, *pBytes);
+        bad.SetClipboard();
+        a.Click("a");
+        a.pView->OnEditPaste();
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(a.Children("Poster"), (std::vector<CString>{"a", "b"}));
+        EXPECT_EQ(responder.GetTexts(), (std::vector<CString>{"Dette gikk til @&* @@£$!"}));
+        EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 0);
+    }
+}
+
+TEST_F(ObjectTreeTest, AFullInsertMakesANodeUnlessItCarriesItsItemData)
+{
+    a.Open({"a"}, {});
+    CQvChangeView* pView = a.doc.Root()->entries.GetAt(0)->GetChangeView(0, TRUE);
+    TVINSERTSTRUCT insert;
+    insert.pszText = "ny";
+    const CTreeItemRef made = a.pView->InsertViewItemStruct(insert, pView);
+    ASSERT_FALSE(made.IsNull());
+    EXPECT_EQ(made.GetChangeView(), pView);
+    EXPECT_EQ(made.GetNode()->GetItem(), made.GetHandle()) << "the node knows its item";
+    auto* pOwn = new CQmtTreeNode; // the tree deletes it with its item
+    insert.pszText = "egen";
+    insert.mask = TVIF_PARAM;
+    insert.lParam = reinterpret_cast<DWORD_PTR>(pOwn);
+    const CTreeItemRef carried = a.pView->InsertViewItemStruct(insert, pView);
+    EXPECT_EQ(carried.GetNode(), pOwn);
+    EXPECT_EQ(carried.GetText(), CString("egen"));
 }
 
 TEST_F(ObjectTreeTest, TheSearchByTextFindsTheFirstExactMatchDepthFirst)

@@ -172,6 +172,26 @@ TEST_F(TreeCtrlTest, ALabelEditEndsWithItsTextOrItsCancelAndMayBeRefused)
     EXPECT_FALSE(m_tree.EditLabel(m_a));
 }
 
+TEST_F(TreeCtrlTest, TreeStylesTakeEffectWhenSetOrCleared)
+{
+    RECT decorated;
+    ASSERT_TRUE(m_tree.GetItemRect(m_root, &decorated, TRUE));
+    m_tree.SetTreeStyle(TVS_LINESATROOT, FALSE);
+    m_tree.SetTreeStyle(TVS_EDITLABELS, FALSE);
+    CUiTest::ProcessEvents();
+    RECT plain;
+    ASSERT_TRUE(m_tree.GetItemRect(m_root, &plain, TRUE));
+    EXPECT_LT(plain.left, decorated.left) << "no expand button before the root item";
+    EXPECT_FALSE(m_tree.GetStyle() & (TVS_LINESATROOT | TVS_EDITLABELS));
+    EXPECT_FALSE(m_tree.EditLabel(m_a));
+    m_tree.SetTreeStyle(TVS_LINESATROOT | TVS_EDITLABELS, TRUE);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(m_tree.GetItemRect(m_root, &plain, TRUE));
+    EXPECT_EQ(plain.left, decorated.left);
+    m_tree.SelectItem(m_a);
+    EXPECT_TRUE(m_tree.EditLabel(m_a));
+}
+
 TEST_F(TreeCtrlTest, HitTestNamesTheItemAndItsPart)
 {
     RECT rect;
