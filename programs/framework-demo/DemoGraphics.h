@@ -11,6 +11,9 @@
 
 class CDemoDocument;
 
+// The demo's graphic colours, in the order of its colour table.
+enum { kDemoColourItems, kDemoColourUtilisation, kDemoColourCount };
+
 class CDemoItemsFigure : public CQvFigure {
 public:
     CDemoItemsFigure(CDemoDocument* pDocument, bool bUtilisation);
