@@ -37,6 +37,21 @@ class CGraphicsDemoApp : public CDemoApp {
 public:
     explicit CGraphicsDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
     CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_pMainWnd); }
+    // The main window at 1000 x 700 with a graphics window of 700 x 520 on
+    // the document, opened by its command; none when it did not open.
+    CDemoGraphicsFrame* OpenGraphicsFrame()
+    {
+        Main()->MoveWindow(0, 0, 1000, 700);
+        CUiTest::ProcessEvents();
+        Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
+        CUiTest::ProcessEvents();
+        CDemoGraphicsFrame* pFrame = GraphicsFrame();
+        if (pFrame) {
+            pFrame->MoveWindow(0, 0, 700, 520);
+            CUiTest::ProcessEvents();
+        }
+        return pFrame;
+    }
     CDemoGraphicsFrame* GraphicsFrame() const
     {
         for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
@@ -63,18 +78,13 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CScriptedResponder boxes; // any message box is a fault here
     CGraphicsDemoApp app(dir.path());
     ASSERT_TRUE(app.InitInstance());
-    app.Main()->MoveWindow(0, 0, 1000, 700);
-    CUiTest::ProcessEvents();
-    app.Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
-    CUiTest::ProcessEvents();
-    CDemoGraphicsFrame* pFrame = app.GraphicsFrame();
+    CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
     ASSERT_NE(pFrame, nullptr);
-    pFrame->MoveWindow(0, 0, 700, 520);
-    CUiTest::ProcessEvents();
     CQvDrawView* pView = pFrame->GetDrawView();
     ASSERT_NE(pView, nullptr);
     ASSERT_EQ(pView->GetFigureCount(), 2);
     ASSERT_NE(pFrame->GetHorzRuler(), nullptr);
+    ASSERT_NE(pFrame->GetVertRuler(), nullptr);
     EXPECT_TRUE(pFrame->AreRulersVisible());
     ASSERT_NE(pFrame->GetStatusBar(), nullptr);
     auto* pDocument = dynamic_cast<CDemoDocument*>(pView->GetDocument());
@@ -100,9 +110,11 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CUiTest::MouseMove(pView, POINT{centre.x + 20, centre.y});
     EXPECT_EQ(pFrame->GetStatusBar()->GetPaneText(1).Left(3), "x: ");
     EXPECT_NE(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
-    // Leaving the view takes the mark away.
+    EXPECT_EQ(pFrame->GetVertRuler()->GetMarkPosition(), centre.y);
+    // Leaving the view takes the marks away.
     CUiTest::MouseLeave(pView);
     EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+    EXPECT_EQ(pFrame->GetVertRuler()->GetMarkPosition(), -1);
 
     // A frame without a tool bar disables its command; the rulers' command
     // is checked while the ruler shows.
@@ -113,12 +125,20 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     };
     EXPECT_EQ(update(ID_GRAPHIC_TOOL_BAR), std::make_pair(FALSE, 0));
     EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 1));
-    // The rulers' command hides and shows them.
+    // The rulers' command hides and shows both, the vertical ruler beside
+    // the view.
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
     EXPECT_FALSE(pFrame->AreRulersVisible());
+    EXPECT_FALSE(pFrame->GetVertRuler()->IsWindowVisible());
     EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 0));
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
-    EXPECT_TRUE(pFrame->AreRulersVisible());
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(pFrame->GetHorzRuler()->IsWindowVisible());
+    EXPECT_TRUE(pFrame->GetVertRuler()->IsWindowVisible());
+    RECT vert{};
+    pFrame->GetVertRuler()->GetClientRect(&vert);
+    EXPECT_GT(vert.right, 0);
+    EXPECT_GT(vert.bottom, 100) << "the ruler runs down the view";
     pView->ShowGrid(TRUE);
     pView->Invalidate();
     CUiTest::ProcessEvents();
@@ -184,13 +204,8 @@ TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
         CScriptedResponder boxes;
         CGraphicsDemoApp app(dir.path());
         ASSERT_TRUE(app.InitInstance());
-        app.Main()->MoveWindow(0, 0, 1000, 700);
-        app.Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
-        CUiTest::ProcessEvents();
-        CDemoGraphicsFrame* pFrame = app.GraphicsFrame();
+        CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
         ASSERT_NE(pFrame, nullptr);
-        pFrame->MoveWindow(0, 0, 700, 520);
-        CUiTest::ProcessEvents();
         CQvDrawView* pView = pFrame->GetDrawView();
         pView->Invalidate();
         pView->UpdateWindow();
