@@ -2,6 +2,7 @@
 
 #include "drawing/graphics/HorzRuler.h"
 #include "drawing/graphics/QvDrawView.h"
+#include "drawing/graphics/VertRuler.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -48,16 +49,33 @@ BOOL CDrawMDIChildWnd::CreateStatusBar(CQvStatusBar* pBar)
     return TRUE;
 }
 
+namespace {
+
+// The ruler (or a new one) made as a bar of the frame in the place; the
+// place keeps what it had when the ruler cannot be made.
+template <class TRuler>
+BOOL PlaceRuler(CWnd* pFrame, CQvRuler*& rPlace, CQvRuler* pRuler, DWORD dwStyle, UINT nID)
+{
+    CQvRuler* pNew = pRuler ? pRuler : new TRuler;
+    if (!pNew->Create(pFrame, dwStyle, nID)) {
+        delete pNew;
+        return rPlace != nullptr;
+    }
+    delete rPlace;
+    rPlace = pNew;
+    return TRUE;
+}
+
+} // namespace
+
 BOOL CDrawMDIChildWnd::CreateHorzRuler(CQvRuler* pRuler)
 {
-    CQvRuler* pNew = pRuler ? pRuler : new CHorzRuler;
-    if (!pNew->Create(this, CBRS_ALIGN_TOP, IDW_GRAPHIC_RULER)) {
-        delete pNew;
-        return m_pHorzRuler != nullptr;
-    }
-    delete m_pHorzRuler;
-    m_pHorzRuler = pNew;
-    return TRUE;
+    return PlaceRuler<CHorzRuler>(this, m_pHorzRuler, pRuler, CBRS_ALIGN_TOP, IDW_GRAPHIC_RULER);
+}
+
+BOOL CDrawMDIChildWnd::CreateVertRuler(CQvRuler* pRuler)
+{
+    return PlaceRuler<CVertRuler>(this, m_pVertRuler, pRuler, CBRS_ALIGN_LEFT, IDW_GRAPHIC_VERT_RULER);
 }
 
 void CDrawMDIChildWnd::ShowRulerPosition(UINT nFlags, int x, int y)

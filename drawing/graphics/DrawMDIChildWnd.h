@@ -29,6 +29,8 @@ public:
     // made (its place stays empty).
     BOOL CreateStatusBar(CQvStatusBar* pBar = nullptr);
     BOOL CreateHorzRuler(CQvRuler* pRuler = nullptr);
+    // The ruler along y, left of the view.
+    BOOL CreateVertRuler(CQvRuler* pRuler = nullptr);
     // The class of the frame's view, for a frame made as a pane of a
     // three-way frame; none in the base.
     virtual const CRuntimeClass* GetDrawViewClass() const { return nullptr; }
@@ -66,7 +68,7 @@ protected:
 private:
     CQvStatusBar* m_pStatusBar = nullptr; // owned
     CQvRuler* m_pHorzRuler = nullptr;     // owned
-    CQvRuler* m_pVertRuler = nullptr;     // owned; no frame makes one
+    CQvRuler* m_pVertRuler = nullptr;     // owned; no frame of the programs makes one
     CQvDrawView* m_pView = nullptr;
 };
 

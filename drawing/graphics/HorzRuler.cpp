@@ -3,6 +3,7 @@
 #include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/QvDrawView.h"
 #include "drawing/graphics/QvFigure.h"
+#include "drawing/graphics/RulerScale.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/GdiObject.h"
@@ -10,45 +11,22 @@
 #include "platform/ui/scroll/ClientDC.h"
 
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 
 IMPLEMENT_DYNAMIC(CHorzRuler, CQvRuler)
 
 namespace {
 
-// The ruler font: 8 points, normal weight, variable pitch, Swiss family.
-LOGFONT RulerFont()
+// Client width of the frame's vertical ruler; 0 without one.
+int VertRulerWidth(const CWnd* pBar)
 {
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfWeight = FW_NORMAL;
-    lf.lfPitchAndFamily = VARIABLE_PITCH | FF_SWISS;
-    std::strcpy(lf.lfFaceName, "MS Sans Serif");
-    return lf;
-}
-
-// The label font: Arial, 8 points in screen pixels.
-LOGFONT LabelFont()
-{
-    LOGFONT lf{};
-    lf.lfHeight = -11;
-    lf.lfCharSet = ANSI_CHARSET;
-    lf.lfOutPrecision = OUT_TT_ONLY_PRECIS;
-    lf.lfPitchAndFamily = VARIABLE_PITCH;
-    std::strcpy(lf.lfFaceName, "Arial");
-    return lf;
-}
-
-// The walk of ticks of step t over [left, right]: client x of each value.
-template <class F>
-void WalkTicks(double left, double right, double t, double s, int offset, F each)
-{
-    if (t <= 0)
-        return;
-    const double last = std::floor(right / t) * t + 0.1 * t;
-    for (double v = std::ceil(left / t) * t; v <= last; v += t)
-        each(int((v - left) * s) + offset, v);
+    const auto* pFrame = dynamic_cast<const CDrawMDIChildWnd*>(pBar->GetParent());
+    const CQvRuler* pRuler = pFrame ? pFrame->GetVertRuler() : nullptr;
+    if (!pRuler)
+        return 0;
+    RECT client;
+    pRuler->GetClientRect(&client);
+    return client.right;
 }
 
 } // namespace
@@ -57,7 +35,7 @@ void CHorzRuler::CalcHeight()
 {
     CImageDC dc(1, 1);
     CFont font;
-    const LOGFONT lf = RulerFont();
+    const LOGFONT lf = QvRulerFont();
     font.CreateFontIndirect(&lf);
     dc.SelectObject(&font);
     TEXTMETRIC tm{};
@@ -80,9 +58,20 @@ void CHorzRuler::RedrawHorz(int)
 void CHorzRuler::DoPaint(CDC* pDC)
 {
     CFont font;
-    const LOGFONT lf = RulerFont();
+    const LOGFONT lf = QvRulerFont();
     font.CreateFontIndirect(&lf);
     CFont* pOld = pDC->SelectObject(&font);
+    if (const int nVertWidth = VertRulerWidth(this); nVertWidth > 0) {
+        // The corner above the vertical ruler ends in a line.
+        RECT client;
+        GetClientRect(&client);
+        CPen pen(PS_SOLID, 1, GetSysColor(COLOR_WINDOWFRAME));
+        CPen* pOldPen = pDC->SelectObject(&pen);
+        const int x = kScaleOffset + nVertWidth - 2;
+        pDC->MoveTo(x, 0);
+        pDC->LineTo(x, client.bottom + 1);
+        pDC->SelectObject(pOldPen);
+    }
     DrawScale(pDC);
     pDC->SelectObject(pOld);
     m_nMarkPosition = -1;
@@ -90,75 +79,30 @@ void CHorzRuler::DoPaint(CDC* pDC)
 
 void CHorzRuler::DrawScale(CDC* pDC)
 {
-    CQvDrawView* pView = m_pView;
-    CQvFigure* pFigure = pView ? pView->GetFirstFigure() : nullptr;
+    CQvRect r;
     RECT viewClient;
-    if (pView)
-        pView->GetClientRect(&viewClient);
-    if (!pFigure || viewClient.right <= 0)
+    if (!GetScaleArea(r, viewClient) || r.p2.x == r.p1.x)
         return;
     RECT client;
     GetClientRect(&client);
-    CPen pen(PS_SOLID, 1, RGB(0, 0, 0));
-    CPen* pOldPen = pDC->SelectObject(&pen);
-    const CQvRect r = pFigure->ViewToFigureRect(pView->GetVisibleRect());
-    const double left = r.p1.x;
-    const double right = r.p2.x;
-    if (right == left) {
-        pDC->SelectObject(pOldPen);
-        return;
-    }
-    const double s = viewClient.right / std::fabs(right - left);
-    const int offset = kScaleOffset;
-    const CQvSize steps = pView->GetRulerSteps();
-    const CString format = pView->GetRulerFormat();
-    if (steps.cx > 0) {
-        CFont label;
-        const LOGFONT lf = LabelFont();
-        if (label.CreateFontIndirect(&lf)) {
-            CFont* pOldFont = pDC->SelectObject(&label);
-            pDC->SetTextAlign(TA_LEFT | TA_TOP);
-            pDC->SetTextColor(RGB(0, 0, 0));
-            pDC->SetBkMode(TRANSPARENT);
-            WalkTicks(left, right, steps.cx, s, offset, [&](int x, double v) {
-                pDC->MoveTo(x, 0);
-                pDC->LineTo(x, client.bottom);
-                if (!format.IsEmpty()) {
-                    char text[64];
-                    std::snprintf(text, sizeof text, format.c_str(), v);
-                    pDC->TextOut(x + 2, 0, text, int(std::strlen(text)));
-                }
-            });
-            pDC->SelectObject(pOldFont);
-        }
-    }
-    WalkTicks(left, right, steps.cy, s, offset, [&](int x, double) {
-        pDC->MoveTo(x, client.bottom / 2);
-        pDC->LineTo(x, client.bottom);
-    });
-    pDC->SelectObject(pOldPen);
+    const CQvSize steps = m_pView->GetRulerSteps();
+    const QvRulerScale scale{r.p1.x, r.p2.x, viewClient.right / std::fabs(r.p2.x - r.p1.x),
+                             kScaleOffset + VertRulerWidth(this), steps.cx, steps.cy, 1, m_pView->GetRulerFormat()};
+    QvDrawRulerScale(
+        pDC, scale,
+        [&](int x, const char* pszText) {
+            pDC->MoveTo(x, 0);
+            pDC->LineTo(x, client.bottom);
+            if (*pszText)
+                pDC->TextOut(x + 2, 0, pszText, int(std::strlen(pszText)));
+        },
+        [&](int x) {
+            pDC->MoveTo(x, client.bottom / 2);
+            pDC->LineTo(x, client.bottom);
+        });
 }
 
 void CHorzRuler::DrawMark(CDC* pDC, int x, BOOL bForce, int nRop)
 {
-    if (x != -1)
-        x += kScaleOffset;
-    if (!bForce && x == m_nMarkPosition)
-        return;
-    RECT client;
-    GetClientRect(&client);
-    CPen pen(PS_DOT, 1, RGB(255, 0, 0));
-    const int nSaved = pDC->SaveDC();
-    pDC->SelectObject(&pen);
-    pDC->SetROP2(nRop);
-    if (m_nMarkPosition != -1) {
-        pDC->MoveTo(m_nMarkPosition, 0);
-        pDC->LineTo(m_nMarkPosition, client.bottom);
-    }
-    m_nMarkPosition = x;
-    if (x != -1) {
-        pDC->MoveTo(x, 0);
-        pDC->LineTo(x, client.bottom);
-    }
-    pDC->RestoreDC(nSaved);
+    MoveMark(pDC, x == -1 ? -1 : x + kScaleOffset + VertRulerWidth(this), bForce, nRop);
 }

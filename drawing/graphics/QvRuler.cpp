@@ -2,6 +2,9 @@
 
 #include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/QvDrawView.h"
+#include "drawing/graphics/QvFigure.h"
+#include "platform/gfx/DC.h"
+#include "platform/gfx/GdiObject.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/scroll/ClientDC.h"
 #include "resources/framework_resourcesIds.h"
@@ -35,4 +38,39 @@ LRESULT CQvRuler::OnLButtonDblClk(WPARAM, LPARAM)
     if (m_pView)
         m_pView->PostMessage(WM_COMMAND, ID_GRAPHIC_OPTIONS, 0);
     return 0;
+}
+
+BOOL CQvRuler::GetScaleArea(CQvRect& rVisible, RECT& rViewClient) const
+{
+    CQvFigure* pFigure = m_pView ? m_pView->GetFirstFigure() : nullptr;
+    if (!pFigure)
+        return FALSE;
+    m_pView->GetClientRect(&rViewClient);
+    if (rViewClient.right <= 0 || rViewClient.bottom <= 0)
+        return FALSE;
+    rVisible = pFigure->ViewToFigureRect(m_pView->GetVisibleRect());
+    return TRUE;
+}
+
+void CQvRuler::MoveMark(CDC* pDC, int nPosition, BOOL bForce, int nRop)
+{
+    if (!bForce && nPosition == m_nMarkPosition)
+        return;
+    RECT client;
+    GetClientRect(&client);
+    const BOOL bVertical = IsVertical();
+    const auto line = [&](int n) {
+        pDC->MoveTo(bVertical ? 0 : n, bVertical ? n : 0);
+        pDC->LineTo(bVertical ? client.right : n, bVertical ? n : client.bottom);
+    };
+    CPen pen(PS_DOT, 1, RGB(255, 0, 0));
+    const int nSaved = pDC->SaveDC();
+    pDC->SelectObject(&pen);
+    pDC->SetROP2(nRop);
+    if (m_nMarkPosition != -1)
+        line(m_nMarkPosition);
+    m_nMarkPosition = nPosition;
+    if (nPosition != -1)
+        line(nPosition);
+    pDC->RestoreDC(nSaved);
 }

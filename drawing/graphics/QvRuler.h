@@ -3,6 +3,7 @@
 // of the view's first figure and follows the mouse with an inverted mark.
 // The horizontal ruler (CHorzRuler) is the one the frames use.
 
+#include "drawing/QvGeometry.h"
 #include "platform/ui/bars/PaintBar.h"
 
 class CQvDrawView;
@@ -28,6 +29,14 @@ public:
 
 protected:
     LRESULT OnLButtonDblClk(WPARAM wParam, LPARAM lParam);
+    // The view's visible rectangle in its first figure's coordinates and
+    // the view's client rectangle; FALSE when there is no first figure or
+    // no client area.
+    BOOL GetScaleArea(CQvRect& rVisible, RECT& rViewClient) const;
+    // The mark moves to nPosition (-1: none) with the red dotted pen and
+    // the raster mode: a line across the ruler at client x, or at client y
+    // on a vertical ruler; unforced, nothing happens where it already is.
+    void MoveMark(CDC* pDC, int nPosition, BOOL bForce, int nRop);
 
     DECLARE_MESSAGE_MAP()
 

@@ -160,11 +160,12 @@ struct TEXTMETRIC {
 
 // System colours: the fixed colours of a plain light desktop scheme.
 constexpr int COLOR_WINDOW = 5;
+constexpr int COLOR_WINDOWFRAME = 6;
 constexpr int COLOR_WINDOWTEXT = 8;
 constexpr int COLOR_BTNFACE = 15;
 constexpr COLORREF GetSysColor(int nIndex)
 {
-    return nIndex == COLOR_WINDOWTEXT ? 0x000000 : nIndex == COLOR_BTNFACE ? 0xF0F0F0 : 0xFFFFFF;
+    return nIndex == COLOR_WINDOWTEXT || nIndex == COLOR_WINDOWFRAME ? 0x000000 : nIndex == COLOR_BTNFACE ? 0xF0F0F0 : 0xFFFFFF;
 }
 
 // Answers of GetClipBox.

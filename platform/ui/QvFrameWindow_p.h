@@ -15,11 +15,16 @@ public:
 
     QMainWindow* Main() const { return static_cast<QMainWindow*>(Widget()); }
 
+    // The property of a tool bar that names its area (Qt::ToolBarArea);
+    // without it a bar goes to the top.
+    static constexpr const char* kAreaProperty = "qvToolBarArea";
+
     // Tool bars and the status bar take their places; true when child was one.
     bool AddBar(QWidget* child)
     {
         if (auto* toolBar = qobject_cast<QToolBar*>(child)) {
-            Main()->addToolBar(Qt::TopToolBarArea, toolBar);
+            const QVariant area = toolBar->property(kAreaProperty);
+            Main()->addToolBar(area.isValid() ? Qt::ToolBarArea(area.toInt()) : Qt::TopToolBarArea, toolBar);
             return true;
         }
         if (auto* statusBar = qobject_cast<QStatusBar*>(child)) {

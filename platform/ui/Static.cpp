@@ -36,3 +36,20 @@ BOOL CStatic::ShowFontSample(const char* pszText, const LOGFONT& lf, int nPointS
     label->setText(QString::fromUtf8(pszText ? pszText : ""));
     return TRUE;
 }
+
+BOOL CStatic::ShowColourSample(COLORREF colour, BOOL bFilled)
+{
+    auto* label = qobject_cast<QLabel*>(QvWindow::WidgetOf(this));
+    if (!label)
+        return FALSE;
+    label->setText(QString());
+    label->setPalette(QPalette());
+    if (bFilled) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::Window, QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF)));
+        label->setPalette(palette);
+    }
+    label->setAutoFillBackground(bFilled != FALSE);
+    label->update();
+    return TRUE;
+}

@@ -11,4 +11,8 @@ public:
     // font at the size (tenths of a point) and colour; FALSE (and nothing
     // shown) when the control is no text control.
     BOOL ShowFontSample(const char* pszText, const LOGFONT& lf, int nPointSize, COLORREF colour);
+    // A colour sample: the whole control filled with the colour, or with
+    // the dialog's background when bFilled is FALSE; FALSE when the control
+    // is no text control.
+    BOOL ShowColourSample(COLORREF colour, BOOL bFilled = TRUE);
 };

@@ -1,5 +1,6 @@
 #include "programs/framework-demo/DemoApp.h"
 
+#include "drawing/graphics/GrafikkFargerDialog.h"
 #include "drawing/pagesetup/SideOppsettSheet.h"
 #include "drawing/print/QvPrintView.h"
 
@@ -9,7 +10,22 @@
 
 #include <vector>
 
-CDemoApp::CDemoApp() : CQmtWinApp(0, 1, kFlagControlPrompts), m_resources(QvDemoResources()) {}
+CDemoApp::CDemoApp() : CQmtWinApp(0, 1, kFlagControlPrompts), m_resources(QvDemoResources())
+{
+    m_nColourCount = kDemoColourCount;
+    m_nFirstColourNameId = IDS_DEMO_COLOUR_ITEMS;
+}
+
+COLORREF CDemoApp::GetColor(int nIndex)
+{
+    return nIndex == kDemoColourUtilisation ? RGB(120, 170, 230) : RGB(240, 200, 120);
+}
+
+int CDemoApp::RunGraphicColoursDialog()
+{
+    CGrafikkFargerDialog dialog(m_pMainWnd);
+    return dialog.DoModal() == IDOK;
+}
 
 CDemoApp::~CDemoApp() = default;
 

@@ -27,10 +27,14 @@ public:
     CQvMultiDocTemplate* GetGraphicsTemplate() const { return m_pGraphicsTemplate.get(); }
     // The page set-up sheet over the document.
     void ShowPageSetup(CQvDocument& document) override;
+    // The default colours of the graphic elements: the items' bars and
+    // the utilisation bars.
+    COLORREF GetColor(int nIndex) override;
 
 protected:
     // The document template.
     BOOL InitProgram() override;
+    int RunGraphicColoursDialog() override;
 
 private:
     CResourceModuleScope m_resources;

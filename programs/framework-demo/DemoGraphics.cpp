@@ -6,6 +6,7 @@
 #include "drawing/graphics/SelectDrawTool.h"
 #include "framework/binding/QvDataCell.h"
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/app/QmtWinApp.h"
 #include "framework/frame/QvStatusBar.h"
 #include "programs/framework-demo/DemoDocument.h"
 
@@ -53,7 +54,8 @@ void CDemoItemsFigure::Rebuild()
 
 void CDemoItemsFigure::Draw(CQvDrawing* pDrawing)
 {
-    pDrawing->SelectSolidBrush(m_bUtilisation ? RGB(120, 170, 230) : RGB(240, 200, 120), TRUE);
+    const int nColour = m_bUtilisation ? kDemoColourUtilisation : kDemoColourItems;
+    pDrawing->SelectSolidBrush(CQmtWinApp::GraphicColour(nColour, RGB(128, 128, 128)), TRUE);
     pDrawing->SelectPen(PS_SOLID, 1, RGB(0, 0, 0), TRUE);
     CQvFigure::Draw(pDrawing);
     pDrawing->PopPen();
@@ -110,7 +112,7 @@ int CDemoGraphicsFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CDrawMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateStatusBar() || !CreateHorzRuler())
+    if (!CreateStatusBar() || !CreateHorzRuler() || !CreateVertRuler())
         return -1;
     static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
     GetStatusBar()->SetIndicators(panes, 3);

@@ -1,6 +1,6 @@
 #pragma once
 // The demo's graphics window: two figures of rectangles, one per item of
-// the run, in a graphics frame with a ruler and the mouse position in its
+// the run, in a graphics frame with two rulers and the mouse position in its
 // status bar. The upper figure shows each item's utilisation as the height
 // of its bar, the lower one the items side by side; both select, and
 // delete, the items they show.
@@ -10,6 +10,9 @@
 #include "drawing/graphics/QvFigure.h"
 
 class CDemoDocument;
+
+// The demo's graphic colours, in the order of its colour table.
+enum { kDemoColourItems, kDemoColourUtilisation, kDemoColourCount };
 
 class CDemoItemsFigure : public CQvFigure {
 public:

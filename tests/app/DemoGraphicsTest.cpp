@@ -3,11 +3,16 @@
 // position in its status bar, a click that selects an item's bar. The
 // frame's picture is saved for a person to look at.
 #include "drawing/graphics/DrawMDIChildWnd.h"
+#include "drawing/graphics/GrafikkFargerDialog.h"
 #include "drawing/graphics/HorzRuler.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/gfx/ImageDC.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "platform/ui/commdlg/ColorDialog.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/ListBox.h"
 #include "drawing/graphics/QvFigureObject.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -32,6 +37,21 @@ class CGraphicsDemoApp : public CDemoApp {
 public:
     explicit CGraphicsDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
     CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_pMainWnd); }
+    // The main window at 1000 x 700 with a graphics window of 700 x 520 on
+    // the document, opened by its command; none when it did not open.
+    CDemoGraphicsFrame* OpenGraphicsFrame()
+    {
+        Main()->MoveWindow(0, 0, 1000, 700);
+        CUiTest::ProcessEvents();
+        Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
+        CUiTest::ProcessEvents();
+        CDemoGraphicsFrame* pFrame = GraphicsFrame();
+        if (pFrame) {
+            pFrame->MoveWindow(0, 0, 700, 520);
+            CUiTest::ProcessEvents();
+        }
+        return pFrame;
+    }
     CDemoGraphicsFrame* GraphicsFrame() const
     {
         for (CMDIChildWnd* pChild : Main()->GetMDIChildren())
@@ -58,18 +78,13 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CScriptedResponder boxes; // any message box is a fault here
     CGraphicsDemoApp app(dir.path());
     ASSERT_TRUE(app.InitInstance());
-    app.Main()->MoveWindow(0, 0, 1000, 700);
-    CUiTest::ProcessEvents();
-    app.Main()->SendMessage(WM_COMMAND, ID_DEMO_GRAPHICS);
-    CUiTest::ProcessEvents();
-    CDemoGraphicsFrame* pFrame = app.GraphicsFrame();
+    CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
     ASSERT_NE(pFrame, nullptr);
-    pFrame->MoveWindow(0, 0, 700, 520);
-    CUiTest::ProcessEvents();
     CQvDrawView* pView = pFrame->GetDrawView();
     ASSERT_NE(pView, nullptr);
     ASSERT_EQ(pView->GetFigureCount(), 2);
     ASSERT_NE(pFrame->GetHorzRuler(), nullptr);
+    ASSERT_NE(pFrame->GetVertRuler(), nullptr);
     EXPECT_TRUE(pFrame->AreRulersVisible());
     ASSERT_NE(pFrame->GetStatusBar(), nullptr);
     auto* pDocument = dynamic_cast<CDemoDocument*>(pView->GetDocument());
@@ -95,9 +110,11 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CUiTest::MouseMove(pView, POINT{centre.x + 20, centre.y});
     EXPECT_EQ(pFrame->GetStatusBar()->GetPaneText(1).Left(3), "x: ");
     EXPECT_NE(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
-    // Leaving the view takes the mark away.
+    EXPECT_EQ(pFrame->GetVertRuler()->GetMarkPosition(), centre.y);
+    // Leaving the view takes the marks away.
     CUiTest::MouseLeave(pView);
     EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
+    EXPECT_EQ(pFrame->GetVertRuler()->GetMarkPosition(), -1);
 
     // A frame without a tool bar disables its command; the rulers' command
     // is checked while the ruler shows.
@@ -108,12 +125,20 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     };
     EXPECT_EQ(update(ID_GRAPHIC_TOOL_BAR), std::make_pair(FALSE, 0));
     EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 1));
-    // The rulers' command hides and shows them.
+    // The rulers' command hides and shows both, the vertical ruler beside
+    // the view.
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
     EXPECT_FALSE(pFrame->AreRulersVisible());
+    EXPECT_FALSE(pFrame->GetVertRuler()->IsWindowVisible());
     EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 0));
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_RULERS);
-    EXPECT_TRUE(pFrame->AreRulersVisible());
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(pFrame->GetHorzRuler()->IsWindowVisible());
+    EXPECT_TRUE(pFrame->GetVertRuler()->IsWindowVisible());
+    RECT vert{};
+    pFrame->GetVertRuler()->GetClientRect(&vert);
+    EXPECT_GT(vert.right, 0);
+    EXPECT_GT(vert.bottom, 100) << "the ruler runs down the view";
     pView->ShowGrid(TRUE);
     pView->Invalidate();
     CUiTest::ProcessEvents();
@@ -164,6 +189,78 @@ TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
     CUiTest::ProcessEvents();
     app.ExitInstance();
     CUiTest::ProcessEvents();
+}
+
+// The colours command of the graphics view: the element's colour is edited
+// through the colour dialog; OK gives the application the new colour and
+// the view repaints its bars in it, Cancel leaves every colour as it was.
+TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
+{
+    constexpr COLORREF kRed = RGB(200, 0, 0);
+    for (const int nButton : {IDOK, IDCANCEL}) {
+        SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
+        TempConfigRoot root;
+        ScratchDir dir;
+        CScriptedResponder boxes;
+        CGraphicsDemoApp app(dir.path());
+        ASSERT_TRUE(app.InitInstance());
+        CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
+        ASSERT_NE(pFrame, nullptr);
+        CQvDrawView* pView = pFrame->GetDrawView();
+        pView->Invalidate();
+        pView->UpdateWindow();
+        CUiTest::ProcessEvents();
+        const std::vector<COLORREF> before = app.GetColours();
+        ASSERT_EQ(before.size(), std::size_t(kDemoColourCount));
+        // The colour at the centre of the first bar of the utilisation figure, as
+        // the view draws it.
+        const auto colourAtBar = [pView] {
+            RECT client{};
+            pView->GetClientRect(&client);
+            CImageDC image(client.right, client.bottom);
+            pView->OnDraw(&image);
+            const RECT& bar = pView->GetFigure(0)->FindFigureObject(0)->FindDrawObject(0)->GetBounds();
+            return image.GetPixel((bar.left + bar.right) / 2, (bar.top + bar.bottom) / 2);
+        };
+        ASSERT_EQ(colourAtBar(), before[kDemoColourUtilisation]);
+
+        CScriptedDialogResponder dialogs;
+        dialogs.Script([&](CDialog& dialog) {
+            auto* pList = dynamic_cast<CListBox*>(dialog.GetDlgItem(IDC_GRAFIKK_COLOUR_LIST));
+            EXPECT_NE(pList, nullptr);
+            if (!pList)
+                return IDCANCEL;
+            EXPECT_EQ(pList->GetCount(), kDemoColourCount);
+            CString text;
+            pList->GetText(kDemoColourItems, text);
+            EXPECT_EQ(text, "Elementer");
+            EXPECT_EQ(pList->GetCurSel(), 0);
+            CUiTest::ClickListItem(pList, kDemoColourUtilisation);
+            CUiTest::Click(dialog.GetDlgItem(IDC_GRAFIKK_COLOUR_EDIT));
+            EXPECT_EQ(dynamic_cast<CGrafikkFargerDialog&>(dialog).GetColours()[kDemoColourUtilisation], kRed);
+            return nButton;
+        });
+        dialogs.Script([&](CDialog& dialog) {
+            auto& colours = dynamic_cast<CColorDialog&>(dialog);
+            EXPECT_EQ(colours.GetColor(), before[kDemoColourUtilisation]) << "the dialog starts at the element's colour";
+            colours.SetCurrentColor(kRed);
+            return IDOK;
+        });
+        pView->SendMessage(WM_COMMAND, ID_GRAPHIC_COLOURS);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+        std::vector<COLORREF> expected = before;
+        if (nButton == IDOK)
+            expected[kDemoColourUtilisation] = kRed;
+        EXPECT_EQ(app.GetColours(), expected);
+        EXPECT_EQ(colourAtBar(), expected[kDemoColourUtilisation]);
+        EXPECT_EQ(boxes.GetCount(), 0);
+
+        app.Main()->SendMessage(WM_CLOSE);
+        CUiTest::ProcessEvents();
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
 }
 
 TEST(QvFixNegativeZeroTest, OnlyAMinusZeroBecomesZero)

@@ -83,6 +83,28 @@ TEST(DemoResourcesTest, NoTwoItemsOfAMenuShareAMnemonic)
     EXPECT_GE(nMenus, 2);
 }
 
+// Every item of the demo's menus can be chosen by a letter (the recent
+// files' place holder is replaced by the files), and every menu bar ends
+// with the help menu.
+TEST(DemoResourcesTest, EveryMenuItemHasAMnemonicAndEveryBarAHelpMenu)
+{
+    const CResourceModule& demo = QvDemoResources();
+    ASSERT_GE(demo.m_nMenus, std::size_t(3));
+    for (std::size_t m = 0; m < demo.m_nMenus; ++m) {
+        const QvMenuResource& menu = demo.m_menus[m];
+        std::string lastTop;
+        for (std::size_t i = 0; i < menu.nItems; ++i) {
+            const QvMenuItem& item = menu.items[i];
+            if (item.level == 0)
+                lastTop = item.text ? item.text : "";
+            if ((item.flags & QV_MENU_SEPARATOR) || item.id == ID_FILE_MRU_FILE1)
+                continue;
+            EXPECT_FALSE(Mnemonic(item.text).empty()) << "menu " << menu.id << ": \"" << item.text << "\"";
+        }
+        EXPECT_EQ(lastTop, "&Hjelp") << "menu " << menu.id;
+    }
+}
+
 // Every text that a dialog template brings fits its rectangle at the
 // font the dialog has on this platform.
 TEST(DemoResourcesTest, EveryDialogTextFitsAtThePlatformsFont)

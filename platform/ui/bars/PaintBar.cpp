@@ -2,6 +2,7 @@
 
 #include "platform/gfx/DC.h"
 #include "platform/gfx/QtPainterDevice_p.h"
+#include "platform/ui/QvFrameWindow_p.h"
 #include "platform/ui/scroll/QvBufferedImage_p.h"
 
 #include <QToolBar>
@@ -51,8 +52,12 @@ void CPaintBar::SetBarHeight(int nHeight)
 {
     m_nHeight = nHeight > 0 ? nHeight : 1;
     if (auto* pWindow = dynamic_cast<QvPaintBarWindow*>(QvWindow::Of(this)))
-        if (QvBarCanvas* canvas = pWindow->Canvas())
-            canvas->setFixedHeight(m_nHeight);
+        if (QvBarCanvas* canvas = pWindow->Canvas()) {
+            if (m_bVertical)
+                canvas->setFixedWidth(m_nHeight);
+            else
+                canvas->setFixedHeight(m_nHeight);
+        }
 }
 
 void CPaintBar::OnPaint()
@@ -77,8 +82,16 @@ QvWindow* CPaintBar::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
     bar->setFloatable(false);
     bar->setContentsMargins(0, 0, 0, 0);
     auto* canvas = new QvBarCanvas;
-    canvas->setFixedHeight(m_nHeight);
-    canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    m_bVertical = (cs.style & CBRS_ALIGN_LEFT) != 0;
+    if (m_bVertical) {
+        bar->setOrientation(Qt::Vertical);
+        bar->setProperty(QvFrameWindow::kAreaProperty, int(Qt::LeftToolBarArea));
+        canvas->setFixedWidth(m_nHeight);
+        canvas->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
+    } else {
+        canvas->setFixedHeight(m_nHeight);
+        canvas->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    }
     canvas->setMouseTracking(true);
     bar->addWidget(canvas);
     auto* pWindow = new QvPaintBarWindow(this, bar, canvas);

@@ -1,5 +1,6 @@
 #pragma once
-// CPaintBar: a control bar across the top of its frame that paints itself
+// CPaintBar: a control bar across the top of its frame (or down its left
+// side, with CBRS_ALIGN_LEFT) that paints itself
 // (DoPaint) through the off-screen image of its client area, so that a
 // client device context can invert marks on it between paints. It takes
 // mouse messages and double clicks like any window.
@@ -11,11 +12,13 @@ class CDC;
 class CPaintBar : public CControlBar {
     DECLARE_DYNAMIC(CPaintBar)
 public:
-    // A bar of the frame with the style (CBRS_ALIGN_TOP) plus WS_CHILD and
-    // WS_VISIBLE; FALSE when the window cannot be made.
+    // A bar of the frame with the style (CBRS_ALIGN_TOP or CBRS_ALIGN_LEFT)
+    // plus WS_CHILD and WS_VISIBLE; FALSE when the window cannot be made.
     BOOL Create(CWnd* pParentFrame, DWORD dwStyle, UINT nID);
-    // The height of the client area in pixels.
+    // The thickness of the client area in pixels: the height of a bar
+    // across the top, the width of a bar down the side.
     void SetBarHeight(int nHeight);
+    BOOL IsVertical() const { return m_bVertical; }
     int GetBarHeight() const { return m_nHeight; }
 
 protected:
@@ -26,4 +29,5 @@ protected:
 
 private:
     int m_nHeight = 16;
+    BOOL m_bVertical = FALSE;
 };
