@@ -20,6 +20,7 @@
 #include "programs/framework-demo/DemoApp.h"
 #include "programs/framework-demo/DemoGraphics.h"
 #include "programs/framework-demo/DemoViews.h"
+#include "tests/app/DemoTestSupport.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/qvdemo_resourcesIds.h"
 #include "tests/support/ScratchDir.h"
@@ -33,10 +34,10 @@
 
 namespace {
 
-class CGraphicsDemoApp : public CDemoApp {
+// The demo of the tests, with the document's graphics window at hand.
+class CGraphicsDemoApp : public CDemoTestApp {
 public:
-    explicit CGraphicsDemoApp(std::string startDirectory) : m_startDirectory(std::move(startDirectory)) {}
-    CMDIFrameWnd* Main() const { return static_cast<CMDIFrameWnd*>(m_pMainWnd); }
+    using CDemoTestApp::CDemoTestApp;
     // The main window at 1000 x 700 with a graphics window of 700 x 520 on
     // the document, opened by its command; none when it did not open.
     CDemoGraphicsFrame* OpenGraphicsFrame()
@@ -59,16 +60,6 @@ public:
                 return pFrame;
         return nullptr;
     }
-
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_startDirectory.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_startDirectory;
 };
 
 TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
