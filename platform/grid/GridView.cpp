@@ -829,7 +829,11 @@ void QvGridView::mousePressEvent(QMouseEvent* event)
         const CGridBlock block = col == 0 && row == 0 ? CGridBlock{-1, -1, -1, -1}
                                  : col == 0 ? CGridBlock{-1, std::min(m_anchorRow, row), -1, std::max(m_anchorRow, row)}
                                             : CGridBlock{std::min(m_anchorCol, col), -1, std::max(m_anchorCol, col), -1};
-        m_model->SelectBlock(block, control);
+        // Ctrl+Shift stretches the block the Ctrl click began, as with cells.
+        if (shift && control)
+            m_model->ExtendSelection(block);
+        else
+            m_model->SelectBlock(block, control);
         m_bBlockMade = true;
         if (m_drag == Drag::None)
             m_model->FinishSelection();

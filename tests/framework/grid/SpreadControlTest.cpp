@@ -2,7 +2,9 @@
 // it: clicks on cells and headers, typed keys, the edit commands.
 #include "SpreadTestSupport.h"
 
+#include "framework/binding/QvDataDestination.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/records/QvSelectRange.h"
 #include "framework/forms/QvFormData.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/frame/QvMDIFrameWnd.h"
@@ -507,4 +509,60 @@ TEST_F(SpreadControlTest, TheContextMenuOffersTheEditCommandsAndSendsTheChosenOn
     CGridTest::RightClickCell(Grid(), 1, 2);
     EXPECT_EQ(items, (std::vector<CString>{"Klipp ut", "Kopier", "Lim inn", "Slett", "Sett inn"}));
     EXPECT_EQ(pDialog->commands, std::vector<UINT>{ID_QV_DELETE_ROWS}) << "the chosen command goes to the grid's parent";
+}
+
+namespace {
+
+// A destination that notes the selections another binding of the list
+// announces.
+class CSelectionNotes : public CQvDataDestination {
+public:
+    struct SNote {
+        int nFirst;
+        int nCount;
+        WORD wOptions;
+        bool operator==(const SNote&) const = default;
+    };
+    void* GetTarget() const override { return const_cast<CSelectionNotes*>(this); }
+    LRESULT OnCellChanged(CQvDataCell*) override { return 0; }
+    LRESULT OnRowInserted(CQvRecordRow*) override { return 0; }
+    LRESULT OnRowsRemoved(CQvRecordRange*) override { return 0; }
+    LRESULT OnSelection(CQvSelectRange* pRange) override
+    {
+        notes.push_back({pRange->m_nFirst, pRange->m_nCount, pRange->m_wOptions});
+        return 0;
+    }
+    LRESULT OnLinkedInfo(LPARAM) override { return 0; }
+
+    std::vector<SNote> notes;
+};
+
+} // namespace
+
+// Whole rows selected in the grid are announced to the other bindings of
+// the list: first row, count, and options 2 on the first block, 1 on each
+// later one, 4 on the last. A block of cells is not announced.
+TEST_F(SpreadControlTest, SelectedRowBlocksAreAnnouncedToTheOtherBindings)
+{
+    SpreadTestProgram test{"r1", "r2", "r3", "r4", "r5", "r6"};
+    CSpreadMemberInfo other;
+    other.Bind(test.document->Root());
+    auto* pNotes = new CSelectionNotes;
+    other.SetDestination(pNotes);
+    Open(test);
+
+    CGridTest::DragCells(Grid(), 1, 2, 2, 3);
+    EXPECT_TRUE(pNotes->notes.empty()) << "a block of cells is no row selection";
+
+    CGridTest::DragCells(Grid(), 0, 2, 0, 3);
+    ASSERT_FALSE(pNotes->notes.empty());
+    EXPECT_EQ(pNotes->notes.back(), (CSelectionNotes::SNote{1, 2, 2 | 4}));
+
+    pNotes->notes.clear();
+    CGridTest::ClickCell(Grid(), 0, 5, false, true);
+    CGridTest::ClickCell(Grid(), 0, 6, true, true);
+    ASSERT_GE(pNotes->notes.size(), 2u);
+    const std::vector<CSelectionNotes::SNote> last(pNotes->notes.end() - 2, pNotes->notes.end());
+    EXPECT_EQ(last, (std::vector<CSelectionNotes::SNote>{{1, 2, 2}, {4, 2, 1 | 4}}));
+    other.Reset();
 }
