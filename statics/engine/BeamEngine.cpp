@@ -241,7 +241,7 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
         for (std::size_t i = 0; i < entries.size(); ++i)
             if (std::fabs(factors[i]) >= kZeroFactor) {
                 active.emplace_back(entries[i].loadSet, factors[i]);
-                if (m_loadSets[std::size_t(entries[i].loadSet)].HasHorizontal())
+                if (m_loadSets[std::size_t(entries[i].loadSet)].HasLeftOutHorizontal())
                     m_results.horizontalLoadsLeftOut = true;
             }
         SolveAlternative(active);

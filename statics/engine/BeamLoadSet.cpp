@@ -83,7 +83,6 @@ void CBeamLoadSet::Add(int k, const SBeamLoad& load)
     CQvMatrise E, S;
     m_bEmpty = false;
     if (load.kind == Load::kindNormalForce) {
-        m_bNormalForce = true;
         const bool bAtStart = NormalEndForces(load, element.length, E);
         m_normals.push_back({k, E.Element(0, beamColAxial), E.Element(1, beamColAxial), bAtStart ? load.value : 0.0});
     } else {

@@ -45,9 +45,8 @@ public:
     const std::vector<SEnd>& Ends() const { return m_ends; }
     const std::vector<STerms>& Terms() const { return m_terms; }
     bool IsEmpty() const { return m_bEmpty; }
-    bool HasNormalForce() const { return m_bNormalForce; }
     // A load of the horizontal plane was left out.
-    bool HasHorizontal() const { return m_bHorizontalLeftOut; }
+    bool HasLeftOutHorizontal() const { return m_bHorizontalLeftOut; }
 
 private:
     void Add(int k, const SBeamLoad& load);
@@ -62,6 +61,5 @@ private:
     std::vector<SEnd> m_ends;
     std::vector<STerms> m_terms;
     bool m_bEmpty = true;
-    bool m_bNormalForce = false;
     bool m_bHorizontalLeftOut = false;
 };
