@@ -34,6 +34,9 @@ void CBlankeLinjerPage::StoreToInfo()
 
 void CBlankeLinjerPage::InitControls()
 {
+    auto* pList = dynamic_cast<CQvListBox*>(GetDlgItem(IDC_PS_BLANK_TYPES));
+    if (CQvSideOppsettInfo* pInfo = GetInfo(); pList && pInfo)
+        pList->AddStringResources(IDS_BLANKS_AFTER_HEADER, pInfo->GetBlankLineTypes());
     if (auto* pEdit = dynamic_cast<CQvEdit*>(GetDlgItem(IDC_PS_BLANK_COUNT))) {
         pEdit->LimitText(2);
         CQvEditData& data = pEdit->GetEditData();
@@ -45,12 +48,7 @@ void CBlankeLinjerPage::InitControls()
 
 void CBlankeLinjerPage::ShowValues()
 {
-    auto* pList = dynamic_cast<CQvListBox*>(GetDlgItem(IDC_PS_BLANK_TYPES));
-    if (pList && m_bFirstShow) {
-        pList->AddStringResources(IDS_BLANKS_AFTER_HEADER, int(m_counts.size()));
-        m_bFirstShow = FALSE;
-    }
-    if (pList)
+    if (auto* pList = dynamic_cast<CListBox*>(GetDlgItem(IDC_PS_BLANK_TYPES)))
         pList->SetCurSel(0);
     if (auto* pEdit = dynamic_cast<CQvEdit*>(GetDlgItem(IDC_PS_BLANK_COUNT))) {
         pEdit->SetInt(m_counts.empty() ? 0 : m_counts[0]);

@@ -30,5 +30,4 @@ protected:
 
 private:
     std::vector<WORD> m_counts;
-    BOOL m_bFirstShow = TRUE;
 };

@@ -41,15 +41,18 @@ void CSkriftPage::StoreToInfo()
     m_fonts.clear();
 }
 
-void CSkriftPage::ShowValues()
+void CSkriftPage::InitControls()
 {
     auto* pList = dynamic_cast<CQvListBox*>(GetDlgItem(IDC_PS_FONT_TYPES));
+    if (CQvSideOppsettInfo* pInfo = GetInfo(); pList && pInfo)
+        pList->AddStringResources(IDS_TEXT_TYPE_COMPANY, pInfo->GetFontEntryCount());
+}
+
+void CSkriftPage::ShowValues()
+{
+    auto* pList = dynamic_cast<CListBox*>(GetDlgItem(IDC_PS_FONT_TYPES));
     if (!pList)
         return;
-    if (m_bFirstShow) {
-        pList->AddStringResources(IDS_TEXT_TYPE_COMPANY, GetFontEntryCount());
-        m_bFirstShow = FALSE;
-    }
     pList->SetCurSel(0);
     DrawSample();
 }

@@ -16,6 +16,7 @@ public:
 
     void LoadFromInfo() override;
     void StoreToInfo() override;
+    void InitControls() override;
     void ShowValues() override;
 
     int GetFontEntryCount() const { return int(m_fonts.size()); }
@@ -33,5 +34,4 @@ protected:
 
 private:
     std::vector<std::unique_ptr<QvFontEntry>> m_fonts;
-    BOOL m_bFirstShow = TRUE;
 };
