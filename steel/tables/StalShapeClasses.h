@@ -6,25 +6,19 @@
 
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilTabellHolder.h"
+#include "steel/tables/StalShapeList.h"
 #include "steel/tables/StlProfilTabell.h"
 
 #define QV_STAL_SHAPE_CLASSES(shape, group)                                                           \
     class C_##shape##_ProfilTabell : public CStlProfilTabell {                                         \
         DECLARE_SERIAL(C_##shape##_ProfilTabell)                                                       \
-        C_##shape##_ProfilTabell() : CStlProfilTabell(group) {}                                        \
+        C_##shape##_ProfilTabell() : CStlProfilTabell(CStalProfilKoder::group) {}                      \
     };                                                                                                 \
     class C_##shape##_ProfilTabellHolder : public CStalProfilTabellHolder {                            \
         DECLARE_SERIAL(C_##shape##_ProfilTabellHolder)                                                 \
-        C_##shape##_ProfilTabellHolder() : CStalProfilTabellHolder(group) {}                           \
+        C_##shape##_ProfilTabellHolder() : CStalProfilTabellHolder(CStalProfilKoder::group) {}         \
     };
 
-QV_STAL_SHAPE_CLASSES(I, CStalProfilKoder::groupI)
-QV_STAL_SHAPE_CLASSES(Ror, CStalProfilKoder::groupTube)
-QV_STAL_SHAPE_CLASSES(HUP, CStalProfilKoder::groupHollow)
-QV_STAL_SHAPE_CLASSES(U, CStalProfilKoder::groupChannel)
-QV_STAL_SHAPE_CLASSES(L, CStalProfilKoder::groupAngle)
-QV_STAL_SHAPE_CLASSES(T, CStalProfilKoder::groupTee)
-QV_STAL_SHAPE_CLASSES(HATT, CStalProfilKoder::groupHat)
-QV_STAL_SHAPE_CLASSES(GEN, CStalProfilKoder::groupGeneral)
+QV_STAL_FOR_EACH_SHAPE(QV_STAL_SHAPE_CLASSES)
 
 #undef QV_STAL_SHAPE_CLASSES

@@ -6,18 +6,11 @@
 
 IMPLEMENT_SERIAL(CStalGeomAnalRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
-#define QV_STALGEOM_ANAL_SHAPE(shape, code)                                                                 \
-    IMPLEMENT_SERIAL(CStalGeom_##shape##_AnalRec, CStalGeomAnalRec, VERSIONABLE_SCHEMA | 510)               \
-    int CStalGeom_##shape##_AnalRec::GetClassKind() const { return code; }
+#define QV_STALGEOM_ANAL_SHAPE(name, group)                                                                 \
+    IMPLEMENT_SERIAL(CStalGeom_##name##_AnalRec, CStalGeomAnalRec, VERSIONABLE_SCHEMA | 510)               \
+    int CStalGeom_##name##_AnalRec::GetClassKind() const { return CStalGeomShapes::shape##name; }
 
-QV_STALGEOM_ANAL_SHAPE(I, CStalGeomShapes::shapeI)
-QV_STALGEOM_ANAL_SHAPE(Ror, CStalGeomShapes::shapeRor)
-QV_STALGEOM_ANAL_SHAPE(HUP, CStalGeomShapes::shapeHUP)
-QV_STALGEOM_ANAL_SHAPE(U, CStalGeomShapes::shapeU)
-QV_STALGEOM_ANAL_SHAPE(L, CStalGeomShapes::shapeL)
-QV_STALGEOM_ANAL_SHAPE(T, CStalGeomShapes::shapeT)
-QV_STALGEOM_ANAL_SHAPE(HATT, CStalGeomShapes::shapeHATT)
-QV_STALGEOM_ANAL_SHAPE(GEN, CStalGeomShapes::shapeGEN)
+QV_STAL_FOR_EACH_SHAPE(QV_STALGEOM_ANAL_SHAPE)
 #undef QV_STALGEOM_ANAL_SHAPE
 
 int CStalGeomAnalRec::GetClassKind() const

@@ -8,6 +8,7 @@
 // shape chosen (code 12).
 
 #include "steel/member/StalGeomQvRec.h"
+#include "steel/tables/StalShapeList.h"
 
 class CStlProfil;
 
@@ -36,19 +37,12 @@ public:
 
 // The records per shape: each answers its shape code and makes its profile
 // objects by the shared shape rules.
-#define QV_STALGEOM_ANAL_SHAPE(shape)                                                                       \
+#define QV_STALGEOM_ANAL_SHAPE(shape, group)                                                                \
     class CStalGeom_##shape##_AnalRec : public CStalGeomAnalRec {                                           \
         DECLARE_SERIAL(CStalGeom_##shape##_AnalRec)                                                         \
     public:                                                                                                 \
         int GetClassKind() const override;                                                                  \
     };
 
-QV_STALGEOM_ANAL_SHAPE(I)
-QV_STALGEOM_ANAL_SHAPE(Ror)
-QV_STALGEOM_ANAL_SHAPE(HUP)
-QV_STALGEOM_ANAL_SHAPE(U)
-QV_STALGEOM_ANAL_SHAPE(L)
-QV_STALGEOM_ANAL_SHAPE(T)
-QV_STALGEOM_ANAL_SHAPE(HATT)
-QV_STALGEOM_ANAL_SHAPE(GEN)
+QV_STAL_FOR_EACH_SHAPE(QV_STALGEOM_ANAL_SHAPE)
 #undef QV_STALGEOM_ANAL_SHAPE
