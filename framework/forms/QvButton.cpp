@@ -39,10 +39,6 @@ BEGIN_MESSAGE_MAP(CRadioButton, CQvButton)
     ON_CONTROL_REFLECT_EX(BN_CLICKED, OnClicked)
 END_MESSAGE_MAP()
 
-namespace {
-
-} // namespace
-
 CQvButton::CQvButton() = default;
 CQvButton::~CQvButton() = default;
 

@@ -337,49 +337,10 @@ BOOL CQvEdit::ParseAndCheck(const char* pszText, BOOL bReformat)
 {
     const CQvDataCell cell = m_pSource ? m_pSource->GetCell() : CQvDataCell();
     const bool bFormat = bReformat || !m_pSource;
-    BOOL bAccepted = TRUE;
-    switch (m_data.m_nType) {
-    case CQvEditData::typeInt: {
-        int v = 0;
-        bAccepted = m_data.ParseInt(pszText, v) && (m_data.IsValidInt(v) || !m_data.CheckInt(v, cell));
-        if (bAccepted && bFormat)
-            SetIntText(v);
-        break;
-    }
-    case CQvEditData::typeLong: {
-        LONG v = 0;
-        bAccepted = m_data.ParseLong(pszText, v) && (m_data.IsValidLong(v) || !m_data.CheckLong(v, cell));
-        if (bAccepted && bFormat)
-            SetLongText(v);
-        break;
-    }
-    case CQvEditData::typeFloat: {
-        float v = 0;
-        bAccepted = m_data.ParseFloat(pszText, v) && (m_data.IsValidFloat(v) || !m_data.CheckFloat(v, cell));
-        if (bAccepted && bFormat)
-            SetFloatText(v);
-        break;
-    }
-    case CQvEditData::typeDouble: {
-        double v = 0;
-        bAccepted = m_data.ParseDouble(pszText, v) && (m_data.IsValidDouble(v) || !m_data.CheckDouble(v, cell));
-        if (bAccepted && bFormat)
-            SetDoubleText(v);
-        break;
-    }
-    case CQvEditData::typeTime: {
-        CTime v;
-        bAccepted = m_data.ParseTime(pszText, v);
-        break;
-    }
-    case CQvEditData::typeDate: {
-        CTime v;
-        bAccepted = m_data.ParseDate(pszText, v);
-        break;
-    }
-    default:
-        break;
-    }
+    std::optional<CString> formatted;
+    const BOOL bAccepted = m_data.ParseChecked(pszText, cell, formatted);
+    if (bAccepted && formatted && bFormat)
+        SetWindowText(*formatted);
     if (!bAccepted)
         SetFocus();
     return bAccepted;

@@ -392,6 +392,50 @@ BOOL CQvEditData::CheckDouble(double v, const CQvDataCell& cell) const
                       &CQvEditData::IsValidDouble);
 }
 
+template <class T>
+BOOL CQvEditData::ParseCheckedValue(const char* pszText, const CQvDataCell& cell,
+                                    BOOL (CQvEditData::*parse)(const char*, T&) const,
+                                    BOOL (CQvEditData::*isValid)(T) const,
+                                    BOOL (CQvEditData::*check)(T, const CQvDataCell&) const,
+                                    void (CQvEditData::*format)(T, CString&) const,
+                                    std::optional<CString>& rFormatted) const
+{
+    T v{};
+    if (!(this->*parse)(pszText, v) || (!(this->*isValid)(v) && (this->*check)(v, cell)))
+        return FALSE;
+    (this->*format)(v, rFormatted.emplace());
+    return TRUE;
+}
+
+BOOL CQvEditData::ParseChecked(const char* pszText, const CQvDataCell& cell, std::optional<CString>& rFormatted) const
+{
+    rFormatted.reset();
+    switch (m_nType) {
+    case typeInt:
+        return ParseCheckedValue<int>(pszText, cell, &CQvEditData::ParseInt, &CQvEditData::IsValidInt,
+                                      &CQvEditData::CheckInt, &CQvEditData::FormatInt, rFormatted);
+    case typeLong:
+        return ParseCheckedValue<LONG>(pszText, cell, &CQvEditData::ParseLong, &CQvEditData::IsValidLong,
+                                       &CQvEditData::CheckLong, &CQvEditData::FormatLong, rFormatted);
+    case typeFloat:
+        return ParseCheckedValue<float>(pszText, cell, &CQvEditData::ParseFloat, &CQvEditData::IsValidFloat,
+                                        &CQvEditData::CheckFloat, &CQvEditData::FormatFloat, rFormatted);
+    case typeDouble:
+        return ParseCheckedValue<double>(pszText, cell, &CQvEditData::ParseDouble, &CQvEditData::IsValidDouble,
+                                         &CQvEditData::CheckDouble, &CQvEditData::FormatDouble, rFormatted);
+    case typeTime: {
+        CTime v;
+        return ParseTime(pszText, v);
+    }
+    case typeDate: {
+        CTime v;
+        return ParseDate(pszText, v);
+    }
+    default:
+        return TRUE;
+    }
+}
+
 BOOL CQvEditData::ReportOutOfLimits(const char* pszLower, const char* pszUpper, const CQvDataCell& cell) const
 {
     CString format = AfxLoadString(IDS_LIMITS_TEXT);

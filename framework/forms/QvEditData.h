@@ -12,6 +12,7 @@
 #include "platform/core/Time.h"
 
 #include <memory>
+#include <optional>
 
 class CQvColInfo;
 
@@ -92,6 +93,11 @@ public:
     BOOL CheckLong(LONG v, const CQvDataCell& cell) const;
     BOOL CheckFloat(float v, const CQvDataCell& cell) const;
     BOOL CheckDouble(double v, const CQvDataCell& cell) const;
+    // The text checked for the value type: a number must convert and lie
+    // within the limits (or the user widened them to hold it), a time or a
+    // date must convert. A number's text in the field's format goes to
+    // rFormatted; other types leave it empty.
+    BOOL ParseChecked(const char* pszText, const CQvDataCell& cell, std::optional<CString>& rFormatted) const;
     // TRUE when the limits were changed.
     BOOL ReportOutOfLimits(const char* pszLower, const char* pszUpper, const CQvDataCell& cell) const;
     // The change-limits dialog for the cell's field; TRUE when confirmed.
@@ -120,5 +126,10 @@ private:
     template <class T>
     BOOL CheckValue(T v, const CQvDataCell& cell, T lower, T upper, void (CQvEditData::*format)(T, CString&) const,
                     BOOL (CQvEditData::*isValid)(T) const) const;
+    template <class T>
+    BOOL ParseCheckedValue(const char* pszText, const CQvDataCell& cell,
+                           BOOL (CQvEditData::*parse)(const char*, T&) const, BOOL (CQvEditData::*isValid)(T) const,
+                           BOOL (CQvEditData::*check)(T, const CQvDataCell&) const,
+                           void (CQvEditData::*format)(T, CString&) const, std::optional<CString>& rFormatted) const;
     CString GetFormat() const;
 };

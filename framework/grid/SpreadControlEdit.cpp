@@ -29,21 +29,6 @@ namespace {
 constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
 constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
 
-// The text parsed as a T that lies within the limits (or whose limits the
-// user widened to hold it), and its text in the field's format.
-template <class T>
-BOOL ParseChecked(const CQvEditData& data, const char* pszText, const CQvDataCell& cell,
-                  BOOL (CQvEditData::*parse)(const char*, T&) const, BOOL (CQvEditData::*isValid)(T) const,
-                  BOOL (CQvEditData::*check)(T, const CQvDataCell&) const,
-                  void (CQvEditData::*format)(T, CString&) const, CString& rFormatted)
-{
-    T v{};
-    if (!(data.*parse)(pszText, v) || (!(data.*isValid)(v) && (data.*check)(v, cell)))
-        return FALSE;
-    (data.*format)(v, rFormatted);
-    return TRUE;
-}
-
 // Stores the text parsed as a T; a text that does not convert stores
 // nothing.
 template <class T>
@@ -228,42 +213,13 @@ BOOL CSpreadControl::ValidateActiveCell(BOOL bWriteBack)
     const CString text = GetActiveCellText();
     const CQvDataCell cell = IsBound() ? m_pInfo->GetDataCell(pColumn->m_nBindColumn, GetActiveRowIndex()) : CQvDataCell();
     const bool bFormat = bWriteBack || !IsBound();
-    BOOL bAccepted = TRUE;
-    CString formatted;
-    switch (data.m_nType) {
-    case CQvEditData::typeInt:
-        bAccepted = ParseChecked<int>(data, text, cell, &CQvEditData::ParseInt, &CQvEditData::IsValidInt,
-                                      &CQvEditData::CheckInt, &CQvEditData::FormatInt, formatted);
-        break;
-    case CQvEditData::typeLong:
-        bAccepted = ParseChecked<LONG>(data, text, cell, &CQvEditData::ParseLong, &CQvEditData::IsValidLong,
-                                       &CQvEditData::CheckLong, &CQvEditData::FormatLong, formatted);
-        break;
-    case CQvEditData::typeFloat:
-        bAccepted = ParseChecked<float>(data, text, cell, &CQvEditData::ParseFloat, &CQvEditData::IsValidFloat,
-                                        &CQvEditData::CheckFloat, &CQvEditData::FormatFloat, formatted);
-        break;
-    case CQvEditData::typeDouble:
-        bAccepted = ParseChecked<double>(data, text, cell, &CQvEditData::ParseDouble, &CQvEditData::IsValidDouble,
-                                         &CQvEditData::CheckDouble, &CQvEditData::FormatDouble, formatted);
-        break;
-    case CQvEditData::typeTime: {
-        CTime v;
-        return data.ParseTime(text, v) || (SetFocus(), FALSE);
-    }
-    case CQvEditData::typeDate: {
-        CTime v;
-        return data.ParseDate(text, v) || (SetFocus(), FALSE);
-    }
-    default:
-        return TRUE;
-    }
-    if (!bAccepted) {
+    std::optional<CString> formatted;
+    if (!data.ParseChecked(text, cell, formatted)) {
         SetFocus();
         return FALSE;
     }
-    if (bFormat)
-        SetCellText(formatted, GetActiveCol(), GetActiveRow());
+    if (formatted && bFormat)
+        SetCellText(*formatted, GetActiveCol(), GetActiveRow());
     return TRUE;
 }
 
