@@ -74,11 +74,11 @@ public:
     virtual void StrokePath(const QvDCState& state) = 0;
     virtual void StrokeAndFillPath(const QvDCState& state) = 0;
 
-    // Pages of a printing device; other devices accept them and do nothing.
     // The device rectangle that drawing can reach (a window's part being
     // painted); FALSE when the device has no clipping (all of it).
     virtual BOOL GetClipBox(RECT& rRect) const { return FALSE; }
 
+    // Pages of a printing device; other devices accept them and do nothing.
     virtual int StartDoc(const char* pszDocName) { return 1; }
     virtual int StartPage() { return 1; }
     virtual int EndPage() { return 1; }

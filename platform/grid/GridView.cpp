@@ -245,29 +245,31 @@ void QvGridView::scrollContentsBy(int, int)
     m_model->ScrollTo(verticalScrollBar()->value(), horizontalScrollBar()->value());
 }
 
+namespace {
+
+// The first row or column to show so that `index` is shown whole: `first` if that already
+// shows it, else the one that puts it at the far edge. `extent` is the viewport's size less
+// the fixed header and `index` itself.
+template <typename Pixels>
+long FirstShowing(long index, long first, int extent, Pixels pixels)
+{
+    if (index < first)
+        return index;
+    long lowest = index;
+    while (lowest > 1 && extent >= pixels(lowest - 1))
+        extent -= pixels(--lowest);
+    return std::max(first, lowest);
+}
+
+} // namespace
+
 void QvGridView::EnsureActiveVisible()
 {
     const long row = m_model->GetActiveRow(), col = m_model->GetActiveCol();
-    long top = m_model->GetTopRow(), left = m_model->GetLeftCol();
-    if (row < top) {
-        top = row;
-    } else {
-        // The top row that shows the active row whole at the bottom.
-        int height = viewport()->height() - RowPixels(0) - RowPixels(row);
-        long first = row;
-        while (first > 1 && height >= RowPixels(first - 1))
-            height -= RowPixels(--first);
-        top = std::max(top, first);
-    }
-    if (col < left) {
-        left = col;
-    } else {
-        int width = viewport()->width() - ColPixels(0) - ColPixels(col);
-        long first = col;
-        while (first > 1 && width >= ColPixels(first - 1))
-            width -= ColPixels(--first);
-        left = std::max(left, first);
-    }
+    const auto rowPixels = [this](long n) { return RowPixels(n); };
+    const auto colPixels = [this](long n) { return ColPixels(n); };
+    const long top = FirstShowing(row, m_model->GetTopRow(), viewport()->height() - RowPixels(0) - RowPixels(row), rowPixels);
+    const long left = FirstShowing(col, m_model->GetLeftCol(), viewport()->width() - ColPixels(0) - ColPixels(col), colPixels);
     m_model->ScrollTo(top, left);
 }
 

@@ -75,15 +75,13 @@ void QvScrollArea::resizeEvent(QResizeEvent* event)
     m_buffer.Resized(viewport());
 }
 
-void QvScrollArea::scrollContentsBy(int dx, int dy)
+void QvScrollArea::scrollContentsBy(int, int)
 {
     if (m_bSettingBars)
         return;
     // The bars moved: the view scrolls to them.
     const POINT pos = m_pView->GetDeviceScrollPosition();
     m_pView->OnScrollBy(SIZE{horizontalScrollBar()->value() - pos.x, verticalScrollBar()->value() - pos.y}, TRUE);
-    (void)dx;
-    (void)dy;
 }
 
 QvScrollWindow::QvScrollWindow(CScrollView* pView, QvScrollArea* area) : QvWindow(pView, area)
