@@ -26,6 +26,8 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/results/ResultLists.h"
+#include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -157,6 +159,10 @@ CQvRecord* CStatBjelkQvRec::CreateChildRecord(CQvRecordList* pList, int nKindVal
         return new CLastKBRec;
     case QVL_COMBINATIONS:
         return new CKombQvRec;
+    case QVL_CALCSETTINGS:
+        return new CStaBjeBerRec;
+    case QVL_PRINTSETTINGS:
+        return new CStaBjeUtsRec;
     default:
         return CTekKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
     }
@@ -217,8 +223,12 @@ void CStatBjelkQvRec::ClearWorkingLists()
 void CStatBjelkQvRec::SetProgramKind(int nKind)
 {
     PutFieldInt(nKind, QVP_VALIDATEAFTER, nullptr, fldProgramKind);
-    // The calculation settings (list 1211) and the printout settings
-    // (1212) are renewed by the layers that own their record classes.
+    // Fresh calculation and printout settings.
+    for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS})
+        if (CQvRecordList* pSettings = m_lists.Find(nListId)) {
+            pSettings->RemoveAll();
+            pSettings->AddTail();
+        }
     if (CQvRecordList* pMaterials = m_lists.Find(QVL_MATERIALS)) {
         pMaterials->RemoveAll();
         pMaterials->AddTail();
