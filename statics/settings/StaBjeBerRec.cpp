@@ -49,6 +49,9 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
             return 0;
         if (!bUltimate)
             pRun->MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
+        // A vertical-only run leaves the loads of the horizontal plane out.
+        if (pRun->HorizontalLoadsLeftOut())
+            pRun->MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
         dwFlags = m_nPlanes == planesBoth ? kStatics | kHorizontal : kStatics;
         if (m_bSecondOrder)
             dwFlags |= kSecondOrder;
@@ -56,8 +59,9 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
         dwFlags = kStatics;
     }
 
+    // Displacements of earlier statics do not outlive new statics.
     if (!m_bDisplacements)
-        return dwFlags | (dwStatus & kDisplacements);
+        return m_bStatics ? dwFlags : dwFlags | (dwStatus & kDisplacements);
     if (!bServiceability) {
         pRun->MessageBox(IDS_NO_SERVICEABILITY_COMBINATIONS, MB_OK | MB_ICONERROR);
         return dwFlags;

@@ -67,8 +67,11 @@ std::vector<std::string> CBeamTestTreeView::ItemTexts() const
 BOOL CBeamTestMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
 {
     const BOOL bHandled = CBjelkeMainFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
-    if (!bHandled && nCode == CN_COMMAND)
+    if (!bHandled && nCode == CN_COMMAND) {
         commands.push_back(nID);
+        if (onCommand)
+            onCommand(nID);
+    }
     return bHandled;
 }
 

@@ -17,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -58,6 +59,8 @@ class CBeamTestMainFrame : public CBjelkeMainFrame {
     DECLARE_DYNCREATE(CBeamTestMainFrame)
 public:
     std::vector<UINT> commands;
+    // Runs for each of them.
+    std::function<void(UINT)> onCommand;
 
 protected:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
