@@ -12,6 +12,8 @@
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/engine/QvKStivhetRec.h"
+#include "statics/results/FeltKreftQvRec.h"
+#include "statics/results/GenForskyRec.h"
 #include "statics/results/KnutKForskyRec.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
@@ -29,11 +31,10 @@ constexpr float kL = 6000.0f;      // mm
 constexpr double kLm = 6.0;        // m
 constexpr float kQ = 10.0f;        // kN/m
 constexpr float kP = 40.0f;        // kN
-// The sign of a hogging moment in the section records as the calculation
-// writes it now. The sign rules printed with the report call a moment with
-// tension at the bottom positive, which makes a hogging moment negative:
-// an open question, pinned here so that a change is seen.
-constexpr double kHogging = 1.0;
+// The sign rules printed with the results make a moment with tension at
+// the bottom positive: a hogging moment is negative.
+constexpr double kHogging = -1.0;
+constexpr double kEI = 210000.0 * 5.4e9; // the default material and geometry, N mm^2
 constexpr DWORD kResultBits = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
 
 // A progress window that asks to cancel once a combination is calculated.
@@ -140,6 +141,97 @@ TEST_F(BeamCalculationTest, SupportMomentsAndReactionsMatchClosedForms)
             EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(3), c.reactions[n], 1e-4) << "node " << n;
             EXPECT_NEAR(Support(*doc, int(n))->GetFieldFloat(4), c.reactions[n], 1e-4) << "node " << n;
         }
+    }
+}
+
+// Textbook beams read from the records follow the printed sign rules:
+// sagging moments, downward displacements, shears that turn an element
+// clockwise, upward support forces and clockwise support moments are
+// positive, in every envelope field (the maximum and the minimum alike).
+TEST_F(BeamCalculationTest, ResultsFollowThePrintedSignRules)
+{
+    const double q = kQ, L = kL, qL = kQ * kLm, qL2 = qL * kLm;
+    struct SProbe {
+        const char* pszWhat;
+        std::function<float(CBeamDocument&)> read;
+        double expected;
+        double tolerance;
+    };
+    struct SCase {
+        const char* pszName;
+        int nSpans;
+        bool bCantilever; // fixed at node 0, free at the last node
+        std::vector<SProbe> probes;
+    };
+    const auto point = [](CBeamDocument& d, int s, int j) {
+        CQvRecordList* pPoints = d.Span(s)->GetChildListById(QVL_SECTIONS);
+        return dynamic_cast<CQvTverrElem*>(pPoints->GetAt(j < 0 ? pPoints->GetCount() + j : j));
+    };
+    const auto section = [point](int s, int j, int nField) {
+        return [=](CBeamDocument& d) { return point(d, s, j)->FindKombSnittRec(Combination(d), -1)->GetFieldFloat(nField); };
+    };
+    const auto deflection = [point](int s, int j, int nField) {
+        return [=](CBeamDocument& d) { return point(d, s, j)->FindForskyRec(Combination(d))->GetFieldFloat(nField); };
+    };
+    const auto support = [](int n, int nField) {
+        return [=](CBeamDocument& d) { return Support(d, n)->GetFieldFloat(nField); };
+    };
+    const auto spanForces = [](int s, int nField) {
+        return [=](CBeamDocument& d) { return d.Span(s)->FindFeltKreftRec(Combination(d), -1)->GetFieldFloat(nField); };
+    };
+    const auto spanDisplacement = [](int s, int nField) {
+        return [=](CBeamDocument& d) {
+            return d.Span(s)->GetChildListById(QVL_SPANDISPLACEMENTS)->GetAt(1)->GetFieldFloat(nField);
+        };
+    };
+    const double simpleDeflection = 5 * q * L * L * L * L / (384 * kEI);
+    const double tipDeflection = q * L * L * L * L / (8 * kEI);
+    const SCase cases[] = {
+        {"simply supported",
+         1,
+         false,
+         {{"midspan moment, max", section(0, 10, 1), qL2 / 8, 1e-4},
+          {"midspan moment, min", section(0, 10, 2), qL2 / 8, 1e-4},
+          {"left shear, max", section(0, 0, 3), qL / 2, 1e-4},
+          {"right shear, min", section(0, -1, 4), -qL / 2, 1e-4},
+          {"midspan deflection, max", deflection(0, 10, 1), simpleDeflection, 0.005 * simpleDeflection},
+          {"midspan deflection, min", deflection(0, 10, 2), simpleDeflection, 0.005 * simpleDeflection},
+          {"span deflection, max", spanDisplacement(0, 1), simpleDeflection, 0.005 * simpleDeflection},
+          {"span deflection, min", spanDisplacement(0, 3), 0.0, 1e-6},
+          {"left support force", support(0, 3), qL / 2, 1e-4},
+          {"span moment", spanForces(0, 2), qL2 / 8, 1e-4}}},
+        {"two equal spans",
+         2,
+         false,
+         {{"support moment, max", section(0, -1, 1), -qL2 / 8, 1e-4},
+          {"support moment, min", section(1, 0, 2), -qL2 / 8, 1e-4},
+          {"span moment", spanForces(0, 2), 0.07 * qL2, 0.001 * qL2},
+          {"moment at the span end", spanForces(0, 5), -qL2 / 8, 1e-4},
+          {"middle support force", support(1, 3), 10 * qL / 8, 1e-4},
+          {"end support force", support(2, 4), 3 * qL / 8, 1e-4}}},
+        {"cantilever",
+         1,
+         true,
+         {{"clamped moment", section(0, 0, 1), -qL2 / 2, 1e-4},
+          {"clamped shear", section(0, 0, 3), qL, 1e-4},
+          {"tip deflection, max", deflection(0, -1, 1), tipDeflection, 0.005 * tipDeflection},
+          {"tip deflection, min", deflection(0, -1, 2), tipDeflection, 0.005 * tipDeflection},
+          {"support force", support(0, 3), qL, 1e-4},
+          {"support moment, max", support(0, 1), -qL2 / 2, 1e-4},
+          {"support moment, min", support(0, 2), -qL2 / 2, 1e-4}}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        auto doc = Beam(c.nSpans);
+        if (c.bCantilever) {
+            doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
+            doc->Node(c.nSpans)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+        }
+        LoadAllSpans(*doc);
+        Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        for (const SProbe& p : c.probes)
+            EXPECT_NEAR(p.read(*doc), p.expected, p.tolerance) << p.pszWhat;
     }
 }
 
