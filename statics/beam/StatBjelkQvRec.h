@@ -17,6 +17,7 @@ class CKnuteOpplKBElem;
 class CLasterKBList;
 class CTGeomQvRec;
 class CBeamEngine;
+class CBeamMesh;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 
@@ -148,6 +149,10 @@ private:
     void ShowCalculationProgress(UINT nStringId);
     void ShowRunError(const CBeamEngine& engine);
     void CopyResults(const SBeamEngineResults& results);
+    // The working copies of the calculation model: its nodes (list 1264),
+    // its elements with their points (1263) and the working load case
+    // (1261); FALSE when one could not be made.
+    bool FillWorkingCopies(const CBeamMesh& mesh);
     CStavQvElem* MemberAt(int nIndex);
 
     int m_nProgramKind = 0;

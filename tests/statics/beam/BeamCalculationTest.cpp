@@ -9,12 +9,16 @@
 #include "framework/records/QvUserCancelException.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/LastKBRec.h"
+#include "statics/beam/working/KnuteKopiKBElem.h"
+#include "statics/beam/working/StavKopiKBElem.h"
+#include "statics/beam/working/TverrsnittKopiKBElem.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/engine/QvKStivhetRec.h"
 #include "statics/results/FeltKreftQvRec.h"
 #include "statics/results/GenForskyRec.h"
 #include "statics/results/KnutKForskyRec.h"
+#include "statics/results/ResultLists.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
@@ -24,6 +28,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace {
 
@@ -48,6 +53,22 @@ public:
             CQvRecord::RequestCalcCancel();
     }
     std::vector<std::string> texts;
+};
+
+// A progress window that calls back once when the first combination is
+// being calculated.
+class CWatchingWindow : public CQvCalcProgressWindow {
+public:
+    explicit CWatchingWindow(std::function<void()> watch) : m_watch(std::move(watch)) {}
+    void PumpMessage() override {}
+    void ShowText(const char* pszText) override
+    {
+        if (m_watch && std::string(pszText).find("kombinasjon") != std::string::npos)
+            std::exchange(m_watch, nullptr)();
+    }
+
+private:
+    std::function<void()> m_watch;
 };
 
 } // namespace
@@ -303,6 +324,65 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
             EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
         EXPECT_GT(std::fabs(Support(*doc, 0)->GetFieldFloat(3) - kQ * kLm / 2), 1.0);
     }
+}
+
+// While a run calculates, the working copies stand for the calculation
+// model: a node per calculation node (the model nodes copied with their
+// releases, the nodes of the cutting free), an element between each pair
+// linked to its span with the span's points on it and a point at each
+// end, and the working load case; afterwards all are gone.
+TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
+{
+    auto doc = Beam(2);
+    doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
+    LoadAllSpans(*doc);
+    bool bWatched = false;
+    CWatchingWindow window([&] {
+        bWatched = true;
+        const auto nodes = RecordsOfClass<CKnuteKopiKBElem>(doc->List(QVL_WORKNODES));
+        const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
+        // Second order: elements of a twentieth of each span.
+        ASSERT_EQ(elements.size(), 40u);
+        ASSERT_EQ(nodes.size(), 41u);
+        for (std::size_t i = 0; i < nodes.size(); ++i) {
+            SCOPED_TRACE(i);
+            const bool bModel = i % 20 == 0;
+            EXPECT_EQ(nodes[i]->GetModelNode(), bModel ? doc->Node(int(i / 20)) : nullptr);
+            EXPECT_NEAR(nodes[i]->GetFieldFloat(CKnuteQvElem::fldX), 300.0 * double(i), 1e-3);
+            for (int nFlag = 1; nFlag <= 6; ++nFlag)
+                EXPECT_EQ(nodes[i]->GetReleaseFlag(nFlag), bModel ? doc->Node(int(i / 20))->GetReleaseFlag(nFlag) : FALSE)
+                    << nFlag;
+        }
+        for (std::size_t e = 0; e < elements.size(); ++e) {
+            SCOPED_TRACE(e);
+            CStavKopiKBElem* pElement = elements[e];
+            EXPECT_EQ(pElement->GetModelSpan(), doc->Span(int(e / 20)));
+            EXPECT_EQ(pElement->GetStartNode(), nodes[e]);
+            EXPECT_EQ(pElement->GetEndNode(), nodes[e + 1]);
+            EXPECT_EQ(nodes[e]->GetRightMember(), pElement);
+            EXPECT_FLOAT_EQ(pElement->GetLength(), 300.0f);
+            const auto points = pElement->GetPoints();
+            ASSERT_EQ(points.size(), 2u);
+            EXPECT_EQ(points.front()->GetPosition(), 0.0f);
+            EXPECT_EQ(points.back()->GetPosition(), 300.0f);
+            for (CTverrsnittKopiKBElem* pPoint : points) {
+                ASSERT_NE(pPoint->GetModelSection(), nullptr);
+                EXPECT_EQ(pPoint->GetModelSection()->GetOwnerMember(), pElement->GetModelSpan());
+                EXPECT_NEAR(pPoint->GetModelSection()->GetPosition(),
+                            pElement->GetStartInSpan() + pPoint->GetPosition(), 1e-3);
+            }
+        }
+        auto* pLoadCase = dynamic_cast<CLastQvRec*>(doc->List(QVL_WORKLOADCASES)->GetAt(0));
+        ASSERT_NE(pLoadCase, nullptr);
+        EXPECT_TRUE(pLoadCase->IsWorkingCopy());
+    });
+    CQvRecord::SetCalcProgressWindow(&window);
+    const int nResult = doc->Run()->RunCalculation(TRUE, FALSE, FALSE);
+    CQvRecord::SetCalcProgressWindow(nullptr);
+    ASSERT_EQ(nResult, 1);
+    EXPECT_TRUE(bWatched);
+    for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
+        EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
 }
 
 // A serviceability combination: the end rotations of a simply supported
