@@ -130,6 +130,10 @@ public:
     // document's result status cleared and no working copies.
     virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
     BOOL IsCalculating() const { return m_bCalculating; }
+    // The span displacements of the serviceability combinations, which a
+    // successful run has put into every member's records with the
+    // statics: 1 when every member holds them (at least its extremes).
+    virtual int CollectSpanDisplacements();
     // The last successful run left out loads of the horizontal plane.
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.

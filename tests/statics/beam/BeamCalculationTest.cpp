@@ -11,6 +11,8 @@
 #include "statics/beam/LastKBRec.h"
 #include "statics/beam/working/KnuteKopiKBElem.h"
 #include "statics/beam/working/StavKopiKBElem.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/beam/working/TverrKopiForskyLastRec.h"
 #include "statics/beam/working/TverrsnittKopiKBElem.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -385,6 +387,77 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
         EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
 }
 
+// The curvatures and deflections of a working point for the working load
+// case: one record per point, its plane's fields, the moment-area terms,
+// and the second-order moment kept with the point's section forces.
+TEST_F(BeamCalculationTest, WorkingPointsKeepDeflectionsOfTheWorkingLoadCase)
+{
+    auto doc = Beam(1);
+    LoadAllSpans(*doc);
+    bool bWatched = false;
+    CWatchingWindow window([&] {
+        bWatched = true;
+        auto* pLoadCase = dynamic_cast<CLastQvRec*>(doc->List(QVL_WORKLOADCASES)->GetAt(0));
+        const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
+        ASSERT_EQ(elements.size(), 1u);
+        for (CTverrsnittKopiKBElem* pPoint : elements[0]->GetPoints())
+            EXPECT_NE(pPoint->FindLoadDisplacement(pLoadCase), nullptr);
+        CTverrsnittKopiKBElem* pPoint = elements[0]->GetPoints()[1];
+        CTverrKopiForskyLastRec* r = pPoint->FindLoadDisplacement(pLoadCase);
+        ASSERT_NE(r, nullptr);
+
+        // Each plane its own three fields.
+        using K = CTverrKopiForskyLastRec;
+        r->SetPlane(2);
+        r->AddValue(5.0, K::kindDeflection);
+        r->AddValue(2.0, K::kindCurvature);
+        r->SetPlane(3);
+        r->AddValue(7.0, K::kindSlope);
+        r->SetPlane(9);
+        EXPECT_EQ(r->GetValue(K::kindSlope), 7.0);
+        r->ResetResult();
+        EXPECT_EQ(r->GetValue(K::kindSlope), 0.0);
+        r->SetPlane(2);
+        EXPECT_EQ(r->GetFieldFloat(4), 5.0f);
+        EXPECT_EQ(r->GetFieldFloat(2), 2.0f);
+        EXPECT_EQ(r->GetValue(K::kindDeflection), 5.0);
+        EXPECT_EQ(r->GetValue(4), 0.0);
+
+        // A triangle of curvature 2 over 0..3 of an element of 6: area 3 at
+        // a third of the piece.
+        double right = 0;
+        EXPECT_NEAR(r->MomentAreaTerms(right, 6, 0, 3), 2.5, 1e-6);
+        EXPECT_NEAR(right, 0.5, 1e-6);
+        struct SUnit {
+            double d, expected;
+        };
+        for (const SUnit& u : {SUnit{1, 3}, SUnit{2, 6}, SUnit{3, 0}, SUnit{4, 30}, SUnit{6, 20}})
+            EXPECT_EQ(r->UnitMomentTerm(10, 2, 4, u.d, 3, 5), u.expected) << u.d;
+
+        // Second order: N (w - x), negated in the vertical plane; converged
+        // once it moves no more than a fiftieth; added to the moment.
+        auto* pForces = dynamic_cast<CTLastKBSnittRec*>(pPoint->FindLastSnittRec(pLoadCase));
+        ASSERT_NE(pForces, nullptr);
+        pForces->SetFieldFloat(500.0f, 1);
+        pForces->SetFieldFloat(-1000.0f, 4);
+        EXPECT_TRUE(r->UpdateSecondOrder(1.0, 2));
+        EXPECT_EQ(pForces->GetSecondOrderMoment(2), 4000.0);
+        EXPECT_FALSE(r->UpdateSecondOrder(1.0, 2));
+        const double EI = 210000.0 * 5.4e9;
+        int nStatus = -1;
+        EXPECT_NEAR(r->ComputeCurvature(210000.0, FALSE, nStatus), 500.0 / EI, 1e-18);
+        EXPECT_EQ(nStatus, 0);
+        EXPECT_NEAR(r->ComputeCurvature(210000.0, TRUE, nStatus), 4500.0 / EI, 1e-18);
+        r->AddSecondOrder(2);
+        EXPECT_EQ(pForces->GetFieldFloat(1), 4500.0f);
+    });
+    CQvRecord::SetCalcProgressWindow(&window);
+    const int nResult = doc->Run()->RunCalculation(FALSE, FALSE, FALSE);
+    CQvRecord::SetCalcProgressWindow(nullptr);
+    EXPECT_EQ(nResult, 1);
+    EXPECT_TRUE(bWatched);
+}
+
 // A serviceability combination: the end rotations of a simply supported
 // span, q L^3 / (24 E I), in the node records; the extremes of its limit
 // state equal the combination's envelopes.
@@ -394,6 +467,7 @@ TEST_F(BeamCalculationTest, ServiceabilityFillsNodeDisplacementsAndExtremes)
     LoadAllSpans(*doc);
     Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
     ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    EXPECT_EQ(doc->Run()->CollectSpanDisplacements(), 1);
     const double rotation = kQ * double(kL) * kL * kL / (24 * 210000.0 * 5.4e9);
     CKnutKForskyRec* pNode = doc->Node(0)->FindKombForskyRec(Combination(*doc), -1);
     ASSERT_NE(pNode, nullptr);
