@@ -387,6 +387,40 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
         EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
 }
 
+// An element end where the span has no point within 0.2 mm gets a point
+// of its own, linked to no point of the span: here the cut at a normal
+// force, which lies between the span's points.
+TEST_F(BeamCalculationTest, ElementEndsWithoutASpanPointGetTheirOwn)
+{
+    auto doc = Beam(1);
+    CQvRecord* pLoad = AddLoad(*doc, CEnkLastQvRec::kindNormalForce, 0, 1000.0f, kP);
+    pLoad->SetFieldInt(1, CEnkLastQvRec::fldDirection);
+    bool bWatched = false;
+    CWatchingWindow window([&] {
+        bWatched = true;
+        const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
+        ASSERT_EQ(elements.size(), 2u);
+        const auto first = elements[0]->GetPoints();
+        const auto second = elements[1]->GetPoints();
+        ASSERT_GE(first.size(), 2u);
+        ASSERT_GE(second.size(), 2u);
+        EXPECT_EQ(first.back()->GetPosition(), 1000.0f);
+        EXPECT_EQ(first.back()->GetModelSection(), nullptr);
+        EXPECT_EQ(second.front()->GetPosition(), 0.0f);
+        EXPECT_EQ(second.front()->GetModelSection(), nullptr);
+        // Every other point stands for a point of the span.
+        for (std::size_t j = 0; j + 1 < first.size(); ++j)
+            EXPECT_NE(first[j]->GetModelSection(), nullptr) << j;
+        for (std::size_t j = 1; j < second.size(); ++j)
+            EXPECT_NE(second[j]->GetModelSection(), nullptr) << j;
+    });
+    CQvRecord::SetCalcProgressWindow(&window);
+    const int nResult = doc->Run()->RunCalculation(FALSE, FALSE, FALSE);
+    CQvRecord::SetCalcProgressWindow(nullptr);
+    EXPECT_EQ(nResult, 1);
+    EXPECT_TRUE(bWatched);
+}
+
 // The curvatures and deflections of a working point for the working load
 // case: one record per point, its plane's fields, the moment-area terms,
 // and the second-order moment kept with the point's section forces.
