@@ -20,103 +20,7 @@
 #include "statics/results/GenForskyFeltRec.h"
 #include "statics/results/ResultLists.h"
 
-#include <utility>
-
 namespace {
-
-// The calculation works with a hogging moment and an upward displacement
-// positive; the records follow the sign rules printed with the results:
-// a moment with tension at the bottom, a downward displacement and a
-// support moment turning the support point clockwise are positive
-// (shears, forces, rotations and the horizontal plane keep their signs).
-// A negated envelope swaps its maximum and minimum.
-template <std::size_t N>
-void Mirror(std::array<double, N>& f, int nMax, int nMin)
-{
-    const double largest = f[std::size_t(nMax)];
-    f[std::size_t(nMax)] = -f[std::size_t(nMin)];
-    f[std::size_t(nMin)] = -largest;
-}
-
-// Mirror, with the simultaneous values of the two extremes swapped.
-template <class T>
-void MirrorWith(T& envelope, int nMax, int nMin)
-{
-    Mirror(envelope.f, nMax, nMin);
-    std::swap(envelope.with[std::size_t(nMax)], envelope.with[std::size_t(nMin)]);
-}
-
-// The simultaneous values' entries that change sign.
-template <class T, std::size_t M>
-void NegateWith(T& envelope, const std::array<int, M>& entries)
-{
-    for (auto& values : envelope.with)
-        for (const int i : entries)
-            values[std::size_t(i)] = -values[std::size_t(i)];
-}
-
-SSectionEnvelope Printed(SSectionEnvelope e)
-{
-    MirrorWith(e, 1, 2);
-    e.f[13] = -e.f[13];
-    NegateWith(e, std::array<int, 1>{1});
-    return e;
-}
-
-SSupportEnvelope Printed(SSupportEnvelope e)
-{
-    MirrorWith(e, 1, 2);
-    for (const int nShare : {11, 13, 15})
-        Mirror(e.f, nShare, nShare + 1);
-    NegateWith(e, std::array<int, 4>{1, 3, 4, 5});
-    return e;
-}
-
-// The vertical displacement: value 1 of (3i + 1 max, 3i + 2 all-minimum, 3i + 3 min).
-SNodeEnvelope Printed(SNodeEnvelope e)
-{
-    Mirror(e.f, 4, 6);
-    e.f[5] = -e.f[5];
-    return e;
-}
-
-SNodeExtremes Printed(SNodeExtremes e)
-{
-    Mirror(e.f, 3, 4);
-    return e;
-}
-
-// The vertical deflection (1, 9, 2) and curvature (5, 7, 10) of a section.
-SSectionDisplacementEnvelope Printed(SSectionDisplacementEnvelope e)
-{
-    for (const auto& [nMax, nFlagged, nMin] : {std::array<int, 3>{1, 9, 2}, std::array<int, 3>{5, 7, 10}}) {
-        Mirror(e.f, nMax, nMin);
-        e.f[std::size_t(nFlagged)] = -e.f[std::size_t(nFlagged)];
-    }
-    return e;
-}
-
-SSectionDisplacementExtremes Printed(SSectionDisplacementExtremes e)
-{
-    Mirror(e.f, 1, 2);
-    return e;
-}
-
-// The span moment, and the moments at the start and the end.
-SSpanForces Printed(SSpanForces e)
-{
-    for (const int i : {2, 3, 5})
-        e.f[std::size_t(i)] = -e.f[std::size_t(i)];
-    return e;
-}
-
-// The largest, permanent and smallest vertical deflection.
-SSpanDisplacements Printed(SSpanDisplacements e)
-{
-    Mirror(e.f, 1, 3);
-    e.f[2] = -e.f[2];
-    return e;
-}
 
 // Fields first..last of the record from the same indices of the values.
 template <std::size_t N>
@@ -144,12 +48,11 @@ void WriteEnvelope(R* pRecord, const std::array<double, N>& values, int nFields,
         }
 }
 
-void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& calculated)
+void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& forces)
 {
     auto* pSpan = dynamic_cast<CFeltKreftKBRec*>(pRecord);
     if (!pSpan)
         return;
-    const SSpanForces forces = Printed(calculated);
     WriteFields(pSpan, forces.f, 1, 6);
     WriteFields(pSpan, forces.f, 8, 14);
     pSpan->SetInteriorPeak(forces.bInteriorPeak);
@@ -182,11 +85,11 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
             if (!r.calculated || s >= r.sections.size())
                 continue;
             for (std::size_t j = 0; j < points.size() && j < r.sections[s].size(); ++j) {
-                const SSectionEnvelope e = Printed(r.sections[s][j]);
+                const SSectionEnvelope& e = r.sections[s][j];
                 WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(points[j]->FindKombSnittRec(pCombination, -1)), e.f,
                               CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
                 if (s < r.displacements.size() && j < r.displacements[s].size()) {
-                    const SSectionDisplacementEnvelope d = Printed(r.displacements[s][j]);
+                    const SSectionDisplacementEnvelope& d = r.displacements[s][j];
                     auto* pDisplacement = dynamic_cast<CTverrForskyKBRec*>(points[j]->FindForskyRec(pCombination));
                     WriteFields(pDisplacement, d.f, 1, 18);
                     if (pDisplacement)
@@ -194,7 +97,7 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                 }
             }
             if (s < r.spanDisplacements.size() && pSpanDisplacements)
-                WriteFields(AddResultFor(pSpanDisplacements, pCombination), Printed(r.spanDisplacements[s]).f, 1, 6);
+                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
         }
         for (int nLimit = 0; nLimit < 2; ++nLimit) {
             const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
@@ -203,17 +106,17 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
             if (s >= x.sections.size())
                 continue;
             for (std::size_t j = 0; j < points.size() && j < x.sections[s].size(); ++j) {
-                const SSectionEnvelope e = Printed(x.sections[s][j]);
+                const SSectionEnvelope& e = x.sections[s][j];
                 WriteEnvelope(dynamic_cast<CTExtrKBSnittRec*>(points[j]->FindKombSnittRec(nullptr, nLimit)), e.f,
                               CTExtrKBSnittRec::kFieldCount, e.with, CTExtrKBSnittRec::kValueCount);
             }
         }
         if (s < results.spanDisplacementExtremes.size() && pSpanDisplacements)
-            WriteFields(pSpanDisplacements->GetAt(0), Printed(results.spanDisplacementExtremes[s]).f, 1, 6);
+            WriteFields(pSpanDisplacements->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
         if (s < results.displacementExtremes.size())
             for (std::size_t j = 0; j < points.size() && j < results.displacementExtremes[s].size(); ++j)
                 if (CQvRecordList* pList = points[j]->GetChildListById(QVL_SECTIONEXTREMEDISPL))
-                    WriteFields(pList->GetAt(0), Printed(results.displacementExtremes[s][j]).f, 1, 4);
+                    WriteFields(pList->GetAt(0), results.displacementExtremes[s][j].f, 1, 4);
     }
 
     for (std::size_t n = 0; n < nodes.size(); ++n) {
@@ -225,10 +128,10 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                 continue;
             // Node displacements of the serviceability combinations only.
             if (r.type == SBeamCombination::typeServiceability && n < r.nodes.size())
-                WriteFields(pNode->FindKombForskyRec(combinations[c], -1), Printed(r.nodes[n]).f, 1,
+                WriteFields(pNode->FindKombForskyRec(combinations[c], -1), r.nodes[n].f, 1,
                             CKnutKForskyKBRec::kFieldCount);
             if (pSupport && n < r.supports.size()) {
-                const SSupportEnvelope e = Printed(r.supports[n]);
+                const SSupportEnvelope& e = r.supports[n];
                 WriteEnvelope(dynamic_cast<COpplKKreftKBRec*>(pSupport->FindKombKreftRec(combinations[c], -1)), e.f,
                               CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
             }
@@ -236,10 +139,10 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
         for (int nLimit = 0; nLimit < 2; ++nLimit) {
             const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
             if (n < x.nodes.size())
-                WriteFields(pNode->FindKombForskyRec(nullptr, nLimit), Printed(x.nodes[n]).f, 1,
+                WriteFields(pNode->FindKombForskyRec(nullptr, nLimit), x.nodes[n].f, 1,
                             CKnutExtForskyKBRec::kFieldCount);
             if (pSupport && n < x.supports.size()) {
-                const SSupportEnvelope e = Printed(x.supports[n]);
+                const SSupportEnvelope& e = x.supports[n];
                 WriteEnvelope(dynamic_cast<COpplExtKreftKBRec*>(pSupport->FindKombKreftRec(nullptr, nLimit)), e.f,
                               CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
             }

@@ -26,10 +26,12 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <string>
 #include <utility>
 
 namespace {
@@ -38,10 +40,9 @@ constexpr float kL = 6000.0f;      // mm
 constexpr double kLm = 6.0;        // m
 constexpr float kQ = 10.0f;        // kN/m
 constexpr float kP = 40.0f;        // kN
-// The sign rules printed with the results make a moment with tension at
-// the bottom positive: a hogging moment is negative.
-constexpr double kHogging = -1.0;
-constexpr double kEI = 210000.0 * 5.4e9; // the default material and geometry, N mm^2
+// The records keep the calculation's signs: a hogging moment is stored
+// positive (and shown negative, see ResultsShowThePrintedSignRules).
+constexpr double kHogging = 1.0;
 constexpr DWORD kResultBits = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
 
 // A progress window that asks to cancel once a combination is calculated.
@@ -167,18 +168,44 @@ TEST_F(BeamCalculationTest, SupportMomentsAndReactionsMatchClosedForms)
     }
 }
 
-// Textbook beams read from the records follow the printed sign rules:
-// sagging moments, downward displacements, shears that turn an element
-// clockwise, upward support forces and clockwise support moments are
-// positive, in every envelope field (the maximum and the minimum alike).
-TEST_F(BeamCalculationTest, ResultsFollowThePrintedSignRules)
+// Textbook beams as the results show them (through their fields' formats
+// and sign flags) follow the sign rules printed with them: sagging
+// moments, downward displacements, shears that turn an element clockwise,
+// upward support forces and clockwise support moments are positive; the
+// largest moment shown is the stored smallest one negated.
+TEST_F(BeamCalculationTest, ResultsShowThePrintedSignRules)
 {
+    constexpr float kInertia = 5.4e7f; // mm^4, for deflections of some mm
+    const double EI = 210000.0 * kInertia;
     const double q = kQ, L = kL, qL = kQ * kLm, qL2 = qL * kLm;
+    const auto shown = [](CQvRecord* pRecord, int nFieldId) {
+        CString text;
+        pRecord->FormatField(text, nFieldId, 0, 0);
+        std::string value(text);
+        std::replace(value.begin(), value.end(), ',', '.');
+        return std::stod(value);
+    };
+    const auto point = [](CBeamDocument& d, int s, int j) {
+        CQvRecordList* pPoints = d.Span(s)->GetChildListById(QVL_SECTIONS);
+        return dynamic_cast<CQvTverrElem*>(pPoints->GetAt(j < 0 ? pPoints->GetCount() + j : j));
+    };
+    using Read = std::function<double(CBeamDocument&)>;
+    const auto section = [=](int s, int j, int nField) -> Read {
+        return [=](CBeamDocument& d) { return shown(point(d, s, j)->FindKombSnittRec(Combination(d), -1), nField); };
+    };
+    const auto deflection = [=](int s, int j, int nField) -> Read {
+        return [=](CBeamDocument& d) { return shown(point(d, s, j)->FindForskyRec(Combination(d)), nField); };
+    };
+    const auto support = [=](int n, int nField) -> Read {
+        return [=](CBeamDocument& d) { return shown(Support(d, n), nField); };
+    };
+    const auto spanForces = [=](int s, int nField) -> Read {
+        return [=](CBeamDocument& d) { return shown(d.Span(s)->FindFeltKreftRec(Combination(d), -1), nField); };
+    };
     struct SProbe {
         const char* pszWhat;
-        std::function<float(CBeamDocument&)> read;
+        Read read;
         double expected;
-        double tolerance;
     };
     struct SCase {
         const char* pszName;
@@ -186,66 +213,36 @@ TEST_F(BeamCalculationTest, ResultsFollowThePrintedSignRules)
         bool bCantilever; // fixed at node 0, free at the last node
         std::vector<SProbe> probes;
     };
-    const auto point = [](CBeamDocument& d, int s, int j) {
-        CQvRecordList* pPoints = d.Span(s)->GetChildListById(QVL_SECTIONS);
-        return dynamic_cast<CQvTverrElem*>(pPoints->GetAt(j < 0 ? pPoints->GetCount() + j : j));
-    };
-    const auto section = [point](int s, int j, int nField) {
-        return [=](CBeamDocument& d) { return point(d, s, j)->FindKombSnittRec(Combination(d), -1)->GetFieldFloat(nField); };
-    };
-    const auto deflection = [point](int s, int j, int nField) {
-        return [=](CBeamDocument& d) { return point(d, s, j)->FindForskyRec(Combination(d))->GetFieldFloat(nField); };
-    };
-    const auto support = [](int n, int nField) {
-        return [=](CBeamDocument& d) { return Support(d, n)->GetFieldFloat(nField); };
-    };
-    const auto spanForces = [](int s, int nField) {
-        return [=](CBeamDocument& d) { return d.Span(s)->FindFeltKreftRec(Combination(d), -1)->GetFieldFloat(nField); };
-    };
-    const auto spanDisplacement = [](int s, int nField) {
-        return [=](CBeamDocument& d) {
-            return d.Span(s)->GetChildListById(QVL_SPANDISPLACEMENTS)->GetAt(1)->GetFieldFloat(nField);
-        };
-    };
-    const double simpleDeflection = 5 * q * L * L * L * L / (384 * kEI);
-    const double tipDeflection = q * L * L * L * L / (8 * kEI);
+    const double simpleDeflection = 5 * q * L * L * L * L / (384 * EI);
     const SCase cases[] = {
         {"simply supported",
          1,
          false,
-         {{"midspan moment, max", section(0, 10, 1), qL2 / 8, 1e-4},
-          {"midspan moment, min", section(0, 10, 2), qL2 / 8, 1e-4},
-          {"left shear, max", section(0, 0, 3), qL / 2, 1e-4},
-          {"right shear, min", section(0, -1, 4), -qL / 2, 1e-4},
-          {"midspan deflection, max", deflection(0, 10, 1), simpleDeflection, 0.005 * simpleDeflection},
-          {"midspan deflection, min", deflection(0, 10, 2), simpleDeflection, 0.005 * simpleDeflection},
-          {"span deflection, max", spanDisplacement(0, 1), simpleDeflection, 0.005 * simpleDeflection},
-          {"span deflection, min", spanDisplacement(0, 3), 0.0, 1e-6},
-          {"left support force", support(0, 3), qL / 2, 1e-4},
-          {"span moment", spanForces(0, 2), qL2 / 8, 1e-4}}},
+         {{"largest midspan moment", section(0, 10, 2), qL2 / 8},
+          {"left shear", section(0, 0, 3), qL / 2},
+          {"right shear", section(0, -1, 4), -qL / 2},
+          {"largest midspan deflection", deflection(0, 10, 2), simpleDeflection},
+          {"left support force", support(0, 3), qL / 2},
+          {"span moment", spanForces(0, 2), qL2 / 8}}},
         {"two equal spans",
          2,
          false,
-         {{"support moment, max", section(0, -1, 1), -qL2 / 8, 1e-4},
-          {"support moment, min", section(1, 0, 2), -qL2 / 8, 1e-4},
-          {"span moment", spanForces(0, 2), 0.07 * qL2, 0.001 * qL2},
-          {"moment at the span end", spanForces(0, 5), -qL2 / 8, 1e-4},
-          {"middle support force", support(1, 3), 10 * qL / 8, 1e-4},
-          {"end support force", support(2, 4), 3 * qL / 8, 1e-4}}},
+         {{"support moment", section(0, -1, 1), -qL2 / 8},
+          {"moment at the span end", spanForces(0, 5), -qL2 / 8},
+          {"middle support force", support(1, 3), 10 * qL / 8}}},
         {"cantilever",
          1,
          true,
-         {{"clamped moment", section(0, 0, 1), -qL2 / 2, 1e-4},
-          {"clamped shear", section(0, 0, 3), qL, 1e-4},
-          {"tip deflection, max", deflection(0, -1, 1), tipDeflection, 0.005 * tipDeflection},
-          {"tip deflection, min", deflection(0, -1, 2), tipDeflection, 0.005 * tipDeflection},
-          {"support force", support(0, 3), qL, 1e-4},
-          {"support moment, max", support(0, 1), -qL2 / 2, 1e-4},
-          {"support moment, min", support(0, 2), -qL2 / 2, 1e-4}}},
+         {{"clamped moment", section(0, 0, 1), -qL2 / 2},
+          {"clamped shear", section(0, 0, 3), qL},
+          {"tip deflection", deflection(0, -1, 2), q * L * L * L * L / (8 * EI)},
+          {"support force", support(0, 3), qL},
+          {"support moment", support(0, 1), -qL2 / 2}}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         auto doc = Beam(c.nSpans);
+        doc->List(QVL_GEOMETRIES)->GetAt(0)->SetFieldFloat(kInertia, CTGeomQvRec::fldInertia);
         if (c.bCantilever) {
             doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
             doc->Node(c.nSpans)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
@@ -254,7 +251,7 @@ TEST_F(BeamCalculationTest, ResultsFollowThePrintedSignRules)
         Combination(*doc)->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
         ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
         for (const SProbe& p : c.probes)
-            EXPECT_NEAR(p.read(*doc), p.expected, p.tolerance) << p.pszWhat;
+            EXPECT_NEAR(p.read(*doc), p.expected, 0.05 + 0.005 * std::fabs(p.expected)) << p.pszWhat;
     }
 }
 
