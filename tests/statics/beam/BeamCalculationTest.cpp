@@ -124,6 +124,22 @@ protected:
         return pPoint->FindKombSnittRec(Combination(doc), -1);
     }
 
+    // Runs the calculation and calls watch while its first combination is
+    // calculated; the run's answer.
+    int RunWatched(CBeamDocument& doc, BOOL bSecondOrder, std::function<void()> watch)
+    {
+        bool bWatched = false;
+        CWatchingWindow window([&] {
+            bWatched = true;
+            watch();
+        });
+        CQvRecord::SetCalcProgressWindow(&window);
+        const int nResult = doc.Run()->RunCalculation(bSecondOrder, FALSE, FALSE);
+        CQvRecord::SetCalcProgressWindow(nullptr);
+        EXPECT_TRUE(bWatched);
+        return nResult;
+    }
+
     CLastKBRec* pCase = nullptr;
 };
 
@@ -335,9 +351,7 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
     auto doc = Beam(2);
     doc->Node(0)->SetSupportKind(CKnuteOpplKBElem::kindFixed);
     LoadAllSpans(*doc);
-    bool bWatched = false;
-    CWatchingWindow window([&] {
-        bWatched = true;
+    const int nResult = RunWatched(*doc, TRUE, [&] {
         const auto nodes = RecordsOfClass<CKnuteKopiKBElem>(doc->List(QVL_WORKNODES));
         const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
         // Second order: elements of a twentieth of each span.
@@ -375,11 +389,7 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
         ASSERT_NE(pLoadCase, nullptr);
         EXPECT_TRUE(pLoadCase->IsWorkingCopy());
     });
-    CQvRecord::SetCalcProgressWindow(&window);
-    const int nResult = doc->Run()->RunCalculation(TRUE, FALSE, FALSE);
-    CQvRecord::SetCalcProgressWindow(nullptr);
     ASSERT_EQ(nResult, 1);
-    EXPECT_TRUE(bWatched);
     for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
         EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
 }
@@ -392,9 +402,7 @@ TEST_F(BeamCalculationTest, ElementEndsWithoutASpanPointGetTheirOwn)
     auto doc = Beam(1);
     CQvRecord* pLoad = AddLoad(*doc, CEnkLastQvRec::kindNormalForce, 0, 1000.0f, kP);
     pLoad->SetFieldInt(1, CEnkLastQvRec::fldDirection);
-    bool bWatched = false;
-    CWatchingWindow window([&] {
-        bWatched = true;
+    const int nResult = RunWatched(*doc, FALSE, [&] {
         const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
         ASSERT_EQ(elements.size(), 2u);
         const auto first = elements[0]->GetPoints();
@@ -411,11 +419,7 @@ TEST_F(BeamCalculationTest, ElementEndsWithoutASpanPointGetTheirOwn)
         for (std::size_t j = 1; j < second.size(); ++j)
             EXPECT_NE(second[j]->GetModelSection(), nullptr) << j;
     });
-    CQvRecord::SetCalcProgressWindow(&window);
-    const int nResult = doc->Run()->RunCalculation(FALSE, FALSE, FALSE);
-    CQvRecord::SetCalcProgressWindow(nullptr);
     EXPECT_EQ(nResult, 1);
-    EXPECT_TRUE(bWatched);
 }
 
 // The curvatures and deflections of a working point for the working load
@@ -425,9 +429,7 @@ TEST_F(BeamCalculationTest, WorkingPointsKeepDeflectionsOfTheWorkingLoadCase)
 {
     auto doc = Beam(1);
     LoadAllSpans(*doc);
-    bool bWatched = false;
-    CWatchingWindow window([&] {
-        bWatched = true;
+    const int nResult = RunWatched(*doc, FALSE, [&] {
         auto* pLoadCase = dynamic_cast<CLastQvRec*>(doc->List(QVL_WORKLOADCASES)->GetAt(0));
         const auto elements = RecordsOfClass<CStavKopiKBElem>(doc->List(QVL_WORKMEMBERS));
         ASSERT_EQ(elements.size(), 1u);
@@ -482,11 +484,7 @@ TEST_F(BeamCalculationTest, WorkingPointsKeepDeflectionsOfTheWorkingLoadCase)
         r->AddSecondOrder(2);
         EXPECT_EQ(pForces->GetFieldFloat(1), 4500.0f);
     });
-    CQvRecord::SetCalcProgressWindow(&window);
-    const int nResult = doc->Run()->RunCalculation(FALSE, FALSE, FALSE);
-    CQvRecord::SetCalcProgressWindow(nullptr);
     EXPECT_EQ(nResult, 1);
-    EXPECT_TRUE(bWatched);
 }
 
 // A serviceability combination: the end rotations of a simply supported
