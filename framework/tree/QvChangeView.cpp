@@ -159,7 +159,7 @@ CQmtTreeNode* CQvChangeView::AddTreeNode()
 {
     if (!m_pDataSource)
         return nullptr;
-    CQmtTreeNode* pNode = m_pDataSource->CreateTreeNode(nullptr);
+    CQmtTreeNode* pNode = m_pDataSource->CreateTreeNode(this);
     if (!pNode)
         return nullptr;
     pNode->SetChangeView(this);
