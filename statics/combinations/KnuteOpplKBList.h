@@ -6,6 +6,8 @@
 
 #include "framework/records/QvRecordList.h"
 
+class CKombQvRec;
+class CQmtPrintFile;
 class CQvRecord;
 
 class CKnuteOpplKBList : public CQvRecordList {
@@ -17,6 +19,16 @@ public:
     // The node table needs sound members and nodes, the support forces a
     // calculated statics.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+
+    // The table of the main geometry: per node its support and the span to
+    // its right.
+    void PrintMainGeometry(CQmtPrintFile* pFile);
+    // The table of the support forces of the combination (kind -1) or of
+    // the extremes (kind 0 ultimate, 1 serviceability), with the horizontal
+    // plane's columns when asked; the first table of a report part opens
+    // with its notes. Clears rbFirst.
+    void PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind, BOOL bHorizontal,
+                            BOOL& rbFirst);
 
     // The nodes whose column below or above is the geometry: after one
     // question, Yes makes their supports simple ("Fri"), No leaves them;

@@ -9,6 +9,9 @@
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/LastKBRec.h"
 #include "statics/beam/SoylOpplQvElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/results/OpplKKreftRec.h"
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombClipFormats.h"
 #include "statics/combinations/KombKBRec.h"
@@ -48,6 +51,15 @@ std::vector<std::string> DrawnTexts(CQvPrintFile& file)
     return texts;
 }
 
+// A print file of the document's run record, open in memory.
+std::unique_ptr<CQmtPrintFile> OpenPrintFile(CBeamDocument& doc)
+{
+    auto pFile = std::make_unique<CQmtPrintFile>();
+    pFile->SetRunRecord(doc.Run());
+    EXPECT_TRUE(pFile->Open(nullptr, CQvPrintFile::memoryFile));
+    return pFile;
+}
+
 // Whether any text drawn contains the part.
 bool Drew(const std::vector<std::string>& texts, const std::string& part)
 {
@@ -64,11 +76,9 @@ TEST_F(CombinationRecordTest, ThePrintoutHeadsEachTableWithTheNameAndLimitState)
     for (const auto& [n, text] : texts)
         EXPECT_EQ(At(*doc, n)->GetLimitStateText(), text);
 
-    CQmtPrintFile file;
-    file.SetRunRecord(doc->Run());
-    ASSERT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
-    Combinations(*doc)->PrintCombinations(&file);
-    const std::vector<std::string> replay = DrawnTexts(file);
+    const std::unique_ptr<CQmtPrintFile> pFile = OpenPrintFile(*doc);
+    Combinations(*doc)->PrintCombinations(pFile.get());
+    const std::vector<std::string> replay = DrawnTexts(*pFile);
     for (const char* part : {"Lastkombinasjoner", "Ingen dominerende (Brudd)", "Q er dominerende (Brudd)",
                              "Montasje (Beregnes ikke)", "Nedbøyning (Bruks)", "LTnavn", "Ltype", "Max gamma",
                              "Min gamma", "Psi", "Permanent", "Variabel total", ",35", ",70"})
@@ -228,6 +238,50 @@ TEST_F(CombinationRecordTest, TheSupportsOfADeletedColumnGeometryAreReleasedAfte
     EXPECT_TRUE(dynamic_cast<CKnuteOpplKBList*>(doc->List(QVL_NODES))
                     ->ReleaseColumnGeometry(pColumns->GetRecordAt(pColumns->AddTail())));
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForces)
+{
+    auto doc = NewBeam({4000, 6000});
+    // The spans share the beam's first geometry.
+    CQvRecord* pGeometry = doc->List(QVL_GEOMETRIES)->GetAt(0);
+    pGeometry->SetFieldString("HEB", CTGeomQvRec::fldName);
+    pGeometry->SetFieldFloat(5000.0f, CTGeomQvRec::fldArea);
+    CQvRecordList* pColumns = doc->List(QVL_COLUMNS);
+    CQvRecord* pColumn = pColumns->GetRecordAt(pColumns->AddTail());
+    pColumn->SetFieldString("S1", CSoylOpplQvElem::fldName);
+    doc->Node(1)->SetFieldRecord(pColumn, CKnuteOpplKBElem::fldColumnBelow);
+    doc->Node(1)->SetSupportKind(CKnuteOpplKBElem::kindColumnBelow);
+    CKombQvRec* pCombination = AddUserCombination(*doc, "K1", QV_COMB_ULTIMATE);
+    doc->Node(1)->FindKombKreftRec(pCombination, -1)->SetFieldFloat(37.0f, 3);
+    auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(doc->List(QVL_NODES));
+
+    {
+        const std::unique_ptr<CQmtPrintFile> pFile = OpenPrintFile(*doc);
+        pNodes->PrintMainGeometry(pFile.get());
+        const std::vector<std::string> texts = DrawnTexts(*pFile);
+        for (const char* part : {"Hovedgeometri", "L(mm)", "Oppl.type", "FxFzFyRxRzRy", "idU", "idO", "Ttype", "id",
+                                 "Iy(mm4)", "A(mm2)", "4 000", "6 000", "Søyle under", "S1", "HEB", "Generell", ",00e+03"})
+            EXPECT_TRUE(Drew(texts, part)) << part;
+        EXPECT_FALSE(Drew(texts, "Xb(mm)")) << "the width only where the run keeps the long-term share";
+    }
+    // The table of one combination, then the extremes with the horizontal
+    // plane.
+    const std::unique_ptr<CQmtPrintFile> pFile = OpenPrintFile(*doc);
+    BOOL bFirst = TRUE;
+    pNodes->PrintSupportForces(pFile.get(), pCombination, -1, FALSE, bFirst);
+    EXPECT_FALSE(bFirst);
+    std::vector<std::string> texts = DrawnTexts(*pFile);
+    for (const char* part : {"Oppleggskrefter", "Oppl", "Mv-", "Mv+", "Nv+", "Nv-", "Nx+", "Nx-", "37"})
+        EXPECT_TRUE(Drew(texts, part)) << part;
+    for (const char* part : {"Mh+", "Nh+", "Ekstremverdier"})
+        EXPECT_FALSE(Drew(texts, part)) << part;
+
+    const std::unique_ptr<CQmtPrintFile> pExtremes = OpenPrintFile(*doc);
+    pNodes->PrintSupportForces(pExtremes.get(), nullptr, QV_EXTREME_SERVICEABILITY, TRUE, bFirst);
+    texts = DrawnTexts(*pExtremes);
+    for (const char* part : {"Ekstremverdier fra alle brukskombinasjoner", "Mh+", "Mh-", "Nh+", "Nh-"})
+        EXPECT_TRUE(Drew(texts, part)) << part;
 }
 
 } // namespace
