@@ -15,6 +15,7 @@
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombClipFormats.h"
 #include "statics/combinations/KombKBRec.h"
+#include "statics/combinations/KombValgRec.h"
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
@@ -282,6 +283,34 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
     texts = DrawnTexts(*pExtremes);
     for (const char* part : {"Ekstremverdier fra alle brukskombinasjoner", "Mh+", "Mh-", "Nh+", "Nh-"})
         EXPECT_TRUE(Drew(texts, part)) << part;
+}
+
+// A combination's print choice has a span choice per span, none chosen;
+// one inserted for a new span is chosen.
+TEST_F(CombinationRecordTest, APrintChoiceHasASpanChoicePerSpan)
+{
+    auto doc = NewBeam({4000, 5000, 6000});
+    CQvRecordList choices;
+    choices.SetOwnerRecord(doc->Run());
+    auto* pChoice = dynamic_cast<CKombValgRec*>(choices.GetRecordAt(choices.AddTail(new CKombValgRec)));
+    ASSERT_TRUE(pChoice);
+    CQvRecordList* pSpans = pChoice->GetChildListById(QVL_SPANCHOICES);
+    ASSERT_TRUE(pSpans);
+    const auto chosen = [pSpans] {
+        std::vector<int> flags;
+        for (int i = 0; i < pSpans->GetCount(); ++i)
+            flags.push_back(pSpans->GetAt(i)->GetFieldInt(0));
+        return flags;
+    };
+    EXPECT_EQ(chosen(), (std::vector<int>{0, 0, 0}));
+    pChoice->InsertSpanChoice(1);
+    pChoice->InsertSpanChoice(9);
+    pChoice->RemoveSpanChoice(0);
+    pChoice->RemoveSpanChoice(7);
+    EXPECT_EQ(chosen(), (std::vector<int>{1, 0, 0, 1}));
+    for (int nField = CKombValgRec::fldFirstChoice; nField <= CKombValgRec::fldLastChoice; ++nField)
+        EXPECT_EQ(pChoice->GetFieldInt(nField), FALSE) << nField;
+    choices.RemoveAll();
 }
 
 } // namespace
