@@ -3,10 +3,10 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QvChangeView.h"
-#include "platform/core/MessageResponder.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/combinations/AskOnceForAll.h"
 #include "statics/combinations/BeamChangeViews.h"
 #include "statics/combinations/KnuteOpplKBInfo.h"
 #include "statics/combinations/TOpplKKreftKBInfo.h"
@@ -118,14 +118,8 @@ BOOL CKnuteOpplKBList::ReleaseColumnGeometry(CQvRecord* pColumnGeometry)
         if (pNode->GetFieldRecord(CKnuteOpplKBElem::fldColumnBelow) != pColumnGeometry
             && pNode->GetFieldRecord(CKnuteOpplKBElem::fldColumnAbove) != pColumnGeometry)
             continue;
-        if (!bAsked) {
-            bAsked = TRUE;
-            const int nAnswer = AfxMessageBox(IDS_QUESTION_RELEASE_COLUMN, MB_YESNOCANCEL | MB_ICONQUESTION,
-                                              IDS_QUESTION_RELEASE_COLUMN);
-            if (nAnswer == IDCANCEL)
-                return FALSE;
-            bRelease = nAnswer == IDYES;
-        }
+        if (!AskOnceForAll(IDS_QUESTION_RELEASE_COLUMN, bAsked, bRelease))
+            return FALSE;
         if (bRelease)
             pNode->SetSupportKind(CKnuteOpplKBElem::kindSimple);
     }

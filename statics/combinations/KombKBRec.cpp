@@ -6,12 +6,12 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
-#include "platform/core/MessageResponder.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/combinations/AskOnceForAll.h"
 #include "statics/combinations/BeamChangeViews.h"
 #include "statics/combinations/EnkKombKBInfo.h"
 #include "statics/combinations/KombClipFormats.h"
@@ -234,24 +234,33 @@ void CKombKBRec::Print(CQmtPrintFile* pFile, BOOL bFirst)
 
 // The clipboard.
 
+namespace {
+
+// The bindings of a combination's clipboard row and its entries' rows.
+struct SClipboardInfos {
+    explicit SClipboardInfos(CKombKBRec* pCombination)
+    {
+        combination.SetRecord(pCombination);
+        entries.SetCombination(pCombination->GetRootRecord(), pCombination, TRUE);
+    }
+    CKombKBInfo combination;
+    CEnkKombKBInfo entries;
+};
+
+} // namespace
+
 void CKombKBRec::WriteClipboard(CArchive& ar)
 {
-    CKombKBInfo combination;
-    combination.SetRecord(this);
-    combination.WriteRows(ar);
-    CEnkKombKBInfo entries;
-    entries.SetCombination(GetRootRecord(), this, TRUE);
-    entries.WriteRows(ar);
+    SClipboardInfos infos(this);
+    infos.combination.WriteRows(ar);
+    infos.entries.WriteRows(ar);
 }
 
 void CKombKBRec::ReadClipboard(CArchive& ar)
 {
-    CKombKBInfo combination;
-    combination.SetRecord(this);
-    combination.ReadRows(ar);
-    CEnkKombKBInfo entries;
-    entries.SetCombination(GetRootRecord(), this, TRUE);
-    entries.ReadRows(ar);
+    SClipboardInfos infos(this);
+    infos.combination.ReadRows(ar);
+    infos.entries.ReadRows(ar);
     CheckEntries();
 }
 
@@ -262,15 +271,8 @@ BOOL CKombKBRec::CanCopy(CQvChangeView* pView)
 
 COleDataSource* CKombKBRec::CopyToClipboard()
 {
-    CMemFile file(CKombinasjonerKBList::kClipboardBlockStep);
-    {
-        CArchive ar(&file, CArchive::store, CKombinasjonerKBList::kClipboardBlockStep);
-        WriteClipboard(ar);
-        ar.Close();
-    }
-    auto* pData = new COleDataSource;
-    pData->CacheGlobalData(QvOneCombinationFormat(), file.Detach());
-    return pData;
+    return CQvRecordClipboard::CopyArchive(QvOneCombinationFormat(), [this](CArchive& ar) { WriteClipboard(ar); })
+        .release();
 }
 
 void CKombKBRec::PasteFromClipboard(COleDataObject* pDataObject)
@@ -289,14 +291,8 @@ BOOL CKombKBRec::RemoveLoadCaseFromCombination(CLastQvRec* pLoadCase, BOOL& rAsk
     for (int i = pEntries->GetCount() - 1; i >= 0; --i) {
         if (pEntries->GetAt(i)->GetFieldRecord(CEnkKombQvRec::fldLoadCase) != pLoadCase)
             continue;
-        if (!rAsked) {
-            rAsked = TRUE;
-            const int nAnswer = AfxMessageBox(IDS_QUESTION_REMOVE_FROM_COMBINATIONS, MB_YESNOCANCEL | MB_ICONQUESTION,
-                                              IDS_QUESTION_REMOVE_FROM_COMBINATIONS);
-            if (nAnswer == IDCANCEL)
-                return FALSE;
-            rRemove = nAnswer == IDYES;
-        }
+        if (!AskOnceForAll(IDS_QUESTION_REMOVE_FROM_COMBINATIONS, rAsked, rRemove))
+            return FALSE;
         if (rRemove)
             pEntries->RemoveAtIndex(i);
     }

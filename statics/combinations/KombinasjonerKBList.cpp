@@ -4,11 +4,11 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
-#include "platform/core/Exception.h"
 #include "platform/core/MemFile.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
@@ -26,9 +26,6 @@ IMPLEMENT_SERIAL(CKombinasjonerKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-// The largest clipboard block that is read: 16 MB.
-constexpr size_t kMaxBlockBytes = size_t(16) << 20;
-
 const SBeamChangeView* ChangeViewSetup(int nKind)
 {
     static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, 0,
@@ -42,17 +39,6 @@ const SBeamChangeView* ChangeViewSetup(int nKind)
     default:
         return nullptr;
     }
-}
-
-// The combination count of an "Alle Kombinasjoner" block: never more
-// combinations than bytes left.
-int ReadCount(CArchive& ar)
-{
-    std::int32_t n = 0;
-    ar >> n;
-    if (n < 0 || ULONGLONG(n) > ar.GetBytesLeft())
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-    return n;
 }
 
 } // namespace
@@ -85,18 +71,12 @@ BOOL CKombinasjonerKBList::HasViewData()
 
 COleDataSource* CKombinasjonerKBList::CopyToClipboard()
 {
-    CMemFile file(kClipboardBlockStep);
-    {
-        CArchive ar(&file, CArchive::store, kClipboardBlockStep);
-        const std::vector<CKombKBRec*> combinations = RecordsOfClass<CKombKBRec>(this);
-        ar << std::int32_t(combinations.size());
-        for (CKombKBRec* pCombination : combinations)
-            pCombination->WriteClipboard(ar);
-        ar.Close();
-    }
-    auto* pData = new COleDataSource;
-    pData->CacheGlobalData(QvAllCombinationsFormat(), file.Detach());
-    return pData;
+    return CQvRecordClipboard::CopyArchive(QvAllCombinationsFormat(), [this](CArchive& ar) {
+               const std::vector<CKombKBRec*> combinations = RecordsOfClass<CKombKBRec>(this);
+               ar << std::int32_t(combinations.size());
+               for (CKombKBRec* pCombination : combinations)
+                   pCombination->WriteClipboard(ar);
+           }).release();
 }
 
 void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* pDataObject)
@@ -109,12 +89,8 @@ void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* pDataObject)
 BOOL CKombinasjonerKBList::PasteFromClipboard(COleDataObject* pDataObject, UINT nFormat)
 {
     std::vector<BYTE> block;
-    if (!pDataObject || !pDataObject->IsDataAvailable(nFormat))
+    if (!CQvRecordClipboard::GetBlock(pDataObject, nFormat, block))
         return FALSE;
-    if (!pDataObject->GetData(nFormat, block, kMaxBlockBytes)) {
-        CQvSpreadInfo::ShowPasteFailure();
-        return FALSE;
-    }
     return ReadBlock(block, nFormat == QvAllCombinationsFormat());
 }
 
@@ -130,8 +106,8 @@ BOOL CKombinasjonerKBList::ReadBlock(const std::vector<BYTE>& block, BOOL bAll)
     CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
     try {
         CMemFile file(block.data(), block.size());
-        CArchive ar(&file, CArchive::load, kClipboardBlockStep);
-        const int nCount = bAll ? ReadCount(ar) : 1;
+        CArchive ar(&file, CArchive::load);
+        const int nCount = bAll ? CQvSpreadInfo::ReadCount(ar) : 1;
         if (bAll && GetCount() > 0)
             RemoveRangeAtIndex(0, GetCount());
         for (int i = 0; i < nCount; ++i) {

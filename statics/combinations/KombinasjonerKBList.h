@@ -20,9 +20,6 @@ class CQmtPrintFile;
 class CKombinasjonerKBList : public CQvRecordList {
     DECLARE_SERIAL(CKombinasjonerKBList)
 public:
-    // Clipboard blocks grow, and their archives buffer, in steps of this.
-    static constexpr UINT kClipboardBlockStep = 4096;
-
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL CanCopy(CQvChangeView* pView) override;
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;

@@ -40,35 +40,28 @@ protected:
 
 TEST_F(CombinationGeneratorTest, UltimateCombinationsFollowTheReliabilityClassAndTheDominantCases)
 {
+    // The variable loads' factor is 1.5, in reliability class 1 1.35.
+    const auto rows = [](float q) {
+        return std::vector<Row>{
+            {"Ingen dominerende", kUltimate, true,
+             {{"G", 1.35f, 1, 1, 0}, {"Q", q, 0, 0.7f, 1}, {"S", q, 0, 0.7f, 1}, {"H", q, 0, 0, 1}}},
+            {"Q er dominerende", kUltimate, true,
+             {{"G", 1.188f, 1, 1, 0}, {"Q", q, 0, 1, 1}, {"S", q, 0, 0.7f, 1}, {"H", q, 0, 0, 1}}},
+            {"S er dominerende", kUltimate, true,
+             {{"G", 1.188f, 1, 1, 0}, {"Q", q, 0, 0.7f, 1}, {"S", q, 0, 1, 1}, {"H", q, 0, 0, 1}}}};
+    };
     struct SCase {
         int nClass;
         bool bSelfWeightDominant;
         std::vector<Row> want;
     };
+    // Classes 2 and 4 as class 3; the dominant self-weight case is refused
+    // and makes no combination.
     const SCase cases[] = {
-        {3, false,
-         {{"Ingen dominerende", kUltimate, true,
-           {{"G", 1.35f, 1, 1, 0}, {"Q", 1.5f, 0, 0.7f, 1}, {"S", 1.5f, 0, 0.7f, 1}, {"H", 1.5f, 0, 0, 1}}},
-          {"Q er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.5f, 0, 1, 1}, {"S", 1.5f, 0, 0.7f, 1}, {"H", 1.5f, 0, 0, 1}}},
-          {"S er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.5f, 0, 0.7f, 1}, {"S", 1.5f, 0, 1, 1}, {"H", 1.5f, 0, 0, 1}}}}},
-        {1, false,
-         {{"Ingen dominerende", kUltimate, true,
-           {{"G", 1.35f, 1, 1, 0}, {"Q", 1.35f, 0, 0.7f, 1}, {"S", 1.35f, 0, 0.7f, 1}, {"H", 1.35f, 0, 0, 1}}},
-          {"Q er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.35f, 0, 1, 1}, {"S", 1.35f, 0, 0.7f, 1}, {"H", 1.35f, 0, 0, 1}}},
-          {"S er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.35f, 0, 0.7f, 1}, {"S", 1.35f, 0, 1, 1}, {"H", 1.35f, 0, 0, 1}}}}},
-        // Class 4 as class 3; the dominant self-weight case is refused and
-        // makes no combination.
-        {4, true,
-         {{"Ingen dominerende", kUltimate, true,
-           {{"G", 1.35f, 1, 1, 0}, {"Q", 1.5f, 0, 0.7f, 1}, {"S", 1.5f, 0, 0.7f, 1}, {"H", 1.5f, 0, 0, 1}}},
-          {"Q er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.5f, 0, 1, 1}, {"S", 1.5f, 0, 0.7f, 1}, {"H", 1.5f, 0, 0, 1}}},
-          {"S er dominerende", kUltimate, true,
-           {{"G", 1.188f, 1, 1, 0}, {"Q", 1.5f, 0, 0.7f, 1}, {"S", 1.5f, 0, 1, 1}, {"H", 1.5f, 0, 0, 1}}}}},
+        {3, false, rows(1.5f)},
+        {1, false, rows(1.35f)},
+        {4, true, rows(1.5f)},
+        {2, false, rows(1.5f)},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(::testing::Message() << "class " << c.nClass << (c.bSelfWeightDominant ? ", G dominant" : ""));
