@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -263,6 +264,21 @@ void QvTreeWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void QvTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    // The tree's context menu acts on the selected item: the press moves
+    // nothing.
+    event->accept();
+    if (CTreeCtrl* pCtrl = Ctrl()) {
+        const QPoint pt = event->position().toPoint();
+        pCtrl->OnRButtonDown(POINT{pt.x(), pt.y()});
+    }
 }
 
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
