@@ -205,13 +205,20 @@ bool QvTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
         return QTreeWidget::edit(index, trigger, event);
     CTreeCtrl* pCtrl = Ctrl();
     QTreeWidgetItem* item = itemFromIndex(index);
+    // A click on the check box ticks it and edits no label.
+    if (event && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress ||
+                  event->type() == QEvent::MouseButtonDblClick))
+        if (HitFlags(item, static_cast<QMouseEvent*>(event)->position().toPoint()) == TVHT_ONITEMSTATEICON)
+            return QTreeWidget::edit(index, trigger, event);
     if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged)
         return false;
     if (pCtrl->OnBeginLabelEdit(HandleOf(item)))
         return false;
     const Qt::ItemFlags flags = item->flags();
     item->setFlags(flags | Qt::ItemIsEditable);
-    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event);
+    // Only an open editor is an edit: the item's delegate may take the
+    // event for itself instead.
+    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event) && state() == QAbstractItemView::EditingState;
     item->setFlags(flags);
     if (bOpened) {
         m_editItem = item;

@@ -158,6 +158,26 @@ TEST_F(TreeCtrlTest, ALabelEditEndsWithItsTextOrItsCancelAndMayBeRefused)
     EXPECT_FALSE(m_tree.EditLabel(m_a));
 }
 
+TEST_F(TreeCtrlTest, ALabelEditOpensRightAfterAClickOnTheItemsCheckBox)
+{
+    m_tree.SetCheck(m_a, FALSE);
+    m_tree.SelectItem(m_a);
+    CUiTest::ProcessEvents();
+    RECT rect;
+    ASSERT_TRUE(m_tree.GetItemRect(m_a, &rect, FALSE));
+    const POINT box{rect.left + 8, (rect.top + rect.bottom) / 2};
+    UINT flags = 0;
+    ASSERT_EQ(m_tree.HitTest(box, &flags), m_a);
+    ASSERT_EQ(flags, TVHT_ONITEMSTATEICON);
+    CUiTest::ClickAt(&m_tree, box);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(m_tree.GetCheck(m_a)) << "the click ticks the box";
+    ASSERT_TRUE(m_tree.EditLabel(m_a));
+    CUiTest::TypeText(&m_tree, "Merket");
+    CUiTest::PressKey(&m_tree, VK_RETURN);
+    EXPECT_EQ(m_tree.GetItemText(m_a), CString("Merket"));
+}
+
 TEST_F(TreeCtrlTest, TreeStylesTakeEffectWhenSetOrCleared)
 {
     RECT decorated;
