@@ -1,10 +1,11 @@
-#include "programs/pelsto/model/QvStalanaDoc.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/MessageResponder.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/views/StanalBerDial.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
 
@@ -66,6 +67,12 @@ BOOL CQvStalanaDoc::DoCalculation()
         return FALSE;
     }
     return TRUE;
+}
+
+int CQvStalanaDoc::AskCalculationChoices()
+{
+    CStanalBerDial dialog(this);
+    return int(dialog.DoModal());
 }
 
 int CQvStalanaDoc::CalculateResults()

@@ -30,7 +30,7 @@ public:
     int ReportCheckWarnings(UINT nWarningBit, int nIndex) override;
 
 protected:
-    // The calculation choices are asked with the undo list recording
-    // nothing; IDOK goes on. The program's dialog fills it.
-    virtual int AskCalculationChoices() { return IDOK; }
+    // The calculation-choices dialog, asked with the undo list recording
+    // nothing; IDOK goes on.
+    virtual int AskCalculationChoices();
 };
