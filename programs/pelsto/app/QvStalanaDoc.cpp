@@ -91,6 +91,12 @@ int CQvStalanaDoc::CalculateResults()
     return nAnswer;
 }
 
+void CQvStalanaDoc::OnCalculationDone(int /*nResult*/)
+{
+    if (GetCalcOutcome() == calcFailed)
+        AfxMessageBox(IDS_STANAL_CALC_FAILED, MB_OK | MB_ICONSTOP);
+}
+
 void CQvStalanaDoc::ClearCalcResults()
 {
     CQmtDocument::ClearCalcResults();
