@@ -2,9 +2,32 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StalMatAnalInfo.h"
+#include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 
 IMPLEMENT_SERIAL(CStaalMatAnalRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
+
+COleDataSource* CStaalMatAnalRec::CopyToClipboard()
+{
+    CStalMatAnalInfo info;
+    info.SetRootSource(GetRootRecord());
+    return CStanalClipboard::CopyParts({{&info, true}}, CStanalClipboard::formatMaterial);
+}
+
+void CStaalMatAnalRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStalMatAnalInfo info;
+    info.SetRootSource(GetRootRecord());
+    CStanalClipboard::PasteParts({{&info, true}}, pDataObject, CStanalClipboard::formatMaterial);
+}
+
+BOOL CStaalMatAnalRec::IsViewAvailable(CQvChangeView* /*pView*/)
+{
+    CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::Of(this);
+    return pRun && pRun->CheckInput(CStalAnalyseQvRec::checkMaterial);
+}
 
 void CStaalMatAnalRec::LendFireData()
 {

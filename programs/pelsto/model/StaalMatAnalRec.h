@@ -20,6 +20,12 @@ public:
     // Back to 20 degrees and no fire.
     void ResetFireData();
 
+    // The material copies to another document of the program.
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    // The run's check of the material, which finds nothing missing.
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
     void DoFieldExchange(CQvDataExchange* pDX) override;

@@ -2,6 +2,10 @@
 
 #include "framework/records/QvRecordList.h"
 #include "platform/core/MessageResponder.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StalKonsKraftInfo.h"
+#include "programs/pelsto/model/StalKonsLastInfo.h"
+#include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -187,6 +191,32 @@ void CStalAnalKonsentrertLast::ClearResults()
     for (POSITION pos = pForces ? pForces->GetHeadPosition() : nullptr; pos;)
         if (CQvRecord* pForce = pForces->GetNextRecord(pos))
             MarkNotComputed(pForce);
+}
+
+BOOL CStalAnalKonsentrertLast::IsViewAvailable(CQvChangeView* /*pView*/)
+{
+    CQvRecordList* pForces = GetForceList();
+    return pForces && pForces->GetCount() > 0;
+}
+
+COleDataSource* CStalAnalKonsentrertLast::CopyToClipboard()
+{
+    CQvRecord* pRun = GetRootRecord();
+    CStalKonsLastInfo load;
+    load.SetRootSource(pRun);
+    CStalKonsKraftInfo forces(FALSE);
+    forces.SetRootSource(pRun);
+    return CStanalClipboard::CopyParts({{&load, true}, {&forces, false}}, CStanalClipboard::formatKonsLast);
+}
+
+void CStalAnalKonsentrertLast::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CQvRecord* pRun = GetRootRecord();
+    CStalKonsLastInfo load;
+    load.SetRootSource(pRun);
+    CStalKonsKraftInfo forces(FALSE);
+    forces.SetRootSource(pRun);
+    CStanalClipboard::PasteParts({{&load, true}, {&forces, false}}, pDataObject, CStanalClipboard::formatKonsLast);
 }
 
 void CStalAnalKonsentrertLast::DoFieldExchange(CQvDataExchange* pDX)

@@ -52,5 +52,14 @@ public:
     static UINT CheckWebInput(const SWebInput& in);
     static SWebResult ComputeWeb(const SWebInput& in);
 
+    // The load and its forces copy to another document of the program;
+    // the load has its own view only where it can be checked, and its view
+    // is complete with at least one force.
+    BOOL IsCopyable() override { return TRUE; }
+    BOOL HasOwnView(CQvChangeView* pView) override { return IsPossible(); }
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
 };

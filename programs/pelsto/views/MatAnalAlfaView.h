@@ -6,7 +6,7 @@
 
 #include "framework/forms/QmtAlfaFormView.h"
 #include "framework/help/TegneInfo.h"
-#include "programs/pelsto/views/StalMatAnalInfo.h"
+#include "programs/pelsto/model/StalMatAnalInfo.h"
 
 class CMatAnalAlfaView : public CQmtAlfaFormView {
     DECLARE_DYNCREATE(CMatAnalAlfaView)

@@ -8,8 +8,8 @@
 
 #include "framework/forms/QmtAlfaFormView.h"
 #include "programs/pelsto/views/StalAnalTegneinfoKonsentrert.h"
-#include "programs/pelsto/views/StalKonsKraftInfo.h"
-#include "programs/pelsto/views/StalKonsLastInfo.h"
+#include "programs/pelsto/model/StalKonsKraftInfo.h"
+#include "programs/pelsto/model/StalKonsLastInfo.h"
 
 class CSpreadControl;
 

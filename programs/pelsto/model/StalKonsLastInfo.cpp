@@ -1,4 +1,4 @@
-#include "programs/pelsto/views/StalKonsLastInfo.h"
+#include "programs/pelsto/model/StalKonsLastInfo.h"
 
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"

@@ -1,4 +1,4 @@
-#include "programs/pelsto/views/StalMatAnalInfo.h"
+#include "programs/pelsto/model/StalMatAnalInfo.h"
 
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"

@@ -1,4 +1,4 @@
-#include "programs/pelsto/views/StalKonsKraftInfo.h"
+#include "programs/pelsto/model/StalKonsKraftInfo.h"
 
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
