@@ -8,6 +8,7 @@
 
 #include "steel/member/StalKonsentrertLast.h"
 
+class CQmtPrintFile;
 class CStalKonsentrertKraft;
 
 class CStalAnalKonsentrertLast : public CStalKonsentrertLast {
@@ -52,6 +53,9 @@ public:
     static UINT CheckWebInput(const SWebInput& in);
     static SWebResult ComputeWeb(const SWebInput& in);
 
+    // The load and a table of its forces in the printout; nothing without
+    // forces.
+    void Print(CQmtPrintFile& rFile);
     // The load and its forces copy to another document of the program;
     // the load has its own view only where it can be checked, and its view
     // is complete with at least one force.
