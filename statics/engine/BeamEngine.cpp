@@ -87,7 +87,8 @@ bool CBeamEngine::Run(const SBeamEngineInput& input, const Progress& progress)
         Prepare(input);
         for (int i = 0; i < int(input.combinations.size()); ++i) {
             // A skipped combination is not calculated and not bracketed.
-            const bool bHook = m_combinationHook && input.combinations[std::size_t(i)].type != SBeamCombination::typeSkipped;
+            const bool bHook
+                = m_combinationHook && input.combinations[std::size_t(i)].type != SBeamCombination::typeSkipped;
             if (bHook)
                 m_combinationHook(i, true);
             CalculateCombination(i, progress);

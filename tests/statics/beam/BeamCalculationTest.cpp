@@ -369,9 +369,9 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
             const bool bModel = i % 20 == 0;
             EXPECT_EQ(nodes[i]->GetModelNode(), bModel ? doc->Node(int(i / 20)) : nullptr);
             EXPECT_NEAR(nodes[i]->GetFieldFloat(CKnuteQvElem::fldX), 300.0 * double(i), 1e-3);
+            CKnuteOpplKBElem* pModel = bModel ? doc->Node(int(i / 20)) : nullptr;
             for (int nFlag = 1; nFlag <= 6; ++nFlag)
-                EXPECT_EQ(nodes[i]->GetReleaseFlag(nFlag), bModel ? doc->Node(int(i / 20))->GetReleaseFlag(nFlag) : FALSE)
-                    << nFlag;
+                EXPECT_EQ(nodes[i]->GetReleaseFlag(nFlag), pModel ? pModel->GetReleaseFlag(nFlag) : FALSE) << nFlag;
         }
         for (std::size_t e = 0; e < elements.size(); ++e) {
             SCOPED_TRACE(e);
