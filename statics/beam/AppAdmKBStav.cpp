@@ -2,15 +2,16 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
-#include "framework/tree/QvChangeView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/beam/KSnittDelKBRec.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/TverrKBList.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/engine/QvKStivhetRec.h"
@@ -76,6 +77,7 @@ CQvRecordList* CAppAdmKBStav::CreateChildList(int nListId)
     case QVL_SEGMENTS:
         return new CStavAvsVariabList;
     case QVL_SECTIONS:
+        return new CTverrKBList;
     case QVL_SECTIONDIVISION:
     case QVL_SPANFORCES:
     case QVL_STIFFNESS:

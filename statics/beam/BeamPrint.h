@@ -1,0 +1,12 @@
+#pragma once
+// What the printed blocks of the beam model share: the title line of a
+// record (in the font of other headings, after the configured blank lines,
+// then a new line) and the heading of a list of records.
+
+#include "platform/core/String.h"
+
+class CQmtPrintFile;
+
+void PrintTitleLine(CQmtPrintFile* pFile, const CString& text);
+// The heading of level 1 and one new line.
+void PrintListHeading(CQmtPrintFile* pFile, UINT nStringId);

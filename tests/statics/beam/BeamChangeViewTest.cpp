@@ -1,0 +1,87 @@
+// What the beam model offers the object tree: the views and frames of each
+// view kind (found by name once the views are part of the program), the
+// command mask of the graphic frames, the clipboard formats a view takes,
+// and the tree nodes of lists and records.
+#include "tests/statics/beam/BeamModelTestSupport.h"
+
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/ui/ClipboardFormat.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+
+#include <memory>
+
+// A form view of the name the geometry list asks for.
+class CGenGeomListView : public CObject {
+    DECLARE_DYNCREATE(CGenGeomListView)
+};
+IMPLEMENT_DYNCREATE(CGenGeomListView, CObject)
+
+namespace {
+
+class BeamChangeViewTest : public BeamModelFixture {
+protected:
+    static std::vector<std::string> Formats(const CQvChangeView* pView)
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < pView->GetClipboardFormatCount(); ++i) {
+            CString name;
+            GetClipboardFormatName(pView->GetClipboardFormat(i), name);
+            names.emplace_back(static_cast<const char*>(name));
+        }
+        return names;
+    }
+};
+
+TEST_F(BeamChangeViewTest, TheRunOffersItsInputLoadAndResultViews)
+{
+    auto doc = NewBeam({5000});
+    for (int nKind = 0; nKind <= 4; ++nKind) {
+        CQvChangeView* pView = doc->Run()->GetChangeView(nKind);
+        ASSERT_TRUE(pView) << nKind;
+        EXPECT_EQ(pView->GetGraphicFlags(), 63u) << nKind;
+        EXPECT_EQ(pView->GetAlfaFlags(), 2u) << nKind;
+        EXPECT_EQ(doc->Run()->GetChangeView(nKind), pView) << "kept by kind";
+    }
+    EXPECT_FALSE(doc->Run()->GetChangeView(5));
+    // The tree owns the change views.
+    doc->Run()->RemoveAllChangeViews(true);
+}
+
+TEST_F(BeamChangeViewTest, ListsAndRecordsNameTheirViewsAndFormats)
+{
+    auto doc = NewBeam({5000});
+    CQvRecordList* pColumns = doc->List(QVL_COLUMNS);
+    pColumns->AddTail();
+    doc->AddLoadCase("G");
+    struct SCase {
+        CQvDataSource* pSource;
+        std::vector<std::string> formats;
+    };
+    const std::string prefix = "QMTW VezuRiduz ";
+    const SCase cases[] = {
+        {doc->List(QVL_GEOMETRIES), {prefix + "Alle Tverrsnittsgeometrier", prefix + "En Tverrsnittsgeometri"}},
+        {doc->List(QVL_GEOMETRIES)->GetAt(0), {prefix + "En Tverrsnittsgeometri"}},
+        {pColumns, {prefix + "Alle Søylegeometrier", prefix + "En Søylegeometri"}},
+        {pColumns->GetAt(0), {prefix + "En Søylegeometri"}},
+        {doc->List(QVL_LOADCASES), {prefix + "Alle Lasttilfeller", prefix + "Et Lasttilfelle"}},
+        {doc->List(QVL_LOADCASES)->GetAt(0), {prefix + "Et Lasttilfelle"}},
+    };
+    for (const SCase& c : cases) {
+        CQvChangeView* pView = c.pSource->GetChangeView(0);
+        ASSERT_TRUE(pView);
+        EXPECT_EQ(Formats(pView), c.formats);
+        EXPECT_EQ(pView->GetGraphicFlags(), 63u);
+        // A list shows its records as children, a record as an item.
+        std::unique_ptr<CQmtTreeNode> pNode(c.pSource->CreateTreeNode(nullptr));
+        EXPECT_EQ(pNode->IsKindOf(RUNTIME_CLASS(CQmtListNode)), c.pSource->IsRecordList());
+        EXPECT_TRUE(pNode->IsKindOf(RUNTIME_CLASS(CQmtListItemNode)));
+    }
+    // The view class is found by its name.
+    EXPECT_EQ(doc->List(QVL_GEOMETRIES)->GetChangeView(0)->GetAlfaView(), RUNTIME_CLASS(CGenGeomListView));
+    // The tree owns the change views.
+    for (const SCase& c : cases)
+        c.pSource->RemoveAllChangeViews(true);
+}
+
+} // namespace
