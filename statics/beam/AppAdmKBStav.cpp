@@ -5,6 +5,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
+#include "statics/beam/BeamChangeView.h"
 #include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/beam/KSnittDelKBRec.h"
 #include "statics/beam/StatBjelkQvRec.h"
@@ -190,4 +191,14 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
     default:
         return CAppAdministrator::IsViewAvailable(pOwner, pView);
     }
+}
+
+void CAppAdmKBStav::SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, int nKind, BOOL bNew)
+{
+    if (!bNew)
+        return;
+    if (nKind == 0)
+        SetupBeamChangeView(pView, "CStavAvsVariabView", 0, "CStavAvsVariabFrame", kBeamGraphicFlags);
+    else if (nKind == 1)
+        SetupBeamChangeView(pView, "CTKombKBSnittAlfaView", 0, "CTKombKBSnittGrafFrame", kBeamGraphicFlags);
 }

@@ -18,6 +18,9 @@ public:
     CQvRecordList* CreateChildList(int nListId) override;
     int ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,
                             int nFieldId) override;
+    // The segment view and frame of a new input view (kind 0), the
+    // section-force view and diagrams of a new result view (kind 1).
+    void SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, int nKind, BOOL bNew) override;
     // Result views (kind 1) once the statics are calculated; the input
     // view (kind 0) of a span that passes its check.
     BOOL IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView) override;

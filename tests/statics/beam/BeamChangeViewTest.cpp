@@ -8,6 +8,8 @@
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/StavQvElem.h"
 
 #include <memory>
 
@@ -82,6 +84,45 @@ TEST_F(BeamChangeViewTest, ListsAndRecordsNameTheirViewsAndFormats)
     // The tree owns the change views.
     for (const SCase& c : cases)
         c.pSource->RemoveAllChangeViews(true);
+}
+
+// A span offers its segments as input and its section forces as result;
+// the span forces of a combination offer the section forces once the
+// statics of a combination of the limit states are calculated.
+TEST_F(BeamChangeViewTest, SpansOfferTheirSegmentsAndSectionForces)
+{
+    auto doc = NewBeam({5000});
+    CStavQvElem* pSpan = doc->Span(0);
+    for (const int nKind : {0, 1}) {
+        CQvChangeView* pView = pSpan->GetChangeView(nKind);
+        ASSERT_TRUE(pView);
+        EXPECT_EQ(pView->GetGraphicFlags(), 63u) << nKind;
+    }
+    pSpan->RemoveAllChangeViews(true);
+
+    struct SCase {
+        int nType;
+        DWORD dwStatus;
+        bool bAvailable;
+    };
+    for (const SCase& c : {SCase{0, 2, true}, SCase{1, 2, true}, SCase{6, 2, true}, SCase{-2, 2, false},
+                           SCase{7, 2, false}, SCase{8, 2, false}, SCase{0, 0, false}}) {
+        SCOPED_TRACE(c.nType);
+        auto beam = NewBeam({5000});
+        CKombQvRec* pCombination = beam->AddCombination(c.nType);
+        beam->SetCalcStatus(c.dwStatus);
+        CQvRecord* pForces = nullptr;
+        CQvRecordList* pSpanForces = beam->Span(0)->GetChildListById(QVL_SPANFORCES);
+        for (int i = 0; i < pSpanForces->GetCount(); ++i)
+            if (pSpanForces->GetAt(i)->GetFieldRecord(0) == pCombination)
+                pForces = pSpanForces->GetAt(i);
+        ASSERT_TRUE(pForces);
+        CQvChangeView* pView = pForces->GetChangeView(1);
+        ASSERT_TRUE(pView);
+        EXPECT_EQ(pView->GetGraphicFlags(), 63u);
+        EXPECT_EQ(bool(pView->IsViewAvailable()), c.bAvailable);
+        pForces->RemoveAllChangeViews(true);
+    }
 }
 
 } // namespace
