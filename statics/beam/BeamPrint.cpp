@@ -1,6 +1,7 @@
 #include "statics/beam/BeamPrint.h"
 
 #include "drawing/layout/QmtPrintFile.h"
+#include "resources/statics_resourcesIds.h"
 
 void PrintTitleLine(CQmtPrintFile* pFile, const CString& text)
 {
@@ -14,4 +15,11 @@ void PrintListHeading(CQmtPrintFile* pFile, UINT nStringId)
 {
     pFile->HeadingFromResource(nStringId, 1);
     pFile->NewLines(1);
+}
+
+void PrintSpanNumber(CQmtPrintFile* pFile, int nSpanIndex)
+{
+    CString text;
+    text.Format("%s: %d", static_cast<const char*>(AfxLoadString(IDS_PRINT_SPAN_NUMBER)), nSpanIndex + 1);
+    PrintTitleLine(pFile, text);
 }

@@ -10,3 +10,5 @@ class CQmtPrintFile;
 void PrintTitleLine(CQmtPrintFile* pFile, const CString& text);
 // The heading of level 1 and one new line.
 void PrintListHeading(CQmtPrintFile* pFile, UINT nStringId);
+// The line "Feltnummer: " and the span's number from 1, as a title line.
+void PrintSpanNumber(CQmtPrintFile* pFile, int nSpanIndex);

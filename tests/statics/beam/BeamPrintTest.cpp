@@ -13,7 +13,11 @@
 #include "statics/beam/SoylOpplQvElem.h"
 #include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/TGeomKBRec.h"
+#include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/TverrKBList.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/loads/KombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 
@@ -129,6 +133,59 @@ TEST_F(BeamPrintTest, LoadsPrintBySpanKindAndPosition)
     EXPECT_TRUE(InOrder(Leading(texts), {"1 000", "21", "3 000", "22", "0", "13", "2 000", "31"}));
     EXPECT_TRUE(InOrder(texts, {"Punktlast", "Punktlast", "Jevn last", "Punktlast"}));
     EXPECT_EQ(std::count(texts.begin(), texts.end(), "Z"), 4);
+}
+
+// A span's segments print only when there is more than one or a hinge.
+TEST_F(BeamPrintTest, SegmentsPrintForASpanOfSeveral)
+{
+    auto doc = NewBeam({6000, 4000});
+    auto* pSegments = dynamic_cast<CStavAvsVariabList*>(doc->Span(1)->GetChildListById(QVL_SEGMENTS));
+    pSegments->SplitAt(1500, 0, nullptr, TRUE);
+    const auto texts = Printed(*doc, [&](CQmtPrintFile* pFile) {
+        for (int i = 0; i < 2; ++i)
+            dynamic_cast<CStavAvsVariabList*>(doc->Span(i)->GetChildListById(QVL_SEGMENTS))->PrintSegments(pFile);
+    });
+    EXPECT_EQ(std::count(texts.begin(), texts.end(), "Feltnummer: 1"), 0);
+    EXPECT_TRUE(InOrder(Leading(texts), {"Feltnummer: 2", "Avsnitt", "x1 (mm)", "x2 (mm)", "id G", "Ledd", "HLedd",
+                                        "0", "1 500", "1 500", "4 000"}))
+        << ::testing::PrintToString(texts);
+}
+
+// The section forces of a span print for its presented points; the
+// horizontal plane only when it was calculated.
+TEST_F(BeamPrintTest, SectionForcesPrintForThePresentedPoints)
+{
+    auto doc = NewBeam({6000});
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(0)));
+    pLoad->SetFieldRecord(doc->Span(0), CEnkLastQvRec::fldMember);
+    pLoad->SetFieldFloat(10, CEnkLastQvRec::fldValue);
+    pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE);
+    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+    pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+    ASSERT_TRUE(doc->Run()->RunCalculation(FALSE, FALSE, FALSE)) << ::testing::PrintToString(TakeMessages());
+    auto* pPoints = dynamic_cast<CTverrKBList*>(doc->Span(0)->GetChildListById(QVL_SECTIONS));
+    ASSERT_TRUE(pPoints);
+    int nPresented = 0;
+    for (int i = 0; i < pPoints->GetCount(); ++i)
+        nPresented += pPoints->IsCellEnabled(-1, i) ? 1 : 0;
+    ASSERT_GT(nPresented, 2);
+
+    for (const BOOL bHorizontal : {FALSE, TRUE}) {
+        BOOL bFirst = TRUE;
+        const auto texts = Printed(*doc, [&](CQmtPrintFile* pFile) {
+            pPoints->PrintSectionTable(pFile, pCombination, -1, 0, bHorizontal, bFirst);
+        });
+        EXPECT_FALSE(bFirst);
+        EXPECT_TRUE(InOrder(texts, {"Feltnummer: 1", "x(mm)", "My+(kNm)", "My-(kNm)", "Vz+(kN)", "Vz-(kN)", "N+(kN)",
+                                    "N-(kN)"}))
+            << ::testing::PrintToString(texts);
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), "Mz+(kNm)") > 0, bool(bHorizontal));
+        // The midspan moment q L^2 / 8 = 45 kNm stands in the table.
+        EXPECT_TRUE(InOrder(Leading(texts), {"3 000", "45"}));
+    }
 }
 
 } // namespace
