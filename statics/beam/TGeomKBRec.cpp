@@ -60,6 +60,7 @@ private:
 void CTGeomKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTGeomQvRec::DoFieldExchange(pDX);
+    ExchangeInheritedString(pDX, fldName, QVF_DEFAULT, 0, AfxLoadString(IDS_GEOMETRY_NAME));
     ExchangeInheritedFloat(pDX, fldArea, kLimited, 0, "%.2e", 180000.0f, 100.0f, 1e8f, 100.0f, 1e8f);
     ExchangeInheritedFloat(pDX, fldInertia, kLimited, 0, "%.2e", 5.4e9f, 100.0f, 1e15f, 100.0f, 1e15f);
     ExchangeInheritedFloat(pDX, fldInertiaZ, kLimited, 0, "%.2e", 1.35e9f, 100.0f, 1e15f, 100.0f, 1e15f);
