@@ -54,7 +54,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteGeometri(CTGeomQvRec* pGeometry)
 
 BOOL CStatBjelkQvRec::ConfirmDeleteFromCombinations(CQvRecord* pRecord)
 {
-    COnceQuestion question(this, IDS_QUESTION_LOAD_IN_COMBINATIONS);
+    COnceQuestion question(this, IDS_QUESTION_REMOVE_FROM_COMBINATIONS);
     for (CQvRecord* pCombination : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
         CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
         for (int i = pEntries ? pEntries->GetCount() - 1 : -1; i >= 0; --i) {
@@ -71,7 +71,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromCombinations(CQvRecord* pRecord)
 
 BOOL CStatBjelkQvRec::ConfirmDeleteSoyleGeometri(CQvRecord* pColumn)
 {
-    COnceQuestion question(this, IDS_QUESTION_COLUMN_IN_USE);
+    COnceQuestion question(this, IDS_QUESTION_RELEASE_COLUMN);
     for (CQvRecord* pNode : RecordsOf(m_lists.Find(QVL_NODES))) {
         if (pNode->GetFieldRecord(CKnuteOpplKBElem::fldColumnAbove) != pColumn
             && pNode->GetFieldRecord(CKnuteOpplKBElem::fldColumnBelow) != pColumn)

@@ -102,7 +102,7 @@ TEST_F(BeamDeletionTest, AColumnInUseFreesItsSupportsAfterOneQuestion)
         TakeMessages();
         responder.Script({c.nAnswer});
         EXPECT_EQ(Delete(pColumns, 0), c.bDeleted);
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_QUESTION_COLUMN_IN_USE)});
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_QUESTION_RELEASE_COLUMN)});
         for (const int nNode : {1, 2}) {
             EXPECT_EQ(doc->Node(nNode)->GetFieldInt(CKnuteOpplKBElem::fldKind), c.nKind) << nNode;
             EXPECT_EQ(doc->Node(nNode)->GetColumnBelow() == pColumn || doc->Node(nNode)->GetColumnAbove() == pColumn,
@@ -134,7 +134,7 @@ TEST_F(BeamDeletionTest, ALoadCaseLeavesItsCombinationsAfterOneQuestion)
         TakeMessages();
         responder.Script({c.nAnswer});
         EXPECT_EQ(Delete(doc->List(QVL_LOADCASES), 1), c.bDeleted);
-        EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_QUESTION_LOAD_IN_COMBINATIONS)});
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_QUESTION_REMOVE_FROM_COMBINATIONS)});
         int nLeft = 0;
         for (int i = 0; i < 2; ++i)
             nLeft += doc->List(QVL_COMBINATIONS)->GetAt(i)->GetChildListById(QVL_ENTRIES)->GetCount();
