@@ -4,6 +4,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/BeamChangeView.h"
 #include "statics/beam/ForskyFeltKBRec.h"
@@ -201,4 +202,12 @@ void CAppAdmKBStav::SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, i
         SetupBeamChangeView(pView, "CStavAvsVariabView", 0, "CStavAvsVariabFrame", kBeamGraphicFlags);
     else if (nKind == 1)
         SetupBeamChangeView(pView, "CTKombKBSnittAlfaView", 0, "CTKombKBSnittGrafFrame", kBeamGraphicFlags);
+}
+
+CQmtTreeNode* CAppAdmKBStav::CreateTreeNode(CQvElemData* pOwner, void* pArgument)
+{
+    const auto* pView = static_cast<const CQvChangeView*>(pArgument);
+    if (pView && pView->GetViewKind() == 1)
+        return new CQmtListItemNode;
+    return new CQmtTreeNode;
 }

@@ -97,6 +97,9 @@ TEST_F(BeamChangeViewTest, SpansOfferTheirSegmentsAndSectionForces)
         CQvChangeView* pView = pSpan->GetChangeView(nKind);
         ASSERT_TRUE(pView);
         EXPECT_EQ(pView->GetGraphicFlags(), 63u) << nKind;
+        // The result view's node is a list item, the input view's a plain node.
+        std::unique_ptr<CQmtTreeNode> pNode(pSpan->CreateTreeNode(pView));
+        EXPECT_EQ(pNode->IsKindOf(RUNTIME_CLASS(CQmtListItemNode)), nKind == 1) << nKind;
     }
     pSpan->RemoveAllChangeViews(true);
 
