@@ -55,7 +55,7 @@ TEST_F(BjelkeDocumentTest, InputTreeShowsTheModel)
         "      ",
         "      ",
         "    Tverrsnittsgeometrier",
-        "      ",
+        "      Navn på tverrsnittsgeometri",
         "    Søylegeometrier",
         "  Laster",
         "    Lasttilfelle",
