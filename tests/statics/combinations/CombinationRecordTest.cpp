@@ -3,6 +3,7 @@
 // from the combinations, the counting by limit state, the views and tree
 // nodes, and the supports of a column geometry that goes.
 #include "tests/statics/combinations/CombinationTestSupport.h"
+#include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -311,6 +312,69 @@ TEST_F(CombinationRecordTest, APrintChoiceHasASpanChoicePerSpan)
     for (int nField = CKombValgRec::fldFirstChoice; nField <= CKombValgRec::fldLastChoice; ++nField)
         EXPECT_EQ(pChoice->GetFieldInt(nField), FALSE) << nField;
     choices.RemoveAll();
+}
+
+// In a run that keeps the long-term share of variable loads (not the
+// beam's), a change of a combination's limit state gives its entries their
+// long-term defaults again, and the printed entries show both columns.
+class CombinationLongTermTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.Run()->records[QVL_COMBINATIONS] = [] { return new CKombKBRec; };
+        doc.Run()->bExtraFactors = TRUE;
+        doc.Run()->runLongTerm = 0.3f;
+        doc.Run()->runCrack = 0.58f;
+        pCombination = dynamic_cast<CKombKBRec*>(doc.AddCombination(QV_COMB_ULTIMATE, "K"));
+        ASSERT_TRUE(pCombination);
+        pPermanent = doc.AddEntry(pCombination, doc.AddLoadCase("G"), 1.35f, CEnkKombQvRec::kindPermanent);
+        pVariable = doc.AddEntry(pCombination, doc.AddLoadCase("Q"), 1.5f, CEnkKombQvRec::kindVariableTotal);
+    }
+    static std::pair<float, float> LongTerm(CEnkKombQvRec* pEntry)
+    {
+        return {pEntry->GetFieldFloat(CEnkKombQvRec::fldLongTermShare),
+                pEntry->GetFieldFloat(CEnkKombQvRec::fldCrackCoefficient)};
+    }
+
+    CResourceModuleScope strings{QvStaticsResources()};
+    CStaticsDocument doc;
+    CKombKBRec* pCombination = nullptr;
+    CEnkKombQvRec* pPermanent = nullptr;
+    CEnkKombQvRec* pVariable = nullptr;
+};
+
+TEST_F(CombinationLongTermTest, ATypeChangeGivesTheEntriesTheirLongTermDefaultsAgain)
+{
+    struct SCase {
+        int nType;
+        std::pair<float, float> permanent, variable;
+    };
+    const SCase cases[] = {
+        {QV_COMB_SERVICEABILITY, {1.0f, 1.0f}, {0.3f, 0.58f}}, // the run's defaults for variable entries only
+        {QV_COMB_SERVICEABILITY, {0.9f, 0.9f}, {0.9f, 0.9f}},  // the same type: the entries keep theirs
+        {QV_COMB_ULTIMATE, {1.0f, 1.0f}, {1.0f, 1.0f}},        // back: the fields' own defaults
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nType);
+        for (CEnkKombQvRec* pEntry : {pPermanent, pVariable}) {
+            pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldLongTermShare);
+            pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldCrackCoefficient);
+        }
+        ASSERT_TRUE(pCombination->PutFieldInt(c.nType, kUserEntry, nullptr, CKombQvRec::fldType));
+        EXPECT_EQ(LongTerm(pPermanent), c.permanent);
+        EXPECT_EQ(LongTerm(pVariable), c.variable);
+    }
+}
+
+TEST_F(CombinationLongTermTest, ThePrintedEntriesShowTheLongTermColumns)
+{
+    CQmtPrintFile file;
+    file.SetRunRecord(doc.Run());
+    ASSERT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
+    pCombination->Print(&file, TRUE);
+    const std::vector<std::string> texts = DrawnTexts(file);
+    for (const char* part : {"K (Brudd)", "QL/Q", "Rissdel", "Psi"})
+        EXPECT_TRUE(Drew(texts, part)) << part;
 }
 
 } // namespace
