@@ -152,7 +152,9 @@ TEST_F(CombinationRecordTest, ACombinationIsCountedWithinItsLimitState)
 TEST_F(CombinationRecordTest, ViewsAndTreeNodesFollowTheViewKind)
 {
     auto doc = NewOfficeBeam();
+    EXPECT_FALSE(Combinations(*doc)->HasViewData()) << "no combination yet";
     Combinations(*doc)->GenerateBrukKombinasjoner();
+    EXPECT_TRUE(Combinations(*doc)->HasViewData());
     CKombKBRec* pCombination = At(*doc, 0);
     CKombinasjonerKBList* pList = Combinations(*doc);
 
@@ -197,9 +199,20 @@ TEST_F(CombinationRecordTest, ViewsAndTreeNodesFollowTheViewKind)
     pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
     doc->SetCalcStatus(0x0002 | 0x0004);
     EXPECT_FALSE(pCombination->IsViewAvailable(pDisplacements)) << "an ultimate combination has no displacements";
-    // An entry without its load case closes the combination's own view.
+    // The node list: its table with a sound beam, its support forces with
+    // calculated statics.
+    auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(doc->List(QVL_NODES));
+    EXPECT_TRUE(pNodes->IsViewAvailable(view(pNodes, 0)));
+    EXPECT_TRUE(view(pNodes, 0)->GetAlfaFlags() & CQvChangeView::alfaNoOwnView);
+    EXPECT_TRUE(pNodes->IsViewAvailable(view(pNodes, 2)));
+    EXPECT_FALSE(view(pNodes, 3));
+    doc->SetCalcStatus(0);
+    EXPECT_FALSE(pNodes->IsViewAvailable(view(pNodes, 1)));
+    // An entry without its load case closes the combination's own view,
+    // and the list's.
     pCombination->GetChildListById(QVL_ENTRIES)->GetAt(0)->SetFieldRecord(nullptr, 0);
     EXPECT_FALSE(pCombination->IsViewAvailable(pOwn));
+    EXPECT_FALSE(Combinations(*doc)->HasViewData());
 }
 
 TEST_F(CombinationRecordTest, TheSupportsOfADeletedColumnGeometryAreReleasedAfterOneQuestion)
