@@ -379,6 +379,19 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
     return !pMember || !pLoadCases || pLoadCases->RemoveMemberLoads(pMember);
 }
 
+BOOL CStatBjelkQvRec::ConfirmDeleteFromCombinations(CQvRecord* pRecord)
+{
+    auto* pLoadCase = dynamic_cast<CLastQvRec*>(pRecord);
+    auto* pCombinations = dynamic_cast<CKombinasjonerKBList*>(m_lists.Find(QVL_COMBINATIONS));
+    return !pLoadCase || !pCombinations || pCombinations->RemoveLoadCaseFromCombinations(pLoadCase);
+}
+
+BOOL CStatBjelkQvRec::ConfirmDeleteSoyleGeometri(CQvRecord* pGeometry)
+{
+    auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(m_lists.Find(QVL_NODES));
+    return !pGeometry || !pNodes || pNodes->ReleaseColumnGeometry(pGeometry);
+}
+
 // Solver errors.
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)

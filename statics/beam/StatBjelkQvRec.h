@@ -100,6 +100,12 @@ public:
     // question (Yes removes them, No keeps them); FALSE when the user
     // cancelled.
     virtual BOOL ConfirmDeleteFromLoadCases(CQvRecord* pRecord);
+    // Before a load case is deleted: the combinations drop its entries
+    // after one question; FALSE when the user cancelled.
+    virtual BOOL ConfirmDeleteFromCombinations(CQvRecord* pRecord);
+    // Before a column geometry is deleted: the supports on it become simple
+    // after one question; FALSE when the user cancelled.
+    virtual BOOL ConfirmDeleteSoyleGeometri(CQvRecord* pGeometry);
 
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}

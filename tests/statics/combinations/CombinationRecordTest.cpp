@@ -120,7 +120,7 @@ TEST_F(CombinationRecordTest, ALoadCaseLeavesTheCombinationsAfterOneQuestion)
         TakeMessages();
         responder.Script({c.nAnswer});
         auto* pQ = dynamic_cast<CLastQvRec*>(doc->List(QVL_LOADCASES)->GetAt(1));
-        EXPECT_EQ(Combinations(*doc)->RemoveLoadCaseFromCombinations(pQ), c.bResult);
+        EXPECT_EQ(doc->Run()->ConfirmDeleteFromCombinations(pQ), c.bResult);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?"});
         for (const SCombinationRow& row : CombinationRows(*doc)) {
             EXPECT_EQ(row.entries.size(), c.nEntriesLeft) << row;
@@ -241,7 +241,7 @@ TEST_F(CombinationRecordTest, TheSupportsOfADeletedColumnGeometryAreReleasedAfte
         ASSERT_TRUE(pNodes);
         TakeMessages();
         responder.Script({c.nAnswer});
-        EXPECT_EQ(pNodes->ReleaseColumnGeometry(pColumn), c.bResult);
+        EXPECT_EQ(doc->Run()->ConfirmDeleteSoyleGeometri(pColumn), c.bResult);
         EXPECT_EQ(TakeMessages().size(), 1u);
         for (int n : {1, 2})
             EXPECT_EQ(doc->Node(n)->GetFieldInt(CKnuteOpplKBElem::fldKind), c.nKindAfter) << n;
