@@ -299,6 +299,48 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
         EXPECT_TRUE(Drew(texts, part)) << part;
 }
 
+// Files before version 617 hold no generated flag: a combination of such a
+// file is the user's, which no generator run replaces.
+TEST_F(CombinationRecordTest, AnOlderFileHoldsNoGeneratedFlag)
+{
+    auto doc = NewBeam({5000});
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_SERVICEABILITY);
+    pCombination->SetFieldString("Gammel", CKombQvRec::fldName);
+    pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
+    const auto save = [&](const char* pszName) {
+        const std::string path = dir / pszName;
+        EXPECT_TRUE(doc->OnSaveDocument(path.c_str()));
+        return ScratchDir::Read(path);
+    };
+    const std::string base = save("base.qvh");
+    pCombination->SetFieldInt(FALSE, CKombKBRec::fldGenerated);
+    const std::string generated = save("generated.qvh");
+    pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
+    doc->Run()->SetFieldInt(4, CStatBjelkQvRec::fldReliabilityClass);
+    const std::string reliability = save("reliability.qvh");
+    // Each field's place is where changing only it changes the file, past
+    // the time of saving.
+    const auto placeOf = [&base](const std::string& other) {
+        const std::size_t from = kSavedTimeOffset + 4;
+        EXPECT_EQ(other.size(), base.size());
+        return std::size_t(std::mismatch(base.begin() + from, base.end(), other.begin() + from).first - base.begin());
+    };
+    std::size_t at[] = {placeOf(generated), placeOf(reliability)};
+    std::sort(std::rbegin(at), std::rend(at));
+    std::string old = base;
+    for (const std::size_t i : at) {
+        ASSERT_LT(i, old.size());
+        old.erase(i, 4);
+    }
+    const std::int32_t nNumber = 1234567890 + 616;
+    old.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+
+    auto pOld = Open(dir.Write("old.qvh", old));
+    ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    const std::vector<SCombinationRow> want = {{"Gammel", QV_COMB_SERVICEABILITY, false, {}}};
+    EXPECT_EQ(CombinationRows(*pOld), want);
+}
+
 // A combination's print choice has a span choice per span, none chosen;
 // one inserted for a new span is chosen.
 TEST_F(CombinationRecordTest, APrintChoiceHasASpanChoicePerSpan)
