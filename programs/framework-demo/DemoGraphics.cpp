@@ -112,7 +112,7 @@ int CDemoGraphicsFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CDrawMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateStatusBar() || !CreateHorzRuler() || !CreateVertRuler())
+    if (!CreateToolBar() || !CreateStatusBar() || !CreateHorzRuler() || !CreateVertRuler())
         return -1;
     static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
     GetStatusBar()->SetIndicators(panes, 3);
