@@ -48,6 +48,7 @@ public:
 
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSelChanging(hOld, hNew); }
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew) override { m_pView->OnSelChanged(hOld, hNew); }
+    UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSingleExpand(hOld, hNew); }
     BOOL OnBeginLabelEdit(HTREEITEM hItem) override { return m_pView->OnBeginLabelEdit(hItem); }
     BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText) override { return m_pView->OnEndLabelEdit(hItem, pText); }
     void OnBeginDrag(HTREEITEM hItem, POINT) override { m_pView->OnBeginDrag(hItem); }
@@ -264,6 +265,19 @@ void CTreeViewEx::OnSelChanged(HTREEITEM hOld, HTREEITEM hNew)
 {
     m_nPendingKey = 0;
     OnNodeSelected(hOld, hNew);
+}
+
+UINT CTreeViewEx::OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) const
+{
+    // Handles: a root item's parent is no item in every reference.
+    const HTREEITEM hOldParent = Item(hOld).GetParent().GetHandle();
+    const HTREEITEM hNewParent = Item(hNew).GetParent().GetHandle();
+    if (hOldParent == hNewParent)
+        return TVNRET_DEFAULT;
+    const HTREEITEM hNewGrandparent = Item(hNewParent).GetParent().GetHandle();
+    if (m_bProgramSelection && (Item(hOldParent).GetParent().GetHandle() == hNewGrandparent || hOldParent == hNewGrandparent))
+        return TVNRET_DEFAULT;
+    return TVNRET_SKIPOLD;
 }
 
 void CTreeViewEx::OnTreeKeyDown(UINT nVirtKey)

@@ -213,6 +213,22 @@ TEST_F(ObjectTreeTest, TheKeysPassOverAPassiveGroupItem)
     EXPECT_EQ(a.Selected(), CString("g1")) << "a click on the heading selects its first item";
 }
 
+TEST_F(ObjectTreeTest, WithSingleExpandAUsersJumpKeepsTheOldListOpenAndTheTreesOwnSelectionClosesIt)
+{
+    a.Open({"a", "b"}, {"g1", "g2"});
+    a.pView->SetTreeStyle(TVS_SINGLEEXPAND, TRUE);
+    a.Click("a");
+    a.Click("g2");
+    EXPECT_EQ(a.Selected(), CString("g2"));
+    EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Poster").GetHandle())) << "a click into another list leaves this one open";
+    a.Click("a");
+    a.Click("Gruppe"); // the heading passes the selection on to its first item
+    CUiTest::WaitFor([&] { return a.Selected() == "g1"; });
+    EXPECT_EQ(a.Selected(), CString("g1"));
+    EXPECT_FALSE(a.Tree().IsExpanded(a.Item("Poster").GetHandle())) << "the tree's own move closes the old list";
+    EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
+}
+
 TEST_F(ObjectTreeTest, KeysSentToTheViewMoveTheTreeAndAKeyItLeavesEndsThere)
 {
     a.Open({"a", "b"}, {});
