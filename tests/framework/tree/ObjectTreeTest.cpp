@@ -229,6 +229,16 @@ TEST_F(ObjectTreeTest, WithSingleExpandAUsersJumpKeepsTheOldListOpenAndTheTreesO
     EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
 }
 
+TEST_F(ObjectTreeTest, AHeldArrowKeyKeepsMovingTheSelection)
+{
+    a.Open({"a", "b", "c", "d", "e"}, {});
+    a.Click("a");
+    CUiTest::HoldKey(&a.Tree(), VK_DOWN, 3);
+    EXPECT_EQ(a.Selected(), CString("e")) << "the press and each of its three repeats move one item";
+    CUiTest::HoldKey(&a.Tree(), VK_UP, 2);
+    EXPECT_EQ(a.Selected(), CString("b"));
+}
+
 TEST_F(ObjectTreeTest, KeysSentToTheViewMoveTheTreeAndAKeyItLeavesEndsThere)
 {
     a.Open({"a", "b"}, {});
