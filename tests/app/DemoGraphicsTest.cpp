@@ -63,6 +63,26 @@ public:
     }
 };
 
+// The demo on a private settings root, its graphics window opened by its
+// command; Close ends the program as the user does.
+struct SGraphicsDemo {
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes; // any message box is a fault here
+    CGraphicsDemoApp app{dir.path()};
+
+    CDemoGraphicsFrame* Open() { return app.InitInstance() ? app.OpenGraphicsFrame() : nullptr; }
+    void Close()
+    {
+        for (CDocument* pDocument : app.GetTemplate()->GetDocuments())
+            pDocument->SetModifiedFlag(FALSE);
+        app.Main()->SendMessage(WM_CLOSE);
+        CUiTest::ProcessEvents();
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
+};
+
 // A command's state in the frame's menus and bars: enabled, check.
 std::pair<BOOL, int> UpdateOf(CWnd* pFrame, UINT nID)
 {
@@ -152,12 +172,9 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
 // options, and the next graphics window starts as the last one was left.
 TEST(DemoGraphicsTest, TheToolBarAndTheToolLineFollowTheirCommandsAndTheOptions)
 {
-    TempConfigRoot root;
-    ScratchDir dir;
-    CScriptedResponder boxes;
-    CGraphicsDemoApp app(dir.path());
-    ASSERT_TRUE(app.InitInstance());
-    CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
+    SGraphicsDemo demo;
+    CGraphicsDemoApp& app = demo.app;
+    CDemoGraphicsFrame* pFrame = demo.Open();
     ASSERT_NE(pFrame, nullptr);
     CQvDrawView* pView = pFrame->GetDrawView();
     CToolBar* pToolBar = pFrame->GetToolBar();
@@ -228,12 +245,7 @@ TEST(DemoGraphicsTest, TheToolBarAndTheToolLineFollowTheirCommandsAndTheOptions)
     EXPECT_TRUE(pFrame->IsStatusBarVisible());
     pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_TOOL_BAR);
     CUiTest::ProcessEvents();
-
-    app.Document()->SetModifiedFlag(FALSE);
-    app.Main()->SendMessage(WM_CLOSE);
-    CUiTest::ProcessEvents();
-    app.ExitInstance();
-    CUiTest::ProcessEvents();
+    demo.Close();
 }
 
 TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
@@ -282,12 +294,9 @@ TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
     constexpr COLORREF kRed = RGB(200, 0, 0);
     for (const int nButton : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
-        TempConfigRoot root;
-        ScratchDir dir;
-        CScriptedResponder boxes;
-        CGraphicsDemoApp app(dir.path());
-        ASSERT_TRUE(app.InitInstance());
-        CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
+        SGraphicsDemo demo;
+        CGraphicsDemoApp& app = demo.app;
+        CDemoGraphicsFrame* pFrame = demo.Open();
         ASSERT_NE(pFrame, nullptr);
         CQvDrawView* pView = pFrame->GetDrawView();
         pView->Invalidate();
@@ -337,12 +346,8 @@ TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
             expected[kDemoColourUtilisation] = kRed;
         EXPECT_EQ(app.GetColours(), expected);
         EXPECT_EQ(colourAtBar(), expected[kDemoColourUtilisation]);
-        EXPECT_EQ(boxes.GetCount(), 0);
-
-        app.Main()->SendMessage(WM_CLOSE);
-        CUiTest::ProcessEvents();
-        app.ExitInstance();
-        CUiTest::ProcessEvents();
+        EXPECT_EQ(demo.boxes.GetCount(), 0);
+        demo.Close();
     }
 }
 
