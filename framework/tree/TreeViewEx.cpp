@@ -4,7 +4,9 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/records/QvRecord.h"
+#include "framework/forms/QvFormView.h"
 #include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeViewPane.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/ValueScope.h"
@@ -295,12 +297,20 @@ BOOL CTreeViewEx::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
             pFrame->ReplaceAlfaView(pView->GetAlfaView(), bFirst);
         if (pView->GetGraphicFrame())
             pFrame->ReplaceGraphicView(pView->GetGraphicFrame(), int(pView->GetGraphicFlags()), bFirst);
-        if ((pView->GetFlags() & CQvChangeView::nodeTellViews) != 0)
+        if ((pView->GetFlags() & CQvChangeView::nodeTellViews) != 0) {
             if (CWnd* pAlfa = pFrame->GetAlfaView()) {
+                if (auto* pForm = dynamic_cast<CQvFormView*>(pAlfa))
+                    pForm->OnChangeView(pView);
                 pAlfa->SendMessage(QVM_REFRESH);
                 pAlfa->SendMessage(QVM_GEOMETRYSHOWN);
                 pAlfa->SendMessage(QVM_NODESHOWN);
             }
+            CWnd* pLower = pFrame->GetGraphicView();
+            if (auto* pPane = dynamic_cast<CQvChangeViewPane*>(pLower)) {
+                pPane->OnChangeView(pView);
+                pLower->Invalidate();
+            }
+        }
         pFrame->OnUpdateFrameTitle(TRUE);
     }
     if (CQvChangeView* pOld = Item(hOld).GetChangeView())

@@ -8,6 +8,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/frame/QvStatusBar.h"
+#include "framework/tree/QvChangeView.h"
 #include "programs/framework-demo/DemoDocument.h"
 
 #include <algorithm>
@@ -94,6 +95,15 @@ void CDemoItemsFigure::OnRowsRemoved(CQvRecordRange*)
 CDemoGraphicsView::CDemoGraphicsView()
 {
     SetViewFlags(kGridX | kGridY | kCrosshairHorz | kCrosshairVert);
+}
+
+BOOL CDemoGraphicsView::OnChangeView(CObject* pChangeView)
+{
+    auto* pView = dynamic_cast<CQvChangeView*>(pChangeView);
+    auto* pRecord = pView ? dynamic_cast<CQvRecord*>(pView->GetDataSource()) : nullptr;
+    for (int n = 0; n < GetFigureCount(); ++n)
+        GetFigure(n)->SelectRecord(pRecord);
+    return TRUE;
 }
 
 void CDemoGraphicsView::OnInitialUpdate()

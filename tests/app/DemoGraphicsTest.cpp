@@ -8,6 +8,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gfx/ImageDC.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/commdlg/ColorDialog.h"
@@ -272,6 +273,19 @@ TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
     EXPECT_TRUE(pGraphics->AreRulersVisible());
     // Still one window on the document: its title has no number.
     EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 1");
+    // The item the user selects in the tree is selected in the graphics.
+    auto* pTree = dynamic_cast<CDemoTreeView*>(pFrame->GetTreeView());
+    ASSERT_NE(pTree, nullptr);
+    CUiTest::Focus(pTree);
+    CUiTest::PressKey(pTree, VK_DOWN);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(pTree->GetSelectedNodeText(), "Bjelke 2");
+    CQvRecord* pSecond = app.Document()->GetRun()->m_items.GetAt(1);
+    for (int n = 0; n < 2; ++n) {
+        CQvFigure* pFigure = pGraphics->GetDrawView()->GetFigure(n);
+        EXPECT_EQ(pFigure->GetSelectionCount(), 1) << n;
+        EXPECT_TRUE(pFigure->IsSelected(pFigure->FindRecordObject(pSecond))) << n;
+    }
     const std::string out = QV_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(out);
     EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-pane.png").c_str()));
