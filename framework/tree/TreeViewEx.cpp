@@ -51,6 +51,11 @@ public:
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSelChanging(hOld, hNew); }
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew) override { m_pView->OnSelChanged(hOld, hNew); }
     UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSingleExpand(hOld, hNew); }
+    BOOL OnItemExpanding(HTREEITEM hItem, BOOL bExpand) override
+    {
+        m_pView->OnItemExpanding(hItem, bExpand);
+        return FALSE;
+    }
     BOOL OnBeginLabelEdit(HTREEITEM hItem) override { return m_pView->OnBeginLabelEdit(hItem); }
     BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText) override { return m_pView->OnEndLabelEdit(hItem, pText); }
     void OnBeginDrag(HTREEITEM hItem, POINT) override { m_pView->OnBeginDrag(hItem); }
@@ -267,6 +272,15 @@ void CTreeViewEx::OnSelChanged(HTREEITEM hOld, HTREEITEM hNew)
 {
     m_nPendingKey = 0;
     OnNodeSelected(hOld, hNew);
+}
+
+void CTreeViewEx::OnItemExpanding(HTREEITEM hItem, BOOL bExpand)
+{
+    // A closed group heading passes the selection it takes on upwards.
+    const CTreeItemRef item = Item(hItem);
+    const CTreeItemRef selected = GetSelectedItem();
+    if (!bExpand && item.IsPassive() && !selected.IsNull() && (selected == item || selected.IsDescendantOf(item)))
+        m_nPendingKey = VK_LEFT;
 }
 
 UINT CTreeViewEx::OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) const

@@ -323,7 +323,16 @@ void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
     if (pCtrl && pCtrl->OnItemExpanding(HandleOf(item), bExpanded)) {
         CFlagScope reverting(m_bReverting);
         item->setExpanded(!bExpanded);
+        return;
     }
+    // A selected item that the collapse hides gives the selection to the
+    // collapsed item.
+    if (!bExpanded && !IsDeleting())
+        for (QTreeWidgetItem* at = currentItem() ? currentItem()->parent() : nullptr; at; at = at->parent())
+            if (at == item) {
+                ChangeCurrent(item);
+                break;
+            }
 }
 
 QRect QvTreeWidget::ItemRect(QTreeWidgetItem* item, bool bTextOnly) const

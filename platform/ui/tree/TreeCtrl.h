@@ -130,7 +130,8 @@ public:
     virtual BOOL OnBeginLabelEdit(HTREEITEM hItem) { return FALSE; }
     // pText is null when the edit was cancelled; TRUE keeps the text.
     virtual BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText) { return pText != nullptr; }
-    // TRUE refuses the expansion or collapse.
+    // TRUE refuses the expansion or collapse. A collapse that hides the
+    // selected item then moves the selection to the collapsed item.
     virtual BOOL OnItemExpanding(HTREEITEM hItem, BOOL bExpand) { return FALSE; }
     // With TVS_SINGLEEXPAND, after the user's selection moved from the old
     // item to the new one: TVNRET_* bits.

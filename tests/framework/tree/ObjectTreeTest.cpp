@@ -229,6 +229,17 @@ TEST_F(ObjectTreeTest, WithSingleExpandAUsersJumpKeepsTheOldListOpenAndTheTreesO
     EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
 }
 
+TEST_F(ObjectTreeTest, ClosingTheGroupOfTheSelectedItemMovesTheSelectionAboveIt)
+{
+    a.Open({"a", "b"}, {"g1", "g2"});
+    a.Click("g2");
+    ASSERT_EQ(a.Selected(), CString("g2"));
+    a.Tree().Expand(a.Item("Gruppe").GetHandle(), TVE_COLLAPSE);
+    CUiTest::WaitFor([&] { return a.Selected() == "Poster"; });
+    EXPECT_EQ(a.Selected(), CString("Poster")) << "the heading passes the selection on upwards";
+    EXPECT_FALSE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
+}
+
 TEST_F(ObjectTreeTest, AHeldArrowKeyKeepsMovingTheSelection)
 {
     a.Open({"a", "b", "c", "d", "e"}, {});

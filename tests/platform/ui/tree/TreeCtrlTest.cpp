@@ -214,6 +214,24 @@ TEST_F(TreeCtrlTest, WithSingleExpandASelectionOpensTheNewItemAndClosesTheOldBra
     }
 }
 
+TEST_F(TreeCtrlTest, ACollapseThatHidesTheSelectedItemSelectsTheCollapsedItem)
+{
+    const HTREEITEM hA1 = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.Expand(m_a, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.Expand(m_b, TVE_COLLAPSE); // another branch: nothing moves
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1);
+    m_tree.log.clear();
+    m_tree.Expand(m_root, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_root);
+    EXPECT_EQ(m_tree.log, (std::vector<CString>{"changing Rot", "changed Rot"})) << "asked as any selection change";
+    m_tree.Expand(m_root, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.refused = m_a;
+    m_tree.Expand(m_a, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1) << "a refused move leaves the selection";
+}
+
 TEST_F(TreeCtrlTest, TreeStylesTakeEffectWhenSetOrCleared)
 {
     RECT decorated;
