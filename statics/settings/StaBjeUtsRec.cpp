@@ -9,6 +9,7 @@
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/loads/FeltValgRec.h"
 #include "statics/results/ResultLists.h"
+#include "statics/settings/StaBjeReport.h"
 
 IMPLEMENT_SERIAL(CStaBjeUtsRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
@@ -19,14 +20,6 @@ constexpr BOOL kDefaults[CStaBjeUtsRec::kChoiceCount] = {
     TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE, TRUE, TRUE, TRUE, TRUE, TRUE,
 };
 
-// The calculation status: statics, horizontal plane, second order.
-constexpr DWORD kHorizontal = 0x1000;
-constexpr DWORD kSecondOrder = 0x2000;
-
-// The sign rules: the vertical plane, then the horizontal one.
-constexpr UINT kVerticalSigns[] = {IDS_SIGN_LOADS, IDS_SIGN_MOMENT_LOAD, IDS_SIGN_MOMENT, IDS_SIGN_SHEAR,
-                                   IDS_SIGN_SUPPORT_FORCE, IDS_SIGN_SUPPORT_MOMENT, IDS_SIGN_DISPLACEMENT};
-constexpr UINT kHorizontalSigns[] = {IDS_SIGN_AXIS_X, IDS_SIGN_AXIS_Z, IDS_SIGN_AXIS_Y, IDS_SIGN_HORIZONTAL_LOADS};
 
 } // namespace
 
@@ -117,39 +110,21 @@ void CStaBjeUtsRec::RemoveSpan(int nIndex)
 
 // The report.
 
+BOOL CStaBjeUtsRec::HasCombinationFigures(int nCombination)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    CQvRecord* pChoice = pChoices ? pChoices->GetAt(nCombination) : nullptr;
+    // Fields 2 and 5: curves of section forces and of deflections.
+    return pChoice && (pChoice->GetFieldInt(2) || pChoice->GetFieldInt(5));
+}
+
 std::unique_ptr<CQmtPrintFile> CStaBjeUtsRec::WriteReport(CQmtDocument& document)
 {
     auto pFile = std::make_unique<CQmtPrintFile>();
     pFile->SetRunRecord(document.GetRunRecord());
-    if (!pFile->Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile))
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pRun || !pFile->Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile))
         return pFile;
-    const DWORD dwStatus = document.GetCalcStatus();
-    if (dwStatus != 0)
-        WriteSignConventions(*pFile, dwStatus);
+    CStaBjeReport(*this, *pRun, *pFile, document.GetCalcStatus()).Write();
     return pFile;
-}
-
-void CStaBjeUtsRec::WriteTheoryNote(CQmtPrintFile& file, DWORD dwStatus)
-{
-    file.NewLines(1);
-    file.SetTextFont(CQmtPrintFile::fontFixedTexts);
-    file.TextFromResource(dwStatus & kSecondOrder ? IDS_SECOND_ORDER_NOTE : IDS_FIRST_ORDER_NOTE);
-    file.NewLines(1);
-}
-
-void CStaBjeUtsRec::WriteSignConventions(CQmtPrintFile& file, DWORD dwStatus)
-{
-    file.HeadingFromResource(IDS_SIGN_CONVENTIONS, 0);
-    file.NewLines(1);
-    file.SetTextFont(CQmtPrintFile::fontFixedTexts);
-    file.NewLines(file.GetBlankLines(CQmtPrintFile::blanksBeforeParagraph));
-    const auto writeLines = [&file](const auto& ids) {
-        for (const UINT nId : ids) {
-            file.TextFromResource(nId);
-            file.NewLines(1);
-        }
-    };
-    writeLines(kVerticalSigns);
-    if (dwStatus & kHorizontal)
-        writeLines(kHorizontalSigns);
 }

@@ -60,6 +60,9 @@ public:
     virtual std::unique_ptr<CQmtPrintFile> WriteReport(CQmtDocument& document);
     virtual BOOL HasInputFigures();
     virtual BOOL HasResultFigures();
+    // Combination choice i asks for curves of section forces or of
+    // deflections.
+    virtual BOOL HasCombinationFigures(int nCombination);
 
     // The span choices follow the members: a chosen one here, one not
     // chosen in every combination choice.
@@ -71,12 +74,6 @@ public:
     CQvRecordList* GetSpanChoices() const { return m_lists.Find(QVL_SPANCHOICES); }
     CQvRecordList* GetCombinationChoices() const { return m_lists.Find(QVL_COMBCHOICES); }
     CStatBjelkQvRec* GetRun();
-
-protected:
-    // The theory note: first or second order after the status.
-    static void WriteTheoryNote(CQmtPrintFile& file, DWORD dwStatus);
-    // The sign conventions, the horizontal ones too with that plane.
-    static void WriteSignConventions(CQmtPrintFile& file, DWORD dwStatus);
 
 private:
 

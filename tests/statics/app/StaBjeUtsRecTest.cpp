@@ -1,0 +1,218 @@
+// The statics printout of a sample beam: written into a print file by the
+// main window as the print view asks for it, replayed and read back as the
+// texts printed in order; also printed to PDF for a person to read.
+
+#include "tests/statics/app/BeamAppTestSupport.h"
+
+#include "drawing/PrintLoop.h"
+#include "drawing/QvPrintFile.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/gfx/PdfDC.h"
+#include "platform/gfx/RecordingDC.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
+
+#include <algorithm>
+#include <filesystem>
+
+namespace {
+
+// The printed text contains the expected part.
+bool Contains(const std::string& text, const std::string& part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+} // namespace
+
+class StaBjeUtsRecTest : public BeamAppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app().InitInstance());
+        app().StartProgramKind(CBjelkeApp::kStaticsKind);
+        pDocument = app().Document(0);
+        CBeamBuilder beam(*pDocument);
+        beam.Spans({4000.0f, 5000.0f});
+        beam.LoadCase("Egenlast", 2.0f);
+        beam.LoadCase("Nyttelast", 5.0f);
+        pSettings = dynamic_cast<CStaBjeUtsRec*>(pDocument->GetRun()->List(QVL_PRINTSETTINGS)->GetAt(0));
+        ASSERT_NE(pSettings, nullptr);
+        for (int n = 0; n < 2; ++n)
+            pSettings->AddSpan();
+    }
+    void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
+
+    void Calculate()
+    {
+        pDocument->RunCalculation();
+        CUiTest::ProcessEvents();
+        TakeMessages();
+    }
+    // The print file as the main window builds it for the print view.
+    std::unique_ptr<CQvPrintFile> PrintFile()
+    {
+        std::unique_ptr<CQvPrintFile> pFile;
+        EXPECT_TRUE(app().Main()->CreatePrintFile(pDocument, pFile));
+        EXPECT_TRUE(pFile && pFile->IsFinished());
+        return pFile;
+    }
+    // The texts printed, page after page, in the order printed.
+    std::vector<std::string> Texts()
+    {
+        std::unique_ptr<CQvPrintFile> pFile = PrintFile();
+        if (!pFile)
+            return {};
+        CRecordingDC dc;
+        EXPECT_GT(QvPrintDocument(*pFile, dc).nDocumentPages, 0);
+        std::vector<std::string> texts;
+        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
+            texts.push_back(call.text);
+        return texts;
+    }
+    // The parts appear in this order, each within some printed text.
+    static void ExpectInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& parts)
+    {
+        auto at = texts.begin();
+        for (const std::string& part : parts) {
+            at = std::find_if(at, texts.end(), [&](const std::string& t) { return Contains(t, part); });
+            ASSERT_NE(at, texts.end()) << "\"" << part << "\" is missing or out of its place";
+            ++at;
+        }
+    }
+    static bool Printed(const std::vector<std::string>& texts, const std::string& part)
+    {
+        return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return Contains(t, part); });
+    }
+
+    CBjelkeDocument* pDocument = nullptr;
+    CStaBjeUtsRec* pSettings = nullptr;
+};
+
+// A calculated beam prints its input, the figures, the extremes and the
+// sign conventions in that order; the same file goes to PDF.
+TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
+{
+    CBeamBuilder beam(*pDocument);
+    beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
+    beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    Calculate();
+    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+
+    const std::vector<std::string> texts = Texts();
+    ExpectInOrder(texts, {
+                             "Grafisk presentasjon av inndata",
+                             "Lasttilfeller",
+                             "Egenlast",
+                             "Nyttelast",
+                             "Materialdata",
+                             "Elastisitetsmodul",
+                             "Geometri",
+                             "Opplegg",
+                             "Fritt opplagt",
+                             "Tverrsnittsgeometrier",
+                             "Laster",
+                             "Lasttilfeller",
+                             "Egenlast",
+                             "Lastkombinasjoner",
+                             "Brudd 1 (Brudd)",
+                             "Bruks 1 (Bruks)",
+                             "Grafisk presentasjon av snittkrefter og nedbøyninger",
+                             "Resultatene er beregnet etter 1. ordens teori.",
+                             "Forskyvninger fra alle bruksgrensekombinasjoner",
+                             "Sammendrag av snittkrefter fra alle bruddkombinasjoner",
+                             "Sammendrag av snittkrefter fra alle brukskombinasjoner",
+                             "Snittkrefter fra alle bruddkombinasjoner",
+                             "Feltnummer: 1",
+                             "Feltnummer: 2",
+                             "Oppleggskrefter",
+                             "Oppleggskrefter Bruddkombinasjoner",
+                             "Oppleggskrefter Brukskombinasjoner",
+                             "Fortegnsregler",
+                             "Positiv last (jevnt fordelt, punktlast og trapeslast) peker nedover.",
+                             "Positiv forskyvning er nedover.",
+                         });
+    EXPECT_FALSE(Printed(texts, "Y-aksen")) << "the horizontal rules only with the horizontal plane";
+
+    const std::string dir = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    const std::string pdf = dir + "/statics-printout.pdf";
+    std::unique_ptr<CQvPrintFile> pFile = PrintFile();
+    ASSERT_NE(pFile, nullptr);
+    {
+        CPdfDC dc(pdf.c_str());
+        EXPECT_GT(QvPrintDocument(*pFile, dc, "Statikk").nPagesPrinted, 1);
+    }
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+}
+
+// What the status and the combinations allow to print, whatever the
+// choices say.
+TEST_F(StaBjeUtsRecTest, ResultsFollowStatusAndCombinations)
+{
+    // No calculation: the input only.
+    CBeamBuilder(*pDocument).Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    std::vector<std::string> texts = Texts();
+    EXPECT_TRUE(Printed(texts, "Lastkombinasjoner"));
+    for (const char* pszPart : {"Fortegnsregler", "ordens teori", "Sammendrag", "Oppleggskrefter"})
+        EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
+
+    // Serviceability only: no ultimate table or diagram.
+    Calculate();
+    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    texts = Texts();
+    EXPECT_TRUE(Printed(texts, "Sammendrag av snittkrefter fra alle brukskombinasjoner"));
+    EXPECT_TRUE(Printed(texts, "Vertikalt moment fra bruksgrensekombinasjoner"));
+    EXPECT_TRUE(Printed(texts, "Oppleggskrefter Brukskombinasjoner"));
+    for (const char* pszPart : {"fra alle bruddkombinasjoner", "fra bruddgrensekombinasjoner",
+                                "Oppleggskrefter Bruddkombinasjoner"})
+        EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
+
+    // Second order in both planes: the note and the horizontal rules.
+    pDocument->GetCalcSettings()->SetFieldBool(TRUE, CStaBjeBerRec::fldSecondOrder);
+    pDocument->GetCalcSettings()->SetFieldInt(CStaBjeBerRec::planesBoth, CStaBjeBerRec::fldPlanes);
+    Calculate();
+    ASSERT_EQ(pDocument->GetCalcStatus(), 0x3006u);
+    texts = Texts();
+    EXPECT_TRUE(Printed(texts, "Resultatene er beregnet etter 2. ordens teori."));
+    EXPECT_FALSE(Printed(texts, "1. ordens teori"));
+    EXPECT_TRUE(Printed(texts, "Y-aksen"));
+    EXPECT_TRUE(Printed(texts, "Mz+(kNm)"));
+}
+
+// With only "Figur Geometri" the geometry heading and the cross-section
+// table print, but not the node table.
+TEST_F(StaBjeUtsRecTest, GeometryFigureAlonePrintsNoNodeTable)
+{
+    for (int nField = 0; nField < CStaBjeUtsRec::kChoiceCount; ++nField)
+        if (nField != CStaBjeUtsRec::fldCombination)
+            pSettings->SetFieldBool(nField == CStaBjeUtsRec::fldGeometryFigure, nField);
+    const std::vector<std::string> texts = Texts();
+    ExpectInOrder(texts, {"Grafisk presentasjon av inndata", "Hovedgeometri", "Geometri", "Tverrsnittsgeometrier"});
+    for (const char* pszPart : {"Opplegg", "Materialdata", "Lasttilfeller", "Fritt opplagt"})
+        EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
+}
+
+// The span choices follow the members: appended and inserted chosen,
+// removed at their index.
+TEST_F(StaBjeUtsRecTest, SpanChoicesFollowTheMembers)
+{
+    CQvRecordList* pSpans = pSettings->GetSpanChoices();
+    ASSERT_EQ(pSpans->GetCount(), 2);
+    pSpans->GetAt(1)->SetFieldBool(FALSE, 0);
+    pSettings->InsertSpan(1);
+    pSettings->AddSpan();
+    const auto chosen = [pSpans] {
+        std::vector<int> values;
+        for (int i = 0; i < pSpans->GetCount(); ++i)
+            values.push_back(pSpans->GetAt(i)->GetFieldInt(0));
+        return values;
+    };
+    EXPECT_EQ(chosen(), (std::vector<int>{1, 1, 0, 1}));
+    pSettings->RemoveSpan(2);
+    pSettings->RemoveSpan(7);
+    EXPECT_EQ(chosen(), (std::vector<int>{1, 1, 1}));
+}
