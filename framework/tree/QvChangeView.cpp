@@ -159,7 +159,7 @@ CQmtTreeNode* CQvChangeView::AddTreeNode()
 {
     if (!m_pDataSource)
         return nullptr;
-    return AddTreeNode(m_pDataSource->CreateTreeNode(nullptr));
+    return AddTreeNode(m_pDataSource->CreateTreeNode(this));
 }
 
 CQmtTreeNode* CQvChangeView::AddTreeNode(CQmtTreeNode* pNode)

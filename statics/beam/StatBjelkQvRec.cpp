@@ -19,6 +19,9 @@
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/combinations/KnuteOpplKBList.h"
+#include "statics/combinations/KombKBRec.h"
+#include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
@@ -92,10 +95,10 @@ void CStatBjelkQvRec::OnInitNew()
         {QVL_MATERIALS, [] { return new CQvRecordList; }},
         {QVL_GEOMETRIES, []() -> CQvRecordList* { return new CTverrGeomKBList; }},
         {QVL_MEMBERS, [] { return new CQvRecordList; }},
-        {QVL_NODES, [] { return new CQvRecordList; }},
+        {QVL_NODES, []() -> CQvRecordList* { return new CKnuteOpplKBList; }},
         {QVL_COLUMNS, []() -> CQvRecordList* { return new CSoyleGeomKBList; }},
         {QVL_LOADCASES, []() -> CQvRecordList* { return new CLasterKBList; }},
-        {QVL_COMBINATIONS, [] { return new CQvRecordList; }},
+        {QVL_COMBINATIONS, []() -> CQvRecordList* { return new CKombinasjonerKBList; }},
         {QVL_WORKLOADCASES, [] { return new CQvRecordList; }},
         {QVL_WORKCOMBINATIONS, [] { return new CQvRecordList; }},
         {QVL_WORKMEMBERS, [] { return new CQvRecordList; }},
@@ -158,7 +161,7 @@ CQvRecord* CStatBjelkQvRec::CreateChildRecord(CQvRecordList* pList, int nKindVal
     case QVL_LOADCASES:
         return new CLastKBRec;
     case QVL_COMBINATIONS:
-        return new CKombQvRec;
+        return new CKombKBRec;
     case QVL_CALCSETTINGS:
         return new CStaBjeBerRec;
     case QVL_PRINTSETTINGS:
