@@ -15,6 +15,7 @@ class CGenMatQvRec;
 class CQvDrawing;
 class CKnuteOpplKBElem;
 class CLasterKBList;
+class CStaBjeUtsRec;
 class CTGeomQvRec;
 class CBeamEngine;
 class CBeamMesh;
@@ -101,6 +102,13 @@ public:
     // question (Yes removes them, No keeps them); FALSE when the user
     // cancelled.
     virtual BOOL ConfirmDeleteFromLoadCases(CQvRecord* pRecord);
+
+    // The printout's settings (the first record of list 1212), or none.
+    CStaBjeUtsRec* GetPrintSettings();
+    // The printout keeps one choice per combination of the model.
+    void AddCombinationChoice(CKombQvRec* pCombination) override;
+    void RemoveCombinationChoice(CKombQvRec* pCombination) override;
+    void ClearCombinationChoices() override;
 
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}

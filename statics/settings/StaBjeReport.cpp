@@ -8,6 +8,8 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/combinations/KnuteOpplKBList.h"
+#include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
@@ -69,20 +71,6 @@ CString FieldText(CQvRecord* pRecord, int nFieldId)
     if (pRecord)
         pRecord->FormatField(text, nFieldId, 0, 0);
     return text;
-}
-
-UINT LimitStateText(int nType)
-{
-    switch (nType) {
-    case QV_COMB_ULTIMATE:
-        return IDS_PRINT_LIMIT_ULTIMATE;
-    case QV_COMB_SERVICEABILITY:
-        return IDS_PRINT_LIMIT_SERVICEABILITY;
-    case QV_COMB_FIRE:
-        return IDS_PRINT_LIMIT_FIRE;
-    default:
-        return 0;
-    }
 }
 
 // The span-displacement record of a combination, else the extreme one.
@@ -248,26 +236,8 @@ void CStaBjeReport::PrintMaterial()
 
 void CStaBjeReport::PrintMainGeometry()
 {
-    Rows nodes;
-    for (CQvRecord* pNode : RecordsOf(m_run.List(QVL_NODES))) {
-        const int nKind = pNode->GetFieldInt(CKnuteOpplKBElem::fldKind);
-        nodes.push_back({Format("%.0f", pNode->GetFieldFloat(CKnuteQvElem::fldX)),
-                         AfxLoadString(IDS_SUPPORT_KIND_0 + UINT(std::clamp(nKind, 0, 9))),
-                         Format("%.0f", pNode->GetFieldFloat(CKnuteOpplKBElem::fldWidth))});
-    }
-    PrintTable(IDS_PRINT_NODES, 1, IDS_PRINT_NODE_ROW,
-               {{IDS_PRINT_NODE_X, IDS_PRINT_NODE_X_SHORT}, {IDS_PRINT_NODE_KIND, IDS_PRINT_NODE_KIND_SHORT},
-                {IDS_PRINT_NODE_WIDTH, IDS_PRINT_NODE_WIDTH_SHORT}},
-               nodes, kFirstStyle);
-    Rows spans;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS))) {
-        CTGeomQvRec* pGeometry = pMember->GetAvsnittGeometri(0.0f, TRUE);
-        spans.push_back({Format("%.0f", pMember->GetLength()), FieldText(pGeometry, CTGeomQvRec::fldName)});
-    }
-    PrintTable(IDS_PRINT_SPANS, 1, IDS_PRINT_SPAN_NUMBER,
-               {{IDS_PRINT_SPAN_LENGTH, IDS_PRINT_SPAN_LENGTH_SHORT},
-                {IDS_PRINT_SPAN_GEOMETRY, IDS_PRINT_SPAN_GEOMETRY_SHORT}},
-               spans, kFirstStyle);
+    if (auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(m_run.List(QVL_NODES)))
+        pNodes->PrintMainGeometry(&m_file);
 }
 
 void CStaBjeReport::PrintGeometries()
@@ -342,24 +312,8 @@ void CStaBjeReport::PrintLoadCases()
 
 void CStaBjeReport::PrintCombinations()
 {
-    m_file.HeadingFromResource(IDS_PRINT_COMBINATIONS, 1);
-    m_file.NewLines(1);
-    for (CKombQvRec* pCombination : Combinations()) {
-        CString title = FieldText(pCombination, CKombQvRec::fldName);
-        if (const UINT nLimit = LimitStateText(pCombination->GetType()))
-            title += " (" + AfxLoadString(nLimit) + ")";
-        m_file.WriteHeading(title, 2);
-        m_file.NewLines(1);
-        Rows rows;
-        for (CQvRecord* pEntry : RecordsOf(pCombination->GetChildListById(QVL_ENTRIES)))
-            rows.push_back({FieldText(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase), CLastQvRec::fldName),
-                            FieldText(pEntry, CEnkKombQvRec::fldMaxFactor)});
-        if (!rows.empty())
-            PrintTable(0, 2, IDS_PRINT_ROW_NUMBER,
-                       {{IDS_PRINT_ENTRY_CASE, IDS_PRINT_ENTRY_CASE_SHORT},
-                        {IDS_PRINT_ENTRY_FACTOR_LONG, IDS_PRINT_ENTRY_FACTOR_SHORT}},
-                       rows, kFirstStyle);
-    }
+    if (auto* pCombinations = dynamic_cast<CKombinasjonerKBList*>(m_run.List(QVL_COMBINATIONS)))
+        pCombinations->PrintCombinations(&m_file);
 }
 
 // The results.
@@ -467,7 +421,7 @@ void CStaBjeReport::PrintSpanDisplacements(CKombQvRec* pCombination)
         CQvRecord* pRecord = SpanDisplacementOf(pMember, pCombination);
         std::vector<CString> row;
         for (const int nField : fields)
-            row.push_back(pRecord ? Format("%.1f", pRecord->GetFieldFloat(nField)) : CString());
+            row.push_back(FieldText(pRecord, nField));
         rows.push_back(row);
     }
     PrintTable(pCombination ? IDS_PRINT_DISPLACEMENTS_ONE : IDS_PRINT_DISPLACEMENTS_ALL, 1, IDS_PRINT_DISPLACEMENT_SPAN,
@@ -541,7 +495,7 @@ void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQv
             CQvRecord* pRecord = pPoint->FindKombSnittRec(pCombination, pCombination ? -1 : nKind);
             std::vector<CString> row = {Format("%.0f", pPoint->GetPosition())};
             for (const int nField : fields)
-                row.push_back(pRecord ? Format("%.2f", pRecord->GetFieldFloat(nField)) : CString());
+                row.push_back(FieldText(pRecord, nField));
             rows.push_back(row);
         }
         PrintTable(0, 2, IDS_PRINT_ROW_NUMBER, columns, rows, m_first.bSections ? kFirstStyle : kNextStyle);
@@ -552,30 +506,12 @@ void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQv
 
 void CStaBjeReport::PrintSupportForces(CKombQvRec* pCombination, int nKind)
 {
-    Rows rows;
-    for (CQvRecord* pNode : RecordsOf(m_run.List(QVL_NODES))) {
-        CQvRecord* pRecord = nullptr;
-        if (pCombination) {
-            if (auto* pSupport = dynamic_cast<CKnuteOpplElem*>(pNode))
-                pRecord = pSupport->FindKombKreftRec(pCombination, -1);
-        } else if (CQvRecordList* pExtremes = pNode->GetChildListById(QVL_SUPPORTEXTREMES)) {
-            pRecord = pExtremes->GetAt(nKind);
-        }
-        std::vector<CString> row;
-        for (const int nField : {1, 2, 3, 4})
-            row.push_back(pRecord ? Format("%.2f", pRecord->GetFieldFloat(nField)) : CString());
-        rows.push_back(row);
-    }
-    const UINT nTitle = pCombination                     ? IDS_PRINT_SUPPORT_FORCES
-                        : nKind == QV_EXTREME_ULTIMATE ? IDS_TREE_SUPPORTS_ULTIMATE
-                                                         : IDS_TREE_SUPPORTS_SERVICEABILITY;
-    PrintTable(nTitle, 1, IDS_PRINT_NODE_ROW,
-               {{IDS_PRINT_SUPPORT_MAX_M, IDS_PRINT_SUPPORT_MAX_M_SHORT},
-                {IDS_PRINT_SUPPORT_MIN_M, IDS_PRINT_SUPPORT_MIN_M_SHORT},
-                {IDS_PRINT_SUPPORT_MAX_R, IDS_PRINT_SUPPORT_MAX_R_SHORT},
-                {IDS_PRINT_SUPPORT_MIN_R, IDS_PRINT_SUPPORT_MIN_R_SHORT}},
-               rows, m_first.bSupports ? kFirstStyle : kNextStyle);
-    m_first.bSupports = false;
+    auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(m_run.List(QVL_NODES));
+    if (!pNodes)
+        return;
+    BOOL bFirst = m_first.bSupports;
+    pNodes->PrintSupportForces(&m_file, pCombination, pCombination ? -1 : nKind, HasHorizontal(), bFirst);
+    m_first.bSupports = bFirst != FALSE;
     WriteTheoryNote();
 }
 

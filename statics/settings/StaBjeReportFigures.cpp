@@ -9,6 +9,7 @@
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/combinations/KombKBRec.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
@@ -94,13 +95,8 @@ void CStaBjeReport::WriteInputFigures()
         for (CKombQvRec* pCombination : Combinations()) {
             CString title;
             pCombination->FormatField(title, CKombQvRec::fldName, 0, 0);
-            const int nType = pCombination->GetType();
-            const UINT nLimit = nType == QV_COMB_ULTIMATE         ? IDS_PRINT_LIMIT_ULTIMATE
-                                : nType == QV_COMB_SERVICEABILITY ? IDS_PRINT_LIMIT_SERVICEABILITY
-                                : nType == QV_COMB_FIRE           ? IDS_PRINT_LIMIT_FIRE
-                                                                  : 0;
-            if (nLimit)
-                title += " (" + AfxLoadString(nLimit) + ")";
+            if (auto* pBeamCombination = dynamic_cast<CKombKBRec*>(pCombination))
+                title += " (" + pBeamCombination->GetLimitStateText() + ")";
             m_file.WriteHeading(title, 2);
             m_file.NewLines(1);
             for (CQvRecord* pEntry : RecordsOf(pCombination->GetChildListById(QVL_ENTRIES))) {

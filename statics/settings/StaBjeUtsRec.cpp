@@ -7,7 +7,9 @@
 #include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/combinations/KombValgRec.h"
 #include "statics/loads/FeltValgRec.h"
+#include "statics/loads/KombQvRec.h"
 #include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeReport.h"
 
@@ -57,6 +59,8 @@ CQvRecord* CStaBjeUtsRec::CreateChildRecord(CQvRecordList* pList, int, int)
     switch (m_lists.IdOf(pList)) {
     case QVL_SPANCHOICES:
         return new CFeltValgRec;
+    case QVL_COMBCHOICES:
+        return new CKombValgRec;
     default:
         return nullptr;
     }
@@ -96,9 +100,16 @@ void CStaBjeUtsRec::InsertSpan(int nIndex)
     CQvRecordList* pSpans = GetSpanChoices();
     if (!pSpans)
         return;
-    const POSITION pos = nIndex < 0 || nIndex >= pSpans->GetCount() ? pSpans->AddTail() : pSpans->InsertBeforeIndex(nIndex);
+    const bool bAppend = nIndex < 0 || nIndex >= pSpans->GetCount();
+    const POSITION pos = bAppend ? pSpans->AddTail() : pSpans->InsertBeforeIndex(nIndex);
     if (CQvRecord* pChoice = pSpans->GetRecordAt(pos))
         pChoice->SetFieldBool(TRUE, 0);
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices())) {
+        if (bAppend)
+            pChoice->AddSpanChoice();
+        else
+            pChoice->InsertSpanChoice(nIndex);
+    }
 }
 
 void CStaBjeUtsRec::RemoveSpan(int nIndex)
@@ -106,6 +117,42 @@ void CStaBjeUtsRec::RemoveSpan(int nIndex)
     CQvRecordList* pSpans = GetSpanChoices();
     if (pSpans && nIndex >= 0 && nIndex < pSpans->GetCount())
         pSpans->RemoveAtIndex(nIndex);
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices()))
+        pChoice->RemoveSpanChoice(nIndex);
+}
+
+// The combination choices.
+
+void CStaBjeUtsRec::AddCombinationChoice(CKombQvRec* pCombination, int nIndex)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pChoices || !pCombination)
+        return;
+    auto* pChoice = new CKombValgRec;
+    if (nIndex < 0 || nIndex >= pChoices->GetCount())
+        pChoices->AddTail(pChoice);
+    else
+        pChoices->InsertBeforeIndex(nIndex, pChoice);
+    pChoice->SetFieldRecord(pCombination, CKombValgRec::fldCombination);
+}
+
+void CStaBjeUtsRec::RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pChoices)
+        return;
+    if (nIndex < 0)
+        for (int i = 0; i < pChoices->GetCount() && nIndex < 0; ++i)
+            if (pChoices->GetAt(i)->GetFieldRecord(CKombValgRec::fldCombination) == pCombination)
+                nIndex = i;
+    if (nIndex >= 0 && nIndex < pChoices->GetCount())
+        pChoices->RemoveAtIndex(nIndex);
+}
+
+void CStaBjeUtsRec::ClearCombinationChoices()
+{
+    if (CQvRecordList* pChoices = GetCombinationChoices(); pChoices && pChoices->GetCount() > 0)
+        pChoices->RemoveAll();
 }
 
 // The report.

@@ -70,6 +70,13 @@ public:
     virtual void InsertSpan(int nIndex);
     virtual void RemoveSpan(int nIndex);
 
+    // The combination choices follow the combinations of the model: a new
+    // one at the index (-1 appends) points at its combination.
+    void AddCombinationChoice(CKombQvRec* pCombination, int nIndex);
+    // The choice of the combination (at the index; -1 finds it).
+    void RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex);
+    void ClearCombinationChoices();
+
     BOOL GetChoice(int nFieldId) { return GetFieldInt(nFieldId); }
     CQvRecordList* GetSpanChoices() const { return m_lists.Find(QVL_SPANCHOICES); }
     CQvRecordList* GetCombinationChoices() const { return m_lists.Find(QVL_COMBCHOICES); }

@@ -51,7 +51,15 @@ protected:
     {
         pDocument->GetRun()->List(QVL_COMBINATIONS)->RemoveAll();
         for (const int nType : types)
-            CBeamBuilder(*pDocument).Combination("K", nType, 1.0f);
+            AddCombination(nType);
+    }
+    // A combination of the type with an entry of every load case, under a
+    // name of its own.
+    void AddCombination(int nType)
+    {
+        CString name;
+        name.Format("K%d", ++m_nCombinations);
+        CBeamBuilder(*pDocument).Combination(name, nType, 1.0f);
     }
     void Apply(const SSettings& settings)
     {
@@ -70,6 +78,7 @@ protected:
     }
 
     CBjelkeDocument* pDocument = nullptr;
+    int m_nCombinations = 0;
 };
 
 // Each step runs on the document as the previous one left it.
@@ -110,7 +119,7 @@ TEST_F(StaBjeBerRecTest, RunFlagsAndStatusOverASequenceOfSettings)
         if (!step.combinations.empty())
             Combinations({});
         for (const int nType : step.combinations)
-            CBeamBuilder(*pDocument).Combination("K", nType, 1.0f);
+            AddCombination(nType);
         Apply(step.settings);
         if (step.dwStatusBefore != kAsLeft)
             pDocument->SetCalcStatus(step.dwStatusBefore);

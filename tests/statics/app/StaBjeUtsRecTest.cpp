@@ -11,6 +11,7 @@
 #include "platform/gfx/RecordingDC.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/settings/StaBjeBerRec.h"
 #include "statics/settings/StaBjeUtsRec.h"
@@ -41,8 +42,6 @@ protected:
         beam.LoadCase("Nyttelast", 5.0f);
         pSettings = dynamic_cast<CStaBjeUtsRec*>(pDocument->GetRun()->List(QVL_PRINTSETTINGS)->GetAt(0));
         ASSERT_NE(pSettings, nullptr);
-        for (int n = 0; n < 2; ++n)
-            pSettings->AddSpan();
     }
     void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
 
@@ -99,8 +98,19 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
     CBeamBuilder beam(*pDocument);
     beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
     beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    beam.Combination("Ikke med", QV_COMB_SKIPPED, 1.0f);
     Calculate();
     ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    // The first combination's summary, curves and second span; every part of the skipped
+    // one, which gets no section.
+    CQvRecordList* pChoices = pSettings->GetCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 3);
+    for (const int nField : {1, 2})
+        pChoices->GetAt(0)->SetFieldBool(TRUE, nField);
+    pChoices->GetAt(0)->GetChildListById(QVL_SPANCHOICES)->GetAt(1)->SetFieldBool(TRUE, 0);
+    for (int nField = 1; nField <= 5; ++nField)
+        pChoices->GetAt(2)->SetFieldBool(TRUE, nField);
+    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u) << "print choices keep the results";
 
     const std::vector<std::string> texts = Texts();
     ExpectInOrder(texts, {
@@ -111,8 +121,8 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
                              "Materialdata",
                              "Elastisitetsmodul",
                              "Geometri",
-                             "Opplegg",
-                             "Fritt opplagt",
+                             "Hovedgeometri",
+                             "Fri",
                              "Tverrsnittsgeometrier",
                              "Laster",
                              "Lasttilfeller",
@@ -129,13 +139,21 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
                              "Feltnummer: 1",
                              "Feltnummer: 2",
                              "Oppleggskrefter",
-                             "Oppleggskrefter Bruddkombinasjoner",
-                             "Oppleggskrefter Brukskombinasjoner",
+                             "Ekstremverdier fra alle bruddkombinasjoner",
+                             "Ekstremverdier fra alle brukskombinasjoner",
+                             "Resultater for kombinasjon: Brudd 1",
+                             "Grafisk presentasjon av snittkrefter",
+                             "Kurver for vertikale momenter",
+                             "Sammendrag snittkrefter",
+                             "Snittkrefter",
+                             "Feltnummer: 2",
                              "Fortegnsregler",
                              "Positiv last (jevnt fordelt, punktlast og trapeslast) peker nedover.",
                              "Positiv forskyvning er nedover.",
                          });
     EXPECT_FALSE(Printed(texts, "Y-aksen")) << "the horizontal rules only with the horizontal plane";
+    EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Ikke med"));
+    EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Bruks 1")) << "nothing chosen for it";
 
     const std::string dir = QV_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(dir);
@@ -166,9 +184,9 @@ TEST_F(StaBjeUtsRecTest, ResultsFollowStatusAndCombinations)
     texts = Texts();
     EXPECT_TRUE(Printed(texts, "Sammendrag av snittkrefter fra alle brukskombinasjoner"));
     EXPECT_TRUE(Printed(texts, "Vertikalt moment fra bruksgrensekombinasjoner"));
-    EXPECT_TRUE(Printed(texts, "Oppleggskrefter Brukskombinasjoner"));
+    EXPECT_TRUE(Printed(texts, "Ekstremverdier fra alle brukskombinasjoner"));
     for (const char* pszPart : {"fra alle bruddkombinasjoner", "fra bruddgrensekombinasjoner",
-                                "Oppleggskrefter Bruddkombinasjoner"})
+                                "Ekstremverdier fra alle bruddkombinasjoner"})
         EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
 
     // Second order in both planes: the note and the horizontal rules.
@@ -192,27 +210,46 @@ TEST_F(StaBjeUtsRecTest, GeometryFigureAlonePrintsNoNodeTable)
             pSettings->SetFieldBool(nField == CStaBjeUtsRec::fldGeometryFigure, nField);
     const std::vector<std::string> texts = Texts();
     ExpectInOrder(texts, {"Grafisk presentasjon av inndata", "Hovedgeometri", "Geometri", "Tverrsnittsgeometrier"});
-    for (const char* pszPart : {"Opplegg", "Materialdata", "Lasttilfeller", "Fritt opplagt"})
+    for (const char* pszPart : {"Oppl.type", "Materialdata", "Lasttilfeller", "Frihetsgrader"})
         EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
 }
 
-// The span choices follow the members: appended and inserted chosen,
-// removed at their index.
-TEST_F(StaBjeUtsRecTest, SpanChoicesFollowTheMembers)
+// The choices follow the model: a member added gives a chosen span choice
+// here and one not chosen in every combination choice, a member inserted
+// chosen ones at its index, a member removed takes its choices along; a
+// combination added or removed gives or takes its choice.
+TEST_F(StaBjeUtsRecTest, ChoicesFollowMembersAndCombinations)
 {
-    CQvRecordList* pSpans = pSettings->GetSpanChoices();
-    ASSERT_EQ(pSpans->GetCount(), 2);
-    pSpans->GetAt(1)->SetFieldBool(FALSE, 0);
-    pSettings->InsertSpan(1);
-    pSettings->AddSpan();
-    const auto chosen = [pSpans] {
+    const auto chosen = [](CQvRecordList* pSpans) {
         std::vector<int> values;
-        for (int i = 0; i < pSpans->GetCount(); ++i)
+        for (int i = 0; pSpans && i < pSpans->GetCount(); ++i)
             values.push_back(pSpans->GetAt(i)->GetFieldInt(0));
         return values;
     };
-    EXPECT_EQ(chosen(), (std::vector<int>{1, 1, 0, 1}));
-    pSettings->RemoveSpan(2);
-    pSettings->RemoveSpan(7);
-    EXPECT_EQ(chosen(), (std::vector<int>{1, 1, 1}));
+    CQvRecordList* pSpans = pSettings->GetSpanChoices();
+    CQvRecordList* pChoices = pSettings->GetCombinationChoices();
+    EXPECT_EQ(chosen(pSpans), (std::vector<int>{1, 1}));
+    CBeamBuilder beam(*pDocument);
+    CKombQvRec* pFirst = beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
+    beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    ASSERT_EQ(pChoices->GetCount(), 2);
+    EXPECT_EQ(pChoices->GetAt(0)->GetFieldRecord(0), static_cast<CQvRecord*>(pFirst));
+    CQvRecordList* pFirstSpans = pChoices->GetAt(0)->GetChildListById(QVL_SPANCHOICES);
+    EXPECT_EQ(chosen(pFirstSpans), (std::vector<int>{0, 0}));
+
+    beam.Spans({3000.0f});
+    EXPECT_EQ(chosen(pSpans), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(chosen(pFirstSpans), (std::vector<int>{0, 0, 0}));
+    pSpans->GetAt(1)->SetFieldBool(FALSE, 0);
+    CQvRecordList* pMembers = pDocument->GetRun()->List(QVL_MEMBERS);
+    pMembers->InsertBeforeIndex(1);
+    EXPECT_EQ(chosen(pSpans), (std::vector<int>{1, 1, 0, 1}));
+    EXPECT_EQ(chosen(pFirstSpans), (std::vector<int>{0, 1, 0, 0}));
+    pMembers->RemoveAtIndex(2);
+    EXPECT_EQ(chosen(pSpans), (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(chosen(pFirstSpans), (std::vector<int>{0, 1, 0}));
+
+    pDocument->GetRun()->List(QVL_COMBINATIONS)->RemoveAtIndex(0);
+    ASSERT_EQ(pChoices->GetCount(), 1);
+    EXPECT_NE(pChoices->GetAt(0)->GetFieldRecord(0), static_cast<CQvRecord*>(pFirst));
 }
