@@ -13,6 +13,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/app/BjelkeApp.h"
 #include "statics/app/BjelkeDialog.h"
+#include "statics/app/StaBjeUtsDial.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -332,4 +333,10 @@ BOOL CBjelkeDocument::OnNewDocument()
     if (pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
         pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
     return OpenFrame();
+}
+
+void CBjelkeDocument::OnPrintContents()
+{
+    CStaBjeUtsDial dialog(GetRun(), AfxGetMainWnd());
+    dialog.DoModal();
 }

@@ -11,6 +11,8 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
+#include <filesystem>
+
 class BjelkeDocumentTest : public BeamAppFixture {
 protected:
     void SetUp() override
@@ -64,6 +66,13 @@ TEST_F(BjelkeDocumentTest, InputTreeShowsTheModel)
         "      Brudd 1",
     };
     EXPECT_EQ(pTree->ItemTexts(), expected);
+    // The main window with the document's tree, for a person to look at.
+    app().Main()->MoveWindow(0, 0, 900, 600);
+    pTree->GetTreeCtrl().Expand(pTree->GetRootItem().GetHandle(), TVE_EXPAND);
+    CUiTest::ProcessEvents();
+    const std::string shots = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app().Main(), (shots + "/beam-main-window.png").c_str()));
     EXPECT_EQ(pDocument->GetTreeRoot(), pDocument->GetRun()->GetChangeView(0, TRUE))
         << "the run's change view is the root of the document's tree";
 }
