@@ -129,4 +129,24 @@ private:
     std::optional<CBeamTestApp> m_app{std::in_place, dir.path()};
 };
 
+// The program started, with a new statics document open in its window.
+class BeamDocumentFixture : public BeamAppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app().InitInstance());
+        app().StartProgramKind(CBjelkeApp::kStaticsKind);
+        ASSERT_EQ(app().DocumentCount(), 1u);
+        pDocument = app().Document(0);
+    }
+    // The document closes without asking.
+    void TearDown() override
+    {
+        if (pDocument)
+            pDocument->SetModifiedFlag(FALSE);
+    }
+
+    CBjelkeDocument* pDocument = nullptr;
+};
+
 std::string Text(UINT nStringId);

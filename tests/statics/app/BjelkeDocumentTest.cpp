@@ -13,24 +13,16 @@
 
 #include <filesystem>
 
-class BjelkeDocumentTest : public BeamAppFixture {
+class BjelkeDocumentTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        ASSERT_EQ(app().DocumentCount(), 1u);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         pTree = app().TreeOf(pDocument);
         ASSERT_NE(pTree, nullptr);
     }
-    void TearDown() override
-    {
-        if (pDocument)
-            pDocument->SetModifiedFlag(FALSE);
-    }
 
-    CBjelkeDocument* pDocument = nullptr;
     CBeamTestTreeView* pTree = nullptr;
 };
 

@@ -32,21 +32,18 @@ struct SSettings {
 
 } // namespace
 
-class StaBjeBerRecTest : public BeamAppFixture {
+class StaBjeBerRecTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         CBeamBuilder(*pDocument).Spans({4000.0f, 4000.0f}).LoadCase("Q", 10.0f);
         app().Main()->onCommand = [](UINT nID) {
             if (nID == ID_PROBE_CANCEL)
                 CQvRecord::RequestCalcCancel();
         };
     }
-    void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
-
     void Combinations(std::initializer_list<int> types)
     {
         pDocument->GetRun()->List(QVL_COMBINATIONS)->RemoveAll();
@@ -77,7 +74,6 @@ protected:
         CUiTest::ProcessEvents();
     }
 
-    CBjelkeDocument* pDocument = nullptr;
     int m_nCombinations = 0;
 };
 

@@ -50,13 +50,12 @@ std::vector<HTREEITEM> Items(CTreeCtrl& tree)
 
 } // namespace
 
-class StaBjeUtsDialTest : public BeamAppFixture {
+class StaBjeUtsDialTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         CBeamBuilder beam(*pDocument);
         beam.Spans({4000.0f, 5000.0f});
         beam.LoadCase("Egenlast", 2.0f);
@@ -66,8 +65,6 @@ protected:
         pSettings = pDocument->GetRun()->GetPrintSettings();
         pDocument->GetUndoList()->Clear();
     }
-    void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
-
     // "Innhold utskrift..." from the document window's menu.
     void OpenFromMenu()
     {
@@ -76,7 +73,6 @@ protected:
         CUiTest::ProcessEvents();
     }
 
-    CBjelkeDocument* pDocument = nullptr;
     CStaBjeUtsRec* pSettings = nullptr;
     CScriptedDialogResponder dialogs;
 };

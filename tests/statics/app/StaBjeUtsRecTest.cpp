@@ -29,13 +29,12 @@ bool Contains(const std::string& text, const std::string& part)
 
 } // namespace
 
-class StaBjeUtsRecTest : public BeamAppFixture {
+class StaBjeUtsRecTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         CBeamBuilder beam(*pDocument);
         beam.Spans({4000.0f, 5000.0f});
         beam.LoadCase("Egenlast", 2.0f);
@@ -43,8 +42,6 @@ protected:
         pSettings = dynamic_cast<CStaBjeUtsRec*>(pDocument->GetRun()->List(QVL_PRINTSETTINGS)->GetAt(0));
         ASSERT_NE(pSettings, nullptr);
     }
-    void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
-
     void Calculate()
     {
         pDocument->RunCalculation();
@@ -87,7 +84,6 @@ protected:
         return std::any_of(texts.begin(), texts.end(), [&](const std::string& t) { return Contains(t, part); });
     }
 
-    CBjelkeDocument* pDocument = nullptr;
     CStaBjeUtsRec* pSettings = nullptr;
 };
 
