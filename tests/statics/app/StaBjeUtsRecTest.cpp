@@ -249,3 +249,19 @@ TEST_F(StaBjeUtsRecTest, ChoicesFollowMembersAndCombinations)
     ASSERT_EQ(pChoices->GetCount(), 1);
     EXPECT_NE(pChoices->GetAt(0)->GetFieldRecord(0), static_cast<CQvRecord*>(pFirst));
 }
+
+// "Figur Kombinasjoner": each combination under its name and limit state,
+// a line per entry with the load case and its largest factor, then the
+// beam; the beam figure is not printed a second time.
+TEST_F(StaBjeUtsRecTest, CombinationFiguresNameEveryEntry)
+{
+    CBeamBuilder(*pDocument).Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
+    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldCombinationFigures);
+    const std::vector<std::string> texts = Texts();
+    ExpectInOrder(texts, {"Grafisk presentasjon av inndata", "Lasttilfeller", "Lastkombinasjoner", "Brudd 1 (Brudd)",
+                          "Egenlast eksklusive lastfaktor 1,20", "Nyttelast eksklusive lastfaktor 1,20", "Materialdata"});
+    const auto material = std::find_if(texts.begin(), texts.end(),
+                                       [](const std::string& t) { return Contains(t, "Materialdata"); });
+    EXPECT_FALSE(Printed(std::vector<std::string>(texts.begin(), material), "Hovedgeometri"))
+        << "the figures print the beam without a heading of its own";
+}
