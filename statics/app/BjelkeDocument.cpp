@@ -18,6 +18,7 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
 
@@ -307,6 +308,11 @@ void CBjelkeDocument::Serialize(CArchive& ar)
     CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
     if (CStatBjelkQvRec* pRun = GetRun(); pRun && pApp)
         pApp->SetProgramKind(pRun->GetProgramKind());
+    // Old files hold no print choices of the combinations.
+    if (CStatBjelkQvRec* pRun = GetRun())
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings();
+            pPrint && GetFileVersion() <= CStaBjeUtsRec::kLastVersionWithoutChoices)
+            pPrint->AddMissingCombinationChoices();
     // Another program's results are not this program's.
     if (pApp && GetProgramType() != pApp->GetProgramType())
         SetCalcStatus(0);

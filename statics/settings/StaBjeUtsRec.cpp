@@ -1,5 +1,7 @@
 #include "statics/settings/StaBjeUtsRec.h"
 
+#include <algorithm>
+
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
@@ -10,6 +12,7 @@
 #include "statics/combinations/KombValgRec.h"
 #include "statics/loads/FeltValgRec.h"
 #include "statics/loads/KombQvRec.h"
+#include "statics/model/FormatVersion.h"
 #include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeReport.h"
 
@@ -64,6 +67,20 @@ CQvRecord* CStaBjeUtsRec::CreateChildRecord(CQvRecordList* pList, int, int)
     default:
         return nullptr;
     }
+}
+
+BOOL CStaBjeUtsRec::GetFormatFlags(DWORD& rFlags)
+{
+    constexpr DWORD kWithoutChoices = 0x18;
+    return CQvRecord::GetFormatFlags(rFlags)
+           && ApplyFileVersion(GetFileVersion(), rFlags, kLastVersionWithoutChoices + 1, kWithoutChoices);
+}
+
+BOOL CStaBjeUtsRec::IsChildListInFile(CQvDataSource* pList)
+{
+    if (pList == GetCombinationChoices() && GetFileVersion() <= kLastVersionWithoutChoices)
+        return FALSE;
+    return CQvRecord::IsChildListInFile(pList);
 }
 
 CQvRecord* CStaBjeUtsRec::ResolvePointer(int nFieldId, int nStoredIndex)
@@ -147,6 +164,23 @@ void CStaBjeUtsRec::RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex
                 nIndex = i;
     if (nIndex >= 0 && nIndex < pChoices->GetCount())
         pChoices->RemoveAtIndex(nIndex);
+}
+
+void CStaBjeUtsRec::AddMissingCombinationChoices()
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pRun || !pChoices)
+        return;
+    const std::vector<CQvRecord*> choices = RecordsOf(pChoices);
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(pRun->List(QVL_COMBINATIONS));
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        const bool bHasChoice = std::any_of(choices.begin(), choices.end(), [&](CQvRecord* pChoice) {
+            return pChoice->GetFieldRecord(CKombValgRec::fldCombination) == combinations[i];
+        });
+        if (!bHasChoice)
+            AddCombinationChoice(combinations[i], int(i));
+    }
 }
 
 void CStaBjeUtsRec::ClearCombinationChoices()

@@ -42,7 +42,7 @@ public:
     };
     static constexpr int kChoiceCount = 18;
     // Files up to this version have no combination choices.
-    static constexpr int kCombinationChoicesVersion = 610;
+    static constexpr int kLastVersionWithoutChoices = 610;
 
     CStaBjeUtsRec();
     ~CStaBjeUtsRec() override;
@@ -52,6 +52,10 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
     int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
+    // Files up to version 610 lack the combination choices (format flags
+    // 0x18); newer files than the program's are refused.
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsChildListInFile(CQvDataSource* pList) override;
     // Field 12: the combination at the index of list 119.
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;
 
@@ -76,6 +80,9 @@ public:
     // The choice of the combination (at the index; -1 finds it).
     void RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex);
     void ClearCombinationChoices();
+    // A choice for every combination of the model that has none (a file
+    // without choices has been read).
+    void AddMissingCombinationChoices();
 
     BOOL GetChoice(int nFieldId) { return GetFieldInt(nFieldId); }
     CQvRecordList* GetSpanChoices() const { return m_lists.Find(QVL_SPANCHOICES); }

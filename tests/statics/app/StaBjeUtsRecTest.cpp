@@ -265,3 +265,26 @@ TEST_F(StaBjeUtsRecTest, CombinationFiguresNameEveryEntry)
     EXPECT_FALSE(Printed(std::vector<std::string>(texts.begin(), material), "Hovedgeometri"))
         << "the figures print the beam without a heading of its own";
 }
+
+// A file of version 610 holds no combination choices (nor reads any);
+// after reading one every combination gets a choice, once.
+TEST_F(StaBjeUtsRecTest, OldFilesGetTheirCombinationChoices)
+{
+    CBeamBuilder beam(*pDocument);
+    CKombQvRec* pFirst = beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
+    CKombQvRec* pSecond = beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    CQvRecordList* pChoices = pSettings->GetCombinationChoices();
+    for (const auto& [nVersion, bInFile] : {std::pair{610, FALSE}, std::pair{611, TRUE}, std::pair{622, TRUE}}) {
+        pDocument->SetFileVersion(nVersion);
+        EXPECT_EQ(pSettings->IsChildListInFile(pChoices), bInFile) << nVersion;
+        EXPECT_TRUE(pSettings->IsChildListInFile(pSettings->GetSpanChoices())) << nVersion;
+    }
+    pSettings->ClearCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 0);
+    pSettings->AddMissingCombinationChoices();
+    pSettings->AddMissingCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 2);
+    EXPECT_EQ(pChoices->GetAt(0)->GetFieldRecord(0), static_cast<CQvRecord*>(pFirst));
+    EXPECT_EQ(pChoices->GetAt(1)->GetFieldRecord(0), static_cast<CQvRecord*>(pSecond));
+    EXPECT_EQ(pChoices->GetAt(0)->GetChildListById(QVL_SPANCHOICES)->GetCount(), 2) << "a span choice per member";
+}
