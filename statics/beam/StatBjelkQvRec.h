@@ -165,6 +165,9 @@ private:
     // its elements with their points (1263) and the working load case
     // (1261); FALSE when one could not be made.
     bool FillWorkingCopies(const CBeamMesh& mesh);
+    // The working copy of a combination that the run calculates (list
+    // 1262), kept to the end of the run.
+    void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
     int m_nProgramKind = 0;
