@@ -66,13 +66,26 @@ protected:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 };
 
+// The document of the tests: what its calculation-options dialog saw of
+// the undo list while it was open, and the answer it gives.
+class CBeamTestDocument : public CBjelkeDocument {
+    DECLARE_DYNCREATE(CBeamTestDocument)
+public:
+    int nItemLockSeen = -1;
+    int nActionLockSeen = -1;
+    int nDialogAnswer = IDOK;
+
+protected:
+    int RunCalculationDialog() override;
+};
+
 class CBeamTestApp : public CBjelkeApp {
 public:
     explicit CBeamTestApp(std::string startDirectory);
     ~CBeamTestApp() override;
 
     UINT GetMainTemplateId() override;
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
+    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBeamTestDocument); }
     const CRuntimeClass* GetChildFrameClass() override { return RUNTIME_CLASS(CBeamTestFrame); }
     const CRuntimeClass* GetTreeViewClass() override { return RUNTIME_CLASS(CBeamTestTreeView); }
     BOOL CreateMainFrame() override;

@@ -191,3 +191,23 @@ TEST_F(StaBjeBerRecTest, VerticalRunTellsOfHorizontalLoadsLeftOut)
     EXPECT_EQ(pDocument->GetCalcStatus(), 0x1006u);
     EXPECT_TRUE(TakeMessages().empty());
 }
+
+// While the calculation options are open nothing they change is an action
+// of its own; Cancel there calculates nothing.
+TEST_F(StaBjeBerRecTest, OptionsDialogLocksTheUndoListAndCancelCalculatesNothing)
+{
+    Combinations({QV_COMB_ULTIMATE});
+    auto* pTestDocument = dynamic_cast<CBeamTestDocument*>(pDocument);
+    ASSERT_NE(pTestDocument, nullptr);
+    pTestDocument->nDialogAnswer = IDCANCEL;
+    Calculate();
+    EXPECT_EQ(pTestDocument->nItemLockSeen, 1);
+    EXPECT_EQ(pTestDocument->nActionLockSeen, 1);
+    EXPECT_EQ(pDocument->GetUndoList()->GetItemLock(), 0);
+    EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 0);
+    EXPECT_EQ(pDocument->GetCalcStatus(), 0u);
+    EXPECT_TRUE(app().Main()->commands.empty());
+    pTestDocument->nDialogAnswer = IDOK;
+    Calculate();
+    EXPECT_EQ(pDocument->GetCalcStatus(), 0x0002u);
+}
