@@ -159,6 +159,16 @@ protected:
             pDocument->SetModifiedFlag(FALSE);
     }
 
+    // The sample beam of the printout: spans of 4 and 5 m, a load case
+    // "Egenlast" of 2 kN/m.
+    CBeamBuilder SampleBeam()
+    {
+        CBeamBuilder beam(*pDocument);
+        beam.Spans({4000.0f, 5000.0f});
+        beam.LoadCase("Egenlast", 2.0f);
+        return beam;
+    }
+
     CBjelkeDocument* pDocument = nullptr;
 };
 

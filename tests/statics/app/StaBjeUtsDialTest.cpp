@@ -56,9 +56,7 @@ protected:
     {
         BeamDocumentFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        CBeamBuilder beam(*pDocument);
-        beam.Spans({4000.0f, 5000.0f});
-        beam.LoadCase("Egenlast", 2.0f);
+        CBeamBuilder beam = SampleBeam();
         beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.2f);
         beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
         beam.Combination("Ikke med", QV_COMB_SKIPPED, 1.0f);

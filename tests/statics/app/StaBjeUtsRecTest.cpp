@@ -35,10 +35,7 @@ protected:
     {
         BeamDocumentFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        CBeamBuilder beam(*pDocument);
-        beam.Spans({4000.0f, 5000.0f});
-        beam.LoadCase("Egenlast", 2.0f);
-        beam.LoadCase("Nyttelast", 5.0f);
+        SampleBeam().LoadCase("Nyttelast", 5.0f);
         pSettings = dynamic_cast<CStaBjeUtsRec*>(pDocument->GetRun()->List(QVL_PRINTSETTINGS)->GetAt(0));
         ASSERT_NE(pSettings, nullptr);
     }
