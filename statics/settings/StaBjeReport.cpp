@@ -8,6 +8,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/StavAvsVariabRec.h"
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
@@ -193,8 +194,10 @@ void CStaBjeReport::WriteInputTables()
         ShowProgress(IDS_PRINT_WRITING_GEOMETRY);
         m_file.HeadingFromResource(IDS_TREE_GEOMETRY, 0);
         m_file.NewLines(1);
-        if (bNodes && Choice(CStaBjeUtsRec::fldGeometry))
+        if (bNodes && Choice(CStaBjeUtsRec::fldGeometry)) {
             PrintMainGeometry();
+            PrintSegments();
+        }
         if (bGeometries)
             PrintGeometries();
         if (bColumns)
@@ -238,6 +241,33 @@ void CStaBjeReport::PrintMainGeometry()
 {
     if (auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(m_run.List(QVL_NODES)))
         pNodes->PrintMainGeometry(&m_file);
+}
+
+void CStaBjeReport::PrintSegments()
+{
+    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS));
+    for (int i = 0; i < int(members.size()); ++i) {
+        const std::vector<CQvRecord*> segments = RecordsOf(members[std::size_t(i)]->GetChildListById(QVL_SEGMENTS));
+        const bool bHinge = std::any_of(segments.begin(), segments.end(), [](CQvRecord* pSegment) {
+            return pSegment->GetFieldInt(CStavAvsVariabRec::fldHinge) || pSegment->GetFieldInt(CStavAvsVariabRec::fldHingeH);
+        });
+        if (segments.size() < 2 && !bHinge)
+            continue;
+        WriteFeltnummer(m_file, i, -1);
+        Rows rows;
+        for (CQvRecord* pSegment : segments)
+            rows.push_back({FieldText(pSegment, CStavAvsVariabRec::fldStart), FieldText(pSegment, CStavAvsVariabRec::fldEnd),
+                            FieldText(pSegment->GetFieldRecord(CStavAvsVariabRec::fldGeometry), CTGeomQvRec::fldName),
+                            FieldText(pSegment, CStavAvsVariabRec::fldHinge),
+                            FieldText(pSegment, CStavAvsVariabRec::fldHingeH)});
+        PrintTable(0, 2, IDS_PRINT_SEGMENT_ROW,
+                   {{IDS_PRINT_SEGMENT_START, IDS_PRINT_SEGMENT_START_SHORT},
+                    {IDS_PRINT_SEGMENT_END, IDS_PRINT_SEGMENT_END_SHORT},
+                    {IDS_PRINT_SEGMENT_GEOMETRY, IDS_PRINT_SEGMENT_GEOMETRY_SHORT},
+                    {IDS_PRINT_SEGMENT_HINGE, IDS_PRINT_SEGMENT_HINGE_SHORT},
+                    {IDS_PRINT_SEGMENT_HINGE_H, IDS_PRINT_SEGMENT_HINGE_H_SHORT}},
+                   rows, 2);
+    }
 }
 
 void CStaBjeReport::PrintGeometries()

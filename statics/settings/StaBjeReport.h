@@ -44,6 +44,9 @@ private:
     void WriteInputTables();
     void PrintMaterial();
     void PrintMainGeometry();
+    // The segment table of every member with two or more segments or a
+    // hinge.
+    void PrintSegments();
     void PrintGeometries();
     void PrintColumns();
     void PrintLoadCases();

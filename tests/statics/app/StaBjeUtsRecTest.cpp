@@ -11,6 +11,7 @@
 #include "platform/gfx/RecordingDC.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/StavAvsVariabRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/settings/StaBjeBerRec.h"
@@ -284,4 +285,20 @@ TEST_F(StaBjeUtsRecTest, OldFilesGetTheirCombinationChoices)
     EXPECT_EQ(pChoices->GetAt(0)->GetFieldRecord(0), static_cast<CQvRecord*>(pFirst));
     EXPECT_EQ(pChoices->GetAt(1)->GetFieldRecord(0), static_cast<CQvRecord*>(pSecond));
     EXPECT_EQ(pChoices->GetAt(0)->GetChildListById(QVL_SPANCHOICES)->GetCount(), 2) << "a span choice per member";
+}
+
+// Only a span of several segments or with a hinge prints its segment
+// table, after the main geometry.
+TEST_F(StaBjeUtsRecTest, SegmentTableOnlyForAHingedOrDividedSpan)
+{
+    CQvRecord* pSpan = pDocument->GetRun()->List(QVL_MEMBERS)->GetAt(1);
+    CQvRecordList* pSegments = pSpan->GetChildListById(QVL_SEGMENTS);
+    ASSERT_EQ(pSegments->GetCount(), 1);
+    std::vector<std::string> texts = Texts();
+    EXPECT_FALSE(Printed(texts, "Ledd i endepunktet"));
+    pSegments->GetAt(0)->SetFieldInt(1, CStavAvsVariabRec::fldHinge);
+    texts = Texts();
+    ExpectInOrder(texts, {"Hovedgeometri", "Feltnummer: 2", "Avsnitt", "x1 (mm)", "HLedd", "Ledd i endepunktet",
+                          "Tverrsnittsgeometrier"});
+    EXPECT_FALSE(Printed(texts, "Feltnummer: 1"));
 }
