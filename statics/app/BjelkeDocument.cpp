@@ -13,10 +13,12 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/app/BjelkeApp.h"
 #include "statics/app/BjelkeDialog.h"
+#include "statics/app/StaBjeUtsDial.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
 
@@ -306,6 +308,11 @@ void CBjelkeDocument::Serialize(CArchive& ar)
     CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
     if (CStatBjelkQvRec* pRun = GetRun(); pRun && pApp)
         pApp->SetProgramKind(pRun->GetProgramKind());
+    // Old files hold no print choices of the combinations.
+    if (CStatBjelkQvRec* pRun = GetRun())
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings();
+            pPrint && GetFileVersion() <= CStaBjeUtsRec::kLastVersionWithoutChoices)
+            pPrint->AddMissingCombinationChoices();
     // Another program's results are not this program's.
     if (pApp && GetProgramType() != pApp->GetProgramType())
         SetCalcStatus(0);
@@ -332,4 +339,10 @@ BOOL CBjelkeDocument::OnNewDocument()
     if (pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
         pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
     return OpenFrame();
+}
+
+void CBjelkeDocument::OnPrintContents()
+{
+    CStaBjeUtsDial dialog(GetRun(), AfxGetMainWnd());
+    dialog.DoModal();
 }

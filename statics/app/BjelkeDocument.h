@@ -66,6 +66,8 @@ public:
     // The run takes the application's program kind and the document its
     // title; then the document's frame opens.
     BOOL OnNewDocument() override;
+    // The print-content dialog, modal.
+    void OnPrintContents() override;
 
 protected:
     // The calculation-options dialog of the beam's views, modal; IDOK

@@ -21,6 +21,7 @@
 #include "statics/model/StatikkStav.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBStav, CAppAdministrator)
 
@@ -112,8 +113,17 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
     if (CQvRecordList* pStatics = pMember->GetChildListById(QVL_STATICS); pStatics && pStatics->GetCount() == 0)
         pStatics->AddTail();
     CopyDivision(pMember);
-    if (pRun && IsModelSpan(pMember))
+    if (pRun && IsModelSpan(pMember)) {
         pRun->OnMemberInserted(pMember, 0, 0);
+        // The printout gets the span's choices.
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings()) {
+            const int nIndex = pMember->GetListIndex();
+            if (nIndex + 1 == pRun->List(QVL_MEMBERS)->GetCount())
+                pPrint->AddSpan();
+            else
+                pPrint->InsertSpan(nIndex);
+        }
+    }
 }
 
 void CAppAdmKBStav::GiveGeometry(CStavQvElem* pMember)
@@ -161,8 +171,12 @@ void CAppAdmKBStav::OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying)
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
     if (bClosingOrReplaying || !pMember || pMember->IsBeingReplaced() || !IsModelSpan(pMember))
         return;
-    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember))
+    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember)) {
+        const int nIndex = pMember->GetListIndex();
         pRun->OnMemberRemoved(pMember, 0);
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings(); pPrint && nIndex >= 0)
+            pPrint->RemoveSpan(nIndex);
+    }
 }
 
 int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,

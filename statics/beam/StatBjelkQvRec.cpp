@@ -244,6 +244,33 @@ void CStatBjelkQvRec::SetProgramKind(int nKind)
         pNodes->AddTail();
 }
 
+CStaBjeUtsRec* CStatBjelkQvRec::GetPrintSettings()
+{
+    CQvRecordList* pSettings = m_lists.Find(QVL_PRINTSETTINGS);
+    return dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
+}
+
+void CStatBjelkQvRec::AddCombinationChoice(CKombQvRec* pCombination)
+{
+    CQvRecordList* pCombinations = m_lists.Find(QVL_COMBINATIONS);
+    CStaBjeUtsRec* pPrint = GetPrintSettings();
+    // Working copies of a calculation have no choice.
+    if (pPrint && pCombinations && pCombination->GetList() == pCombinations)
+        pPrint->AddCombinationChoice(pCombination, pCombinations->IndexOf(pCombination));
+}
+
+void CStatBjelkQvRec::RemoveCombinationChoice(CKombQvRec* pCombination)
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings())
+        pPrint->RemoveCombinationChoice(pCombination, -1);
+}
+
+void CStatBjelkQvRec::ClearCombinationChoices()
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings())
+        pPrint->ClearCombinationChoices();
+}
+
 CGenMatQvRec* CStatBjelkQvRec::GetMaterial()
 {
     CQvRecordList* pMaterials = m_lists.Find(QVL_MATERIALS);

@@ -20,6 +20,7 @@ class CQvDrawing;
 class CSpreadControl;
 class CKnuteOpplKBElem;
 class CLasterKBList;
+class CStaBjeUtsRec;
 class CTGeomQvRec;
 class CBeamEngine;
 class CBeamMesh;
@@ -134,6 +135,13 @@ public:
     // The views of the kinds: 0 the supports (the node list), 1 the load
     // cases, 2 to 4 the span forces.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+
+    // The printout's settings (the first record of list 1212), or none.
+    CStaBjeUtsRec* GetPrintSettings();
+    // The printout keeps one choice per combination of the model.
+    void AddCombinationChoice(CKombQvRec* pCombination) override;
+    void RemoveCombinationChoice(CKombQvRec* pCombination) override;
+    void ClearCombinationChoices() override;
 
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}

@@ -1,5 +1,7 @@
 #include "statics/settings/StaBjeUtsRec.h"
 
+#include <algorithm>
+
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
@@ -7,8 +9,12 @@
 #include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/combinations/KombValgRec.h"
 #include "statics/loads/FeltValgRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/FormatVersion.h"
 #include "statics/results/ResultLists.h"
+#include "statics/settings/StaBjeReport.h"
 
 IMPLEMENT_SERIAL(CStaBjeUtsRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
@@ -19,14 +25,6 @@ constexpr BOOL kDefaults[CStaBjeUtsRec::kChoiceCount] = {
     TRUE, TRUE, TRUE, TRUE, TRUE, TRUE, FALSE, TRUE, TRUE, TRUE, TRUE, FALSE, FALSE, TRUE, TRUE, TRUE, TRUE, TRUE,
 };
 
-// The calculation status: statics, horizontal plane, second order.
-constexpr DWORD kHorizontal = 0x1000;
-constexpr DWORD kSecondOrder = 0x2000;
-
-// The sign rules: the vertical plane, then the horizontal one.
-constexpr UINT kVerticalSigns[] = {IDS_SIGN_LOADS, IDS_SIGN_MOMENT_LOAD, IDS_SIGN_MOMENT, IDS_SIGN_SHEAR,
-                                   IDS_SIGN_SUPPORT_FORCE, IDS_SIGN_SUPPORT_MOMENT, IDS_SIGN_DISPLACEMENT};
-constexpr UINT kHorizontalSigns[] = {IDS_SIGN_AXIS_X, IDS_SIGN_AXIS_Z, IDS_SIGN_AXIS_Y, IDS_SIGN_HORIZONTAL_LOADS};
 
 } // namespace
 
@@ -64,9 +62,25 @@ CQvRecord* CStaBjeUtsRec::CreateChildRecord(CQvRecordList* pList, int, int)
     switch (m_lists.IdOf(pList)) {
     case QVL_SPANCHOICES:
         return new CFeltValgRec;
+    case QVL_COMBCHOICES:
+        return new CKombValgRec;
     default:
         return nullptr;
     }
+}
+
+BOOL CStaBjeUtsRec::GetFormatFlags(DWORD& rFlags)
+{
+    constexpr DWORD kWithoutChoices = 0x18;
+    return CQvRecord::GetFormatFlags(rFlags)
+           && ApplyFileVersion(GetFileVersion(), rFlags, kLastVersionWithoutChoices + 1, kWithoutChoices);
+}
+
+BOOL CStaBjeUtsRec::IsChildListInFile(CQvDataSource* pList)
+{
+    if (pList == GetCombinationChoices() && GetFileVersion() <= kLastVersionWithoutChoices)
+        return FALSE;
+    return CQvRecord::IsChildListInFile(pList);
 }
 
 CQvRecord* CStaBjeUtsRec::ResolvePointer(int nFieldId, int nStoredIndex)
@@ -103,9 +117,16 @@ void CStaBjeUtsRec::InsertSpan(int nIndex)
     CQvRecordList* pSpans = GetSpanChoices();
     if (!pSpans)
         return;
-    const POSITION pos = nIndex < 0 || nIndex >= pSpans->GetCount() ? pSpans->AddTail() : pSpans->InsertBeforeIndex(nIndex);
+    const bool bAppend = nIndex < 0 || nIndex >= pSpans->GetCount();
+    const POSITION pos = bAppend ? pSpans->AddTail() : pSpans->InsertBeforeIndex(nIndex);
     if (CQvRecord* pChoice = pSpans->GetRecordAt(pos))
         pChoice->SetFieldBool(TRUE, 0);
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices())) {
+        if (bAppend)
+            pChoice->AddSpanChoice();
+        else
+            pChoice->InsertSpanChoice(nIndex);
+    }
 }
 
 void CStaBjeUtsRec::RemoveSpan(int nIndex)
@@ -113,43 +134,78 @@ void CStaBjeUtsRec::RemoveSpan(int nIndex)
     CQvRecordList* pSpans = GetSpanChoices();
     if (pSpans && nIndex >= 0 && nIndex < pSpans->GetCount())
         pSpans->RemoveAtIndex(nIndex);
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices()))
+        pChoice->RemoveSpanChoice(nIndex);
+}
+
+// The combination choices.
+
+void CStaBjeUtsRec::AddCombinationChoice(CKombQvRec* pCombination, int nIndex)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pChoices || !pCombination)
+        return;
+    auto* pChoice = new CKombValgRec;
+    if (nIndex < 0 || nIndex >= pChoices->GetCount())
+        pChoices->AddTail(pChoice);
+    else
+        pChoices->InsertBeforeIndex(nIndex, pChoice);
+    pChoice->SetFieldRecord(pCombination, CKombValgRec::fldCombination);
+}
+
+void CStaBjeUtsRec::RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pChoices)
+        return;
+    if (nIndex < 0)
+        for (int i = 0; i < pChoices->GetCount() && nIndex < 0; ++i)
+            if (pChoices->GetAt(i)->GetFieldRecord(CKombValgRec::fldCombination) == pCombination)
+                nIndex = i;
+    if (nIndex >= 0 && nIndex < pChoices->GetCount())
+        pChoices->RemoveAtIndex(nIndex);
+}
+
+void CStaBjeUtsRec::AddMissingCombinationChoices()
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    CQvRecordList* pChoices = GetCombinationChoices();
+    if (!pRun || !pChoices)
+        return;
+    const std::vector<CQvRecord*> choices = RecordsOf(pChoices);
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(pRun->List(QVL_COMBINATIONS));
+    for (std::size_t i = 0; i < combinations.size(); ++i) {
+        const bool bHasChoice = std::any_of(choices.begin(), choices.end(), [&](CQvRecord* pChoice) {
+            return pChoice->GetFieldRecord(CKombValgRec::fldCombination) == combinations[i];
+        });
+        if (!bHasChoice)
+            AddCombinationChoice(combinations[i], int(i));
+    }
+}
+
+void CStaBjeUtsRec::ClearCombinationChoices()
+{
+    if (CQvRecordList* pChoices = GetCombinationChoices(); pChoices && pChoices->GetCount() > 0)
+        pChoices->RemoveAll();
 }
 
 // The report.
+
+BOOL CStaBjeUtsRec::HasCombinationFigures(int nCombination)
+{
+    CQvRecordList* pChoices = GetCombinationChoices();
+    CQvRecord* pChoice = pChoices ? pChoices->GetAt(nCombination) : nullptr;
+    // Fields 2 and 5: curves of section forces and of deflections.
+    return pChoice && (pChoice->GetFieldInt(2) || pChoice->GetFieldInt(5));
+}
 
 std::unique_ptr<CQmtPrintFile> CStaBjeUtsRec::WriteReport(CQmtDocument& document)
 {
     auto pFile = std::make_unique<CQmtPrintFile>();
     pFile->SetRunRecord(document.GetRunRecord());
-    if (!pFile->Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile))
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pRun || !pFile->Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile))
         return pFile;
-    const DWORD dwStatus = document.GetCalcStatus();
-    if (dwStatus != 0)
-        WriteSignConventions(*pFile, dwStatus);
+    CStaBjeReport(*this, *pRun, *pFile, document.GetCalcStatus()).Write();
     return pFile;
-}
-
-void CStaBjeUtsRec::WriteTheoryNote(CQmtPrintFile& file, DWORD dwStatus)
-{
-    file.NewLines(1);
-    file.SetTextFont(CQmtPrintFile::fontFixedTexts);
-    file.TextFromResource(dwStatus & kSecondOrder ? IDS_SECOND_ORDER_NOTE : IDS_FIRST_ORDER_NOTE);
-    file.NewLines(1);
-}
-
-void CStaBjeUtsRec::WriteSignConventions(CQmtPrintFile& file, DWORD dwStatus)
-{
-    file.HeadingFromResource(IDS_SIGN_CONVENTIONS, 0);
-    file.NewLines(1);
-    file.SetTextFont(CQmtPrintFile::fontFixedTexts);
-    file.NewLines(file.GetBlankLines(CQmtPrintFile::blanksBeforeParagraph));
-    const auto writeLines = [&file](const auto& ids) {
-        for (const UINT nId : ids) {
-            file.TextFromResource(nId);
-            file.NewLines(1);
-        }
-    };
-    writeLines(kVerticalSigns);
-    if (dwStatus & kHorizontal)
-        writeLines(kHorizontalSigns);
 }

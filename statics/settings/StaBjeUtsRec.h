@@ -42,7 +42,7 @@ public:
     };
     static constexpr int kChoiceCount = 18;
     // Files up to this version have no combination choices.
-    static constexpr int kCombinationChoicesVersion = 610;
+    static constexpr int kLastVersionWithoutChoices = 610;
 
     CStaBjeUtsRec();
     ~CStaBjeUtsRec() override;
@@ -52,6 +52,10 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     CQvRecordList* GetChildListById(int nListId) override { return m_lists.Find(nListId); }
     int GetChildListId(CQvRecordList* pList) override { return m_lists.IdOf(pList); }
+    // Files up to version 610 lack the combination choices (format flags
+    // 0x18); newer files than the program's are refused.
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    BOOL IsChildListInFile(CQvDataSource* pList) override;
     // Field 12: the combination at the index of list 119.
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;
 
@@ -60,6 +64,9 @@ public:
     virtual std::unique_ptr<CQmtPrintFile> WriteReport(CQmtDocument& document);
     virtual BOOL HasInputFigures();
     virtual BOOL HasResultFigures();
+    // Combination choice i asks for curves of section forces or of
+    // deflections.
+    virtual BOOL HasCombinationFigures(int nCombination);
 
     // The span choices follow the members: a chosen one here, one not
     // chosen in every combination choice.
@@ -67,16 +74,20 @@ public:
     virtual void InsertSpan(int nIndex);
     virtual void RemoveSpan(int nIndex);
 
+    // The combination choices follow the combinations of the model: a new
+    // one at the index (-1 appends) points at its combination.
+    void AddCombinationChoice(CKombQvRec* pCombination, int nIndex);
+    // The choice of the combination (at the index; -1 finds it).
+    void RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex);
+    void ClearCombinationChoices();
+    // A choice for every combination of the model that has none (a file
+    // without choices has been read).
+    void AddMissingCombinationChoices();
+
     BOOL GetChoice(int nFieldId) { return GetFieldInt(nFieldId); }
     CQvRecordList* GetSpanChoices() const { return m_lists.Find(QVL_SPANCHOICES); }
     CQvRecordList* GetCombinationChoices() const { return m_lists.Find(QVL_COMBCHOICES); }
     CStatBjelkQvRec* GetRun();
-
-protected:
-    // The theory note: first or second order after the status.
-    static void WriteTheoryNote(CQmtPrintFile& file, DWORD dwStatus);
-    // The sign conventions, the horizontal ones too with that plane.
-    static void WriteSignConventions(CQmtPrintFile& file, DWORD dwStatus);
 
 private:
 

@@ -5,6 +5,7 @@
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "resources/test_beamapp_resourcesIds.h"
@@ -23,6 +24,14 @@ IMPLEMENT_DYNCREATE(CBeamTestPaneView, CView)
 IMPLEMENT_DYNCREATE(CBeamTestFrame, C3WaySplitterFrame)
 IMPLEMENT_DYNCREATE(CBeamTestTreeView, CTreeViewEx)
 IMPLEMENT_DYNCREATE(CBeamTestMainFrame, CBjelkeMainFrame)
+IMPLEMENT_DYNCREATE(CBeamTestDocument, CBjelkeDocument)
+
+int CBeamTestDocument::RunCalculationDialog()
+{
+    nItemLockSeen = GetUndoList()->GetItemLock();
+    nActionLockSeen = GetUndoList()->GetActionLock();
+    return CBjelkeDocument::RunCalculationDialog() == IDOK ? nDialogAnswer : IDCANCEL;
+}
 
 const CResourceModule& QvTestBeamAppResources();
 

@@ -66,13 +66,26 @@ protected:
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 };
 
+// The document of the tests: what its calculation-options dialog saw of
+// the undo list while it was open, and the answer it gives.
+class CBeamTestDocument : public CBjelkeDocument {
+    DECLARE_DYNCREATE(CBeamTestDocument)
+public:
+    int nItemLockSeen = -1;
+    int nActionLockSeen = -1;
+    int nDialogAnswer = IDOK;
+
+protected:
+    int RunCalculationDialog() override;
+};
+
 class CBeamTestApp : public CBjelkeApp {
 public:
     explicit CBeamTestApp(std::string startDirectory);
     ~CBeamTestApp() override;
 
     UINT GetMainTemplateId() override;
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
+    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBeamTestDocument); }
     const CRuntimeClass* GetChildFrameClass() override { return RUNTIME_CLASS(CBeamTestFrame); }
     const CRuntimeClass* GetTreeViewClass() override { return RUNTIME_CLASS(CBeamTestTreeView); }
     BOOL CreateMainFrame() override;
@@ -127,6 +140,36 @@ protected:
 
 private:
     std::optional<CBeamTestApp> m_app{std::in_place, dir.path()};
+};
+
+// The program started, with a new statics document open in its window.
+class BeamDocumentFixture : public BeamAppFixture {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(app().InitInstance());
+        app().StartProgramKind(CBjelkeApp::kStaticsKind);
+        ASSERT_EQ(app().DocumentCount(), 1u);
+        pDocument = app().Document(0);
+    }
+    // The document closes without asking.
+    void TearDown() override
+    {
+        if (pDocument)
+            pDocument->SetModifiedFlag(FALSE);
+    }
+
+    // The sample beam of the printout: spans of 4 and 5 m, a load case
+    // "Egenlast" of 2 kN/m.
+    CBeamBuilder SampleBeam()
+    {
+        CBeamBuilder beam(*pDocument);
+        beam.Spans({4000.0f, 5000.0f});
+        beam.LoadCase("Egenlast", 2.0f);
+        return beam;
+    }
+
+    CBjelkeDocument* pDocument = nullptr;
 };
 
 std::string Text(UINT nStringId);

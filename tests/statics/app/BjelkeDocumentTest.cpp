@@ -11,24 +11,18 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
-class BjelkeDocumentTest : public BeamAppFixture {
+#include <filesystem>
+
+class BjelkeDocumentTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        ASSERT_EQ(app().DocumentCount(), 1u);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         pTree = app().TreeOf(pDocument);
         ASSERT_NE(pTree, nullptr);
     }
-    void TearDown() override
-    {
-        if (pDocument)
-            pDocument->SetModifiedFlag(FALSE);
-    }
 
-    CBjelkeDocument* pDocument = nullptr;
     CBeamTestTreeView* pTree = nullptr;
 };
 
@@ -64,6 +58,13 @@ TEST_F(BjelkeDocumentTest, InputTreeShowsTheModel)
         "      Brudd 1",
     };
     EXPECT_EQ(pTree->ItemTexts(), expected);
+    // The main window with the document's tree, for a person to look at.
+    app().Main()->MoveWindow(0, 0, 900, 600);
+    pTree->GetTreeCtrl().Expand(pTree->GetRootItem().GetHandle(), TVE_EXPAND);
+    CUiTest::ProcessEvents();
+    const std::string shots = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(shots);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app().Main(), (shots + "/beam-main-window.png").c_str()));
     EXPECT_EQ(pDocument->GetTreeRoot(), pDocument->GetRun()->GetChangeView(0, TRUE))
         << "the run's change view is the root of the document's tree";
 }
@@ -101,9 +102,9 @@ TEST_F(BjelkeDocumentTest, ResultTreeFollowsStatusAndCombinations)
         pDocument->SetCalcStatus(0);
         CQvRecordList* pCombinations = pDocument->GetRun()->List(QVL_COMBINATIONS);
         pCombinations->RemoveAll();
-        int nNumber = 0;
+        int nName = 0;
         for (const int nType : c.types)
-            beam.Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
+            beam.Combination(("K" + std::to_string(++nName)).c_str(), nType, 1.0f);
         pDocument->SetCalcStatus(c.dwStatus);
         const std::vector<std::string> texts = pTree->ItemTexts();
         const auto at = std::find(texts.begin(), texts.end(), results);

@@ -26,18 +26,7 @@ public:
 
 } // namespace
 
-class BjelkeMainFrameTest : public BeamAppFixture {
-protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        ASSERT_EQ(app().DocumentCount(), 1u);
-        pDocument = app().Document(0);
-    }
-
-    CBjelkeDocument* pDocument = nullptr;
-};
+class BjelkeMainFrameTest : public BeamDocumentFixture {};
 
 // The run's print settings write the file, which is finished for the
 // printer; a report that throws is reported and leaves no file.
@@ -74,6 +63,7 @@ TEST_F(BjelkeMainFrameTest, ClosingKeepsBarsAndPlacement)
     pDocument->SetModifiedFlag(FALSE);
     CUiTest::CloseWindow(app().Main());
     CUiTest::ProcessEvents();
+    pDocument = nullptr; // closed with the window
     EXPECT_FALSE(CAppProfile::GetProfileString("MainToolBar", "Rektangel").IsEmpty());
     WINDOWPLACEMENT placement{};
     EXPECT_TRUE(CAppUserFile().ReadMainWindowPlacement(placement));

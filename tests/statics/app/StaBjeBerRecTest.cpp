@@ -32,27 +32,31 @@ struct SSettings {
 
 } // namespace
 
-class StaBjeBerRecTest : public BeamAppFixture {
+class StaBjeBerRecTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
-        pDocument = app().Document(0);
+        BeamDocumentFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
         CBeamBuilder(*pDocument).Spans({4000.0f, 4000.0f}).LoadCase("Q", 10.0f);
         app().Main()->onCommand = [](UINT nID) {
             if (nID == ID_PROBE_CANCEL)
                 CQvRecord::RequestCalcCancel();
         };
     }
-    void TearDown() override { pDocument->SetModifiedFlag(FALSE); }
-
     void Combinations(std::initializer_list<int> types)
     {
         pDocument->GetRun()->List(QVL_COMBINATIONS)->RemoveAll();
-        int nNumber = 0;
         for (const int nType : types)
-            CBeamBuilder(*pDocument).Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
+            AddCombination(nType);
+    }
+    // A combination of the type with an entry of every load case, under a
+    // name of its own.
+    void AddCombination(int nType)
+    {
+        CString name;
+        name.Format("K%d", ++m_nCombinations);
+        CBeamBuilder(*pDocument).Combination(name, nType, 1.0f);
     }
     void Apply(const SSettings& settings)
     {
@@ -70,7 +74,7 @@ protected:
         CUiTest::ProcessEvents();
     }
 
-    CBjelkeDocument* pDocument = nullptr;
+    int m_nCombinations = 0;
 };
 
 // Each step runs on the document as the previous one left it.
@@ -110,9 +114,8 @@ TEST_F(StaBjeBerRecTest, RunFlagsAndStatusOverASequenceOfSettings)
         SCOPED_TRACE(step.pszName);
         if (!step.combinations.empty())
             Combinations({});
-        int nNumber = 0;
         for (const int nType : step.combinations)
-            CBeamBuilder(*pDocument).Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
+            AddCombination(nType);
         Apply(step.settings);
         if (step.dwStatusBefore != kAsLeft)
             pDocument->SetCalcStatus(step.dwStatusBefore);
@@ -187,4 +190,24 @@ TEST_F(StaBjeBerRecTest, VerticalRunTellsOfHorizontalLoadsLeftOut)
     Calculate();
     EXPECT_EQ(pDocument->GetCalcStatus(), 0x1006u);
     EXPECT_TRUE(TakeMessages().empty());
+}
+
+// While the calculation options are open nothing they change is an action
+// of its own; Cancel there calculates nothing.
+TEST_F(StaBjeBerRecTest, OptionsDialogLocksTheUndoListAndCancelCalculatesNothing)
+{
+    Combinations({QV_COMB_ULTIMATE});
+    auto* pTestDocument = dynamic_cast<CBeamTestDocument*>(pDocument);
+    ASSERT_NE(pTestDocument, nullptr);
+    pTestDocument->nDialogAnswer = IDCANCEL;
+    Calculate();
+    EXPECT_EQ(pTestDocument->nItemLockSeen, 1);
+    EXPECT_EQ(pTestDocument->nActionLockSeen, 1);
+    EXPECT_EQ(pDocument->GetUndoList()->GetItemLock(), 0);
+    EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 0);
+    EXPECT_EQ(pDocument->GetCalcStatus(), 0u);
+    EXPECT_TRUE(app().Main()->commands.empty());
+    pTestDocument->nDialogAnswer = IDOK;
+    Calculate();
+    EXPECT_EQ(pDocument->GetCalcStatus(), 0x0002u);
 }
