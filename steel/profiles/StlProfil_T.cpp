@@ -107,11 +107,26 @@ const CStlProfil::SShape& CStlProfil_T::GetShape()
         {fldWy2, IDS_PROFIL_TEE_WY2_SHORT}, {fldWz, IDS_PROFIL_WZ_SHORT}, {fldWpy, IDS_PROFIL_WPY_SHORT},
         {fldWpz, IDS_PROFIL_WPZ_SHORT}, {fldIt, IDS_PROFIL_IT_SHORT}, {fldIw, IDS_PROFIL_IW_SHORT},
     };
+    // The descriptions of the fields (the forms name their fields so) and
+    // the printed rows.
+    static constexpr SCaption kCaptions[] = {
+        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG},
+        {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG}, {fldFlange, IDS_PROFIL_FLANGE_LONG},
+        {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWy2, IDS_PROFIL_WY2_LONG}, {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
+        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldFlange, fldWeb, fldRadius, fldCy, fldSurface, fldArea, fldShearArea,
+        fldWeight, fldIy, fldIz, fldWy, fldWy2, fldWz, fldWpy, fldWpz, fldIt, fldIw,
+    };
     // No shear along y at the web's tip, none along z at the flange's tips;
     // the flange over the web and the web's tip tell the compressed flange.
     static constexpr SShape kShape{
-        .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
-        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
+        .fields = kFields, .nTableType = kListType, .rows = kRows, .captions = kCaptions, .symbols = kSymbols,
+        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
         .nPlastic = plasticNever, .nWeb = fldWeb, .uUnsymmetric = BitMask({axisY}), .nCurve = curveC, .nFibreY = fldCy,
         .widths = {fldWidth, kNoField}, .nTorsionOffsetAxis = axisY, .nTorsionCouplingAxis = axisZ,
         .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
