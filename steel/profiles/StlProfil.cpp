@@ -16,7 +16,6 @@
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
-#include "steel/itemviews/StlProfilForm.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
@@ -404,14 +403,6 @@ CQvChangeView* CStlProfil::GetChangeView(int nKind, BOOL bQueryOnly)
     if (pView)
         SetupChangeView(pView, nKind);
     return pView;
-}
-
-void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
-{
-    const SStlProfilForm* pForm = FindStlProfilForm(GetRuntimeClass());
-    pView->SetAlfaView(pForm ? pForm->pViewClass : nullptr, 0);
-    pView->SetGraphicFrame(nullptr, 0);
-    pView->SetImage(GetTreeImage());
 }
 
 BOOL CStlProfil::IsViewAvailable(CQvChangeView* pView)

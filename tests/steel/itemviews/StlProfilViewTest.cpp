@@ -8,6 +8,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/FrameWnd.h"
@@ -70,6 +71,7 @@ public:
     CShownProfil& operator=(const CShownProfil&) = delete;
 
     CProLibProfilView& View() const { return *m_pView; }
+    CQvChangeView& ChangeView() const { return *m_pChange; }
     CWnd* Field(UINT nId) const { return m_pView->GetDlgItem(int(nId)); }
     // Whether the user can type into the field (or choose in the list).
     bool IsFree(UINT nId) const
@@ -227,4 +229,39 @@ TEST_F(StlProfilViewTest, ATypedHeightIsStoredWithUndoAndRecomputesTheSection)
     document.GetUndoList()->Undo();
     EXPECT_FLOAT_EQ(pProfil->GetFieldFloat(CStlProfil_I::fldHeight), 0.19f);
     EXPECT_EQ(pHeight->GetWindowText(), "0,190");
+}
+
+TEST_F(StlProfilViewTest, AProfilesTreeNodeNamesItsItemViewFormatAndImage)
+{
+    struct SCase {
+        int nGroup, nKind;
+        const CRuntimeClass* pView;
+        const char* pszFormat;
+        int nImage;
+    };
+    const SCase cases[] = {
+        {K::groupI, K::kOwnTableKind, RUNTIME_CLASS(CProfil_IView), "QMTW RizoRiv I-profil", 11},
+        {K::groupI, K::tableMonoI, RUNTIME_CLASS(CProfil_Usymm_IView), "QMTW RizoRiv Usymm. I-profil", 11},
+        {K::groupTube, K::kOwnTableKind, RUNTIME_CLASS(CProfil_RorView), "QMTW RizoRiv ROR-profil", 20},
+        {K::groupHollow, K::kOwnTableKind, RUNTIME_CLASS(CProfil_HUPView), "QMTW RizoRiv HUP-profil", 29},
+        {K::groupChannel, K::kOwnTableKind, RUNTIME_CLASS(CProfil_UView), "QMTW RizoRiv U-profil", 38},
+        {K::groupAngle, K::kOwnTableKind, RUNTIME_CLASS(CProfil_LView), "QMTW RizoRiv L-profil", 47},
+        {K::groupTee, K::kOwnTableKind, RUNTIME_CLASS(CProfil_TView), "QMTW RizoRiv T-profil", 56},
+        {K::groupHat, K::kOwnTableKind, RUNTIME_CLASS(CProfil_HATTView), "QMTW RizoRiv HATTE-profil", 65},
+        {K::groupGeneral, K::kOwnTableKind, RUNTIME_CLASS(CProfil_GENView), "QMTW RizoRiv GENERELL-profil", 74},
+    };
+    CProfilTableDocument document(Root::originWelded);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszFormat);
+        CProLibProfil* pProfil = document.AddProfil(document.Table(c.nGroup, c.nKind), "P", {});
+        ASSERT_TRUE(pProfil);
+        CShownProfil shown(document, pProfil);
+        const CQvChangeView& node = shown.ChangeView();
+        EXPECT_EQ(node.GetAlfaView(), c.pView);
+        ASSERT_EQ(node.GetClipboardFormatCount(), 1);
+        EXPECT_EQ(node.GetClipboardFormat(0), RegisterClipboardFormat(c.pszFormat));
+        EXPECT_EQ(node.GetImage(), c.nImage);
+        EXPECT_EQ(shown.View().GetRuntimeClass(), c.pView) << "the frame makes the same view";
+        CUiTest::SaveScreenshot(&shown.View(), (std::string(c.pView->m_lpszClassName) + ".png").c_str());
+    }
 }
