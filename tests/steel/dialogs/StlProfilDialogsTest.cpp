@@ -192,3 +192,66 @@ TEST_F(StlProfilDialogsTest, TheGeometryDialogShowsTheSectionConstantsReadOnly)
     }
     EXPECT_EQ(pGen->GetFieldInt(CStlProfil_GEN::fldCurve), 1);
 }
+
+TEST_F(StlProfilDialogsTest, EveryShapesDialogsBindTheirFields)
+{
+    // A new profile of each shape: its input dialog shows the dimensions
+    // and stores the typed height (or diameter) on OK; its geometry dialog
+    // shows every field read-only.
+    struct SCase {
+        const char* pszShape;
+        int nGroup, nKind;
+        UINT nFirstDimension; // the first dimension's field
+        int nFieldId;
+        std::vector<UINT> dimensions;
+    };
+    const SCase cases[] = {
+        {"I", K::groupI, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, I::fldHeight,
+         {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_FLANGE_LONG, IDS_PROFIL_WEB_LONG}},
+        {"Usymm. I", K::groupI, K::tableMonoI, IDS_PROFIL_HEIGHT_LONG, I::fldHeight,
+         {IDS_PROFIL_BO_LONG, IDS_PROFIL_BU_LONG, IDS_PROFIL_TFO_LONG, IDS_PROFIL_TFU_LONG, IDS_PROFIL_WEB_LONG}},
+        {"HATT", K::groupHat, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, 7,
+         {IDS_PROFIL_BO_LONG, IDS_PROFIL_BU_LONG, IDS_PROFIL_TFO_LONG, IDS_PROFIL_TFU_LONG, IDS_PROFIL_WEB_LONG}},
+        {"HUP", K::groupHollow, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, 6,
+         {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_THICKNESS_LONG}},
+        {"L", K::groupAngle, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, 6,
+         {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_THICKNESS_LONG}},
+        {"ROR", K::groupTube, K::kOwnTableKind, IDS_PROFIL_DIAMETER_LONG, 6, {IDS_PROFIL_THICKNESS_LONG}},
+        {"T", K::groupTee, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, 6,
+         {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_FLANGE_LONG, IDS_PROFIL_WEB_LONG}},
+        {"U", K::groupChannel, K::kOwnTableKind, IDS_PROFIL_HEIGHT_LONG, 6,
+         {IDS_PROFIL_WIDTH_LONG, IDS_PROFIL_FLANGE_LONG, IDS_PROFIL_WEB_LONG}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszShape);
+        CProLibProfil* pProfil = document.AddProfil(document.Table(c.nGroup, c.nKind), c.pszShape, {});
+        ASSERT_TRUE(pProfil);
+        test.dialogs.Script([&](CDialog& dialog) -> int {
+            EXPECT_EQ(Field(dialog, IDS_PROFIL_NAME_LONG)->GetWindowText(), c.pszShape);
+            for (const UINT nId : c.dimensions) {
+                CWnd* pField = Field(dialog, nId);
+                EXPECT_TRUE(pField && !pField->GetWindowText().IsEmpty()) << nId;
+            }
+            EXPECT_TRUE(Field(dialog, IDC_PROFIL_SKETCH)) << "the sketch area";
+            TypeInto(dialog, c.nFirstDimension, "0,25");
+            CUiTest::Click(Field(dialog, IDOK));
+            return 0;
+        });
+        EXPECT_EQ(Run(pProfil->CreateInputDialog(), pProfil), IDOK);
+        EXPECT_FLOAT_EQ(pProfil->GetFieldFloat(c.nFieldId), 0.25f);
+
+        test.dialogs.Script([&](CDialog& dialog) -> int {
+            EXPECT_EQ(dialog.GetWindowText(), CString("Tverrsnittskonstanter for ") + c.pszShape);
+            for (const UINT nId : c.dimensions) {
+                auto* pEdit = dynamic_cast<CEdit*>(Field(dialog, nId));
+                EXPECT_TRUE(pEdit && pEdit->IsReadOnly() && !pEdit->GetWindowText().IsEmpty()) << nId;
+            }
+            auto* pArea = dynamic_cast<CEdit*>(Field(dialog, IDS_PROFIL_AREA_LONG));
+            EXPECT_TRUE(pArea && pArea->IsReadOnly() && !pArea->GetWindowText().IsEmpty());
+            CUiTest::Click(Field(dialog, IDOK));
+            return 0;
+        });
+        EXPECT_EQ(Run(pProfil->CreateGeometryDialog(), pProfil), IDOK);
+    }
+    EXPECT_EQ(test.dialogs.GetPendingSteps(), 0);
+}
