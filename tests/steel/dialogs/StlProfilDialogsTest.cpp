@@ -255,3 +255,20 @@ TEST_F(StlProfilDialogsTest, EveryShapesDialogsBindTheirFields)
     }
     EXPECT_EQ(test.dialogs.GetPendingSteps(), 0);
 }
+
+TEST_F(StlProfilDialogsTest, ARefusedSizeKeepsTheLastAcceptedOne)
+{
+    test.dialogs.Script([&](CDialog& dialog) {
+        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+        test.program.responder.ClearRecords();
+        TypeInto(dialog, IDS_PROFIL_HEIGHT_LONG, "-0,5");
+        EXPECT_EQ(test.program.responder.GetCount(), 1) << "the user is told";
+        EXPECT_EQ(CWnd::GetFocus(), Field(dialog, IDS_PROFIL_HEIGHT_LONG)) << "and stays in the field";
+        EXPECT_FLOAT_EQ(input.GetTypedDimensions()[0], 0.3f);
+        EXPECT_EQ(SketchExtents(input), std::make_pair(200.0f + 120, 300.0f + 120));
+        CUiTest::Click(Field(dialog, IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(Run(m_pProfil->CreateInputDialog(), m_pProfil), IDCANCEL);
+    EXPECT_FLOAT_EQ(Height(), 0.3f);
+}
