@@ -48,7 +48,8 @@ const std::initializer_list<std::pair<int, double>> kHea200{{CStlProfil_I::fldHe
 // makes it.
 class CShownProfil {
 public:
-    CShownProfil(CProfilTableDocument& rDocument, CProLibProfil* pProfil) : m_pView(CreateProfilItemView(pProfil))
+    CShownProfil(CProfilTableDocument& rDocument, CProLibProfil* pProfil)
+        : m_pProfil(pProfil), m_pView(CreateProfilItemView(pProfil))
     {
         m_pFrame->Create("Profil", WS_OVERLAPPEDWINDOW, RECT{10, 10, 610, 410}, nullptr, 0);
         CCreateContext context;
@@ -56,9 +57,10 @@ public:
         m_pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 580, 380}, m_pFrame, AFX_IDW_PANE_FIRST,
                         &context);
         m_pView->OnInitialUpdate();
-        // The tree node that selects the profile owns its change view.
-        m_pChange.reset(pProfil->GetChangeView(0));
-        m_pView->OnChangeView(m_pChange.get());
+        // As the tree node that selects the profile.
+        m_pChange = pProfil->GetChangeView(0);
+        m_pView->OnChangeView(m_pChange);
+        m_pFrame->SetActiveView(m_pView);
         m_pFrame->ShowWindow(SW_SHOW);
         CUiTest::ProcessEvents();
     }
@@ -66,6 +68,9 @@ public:
     {
         m_pView->DestroyWindow(); // the view deletes itself
         m_pFrame->DestroyWindow();
+        // A removed profile took its change view with it.
+        if (m_pProfil->GetChangeViewIndex(m_pChange) >= 0)
+            m_pProfil->RemoveChangeView(m_pChange, true);
     }
     CShownProfil(const CShownProfil&) = delete;
     CShownProfil& operator=(const CShownProfil&) = delete;
@@ -81,6 +86,9 @@ public:
             return !pEdit->IsReadOnly();
         return pField && pField->IsWindowEnabled();
     }
+    // The idle time of the message loop: the bars ask for their commands'
+    // states.
+    void Idle() const { m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0); }
     BOOL CommandEnabled(UINT nId) const
     {
         CRecordingCmdUI ui(nId);
@@ -89,9 +97,10 @@ public:
     }
 
 private:
+    CProLibProfil* m_pProfil;
     CFrameWnd* m_pFrame = new CFrameWnd;
     CProLibProfilView* m_pView;
-    std::unique_ptr<CQvChangeView> m_pChange;
+    CQvChangeView* m_pChange = nullptr;
 };
 
 class StlProfilViewTest : public testing::Test {
@@ -263,5 +272,33 @@ TEST_F(StlProfilViewTest, AProfilesTreeNodeNamesItsItemViewFormatAndImage)
         EXPECT_EQ(node.GetImage(), c.nImage);
         EXPECT_EQ(shown.View().GetRuntimeClass(), c.pView) << "the frame makes the same view";
         CUiTest::SaveScreenshot(&shown.View(), (std::string(c.pView->m_lpszClassName) + ".png").c_str());
+    }
+}
+
+TEST_F(StlProfilViewTest, TheNavigationBarAddsAndDeletesOnlyWhereTheTableMayChange)
+{
+    constexpr int kNew = 2, kDelete = 4;
+    for (const int nOrigin : {Root::originStandard, Root::originWelded}) {
+        SCOPED_TRACE(nOrigin);
+        const bool bOwn = nOrigin == Root::originWelded;
+        CProfilTableDocument document(nOrigin);
+        CProLibProfilTabell* pTable = document.Table(K::groupI, bOwn ? K::kOwnTableKind : K::tableHEA);
+        CProLibProfil* pProfil = document.AddProfil(pTable, "I 1", kHea200);
+        document.AddProfil(pTable, "I 2", kHea200);
+        CShownProfil shown(document, pProfil);
+        CToolBar& bar = shown.View().GetNavBar();
+        shown.Idle();
+        EXPECT_EQ(CUiTest::GetToolButton(&bar, kNew).bEnabled, bOwn);
+        EXPECT_EQ(CUiTest::GetToolButton(&bar, kDelete).bEnabled, bOwn);
+
+        CUiTest::ClickToolButton(&bar, kNew);
+        EXPECT_EQ(pTable->GetCount(), bOwn ? 3 : 2);
+        shown.View().OnObjectDelete(); // the command, even where its button is off
+        EXPECT_EQ(pTable->GetCount(), 2) << (bOwn ? "the shown profile deleted" : "nothing deleted");
+        if (bOwn) {
+            EXPECT_EQ(pTable->IndexOf(pProfil), -1) << "the shown profile went";
+            document.GetUndoList()->Undo();
+            EXPECT_EQ(pTable->GetCount(), 3);
+        }
     }
 }
