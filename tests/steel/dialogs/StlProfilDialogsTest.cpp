@@ -14,6 +14,7 @@
 #include "steel/dialogs/StlProfilDialogs.h"
 #include "steel/profiles/StlProfil_GEN.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_Ror.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/StalProfilKoder.h"
 
@@ -271,4 +272,24 @@ TEST_F(StlProfilDialogsTest, ARefusedSizeKeepsTheLastAcceptedOne)
     });
     EXPECT_EQ(Run(m_pProfil->CreateInputDialog(), m_pProfil), IDCANCEL);
     EXPECT_FLOAT_EQ(Height(), 0.3f);
+}
+
+TEST_F(StlProfilDialogsTest, TheTubeSketchTakesTheTypedDiameterBothWays)
+{
+    CProLibProfil* pTube = document.AddProfil(document.Table(K::groupTube, K::kOwnTableKind), "Rør 200",
+                                              {{CStlProfil_Ror::fldD, 0.2}, {CStlProfil_Ror::fldT, 0.01}});
+    ASSERT_TRUE(pTube);
+    test.dialogs.Script([&](CDialog& dialog) {
+        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+        EXPECT_EQ(input.GetWindowText(), "Sirkulært rørprofil");
+        // m = a tenth of d: 3 m left of the circle, 3 m above it.
+        EXPECT_EQ(SketchExtents(input), std::make_pair(200.0f + 80, 200.0f + 80));
+        TypeInto(dialog, IDS_PROFIL_DIAMETER_LONG, "0,3");
+        EXPECT_EQ(SketchExtents(input), std::make_pair(300.0f + 120, 300.0f + 120));
+        CUiTest::SaveScreenshot(&dialog, "StlProfil_Ror_InputDialog.png");
+        CUiTest::Click(Field(dialog, IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(Run(pTube->CreateInputDialog(), pTube), IDCANCEL);
+    EXPECT_FLOAT_EQ(pTube->GetFieldFloat(CStlProfil_Ror::fldD), 0.2f);
 }
