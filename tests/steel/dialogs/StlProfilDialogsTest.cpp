@@ -6,6 +6,7 @@
 
 #include "drawing/ClientDCDrawing.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/gfx/ImageDC.h"
 #include "platform/gfx/RecordingDC.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UiTest.h"
@@ -13,6 +14,7 @@
 #include "resources/profilform_resourcesIds.h"
 #include "steel/dialogs/StlProfilDialogs.h"
 #include "steel/profiles/StlProfil_GEN.h"
+#include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/profiles/StlProfil_Ror.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -292,4 +294,34 @@ TEST_F(StlProfilDialogsTest, TheTubeSketchTakesTheTypedDiameterBothWays)
     });
     EXPECT_EQ(Run(pTube->CreateInputDialog(), pTube), IDCANCEL);
     EXPECT_FLOAT_EQ(pTube->GetFieldFloat(CStlProfil_Ror::fldD), 0.2f);
+}
+
+TEST_F(StlProfilDialogsTest, AHatSketchSpansTheWiderFlange)
+{
+    using H = CStlProfil_HATT;
+    CProLibProfil* pHat = document.AddProfil(document.Table(K::groupHat, K::kOwnTableKind), "Hatt 300",
+                                             {{H::fldH, 0.3}, {H::fldBo, 0.2}, {H::fldBu, 0.4}, {H::fldTfo, 0.015},
+                                              {H::fldTfu, 0.02}, {H::fldTw, 0.01}, {H::fldRadius, 0.01}});
+    ASSERT_TRUE(pHat);
+    test.dialogs.Script([&](CDialog& dialog) {
+        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+        // e = a tenth of the larger of h and the wider flange.
+        EXPECT_EQ(SketchExtents(input), std::make_pair(400.0f + 240, 300.0f + 200));
+        TypeInto(dialog, IDS_PROFIL_BO_LONG, "0,5");
+        EXPECT_EQ(SketchExtents(input), std::make_pair(500.0f + 300, 300.0f + 250)) << "now the upper one";
+        CUiTest::SaveScreenshot(&dialog, "StlProfil_HATT_InputDialog.png");
+        CUiTest::Click(Field(dialog, IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(Run(pHat->CreateInputDialog(), pHat), IDCANCEL);
+
+    // The stored hat with its centroid and shear centre, as the table
+    // shows it.
+    ASSERT_GT(pHat->GetFieldFloat(H::fldCy), 0.0f);
+    CImageDC image(500, 500);
+    const RECT all{0, 0, 500, 500};
+    image.FillSolidRect(&all, RGB(255, 255, 255));
+    CClientDCDrawing drawing(&image, FALSE, 500, 500);
+    pHat->DrawProfil(&drawing, 0);
+    EXPECT_TRUE(image.SavePng("StlProfil_HATT_Sketch.png"));
 }
