@@ -1144,6 +1144,27 @@ void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float f
     pDrawing->PopTextColor();
 }
 
+void CStlProfil::DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre)
+{
+    constexpr DWORD kCentroid = 17088, kShearCentre = 17056;
+    const DWORD dwFlags = bShearCentre ? kShearCentre : kCentroid;
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
+    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    pDrawing->OrientedLabel(x - fArm, y, x + fArm, y, bShearCentre ? "Sc" : "Tp", dwFlags);
+    pDrawing->OrientedLabel(x, y - fArm, x, y + fArm, nullptr, dwFlags);
+    pDrawing->PopTextColor();
+    pDrawing->PopPen();
+}
+
+void CStlProfil::DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName)
+{
+    pDrawing->SetTextAlign(0, TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    pDrawing->TextOutRelative(x, 0, pszName);
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+}
+
 // ---- Captions ----
 
 CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)

@@ -288,6 +288,11 @@ protected:
     // it or (with bBelow) below it; no text for none.
     static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
                                 BOOL bBelow);
+    // The centroid ("Tp") or shear-centre ("Sc") marker: a cross of arm
+    // fArm drawn as two labels, the horizontal one with the text.
+    static void DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre);
+    // The profile's name at x along the lower edge of the world window.
+    static void DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName);
 
     // ---- Shared helpers of the shapes ----
     static constexpr int kNoField = -1;

@@ -17,7 +17,6 @@
 #include <cmath>
 #include <cstdio>
 #include <numbers>
-#include <tuple>
 
 IMPLEMENT_SERIAL(CStlProfil_HATT, CStlProfil, VERSIONABLE_SCHEMA | 510)
 
@@ -382,8 +381,6 @@ constexpr int kHatMargin = 40;
 constexpr DWORD kHatLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
 constexpr DWORD kHatDimension = 35;
 constexpr DWORD kHatRadiusLabel = 579;
-constexpr DWORD kCentroidMarker = 17088;
-constexpr DWORD kShearCentreMarker = 17056;
 
 } // namespace
 
@@ -499,21 +496,9 @@ void CStlProfil_HATT::DrawSection(CQvDrawing* pDrawing, int nFlag)
     pDrawing->PopPen();
 
     // 4. The name, 5. the centroid and the shear centre.
-    pDrawing->SetTextAlign(0, TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
-    pDrawing->TextOutRelative(5 * e, 0, GetFieldString(fldName));
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
-    for (const auto& [c, dwFlags, pszText] : {std::tuple{cy, kCentroidMarker, "Tp"},
-                                              std::tuple{cs, kShearCentreMarker, "Sc"}}) {
-        if (!(c > kZero))
-            continue;
-        const float z = h - c;
-        pDrawing->OrientedLabel(bmax / 2 - e / 2, z, bmax / 2 + e / 2, z, pszText, dwFlags);
-        pDrawing->OrientedLabel(bmax / 2, z - e / 2, bmax / 2, z + e / 2, nullptr, dwFlags);
-    }
-    pDrawing->PopTextColor();
-    pDrawing->PopPen();
+    DrawSketchName(pDrawing, 5 * e, GetFieldString(fldName));
+    if (cy > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cy, e / 2, FALSE);
+    if (cs > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cs, e / 2, TRUE);
 }

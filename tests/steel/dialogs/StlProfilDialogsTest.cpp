@@ -15,6 +15,7 @@
 #include "steel/dialogs/StlProfilDialogs.h"
 #include "steel/profiles/StlProfil_GEN.h"
 #include "steel/profiles/StlProfil_HATT.h"
+#include "steel/profiles/StlProfil_HUP.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/profiles/StlProfil_Ror.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -324,4 +325,23 @@ TEST_F(StlProfilDialogsTest, AHatSketchSpansTheWiderFlange)
     CClientDCDrawing drawing(&image, FALSE, 500, 500);
     pHat->DrawProfil(&drawing, 0);
     EXPECT_TRUE(image.SavePng("StlProfil_HATT_Sketch.png"));
+}
+
+TEST_F(StlProfilDialogsTest, AHollowSectionSketchFollowsTheTypedSizes)
+{
+    using Hup = CStlProfil_HUP;
+    CProLibProfil* pBox = document.AddProfil(document.Table(K::groupHollow, K::kOwnTableKind), "KFHUP 200x100",
+                                             {{Hup::fldH, 0.2}, {Hup::fldB, 0.1}, {Hup::fldT, 0.008}});
+    ASSERT_TRUE(pBox);
+    test.dialogs.Script([&](CDialog& dialog) {
+        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+        // e = a tenth of the larger size: 3 e left, e right, e below, 2 e above.
+        EXPECT_EQ(SketchExtents(input), std::make_pair(100.0f + 80, 200.0f + 60));
+        TypeInto(dialog, IDS_PROFIL_WIDTH_LONG, "0,3");
+        EXPECT_EQ(SketchExtents(input), std::make_pair(300.0f + 120, 200.0f + 90));
+        CUiTest::SaveScreenshot(&dialog, "StlProfil_HUP_InputDialog.png");
+        CUiTest::Click(Field(dialog, IDCANCEL));
+        return 0;
+    });
+    EXPECT_EQ(Run(pBox->CreateInputDialog(), pBox), IDCANCEL);
 }
