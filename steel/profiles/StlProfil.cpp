@@ -1165,6 +1165,47 @@ void CStlProfil::DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszNa
     pDrawing->PopTextAlign();
 }
 
+void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
+                                    float fHeight)
+{
+    constexpr int kPicture = 700, kMargin = 40;
+    constexpr DWORD kLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    pDrawing->OrientedBeginPicture(kPicture, kPicture, kMargin, kMargin, fOffsetX, fOffsetY, fWidth, fHeight, kLayout);
+}
+
+CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_pDrawing(pDrawing)
+{
+    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
+    m_pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
+    m_pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
+}
+
+CStlProfil::CSketchDimensionColours::~CSketchDimensionColours()
+{
+    m_pDrawing->PopTextColor();
+    m_pDrawing->PopBrush();
+    m_pDrawing->PopPen();
+}
+
+CStlProfil::CSketchOutline::CSketchOutline(CQvDrawing* pDrawing, int nArcDirection)
+    : m_pDrawing(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
+{
+    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
+    m_pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    m_pDrawing->SetArcDirection(nArcDirection);
+    m_pDrawing->BeginPath();
+}
+
+CStlProfil::CSketchOutline::~CSketchOutline()
+{
+    m_pDrawing->EndPath();
+    m_pDrawing->StrokeAndFillPath();
+    m_pDrawing->SetArcDirection(m_nSavedDirection);
+    m_pDrawing->PopBrush();
+    m_pDrawing->PopPen();
+}
+
 // ---- Captions ----
 
 CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)

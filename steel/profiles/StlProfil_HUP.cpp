@@ -257,23 +257,12 @@ double CStlProfil_HUP::AxialShearShare()
 
 // ---- Sketch ----
 
-namespace {
-
-constexpr int kHupPicture = 700;
-constexpr int kHupMargin = 40;
-constexpr DWORD kHupLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
-constexpr DWORD kHupDimension = 35;
-
-} // namespace
-
 void CStlProfil_HUP::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing)
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fH, b = 1000 * m_fB, e = 0.1f * std::max(h, b);
-    pDrawing->OrientedBeginPicture(kHupPicture, kHupPicture, kHupMargin, kHupMargin, 3 * e, e, b + 4 * e, h + 3 * e,
-                                   kHupLayout);
+    BeginSketchPicture(pDrawing, 3 * e, e, b + 4 * e, h + 3 * e);
 }
 
 void CStlProfil_HUP::DrawSection(CQvDrawing* pDrawing, int nFlag)
@@ -291,41 +280,31 @@ void CStlProfil_HUP::DrawSection(CQvDrawing* pDrawing, int nFlag)
 
     // 1. The outer and the inner contour, both anticlockwise from the
     // lower edge, with their rounded corners.
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
-    const int nSavedDirection = pDrawing->GetArcDirectionState();
-    pDrawing->SetArcDirection(1);
-    pDrawing->BeginPath();
-    const auto contour = [&](float x0, float y0, float x1, float y1, float rc) {
-        pDrawing->OrientedMoveTo(x1 - rc, y0);
-        pDrawing->OrientedQuarterArc(x1 - rc, y0 + rc, rc, 3, 0.0);
-        pDrawing->OrientedLineTo(x1, y1 - rc);
-        pDrawing->OrientedQuarterArc(x1 - rc, y1 - rc, rc, 0, 0.0);
-        pDrawing->OrientedLineTo(x0 + rc, y1);
-        pDrawing->OrientedQuarterArc(x0 + rc, y1 - rc, rc, 1, 0.0);
-        pDrawing->OrientedLineTo(x0, y0 + rc);
-        pDrawing->OrientedQuarterArc(x0 + rc, y0 + rc, rc, 2, 0.0);
-        pDrawing->OrientedLineTo(x1 - rc, y0);
-    };
-    contour(0, 0, b, h, r);
-    if (2 * t < std::min(h, b))
-        contour(t, t, b - t, h - t, ri);
-    pDrawing->EndPath();
-    pDrawing->StrokeAndFillPath();
-    pDrawing->SetArcDirection(nSavedDirection);
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
+    {
+        const CSketchOutline outline(pDrawing, 1);
+        const auto contour = [&](float x0, float y0, float x1, float y1, float rc) {
+            pDrawing->OrientedMoveTo(x1 - rc, y0);
+            pDrawing->OrientedQuarterArc(x1 - rc, y0 + rc, rc, 3, 0.0);
+            pDrawing->OrientedLineTo(x1, y1 - rc);
+            pDrawing->OrientedQuarterArc(x1 - rc, y1 - rc, rc, 0, 0.0);
+            pDrawing->OrientedLineTo(x0 + rc, y1);
+            pDrawing->OrientedQuarterArc(x0 + rc, y1 - rc, rc, 1, 0.0);
+            pDrawing->OrientedLineTo(x0, y0 + rc);
+            pDrawing->OrientedQuarterArc(x0 + rc, y0 + rc, rc, 2, 0.0);
+            pDrawing->OrientedLineTo(x1 - rc, y0);
+        };
+        contour(0, 0, b, h, r);
+        if (2 * t < std::min(h, b))
+            contour(t, t, b - t, h - t, ri);
+    }
 
     // 2. The dimensions.
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
-    pDrawing->OrientedDimension(-2 * e, 0, -2 * e, h, h, "h = %.0f", kHupDimension);
-    pDrawing->OrientedDimension(-e, 0, -e, t, t, "t = %.1f", kHupDimension);
-    pDrawing->OrientedDimension(0, h + e, b, h + e, b, "b = %.0f", kHupDimension);
-    pDrawing->PopTextColor();
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-2 * e, 0, -2 * e, h, h, "h = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, 0, -e, t, t, "t = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(0, h + e, b, h + e, b, "b = %.0f", kSketchDimension);
+    }
 
     // 3. The name, 4. the centroid and the shear centre at the centre, one
     // text above the cross and one below.

@@ -190,12 +190,7 @@ double CStlProfil_Ror::ReducedMomentUtilisationY(CQvRecord* pForce, double n, do
 
 namespace {
 
-// The picture of the sketch (0.1 mm), its margins and layout; dimension
-// lines with their value as text, or without text.
-constexpr int kTubePicture = 700;
-constexpr int kTubeMargin = 40;
-constexpr DWORD kTubeLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
-constexpr DWORD kTubeDimension = 0x23;
+// A dimension line without its value.
 constexpr DWORD kTubeDimensionLine = 0x22;
 
 } // namespace
@@ -204,10 +199,8 @@ void CStlProfil_Ror::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing)
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float d = 1000 * m_fD, m = 0.1f * d;
-    pDrawing->OrientedBeginPicture(kTubePicture, kTubePicture, kTubeMargin, kTubeMargin, 3 * m, m, d + 4 * m,
-                                   d + 4 * m, kTubeLayout);
+    BeginSketchPicture(pDrawing, 3 * m, m, d + 4 * m, d + 4 * m);
 }
 
 void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
@@ -229,16 +222,13 @@ void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
 
     char szText[40];
     std::snprintf(szText, sizeof(szText), "t = %.1f", double(t));
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
-    pDrawing->OrientedDimension(-2 * m, 0, -2 * m, d, d, "d = %.1f", kTubeDimension);
-    // The wall is too thin for its text, which stands above it.
-    pDrawing->OrientedDimension(-m, 0, -m, t, t, nullptr, kTubeDimensionLine);
-    DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, szText, FALSE);
-    pDrawing->PopTextColor();
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-2 * m, 0, -2 * m, d, d, "d = %.1f", kSketchDimension);
+        // The wall is too thin for its text, which stands above it.
+        pDrawing->OrientedDimension(-m, 0, -m, t, t, nullptr, kTubeDimensionLine);
+        DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, szText, FALSE);
+    }
 
     pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
     pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
