@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace {
@@ -344,4 +345,44 @@ TEST_F(StlProfilDialogsTest, AHollowSectionSketchFollowsTheTypedSizes)
         return 0;
     });
     EXPECT_EQ(Run(pBox->CreateInputDialog(), pBox), IDCANCEL);
+}
+
+TEST_F(StlProfilDialogsTest, ChannelAndTeeSketchesFollowTheTypedWidth)
+{
+    // m = a tenth of the larger size; the channel leaves room behind its
+    // web for the shear centre (0 while typing), the tee 4 m left of it.
+    struct SCase {
+        const char* pszShape;
+        int nGroup;
+        std::pair<float, float> before, after; // b 0.1 and then 0.4, h 0.2
+    };
+    const SCase cases[] = {
+        {"U", K::groupChannel, {100 + 5 * 20, 200 + 5 * 20}, {400 + 5 * 40, 200 + 5 * 40}},
+        {"T", K::groupTee, {100 + 5 * 20, 200 + 4 * 20}, {400 + 5 * 40, 200 + 4 * 40}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszShape);
+        CProLibProfil* pProfil =
+            document.AddProfil(document.Table(c.nGroup, K::kOwnTableKind), c.pszShape,
+                               {{6, 0.2}, {7, 0.1}, {8, 0.008}, {c.nGroup == K::groupTee ? 20 : 9, 0.008}});
+        ASSERT_TRUE(pProfil);
+        test.dialogs.Script([&](CDialog& dialog) {
+            auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+            EXPECT_EQ(SketchExtents(input), c.before);
+            TypeInto(dialog, IDS_PROFIL_WIDTH_LONG, "0,4");
+            EXPECT_EQ(SketchExtents(input), c.after);
+            CUiTest::SaveScreenshot(&dialog, (std::string("StlProfil_") + c.pszShape + "_InputDialog.png").c_str());
+            CUiTest::Click(Field(dialog, IDCANCEL));
+            return 0;
+        });
+        EXPECT_EQ(Run(pProfil->CreateInputDialog(), pProfil), IDCANCEL);
+
+        // The stored section with its centroid and shear centre.
+        CImageDC image(500, 500);
+        const RECT all{0, 0, 500, 500};
+        image.FillSolidRect(&all, RGB(255, 255, 255));
+        CClientDCDrawing drawing(&image, FALSE, 500, 500);
+        pProfil->DrawProfil(&drawing, 0);
+        EXPECT_TRUE(image.SavePng((std::string("StlProfil_") + c.pszShape + "_Sketch.png").c_str()));
+    }
 }
