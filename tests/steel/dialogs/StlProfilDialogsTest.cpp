@@ -18,6 +18,7 @@
 #include "steel/profiles/StlProfil_HUP.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/profiles/StlProfil_Ror.h"
+#include "steel/profiles/StlUsymm_I_Profil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/StalProfilKoder.h"
 
@@ -298,34 +299,52 @@ TEST_F(StlProfilDialogsTest, TheTubeSketchTakesTheTypedDiameterBothWays)
     EXPECT_FLOAT_EQ(pTube->GetFieldFloat(CStlProfil_Ror::fldD), 0.2f);
 }
 
-TEST_F(StlProfilDialogsTest, AHatSketchSpansTheWiderFlange)
+TEST_F(StlProfilDialogsTest, HatAndMonosymmetricISketchesSpanTheWiderFlange)
 {
     using H = CStlProfil_HATT;
-    CProLibProfil* pHat = document.AddProfil(document.Table(K::groupHat, K::kOwnTableKind), "Hatt 300",
-                                             {{H::fldH, 0.3}, {H::fldBo, 0.2}, {H::fldBu, 0.4}, {H::fldTfo, 0.015},
-                                              {H::fldTfu, 0.02}, {H::fldTw, 0.01}, {H::fldRadius, 0.01}});
-    ASSERT_TRUE(pHat);
-    test.dialogs.Script([&](CDialog& dialog) {
-        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
-        // e = a tenth of the larger of h and the wider flange.
-        EXPECT_EQ(SketchExtents(input), std::make_pair(400.0f + 240, 300.0f + 200));
-        TypeInto(dialog, IDS_PROFIL_BO_LONG, "0,5");
-        EXPECT_EQ(SketchExtents(input), std::make_pair(500.0f + 300, 300.0f + 250)) << "now the upper one";
-        CUiTest::SaveScreenshot(&dialog, "StlProfil_HATT_InputDialog.png");
-        CUiTest::Click(Field(dialog, IDCANCEL));
-        return 0;
-    });
-    EXPECT_EQ(Run(pHat->CreateInputDialog(), pHat), IDCANCEL);
+    using Us = CStlUsymm_I_Profil;
+    struct SCase {
+        const char* pszShape;
+        int nGroup, nKind;
+        std::initializer_list<std::pair<int, double>> values; // h 0.3, bo 0.2, bu 0.4
+        int nCy;
+    };
+    const SCase cases[] = {
+        {"HATT", K::groupHat, K::kOwnTableKind,
+         {{H::fldH, 0.3}, {H::fldBo, 0.2}, {H::fldBu, 0.4}, {H::fldTfo, 0.015}, {H::fldTfu, 0.02},
+          {H::fldTw, 0.01}, {H::fldRadius, 0.01}},
+         H::fldCy},
+        {"UsI", K::groupI, K::tableMonoI,
+         {{I::fldHeight, 0.3}, {I::fldWidth, 0.2}, {Us::fldLowerWidth, 0.4}, {I::fldFlange, 0.015},
+          {Us::fldLowerFlange, 0.02}, {I::fldWeb, 0.01}, {I::fldRadius, 0.01}},
+         Us::fldCy},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszShape);
+        CProLibProfil* pProfil = document.AddProfil(document.Table(c.nGroup, c.nKind), c.pszShape, c.values);
+        ASSERT_TRUE(pProfil);
+        test.dialogs.Script([&](CDialog& dialog) {
+            auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
+            // e = a tenth of the larger of h and the wider flange.
+            EXPECT_EQ(SketchExtents(input), std::make_pair(400.0f + 240, 300.0f + 200));
+            TypeInto(dialog, IDS_PROFIL_BO_LONG, "0,5");
+            EXPECT_EQ(SketchExtents(input), std::make_pair(500.0f + 300, 300.0f + 250)) << "now the upper one";
+            CUiTest::SaveScreenshot(&dialog, (std::string("StlProfil_") + c.pszShape + "_InputDialog.png").c_str());
+            CUiTest::Click(Field(dialog, IDCANCEL));
+            return 0;
+        });
+        EXPECT_EQ(Run(pProfil->CreateInputDialog(), pProfil), IDCANCEL);
 
-    // The stored hat with its centroid and shear centre, as the table
-    // shows it.
-    ASSERT_GT(pHat->GetFieldFloat(H::fldCy), 0.0f);
-    CImageDC image(500, 500);
-    const RECT all{0, 0, 500, 500};
-    image.FillSolidRect(&all, RGB(255, 255, 255));
-    CClientDCDrawing drawing(&image, FALSE, 500, 500);
-    pHat->DrawProfil(&drawing, 0);
-    EXPECT_TRUE(image.SavePng("StlProfil_HATT_Sketch.png"));
+        // The stored section with its centroid and shear centre, as the
+        // table shows it.
+        ASSERT_GT(pProfil->GetFieldFloat(c.nCy), 0.0f);
+        CImageDC image(500, 500);
+        const RECT all{0, 0, 500, 500};
+        image.FillSolidRect(&all, RGB(255, 255, 255));
+        CClientDCDrawing drawing(&image, FALSE, 500, 500);
+        pProfil->DrawProfil(&drawing, 0);
+        EXPECT_TRUE(image.SavePng((std::string("StlProfil_") + c.pszShape + "_Sketch.png").c_str()));
+    }
 }
 
 TEST_F(StlProfilDialogsTest, AHollowSectionSketchFollowsTheTypedSizes)
