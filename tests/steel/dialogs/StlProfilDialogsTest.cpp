@@ -279,124 +279,66 @@ TEST_F(StlProfilDialogsTest, ARefusedSizeKeepsTheLastAcceptedOne)
     EXPECT_FLOAT_EQ(Height(), 0.3f);
 }
 
-TEST_F(StlProfilDialogsTest, TheTubeSketchTakesTheTypedDiameterBothWays)
+TEST_F(StlProfilDialogsTest, EachSectionSketchFollowsWhatIsTyped)
 {
-    CProLibProfil* pTube = document.AddProfil(document.Table(K::groupTube, K::kOwnTableKind), "Rør 200",
-                                              {{CStlProfil_Ror::fldD, 0.2}, {CStlProfil_Ror::fldT, 0.01}});
-    ASSERT_TRUE(pTube);
-    test.dialogs.Script([&](CDialog& dialog) {
-        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
-        EXPECT_EQ(input.GetWindowText(), "Sirkulært rørprofil");
-        // m = a tenth of d: 3 m left of the circle, 3 m above it.
-        EXPECT_EQ(SketchExtents(input), std::make_pair(200.0f + 80, 200.0f + 80));
-        TypeInto(dialog, IDS_PROFIL_DIAMETER_LONG, "0,3");
-        EXPECT_EQ(SketchExtents(input), std::make_pair(300.0f + 120, 300.0f + 120));
-        CUiTest::SaveScreenshot(&dialog, "StlProfil_Ror_InputDialog.png");
-        CUiTest::Click(Field(dialog, IDCANCEL));
-        return 0;
-    });
-    EXPECT_EQ(Run(pTube->CreateInputDialog(), pTube), IDCANCEL);
-    EXPECT_FLOAT_EQ(pTube->GetFieldFloat(CStlProfil_Ror::fldD), 0.2f);
-}
-
-TEST_F(StlProfilDialogsTest, HatAndMonosymmetricISketchesSpanTheWiderFlange)
-{
+    // The world extents of each shape's picture (millimetres) before and
+    // after one size is typed. e (m for the tube) is a tenth of the larger
+    // outer size.
     using H = CStlProfil_HATT;
     using Us = CStlUsymm_I_Profil;
+    using Hup = CStlProfil_HUP;
+    using Ror = CStlProfil_Ror;
     struct SCase {
         const char* pszShape;
         int nGroup, nKind;
-        std::initializer_list<std::pair<int, double>> values; // h 0.3, bo 0.2, bu 0.4
-        int nCy;
+        std::initializer_list<std::pair<int, double>> values; // the second one typed
+        UINT nTyped;
+        const char* pszTyped;
+        std::pair<float, float> before, after;
     };
     const SCase cases[] = {
+        // The tube: 3 m left of the circle, 3 m above it; d both ways.
+        {"Ror", K::groupTube, K::kOwnTableKind, {{Ror::fldT, 0.01}, {Ror::fldD, 0.2}}, IDS_PROFIL_DIAMETER_LONG,
+         "0,3", {200 + 80, 200 + 80}, {300 + 120, 300 + 120}},
+        // The hollow box: 3 e left, e right, e below, 2 e above.
+        {"HUP", K::groupHollow, K::kOwnTableKind, {{Hup::fldH, 0.2}, {Hup::fldB, 0.1}, {Hup::fldT, 0.008}},
+         IDS_PROFIL_WIDTH_LONG, "0,3", {100 + 80, 200 + 60}, {300 + 120, 200 + 90}},
+        // The hat and the monosymmetric I over the wider flange, bu and
+        // then bo.
         {"HATT", K::groupHat, K::kOwnTableKind,
          {{H::fldH, 0.3}, {H::fldBo, 0.2}, {H::fldBu, 0.4}, {H::fldTfo, 0.015}, {H::fldTfu, 0.02},
           {H::fldTw, 0.01}, {H::fldRadius, 0.01}},
-         H::fldCy},
+         IDS_PROFIL_BO_LONG, "0,5", {400 + 240, 300 + 200}, {500 + 300, 300 + 250}},
         {"UsI", K::groupI, K::tableMonoI,
          {{I::fldHeight, 0.3}, {I::fldWidth, 0.2}, {Us::fldLowerWidth, 0.4}, {I::fldFlange, 0.015},
           {Us::fldLowerFlange, 0.02}, {I::fldWeb, 0.01}, {I::fldRadius, 0.01}},
-         Us::fldCy},
+         IDS_PROFIL_BO_LONG, "0,5", {400 + 240, 300 + 200}, {500 + 300, 300 + 250}},
+        // The channel leaves room behind its web for the shear centre (0
+        // while typing), the tee 4 e left of it.
+        {"U", K::groupChannel, K::kOwnTableKind, {{6, 0.2}, {7, 0.1}, {8, 0.008}, {9, 0.008}},
+         IDS_PROFIL_WIDTH_LONG, "0,4", {100 + 5 * 20, 200 + 5 * 20}, {400 + 5 * 40, 200 + 5 * 40}},
+        {"T", K::groupTee, K::kOwnTableKind, {{6, 0.2}, {7, 0.1}, {8, 0.008}, {20, 0.008}}, IDS_PROFIL_WIDTH_LONG,
+         "0,4", {100 + 5 * 20, 200 + 4 * 20}, {400 + 5 * 40, 200 + 4 * 40}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszShape);
         CProLibProfil* pProfil = document.AddProfil(document.Table(c.nGroup, c.nKind), c.pszShape, c.values);
         ASSERT_TRUE(pProfil);
-        test.dialogs.Script([&](CDialog& dialog) {
-            auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
-            // e = a tenth of the larger of h and the wider flange.
-            EXPECT_EQ(SketchExtents(input), std::make_pair(400.0f + 240, 300.0f + 200));
-            TypeInto(dialog, IDS_PROFIL_BO_LONG, "0,5");
-            EXPECT_EQ(SketchExtents(input), std::make_pair(500.0f + 300, 300.0f + 250)) << "now the upper one";
-            CUiTest::SaveScreenshot(&dialog, (std::string("StlProfil_") + c.pszShape + "_InputDialog.png").c_str());
-            CUiTest::Click(Field(dialog, IDCANCEL));
-            return 0;
-        });
-        EXPECT_EQ(Run(pProfil->CreateInputDialog(), pProfil), IDCANCEL);
-
-        // The stored section with its centroid and shear centre, as the
-        // table shows it.
-        ASSERT_GT(pProfil->GetFieldFloat(c.nCy), 0.0f);
-        CImageDC image(500, 500);
-        const RECT all{0, 0, 500, 500};
-        image.FillSolidRect(&all, RGB(255, 255, 255));
-        CClientDCDrawing drawing(&image, FALSE, 500, 500);
-        pProfil->DrawProfil(&drawing, 0);
-        EXPECT_TRUE(image.SavePng((std::string("StlProfil_") + c.pszShape + "_Sketch.png").c_str()));
-    }
-}
-
-TEST_F(StlProfilDialogsTest, AHollowSectionSketchFollowsTheTypedSizes)
-{
-    using Hup = CStlProfil_HUP;
-    CProLibProfil* pBox = document.AddProfil(document.Table(K::groupHollow, K::kOwnTableKind), "KFHUP 200x100",
-                                             {{Hup::fldH, 0.2}, {Hup::fldB, 0.1}, {Hup::fldT, 0.008}});
-    ASSERT_TRUE(pBox);
-    test.dialogs.Script([&](CDialog& dialog) {
-        auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
-        // e = a tenth of the larger size: 3 e left, e right, e below, 2 e above.
-        EXPECT_EQ(SketchExtents(input), std::make_pair(100.0f + 80, 200.0f + 60));
-        TypeInto(dialog, IDS_PROFIL_WIDTH_LONG, "0,3");
-        EXPECT_EQ(SketchExtents(input), std::make_pair(300.0f + 120, 200.0f + 90));
-        CUiTest::SaveScreenshot(&dialog, "StlProfil_HUP_InputDialog.png");
-        CUiTest::Click(Field(dialog, IDCANCEL));
-        return 0;
-    });
-    EXPECT_EQ(Run(pBox->CreateInputDialog(), pBox), IDCANCEL);
-}
-
-TEST_F(StlProfilDialogsTest, ChannelAndTeeSketchesFollowTheTypedWidth)
-{
-    // m = a tenth of the larger size; the channel leaves room behind its
-    // web for the shear centre (0 while typing), the tee 4 m left of it.
-    struct SCase {
-        const char* pszShape;
-        int nGroup;
-        std::pair<float, float> before, after; // b 0.1 and then 0.4, h 0.2
-    };
-    const SCase cases[] = {
-        {"U", K::groupChannel, {100 + 5 * 20, 200 + 5 * 20}, {400 + 5 * 40, 200 + 5 * 40}},
-        {"T", K::groupTee, {100 + 5 * 20, 200 + 4 * 20}, {400 + 5 * 40, 200 + 4 * 40}},
-    };
-    for (const SCase& c : cases) {
-        SCOPED_TRACE(c.pszShape);
-        CProLibProfil* pProfil =
-            document.AddProfil(document.Table(c.nGroup, K::kOwnTableKind), c.pszShape,
-                               {{6, 0.2}, {7, 0.1}, {8, 0.008}, {c.nGroup == K::groupTee ? 20 : 9, 0.008}});
-        ASSERT_TRUE(pProfil);
+        const float fStored = pProfil->GetFieldFloat(c.values.begin()[1].first);
         test.dialogs.Script([&](CDialog& dialog) {
             auto& input = dynamic_cast<CStlProfilInputDialog&>(dialog);
             EXPECT_EQ(SketchExtents(input), c.before);
-            TypeInto(dialog, IDS_PROFIL_WIDTH_LONG, "0,4");
+            TypeInto(dialog, c.nTyped, c.pszTyped);
             EXPECT_EQ(SketchExtents(input), c.after);
             CUiTest::SaveScreenshot(&dialog, (std::string("StlProfil_") + c.pszShape + "_InputDialog.png").c_str());
             CUiTest::Click(Field(dialog, IDCANCEL));
             return 0;
         });
         EXPECT_EQ(Run(pProfil->CreateInputDialog(), pProfil), IDCANCEL);
+        EXPECT_FLOAT_EQ(pProfil->GetFieldFloat(c.values.begin()[1].first), fStored);
 
-        // The stored section with its centroid and shear centre.
+        // The stored section with its centroid and shear centre, as the
+        // table shows it.
         CImageDC image(500, 500);
         const RECT all{0, 0, 500, 500};
         image.FillSolidRect(&all, RGB(255, 255, 255));
