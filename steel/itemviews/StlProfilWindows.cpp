@@ -1,11 +1,30 @@
-// The window operations of CStlProfil: its dialogs, its clipboard row and
-// its printed rows come from the shape's form.
+// The window operations of CStlProfil: its tree node, its dialogs, its
+// clipboard row and its printed rows come from the shape's form.
 #include "drawing/layout/QmtPrintFile.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/ui/ClipboardFormat.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/profilform_resourcesIds.h"
 #include "steel/itemviews/StlProfilForm.h"
 #include "steel/itemviews/StlProfilInfo.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/StalProfilShape.h"
+
+void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
+{
+    const SStlProfilForm* pForm = FindStlProfilForm(GetRuntimeClass());
+    pView->SetAlfaView(pForm ? pForm->pViewClass : nullptr, 0);
+    pView->SetGraphicFrame(nullptr, 0);
+    pView->SetImage(GetTreeImage());
+    // The node takes the profile format of its table.
+    if (const CProLibProfilTabell* pTable = GetLibraryTable(FALSE)) {
+        const CString strFormat =
+            CStalProfilShapes::ByGroup(pTable->GetGroupNumber()).ProfilFormat(pTable->GetHolderNumber());
+        if (!strFormat.IsEmpty())
+            pView->AddClipboardFormat(RegisterClipboardFormat(strFormat));
+    }
+}
 
 CQvDialog* CStlProfil::CreateGeometryDialog()
 {

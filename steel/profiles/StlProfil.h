@@ -288,6 +288,44 @@ protected:
     // it or (with bBelow) below it; no text for none.
     static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
                                 BOOL bBelow);
+    // The centroid ("Tp") or shear-centre ("Sc") marker: a cross of arm
+    // fArm drawn as two labels, the horizontal one with the text.
+    static void DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre);
+    // The profile's name at x along the lower edge of the world window.
+    static void DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName);
+    // The picture of a shape's sketch: 700 x 700 (0.1 mm), margins 40, the
+    // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; drawn
+    // unturned.
+    static void BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
+                                   float fHeight);
+    // Dimension lines with their value as text.
+    static constexpr DWORD kSketchDimension = 35;
+    // While it lives, the pen, brush and text colour of the dimensions are
+    // selected.
+    class CSketchDimensionColours {
+    public:
+        explicit CSketchDimensionColours(CQvDrawing* pDrawing);
+        ~CSketchDimensionColours();
+        CSketchDimensionColours(const CSketchDimensionColours&) = delete;
+        CSketchDimensionColours& operator=(const CSketchDimensionColours&) = delete;
+
+    private:
+        CQvDrawing* m_pDrawing;
+    };
+    // While it lives, an outline path is recorded with the arc direction;
+    // at its end the path is stroked in the outline pen and filled with the
+    // section fill, and the drawing's states come back.
+    class CSketchOutline {
+    public:
+        CSketchOutline(CQvDrawing* pDrawing, int nArcDirection);
+        ~CSketchOutline();
+        CSketchOutline(const CSketchOutline&) = delete;
+        CSketchOutline& operator=(const CSketchOutline&) = delete;
+
+    private:
+        CQvDrawing* m_pDrawing;
+        int m_nSavedDirection;
+    };
 
     // ---- Shared helpers of the shapes ----
     static constexpr int kNoField = -1;

@@ -49,7 +49,11 @@ void CStalProfilTegneinfo::DrawSketch(CQvDrawing* pDrawing, float a, float b)
         std::vector<CQvPoint> points;
         for (const CQvPoint& p : sketch.outline)
             points.emplace_back(a + p.x, b + p.y);
-        pDrawing->Polygon(points.data(), int(points.size()));
+        // Rings drawn together leave their holes open without a seam.
+        if (sketch.rings.empty())
+            pDrawing->Polygon(points.data(), int(points.size()));
+        else
+            pDrawing->PolyPolygon(points.data(), sketch.rings.data(), int(sketch.rings.size()));
     }
 
     // The side view.
@@ -168,8 +172,8 @@ constexpr SDim kDimsUsI[] = {V(kH, kHs, -160, 0, 300),     V(kTfo, kTfos, -40, 2
                              H(kBo, kBos, 380, 30, 270),   H(kBu, kBus, -40, 0, 300),     H(kTw, kTws, 340, 135, 165),
                              Rd(95, 230, 123, 258),        V(kCy, kCys, -80, 300, 125, L), V(kCs, kCss, -120, 300, 100, L)};
 
-const CQvPoint kOutlineHUP[] = {{0, 0},   {300, 0},   {300, 300}, {0, 300},  {0, 0},   {30, 30},
-                                {30, 270}, {270, 270}, {270, 30},  {30, 30}, {0, 0}};
+const CQvPoint kOutlineHUP[] = {{0, 0}, {300, 0}, {300, 300}, {0, 300}, {30, 30}, {30, 270}, {270, 270}, {270, 30}};
+constexpr int kRingsHUP[] = {4, 4};
 constexpr SDim kDimsHUP[] = {V(kH, kHs, -80, 0, 300), H(kB, kBs, 380, 0, 300), V(kT, kTs, -40, 0, 30)};
 
 constexpr SDim kDimsRor[] = {V(IDS_PROFIL_DIAMETER_LONG, IDS_PROFIL_DIAMETER_SHORT, -80, 0, 300), V(kT, kTs, -40, 0, 30)};
@@ -180,15 +184,18 @@ constexpr SDim kDimsL[] = {V(kH, kHs, -120, 0, 300),  V(kT, kTs, -40, 0, 30),   
                            H(kB, kBs, 420, 0, 300),   Rd(70, 70, 42, 42),            V(kCy, kCys, -80, 0, 100, L),
                            H(kCz, kCzs, 380, 0, 100, L)};
 
-const CQvPoint kOutlineDobbL[] = {{150, 0},   {300, 0},   {300, 30}, {180, 30}, {180, 300}, {150, 300}, {150, 0},
-                                  {150, 0},   {0, 0},     {0, 30},   {120, 30}, {120, 300}, {150, 300}, {150, 0}};
+// The angle and its mirror image about x = 150.
+const CQvPoint kOutlineDobbL[] = {{150, 0}, {300, 0}, {300, 30}, {180, 30}, {180, 300}, {150, 300},
+                                  {150, 0}, {0, 0},   {0, 30},   {120, 30}, {120, 300}, {150, 300}};
+constexpr int kRingsDobbL[] = {6, 6};
 const CQvPoint kCrossesDobbL[] = {{150, 100}};
 constexpr SDim kDimsDobbL[] = {V(kH, kHs, -120, 0, 300), V(kT, kTs, -40, 0, 30), H(kT, kTs, 340, 150, 180),
                                H(kB, kBs, 420, 150, 300), Rd(220, 70, 192, 42),  V(kCy, kCys, -80, 0, 100, L)};
 
-const CQvPoint kOutlineHATT[] = {{0, 0},    {300, 0},   {300, 40},  {270, 40},  {270, 300},
-                                 {30, 300}, {30, 40},   {0, 40},    {0, 0},     {60, 40},
-                                 {60, 270}, {240, 270}, {240, 40},  {60, 40},   {0, 0}};
+// The outline and the closed cell.
+const CQvPoint kOutlineHATT[] = {{0, 0},    {300, 0}, {300, 40}, {270, 40}, {270, 300}, {30, 300},
+                                 {30, 40},  {0, 40},  {60, 40},  {60, 270}, {240, 270}, {240, 40}};
+constexpr int kRingsHATT[] = {8, 4};
 constexpr SDim kDimsHATT[] = {V(kH, kHs, -160, 0, 300),   V(kTfu, kTfus, -40, 0, 40),   V(kTfo, kTfos, -40, 270, 300),
                               H(kBo, kBos, 380, 30, 270), H(kBu, kBus, -40, 0, 300),    H(kTw, kTws, 340, 30, 60),
                               Rd(100, 230, 72, 258),      V(kCy, kCys, -80, 300, 125, L), V(kCs, kCss, -120, 300, 100, L)};
@@ -196,7 +203,8 @@ constexpr SDim kDimsHATT[] = {V(kH, kHs, -160, 0, 300),   V(kTfu, kTfus, -40, 0,
 const CQvPoint kOutlineU[] = {{0, 0},   {300, 0},   {300, 30},  {30, 30}, {30, 270},
                               {300, 270}, {300, 300}, {0, 300}, {0, 270}, {0, 0}};
 const CQvPoint kCrossesU[] = {{100, 150}, {-100, 150}};
-constexpr SDim kDimsU[] = {V(kH, kHs, -80, 0, 300),     V(kTf, kTfs, -40, 0, 30),   V(kTf, kTfs, -40, 270, 300),
+// The height stands left of the shear centre's cross.
+constexpr SDim kDimsU[] = {V(kH, kHs, -160, 0, 300),     V(kTf, kTfs, -40, 0, 30),   V(kTf, kTfs, -40, 270, 300),
                            H(kB, kBs, 420, 0, 300),     H(kTw, kTws, 340, 0, 30),   Rd(70, 230, 42, 258),
                            H(kCz, kCzs, 380, 0, 100, L), H(kCs, kCss, 380, -100, 0, L)};
 
@@ -216,12 +224,12 @@ constexpr SDim kDimsT[] = {V(kH, kHs, -120, 0, 300),  V(kTf, kTfs, -40, 270, 300
         return sketch;                                                                                       \
     }
 
-QV_SKETCH(CStalProfil_I_Tegneinfo, kOutlineI, false, ESide::band, 30, 270, {}, kDimsI)
-QV_SKETCH(CStalProfil_UsI_Tegneinfo, kOutlineUsI, false, ESide::band, 40, 270, kCrossesHat, kDimsUsI)
-QV_SKETCH(CStalProfil_HUP_Tegneinfo, kOutlineHUP, false, ESide::hollow, 30, 270, {}, kDimsHUP)
-QV_SKETCH(CStalProfil_Ror_Tegneinfo, {}, true, ESide::tube, 30, 270, {}, kDimsRor)
-QV_SKETCH(CStalProfil_L_Tegneinfo, kOutlineL, false, ESide::band, 30, 300, kCrossesL, kDimsL)
-QV_SKETCH(CStalProfil_DobbL_Tegneinfo, kOutlineDobbL, false, ESide::band, 30, 300, kCrossesDobbL, kDimsDobbL)
-QV_SKETCH(CStalProfil_HATT_Tegneinfo, kOutlineHATT, false, ESide::band, 30, 300, kCrossesHat, kDimsHATT)
-QV_SKETCH(CStalProfil_U_Tegneinfo, kOutlineU, false, ESide::band, 30, 270, kCrossesU, kDimsU)
-QV_SKETCH(CStalProfil_T_Tegneinfo, kOutlineT, false, ESide::band, 0, 270, kCrossesT, kDimsT)
+QV_SKETCH(CStalProfil_I_Tegneinfo, kOutlineI, {}, false, ESide::band, 30, 270, {}, kDimsI)
+QV_SKETCH(CStalProfil_UsI_Tegneinfo, kOutlineUsI, {}, false, ESide::band, 40, 270, kCrossesHat, kDimsUsI)
+QV_SKETCH(CStalProfil_HUP_Tegneinfo, kOutlineHUP, kRingsHUP, false, ESide::hollow, 30, 270, {}, kDimsHUP)
+QV_SKETCH(CStalProfil_Ror_Tegneinfo, {}, {}, true, ESide::tube, 30, 270, {}, kDimsRor)
+QV_SKETCH(CStalProfil_L_Tegneinfo, kOutlineL, {}, false, ESide::band, 30, 300, kCrossesL, kDimsL)
+QV_SKETCH(CStalProfil_DobbL_Tegneinfo, kOutlineDobbL, kRingsDobbL, false, ESide::band, 30, 300, kCrossesDobbL, kDimsDobbL)
+QV_SKETCH(CStalProfil_HATT_Tegneinfo, kOutlineHATT, kRingsHATT, false, ESide::band, 30, 300, kCrossesHat, kDimsHATT)
+QV_SKETCH(CStalProfil_U_Tegneinfo, kOutlineU, {}, false, ESide::band, 30, 270, kCrossesU, kDimsU)
+QV_SKETCH(CStalProfil_T_Tegneinfo, kOutlineT, {}, false, ESide::band, 0, 270, kCrossesT, kDimsT)

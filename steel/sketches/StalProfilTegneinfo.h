@@ -32,6 +32,7 @@ public:
     enum class ESideView { band, hollow, tube };
     struct SSketch {
         std::span<const CQvPoint> outline;   // relative to the corner
+        std::span<const int> rings;          // points per ring; none: one ring
         bool bTube = false;                  // a circle with its hole
         ESideView sideView = ESideView::band;
         float fBandLow = 0, fBandHigh = 0;   // the band's y range
