@@ -102,9 +102,15 @@ TEST(StlProfilInfoTest, TheRowOfEachShapeShowsItsFieldsInTheShapesOrder)
         SCOPED_TRACE(layout.pClass->m_lpszClassName);
         std::unique_ptr<CStlProfil> pProfil = MakeProfil(layout.pClass);
         MarkFields(*pProfil);
-        std::unique_ptr<CQvSpreadInfo> pInfo(pProfil->CreateClipboardInfo());
-        auto* pShapeInfo = dynamic_cast<CStlProfilInfo*>(pInfo.get());
-        ASSERT_TRUE(pShapeInfo);
+        // The clipboard description comes bound to its profile.
+        const std::unique_ptr<CQvSpreadInfo> pClipboard(pProfil->CreateClipboardInfo());
+        ASSERT_TRUE(dynamic_cast<CStlProfilInfo*>(pClipboard.get()));
+        EXPECT_EQ(pClipboard->GetColumnCount(), int(layout.fields.size()));
+
+        const SStlProfilForm* pForm = FindStlProfilForm(layout.pClass);
+        ASSERT_TRUE(pForm);
+        std::unique_ptr<CStlProfilInfo> pInfo = pForm->pfnCreateInfo();
+        CStlProfilInfo* pShapeInfo = pInfo.get();
         EXPECT_EQ(pInfo->GetColumnCount(), 0) << "no columns before the first profile";
         pShapeInfo->SetProfil(nullptr, pProfil.get());
         ASSERT_EQ(pInfo->GetColumnCount(), int(layout.fields.size()));
