@@ -1,0 +1,106 @@
+#include "programs/pelsto/results/StanalResultView.h"
+
+#include "framework/grid/SpreadControl.h"
+#include "framework/records/QvRecord.h"
+#include "platform/grid/GridDefs.h"
+#include "programs/pelsto/model/StanalResultInfo.h"
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNAMIC(CStanalResultView, CQmtAlfaFormView)
+
+namespace {
+
+constexpr int kHelpContextBase = 0x20000;
+constexpr double kHeaderHeight = 12.5;
+constexpr float kFontSize = 8.0f;
+
+} // namespace
+
+CStanalResultView::CStanalResultView(UINT nTemplate, int nGridId, CStanalResultInfo& rInfo, double dColumnWidth)
+    : CQmtAlfaFormView(nTemplate), m_rInfo(rInfo), m_nGridId(nGridId), m_dColumnWidth(dColumnWidth)
+{
+    m_pHelpInfo = &m_helpInfo;
+    SetHelpId(kHelpContextBase + int(nTemplate));
+}
+
+CQvSpreadInfo* CStanalResultView::GetSpreadInfo()
+{
+    return &m_rInfo;
+}
+
+void CStanalResultView::OnInitialUpdate()
+{
+    m_rInfo.SetRootSource(GetViewRootRecord(this));
+    CQmtAlfaFormView::OnInitialUpdate();
+}
+
+CSpreadControl* CStanalResultView::GetGrid() const
+{
+    return dynamic_cast<CSpreadControl*>(m_formData.FindSpreadControl(m_nGridId));
+}
+
+void CStanalResultView::InitControls()
+{
+    CSpreadControl* pGrid = GetGrid();
+    if (!pGrid)
+        return;
+    pGrid->SetSpreadInfo(&m_rInfo);
+    int nGridCol = 1, nInfoCol = 0;
+    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns()) {
+        if (column.bOnScreen)
+            pGrid->BindColumn(nGridCol++, int(column.nPrompt), nInfoCol);
+        ++nInfoCol;
+    }
+    FormatGrid(*pGrid);
+    pGrid->RefreshRowCount();
+}
+
+void CStanalResultView::FormatGrid(CSpreadControl& rGrid)
+{
+    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    const long nCol = rGrid.GetCol(), nRow = rGrid.GetRow();
+    rGrid.SetRow(-1);
+    rGrid.SetColWidth(-1, m_dColumnWidth);
+    if (m_nWideColumn > 0)
+        rGrid.SetColWidth(m_nWideColumn, m_dWideWidth);
+    // Results are shown, never typed.
+    rGrid.SetCol(-1);
+    rGrid.SetProperty168(1);
+    long nGridCols = 0;
+    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns())
+        nGridCols += column.bOnScreen ? 1 : 0;
+    for (long nGridCol = 0; nGridCol <= nGridCols; ++nGridCol)
+        rGrid.SetColumnCellType(GRIDCELL_STATIC, nGridCol, TRUE);
+    rGrid.SetCol(0);
+    rGrid.SetProperty25(FALSE);
+    rGrid.SetRowHeight(0, kHeaderHeight);
+    rGrid.SetRow(0);
+    rGrid.SetCol(-1);
+    rGrid.SetProperty280(2);
+    SetHeaderTexts(rGrid, m_rInfo.UsesPrincipalAxes());
+    // A keyed column shows the text of the key its field holds.
+    int nGridCol = 1;
+    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns()) {
+        if (!column.bOnScreen)
+            continue;
+        if (column.nKeyBase) {
+            rGrid.SetColumnFreeInput(nGridCol, TRUE);
+            rGrid.ClearColumnItems(nGridCol);
+            for (int nKey = 0; nKey < column.nKeys; ++nKey)
+                rGrid.AddColumnItemResource(nGridCol, nKey, column.nKeyBase + UINT(nKey));
+            rGrid.SetComboColumn(nGridCol, TRUE);
+        }
+        ++nGridCol;
+    }
+    rGrid.SetCol(nCol);
+    rGrid.SetRow(nRow);
+}
+
+void CStanalResultView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincipalAxes)
+{
+    rGrid.SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
+    long nGridCol = 1;
+    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns())
+        if (column.bOnScreen)
+            rGrid.SetCellTextResource(CStanalResultInfo::HeaderOf(column, bPrincipalAxes), nGridCol++, 0);
+}
