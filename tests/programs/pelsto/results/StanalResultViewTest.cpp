@@ -17,7 +17,10 @@
 #include "programs/pelsto/results/TSpeStalAnalSnittView.h"
 #include "programs/pelsto/results/TVippStalAnalSnittView.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "programs/steelgeom/StalGeomShapes.h"
 #include "steel/checks/StalKapStavResult.h"
+#include "steel/profiles/StlProfil_L.h"
 
 #include <gtest/gtest.h>
 
@@ -151,4 +154,46 @@ TEST_F(StanalResultViewTest, KeyedColumnsShowTheirTextsAndCapacitiesTheirPrinted
     const char* states[] = {"****", "OK", "Ikke OK"};
     ASSERT_TRUE(nState >= 0 && nState <= 2) << nState;
     EXPECT_EQ(pPlate->GetGrid()->GetCellText(1, 1), states[nState]);
+}
+
+namespace {
+
+// An angle whose geometry uses its principal axes: every table names U and
+// V where it named y and z.
+class StanalResultViewUVTest : public StanalResultViewTest {
+protected:
+    void SetUp() override {}
+};
+
+} // namespace
+
+TEST_F(StanalResultViewUVTest, AnAngleInItsPrincipalAxesHeadsTheTablesWithUAndV)
+{
+    CStlProfil_L* pAngle = table.Add<CStlProfil_L>("L 100x100x10");
+    CStalGeomAnalRec* pGeometry = Run()->GetGeometry();
+    pGeometry->PutFieldInt(CStalGeomShapes::shapeL, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldKind);
+    ASSERT_TRUE(Run()->GetGeometry()->SetProfil(pAngle));
+    Run()->GetGeometry()->SetFieldInt(1, CStalGeomQvRec::fldFlag);
+    using T = StanalResultViewTest;
+    const SResultTable tables[] = {
+        {"summary", &T::ShowTable<CTResStalAnalSnittView>, {"Tilf.", "UtnU", "UtnV", "UtnLT", "UtnW", "UtnS"}},
+        {"section", &T::ShowTable<CTSpeStalAnalSnittView>, {"Tilf.", "n", "mu", "mv", "vu", "vv", "mx"}},
+        {"combined",
+         &T::ShowTable<CTKpsStalAnalSnittView>,
+         {"Tilf.", "nu", "nv", "my u", "my v", "ku", "kv", "my LT", "kLT"}},
+        {"about y",
+         &T::ShowTable<CTKnekkYStalAnalSnittView>,
+         {"Tilf.", "KurveU", "AlfaU", "LambdaU", "Beta A", "LambdaU'", "ChiU", "Nkud (kN)"}},
+        {"about z",
+         &T::ShowTable<CTKnekkZStalAnalSnittView>,
+         {"Tilf.", "KurveV", "AlfaV", "LambdaV", "Beta A", "LambdaV'", "ChiV", "Nkvd (kN)"}},
+    };
+    for (const SResultTable& table : tables) {
+        SCOPED_TRACE(table.pszName);
+        CStanalResultView* pView = (this->*table.show)();
+        const long nCols = long(table.headers.size()) - 1;
+        EXPECT_EQ(Row(pView->GetGrid(), 0, nCols), table.headers);
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+    }
 }
