@@ -13,6 +13,8 @@ namespace {
 constexpr int kHelpContextBase = 0x20000;
 constexpr double kHeaderHeight = 12.5;
 constexpr float kFontSize = 8.0f;
+// Characters of room beside a header.
+constexpr double kHeaderMargin = 3.0;
 
 } // namespace
 
@@ -100,7 +102,15 @@ void CStanalResultView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincipalAxe
 {
     rGrid.SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
     long nGridCol = 1;
-    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns())
-        if (column.bOnScreen)
-            rGrid.SetCellTextResource(CStanalResultInfo::HeaderOf(column, bPrincipalAxes), nGridCol++, 0);
+    for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns()) {
+        if (!column.bOnScreen)
+            continue;
+        const UINT nHeader = CStanalResultInfo::HeaderOf(column, bPrincipalAxes);
+        rGrid.SetCellTextResource(nHeader, nGridCol, 0);
+        // A header is read whole: its column is at least as wide.
+        const double dHeaderWidth = AfxLoadString(nHeader).GetCharCount() + kHeaderMargin;
+        if (rGrid.GetColWidth(nGridCol) < dHeaderWidth)
+            rGrid.SetColWidth(nGridCol, dHeaderWidth);
+        ++nGridCol;
+    }
 }
