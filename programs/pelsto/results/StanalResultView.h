@@ -8,7 +8,7 @@
 // template, grid, binding and widths.
 
 #include "framework/forms/QmtAlfaFormView.h"
-#include "framework/help/TegneInfo.h"
+#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
 
 class CSpreadControl;
 class CStanalResultInfo;
@@ -46,5 +46,6 @@ private:
     double m_dColumnWidth;
     long m_nWideColumn = 0;
     double m_dWideWidth = 0;
-    CTegneInfo m_helpInfo;
+    // The help: the section axes and forces.
+    CStalAnalTegneinfoKraft m_helpInfo;
 };

@@ -162,7 +162,7 @@ namespace {
 // V where it named y and z.
 class StanalResultViewUVTest : public StanalResultViewTest {
 protected:
-    void SetUp() override {}
+    void SetUp() override { }
 };
 
 } // namespace
