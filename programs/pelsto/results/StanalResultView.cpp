@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "platform/grid/GridDefs.h"
 #include "programs/pelsto/model/StanalResultInfo.h"
+#include "programs/pelsto/views/StanalGridFormat.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CStanalResultView, CQmtAlfaFormView)
@@ -11,8 +12,6 @@ IMPLEMENT_DYNAMIC(CStanalResultView, CQmtAlfaFormView)
 namespace {
 
 constexpr int kHelpContextBase = 0x20000;
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
 // Characters of room beside a header.
 constexpr double kHeaderMargin = 3.0;
 
@@ -59,26 +58,13 @@ void CStanalResultView::InitControls()
 
 void CStanalResultView::FormatGrid(CSpreadControl& rGrid)
 {
-    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
-    const long nCol = rGrid.GetCol(), nRow = rGrid.GetRow();
-    rGrid.SetRow(-1);
-    rGrid.SetColWidth(-1, m_dColumnWidth);
-    if (m_nWideColumn > 0)
-        rGrid.SetColWidth(m_nWideColumn, m_dWideWidth);
-    // Results are shown, never typed.
-    rGrid.SetCol(-1);
-    rGrid.SetProperty168(1);
     long nGridCols = 0;
     for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns())
         nGridCols += column.bOnScreen ? 1 : 0;
-    for (long nGridCol = 0; nGridCol <= nGridCols; ++nGridCol)
-        rGrid.SetColumnCellType(GRIDCELL_STATIC, nGridCol, TRUE);
-    rGrid.SetCol(0);
-    rGrid.SetProperty25(FALSE);
-    rGrid.SetRowHeight(0, kHeaderHeight);
-    rGrid.SetRow(0);
-    rGrid.SetCol(-1);
-    rGrid.SetProperty280(2);
+    // Results are shown, never typed.
+    const CStanalGridFormat format(rGrid, m_dColumnWidth, GRIDCELL_STATIC, nGridCols);
+    if (m_nWideColumn > 0)
+        rGrid.SetColWidth(m_nWideColumn, m_dWideWidth);
     SetHeaderTexts(rGrid, m_rInfo.UsesPrincipalAxes());
     // A keyed column shows the text of the key its field holds.
     int nGridCol = 1;
@@ -94,8 +80,6 @@ void CStanalResultView::FormatGrid(CSpreadControl& rGrid)
         }
         ++nGridCol;
     }
-    rGrid.SetCol(nCol);
-    rGrid.SetRow(nRow);
 }
 
 void CStanalResultView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincipalAxes)
