@@ -11,6 +11,8 @@
 #include "programs/pelsto/model/TSpeStalAnalSnittInfo.h"
 #include "programs/pelsto/model/TVippStalAnalSnittInfo.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/core/RuntimeClass.h"
 #include "steel/member/StalGeomQvRec.h"
 
 IMPLEMENT_SERIAL(CTResStalAnalSnittList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
@@ -34,7 +36,35 @@ void PrintInfoTable(CQvRecordList& rList, CQmtPrintFile& rFile, UINT nTitle, int
     info.PrintTable(rFile, nTitle, nLevel);
 }
 
+// The form view of each kind of the member results.
+constexpr const char* kMemberResultViews[]
+    = {"CTResStalAnalSnittView",    "CTKpsStalAnalSnittView",  "CTKnekkYStalAnalSnittView",
+       "CTKnekkZStalAnalSnittView", "CTVippStalAnalSnittView", "CTPlakneStalAnalSnittView"};
+
+// The list's change view of the kind: an existing one as it is; a new one
+// shows the named form view (none for no name).
+CQvChangeView* ResultChangeView(CQvRecordList& rList, int nKind, BOOL bQueryOnly, const char* pszAlfaView)
+{
+    if (CQvChangeView* pView = rList.CQvRecordList::GetChangeView(nKind, TRUE); pView || bQueryOnly)
+        return pView;
+    CQvChangeView* pView = rList.CQvRecordList::GetChangeView(nKind, FALSE);
+    if (pView && pszAlfaView)
+        pView->SetAlfaView(CRuntimeClass::FromName(pszAlfaView), 0);
+    return pView;
+}
+
 } // namespace
+
+CQvChangeView* CTResStalAnalSnittList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const bool bKnown = nKind >= 0 && nKind < int(std::size(kMemberResultViews));
+    return ResultChangeView(*this, nKind, bQueryOnly, bKnown ? kMemberResultViews[nKind] : nullptr);
+}
+
+CQvChangeView* CTResStalAnalTverrSnittList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return ResultChangeView(*this, nKind, bQueryOnly, "CTSpeStalAnalSnittView");
+}
 
 BOOL CTResStalAnalSnittList::HasViewData()
 {

@@ -6,7 +6,8 @@
 // axis names follow the member), combined buckling, flexural buckling about
 // y and z, lateral-torsional buckling and plate buckling. The headings
 // "Resultater" and "Knekkingskontroll" are written once, before the first
-// table under them; the caller keeps the two pending marks.
+// table under them; the caller keeps the two pending marks. The tables'
+// form views are a layer above: they are named, and found by class name.
 
 #include "framework/records/QvRecordList.h"
 
@@ -22,6 +23,9 @@ public:
         BOOL bBuckling = TRUE;
     };
 
+    // Kinds 0 to 5: the summary, combined buckling, buckling about y and
+    // about z, lateral-torsional and plate buckling.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL HasViewData() override;
     // The member's section is shown in its principal axes U and V.
     BOOL UsesPrincipalAxes();
@@ -48,5 +52,7 @@ private:
 class CTResStalAnalTverrSnittList : public CQvRecordList {
     DECLARE_SERIAL(CTResStalAnalTverrSnittList)
 public:
+    // The section check, whatever the kind.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL HasViewData() override;
 };

@@ -17,12 +17,16 @@
 #include "programs/pelsto/results/TSpeStalAnalSnittView.h"
 #include "programs/pelsto/results/TVippStalAnalSnittView.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "programs/pelsto/model/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/profiles/StlProfil_L.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 #include <string>
 #include <vector>
@@ -158,16 +162,17 @@ TEST_F(StanalResultViewTest, KeyedColumnsShowTheirTextsAndCapacitiesTheirPrinted
 
 namespace {
 
-// An angle whose geometry uses its principal axes: every table names U and
-// V where it named y and z.
-class StanalResultViewUVTest : public StanalResultViewTest {
+// A run that was never calculated.
+class StanalUncalculatedResultTest : public StanalResultViewTest {
 protected:
     void SetUp() override { }
 };
 
 } // namespace
 
-TEST_F(StanalResultViewUVTest, AnAngleInItsPrincipalAxesHeadsTheTablesWithUAndV)
+// An angle whose geometry uses its principal axes: every table names U and
+// V where it named y and z.
+TEST_F(StanalUncalculatedResultTest, AnAngleInItsPrincipalAxesHeadsTheTablesWithUAndV)
 {
     CStlProfil_L* pAngle = table.Add<CStlProfil_L>("L 100x100x10");
     CStalGeomAnalRec* pGeometry = Run()->GetGeometry();
@@ -196,4 +201,36 @@ TEST_F(StanalResultViewUVTest, AnAngleInItsPrincipalAxesHeadsTheTablesWithUAndV)
         m_pFrame->DestroyWindow();
         m_pFrame = nullptr;
     }
+}
+
+TEST_F(StanalUncalculatedResultTest, TheResultListsNameTheFormOfEachKind)
+{
+    struct SCase {
+        CQvRecordList* pList;
+        int nKind;
+        const CRuntimeClass* pView;
+    };
+    auto* pMember = dynamic_cast<CTResStalAnalSnittList*>(Run()->GetMemberResults());
+    auto* pSection = dynamic_cast<CTResStalAnalTverrSnittList*>(Run()->GetSectionResults());
+    ASSERT_TRUE(pMember && pSection);
+    const SCase cases[] = {
+        {pMember, 0, RUNTIME_CLASS(CTResStalAnalSnittView)},
+        {pMember, 1, RUNTIME_CLASS(CTKpsStalAnalSnittView)},
+        {pMember, 2, RUNTIME_CLASS(CTKnekkYStalAnalSnittView)},
+        {pMember, 3, RUNTIME_CLASS(CTKnekkZStalAnalSnittView)},
+        {pMember, 4, RUNTIME_CLASS(CTVippStalAnalSnittView)},
+        {pMember, 5, RUNTIME_CLASS(CTPlakneStalAnalSnittView)},
+        {pMember, 6, nullptr},
+        {pSection, 0, RUNTIME_CLASS(CTSpeStalAnalSnittView)},
+        {pSection, 3, RUNTIME_CLASS(CTSpeStalAnalSnittView)},
+    };
+    for (const SCase& c : cases) {
+        // Outside a tree the test owns the change view.
+        const std::unique_ptr<CQvChangeView> pView(c.pList->GetChangeView(c.nKind));
+        ASSERT_TRUE(pView) << c.nKind;
+        EXPECT_EQ(pView->GetAlfaView(), c.pView) << c.nKind;
+    }
+    // Valid results make their nodes complete.
+    EXPECT_FALSE(pMember->HasViewData());
+    EXPECT_FALSE(pSection->HasViewData());
 }
