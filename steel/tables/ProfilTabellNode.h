@@ -1,0 +1,26 @@
+#pragma once
+// CProfilTabellNode: the tree node of a profile table. Filled, it shows the
+// table's profiles in table order, each by its name.
+// CStalProfilTabellNode: the node of a steel table; its profiles show the
+// view kind that the table's own node shows (1 or 0).
+
+#include "steel/tables/ProLibLabelledListNode.h"
+
+class CProfilTabellNode : public CProLibLabelledListNode {
+    DECLARE_DYNAMIC(CProfilTabellNode)
+public:
+    BOOL Fill(BOOL bBuild) override;
+
+protected:
+    virtual int GetChildViewKind() { return 0; }
+};
+
+class CStalProfilTabellNode : public CProfilTabellNode {
+    DECLARE_DYNAMIC(CStalProfilTabellNode)
+
+protected:
+    int GetChildViewKind() override;
+};
+
+// The view kind the node shows: 1 for the second view of its record, else 0.
+int ShownViewKind(const CQmtTreeNode& node);

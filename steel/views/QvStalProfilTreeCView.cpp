@@ -1,0 +1,37 @@
+#include "steel/views/QvStalProfilTreeCView.h"
+
+#include "drawing/graphics/QvOutputView.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/forms/QvFormView.h"
+#include "framework/frame/3WaySplitterFrame.h"
+#include "framework/tree/QvChangeView.h"
+
+IMPLEMENT_DYNCREATE(CQvStalProfilTreeCView, CTreeViewEx)
+
+void CQvStalProfilTreeCView::OnInitialUpdate()
+{
+    CTreeViewEx::OnInitialUpdate();
+    CQmtDocument* pDocument = GetQmtDocument();
+    if (!pDocument || !GetRootItem().IsNull())
+        return;
+    pDocument->BuildInputTree(this);
+    const CTreeItemRef root = GetRootItem();
+    if (root.IsNull())
+        return;
+    GetTreeCtrl().Expand(root.GetHandle(), TVE_EXPAND);
+    GetTreeCtrl().SelectItem(root.GetHandle());
+}
+
+BOOL CQvStalProfilTreeCView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
+{
+    CTreeViewEx::OnNodeSelected(hOld, hNew);
+    auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
+    CQvChangeView* pView = GetSelectedChangeView();
+    if (!pFrame)
+        return TRUE;
+    if (auto* pForm = dynamic_cast<CQvFormView*>(pFrame->GetAlfaView()))
+        pForm->OnChangeView(pView);
+    if (auto* pGraphic = dynamic_cast<CQvOutputView*>(pFrame->GetGraphicView()))
+        pGraphic->OnChangeView(pView);
+    return TRUE;
+}

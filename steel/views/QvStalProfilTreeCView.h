@@ -1,0 +1,16 @@
+#pragma once
+// CQvStalProfilTreeCView: the tree of a steel profile-table document: the
+// root titled by the table's origin, its groups, tables and profiles. The
+// document builds the tree; selecting a node shows its list or item view
+// and its drawing, and both panes are told which node they now show.
+
+#include "framework/tree/TreeViewEx.h"
+
+class CQvStalProfilTreeCView : public CTreeViewEx {
+    DECLARE_DYNCREATE(CQvStalProfilTreeCView)
+public:
+    static constexpr int kHelpId = 1071;
+
+    void OnInitialUpdate() override;
+    BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;
+};
