@@ -4,12 +4,32 @@
 #include "framework/binding/QvTreeDestination.h"
 #include "framework/binding/QvUpdateData.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
 
 IMPLEMENT_DYNAMIC(CProLibLabelledListNode, CQmtListNode)
 
-CProLibLabelledListNode::CProLibLabelledListNode() = default;
+CProLibLabelledListNode::CProLibLabelledListNode(bool bFollowKind) : m_bFollowKind(bFollowKind) {}
 
 CProLibLabelledListNode::~CProLibLabelledListNode() = default;
+
+BOOL CProLibLabelledListNode::Fill(BOOL bBuild)
+{
+    SShown shown;
+    if (!Describe(shown) || !shown.pRecord || !shown.pList)
+        return FALSE;
+    CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(shown.pRecord);
+    if (!pRoot)
+        return FALSE;
+    BindLabel(pRoot, shown.pRecord, shown.nLabelField);
+    SetListSource(pRoot, shown.pList);
+    SetListColumn(shown.nChildField, 0);
+    const CQvChangeView* pView = GetChangeView();
+    const int nKind = m_bFollowKind && pView && pView->GetViewKind() == 1 ? 1 : 0;
+    FillChildren(0, bBuild, nKind, CQvChangeView::nodeLabelEditable | CQvChangeView::nodeTellViews);
+    return TRUE;
+}
 
 void CProLibLabelledListNode::BindLabel(CQvDataSource* pRoot, CQvRecord* pRecord, int nFieldId)
 {

@@ -4,6 +4,10 @@
 // The list node's binding shows the list; a binding of its own keeps the
 // item's text on the record's name, so a group or table named after it was
 // made (a table pasted, a new group) shows its name.
+//
+// A node filled shows the list that Describe names, each child by its
+// field; the children show view kind 0, or with bFollowKind the view kind
+// the node itself shows (1 or 0).
 
 #include "framework/tree/QmtTreeNode.h"
 
@@ -12,21 +16,35 @@
 class CQvDataDestination;
 class CQvDataSource;
 class CQvRecord;
+class CQvRecordList;
 
 class CProLibLabelledListNode : public CQmtListNode {
     DECLARE_DYNAMIC(CProLibLabelledListNode)
 public:
-    CProLibLabelledListNode();
+    struct SShown {
+        CQvRecord* pRecord = nullptr;
+        int nLabelField = 0;
+        CQvRecordList* pList = nullptr;
+        int nChildField = 0;
+    };
+
+    explicit CProLibLabelledListNode(bool bFollowKind = false);
     ~CProLibLabelledListNode() override;
 
+    BOOL Fill(BOOL bBuild) override;
     // A change of the name is the item's text; others are the list's.
     BOOL OnDataChanged(CQvUpdateData* pData) override;
 
 protected:
+    // The record of the node's change view and the list it shows; FALSE
+    // when the node's source is not its kind of record.
+    virtual BOOL Describe(SShown& rShown) = 0;
+
+private:
     // The item's text follows the record's field.
     void BindLabel(CQvDataSource* pRoot, CQvRecord* pRecord, int nFieldId);
 
-private:
+    bool m_bFollowKind;
     std::unique_ptr<CQvSpreadInfo> m_pLabelInfo;
     CQvDataDestination* m_pLabelDestination = nullptr; // owned by the label binding
 };

@@ -9,15 +9,14 @@
 class CProfilGruppeNode : public CProLibLabelledListNode {
     DECLARE_DYNAMIC(CProfilGruppeNode)
 public:
-    BOOL Fill(BOOL bBuild) override;
+    using CProLibLabelledListNode::CProLibLabelledListNode;
 
 protected:
-    virtual int GetChildViewKind() { return 0; }
+    BOOL Describe(SShown& rShown) override;
 };
 
 class CStalProfilGruppeNode : public CProfilGruppeNode {
     DECLARE_DYNAMIC(CStalProfilGruppeNode)
-
-protected:
-    int GetChildViewKind() override;
+public:
+    CStalProfilGruppeNode() : CProfilGruppeNode(true) {}
 };

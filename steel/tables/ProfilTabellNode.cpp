@@ -2,34 +2,18 @@
 
 #include "framework/tree/QvChangeView.h"
 #include "steel/tables/ProLibProfil.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 
 IMPLEMENT_DYNAMIC(CProfilTabellNode, CProLibLabelledListNode)
 IMPLEMENT_DYNAMIC(CStalProfilTabellNode, CProfilTabellNode)
 
-int ShownViewKind(const CQmtTreeNode& node)
-{
-    const CQvChangeView* pView = node.GetChangeView();
-    return pView && pView->GetViewKind() == 1 ? 1 : 0;
-}
-
-BOOL CProfilTabellNode::Fill(BOOL bBuild)
+BOOL CProfilTabellNode::Describe(SShown& rShown)
 {
     CQvChangeView* pView = GetChangeView();
     auto* pHolder = pView ? dynamic_cast<CProLibProfilTabellHolder*>(pView->GetDataSource()) : nullptr;
-    CProLibProfilKjoringRec* pRoot = CProLibProfilKjoringRec::OfRecord(pHolder);
-    if (!pHolder || !pRoot || !pHolder->GetTable())
+    if (!pHolder)
         return FALSE;
-    BindLabel(pRoot, pHolder, CProLibProfilTabellHolder::fldName);
-    SetListSource(pRoot, pHolder->GetTable());
-    SetListColumn(CProLibProfil::fldName, 0);
-    FillChildren(0, bBuild, GetChildViewKind(), CQvChangeView::nodeLabelEditable | CQvChangeView::nodeTellViews);
+    rShown = {pHolder, CProLibProfilTabellHolder::fldName, pHolder->GetTable(), CProLibProfil::fldName};
     return TRUE;
-}
-
-int CStalProfilTabellNode::GetChildViewKind()
-{
-    return ShownViewKind(*this);
 }

@@ -9,18 +9,14 @@
 class CProfilTabellNode : public CProLibLabelledListNode {
     DECLARE_DYNAMIC(CProfilTabellNode)
 public:
-    BOOL Fill(BOOL bBuild) override;
+    using CProLibLabelledListNode::CProLibLabelledListNode;
 
 protected:
-    virtual int GetChildViewKind() { return 0; }
+    BOOL Describe(SShown& rShown) override;
 };
 
 class CStalProfilTabellNode : public CProfilTabellNode {
     DECLARE_DYNAMIC(CStalProfilTabellNode)
-
-protected:
-    int GetChildViewKind() override;
+public:
+    CStalProfilTabellNode() : CProfilTabellNode(true) {}
 };
-
-// The view kind the node shows: 1 for the second view of its record, else 0.
-int ShownViewKind(const CQmtTreeNode& node);

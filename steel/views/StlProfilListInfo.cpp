@@ -18,9 +18,6 @@ namespace {
 using K = CStalProfilKoder;
 constexpr int kName = CProLibProfil::fldName;
 
-// The holder fields the table-holder binding shows, in column order.
-constexpr int kHolderFields = 5;
-
 CProLibProfilKjoringRec* RootOf(CQvDataSource* pSource)
 {
     return CProLibProfilKjoringRec::AsProLibProfilKjoringRec(pSource);
@@ -60,23 +57,28 @@ const CStlProfilListInfo::SDefinition CStlProfilListInfo_U::kDefinition{
 const CStlProfilListInfo::SDefinition CStlProfilListInfo_DobbL::kDefinition{{kName}, K::groupAngle,
                                                                             K::tableDoubleAngle, true};
 
-void CStlProfilListInfo::SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable)
+void CStlProfilTableInfo::Bind(CQvDataSource* pRoot, CQvDataSource* pMain, const std::vector<int>& fields)
 {
-    if (!pTable)
+    if (!pMain)
         return;
     const bool bFirst = GetColumnCount() == 0;
     if (bFirst)
         CQvSpreadInfo::SetRootSource(pRoot);
-    SetMainSource(pTable);
+    SetMainSource(pMain);
     if (bFirst)
-        for (int nColumn = 0; nColumn < int(m_definition.fields.size()); ++nColumn)
-            SetColumn(nColumn, m_definition.fields[std::size_t(nColumn)]);
+        for (int nColumn = 0; nColumn < int(fields.size()); ++nColumn)
+            SetColumn(nColumn, fields[std::size_t(nColumn)]);
 }
 
-void CStlProfilListInfo::SetTableByNumber(CQvDataSource* pRoot, int nNumber)
+void CStlProfilTableInfo::SetTableByNumber(CQvDataSource* pRoot, int nNumber)
 {
     if (CProLibProfilKjoringRec* pTables = RootOf(pRoot))
         SetTable(pRoot, pTables->FindTable(nNumber));
+}
+
+void CStlProfilListInfo::SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable)
+{
+    Bind(pRoot, pTable, m_definition.fields);
 }
 
 CQvDataSource* CStlProfilListInfo::SetRootSource(CQvDataSource* pSource)
@@ -95,22 +97,8 @@ CQvDataSource* CStlProfilListInfo::SetRootSource(CQvDataSource* pSource)
 
 void CStlProfilGruppeInfo::SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable)
 {
-    CQvDataSource* pHolder = pTable ? pTable->GetOwner() : nullptr;
-    if (!pHolder)
-        return;
-    const bool bFirst = GetColumnCount() == 0;
-    if (bFirst)
-        CQvSpreadInfo::SetRootSource(pRoot);
-    SetMainSource(pHolder);
-    if (bFirst)
-        for (int nField = 0; nField < kHolderFields; ++nField)
-            SetColumn(nField, nField);
-}
-
-void CStlProfilGruppeInfo::SetTableByNumber(CQvDataSource* pRoot, int nNumber)
-{
-    if (CProLibProfilKjoringRec* pTables = RootOf(pRoot))
-        SetTable(pRoot, pTables->FindTable(nNumber));
+    static const std::vector<int> kHolderFields{colNumber, colCode, colName, colRolled, colHotRolled};
+    Bind(pRoot, pTable ? pTable->GetOwner() : nullptr, kHolderFields);
 }
 
 CQvDataSource* CStlProfilGruppeInfo::SetRootSource(CQvDataSource* pSource)

@@ -16,7 +16,20 @@
 
 class CProLibProfilTabell;
 
-class CStlProfilListInfo : public CQvSpreadInfo {
+// What both bindings share: the first binding fixes the root and the
+// columns (each a field of the main source), later ones only the main
+// source; a table is also found by its number.
+class CStlProfilTableInfo : public CQvSpreadInfo {
+public:
+    // Nothing without a table.
+    virtual void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable) = 0;
+    void SetTableByNumber(CQvDataSource* pRoot, int nNumber);
+
+protected:
+    void Bind(CQvDataSource* pRoot, CQvDataSource* pMain, const std::vector<int>& fields);
+};
+
+class CStlProfilListInfo : public CStlProfilTableInfo {
 public:
     struct SDefinition {
         std::vector<int> fields; // column n shows field fields[n]
@@ -28,9 +41,7 @@ public:
     explicit CStlProfilListInfo(const SDefinition& definition) : m_definition(definition) {}
 
     const SDefinition& GetDefinition() const { return m_definition; }
-    // Nothing without a table.
-    void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable);
-    void SetTableByNumber(CQvDataSource* pRoot, int nNumber);
+    void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable) override;
     // The default table of the shape; nothing bound when the document has
     // none.
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
@@ -39,12 +50,12 @@ private:
     const SDefinition& m_definition;
 };
 
-class CStlProfilGruppeInfo : public CQvSpreadInfo {
+class CStlProfilGruppeInfo : public CStlProfilTableInfo {
 public:
     enum : int { colNumber = 0, colCode = 1, colName = 2, colRolled = 3, colHotRolled = 4 };
 
-    void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable);
-    void SetTableByNumber(CQvDataSource* pRoot, int nNumber);
+    // The table's holder.
+    void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable) override;
     // The document's first table, else its table number 0.
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
 };

@@ -268,4 +268,37 @@ TEST_F(QvStalProfilDocTest, NewTableIsOfTheChosenKind)
     EXPECT_TRUE(pOwn->GetUndoList()->GetUndoCount() > 0);
 }
 
+// A new profile is one undo step and its node is shown; a refused edit
+// takes it away again; only a profile of the table is removed.
+TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
+{
+    CQvStalProfilDoc* pOwn = NewTable();
+    ASSERT_NE(pOwn, nullptr);
+    CProLibProfilTabell* pTable = pOwn->GetStalRoot()->CreateTable(K::groupI, K::kOwnTableKind, 1);
+    ASSERT_NE(pTable, nullptr);
+    const int nUndo = pOwn->GetUndoList()->GetUndoCount();
+
+    CProLibProfil* pNew = pOwn->AddNewProfil(pTable);
+    ASSERT_NE(pNew, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(pTable->GetCount(), 1);
+    EXPECT_EQ(pOwn->GetUndoList()->GetUndoCount(), nUndo + 1);
+    EXPECT_EQ(TreeOf(pOwn)->GetSelectedChangeView()->GetDataSource(), pNew) << "the new profile's node is shown";
+
+    // With the tables hidden, editing a profile without an input dialog
+    // shows the tables again.
+    m_app.HideProfilTables(TRUE);
+    EXPECT_FALSE(FrameOf(pOwn)->IsWindowVisible());
+    EXPECT_TRUE(pOwn->EditProfil(pNew));
+    EXPECT_FALSE(m_app.bHidden);
+    EXPECT_TRUE(FrameOf(pOwn)->IsWindowVisible());
+
+    CQvStalProfilDoc* pOther = NewTable();
+    CProLibProfilTabell* pOtherTable = pOther->GetStalRoot()->CreateTable(K::groupI, K::kOwnTableKind, 1);
+    EXPECT_FALSE(pOwn->RemoveProfil(pOtherTable, pNew)) << "not a profile of that table";
+    EXPECT_TRUE(pOwn->RemoveProfil(pTable, pNew));
+    EXPECT_EQ(pTable->GetCount(), 0);
+    EXPECT_EQ(pOwn->GetUndoList()->GetUndoCount(), nUndo + 2);
+}
+
 } // namespace

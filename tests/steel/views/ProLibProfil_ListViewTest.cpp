@@ -3,22 +3,23 @@
 // table comes from, and a double click on a row shows its profile.
 #include "tests/steel/ProLibTestSupport.h"
 
+#include "framework/forms/QvButton.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/grid/GridTest.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UiTest.h"
-#include "framework/forms/QvButton.h"
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvStalProfilDoc.h"
-#include "steel/tables/StalProfilKjoringRec.h"
-#include "steel/views/ProLibProfil3WaySplitter.h"
-#include "steel/views/ProLibProfil_ListView.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilTabellHolder.h"
-#include "platform/ui/CmdUI.h"
+#include "steel/views/ProLibProfil3WaySplitter.h"
+#include "steel/views/ProLibProfil_ListView.h"
+#include "steel/views/QvStalProfilTreeCView.h"
 
 namespace {
 
@@ -62,6 +63,11 @@ TEST_F(ProLibProfil_ListViewTest, StandardTableIsBrowsedThroughItsTreeAndList)
     pList->GetDlgItemText(IDC_PROLIB_TABLE_NAME, name);
     EXPECT_EQ(name, CString("HEA-profiler"));
     CUiTest::SaveScreenshot(FrameOf(pDocument), QV_TEST_OUTPUT_DIR "/profile-table-list.png");
+
+    // A double click on a row shows its profile in the tree.
+    CGridTest::DoubleClickCell(pGrid, 1, 2);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(TreeOf(pDocument)->GetSelectedItem().GetText(), CString("HEA 120"));
 }
 
 // Every shape's list shows its columns under their captions.
