@@ -10,6 +10,7 @@
 #include "platform/core/ValueScope.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <utility>
@@ -52,6 +53,7 @@ public:
     void OnBeginDrag(HTREEITEM hItem, POINT) override { m_pView->OnBeginDrag(hItem); }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { delete reinterpret_cast<CQmtTreeNode*>(dwData); }
     void OnTreeKeyDown(UINT nVirtKey) override { m_pView->OnTreeKeyDown(nVirtKey); }
+    void OnRButtonDown(POINT pt) override { m_pView->ShowContextMenu(pt); }
     DROPEFFECT OnDragEnter(COleDataObject* pData, DWORD, POINT) override { return m_pView->AnswerDrag(pData); }
     DROPEFFECT OnDragOver(COleDataObject* pData, DWORD, POINT) override { return m_pView->AnswerDrag(pData); }
     BOOL OnDrop(COleDataObject* pData, DROPEFFECT effect, POINT) override
@@ -336,6 +338,22 @@ LRESULT CTreeViewEx::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CView::OnQvMessage(message, wParam, lParam);
     }
+}
+
+void CTreeViewEx::ShowContextMenu(POINT pt)
+{
+    if (!m_pTree || CWnd::GetFocus() != m_pTree)
+        return;
+    CMenu menu;
+    if (!GetContextMenu(&menu))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pPopup && pFrame) {
+        m_pTree->ClientToScreen(&pt);
+        pPopup->TrackPopupMenu(TPM_LEFTBUTTON, pt.x, pt.y, pFrame);
+    }
+    menu.DestroyMenu();
 }
 
 // Label editing

@@ -279,6 +279,43 @@ void CUiTest::ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble)
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
 }
 
+namespace {
+
+// Counts the paint events of one widget.
+class QvPaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+BOOL CUiTest::PaintsDuring(CWnd* pWnd, const std::function<void()>& action)
+{
+    ProcessEvents();
+    QWidget* w = ClientOf(pWnd);
+    const QPointer<QWidget> alive(w);
+    QvPaintCounter counter;
+    if (w)
+        w->installEventFilter(&counter);
+    action();
+    ProcessEvents();
+    if (alive)
+        alive->removeEventFilter(&counter);
+    return counter.paints > 0;
+}
+
+void CUiTest::RightClickAt(CWnd* pWnd, POINT pt)
+{
+    if (QWidget* w = ClientOf(pWnd))
+        QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(pt.x, pt.y));
+}
+
 CUiTest::DropSeen CUiTest::DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy)
 {
     DropSeen seen;

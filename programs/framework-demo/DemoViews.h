@@ -3,6 +3,7 @@
 // document frame with the object tree, the item's form and its sketch.
 
 #include "drawing/graphics/DrawSplitterFrame.h"
+#include "drawing/graphics/QvOutputView.h"
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/tree/TreeViewEx.h"
 #include "drawing/help/HelpDockingWnd.h"
@@ -43,6 +44,8 @@ public:
 
     void OnInitialUpdate() override;
     BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;
+    // Cut, copy, paste and insert.
+    BOOL GetContextMenu(CMenu* pMenu) override;
 
 protected:
     // The help window shows the selection's part.
@@ -54,15 +57,25 @@ private:
     CDemoHelpInfo m_helpInfo;
 };
 
+// A pane that shows the run's objects: it paints itself again when an
+// object changes (a rename in the tree, a new object) and on the
+// document's plain updates (after a calculation).
+class CDemoPaneView : public CQvOutputView {
+    DECLARE_DYNAMIC(CDemoPaneView)
+public:
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+};
+
 // The selected item's fields, as a form would show them.
-class CDemoItemView : public CView {
+class CDemoItemView : public CDemoPaneView {
     DECLARE_DYNCREATE(CDemoItemView)
 public:
     void OnDraw(CDC* pDC) override;
 };
 
 // A sketch of the selected item: a beam on two supports.
-class CDemoSketchView : public CView {
+class CDemoSketchView : public CDemoPaneView {
     DECLARE_DYNCREATE(CDemoSketchView)
 public:
     void OnDraw(CDC* pDC) override;

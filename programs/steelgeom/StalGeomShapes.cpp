@@ -47,6 +47,27 @@ CStlProfil* CStalGeomShapes::CreateProfil(int nShapeCode, int nTable, bool bDoub
     }
 }
 
+int CStalGeomShapes::ShapeOf(const CStlProfil* pProfil)
+{
+    if (dynamic_cast<const CStlProfil_I*>(pProfil))
+        return shapeI;
+    if (dynamic_cast<const CStlProfil_Ror*>(pProfil))
+        return shapeRor;
+    if (dynamic_cast<const CStlProfil_HUP*>(pProfil))
+        return shapeHUP;
+    if (dynamic_cast<const CStlProfil_U*>(pProfil))
+        return shapeU;
+    if (dynamic_cast<const CStlProfil_L*>(pProfil))
+        return shapeL;
+    if (dynamic_cast<const CStlProfil_T*>(pProfil))
+        return shapeT;
+    if (dynamic_cast<const CStlProfil_HATT*>(pProfil))
+        return shapeHATT;
+    if (dynamic_cast<const CStlProfil_GEN*>(pProfil))
+        return shapeGEN;
+    return shapeNone;
+}
+
 void CStalGeomShapes::PutSectionValues(CTGeomQvRec& rGeometry, CStlProfil& rProfil, DWORD dwPutFlags,
                                        CObject* pOrigin)
 {

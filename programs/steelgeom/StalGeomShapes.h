@@ -34,6 +34,9 @@ public:
     // for the code without a shape or an unknown code. With
     // bDoubleAngleTable an angle makes a double angle for table 18.
     static CStlProfil* CreateProfil(int nShapeCode, int nTable, bool bDoubleAngleTable);
+    // The shape code of a profile by its class; the code without a shape
+    // for none.
+    static int ShapeOf(const CStlProfil* pProfil);
     // Whether the shape answers its geometry's "use U and V" field: angles
     // only.
     static bool ReadsPrincipalAxes(int nShapeCode) { return nShapeCode == shapeL; }

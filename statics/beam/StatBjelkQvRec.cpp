@@ -19,6 +19,9 @@
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/combinations/KnuteOpplKBList.h"
+#include "statics/combinations/KombKBRec.h"
+#include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
@@ -26,6 +29,8 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/results/ResultLists.h"
+#include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -90,10 +95,10 @@ void CStatBjelkQvRec::OnInitNew()
         {QVL_MATERIALS, [] { return new CQvRecordList; }},
         {QVL_GEOMETRIES, []() -> CQvRecordList* { return new CTverrGeomKBList; }},
         {QVL_MEMBERS, [] { return new CQvRecordList; }},
-        {QVL_NODES, [] { return new CQvRecordList; }},
+        {QVL_NODES, []() -> CQvRecordList* { return new CKnuteOpplKBList; }},
         {QVL_COLUMNS, []() -> CQvRecordList* { return new CSoyleGeomKBList; }},
         {QVL_LOADCASES, []() -> CQvRecordList* { return new CLasterKBList; }},
-        {QVL_COMBINATIONS, [] { return new CQvRecordList; }},
+        {QVL_COMBINATIONS, []() -> CQvRecordList* { return new CKombinasjonerKBList; }},
         {QVL_WORKLOADCASES, [] { return new CQvRecordList; }},
         {QVL_WORKCOMBINATIONS, [] { return new CQvRecordList; }},
         {QVL_WORKMEMBERS, [] { return new CQvRecordList; }},
@@ -156,7 +161,11 @@ CQvRecord* CStatBjelkQvRec::CreateChildRecord(CQvRecordList* pList, int nKindVal
     case QVL_LOADCASES:
         return new CLastKBRec;
     case QVL_COMBINATIONS:
-        return new CKombQvRec;
+        return new CKombKBRec;
+    case QVL_CALCSETTINGS:
+        return new CStaBjeBerRec;
+    case QVL_PRINTSETTINGS:
+        return new CStaBjeUtsRec;
     default:
         return CTekKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
     }
@@ -217,8 +226,12 @@ void CStatBjelkQvRec::ClearWorkingLists()
 void CStatBjelkQvRec::SetProgramKind(int nKind)
 {
     PutFieldInt(nKind, QVP_VALIDATEAFTER, nullptr, fldProgramKind);
-    // The calculation settings (list 1211) and the printout settings
-    // (1212) are renewed by the layers that own their record classes.
+    // Fresh calculation and printout settings.
+    for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS})
+        if (CQvRecordList* pSettings = m_lists.Find(nListId)) {
+            pSettings->RemoveAll();
+            pSettings->AddTail();
+        }
     if (CQvRecordList* pMaterials = m_lists.Find(QVL_MATERIALS)) {
         pMaterials->RemoveAll();
         pMaterials->AddTail();

@@ -17,6 +17,7 @@ class CKnuteOpplKBElem;
 class CLasterKBList;
 class CTGeomQvRec;
 class CBeamEngine;
+class CBeamMesh;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 
@@ -129,6 +130,10 @@ public:
     // document's result status cleared and no working copies.
     virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
     BOOL IsCalculating() const { return m_bCalculating; }
+    // The span displacements of the serviceability combinations, which a
+    // successful run has put into every member's records with the
+    // statics: 1 when every member holds them (at least its extremes).
+    virtual int CollectSpanDisplacements();
     // The last successful run left out loads of the horizontal plane.
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
@@ -148,6 +153,10 @@ private:
     void ShowCalculationProgress(UINT nStringId);
     void ShowRunError(const CBeamEngine& engine);
     void CopyResults(const SBeamEngineResults& results);
+    // The working copies of the calculation model: its nodes (list 1264),
+    // its elements with their points (1263) and the working load case
+    // (1261); FALSE when one could not be made.
+    bool FillWorkingCopies(const CBeamMesh& mesh);
     CStavQvElem* MemberAt(int nIndex);
 
     int m_nProgramKind = 0;

@@ -82,6 +82,8 @@ bool CBeamEngine::Run(const SBeamEngineInput& input, const Progress& progress)
             throw CFailure(errBadModel, 0);
         if (int(m_mesh.Nodes().size()) > kMaxNodes)
             throw CFailure(errTooManyNodes, SolverErrorMessage(errTooManyNodes));
+        if (m_meshHook && !m_meshHook(m_mesh))
+            throw CFailure(errBadModel, 0);
         Prepare(input);
         for (int i = 0; i < int(input.combinations.size()); ++i) {
             if (m_combinationHook)

@@ -19,6 +19,7 @@
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/itemviews/StlProfilForm.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
@@ -410,7 +411,8 @@ CQvChangeView* CStlProfil::GetChangeView(int nKind, BOOL bQueryOnly)
 
 void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
 {
-    pView->SetAlfaView(nullptr, 0);
+    const SStlProfilForm* pForm = FindStlProfilForm(GetRuntimeClass());
+    pView->SetAlfaView(pForm ? pForm->pViewClass : nullptr, 0);
     pView->SetGraphicFrame(nullptr, 0);
     pView->SetImage(GetTreeImage());
 }

@@ -156,6 +156,12 @@ public:
     int GetTreeImage();
     // Change views are made on demand and set up by SetupChangeView.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    // The windows of the shape (its item view names the change view).
+    CQvDialog* CreateGeometryDialog() override;
+    CQvDialog* CreateInputDialog() override;
+    CQvSpreadInfo* CreateClipboardInfo() override;
+    // The shape's printed rows (GetCaptions), bound through its grid info.
+    void GetPropertyRows(CQmtPrintFile* pFile, BOOL bWithName) override;
     // Only a profile with an area has something to show.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
     // The extents, then the section; nothing while this profile is already
@@ -258,6 +264,9 @@ public:
     // The symbol of a field: that of its printed row, or of the shape's
     // own symbols; 0 for none.
     UINT GetSymbolId(int nFieldId);
+    // The description of a field: its printed row's, else the shape's
+    // field caption; 0 for none. The forms name their fields' controls so.
+    UINT CaptionOf(int nFieldId);
 
     // ---- Record ----
     // The shape's fields after the profile's, then the formats that the
@@ -424,8 +433,6 @@ protected:
     virtual SPoint GetCorner(int nCorner) { return {0.0, 0.0}; }
     virtual double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult);
 
-    // The description of a field's printed row; 0 for none.
-    UINT CaptionOf(int nFieldId);
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
     // The point result, its corner list and eps of a classification; FALSE

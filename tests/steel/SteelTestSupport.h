@@ -169,6 +169,8 @@ struct SIProfilRow {
 };
 // The row's values stored into the profile's fields 3 to 19.
 void StoreIProfilRow(CQvRecord& rProfil, const SIProfilRow& row);
+// HEA 200, 220 and 240 as the standard table has them.
+extern const SIProfilRow kHeaTestRows[3];
 
 // The forces of one combination: kN and kNm, compression negative.
 struct SSectionForces {

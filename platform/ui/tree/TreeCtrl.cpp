@@ -15,6 +15,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -204,13 +205,20 @@ bool QvTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
         return QTreeWidget::edit(index, trigger, event);
     CTreeCtrl* pCtrl = Ctrl();
     QTreeWidgetItem* item = itemFromIndex(index);
+    // A click on the check box ticks it and edits no label.
+    if (event && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress ||
+                  event->type() == QEvent::MouseButtonDblClick))
+        if (HitFlags(item, static_cast<QMouseEvent*>(event)->position().toPoint()) == TVHT_ONITEMSTATEICON)
+            return QTreeWidget::edit(index, trigger, event);
     if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged)
         return false;
     if (pCtrl->OnBeginLabelEdit(HandleOf(item)))
         return false;
     const Qt::ItemFlags flags = item->flags();
     item->setFlags(flags | Qt::ItemIsEditable);
-    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event);
+    // Only an open editor is an edit: the item's delegate may take the
+    // event for itself instead.
+    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event) && state() == QAbstractItemView::EditingState;
     item->setFlags(flags);
     if (bOpened) {
         m_editItem = item;
@@ -263,6 +271,21 @@ void QvTreeWidget::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTreeWidget::keyPressEvent(event);
+}
+
+void QvTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    // The tree's context menu acts on the selected item: the press moves
+    // nothing.
+    event->accept();
+    if (CTreeCtrl* pCtrl = Ctrl()) {
+        const QPoint pt = event->position().toPoint();
+        pCtrl->OnRButtonDown(POINT{pt.x(), pt.y()});
+    }
 }
 
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)

@@ -128,6 +128,9 @@ public:
     virtual void OnDeleteItem(HTREEITEM hItem, DWORD_PTR dwData) {}
     // A key pressed on the tree, before the tree moves.
     virtual void OnTreeKeyDown(UINT nVirtKey) {}
+    // The right button pressed at the point (client coordinates); the
+    // selection stays where it is.
+    virtual void OnRButtonDown(POINT pt) {}
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, POINT pt) { return FALSE; }

@@ -8,6 +8,8 @@
 
 #include "steel/checks/StaalMatQvRec.h"
 
+class CQmtPrintFile;
+
 class CStaalMatAnalRec : public CStaalMatQvRec {
     DECLARE_SERIAL(CStaalMatAnalRec)
 public:
@@ -19,6 +21,15 @@ public:
     void LendFireData();
     // Back to 20 degrees and no fire.
     void ResetFireData();
+
+    // The material copies to another document of the program.
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    // The material in the printout: the grade by name, fy, fu, GammaM, E,
+    // G, Rho, and the temperature of a fire calculation.
+    void Print(CQmtPrintFile& rFile);
+    // The run's check of the material, which finds nothing missing.
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
 
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;

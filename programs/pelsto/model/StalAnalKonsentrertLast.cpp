@@ -1,7 +1,12 @@
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/MessageResponder.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StalKonsKraftInfo.h"
+#include "programs/pelsto/model/StalKonsLastInfo.h"
+#include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -187,6 +192,71 @@ void CStalAnalKonsentrertLast::ClearResults()
     for (POSITION pos = pForces ? pForces->GetHeadPosition() : nullptr; pos;)
         if (CQvRecord* pForce = pForces->GetNextRecord(pos))
             MarkNotComputed(pForce);
+}
+
+void CStalAnalKonsentrertLast::Print(CQmtPrintFile& rFile)
+{
+    if (CheckForces() != 0)
+        return;
+    const bool bAtEnd = GetFieldInt(fldAtEnd) != 0;
+    const bool bBetween = GetFieldInt(fldBetweenStiffeners) != 0;
+    struct SRow {
+        int nColumn;
+        UINT nLabel, nSymbol, nUnit;
+        bool bPrinted;
+    };
+    const SRow rows[] = {
+        {fldAtEnd, IDC_STANAL_ATEND, IDS_STANAL_ATEND_SHORT, 0, true},
+        {fldBetweenStiffeners, IDC_STANAL_BETWEEN, IDS_STANAL_BETWEEN_SHORT, 0, !bAtEnd},
+        {fldBothSides, IDC_STANAL_BOTH, IDS_STANAL_BOTH_SHORT, 0, !bAtEnd},
+        {fldSs, IDC_STANAL_SS, IDS_STANAL_SS_SHORT, IDS_STANAL_SS_UNIT, true},
+        {fldA, IDC_STANAL_A, IDS_STANAL_A_SHORT, IDS_STANAL_A_UNIT, !bAtEnd && bBetween},
+        {fldC, IDC_STANAL_C, IDS_STANAL_C_SHORT, IDS_STANAL_C_UNIT, bAtEnd},
+    };
+    CQvRecord* pRun = GetRootRecord();
+    CStalKonsLastInfo load;
+    load.SetRootSource(pRun);
+    const int nGroup = rFile.AddGroup(&load, IDS_STANAL_KONSLAST_HEADING, 1, 0, 0, 0, 0, 0);
+    for (const SRow& row : rows)
+        if (row.bPrinted)
+            rFile.AddGroupColumn(nGroup, row.nColumn, row.nLabel, row.nSymbol, row.nUnit, 0, nullptr);
+    rFile.PrintGroups();
+
+    // The forces: long and short texts four ids apart, the force's first.
+    constexpr UINT kTextStep = 4;
+    CStalKonsKraftInfo forces;
+    forces.SetRootSource(pRun);
+    const int nTable = rFile.AddTable(&forces, 0, 1, IDS_STANAL_CASE_SHORT, 0, 0, 0);
+    for (int nColumn = 0; nColumn < CStalKonsKraftInfo::colCount; ++nColumn)
+        rFile.AddTableColumn(nTable, nColumn, IDS_STANAL_FF + kTextStep * UINT(nColumn),
+                             IDS_STANAL_FF_SHORT + kTextStep * UINT(nColumn), 0, 0, 0, 0, 0);
+    rFile.PrintTables();
+}
+
+BOOL CStalAnalKonsentrertLast::IsViewAvailable(CQvChangeView* /*pView*/)
+{
+    CQvRecordList* pForces = GetForceList();
+    return pForces && pForces->GetCount() > 0;
+}
+
+COleDataSource* CStalAnalKonsentrertLast::CopyToClipboard()
+{
+    CQvRecord* pRun = GetRootRecord();
+    CStalKonsLastInfo load;
+    load.SetRootSource(pRun);
+    CStalKonsKraftInfo forces(FALSE);
+    forces.SetRootSource(pRun);
+    return CStanalClipboard::CopyParts({{&load, true}, {&forces, false}}, CStanalClipboard::formatKonsLast);
+}
+
+void CStalAnalKonsentrertLast::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CQvRecord* pRun = GetRootRecord();
+    CStalKonsLastInfo load;
+    load.SetRootSource(pRun);
+    CStalKonsKraftInfo forces(FALSE);
+    forces.SetRootSource(pRun);
+    CStanalClipboard::PasteParts({{&load, true}, {&forces, false}}, pDataObject, CStanalClipboard::formatKonsLast);
 }
 
 void CStalAnalKonsentrertLast::DoFieldExchange(CQvDataExchange* pDX)

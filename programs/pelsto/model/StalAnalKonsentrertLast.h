@@ -8,6 +8,7 @@
 
 #include "steel/member/StalKonsentrertLast.h"
 
+class CQmtPrintFile;
 class CStalKonsentrertKraft;
 
 class CStalAnalKonsentrertLast : public CStalKonsentrertLast {
@@ -51,6 +52,18 @@ public:
     // impossible.
     static UINT CheckWebInput(const SWebInput& in);
     static SWebResult ComputeWeb(const SWebInput& in);
+
+    // The load and a table of its forces in the printout; nothing without
+    // forces.
+    void Print(CQmtPrintFile& rFile);
+    // The load and its forces copy to another document of the program;
+    // the load has its own view only where it can be checked, and its view
+    // is complete with at least one force.
+    BOOL IsCopyable() override { return TRUE; }
+    BOOL HasOwnView(CQvChangeView* pView) override { return IsPossible(); }
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
 };

@@ -14,6 +14,7 @@
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
+#include "programs/pelsto/model/TKapStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
@@ -165,8 +166,8 @@ std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
             ids.push_back(nId);
     }
     if (nPart == checkAll || nPart == checkForces) {
-        CQvRecordList* pSets = GetForceSets();
-        const bool bNoSets = !pSets || pSets->GetCount() == 0;
+        auto* pSets = dynamic_cast<CTKapStalAnalSnittList*>(GetForceSets());
+        const bool bNoSets = !pSets || pSets->CheckOwnInput() != 0;
         CStalAnalKonsentrertLast* pLoad = GetKonsLast();
         // A run whose only load is a concentrated force passes the full check.
         const bool bNoLoad = nPart == checkForces || !pLoad || pLoad->CheckForces() != 0;
@@ -251,8 +252,10 @@ void CStalAnalyseQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* /*
     CStanalFieldSettings::Apply(pDX, nRecordType);
 }
 
-CQvRecordList* CStalAnalyseQvRec::CreateRecordList(int /*nListId*/)
+CQvRecordList* CStalAnalyseQvRec::CreateRecordList(int nListId)
 {
+    if (nListId == QVL_CAPACITYRESULTS)
+        return new CTKapStalAnalSnittList;
     return new CQvRecordList;
 }
 

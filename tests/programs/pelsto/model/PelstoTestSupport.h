@@ -2,12 +2,14 @@
 // A cross-section document for the model tests: the program's strings on
 // top of the framework's, a scratch settings root, scripted message boxes,
 // a rolled table with HEA 200, 220 and 240 (the open table while the test
-// runs), and a new run.
+// runs), a new run, and OK for the calculation choices unless a test
+// scripts them.
 
 #include "tests/steel/SteelTestSupport.h"
 
-#include "programs/pelsto/model/QvStalanaDoc.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "platform/ui/ScriptedDialogResponder.h"
 
 #include <initializer_list>
 
@@ -15,6 +17,17 @@ class CStalAnalKapSnittRec;
 class CStlProfil;
 
 const CResourceModule& QvPelstoResources();
+
+// The user presses OK in every dialog that no step of the script answers.
+class CAcceptingDialogResponder : public CScriptedDialogResponder {
+public:
+    int AnswerDialog(CDialog& dialog) override
+    {
+        if (GetPendingSteps() == 0)
+            Script(IDOK);
+        return CScriptedDialogResponder::AnswerDialog(dialog);
+    }
+};
 
 class PelstoModelTest : public CSteelDocumentTest<CQvStalanaDoc, 10> {
 protected:
@@ -35,4 +48,5 @@ protected:
     COpenTableScope openTable{table.Table()};
     CStlProfil* hea[3] = {};
     DocumentPtr<CQvStalanaDoc> doc;
+    CAcceptingDialogResponder dialogs;
 };

@@ -218,6 +218,7 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     doc->RunCalculation();
     ASSERT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 1);
+    EXPECT_EQ(responder.GetCount(), 0);
     // A steel without strength (as a file may hold it) cannot be checked.
     CStaalMatAnalRec* pSteel = Run()->GetMaterial();
     pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
@@ -226,6 +227,16 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcFailed);
     EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, 0u);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
+    // The user is told, once, with the stop icon.
+    EXPECT_EQ(CountShown(IDS_STANAL_CALC_FAILED), 1);
+    EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONSTOP));
+    // The next good run makes the results valid again and tells nothing.
+    pSteel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
+    responder.ClearRecords();
+    doc->RunCalculation();
+    EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);
+    EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, R::kResultsValid);
+    EXPECT_EQ(responder.GetCount(), 0);
     // An interrupted run leaves no valid results either.
     doc->SetCalcStatus(R::kResultsValid);
     doc->ClearCalcResults();

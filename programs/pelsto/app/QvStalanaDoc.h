@@ -25,12 +25,14 @@ public:
     // The calculation; its answer sets or clears the results bit, and a
     // failure is recorded as the outcome of the run.
     int CalculateResults() override;
+    // A failed run is told; a cancelled one is not.
+    void OnCalculationDone(int nResult) override;
     // After a failed or cancelled run the results bit goes too.
     void ClearCalcResults() override;
     int ReportCheckWarnings(UINT nWarningBit, int nIndex) override;
 
 protected:
-    // The calculation choices are asked with the undo list recording
-    // nothing; IDOK goes on. The program's dialog fills it.
-    virtual int AskCalculationChoices() { return IDOK; }
+    // The calculation-choices dialog, asked with the undo list recording
+    // nothing; IDOK goes on.
+    virtual int AskCalculationChoices();
 };

@@ -1,10 +1,11 @@
-#include "programs/pelsto/model/QvStalanaDoc.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/MessageResponder.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/views/StanalBerDial.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
 
@@ -68,6 +69,12 @@ BOOL CQvStalanaDoc::DoCalculation()
     return TRUE;
 }
 
+int CQvStalanaDoc::AskCalculationChoices()
+{
+    CStanalBerDial dialog(this);
+    return int(dialog.DoModal());
+}
+
 int CQvStalanaDoc::CalculateResults()
 {
     if (CQvUndoList* pUndo = GetUndoList())
@@ -82,6 +89,12 @@ int CQvStalanaDoc::CalculateResults()
         SetCalcOutcome(calcFailed);
     }
     return nAnswer;
+}
+
+void CQvStalanaDoc::OnCalculationDone(int /*nResult*/)
+{
+    if (GetCalcOutcome() == calcFailed)
+        AfxMessageBox(IDS_STANAL_CALC_FAILED, MB_OK | MB_ICONSTOP);
 }
 
 void CQvStalanaDoc::ClearCalcResults()

@@ -1,0 +1,137 @@
+#include "programs/pelsto/views/StalKonsLastView.h"
+
+#include "framework/binding/QvMessages.h"
+#include "framework/grid/SpreadControl.h"
+#include "platform/grid/GridDefs.h"
+#include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CStalKonsLastView, CQmtAlfaFormView)
+
+namespace {
+
+struct SBinding {
+    int nControlId;
+    int nColumn;
+};
+constexpr SBinding kBindings[] = {
+    {IDC_STANAL_ATEND, CStalKonsentrertLast::fldAtEnd},
+    {IDC_STANAL_BETWEEN, CStalKonsentrertLast::fldBetweenStiffeners},
+    {IDC_STANAL_BOTH, CStalKonsentrertLast::fldBothSides},
+    {IDC_STANAL_SS, CStalAnalKonsentrertLast::fldSs},
+    {IDC_STANAL_A, CStalAnalKonsentrertLast::fldA},
+    {IDC_STANAL_C, CStalAnalKonsentrertLast::fldC},
+};
+
+constexpr int kHelpContextBase = 0x20000;
+// The texts of a grid column: long (prompt) and short (header) texts four
+// ids apart, the force's first.
+constexpr int kTextStep = 4;
+constexpr double kColumnWidth = 8.17;
+constexpr double kHeaderHeight = 12.5;
+constexpr float kFontSize = 8.0f;
+
+} // namespace
+
+CStalKonsLastView::CStalKonsLastView() : CQmtAlfaFormView(IDD_STANAL_KONSLAST)
+{
+    m_pHelpInfo = &m_helpSketch;
+    SetHelpId(kHelpContextBase + IDD_STANAL_KONSLAST);
+}
+
+void CStalKonsLastView::OnInitialUpdate()
+{
+    CQvRecord* pRoot = GetViewRootRecord(this);
+    m_loadInfo.SetRootSource(pRoot);
+    m_forceInfo.SetRootSource(pRoot);
+    CQmtAlfaFormView::OnInitialUpdate();
+}
+
+CSpreadControl* CStalKonsLastView::GetGrid() const
+{
+    return dynamic_cast<CSpreadControl*>(m_formData.FindSpreadControl(IDC_STANAL_FORCES));
+}
+
+void CStalKonsLastView::InitControls()
+{
+    for (const SBinding& b : kBindings)
+        m_formData.AttachSpreadInfo(b.nControlId, &m_loadInfo, b.nColumn);
+    if (CSpreadControl* pGrid = GetGrid()) {
+        pGrid->SetSpreadInfo(&m_forceInfo);
+        for (int nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
+            pGrid->BindColumn(nGridCol, IDS_STANAL_FF + kTextStep * (nGridCol - 1), nGridCol - 1);
+        SetupGrid();
+        pGrid->RefreshRowCount();
+    }
+    SetControlStates();
+}
+
+void CStalKonsLastView::SetupGrid()
+{
+    CSpreadControl* pGrid = GetGrid();
+    if (!pGrid)
+        return;
+    pGrid->SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    const long nCol = pGrid->GetCol(), nRow = pGrid->GetRow();
+    pGrid->SetRow(-1);
+    pGrid->SetColWidth(-1, kColumnWidth);
+    // Every column shows only; the force alone is typed.
+    pGrid->SetCol(-1);
+    pGrid->SetProperty168(1);
+    for (long nGridCol = 0; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
+        pGrid->SetColumnCellType(GRIDCELL_STATIC, nGridCol, TRUE);
+    pGrid->SetColumnCellType(GRIDCELL_EDIT, 1, TRUE);
+    pGrid->SetCol(0);
+    pGrid->SetProperty25(FALSE);
+    pGrid->SetRowHeight(0, kHeaderHeight);
+    pGrid->SetRow(0);
+    pGrid->SetCol(-1);
+    pGrid->SetProperty280(2);
+    pGrid->SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
+    for (long nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
+        pGrid->SetCellTextResource(IDS_STANAL_FF_SHORT + kTextStep * (nGridCol - 1), nGridCol, 0);
+    pGrid->SetCol(nCol);
+    pGrid->SetRow(nRow);
+}
+
+void CStalKonsLastView::SetControlStates()
+{
+    CStalAnalKonsentrertLast* pLoad = m_loadInfo.GetLoad();
+    const BOOL bPossible = pLoad && pLoad->IsPossible();
+    const BOOL bAtEnd = pLoad && pLoad->GetFieldInt(CStalKonsentrertLast::fldAtEnd) != 0;
+    const BOOL bBetween = pLoad && pLoad->GetFieldInt(CStalKonsentrertLast::fldBetweenStiffeners) != 0;
+    const struct {
+        int nId;
+        BOOL bEnabled;
+    } states[] = {
+        {IDC_STANAL_ATEND, bPossible},
+        {IDC_STANAL_SS, bPossible},
+        {IDC_STANAL_BETWEEN, bPossible && !bAtEnd},
+        {IDC_STANAL_BOTH, bPossible && !bAtEnd},
+        {IDC_STANAL_C, bPossible && bAtEnd},
+        {IDC_STANAL_A, bPossible && !bAtEnd && bBetween},
+    };
+    for (const auto& s : states)
+        if (CWnd* pControl = GetDlgItem(s.nId))
+            pControl->EnableWindow(s.bEnabled);
+}
+
+LRESULT CStalKonsLastView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == QVM_VALUECHANGED) {
+        const auto* pControl = reinterpret_cast<const CWnd*>(lParam);
+        const int nId = pControl ? pControl->GetDlgCtrlID() : 0;
+        if (nId == IDC_STANAL_ATEND || nId == IDC_STANAL_BETWEEN)
+            SetControlStates();
+    }
+    return CQmtAlfaFormView::OnQvMessage(message, wParam, lParam);
+}
+
+void CStalKonsLastView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (UINT(lHint) == kSectionChangedHint) {
+        SetControlStates();
+        return;
+    }
+    CQmtAlfaFormView::OnUpdate(pSender, lHint, pHint);
+}

@@ -1,0 +1,271 @@
+#include "programs/steelgeom/StalGeomKBRec.h"
+
+#include "drawing/QvDrawing.h"
+#include "framework/app/QmtWinApp.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "platform/gfx/GdiDefs.h"
+#include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomShapes.h"
+#include "programs/steelgeom/StalGeomSymbols.h"
+#include "resources/steelgeom_resourcesIds.h"
+#include "statics/beam/StatBjelkQvRec.h"
+#include "steel/profiles/StlProfil.h"
+
+#include <memory>
+#include <optional>
+
+IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
+
+#define QV_STALGEOM_KB_SHAPE(name, group)                                                                   \
+    IMPLEMENT_SERIAL(CStalGeom_##name##_KBRec, CStalGeomKBRec, VERSIONABLE_SCHEMA | 510)                   \
+    int CStalGeom_##name##_KBRec::GetClassKind() const { return CStalGeomShapes::shape##name; }
+
+QV_STAL_FOR_EACH_SHAPE(QV_STALGEOM_KB_SHAPE)
+#undef QV_STALGEOM_KB_SHAPE
+
+namespace {
+
+constexpr const char* kClipboardFormat = "QMTW VuraDeelk En profil-geometri";
+constexpr int kFirstTreeImage = 14;
+constexpr int kNoShapeTreeImage = 23;
+constexpr float kLabelOffset = 1.2f;
+constexpr UINT kBlockStep = 4096;
+constexpr int kArchiveBuffer = 4096;
+
+// The text settings of a label, pushed for the scope's life.
+class CLabelTextScope {
+public:
+    CLabelTextScope(CQvDrawing& rDrawing, UINT nAlign) : m_rDrawing(rDrawing)
+    {
+        m_rDrawing.SetTextColor(CQmtWinApp::GraphicColour(CStalGeomKBRec::kOtherTextColour, RGB(128, 64, 0)), TRUE);
+        m_rDrawing.SetBkMode(TRANSPARENT, TRUE);
+        m_rDrawing.SetTextAlign(nAlign, TRUE);
+    }
+    ~CLabelTextScope()
+    {
+        m_rDrawing.PopTextAlign();
+        m_rDrawing.PopBkMode();
+        m_rDrawing.PopTextColor();
+    }
+    CLabelTextScope(const CLabelTextScope&) = delete;
+    CLabelTextScope& operator=(const CLabelTextScope&) = delete;
+
+private:
+    CQvDrawing& m_rDrawing;
+};
+
+} // namespace
+
+int CStalGeomKBRec::TreeImageOf(int nShapeCode)
+{
+    return nShapeCode == CStalGeomShapes::shapeNone ? kNoShapeTreeImage : nShapeCode * 3 + kFirstTreeImage;
+}
+
+CStalGeomKBRec* CStalGeomKBRec::CreateByShape(int nShapeCode)
+{
+    switch (nShapeCode) {
+    case CStalGeomShapes::shapeNone:
+        return new CStalGeomKBRec;
+#define QV_STALGEOM_KB_SHAPE(name, group)                                                                   \
+    case CStalGeomShapes::shape##name:                                                                      \
+        return new CStalGeom_##name##_KBRec;
+        QV_STAL_FOR_EACH_SHAPE(QV_STALGEOM_KB_SHAPE)
+#undef QV_STALGEOM_KB_SHAPE
+    default:
+        return nullptr;
+    }
+}
+
+int CStalGeomKBRec::GetClassKind() const
+{
+    return CStalGeomShapes::shapeNone;
+}
+
+CStlProfil* CStalGeomKBRec::CreateProfil(int nTable)
+{
+    // Table 18 holds double angles, which this program has no class for.
+    return CStalGeomShapes::CreateProfil(GetClassKind(), nTable, false);
+}
+
+BOOL CStalGeomKBRec::UseUV()
+{
+    return CStalGeomShapes::ReadsPrincipalAxes(GetClassKind()) && GetFieldInt(fldFlag);
+}
+
+BOOL CStalGeomKBRec::UpdateFromProfil(CProLibProfil* pProfil, DWORD dwPutFlags, CObject* pOrigin)
+{
+    CProLibProfil* pUsed = pProfil ? pProfil : GetProfil();
+    if (!pUsed)
+        return FALSE;
+    CStalGeomQvRec::UpdateFromProfil(pProfil, dwPutFlags, pOrigin);
+    if (auto* pSteel = dynamic_cast<CStlProfil*>(pUsed))
+        CStalGeomShapes::PutSectionValues(*this, *pSteel, dwPutFlags, pOrigin);
+    return TRUE;
+}
+
+UINT CStalGeomKBRec::GetInputMessage()
+{
+    return GetStlProfil() ? 0 : IDS_STALGEOM_NO_PROFILE;
+}
+
+void CStalGeomKBRec::DrawSymbol(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth)
+{
+    if (!pDrawing || GetClassKind() == CStalGeomShapes::shapeNone)
+        return;
+    const float fLabelWidth = CStalGeomSymbols::Draw(*pDrawing, GetClassKind(), x, y, fHeight, fWidth);
+    DrawLabel(pDrawing, x, y, fHeight, fLabelWidth);
+}
+
+void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*fHeight*/, float fWidth)
+{
+    if (!pDrawing)
+        return;
+    const CLabelTextScope scope(*pDrawing, TA_LEFT | TA_TOP);
+    pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetFieldString(fldName));
+}
+
+void CStalGeomKBRec::SetTreeImage(int nImage)
+{
+    if (CQvChangeView* pView = GetChangeView(0, TRUE))
+        pView->SetImage(nImage);
+}
+
+CQvDialog* CStalGeomKBRec::CreateProfilDialog()
+{
+    CProLibProfil* pProfil = GetProfil();
+    return pProfil ? pProfil->CreateGeometryDialog() : nullptr;
+}
+
+// ---- Clipboard ----
+
+UINT CStalGeomKBRec::GetClipboardFormat()
+{
+    return RegisterClipboardFormat(kClipboardFormat);
+}
+
+void CStalGeomKBRec::WriteClipboard(CArchive& ar)
+{
+    CStalGeomKBInfo info;
+    info.SetClipboardRecord(this);
+    info.WriteRows(ar);
+    const int32_t nTable = GetLibraryHolderNumber();
+    ar << nTable;
+    CProLibProfil* pProfil = GetProfil();
+    if (!pProfil)
+        return;
+    if (std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()}) {
+        pRows->SetMainSource(pProfil);
+        pRows->WriteRows(ar);
+    }
+}
+
+void CStalGeomKBRec::ReadClipboard(CArchive& ar)
+{
+    CStalGeomKBInfo info;
+    info.SetClipboardRecord(this);
+    info.ReadRowsInPlace(ar);
+    int32_t nTable = -1;
+    ar >> nTable;
+    std::unique_ptr<CStlProfil> pProfil{CreateProfil(int(nTable))};
+    if (!pProfil)
+        return;
+    std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
+    if (!pRows)
+        return;
+    {
+        // The temporary profile belongs to the document while its rows are
+        // read, without an undo of its own.
+        CQmtDocument* pDocument = GetDocument();
+        std::optional<CQvUndoList::CItemLock> items;
+        if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
+            items.emplace(*pUndo);
+        pProfil->SetDocument(pDocument);
+        pRows->SetMainSource(pProfil.get());
+        pRows->ReadRowsInPlace(ar);
+    }
+    SetProfil(pProfil.get());
+}
+
+COleDataSource* CStalGeomKBRec::CopyToClipboard()
+{
+    CMemFile file(kBlockStep);
+    {
+        CArchive ar(&file, CArchive::store, kArchiveBuffer);
+        const int32_t nShape = GetFieldInt(fldKind);
+        ar << nShape;
+        WriteClipboard(ar);
+        ar.Close();
+    }
+    auto* pData = new COleDataSource;
+    pData->CacheGlobalData(GetClipboardFormat(), file.Detach());
+    return pData;
+}
+
+void CStalGeomKBRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (auto* pList = dynamic_cast<CStaalGeomKBList*>(GetList()))
+        pList->PasteGeometry(pDataObject);
+}
+
+// ---- Record ----
+
+CQmtTreeNode* CStalGeomKBRec::CreateTreeNode(void* /*pArgument*/)
+{
+    return new CQmtListItemNode;
+}
+
+BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    const BOOL bBefore = (dwFlags & QVP_VALIDATEBEFORE) != 0;
+    const BOOL bAfter = (dwFlags & QVP_VALIDATEAFTER) != 0;
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    if (nFieldId == fldStandard) {
+        // One standard geometry in the list.
+        if (CQvRecordList* pList = bAfter && *static_cast<const int*>(pValue) ? GetList() : nullptr)
+            for (int i = 0; i < pList->GetCount(); ++i)
+                if (auto* pOther = dynamic_cast<CTGeomQvRec*>(pList->GetAt(i)); pOther && pOther != this && pOther->IsStandard())
+                    pOther->SetStandard(FALSE);
+        return TRUE;
+    }
+    if (nFieldId == fldArea && bAfter) {
+        if (pRun)
+            pRun->RecalcEgenvektForGeometri(this);
+        return TRUE;
+    }
+    if (nFieldId == fldName && ((bBefore && (dwFlags & QVP_USERENTRY)) || bAfter)) {
+        CQvRecordList* pList = GetList();
+        const BOOL bUnique = !pList || pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
+        // After the change the check only tells; the change stands.
+        return bUnique || bAfter;
+    }
+    return CStalGeomQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStalGeomKBRec::CopyFrom(CQvRecord* pRecord)
+{
+    CStalGeomQvRec::CopyFrom(pRecord);
+    auto* pSource = dynamic_cast<CTGeomQvRec*>(pRecord);
+    if (!pSource)
+        return;
+    SetFieldInt(pSource->GetFieldInt(fldStandard), fldStandard);
+    SetFieldInt(pSource->GetFieldInt(fldOrientation), fldOrientation);
+    if (CQvChangeView* pView = pSource->GetChangeView(0, TRUE))
+        pView->SetImage(TreeImageOf(GetClassKind()));
+    if (CQmtDocument* pDocument = GetDocument())
+        pDocument->SendMessageToViews(QVM_GEOMETRYSHOWN, 0, reinterpret_cast<LPARAM>(this));
+}
+
+void CStalGeomKBRec::OnInitNew()
+{
+    CQvRecord::OnInitNew();
+}

@@ -1,0 +1,266 @@
+// The steel geometries of a steel run's beam: linking a profile gives the
+// record its shape and the section values in mm; the rotation turns them;
+// names, the standard flag and the missing profile behave as for every
+// beam geometry; the symbols of the beam graphic; the clipboard.
+#include "tests/steel/SteelTestSupport.h"
+
+#include "drawing/ClientDCDrawing.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "platform/gfx/RecordingDC.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "programs/steelgeom/StalGeomShapes.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/steelgeom_resourcesIds.h"
+#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/model/QvOwnedLists.h"
+#include "steel/profiles/StlHEAProfil.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+const CResourceModule& QvSteelgeomResources();
+
+namespace {
+
+// A steel run of the beam: its geometries in the steel list, the copies of
+// the profiles it uses.
+class CGeomTestRun : public CStatBjelkQvRec {
+    DECLARE_SERIAL(CGeomTestRun)
+public:
+    void OnInitNew() override
+    {
+        CStatBjelkQvRec::OnInitNew();
+        m_own.Add(this, QVL_GEOMETRIES, new CStaalGeomKBList);
+        m_own.Add(this, CProLibGeomQvRec::kCopyListId, new CQvRecordList);
+    }
+    CQvRecordList* GetChildListById(int nListId) override
+    {
+        if (CQvRecordList* pList = m_own.Find(nListId))
+            return pList;
+        return CStatBjelkQvRec::GetChildListById(nListId);
+    }
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
+    {
+        if (m_own.IdOf(pList) == QVL_GEOMETRIES)
+            return CStalGeomKBRec::CreateByShape(nFieldId >= 0 ? nKindValue : GetNewKind(pList));
+        if (m_own.IdOf(pList) == CProLibGeomQvRec::kCopyListId)
+            return nullptr;
+        return CStatBjelkQvRec::CreateChildRecord(pList, nKindValue, nFieldId);
+    }
+    CStaalGeomKBList* Geometries() { return static_cast<CStaalGeomKBList*>(m_own.Find(QVL_GEOMETRIES)); }
+
+private:
+    static int GetNewKind(CQvRecordList* pList)
+    {
+        const int nKind = static_cast<CStaalGeomKBList*>(pList)->GetNewGeomType();
+        return nKind < 0 ? int(CStalGeomShapes::shapeNone) : nKind;
+    }
+    CQvOwnedLists m_own;
+};
+IMPLEMENT_SERIAL(CGeomTestRun, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 510)
+
+class CGeomTestDocument : public CQmtDocument {
+    DECLARE_DYNCREATE(CGeomTestDocument)
+public:
+    CGeomTestDocument()
+    {
+        auto* pRun = new CGeomTestRun;
+        SetRootRecord(pRun);
+        pRun->OnInitNew();
+        pRun->SetFieldInt(CStaalGeomKBList::kindSteel, CStatBjelkQvRec::fldProgramKind);
+    }
+    CGeomTestRun* Run() const { return static_cast<CGeomTestRun*>(GetRootRecord()); }
+};
+IMPLEMENT_DYNCREATE(CGeomTestDocument, CQmtDocument)
+
+class StalGeomKBRecTest : public CSteelDocumentTest<CGeomTestDocument, 17> {
+protected:
+    StalGeomKBRecTest()
+    {
+        responder.SetFallbackAnswer(IDOK);
+        hea = table.Add<CStlHEAProfil>(kHeaTestRows[0].pszName);
+        StoreIProfilRow(*hea, kHeaTestRows[0]);
+        doc = Open(nullptr);
+    }
+    CStaalGeomKBList* List() { return doc->Run()->Geometries(); }
+    CStalGeomKBRec* At(int i) { return dynamic_cast<CStalGeomKBRec*>(List()->GetAt(i)); }
+    // A new geometry linked to HEA 200; the record that then stands there.
+    CStalGeomKBRec* NewHea()
+    {
+        List()->NewGeometry();
+        CStalGeomKBInfo info;
+        info.SetRecord(At(List()->GetCount() - 1));
+        EXPECT_TRUE(info.ApplyProfil(hea));
+        return At(List()->GetCount() - 1);
+    }
+    void ExpectValues(CStalGeomKBRec* pGeometry, std::initializer_list<double> values, const char* pszWhat)
+    {
+        int nFieldId = CTGeomQvRec::fldArea;
+        for (const double value : values)
+            EXPECT_NEAR(pGeometry->GetFieldFloat(nFieldId++), value, value * 1e-5) << pszWhat << " " << nFieldId - 1;
+    }
+
+    CResourceModuleScope geomStrings{QvSteelgeomResources()};
+    CSteelTableDocument table{CProLibProfilKjoringRec::originStandard, true, false};
+    COpenTableScope openTable{table.Table()};
+    CStlHEAProfil* hea = nullptr;
+    DocumentPtr<CGeomTestDocument> doc;
+};
+
+std::vector<std::string> Texts(const CRecordingDC& dc)
+{
+    std::vector<std::string> texts;
+    for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
+        texts.push_back(call.text);
+    return texts;
+}
+
+} // namespace
+
+TEST_F(StalGeomKBRecTest, LinkingAProfileGivesTheShapeItsNameAndValuesInMillimetres)
+{
+    ASSERT_TRUE(List()->NewGeometry());
+    CStalGeomKBRec* pNew = At(0);
+    ASSERT_TRUE(pNew);
+    EXPECT_EQ(pNew->GetFieldInt(CTGeomQvRec::fldKind), CStalGeomShapes::shapeNone);
+    EXPECT_EQ(pNew->GetInputMessage(), UINT(IDS_STALGEOM_NO_PROFILE));
+    EXPECT_FALSE(pNew->HasViewData());
+    EXPECT_EQ(doc->GetUndoList()->GetUndoName(), UINT(IDS_ACTION_INSERT));
+
+    CStalGeomKBInfo info;
+    info.SetRecord(pNew);
+    ASSERT_TRUE(info.ApplyProfil(hea));
+    CStalGeomKBRec* pI = At(0);
+    EXPECT_TRUE(dynamic_cast<CStalGeom_I_KBRec*>(pI));
+    EXPECT_EQ(info.GetGeometry(), pI);
+    EXPECT_EQ(pI->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
+    EXPECT_EQ(pI->GetInputMessage(), 0u);
+    EXPECT_EQ(CStalGeomKBRec::TreeImageOf(pI->GetClassKind()), 53);
+    EXPECT_EQ(CStalGeomKBRec::TreeImageOf(CStalGeomShapes::shapeNone), 23);
+    // A 5380 mm2, Iz 13.36e6, Iy 36.92e6 mm4, Wz 133.6e3, Wy 388.6e3 mm3;
+    // a quarter turn swaps the axes, a half turn does not.
+    ExpectValues(pI, {5380, 13.36e6, 36.92e6, 133.6e3, 388.6e3}, "0");
+    for (const auto& [nRotation, bSwapped] : {std::pair{1, true}, std::pair{2, false}, std::pair{3, true}}) {
+        pI->PutFieldInt(nRotation, QVP_VALIDATEAFTER, nullptr, CProLibGeomQvRec::fldOrientation);
+        if (bSwapped)
+            ExpectValues(pI, {5380, 36.92e6, 13.36e6, 388.6e3, 133.6e3}, "turned");
+        else
+            ExpectValues(pI, {5380, 13.36e6, 36.92e6, 133.6e3, 388.6e3}, "half");
+    }
+}
+
+TEST_F(StalGeomKBRecTest, NamesAndTheStandardFlagFollowTheBeamsRules)
+{
+    CStalGeomKBRec* pFirst = NewHea();
+    CStalGeomKBRec* pSecond = NewHea();
+    // The second takes the same name: the user is told, both keep it.
+    EXPECT_GE(CountShownMessages(responder, IDS_NAME_IN_USE), 1);
+    EXPECT_EQ(pFirst->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
+    EXPECT_EQ(pSecond->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
+    // Typed by the user, a name in use is refused.
+    EXPECT_FALSE(pSecond->PutFieldString("HEA 200", kTyped, nullptr, CTGeomQvRec::fldName));
+    EXPECT_TRUE(pSecond->PutFieldString("Drager", kTyped, nullptr, CTGeomQvRec::fldName));
+
+    pFirst->PutFieldInt(TRUE, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldStandard);
+    pSecond->PutFieldInt(TRUE, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldStandard);
+    EXPECT_EQ(pFirst->GetFieldInt(CTGeomQvRec::fldStandard), 0);
+    EXPECT_EQ(pSecond->GetFieldInt(CTGeomQvRec::fldStandard), 1);
+}
+
+TEST_F(StalGeomKBRecTest, AChangeOfShapeKeepsTheStandardFlagAndTheRotation)
+{
+    List()->NewGeometry();
+    CStalGeomKBRec* pNone = At(0);
+    pNone->SetFieldInt(TRUE, CTGeomQvRec::fldStandard);
+    pNone->SetFieldInt(2, CProLibGeomQvRec::fldOrientation);
+    pNone->SetFieldString("Egen", CTGeomQvRec::fldName);
+    pNone->PutFieldInt(CStalGeomShapes::shapeT, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldKind);
+    CStalGeomKBRec* pTee = At(0);
+    ASSERT_TRUE(dynamic_cast<CStalGeom_T_KBRec*>(pTee));
+    EXPECT_EQ(pTee->GetFieldInt(CTGeomQvRec::fldStandard), 1);
+    EXPECT_EQ(pTee->GetFieldInt(CProLibGeomQvRec::fldOrientation), 2);
+    EXPECT_EQ(pTee->GetFieldString(CTGeomQvRec::fldName), "");
+}
+
+TEST_F(StalGeomKBRecTest, EachShapeDrawsItsSymbolAndItsName)
+{
+    // The box: top-left (100, 200), 40 high and 80 wide.
+    struct SCase {
+        int nShape;
+        const char* pszOp;
+        std::size_t nCalls;
+        std::size_t nPoints; // of the polygon (recorded after its count)
+        float fNameAt;       // x of the name
+    };
+    const SCase cases[] = {
+        {CStalGeomShapes::shapeI, "Polygon", 1, 12, 196},   {CStalGeomShapes::shapeHUP, "Polygon", 1, 10, 196},
+        {CStalGeomShapes::shapeT, "Polygon", 1, 8, 196},    {CStalGeomShapes::shapeU, "Polygon", 1, 8, 172},
+        {CStalGeomShapes::shapeL, "Polygon", 1, 6, 172},    {CStalGeomShapes::shapeHATT, "Polygon", 1, 13, 196},
+        {CStalGeomShapes::shapeRor, "Ellipse", 2, 0, 196},  {CStalGeomShapes::shapeGEN, "Polygon", 0, 0, 196},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nShape);
+        std::unique_ptr<CStalGeomKBRec> pGeometry(CStalGeomKBRec::CreateByShape(c.nShape));
+        pGeometry->SetFieldString("P", CTGeomQvRec::fldName);
+        CRecordingDC dc;
+        CClientDCDrawing drawing(&dc, FALSE, 1000, 1000);
+        pGeometry->DrawSymbol(&drawing, 100, 200, 40, 80);
+        const auto calls = dc.CallsOf(c.pszOp);
+        ASSERT_EQ(calls.size(), c.nCalls);
+        if (c.nPoints) {
+            EXPECT_EQ(calls[0].args.size(), 2 + 2 * c.nPoints);
+        }
+        const auto texts = dc.CallsOf("TextOut");
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back().text, "P");
+        EXPECT_NEAR(texts.back().args[0], drawing.WorldToDeviceX(c.fNameAt), 1);
+        if (c.nShape == CStalGeomShapes::shapeGEN) {
+            EXPECT_EQ(Texts(dc), (std::vector<std::string>{"AI", "P"}));
+        }
+    }
+    // No shape, no symbol.
+    CStalGeomKBRec none;
+    CRecordingDC dc;
+    CClientDCDrawing drawing(&dc, FALSE, 1000, 1000);
+    none.DrawSymbol(&drawing, 100, 200, 40, 80);
+    EXPECT_TRUE(dc.Calls().empty());
+}
+
+TEST_F(StalGeomKBRecTest, AGeometryCopiedToTheClipboardPastesAsANewOne)
+{
+    CStalGeomKBRec* pI = NewHea();
+    pI->SetFieldInt(1, CProLibGeomQvRec::fldOrientation);
+    std::unique_ptr<COleDataSource> pData(pI->CopyToClipboard());
+    ASSERT_TRUE(pData);
+    COleDataObject object;
+    object.AttachSource(*pData);
+    ASSERT_TRUE(List()->PasteGeometry(&object));
+    ASSERT_EQ(List()->GetCount(), 2);
+    CStalGeomKBRec* pPasted = At(1);
+    EXPECT_TRUE(dynamic_cast<CStalGeom_I_KBRec*>(pPasted));
+    EXPECT_EQ(pPasted->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
+    EXPECT_EQ(pPasted->GetFieldInt(CProLibGeomQvRec::fldOrientation), 1);
+    EXPECT_FLOAT_EQ(pPasted->GetFieldFloat(CTGeomQvRec::fldArea), pI->GetFieldFloat(CTGeomQvRec::fldArea));
+    EXPECT_EQ(doc->GetUndoList()->GetUndoName(), UINT(IDS_ACTION_PASTE));
+
+    // A block that breaks off adds nothing and says so.
+    std::vector<BYTE> bytes;
+    ASSERT_TRUE(object.GetData(CStalGeomKBRec::GetClipboardFormat(), bytes, 1 << 20));
+    bytes.resize(6);
+    COleDataSource broken;
+    CMemFile file(16);
+    file.Write(bytes.data(), UINT(bytes.size()));
+    broken.CacheGlobalData(CStalGeomKBRec::GetClipboardFormat(), file.Detach());
+    COleDataObject brokenObject;
+    brokenObject.AttachSource(broken);
+    EXPECT_FALSE(List()->PasteGeometry(&brokenObject));
+    EXPECT_EQ(List()->GetCount(), 2);
+    EXPECT_GE(responder.GetCount(), 1);
+}
