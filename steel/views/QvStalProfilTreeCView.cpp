@@ -5,6 +5,8 @@
 #include "framework/forms/QvFormView.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/tree/QvChangeView.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/views/ProLibGrafView.h"
 
 IMPLEMENT_DYNCREATE(CQvStalProfilTreeCView, CTreeViewEx)
 
@@ -29,6 +31,10 @@ BOOL CQvStalProfilTreeCView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
     CQvChangeView* pView = GetSelectedChangeView();
     if (!pFrame)
         return TRUE;
+    // A profile whose shape names no drawing pane of its own is drawn in
+    // the pane of a single profile.
+    if (pView && !pView->GetGraphicFrame() && dynamic_cast<CProLibProfil*>(pView->GetDataSource()))
+        pFrame->ReplaceGraphicView(RUNTIME_CLASS(CProLibBibGrafView), 0);
     if (auto* pForm = dynamic_cast<CQvFormView*>(pFrame->GetAlfaView()))
         pForm->OnChangeView(pView);
     if (auto* pGraphic = dynamic_cast<CQvOutputView*>(pFrame->GetGraphicView()))

@@ -2,7 +2,8 @@
 // CQvStalProfilTreeCView: the tree of a steel profile-table document: the
 // root titled by the table's origin, its groups, tables and profiles. The
 // document builds the tree; selecting a node shows its list or item view
-// and its drawing, and both panes are told which node they now show.
+// and its drawing (a profile's in the pane of a single profile unless its
+// shape names another), and both panes are told which node they now show.
 
 #include "framework/tree/TreeViewEx.h"
 

@@ -30,6 +30,7 @@ class CQvStalProfilDoc;
 class CQvStalProfilTreeCView;
 
 const CResourceModule& QvProLibResources();
+const CResourceModule& QvProfilFormResources();
 
 class CProLibTestApp : public CQmtWinApp, public CQvProLibHost {
 public:
@@ -83,6 +84,7 @@ protected:
     static void Click(CQvStalProfilDoc* pDocument, const char* pszText);
 
     CResourceModuleScope m_strings{QvProLibResources()};
+    CResourceModuleScope m_forms{QvProfilFormResources()};
     TempConfigRoot m_root;
     ScratchDir m_dir;
     CScriptedResponder m_boxes;

@@ -285,13 +285,15 @@ TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
     EXPECT_EQ(pOwn->GetUndoList()->GetUndoCount(), nUndo + 1);
     EXPECT_EQ(TreeOf(pOwn)->GetSelectedChangeView()->GetDataSource(), pNew) << "the new profile's node is shown";
 
-    // With the tables hidden, editing a profile without an input dialog
-    // shows the tables again.
+    // With the tables hidden, editing a profile runs its input dialog; the
+    // tables stay hidden.
     m_app.HideProfilTables(TRUE);
     EXPECT_FALSE(FrameOf(pOwn)->IsWindowVisible());
-    EXPECT_TRUE(pOwn->EditProfil(pNew));
-    EXPECT_FALSE(m_app.bHidden);
-    EXPECT_TRUE(FrameOf(pOwn)->IsWindowVisible());
+    m_dialogs.Script(IDCANCEL);
+    EXPECT_FALSE(pOwn->EditProfil(pNew));
+    EXPECT_EQ(m_dialogs.GetDialogs().size(), 1U);
+    EXPECT_TRUE(m_app.bHidden);
+    m_app.HideProfilTables(FALSE);
 
     CQvStalProfilDoc* pOther = NewTable();
     CProLibProfilTabell* pOtherTable = pOther->GetStalRoot()->CreateTable(K::groupI, K::kOwnTableKind, 1);
