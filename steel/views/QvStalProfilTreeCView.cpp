@@ -35,8 +35,9 @@ BOOL CQvStalProfilTreeCView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
     // the pane of a single profile.
     if (pView && !pView->GetGraphicFrame() && dynamic_cast<CProLibProfil*>(pView->GetDataSource()))
         pFrame->ReplaceGraphicView(RUNTIME_CLASS(CProLibBibGrafView), 0);
-    if (auto* pForm = dynamic_cast<CQvFormView*>(pFrame->GetAlfaView()))
-        pForm->OnChangeView(pView);
+    // The form shows the node's record from now on.
+    if (auto* pForm = dynamic_cast<CQvFormView*>(pFrame->GetAlfaView()); pForm && pForm->OnChangeView(pView))
+        pForm->GetFormData().UpdateControls();
     if (auto* pGraphic = dynamic_cast<CQvOutputView*>(pFrame->GetGraphicView()))
         pGraphic->OnChangeView(pView);
     return TRUE;

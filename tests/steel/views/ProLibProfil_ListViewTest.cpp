@@ -17,6 +17,7 @@
 #include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilTabellHolder.h"
+#include "steel/views/ProLibGrafView.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/ProLibProfil_ListView.h"
 #include "steel/views/QvStalProfilTreeCView.h"
@@ -68,6 +69,13 @@ TEST_F(ProLibProfil_ListViewTest, StandardTableIsBrowsedThroughItsTreeAndList)
     CGridTest::DoubleClickCell(pGrid, 1, 2);
     CUiTest::ProcessEvents();
     EXPECT_EQ(TreeOf(pDocument)->GetSelectedItem().GetText(), CString("HEA 120"));
+    CString shown;
+    FrameOf(pDocument)->GetAlfaView()->GetDlgItemText(IDS_PROFIL_NAME_LONG, shown);
+    EXPECT_EQ(shown, CString("HEA 120")) << "the profile's form shows it";
+    auto* pDrawing = dynamic_cast<CProLibGrafView*>(FrameOf(pDocument)->GetGraphicView());
+    ASSERT_NE(pDrawing, nullptr);
+    EXPECT_EQ(pDrawing->GetProfil(), pDocument->GetStalRoot()->FindTable(0)->GetProfil(1));
+    CUiTest::SaveScreenshot(FrameOf(pDocument), QV_TEST_OUTPUT_DIR "/profile-table-item.png");
 }
 
 // Every shape's list shows its columns under their captions.
