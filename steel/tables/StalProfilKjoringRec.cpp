@@ -171,7 +171,10 @@ void CStalProfilKjoringRec::SetEditingAllowed(BOOL bAllowed)
     if (bAllowed && m_nOrigin != originEdited) {
         if (AfxMessageBox(IDS_TABLE_EDIT_QUESTION, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
             return;
-        SetFieldInt(originEdited, fldOrigin);
+        // The codes take the edited table's prefix with the origin, so that
+        // every code keeps the document's prefix and lines read later find
+        // their tables.
+        RelabelOrigin(originEdited);
     }
     SetEditingAllowedFlag(bAllowed);
 }

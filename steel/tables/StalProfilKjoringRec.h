@@ -41,7 +41,8 @@ public:
     BOOL IsViewAvailable(CQvChangeView* pView) override;
 
     // Switching editing on for a table that is not yet an edited one asks
-    // first; OK makes it an edited table, Cancel changes nothing.
+    // first; OK makes it an edited table (its codes relabelled), Cancel
+    // changes nothing.
     void SetEditingAllowed(BOOL bAllowed) override;
     // An edited table is reported as not the program's; a standard table
     // of another format version than the program's is reported as older

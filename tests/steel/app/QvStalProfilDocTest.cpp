@@ -209,12 +209,36 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     m_boxes.Script({IDOK});
     pStandard->OnCmdMsg(ID_PROLIB_ALLOW_EDITING, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(pRoot->GetOrigin(), CProLibProfilKjoringRec::originEdited);
+    EXPECT_EQ(pRoot->FindTable(K::tableHEA)->GetTableCode(), CString("//EDI/NOR/STL/I/HEA"));
     EXPECT_TRUE(pRoot->IsEditingAllowed());
     EXPECT_TRUE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_ASCII));
     EXPECT_FALSE(pStandard->GetUndoList()->GetUndoCount() > 0) << "the switch is no step to undo";
 
     AnswerSaveAs("editert.spr");
     pStandard->OnCmdMsg(ID_PROLIB_SAVE_AS, CN_COMMAND, nullptr, nullptr);
+
+    // The text form goes to a file of its own; the table stays bound to
+    // its archive.
+    AnswerSaveAs("editert.sd");
+    pStandard->OnCmdMsg(ID_PROLIB_SAVE_ASCII, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(FileBytes(m_dir / "editert.sd").rfind("!     Dette er en automatisk generert profiltabell.\r\n", 0), 0U);
+    EXPECT_EQ(pStandard->GetPathName(), CString(m_dir / "editert.spr"));
+    EXPECT_FALSE(pStandard->IsModified());
+
+    // Read into the table, a text file's lines merge with its tables, which
+    // carry the edited table's prefix.
+    {
+        std::ofstream text(m_dir / "ekstra.sd", std::ios::binary);
+        text << "//EDI/NOR/STL/I/HEA;  99;\t'HEA 1100';\t'';\t'';\t'';\t 0;\t0;\t0;\t0;\t0;\t1.1;\t0.3;\t0.03;\t0.0;\t0.02\r\n";
+    }
+    const int nHea = pRoot->FindTable(K::tableHEA)->GetCount();
+    m_dialogs.Script([path = std::string(m_dir / "ekstra.sd")](CDialog& dialog) {
+        dynamic_cast<CFileDialog&>(dialog).SetFileName(path.c_str());
+        return IDOK;
+    });
+    pStandard->OnCmdMsg(ID_PROLIB_READ_ASCII, CN_COMMAND, nullptr, nullptr);
+    EXPECT_EQ(pRoot->FindTable(K::tableHEA)->GetCount(), nHea + 1);
+    EXPECT_TRUE(pStandard->IsModified());
     m_boxes.ClearRecords();
     ASSERT_NE(OpenTable(m_dir / "editert.spr"), nullptr);
     int nEdited = 0;
