@@ -99,6 +99,10 @@ private:
     friend class CObjectTree;
 
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew);
+    // With single expand: keeps the old branch open unless the new item is
+    // its sibling, or the tree itself selects near the old item.
+    UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) const;
+    void OnItemExpanding(HTREEITEM hItem, BOOL bExpand);
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew);
     BOOL OnBeginLabelEdit(HTREEITEM hItem);
     BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText);

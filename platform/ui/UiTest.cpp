@@ -65,6 +65,29 @@ void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BO
     QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
 }
 
+void CUiTest::HoldKey(CWnd* pWnd, UINT nVirtKey, int nRepeats)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    if (QWidget* focus = w->focusWidget(); focus && w->isAncestorOf(focus))
+        w = focus;
+    const int key = QvQtKeyFromVirtualKey(nVirtKey);
+    const QPointer<QWidget> alive(w);
+    const auto send = [&](QEvent::Type type, bool bRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), bRepeat);
+        if (alive)
+            QApplication::sendEvent(alive, &event);
+        ProcessEvents();
+    };
+    send(QEvent::KeyPress, false);
+    for (int n = 0; n < nRepeats; ++n) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
 void CUiTest::PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey)
 {
     if (QWidget* w = QvPreviewWidget(pPreview))

@@ -36,6 +36,9 @@ public:
     // A key press and release on the window's widget (Shift, Control and
     // Alt held as asked), through the toolkit's event delivery.
     static void PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl = FALSE, BOOL bShift = FALSE, BOOL bAlt = FALSE);
+    // The key held down: pressed, repeated nRepeats times by the keyboard
+    // (as the window system repeats a held key), then released.
+    static void HoldKey(CWnd* pWnd, UINT nVirtKey, int nRepeats);
     // The close button of a window's title bar.
     static void CloseWindow(CWnd* pWnd);
     // Files dropped from the desktop onto the window.

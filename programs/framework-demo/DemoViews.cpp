@@ -93,6 +93,8 @@ int CDemoMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_DEMO_MAIN) || !m_wndStatusBar.Create(this) ||
         !m_wndStatusBar.SetIndicators(kIndicators, 1))
         return -1;
+    if (!m_wndDrawBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, IDW_DEMO_DRAW_BAR) || !m_wndDrawBar.LoadToolBar(IDR_DEMO_DRAW))
+        return -1;
     if (!m_wndHelp.Create(this, kHelpWindowTitle))
         return -1;
     m_wndHelp.SetDockedExtent(kHelpWindowWidth);

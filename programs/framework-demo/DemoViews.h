@@ -8,6 +8,7 @@
 #include "framework/tree/TreeViewEx.h"
 #include "drawing/help/HelpDockingWnd.h"
 #include "programs/framework-demo/DemoHelpInfo.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 
 class CDemoDocument;
@@ -17,6 +18,8 @@ class CDemoMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CDemoMainFrame)
 public:
     CWnd* GetHelpWindow() override { return m_wndHelp.GetSafeHwnd() ? &m_wndHelp : nullptr; }
+    // The drawing tool bar: the graphics windows' tool line.
+    CControlBar* GetDrawToolBar() override { return m_wndDrawBar.GetSafeHwnd() ? &m_wndDrawBar : nullptr; }
     // The report of the document that asks to be printed.
     BOOL CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPrintFile>& rpFile) override;
 
@@ -29,6 +32,7 @@ protected:
 
 private:
     CHelpDockingWnd m_wndHelp;
+    CToolBar m_wndDrawBar;
 };
 
 // The object tree: the run and its items, one selected. The arrow keys

@@ -2,15 +2,18 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
-#include "framework/tree/QvChangeView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/beam/BeamChangeView.h"
 #include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/beam/KSnittDelKBRec.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/TverrKBList.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/engine/QvKStivhetRec.h"
@@ -76,6 +79,7 @@ CQvRecordList* CAppAdmKBStav::CreateChildList(int nListId)
     case QVL_SEGMENTS:
         return new CStavAvsVariabList;
     case QVL_SECTIONS:
+        return new CTverrKBList;
     case QVL_SECTIONDIVISION:
     case QVL_SPANFORCES:
     case QVL_STIFFNESS:
@@ -188,4 +192,22 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
     default:
         return CAppAdministrator::IsViewAvailable(pOwner, pView);
     }
+}
+
+void CAppAdmKBStav::SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, int nKind, BOOL bNew)
+{
+    if (!bNew)
+        return;
+    if (nKind == 0)
+        SetupBeamChangeView(pView, "CStavAvsVariabView", 0, "CStavAvsVariabFrame", kBeamGraphicFlags);
+    else if (nKind == 1)
+        SetupBeamChangeView(pView, "CTKombKBSnittAlfaView", 0, "CTKombKBSnittGrafFrame", kBeamGraphicFlags);
+}
+
+CQmtTreeNode* CAppAdmKBStav::CreateTreeNode(CQvElemData* pOwner, void* pArgument)
+{
+    const auto* pView = static_cast<const CQvChangeView*>(pArgument);
+    if (pView && pView->GetViewKind() == 1)
+        return new CQmtListItemNode;
+    return new CQmtTreeNode;
 }

@@ -14,6 +14,7 @@
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/LasterKBList.h"
 #include "statics/beam/working/KnuteKopiKBElem.h"
+#include "statics/beam/working/KombKopiKBRec.h"
 #include "statics/beam/working/LastKopiKBRec.h"
 #include "statics/beam/working/StavKopiKBElem.h"
 #include "statics/engine/BeamEngine.h"
@@ -79,10 +80,12 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh); });
     engine.SetCombinationHook([&](int nCombination, bool bBefore) {
         CKombQvRec* pCombination = combinations[std::size_t(nCombination)];
-        if (bBefore)
+        if (bBefore) {
+            AddWorkingCombination(pCombination);
             BeforeCombination(pCombination);
-        else
+        } else {
             AfterCombination(pCombination);
+        }
     });
     const bool bOk = engine.Run(input, [&](int nCombination, long long nSolved) {
         CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
@@ -139,6 +142,17 @@ bool CStatBjelkQvRec::FillWorkingCopies(const CBeamMesh& mesh)
     }
     pLoadCases->AddTail(new CLastKopiKBRec);
     return bOk;
+}
+
+void CStatBjelkQvRec::AddWorkingCombination(CKombQvRec* pCombination)
+{
+    CQvRecordList* pCopies = m_lists.Find(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    if (!pCopies || !pLoadCases)
+        return;
+    auto* pCopy = new CKombKopiKBRec;
+    pCopies->AddTail(pCopy);
+    pCopy->InitFrom(pCombination, pLoadCases->GetAt(0));
 }
 
 void CStatBjelkQvRec::ShowCalculationProgress(UINT nStringId)

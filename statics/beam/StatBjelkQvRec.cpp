@@ -6,6 +6,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/AppAdmKBStav.h"
 #include "statics/beam/AppAdmKBTverr.h"
@@ -24,8 +25,8 @@
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
-#include "statics/matrix/NearlyEqual.h"
 #include "statics/loads/KombQvRec.h"
+#include "statics/matrix/NearlyEqual.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/results/ResultLists.h"
@@ -207,6 +208,9 @@ void CStatBjelkQvRec::Serialize(CArchive& ar)
     // Documents never hold the working copies of a calculation.
     if (ar.IsStoring())
         ClearWorkingLists();
+    if (ar.IsLoading())
+        if (CQmtDocument* pDocument = DocumentOf(ar); pDocument && !pDocument->CanOpenProgramFile())
+            AfxThrowArchiveException(CArchiveException::badSchema);
     CTekKjoringRec::Serialize(ar);
     // The sibling program's results are not this program's.
     if (ar.IsLoading() && GetDocumentProgramMatch() == 2)

@@ -24,10 +24,8 @@ CQvChangeView* GetBeamChangeView(CQvDataSource* pSource, int nKind, BOOL bQueryO
 
 int TreeNodeViewKind(CQvDataSource* pSource, void* pArgument)
 {
-    const auto* pObject = static_cast<const CObject*>(pArgument);
-    const auto* pView = pObject && pObject->IsKindOf(RUNTIME_CLASS(CQvChangeView)) ? static_cast<const CQvChangeView*>(pObject)
-                                                                                    : nullptr;
-    return pView ? pSource->GetChangeViewIndex(pView) : -1;
+    // Only compared with the source's own change views, never followed.
+    return pSource->GetChangeViewIndex(static_cast<const CQvChangeView*>(pArgument));
 }
 
 CQmtTreeNode* CreateTreeNodeNamed(const char* pszClass)

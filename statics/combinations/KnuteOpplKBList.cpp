@@ -6,7 +6,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/StatBjelkQvRec.h"
-#include "statics/combinations/AskOnceForAll.h"
+#include "statics/model/AskOnceForAll.h"
 #include "statics/combinations/BeamChangeViews.h"
 #include "statics/combinations/KnuteOpplKBInfo.h"
 #include "statics/combinations/TOpplKKreftKBInfo.h"

@@ -11,7 +11,7 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/combinations/AskOnceForAll.h"
+#include "statics/model/AskOnceForAll.h"
 #include "statics/combinations/BeamChangeViews.h"
 #include "statics/combinations/EnkKombKBInfo.h"
 #include "statics/combinations/KombClipFormats.h"

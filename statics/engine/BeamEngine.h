@@ -35,7 +35,8 @@ public:
     // the number of alternatives solved in the run so far.
     using Progress = std::function<void(int nCombination, long long nSolved)>;
     // Called with a combination's index before (TRUE) and after (FALSE) it
-    // is calculated; not after a combination that failed.
+    // is calculated; not for a skipped combination (type -2), not after a
+    // combination that failed.
     using CombinationHook = std::function<void(int nCombination, bool bBefore)>;
     // Called once the beam is cut into its calculation model; FALSE fails
     // the run as a model the mesh refuses.

@@ -20,7 +20,13 @@ CQvDialog* CStlProfil::CreateInputDialog()
 CQvSpreadInfo* CStlProfil::CreateClipboardInfo()
 {
     const SStlProfilForm* pForm = FindStlProfilForm(GetRuntimeClass());
-    return pForm ? pForm->pfnCreateInfo().release() : nullptr;
+    if (!pForm)
+        return nullptr;
+    // Bound to this profile, so that its columns exist before a row is
+    // written or read.
+    std::unique_ptr<CStlProfilInfo> pInfo = pForm->pfnCreateInfo();
+    pInfo->SetProfil(GetRootRecord(), this);
+    return pInfo.release();
 }
 
 void CStlProfil::GetPropertyRows(CQmtPrintFile* pFile, BOOL bWithName)

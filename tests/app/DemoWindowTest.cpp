@@ -201,6 +201,9 @@ TEST_F(DemoWindowTest, TheTreesContextMenuAndItsRenamesReachTheFrame)
         }));
         EXPECT_EQ(ItemNames(app.Document())[1], name);
     }
+    const std::string dir = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (dir + "/three-way-frame.png").c_str()));
     app.Document()->SetModifiedFlag(FALSE);
     Exit(app);
 }

@@ -47,6 +47,8 @@ protected:
 
 private:
     void OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded);
+    // The single-expand step after the current item moved.
+    void SingleExpand(QTreeWidgetItem* old, QTreeWidgetItem* item);
     QIcon IconAt(int index);
 
     QImage m_strip;

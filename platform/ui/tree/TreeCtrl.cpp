@@ -8,6 +8,9 @@
 #include "platform/ui/tree/QvTreeWidget_p.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
 #include <functional>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -149,7 +152,31 @@ bool QvTreeWidget::ChangeCurrent(QTreeWidgetItem* item)
     ShowImage(item);
     if (!IsDeleting() && pCtrl)
         pCtrl->OnSelChanged(HandleOf(old), HandleOf(item));
+    if (!IsDeleting())
+        SingleExpand(old, item);
     return true;
+}
+
+void QvTreeWidget::SingleExpand(QTreeWidgetItem* old, QTreeWidgetItem* item)
+{
+    CTreeCtrl* pCtrl = Ctrl();
+    if (!pCtrl || !(pCtrl->GetStyle() & TVS_SINGLEEXPAND) || !item)
+        return;
+    const QPointer<QvTreeWidget> alive(this);
+    const UINT nAnswer = pCtrl->OnSingleExpand(HandleOf(old), HandleOf(item));
+    if (!alive)
+        return;
+    // The old branch: the old item and its parents below the first one
+    // that also holds the new item.
+    if (old && !(nAnswer & TVNRET_SKIPOLD)) {
+        std::vector<QTreeWidgetItem*> newLine;
+        for (QTreeWidgetItem* at = item; at; at = at->parent())
+            newLine.push_back(at);
+        for (QTreeWidgetItem* at = old; at && std::find(newLine.begin(), newLine.end(), at) == newLine.end(); at = at->parent())
+            at->setExpanded(false);
+    }
+    if (!(nAnswer & TVNRET_SKIPNEW))
+        item->setExpanded(true);
 }
 
 void QvTreeWidget::DeleteSubtree(QTreeWidgetItem* item)
@@ -296,7 +323,16 @@ void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
     if (pCtrl && pCtrl->OnItemExpanding(HandleOf(item), bExpanded)) {
         CFlagScope reverting(m_bReverting);
         item->setExpanded(!bExpanded);
+        return;
     }
+    // A selected item that the collapse hides gives the selection to the
+    // collapsed item.
+    if (!bExpanded && !IsDeleting())
+        for (QTreeWidgetItem* at = currentItem() ? currentItem()->parent() : nullptr; at; at = at->parent())
+            if (at == item) {
+                ChangeCurrent(item);
+                break;
+            }
 }
 
 QRect QvTreeWidget::ItemRect(QTreeWidgetItem* item, bool bTextOnly) const

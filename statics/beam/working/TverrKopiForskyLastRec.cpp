@@ -89,15 +89,15 @@ CTLastKBSnittRec* CTverrKopiForskyLastRec::GetSectionForces()
 double CTverrKopiForskyLastRec::ComputeCurvature(double E, BOOL bSecondOrder, int& rStatus)
 {
     rStatus = 0;
-    const bool bVertical = m_nOffset <= 0;
-    const int nPlane = bVertical ? 2 : 3;
+    const int nPlane = Plane();
+    const bool bVertical = nPlane == 2;
     CTverrsnittKopiKBElem* pSection = GetSection();
     CStavQvElem* pElement = pSection ? pSection->GetOwnerMember() : nullptr;
     // Every point of an element bends with the element's own geometry.
     CTGeomQvRec* pGeometry = pElement ? pElement->GetAvsnittGeometri(0.0f, TRUE) : nullptr;
     CTLastKBSnittRec* pForces = GetSectionForces();
-    const double I = pGeometry ? pGeometry->GetFieldFloat(bVertical ? CTGeomQvRec::fldInertia : CTGeomQvRec::fldInertiaZ)
-                               : 0.0;
+    const int nInertia = bVertical ? CTGeomQvRec::fldInertia : CTGeomQvRec::fldInertiaZ;
+    const double I = pGeometry ? pGeometry->GetFieldFloat(nInertia) : 0.0;
     double k = 0;
     if (pForces && E * I > 0.0) {
         const double M = bVertical ? pForces->GetFieldFloat(1) : -pForces->GetFieldFloat(5);

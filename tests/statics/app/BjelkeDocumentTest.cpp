@@ -55,7 +55,7 @@ TEST_F(BjelkeDocumentTest, InputTreeShowsTheModel)
         "      ",
         "      ",
         "    Tverrsnittsgeometrier",
-        "      ",
+        "      Navn på tverrsnittsgeometri",
         "    Søylegeometrier",
         "  Laster",
         "    Lasttilfelle",
@@ -101,8 +101,9 @@ TEST_F(BjelkeDocumentTest, ResultTreeFollowsStatusAndCombinations)
         pDocument->SetCalcStatus(0);
         CQvRecordList* pCombinations = pDocument->GetRun()->List(QVL_COMBINATIONS);
         pCombinations->RemoveAll();
+        int nNumber = 0;
         for (const int nType : c.types)
-            beam.Combination("K", nType, 1.0f);
+            beam.Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
         pDocument->SetCalcStatus(c.dwStatus);
         const std::vector<std::string> texts = pTree->ItemTexts();
         const auto at = std::find(texts.begin(), texts.end(), results);
@@ -122,7 +123,7 @@ TEST_F(BjelkeDocumentTest, ResultTreeFollowsStatusAndCombinations)
         const std::string single = "    " + Text(IDS_TREE_SINGLE_COMBINATIONS);
         const auto singleAt = std::find(at, texts.end(), single);
         ASSERT_NE(singleAt, texts.end());
-        EXPECT_EQ(std::count_if(singleAt + 1, texts.end(), [](const std::string& t) { return t == "      K"; }),
+        EXPECT_EQ(std::count_if(singleAt + 1, texts.end(), [](const std::string& t) { return t.rfind("      K", 0) == 0; }),
                   std::ptrdiff_t(c.types.size()));
     }
     pDocument->SetCalcStatus(0);

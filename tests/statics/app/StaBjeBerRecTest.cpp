@@ -50,8 +50,9 @@ protected:
     void Combinations(std::initializer_list<int> types)
     {
         pDocument->GetRun()->List(QVL_COMBINATIONS)->RemoveAll();
+        int nNumber = 0;
         for (const int nType : types)
-            CBeamBuilder(*pDocument).Combination("K", nType, 1.0f);
+            CBeamBuilder(*pDocument).Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
     }
     void Apply(const SSettings& settings)
     {
@@ -109,8 +110,9 @@ TEST_F(StaBjeBerRecTest, RunFlagsAndStatusOverASequenceOfSettings)
         SCOPED_TRACE(step.pszName);
         if (!step.combinations.empty())
             Combinations({});
+        int nNumber = 0;
         for (const int nType : step.combinations)
-            CBeamBuilder(*pDocument).Combination("K", nType, 1.0f);
+            CBeamBuilder(*pDocument).Combination(("K" + std::to_string(++nNumber)).c_str(), nType, 1.0f);
         Apply(step.settings);
         if (step.dwStatusBefore != kAsLeft)
             pDocument->SetCalcStatus(step.dwStatusBefore);

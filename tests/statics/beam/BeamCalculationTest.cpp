@@ -10,6 +10,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/LastKBRec.h"
 #include "statics/beam/working/KnuteKopiKBElem.h"
+#include "statics/beam/working/KombKopiKBRec.h"
 #include "statics/beam/working/StavKopiKBElem.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/beam/working/TverrKopiForskyLastRec.h"
@@ -58,20 +59,24 @@ public:
     std::vector<std::string> texts;
 };
 
-// A progress window that calls back once when the first combination is
-// being calculated.
+// A progress window that calls back when the first combination is being
+// calculated, or with bEvery at every alternative.
 class CWatchingWindow : public CQvCalcProgressWindow {
 public:
-    explicit CWatchingWindow(std::function<void()> watch) : m_watch(std::move(watch)) {}
+    explicit CWatchingWindow(std::function<void()> watch, bool bEvery = false)
+        : m_watch(std::move(watch)), m_bEvery(bEvery)
+    {
+    }
     void PumpMessage() override {}
     void ShowText(const char* pszText) override
     {
         if (m_watch && std::string(pszText).find("kombinasjon") != std::string::npos)
-            std::exchange(m_watch, nullptr)();
+            (m_bEvery ? m_watch : std::exchange(m_watch, nullptr))();
     }
 
 private:
     std::function<void()> m_watch;
+    bool m_bEvery;
 };
 
 } // namespace
@@ -126,13 +131,15 @@ protected:
 
     // Runs the calculation and calls watch while its first combination is
     // calculated; the run's answer.
-    int RunWatched(CBeamDocument& doc, BOOL bSecondOrder, std::function<void()> watch)
+    int RunWatched(CBeamDocument& doc, BOOL bSecondOrder, std::function<void()> watch, bool bEvery = false)
     {
         bool bWatched = false;
-        CWatchingWindow window([&] {
-            bWatched = true;
-            watch();
-        });
+        CWatchingWindow window(
+            [&] {
+                bWatched = true;
+                watch();
+            },
+            bEvery);
         CQvRecord::SetCalcProgressWindow(&window);
         const int nResult = doc.Run()->RunCalculation(bSecondOrder, FALSE, FALSE);
         CQvRecord::SetCalcProgressWindow(nullptr);
@@ -362,9 +369,9 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
             const bool bModel = i % 20 == 0;
             EXPECT_EQ(nodes[i]->GetModelNode(), bModel ? doc->Node(int(i / 20)) : nullptr);
             EXPECT_NEAR(nodes[i]->GetFieldFloat(CKnuteQvElem::fldX), 300.0 * double(i), 1e-3);
+            CKnuteOpplKBElem* pModel = bModel ? doc->Node(int(i / 20)) : nullptr;
             for (int nFlag = 1; nFlag <= 6; ++nFlag)
-                EXPECT_EQ(nodes[i]->GetReleaseFlag(nFlag), bModel ? doc->Node(int(i / 20))->GetReleaseFlag(nFlag) : FALSE)
-                    << nFlag;
+                EXPECT_EQ(nodes[i]->GetReleaseFlag(nFlag), pModel ? pModel->GetReleaseFlag(nFlag) : FALSE) << nFlag;
         }
         for (std::size_t e = 0; e < elements.size(); ++e) {
             SCOPED_TRACE(e);
@@ -392,6 +399,40 @@ TEST_F(BeamCalculationTest, RunHoldsTheCalculationModelAsWorkingCopies)
     ASSERT_EQ(nResult, 1);
     for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
         EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
+}
+
+// Every calculated combination has its working copy from its start to the
+// end of the run, standing for it with the working load case as its one
+// entry; a skipped combination has none.
+TEST_F(BeamCalculationTest, CalculatedCombinationsHaveWorkingCopies)
+{
+    auto doc = Beam(1);
+    LoadAllSpans(*doc);
+    CKombQvRec* pFirst = Combination(*doc);
+    doc->AddCombination(QV_COMB_SKIPPED);
+    CKombQvRec* pLast = doc->AddCombination(QV_COMB_SERVICEABILITY);
+    CQvRecordList* pEntries = pLast->GetChildListById(QVL_ENTRIES);
+    pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+    std::vector<std::vector<CKombQvRec*>> seen;
+    const int nResult = RunWatched(
+        *doc, FALSE,
+        [&] {
+            std::vector<CKombQvRec*>& copies = seen.emplace_back();
+            for (auto* pCopy : RecordsOfClass<CKombKopiKBRec>(doc->List(QVL_WORKCOMBINATIONS))) {
+                copies.push_back(pCopy->GetKombinasjon());
+                EXPECT_TRUE(pCopy->IsWorkingCopy());
+                EXPECT_EQ(pCopy->GetType(), pCopy->GetKombinasjon()->GetType());
+                CQvRecordList* pCopyEntries = pCopy->GetChildListById(QVL_ENTRIES);
+                ASSERT_EQ(pCopyEntries->GetCount(), 1);
+                EXPECT_EQ(pCopyEntries->GetAt(0)->GetFieldRecord(CEnkKombQvRec::fldLoadCase),
+                          doc->List(QVL_WORKLOADCASES)->GetAt(0));
+            }
+        },
+        true);
+    EXPECT_EQ(nResult, 1);
+    const std::vector<std::vector<CKombQvRec*>> expected = {{pFirst}, {pFirst, pLast}};
+    EXPECT_EQ(seen, expected);
+    EXPECT_EQ(doc->List(QVL_WORKCOMBINATIONS)->GetCount(), 0);
 }
 
 // An element end where the span has no point within 0.2 mm gets a point

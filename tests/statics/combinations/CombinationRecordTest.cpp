@@ -3,6 +3,7 @@
 // from the combinations, the counting by limit state, the views and tree
 // nodes, and the supports of a column geometry that goes.
 #include "tests/statics/combinations/CombinationTestSupport.h"
+#include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -119,7 +120,7 @@ TEST_F(CombinationRecordTest, ALoadCaseLeavesTheCombinationsAfterOneQuestion)
         TakeMessages();
         responder.Script({c.nAnswer});
         auto* pQ = dynamic_cast<CLastQvRec*>(doc->List(QVL_LOADCASES)->GetAt(1));
-        EXPECT_EQ(Combinations(*doc)->RemoveLoadCaseFromCombinations(pQ), c.bResult);
+        EXPECT_EQ(doc->Run()->ConfirmDeleteFromCombinations(pQ), c.bResult);
         EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Denne lasten ingår i kombinasjoner. Skal de fjernes fra disse?"});
         for (const SCombinationRow& row : CombinationRows(*doc)) {
             EXPECT_EQ(row.entries.size(), c.nEntriesLeft) << row;
@@ -151,7 +152,9 @@ TEST_F(CombinationRecordTest, ACombinationIsCountedWithinItsLimitState)
 TEST_F(CombinationRecordTest, ViewsAndTreeNodesFollowTheViewKind)
 {
     auto doc = NewOfficeBeam();
+    EXPECT_FALSE(Combinations(*doc)->HasViewData()) << "no combination yet";
     Combinations(*doc)->GenerateBrukKombinasjoner();
+    EXPECT_TRUE(Combinations(*doc)->HasViewData());
     CKombKBRec* pCombination = At(*doc, 0);
     CKombinasjonerKBList* pList = Combinations(*doc);
 
@@ -196,9 +199,20 @@ TEST_F(CombinationRecordTest, ViewsAndTreeNodesFollowTheViewKind)
     pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
     doc->SetCalcStatus(0x0002 | 0x0004);
     EXPECT_FALSE(pCombination->IsViewAvailable(pDisplacements)) << "an ultimate combination has no displacements";
-    // An entry without its load case closes the combination's own view.
+    // The node list: its table with a sound beam, its support forces with
+    // calculated statics.
+    auto* pNodes = dynamic_cast<CKnuteOpplKBList*>(doc->List(QVL_NODES));
+    EXPECT_TRUE(pNodes->IsViewAvailable(view(pNodes, 0)));
+    EXPECT_TRUE(view(pNodes, 0)->GetAlfaFlags() & CQvChangeView::alfaNoOwnView);
+    EXPECT_TRUE(pNodes->IsViewAvailable(view(pNodes, 2)));
+    EXPECT_FALSE(view(pNodes, 3));
+    doc->SetCalcStatus(0);
+    EXPECT_FALSE(pNodes->IsViewAvailable(view(pNodes, 1)));
+    // An entry without its load case closes the combination's own view,
+    // and the list's.
     pCombination->GetChildListById(QVL_ENTRIES)->GetAt(0)->SetFieldRecord(nullptr, 0);
     EXPECT_FALSE(pCombination->IsViewAvailable(pOwn));
+    EXPECT_FALSE(Combinations(*doc)->HasViewData());
 }
 
 TEST_F(CombinationRecordTest, TheSupportsOfADeletedColumnGeometryAreReleasedAfterOneQuestion)
@@ -227,7 +241,7 @@ TEST_F(CombinationRecordTest, TheSupportsOfADeletedColumnGeometryAreReleasedAfte
         ASSERT_TRUE(pNodes);
         TakeMessages();
         responder.Script({c.nAnswer});
-        EXPECT_EQ(pNodes->ReleaseColumnGeometry(pColumn), c.bResult);
+        EXPECT_EQ(doc->Run()->ConfirmDeleteSoyleGeometri(pColumn), c.bResult);
         EXPECT_EQ(TakeMessages().size(), 1u);
         for (int n : {1, 2})
             EXPECT_EQ(doc->Node(n)->GetFieldInt(CKnuteOpplKBElem::fldKind), c.nKindAfter) << n;
@@ -285,6 +299,48 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
         EXPECT_TRUE(Drew(texts, part)) << part;
 }
 
+// Files before version 617 hold no generated flag: a combination of such a
+// file is the user's, which no generator run replaces.
+TEST_F(CombinationRecordTest, AnOlderFileHoldsNoGeneratedFlag)
+{
+    auto doc = NewBeam({5000});
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_SERVICEABILITY);
+    pCombination->SetFieldString("Gammel", CKombQvRec::fldName);
+    pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
+    const auto save = [&](const char* pszName) {
+        const std::string path = dir / pszName;
+        EXPECT_TRUE(doc->OnSaveDocument(path.c_str()));
+        return ScratchDir::Read(path);
+    };
+    const std::string base = save("base.qvh");
+    pCombination->SetFieldInt(FALSE, CKombKBRec::fldGenerated);
+    const std::string generated = save("generated.qvh");
+    pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
+    doc->Run()->SetFieldInt(4, CStatBjelkQvRec::fldReliabilityClass);
+    const std::string reliability = save("reliability.qvh");
+    // Each field's place is where changing only it changes the file, past
+    // the time of saving.
+    const auto placeOf = [&base](const std::string& other) {
+        const std::size_t from = kSavedTimeOffset + 4;
+        EXPECT_EQ(other.size(), base.size());
+        return std::size_t(std::mismatch(base.begin() + from, base.end(), other.begin() + from).first - base.begin());
+    };
+    std::size_t at[] = {placeOf(generated), placeOf(reliability)};
+    std::sort(std::rbegin(at), std::rend(at));
+    std::string old = base;
+    for (const std::size_t i : at) {
+        ASSERT_LT(i, old.size());
+        old.erase(i, 4);
+    }
+    const std::int32_t nNumber = 1234567890 + 616;
+    old.replace(0, 4, reinterpret_cast<const char*>(&nNumber), 4);
+
+    auto pOld = Open(dir.Write("old.qvh", old));
+    ASSERT_TRUE(pOld) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    const std::vector<SCombinationRow> want = {{"Gammel", QV_COMB_SERVICEABILITY, false, {}}};
+    EXPECT_EQ(CombinationRows(*pOld), want);
+}
+
 // A combination's print choice has a span choice per span, none chosen;
 // one inserted for a new span is chosen.
 TEST_F(CombinationRecordTest, APrintChoiceHasASpanChoicePerSpan)
@@ -311,6 +367,69 @@ TEST_F(CombinationRecordTest, APrintChoiceHasASpanChoicePerSpan)
     for (int nField = CKombValgRec::fldFirstChoice; nField <= CKombValgRec::fldLastChoice; ++nField)
         EXPECT_EQ(pChoice->GetFieldInt(nField), FALSE) << nField;
     choices.RemoveAll();
+}
+
+// In a run that keeps the long-term share of variable loads (not the
+// beam's), a change of a combination's limit state gives its entries their
+// long-term defaults again, and the printed entries show both columns.
+class CombinationLongTermTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        doc.Run()->records[QVL_COMBINATIONS] = [] { return new CKombKBRec; };
+        doc.Run()->bExtraFactors = TRUE;
+        doc.Run()->runLongTerm = 0.3f;
+        doc.Run()->runCrack = 0.58f;
+        pCombination = dynamic_cast<CKombKBRec*>(doc.AddCombination(QV_COMB_ULTIMATE, "K"));
+        ASSERT_TRUE(pCombination);
+        pPermanent = doc.AddEntry(pCombination, doc.AddLoadCase("G"), 1.35f, CEnkKombQvRec::kindPermanent);
+        pVariable = doc.AddEntry(pCombination, doc.AddLoadCase("Q"), 1.5f, CEnkKombQvRec::kindVariableTotal);
+    }
+    static std::pair<float, float> LongTerm(CEnkKombQvRec* pEntry)
+    {
+        return {pEntry->GetFieldFloat(CEnkKombQvRec::fldLongTermShare),
+                pEntry->GetFieldFloat(CEnkKombQvRec::fldCrackCoefficient)};
+    }
+
+    CResourceModuleScope strings{QvStaticsResources()};
+    CStaticsDocument doc;
+    CKombKBRec* pCombination = nullptr;
+    CEnkKombQvRec* pPermanent = nullptr;
+    CEnkKombQvRec* pVariable = nullptr;
+};
+
+TEST_F(CombinationLongTermTest, ATypeChangeGivesTheEntriesTheirLongTermDefaultsAgain)
+{
+    struct SCase {
+        int nType;
+        std::pair<float, float> permanent, variable;
+    };
+    const SCase cases[] = {
+        {QV_COMB_SERVICEABILITY, {1.0f, 1.0f}, {0.3f, 0.58f}}, // the run's defaults for variable entries only
+        {QV_COMB_SERVICEABILITY, {0.9f, 0.9f}, {0.9f, 0.9f}},  // the same type: the entries keep theirs
+        {QV_COMB_ULTIMATE, {1.0f, 1.0f}, {1.0f, 1.0f}},        // back: the fields' own defaults
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nType);
+        for (CEnkKombQvRec* pEntry : {pPermanent, pVariable}) {
+            pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldLongTermShare);
+            pEntry->SetFieldFloat(0.9f, CEnkKombQvRec::fldCrackCoefficient);
+        }
+        ASSERT_TRUE(pCombination->PutFieldInt(c.nType, kUserEntry, nullptr, CKombQvRec::fldType));
+        EXPECT_EQ(LongTerm(pPermanent), c.permanent);
+        EXPECT_EQ(LongTerm(pVariable), c.variable);
+    }
+}
+
+TEST_F(CombinationLongTermTest, ThePrintedEntriesShowTheLongTermColumns)
+{
+    CQmtPrintFile file;
+    file.SetRunRecord(doc.Run());
+    ASSERT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
+    pCombination->Print(&file, TRUE);
+    const std::vector<std::string> texts = DrawnTexts(file);
+    for (const char* part : {"K (Brudd)", "QL/Q", "Rissdel", "Psi"})
+        EXPECT_TRUE(Drew(texts, part)) << part;
 }
 
 } // namespace

@@ -18,6 +18,7 @@ public:
     BOOL refuseEdit = FALSE;
     BOOL keepEditedText = TRUE;
     DROPEFFECT dragAnswer = DROPEFFECT_NONE;
+    UINT singleExpandAnswer = TVNRET_DEFAULT;
     std::vector<CString> log;
     std::vector<DWORD_PTR> deleted;
     int drops = 0;
@@ -35,6 +36,7 @@ public:
         return keepEditedText;
     }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { deleted.push_back(dwData); }
+    UINT OnSingleExpand(HTREEITEM, HTREEITEM) override { return singleExpandAnswer; }
     void OnTreeKeyDown(UINT nVirtKey) override
     {
         CString text;
@@ -176,6 +178,58 @@ TEST_F(TreeCtrlTest, ALabelEditOpensRightAfterAClickOnTheItemsCheckBox)
     CUiTest::TypeText(&m_tree, "Merket");
     CUiTest::PressKey(&m_tree, VK_RETURN);
     EXPECT_EQ(m_tree.GetItemText(m_a), CString("Merket"));
+}
+
+TEST_F(TreeCtrlTest, WithSingleExpandASelectionOpensTheNewItemAndClosesTheOldBranchAsTheTreeAnswers)
+{
+    const struct {
+        DWORD dwStyle;
+        UINT nAnswer;
+        BOOL bOldOpen;
+        BOOL bNewOpen;
+    } cases[] = {
+        {TVS_SINGLEEXPAND, TVNRET_DEFAULT, FALSE, TRUE},
+        {TVS_SINGLEEXPAND, TVNRET_SKIPOLD, TRUE, TRUE},
+        {TVS_SINGLEEXPAND, TVNRET_SKIPNEW, FALSE, FALSE},
+        {0, TVNRET_DEFAULT, TRUE, FALSE},
+    };
+    const HTREEITEM hA1 = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.InsertItem("B1", 0, 1, m_b);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dwStyle << " " << c.nAnswer);
+        m_tree.SetTreeStyle(TVS_SINGLEEXPAND, c.dwStyle != 0);
+        m_tree.SelectItem(m_first);
+        m_tree.Expand(m_b, TVE_COLLAPSE);
+        m_tree.Expand(m_a, TVE_EXPAND);
+        Click(hA1);
+        CUiTest::ProcessEvents();
+        m_tree.singleExpandAnswer = c.nAnswer;
+        Click(m_b);
+        CUiTest::ProcessEvents();
+        m_tree.singleExpandAnswer = TVNRET_DEFAULT;
+        ASSERT_EQ(m_tree.GetSelectedItem(), m_b);
+        EXPECT_EQ(m_tree.IsExpanded(m_a), c.bOldOpen) << "the old item's branch";
+        EXPECT_EQ(m_tree.IsExpanded(m_b), c.bNewOpen) << "the new item";
+        EXPECT_TRUE(m_tree.IsExpanded(m_root)) << "the branch both share stays open";
+    }
+}
+
+TEST_F(TreeCtrlTest, ACollapseThatHidesTheSelectedItemSelectsTheCollapsedItem)
+{
+    const HTREEITEM hA1 = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.Expand(m_a, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.Expand(m_b, TVE_COLLAPSE); // another branch: nothing moves
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1);
+    m_tree.log.clear();
+    m_tree.Expand(m_root, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_root);
+    EXPECT_EQ(m_tree.log, (std::vector<CString>{"changing Rot", "changed Rot"})) << "asked as any selection change";
+    m_tree.Expand(m_root, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.refused = m_a;
+    m_tree.Expand(m_a, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1) << "a refused move leaves the selection";
 }
 
 TEST_F(TreeCtrlTest, TreeStylesTakeEffectWhenSetOrCleared)

@@ -1,4 +1,4 @@
-#include "statics/combinations/AskOnceForAll.h"
+#include "statics/model/AskOnceForAll.h"
 
 #include "platform/core/MessageResponder.h"
 
