@@ -3,12 +3,20 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvTreeDestination.h"
 #include "framework/binding/QvUpdateData.h"
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 
 IMPLEMENT_DYNAMIC(CProLibLabelledListNode, CQmtListNode)
+
+namespace {
+
+// A label is written as the user types it: checked before and after.
+constexpr DWORD kLabelPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_EDIT;
+
+} // namespace
 
 CProLibLabelledListNode::CProLibLabelledListNode(bool bFollowKind) : m_bFollowKind(bFollowKind) {}
 
@@ -46,4 +54,19 @@ BOOL CProLibLabelledListNode::OnDataChanged(CQvUpdateData* pData)
     if (pData && m_pLabelDestination && pData->m_pDestination == m_pLabelDestination)
         return CQmtListItemNode::OnDataChanged(pData);
     return CQmtListNode::OnDataChanged(pData);
+}
+
+BOOL CProLibLabelledListNode::ValidateLabel(const char* pszText)
+{
+    CQvChangeView* pView = GetChangeView();
+    const CProLibProfilKjoringRec* pRoot = pView ? CProLibProfilKjoringRec::OfRecord(pView->GetDataSource()) : nullptr;
+    return pRoot && pRoot->IsEditingAllowed() && CQmtListNode::ValidateLabel(pszText);
+}
+
+void CProLibLabelledListNode::SetLabelText(const char* pszText)
+{
+    if (!m_pLabelInfo)
+        return;
+    CQvTreeDestination sender(this, 0, 0);
+    m_pLabelInfo->PutCellString(pszText, kLabelPutFlags, &sender, 0, 0);
 }

@@ -34,6 +34,11 @@ public:
     BOOL Fill(BOOL bBuild) override;
     // A change of the name is the item's text; others are the list's.
     BOOL OnDataChanged(CQvUpdateData* pData) override;
+    // A group or table is renamed in the tree only while editing of its
+    // table document is allowed.
+    BOOL ValidateLabel(const char* pszText) override;
+    // The edited label goes into the record's name.
+    void SetLabelText(const char* pszText) override;
 
 protected:
     // The record of the node's change view and the list it shows; FALSE

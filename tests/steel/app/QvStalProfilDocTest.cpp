@@ -9,6 +9,7 @@
 #include "platform/core/File.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Dialog.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -16,6 +17,7 @@
 #include "steel/app/QvStalProfilDoc.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
@@ -193,12 +195,23 @@ TEST_F(QvStalProfilDocTest, ClosingAStandardTableCanHideItButNotSaveIt)
 }
 
 // "Tillat editering" asks first; Cancel keeps the standard table as it is,
-// OK makes it an edited table, which the next open reports.
+// OK makes it an edited table, which the next open reports. A table is
+// renamed in the tree only while editing is allowed.
 TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
 {
     CQvStalProfilDoc* pStandard = OpenStandardTable();
     ASSERT_NE(pStandard, nullptr);
     CStalProfilKjoringRec* pRoot = pStandard->GetStalRoot();
+    const auto rename = [&](const char* pszOld, const char* pszNew) {
+        CTreeCtrl& tree = TreeOf(pStandard)->GetTreeCtrl();
+        ASSERT_TRUE(tree.EditLabel(Item(pStandard, pszOld).GetHandle()));
+        CUiTest::TypeText(&tree, pszNew);
+        CUiTest::PressKey(&tree, VK_RETURN);
+        CUiTest::ProcessEvents();
+    };
+    const auto heaName = [&] { return pRoot->FindTable(K::tableHEA)->GetHolder()->GetFieldString(2); };
+    rename("HEA-profiler", "Mine HEA");
+    EXPECT_EQ(heaName(), CString("HEA-profiler")) << "a standard table is not renamed";
     EXPECT_FALSE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_AS));
 
     m_boxes.Script({IDCANCEL});
@@ -213,6 +226,8 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     EXPECT_TRUE(pRoot->IsEditingAllowed());
     EXPECT_TRUE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_ASCII));
     EXPECT_FALSE(pStandard->GetUndoList()->GetUndoCount() > 0) << "the switch is no step to undo";
+    rename("HEA-profiler", "Mine HEA");
+    EXPECT_EQ(heaName(), CString("Mine HEA"));
 
     AnswerSaveAs("editert.spr");
     pStandard->OnCmdMsg(ID_PROLIB_SAVE_AS, CN_COMMAND, nullptr, nullptr);
