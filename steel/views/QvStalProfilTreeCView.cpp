@@ -5,6 +5,8 @@
 #include "framework/forms/QvFormView.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/ui/Menu.h"
+#include "resources/prolib_resourcesIds.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/views/ProLibGrafView.h"
 
@@ -41,4 +43,9 @@ BOOL CQvStalProfilTreeCView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
     if (auto* pGraphic = dynamic_cast<CQvOutputView*>(pFrame->GetGraphicView()))
         pGraphic->OnChangeView(pView);
     return TRUE;
+}
+
+BOOL CQvStalProfilTreeCView::GetContextMenu(CMenu* pMenu)
+{
+    return pMenu->LoadMenu(IDR_PROLIB_TREE_MENU);
 }

@@ -14,4 +14,6 @@ public:
 
     void OnInitialUpdate() override;
     BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;
+    // The table's menu: edit, new table or profile, editing switch.
+    BOOL GetContextMenu(CMenu* pMenu) override;
 };

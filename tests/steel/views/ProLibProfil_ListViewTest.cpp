@@ -6,6 +6,7 @@
 #include "framework/forms/QvButton.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Edit.h"
@@ -76,6 +77,20 @@ TEST_F(ProLibProfil_ListViewTest, StandardTableIsBrowsedThroughItsTreeAndList)
     ASSERT_NE(pDrawing, nullptr);
     EXPECT_EQ(pDrawing->GetProfil(), pDocument->GetStalRoot()->FindTable(0)->GetProfil(1));
     CUiTest::SaveScreenshot(FrameOf(pDocument), QV_TEST_OUTPUT_DIR "/profile-table-item.png");
+
+    // The tree's context menu offers the table commands.
+    std::vector<CString> items;
+    CUiTest::WhenMenuOpens([&] {
+        items = CUiTest::OpenMenuTexts();
+        CUiTest::PressMenuKey(VK_ESCAPE);
+    });
+    CTreeCtrl& tree = TreeOf(pDocument)->GetTreeCtrl();
+    RECT rect{};
+    ASSERT_TRUE(tree.GetItemRect(tree.GetSelectedItem(), &rect, TRUE));
+    CUiTest::Focus(&tree);
+    CUiTest::RightClickAt(&tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    EXPECT_EQ(items, (std::vector<CString>{"Klipp &ut", "&Kopier", "&Lim inn", "", "Ny profil&liste",
+                                           "Nytt &oppsveist profil", "", "Tillat e&ditering"}));
 }
 
 // Every shape's list shows its columns under their captions.
