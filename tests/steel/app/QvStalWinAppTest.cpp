@@ -18,6 +18,9 @@
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/StalProfilKjoringRec.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/View.h"
+#include "tests/steel/ProLibTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -191,6 +194,28 @@ TEST_F(QvStalWinAppTest, NewWeldedProfilGoesToANewOwnTable)
     EXPECT_EQ(TableCount(), 0U);
     EXPECT_EQ(m_app.GetRecentOwnTables().GetFirst(), CString(own));
     EXPECT_EQ(m_app.GetRecentTables().GetFirst(), CString(standard));
+}
+
+// "Ny profiltabell" makes an own table; "Profiltabeller" hides and shows
+// the tables' frames; no new table while they are hidden.
+TEST_F(QvStalWinAppTest, TablesAreMadeHiddenAndShownByTheCommands)
+{
+    m_app.OnCmdMsg(ID_PROLIB_NEW_TABLE_DOC, CN_COMMAND, nullptr, nullptr);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(TableCount(), 1U);
+    CQvProLibProfilDoc* pTable = m_app.GetProfilDocs().front();
+    EXPECT_TRUE(pTable->GetTableRoot()->IsWeldedTable());
+    CFrameWnd* pFrame = pTable->GetViews().front()->GetParentFrame();
+    EXPECT_TRUE(pFrame->IsWindowVisible());
+
+    m_app.OnCmdMsg(ID_PROLIB_SHOW_TABLES, CN_COMMAND, nullptr, nullptr);
+    EXPECT_TRUE(m_app.AreTablesHidden());
+    EXPECT_FALSE(pFrame->IsWindowVisible());
+    EXPECT_FALSE(IsCommandEnabled(&m_app, ID_PROLIB_NEW_TABLE_DOC));
+
+    m_app.OnCmdMsg(ID_PROLIB_SHOW_TABLES, CN_COMMAND, nullptr, nullptr);
+    EXPECT_FALSE(m_app.AreTablesHidden());
+    EXPECT_TRUE(pFrame->IsWindowVisible());
 }
 
 } // namespace
