@@ -1,5 +1,8 @@
 #include "steel/profiles/StlProfil.h"
 
+#include "steel/tables/StalProfilClipboard.h"
+#include "steel/tables/StlProfilTabell.h"
+
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/document/QmtDocument.h"
@@ -1421,4 +1424,21 @@ BOOL CStlProfil::NoLateralTorsionalBuckling()
     if (CQmtDocument* pDocument = GetDocument())
         pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
     return FALSE;
+}
+
+// ---- Clipboard ----
+
+COleDataSource* CStlProfil::CopyToClipboard()
+{
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(GetLibraryTable(TRUE));
+    if (!pTable || pTable->GetProfilFormat().IsEmpty())
+        return nullptr;
+    return CStalProfilClipboard::Offer(pTable->GetProfilFormat(),
+                                       [&](CArchive& ar) { return pTable->WriteProfilBlock(ar, this); });
+}
+
+void CStlProfil::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (CProLibProfilTabell* pTable = GetLibraryTable(TRUE))
+        pTable->PasteFromClipboard(pDataObject);
 }

@@ -167,6 +167,10 @@ public:
     // The extents, then the section; nothing while this profile is already
     // being drawn (a sketch that ends up asking for itself).
     void DrawProfil(CQvDrawing* pDrawing, int nFlag) override;
+    // The profile under its table's single-profile format; a paste goes to
+    // the table (and adds the profile to it).
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 
     // ---- Classification (shared by the shapes) ----
     static double ReductionRho(double dSlenderness, double dEps, double dSqrtK);
