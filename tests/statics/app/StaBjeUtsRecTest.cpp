@@ -113,7 +113,7 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
                              "Egenlast",
                              "Nyttelast",
                              "Materialdata",
-                             "Elastisitetsmodul",
+                             "Bjelkens E-modul",
                              "Geometri",
                              "Hovedgeometri",
                              "Fri",
