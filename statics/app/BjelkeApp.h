@@ -113,7 +113,7 @@ private:
     std::unique_ptr<CQvMultiDocTemplate> MakeGraphicTemplate(UINT nId, const char* pszFrame, const char* pszView);
 
     CResourceModuleScope m_staticsResources;
-    CResourceModuleScope m_beamResources; // after the statics': shares its ids
+    CResourceModuleScope m_beamResources; // after the statics'; uses its ids, defines none of them again
     int m_nProgramKind = kStaticsKind;
     CString m_strModelTitle;
     std::array<UINT, kClipboardFormatCount> m_clipboardFormats{};

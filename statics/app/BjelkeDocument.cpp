@@ -207,14 +207,14 @@ void CBjelkeDocument::BuildInputTree(CView* pTreeView)
 
     CQvRecordList* pMaterials = pRun->List(QVL_MATERIALS);
     if (CQvRecord* pMaterial = pMaterials ? pMaterials->GetAt(0) : nullptr)
-        InsertItem(*pTree, IDS_TREE_MATERIAL, 10, ChangeViewOf(pMaterial, 0, pRunView), model.GetHandle());
+        InsertItem(*pTree, IDS_PRINT_MATERIAL, 10, ChangeViewOf(pMaterial, 0, pRunView), model.GetHandle());
 
     CQvChangeView* pNodesView = ChangeViewOf(pRun->List(QVL_NODES), 0, pRunView);
     const CTreeItemRef geometry = InsertItem(*pTree, IDS_TREE_GEOMETRY, 4, pNodesView, model.GetHandle());
     const SListItem geometryItems[] = {
-        {IDS_TREE_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0, kMemberNameField, 17, 0, 2},
-        {IDS_TREE_SECTION_GEOMETRIES, 19, pRun->List(QVL_GEOMETRIES), 0, kGeometryNameField, 23, 0, 3},
-        {IDS_TREE_COLUMN_GEOMETRIES, 25, pRun->List(QVL_COLUMNS), 0, kColumnNameField, 29, 0, 3},
+        {IDS_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0, kMemberNameField, 17, 0, 2},
+        {IDS_PRINT_GEOMETRIES, 19, pRun->List(QVL_GEOMETRIES), 0, kGeometryNameField, 23, 0, 3},
+        {IDS_PRINT_COLUMNS, 25, pRun->List(QVL_COLUMNS), 0, kColumnNameField, 29, 0, 3},
     };
     for (const SListItem& item : geometryItems)
         if (item.pList)
@@ -225,7 +225,7 @@ void CBjelkeDocument::BuildInputTree(CView* pTreeView)
     const CTreeItemRef loads = InsertItem(*pTree, IDS_TREE_LOADS, 4, pLoadsView, model.GetHandle());
     const SListItem loadItems[] = {
         {IDS_TREE_LOAD_CASE, 31, pRun->List(QVL_LOADCASES), 0, kLoadCaseNameField, 35, 0, 3},
-        {IDS_TREE_COMBINATION, 37, pRun->List(QVL_COMBINATIONS), 0, kCombinationNameField, 41, 0, 3},
+        {IDS_COMBINATION_TREE, 37, pRun->List(QVL_COMBINATIONS), 0, kCombinationNameField, 41, 0, 3},
     };
     for (const SListItem& item : loadItems)
         if (item.pList)

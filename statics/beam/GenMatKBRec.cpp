@@ -39,7 +39,7 @@ void CGenMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
 void CGenMatKBRec::PrintMaterial(CQmtPrintFile* pFile)
 {
     CBeamFieldRows rows(this, {fldName, fldModulus, fldWeight});
-    const int nGroup = pFile->AddGroup(&rows, IDS_PRINT_MATERIAL, 1, 0, 0, 0, 0, 1);
+    const int nGroup = pFile->AddGroup(&rows, IDS_PRINT_MATERIAL, 0, 0, 0, 0, 0, 1);
     pFile->AddGroupColumn(nGroup, fldModulus, IDS_MATERIAL_MODULUS, IDS_MATERIAL_MODULUS_SYMBOL,
                           IDS_MATERIAL_MODULUS_UNIT, 0, nullptr);
     pFile->AddGroupColumn(nGroup, fldWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT,

@@ -6,30 +6,26 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/GenMatKBRec.h"
 #include "statics/beam/KnuteOpplKBElem.h"
+#include "statics/beam/LasterKBList.h"
+#include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/StatBjelkQvRec.h"
-#include "statics/beam/StavAvsVariabRec.h"
+#include "statics/beam/StavAvsVariabList.h"
+#include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/TverrKBList.h"
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
-#include "statics/model/GenMatQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
-#include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/model/TGeomQvRec.h"
 #include "statics/results/FeltKreftQvRec.h"
 #include "statics/results/OpplKKreftRec.h"
-#include "statics/results/TKombSnittRec.h"
 #include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeReportRow.h"
 #include "statics/settings/StaBjeUtsRec.h"
-
-#include <algorithm>
-#include <tuple>
 
 namespace {
 
@@ -43,28 +39,6 @@ enum : int { choiceSummary = 1, choiceCurves = 2, choiceSupports = 3, choiceDefl
 
 // Result fields of the records printed.
 enum : int { spanDisplacementFlaggedV = 2, spanDisplacementMaxV = 1, spanDisplacementMinV = 3 };
-
-// The text of a single-load kind: uniform, point, moment, trapezoid,
-// normal force.
-CString LoadKindText(int nKind)
-{
-    const bool bKnown = (nKind >= CEnkLastQvRec::kindUniform && nKind <= CEnkLastQvRec::kindTrapezoid)
-                        || nKind == CEnkLastQvRec::kindNormalForce;
-    return bKnown ? AfxLoadString(IDS_LOAD_KIND_0 + UINT(nKind)) : CString();
-}
-
-// The text of a load direction: 1 X, 2 Z, 3 Y.
-CString DirectionText(int nDirection)
-{
-    return nDirection >= 1 && nDirection <= 3 ? AfxLoadString(IDS_LOAD_DIRECTION_X + UINT(nDirection - 1)) : CString();
-}
-
-CString Format(const char* pszFormat, double value)
-{
-    CString text;
-    text.Format(pszFormat, value);
-    return text;
-}
 
 CString FieldText(CQvRecord* pRecord, int nFieldId)
 {
@@ -116,26 +90,6 @@ float CStaBjeReport::GetBeamLength(CStatBjelkQvRec& run)
     if (!pNodes || pNodes->GetCount() < 2)
         return 0.0f;
     return pNodes->GetAt(pNodes->GetCount() - 1)->GetFieldFloat(CKnuteQvElem::fldX);
-}
-
-void CStaBjeReport::WriteLabelValue(CQmtPrintFile& file, UINT nLabelId, const char* pszText, int nLevel)
-{
-    CString text = AfxLoadString(nLabelId);
-    text += ": ";
-    text += pszText;
-    if (nLevel >= 0) {
-        file.WriteHeading(text, nLevel);
-    } else {
-        file.SetTextFont(CQmtPrintFile::fontOtherHeadings);
-        file.NewLines(file.GetBlankLines(CQmtPrintFile::blanksBeforeParagraph));
-        file.WriteText(text);
-    }
-    file.NewLines(1);
-}
-
-void CStaBjeReport::WriteFeltnummer(CQmtPrintFile& file, int nSpan, int nLevel)
-{
-    WriteLabelValue(file, IDS_PRINT_SPAN_NUMBER, Format("%.0f", nSpan + 1), nLevel);
 }
 
 void CStaBjeReport::ShowProgress(UINT nStringId)
@@ -221,20 +175,8 @@ void CStaBjeReport::WriteInputTables()
 
 void CStaBjeReport::PrintMaterial()
 {
-    CGenMatQvRec* pMaterial = m_run.GetMaterial();
-    if (!pMaterial)
-        return;
-    CQvSpreadInfo binding;
-    binding.SetRootSource(&m_run);
-    binding.SetMainSource(pMaterial);
-    binding.SetColumn(0, CGenMatQvRec::fldModulus);
-    binding.SetColumn(1, CGenMatQvRec::fldWeight);
-    const int nGroup = m_file.AddGroup(&binding, IDS_TREE_MATERIAL, 0, 0, 0, 0, 0, 1);
-    m_file.AddGroupColumn(nGroup, 0, IDS_PRINT_MATERIAL_MODULUS, IDS_PRINT_MATERIAL_MODULUS_SYMBOL,
-                          IDS_PRINT_MATERIAL_MODULUS_UNIT, 0, nullptr);
-    m_file.AddGroupColumn(nGroup, 1, IDS_PRINT_MATERIAL_WEIGHT, IDS_PRINT_MATERIAL_WEIGHT_SYMBOL,
-                          IDS_PRINT_MATERIAL_WEIGHT_UNIT, 0, nullptr);
-    m_file.PrintGroups();
+    if (auto* pMaterial = dynamic_cast<CGenMatKBRec*>(m_run.GetMaterial()))
+        pMaterial->PrintMaterial(&m_file);
 }
 
 void CStaBjeReport::PrintMainGeometry()
@@ -245,99 +187,27 @@ void CStaBjeReport::PrintMainGeometry()
 
 void CStaBjeReport::PrintSegments()
 {
-    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS));
-    for (int i = 0; i < int(members.size()); ++i) {
-        const std::vector<CQvRecord*> segments = RecordsOf(members[std::size_t(i)]->GetChildListById(QVL_SEGMENTS));
-        const bool bHinge = std::any_of(segments.begin(), segments.end(), [](CQvRecord* pSegment) {
-            return pSegment->GetFieldInt(CStavAvsVariabRec::fldHinge) || pSegment->GetFieldInt(CStavAvsVariabRec::fldHingeH);
-        });
-        if (segments.size() < 2 && !bHinge)
-            continue;
-        WriteFeltnummer(m_file, i, -1);
-        Rows rows;
-        for (CQvRecord* pSegment : segments)
-            rows.push_back({FieldText(pSegment, CStavAvsVariabRec::fldStart), FieldText(pSegment, CStavAvsVariabRec::fldEnd),
-                            FieldText(pSegment->GetFieldRecord(CStavAvsVariabRec::fldGeometry), CTGeomQvRec::fldName),
-                            FieldText(pSegment, CStavAvsVariabRec::fldHinge),
-                            FieldText(pSegment, CStavAvsVariabRec::fldHingeH)});
-        PrintTable(0, 2, IDS_PRINT_SEGMENT_ROW,
-                   {{IDS_PRINT_SEGMENT_START, IDS_PRINT_SEGMENT_START_SHORT},
-                    {IDS_PRINT_SEGMENT_END, IDS_PRINT_SEGMENT_END_SHORT},
-                    {IDS_PRINT_SEGMENT_GEOMETRY, IDS_PRINT_SEGMENT_GEOMETRY_SHORT},
-                    {IDS_PRINT_SEGMENT_HINGE, IDS_PRINT_SEGMENT_HINGE_SHORT},
-                    {IDS_PRINT_SEGMENT_HINGE_H, IDS_PRINT_SEGMENT_HINGE_H_SHORT}},
-                   rows, 2);
-    }
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS)))
+        if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
+            pSegments->PrintSegments(&m_file);
 }
 
 void CStaBjeReport::PrintGeometries()
 {
-    Rows rows;
-    for (CQvRecord* pGeometry : RecordsOf(m_run.List(QVL_GEOMETRIES)))
-        rows.push_back({FieldText(pGeometry, CTGeomQvRec::fldName),
-                        Format("%.0f", pGeometry->GetFieldFloat(CTGeomQvRec::fldArea)),
-                        Format("%.4g", pGeometry->GetFieldFloat(CTGeomQvRec::fldInertia)),
-                        Format("%.4g", pGeometry->GetFieldFloat(CTGeomQvRec::fldInertiaZ))});
-    PrintTable(IDS_TREE_SECTION_GEOMETRIES, 1, IDS_PRINT_ROW_NUMBER,
-               {{IDS_PRINT_GEOMETRY_NAME, IDS_PRINT_GEOMETRY_NAME_SHORT},
-                {IDS_PRINT_GEOMETRY_AREA, IDS_PRINT_GEOMETRY_AREA_SHORT},
-                {IDS_PRINT_GEOMETRY_INERTIA, IDS_PRINT_GEOMETRY_INERTIA_SHORT},
-                {IDS_PRINT_GEOMETRY_INERTIA_Z, IDS_PRINT_GEOMETRY_INERTIA_Z_SHORT}},
-               rows, kFirstStyle);
+    if (auto* pGeometries = dynamic_cast<CTverrGeomKBList*>(m_run.List(QVL_GEOMETRIES)))
+        pGeometries->PrintGeometries(&m_file);
 }
 
 void CStaBjeReport::PrintColumns()
 {
-    Rows rows;
-    for (CQvRecord* pColumn : RecordsOf(m_run.List(QVL_COLUMNS)))
-        rows.push_back({FieldText(pColumn, 0)});
-    PrintTable(IDS_TREE_COLUMN_GEOMETRIES, 1, IDS_PRINT_ROW_NUMBER,
-               {{IDS_PRINT_GEOMETRY_NAME, IDS_PRINT_GEOMETRY_NAME_SHORT}}, rows, kFirstStyle);
+    if (auto* pColumns = dynamic_cast<CSoyleGeomKBList*>(m_run.List(QVL_COLUMNS)))
+        pColumns->PrintColumns(&m_file);
 }
 
 void CStaBjeReport::PrintLoadCases()
 {
-    m_file.HeadingFromResource(IDS_PRINT_LOAD_CASES, 1);
-    m_file.NewLines(1);
-    const std::vector<CQvRecord*> members = RecordsOf(m_run.List(QVL_MEMBERS));
-    for (CLastQvRec* pCase : RecordsOfClass<CLastQvRec>(m_run.List(QVL_LOADCASES))) {
-        // By span, kind and position.
-        std::vector<CQvRecord*> loads = RecordsOf(pCase->GetChildListById(QVL_SINGLELOADS));
-        const auto spanOf = [&members](CQvRecord* pLoad) {
-            return int(std::find(members.begin(), members.end(), pLoad->GetFieldRecord(CEnkLastQvRec::fldMember))
-                       - members.begin());
-        };
-        std::stable_sort(loads.begin(), loads.end(), [&](CQvRecord* a, CQvRecord* b) {
-            return std::make_tuple(spanOf(a), a->GetFieldInt(CEnkLastQvRec::fldKind),
-                                   a->GetFieldFloat(CEnkLastQvRec::fldPosition))
-                   < std::make_tuple(spanOf(b), b->GetFieldInt(CEnkLastQvRec::fldKind),
-                                     b->GetFieldFloat(CEnkLastQvRec::fldPosition));
-        });
-        Rows rows;
-        for (CQvRecord* pLoad : loads) {
-            const int nKind = pLoad->GetFieldInt(CEnkLastQvRec::fldKind);
-            const BOOL bTrapezoid = nKind == CEnkLastQvRec::kindTrapezoid;
-            rows.push_back({Format("%.0f", spanOf(pLoad) + 1), LoadKindText(nKind),
-                            DirectionText(pLoad->GetFieldInt(CEnkLastQvRec::fldDirection)),
-                            Format("%.0f", pLoad->GetFieldFloat(CEnkLastQvRec::fldPosition)),
-                            Format("%.2f", pLoad->GetFieldFloat(CEnkLastQvRec::fldValue)),
-                            bTrapezoid ? Format("%.0f", pLoad->GetFieldFloat(CEnkLastQvRec::fldExtent)) : CString(),
-                            bTrapezoid ? Format("%.2f", pLoad->GetFieldFloat(CEnkLastQvRec::fldValue2)) : CString()});
-        }
-        m_file.WriteHeading(FieldText(pCase, CLastQvRec::fldName), 2);
-        m_file.NewLines(1);
-        if (rows.empty())
-            continue;
-        PrintTable(0, 2, IDS_PRINT_ROW_NUMBER,
-                   {{IDS_PRINT_LOAD_SPAN, IDS_PRINT_LOAD_SPAN_SHORT},
-                    {IDS_PRINT_LOAD_KIND, IDS_PRINT_LOAD_KIND_SHORT},
-                    {IDS_PRINT_LOAD_DIRECTION, IDS_PRINT_LOAD_DIRECTION_SHORT},
-                    {IDS_PRINT_LOAD_X1, IDS_PRINT_LOAD_X1_SHORT},
-                    {IDS_PRINT_LOAD_Q1, IDS_PRINT_LOAD_Q1_SHORT},
-                    {IDS_PRINT_LOAD_EXTENT, IDS_PRINT_LOAD_EXTENT_SHORT},
-                    {IDS_PRINT_LOAD_Q2, IDS_PRINT_LOAD_Q2_SHORT}},
-                   rows, kFirstStyle);
-    }
+    if (auto* pLoadCases = dynamic_cast<CLasterKBList*>(m_run.List(QVL_LOADCASES)))
+        pLoadCases->PrintLoadCases(&m_file);
 }
 
 void CStaBjeReport::PrintCombinations()
@@ -488,28 +358,12 @@ void CStaBjeReport::PrintSpanForces(CKombQvRec* pCombination, int nKind)
 
 void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices)
 {
-    std::vector<SColumn> columns = {{IDS_PRINT_SECTION_X, IDS_PRINT_FIELD_X_SHORT},
-                                    {IDS_PRINT_SECTION_MAX_M, IDS_PRINT_SECTION_MAX_M_SHORT},
-                                    {IDS_PRINT_SECTION_MIN_M, IDS_PRINT_SECTION_MIN_M_SHORT},
-                                    {IDS_PRINT_SECTION_MAX_V, IDS_PRINT_SECTION_MAX_V_SHORT},
-                                    {IDS_PRINT_SECTION_MIN_V, IDS_PRINT_SECTION_MIN_V_SHORT},
-                                    {IDS_PRINT_SECTION_MAX_N, IDS_PRINT_SECTION_MAX_N_SHORT},
-                                    {IDS_PRINT_SECTION_MIN_N, IDS_PRINT_SECTION_MIN_N_SHORT}};
-    // The max/min pairs of the vertical moment, vertical shear and axial
-    // force, then those of the horizontal plane.
-    std::vector<int> fields = {1, 2, 3, 4, 5, 6};
-    if (HasHorizontal()) {
-        columns.insert(columns.end(), {{IDS_PRINT_SECTION_MAX_MZ, IDS_PRINT_SECTION_MAX_MZ_SHORT},
-                                       {IDS_PRINT_SECTION_MIN_MZ, IDS_PRINT_SECTION_MIN_MZ_SHORT},
-                                       {IDS_PRINT_SECTION_MAX_VY, IDS_PRINT_SECTION_MAX_VY_SHORT},
-                                       {IDS_PRINT_SECTION_MIN_VY, IDS_PRINT_SECTION_MIN_VY_SHORT}});
-        fields.insert(fields.end(), {7, 8, 9, 10});
-    }
     const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS));
     bool bHeading = true;
     for (int i = 0; i < int(members.size()); ++i) {
         CQvRecord* pChosen = pSpanChoices ? pSpanChoices->GetAt(i) : nullptr;
-        if (!pChosen || !pChosen->GetFieldInt(0))
+        auto* pPoints = dynamic_cast<CTverrKBList*>(members[std::size_t(i)]->GetChildListById(QVL_SECTIONS));
+        if (!pChosen || !pChosen->GetFieldInt(0) || !pPoints)
             continue;
         if (bHeading) {
             m_file.HeadingFromResource(pCombination                     ? IDS_PRINT_SECTIONS_ONE
@@ -519,17 +373,9 @@ void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQv
             m_file.NewLines(1);
             bHeading = false;
         }
-        WriteFeltnummer(m_file, i, -1);
-        Rows rows;
-        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(members[std::size_t(i)]->GetChildListById(QVL_SECTIONS))) {
-            CQvRecord* pRecord = pPoint->FindKombSnittRec(pCombination, pCombination ? -1 : nKind);
-            std::vector<CString> row = {Format("%.0f", pPoint->GetPosition())};
-            for (const int nField : fields)
-                row.push_back(FieldText(pRecord, nField));
-            rows.push_back(row);
-        }
-        PrintTable(0, 2, IDS_PRINT_ROW_NUMBER, columns, rows, m_first.bSections ? kFirstStyle : kNextStyle);
-        m_first.bSections = false;
+        BOOL bFirst = m_first.bSections;
+        pPoints->PrintSectionTable(&m_file, pCombination, pCombination ? -1 : nKind, i, HasHorizontal(), bFirst);
+        m_first.bSections = bFirst != FALSE;
         WriteTheoryNote();
     }
 }

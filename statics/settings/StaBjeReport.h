@@ -24,10 +24,6 @@ public:
 
     void Write();
 
-    // "Feltnummer: n" (n from 1) as a heading of the level, or with level
-    // -1 as text after the configured blank lines; then a new line.
-    static void WriteFeltnummer(CQmtPrintFile& file, int nSpan, int nLevel);
-    static void WriteLabelValue(CQmtPrintFile& file, UINT nLabelId, const char* pszText, int nLevel);
     // The x of the last node; 0 with fewer than two nodes.
     static float GetBeamLength(CStatBjelkQvRec& run);
 

@@ -73,7 +73,7 @@ void CStaBjeReport::WriteInputFigures()
     bool bBeamPrinted = false;
     const float largest = LargestLoad();
     if (Choice(CStaBjeUtsRec::fldLoadFigures)) {
-        m_file.HeadingFromResource(IDS_PRINT_LOAD_CASES, 1);
+        m_file.HeadingFromResource(IDS_PRINT_LOADCASES, 1);
         m_file.NewLines(1);
         for (CLastQvRec* pCase : RecordsOfClass<CLastQvRec>(m_run.List(QVL_LOADCASES))) {
             CString name;
@@ -90,7 +90,7 @@ void CStaBjeReport::WriteInputFigures()
         }
     }
     if (Choice(CStaBjeUtsRec::fldCombinationFigures)) {
-        m_file.HeadingFromResource(IDS_PRINT_COMBINATIONS, 1);
+        m_file.HeadingFromResource(IDS_COMBINATIONS_HEADING, 1);
         m_file.NewLines(1);
         for (CKombQvRec* pCombination : Combinations()) {
             CString title;
@@ -121,7 +121,7 @@ void CStaBjeReport::WriteInputFigures()
         }
     }
     if (Choice(CStaBjeUtsRec::fldGeometryFigure) && !bBeamPrinted) {
-        m_file.HeadingFromResource(IDS_TREE_MAIN_GEOMETRY, 1);
+        m_file.HeadingFromResource(IDS_MAIN_GEOMETRY, 1);
         m_file.NewLines(1);
         DrawBeamFigure();
     }

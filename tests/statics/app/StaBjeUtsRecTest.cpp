@@ -113,7 +113,7 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
                              "Egenlast",
                              "Nyttelast",
                              "Materialdata",
-                             "Elastisitetsmodul",
+                             "Bjelkens E-modul",
                              "Geometri",
                              "Hovedgeometri",
                              "Fri",
@@ -146,6 +146,8 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
                              "Positiv forskyvning er nedover.",
                          });
     EXPECT_FALSE(Printed(texts, "Y-aksen")) << "the horizontal rules only with the horizontal plane";
+    EXPECT_TRUE(Printed(texts, "2.  Materialdata")) << "the material is a part of its own, as the geometry is";
+    EXPECT_TRUE(Printed(texts, "3.  Geometri"));
     EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Ikke med"));
     EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Bruks 1")) << "nothing chosen for it";
 
