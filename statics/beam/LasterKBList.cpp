@@ -1,5 +1,8 @@
 #include "statics/beam/LasterKBList.h"
 
+#include <optional>
+#include <vector>
+
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -206,8 +209,19 @@ BOOL CLasterKBList::CanRemoveRecord(CQvRecord* pRecord)
 
 void CLasterKBList::PrintLoadCases(CQmtPrintFile* pFile)
 {
-    PrintListHeading(pFile, IDS_PRINT_LOADCASES);
+    std::vector<CLastKBRec*> cases;
     for (CQvRecord* pRecord : RecordsOf(this))
         if (auto* pCase = dynamic_cast<CLastKBRec*>(pRecord))
-            pCase->PrintLoadCase(pFile);
+            cases.push_back(pCase);
+    {
+        // A picture waiting to be printed goes with the last load case.
+        std::optional<CQmtPrintFile::CPictureHold> hold;
+        if (pFile)
+            hold.emplace(*pFile);
+        PrintListHeading(pFile, IDS_PRINT_LOADCASES);
+        for (std::size_t i = 0; i + 1 < cases.size(); ++i)
+            cases[i]->PrintLoadCase(pFile);
+    }
+    if (!cases.empty())
+        cases.back()->PrintLoadCase(pFile);
 }
