@@ -5,11 +5,24 @@
 #include "framework/records/QvFieldFlags.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalMatAnalInfo.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_SERIAL(CStaalMatAnalRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
+
+CQvChangeView* CStaalMatAnalRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CStaalMatQvRec::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CStaalMatQvRec::GetChangeView(nKind, FALSE);
+    if (pView && nKind == 0)
+        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kMaterialView, CStanalChangeViews::kProfileGraphic,
+                                  CStanalClipboard::formatMaterial);
+    return pView;
+}
 
 COleDataSource* CStaalMatAnalRec::CopyToClipboard()
 {

@@ -2,6 +2,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/TKapStalAnalSnittInfo.h"
 #include "resources/pelsto_resourcesIds.h"
@@ -14,6 +15,18 @@ namespace {
 constexpr int kTableStyle = 3;
 
 } // namespace
+
+CQvChangeView* CTKapStalAnalSnittList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CQvRecordList::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CQvRecordList::GetChangeView(nKind, FALSE);
+    if (pView)
+        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kForceSetsView, CStanalChangeViews::kProfileGraphic,
+                                  CStanalClipboard::formatForceSets);
+    return pView;
+}
 
 COleDataSource* CTKapStalAnalSnittList::CopyToClipboard()
 {
