@@ -14,14 +14,9 @@ IMPLEMENT_SERIAL(CStaalMatAnalRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
 
 CQvChangeView* CStaalMatAnalRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    CQvChangeView* pView = CStaalMatQvRec::GetChangeView(nKind, TRUE);
-    if (pView || bQueryOnly)
-        return pView;
-    pView = CStaalMatQvRec::GetChangeView(nKind, FALSE);
-    if (pView && nKind == 0)
-        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kMaterialView, CStanalChangeViews::kProfileGraphic,
-                                  CStanalClipboard::formatMaterial);
-    return pView;
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CStaalMatQvRec::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, nKind == 0, CStanalChangeViews::kMaterialView,
+                                       CStanalChangeViews::kProfileGraphic, CStanalClipboard::formatMaterial);
 }
 
 COleDataSource* CStaalMatAnalRec::CopyToClipboard()

@@ -236,14 +236,9 @@ void CStalAnalKonsentrertLast::Print(CQmtPrintFile& rFile)
 
 CQvChangeView* CStalAnalKonsentrertLast::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    CQvChangeView* pView = CStalKonsentrertLast::GetChangeView(nKind, TRUE);
-    if (pView || bQueryOnly)
-        return pView;
-    pView = CStalKonsentrertLast::GetChangeView(nKind, FALSE);
-    if (pView && nKind == 0)
-        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kKonsLastView, CStanalChangeViews::kKonsLastGraphic,
-                                  CStanalClipboard::formatKonsLast);
-    return pView;
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CStalKonsentrertLast::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, nKind == 0, CStanalChangeViews::kKonsLastView,
+                                       CStanalChangeViews::kKonsLastGraphic, CStanalClipboard::formatKonsLast);
 }
 
 BOOL CStalAnalKonsentrertLast::IsViewAvailable(CQvChangeView* /*pView*/)

@@ -22,4 +22,18 @@ public:
     // The form and the graphic view of a change view just made, with the
     // clipboard format of the program (-1: none).
     static void Setup(CQvChangeView& rView, const char* pszAlfaView, const char* pszGraphicView, int nFormat);
+    // The record's change view of the kind as its base gives it
+    // (baseView(bQueryOnly)); one just made of a shown kind gets the views.
+    template <class TBaseView>
+    static CQvChangeView* Provide(TBaseView&& baseView, BOOL bQueryOnly, bool bShownKind, const char* pszAlfaView,
+                                  const char* pszGraphicView, int nFormat)
+    {
+        CQvChangeView* pView = baseView(TRUE);
+        if (pView || bQueryOnly)
+            return pView;
+        pView = baseView(FALSE);
+        if (pView && bShownKind)
+            Setup(*pView, pszAlfaView, pszGraphicView, nFormat);
+        return pView;
+    }
 };

@@ -18,14 +18,9 @@ constexpr int kTableStyle = 3;
 
 CQvChangeView* CTKapStalAnalSnittList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    CQvChangeView* pView = CQvRecordList::GetChangeView(nKind, TRUE);
-    if (pView || bQueryOnly)
-        return pView;
-    pView = CQvRecordList::GetChangeView(nKind, FALSE);
-    if (pView)
-        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kForceSetsView, CStanalChangeViews::kProfileGraphic,
-                                  CStanalClipboard::formatForceSets);
-    return pView;
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, true, CStanalChangeViews::kForceSetsView,
+                                       CStanalChangeViews::kProfileGraphic, CStanalClipboard::formatForceSets);
 }
 
 COleDataSource* CTKapStalAnalSnittList::CopyToClipboard()
