@@ -87,9 +87,12 @@ void CStalAnalyseQvRec::InitNewRun(int nKind)
     if (!pMember || !pGeometry)
         return;
     pMember->SetFieldRecord(GetMaterial(), CStavQvElem::fldMaterial);
-    pMember->SetAvsnittGeometri(pGeometry, TRUE);
+    // The section links the geometry before the segment does, in the order
+    // a read run links them, so that a new run and the same run read back
+    // store the same bytes.
     if (!GetSection())
         pMember->AddSnitt(0.0f, pGeometry);
+    pMember->SetAvsnittGeometri(pGeometry, TRUE);
 }
 
 // ---- The parts of the run ----
