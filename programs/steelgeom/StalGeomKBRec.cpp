@@ -182,9 +182,6 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
     std::unique_ptr<CStlProfil> pProfil{CreateProfil(int(nTable))};
     if (!pProfil)
         return;
-    std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
-    if (!pRows)
-        return;
     {
         // The temporary profile belongs to the document while its rows are
         // read, without an undo of its own.
@@ -193,6 +190,9 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
         if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
             items.emplace(*pUndo);
         pProfil->SetDocument(pDocument);
+        std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
+        if (!pRows)
+            return;
         pRows->SetMainSource(pProfil.get());
         pRows->ReadRowsInPlace(ar);
     }
