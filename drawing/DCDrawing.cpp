@@ -569,6 +569,9 @@ RECT CDCDrawing::DeviceSegment(const CQvLine& line, int nSize, int nMode) const
 
 CString CDCDrawing::FormatValue(float fValue, const char* pszFormat)
 {
+    // A text without a conversion (a sketch's symbol) shows as it is.
+    if (pszFormat && *pszFormat && !std::strchr(pszFormat, '%'))
+        return CString(pszFormat);
     const char* format = pszFormat && *pszFormat && IsFloatFormat(pszFormat) ? pszFormat : "%.0f";
     char buffer[41];
     std::snprintf(buffer, sizeof(buffer), format, double(fValue));

@@ -114,7 +114,7 @@ public:
 
     // A value as the symbols write it: the format ("%.0f" when none) must
     // hold exactly one floating-point conversion, else "%.0f" is used; at
-    // most 40 characters.
+    // most 40 characters. A text without any conversion is shown as it is.
     static CString FormatValue(float fValue, const char* pszFormat);
 
 protected:

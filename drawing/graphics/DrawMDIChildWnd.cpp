@@ -3,18 +3,23 @@
 #include "drawing/graphics/HorzRuler.h"
 #include "drawing/graphics/QvDrawView.h"
 #include "drawing/graphics/VertRuler.h"
+#include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/WinApp.h"
+
+#include <utility>
 #include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CDrawMDIChildWnd, CQvMDIChildWnd)
 
 BEGIN_MESSAGE_MAP(CDrawMDIChildWnd, CQvMDIChildWnd)
-    ON_COMMAND(ID_GRAPHIC_TOOL_BAR, OnToggleNothing)
+    ON_COMMAND(ID_GRAPHIC_TOOL_BAR, OnToggleToolBar)
     ON_UPDATE_COMMAND_UI(ID_GRAPHIC_TOOL_BAR, OnUpdateToolBar)
-    ON_COMMAND(ID_GRAPHIC_TOOL_LINE, OnToggleNothing)
-    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_TOOL_LINE, OnUpdateToolBar)
+    ON_COMMAND(ID_GRAPHIC_TOOL_LINE, OnToggleToolLine)
+    ON_UPDATE_COMMAND_UI(ID_GRAPHIC_TOOL_LINE, OnUpdateToolLine)
     ON_COMMAND(ID_GRAPHIC_STATUS_BAR, OnToggleStatusBar)
     ON_UPDATE_COMMAND_UI(ID_GRAPHIC_STATUS_BAR, OnUpdateStatusBar)
     ON_COMMAND(ID_GRAPHIC_RULERS, OnToggleRulers)
@@ -32,6 +37,7 @@ CDrawMDIChildWnd::CDrawMDIChildWnd() = default;
 
 CDrawMDIChildWnd::~CDrawMDIChildWnd()
 {
+    delete m_pToolBar;
     delete m_pStatusBar;
     delete m_pHorzRuler;
     delete m_pVertRuler;
@@ -49,7 +55,33 @@ BOOL CDrawMDIChildWnd::CreateStatusBar(CQvStatusBar* pBar)
     return TRUE;
 }
 
+BOOL CDrawMDIChildWnd::CreateToolBar(CToolBar* pBar)
+{
+    CToolBar* pNew = pBar ? pBar : new CToolBar;
+    if (!pNew->Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, IDW_GRAPHIC_TOOL_BAR) ||
+        (!pBar && !pNew->LoadToolBar(IDR_GRAPHIC_TOOLBAR))) {
+        if (pNew->GetSafeHwnd())
+            pNew->DestroyWindow();
+        delete pNew;
+        return m_pToolBar != nullptr;
+    }
+    delete m_pToolBar;
+    m_pToolBar = pNew;
+    return TRUE;
+}
+
+CControlBar* CDrawMDIChildWnd::GetToolLine() const
+{
+    auto* pMain = dynamic_cast<CQvMDIFrameWnd*>(AfxGetMainWnd());
+    return pMain ? pMain->GetDrawToolBar() : nullptr;
+}
+
 namespace {
+
+BOOL IsShown(const CWnd* pBar)
+{
+    return pBar && pBar->IsWindowVisible();
+}
 
 // The ruler (or a new one) made as a bar of the frame in the place; the
 // place keeps what it had when the ruler cannot be made.
@@ -99,22 +131,31 @@ void CDrawMDIChildWnd::RedrawVertRuler(int nAmount)
 
 BOOL CDrawMDIChildWnd::IsStatusBarVisible() const
 {
-    return m_pStatusBar && m_pStatusBar->IsWindowVisible();
+    return IsShown(m_pStatusBar);
 }
 
 BOOL CDrawMDIChildWnd::AreRulersVisible() const
 {
-    return (m_pHorzRuler && m_pHorzRuler->IsWindowVisible()) || (m_pVertRuler && m_pVertRuler->IsWindowVisible());
+    return IsShown(m_pHorzRuler) || IsShown(m_pVertRuler);
 }
 
-void CDrawMDIChildWnd::ShowBars(BOOL bStatusBar, BOOL bRulers)
+SQvBarsShown CDrawMDIChildWnd::GetBarsShown() const
 {
-    if (m_pStatusBar)
-        m_pStatusBar->ShowWindow(bStatusBar ? SW_SHOW : SW_HIDE);
-    for (CQvRuler* pRuler : {m_pHorzRuler, m_pVertRuler})
-        if (pRuler)
-            pRuler->ShowWindow(bRulers ? SW_SHOW : SW_HIDE);
+    return SQvBarsShown{IsShown(m_pToolBar), IsShown(GetToolLine()), IsStatusBarVisible(), AreRulersVisible()};
+}
+
+void CDrawMDIChildWnd::ShowBars(const SQvBarsShown& shown)
+{
+    for (auto [pBar, bShow] : {std::pair<CWnd*, BOOL>{m_pToolBar, shown.bToolBar}, {m_pStatusBar, shown.bStatusBar},
+                               {m_pHorzRuler, shown.bRulers}, {m_pVertRuler, shown.bRulers}})
+        if (pBar)
+            pBar->ShowWindow(bShow ? SW_SHOW : SW_HIDE);
     RecalcLayout();
+    if (CControlBar* pLine = GetToolLine())
+        if (auto* pMain = dynamic_cast<CFrameWnd*>(AfxGetMainWnd())) {
+            pMain->ShowControlBar(pLine, shown.bToolLine, FALSE);
+            pMain->RecalcLayout();
+        }
 }
 
 void CDrawMDIChildWnd::EraseMarks()
@@ -159,6 +200,23 @@ void CDrawMDIChildWnd::OnDestroy()
     CQvMDIChildWnd::OnDestroy();
 }
 
+void CDrawMDIChildWnd::OnToggleToolBar()
+{
+    if (m_pToolBar) {
+        m_pToolBar->ShowWindow(m_pToolBar->IsWindowVisible() ? SW_HIDE : SW_SHOW);
+        RecalcLayout();
+    }
+}
+
+void CDrawMDIChildWnd::OnToggleToolLine()
+{
+    CControlBar* pLine = GetToolLine();
+    if (auto* pMain = dynamic_cast<CFrameWnd*>(AfxGetMainWnd()); pLine && pMain) {
+        pMain->ShowControlBar(pLine, !pLine->IsWindowVisible(), FALSE);
+        pMain->RecalcLayout();
+    }
+}
+
 void CDrawMDIChildWnd::OnToggleStatusBar()
 {
     if (m_pStatusBar) {
@@ -177,9 +235,15 @@ void CDrawMDIChildWnd::OnToggleRulers()
 
 void CDrawMDIChildWnd::OnUpdateToolBar(CCmdUI* pCmdUI)
 {
-    // No frame of the programs has a tool bar or a tool line.
-    pCmdUI->Enable(FALSE);
-    pCmdUI->SetCheck(0);
+    pCmdUI->Enable(m_pToolBar != nullptr);
+    pCmdUI->SetCheck(IsShown(m_pToolBar) ? 1 : 0);
+}
+
+void CDrawMDIChildWnd::OnUpdateToolLine(CCmdUI* pCmdUI)
+{
+    CControlBar* pLine = GetToolLine();
+    pCmdUI->Enable(pLine != nullptr);
+    pCmdUI->SetCheck(IsShown(pLine) ? 1 : 0);
 }
 
 void CDrawMDIChildWnd::OnUpdateStatusBar(CCmdUI* pCmdUI)

@@ -1,7 +1,7 @@
 #pragma once
-// CDrawMDIChildWnd: the frame of a graphics view, with places for a status
-// bar and two rulers (and a tool bar and a tool line that no frame of the
-// programs fills), the commands that show and hide them, and the hand-over
+// CDrawMDIChildWnd: the frame of a graphics view, with places for a tool
+// bar, a status bar and two rulers, the commands that show and hide them
+// and the main frame's drawing tool bar (the tool line), and the hand-over
 // of mouse positions, scrolling and the view's saved state between the
 // view and the rulers. The programs' frames create their status bar and
 // horizontal ruler in their creation.
@@ -12,6 +12,15 @@ class CControlBar;
 class CQvDrawView;
 class CQvRuler;
 class CQvStatusBar;
+class CToolBar;
+
+// Which bars of a graphics frame show.
+struct SQvBarsShown {
+    BOOL bToolBar = FALSE;
+    BOOL bToolLine = FALSE;
+    BOOL bStatusBar = FALSE;
+    BOOL bRulers = FALSE;
+};
 
 class CDrawMDIChildWnd : public CQvMDIChildWnd {
     DECLARE_DYNCREATE(CDrawMDIChildWnd)
@@ -28,6 +37,9 @@ public:
     // The given bar (or a new one) as the frame's; FALSE when it cannot be
     // made (its place stays empty).
     BOOL CreateStatusBar(CQvStatusBar* pBar = nullptr);
+    // The given bar, or the graphics tool bar (zoom, grid, crosshair,
+    // options and colours), along the top.
+    BOOL CreateToolBar(CToolBar* pBar = nullptr);
     BOOL CreateHorzRuler(CQvRuler* pRuler = nullptr);
     // The ruler along y, left of the view.
     BOOL CreateVertRuler(CQvRuler* pRuler = nullptr);
@@ -39,13 +51,18 @@ public:
     void SetDrawView(CQvDrawView* pView) { m_pView = pView; }
     CQvDrawView* GetDrawView() const { return m_pView; }
     CQvStatusBar* GetStatusBar() const { return m_pStatusBar; }
+    CToolBar* GetToolBar() const { return m_pToolBar; }
+    // The main frame's drawing tool bar; none when it has none.
+    CControlBar* GetToolLine() const;
     CQvRuler* GetHorzRuler() const { return m_pHorzRuler; }
     CQvRuler* GetVertRuler() const { return m_pVertRuler; }
     BOOL IsStatusBarVisible() const;
     // Either ruler.
     BOOL AreRulersVisible() const;
-    // Shows or hides the status bar and the rulers present.
-    void ShowBars(BOOL bStatusBar, BOOL bRulers);
+    SQvBarsShown GetBarsShown() const;
+    // Shows or hides the bars present (the tool line at once) and lays
+    // out this frame, and the main frame when it has the tool line.
+    void ShowBars(const SQvBarsShown& shown);
 
     // The crosshair and the rulers' marks leave the screen, or are
     // forgotten where a repaint took them.
@@ -58,14 +75,17 @@ protected:
     void OnDestroy() override;
     void OnToggleStatusBar();
     void OnToggleRulers();
-    void OnToggleNothing() {}
+    void OnToggleToolBar();
+    void OnToggleToolLine();
     void OnUpdateToolBar(CCmdUI* pCmdUI);
+    void OnUpdateToolLine(CCmdUI* pCmdUI);
     void OnUpdateStatusBar(CCmdUI* pCmdUI);
     void OnUpdateRulers(CCmdUI* pCmdUI);
 
     DECLARE_MESSAGE_MAP()
 
 private:
+    CToolBar* m_pToolBar = nullptr;       // owned
     CQvStatusBar* m_pStatusBar = nullptr; // owned
     CQvRuler* m_pHorzRuler = nullptr;     // owned
     CQvRuler* m_pVertRuler = nullptr;     // owned; no frame of the programs makes one

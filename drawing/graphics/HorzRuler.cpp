@@ -8,7 +8,6 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/GdiObject.h"
 #include "platform/gfx/ImageDC.h"
-#include "platform/ui/scroll/ClientDC.h"
 
 #include <cmath>
 #include <cstring>
@@ -45,14 +44,12 @@ void CHorzRuler::CalcHeight()
 
 void CHorzRuler::ShowPosition(UINT, int x, int)
 {
-    CClientDC dc(this);
-    DrawMark(&dc, x, FALSE, R2_XORPEN);
+    ShowMarkAt(x);
 }
 
 void CHorzRuler::RedrawHorz(int)
 {
-    Invalidate();
-    UpdateWindow();
+    RepaintNow();
 }
 
 void CHorzRuler::DoPaint(CDC* pDC)

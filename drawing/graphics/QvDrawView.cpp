@@ -498,7 +498,8 @@ void CQvDrawView::OnInitialUpdate()
     m_bGridShown = pData->m_bGridShown;
     m_bCrosshairShown = (m_dwViewFlags & (kCrosshairHorz | kCrosshairVert)) ? pData->m_bCrosshairShown : FALSE;
     if (CDrawMDIChildWnd* pFrame = GetDrawFrame())
-        pFrame->ShowBars(pData->m_bStatusBarShown, pData->m_bRulersShown);
+        pFrame->ShowBars(SQvBarsShown{pData->m_bToolBarShown, pData->m_bToolLineShown, pData->m_bStatusBarShown,
+                                      pData->m_bRulersShown});
     SetZoom(pData->m_fZoom);
 }
 
@@ -524,8 +525,11 @@ void CQvDrawView::SaveViewData()
     pData->m_bGridShown = m_bGridShown;
     pData->m_bCrosshairShown = m_bCrosshairShown;
     if (CDrawMDIChildWnd* pFrame = GetDrawFrame()) {
-        pData->m_bStatusBarShown = pFrame->IsStatusBarVisible();
-        pData->m_bRulersShown = pFrame->AreRulersVisible();
+        const SQvBarsShown shown = pFrame->GetBarsShown();
+        pData->m_bToolBarShown = shown.bToolBar;
+        pData->m_bToolLineShown = shown.bToolLine;
+        pData->m_bStatusBarShown = shown.bStatusBar;
+        pData->m_bRulersShown = shown.bRulers;
     }
 }
 
@@ -877,8 +881,12 @@ void CQvDrawView::OnOptions()
     CGrafikkOpsjonerDialog dialog(this);
     CDrawMDIChildWnd* pFrame = GetDrawFrame();
     const bool bGrid = (m_dwViewFlags & (kGridX | kGridY)) != 0;
-    dialog.m_bStatusBarShown = pFrame && pFrame->IsStatusBarVisible();
-    dialog.m_bRulersShown = pFrame && pFrame->AreRulersVisible();
+    const SQvBarsShown shown = pFrame ? pFrame->GetBarsShown() : SQvBarsShown{};
+    dialog.m_bToolBarShown = shown.bToolBar;
+    dialog.m_bToolBarPresent = pFrame && pFrame->GetToolBar();
+    dialog.m_bToolLineShown = shown.bToolLine;
+    dialog.m_bStatusBarShown = shown.bStatusBar;
+    dialog.m_bRulersShown = shown.bRulers;
     dialog.m_bCrosshairShown = m_bCrosshairShown;
     dialog.m_bGridShown = m_bGridShown;
     dialog.m_bSnap = m_bSnap;
@@ -888,8 +896,7 @@ void CQvDrawView::OnOptions()
     dialog.m_fZoom = m_fZoom * 100.0f;
     dialog.m_fLeastZoom = m_fLeastZoom * 100.0f;
     dialog.m_fGreatestZoom = m_fGreatestZoom * 100.0f;
-    // No frame of the programs has a tool line.
-    dialog.m_bEnable[CGrafikkOpsjonerDialog::kToolLine] = FALSE;
+    dialog.m_bEnable[CGrafikkOpsjonerDialog::kToolLine] = pFrame && pFrame->GetToolLine();
     dialog.m_bEnable[CGrafikkOpsjonerDialog::kStatusBar] = pFrame && pFrame->GetStatusBar();
     dialog.m_bEnable[CGrafikkOpsjonerDialog::kRulers] = pFrame && (pFrame->GetHorzRuler() || pFrame->GetVertRuler());
     dialog.m_bEnable[CGrafikkOpsjonerDialog::kCrosshair] = (m_dwViewFlags & (kCrosshairHorz | kCrosshairVert)) != 0;
@@ -905,7 +912,8 @@ void CQvDrawView::OnOptions()
     m_bCrosshairShown = dialog.m_bCrosshairShown;
     ForgetCrosshair();
     if (pFrame)
-        pFrame->ShowBars(dialog.m_bStatusBarShown, dialog.m_bRulersShown);
+        pFrame->ShowBars(SQvBarsShown{dialog.m_bToolBarShown, dialog.m_bToolLineShown, dialog.m_bStatusBarShown,
+                                      dialog.m_bRulersShown});
     SetZoom(dialog.m_fZoom * 0.01f);
 }
 

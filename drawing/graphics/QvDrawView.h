@@ -10,6 +10,7 @@
 // lost half-way.
 
 #include "drawing/QvGeometry.h"
+#include "framework/tree/QvChangeViewPane.h"
 #include "platform/core/String.h"
 #include "platform/ui/scroll/ScrollView.h"
 
@@ -24,7 +25,7 @@ class CQvDrawTool;
 class CQvFigure;
 class CQvUndoActionScope;
 
-class CQvDrawView : public CScrollView {
+class CQvDrawView : public CScrollView, public CQvChangeViewPane {
     DECLARE_DYNAMIC(CQvDrawView)
 public:
     // View flags, set by the derived views.
@@ -47,7 +48,7 @@ public:
     // The figures' and the view's state for the next window of its kind.
     virtual void SaveViewData();
     // The tree selected a node whose records the view is to show.
-    virtual BOOL OnChangeView(CObject* pChangeView) { return TRUE; }
+    BOOL OnChangeView(CObject* pChangeView) override { return TRUE; }
 
     // Set-up by the derived views. A height of 0 is taken as the width.
     void SetExtents(float fWidth, float fHeight, float fScale, int nMapMode);

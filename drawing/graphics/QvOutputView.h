@@ -3,6 +3,7 @@
 // again on every change of its data; the base of the profile and sketch
 // views, which draw and give the binding the record to show.
 
+#include "framework/tree/QvChangeViewPane.h"
 #include "platform/ui/View.h"
 
 #include <memory>
@@ -10,14 +11,14 @@
 class CQvDataSource;
 class CQvSpreadInfo;
 
-class CQvOutputView : public CView {
+class CQvOutputView : public CView, public CQvChangeViewPane {
     DECLARE_DYNAMIC(CQvOutputView)
 public:
     CQvOutputView();
     ~CQvOutputView() override;
 
     // The tree selected a node whose record the view is to show.
-    virtual BOOL OnChangeView(CObject* pChangeView) { return TRUE; }
+    BOOL OnChangeView(CObject* pChangeView) override { return TRUE; }
 
     // A new binding of the view with its root and main source; its changes
     // come to this view.

@@ -33,6 +33,18 @@ void CQvRuler::EraseMark()
     DrawMark(&dc, -1, TRUE, R2_XORPEN);
 }
 
+void CQvRuler::ShowMarkAt(int nPosition)
+{
+    CClientDC dc(this);
+    DrawMark(&dc, nPosition, FALSE, R2_XORPEN);
+}
+
+void CQvRuler::RepaintNow()
+{
+    Invalidate();
+    UpdateWindow();
+}
+
 LRESULT CQvRuler::OnLButtonDblClk(WPARAM, LPARAM)
 {
     if (m_pView)

@@ -37,6 +37,10 @@ protected:
     // the raster mode: a line across the ruler at client x, or at client y
     // on a vertical ruler; unforced, nothing happens where it already is.
     void MoveMark(CDC* pDC, int nPosition, BOOL bForce, int nRop);
+    // The mark follows the mouse to the position along the ruler's axis.
+    void ShowMarkAt(int nPosition);
+    // Paints the ruler again at once.
+    void RepaintNow();
 
     DECLARE_MESSAGE_MAP()
 

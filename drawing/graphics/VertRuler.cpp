@@ -7,7 +7,6 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/gfx/GdiObject.h"
 #include "platform/gfx/ImageDC.h"
-#include "platform/ui/scroll/ClientDC.h"
 
 #include <algorithm>
 #include <cstring>
@@ -27,14 +26,12 @@ void CVertRuler::CalcHeight()
 
 void CVertRuler::ShowPosition(UINT, int, int y)
 {
-    CClientDC dc(this);
-    DrawMark(&dc, y, FALSE, R2_XORPEN);
+    ShowMarkAt(y);
 }
 
 void CVertRuler::RedrawVert(int)
 {
-    Invalidate();
-    UpdateWindow();
+    RepaintNow();
 }
 
 void CVertRuler::DoPaint(CDC* pDC)

@@ -138,6 +138,10 @@ public:
     DWORD GetOptions() const;
     // Records a held-back picture.
     void EmitPendingPicture();
+    // Sets a held-back picture aside for its lifetime, so that the tables
+    // printed meanwhile do not open it; puts it back unless another picture
+    // was held back meanwhile.
+    class CPictureHold;
 
     int GetGroupCount() const { return int(m_groups.size()); }
     int GetTableCount() const { return int(m_tables.size()); }
@@ -209,4 +213,23 @@ private:
     CKjoringRecord* m_pRun = nullptr; // not owned
     float m_fPictureOffsetX = 0;
     float m_fPictureOffsetY = 0;
+};
+
+class CQmtPrintFile::CPictureHold {
+public:
+    explicit CPictureHold(CQmtPrintFile& file) : m_file(file), m_picture(std::move(file.m_pendingPicture))
+    {
+        m_file.m_pendingPicture.reset();
+    }
+    ~CPictureHold()
+    {
+        if (m_picture && !m_file.m_pendingPicture)
+            m_file.m_pendingPicture = m_picture;
+    }
+    CPictureHold(const CPictureHold&) = delete;
+    CPictureHold& operator=(const CPictureHold&) = delete;
+
+private:
+    CQmtPrintFile& m_file;
+    std::optional<Picture> m_picture;
 };

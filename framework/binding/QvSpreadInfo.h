@@ -128,6 +128,9 @@ public:
     BOOL PasteRows(CArchive& ar, BOOL bInPlace = FALSE);
     // Tells the user that a paste did not read.
     static void ShowPasteFailure();
+    // A count (int32) that a block gives for what follows: never more than
+    // the bytes left; else the archive exception.
+    static int ReadCount(CArchive& ar);
 
     // The window: the control's parent when that is a view, dialog, control
     // bar or frame; else the control itself.

@@ -81,16 +81,6 @@ struct SCellReader {
     }
 };
 
-// The row count of a block: never more rows than bytes left.
-int ReadRowCount(CArchive& ar)
-{
-    std::int32_t n = 0;
-    ar >> n;
-    if (n < 0 || ULONGLONG(n) > ar.GetBytesLeft())
-        AfxThrowArchiveException(CArchiveException::endOfFile);
-    return n;
-}
-
 } // namespace
 
 void CQvSpreadInfo::WriteCell(int nColumn, int nRow, CArchive& ar)
@@ -207,7 +197,7 @@ void CQvSpreadInfo::ReadRow(int nRow, BOOL bDiscard, CArchive& ar)
 void CQvSpreadInfo::ReadRows(CArchive& ar)
 {
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PASTE);
-    const int nCount = ReadRowCount(ar);
+    const int nCount = ReadCount(ar);
     const bool bList = m_pMainSource && m_pMainSource->IsRecordList();
     if (bList && m_pMainSource->GetCount() > 0)
         m_pMainSource->RemoveRange(0, m_pMainSource->GetCount(), 0, nullptr);
@@ -222,11 +212,20 @@ void CQvSpreadInfo::ReadRows(CArchive& ar)
 void CQvSpreadInfo::ReadRowsInPlace(CArchive& ar)
 {
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PASTE);
-    const int nCount = ReadRowCount(ar);
+    const int nCount = ReadCount(ar);
     const int nKept = std::min(nCount, m_pMainSource ? m_pMainSource->GetCount() : 0);
     for (int nRow = 0; nRow < nCount; ++nRow)
         ReadRow(nRow, nRow >= nKept, ar);
     action.Commit();
+}
+
+int CQvSpreadInfo::ReadCount(CArchive& ar)
+{
+    std::int32_t n = 0;
+    ar >> n;
+    if (n < 0 || ULONGLONG(n) > ar.GetBytesLeft())
+        AfxThrowArchiveException(CArchiveException::endOfFile);
+    return n;
 }
 
 void CQvSpreadInfo::ShowPasteFailure()

@@ -82,6 +82,9 @@ public:
     // After a failed or cancelled run, so that nothing half-computed is
     // shown, printed or saved as valid: the result bits go.
     virtual void ClearCalcResults();
+    // Whether the program takes the file being read (its header is read);
+    // a run record that asks refuses the file otherwise.
+    virtual BOOL CanOpenProgramFile() { return TRUE; }
 
     // The class library's document operations.
     void SetTitle(const char* pszTitle) override;

@@ -67,6 +67,7 @@ public:
     void RemoveDocument(CQvDocument* pDocument);
     const std::vector<CQvDocument*>& GetDocuments() const { return m_documents; }
     int GetUntitledCount() const { return m_nUntitledCount; }
+    void IncrementUntitledCount() { ++m_nUntitledCount; }
 
     // The first template that exists (the application's first).
     static CQvMultiDocTemplate* GetFirstTemplate();

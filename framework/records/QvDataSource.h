@@ -169,7 +169,8 @@ public:
     virtual BOOL IsCopyable() { return FALSE; }
     virtual BOOL CanCut(CQvChangeView* pView) { return IsCuttable(); }
     virtual BOOL IsCuttable() { return FALSE; }
-    // A new plain tree node; the caller owns it.
+    // A new plain tree node; the caller owns it. A change view passes
+    // itself as the argument, so that a source makes the node of its kind.
     virtual CQmtTreeNode* CreateTreeNode(void* pArgument);
     virtual BOOL CanPaste(CQvChangeView* pView) { return CanCopy(pView); }
     virtual BOOL QueryCopyable(CQvChangeView* pView) { return IsCopyable(); }

@@ -7,6 +7,8 @@
 #include "platform/core/Debug.h"
 #include "platform/core/ObList.h"
 
+#include <vector>
+
 void CQvRecord::Serialize(CArchive& ar)
 {
     if (ar.IsStoring()) {
@@ -31,9 +33,32 @@ void CQvRecord::Serialize(CArchive& ar)
             pList->Serialize(ar);
 }
 
+namespace {
+
+// The record at the top of a record's tree: the root record of its
+// document, or a record that left its list (one replaced by a record of
+// another kind, kept for undo) with everything below it.
+const CQvRecord* TopOf(const CQvRecord* pRecord)
+{
+    for (CQvRecordList* pList = pRecord->GetList(); pList && pList->GetOwnerRecord(); pList = pRecord->GetList())
+        pRecord = pList->GetOwnerRecord();
+    return pRecord;
+}
+
+} // namespace
+
 void CQvRecord::WriteBackReferences(CArchive& ar)
 {
-    if (m_backRefs.empty()) {
+    // Only referrers of this record's own tree: a record out of the tree
+    // (kept by an undo step) would otherwise be written with it, as an
+    // object the tree does not own. A reader rebuilds the back references
+    // from the pointer fields, so none is lost.
+    const CQvRecord* pTop = TopOf(this);
+    std::vector<const CQvRecordRef*> refs;
+    for (const auto& pRef : m_backRefs)
+        if (!pRef->m_pRecord || TopOf(pRef->m_pRecord) == pTop)
+            refs.push_back(pRef.get());
+    if (refs.empty()) {
         ar.WriteObject(nullptr);
         return;
     }
@@ -43,9 +68,9 @@ void CQvRecord::WriteBackReferences(CArchive& ar)
     // where no other object can have it.
     ar.WriteClass(RUNTIME_CLASS(CObList));
     ar.MapObject(reinterpret_cast<const CObject*>(&m_backRefs));
-    ar.WriteCount(DWORD(m_backRefs.size()));
-    for (const auto& pRef : m_backRefs)
-        ar.WriteObject(pRef.get());
+    ar.WriteCount(DWORD(refs.size()));
+    for (const CQvRecordRef* pRef : refs)
+        ar.WriteObject(pRef);
 }
 
 void CQvRecord::ReadBackReferences(CArchive& ar)

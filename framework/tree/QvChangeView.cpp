@@ -159,7 +159,11 @@ CQmtTreeNode* CQvChangeView::AddTreeNode()
 {
     if (!m_pDataSource)
         return nullptr;
-    CQmtTreeNode* pNode = m_pDataSource->CreateTreeNode(nullptr);
+    return AddTreeNode(m_pDataSource->CreateTreeNode(this));
+}
+
+CQmtTreeNode* CQvChangeView::AddTreeNode(CQmtTreeNode* pNode)
+{
     if (!pNode)
         return nullptr;
     pNode->SetChangeView(this);

@@ -69,6 +69,9 @@ public:
 
     // Tree nodes that show this change view (not owned).
     CQmtTreeNode* AddTreeNode();
+    // The same for a node the caller made (a list node over a plain list);
+    // the change view keeps it as one of its nodes.
+    CQmtTreeNode* AddTreeNode(CQmtTreeNode* pNode);
     BOOL RemoveTreeNode(CQmtTreeNode* pNode);
     int GetTreeNodeCount() const { return m_nodes.GetCount(); }
     POSITION GetFirstTreeNodePosition() const { return m_nodes.GetHeadPosition(); }

@@ -15,12 +15,13 @@ constexpr int kArchiveBuffer = 4096;
 
 } // namespace
 
-std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info, UINT nFormat)
+std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyArchive(UINT nFormat,
+                                                                 const std::function<void(CArchive&)>& write)
 {
     CMemFile file(kBlockStep);
     {
         CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        info.WriteRows(ar);
+        write(ar);
         ar.Close();
     }
     auto pData = std::make_unique<COleDataSource>();
@@ -28,16 +29,28 @@ std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info
     return pData;
 }
 
-BOOL CQvRecordClipboard::PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat)
+BOOL CQvRecordClipboard::GetBlock(COleDataObject* pDataObject, UINT nFormat, std::vector<BYTE>& rBlock)
 {
-    std::vector<BYTE> bytes;
     if (!pDataObject || !pDataObject->IsDataAvailable(nFormat))
         return FALSE;
-    if (!pDataObject->GetData(nFormat, bytes, kMaxBlockBytes)) {
+    if (!pDataObject->GetData(nFormat, rBlock, kMaxBlockBytes)) {
         // A block too large to read is a failed paste, never a silent one.
         CQvSpreadInfo::ShowPasteFailure();
         return FALSE;
     }
+    return TRUE;
+}
+
+std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info, UINT nFormat)
+{
+    return CopyArchive(nFormat, [&info](CArchive& ar) { info.WriteRows(ar); });
+}
+
+BOOL CQvRecordClipboard::PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat)
+{
+    std::vector<BYTE> bytes;
+    if (!GetBlock(pDataObject, nFormat, bytes))
+        return FALSE;
     CMemFile file(bytes.data(), bytes.size());
     CArchive ar(&file, CArchive::load, kArchiveBuffer);
     return info.PasteRows(ar);

@@ -7,8 +7,11 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <functional>
 #include <memory>
+#include <vector>
 
+class CArchive;
 class COleDataObject;
 class COleDataSource;
 class CQvSpreadInfo;
@@ -18,6 +21,12 @@ public:
     // The largest block that is read: 16 MB.
     static constexpr size_t kMaxBlockBytes = size_t(16) << 20;
 
+    // What the writer writes into an archive, as a data source of the format.
+    static std::unique_ptr<COleDataSource> CopyArchive(UINT nFormat, const std::function<void(CArchive&)>& write);
+    // The block of the format: FALSE when the data has none, FALSE after
+    // telling the user of a failed paste when the block is larger than the
+    // largest.
+    static BOOL GetBlock(COleDataObject* pDataObject, UINT nFormat, std::vector<BYTE>& rBlock);
     // The binding's rows (count and rows) as a data source of the format.
     static std::unique_ptr<COleDataSource> CopyRows(CQvSpreadInfo& info, UINT nFormat);
     // Reads the block of the format into the binding's list, as one undo

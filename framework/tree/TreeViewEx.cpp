@@ -4,12 +4,15 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/records/QvRecord.h"
+#include "framework/forms/QvFormView.h"
 #include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeViewPane.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/ValueScope.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <utility>
@@ -47,11 +50,18 @@ public:
 
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSelChanging(hOld, hNew); }
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew) override { m_pView->OnSelChanged(hOld, hNew); }
+    UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSingleExpand(hOld, hNew); }
+    BOOL OnItemExpanding(HTREEITEM hItem, BOOL bExpand) override
+    {
+        m_pView->OnItemExpanding(hItem, bExpand);
+        return FALSE;
+    }
     BOOL OnBeginLabelEdit(HTREEITEM hItem) override { return m_pView->OnBeginLabelEdit(hItem); }
     BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText) override { return m_pView->OnEndLabelEdit(hItem, pText); }
     void OnBeginDrag(HTREEITEM hItem, POINT) override { m_pView->OnBeginDrag(hItem); }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { delete reinterpret_cast<CQmtTreeNode*>(dwData); }
     void OnTreeKeyDown(UINT nVirtKey) override { m_pView->OnTreeKeyDown(nVirtKey); }
+    void OnRButtonDown(POINT pt) override { m_pView->ShowContextMenu(pt); }
     DROPEFFECT OnDragEnter(COleDataObject* pData, DWORD, POINT) override { return m_pView->AnswerDrag(pData); }
     DROPEFFECT OnDragOver(COleDataObject* pData, DWORD, POINT) override { return m_pView->AnswerDrag(pData); }
     BOOL OnDrop(COleDataObject* pData, DROPEFFECT effect, POINT) override
@@ -264,6 +274,28 @@ void CTreeViewEx::OnSelChanged(HTREEITEM hOld, HTREEITEM hNew)
     OnNodeSelected(hOld, hNew);
 }
 
+void CTreeViewEx::OnItemExpanding(HTREEITEM hItem, BOOL bExpand)
+{
+    // A closed group heading passes the selection it takes on upwards.
+    const CTreeItemRef item = Item(hItem);
+    const CTreeItemRef selected = GetSelectedItem();
+    if (!bExpand && item.IsPassive() && !selected.IsNull() && (selected == item || selected.IsDescendantOf(item)))
+        m_nPendingKey = VK_LEFT;
+}
+
+UINT CTreeViewEx::OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) const
+{
+    // Handles: a root item's parent is no item in every reference.
+    const HTREEITEM hOldParent = Item(hOld).GetParent().GetHandle();
+    const HTREEITEM hNewParent = Item(hNew).GetParent().GetHandle();
+    if (hOldParent == hNewParent)
+        return TVNRET_DEFAULT;
+    const HTREEITEM hNewGrandparent = Item(hNewParent).GetParent().GetHandle();
+    if (m_bProgramSelection && (Item(hOldParent).GetParent().GetHandle() == hNewGrandparent || hOldParent == hNewGrandparent))
+        return TVNRET_DEFAULT;
+    return TVNRET_SKIPOLD;
+}
+
 void CTreeViewEx::OnTreeKeyDown(UINT nVirtKey)
 {
     m_nPendingKey = nVirtKey == VK_BACK ? VK_LEFT : (nVirtKey >= VK_LEFT && nVirtKey <= VK_DOWN ? nVirtKey : 0);
@@ -279,12 +311,20 @@ BOOL CTreeViewEx::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
             pFrame->ReplaceAlfaView(pView->GetAlfaView(), bFirst);
         if (pView->GetGraphicFrame())
             pFrame->ReplaceGraphicView(pView->GetGraphicFrame(), int(pView->GetGraphicFlags()), bFirst);
-        if ((pView->GetFlags() & CQvChangeView::nodeTellViews) != 0)
+        if ((pView->GetFlags() & CQvChangeView::nodeTellViews) != 0) {
             if (CWnd* pAlfa = pFrame->GetAlfaView()) {
+                if (auto* pForm = dynamic_cast<CQvFormView*>(pAlfa))
+                    pForm->OnChangeView(pView);
                 pAlfa->SendMessage(QVM_REFRESH);
                 pAlfa->SendMessage(QVM_GEOMETRYSHOWN);
                 pAlfa->SendMessage(QVM_NODESHOWN);
             }
+            CWnd* pLower = pFrame->GetGraphicView();
+            if (auto* pPane = dynamic_cast<CQvChangeViewPane*>(pLower)) {
+                pPane->OnChangeView(pView);
+                pLower->Invalidate();
+            }
+        }
         pFrame->OnUpdateFrameTitle(TRUE);
     }
     if (CQvChangeView* pOld = Item(hOld).GetChangeView())
@@ -336,6 +376,22 @@ LRESULT CTreeViewEx::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
     default:
         return CView::OnQvMessage(message, wParam, lParam);
     }
+}
+
+void CTreeViewEx::ShowContextMenu(POINT pt)
+{
+    if (!m_pTree || CWnd::GetFocus() != m_pTree)
+        return;
+    CMenu menu;
+    if (!GetContextMenu(&menu))
+        return;
+    CMenu* pPopup = menu.GetSubMenu(0);
+    CFrameWnd* pFrame = GetParentFrame();
+    if (pPopup && pFrame) {
+        m_pTree->ClientToScreen(&pt);
+        pPopup->TrackPopupMenu(TPM_LEFTBUTTON, pt.x, pt.y, pFrame);
+    }
+    menu.DestroyMenu();
 }
 
 // Label editing

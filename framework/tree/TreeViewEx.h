@@ -46,7 +46,8 @@ public:
 
     // The item was selected; shows its change view in the frame.
     virtual BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew);
-    // Fills the context menu; the base has none.
+    // Fills the context menu (a menu bar whose first pop-up is shown); the
+    // base has none.
     virtual BOOL GetContextMenu(CMenu* pMenu) { return FALSE; }
 
     // CQvTreePane
@@ -98,12 +99,18 @@ private:
     friend class CObjectTree;
 
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew);
+    // With single expand: keeps the old branch open unless the new item is
+    // its sibling, or the tree itself selects near the old item.
+    UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) const;
+    void OnItemExpanding(HTREEITEM hItem, BOOL bExpand);
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew);
     BOOL OnBeginLabelEdit(HTREEITEM hItem);
     BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText);
     void OnBeginDrag(HTREEITEM hItem);
     DROPEFFECT AnswerDrag(COleDataObject* pDataObject) const;
     void OnTreeKeyDown(UINT nVirtKey);
+    // The context menu at the point of the tree, its commands to the frame.
+    void ShowContextMenu(POINT pt);
     // A passive item's stand-in: the first item below it that shows the
     // same form view, else its first child.
     CTreeItemRef Resolve(const CTreeItemRef& item) const;

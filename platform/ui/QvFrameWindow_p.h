@@ -24,7 +24,14 @@ public:
     {
         if (auto* toolBar = qobject_cast<QToolBar*>(child)) {
             const QVariant area = toolBar->property(kAreaProperty);
-            Main()->addToolBar(area.isValid() ? Qt::ToolBarArea(area.toInt()) : Qt::TopToolBarArea, toolBar);
+            const Qt::ToolBarArea where = area.isValid() ? Qt::ToolBarArea(area.toInt()) : Qt::TopToolBarArea;
+            // The bars of a side stack: each takes a row (a column) of its own.
+            for (QToolBar* other : Main()->findChildren<QToolBar*>(Qt::FindDirectChildrenOnly))
+                if (other != toolBar && Main()->toolBarArea(other) == where) {
+                    Main()->addToolBarBreak(where);
+                    break;
+                }
+            Main()->addToolBar(where, toolBar);
             return true;
         }
         if (auto* statusBar = qobject_cast<QStatusBar*>(child)) {

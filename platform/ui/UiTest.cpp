@@ -65,6 +65,29 @@ void CUiTest::PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl, BOOL bShift, BO
     QTest::keyClick(w, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), modifiers);
 }
 
+void CUiTest::HoldKey(CWnd* pWnd, UINT nVirtKey, int nRepeats)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    if (QWidget* focus = w->focusWidget(); focus && w->isAncestorOf(focus))
+        w = focus;
+    const int key = QvQtKeyFromVirtualKey(nVirtKey);
+    const QPointer<QWidget> alive(w);
+    const auto send = [&](QEvent::Type type, bool bRepeat) {
+        QKeyEvent event(type, key, Qt::NoModifier, QString(), bRepeat);
+        if (alive)
+            QApplication::sendEvent(alive, &event);
+        ProcessEvents();
+    };
+    send(QEvent::KeyPress, false);
+    for (int n = 0; n < nRepeats; ++n) {
+        send(QEvent::KeyRelease, true);
+        send(QEvent::KeyPress, true);
+    }
+    send(QEvent::KeyRelease, false);
+}
+
 void CUiTest::PressPreviewKey(CPrintPreviewWnd* pPreview, UINT nVirtKey)
 {
     if (QWidget* w = QvPreviewWidget(pPreview))
@@ -277,6 +300,43 @@ void CUiTest::ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble)
         QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
     else
         QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+}
+
+namespace {
+
+// Counts the paint events of one widget.
+class QvPaintCounter : public QObject {
+public:
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+} // namespace
+
+BOOL CUiTest::PaintsDuring(CWnd* pWnd, const std::function<void()>& action)
+{
+    ProcessEvents();
+    QWidget* w = ClientOf(pWnd);
+    const QPointer<QWidget> alive(w);
+    QvPaintCounter counter;
+    if (w)
+        w->installEventFilter(&counter);
+    action();
+    ProcessEvents();
+    if (alive)
+        alive->removeEventFilter(&counter);
+    return counter.paints > 0;
+}
+
+void CUiTest::RightClickAt(CWnd* pWnd, POINT pt)
+{
+    if (QWidget* w = ClientOf(pWnd))
+        QTest::mouseClick(w, Qt::RightButton, Qt::NoModifier, QPoint(pt.x, pt.y));
 }
 
 CUiTest::DropSeen CUiTest::DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy)

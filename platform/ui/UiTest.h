@@ -36,6 +36,9 @@ public:
     // A key press and release on the window's widget (Shift, Control and
     // Alt held as asked), through the toolkit's event delivery.
     static void PressKey(CWnd* pWnd, UINT nVirtKey, BOOL bControl = FALSE, BOOL bShift = FALSE, BOOL bAlt = FALSE);
+    // The key held down: pressed, repeated nRepeats times by the keyboard
+    // (as the window system repeats a held key), then released.
+    static void HoldKey(CWnd* pWnd, UINT nVirtKey, int nRepeats);
     // The close button of a window's title bar.
     static void CloseWindow(CWnd* pWnd);
     // Files dropped from the desktop onto the window.
@@ -71,6 +74,8 @@ public:
     // A click (a double-click) of the left mouse button at a point of the
     // window's client area (the scrolled area of a list or tree).
     static void ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble = FALSE);
+    // A click of the right mouse button there.
+    static void RightClickAt(CWnd* pWnd, POINT pt);
     // A drag of the data from another window that enters the window, moves
     // to the point and is dropped there with the copy (else the move)
     // effect. Whether the window accepted the entry, and the drop.
@@ -153,6 +158,9 @@ public:
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
+    // Whether the window's client area was painted while the action ran
+    // and the events it left were processed.
+    static BOOL PaintsDuring(CWnd* pWnd, const std::function<void()>& action);
 
     // The print preview: a key pressed on its window, a click on the tool
     // bar's button of a command (AFX_ID_PREVIEW_*); FALSE without it.

@@ -123,7 +123,7 @@ void CDemoDocument::OnInsertItem()
     items.AddTail(pItem);
     CString name;
     name.Format("Objekt %d", items.GetCount());
-    pItem->SetFieldString(name, CDemoItem::F_NAME);
+    pItem->PutFieldString(name, 0, nullptr, CDemoItem::F_NAME); // the tree and panes show it
     action.Commit();
     UpdateAllViews(nullptr);
 }

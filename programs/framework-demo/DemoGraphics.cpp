@@ -8,6 +8,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/frame/QvStatusBar.h"
+#include "framework/tree/QvChangeView.h"
 #include "programs/framework-demo/DemoDocument.h"
 
 #include <algorithm>
@@ -96,6 +97,15 @@ CDemoGraphicsView::CDemoGraphicsView()
     SetViewFlags(kGridX | kGridY | kCrosshairHorz | kCrosshairVert);
 }
 
+BOOL CDemoGraphicsView::OnChangeView(CObject* pChangeView)
+{
+    auto* pView = dynamic_cast<CQvChangeView*>(pChangeView);
+    auto* pRecord = pView ? dynamic_cast<CQvRecord*>(pView->GetDataSource()) : nullptr;
+    for (int n = 0; n < GetFigureCount(); ++n)
+        GetFigure(n)->SelectRecord(pRecord);
+    return TRUE;
+}
+
 void CDemoGraphicsView::OnInitialUpdate()
 {
     if (GetFigureCount() == 0) {
@@ -112,7 +122,7 @@ int CDemoGraphicsFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 {
     if (CDrawMDIChildWnd::OnCreate(lpCreateStruct) == -1)
         return -1;
-    if (!CreateStatusBar() || !CreateHorzRuler() || !CreateVertRuler())
+    if (!CreateToolBar() || !CreateStatusBar() || !CreateHorzRuler() || !CreateVertRuler())
         return -1;
     static const UINT panes[] = {ID_SEPARATOR, ID_SEPARATOR, ID_SEPARATOR};
     GetStatusBar()->SetIndicators(panes, 3);

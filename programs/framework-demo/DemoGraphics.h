@@ -36,6 +36,8 @@ class CDemoGraphicsView : public CQvDrawView {
 public:
     CDemoGraphicsView();
     void OnInitialUpdate() override;
+    // The item selected in the tree is selected in both figures.
+    BOOL OnChangeView(CObject* pChangeView) override;
 };
 
 class CDemoGraphicsFrame : public CDrawMDIChildWnd {

@@ -8,6 +8,7 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/Menu.h"
 #include "platform/gfx/DC.h"
 #include "platform/gfx/GdiObject.h"
 #include "programs/framework-demo/DemoDocument.h"
@@ -18,8 +19,9 @@
 
 IMPLEMENT_DYNCREATE(CDemoMainFrame, CQvMDIFrameWnd)
 IMPLEMENT_DYNCREATE(CDemoTreeView, CTreeViewEx)
-IMPLEMENT_DYNCREATE(CDemoItemView, CView)
-IMPLEMENT_DYNCREATE(CDemoSketchView, CView)
+IMPLEMENT_DYNAMIC(CDemoPaneView, CQvOutputView)
+IMPLEMENT_DYNCREATE(CDemoItemView, CDemoPaneView)
+IMPLEMENT_DYNCREATE(CDemoSketchView, CDemoPaneView)
 IMPLEMENT_DYNCREATE(CDemoSplitterFrame, CDrawSplitterFrame)
 
 BEGIN_MESSAGE_MAP(CDemoSplitterFrame, CDrawSplitterFrame)
@@ -90,6 +92,8 @@ int CDemoMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
         return -1;
     if (!m_wndToolBar.Create(this) || !m_wndToolBar.LoadToolBar(IDR_DEMO_MAIN) || !m_wndStatusBar.Create(this) ||
         !m_wndStatusBar.SetIndicators(kIndicators, 1))
+        return -1;
+    if (!m_wndDrawBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, IDW_DEMO_DRAW_BAR) || !m_wndDrawBar.LoadToolBar(IDR_DEMO_DRAW))
         return -1;
     if (!m_wndHelp.Create(this, kHelpWindowTitle))
         return -1;
@@ -175,6 +179,31 @@ BOOL CDemoTreeView::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
                 pPane->Invalidate();
     }
     return TRUE;
+}
+
+void CDemoPaneView::OnInitialUpdate()
+{
+    CQvOutputView::OnInitialUpdate();
+    auto* pDocument = dynamic_cast<CDemoDocument*>(GetDocument());
+    CDemoRun* pRun = pDocument ? pDocument->GetRun() : nullptr;
+    if (!pRun)
+        return;
+    SetSource(pRun, &pRun->m_items);
+    SetColumn(CDemoItem::F_NAME, 0);
+    SetColumn(CDemoItem::F_UTILISATION, 1);
+}
+
+void CDemoPaneView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (lHint == 0)
+        Invalidate();
+    else
+        CQvOutputView::OnUpdate(pSender, lHint, pHint);
+}
+
+BOOL CDemoTreeView::GetContextMenu(CMenu* pMenu)
+{
+    return pMenu->LoadMenu(IDR_DEMO_TREE);
 }
 
 void CDemoItemView::OnDraw(CDC* pDC)

@@ -3,10 +3,12 @@
 // document frame with the object tree, the item's form and its sketch.
 
 #include "drawing/graphics/DrawSplitterFrame.h"
+#include "drawing/graphics/QvOutputView.h"
 #include "framework/frame/QvMDIFrameWnd.h"
 #include "framework/tree/TreeViewEx.h"
 #include "drawing/help/HelpDockingWnd.h"
 #include "programs/framework-demo/DemoHelpInfo.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/View.h"
 
 class CDemoDocument;
@@ -16,6 +18,8 @@ class CDemoMainFrame : public CQvMDIFrameWnd {
     DECLARE_DYNCREATE(CDemoMainFrame)
 public:
     CWnd* GetHelpWindow() override { return m_wndHelp.GetSafeHwnd() ? &m_wndHelp : nullptr; }
+    // The drawing tool bar: the graphics windows' tool line.
+    CControlBar* GetDrawToolBar() override { return m_wndDrawBar.GetSafeHwnd() ? &m_wndDrawBar : nullptr; }
     // The report of the document that asks to be printed.
     BOOL CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPrintFile>& rpFile) override;
 
@@ -28,6 +32,7 @@ protected:
 
 private:
     CHelpDockingWnd m_wndHelp;
+    CToolBar m_wndDrawBar;
 };
 
 // The object tree: the run and its items, one selected. The arrow keys
@@ -43,6 +48,8 @@ public:
 
     void OnInitialUpdate() override;
     BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;
+    // Cut, copy, paste and insert.
+    BOOL GetContextMenu(CMenu* pMenu) override;
 
 protected:
     // The help window shows the selection's part.
@@ -54,15 +61,25 @@ private:
     CDemoHelpInfo m_helpInfo;
 };
 
+// A pane that shows the run's objects: it paints itself again when an
+// object changes (a rename in the tree, a new object) and on the
+// document's plain updates (after a calculation).
+class CDemoPaneView : public CQvOutputView {
+    DECLARE_DYNAMIC(CDemoPaneView)
+public:
+    void OnInitialUpdate() override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+};
+
 // The selected item's fields, as a form would show them.
-class CDemoItemView : public CView {
+class CDemoItemView : public CDemoPaneView {
     DECLARE_DYNCREATE(CDemoItemView)
 public:
     void OnDraw(CDC* pDC) override;
 };
 
 // A sketch of the selected item: a beam on two supports.
-class CDemoSketchView : public CView {
+class CDemoSketchView : public CDemoPaneView {
     DECLARE_DYNCREATE(CDemoSketchView)
 public:
     void OnDraw(CDC* pDC) override;

@@ -2,15 +2,18 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
-#include "framework/tree/QvChangeView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/beam/BeamChangeView.h"
 #include "statics/beam/ForskyFeltKBRec.h"
 #include "statics/beam/KSnittDelKBRec.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/TverrKBList.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/engine/QvKStivhetRec.h"
@@ -18,6 +21,7 @@
 #include "statics/model/StatikkStav.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBStav, CAppAdministrator)
 
@@ -76,6 +80,7 @@ CQvRecordList* CAppAdmKBStav::CreateChildList(int nListId)
     case QVL_SEGMENTS:
         return new CStavAvsVariabList;
     case QVL_SECTIONS:
+        return new CTverrKBList;
     case QVL_SECTIONDIVISION:
     case QVL_SPANFORCES:
     case QVL_STIFFNESS:
@@ -108,8 +113,17 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
     if (CQvRecordList* pStatics = pMember->GetChildListById(QVL_STATICS); pStatics && pStatics->GetCount() == 0)
         pStatics->AddTail();
     CopyDivision(pMember);
-    if (pRun && IsModelSpan(pMember))
+    if (pRun && IsModelSpan(pMember)) {
         pRun->OnMemberInserted(pMember, 0, 0);
+        // The printout gets the span's choices.
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings()) {
+            const int nIndex = pMember->GetListIndex();
+            if (nIndex + 1 == pRun->List(QVL_MEMBERS)->GetCount())
+                pPrint->AddSpan();
+            else
+                pPrint->InsertSpan(nIndex);
+        }
+    }
 }
 
 void CAppAdmKBStav::GiveGeometry(CStavQvElem* pMember)
@@ -157,8 +171,12 @@ void CAppAdmKBStav::OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying)
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
     if (bClosingOrReplaying || !pMember || pMember->IsBeingReplaced() || !IsModelSpan(pMember))
         return;
-    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember))
+    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember)) {
+        const int nIndex = pMember->GetListIndex();
         pRun->OnMemberRemoved(pMember, 0);
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings(); pPrint && nIndex >= 0)
+            pPrint->RemoveSpan(nIndex);
+    }
 }
 
 int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,
@@ -188,4 +206,22 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
     default:
         return CAppAdministrator::IsViewAvailable(pOwner, pView);
     }
+}
+
+void CAppAdmKBStav::SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, int nKind, BOOL bNew)
+{
+    if (!bNew)
+        return;
+    if (nKind == 0)
+        SetupBeamChangeView(pView, "CStavAvsVariabView", 0, "CStavAvsVariabFrame", kBeamGraphicFlags);
+    else if (nKind == 1)
+        SetupBeamChangeView(pView, "CTKombKBSnittAlfaView", 0, "CTKombKBSnittGrafFrame", kBeamGraphicFlags);
+}
+
+CQmtTreeNode* CAppAdmKBStav::CreateTreeNode(CQvElemData* pOwner, void* pArgument)
+{
+    const auto* pView = static_cast<const CQvChangeView*>(pArgument);
+    if (pView && pView->GetViewKind() == 1)
+        return new CQmtListItemNode;
+    return new CQmtTreeNode;
 }

@@ -18,6 +18,12 @@ public:
     CQvRecordList* CreateChildList(int nListId) override;
     int ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD dwFlags, CObject* pOrigin,
                             int nFieldId) override;
+    // The segment view and frame of a new input view (kind 0), the
+    // section-force view and diagrams of a new result view (kind 1).
+    void SetupChangeView(CQvElemData* pOwner, CQvChangeView* pView, int nKind, BOOL bNew) override;
+    // The node of a result view (kind 1) is a list item; the argument is
+    // the change view that the node shows.
+    CQmtTreeNode* CreateTreeNode(CQvElemData* pOwner, void* pArgument) override;
     // Result views (kind 1) once the statics are calculated; the input
     // view (kind 0) of a span that passes its check.
     BOOL IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView) override;

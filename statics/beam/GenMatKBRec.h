@@ -5,8 +5,16 @@
 
 #include "statics/model/GenMatQvRec.h"
 
+class CQmtPrintFile;
 class CGenMatKBRec : public CGenMatQvRec {
     DECLARE_SERIAL(CGenMatKBRec)
 public:
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // A group "Materialdata" of the E-modulus and the specific weight.
+    void PrintMaterial(CQmtPrintFile* pFile);
+    // The clipboard: the material's row (E-modulus and specific weight).
+    // A paste reads it into the run's first material.
+    BOOL IsCopyable() override { return TRUE; }
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 };

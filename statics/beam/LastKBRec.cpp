@@ -1,25 +1,37 @@
 #include "statics/beam/LastKBRec.h"
 
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "platform/core/Archive.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/JevnLastKBRec.h"
+#include "statics/beam/LasterKBList.h"
 #include "statics/beam/MomentLastKBRec.h"
 #include "statics/beam/NormalLastKBRec.h"
 #include "statics/beam/PunktLastKBRec.h"
 #include "statics/beam/TrapesLastKBRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/matrix/NearlyEqual.h"
-#include "statics/model/FormatVersion.h"
-#include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
 #include "statics/matrix/QvMatrise.h"
+#include "statics/model/FormatVersion.h"
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TekKjoringRec.h"
 #include "statics/results/OpplLKreftRec.h"
 #include "statics/results/QvEndKreftRec.h"
+#include "statics/results/ResultLists.h"
 
 #include <array>
+
+#include <algorithm>
+#include <cstdint>
 
 IMPLEMENT_SERIAL(CLastKBRec, CLastQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -228,4 +240,124 @@ int CLastKBRec::ApplyEndForcesToSupports()
         }
     }
     return 1;
+}
+
+// The clipboard.
+
+void CLastKBRec::WriteClipboardBlock(CArchive& ar)
+{
+    ar << std::int32_t(IsSelfWeight() ? 1 : 0);
+    CBeamClipboard::WriteRecord(ar, this, {fldName, fldValue3});
+    if (IsSelfWeight())
+        return;
+    CTekKjoringRec* pRun = GetRunRecord();
+    CBeamClipboard::WriteRecords(ar, GetChildListById(QVL_SINGLELOADS), CLasterKBList::kLoadFields,
+                                 {{CEnkLastQvRec::fldMember, pRun ? pRun->GetChildListById(QVL_MEMBERS) : nullptr}});
+}
+
+void CLastKBRec::ReadClipboard(CArchive& ar)
+{
+    CBeamClipboard::ReadRecord(ar, this, {fldName, fldValue3});
+    if (IsSelfWeight())
+        return;
+    CTekKjoringRec* pRun = GetRunRecord();
+    CBeamClipboard::ReadRecords(ar, GetChildListById(QVL_SINGLELOADS), CLasterKBList::kLoadFields,
+                                {{CEnkLastQvRec::fldMember, pRun ? pRun->GetChildListById(QVL_MEMBERS) : nullptr}});
+}
+
+COleDataSource* CLastKBRec::CopyToClipboard()
+{
+    return CBeamClipboard::Write(CBeamClipboard::oneLoadCase, [this](CArchive& ar) { WriteClipboardBlock(ar); })
+        .release();
+}
+
+void CLastKBRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (auto* pList = dynamic_cast<CLasterKBList*>(GetList()))
+        pList->PasteFromClipboard(pDataObject);
+}
+
+CQvChangeView* CLastKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CLastKBAlfaView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags,
+                            {CBeamClipboard::Format(CBeamClipboard::oneLoadCase)});
+    };
+    const auto get = [&](BOOL bQuery) { return CLastQvRec::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CLastKBRec::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListItemNode;
+}
+
+// The printout.
+
+namespace {
+
+// The rows of a list in another order: row i shows the i-th record of the
+// order; column i the i-th field given.
+class CSortedRows : public CQvSpreadInfo {
+public:
+    CSortedRows(CQvRecordList* pList, std::vector<CQvRecord*> order, const std::vector<int>& fields)
+        : m_pList(pList), m_order(std::move(order))
+    {
+        SetMainSource(pList);
+        for (int nColumn = 0; nColumn < int(fields.size()); ++nColumn)
+            SetColumn(nColumn, -1, fields[std::size_t(nColumn)]);
+    }
+    CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override
+    {
+        const int nRow = m_pList->IndexOf(pRowRecord);
+        return nRow >= 0 && nRow < int(m_order.size()) ? m_order[std::size_t(nRow)] : nullptr;
+    }
+
+private:
+    CQvRecordList* m_pList;
+    std::vector<CQvRecord*> m_order;
+};
+
+int SpanIndex(CQvRecord* pLoad)
+{
+    CQvRecord* pSpan = pLoad->GetFieldRecord(CEnkLastQvRec::fldMember);
+    return pSpan ? pSpan->GetListIndex() : -1;
+}
+
+} // namespace
+
+void CLastKBRec::PrintLoadCase(CQmtPrintFile* pFile)
+{
+    struct SPrinted {
+        int nFieldId;
+        UINT nDescription, nHeader, nTextBase;
+    };
+    static constexpr SPrinted kColumns[] = {
+        {CEnkLastQvRec::fldMember, IDS_LOAD_SPAN, IDS_LOAD_SPAN_HEADER, 0},
+        {CEnkLastQvRec::fldKind, IDS_LOAD_KIND, IDS_LOAD_KIND_HEADER, IDS_LOAD_KIND_UNIFORM},
+        {CEnkLastQvRec::fldDirection, IDS_LOAD_DIRECTION, IDS_LOAD_DIRECTION_HEADER, IDS_LOAD_DIRECTION_HEADER},
+        {CEnkLastQvRec::fldPosition, IDS_LOAD_POSITION, IDS_LOAD_POSITION_HEADER, 0},
+        {CEnkLastQvRec::fldValue, IDS_LOAD_VALUE, IDS_LOAD_VALUE_HEADER, 0},
+        {CEnkLastQvRec::fldExtent, IDS_LOAD_EXTENT, IDS_LOAD_EXTENT_HEADER, 0},
+        {CEnkLastQvRec::fldValue2, IDS_LOAD_VALUE2, IDS_LOAD_VALUE2_HEADER, 0},
+    };
+    CQvRecordList* pLoads = GetChildListById(QVL_SINGLELOADS);
+    std::vector<CQvRecord*> order = RecordsOf(pLoads);
+    std::stable_sort(order.begin(), order.end(), [](CQvRecord* a, CQvRecord* b) {
+        const auto key = [](CQvRecord* p) {
+            return std::make_tuple(SpanIndex(p), p->GetFieldInt(CEnkLastQvRec::fldKind),
+                                   p->GetFieldFloat(CEnkLastQvRec::fldPosition));
+        };
+        return key(a) < key(b);
+    });
+    std::vector<int> fields;
+    for (const SPrinted& c : kColumns)
+        fields.push_back(c.nFieldId);
+    CSortedRows rows(pLoads, std::move(order), fields);
+    PrintTitleLine(pFile, GetFieldString(fldName));
+    const int nTable = pFile->AddTable(&rows, 0, 0, 0, 0, 0, 3);
+    for (int i = 0; i < int(std::size(kColumns)); ++i)
+        pFile->AddTableColumn(nTable, i, kColumns[i].nDescription, kColumns[i].nHeader, 0, 0, 0,
+                              kColumns[i].nTextBase, 0);
+    pFile->PrintTables();
 }

@@ -14,6 +14,7 @@ struct SLoadFactors {
     int nKind = 0; // 0 permanent, 1 variable
 };
 
+class CQmtPrintFile;
 class CLastKBRec : public CLastQvRec {
     DECLARE_SERIAL(CLastKBRec)
 public:
@@ -54,6 +55,23 @@ public:
     // A load case's views need loads that pass their checks.
     BOOL HasViewData() override { return CheckLoads() == 0; }
     BOOL IsFieldInFile(int nFieldId) override;
+
+    // The load case's name, then a table of its single loads sorted by
+    // span, kind and position.
+    virtual void PrintLoadCase(CQmtPrintFile* pFile);
+    // The clipboard block of a load case: its self-weight flag (int32), its
+    // row (name and field 3) and, unless it is the self-weight case, the
+    // rows of its single loads; in the format of one load case. A paste
+    // appends the case to the list.
+    void WriteClipboardBlock(CArchive& ar);
+    // The rows after the flag; a self-weight case reads only its row.
+    void ReadClipboard(CArchive& ar);
+    BOOL IsCopyable() override { return TRUE; }
+    BOOL IsCuttable() override { return TRUE; }
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 
     // A single load of the kind (every kind without a class of its own
     // loads as a uniform load).

@@ -1,14 +1,25 @@
 #include "statics/beam/LasterKBList.h"
 
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/EgenLastKBRec.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/results/ResultLists.h"
+
+#include <cstdint>
+#include <memory>
 
 IMPLEMENT_SERIAL(CLasterKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
@@ -115,4 +126,88 @@ BOOL CLasterKBList::HasViewData()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     return pRun && pRun->CheckInput(CStatBjelkQvRec::checkLoadCases, 0);
+}
+
+CQvChangeView* CLasterKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CLasterKBListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags,
+                            {CBeamClipboard::Format(CBeamClipboard::allLoadCases),
+                             CBeamClipboard::Format(CBeamClipboard::oneLoadCase)});
+    };
+    const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CLasterKBList::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListNode;
+}
+
+COleDataSource* CLasterKBList::CopyToClipboard()
+{
+    return CBeamClipboard::WriteList(CBeamClipboard::allLoadCases, this, [](CArchive& ar, CQvRecord* pRecord) {
+               if (auto* pCase = dynamic_cast<CLastKBRec*>(pRecord))
+                   pCase->WriteClipboardBlock(ar);
+           })
+        .release();
+}
+
+void CLasterKBList::ReadLoadCase(CArchive& ar)
+{
+    std::int32_t nSelfWeight = 0;
+    ar >> nSelfWeight;
+    if (nSelfWeight != 0 && nSelfWeight != 1)
+        AfxThrowArchiveException(CArchiveException::genericException);
+    if (nSelfWeight && HasSelfWeight()) {
+        // There is one self-weight case; its row is read and left.
+        const auto detach = [](CQvRecord* pRecord) {
+            pRecord->Detach();
+            delete pRecord;
+        };
+        std::unique_ptr<CEgenLastKBRec, decltype(detach)> pSkipped(new CEgenLastKBRec, detach);
+        pSkipped->ReadClipboard(ar);
+        return;
+    }
+    CLastKBRec* pCase = nullptr;
+    if (nSelfWeight) {
+        pCase = new CEgenLastKBRec;
+        AddTail(pCase);
+    } else {
+        POSITION position = AddTail();
+        pCase = dynamic_cast<CLastKBRec*>(position ? GetRecordAt(position) : nullptr);
+    }
+    if (!pCase)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    pCase->ReadClipboard(ar);
+    if (nSelfWeight)
+        RecalcSelfWeight();
+}
+
+void CLasterKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    const auto readOne = [this](CArchive& ar) { ReadLoadCase(ar); };
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::allLoadCases))
+        CBeamClipboard::PasteList(this, *block, TRUE, readOne);
+    else if (const auto one = CBeamClipboard::Block(pDataObject, CBeamClipboard::oneLoadCase))
+        CBeamClipboard::PasteList(this, *one, FALSE, readOne);
+}
+
+BOOL CLasterKBList::PasteOneLoadCase(const std::vector<BYTE>& block)
+{
+    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadLoadCase(ar); });
+}
+
+BOOL CLasterKBList::CanRemoveRecord(CQvRecord* pRecord)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || pRun->ConfirmDeleteFromCombinations(pRecord));
+}
+
+void CLasterKBList::PrintLoadCases(CQmtPrintFile* pFile)
+{
+    PrintListHeading(pFile, IDS_PRINT_LOADCASES);
+    for (CQvRecord* pRecord : RecordsOf(this))
+        if (auto* pCase = dynamic_cast<CLastKBRec*>(pRecord))
+            pCase->PrintLoadCase(pFile);
 }

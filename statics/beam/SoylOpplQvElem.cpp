@@ -1,10 +1,19 @@
 #include "statics/beam/SoylOpplQvElem.h"
 
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "platform/core/Archive.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/BeamFieldRows.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/GeomFieldLimits.h"
+#include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 
 #include <cfloat>
 #include <cmath>
@@ -159,4 +168,78 @@ void CSoylOpplQvElem::Serialize(CArchive& ar)
         bValid = IsGeomValueAllowed(this, nField, GetFieldFloat(nField), false);
     if (!bValid)
         AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+}
+
+void CSoylOpplQvElem::WriteClipboard(CArchive& ar)
+{
+    CBeamClipboard::WriteRecord(ar, this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+}
+
+void CSoylOpplQvElem::ReadClipboard(CArchive& ar)
+{
+    CBeamClipboard::ReadRecord(ar, this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+}
+
+COleDataSource* CSoylOpplQvElem::CopyToClipboard()
+{
+    return CBeamClipboard::Write(CBeamClipboard::oneColumn, [this](CArchive& ar) { WriteClipboard(ar); }).release();
+}
+
+void CSoylOpplQvElem::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    auto* pList = dynamic_cast<CSoyleGeomKBList*>(GetList());
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::oneColumn); block && pList)
+        pList->PasteOneColumn(*block);
+}
+
+CQvChangeView* CSoylOpplQvElem::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CSoylOpplQvView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags,
+                            {CBeamClipboard::Format(CBeamClipboard::oneColumn)});
+    };
+    const auto get = [&](BOOL bQuery) { return CQvElemData::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CSoylOpplQvElem::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListItemNode;
+}
+
+void CSoylOpplQvElem::Print(CQmtPrintFile* pFile)
+{
+    struct SPrinted {
+        int nFieldId;
+        UINT nLabel, nSymbol, nUnit, nTextBase;
+    };
+    static constexpr UINT kHeadings[] = {IDS_COLUMN_HEADING_RECTANGULAR, IDS_COLUMN_HEADING_CIRCULAR,
+                                         IDS_COLUMN_HEADING_WALL, IDS_COLUMN_HEADING_GENERAL};
+    static constexpr SPrinted kCommon[] = {
+        {fldType, IDS_COLUMN_TYPE, IDS_COLUMN_TYPE_SYMBOL, 0, IDS_COLUMN_TYPE_RECTANGULAR},
+        {fldLength, IDS_COLUMN_LENGTH, IDS_COLUMN_LENGTH_SYMBOL, IDS_UNIT_MM, 0},
+        {fldInertia, IDS_GEOMETRY_INERTIA, IDS_COLUMN_INERTIA_SYMBOL, IDS_UNIT_MM4, 0},
+        {fldFixity, IDS_COLUMN_FIXITY, IDS_COLUMN_FIXITY_SYMBOL, 0, 0},
+        {fldModulus, IDS_COLUMN_MODULUS, IDS_COLUMN_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+    };
+    static constexpr SPrinted kHeight{fldHeight, IDS_COLUMN_HEIGHT, IDS_COLUMN_HEIGHT_SYMBOL, IDS_UNIT_MM, 0};
+    static constexpr SPrinted kWidth{fldWidth, IDS_COLUMN_WIDTH, IDS_COLUMN_WIDTH_SYMBOL, IDS_UNIT_MM, 0};
+    static constexpr SPrinted kOuter{fldOuterDiameter, IDS_COLUMN_OUTER, IDS_COLUMN_OUTER_SYMBOL, IDS_UNIT_MM, 0};
+    static constexpr SPrinted kInner{fldInnerDiameter, IDS_COLUMN_INNER, IDS_COLUMN_INNER_SYMBOL, IDS_UNIT_MM, 0};
+
+    const int nType = GetFieldInt(fldType);
+    const bool bKnownType = nType >= typeRectangular && nType <= typeGeneral;
+    CBeamFieldRows rows(this, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
+    PrintTitleLine(pFile, AfxLoadString(kHeadings[bKnownType ? nType : typeGeneral]) + ": " + GetName());
+    const int nGroup = pFile->AddGroup(&rows, 0, 0, 0, 0, 0, 0, 1);
+    std::vector<SPrinted> printed(std::begin(kCommon), std::end(kCommon));
+    if (nType == typeRectangular)
+        printed.insert(printed.end(), {kHeight, kWidth});
+    else if (nType == typeCircular)
+        printed.insert(printed.end(), {kOuter, kInner});
+    else if (nType == typeWall)
+        printed.push_back(kHeight);
+    for (const SPrinted& p : printed)
+        pFile->AddGroupColumn(nGroup, p.nFieldId, p.nLabel, p.nSymbol, p.nUnit, p.nTextBase, nullptr);
+    pFile->PrintGroups();
 }

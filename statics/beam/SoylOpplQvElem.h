@@ -10,6 +10,7 @@
 
 #include "statics/model/QvElemData.h"
 
+class CQmtPrintFile;
 class CSoylOpplQvElem : public CQvElemData {
     DECLARE_SERIAL(CSoylOpplQvElem)
 public:
@@ -37,6 +38,19 @@ public:
     // Puts the second moment of the column type through the validated
     // setter; a general column keeps the entered one.
     void ComputeInertia();
+
+    // The heading of its type and its name, then a group of its values
+    // and the dimensions of its type.
+    void Print(CQmtPrintFile* pFile);
+    // The clipboard row: fields 0 to 9, in the format of one column; a
+    // paste appends the column to the list.
+    void WriteClipboard(CArchive& ar);
+    void ReadClipboard(CArchive& ar);
+    BOOL IsCopyable() override { return TRUE; }
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 
     void Serialize(CArchive& ar) override;
     void DoFieldExchange(CQvDataExchange* pDX) override;

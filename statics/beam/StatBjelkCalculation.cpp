@@ -11,7 +11,12 @@
 #include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/LasterKBList.h"
+#include "statics/beam/working/KnuteKopiKBElem.h"
+#include "statics/beam/working/KombKopiKBRec.h"
+#include "statics/beam/working/LastKopiKBRec.h"
+#include "statics/beam/working/StavKopiKBElem.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/loads/LastQvRec.h"
@@ -36,9 +41,17 @@ public:
     {
         if (m_bSucceeded)
             return;
+        // The clean-up pumps no message and honours no cancel request: it
+        // may run while the cancel exception passes through.
+        CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow();
+        const bool bCancelled = CQvRecord::IsCalcCancelRequested();
+        CQvRecord::SetCalcProgressWindow(nullptr);
         m_run.ClearWorkingLists();
         if (CQmtDocument* pDocument = m_run.GetDocument())
             pDocument->MaskCalcStatus(~kRunResultStatus);
+        CQvRecord::SetCalcProgressWindow(pWindow);
+        if (bCancelled)
+            CQvRecord::RequestCalcCancel();
     }
     CRunOutcomeScope(const CRunOutcomeScope&) = delete;
     CRunOutcomeScope& operator=(const CRunOutcomeScope&) = delete;
@@ -64,12 +77,15 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
     const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     CBeamEngine engine;
+    engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh); });
     engine.SetCombinationHook([&](int nCombination, bool bBefore) {
         CKombQvRec* pCombination = combinations[std::size_t(nCombination)];
-        if (bBefore)
+        if (bBefore) {
+            AddWorkingCombination(pCombination);
             BeforeCombination(pCombination);
-        else
+        } else {
             AfterCombination(pCombination);
+        }
     });
     const bool bOk = engine.Run(input, [&](int nCombination, long long nSolved) {
         CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
@@ -92,6 +108,51 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     m_bHorizontalLeftOut = engine.GetResults().horizontalLoadsLeftOut;
     outcome.Commit();
     return 1;
+}
+
+bool CStatBjelkQvRec::FillWorkingCopies(const CBeamMesh& mesh)
+{
+    CQvRecordList* pNodes = m_lists.Find(QVL_WORKNODES);
+    CQvRecordList* pElements = m_lists.Find(QVL_WORKMEMBERS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    const auto modelNodes = RecordsOfClass<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES));
+    const auto spans = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    if (!pNodes || !pElements || !pLoadCases || modelNodes.empty())
+        return false;
+    bool bOk = true;
+    std::vector<CKnuteKopiKBElem*> nodes;
+    for (const CBeamMesh::SNode& node : mesh.Nodes()) {
+        auto* pNode = new CKnuteKopiKBElem;
+        pNodes->AddTail(pNode);
+        const std::size_t nModel = std::size_t(node.modelNode);
+        bOk = bOk
+            && (node.modelNode >= 0 ? nModel < modelNodes.size() && pNode->InitFromNode(modelNodes[nModel])
+                                    : pNode->InitAtPosition(modelNodes.front(), float(node.x),
+                                                            CKnuteOpplKBElem::kindCantilever));
+        nodes.push_back(pNode);
+    }
+    const auto& elements = mesh.Elements();
+    for (std::size_t e = 0; bOk && e < elements.size(); ++e) {
+        const CBeamMesh::SElement& element = elements[e];
+        auto* pElement = new CStavKopiKBElem;
+        pElements->AddTail(pElement);
+        bOk = std::size_t(element.span) < spans.size() && e + 1 < nodes.size()
+            && pElement->InitFromSpan(spans[std::size_t(element.span)], nodes[e], nodes[e + 1], float(element.start));
+        pElement->SetHinges(element.hingeV, element.hingeH);
+    }
+    pLoadCases->AddTail(new CLastKopiKBRec);
+    return bOk;
+}
+
+void CStatBjelkQvRec::AddWorkingCombination(CKombQvRec* pCombination)
+{
+    CQvRecordList* pCopies = m_lists.Find(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    if (!pCopies || !pLoadCases)
+        return;
+    auto* pCopy = new CKombKopiKBRec;
+    pCopies->AddTail(pCopy);
+    pCopy->InitFrom(pCombination, pLoadCases->GetAt(0));
 }
 
 void CStatBjelkQvRec::ShowCalculationProgress(UINT nStringId)

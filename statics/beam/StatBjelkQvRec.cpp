@@ -6,6 +6,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/AppAdmKBStav.h"
 #include "statics/beam/AppAdmKBTverr.h"
@@ -19,13 +20,18 @@
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
+#include "statics/combinations/KnuteOpplKBList.h"
+#include "statics/combinations/KombKBRec.h"
+#include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
-#include "statics/matrix/NearlyEqual.h"
 #include "statics/loads/KombQvRec.h"
+#include "statics/matrix/NearlyEqual.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/results/ResultLists.h"
+#include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -90,10 +96,10 @@ void CStatBjelkQvRec::OnInitNew()
         {QVL_MATERIALS, [] { return new CQvRecordList; }},
         {QVL_GEOMETRIES, []() -> CQvRecordList* { return new CTverrGeomKBList; }},
         {QVL_MEMBERS, [] { return new CQvRecordList; }},
-        {QVL_NODES, [] { return new CQvRecordList; }},
+        {QVL_NODES, []() -> CQvRecordList* { return new CKnuteOpplKBList; }},
         {QVL_COLUMNS, []() -> CQvRecordList* { return new CSoyleGeomKBList; }},
         {QVL_LOADCASES, []() -> CQvRecordList* { return new CLasterKBList; }},
-        {QVL_COMBINATIONS, [] { return new CQvRecordList; }},
+        {QVL_COMBINATIONS, []() -> CQvRecordList* { return new CKombinasjonerKBList; }},
         {QVL_WORKLOADCASES, [] { return new CQvRecordList; }},
         {QVL_WORKCOMBINATIONS, [] { return new CQvRecordList; }},
         {QVL_WORKMEMBERS, [] { return new CQvRecordList; }},
@@ -156,7 +162,11 @@ CQvRecord* CStatBjelkQvRec::CreateChildRecord(CQvRecordList* pList, int nKindVal
     case QVL_LOADCASES:
         return new CLastKBRec;
     case QVL_COMBINATIONS:
-        return new CKombQvRec;
+        return new CKombKBRec;
+    case QVL_CALCSETTINGS:
+        return new CStaBjeBerRec;
+    case QVL_PRINTSETTINGS:
+        return new CStaBjeUtsRec;
     default:
         return CTekKjoringRec::CreateChildRecord(pList, nKindValue, nFieldId);
     }
@@ -198,6 +208,9 @@ void CStatBjelkQvRec::Serialize(CArchive& ar)
     // Documents never hold the working copies of a calculation.
     if (ar.IsStoring())
         ClearWorkingLists();
+    if (ar.IsLoading())
+        if (CQmtDocument* pDocument = DocumentOf(ar); pDocument && !pDocument->CanOpenProgramFile())
+            AfxThrowArchiveException(CArchiveException::badSchema);
     CTekKjoringRec::Serialize(ar);
     // The sibling program's results are not this program's.
     if (ar.IsLoading() && GetDocumentProgramMatch() == 2)
@@ -217,14 +230,45 @@ void CStatBjelkQvRec::ClearWorkingLists()
 void CStatBjelkQvRec::SetProgramKind(int nKind)
 {
     PutFieldInt(nKind, QVP_VALIDATEAFTER, nullptr, fldProgramKind);
-    // The calculation settings (list 1211) and the printout settings
-    // (1212) are renewed by the layers that own their record classes.
+    // Fresh calculation and printout settings.
+    for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS})
+        if (CQvRecordList* pSettings = m_lists.Find(nListId)) {
+            pSettings->RemoveAll();
+            pSettings->AddTail();
+        }
     if (CQvRecordList* pMaterials = m_lists.Find(QVL_MATERIALS)) {
         pMaterials->RemoveAll();
         pMaterials->AddTail();
     }
     if (CQvRecordList* pNodes = m_lists.Find(QVL_NODES); pNodes && pNodes->GetCount() == 0)
         pNodes->AddTail();
+}
+
+CStaBjeUtsRec* CStatBjelkQvRec::GetPrintSettings()
+{
+    CQvRecordList* pSettings = m_lists.Find(QVL_PRINTSETTINGS);
+    return dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
+}
+
+void CStatBjelkQvRec::AddCombinationChoice(CKombQvRec* pCombination)
+{
+    CQvRecordList* pCombinations = m_lists.Find(QVL_COMBINATIONS);
+    CStaBjeUtsRec* pPrint = GetPrintSettings();
+    // Working copies of a calculation have no choice.
+    if (pPrint && pCombinations && pCombination->GetList() == pCombinations)
+        pPrint->AddCombinationChoice(pCombination, pCombinations->IndexOf(pCombination));
+}
+
+void CStatBjelkQvRec::RemoveCombinationChoice(CKombQvRec* pCombination)
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings())
+        pPrint->RemoveCombinationChoice(pCombination, -1);
+}
+
+void CStatBjelkQvRec::ClearCombinationChoices()
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings())
+        pPrint->ClearCombinationChoices();
 }
 
 CGenMatQvRec* CStatBjelkQvRec::GetMaterial()

@@ -11,12 +11,19 @@
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
+#include <optional>
+#include <vector>
+
 class CGenMatQvRec;
+class COleDataObject;
 class CQvDrawing;
+class CSpreadControl;
 class CKnuteOpplKBElem;
 class CLasterKBList;
+class CStaBjeUtsRec;
 class CTGeomQvRec;
 class CBeamEngine;
+class CBeamMesh;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 
@@ -100,6 +107,41 @@ public:
     // question (Yes removes them, No keeps them); FALSE when the user
     // cancelled.
     virtual BOOL ConfirmDeleteFromLoadCases(CQvRecord* pRecord);
+    // Before a cross-section geometry is deleted: after one question the
+    // spans that use it go (a span of one segment) or lose the segments
+    // that use it; No keeps them (their references are cleared with the
+    // geometry). FALSE when the user cancelled.
+    virtual BOOL ConfirmDeleteGeometri(CTGeomQvRec* pGeometry);
+    // Before a load case is deleted: after one question its entries leave
+    // every combination; FALSE when the user cancelled.
+    virtual BOOL ConfirmDeleteFromCombinations(CQvRecord* pRecord);
+    // Before a column geometry is deleted: after one question the supports
+    // that use it become simple supports; FALSE when the user cancelled.
+    virtual BOOL ConfirmDeleteSoyleGeometri(CQvRecord* pColumn);
+
+    // The clipboard formats of the cross-section and column geometries:
+    // the one of all geometries, and both offered by a change view.
+    virtual UINT GetTverrGeomClipFormat();
+    virtual UINT GetSoyleGeomClipFormat();
+    virtual void AddTverrGeomClipFormats(CQvChangeView* pView);
+    virtual void AddSoyleGeomClipFormats(CQvChangeView* pView);
+    // The block of all geometries (rbAll TRUE) when the data offers one,
+    // else the block of one geometry; none without either.
+    virtual std::optional<std::vector<BYTE>> GetTverrGeomClipData(COleDataObject* pData, BOOL& rbAll);
+    virtual std::optional<std::vector<BYTE>> GetSoyleGeomClipData(COleDataObject* pData, BOOL& rbAll);
+    // The cross-section geometry kinds this program offers, as the items of
+    // a grid column.
+    virtual void AddGeometriKindItems(CSpreadControl* pGrid, int nColumn);
+    // The views of the kinds: 0 the supports (the node list), 1 the load
+    // cases, 2 to 4 the span forces.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+
+    // The printout's settings (the first record of list 1212), or none.
+    CStaBjeUtsRec* GetPrintSettings();
+    // The printout keeps one choice per combination of the model.
+    void AddCombinationChoice(CKombQvRec* pCombination) override;
+    void RemoveCombinationChoice(CKombQvRec* pCombination) override;
+    void ClearCombinationChoices() override;
 
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}
@@ -116,8 +158,9 @@ public:
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
     BOOL IsChildListInFile(CQvDataSource* pList) override;
-    // Stores no working copies; a document of the sibling planar program
-    // loses its calculation status.
+    // Stores no working copies; a file that the document refuses
+    // (CanOpenProgramFile) does not load; a document of the sibling planar
+    // program loses its calculation status.
     void Serialize(CArchive& ar) override;
     // The working copies of a calculation are emptied.
     void ClearWorkingLists();
@@ -129,6 +172,10 @@ public:
     // document's result status cleared and no working copies.
     virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
     BOOL IsCalculating() const { return m_bCalculating; }
+    // The span displacements of the serviceability combinations, which a
+    // successful run has put into every member's records with the
+    // statics: 1 when every member holds them (at least its extremes).
+    virtual int CollectSpanDisplacements();
     // The last successful run left out loads of the horizontal plane.
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
@@ -148,6 +195,13 @@ private:
     void ShowCalculationProgress(UINT nStringId);
     void ShowRunError(const CBeamEngine& engine);
     void CopyResults(const SBeamEngineResults& results);
+    // The working copies of the calculation model: its nodes (list 1264),
+    // its elements with their points (1263) and the working load case
+    // (1261); FALSE when one could not be made.
+    bool FillWorkingCopies(const CBeamMesh& mesh);
+    // The working copy of a combination that the run calculates (list
+    // 1262), kept to the end of the run.
+    void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
     int m_nProgramKind = 0;

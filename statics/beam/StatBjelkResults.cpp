@@ -149,3 +149,13 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
         }
     }
 }
+
+int CStatBjelkQvRec::CollectSpanDisplacements()
+{
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
+        CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        if (!pSpanDisplacements || pSpanDisplacements->GetCount() == 0)
+            return 0;
+    }
+    return 1;
+}

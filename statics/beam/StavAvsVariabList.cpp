@@ -1,10 +1,13 @@
 #include "statics/beam/StavAvsVariabList.h"
 
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/ValueScope.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamFieldRows.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/model/StavQvElem.h"
@@ -334,4 +337,28 @@ void CStavAvsVariabList::DrawDimensions(CQvDrawing* pDrawing, float y)
     for (int i = 0; i < GetCount(); ++i)
         if (Seg* pSegment = GetSegment(i))
             pSegment->DrawDimension(pDrawing, y);
+}
+
+void CStavAvsVariabList::PrintSegments(CQmtPrintFile* pFile)
+{
+    struct SPrinted {
+        int nFieldId;
+        UINT nDescription, nHeader;
+    };
+    static constexpr SPrinted kColumns[] = {
+        {CStavAvsVariabRec::fldStart, IDS_SEGMENT_START, IDS_SEGMENT_START_HEADER},
+        {CStavAvsVariabRec::fldEnd, IDS_SEGMENT_END, IDS_SEGMENT_END_HEADER},
+        {CStavAvsVariabRec::fldGeometry, IDS_SEGMENT_GEOMETRY, IDS_SEGMENT_GEOMETRY_HEADER},
+        {CStavAvsVariabRec::fldHinge, IDS_SEGMENT_HINGE, IDS_SEGMENT_HINGE_HEADER},
+        {CStavAvsVariabRec::fldHingeH, IDS_SEGMENT_HINGE_H, IDS_SEGMENT_HINGE_H_HEADER},
+    };
+    CStavQvElem* pMember = GetMember();
+    if (!pMember || (GetCount() < 2 && !CountHinges(2) && !CountHinges(3)))
+        return;
+    CBeamFieldRows rows(this, {0, 1, 2, 3, 4, 5});
+    PrintSpanNumber(pFile, pMember->GetListIndex());
+    const int nTable = pFile->AddTable(&rows, 0, 0, IDS_PRINT_SEGMENT, 0, 0, 2);
+    for (const SPrinted& c : kColumns)
+        pFile->AddTableColumn(nTable, c.nFieldId, c.nDescription, c.nHeader, 0, 0, 0, 0, 0);
+    pFile->PrintTables();
 }

@@ -7,6 +7,7 @@
 
 #include "framework/records/QvRecordList.h"
 
+class CQmtPrintFile;
 class CQvDrawing;
 class CStavAvsVariabRec;
 class CStavQvElem;
@@ -52,6 +53,9 @@ public:
     void CollapseToOneSegment();
 
     // Every segment; the dimension lines only when there are several.
+    // For a span of two or more segments or with a hinge: its number,
+    // then a table of its segments.
+    void PrintSegments(CQmtPrintFile* pFile);
     void DrawSegments(CQvDrawing* pDrawing, float height, float scale);
     void DrawDimensions(CQvDrawing* pDrawing, float y);
 

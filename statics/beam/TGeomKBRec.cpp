@@ -1,13 +1,24 @@
 #include "statics/beam/TGeomKBRec.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "platform/core/Archive.h"
 #include "platform/gfx/GdiDefs.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/BeamFieldRows.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/GeomFieldLimits.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+
+#include <cstdint>
 
 IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -49,6 +60,7 @@ private:
 void CTGeomKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTGeomQvRec::DoFieldExchange(pDX);
+    ExchangeInheritedString(pDX, fldName, QVF_DEFAULT, 0, AfxLoadString(IDS_GEOMETRY_NAME));
     ExchangeInheritedFloat(pDX, fldArea, kLimited, 0, "%.2e", 180000.0f, 100.0f, 1e8f, 100.0f, 1e8f);
     ExchangeInheritedFloat(pDX, fldInertia, kLimited, 0, "%.2e", 5.4e9f, 100.0f, 1e15f, 100.0f, 1e15f);
     ExchangeInheritedFloat(pDX, fldInertiaZ, kLimited, 0, "%.2e", 1.35e9f, 100.0f, 1e15f, 100.0f, 1e15f);
@@ -132,4 +144,61 @@ void CTGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float offset
     pDrawing->SetTextAlign(TA_LEFT | TA_BASELINE, TRUE);
     pDrawing->TextOut(x + offset, y, GetName());
     pDrawing->PopTextAlign();
+}
+
+void CTGeomKBRec::WriteClipboard(CArchive& ar)
+{
+    CBeamClipboard::WriteRecord(ar, this, {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
+void CTGeomKBRec::ReadClipboard(CArchive& ar)
+{
+    CBeamClipboard::ReadRecord(ar, this, {0, 1, 2, 3, 4, 5, 6, 7});
+}
+
+void CTGeomKBRec::WriteClipboardBlock(CArchive& ar)
+{
+    ar << std::int32_t(GetFieldInt(fldKind));
+    WriteClipboard(ar);
+}
+
+COleDataSource* CTGeomKBRec::CopyToClipboard()
+{
+    return CBeamClipboard::Write(CBeamClipboard::oneGeometry, [this](CArchive& ar) { WriteClipboardBlock(ar); })
+        .release();
+}
+
+void CTGeomKBRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    auto* pList = dynamic_cast<CTverrGeomKBList*>(GetList());
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::oneGeometry); block && pList)
+        pList->PasteOneGeometry(*block);
+}
+
+CQvChangeView* CTGeomKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CGenGeomView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags,
+                            {CBeamClipboard::Format(CBeamClipboard::oneGeometry)});
+    };
+    const auto get = [&](BOOL bQuery) { return CTGeomQvRec::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CTGeomKBRec::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListItemNode;
+}
+
+void CTGeomKBRec::Print(CQmtPrintFile* pFile)
+{
+    CBeamFieldRows rows(this, {0, 1, 2, 3, 4, 5, 6, 7, 8});
+    PrintTitleLine(pFile, AfxLoadString(IDS_PRINT_GENERAL_SECTION) + ": " + GetName());
+    const int nGroup = pFile->AddGroup(&rows, 0, 0, 0, 0, 0, 0, 1);
+    pFile->AddGroupColumn(nGroup, fldArea, IDS_GEOMETRY_AREA, IDS_GEOMETRY_AREA_SYMBOL, IDS_UNIT_MM2, 0, nullptr);
+    pFile->AddGroupColumn(nGroup, fldInertia, IDS_GEOMETRY_INERTIA, IDS_GEOMETRY_INERTIA_SYMBOL, IDS_UNIT_MM4, 0,
+                          nullptr);
+    pFile->AddGroupColumn(nGroup, fldInertiaZ, IDS_GEOMETRY_INERTIA_Z, IDS_GEOMETRY_INERTIA_Z_SYMBOL, IDS_UNIT_MM4, 0,
+                          nullptr);
+    pFile->PrintGroups();
 }

@@ -8,6 +8,7 @@
 
 #include "statics/model/TGeomQvRec.h"
 
+class CQmtPrintFile;
 class CTGeomKBRec : public CTGeomQvRec {
     DECLARE_SERIAL(CTGeomKBRec)
 public:
@@ -23,6 +24,21 @@ public:
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     // Copies fields 0 to 8 of another geometry.
     void CopyFrom(CQvRecord* pRecord) override;
+    // The line "Generelt tverrsnitt: " and the name, then a group of the
+    // area and the two second moments.
+    virtual void Print(CQmtPrintFile* pFile);
+    // The clipboard row: fields 0 to 7. The block of one geometry is its
+    // kind (int32) and its row, in the format of one geometry; a paste
+    // appends the geometry to the list.
+    virtual void WriteClipboard(CArchive& ar);
+    virtual void ReadClipboard(CArchive& ar);
+    void WriteClipboardBlock(CArchive& ar);
+    BOOL IsCopyable() override { return TRUE; }
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+
     // Writes "AI" centred at (x, y) and the name from (x + offset, y), in
     // the graphic colour "Annen tekst" on a transparent background; the
     // drawing's settings are as before afterwards.

@@ -1,12 +1,25 @@
 #include "statics/beam/TverrGeomKBList.h"
 
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
 #include "platform/core/ValueScope.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/BeamPrint.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/TGeomKBRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/TGeomQvRec.h"
+#include "statics/results/ResultLists.h"
+
+#include <cstdint>
 
 IMPLEMENT_SERIAL(CTverrGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
@@ -47,4 +60,72 @@ BOOL CTverrGeomKBList::HasViewData()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     return pRun && pRun->CheckInput(CStatBjelkQvRec::checkGeometries, 0);
+}
+
+CQvChangeView* CTverrGeomKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [this](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CGenGeomListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags);
+        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+            pRun->AddTverrGeomClipFormats(pView);
+    };
+    const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CTverrGeomKBList::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListNode;
+}
+
+COleDataSource* CTverrGeomKBList::CopyToClipboard()
+{
+    return CBeamClipboard::WriteList(CBeamClipboard::allGeometries, this, [](CArchive& ar, CQvRecord* pRecord) {
+               if (auto* pGeometry = dynamic_cast<CTGeomKBRec*>(pRecord))
+                   pGeometry->WriteClipboardBlock(ar);
+           })
+        .release();
+}
+
+void CTverrGeomKBList::ReadGeometry(CArchive& ar)
+{
+    std::int32_t nKind = 0;
+    ar >> nKind;
+    if (nKind < 0)
+        AfxThrowArchiveException(CArchiveException::genericException);
+    CValueScope<int> kind(m_nNewKind, nKind);
+    POSITION position = AddTail();
+    auto* pGeometry = dynamic_cast<CTGeomKBRec*>(position ? GetRecordAt(position) : nullptr);
+    if (!pGeometry)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    pGeometry->SetFieldInt(nKind, CTGeomQvRec::fldKind);
+    pGeometry->ReadClipboard(ar);
+}
+
+void CTverrGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    BOOL bAll = FALSE;
+    if (const auto block = pRun ? pRun->GetTverrGeomClipData(pDataObject, bAll) : std::nullopt)
+        CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadGeometry(ar); });
+}
+
+BOOL CTverrGeomKBList::PasteOneGeometry(const std::vector<BYTE>& block)
+{
+    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadGeometry(ar); });
+}
+
+BOOL CTverrGeomKBList::CanRemoveRecord(CQvRecord* pRecord)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    auto* pGeometry = dynamic_cast<CTGeomQvRec*>(pRecord);
+    return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || !pGeometry || pRun->ConfirmDeleteGeometri(pGeometry));
+}
+
+void CTverrGeomKBList::PrintGeometries(CQmtPrintFile* pFile)
+{
+    PrintListHeading(pFile, IDS_PRINT_GEOMETRIES);
+    for (CQvRecord* pRecord : RecordsOf(this))
+        if (auto* pGeometry = dynamic_cast<CTGeomKBRec*>(pRecord))
+            pGeometry->Print(pFile);
 }

@@ -5,6 +5,9 @@
 
 #include "framework/records/QvRecordList.h"
 
+#include <vector>
+
+class CQmtPrintFile;
 class CTGeomQvRec;
 
 class CTverrGeomKBList : public CQvRecordList {
@@ -27,6 +30,26 @@ public:
     CQvRecord* CreateRecord(int nKindValue, int nFieldId) override;
     // Views of the geometries need geometries that pass the check.
     BOOL HasViewData() override;
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+
+    // The heading "Tverrsnittsgeometrier", then every geometry.
+    void PrintGeometries(CQmtPrintFile* pFile);
+    // The clipboard: the count, then per geometry its kind and its row, in
+    // the format of all geometries. A paste of all replaces the list, a
+    // paste of one appends; every geometry gets the class of its kind.
+    BOOL IsCopyable() override { return TRUE; }
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    // Appends the geometry of a block of one; FALSE (nothing changed, the
+    // user told) when it does not read.
+    BOOL PasteOneGeometry(const std::vector<BYTE>& block);
+    // A geometry in use goes only after the run's question.
+    BOOL CanRemoveRecord(CQvRecord* pRecord) override;
+
+private:
+    // Reads one geometry (kind and row) and appends it.
+    void ReadGeometry(CArchive& ar);
 
 private:
     int m_nNewKind = -1;

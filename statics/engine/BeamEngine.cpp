@@ -82,12 +82,17 @@ bool CBeamEngine::Run(const SBeamEngineInput& input, const Progress& progress)
             throw CFailure(errBadModel, 0);
         if (int(m_mesh.Nodes().size()) > kMaxNodes)
             throw CFailure(errTooManyNodes, SolverErrorMessage(errTooManyNodes));
+        if (m_meshHook && !m_meshHook(m_mesh))
+            throw CFailure(errBadModel, 0);
         Prepare(input);
         for (int i = 0; i < int(input.combinations.size()); ++i) {
-            if (m_combinationHook)
+            // A skipped combination is not calculated and not bracketed.
+            const bool bHook
+                = m_combinationHook && input.combinations[std::size_t(i)].type != SBeamCombination::typeSkipped;
+            if (bHook)
                 m_combinationHook(i, true);
             CalculateCombination(i, progress);
-            if (m_combinationHook)
+            if (bHook)
                 m_combinationHook(i, false);
         }
         Finish();

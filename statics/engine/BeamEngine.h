@@ -35,8 +35,12 @@ public:
     // the number of alternatives solved in the run so far.
     using Progress = std::function<void(int nCombination, long long nSolved)>;
     // Called with a combination's index before (TRUE) and after (FALSE) it
-    // is calculated; not after a combination that failed.
+    // is calculated; not for a skipped combination (type -2), not after a
+    // combination that failed.
     using CombinationHook = std::function<void(int nCombination, bool bBefore)>;
+    // Called once the beam is cut into its calculation model; FALSE fails
+    // the run as a model the mesh refuses.
+    using MeshHook = std::function<bool(const CBeamMesh& mesh)>;
     // Makes the solver of the axial (false) or a bending system (true).
     using SolverFactory = std::function<std::unique_ptr<CBeamSystemSolver>(bool bBending)>;
 
@@ -57,6 +61,7 @@ public:
 
     void SetSolverFactory(SolverFactory factory);
     void SetCombinationHook(CombinationHook hook) { m_combinationHook = std::move(hook); }
+    void SetMeshHook(MeshHook hook) { m_meshHook = std::move(hook); }
     // The most passes of the deflection iteration of an element
     // (CBeamMemberStatics::kMaxPasses unless set).
     void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
@@ -99,6 +104,7 @@ private:
 
     SolverFactory m_factory;
     CombinationHook m_combinationHook;
+    MeshHook m_meshHook;
     int m_nMaxPasses = CBeamMemberStatics::kMaxPasses;
     const SBeamEngineInput* m_pInput = nullptr;
     CBeamMesh m_mesh;

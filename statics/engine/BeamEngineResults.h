@@ -4,6 +4,10 @@
 // points, nodes and supports and the span results, and the extremes over
 // the ultimate (index 0) and serviceability (index 1) combinations. Valid
 // only after a complete successful run.
+// The values keep the calculation's signs (a hogging moment, an upward
+// displacement and an anticlockwise support moment positive), and so do
+// the records; their vertical moment and displacement fields carry the
+// sign flag, which shows them negated, as the printed sign rules read.
 
 #include "statics/engine/BeamEnvelopes.h"
 

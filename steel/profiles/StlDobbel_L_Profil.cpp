@@ -79,8 +79,14 @@ const CStlProfil::SShape& CStlDobbel_L_Profil::GetShape()
     // The pair's corners: the tips of the vertical legs (0, 1), the heels
     // (3, 4), the tips of the horizontal legs (2, 5); no shear along y at
     // the vertical legs' tips, none along z at the horizontal legs' tips.
+    // The pair prints no principal values.
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldThickness, fldRadius, fldCy, fldSurface, fldArea, fldShearArea, fldWeight,
+        fldIy, fldIz, fldWy, fldWz, fldWpy, fldWpz, fldIt, fldIw,
+    };
     static const SShape kShape = [] {
         SShape shape = ShapeOfL();
+        shape.rows = kRows;
         shape.uNoShearZ = BitMask({2, 5});
         shape.nBottomCorner = 3;
         return shape;

@@ -1,5 +1,8 @@
 #include "steel/profiles/StlProfil.h"
 
+#include "steel/tables/StalProfilClipboard.h"
+#include "steel/tables/StlProfilTabell.h"
+
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/document/QmtDocument.h"
@@ -403,13 +406,6 @@ CQvChangeView* CStlProfil::GetChangeView(int nKind, BOOL bQueryOnly)
     if (pView)
         SetupChangeView(pView, nKind);
     return pView;
-}
-
-void CStlProfil::SetupChangeView(CQvChangeView* pView, int nKind)
-{
-    pView->SetAlfaView(nullptr, 0);
-    pView->SetGraphicFrame(nullptr, 0);
-    pView->SetImage(GetTreeImage());
 }
 
 BOOL CStlProfil::IsViewAvailable(CQvChangeView* pView)
@@ -1151,6 +1147,68 @@ void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float f
     pDrawing->PopTextColor();
 }
 
+void CStlProfil::DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre)
+{
+    constexpr DWORD kCentroid = 17088, kShearCentre = 17056;
+    const DWORD dwFlags = bShearCentre ? kShearCentre : kCentroid;
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
+    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    pDrawing->OrientedLabel(x - fArm, y, x + fArm, y, bShearCentre ? "Sc" : "Tp", dwFlags);
+    pDrawing->OrientedLabel(x, y - fArm, x, y + fArm, nullptr, dwFlags);
+    pDrawing->PopTextColor();
+    pDrawing->PopPen();
+}
+
+void CStlProfil::DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName)
+{
+    pDrawing->SetTextAlign(0, TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    pDrawing->TextOutRelative(x, 0, pszName);
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+}
+
+void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
+                                    float fHeight)
+{
+    constexpr int kPicture = 700, kMargin = 40;
+    constexpr DWORD kLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    pDrawing->OrientedBeginPicture(kPicture, kPicture, kMargin, kMargin, fOffsetX, fOffsetY, fWidth, fHeight, kLayout);
+}
+
+CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_pDrawing(pDrawing)
+{
+    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
+    m_pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
+    m_pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
+}
+
+CStlProfil::CSketchDimensionColours::~CSketchDimensionColours()
+{
+    m_pDrawing->PopTextColor();
+    m_pDrawing->PopBrush();
+    m_pDrawing->PopPen();
+}
+
+CStlProfil::CSketchOutline::CSketchOutline(CQvDrawing* pDrawing, int nArcDirection)
+    : m_pDrawing(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
+{
+    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
+    m_pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    m_pDrawing->SetArcDirection(nArcDirection);
+    m_pDrawing->BeginPath();
+}
+
+CStlProfil::CSketchOutline::~CSketchOutline()
+{
+    m_pDrawing->EndPath();
+    m_pDrawing->StrokeAndFillPath();
+    m_pDrawing->SetArcDirection(m_nSavedDirection);
+    m_pDrawing->PopBrush();
+    m_pDrawing->PopPen();
+}
+
 // ---- Captions ----
 
 CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)
@@ -1186,6 +1244,13 @@ CStlProfil::SCaptionIds CStlProfil::CaptionIds(UINT nLongId)
         {IDS_PROFIL_TFU_LONG, IDS_PROFIL_TFU_SHORT, IDS_PROFIL_TFU_UNIT},
         {IDS_PROFIL_TFO_LONG, IDS_PROFIL_TFO_SHORT, IDS_PROFIL_TFO_UNIT},
         {IDS_PROFIL_CURVE_LONG, IDS_PROFIL_CURVE_SHORT, 0},
+        {IDS_PROFIL_TAN_ALPHA_LONG, IDS_PROFIL_TAN_ALPHA_SHORT, 0},
+        {IDS_PROFIL_IU_LONG, IDS_PROFIL_IU_SHORT, IDS_PROFIL_IU_UNIT},
+        {IDS_PROFIL_IV_LONG, IDS_PROFIL_IV_SHORT, IDS_PROFIL_IV_UNIT},
+        {IDS_PROFIL_WU_LONG, IDS_PROFIL_WU_SHORT, IDS_PROFIL_WU_UNIT},
+        {IDS_PROFIL_WV_LONG, IDS_PROFIL_WV_SHORT, IDS_PROFIL_WV_UNIT},
+        {IDS_PROFIL_WPU_LONG, IDS_PROFIL_WPU_SHORT, IDS_PROFIL_WPU_UNIT},
+        {IDS_PROFIL_WPV_LONG, IDS_PROFIL_WPV_SHORT, IDS_PROFIL_WPV_UNIT},
     };
     for (const SCaptionIds& ids : kCaptions)
         if (ids.nLong == nLongId)
@@ -1359,4 +1424,21 @@ BOOL CStlProfil::NoLateralTorsionalBuckling()
     if (CQmtDocument* pDocument = GetDocument())
         pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
     return FALSE;
+}
+
+// ---- Clipboard ----
+
+COleDataSource* CStlProfil::CopyToClipboard()
+{
+    auto* pTable = dynamic_cast<CStlProfilTabell*>(GetLibraryTable(TRUE));
+    if (!pTable || pTable->GetProfilFormat().IsEmpty())
+        return nullptr;
+    return CStalProfilClipboard::Offer(pTable->GetProfilFormat(),
+                                       [&](CArchive& ar) { return pTable->WriteProfilBlock(ar, this); });
+}
+
+void CStlProfil::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (CProLibProfilTabell* pTable = GetLibraryTable(TRUE))
+        pTable->PasteFromClipboard(pDataObject);
 }

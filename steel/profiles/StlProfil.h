@@ -156,11 +156,21 @@ public:
     int GetTreeImage();
     // Change views are made on demand and set up by SetupChangeView.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    // The windows of the shape (its item view names the change view).
+    CQvDialog* CreateGeometryDialog() override;
+    CQvDialog* CreateInputDialog() override;
+    CQvSpreadInfo* CreateClipboardInfo() override;
+    // The shape's printed rows (GetCaptions), bound through its grid info.
+    void GetPropertyRows(CQmtPrintFile* pFile, BOOL bWithName) override;
     // Only a profile with an area has something to show.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
     // The extents, then the section; nothing while this profile is already
     // being drawn (a sketch that ends up asking for itself).
     void DrawProfil(CQvDrawing* pDrawing, int nFlag) override;
+    // The profile under its table's single-profile format; a paste goes to
+    // the table (and adds the profile to it).
+    COleDataSource* CopyToClipboard() override;
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 
     // ---- Classification (shared by the shapes) ----
     static double ReductionRho(double dSlenderness, double dEps, double dSqrtK);
@@ -254,6 +264,9 @@ public:
     // The symbol of a field: that of its printed row, or of the shape's
     // own symbols; 0 for none.
     UINT GetSymbolId(int nFieldId);
+    // The description of a field: its printed row's, else the shape's
+    // field caption; 0 for none. The forms name their fields' controls so.
+    UINT CaptionOf(int nFieldId);
 
     // ---- Record ----
     // The shape's fields after the profile's, then the formats that the
@@ -279,6 +292,44 @@ protected:
     // it or (with bBelow) below it; no text for none.
     static void DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap, const char* pszText,
                                 BOOL bBelow);
+    // The centroid ("Tp") or shear-centre ("Sc") marker: a cross of arm
+    // fArm drawn as two labels, the horizontal one with the text.
+    static void DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre);
+    // The profile's name at x along the lower edge of the world window.
+    static void DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName);
+    // The picture of a shape's sketch: 700 x 700 (0.1 mm), margins 40, the
+    // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; drawn
+    // unturned.
+    static void BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
+                                   float fHeight);
+    // Dimension lines with their value as text.
+    static constexpr DWORD kSketchDimension = 35;
+    // While it lives, the pen, brush and text colour of the dimensions are
+    // selected.
+    class CSketchDimensionColours {
+    public:
+        explicit CSketchDimensionColours(CQvDrawing* pDrawing);
+        ~CSketchDimensionColours();
+        CSketchDimensionColours(const CSketchDimensionColours&) = delete;
+        CSketchDimensionColours& operator=(const CSketchDimensionColours&) = delete;
+
+    private:
+        CQvDrawing* m_pDrawing;
+    };
+    // While it lives, an outline path is recorded with the arc direction;
+    // at its end the path is stroked in the outline pen and filled with the
+    // section fill, and the drawing's states come back.
+    class CSketchOutline {
+    public:
+        CSketchOutline(CQvDrawing* pDrawing, int nArcDirection);
+        ~CSketchOutline();
+        CSketchOutline(const CSketchOutline&) = delete;
+        CSketchOutline& operator=(const CSketchOutline&) = delete;
+
+    private:
+        CQvDrawing* m_pDrawing;
+        int m_nSavedDirection;
+    };
 
     // ---- Shared helpers of the shapes ----
     static constexpr int kNoField = -1;
@@ -420,8 +471,6 @@ protected:
     virtual SPoint GetCorner(int nCorner) { return {0.0, 0.0}; }
     virtual double EffectiveModulus(int nAxis, CStalKapTverrResult* pResult);
 
-    // The description of a field's printed row; 0 for none.
-    UINT CaptionOf(int nFieldId);
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
     // The point result, its corner list and eps of a classification; FALSE

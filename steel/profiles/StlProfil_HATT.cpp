@@ -1,6 +1,8 @@
 #include "steel/profiles/StlProfil_HATT.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
+#include "platform/core/ValueScope.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
@@ -10,8 +12,10 @@
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CStlProfil_HATT, CStlProfil, VERSIONABLE_SCHEMA | 510)
@@ -366,4 +370,119 @@ BOOL CStlProfil_HATT::GetInteraction(int nAxis, SInteraction& rTerms)
     const double bmin = MinWidth();
     rTerms = {std::min(Ratio((tfo + tfu) * (bmin - 2.0 * tw), Field(fldArea)), 0.5), tw * WebHeight(), bmin - tw};
     return TRUE;
+}
+
+// ---- Sketch ----
+
+namespace {
+
+constexpr DWORD kHatRadiusLabel = 579;
+
+} // namespace
+
+void CStlProfil_HATT::BeginHatPicture(CQvDrawing* pDrawing, float h, float bmax)
+{
+    const float e = 0.1f * std::max(h, bmax);
+    BeginSketchPicture(pDrawing, 5 * e, 2 * e, bmax + 6 * e, h + 5 * e);
+}
+
+void CStlProfil_HATT::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (pDrawing)
+        BeginHatPicture(pDrawing, 1000 * m_fH, 1000 * std::max(m_fBo, m_fBu));
+}
+
+void CStlProfil_HATT::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fH > kZero) || !(std::max(m_fBo, m_fBu) > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fH, bo = 1000 * m_fBo, bu = 1000 * m_fBu, tfo = 1000 * m_fTfo, tfu = 1000 * m_fTfu,
+                tw = 1000 * m_fTw, r = 1000 * m_fRadius, cy = 1000 * m_fCy, cs = 1000 * m_fCs;
+    const float bmax = std::max(bo, bu), e = 0.1f * std::max(h, bo);
+    const float yb0 = (bmax - bu) / 2, yb1 = (bmax + bu) / 2, yt0 = (bmax - bo) / 2, yt1 = (bmax + bo) / 2;
+    // The webs' outer faces lie flush with the narrower flange.
+    const float yl = std::max(yb0, yt0), yr = std::min(yb1, yt1);
+    const bool bLowerOut = bu > bo, bUpperOut = bo > bu, bFillets = r > kZero;
+
+    // 1. The outline: the outer contour anticlockwise with a fillet in every
+    // corner between an overhanging flange and a web, then the cell.
+    {
+        const CSketchOutline outline(pDrawing, 2);
+        const auto corner = [&](bool bOverhang, float xFlange, float yFlange, float cx, float cy2, int nQuadrant,
+                                float xWeb, float yWeb) {
+            // From the flange face to the web face, round the corner when the
+            // flange overhangs there.
+            if (bOverhang && bFillets) {
+                pDrawing->OrientedLineTo(xFlange, yFlange);
+                pDrawing->OrientedQuarterArc(cx, cy2, r, nQuadrant, 0.0);
+            } else if (bOverhang) {
+                pDrawing->OrientedLineTo(xFlange, yFlange);
+            }
+            pDrawing->OrientedLineTo(xWeb, yWeb);
+        };
+        const float rr = bFillets ? r : 0.0f;
+        pDrawing->OrientedMoveTo(yb0, 0);
+        pDrawing->OrientedLineTo(yb1, 0);
+        if (bLowerOut)
+            pDrawing->OrientedLineTo(yb1, tfu);
+        corner(bLowerOut, yr + rr, tfu, yr + r, tfu + r, 2, yr, bLowerOut ? tfu + rr : 0);
+        pDrawing->OrientedLineTo(yr, bUpperOut ? h - tfo - rr : h);
+        if (bUpperOut) {
+            if (bFillets)
+                pDrawing->OrientedQuarterArc(yr + r, h - tfo - r, r, 1, 0.0);
+            pDrawing->OrientedLineTo(yt1, h - tfo);
+            pDrawing->OrientedLineTo(yt1, h);
+        }
+        pDrawing->OrientedLineTo(yt0, h);
+        if (bUpperOut)
+            pDrawing->OrientedLineTo(yt0, h - tfo);
+        corner(bUpperOut, yl - rr, h - tfo, yl - r, h - tfo - r, 0, yl, bLowerOut ? tfu + rr : 0);
+        if (bLowerOut) {
+            if (bFillets)
+                pDrawing->OrientedQuarterArc(yl - r, tfu + r, r, 3, 0.0);
+            pDrawing->OrientedLineTo(yb0, tfu);
+        }
+        pDrawing->OrientedLineTo(yb0, 0);
+        // The cell, its corners plain (a radius that the flanges swallow).
+        const float x0 = yl + tw, x1 = yr - tw, z0 = tfu, z1 = h - tfo;
+        if (x1 > x0 && z1 > z0) {
+            pDrawing->OrientedMoveTo(x0, z0);
+            pDrawing->OrientedLineTo(x0, z1);
+            pDrawing->OrientedLineTo(x1, z1);
+            pDrawing->OrientedLineTo(x1, z0);
+            pDrawing->OrientedLineTo(x0, z0);
+        }
+    }
+
+    // 2. The dimensions, 3. the root radius.
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-4 * e, 0, -4 * e, h, h, "h = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, 0, -e, tfu, tfu, "tfu = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, h - tfo, -e, h, tfo, "tfo = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(yt0, h + 2 * e, yt1, h + 2 * e, bo, "bo = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(yl, h + e, yl + tw, h + e, tw, "tw = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(yr - tw, h + e, yr, h + e, tw, "tw = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(yb0, -e, yb1, -e, bu, "bu = %.0f", kSketchDimension);
+        // Distances not known yet (a section being typed) are left out.
+        if (cy > kZero)
+            pDrawing->OrientedDimension(-3 * e, h - cy, -3 * e, h, cy, "cy = %.1f", kSketchDimension);
+        if (cs > kZero)
+            pDrawing->OrientedDimension(-2 * e, h - cs, -2 * e, h, cs, "cs = %.1f", kSketchDimension);
+        if (bFillets && (bUpperOut || bLowerOut)) {
+            char szRadius[40];
+            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+            const float cz = bUpperOut ? h - tfo - r : tfu + r;
+            const float dz = bUpperOut ? 0.7f * r : -0.7f * r;
+            pDrawing->OrientedLabel(yl - r, cz, yl - 0.3f * r, cz + dz, szRadius, kHatRadiusLabel);
+        }
+    }
+
+    // 4. The name, 5. the centroid and the shear centre.
+    DrawSketchName(pDrawing, 5 * e, GetFieldString(fldName));
+    if (cy > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cy, e / 2, FALSE);
+    if (cs > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cs, e / 2, TRUE);
 }

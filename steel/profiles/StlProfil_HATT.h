@@ -27,6 +27,12 @@ public:
     enum : int { kTableType = 717, kCornerCount = 12 };
 
     BOOL HasGeometry() override { return TRUE; }
+    // The sketch in millimetres, y from the left edge of the wider flange,
+    // z up from the lower edge; the monosymmetric I shares the extents.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
+    // The picture of a section h high and bmax wide (millimetres).
+    static void BeginHatPicture(CQvDrawing* pDrawing, float h, float bmax);
 
     // ---- Section values ----
     void ComputeDerivedValues() override;

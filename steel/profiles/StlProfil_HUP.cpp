@@ -1,5 +1,6 @@
 #include "steel/profiles/StlProfil_HUP.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "platform/core/ValueScope.h"
@@ -252,4 +253,62 @@ double CStlProfil_HUP::AxialShearShare()
 {
     const double A = Field(fldArea);
     return A > kZero ? 1.0 - 2.0 * Field(fldB) * Field(fldT) / A : 0.0;
+}
+
+// ---- Sketch ----
+
+void CStlProfil_HUP::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float h = 1000 * m_fH, b = 1000 * m_fB, e = 0.1f * std::max(h, b);
+    BeginSketchPicture(pDrawing, 3 * e, e, b + 4 * e, h + 3 * e);
+}
+
+void CStlProfil_HUP::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fH, b = 1000 * m_fB, t = 1000 * m_fT, e = 0.1f * std::max(h, b);
+    // A rolled section without a stated radius gets the usual one.
+    double dRadius = m_fRadius;
+    if (!(dRadius > kZero) && IsRolled())
+        dRadius = m_fT > 0.01 ? 3.0 * m_fT : m_fT > 0.006 ? 2.5 * m_fT : 2.0 * m_fT;
+    const float r = std::min(float(1000 * dRadius), std::min(h, b) / 2);
+    const float ri = std::max(r - t, 0.0f);
+
+    // 1. The outer and the inner contour, both anticlockwise from the
+    // lower edge, with their rounded corners.
+    {
+        const CSketchOutline outline(pDrawing, 1);
+        const auto contour = [&](float x0, float y0, float x1, float y1, float rc) {
+            pDrawing->OrientedMoveTo(x1 - rc, y0);
+            pDrawing->OrientedQuarterArc(x1 - rc, y0 + rc, rc, 3, 0.0);
+            pDrawing->OrientedLineTo(x1, y1 - rc);
+            pDrawing->OrientedQuarterArc(x1 - rc, y1 - rc, rc, 0, 0.0);
+            pDrawing->OrientedLineTo(x0 + rc, y1);
+            pDrawing->OrientedQuarterArc(x0 + rc, y1 - rc, rc, 1, 0.0);
+            pDrawing->OrientedLineTo(x0, y0 + rc);
+            pDrawing->OrientedQuarterArc(x0 + rc, y0 + rc, rc, 2, 0.0);
+            pDrawing->OrientedLineTo(x1 - rc, y0);
+        };
+        contour(0, 0, b, h, r);
+        if (2 * t < std::min(h, b))
+            contour(t, t, b - t, h - t, ri);
+    }
+
+    // 2. The dimensions.
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-2 * e, 0, -2 * e, h, h, "h = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, 0, -e, t, t, "t = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(0, h + e, b, h + e, b, "b = %.0f", kSketchDimension);
+    }
+
+    // 3. The name, 4. the centroid and the shear centre at the centre, one
+    // text above the cross and one below.
+    DrawSketchName(pDrawing, 5 * e, GetFieldString(fldName));
+    DrawSketchCross(pDrawing, b / 2, h / 2, e / 2, 0.1f * e, "Tp", FALSE);
+    DrawSketchCross(pDrawing, b / 2, h / 2, e / 2, 0.1f * e, "Sc", TRUE);
 }

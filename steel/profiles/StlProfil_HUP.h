@@ -28,6 +28,9 @@ public:
     // The corner radius a rolled table gives a tube without one.
     double DefaultRadius();
     BOOL HasGeometry() override { return TRUE; }
+    // The sketch in millimetres from the lower left outer corner.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
     // Rolled: curve a hot-finished, else b; otherwise b from a width over
     // wall of 30, else c.
     int GetBucklingCurve(int nAxis, double dFy) override;

@@ -171,11 +171,30 @@ const CStlProfil::SShape& CStlProfil_L::ShapeOfL()
         {fldWpy, IDS_PROFIL_WPY_SHORT},   {fldWpz, IDS_PROFIL_WPZ_SHORT},     {fldWpu, IDS_PROFIL_WPU_SHORT},
         {fldWpv, IDS_PROFIL_WPV_SHORT},
     };
+    // The descriptions of the fields (the forms name their fields so) and
+    // the printed rows.
+    static constexpr SCaption kCaptions[] = {
+        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG},
+        {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG},
+        {fldThickness, IDS_PROFIL_THICKNESS_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG},
+        {fldTanAlpha, IDS_PROFIL_TAN_ALPHA_LONG}, {fldCy, IDS_PROFIL_CY_LONG}, {fldCz, IDS_PROFIL_CZ_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG}, {fldWpz, IDS_PROFIL_WPZ_LONG},
+        {fldIu, IDS_PROFIL_IU_LONG}, {fldIv, IDS_PROFIL_IV_LONG}, {fldWu, IDS_PROFIL_WU_LONG},
+        {fldWv, IDS_PROFIL_WV_LONG}, {fldWpu, IDS_PROFIL_WPU_LONG}, {fldWpv, IDS_PROFIL_WPV_LONG},
+        {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldThickness, fldRadius, fldTanAlpha, fldCy, fldCz, fldSurface, fldArea,
+        fldShearArea, fldWeight, fldIy, fldIz, fldWy, fldWz, fldWpy, fldWpz, fldIu, fldIv, fldWu, fldWv, fldWpu,
+        fldWpv, fldIt, fldIw,
+    };
     // Shear along y runs in the horizontal leg, along z in the vertical one;
     // the tip of the vertical leg and the heel tell the compressed flange.
     static constexpr SShape kShape{
-        .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
-        .nIu = fldIu, .nIv = fldIv, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
+        .fields = kFields, .nTableType = kListType, .rows = kRows, .captions = kCaptions, .symbols = kSymbols,
+        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIu = fldIu, .nIv = fldIv, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy,
         .nWz = fldWz, .nHeight = fldHeight, .nPlastic = plasticNever, .nWeb = fldThickness,
         .uUnsymmetric = BitMask({axisY, axisZ, axisU, axisV}), .nCurve = curveB, .nTorsionOffsetAxis = axisU,
         .nTorsionCouplingAxis = axisV, .walls = {fldThickness, kNoField, kNoField},

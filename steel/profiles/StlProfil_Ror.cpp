@@ -1,5 +1,6 @@
 #include "steel/profiles/StlProfil_Ror.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
@@ -8,9 +9,11 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
+#include "platform/core/ValueScope.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CStlProfil_Ror, CStlProfil, VERSIONABLE_SCHEMA | 510)
@@ -182,3 +185,62 @@ double CStlProfil_Ror::ReducedMomentUtilisationY(CQvRecord* pForce, double n, do
     return m;
 }
 
+
+// ---- Sketch ----
+
+namespace {
+
+// A dimension line without its value.
+constexpr DWORD kTubeDimensionLine = 0x22;
+
+} // namespace
+
+void CStlProfil_Ror::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float d = 1000 * m_fD, m = 0.1f * d;
+    BeginSketchPicture(pDrawing, 3 * m, m, d + 4 * m, d + 4 * m);
+}
+
+void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fD > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float d = 1000 * m_fD, t = std::min(1000 * m_fT, d / 2), m = 0.1f * d;
+
+    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    pDrawing->OrientedEllipse(0, 0, d, d);
+    pDrawing->SelectSolidBrush(::GetSysColor(COLOR_WINDOW), TRUE);
+    if (t < d / 2)
+        pDrawing->OrientedEllipse(t, t, d - t, d - t);
+    pDrawing->PopBrush();
+    pDrawing->PopBrush();
+    pDrawing->PopPen();
+
+    char szText[40];
+    std::snprintf(szText, sizeof(szText), "t = %.1f", double(t));
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-2 * m, 0, -2 * m, d, d, "d = %.1f", kSketchDimension);
+        // The wall is too thin for its text, which stands above it.
+        pDrawing->OrientedDimension(-m, 0, -m, t, t, nullptr, kTubeDimensionLine);
+        DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, szText, FALSE);
+    }
+
+    pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
+    pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
+    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    float x = d / 2, y = d + 2.55f * m;
+    pDrawing->OrientPoint(x, y);
+    pDrawing->TextOut(x, y, GetFieldString(fldName));
+    pDrawing->PopBkMode();
+    pDrawing->PopTextAlign();
+    pDrawing->PopTextColor();
+
+    // Centroid and shear centre at the centre.
+    DrawSketchCross(pDrawing, d / 2, d / 2, 0.6f * m, 0.1f * m, "Tp", FALSE);
+    DrawSketchCross(pDrawing, d / 2, d / 2, 0.6f * m, 0.1f * m, "Sc", TRUE);
+}

@@ -18,6 +18,11 @@ public:
     enum : int { kTableType = 712, kCornerCount = 8 };
 
     BOOL HasGeometry() override { return TRUE; }
+    // The sketch in millimetres with the lower left corner of the circle's
+    // square at the origin; m, a tenth of d, leaves room for the dimensions
+    // left of and above the section.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
     // No strong axis: no lateral-torsional buckling.
     BOOL GetMajorAxis(int& rAxis) override { return FALSE; }
 

@@ -1,6 +1,8 @@
 #include "steel/profiles/StlProfil_T.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/document/QmtDocument.h"
+#include "platform/core/ValueScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
@@ -12,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CStlProfil_T, CStlProfil, VERSIONABLE_SCHEMA | 510)
@@ -107,11 +110,26 @@ const CStlProfil::SShape& CStlProfil_T::GetShape()
         {fldWy2, IDS_PROFIL_TEE_WY2_SHORT}, {fldWz, IDS_PROFIL_WZ_SHORT}, {fldWpy, IDS_PROFIL_WPY_SHORT},
         {fldWpz, IDS_PROFIL_WPZ_SHORT}, {fldIt, IDS_PROFIL_IT_SHORT}, {fldIw, IDS_PROFIL_IW_SHORT},
     };
+    // The descriptions of the fields (the forms name their fields so) and
+    // the printed rows.
+    static constexpr SCaption kCaptions[] = {
+        {fldSurface, IDS_PROFIL_SURFACE_LONG}, {fldArea, IDS_PROFIL_AREA_LONG},
+        {fldShearArea, IDS_PROFIL_SHEARAREA_LONG}, {fldWeight, IDS_PROFIL_MASS_LONG},
+        {fldHeight, IDS_PROFIL_HEIGHT_LONG}, {fldWidth, IDS_PROFIL_WIDTH_LONG}, {fldFlange, IDS_PROFIL_FLANGE_LONG},
+        {fldWeb, IDS_PROFIL_WEB_LONG}, {fldRadius, IDS_PROFIL_RADIUS_LONG}, {fldCy, IDS_PROFIL_CY_LONG},
+        {fldIy, IDS_PROFIL_IY_LONG}, {fldIz, IDS_PROFIL_IZ_LONG}, {fldWy, IDS_PROFIL_WY_LONG},
+        {fldWy2, IDS_PROFIL_WY2_LONG}, {fldWz, IDS_PROFIL_WZ_LONG}, {fldWpy, IDS_PROFIL_WPY_LONG},
+        {fldWpz, IDS_PROFIL_WPZ_LONG}, {fldIt, IDS_PROFIL_IT_LONG}, {fldIw, IDS_PROFIL_IW_LONG},
+    };
+    static constexpr int kRows[] = {
+        fldName, fldHeight, fldWidth, fldFlange, fldWeb, fldRadius, fldCy, fldSurface, fldArea, fldShearArea,
+        fldWeight, fldIy, fldIz, fldWy, fldWy2, fldWz, fldWpy, fldWpz, fldIt, fldIw,
+    };
     // No shear along y at the web's tip, none along z at the flange's tips;
     // the flange over the web and the web's tip tell the compressed flange.
     static constexpr SShape kShape{
-        .fields = kFields, .nTableType = kListType, .symbols = kSymbols, .nArea = fldArea, .nIy = fldIy, .nIz = fldIz,
-        .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
+        .fields = kFields, .nTableType = kListType, .rows = kRows, .captions = kCaptions, .symbols = kSymbols,
+        .nArea = fldArea, .nIy = fldIy, .nIz = fldIz, .nIt = fldIt, .nIw = fldIw, .nWpy = fldWpy, .nWpz = fldWpz, .nWy = fldWy, .nWz = fldWz, .nHeight = fldHeight,
         .nPlastic = plasticNever, .nWeb = fldWeb, .uUnsymmetric = BitMask({axisY}), .nCurve = curveC, .nFibreY = fldCy,
         .widths = {fldWidth, kNoField}, .nTorsionOffsetAxis = axisY, .nTorsionCouplingAxis = axisZ,
         .walls = {fldFlange, fldWeb, kNoField}, .uDimensions = FieldMask({fldHeight, fldWidth, fldFlange, fldWeb}),
@@ -274,4 +292,68 @@ double CStlProfil_T::GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pR
     else
         dWall = 2 * JunctionDiameter(Field(fldFlange), Field(fldWeb), Field(fldRadius));
     return std::fabs(Stress(ForceValue(pForce, frcT) * dWall, GetTorsionConstant()));
+}
+
+// ---- Sketch ----
+
+// The dimensions stand in 4 m left of the section, m on the other sides.
+void CStlProfil_T::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, m = 0.1f * std::max(h, b);
+    BeginSketchPicture(pDrawing, 4 * m, m, b + 5 * m, h + 4 * m);
+}
+
+void CStlProfil_T::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, tf = 1000 * m_fFlange, tw = 1000 * m_fWeb;
+    const float r = 1000 * m_fRadius, cy = 1000 * m_fCy, m = 0.1f * std::max(h, b);
+    const float xl = (b - tw) / 2, xr = (b + tw) / 2, yt = h - tf;
+
+    // The outline anticlockwise from the web's foot; the root fillets turn
+    // clockwise.
+    {
+        const CSketchOutline outline(pDrawing, 2);
+        const float rr = r > kZero ? r : 0.0f;
+        pDrawing->OrientedMoveTo(xl, 0);
+        pDrawing->OrientedLineTo(xr, 0);
+        pDrawing->OrientedLineTo(xr, yt - rr);
+        if (rr > 0)
+            pDrawing->OrientedQuarterArc(xr + rr, yt - rr, rr, 1, 0.0);
+        pDrawing->OrientedLineTo(b, yt);
+        pDrawing->OrientedLineTo(b, h);
+        pDrawing->OrientedLineTo(0, h);
+        pDrawing->OrientedLineTo(0, yt);
+        pDrawing->OrientedLineTo(xl - rr, yt);
+        if (rr > 0)
+            pDrawing->OrientedQuarterArc(xl - rr, yt - rr, rr, 0, 0.0);
+        pDrawing->OrientedLineTo(xl, 0);
+    }
+
+    // Left of the section the height, the centroid's distance and the
+    // flange; above it the width; below it the web.
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-3 * m, 0, -3 * m, h, h, "h = %.0f", kSketchDimension);
+        if (cy > kZero)
+            pDrawing->OrientedDimension(-2 * m, h - cy, -2 * m, h, cy, "cy = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(-m, yt, -m, h, tf, "tf = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(0, h + m, b, h + m, b, "b = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(xl, -0.5f * m, xr, -0.5f * m, tw, "tw = %.1f", kSketchDimension);
+        if (r > kZero) {
+            char szRadius[40];
+            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+            pDrawing->OrientedLabel(xr + r, yt - r, xr + 0.3f * r, yt - 0.3f * r, szRadius, 579);
+        }
+    }
+
+    DrawSketchName(pDrawing, 5 * m, GetFieldString(fldName));
+    if (cy > kZero)
+        DrawSketchMarker(pDrawing, b / 2, h - cy, m / 2, FALSE);
+    // The shear centre where the flange meets the web.
+    DrawSketchMarker(pDrawing, b / 2, h - tf / 2, m / 2, TRUE);
 }

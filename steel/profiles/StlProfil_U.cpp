@@ -1,5 +1,6 @@
 #include "steel/profiles/StlProfil_U.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
@@ -10,9 +11,11 @@
 #include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
+#include "platform/core/ValueScope.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -305,3 +308,69 @@ BOOL CStlProfil_U::GetInteraction(int nAxis, SInteraction& rTerms)
     return TRUE;
 }
 
+
+// ---- Sketch ----
+
+// The shear centre lies cs behind the web: the window leaves room for it.
+void CStlProfil_U::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float h = 1000 * m_fH, b = 1000 * m_fB, cs = std::max(1000 * m_fCs, 0.0f), m = 0.1f * std::max(h, b);
+    BeginSketchPicture(pDrawing, cs + 3 * m, 2 * m, cs + b + 5 * m, h + 5 * m);
+}
+
+void CStlProfil_U::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fH, b = 1000 * m_fB, tw = 1000 * m_fTw, tf = 1000 * m_fTf, r = 1000 * m_fR;
+    const float cz = 1000 * m_fCz, cs = std::max(1000 * m_fCs, 0.0f), m = 0.1f * std::max(h, b);
+
+    // The outline anticlockwise from the back of the web; the root fillets
+    // turn clockwise.
+    {
+        const CSketchOutline outline(pDrawing, 2);
+        const float rr = r > kZero ? r : 0.0f;
+        pDrawing->OrientedMoveTo(0, 0);
+        pDrawing->OrientedLineTo(b, 0);
+        pDrawing->OrientedLineTo(b, tf);
+        pDrawing->OrientedLineTo(tw + rr, tf);
+        if (rr > 0)
+            pDrawing->OrientedQuarterArc(tw + rr, tf + rr, rr, 2, 0.0);
+        pDrawing->OrientedLineTo(tw, h - tf - rr);
+        if (rr > 0)
+            pDrawing->OrientedQuarterArc(tw + rr, h - tf - rr, rr, 1, 0.0);
+        pDrawing->OrientedLineTo(b, h - tf);
+        pDrawing->OrientedLineTo(b, h);
+        pDrawing->OrientedLineTo(0, h);
+        pDrawing->OrientedLineTo(0, 0);
+    }
+
+    // The height left of the shear centre, the flange right of the section,
+    // the web and the width above it, the centroid and the shear centre
+    // below it.
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-cs - 2 * m, 0, -cs - 2 * m, h, h, "h = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(b + m, 0, b + m, tf, tf, "tf = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(0, h + m, tw, h + m, tw, "tw = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(0, h + 2 * m, b, h + 2 * m, b, "b = %.0f", kSketchDimension);
+        if (cz > kZero)
+            pDrawing->OrientedDimension(0, -m, cz, -m, cz, "cz = %.1f", kSketchDimension);
+        if (cs > kZero)
+            pDrawing->OrientedDimension(-cs, -m, 0, -m, cs, "cs = %.1f", kSketchDimension);
+        if (r > kZero) {
+            char szRadius[40];
+            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+            pDrawing->OrientedLabel(tw + r, h - tf - r, tw + 0.3f * r, h - tf - 0.3f * r, szRadius, 579);
+        }
+    }
+
+    DrawSketchName(pDrawing, 5 * m, GetFieldString(fldName));
+    if (cz > kZero)
+        DrawSketchMarker(pDrawing, cz, h / 2, m / 2, FALSE);
+    if (cs > kZero)
+        DrawSketchMarker(pDrawing, -cs, h / 2, m / 2, TRUE);
+}

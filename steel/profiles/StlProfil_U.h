@@ -21,6 +21,10 @@ public:
         fldIw = 18, fldWpy = 19, fldWpz = 20, fldRadius = 21, fldShearArea = 22,
         kFieldCount = 23
     };
+    // The sketch in millimetres, the lower left corner of the section's
+    // bounding box at the origin.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
     // Record type of a channel table.
     static constexpr int kTableType = 714;
     static constexpr int kCornerCount = 4;

@@ -1,15 +1,20 @@
 #include "steel/profiles/StlUsymm_I_Profil.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
+#include "platform/core/ValueScope.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <numbers>
 
@@ -170,4 +175,77 @@ BOOL CStlUsymm_I_Profil::GetInteraction(int nAxis, SInteraction& rTerms)
     rTerms = {CStlSectionRules::UnequalFlangesShare(m_fArea, Ao, Au), std::min(Ao, Au),
               m_fH - (double(m_fTf) + m_fTfu) / 2};
     return TRUE;
+}
+
+// ---- Sketch ----
+
+void CStlUsymm_I_Profil::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (pDrawing)
+        CStlProfil_HATT::BeginHatPicture(pDrawing, 1000 * m_fH, 1000 * std::max(m_fB, m_fBu));
+}
+
+void CStlUsymm_I_Profil::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fH > kZero) || !(std::max(m_fB, m_fBu) > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fH, bo = 1000 * m_fB, bu = 1000 * m_fBu, tfo = 1000 * m_fTf, tfu = 1000 * m_fTfu;
+    const float tw = 1000 * m_fTw, r = 1000 * m_fR, cy = 1000 * m_fCy, cs = 1000 * m_fCs;
+    const float bmax = std::max(bo, bu), e = 0.1f * std::max(bmax, h), yw = (bmax - tw) / 2;
+    const float yt0 = (bmax - bo) / 2, yt1 = (bmax + bo) / 2, yb0 = (bmax - bu) / 2, yb1 = (bmax + bu) / 2;
+    const float rr = r > kZero ? r : 0.0f;
+
+    // The outline up the left side and down the right one; the root
+    // fillets turn anticlockwise along this way round.
+    {
+        const CSketchOutline outline(pDrawing, 1);
+        const auto fillet = [&](float cx, float cy2, int nQuadrant) {
+            if (rr > 0)
+                pDrawing->OrientedQuarterArc(cx, cy2, rr, nQuadrant, 0.0);
+        };
+        pDrawing->OrientedMoveTo(yb0, 0);
+        pDrawing->OrientedLineTo(yb0, tfu);
+        pDrawing->OrientedLineTo(yw - rr, tfu);
+        fillet(yw - rr, tfu + rr, 3);
+        pDrawing->OrientedLineTo(yw, h - tfo - rr);
+        fillet(yw - rr, h - tfo - rr, 0);
+        pDrawing->OrientedLineTo(yt0, h - tfo);
+        pDrawing->OrientedLineTo(yt0, h);
+        pDrawing->OrientedLineTo(yt1, h);
+        pDrawing->OrientedLineTo(yt1, h - tfo);
+        pDrawing->OrientedLineTo(yw + tw + rr, h - tfo);
+        fillet(yw + tw + rr, h - tfo - rr, 1);
+        pDrawing->OrientedLineTo(yw + tw, tfu + rr);
+        fillet(yw + tw + rr, tfu + rr, 2);
+        pDrawing->OrientedLineTo(yb1, tfu);
+        pDrawing->OrientedLineTo(yb1, 0);
+        pDrawing->OrientedLineTo(yb0, 0);
+    }
+
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(-4 * e, 0, -4 * e, h, h, "h = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, 0, -e, tfu, tfu, "tfu = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(-e, h - tfo, -e, h, tfo, "tfo = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(yt0, h + 2 * e, yt1, h + 2 * e, bo, "bo = %.0f", kSketchDimension);
+        pDrawing->OrientedDimension(yw, h + e, yw + tw, h + e, tw, "tw = %.1f", kSketchDimension);
+        pDrawing->OrientedDimension(yb0, -e, yb1, -e, bu, "bu = %.0f", kSketchDimension);
+        // Distances not known yet (a section being typed) are left out.
+        if (cy > kZero)
+            pDrawing->OrientedDimension(-3 * e, h - cy, -3 * e, h, cy, "cy = %.1f", kSketchDimension);
+        if (cs > kZero)
+            pDrawing->OrientedDimension(-2 * e, h - cs, -2 * e, h, cs, "cs = %.1f", kSketchDimension);
+        if (rr > 0) {
+            char szRadius[40];
+            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+            pDrawing->OrientedLabel(yw - r, h - tfo - r, yw - 0.3f * r, h - tfo - 0.3f * r, szRadius, 579);
+        }
+    }
+
+    DrawSketchName(pDrawing, 5 * e, GetFieldString(fldName));
+    if (cy > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cy, e / 2, FALSE);
+    if (cs > kZero)
+        DrawSketchMarker(pDrawing, bmax / 2, h - cs, e / 2, TRUE);
 }

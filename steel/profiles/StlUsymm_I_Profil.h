@@ -18,6 +18,10 @@ class CStlUsymm_I_Profil : public CStlProfil_I {
 public:
     enum : int { fldLowerWidth = 20, fldLowerFlange = 21, fldCy = 22, fldWy2 = 23, fldCs = 24, kUsymmFieldCount = 25 };
 
+    // The sketch in millimetres in the hat's picture, over the wider flange.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
+
     // The shear centre is stored, never compared.
     std::vector<SSectionValue> ComputedSectionValues() override;
 

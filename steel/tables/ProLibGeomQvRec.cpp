@@ -1,5 +1,6 @@
 #include "steel/tables/ProLibGeomQvRec.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/model/TekKjoringRec.h"
@@ -53,4 +54,14 @@ CQvRecord* CProLibGeomQvRec::ResolvePointer(int nFieldId, int nStoredIndex)
     if (nFieldId == fldProfil)
         return ResolveInRunList(this, kCopyListId, nStoredIndex);
     return CTGeomQvRec::ResolvePointer(nFieldId, nStoredIndex);
+}
+
+void CProLibGeomQvRec::OnFieldChanged(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId,
+                                      int nIndex)
+{
+    CTGeomQvRec::OnFieldChanged(pSource, dwFlags, pOrigin, nFieldId, nIndex);
+    if (pSource != this || nFieldId != fldProfil)
+        return;
+    if (CQmtDocument* pDocument = GetDocument())
+        pDocument->SendMessageToViews(kProfilChangedMessage, 0, reinterpret_cast<LPARAM>(static_cast<CQvRecord*>(this)));
 }

@@ -15,6 +15,9 @@ public:
     enum : int { fldProfil = 9, fldOrientation = 10 };
     // The run record's list of profile copies.
     static constexpr int kCopyListId = 710;
+    // The private message the views of the document get when a geometry
+    // links another profile (lparam: the geometry).
+    static constexpr UINT kProfilChangedMessage = 0x8067;
 
     CProLibProfil* GetProfil();
     // Links the model's copy of the library profile (made when the model
@@ -27,6 +30,8 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;
+    // A newly linked profile is told to the views of the document.
+    void OnFieldChanged(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex) override;
 
 protected:
     CQvRecordPtr m_profil;

@@ -12,6 +12,7 @@
 
 #include "statics/model/QvElemData.h"
 
+class CQmtPrintFile;
 class CQvDialog;
 class CQvDrawing;
 class CQvSpreadInfo;
@@ -66,6 +67,8 @@ public:
     virtual CQvDialog* CreateGeometryDialog() { return nullptr; }
     virtual CQvDialog* CreateInputDialog() { return nullptr; }
     virtual CQvSpreadInfo* CreateClipboardInfo() { return nullptr; }
+    // The profile's values as printed rows (one print group); nothing here.
+    virtual void GetPropertyRows(CQmtPrintFile* pFile, BOOL bWithName) {}
 
     // The text line of a steel profile: table code, number, name, text,
     // two empty texts and 0, then every field from 3 on as FormatValue

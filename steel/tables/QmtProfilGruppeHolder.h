@@ -15,4 +15,9 @@ public:
     // View kind 1 is there for every group but the angles', whose tables
     // decide.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // Kind 1 only in the angles' group; a new view is set up for the group.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    BOOL ConfigureChangeView(int nKind, CQvChangeView* pView) override;
+    // A steel group node.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 };

@@ -1,5 +1,6 @@
 #include "steel/tables/StalProfilKjoringRec.h"
 
+#include "framework/app/QvAppInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoActionScope.h"
@@ -9,7 +10,11 @@
 #include "resources/framework_resourcesIds.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/QmtProfilGruppeHolder.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "steel/tables/StalProfilClipboard.h"
 #include "steel/tables/StalProfilKoder.h"
+#include "steel/tables/StalProfilViews.h"
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 #include "steel/tables/StlProfilTabell.h"
@@ -159,4 +164,62 @@ CQvRecord* CStalProfilKjoringRec::CreateChildRecord(CQvRecordList* pList, int nK
 BOOL CStalProfilKjoringRec::IsViewAvailable(CQvChangeView* pView)
 {
     return (pView && pView->GetViewKind() == 2) || CProLibProfilKjoringRec::IsViewAvailable(pView);
+}
+
+void CStalProfilKjoringRec::SetEditingAllowed(BOOL bAllowed)
+{
+    if (bAllowed && m_nOrigin != originEdited) {
+        if (AfxMessageBox(IDS_TABLE_EDIT_QUESTION, MB_OKCANCEL | MB_ICONWARNING) != IDOK)
+            return;
+        // The codes take the edited table's prefix with the origin, so that
+        // every code keeps the document's prefix and lines read later find
+        // their tables.
+        RelabelOrigin(originEdited);
+    }
+    SetEditingAllowedFlag(bAllowed);
+}
+
+void CStalProfilKjoringRec::OnLoaded(const char* pszPathName)
+{
+    CProLibProfilKjoringRec::OnLoaded(pszPathName);
+    // The first format version whose standard table has the slimmer UPE.
+    constexpr int kSlimUpeVersion = 621;
+    UINT nMessage = 0;
+    if (m_nOrigin == originEdited) {
+        nMessage = IDS_TABLE_EDITED;
+    } else if (m_nOrigin == originStandard) {
+        const int nFile = GetFileVersion();
+        const int nProgram = CQvAppInfo::Get().GetFormatVersion();
+        if (nFile < nProgram)
+            nMessage = nFile < kSlimUpeVersion ? IDS_TABLE_OLDER_UPE : IDS_TABLE_OLDER;
+        else if (nFile > nProgram)
+            nMessage = IDS_TABLE_NEWER;
+    }
+    if (nMessage)
+        AfxMessageBox(nMessage, MB_OK | MB_ICONWARNING);
+}
+
+BOOL CStalProfilKjoringRec::HasTable() const
+{
+    return FindTable(-1) != nullptr;
+}
+
+CQvChangeView* CStalProfilKjoringRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CProLibProfilKjoringRec::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly || nKind < 0 || nKind > 1)
+        return pView;
+    pView = CProLibProfilKjoringRec::GetChangeView(nKind, FALSE);
+    CStalProfilViews::ConfigureRoot(pView, nKind, HasTable());
+    return pView;
+}
+
+CQmtTreeNode* CStalProfilKjoringRec::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListNode;
+}
+
+void CStalProfilKjoringRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStalProfilClipboard::Paste(*this, pDataObject, [](const CString&) { return true; });
 }

@@ -40,6 +40,25 @@ public:
     // View kind 2 is always there.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
 
+    // Switching editing on for a table that is not yet an edited one asks
+    // first; OK makes it an edited table (its codes relabelled), Cancel
+    // changes nothing.
+    void SetEditingAllowed(BOOL bAllowed) override;
+    // An edited table is reported as not the program's; a standard table
+    // of another format version than the program's is reported as older
+    // or newer.
+    void OnLoaded(const char* pszPathName) override;
+
+    // Kind 0 (the tables, or nothing to show) and 1 (nothing to show).
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    // The node of the root lists the groups.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+    // The first of the clipboard formats that the data offers.
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    BOOL HasTable() const;
+    // Tables are pasted wherever they may be changed.
+    BOOL CanPaste(CQvChangeView* pView) override { return CanModify(); }
+
 private:
     // Throws on data that cannot be read.
     BOOL ReadClipboardBlock(const CString& strFormat, CArchive& ar);

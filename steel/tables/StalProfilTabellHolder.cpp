@@ -2,7 +2,9 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QvChangeView.h"
 #include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProfilTabellNode.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilShape.h"
 
@@ -58,4 +60,25 @@ BOOL CStalProfilTabellHolder::ValidateFieldChange(void* pValue, DWORD dwFlags, C
     if (nFieldId == fldRolled && (dwFlags & QVP_VALIDATEAFTER) && pValue && !*static_cast<const BOOL*>(pValue))
         PutFieldInt(FALSE, dwFlags & ~kValueTypeBits, pOrigin, fldHotRolled);
     return CProLibProfilTabellHolder::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+CQvChangeView* CStalProfilTabellHolder::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const int nNumber = GetFieldInt(fldNumber);
+    const bool bSingleAngles =
+        m_pShape->nGroup == CStalProfilKoder::groupAngle && nNumber != CStalProfilKoder::tableDoubleAngle;
+    if (nKind != 0 && !(nKind == 1 && bSingleAngles))
+        return nullptr;
+    CQvChangeView* pView = CProLibProfilTabellHolder::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CProLibProfilTabellHolder::GetChangeView(nKind, FALSE);
+    if (pView && GetTable())
+        GetTable()->ConfigureChangeView(pView, nNumber);
+    return pView;
+}
+
+CQmtTreeNode* CStalProfilTabellHolder::CreateTreeNode(void* pArgument)
+{
+    return new CStalProfilTabellNode;
 }

@@ -34,6 +34,11 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     // A table that is no longer rolled is not hot-rolled either.
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // Kind 0, and kind 1 for single-angle tables; a new view is set up by
+    // the holder's table.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    // A steel table node.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 
 protected:
     // The holder of a shape group's tables.

@@ -6,7 +6,10 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "steel/tables/ProLibProfil.h"
+#include "steel/tables/StalProfilClipboard.h"
+#include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
+#include "steel/tables/StalProfilViews.h"
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
 
@@ -187,4 +190,25 @@ BOOL CStlProfilTabell::ReadProfilFromArchive(CArchive& ar)
         throw;
     }
     return TRUE;
+}
+
+BOOL CStlProfilTabell::ConfigureChangeView(CQvChangeView* pView, int nNumber)
+{
+    CStalProfilViews::ConfigureTable(pView, *this, nNumber);
+    return pView != nullptr;
+}
+
+COleDataSource* CStlProfilTabell::CopyToClipboard()
+{
+    const CString strFormat = GetCopyFormat();
+    if (strFormat.IsEmpty())
+        return nullptr;
+    return CStalProfilClipboard::Offer(strFormat, [this](CArchive& ar) { return WriteClipboardBlock(ar); });
+}
+
+void CStlProfilTabell::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStalProfilKjoringRec* pRoot = CStalProfilKjoringRec::AsStalProfilKjoringRec(CProLibProfilKjoringRec::OfRecord(this));
+    if (pRoot)
+        CStalProfilClipboard::Paste(*pRoot, pDataObject, [this](const CString& strFormat) { return AcceptsFormat(strFormat); });
 }

@@ -49,6 +49,12 @@ public:
     // View kind 1 is always there, but for the angles' single-angle
     // tables; otherwise every profile must have its view.
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // The list view of the table's shape.
+    BOOL ConfigureChangeView(CQvChangeView* pView, int nNumber) override;
+    // The table under its copy format; none for the generic table.
+    COleDataSource* CopyToClipboard() override;
+    // A block of a format the table takes goes to the document's root.
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
 
     static void WriteRow(CArchive& ar, CQvRecord* pRecord);
     static void ReadRow(CArchive& ar, CQvRecord* pRecord);

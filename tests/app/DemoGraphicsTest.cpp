@@ -8,11 +8,13 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/frame/QvStatusBar.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gfx/ImageDC.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/commdlg/ColorDialog.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/ToolBar.h"
 #include "drawing/graphics/QvFigureObject.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -62,6 +64,34 @@ public:
     }
 };
 
+// The demo on a private settings root, its graphics window opened by its
+// command; Close ends the program as the user does.
+struct SGraphicsDemo {
+    TempConfigRoot root;
+    ScratchDir dir;
+    CScriptedResponder boxes; // any message box is a fault here
+    CGraphicsDemoApp app{dir.path()};
+
+    CDemoGraphicsFrame* Open() { return app.InitInstance() ? app.OpenGraphicsFrame() : nullptr; }
+    void Close()
+    {
+        for (CDocument* pDocument : app.GetTemplate()->GetDocuments())
+            pDocument->SetModifiedFlag(FALSE);
+        app.Main()->SendMessage(WM_CLOSE);
+        CUiTest::ProcessEvents();
+        app.ExitInstance();
+        CUiTest::ProcessEvents();
+    }
+};
+
+// A command's state in the frame's menus and bars: enabled, check.
+std::pair<BOOL, int> UpdateOf(CWnd* pFrame, UINT nID)
+{
+    CCmdUI ui(nID);
+    ui.DoUpdate(pFrame, TRUE);
+    return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
+}
+
 TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
 {
     TempConfigRoot root;
@@ -107,14 +137,8 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     EXPECT_EQ(pFrame->GetHorzRuler()->GetMarkPosition(), -1);
     EXPECT_EQ(pFrame->GetVertRuler()->GetMarkPosition(), -1);
 
-    // A frame without a tool bar disables its command; the rulers' command
-    // is checked while the ruler shows.
-    const auto update = [pFrame](UINT nID) {
-        CCmdUI ui(nID);
-        ui.DoUpdate(pFrame, TRUE);
-        return std::make_pair(ui.m_bEnabled, ui.m_nCheck);
-    };
-    EXPECT_EQ(update(ID_GRAPHIC_TOOL_BAR), std::make_pair(FALSE, 0));
+    // The rulers' command is checked while the ruler shows.
+    const auto update = [pFrame](UINT nID) { return UpdateOf(pFrame, nID); };
     EXPECT_EQ(update(ID_GRAPHIC_RULERS), std::make_pair(TRUE, 1));
     // The rulers' command hides and shows both, the vertical ruler beside
     // the view.
@@ -144,6 +168,87 @@ TEST(DemoGraphicsTest, GraphicsWindowShowsTwoFiguresUnderARuler)
     CUiTest::ProcessEvents();
 }
 
+// The frame's tool bar works the view; it and the main window's drawing
+// bar (the tool line) show and hide through their commands and the
+// options, and the next graphics window starts as the last one was left.
+TEST(DemoGraphicsTest, TheToolBarAndTheToolLineFollowTheirCommandsAndTheOptions)
+{
+    SGraphicsDemo demo;
+    CGraphicsDemoApp& app = demo.app;
+    CDemoGraphicsFrame* pFrame = demo.Open();
+    ASSERT_NE(pFrame, nullptr);
+    CQvDrawView* pView = pFrame->GetDrawView();
+    CToolBar* pToolBar = pFrame->GetToolBar();
+    ASSERT_NE(pToolBar, nullptr);
+    CControlBar* pToolLine = app.Main()->GetDrawToolBar();
+    ASSERT_NE(pToolLine, nullptr);
+    EXPECT_EQ(pFrame->GetToolLine(), pToolLine);
+
+    // The zoom buttons, as the user clicks them.
+    ASSERT_EQ(pToolBar->GetItemID(0), UINT(ID_GRAPHIC_ZOOM_IN));
+    for (int n = 0; n < pToolBar->GetCount(); ++n) {
+        if (pToolBar->GetItemID(n) != ID_SEPARATOR) {
+            EXPECT_TRUE(CUiTest::GetToolButton(pToolBar, n).bHasImage) << n;
+        }
+    }
+    const float fZoom = pView->GetZoom();
+    CUiTest::ClickToolButton(pToolBar, 0);
+    CUiTest::ProcessEvents();
+    EXPECT_GT(pView->GetZoom(), fZoom);
+    CUiTest::ClickToolButton(pToolBar, 1);
+    CUiTest::ProcessEvents();
+    EXPECT_FLOAT_EQ(pView->GetZoom(), fZoom);
+
+    struct {
+        UINT nID;
+        CWnd* pBar;
+    } const bars[] = {{ID_GRAPHIC_TOOL_BAR, pToolBar}, {ID_GRAPHIC_TOOL_LINE, pToolLine}};
+    for (const auto& bar : bars) {
+        SCOPED_TRACE(bar.nID);
+        EXPECT_EQ(UpdateOf(pFrame, bar.nID), std::make_pair(TRUE, 1));
+        pFrame->SendMessage(WM_COMMAND, bar.nID);
+        CUiTest::ProcessEvents();
+        EXPECT_FALSE(bar.pBar->IsWindowVisible());
+        EXPECT_EQ(UpdateOf(pFrame, bar.nID), std::make_pair(TRUE, 0));
+        pFrame->SendMessage(WM_COMMAND, bar.nID);
+        CUiTest::ProcessEvents();
+        EXPECT_TRUE(bar.pBar->IsWindowVisible());
+    }
+
+    // The options: the tool line's box is offered and taken; the tool bar,
+    // which has no box, stays as it was.
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([](CDialog& dialog) {
+        EXPECT_TRUE(dialog.GetDlgItem(IDC_GRAFIKK_TOOL_LINE)->IsWindowEnabled());
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_GRAFIKK_TOOL_LINE), UINT(BST_CHECKED));
+        dialog.CheckDlgButton(IDC_GRAFIKK_TOOL_LINE, BST_UNCHECKED);
+        return IDOK;
+    });
+    pView->SendMessage(WM_COMMAND, ID_GRAPHIC_OPTIONS);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+    EXPECT_FALSE(pToolLine->IsWindowVisible());
+    EXPECT_TRUE(pToolBar->IsWindowVisible());
+
+    // Closed with its tool bar hidden, the next window starts so, and the
+    // tool line stays hidden.
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_TOOL_BAR);
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_TOOL_LINE);
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_TOOL_LINE);
+    CUiTest::ProcessEvents();
+    pFrame->DestroyWindow();
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(app.GraphicsFrame(), nullptr);
+    pFrame = app.OpenGraphicsFrame();
+    ASSERT_NE(pFrame, nullptr);
+    EXPECT_FALSE(pFrame->GetToolBar()->IsWindowVisible());
+    EXPECT_FALSE(pToolLine->IsWindowVisible());
+    EXPECT_TRUE(pFrame->IsStatusBarVisible());
+    pFrame->SendMessage(WM_COMMAND, ID_GRAPHIC_TOOL_BAR);
+    CUiTest::ProcessEvents();
+    demo.Close();
+}
+
 TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
 {
     TempConfigRoot root;
@@ -168,6 +273,19 @@ TEST(DemoGraphicsTest, TheBottomPaneOfTheDocumentFrameTakesAGraphicsFrame)
     EXPECT_TRUE(pGraphics->AreRulersVisible());
     // Still one window on the document: its title has no number.
     EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Bjelke 1");
+    // The item the user selects in the tree is selected in the graphics.
+    auto* pTree = dynamic_cast<CDemoTreeView*>(pFrame->GetTreeView());
+    ASSERT_NE(pTree, nullptr);
+    CUiTest::Focus(pTree);
+    CUiTest::PressKey(pTree, VK_DOWN);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(pTree->GetSelectedNodeText(), "Bjelke 2");
+    CQvRecord* pSecond = app.Document()->GetRun()->m_items.GetAt(1);
+    for (int n = 0; n < 2; ++n) {
+        CQvFigure* pFigure = pGraphics->GetDrawView()->GetFigure(n);
+        EXPECT_EQ(pFigure->GetSelectionCount(), 1) << n;
+        EXPECT_TRUE(pFigure->IsSelected(pFigure->FindRecordObject(pSecond))) << n;
+    }
     const std::string out = QV_TEST_OUTPUT_DIR;
     std::filesystem::create_directories(out);
     EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (out + "/graphics-pane.png").c_str()));
@@ -190,12 +308,9 @@ TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
     constexpr COLORREF kRed = RGB(200, 0, 0);
     for (const int nButton : {IDOK, IDCANCEL}) {
         SCOPED_TRACE(nButton == IDOK ? "OK" : "Cancel");
-        TempConfigRoot root;
-        ScratchDir dir;
-        CScriptedResponder boxes;
-        CGraphicsDemoApp app(dir.path());
-        ASSERT_TRUE(app.InitInstance());
-        CDemoGraphicsFrame* pFrame = app.OpenGraphicsFrame();
+        SGraphicsDemo demo;
+        CGraphicsDemoApp& app = demo.app;
+        CDemoGraphicsFrame* pFrame = demo.Open();
         ASSERT_NE(pFrame, nullptr);
         CQvDrawView* pView = pFrame->GetDrawView();
         pView->Invalidate();
@@ -245,12 +360,8 @@ TEST(DemoGraphicsTest, TheColoursDialogChangesTheBarsColourOnOkOnly)
             expected[kDemoColourUtilisation] = kRed;
         EXPECT_EQ(app.GetColours(), expected);
         EXPECT_EQ(colourAtBar(), expected[kDemoColourUtilisation]);
-        EXPECT_EQ(boxes.GetCount(), 0);
-
-        app.Main()->SendMessage(WM_CLOSE);
-        CUiTest::ProcessEvents();
-        app.ExitInstance();
-        CUiTest::ProcessEvents();
+        EXPECT_EQ(demo.boxes.GetCount(), 0);
+        demo.Close();
     }
 }
 

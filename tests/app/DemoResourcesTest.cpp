@@ -85,7 +85,7 @@ TEST(DemoResourcesTest, NoTwoItemsOfAMenuShareAMnemonic)
 
 // Every item of the demo's menus can be chosen by a letter (the recent
 // files' place holder is replaced by the files), and every menu bar ends
-// with the help menu.
+// with the help menu (a context menu, one pop-up alone, is no bar).
 TEST(DemoResourcesTest, EveryMenuItemHasAMnemonicAndEveryBarAHelpMenu)
 {
     const CResourceModule& demo = QvDemoResources();
@@ -93,15 +93,20 @@ TEST(DemoResourcesTest, EveryMenuItemHasAMnemonicAndEveryBarAHelpMenu)
     for (std::size_t m = 0; m < demo.m_nMenus; ++m) {
         const QvMenuResource& menu = demo.m_menus[m];
         std::string lastTop;
+        int nTops = 0;
         for (std::size_t i = 0; i < menu.nItems; ++i) {
             const QvMenuItem& item = menu.items[i];
-            if (item.level == 0)
+            if (item.level == 0) {
                 lastTop = item.text ? item.text : "";
+                ++nTops;
+            }
             if ((item.flags & QV_MENU_SEPARATOR) || item.id == ID_FILE_MRU_FILE1)
                 continue;
             EXPECT_FALSE(Mnemonic(item.text).empty()) << "menu " << menu.id << ": \"" << item.text << "\"";
         }
-        EXPECT_EQ(lastTop, "&Hjelp") << "menu " << menu.id;
+        if (nTops > 1) {
+            EXPECT_EQ(lastTop, "&Hjelp") << "menu " << menu.id;
+        }
     }
 }
 

@@ -157,6 +157,57 @@ TEST_F(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
     Exit(app);
 }
 
+// The object tree's context menu opens on a right click and its commands
+// reach the document; a new object and a renamed one show in the tree and
+// in the panes beside it.
+TEST_F(DemoWindowTest, TheTreesContextMenuAndItsRenamesReachTheFrame)
+{
+    CTestDemoApp app(m_dir.path());
+    ASSERT_TRUE(app.InitInstance());
+    CUiTest::ProcessEvents();
+    CDemoSplitterFrame* pFrame = app.Frames().front();
+    auto* pTree = dynamic_cast<CDemoTreeView*>(pFrame->GetTreeView());
+    ASSERT_NE(pTree, nullptr);
+    CTreeCtrl& tree = pTree->GetTreeCtrl();
+    CUiTest::Focus(&tree);
+    const auto labelPoint = [&](const char* pszText) {
+        RECT rect{};
+        EXPECT_TRUE(tree.GetItemRect(pTree->FindItemByText(pszText).GetHandle(), &rect, TRUE)) << pszText;
+        return POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+    };
+
+    std::vector<CString> texts;
+    CUiTest::WhenMenuOpens([&] {
+        texts = CUiTest::OpenMenuTexts();
+        CUiTest::ClickMenuItem("&Sett inn");
+    });
+    CUiTest::RightClickAt(&tree, labelPoint("Bjelke 2"));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(texts, (std::vector<CString>{"Klipp &ut", "&Kopier", "&Lim inn", "", "&Sett inn"}));
+    EXPECT_EQ(ItemNames(app.Document()).size(), 4u);
+    EXPECT_FALSE(pTree->FindItemByText("Objekt 4").IsNull()) << "the new object's item shows its name";
+    EXPECT_EQ(pTree->GetSelectedNodeText(), "Bjelke 1") << "the right click moves no selection";
+
+    // A rename in the tree: the form and the sketch show the new name.
+    CUiTest::ClickAt(&tree, labelPoint("Bjelke 2"));
+    CUiTest::ProcessEvents();
+    for (CWnd* pPane : {pFrame->GetAlfaView(), pFrame->GetGraphicView()}) {
+        SCOPED_TRACE(pPane->GetRuntimeClass()->m_lpszClassName);
+        const CString name = pPane == pFrame->GetAlfaView() ? "Drager" : "Stag";
+        EXPECT_TRUE(CUiTest::PaintsDuring(pPane, [&] {
+            ASSERT_TRUE(tree.EditLabel(tree.GetSelectedItem()));
+            CUiTest::TypeText(&tree, name);
+            CUiTest::PressKey(&tree, VK_RETURN);
+        }));
+        EXPECT_EQ(ItemNames(app.Document())[1], name);
+    }
+    const std::string dir = QV_TEST_OUTPUT_DIR;
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(pFrame, (dir + "/three-way-frame.png").c_str()));
+    app.Document()->SetModifiedFlag(FALSE);
+    Exit(app);
+}
+
 // New document, an edit, save, exit, restart with the file, two windows,
 // the window and pane sizes kept, and the calculation in every
 // "AvbrytBeregning" setting.

@@ -39,6 +39,7 @@ protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
     void startDrag(Qt::DropActions supportedActions) override;
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
@@ -46,6 +47,8 @@ protected:
 
 private:
     void OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded);
+    // The single-expand step after the current item moved.
+    void SingleExpand(QTreeWidgetItem* old, QTreeWidgetItem* item);
     QIcon IconAt(int index);
 
     QImage m_strip;

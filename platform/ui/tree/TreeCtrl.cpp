@@ -8,6 +8,9 @@
 #include "platform/ui/tree/QvTreeWidget_p.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <algorithm>
+#include <vector>
 #include <functional>
 #include <QDrag>
 #include <QDragEnterEvent>
@@ -15,6 +18,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -148,7 +152,31 @@ bool QvTreeWidget::ChangeCurrent(QTreeWidgetItem* item)
     ShowImage(item);
     if (!IsDeleting() && pCtrl)
         pCtrl->OnSelChanged(HandleOf(old), HandleOf(item));
+    if (!IsDeleting())
+        SingleExpand(old, item);
     return true;
+}
+
+void QvTreeWidget::SingleExpand(QTreeWidgetItem* old, QTreeWidgetItem* item)
+{
+    CTreeCtrl* pCtrl = Ctrl();
+    if (!pCtrl || !(pCtrl->GetStyle() & TVS_SINGLEEXPAND) || !item)
+        return;
+    const QPointer<QvTreeWidget> alive(this);
+    const UINT nAnswer = pCtrl->OnSingleExpand(HandleOf(old), HandleOf(item));
+    if (!alive)
+        return;
+    // The old branch: the old item and its parents below the first one
+    // that also holds the new item.
+    if (old && !(nAnswer & TVNRET_SKIPOLD)) {
+        std::vector<QTreeWidgetItem*> newLine;
+        for (QTreeWidgetItem* at = item; at; at = at->parent())
+            newLine.push_back(at);
+        for (QTreeWidgetItem* at = old; at && std::find(newLine.begin(), newLine.end(), at) == newLine.end(); at = at->parent())
+            at->setExpanded(false);
+    }
+    if (!(nAnswer & TVNRET_SKIPNEW))
+        item->setExpanded(true);
 }
 
 void QvTreeWidget::DeleteSubtree(QTreeWidgetItem* item)
@@ -204,13 +232,20 @@ bool QvTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
         return QTreeWidget::edit(index, trigger, event);
     CTreeCtrl* pCtrl = Ctrl();
     QTreeWidgetItem* item = itemFromIndex(index);
+    // A click on the check box ticks it and edits no label.
+    if (event && (event->type() == QEvent::MouseButtonRelease || event->type() == QEvent::MouseButtonPress ||
+                  event->type() == QEvent::MouseButtonDblClick))
+        if (HitFlags(item, static_cast<QMouseEvent*>(event)->position().toPoint()) == TVHT_ONITEMSTATEICON)
+            return QTreeWidget::edit(index, trigger, event);
     if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged)
         return false;
     if (pCtrl->OnBeginLabelEdit(HandleOf(item)))
         return false;
     const Qt::ItemFlags flags = item->flags();
     item->setFlags(flags | Qt::ItemIsEditable);
-    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event);
+    // Only an open editor is an edit: the item's delegate may take the
+    // event for itself instead.
+    const bool bOpened = QTreeWidget::edit(index, QAbstractItemView::AllEditTriggers, event) && state() == QAbstractItemView::EditingState;
     item->setFlags(flags);
     if (bOpened) {
         m_editItem = item;
@@ -265,6 +300,21 @@ void QvTreeWidget::keyPressEvent(QKeyEvent* event)
     QTreeWidget::keyPressEvent(event);
 }
 
+void QvTreeWidget::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::RightButton) {
+        QTreeWidget::mousePressEvent(event);
+        return;
+    }
+    // The tree's context menu acts on the selected item: the press moves
+    // nothing.
+    event->accept();
+    if (CTreeCtrl* pCtrl = Ctrl()) {
+        const QPoint pt = event->position().toPoint();
+        pCtrl->OnRButtonDown(POINT{pt.x(), pt.y()});
+    }
+}
+
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
 {
     if (m_bReverting)
@@ -273,7 +323,16 @@ void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
     if (pCtrl && pCtrl->OnItemExpanding(HandleOf(item), bExpanded)) {
         CFlagScope reverting(m_bReverting);
         item->setExpanded(!bExpanded);
+        return;
     }
+    // A selected item that the collapse hides gives the selection to the
+    // collapsed item.
+    if (!bExpanded && !IsDeleting())
+        for (QTreeWidgetItem* at = currentItem() ? currentItem()->parent() : nullptr; at; at = at->parent())
+            if (at == item) {
+                ChangeCurrent(item);
+                break;
+            }
 }
 
 QRect QvTreeWidget::ItemRect(QTreeWidgetItem* item, bool bTextOnly) const

@@ -44,6 +44,14 @@ constexpr DWORD TVS_HASLINES = 0x0002;
 constexpr DWORD TVS_LINESATROOT = 0x0004;
 constexpr DWORD TVS_EDITLABELS = 0x0008;
 constexpr DWORD TVS_SHOWSELALWAYS = 0x0020;
+// A selection change expands the new item and collapses the old branch.
+constexpr DWORD TVS_SINGLEEXPAND = 0x0400;
+
+// Answers to OnSingleExpand: bits that keep the old branch expanded and
+// leave the new item as it is.
+constexpr UINT TVNRET_DEFAULT = 0;
+constexpr UINT TVNRET_SKIPOLD = 1;
+constexpr UINT TVNRET_SKIPNEW = 2;
 
 // Expand codes.
 constexpr UINT TVE_COLLAPSE = 0x0001;
@@ -122,12 +130,19 @@ public:
     virtual BOOL OnBeginLabelEdit(HTREEITEM hItem) { return FALSE; }
     // pText is null when the edit was cancelled; TRUE keeps the text.
     virtual BOOL OnEndLabelEdit(HTREEITEM hItem, const CString* pText) { return pText != nullptr; }
-    // TRUE refuses the expansion or collapse.
+    // TRUE refuses the expansion or collapse. A collapse that hides the
+    // selected item then moves the selection to the collapsed item.
     virtual BOOL OnItemExpanding(HTREEITEM hItem, BOOL bExpand) { return FALSE; }
+    // With TVS_SINGLEEXPAND, after the user's selection moved from the old
+    // item to the new one: TVNRET_* bits.
+    virtual UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) { return TVNRET_DEFAULT; }
     virtual void OnBeginDrag(HTREEITEM hItem, POINT pt) {}
     virtual void OnDeleteItem(HTREEITEM hItem, DWORD_PTR dwData) {}
     // A key pressed on the tree, before the tree moves.
     virtual void OnTreeKeyDown(UINT nVirtKey) {}
+    // The right button pressed at the point (client coordinates); the
+    // selection stays where it is.
+    virtual void OnRButtonDown(POINT pt) {}
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, POINT pt) { return FALSE; }

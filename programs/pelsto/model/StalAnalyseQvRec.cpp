@@ -17,6 +17,7 @@
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
+#include "programs/pelsto/model/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
@@ -284,9 +285,16 @@ void CStalAnalyseQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* /*
 
 CQvRecordList* CStalAnalyseQvRec::CreateRecordList(int nListId)
 {
-    if (nListId == QVL_CAPACITYRESULTS)
+    switch (nListId) {
+    case QVL_CAPACITYRESULTS:
         return new CTKapStalAnalSnittList;
-    return new CQvRecordList;
+    case CStalStavQvElem::kResultListId:
+        return new CTResStalAnalSnittList;
+    case CStalTverrsnitt::kResultListId:
+        return new CTResStalAnalTverrSnittList;
+    default:
+        return new CQvRecordList;
+    }
 }
 
 CAppAdministrator* CStalAnalyseQvRec::CreateAppAdministrator(int nElemTypeId)

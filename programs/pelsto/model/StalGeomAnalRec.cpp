@@ -1,5 +1,8 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 
+#include "drawing/layout/QmtPrintFile.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StalGeomQvInfo.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
@@ -73,4 +76,50 @@ CStalGeomAnalRec* CStalGeomAnalRec::CreateByShape(int nShapeCode)
 void CStalGeomAnalRec::OnInitNew()
 {
     CQvRecord::OnInitNew();
+}
+
+void CStalGeomAnalRec::Print(CQmtPrintFile& rFile, BOOL bPropertyRows)
+{
+    CStalGeomQvInfo info;
+    info.SetRootSource(CStalAnalyseQvRec::Of(this));
+    CStlProfil* pProfil = GetStlProfil();
+    const BOOL bUV = UsesPrincipalAxes();
+    const BOOL bDrawing = pProfil && pProfil->HasGeometry();
+    if (bDrawing)
+        pProfil->SetDrawingExtents(&rFile, bUV);
+    using I = CStalGeomQvInfo;
+    struct SRow {
+        int nColumn;
+        int nShownBy; // the column that must be set, -1: always
+        UINT nLabel, nSymbol, nSymbolUV, nUnit;
+    };
+    const SRow rows[] = {
+        {I::colName, -1, IDS_STANAL_GEOM_PROFILE, 0, 0, 0},
+        {I::colSpan, -1, IDS_STANAL_GEOM_SPAN, IDS_STANAL_GEOM_SPAN_SHORT, 0, IDS_STANAL_GEOM_SPAN_UNIT},
+        {I::colLengthY, I::colBucklingY, IDS_STANAL_GEOM_LKY, IDS_STANAL_GEOM_LKY_SHORT, IDS_STANAL_GEOM_LKU_SHORT,
+         IDS_STANAL_GEOM_LKY_UNIT},
+        {I::colLengthZ, I::colBucklingZ, IDS_STANAL_GEOM_LKZ, IDS_STANAL_GEOM_LKZ_SHORT, IDS_STANAL_GEOM_LKV_SHORT,
+         IDS_STANAL_GEOM_LKZ_UNIT},
+        {I::colLengthLT, I::colLateral, IDS_STANAL_GEOM_LLT, IDS_STANAL_GEOM_LLT_SHORT, 0, IDS_STANAL_GEOM_LLT_UNIT},
+    };
+    const auto isSet = [&info](int nColumn) {
+        BOOL bSet = FALSE;
+        return info.GetCellBool(bSet, nColumn, 0) && bSet;
+    };
+    const int nGroup = rFile.AddGroup(&info, IDS_STANAL_GEOMETRY, 1, 0, 0, 0, 0, 0);
+    for (const SRow& row : rows)
+        if (row.nShownBy < 0 || isSet(row.nShownBy))
+            rFile.AddGroupColumn(nGroup, row.nColumn, row.nLabel, bUV && row.nSymbolUV ? row.nSymbolUV : row.nSymbol,
+                                 row.nUnit, 0, nullptr);
+    if (pProfil && pProfil->HasPrincipalAxes())
+        rFile.AddGroupColumn(nGroup, I::colPrincipalAxes, IDS_STANAL_GEOM_UV, IDS_STANAL_GEOM_UV_SHORT, 0, 0, nullptr);
+    rFile.PrintGroups();
+    if (!pProfil)
+        return;
+    if (bPropertyRows)
+        pProfil->GetPropertyRows(&rFile, GetFieldString(fldName) != pProfil->GetFieldString(fldName));
+    if (bDrawing) {
+        pProfil->DrawSection(&rFile, bUV);
+        rFile.EndPicture();
+    }
 }

@@ -10,6 +10,7 @@
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/tables/StalShapeList.h"
 
+class CQmtPrintFile;
 class CStlProfil;
 
 class CStalGeomAnalRec : public CStalGeomQvRec {
@@ -30,6 +31,12 @@ public:
     // hollow, 17 angle, 18 tee, 19 hat, 20 general; 12 and 16 the channel.
     // None for any other code.
     static CStalGeomAnalRec* CreateByShape(int nShapeCode);
+
+    // The group "Geometri": the profile's name, the span and the lengths of
+    // the checks that are made, the choice of the principal axes where the
+    // profile has them; then, with the flag, the profile's section values,
+    // and its section drawing.
+    void Print(CQmtPrintFile& rFile, BOOL bPropertyRows);
 
     // Only marks the record initialised: it owns no lists.
     void OnInitNew() override;

@@ -7,6 +7,10 @@
 
 #include "framework/records/QvRecord.h"
 
+#include <memory>
+
+class CQmtPrintFile;
+
 class CStanalUtsRec : public CQvRecord {
     DECLARE_SERIAL(CStanalUtsRec)
 public:
@@ -30,6 +34,13 @@ public:
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
+
+    // The printout of the run in a new print file, the marked parts in a
+    // fixed order: material, geometry, sets of section forces, concentrated
+    // load, then the result tables, or, while the results are not valid,
+    // the one line that says so. A file that cannot be opened is answered
+    // unwritten.
+    std::unique_ptr<CQmtPrintFile> WriteReport();
 
 protected:
     BOOL m_bMaterial = TRUE, m_bGeometry = TRUE, m_bSectionConstants = TRUE, m_bForces = TRUE, m_bResults = TRUE,

@@ -3,6 +3,7 @@
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecord.h"
 #include "platform/grid/GridDefs.h"
+#include "programs/pelsto/views/StanalGridFormat.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CTKapStalAnalSnittView, CQmtAlfaFormView)
@@ -11,8 +12,6 @@ namespace {
 
 constexpr int kHelpContextBase = 0x20000;
 constexpr double kColumnWidth = 8.17;
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
 
 } // namespace
 
@@ -48,24 +47,9 @@ void CTKapStalAnalSnittView::InitControls()
 
 void CTKapStalAnalSnittView::FormatGrid(CSpreadControl& rGrid)
 {
-    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
-    const long nCol = rGrid.GetCol(), nRow = rGrid.GetRow();
-    rGrid.SetRow(-1);
-    rGrid.SetColWidth(-1, kColumnWidth);
     // The user types every column.
-    rGrid.SetCol(-1);
-    rGrid.SetProperty168(1);
-    for (long nGridCol = 0; nGridCol <= CTKapStalAnalSnittInfo::colCount; ++nGridCol)
-        rGrid.SetColumnCellType(GRIDCELL_EDIT, nGridCol, TRUE);
-    rGrid.SetCol(0);
-    rGrid.SetProperty25(FALSE);
-    rGrid.SetRowHeight(0, kHeaderHeight);
-    rGrid.SetRow(0);
-    rGrid.SetCol(-1);
-    rGrid.SetProperty280(2);
+    const CStanalGridFormat format(rGrid, kColumnWidth, GRIDCELL_EDIT, CTKapStalAnalSnittInfo::colCount);
     SetHeaderTexts(rGrid, m_info.UsesPrincipalAxes());
-    rGrid.SetCol(nCol);
-    rGrid.SetRow(nRow);
 }
 
 void CTKapStalAnalSnittView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincipalAxes)

@@ -1,5 +1,9 @@
 #include "statics/beam/results/FeltKreftKBRec.h"
 
+#include "framework/document/QmtDocument.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/beam/BeamChangeView.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -17,6 +21,9 @@ constexpr int kFirstSpatialField = 8;
 constexpr int kLastField = 14;
 constexpr const char* kPeakAtEnd = "  ";
 constexpr const char* kPeakInside = "**";
+// The result view, and the status bit of calculated statics.
+constexpr int kResultView = 1;
+constexpr DWORD kStaticsResults = 0x0002;
 
 } // namespace
 
@@ -119,4 +126,31 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
         SetFieldString(bAtEnds ? kPeakAtEnd : kPeakInside, kMarker);
     }
     return 1;
+}
+
+CQvChangeView* CFeltKreftKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [nKind](CQvChangeView* pView) {
+        if (nKind == kResultView)
+            SetupBeamChangeView(pView, "CTKombKBSnittAlfaView", 0, "CTKombKBSnittGrafFrame", kBeamGraphicFlags);
+    };
+    const auto get = [&](BOOL bQuery) { return CFeltKreftQvRec::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CFeltKreftKBRec::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListItemNode;
+}
+
+BOOL CFeltKreftKBRec::IsViewAvailable(CQvChangeView* pView)
+{
+    if (!pView || pView->GetViewKind() != kResultView)
+        return CFeltKreftQvRec::IsViewAvailable(pView);
+    CQvRecord* pCombination = GetFieldRecord(0);
+    const int nType = pCombination ? pCombination->GetFieldInt(CKombQvRec::fldType) : QV_COMB_SKIPPED;
+    if (nType != QV_COMB_ULTIMATE && nType != QV_COMB_SERVICEABILITY && nType != QV_COMB_FIRE)
+        return FALSE;
+    CQmtDocument* pDocument = GetDocument();
+    return pDocument && (pDocument->GetCalcStatus() & kStaticsResults) != 0;
 }

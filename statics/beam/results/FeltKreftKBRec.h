@@ -19,6 +19,13 @@ public:
     // at an end.
     void SetInteriorPeak(BOOL bInside);
 
+    // The result view (kind 1): the section forces of the combination,
+    // shown in a grid node, for a calculated combination of the ultimate,
+    // serviceability or fire limit state.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;

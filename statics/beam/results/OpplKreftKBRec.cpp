@@ -11,6 +11,8 @@ namespace {
 
 // The sibling planar program has the vertical moment, force and shares.
 constexpr int kFirstSpatialField = 6;
+// Its envelope records store four values after the reference.
+constexpr int kSiblingValuesAfterReference = 4;
 
 } // namespace
 
@@ -146,4 +148,24 @@ int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag
     UpdateEnvelopePairs(this, m_values, pK, CSupportEnvelope::kFieldCount,
                         [pK](int k) { return pK->GetValueRecord(k); });
     return 1;
+}
+
+BOOL COpplKKreftKBRec::GetFormatFlags(DWORD& rFlags)
+{
+    return CAccompanied::GetFormatFlags(rFlags) && ApplySiblingSkips(this, rFlags);
+}
+
+void COpplKKreftKBRec::OnFieldSerialized(int nFieldId, CArchive& ar)
+{
+    SkipSiblingValues(this, ar, nFieldId, {{0, kSiblingValuesAfterReference}});
+}
+
+BOOL COpplExtKreftKBRec::GetFormatFlags(DWORD& rFlags)
+{
+    return CAccompanied::GetFormatFlags(rFlags) && ApplySiblingSkips(this, rFlags);
+}
+
+void COpplExtKreftKBRec::OnFieldSerialized(int nFieldId, CArchive& ar)
+{
+    SkipSiblingValues(this, ar, nFieldId, {{0, kSiblingValuesAfterReference}});
 }

@@ -53,6 +53,10 @@ public:
     void CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec* pOther);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
+    // A file of the sibling planar program holds four values more after
+    // field 0, which are passed over.
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    void OnFieldSerialized(int nFieldId, CArchive& ar) override;
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;
@@ -66,6 +70,10 @@ public:
     int UpdateExtremes(COpplKKreftRec* pCombination, int nFlag) override;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
+    // A file of the sibling planar program holds four values more after
+    // field 0, which are passed over.
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    void OnFieldSerialized(int nFieldId, CArchive& ar) override;
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;

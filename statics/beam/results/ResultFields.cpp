@@ -1,8 +1,18 @@
 #include "statics/beam/results/ResultFields.h"
 
 #include "framework/records/QvRecordList.h"
+#include "platform/core/Archive.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
+
+#include <cstdint>
+
+namespace {
+
+// The format bit of a file of the sibling planar program.
+constexpr DWORD kSiblingFormat = 0x10;
+
+} // namespace
 
 BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
 {
@@ -11,6 +21,25 @@ BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
         return TRUE;
     }
     return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, 0, 0);
+}
+
+BOOL ApplySiblingSkips(CQvRecord* pRecord, DWORD& rFlags, int nFirstFullVersion, DWORD dwOldFlags)
+{
+    if (pRecord->GetDocumentProgramMatch() != 2)
+        return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, nFirstFullVersion, dwOldFlags);
+    rFlags |= kSiblingFormat | QVFF_FIELDNOTICES;
+    return TRUE;
+}
+
+void SkipSiblingValues(CQvRecord* pRecord, CArchive& ar, int nFieldId, std::initializer_list<SSiblingSkip> skips)
+{
+    if (!ar.IsLoading() || pRecord->GetDocumentProgramMatch() != 2)
+        return;
+    for (const SSiblingSkip& skip : skips)
+        for (int i = 0; skip.nAfterField == nFieldId && i < skip.nValues; ++i) {
+            std::int32_t value = 0;
+            ar >> value;
+        }
 }
 
 BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast)

@@ -12,6 +12,7 @@
 #include <functional>
 #include <initializer_list>
 
+class CArchive;
 class CQvDataSource;
 class CQvRecord;
 class CQvRecordList;
@@ -46,6 +47,18 @@ void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const (&members)[N], 
 BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags);
 // FALSE for the fields nFirst..nLast in a file of the sibling program.
 BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast);
+
+// The envelope records of the sibling planar program store 32-bit values
+// that this program does not keep, after some fields: such a file is read
+// with field notices, and SkipSiblingValues passes over them.
+struct SSiblingSkip {
+    int nAfterField;
+    int nValues;
+};
+// Other files: those older than nFirstFullVersion take dwOldFlags, those
+// newer than the program are refused.
+BOOL ApplySiblingSkips(CQvRecord* pRecord, DWORD& rFlags, int nFirstFullVersion = 0, DWORD dwOldFlags = 0);
+void SkipSiblingValues(CQvRecord* pRecord, CArchive& ar, int nFieldId, std::initializer_list<SSiblingSkip> skips);
 
 // Fields first..last := value.
 void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value);

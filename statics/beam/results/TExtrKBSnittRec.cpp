@@ -3,6 +3,13 @@
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 
+namespace {
+
+// Files before version 607 take format bit 0x10.
+constexpr DWORD kOldFileFormat = 0x10;
+
+} // namespace
+
 IMPLEMENT_SERIAL(CTExtrKBSnittRec, CTExtrBDSnittRec, VERSIONABLE_SCHEMA | 510)
 
 void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
@@ -27,4 +34,16 @@ int CTExtrKBSnittRec::UpdateExtremes(CTKombSnittRec* pCombination, int /*nFlag*/
         return 0;
     UpdateEnvelopePairs(this, m_values, pK, kFieldCount, [pK](int k) { return pK->GetValueRecord(k); });
     return 1;
+}
+
+BOOL CTExtrKBSnittRec::GetFormatFlags(DWORD& rFlags)
+{
+    if (!CAccompanied::GetFormatFlags(rFlags))
+        return FALSE;
+    return ApplySiblingSkips(this, rFlags, CTKombKBSnittRec::kFirstFullVersion, kOldFileFormat);
+}
+
+void CTExtrKBSnittRec::OnFieldSerialized(int nFieldId, CArchive& ar)
+{
+    SkipSiblingValues(this, ar, nFieldId, {{0, 1}, {kFieldCount, 3}});
 }

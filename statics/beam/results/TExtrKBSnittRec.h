@@ -20,6 +20,11 @@ public:
     int UpdateExtremes(CTKombSnittRec* pCombination, int nFlag) override;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
+    // Files of version 606 or older lack nothing here but take format bit
+    // 0x10; a file of the sibling planar program holds one value more
+    // after field 0 and three after field 12, which are passed over.
+    BOOL GetFormatFlags(DWORD& rFlags) override;
+    void OnFieldSerialized(int nFieldId, CArchive& ar) override;
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;

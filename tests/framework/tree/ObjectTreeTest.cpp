@@ -213,6 +213,43 @@ TEST_F(ObjectTreeTest, TheKeysPassOverAPassiveGroupItem)
     EXPECT_EQ(a.Selected(), CString("g1")) << "a click on the heading selects its first item";
 }
 
+TEST_F(ObjectTreeTest, WithSingleExpandAUsersJumpKeepsTheOldListOpenAndTheTreesOwnSelectionClosesIt)
+{
+    a.Open({"a", "b"}, {"g1", "g2"});
+    a.pView->SetTreeStyle(TVS_SINGLEEXPAND, TRUE);
+    a.Click("a");
+    a.Click("g2");
+    EXPECT_EQ(a.Selected(), CString("g2"));
+    EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Poster").GetHandle())) << "a click into another list leaves this one open";
+    a.Click("a");
+    a.Click("Gruppe"); // the heading passes the selection on to its first item
+    CUiTest::WaitFor([&] { return a.Selected() == "g1"; });
+    EXPECT_EQ(a.Selected(), CString("g1"));
+    EXPECT_FALSE(a.Tree().IsExpanded(a.Item("Poster").GetHandle())) << "the tree's own move closes the old list";
+    EXPECT_TRUE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
+}
+
+TEST_F(ObjectTreeTest, ClosingTheGroupOfTheSelectedItemMovesTheSelectionAboveIt)
+{
+    a.Open({"a", "b"}, {"g1", "g2"});
+    a.Click("g2");
+    ASSERT_EQ(a.Selected(), CString("g2"));
+    a.Tree().Expand(a.Item("Gruppe").GetHandle(), TVE_COLLAPSE);
+    CUiTest::WaitFor([&] { return a.Selected() == "Poster"; });
+    EXPECT_EQ(a.Selected(), CString("Poster")) << "the heading passes the selection on upwards";
+    EXPECT_FALSE(a.Tree().IsExpanded(a.Item("Gruppe").GetHandle()));
+}
+
+TEST_F(ObjectTreeTest, AHeldArrowKeyKeepsMovingTheSelection)
+{
+    a.Open({"a", "b", "c", "d", "e"}, {});
+    a.Click("a");
+    CUiTest::HoldKey(&a.Tree(), VK_DOWN, 3);
+    EXPECT_EQ(a.Selected(), CString("e")) << "the press and each of its three repeats move one item";
+    CUiTest::HoldKey(&a.Tree(), VK_UP, 2);
+    EXPECT_EQ(a.Selected(), CString("b"));
+}
+
 TEST_F(ObjectTreeTest, KeysSentToTheViewMoveTheTreeAndAKeyItLeavesEndsThere)
 {
     a.Open({"a", "b"}, {});

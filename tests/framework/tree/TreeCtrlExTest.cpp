@@ -8,8 +8,8 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/TreeCtrlEx.h"
 #include "platform/core/VirtualKeys.h"
-#include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTest.h"
+#include "tests/support/TreeTestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -31,10 +31,9 @@ protected:
         m_info.SetColumn(C_BOOL, F_BOOL);
         m_info.SetColumn(C_NAME, F_NAME);
         m_info.SetColumn(C_INT, F_INT);
-        m_pFrame = new CFrameWnd; // deletes itself with its window
-        ASSERT_TRUE(m_pFrame->Create("Tre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 300, 300}, nullptr, 0));
-        m_hFrame = m_pFrame->GetSafeHwnd();
-        ASSERT_TRUE(m_tree.Create(nullptr, WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, RECT{0, 0, 280, 280}, m_pFrame, 100));
+        m_frame.Open(m_tree, 300, 300);
+        if (HasFatalFailure())
+            return;
         m_check = Bind("valgt", C_BOOL, 0);
         m_name = Bind("", C_NAME, 1);
         m_int = Bind("tall", C_INT, 0);
@@ -42,13 +41,7 @@ protected:
         CUiTest::ProcessEvents();
         CUiTest::Focus(&m_tree);
     }
-    void TearDown() override
-    {
-        m_tree.DestroyWindow();
-        if (CWnd::FromHandle(m_hFrame))
-            m_pFrame->DestroyWindow();
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_frame.Close(); }
     HTREEITEM Bind(const char* pszText, int nColumn, int nRow)
     {
         HTREEITEM hItem = m_tree.InsertItem(pszText, 0, 0);
@@ -63,8 +56,7 @@ protected:
 
     CTestDocument m_doc;
     CQvSpreadInfo m_info;
-    CFrameWnd* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
+    CTreeTestFrame m_frame;
     CTreeCtrlEx m_tree;
     HTREEITEM m_check = nullptr;
     HTREEITEM m_name = nullptr;

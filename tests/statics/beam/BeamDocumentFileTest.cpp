@@ -12,8 +12,15 @@
 #include "statics/model/StavQvElem.h"
 #include "tests/statics/StaticsTestSupport.h"
 
+#include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "resources/framework_resourcesIds.h"
+
 #include <algorithm>
 #include <cstdint>
+#include <map>
+#include <memory>
 
 // A document of the sibling planar program, which this program converts.
 class CSiblingBeamDocument : public CBeamDocument {
@@ -23,6 +30,15 @@ public:
 };
 
 IMPLEMENT_DYNCREATE(CSiblingBeamDocument, CBeamDocument)
+
+// A document that takes no file of this run.
+class CRefusingBeamDocument : public CBeamDocument {
+    DECLARE_DYNCREATE(CRefusingBeamDocument)
+public:
+    BOOL CanOpenProgramFile() override { return FALSE; }
+};
+
+IMPLEMENT_DYNCREATE(CRefusingBeamDocument, CBeamDocument)
 
 namespace {
 
@@ -180,6 +196,117 @@ TEST_F(BeamDocumentFileTest, ASiblingSpanIsOneSegment)
     EXPECT_EQ(pSegments->GetSegment(0)->GetStart(), 0.0f);
     EXPECT_EQ(pSegments->GetSegment(0)->GetEnd(), 6000.0f);
     EXPECT_EQ(pSegments->GetSegment(0)->GetEndGeometry(), doc->Run()->GetStandardGeometri());
+}
+
+} // namespace
+
+namespace {
+
+// A span that changes kind keeps its geometry through a save: the file
+// written right after the change reads back to the same model (its users
+// of the geometry may stand in another order, which a reader does not
+// depend on).
+TEST_F(BeamDocumentFileTest, ASpanOfANewKindKeepsItsGeometryInTheFile)
+{
+    auto doc = NewBeam({5000, 3000, 4000});
+    CTGeomKBRec* pGeometry = doc->AddGeometry(8000);
+    for (int i = 0; i < 3; ++i)
+        doc->Span(i)->SetAvsnittGeometri(pGeometry, FALSE);
+    {
+        // As the user changes it: the replaced span is kept for undo.
+        CQvUndoActionScope action(doc.get(), IDS_ACTION_PROPERTIES);
+        doc->Span(0)->ChangeKind(1, CStavQvElem::fldKind);
+        action.Commit();
+    }
+    const std::string changed = Save(*doc, "changed.qvh");
+    auto reopened = Open(changed);
+    ASSERT_TRUE(reopened) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+    ASSERT_EQ(reopened->SpanCount(), 3);
+    CQvRecord* pRead = reopened->List(QVL_GEOMETRIES)->GetAt(1);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(reopened->Span(i)->GetAvsnittGeometri(0.0f, FALSE), pRead) << i;
+    EXPECT_EQ(reopened->Span(0)->GetFieldInt(CStavQvElem::fldKind), 1);
+    // The replaced span, kept for undo, is not in the file: it is no
+    // bigger than the file written after reopening it.
+    EXPECT_EQ(ScratchDir::Read(changed).size(), ScratchDir::Read(Save(*reopened, "again.qvh")).size());
+}
+
+// A geometry that changes kind keeps the spans that use it, and the file
+// written right after the change is the one written after reopening it.
+TEST_F(BeamDocumentFileTest, AGeometryOfANewKindWritesItsUsersInOrder)
+{
+    auto doc = NewBeam({5000, 3000, 4000});
+    CTGeomKBRec* pGeometry = doc->AddGeometry(8000);
+    for (int i = 0; i < 3; ++i)
+        doc->Span(i)->SetAvsnittGeometri(pGeometry, FALSE);
+    CQvRecord* pNew = pGeometry->ChangeKind(3, CTGeomQvRec::fldKind);
+    ASSERT_NE(pNew, pGeometry);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(doc->Span(i)->GetAvsnittGeometri(0.0f, FALSE), pNew) << i;
+    const std::string changed = Save(*doc, "changed.qvh");
+    auto reopened = Open(changed);
+    ASSERT_TRUE(reopened);
+    const std::string again = Save(*reopened, "again.qvh");
+    // Saves differ in their time of saving only.
+    EXPECT_EQ(Difference(ScratchDir::Read(changed), ScratchDir::Read(again), kSavedTimeOffset + 4), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// The envelope records of the sibling planar program store 32-bit values
+// that this program passes over when it reads them; its own files hold
+// none.
+TEST_F(BeamDocumentFileTest, SiblingEnvelopeValuesArePassedOver)
+{
+    auto pSibling = DocumentPtr<CBeamDocument>(static_cast<CBeamDocument*>(sibling.OpenDocumentFile(nullptr)));
+    auto pOwn = NewDocument();
+    struct SCase {
+        const char* pszClass;
+        std::map<int, int> skipped; // values after a field
+    };
+    for (const SCase& c : {SCase{"CTExtrKBSnittRec", {{0, 1}, {12, 3}}}, SCase{"COpplKKreftKBRec", {{0, 4}}},
+                           SCase{"COpplExtKreftKBRec", {{0, 4}}}}) {
+        for (CBeamDocument* pDoc : {pSibling.get(), pOwn.get()}) {
+            const bool bSibling = pDoc == pSibling.get();
+            SCOPED_TRACE(std::string(c.pszClass) + (bSibling ? " sibling" : " own"));
+            std::unique_ptr<CQvRecord> pRecord(static_cast<CQvRecord*>(CRuntimeClass::CreateObject(c.pszClass)));
+            ASSERT_TRUE(pRecord);
+            pRecord->SetDocument(pDoc);
+            DWORD dwFlags = 0;
+            ASSERT_TRUE(pRecord->GetFormatFlags(dwFlags));
+            EXPECT_EQ((dwFlags & QVFF_FIELDNOTICES) != 0, bSibling);
+            for (int nField = 0; nField <= 16; ++nField) {
+                std::string bytes;
+                for (std::int32_t i = 0; i < 8; ++i)
+                    bytes.append(reinterpret_cast<const char*>(&i), 4);
+                CMemFile file(bytes.data(), bytes.size());
+                CArchive ar(&file, CArchive::load);
+                pRecord->OnFieldSerialized(nField, ar);
+                std::int32_t next = -1;
+                ar >> next;
+                const auto it = c.skipped.find(nField);
+                EXPECT_EQ(next, bSibling && it != c.skipped.end() ? it->second : 0) << nField;
+            }
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A file that the document refuses does not load.
+TEST_F(BeamDocumentFileTest, AFileTheDocumentRefusesDoesNotOpen)
+{
+    auto doc = NewBeam({5000});
+    const std::string path = Save(*doc, "refused.qvh");
+    CQvMultiDocTemplate refusing{100, RUNTIME_CLASS(CRefusingBeamDocument), nullptr, nullptr};
+    TakeMessages();
+    EXPECT_FALSE(refusing.OpenDocumentFile(path.c_str()));
+    EXPECT_FALSE(TakeMessages().empty()) << "the user is told";
+    EXPECT_TRUE(Open(path));
 }
 
 } // namespace

@@ -365,8 +365,8 @@ TEST(BeamEngineFailureTest, CancelLeavesNoValidResults)
     EXPECT_FALSE(engine.GetResults().valid);
 }
 
-// The combination hook brackets every combination, a skipped one too, and
-// sees its alternatives between its two calls.
+// The combination hook brackets every calculated combination, not a
+// skipped one, and sees its alternatives between its two calls.
 TEST(BeamEngineFailureTest, CombinationHookBracketsEachCombination)
 {
     SBeamEngineInput input = Loaded(Beam({Pinned(), Roller()}), {Uniform(0, q)});
@@ -382,8 +382,8 @@ TEST(BeamEngineFailureTest, CombinationHookBracketsEachCombination)
     ASSERT_TRUE(engine.Run(input, [&](int nCombination, long long) {
         calls.push_back("alternative " + std::to_string(nCombination));
     }));
-    const std::vector<std::string> expected = {"before 0", "alternative 0", "after 0", "before 1", "after 1",
-                                               "before 2", "alternative 2", "after 2"};
+    const std::vector<std::string> expected = {"before 0", "alternative 0", "after 0", "before 2", "alternative 2",
+                                               "after 2"};
     EXPECT_EQ(calls, expected);
 }
 

@@ -607,9 +607,9 @@ const SShapeCase kShapes[] = {
     {"CStlUNPProfil", CStlProfil_U::fldArea, CStlProfil_U::fldIy, CStlProfil_U::fldIz, true, 21},
     {"CStlProfil_HATT", CStlProfil_HATT::fldArea, CStlProfil_HATT::fldIy, CStlProfil_HATT::fldIz, true, 23},
     {"CStlProfil_HUP", CStlProfil_HUP::fldArea, CStlProfil_HUP::fldIy, CStlProfil_HUP::fldIz, true, 17, true},
-    {"CStlProfil_L", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
-    {"CStlDobbel_L_Profil", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 0},
-    {"CStlProfil_T", CStlProfil_T::fldArea, CStlProfil_T::fldIy, CStlProfil_T::fldIz, true, 0},
+    {"CStlProfil_L", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 26},
+    {"CStlDobbel_L_Profil", CStlProfil_L::fldArea, CStlProfil_L::fldIy, CStlProfil_L::fldIz, true, 18},
+    {"CStlProfil_T", CStlProfil_T::fldArea, CStlProfil_T::fldIy, CStlProfil_T::fldIz, true, 20},
     // A tube and a general section have no effective section: the gross
     // values hold in every class.
     {"CStlProfil_Ror", CStlProfil_Ror::fldArea, CStlProfil_Ror::fldIy, CStlProfil_Ror::fldIy, false, 12, true},
@@ -665,7 +665,8 @@ TEST(StlProfilShapesTest, ClassFourTakesThePointResultOrNothing)
 TEST(StlProfilShapesTest, EveryPrintedRowHasItsTexts)
 {
     // A profile prints its name, then its fields, each with a description,
-    // a symbol and (but for the name and the curve) a unit.
+    // a symbol and (but for the name, the curve and the angle's Tan(a)) a
+    // unit.
     CResourceModuleScope strings{QvFrameworkResources()};
     for (const SShapeCase& c : kShapes) {
         SCOPED_TRACE(c.pszClass);
@@ -684,7 +685,8 @@ TEST(StlProfilShapesTest, EveryPrintedRowHasItsTexts)
             const CStlProfil::SCaptionIds ids = CStlProfil::CaptionIds(caption.nLong);
             EXPECT_NE(CStringTable::Lookup(ids.nLong), nullptr);
             EXPECT_NE(CStringTable::Lookup(ids.nShort), nullptr);
-            const bool bUnit = caption.nFieldId != CProLibProfil::fldName && ids.nLong != IDS_PROFIL_CURVE_LONG;
+            const bool bUnit = caption.nFieldId != CProLibProfil::fldName && ids.nLong != IDS_PROFIL_CURVE_LONG &&
+                               ids.nLong != IDS_PROFIL_TAN_ALPHA_LONG;
             EXPECT_EQ(CStringTable::Lookup(ids.nUnit) != nullptr, bUnit);
             EXPECT_EQ(pShape->GetSymbolId(caption.nFieldId), ids.nShort);
         }

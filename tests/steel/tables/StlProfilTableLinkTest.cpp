@@ -9,6 +9,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/model/TekKjoringRec.h"
+#include "steel/itemviews/StlProfilView.h"
 #include "steel/tables/ProLibProfilCopies.h"
 #include "steel/profiles/StlProfil_I.h"
 
@@ -131,12 +132,12 @@ TEST_F(StlProfilTableLinkTest, TreeImageFollowsTheGroupOfTheTableThatHoldsThePro
     CProLibProfil::SetOpenTablesFinder(nullptr);
     EXPECT_EQ(static_cast<CStlProfil*>(pCopy)->GetTreeImage(), 77) << "in no open table";
 
-    // A change view made on demand is empty and carries the image; it is
+    // A change view made on demand names the item view and carries the image; it is
     // made once.
     std::unique_ptr<CQvChangeView> pView(pLibrary->GetChangeView(0));
     ASSERT_TRUE(pView);
     EXPECT_EQ(pView->GetImage(), 11);
-    EXPECT_EQ(pView->GetAlfaView(), nullptr);
+    EXPECT_EQ(pView->GetAlfaView(), RUNTIME_CLASS(CProfil_IView)) << "the shape's item view";
     EXPECT_EQ(pView->GetGraphicFrame(), nullptr);
     EXPECT_EQ(pLibrary->GetChangeView(0), pView.get());
     EXPECT_EQ(pLibrary->GetChangeView(1, TRUE), nullptr);

@@ -2,9 +2,9 @@
 // and drops, with a tree whose handlers record and refuse.
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/ClipboardFormat.h"
-#include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/tree/TreeCtrl.h"
+#include "tests/support/TreeTestFrame.h"
 
 #include <gtest/gtest.h>
 
@@ -18,6 +18,7 @@ public:
     BOOL refuseEdit = FALSE;
     BOOL keepEditedText = TRUE;
     DROPEFFECT dragAnswer = DROPEFFECT_NONE;
+    UINT singleExpandAnswer = TVNRET_DEFAULT;
     std::vector<CString> log;
     std::vector<DWORD_PTR> deleted;
     int drops = 0;
@@ -35,6 +36,7 @@ public:
         return keepEditedText;
     }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { deleted.push_back(dwData); }
+    UINT OnSingleExpand(HTREEITEM, HTREEITEM) override { return singleExpandAnswer; }
     void OnTreeKeyDown(UINT nVirtKey) override
     {
         CString text;
@@ -54,11 +56,9 @@ class TreeCtrlTest : public testing::Test {
 protected:
     void SetUp() override
     {
-        m_pFrame = new CFrameWnd; // deletes itself with its window
-        m_hFrame = nullptr;
-        ASSERT_TRUE(m_pFrame->Create("Tre", WS_OVERLAPPEDWINDOW | WS_VISIBLE, RECT{0, 0, 400, 400}, nullptr, 0));
-        ASSERT_TRUE(m_tree.Create(nullptr, WS_CHILD | WS_VISIBLE | TVS_EDITLABELS, RECT{0, 0, 380, 360}, m_pFrame, 100));
-        m_hFrame = m_pFrame->GetSafeHwnd();
+        m_frame.Open(m_tree, 400, 400);
+        if (HasFatalFailure())
+            return;
         m_root = m_tree.InsertItem("Rot", 0, 1);
         m_a = m_tree.InsertItem("A", 0, 1, m_root);
         m_c = m_tree.InsertItem("C", 0, 1, m_root);
@@ -70,13 +70,7 @@ protected:
         CUiTest::ProcessEvents();
         CUiTest::Focus(&m_tree);
     }
-    void TearDown() override
-    {
-        m_tree.DestroyWindow();
-        if (CWnd::FromHandle(m_hFrame))
-            m_pFrame->DestroyWindow();
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_frame.Close(); }
 
     std::vector<CString> Children(HTREEITEM hParent) const
     {
@@ -85,15 +79,9 @@ protected:
             texts.push_back(m_tree.GetItemText(h));
         return texts;
     }
-    void Click(HTREEITEM hItem)
-    {
-        RECT rect;
-        ASSERT_TRUE(m_tree.GetItemRect(hItem, &rect, TRUE));
-        CUiTest::ClickAt(&m_tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-    }
+    void Click(HTREEITEM hItem) { CTreeTestFrame::ClickLabel(m_tree, hItem); }
 
-    CFrameWnd* m_pFrame = nullptr;
-    HWND m_hFrame = nullptr;
+    CTreeTestFrame m_frame;
     CRecordingTree m_tree;
     HTREEITEM m_root = nullptr, m_a = nullptr, m_b = nullptr, m_c = nullptr, m_first = nullptr;
 };
@@ -170,6 +158,78 @@ TEST_F(TreeCtrlTest, ALabelEditEndsWithItsTextOrItsCancelAndMayBeRefused)
     EXPECT_NE(std::find(m_tree.log.begin(), m_tree.log.end(), CString("edit cancelled")), m_tree.log.end());
     m_tree.refuseEdit = TRUE;
     EXPECT_FALSE(m_tree.EditLabel(m_a));
+}
+
+TEST_F(TreeCtrlTest, ALabelEditOpensRightAfterAClickOnTheItemsCheckBox)
+{
+    m_tree.SetCheck(m_a, FALSE);
+    m_tree.SelectItem(m_a);
+    CUiTest::ProcessEvents();
+    RECT rect;
+    ASSERT_TRUE(m_tree.GetItemRect(m_a, &rect, FALSE));
+    const POINT box{rect.left + 8, (rect.top + rect.bottom) / 2};
+    UINT flags = 0;
+    ASSERT_EQ(m_tree.HitTest(box, &flags), m_a);
+    ASSERT_EQ(flags, TVHT_ONITEMSTATEICON);
+    CUiTest::ClickAt(&m_tree, box);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(m_tree.GetCheck(m_a)) << "the click ticks the box";
+    ASSERT_TRUE(m_tree.EditLabel(m_a));
+    CUiTest::TypeText(&m_tree, "Merket");
+    CUiTest::PressKey(&m_tree, VK_RETURN);
+    EXPECT_EQ(m_tree.GetItemText(m_a), CString("Merket"));
+}
+
+TEST_F(TreeCtrlTest, WithSingleExpandASelectionOpensTheNewItemAndClosesTheOldBranchAsTheTreeAnswers)
+{
+    const struct {
+        DWORD dwStyle;
+        UINT nAnswer;
+        BOOL bOldOpen;
+        BOOL bNewOpen;
+    } cases[] = {
+        {TVS_SINGLEEXPAND, TVNRET_DEFAULT, FALSE, TRUE},
+        {TVS_SINGLEEXPAND, TVNRET_SKIPOLD, TRUE, TRUE},
+        {TVS_SINGLEEXPAND, TVNRET_SKIPNEW, FALSE, FALSE},
+        {0, TVNRET_DEFAULT, TRUE, FALSE},
+    };
+    const HTREEITEM hA1 = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.InsertItem("B1", 0, 1, m_b);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.dwStyle << " " << c.nAnswer);
+        m_tree.SetTreeStyle(TVS_SINGLEEXPAND, c.dwStyle != 0);
+        m_tree.SelectItem(m_first);
+        m_tree.Expand(m_b, TVE_COLLAPSE);
+        m_tree.Expand(m_a, TVE_EXPAND);
+        Click(hA1);
+        CUiTest::ProcessEvents();
+        m_tree.singleExpandAnswer = c.nAnswer;
+        Click(m_b);
+        CUiTest::ProcessEvents();
+        m_tree.singleExpandAnswer = TVNRET_DEFAULT;
+        ASSERT_EQ(m_tree.GetSelectedItem(), m_b);
+        EXPECT_EQ(m_tree.IsExpanded(m_a), c.bOldOpen) << "the old item's branch";
+        EXPECT_EQ(m_tree.IsExpanded(m_b), c.bNewOpen) << "the new item";
+        EXPECT_TRUE(m_tree.IsExpanded(m_root)) << "the branch both share stays open";
+    }
+}
+
+TEST_F(TreeCtrlTest, ACollapseThatHidesTheSelectedItemSelectsTheCollapsedItem)
+{
+    const HTREEITEM hA1 = m_tree.InsertItem("A1", 0, 1, m_a);
+    m_tree.Expand(m_a, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.Expand(m_b, TVE_COLLAPSE); // another branch: nothing moves
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1);
+    m_tree.log.clear();
+    m_tree.Expand(m_root, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_root);
+    EXPECT_EQ(m_tree.log, (std::vector<CString>{"changing Rot", "changed Rot"})) << "asked as any selection change";
+    m_tree.Expand(m_root, TVE_EXPAND);
+    m_tree.SelectItem(hA1);
+    m_tree.refused = m_a;
+    m_tree.Expand(m_a, TVE_COLLAPSE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), hA1) << "a refused move leaves the selection";
 }
 
 TEST_F(TreeCtrlTest, TreeStylesTakeEffectWhenSetOrCleared)

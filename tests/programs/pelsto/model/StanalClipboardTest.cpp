@@ -1,6 +1,7 @@
 // The program's records on the clipboard: the material and the
 // concentrated load with its forces copy from one document to another; a
-// block that breaks off changes nothing and says so.
+// block that breaks off changes nothing and says so, for the sets of
+// section forces as well.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
@@ -11,6 +12,7 @@
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "resources/framework_resourcesIds.h"
+#include "steel/checks/StaalKapSnittRec.h"
 #include "steel/member/StalKonsentrertKraft.h"
 
 #include <gtest/gtest.h>
@@ -124,4 +126,35 @@ TEST_F(StanalClipboardTest, TheConcentratedLoadPastesWithItsForces)
     EXPECT_EQ(responder.GetCount(), 1);
     EXPECT_EQ(pForces->GetCount(), 1);
     EXPECT_FLOAT_EQ(pTarget->GetFieldFloat(CStalAnalKonsentrertLast::fldA), 0.0f);
+}
+
+TEST_F(StanalClipboardTest, ABrokenBlockOfForceSetsLeavesTheSetsAndTheirFactors)
+{
+    for (const float n : {-100.0f, 50.0f})
+        AddSet({n, 1, 2, 3, 4});
+    std::unique_ptr<COleDataSource> pData(Run()->GetForceSets()->CopyToClipboard());
+    ASSERT_TRUE(pData);
+
+    CStalAnalyseQvRec* pTarget = other->GetRun();
+    for (int i = 0; i < 3; ++i)
+        pTarget->GetForceSets()->AddTail();
+    const int nUndo = other->GetUndoList()->GetUndoCount();
+    std::vector<BYTE> bytes;
+    COleDataObject object;
+    object.AttachSource(*pData);
+    ASSERT_TRUE(object.GetData(CStanalClipboard::Format(CStanalClipboard::formatForceSets), bytes, 1 << 20));
+    // Cut off inside the second set, and inside the first.
+    for (const std::size_t nBytes : {bytes.size() - 6, std::size_t(12)}) {
+        responder.ClearRecords();
+        auto* pSets = pTarget->GetForceSets();
+        COleDataObject brokenObject;
+        std::unique_ptr<COleDataSource> pBroken = Truncated(*pData, CStanalClipboard::formatForceSets, nBytes);
+        brokenObject.AttachSource(*pBroken);
+        pSets->PasteFromClipboard(&brokenObject);
+        EXPECT_EQ(responder.GetCount(), 1) << nBytes;
+        EXPECT_EQ(pSets->GetCount(), 3) << nBytes;
+        EXPECT_EQ(pTarget->GetMemberCapacities()->GetCount(), 3) << nBytes;
+        EXPECT_FLOAT_EQ(pSets->GetAt(0)->GetFieldFloat(CStaalKapSnittRec::fldN), 0.0f) << nBytes;
+        EXPECT_EQ(other->GetUndoList()->GetUndoCount(), nUndo) << nBytes;
+    }
 }

@@ -1,0 +1,129 @@
+#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+
+#include "drawing/QvDrawing.h"
+#include "platform/core/String.h"
+#include "platform/gfx/GdiDefs.h"
+#include "platform/ui/Wnd.h"
+#include "programs/pelsto/views/StanalColours.h"
+#include "resources/pelsto_resourcesIds.h"
+
+#include <iterator>
+
+IMPLEMENT_DYNAMIC(CStalAnalTegneinfoKraft, CTegneInfo)
+
+namespace {
+
+constexpr DWORD kLayoutFlags = 52;
+// Arrows: a label at the end point; two heads.
+constexpr DWORD kLabelAtEnd = 0x100;
+constexpr DWORD kDoubleHead = 0x2000;
+constexpr int kMargin = 40;
+
+// The section: 300 wide and high, flanges 30 thick, the web from 135 to 165.
+constexpr float kSize = 300, kFlange = 30, kWebLeft = 135, kWebRight = 165;
+constexpr float kCentre = kSize / 2;
+// How far the member reaches behind the section.
+constexpr float kLength = 250;
+
+void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
+{
+    d.SelectSolidBrush(CStanalColours::Get(nColour), TRUE);
+    d.Rectangle(x1, y1, x2, y2);
+    d.PopBrush();
+}
+
+} // namespace
+
+void CStalAnalTegneinfoKraft::Draw(CWnd* pWnd, CQvDrawing& rDrawing)
+{
+    RECT client{};
+    pWnd->GetClientRect(&client);
+    DrawInPane(rDrawing, client.right - client.left, client.bottom - client.top);
+}
+
+void CStalAnalTegneinfoKraft::DrawInPane(CQvDrawing& rDrawing, int nWidth, int nHeight)
+{
+    if (nWidth > nHeight) {
+        rDrawing.BeginPicture(1000, 500, kMargin, kMargin, 505, 80, 850, 425, kLayoutFlags);
+        DrawSketch(rDrawing, -425, 0);
+    } else {
+        rDrawing.BeginPicture(500, 1000, kMargin, kMargin, 80, 80, 425, 850, kLayoutFlags);
+        DrawSketch(rDrawing, 0, 425);
+    }
+    rDrawing.EndPicture();
+}
+
+void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
+{
+    d.SelectPen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
+    // The member behind the section: its flanges in steel, its web in shadow.
+    FilledRect(d, CStanalColours::colSteel, x + kSize, y + kSize - kFlange, x + kSize + kLength, y + kSize);
+    FilledRect(d, CStanalColours::colShadow, x + kSize, y + kFlange, x + kSize + kLength, y + kSize - kFlange);
+    FilledRect(d, CStanalColours::colSteel, x + kSize, y, x + kSize + kLength, y + kFlange);
+    // The section outline.
+    const CQvPoint outline[] = {
+        {x, y},
+        {x + kSize, y},
+        {x + kSize, y + kFlange},
+        {x + kWebRight, y + kFlange},
+        {x + kWebRight, y + kSize - kFlange},
+        {x + kSize, y + kSize - kFlange},
+        {x + kSize, y + kSize},
+        {x, y + kSize},
+        {x, y + kSize - kFlange},
+        {x + kWebLeft, y + kSize - kFlange},
+        {x + kWebLeft, y + kFlange},
+        {x, y + kFlange},
+        {x, y},
+    };
+    d.SelectSolidBrush(CStanalColours::Get(CStanalColours::colSteel), TRUE);
+    d.Polygon(outline, int(std::size(outline)));
+    d.PopBrush();
+    d.PopPen();
+    // The member axis.
+    d.SelectPen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
+    d.MoveTo(x + kCentre, y + kCentre);
+    d.LineTo(x + kSize + kLength + 50, y + kCentre);
+    d.PopPen();
+    // The section axes: y horizontal, z vertical.
+    const COLORREF axes = CStanalColours::Get(CStanalColours::colAxisLines);
+    d.SelectPen(int(PS_SOLID), 1, axes, TRUE);
+    d.SetTextColor(CStanalColours::Get(CStanalColours::colAxisText), TRUE);
+    d.DrawLabel(x + kCentre, y + kCentre, x - 60, y + kCentre, "y", kLabelAtEnd);
+    d.DrawLabel(x + kCentre, y + kCentre, x + kCentre, y + kSize + 35, "z", kLabelAtEnd);
+    d.PopTextColor();
+    d.PopPen();
+    DrawLabels(d, x, y);
+}
+
+void CStalAnalTegneinfoKraft::DrawLabels(CQvDrawing& d, float x, float y)
+{
+    const COLORREF forces = CStanalColours::Get(CStanalColours::colForces);
+    d.SelectPen(int(PS_SOLID), 1, forces, TRUE);
+    d.SetTextColor(forces, TRUE);
+    struct SForce {
+        UINT nPrompt, nLabel;
+        float x1, y1, x2, y2;
+        DWORD dwFlags;
+    };
+    // The forces act on the member's far end.
+    const float end = x + kSize + kLength;
+    const SForce labels[] = {
+        // Tension positive, along the member axis.
+        {IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, end + 50, y + kCentre, end + 170, y + kCentre, kLabelAtEnd},
+        // The moments as double arrows along their axes: My along y, Mz
+        // along z.
+        {IDS_STANAL_SET_MY, IDS_STANAL_SET_MY_SHORT, x + kSize - 40, y - 50, x + 20, y - 50, kLabelAtEnd | kDoubleHead},
+        {IDS_STANAL_SET_MZ, IDS_STANAL_SET_MZ_SHORT, end + 90, y + kCentre + 20, end + 90, y + kSize + 30,
+         kLabelAtEnd | kDoubleHead},
+        {IDS_STANAL_SET_VZ, IDS_STANAL_SET_VZ_SHORT, end - 40, y + kCentre + 20, end - 40, y + kSize + 30, kLabelAtEnd},
+        {IDS_STANAL_SET_VY, IDS_STANAL_SET_VY_SHORT, end - 150, y - 40, end - 30, y - 40, kLabelAtEnd},
+    };
+    for (const SForce& f : labels) {
+        HighlightPart(&d, IDC_STANAL_FORCE_SETS, int(f.nPrompt), 1);
+        d.DrawLabel(f.x1, f.y1, f.x2, f.y2, AfxLoadString(f.nLabel), f.dwFlags);
+        HighlightPart(&d, IDC_STANAL_FORCE_SETS, int(f.nPrompt), 0);
+    }
+    d.PopTextColor();
+    d.PopPen();
+}

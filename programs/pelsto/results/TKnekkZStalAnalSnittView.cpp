@@ -1,0 +1,10 @@
+#include "programs/pelsto/results/TKnekkZStalAnalSnittView.h"
+
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CTKnekkZStalAnalSnittView, CStanalResultView)
+
+CTKnekkZStalAnalSnittView::CTKnekkZStalAnalSnittView()
+    : CStanalResultView(IDD_STANAL_KNEKKZ, IDC_STANAL_KNEKKZ, m_info, kColumnWidth)
+{
+}

@@ -1,0 +1,10 @@
+#include "programs/pelsto/results/TKpsStalAnalSnittView.h"
+
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CTKpsStalAnalSnittView, CStanalResultView)
+
+CTKpsStalAnalSnittView::CTKpsStalAnalSnittView()
+    : CStanalResultView(IDD_STANAL_KPS, IDC_STANAL_KPS, m_info, kColumnWidth)
+{
+}

@@ -1,0 +1,10 @@
+#include "programs/pelsto/results/TSpeStalAnalSnittView.h"
+
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CTSpeStalAnalSnittView, CStanalResultView)
+
+CTSpeStalAnalSnittView::CTSpeStalAnalSnittView()
+    : CStanalResultView(IDD_STANAL_SPE, IDC_STANAL_SPE, m_info, kNarrowColumnWidth)
+{
+}

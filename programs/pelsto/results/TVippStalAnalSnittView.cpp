@@ -1,0 +1,10 @@
+#include "programs/pelsto/results/TVippStalAnalSnittView.h"
+
+#include "resources/pelsto_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CTVippStalAnalSnittView, CStanalResultView)
+
+CTVippStalAnalSnittView::CTVippStalAnalSnittView()
+    : CStanalResultView(IDD_STANAL_VIPP, IDC_STANAL_VIPP, m_info, kColumnWidth)
+{
+}

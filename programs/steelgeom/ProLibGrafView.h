@@ -1,0 +1,27 @@
+#pragma once
+// CProLibGrafView: the graphic pane that draws one profile of a profile
+// table, in the orientation and with the choice of axes that the view
+// gives; nothing without a profile. The cross-section geometry views of
+// the three programs derive from it.
+
+#include "drawing/graphics/QvOutputView.h"
+
+class CProLibProfil;
+
+class CProLibGrafView : public CQvOutputView {
+    DECLARE_DYNAMIC(CProLibGrafView)
+public:
+    CProLibProfil* GetProfil() const { return m_pProfil; }
+    void SetProfil(CProLibProfil* pProfil) { m_pProfil = pProfil; }
+
+    void OnDraw(CDC* pDC) override;
+
+protected:
+    // The orientation of the drawing (-1: as the drawing has it) and the
+    // choice of the principal axes U and V; what the derived view shows.
+    virtual int GetOrientation() { return -1; }
+    virtual int GetAxesChoice() { return 0; }
+
+private:
+    CProLibProfil* m_pProfil = nullptr; // not owned
+};

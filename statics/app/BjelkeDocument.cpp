@@ -1,0 +1,348 @@
+#include "statics/app/BjelkeDocument.h"
+
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/tree/TreeViewEx.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/Wnd.h"
+#include "platform/ui/WinApp.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "statics/app/BjelkeApp.h"
+#include "statics/app/BjelkeDialog.h"
+#include "statics/app/StaBjeUtsDial.h"
+#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/settings/StaBjeBerRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
+
+IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
+
+namespace {
+
+// Field ids that name the children of the list items.
+constexpr int kMemberNameField = 4;
+constexpr int kGeometryNameField = 0;
+constexpr int kColumnNameField = 0;
+constexpr int kLoadCaseNameField = 2;
+constexpr int kCombinationNameField = CKombQvRec::fldName;
+
+// View kinds of the run record's change views.
+enum : int { kindModel = 0, kindLoads = 1, kindResults = 2, kindExtremes = 3 };
+
+// An item inserted last under the parent, showing the change view.
+CTreeItemRef InsertItem(CTreeViewEx& tree, UINT nTextId, int nImage, CQvChangeView* pView, HTREEITEM hParent)
+{
+    return tree.InsertViewItem(AfxLoadString(nTextId), nImage, nImage + 1, pView, hParent);
+}
+
+// The item of a record list: a list node over the run and the list whose
+// children are the list's records, named by a field.
+struct SListItem {
+    UINT nTextId;
+    int nImage;         // the item's; the selected image follows it
+    CQvRecordList* pList;
+    int nViewKind;      // of the list's change view
+    int nNameField;     // -1: no children
+    int nChildImage;
+    int nChildViewKind;
+    int nChildFlags;
+};
+
+CTreeItemRef InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeView* pView, HTREEITEM hParent,
+                            CQvRecord* pRun, BOOL bBuild)
+{
+    if (item.nNameField < 0)
+        return InsertItem(tree, item.nTextId, item.nImage, pView, hParent);
+    CTreeCtrl& ctrl = tree.GetTreeCtrl();
+    auto* pNode = new CQmtListNode;
+    pView->AddTreeNode(pNode);
+    const HTREEITEM hItem = ctrl.InsertItem(AfxLoadString(item.nTextId), item.nImage, item.nImage + 1, hParent);
+    if (!hItem) {
+        delete pNode; // leaves the change view
+        return CTreeItemRef();
+    }
+    ctrl.SetItemData(hItem, reinterpret_cast<DWORD_PTR>(pNode));
+    pNode->SetItem(hItem, &ctrl);
+    pNode->SetListSource(pRun, item.pList);
+    pNode->SetListColumn(item.nNameField, 0);
+    pNode->FillChildren(item.nChildImage, bBuild, item.nChildViewKind, item.nChildFlags);
+    return CTreeItemRef(hItem, &ctrl);
+}
+
+} // namespace
+
+CBjelkeDocument::CBjelkeDocument()
+{
+    SetRootRecord(new CStatBjelkQvRec);
+}
+
+CBjelkeDocument::~CBjelkeDocument() = default;
+
+CStatBjelkQvRec* CBjelkeDocument::GetRun() const
+{
+    return CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+}
+
+CStaBjeBerRec* CBjelkeDocument::GetCalcSettings() const
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    CQvRecordList* pList = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
+    return dynamic_cast<CStaBjeBerRec*>(pList ? pList->GetAt(0) : nullptr);
+}
+
+// The calculation.
+
+BOOL CBjelkeDocument::DoCalculation()
+{
+    CQvUndoList* pUndo = GetUndoList();
+    if (!pUndo)
+        return RunCalculationDialog() == IDOK;
+    // Nothing the dialog changes is an action of its own.
+    CQvUndoList::CItemLock items(*pUndo);
+    CQvUndoList::CActionLock actions(*pUndo);
+    return RunCalculationDialog() == IDOK;
+}
+
+int CBjelkeDocument::RunCalculationDialog()
+{
+    // The dialog belongs to the beam's views, which this layer does not link.
+    std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject("CStaBjeBerDial"));
+    auto* pDialog = dynamic_cast<CBjelkeDialog*>(pObject.get());
+    if (!pDialog)
+        return IDOK;
+    pDialog->SetRunRecord(GetRun());
+    return int(pDialog->DoModal());
+}
+
+BOOL CBjelkeDocument::ValidateInput()
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pRun)
+        return FALSE;
+    for (const int nListId : {QVL_NODES, QVL_MEMBERS, QVL_GEOMETRIES, QVL_LOADCASES, QVL_COMBINATIONS}) {
+        const CQvRecordList* pList = pRun->List(nListId);
+        if (!pList || pList->GetCount() < 1)
+            return FALSE;
+    }
+    return TRUE;
+}
+
+int CBjelkeDocument::CalculateResults()
+{
+    CStaBjeBerRec* pSettings = GetCalcSettings();
+    if (!ValidateInput() || !pSettings) {
+        SetCalcOutcome(calcFailed);
+        return 0;
+    }
+    if (CQvUndoList* pUndo = GetUndoList())
+        pUndo->Clear();
+    const DWORD dwPrevious = GetCalcStatus();
+    const DWORD dwFlags = pSettings->GetRunFlags(0);
+    if (dwFlags == 0) {
+        SetCalcOutcome(calcFailed);
+        return 0;
+    }
+    // Statics calculated now describe themselves alone: an older run's
+    // plane, theory and displacements do not outlive them. Without a new
+    // statics run the old bits stay.
+    const DWORD dwReplaced = pSettings->CalculatesStatics() ? kStatics | kDisplacements | kHorizontal | kSecondOrder : 0;
+    SetCalcStatus((dwPrevious & ~dwReplaced) | dwFlags);
+    return int(dwFlags);
+}
+
+void CBjelkeDocument::OnCalculationDone(int nRunFlags)
+{
+    if (nRunFlags == 0) {
+        if (GetCalcOutcome() != calcCancelled)
+            AfxMessageBox(IDS_CALCULATION_NOT_DONE, MB_OK | MB_ICONERROR);
+        return;
+    }
+    if (CWnd* pMain = AfxGetMainWnd())
+        pMain->SendMessage(WM_COMMAND, ID_SUMMARY_SECTION_FORCES);
+}
+
+BOOL CBjelkeDocument::IsDesignRun()
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    return pRun ? pRun->IsDesignRun() : FALSE;
+}
+
+// The object tree.
+
+CQvChangeView* CBjelkeDocument::ChangeViewOf(CQvDataSource* pSource, int nKind, CQvChangeView* pParent)
+{
+    if (!pSource)
+        return nullptr;
+    if (CQvChangeView* pView = pSource->GetChangeView(nKind, TRUE))
+        return pView;
+    CQvChangeView* pView = pSource->GetChangeView(nKind, FALSE);
+    if (pView && pParent)
+        pParent->InsertChild(pView);
+    return pView;
+}
+
+void CBjelkeDocument::BuildInputTree(CView* pTreeView)
+{
+    auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView);
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pTree || !pRun)
+        return;
+    const BOOL bBuild = GetTreeRoot() == nullptr;
+    CQvChangeView* pRunView = ChangeViewOf(pRun, kindModel, nullptr);
+    if (bBuild) {
+        pRunView->SetOwnsDescendants(TRUE);
+        SetTreeRoot(pRunView);
+    }
+    CString title;
+    if (CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp())
+        pApp->GetModelTitle(pRun->GetProgramKind(), title);
+    if (title.IsEmpty())
+        title = AfxLoadString(IDS_MODEL_TITLE_STATICS + UINT(pRun->GetProgramKind()));
+    const CTreeItemRef model = pTree->InsertViewItem(title, 1, 2, pRunView);
+
+    CQvRecordList* pMaterials = pRun->List(QVL_MATERIALS);
+    if (CQvRecord* pMaterial = pMaterials ? pMaterials->GetAt(0) : nullptr)
+        InsertItem(*pTree, IDS_TREE_MATERIAL, 10, ChangeViewOf(pMaterial, 0, pRunView), model.GetHandle());
+
+    CQvChangeView* pNodesView = ChangeViewOf(pRun->List(QVL_NODES), 0, pRunView);
+    const CTreeItemRef geometry = InsertItem(*pTree, IDS_TREE_GEOMETRY, 4, pNodesView, model.GetHandle());
+    const SListItem geometryItems[] = {
+        {IDS_TREE_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0, kMemberNameField, 17, 0, 2},
+        {IDS_TREE_SECTION_GEOMETRIES, 19, pRun->List(QVL_GEOMETRIES), 0, kGeometryNameField, 23, 0, 3},
+        {IDS_TREE_COLUMN_GEOMETRIES, 25, pRun->List(QVL_COLUMNS), 0, kColumnNameField, 29, 0, 3},
+    };
+    for (const SListItem& item : geometryItems)
+        if (item.pList)
+            InsertListItem(*pTree, item, ChangeViewOf(item.pList, item.nViewKind, pNodesView), geometry.GetHandle(),
+                           pRun, bBuild);
+
+    CQvChangeView* pLoadsView = ChangeViewOf(pRun, kindLoads, pRunView);
+    const CTreeItemRef loads = InsertItem(*pTree, IDS_TREE_LOADS, 4, pLoadsView, model.GetHandle());
+    const SListItem loadItems[] = {
+        {IDS_TREE_LOAD_CASE, 31, pRun->List(QVL_LOADCASES), 0, kLoadCaseNameField, 35, 0, 3},
+        {IDS_TREE_COMBINATION, 37, pRun->List(QVL_COMBINATIONS), 0, kCombinationNameField, 41, 0, 3},
+    };
+    for (const SListItem& item : loadItems)
+        if (item.pList)
+            InsertListItem(*pTree, item, ChangeViewOf(item.pList, item.nViewKind, pLoadsView), loads.GetHandle(),
+                           pRun, bBuild);
+}
+
+DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
+{
+    auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView);
+    CStatBjelkQvRec* pRun = GetRun();
+    const DWORD dwStatus = GetCalcStatus();
+    if (!pTree || !pRun || dwStatus == 0 || !(dwStatus & kStatics))
+        return 0;
+    const BOOL bUltimate = pRun->HasBruddKombinasjon();
+    const BOOL bServiceability = pRun->HasBrukKombinasjon();
+    if (!bUltimate && !bServiceability)
+        return 0;
+    const CTreeItemRef model = pTree->FindChangeViewItem(GetTreeRoot());
+    if (model.IsNull())
+        return 0;
+    const BOOL bBuild = m_pResultView == nullptr;
+    m_pResultView = ChangeViewOf(pRun, kindResults, GetTreeRoot());
+    const CTreeItemRef results = InsertItem(*pTree, IDS_TREE_STATICS_RESULTS, 4, m_pResultView, model.GetHandle());
+    CQvChangeView* pExtremesView = ChangeViewOf(pRun, kindExtremes, m_pResultView);
+    const CTreeItemRef extremes = InsertItem(*pTree, IDS_TREE_EXTREMES, 4, pExtremesView, results.GetHandle());
+
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    CQvRecordList* pNodes = pRun->List(QVL_NODES);
+    struct SResultItem {
+        SListItem item;
+        BOOL bShown;
+    };
+    const SResultItem extremeItems[] = {
+        {{IDS_TREE_FORCES_VERTICAL, 43, pMembers, 1, kMemberNameField, 44, 1, 2}, TRUE},
+        {{IDS_TREE_FORCES_HORIZONTAL, 43, pMembers, 3, -1, 0, 0, 0}, TRUE},
+        {{IDS_TREE_DISPLACEMENT, 46, pMembers, 2, -1, 0, 0, 0}, (dwStatus & kDisplacements) && bServiceability},
+        {{IDS_TREE_SUPPORTS_ULTIMATE, 49, pNodes, 1, -1, 0, 0, 0}, bUltimate},
+        {{IDS_TREE_SUPPORTS_SERVICEABILITY, 49, pNodes, 2, -1, 0, 0, 0}, bServiceability},
+    };
+    for (const SResultItem& result : extremeItems)
+        if (result.bShown && result.item.pList)
+            InsertListItem(*pTree, result.item, ChangeViewOf(result.item.pList, result.item.nViewKind, pExtremesView),
+                           extremes.GetHandle(), pRun, bBuild);
+
+    const SListItem combinations{IDS_TREE_SINGLE_COMBINATIONS, 37, pRun->List(QVL_COMBINATIONS), 1,
+                                 kCombinationNameField, 41, 1, 2};
+    if (combinations.pList) {
+        const CTreeItemRef single =
+            InsertListItem(*pTree, combinations, ChangeViewOf(combinations.pList, 1, m_pResultView),
+                           results.GetHandle(), pRun, bBuild);
+        if (!single.IsNull())
+            pTree->GetTreeCtrl().SetItemState(single.GetHandle(), 1);
+    }
+    return dwStatus;
+}
+
+void CBjelkeDocument::DeleteResultTree(CView* pTreeView)
+{
+    auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView);
+    if (!pTree || !m_pResultView)
+        return;
+    const CTreeItemRef item = pTree->FindChangeViewItem(m_pResultView);
+    if (!item.IsNull())
+        pTree->GetTreeCtrl().DeleteItem(item.GetHandle());
+    if (m_pResultView->GetTreeNodeCount() > 0)
+        return;
+    // Its descendants go with it, and it leaves the root.
+    delete m_pResultView;
+    m_pResultView = nullptr;
+}
+
+// Files and new documents.
+
+void CBjelkeDocument::Serialize(CArchive& ar)
+{
+    CQmtDocument::Serialize(ar);
+    if (!ar.IsLoading())
+        return;
+    CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
+    if (CStatBjelkQvRec* pRun = GetRun(); pRun && pApp)
+        pApp->SetProgramKind(pRun->GetProgramKind());
+    // Old files hold no print choices of the combinations.
+    if (CStatBjelkQvRec* pRun = GetRun())
+        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings();
+            pPrint && GetFileVersion() <= CStaBjeUtsRec::kLastVersionWithoutChoices)
+            pPrint->AddMissingCombinationChoices();
+    // Another program's results are not this program's.
+    if (pApp && GetProgramType() != pApp->GetProgramType())
+        SetCalcStatus(0);
+}
+
+BOOL CBjelkeDocument::OnNewDocument()
+{
+    if (!CQmtDocument::OnNewDocument())
+        return FALSE;
+    CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
+    const int nKind = pApp ? pApp->GetProgramKind() : CBjelkeApp::kStaticsKind;
+    CStatBjelkQvRec* pRun = GetRun();
+    if (pRun)
+        pRun->SetProgramKind(nKind);
+    CString title;
+    if (pApp) {
+        pApp->GetModelTitle(nKind, title);
+        pApp->SetModelTitle(title);
+    }
+    m_strModelTitle = title;
+    SetTitle(title);
+    // The printed document heading names the model unless the project
+    // settings gave one.
+    if (pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
+        pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
+    return OpenFrame();
+}
+
+void CBjelkeDocument::OnPrintContents()
+{
+    CStaBjeUtsDial dialog(GetRun(), AfxGetMainWnd());
+    dialog.DoModal();
+}

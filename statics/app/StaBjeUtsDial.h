@@ -1,0 +1,52 @@
+#pragma once
+// CStaBjeUtsDial: the print-content dialog ("Utskrift"): the choices of the
+// run's printout as a tree with check boxes, and four preset levels. OK
+// stores every choice as one undoable action.
+
+#include "framework/tree/TreeCtrlEx.h"
+#include "statics/app/BjelkeDialog.h"
+#include "statics/app/StaBjeUtsInfo.h"
+
+#include <vector>
+
+class CStaBjeUtsDial : public CBjelkeDialog {
+    DECLARE_DYNAMIC(CStaBjeUtsDial)
+public:
+    explicit CStaBjeUtsDial(CQvRecord* pRunRecord, CWnd* pParentWnd = nullptr);
+
+    CTreeCtrlEx& GetTree() { return m_tree; }
+    // The level of a checkable item: 0 small, 1 full, 2 enormous print; -1
+    // for a group item.
+    int GetLevel(HTREEITEM hItem) const;
+
+protected:
+    // The bindings, then the tree of choices.
+    void InitControls() override;
+    // Stores the choices as one action; the dialog stays open when that
+    // fails.
+    void OnOK() override;
+
+    void OnEnormousPrint() { CheckLevels(TRUE, TRUE, TRUE); }
+    void OnFullPrint() { CheckLevels(TRUE, TRUE, FALSE); }
+    void OnSmallPrint() { CheckLevels(TRUE, FALSE, FALSE); }
+    void OnNoPrint() { CheckLevels(FALSE, FALSE, FALSE); }
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    struct SLevelItem {
+        HTREEITEM hItem;
+        int nLevel;
+    };
+    void FillTree();
+    // An item under the parent; with a level, its check box shows the cell.
+    HTREEITEM AddItem(const CString& text, HTREEITEM hParent, int nImage, int nLevel = -1,
+                      CQvSpreadInfo* pInfo = nullptr, int nColumn = 0, int nRow = 0);
+    void AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow);
+    void CheckLevels(BOOL bSmall, BOOL bFull, BOOL bEnormous);
+
+    CStaBjeUtsInfo m_printInfo;
+    CStaBjeKombUtsInfo m_combinationInfo;
+    CTreeCtrlEx m_tree;
+    std::vector<SLevelItem> m_levels;
+};

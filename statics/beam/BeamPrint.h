@@ -1,0 +1,14 @@
+#pragma once
+// What the printed blocks of the beam model share: the title line of a
+// record (in the font of other headings, after the configured blank lines,
+// then a new line) and the heading of a list of records.
+
+#include "platform/core/String.h"
+
+class CQmtPrintFile;
+
+void PrintTitleLine(CQmtPrintFile* pFile, const CString& text);
+// The heading of level 1 and one new line.
+void PrintListHeading(CQmtPrintFile* pFile, UINT nStringId);
+// The line "Feltnummer: " and the span's number from 1, as a title line.
+void PrintSpanNumber(CQmtPrintFile* pFile, int nSpanIndex);

@@ -1,0 +1,21 @@
+#pragma once
+// CTverrKBList: the cross-section points of a continuous-beam span (list
+// 113). A point's row is open in the span's grid, and printed, only while
+// the section division presents it (point field 1).
+
+#include "framework/records/QvRecordList.h"
+
+class CQmtPrintFile;
+
+class CTverrKBList : public CQvRecordList {
+    DECLARE_SERIAL(CTverrKBList)
+public:
+    BOOL IsCellEnabled(int nFieldId, int nIndex) override;
+    // The span's number, then a table of the section forces of its
+    // presented points for the combination (or, without one, the extremes
+    // of the limit state nKind): the vertical plane, with bHorizontal the
+    // horizontal one too. The first table of a printout (rbFirst, which
+    // is cleared) has its own style.
+    void PrintSectionTable(CQmtPrintFile* pFile, CQvRecord* pCombination, int nKind, int nMemberIndex,
+                           BOOL bHorizontal, BOOL& rbFirst);
+};

@@ -1,0 +1,23 @@
+#pragma once
+// CTOpplKKreftKBInfo: the support forces of the continuous beam, one row
+// per node of list 115: columns 0 to 9 are fields 1 to 10 of the node's
+// support-force record of the shown combination (list 138) or, for kind 0
+// (ultimate) and 1 (serviceability), of its extreme record at that place
+// of list 142.
+
+#include "framework/binding/QvSpreadInfo.h"
+
+class CKombQvRec;
+
+class CTOpplKKreftKBInfo : public CQvSpreadInfo {
+public:
+    static constexpr int kColumns = 10;
+
+    // A combination with kind -1, or the extremes of kind 0 or 1.
+    void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind);
+    CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override;
+
+private:
+    CKombQvRec* m_pCombination = nullptr;
+    int m_nKind = -1;
+};

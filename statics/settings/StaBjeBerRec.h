@@ -1,0 +1,47 @@
+#pragma once
+// CStaBjeBerRec: the calculation settings of a continuous-beam run (the one
+// record of list 1211): whether to calculate the statics (by first or
+// second-order theory, with the initial curvature as a minimum, in the
+// vertical plane only or in both planes) and the displacements. It runs the
+// calculation and answers the run flags that become the document's
+// calculation status.
+
+#include "framework/records/QvRecord.h"
+
+class CStatBjelkQvRec;
+
+class CStaBjeBerRec : public CQvRecord {
+    DECLARE_SERIAL(CStaBjeBerRec)
+public:
+    enum : int { fldStatics = 0, fldSecondOrder = 1, fldDisplacements = 2, fldImperfection = 3, fldPlanes = 4 };
+    // Values of the planes field.
+    enum : int { planesVertical = 0, planesBoth = 1 };
+    // The run flags, which are bits of the document's calculation status.
+    static constexpr DWORD kStatics = 0x0002;
+    static constexpr DWORD kDisplacements = 0x0004;
+    static constexpr DWORD kHorizontal = 0x1000;
+    static constexpr DWORD kSecondOrder = 0x2000;
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+    // A document of the sibling program keeps the defaults of second order,
+    // initial curvature and planes.
+    BOOL IsFieldInFile(int nFieldId) override;
+
+    // Checks the input, runs the statics and collects the displacements as
+    // the fields ask; the run flags, 0 when the calculation failed. The
+    // argument is not used.
+    virtual DWORD GetRunFlags(int nUnused);
+
+    BOOL CalculatesStatics() const { return m_bStatics; }
+
+private:
+    // The span displacements of every member from the serviceability
+    // combinations of the statics just calculated.
+    static BOOL CollectSpanDisplacements(CStatBjelkQvRec& run);
+
+    BOOL m_bStatics = TRUE;
+    BOOL m_bSecondOrder = FALSE;
+    BOOL m_bDisplacements = TRUE;
+    BOOL m_bImperfection = FALSE;
+    int m_nPlanes = planesVertical;
+};

@@ -1,0 +1,101 @@
+#pragma once
+// CStaBjeReport: the statics printout of a beam run as its print settings
+// choose it, written into an open print file: the input figures, the input
+// tables, then, while results exist, the result figures and the extreme
+// tables, the sections of the chosen combinations and the sign
+// conventions.
+
+#include "platform/core/String.h"
+#include "platform/core/WinTypes.h"
+
+#include <vector>
+
+class CKombQvRec;
+class CLastQvRec;
+class CQmtPrintFile;
+class CQvRecord;
+class CQvRecordList;
+class CStaBjeUtsRec;
+class CStatBjelkQvRec;
+
+class CStaBjeReport {
+public:
+    CStaBjeReport(CStaBjeUtsRec& settings, CStatBjelkQvRec& run, CQmtPrintFile& file, DWORD dwStatus);
+
+    void Write();
+
+    // "Feltnummer: n" (n from 1) as a heading of the level, or with level
+    // -1 as text after the configured blank lines; then a new line.
+    static void WriteFeltnummer(CQmtPrintFile& file, int nSpan, int nLevel);
+    static void WriteLabelValue(CQmtPrintFile& file, UINT nLabelId, const char* pszText, int nLevel);
+    // The x of the last node; 0 with fewer than two nodes.
+    static float GetBeamLength(CStatBjelkQvRec& run);
+
+private:
+    // A column of a table: its long caption and its heading.
+    struct SColumn {
+        UINT nDescription;
+        UINT nHeading;
+    };
+    using Rows = std::vector<std::vector<CString>>;
+
+    // The input.
+    void WriteInputFigures();
+    void WriteInputTables();
+    void PrintMaterial();
+    void PrintMainGeometry();
+    // The segment table of every member with two or more segments or a
+    // hinge.
+    void PrintSegments();
+    void PrintGeometries();
+    void PrintColumns();
+    void PrintLoadCases();
+    void PrintCombinations();
+
+    // The results.
+    void PrintResultFigures(int nCombination);
+    void WriteResultTables(int nCombination);
+    BOOL WriteCombinationHeading(int nCombination);
+    void WriteCombinationFigureHeading(int nType);
+    void PrintSpanDisplacements(CKombQvRec* pCombination);
+    void PrintSpanForces(CKombQvRec* pCombination, int nKind);
+    void PrintSectionResults(CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices);
+    void PrintSupportForces(CKombQvRec* pCombination, int nKind);
+    void WriteTheoryNote();
+    void WriteSignConventions();
+
+    // A table of formatted rows, numbered from 1 under the row label.
+    void PrintTable(UINT nTitle, int nLevel, UINT nRowLabel, const std::vector<SColumn>& columns, const Rows& rows,
+                    int nStyle);
+    void ShowProgress(UINT nStringId);
+
+    // The figures.
+    void DrawBeamFigure();
+    void DrawLoadFigure(CLastQvRec* pLoadCase, float fLargest);
+    // The largest load of every load case, for one scale of all figures.
+    float LargestLoad();
+    // A min/max diagram of a result list of the section points.
+    void DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombination, int nMaxField, int nMinField,
+                          UINT nTitle);
+
+    BOOL Choice(int nFieldId) const;
+    BOOL HasStatics() const { return (m_dwStatus & 0x0002) != 0; }
+    BOOL HasDisplacements() const { return (m_dwStatus & 0x0004) != 0; }
+    BOOL HasHorizontal() const { return (m_dwStatus & 0x1000) != 0; }
+    CQvRecord* CombinationChoice(int nCombination) const;
+    std::vector<CKombQvRec*> Combinations() const;
+
+    CStaBjeUtsRec& m_settings;
+    CStatBjelkQvRec& m_run;
+    CQmtPrintFile& m_file;
+    DWORD m_dwStatus;
+    BOOL m_bUltimate;
+    BOOL m_bServiceability;
+    // Only the first table of each kind gets the opening layout.
+    struct SFirstTables {
+        bool bDisplacements = true;
+        bool bSummary = true;
+        bool bSections = true;
+        bool bSupports = true;
+    } m_first;
+};

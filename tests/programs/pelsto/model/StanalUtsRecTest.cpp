@@ -1,0 +1,181 @@
+// The report of a cross-section run: its parts in the fixed order of the
+// printout, each only when marked, the headings "Resultater" and
+// "Knekkingskontroll" once before the first table under them, a check that
+// was not made told in one line, and no results at all while they are not
+// valid.
+#include "tests/programs/pelsto/model/PelstoTestSupport.h"
+
+#include "drawing/PrintLoop.h"
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/settings/CountrySettingsScope.h"
+#include "platform/core/FixedIntlSource.h"
+#include "platform/gfx/RecordingDC.h"
+#include "programs/pelsto/model/StalAnalStavElem.h"
+#include "programs/pelsto/model/StanalUtsRec.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <initializer_list>
+#include <string>
+#include <vector>
+
+namespace {
+
+using U = CStanalUtsRec;
+
+// The titles of the parts, as the printout numbers them.
+const char* const kTitles[] = {"Materialdata",
+                               "Geometri",
+                               "Lastvirkninger",
+                               "Konsentrerte laster",
+                               "Resultater",
+                               "Tverrsnittskontroll",
+                               "Knekkingskontroll",
+                               "Knekking om horisontal akse",
+                               "Knekking om vertikal akse",
+                               "Vipping",
+                               "Plateknekking"};
+
+class StanalUtsRecTest : public PelstoModelTest {
+protected:
+    void SetUp() override
+    {
+        UseHea();
+        AddSet({-200, 0, 40});
+        AddSet({-300});
+        AddSet({0, 10, 60, 0, 20});
+    }
+    CStanalUtsRec* Contents()
+    {
+        return static_cast<CStanalUtsRec*>(Run()->GetChildListById(CStalAnalyseQvRec::listPrintout)->GetAt(0));
+    }
+    void Calculate()
+    {
+        ASSERT_TRUE(doc->DoCalculation());
+        ASSERT_EQ(doc->CalculateResults(), 1);
+    }
+    void Mark(std::initializer_list<int> fields)
+    {
+        for (int nFieldId = U::fldMaterial; nFieldId <= U::fldKonsLast; ++nFieldId)
+            Contents()->SetFieldBool(std::find(fields.begin(), fields.end(), nFieldId) != fields.end(), nFieldId);
+    }
+    // Every text of the report, as a printer gets it.
+    std::vector<std::string> Report()
+    {
+        std::unique_ptr<CQmtPrintFile> pFile = Contents()->WriteReport();
+        EXPECT_TRUE(pFile && pFile->GetFile());
+        std::vector<std::string> texts;
+        if (!pFile || !pFile->GetFile())
+            return texts;
+        pFile->EndDocument();
+        CRecordingDC dc;
+        QvPrintDocument(*pFile, dc);
+        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
+            texts.push_back(call.text);
+        return texts;
+    }
+    // The titles of the report's parts, without their numbers; a title
+    // that a new page repeats counts once, and the list of contents at the
+    // end, which repeats them all, is left out.
+    static std::vector<std::string> Titles(const std::vector<std::string>& texts)
+    {
+        std::vector<std::string> titles;
+        for (const std::string& text : texts) {
+            const size_t nNumber = text.find_first_not_of("0123456789.");
+            const size_t nTitle = nNumber == std::string::npos ? nNumber : text.find_first_not_of(' ', nNumber);
+            if (nTitle == std::string::npos)
+                continue;
+            const std::string title = text.substr(nTitle);
+            if (std::find(std::begin(kTitles), std::end(kTitles), title) == std::end(kTitles)
+                || (!titles.empty() && titles.back() == title))
+                continue;
+            if (std::find(titles.begin(), titles.end(), title) != titles.end())
+                break;
+            titles.push_back(title);
+        }
+        return titles;
+    }
+    static int Count(const std::vector<std::string>& texts, const char* pszText)
+    {
+        return int(std::count(texts.begin(), texts.end(), pszText));
+    }
+
+    CCountrySettingsScope country{CFixedIntlSource::Norwegian()};
+};
+
+} // namespace
+
+TEST_F(StanalUtsRecTest, ACalculatedRunPrintsEveryPartInTheFixedOrder)
+{
+    Calculate();
+    const std::vector<std::string> texts = Report();
+    // The member checks no buckling: each such table is one line instead.
+    EXPECT_EQ(Titles(texts),
+              (std::vector<std::string>{"Materialdata", "Geometri", "Lastvirkninger", "Resultater",
+                                        "Tverrsnittskontroll", "Knekkingskontroll", "Knekking om horisontal akse",
+                                        "Knekking om vertikal akse", "Vipping", "Plateknekking"}));
+    EXPECT_EQ(Count(texts, "Knekking er ikke kontrollert."), 2);
+    EXPECT_EQ(Count(texts, "Vipping er ikke kontrollert."), 1);
+    EXPECT_EQ(Count(texts, "Plateknekking er ikke kontrollert."), 0) << "an HEA has a web";
+    EXPECT_EQ(Count(texts, "Resultatene er ugyldige."), 0);
+    EXPECT_EQ(Count(texts, "HEA 200"), 1);
+    // The printed tables, the section check with its governing combination.
+    for (const char* pszHeader : {"UtnY", "U.Komb", "Enkeltvis", "ny", "Steg."})
+        EXPECT_GE(Count(texts, pszHeader), 1) << pszHeader;
+
+    // With the buckling checks on, their tables replace the lines.
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);
+    for (const int nFieldId : {CStalStavQvElem::fldBracedBuckling, CStalStavQvElem::fldFreeBuckling})
+        pMember->SetFieldBool(TRUE, nFieldId);
+    for (const int nFieldId : {CStalStavQvElem::fldBracedLength, CStalStavQvElem::fldFreeLength})
+        pMember->SetFieldFloat(4000.0f, nFieldId);
+    Calculate();
+    const std::vector<std::string> checked = Report();
+    EXPECT_EQ(Count(checked, "Knekking er ikke kontrollert."), 0);
+    for (const char* pszHeader : {"KurveY", "KurveZ", "Nkyd (kN)"})
+        EXPECT_GE(Count(checked, pszHeader), 1) << pszHeader;
+}
+
+TEST_F(StanalUtsRecTest, ResultsThatAreNotValidAreOneLine)
+{
+    // Never calculated, then calculated and changed afterwards.
+    for (const bool bCalculated : {false, true}) {
+        if (bCalculated) {
+            Calculate();
+            doc->SetCalcStatus(0);
+        }
+        const std::vector<std::string> texts = Report();
+        EXPECT_EQ(Count(texts, "Resultatene er ugyldige."), 1) << bCalculated;
+        EXPECT_EQ(Titles(texts), (std::vector<std::string>{"Materialdata", "Geometri", "Lastvirkninger"}))
+            << bCalculated;
+        EXPECT_EQ(Count(texts, "UtnY"), 0) << bCalculated;
+    }
+}
+
+TEST_F(StanalUtsRecTest, TheHeadingsOfTheResultsAreWrittenOnceBeforeTheirFirstTable)
+{
+    Calculate();
+    struct SCase {
+        std::initializer_list<int> marks;
+        std::vector<std::string> titles;
+    };
+    const SCase cases[] = {
+        // "Liten utskrift".
+        {{U::fldMaterial, U::fldGeometry, U::fldForces, U::fldResults},
+         {"Materialdata", "Geometri", "Lastvirkninger", "Resultater"}},
+        {{U::fldBucklingY}, {"Resultater", "Knekkingskontroll", "Knekking om horisontal akse"}},
+        {{U::fldBucklingCheck, U::fldBucklingY}, {"Resultater", "Knekkingskontroll", "Knekking om horisontal akse"}},
+        {{U::fldSectionCheck}, {"Resultater", "Tverrsnittskontroll"}},
+        {{U::fldResults, U::fldSectionCheck}, {"Resultater", "Tverrsnittskontroll"}},
+        {{U::fldKonsLast, U::fldPlateBuckling}, {"Resultater", "Knekkingskontroll", "Plateknekking"}},
+        {{}, {}},
+    };
+    for (const SCase& c : cases) {
+        Mark(c.marks);
+        const std::vector<std::string> texts = Report();
+        EXPECT_EQ(Titles(texts), c.titles) << c.marks.size();
+    }
+}

@@ -1,0 +1,236 @@
+// The result tables of a calculated run: an HEA 200 in S355 under three
+// sets of section forces, checked for buckling about both axes and for
+// lateral-torsional buckling. Each table shows its headers, one row per
+// set, keyed columns by their texts and the buckling capacities with the
+// sign the printout uses.
+#include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
+
+#include "framework/grid/SpreadControl.h"
+#include "programs/pelsto/model/StalAnalKapSnittRec.h"
+#include "programs/pelsto/model/StalAnalStavElem.h"
+#include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/results/TKnekkYStalAnalSnittView.h"
+#include "programs/pelsto/results/TKnekkZStalAnalSnittView.h"
+#include "programs/pelsto/results/TKpsStalAnalSnittView.h"
+#include "programs/pelsto/results/TPlakneStalAnalSnittView.h"
+#include "programs/pelsto/results/TResStalAnalSnittView.h"
+#include "programs/pelsto/results/TSpeStalAnalSnittView.h"
+#include "programs/pelsto/results/TVippStalAnalSnittView.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "framework/tree/QvChangeView.h"
+#include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "programs/pelsto/model/TResStalAnalSnittList.h"
+#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/profiles/StlProfil_L.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using M = CStalStavQvElem;
+
+class StanalResultViewTest : public PelstoViewTest {
+public:
+    template <class TView>
+    CStanalResultView* ShowTable()
+    {
+        return Show<TView>(1000, 260);
+    }
+
+protected:
+    void SetUp() override
+    {
+        UseHea();
+        CStalAnalStavElem* pMember = Run()->GetMember();
+        pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);
+        for (const int nFieldId : {M::fldBracedBuckling, M::fldFreeBuckling, M::fldLateralBuckling})
+            pMember->SetFieldBool(TRUE, nFieldId);
+        for (const int nFieldId : {M::fldBracedLength, M::fldFreeLength, M::fldLtbLength})
+            pMember->SetFieldFloat(4000.0f, nFieldId);
+        AddSet({-200, 0, 40});
+        AddSet({-300});
+        AddSet({0, 10, 60, 0, 20});
+        ASSERT_TRUE(doc->DoCalculation());
+        ASSERT_EQ(doc->CalculateResults(), 1);
+    }
+    // The headers of the grid's row 0 and the texts of a row.
+    static std::vector<std::string> Row(CSpreadControl* pGrid, long nRow, long nCols)
+    {
+        std::vector<std::string> texts;
+        for (long nCol = 0; nCol <= nCols; ++nCol)
+            texts.push_back(std::string(pGrid->GetCellText(nCol, nRow)));
+        return texts;
+    }
+    CStalKapStavResult* MemberResult(int nSet)
+    {
+        auto* pCapacity = static_cast<CStaalKapStavRec*>(Run()->GetMemberCapacities()->GetAt(nSet));
+        return dynamic_cast<CStalKapStavResult*>(pCapacity->GetFieldRecord(CStaalKapStavRec::fldMemberResult));
+    }
+};
+
+struct SResultTable {
+    const char* pszName;
+    CStanalResultView* (StanalResultViewTest::*show)();
+    std::vector<std::string> headers;
+};
+
+} // namespace
+
+// Each view of the results shows its headers and one row per set.
+TEST_F(StanalResultViewTest, EveryTableShowsItsHeadersAndOneRowPerSet)
+{
+    using T = StanalResultViewTest;
+    const SResultTable tables[] = {
+        {"summary",
+         &T::ShowTable<CTResStalAnalSnittView>,
+         {"Tilf.", "UtnY", "UtnZ", "UtnLT", "UtnW", "UtnS", "vMises (MPa)", "Tv.Kl", "Beregn.", "Theta cr"}},
+        {"section",
+         &T::ShowTable<CTSpeStalAnalSnittView>,
+         {"Tilf.", "n", "my", "mz", "vy", "vz", "mx", "Utn", "nv'", "mny'", "mnvy'", "mnz'", "mnvz'", "Alfa", "Beta"}},
+        {"combined",
+         &T::ShowTable<CTKpsStalAnalSnittView>,
+         {"Tilf.", "ny", "nz", "my y", "my z", "ky", "kz", "my LT", "kLT"}},
+        {"about y",
+         &T::ShowTable<CTKnekkYStalAnalSnittView>,
+         {"Tilf.", "KurveY", "AlfaY", "LambdaY", "Beta A", "LambdaY'", "ChiY", "Nkyd (kN)"}},
+        {"about z",
+         &T::ShowTable<CTKnekkZStalAnalSnittView>,
+         {"Tilf.", "KurveZ", "AlfaZ", "LambdaZ", "Beta A", "LambdaZ'", "ChiZ", "Nkzd (kN)"}},
+        {"lateral",
+         &T::ShowTable<CTVippStalAnalSnittView>,
+         {"Tilf.", "Mcr (kNm)", "LambdaLT'", "ChiLT", "Beta Wp", "Mdb (kNm)"}},
+        {"plate", &T::ShowTable<CTPlakneStalAnalSnittView>, {"Tilf.", "Steg.", "Utn", "Chiw", "Lambdaw'"}},
+    };
+    for (const SResultTable& table : tables) {
+        SCOPED_TRACE(table.pszName);
+        CStanalResultView* pView = (this->*table.show)();
+        CSpreadControl* pGrid = pView->GetGrid();
+        ASSERT_TRUE(pGrid);
+        const long nCols = long(table.headers.size()) - 1;
+        EXPECT_EQ(Row(pGrid, 0, nCols), table.headers);
+        for (long nRow = 1; nRow <= 3; ++nRow)
+            EXPECT_NE(pGrid->GetCellText(1, nRow), "") << nRow;
+        EXPECT_EQ(pGrid->GetCellText(1, 4), "");
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+    }
+}
+
+TEST_F(StanalResultViewTest, TheSummaryShowsTheUtilisationsOfEachSet)
+{
+    CTResStalAnalSnittView* pView = Show<CTResStalAnalSnittView>(1000, 260);
+    CSpreadControl* pGrid = pView->GetGrid();
+    // Set 2, N = -300 kN alone: stresses 300e3 / (5380 * 322.73) = 0.17,
+    // elastic, class 1 under compression for an HEA 200 in S355? The
+    // flanges are of class 3, so the whole section is.
+    EXPECT_EQ(pGrid->GetCellText(5, 2), "0,17");
+    EXPECT_EQ(pGrid->GetCellText(7, 2), "3");
+    EXPECT_EQ(pGrid->GetCellText(8, 2), "Elastisk");
+    CUiTest::SaveScreenshot(m_pFrame, "pelsto_result_summary_view.png");
+}
+
+TEST_F(StanalResultViewTest, KeyedColumnsShowTheirTextsAndCapacitiesTheirPrintedSign)
+{
+    // HEA 200 (h / b = 0.95, tf = 10 mm): curve b about y, c about z.
+    CTKnekkYStalAnalSnittView* pY = Show<CTKnekkYStalAnalSnittView>(1000, 260);
+    EXPECT_EQ(pY->GetGrid()->GetCellText(1, 1), "b");
+    const float nkyd = MemberResult(0)->GetFieldFloat(CStalKapStavResult::fldNkyd);
+    ASSERT_NE(nkyd, 0.0f);
+    EXPECT_EQ(pY->GetGrid()->GetCellText(7, 1).Left(1) == "-", nkyd > 0) << nkyd;
+    CUiTest::SaveScreenshot(m_pFrame, "pelsto_result_buckling_y_view.png");
+    m_pFrame->DestroyWindow();
+    m_pFrame = nullptr;
+
+    CTKnekkZStalAnalSnittView* pZ = Show<CTKnekkZStalAnalSnittView>(1000, 260);
+    EXPECT_EQ(pZ->GetGrid()->GetCellText(1, 1), "c");
+    m_pFrame->DestroyWindow();
+    m_pFrame = nullptr;
+
+    // The web of an HEA under these sets holds: "OK" or, unchecked, "****".
+    CTPlakneStalAnalSnittView* pPlate = Show<CTPlakneStalAnalSnittView>(1000, 260);
+    const int nState = MemberResult(0)->GetFieldInt(CStalKapStavResult::fldWebBuckling);
+    const char* states[] = {"****", "OK", "Ikke OK"};
+    ASSERT_TRUE(nState >= 0 && nState <= 2) << nState;
+    EXPECT_EQ(pPlate->GetGrid()->GetCellText(1, 1), states[nState]);
+}
+
+namespace {
+
+// A run that was never calculated.
+class StanalUncalculatedResultTest : public StanalResultViewTest {
+protected:
+    void SetUp() override { }
+};
+
+} // namespace
+
+// An angle whose geometry uses its principal axes: every table names U and
+// V where it named y and z.
+TEST_F(StanalUncalculatedResultTest, AnAngleInItsPrincipalAxesHeadsTheTablesWithUAndV)
+{
+    CStlProfil_L* pAngle = table.Add<CStlProfil_L>("L 100x100x10");
+    CStalGeomAnalRec* pGeometry = Run()->GetGeometry();
+    pGeometry->PutFieldInt(CStalGeomShapes::shapeL, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldKind);
+    ASSERT_TRUE(Run()->GetGeometry()->SetProfil(pAngle));
+    Run()->GetGeometry()->SetFieldInt(1, CStalGeomQvRec::fldFlag);
+    using T = StanalResultViewTest;
+    const SResultTable tables[] = {
+        {"summary", &T::ShowTable<CTResStalAnalSnittView>, {"Tilf.", "UtnU", "UtnV", "UtnLT", "UtnW", "UtnS"}},
+        {"section", &T::ShowTable<CTSpeStalAnalSnittView>, {"Tilf.", "n", "mu", "mv", "vu", "vv", "mx"}},
+        {"combined",
+         &T::ShowTable<CTKpsStalAnalSnittView>,
+         {"Tilf.", "nu", "nv", "my u", "my v", "ku", "kv", "my LT", "kLT"}},
+        {"about y",
+         &T::ShowTable<CTKnekkYStalAnalSnittView>,
+         {"Tilf.", "KurveU", "AlfaU", "LambdaU", "Beta A", "LambdaU'", "ChiU", "Nkud (kN)"}},
+        {"about z",
+         &T::ShowTable<CTKnekkZStalAnalSnittView>,
+         {"Tilf.", "KurveV", "AlfaV", "LambdaV", "Beta A", "LambdaV'", "ChiV", "Nkvd (kN)"}},
+    };
+    for (const SResultTable& table : tables) {
+        SCOPED_TRACE(table.pszName);
+        CStanalResultView* pView = (this->*table.show)();
+        const long nCols = long(table.headers.size()) - 1;
+        EXPECT_EQ(Row(pView->GetGrid(), 0, nCols), table.headers);
+        m_pFrame->DestroyWindow();
+        m_pFrame = nullptr;
+    }
+}
+
+TEST_F(StanalUncalculatedResultTest, TheResultListsNameTheFormOfEachKind)
+{
+    struct SCase {
+        CQvRecordList* pList;
+        int nKind;
+        const CRuntimeClass* pView;
+    };
+    auto* pMember = dynamic_cast<CTResStalAnalSnittList*>(Run()->GetMemberResults());
+    auto* pSection = dynamic_cast<CTResStalAnalTverrSnittList*>(Run()->GetSectionResults());
+    ASSERT_TRUE(pMember && pSection);
+    const SCase cases[] = {
+        {pMember, 0, RUNTIME_CLASS(CTResStalAnalSnittView)},
+        {pMember, 1, RUNTIME_CLASS(CTKpsStalAnalSnittView)},
+        {pMember, 2, RUNTIME_CLASS(CTKnekkYStalAnalSnittView)},
+        {pMember, 3, RUNTIME_CLASS(CTKnekkZStalAnalSnittView)},
+        {pMember, 4, RUNTIME_CLASS(CTVippStalAnalSnittView)},
+        {pMember, 5, RUNTIME_CLASS(CTPlakneStalAnalSnittView)},
+        {pMember, 6, nullptr},
+        {pSection, 0, RUNTIME_CLASS(CTSpeStalAnalSnittView)},
+        {pSection, 3, RUNTIME_CLASS(CTSpeStalAnalSnittView)},
+    };
+    for (const SCase& c : cases) {
+        // Outside a tree the test owns the change view.
+        const std::unique_ptr<CQvChangeView> pView(c.pList->GetChangeView(c.nKind));
+        ASSERT_TRUE(pView) << c.nKind;
+        EXPECT_EQ(pView->GetAlfaView(), c.pView) << c.nKind;
+    }
+    // Valid results make their nodes complete.
+    EXPECT_FALSE(pMember->HasViewData());
+    EXPECT_FALSE(pSection->HasViewData());
+}
