@@ -13,6 +13,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -24,28 +25,13 @@ namespace {
 
 // The program with its program and start folders in a scratch folder; a
 // start-up step can be made to fail.
-class CPelstoTestApp : public CQvStalanaApp {
+class CPelstoTestApp : public CScratchFolderApp<CQvStalanaApp> {
 public:
-    explicit CPelstoTestApp(std::string folder) : m_folder(std::move(folder)) {}
+    explicit CPelstoTestApp(std::string folder) : CScratchFolderApp(std::move(folder)) {}
     ~CPelstoTestApp() override { CloseAllDocuments(FALSE); }
 
     BOOL CreateMainFrame() override { return !bFailMainFrame && CQvStalanaApp::CreateMainFrame(); }
     BOOL bFailMainFrame = FALSE;
-
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-    BOOL QueryModuleDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_folder;
 };
 
 class QvStalanaAppTest : public testing::Test {
