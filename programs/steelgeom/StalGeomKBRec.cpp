@@ -10,6 +10,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
+#include "platform/core/RuntimeClass.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -36,6 +37,8 @@ QV_STAL_FOR_EACH_SHAPE(QV_STALGEOM_KB_SHAPE)
 namespace {
 
 constexpr const char* kClipboardFormat = "QMTW VuraDeelk En profil-geometri";
+constexpr const char* kGeometryView = "CStalGeometriKBView";
+constexpr const char* kProfileGraphic = "CProfilGeomKBGrafView";
 constexpr int kFirstTreeImage = 14;
 constexpr int kNoShapeTreeImage = 23;
 constexpr float kLabelOffset = 1.2f;
@@ -179,9 +182,6 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
     std::unique_ptr<CStlProfil> pProfil{CreateProfil(int(nTable))};
     if (!pProfil)
         return;
-    std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
-    if (!pRows)
-        return;
     {
         // The temporary profile belongs to the document while its rows are
         // read, without an undo of its own.
@@ -190,6 +190,9 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
         if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
             items.emplace(*pUndo);
         pProfil->SetDocument(pDocument);
+        std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
+        if (!pRows)
+            return;
         pRows->SetMainSource(pProfil.get());
         pRows->ReadRowsInPlace(ar);
     }
@@ -218,6 +221,22 @@ void CStalGeomKBRec::PasteFromClipboard(COleDataObject* pDataObject)
 }
 
 // ---- Record ----
+
+CQvChangeView* CStalGeomKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    CQvChangeView* pView = CStalGeomQvRec::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CStalGeomQvRec::GetChangeView(nKind, FALSE);
+    if (!pView || nKind != 0)
+        return pView;
+    pView->SetAlfaView(CRuntimeClass::FromName(kGeometryView), 0);
+    pView->SetGraphicFrame(CRuntimeClass::FromName(kProfileGraphic), 0);
+    pView->AddClipboardFormat(GetClipboardFormat());
+    pView->SetLabelEditable(FALSE);
+    pView->SetImage(TreeImageOf(GetClassKind()));
+    return pView;
+}
 
 CQmtTreeNode* CStalGeomKBRec::CreateTreeNode(void* /*pArgument*/)
 {

@@ -60,6 +60,10 @@ public:
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* pDataObject) override;
 
+    // A new view of kind 0: the geometry form and the profile graphic of the
+    // beam program (by class name: a program that does not link them shows
+    // none), its clipboard format, a fixed label and the shape's image.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL IsCopyable() override { return TRUE; }
     BOOL IsCuttable() override { return TRUE; }
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;

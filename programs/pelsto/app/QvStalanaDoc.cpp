@@ -1,6 +1,10 @@
 #include "programs/pelsto/app/QvStalanaDoc.h"
 
+#include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
+#include "steel/app/QvProLibWinApp.h"
+#include "steel/tables/ProLibGeomQvRec.h"
+#include "steel/tables/ProLibProfil.h"
 #include "platform/core/MessageResponder.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
@@ -11,7 +15,7 @@
 
 #include <optional>
 
-IMPLEMENT_DYNCREATE(CQvStalanaDoc, CQmtDocument)
+IMPLEMENT_DYNCREATE(CQvStalanaDoc, CQvStalBasisDoc)
 
 CQvStalanaDoc::CQvStalanaDoc()
 {
@@ -27,6 +31,7 @@ CStalAnalyseQvRec* CQvStalanaDoc::GetRun() const
 
 BOOL CQvStalanaDoc::OnNewDocument()
 {
+    // The framework document's new document: the run is not a beam.
     if (!CQmtDocument::OnNewDocument())
         return FALSE;
     if (CStalAnalyseQvRec* pRun = GetRun())
@@ -39,7 +44,7 @@ BOOL CQvStalanaDoc::OnSaveDocument(const char* pszPathName)
 {
     if (CQvUndoList* pUndo = GetUndoList())
         pUndo->Clear();
-    return CQmtDocument::OnSaveDocument(pszPathName);
+    return CQvStalBasisDoc::OnSaveDocument(pszPathName);
 }
 
 BOOL CQvStalanaDoc::DoCalculation()
@@ -97,9 +102,20 @@ void CQvStalanaDoc::OnCalculationDone(int /*nResult*/)
         AfxMessageBox(IDS_STANAL_CALC_FAILED, MB_OK | MB_ICONSTOP);
 }
 
+BOOL CQvStalanaDoc::AreProfilesInOpenTables()
+{
+    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+    CStalAnalyseQvRec* pRun = GetRun();
+    CQvRecordList* pCopies = pRun ? pRun->GetChildListById(CProLibGeomQvRec::kCopyListId) : nullptr;
+    for (int i = 0; pApp && pCopies && i < pCopies->GetCount(); ++i)
+        if (auto* pProfil = dynamic_cast<CProLibProfil*>(pCopies->GetAt(i)); pProfil && !pApp->IsProfilInOpenTables(pProfil))
+            return FALSE;
+    return TRUE;
+}
+
 void CQvStalanaDoc::ClearCalcResults()
 {
-    CQmtDocument::ClearCalcResults();
+    CQvStalBasisDoc::ClearCalcResults();
     SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
 }
 

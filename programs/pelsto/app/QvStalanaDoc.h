@@ -5,11 +5,11 @@
 // calculation choices and runs the member and web checks; bit 1 of the
 // calculation status says whether the results are valid.
 
-#include "framework/document/QmtDocument.h"
+#include "steel/app/QvStalBasisDoc.h"
 
 class CStalAnalyseQvRec;
 
-class CQvStalanaDoc : public CQmtDocument {
+class CQvStalanaDoc : public CQvStalBasisDoc {
     DECLARE_DYNCREATE(CQvStalanaDoc)
 public:
     CQvStalanaDoc();
@@ -30,6 +30,13 @@ public:
     // After a failed or cancelled run the results bit goes too.
     void ClearCalcResults() override;
     int ReportCheckWarnings(UINT nWarningBit, int nIndex) override;
+    // The input check runs inside DoCalculation.
+    BOOL ValidateInput() override { return TRUE; }
+    // The run's tree is the program's own, not the beam's.
+    void BuildInputTree(CView* pTreeView) override {}
+    // Every profile the run uses is in the open tables (all, when no table
+    // is open).
+    BOOL AreProfilesInOpenTables() override;
 
 protected:
     // The calculation-choices dialog, asked with the undo list recording

@@ -5,11 +5,19 @@
 #include "framework/records/QvFieldFlags.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalMatAnalInfo.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_SERIAL(CStaalMatAnalRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
+
+CQvChangeView* CStaalMatAnalRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CStaalMatQvRec::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, nKind == 0, CStanalChangeViews::kMaterialView,
+                                       CStanalChangeViews::kProfileGraphic, CStanalClipboard::formatMaterial);
+}
 
 COleDataSource* CStaalMatAnalRec::CopyToClipboard()
 {

@@ -22,6 +22,8 @@ public:
     // Back to 20 degrees and no fire.
     void ResetFireData();
 
+    // A new view of kind 0: the material's form, the profile's sketch.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     // The material copies to another document of the program.
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* pDataObject) override;

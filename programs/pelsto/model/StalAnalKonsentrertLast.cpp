@@ -6,6 +6,7 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalKonsKraftInfo.h"
 #include "programs/pelsto/model/StalKonsLastInfo.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "resources/pelsto_resourcesIds.h"
@@ -231,6 +232,13 @@ void CStalAnalKonsentrertLast::Print(CQmtPrintFile& rFile)
         rFile.AddTableColumn(nTable, nColumn, IDS_STANAL_FF + kTextStep * UINT(nColumn),
                              IDS_STANAL_FF_SHORT + kTextStep * UINT(nColumn), 0, 0, 0, 0, 0);
     rFile.PrintTables();
+}
+
+CQvChangeView* CStalAnalKonsentrertLast::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CStalKonsentrertLast::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, nKind == 0, CStanalChangeViews::kKonsLastView,
+                                       CStanalChangeViews::kKonsLastGraphic, CStanalClipboard::formatKonsLast);
 }
 
 BOOL CStalAnalKonsentrertLast::IsViewAvailable(CQvChangeView* /*pView*/)

@@ -59,6 +59,8 @@ public:
     // The load and its forces copy to another document of the program;
     // the load has its own view only where it can be checked, and its view
     // is complete with at least one force.
+    // A new view of kind 0: the load's form and its sketch.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL IsCopyable() override { return TRUE; }
     BOOL HasOwnView(CQvChangeView* pView) override { return IsPossible(); }
     BOOL IsViewAvailable(CQvChangeView* pView) override;

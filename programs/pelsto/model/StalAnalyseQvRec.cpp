@@ -5,6 +5,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "platform/core/MessageResponder.h"
 #include "programs/pelsto/model/AppAdmStanalTverr.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
@@ -12,6 +13,7 @@
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
@@ -86,9 +88,12 @@ void CStalAnalyseQvRec::InitNewRun(int nKind)
     if (!pMember || !pGeometry)
         return;
     pMember->SetFieldRecord(GetMaterial(), CStavQvElem::fldMaterial);
-    pMember->SetAvsnittGeometri(pGeometry, TRUE);
+    // The section links the geometry before the segment does, in the order
+    // a read run links them, so that a new run and the same run read back
+    // store the same bytes.
     if (!GetSection())
         pMember->AddSnitt(0.0f, pGeometry);
+    pMember->SetAvsnittGeometri(pGeometry, TRUE);
 }
 
 // ---- The parts of the run ----
@@ -193,6 +198,31 @@ int CStalAnalyseQvRec::CheckInput(int nPart)
 }
 
 // ---- Record ----
+
+CQvChangeView* CStalAnalyseQvRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    // The run's node: its flags and image, as the tree shows every run.
+    constexpr DWORD kRunAlfaFlags = 2;
+    constexpr int kRunImage = 2;
+    CQvChangeView* pView = CTekKjoringRec::GetChangeView(nKind, TRUE);
+    if (pView || bQueryOnly)
+        return pView;
+    pView = CTekKjoringRec::GetChangeView(nKind, FALSE);
+    if (!pView || (nKind != 0 && nKind != 1))
+        return pView;
+    const char* pszClass = nKind == 0 ? CStanalChangeViews::kMaterialView : CStanalChangeViews::kEmptyView;
+    CStanalChangeViews::Setup(*pView, pszClass, pszClass, -1);
+    pView->SetAlfaFlags(kRunAlfaFlags, TRUE);
+    pView->SetImage(kRunImage);
+    return pView;
+}
+
+BOOL CStalAnalyseQvRec::IsViewAvailable(CQvChangeView* pView)
+{
+    if (pView && pView->GetViewKind() == 1)
+        return TRUE;
+    return HasViewData();
+}
 
 void CStalAnalyseQvRec::DoFieldExchange(CQvDataExchange* pDX)
 {

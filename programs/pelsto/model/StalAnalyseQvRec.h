@@ -66,7 +66,11 @@ public:
     int CheckInput(int nPart);
     std::vector<UINT> CollectInputMessages(int nPart);
 
-    // Record operations.
+    // Record operations. A new view of kind 0 shows the material form in
+    // both panes, one of kind 1 the empty view; the view of kind 1 is always
+    // complete.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
     void OnInitNew() override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;

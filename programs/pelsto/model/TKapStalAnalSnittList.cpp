@@ -2,6 +2,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/TKapStalAnalSnittInfo.h"
 #include "resources/pelsto_resourcesIds.h"
@@ -14,6 +15,13 @@ namespace {
 constexpr int kTableStyle = 3;
 
 } // namespace
+
+CQvChangeView* CTKapStalAnalSnittList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return CStanalChangeViews::Provide([&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); },
+                                       bQueryOnly, true, CStanalChangeViews::kForceSetsView,
+                                       CStanalChangeViews::kProfileGraphic, CStanalClipboard::formatForceSets);
+}
 
 COleDataSource* CTKapStalAnalSnittList::CopyToClipboard()
 {

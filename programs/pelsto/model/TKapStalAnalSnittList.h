@@ -12,6 +12,9 @@ class CQmtPrintFile;
 class CTKapStalAnalSnittList : public CQvRecordList {
     DECLARE_SERIAL(CTKapStalAnalSnittList)
 public:
+    // A new view of any kind: the table of the sets and the profile's
+    // sketch.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL IsCopyable() override { return TRUE; }
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* pDataObject) override;

@@ -5,6 +5,7 @@
 #include "platform/gfx/GdiDefs.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
+#include "programs/pelsto/views/StalKonsLastView.h"
 #include "programs/pelsto/views/StanalColours.h"
 
 #include <algorithm>
@@ -115,6 +116,15 @@ void CKonsentrertGrafView::OnInitialUpdate()
     // Every field of the load: any change draws the sketch again.
     for (int nFieldId = CStalKonsentrertLast::fldAtEnd; nFieldId <= CStalAnalKonsentrertLast::fldSs; ++nFieldId)
         SetColumn(nFieldId, nFieldId);
+}
+
+void CKonsentrertGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    if (UINT(lHint) == CStalKonsLastView::kSectionChangedHint) {
+        Invalidate(TRUE);
+        return;
+    }
+    CQvOutputView::OnUpdate(pSender, lHint, pHint);
 }
 
 void CKonsentrertGrafView::OnDraw(CDC* pDC)

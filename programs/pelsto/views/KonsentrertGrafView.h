@@ -19,6 +19,8 @@ public:
 
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
+    // A new profile of the section draws the sketch again.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 
 private:
     CStalAnalKonsentrertLast* m_pLoad = nullptr; // not owned

@@ -6,6 +6,7 @@
 
 #include "drawing/ClientDCDrawing.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
@@ -143,6 +144,11 @@ TEST_F(StalGeomKBRecTest, LinkingAProfileGivesTheShapeItsNameAndValuesInMillimet
     EXPECT_EQ(pI->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
     EXPECT_EQ(pI->GetInputMessage(), 0u);
     EXPECT_EQ(CStalGeomKBRec::TreeImageOf(pI->GetClassKind()), 53);
+    CQvChangeView* pView = pI->GetChangeView(0);
+    ASSERT_TRUE(pView);
+    EXPECT_EQ(pView->GetImage(), 53);
+    EXPECT_EQ(pView->GetClipboardFormat(0), CStalGeomKBRec::GetClipboardFormat());
+    pI->RemoveAllChangeViews(true);
     EXPECT_EQ(CStalGeomKBRec::TreeImageOf(CStalGeomShapes::shapeNone), 23);
     // A 5380 mm2, Iz 13.36e6, Iy 36.92e6 mm4, Wz 133.6e3, Wy 388.6e3 mm3;
     // a quarter turn swaps the axes, a half turn does not.

@@ -22,6 +22,7 @@
 #include "platform/ui/View.h"
 #include "tests/steel/ProLibTestSupport.h"
 #include "tests/support/ScratchDir.h"
+#include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -50,9 +51,9 @@ IMPLEMENT_DYNCREATE(CNeedsTableDoc, CQvStalBasisDoc)
 
 // The steel application with its program folder and start folder in the
 // test's scratch folder, a plain main window, and models that need a table.
-class CStalTestApp : public CQvStalWinApp {
+class CStalTestApp : public CScratchFolderApp<CQvStalWinApp> {
 public:
-    explicit CStalTestApp(std::string folder) : CQvStalWinApp(17, 1, kFlagControlPrompts), m_folder(std::move(folder)) {}
+    explicit CStalTestApp(std::string folder) : CScratchFolderApp(std::move(folder), 17, 1, kFlagControlPrompts) {}
     ~CStalTestApp() override { CloseAllDocuments(FALSE); }
 
     UINT GetMainTemplateId() override { return IDR_PROLIB_TABLE; }
@@ -65,21 +66,6 @@ public:
         m_pMainWnd = pMain;
         return pMain->LoadFrame(IDR_PROLIB_TABLE, WS_OVERLAPPEDWINDOW);
     }
-
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-    BOOL QueryModuleDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_folder;
 };
 
 class QvStalWinAppTest : public testing::Test {

@@ -366,11 +366,12 @@ TEST_F(StalAnalyseQvRecTest, ARunReadFromTheFileSavesTheSameBytes)
     Run()->GetKonsLast()->GetForceList()->AddTail();
     Run()->GetMaterial()->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
     Run()->GetCalculationChoices()->SetFieldBool(TRUE, CStanalBerRec::fldKonsLast);
-    Save(*doc, "first.qva");
+    const std::string first = RunBytes(*doc, "first.qva");
     DocumentPtr<CQvStalanaDoc> pRead = Open((dir / "first.qva").c_str());
     ASSERT_TRUE(pRead);
     const std::string second = RunBytes(*pRead, "second.qva");
     ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second, first) << "a new run saves as it is read back";
     DocumentPtr<CQvStalanaDoc> pAgain = Open((dir / "second.qva").c_str());
     ASSERT_TRUE(pAgain);
     EXPECT_EQ(RunBytes(*pAgain, "third.qva"), second);

@@ -1,0 +1,121 @@
+#include "programs/pelsto/app/QvStalanaApp.h"
+
+#include "framework/frame/QvMDIChildWnd.h"
+#include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/tree/TreeViewEx.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/core/RuntimeClass.h"
+#include "programs/pelsto/app/HiddenInfoDlg.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
+#include "programs/pelsto/model/StanalClipboard.h"
+#include "programs/pelsto/views/StanalColours.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "resources/pelsto_resourcesIds.h"
+
+const CResourceModule& QvPelstoResources();
+
+IMPLEMENT_DYNAMIC(CQvStalanaApp, CQvStalWinApp)
+
+namespace {
+
+// The program's frame and tree, which another part of the program brings.
+constexpr const char* kChildFrame = "CStalana3WaySplitter";
+constexpr const char* kTreeView = "CQvStalanaTreeCView";
+// The main window's style: overlapped, with the document in its title.
+constexpr DWORD kMainFrameStyle = 0x00CF8000;
+
+} // namespace
+
+CQvStalanaApp::CQvStalanaApp()
+    : CQvStalWinApp(kProgramType, kNormId, kFlags), m_pelstoResources(QvPelstoResources())
+{
+    m_nColourCount = CStanalColours::colCount;
+    m_nFirstColourNameId = IDS_STANAL_COLOUR_0;
+    m_bTablesHidden = TRUE;
+    for (int nSlot = 0; nSlot < CStanalClipboard::formatCount; ++nSlot)
+        m_formats[nSlot] = CStanalClipboard::Format(nSlot);
+}
+
+CQvStalanaApp::~CQvStalanaApp() = default;
+
+UINT CQvStalanaApp::GetStanalFormat(int nSlot) const
+{
+    return nSlot >= 0 && nSlot < CStanalClipboard::formatCount ? m_formats[nSlot] : 0;
+}
+
+const CRuntimeClass* CQvStalanaApp::GetDocumentClass()
+{
+    return RUNTIME_CLASS(CQvStalanaDoc);
+}
+
+const CRuntimeClass* CQvStalanaApp::GetChildFrameClass()
+{
+    const CRuntimeClass* pFrame = CRuntimeClass::FromName(kChildFrame);
+    return pFrame ? pFrame : RUNTIME_CLASS(CQvMDIChildWnd);
+}
+
+const CRuntimeClass* CQvStalanaApp::GetTreeViewClass()
+{
+    const CRuntimeClass* pView = CRuntimeClass::FromName(kTreeView);
+    return pView ? pView : RUNTIME_CLASS(CTreeViewEx);
+}
+
+BOOL CQvStalanaApp::CreateMainFrame()
+{
+    auto* pFrame = new CQvMDIFrameWnd;
+    if (!pFrame->LoadFrame(kMainFrameId, kMainFrameStyle)) {
+        delete pFrame;
+        return FALSE;
+    }
+    m_pMainWnd = pFrame;
+    return TRUE;
+}
+
+COLORREF CQvStalanaApp::GetColor(int nIndex)
+{
+    return CStanalColours::Default(nIndex);
+}
+
+void CQvStalanaApp::ShowHiddenInfo()
+{
+    CHiddenInfoDlg dialog(m_pMainWnd);
+    dialog.DoModal();
+}
+
+BOOL CQvStalanaApp::StartFailed(UINT nStepMessage)
+{
+    AfxMessageBox(nStepMessage, MB_OK | MB_ICONERROR);
+    return FALSE;
+}
+
+BOOL CQvStalanaApp::InitInstance()
+{
+    CString key = "Software\\";
+    key += AfxLoadString(IDS_STANAL_REGISTRY_KEY);
+    if (!InitProfile(key)) {
+        AfxMessageBox(IDS_NO_RECENT_FILE_LIST);
+        return FALSE;
+    }
+    // The framework's start (splash, directories, settings, colours); the
+    // continuous beam's start-up is not this program's.
+    if (!CQmtWinApp::InitInstance())
+        return StartFailed(IDS_STANAL_START_FRAMEWORK);
+    if (!AddDocTemplates())
+        return StartFailed(IDS_STANAL_START_TEMPLATES);
+    if (!CreateMainFrame())
+        return StartFailed(IDS_STANAL_START_MAINFRAME);
+    if (!LoadFamilySettings())
+        return StartFailed(IDS_STANAL_START_FAMILY);
+    const CString lastTable = GetRecentTables().GetFirst();
+    if (!lastTable.IsEmpty())
+        OpenProfilTable(lastTable);
+    OpenStartDocument();
+    if (m_pMainWnd) {
+        m_pMainWnd->DragAcceptFiles(TRUE);
+        m_pMainWnd->ShowWindow(m_nCmdShow);
+        m_pMainWnd->UpdateWindow();
+    }
+    EnsureStandardTable();
+    HideProfilTables(TRUE);
+    return TRUE;
+}

@@ -1,0 +1,102 @@
+// The start of the cross-section program: its values and clipboard
+// formats, its settings key, the standard profile table found beside the
+// program or asked for (the question, then the warning), and a start-up
+// step that fails named to the user.
+#include "platform/core/AppProfile.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/Wnd.h"
+#include "programs/pelsto/app/QvStalanaApp.h"
+#include "programs/pelsto/model/StanalClipboard.h"
+#include "resources/pelsto_resourcesIds.h"
+#include "resources/prolib_resourcesIds.h"
+#include "steel/app/QvProLibProfilDoc.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/ScratchFolderApp.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+// The program with its program and start folders in a scratch folder; a
+// start-up step can be made to fail.
+class CPelstoTestApp : public CScratchFolderApp<CQvStalanaApp> {
+public:
+    explicit CPelstoTestApp(std::string folder) : CScratchFolderApp(std::move(folder)) {}
+    ~CPelstoTestApp() override { CloseAllDocuments(FALSE); }
+
+    BOOL CreateMainFrame() override { return !bFailMainFrame && CQvStalanaApp::CreateMainFrame(); }
+    BOOL bFailMainFrame = FALSE;
+};
+
+class QvStalanaAppTest : public testing::Test {
+protected:
+    void TearDown() override
+    {
+        m_app.CloseAllDocuments(FALSE);
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        CUiTest::ProcessEvents();
+    }
+    void PutStandardTable() { std::filesystem::copy_file(QV_STANDARD_TABLE, m_dir / "stalprofiler.spr"); }
+    std::vector<std::string> Shown() const
+    {
+        std::vector<std::string> texts;
+        for (const auto& request : m_boxes.GetRequests())
+            texts.push_back(request.text.c_str());
+        return texts;
+    }
+
+    TempConfigRoot m_root;
+    ScratchDir m_dir;
+    CScriptedResponder m_boxes;
+    CScriptedDialogResponder m_dialogs;
+    CPelstoTestApp m_app{m_dir.path()};
+};
+
+} // namespace
+
+TEST_F(QvStalanaAppTest, TheProgramsValuesAndItsFormatsInOrder)
+{
+    CString extension;
+    m_app.GetFileExtension(extension, TRUE);
+    EXPECT_EQ(extension, ".qva");
+    EXPECT_EQ(m_app.GetColourCount(), 16);
+    EXPECT_EQ(m_app.GetFirstColourNameId(), IDS_STANAL_COLOUR_0);
+    EXPECT_EQ(m_app.GetFormatVersion(), 622);
+    for (int nSlot = 0; nSlot < CStanalClipboard::formatCount; ++nSlot)
+        EXPECT_EQ(m_app.GetStanalFormat(nSlot), CStanalClipboard::Format(nSlot)) << nSlot;
+}
+
+TEST_F(QvStalanaAppTest, TheStandardTableBesideTheProgramOpensHidden)
+{
+    PutStandardTable();
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(CAppProfile::GetRegistryKey(), "Software\\XRB\\VANTO\\Kestin\\Pelsto_32");
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+    ASSERT_EQ(m_app.GetProfilDocs().size(), 1U);
+    EXPECT_TRUE(m_app.AreTablesHidden());
+    EXPECT_TRUE(m_app.m_pMainWnd);
+}
+
+TEST_F(QvStalanaAppTest, WithoutATableTheUserIsAskedAndThenWarned)
+{
+    m_boxes.Script({IDNO});
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{AfxLoadString(IDS_PROLIB_NO_TABLE_QUESTION).c_str(),
+                                                 AfxLoadString(IDS_PROLIB_NO_TABLE_WARNING).c_str()}));
+    EXPECT_TRUE(m_app.GetProfilDocs().empty());
+}
+
+TEST_F(QvStalanaAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
+{
+    m_app.bFailMainFrame = TRUE;
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{AfxLoadString(IDS_STANAL_START_MAINFRAME).c_str()}));
+}
