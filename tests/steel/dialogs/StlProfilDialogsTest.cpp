@@ -319,6 +319,9 @@ TEST_F(StlProfilDialogsTest, EachSectionSketchFollowsWhatIsTyped)
          IDS_PROFIL_WIDTH_LONG, "0,4", {100 + 5 * 20, 200 + 5 * 20}, {400 + 5 * 40, 200 + 5 * 40}},
         {"T", K::groupTee, K::kOwnTableKind, {{6, 0.2}, {7, 0.1}, {8, 0.008}, {20, 0.008}}, IDS_PROFIL_WIDTH_LONG,
          "0,4", {100 + 5 * 20, 200 + 4 * 20}, {400 + 5 * 40, 200 + 4 * 40}},
+        // The angle: 4 e left of and below it, 3 e right, 2 e above.
+        {"L", K::groupAngle, K::kOwnTableKind, {{7, 0.08}, {6, 0.1}, {8, 0.008}}, IDS_PROFIL_HEIGHT_LONG, "0,2",
+         {80 + 7 * 10, 100 + 6 * 10}, {80 + 7 * 20, 200 + 6 * 20}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszShape);
