@@ -43,6 +43,8 @@ public:
     void RefreshStateImages();
     // The program's tree styles (TVS_*), set or cleared.
     void SetTreeStyle(DWORD dwBits, BOOL bOn) { m_pTree->SetTreeStyle(dwBits, bOn); }
+    // The program's item images: a strip bitmap of images cx pixels wide.
+    BOOL SetImageList(UINT nIDBitmap, int cx) { return m_pTree->SetImageList(nIDBitmap, cx); }
 
     // The item was selected; shows its change view in the frame.
     virtual BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew);

@@ -1,6 +1,7 @@
 #include "platform/ui/UiTest.h"
 
 #include "platform/ui/Menu.h"
+#include "platform/ui/QvBitmap_p.h"
 #include "platform/ui/QvMenu_p.h"
 #include "platform/ui/QvModal_p.h"
 #include "platform/ui/QvWindow_p.h"
@@ -29,6 +30,7 @@
 #include <QPixmap>
 #include <QPointer>
 #include <QTabBar>
+#include <QTreeWidget>
 #include <QTest>
 #include <memory>
 #include <QThread>
@@ -629,6 +631,41 @@ BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)
 {
     QWidget* w = QvWindow::WidgetOf(pWnd);
     return w && w->grab().save(QString::fromUtf8(pszPath), "PNG") ? TRUE : FALSE;
+}
+
+namespace {
+
+CUiTest::Picture PictureOf(const QImage& image)
+{
+    CUiTest::Picture picture;
+    if (image.isNull())
+        return picture;
+    const QImage argb = image.convertToFormat(QImage::Format_ARGB32);
+    picture.cx = argb.width();
+    picture.cy = argb.height();
+    for (int y = 0; y < argb.height(); ++y)
+        for (int x = 0; x < argb.width(); ++x)
+            picture.argb.push_back(argb.pixel(x, y));
+    return picture;
+}
+
+} // namespace
+
+CUiTest::Picture CUiTest::TreeItemPicture(CWnd* pTree, HTREEITEM hItem)
+{
+    auto* tree = qobject_cast<QTreeWidget*>(QvWindow::WidgetOf(pTree));
+    if (!tree || !hItem)
+        return {};
+    const QIcon icon = reinterpret_cast<QTreeWidgetItem*>(hItem)->icon(0);
+    return icon.isNull() ? Picture{} : PictureOf(icon.pixmap(tree->iconSize()).toImage());
+}
+
+CUiTest::Picture CUiTest::BitmapPicture(UINT nIDBitmap, int nIndex, int cx)
+{
+    const QImage strip = QvLoadBitmap(nIDBitmap);
+    if (strip.isNull() || nIndex < 0 || cx <= 0 || (nIndex + 1) * cx > strip.width())
+        return {};
+    return PictureOf(strip.copy(nIndex * cx, 0, cx, strip.height()));
 }
 
 SIZE CUiTest::WidgetSize(CWnd* pWnd)

@@ -6,6 +6,7 @@
 #include "platform/core/String.h"
 #include "platform/ui/WindowDefs.h"
 
+#include <cstdint>
 #include <utility>
 #include <functional>
 #include <vector>
@@ -14,6 +15,8 @@ class CMenu;
 class COleDataSource;
 class CPrintPreviewWnd;
 class CWnd;
+struct _TREEITEM;
+using HTREEITEM = _TREEITEM*;
 
 class CUiTest {
 public:
@@ -155,6 +158,17 @@ public:
     // The static texts of a dialog that do not fit their rectangles at the
     // dialog's font (wrapped where the text wraps), each as its id and text.
     static std::vector<std::pair<int, CString>> TextsThatDoNotFit(CWnd* pDialog);
+
+    // A picture as ARGB words, row by row (alpha 0: transparent).
+    struct Picture {
+        int cx = 0;
+        int cy = 0;
+        std::vector<std::uint32_t> argb;
+    };
+    // The image the tree item shows now (empty when it shows none).
+    static Picture TreeItemPicture(CWnd* pTree, HTREEITEM hItem);
+    // Image nIndex, cx pixels wide, of a strip bitmap as stored.
+    static Picture BitmapPicture(UINT nIDBitmap, int nIndex, int cx);
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);

@@ -8,6 +8,7 @@
 #include "steel/dialogs/ProfilSketchPane.h"
 #include "steel/itemviews/StlProfilForm.h"
 #include "steel/itemviews/StlProfilInfo.h"
+#include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_GEN.h"
 #include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlProfil_HUP.h"
@@ -138,6 +139,7 @@ void CStlProfilInputDialog::DrawTypedSection(CClientDCDrawing& rDrawing)
     Name::Name() : Base(StlProfilFormOf(RUNTIME_CLASS(ProfilClass))) {}
 
 QV_STL_PROFIL_DIALOG_IMPL(CStal_HATT_GeometriDialog, CStlProfilGeometriDialog, CStlProfil_HATT)
+QV_STL_PROFIL_DIALOG_IMPL(CStal_DobbL_GeometriDialog, CStlProfilGeometriDialog, CStlDobbel_L_Profil)
 QV_STL_PROFIL_DIALOG_IMPL(CStal_GEN_GeometriDialog, CStlProfilGeometriDialog, CStlProfil_GEN)
 QV_STL_PROFIL_DIALOG_IMPL(CStal_HUP_GeometriDialog, CStlProfilGeometriDialog, CStlProfil_HUP)
 QV_STL_PROFIL_DIALOG_IMPL(CStal_I_GeometriDialog, CStlProfilGeometriDialog, CStlProfil_I)

@@ -71,6 +71,7 @@ private:
     };
 
 QV_STL_PROFIL_DIALOG(CStal_HATT_GeometriDialog, CStlProfilGeometriDialog)
+QV_STL_PROFIL_DIALOG(CStal_DobbL_GeometriDialog, CStlProfilGeometriDialog)
 QV_STL_PROFIL_DIALOG(CStal_GEN_GeometriDialog, CStlProfilGeometriDialog)
 QV_STL_PROFIL_DIALOG(CStal_HUP_GeometriDialog, CStlProfilGeometriDialog)
 QV_STL_PROFIL_DIALOG(CStal_I_GeometriDialog, CStlProfilGeometriDialog)

@@ -116,10 +116,10 @@ const SStlProfilForm kForms[] = {
     {RUNTIME_CLASS(CStlProfil_U), RUNTIME_CLASS(CProfil_UView), IDD_PROFIL_U_FORM, IDD_PROFIL_U_GEOMETRY,
      IDD_PROFIL_U_INPUT, MakeInfo<CStlProfilInfo_U>, MakeSketch<CStalProfil_U_Tegneinfo>, MakeDialog<CStal_U_GeometriDialog>, MakeDialog<CStal_U_InputDialog>, kModChn, Chn::fldRadius,
      {}, kDimChn},
-    // The double angle's windows choose an angle of the open tables; only
-    // its grid info and sketch are shared here.
-    {RUNTIME_CLASS(CStlDobbel_L_Profil), nullptr, 0, 0, 0, MakeInfo<CStlProfilInfo_DobbL>,
-     MakeSketch<CStalProfil_DobbL_Tegneinfo>, nullptr, nullptr, {}, kNone, {}, {}},
+    // The double angle's item view and input dialog choose an angle of the
+    // open tables; its grid info, sketch and geometry dialog are shared here.
+    {RUNTIME_CLASS(CStlDobbel_L_Profil), nullptr, 0, IDD_PROFIL_DOBBL_GEOMETRY, 0, MakeInfo<CStlProfilInfo_DobbL>,
+     MakeSketch<CStalProfil_DobbL_Tegneinfo>, MakeDialog<CStal_DobbL_GeometriDialog>, nullptr, {}, kNone, {}, {}},
 };
 
 } // namespace

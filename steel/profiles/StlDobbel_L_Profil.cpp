@@ -1,5 +1,6 @@
 #include "steel/profiles/StlDobbel_L_Profil.h"
 
+#include "drawing/QvDrawing.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
@@ -256,3 +257,32 @@ CStlProfil::SPoint CStlDobbel_L_Profil::GetCorner(int nCorner)
     }
 }
 
+
+// ---- Sketch ----
+
+// The pair spans -b to b; room of 3 m for the dimensions left of and
+// below it.
+void CStlDobbel_L_Profil::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, m = 0.1f * std::max(h, 2 * b);
+    BeginSketchPicture(pDrawing, b + 4 * m, 4 * m, 2 * b + 6 * m, h + 6 * m);
+}
+
+void CStlDobbel_L_Profil::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, t = 1000 * m_fThickness;
+    const float cy = 1000 * m_fCy, m = 0.1f * std::max(h, 2 * b);
+    DrawAngleOutline(pDrawing, h, b, t, 1000 * m_fRadius, 1);
+    DrawAngleOutline(pDrawing, h, b, t, 1000 * m_fRadius, -1);
+    DrawAngleDimensions(pDrawing, -b);
+    DrawSketchName(pDrawing, 4 * m, GetFieldString(fldName));
+    // Centroid and shear centre on the axis of symmetry.
+    if (cy > kZero)
+        DrawSketchMarker(pDrawing, 0, cy, m / 2, FALSE);
+    DrawSketchMarker(pDrawing, 0, t / 2, m / 2, TRUE);
+}

@@ -33,6 +33,10 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL HasPrincipalAxes() override { return FALSE; }
+    // The two angles back to back, their heels on the vertical axis of
+    // symmetry; the dimensions of one angle.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
     BOOL IsRolled() override { return m_bRolled; }
 
     SPoint GetCorner(int nCorner) override;

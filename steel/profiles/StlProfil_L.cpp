@@ -2,7 +2,9 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
+#include "drawing/QvDrawing.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/HjorneSpenning.h"
@@ -13,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <numbers>
 
 IMPLEMENT_SERIAL(CStlProfil_L, CStlProfil, VERSIONABLE_SCHEMA | 510)
@@ -564,4 +567,96 @@ BOOL CStlProfil_L::WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverr
         }
     }
     return TRUE;
+}
+
+// ---- Sketch ----
+
+// Room of 3 m for the dimensions left of and below the section, m above
+// and 2 m right of it.
+void CStlProfil_L::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing)
+        return;
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, m = 0.1f * std::max(h, b);
+    BeginSketchPicture(pDrawing, 4 * m, 4 * m, b + 7 * m, h + 6 * m);
+}
+
+void CStlProfil_L::DrawAngleOutline(CQvDrawing* pDrawing, float h, float b, float t, float r, float fSide)
+{
+    const bool bMirrored = fSide < 0;
+    const float rr = r > kZero ? r : 0.0f, rt = rr / 2;
+    auto line = [&](float x, float y) { pDrawing->OrientedLineTo(fSide * x, y); };
+    // A quarter arc about (cx, cy) in quadrant q, anticlockwise unless
+    // bClockwise; the mirror turns both.
+    auto arc = [&](float cx, float cy, float fRadius, int q, bool bClockwise) {
+        if (fRadius <= 0)
+            return;
+        pDrawing->SetArcDirection(bClockwise != bMirrored ? 2 : 1);
+        pDrawing->OrientedQuarterArc(fSide * cx, cy, fRadius, bMirrored ? q ^ 1 : q, 0.0);
+    };
+    const CSketchOutline outline(pDrawing, 1);
+    pDrawing->OrientedMoveTo(0, 0);
+    line(b, 0);
+    line(b, t - rt);
+    arc(b - rt, t - rt, rt, 0, false);
+    line(t + rr, t);
+    arc(t + rr, t + rr, rr, 2, true);
+    line(t, h - rt);
+    arc(t - rt, h - rt, rt, 0, false);
+    line(0, h);
+    line(0, 0);
+}
+
+void CStlProfil_L::DrawAngleDimensions(CQvDrawing* pDrawing, float fLeft)
+{
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, t = 1000 * m_fThickness, r = 1000 * m_fRadius;
+    const float cy = 1000 * m_fCy, cz = 1000 * m_fCz, m = 0.1f * std::max(h, b - fLeft);
+    const CSketchDimensionColours colours(pDrawing);
+    pDrawing->OrientedDimension(fLeft - 3 * m, 0, fLeft - 3 * m, h, h, "h = %.0f", kSketchDimension);
+    if (cy > kZero)
+        pDrawing->OrientedDimension(fLeft - 1.5f * m, 0, fLeft - 1.5f * m, cy, cy, "cy = %.1f", kSketchDimension);
+    pDrawing->OrientedDimension(0, -3 * m, b, -3 * m, b, "b = %.0f", kSketchDimension);
+    if (cz > kZero)
+        pDrawing->OrientedDimension(0, -1.5f * m, cz, -1.5f * m, cz, "cz = %.1f", kSketchDimension);
+    pDrawing->OrientedDimension(0, h + 0.5f * m, t, h + 0.5f * m, t, "t = %.1f", kSketchDimension);
+    if (r > kZero) {
+        char szRadius[40];
+        std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+        pDrawing->OrientedLabel(t + r, t + r, t + 0.3f * r, t + 0.3f * r, szRadius, 579);
+    }
+}
+
+void CStlProfil_L::DrawSection(CQvDrawing* pDrawing, int nFlag)
+{
+    if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
+        return;
+    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
+    const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, t = 1000 * m_fThickness;
+    const float cy = 1000 * m_fCy, cz = 1000 * m_fCz, m = 0.1f * std::max(h, b);
+    DrawAngleOutline(pDrawing, h, b, t, 1000 * m_fRadius, 1);
+    DrawAngleDimensions(pDrawing, 0);
+    // The horizontal leg's thickness at its tip; the principal axes.
+    {
+        const CSketchDimensionColours colours(pDrawing);
+        pDrawing->OrientedDimension(b + 0.5f * m, 0, b + 0.5f * m, t, t, "t = %.1f", kSketchDimension);
+        // The principal axes through the centroid at the angle of the
+        // stored tangent: U the major, V the minor; none before the centroid
+        // is known (a section being typed).
+        if (cy > kZero && cz > kZero) {
+            const double a = std::atan(double(m_fTanAlpha));
+            const float c = float(std::cos(a)), s = float(std::sin(a)), len = 0.45f * std::max(h, b);
+            pDrawing->OrientedMoveTo(cz - len * c, cy - len * s);
+            pDrawing->OrientedLineTo(cz + len * c, cy + len * s);
+            pDrawing->OrientedMoveTo(cz + len * s, cy - len * c);
+            pDrawing->OrientedLineTo(cz - len * s, cy + len * c);
+            DrawSketchText(pDrawing, cz, cy, cz + len * c, cy + len * s, "U", TRUE);
+            DrawSketchText(pDrawing, cz, cy, cz - len * s, cy + len * c, "V", TRUE);
+        }
+    }
+
+    DrawSketchName(pDrawing, 4 * m, GetFieldString(fldName));
+    if (cy > kZero && cz > kZero)
+        DrawSketchMarker(pDrawing, cz, cy, m / 2, FALSE);
+    // The shear centre where the legs' centre lines cross.
+    DrawSketchMarker(pDrawing, t / 2, t / 2, m / 2, TRUE);
 }

@@ -64,6 +64,12 @@ public:
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
 
+    // ---- Sketch ----
+    // The section with its heel at the origin, the legs along the axes; the
+    // dimensions left of and below it.
+    void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
+    void DrawSection(CQvDrawing* pDrawing, int nFlag) override;
+
     // ---- Principal axes ----
     BOOL HasPrincipalAxes() override { return TRUE; }
     BOOL WritePrincipalCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pResult, CQvRecordList* pCorners,
@@ -97,6 +103,14 @@ protected:
     void WriteLegBuckling(CStalKapTverrResult* pResult, CQvRecordList* pCorners, CStaalMatQvRec* pMaterial,
                           int nClass);
     BOOL GeometryUsesPrincipalAxes(CQvRecord* pGeometry);
+    // The outline of one angle (mm) with its heel at the origin and its
+    // horizontal leg towards fSide (1 right, -1 left): the root fillet and
+    // the toe roundings (half the root radius) as quarter arcs.
+    static void DrawAngleOutline(CQvDrawing* pDrawing, float h, float b, float t, float r, float fSide);
+    // The dimensions of the angle's legs, its root radius and centroid,
+    // left of the section's left edge fLeft and below it; the thickness
+    // above the vertical leg.
+    void DrawAngleDimensions(CQvDrawing* pDrawing, float fLeft);
 
     float m_fSurface = 0, m_fArea = 0, m_fWeight = 0, m_fHeight = 0, m_fWidth = 0, m_fThickness = 0;
     float m_fCy = 0, m_fCz = 0, m_fIy = 0, m_fIz = 0, m_fWy = 0, m_fWz = 0, m_fIu = 0, m_fIv = 0;

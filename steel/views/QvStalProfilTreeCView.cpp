@@ -15,6 +15,7 @@ IMPLEMENT_DYNCREATE(CQvStalProfilTreeCView, CTreeViewEx)
 void CQvStalProfilTreeCView::OnInitialUpdate()
 {
     CTreeViewEx::OnInitialUpdate();
+    SetImageList(IDB_PROLIB_TREE, kImageWidth);
     CQmtDocument* pDocument = GetQmtDocument();
     if (!pDocument || !GetRootItem().IsNull())
         return;

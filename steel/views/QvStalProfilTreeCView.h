@@ -11,6 +11,8 @@ class CQvStalProfilTreeCView : public CTreeViewEx {
     DECLARE_DYNCREATE(CQvStalProfilTreeCView)
 public:
     static constexpr int kHelpId = 1071;
+    // The width of one image of the tree's bitmap.
+    static constexpr int kImageWidth = 16;
 
     void OnInitialUpdate() override;
     BOOL OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew) override;

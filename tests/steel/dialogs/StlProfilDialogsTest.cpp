@@ -17,6 +17,7 @@
 #include "steel/profiles/StlProfil_HATT.h"
 #include "steel/profiles/StlProfil_HUP.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_L.h"
 #include "steel/profiles/StlProfil_Ror.h"
 #include "steel/profiles/StlUsymm_I_Profil.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -165,6 +166,9 @@ TEST_F(StlProfilDialogsTest, TheGeometryDialogShowsTheSectionConstantsReadOnly)
 {
     CProLibProfil* pGen = document.AddProfil(document.Table(K::groupGeneral, K::kOwnTableKind), "Generell 1",
                                              {{CStlProfil_GEN::fldArea, 0.01}, {CStlProfil_GEN::fldCurve, 1}});
+    CProLibProfil* pPair = document.AddProfil(document.Table(K::groupAngle, K::tableDoubleAngle), "2 * L 80x80x8",
+                                              {{CStlProfil_L::fldHeight, 0.08}, {CStlProfil_L::fldWidth, 0.08},
+                                               {CStlProfil_L::fldThickness, 0.008}, {CStlProfil_L::fldCy, 0.0226}});
     struct SCase {
         CProLibProfil* pProfil;
         const char* pszTitle;
@@ -174,6 +178,10 @@ TEST_F(StlProfilDialogsTest, TheGeometryDialogShowsTheSectionConstantsReadOnly)
         {m_pProfil, "Tverrsnittskonstanter for I 300x200",
          {IDS_PROFIL_HEIGHT_LONG, IDS_PROFIL_RADIUS_LONG, IDS_PROFIL_AREA_LONG, IDS_PROFIL_IY_LONG}},
         {pGen, "Tverrsnittskonstanter for Generell 1", {IDS_PROFIL_AREA_LONG, IDS_PROFIL_CURVE_LONG}},
+        // The pair: the values of its item view, no principal axes.
+        {pPair, "Tverrsnittskonstanter for 2 * L 80x80x8",
+         {IDS_PROFIL_HEIGHT_LONG, IDS_PROFIL_THICKNESS_LONG, IDS_PROFIL_CY_LONG, IDS_PROFIL_AREA_LONG,
+          IDS_PROFIL_WPZ_LONG, IDS_PROFIL_IW_LONG}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszTitle);
@@ -191,10 +199,17 @@ TEST_F(StlProfilDialogsTest, TheGeometryDialogShowsTheSectionConstantsReadOnly)
                 else
                     EXPECT_FALSE(pField->IsWindowEnabled()) << "the curve cannot be changed here";
             }
+            if (c.pProfil == pPair) {
+                EXPECT_EQ(Field(dialog, IDS_PROFIL_IU_LONG), nullptr) << "the pair has no principal axes";
+                CUiTest::SaveScreenshot(&dialog, "StlDobbel_L_GeometryDialog.png");
+            }
             CUiTest::Click(Field(dialog, IDOK));
             return 0;
         });
-        EXPECT_EQ(Run(c.pProfil->CreateGeometryDialog(), c.pProfil), IDOK);
+        ASSERT_TRUE(c.pProfil);
+        CQvDialog* pDialog = c.pProfil->CreateGeometryDialog();
+        ASSERT_TRUE(pDialog);
+        EXPECT_EQ(Run(pDialog, c.pProfil), IDOK);
     }
     EXPECT_EQ(pGen->GetFieldInt(CStlProfil_GEN::fldCurve), 1);
 }
@@ -319,6 +334,9 @@ TEST_F(StlProfilDialogsTest, EachSectionSketchFollowsWhatIsTyped)
          IDS_PROFIL_WIDTH_LONG, "0,4", {100 + 5 * 20, 200 + 5 * 20}, {400 + 5 * 40, 200 + 5 * 40}},
         {"T", K::groupTee, K::kOwnTableKind, {{6, 0.2}, {7, 0.1}, {8, 0.008}, {20, 0.008}}, IDS_PROFIL_WIDTH_LONG,
          "0,4", {100 + 5 * 20, 200 + 4 * 20}, {400 + 5 * 40, 200 + 4 * 40}},
+        // The angle: 4 e left of and below it, 3 e right, 2 e above.
+        {"L", K::groupAngle, K::kOwnTableKind, {{7, 0.08}, {6, 0.1}, {8, 0.008}}, IDS_PROFIL_HEIGHT_LONG, "0,2",
+         {80 + 7 * 10, 100 + 6 * 10}, {80 + 7 * 20, 200 + 6 * 20}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszShape);

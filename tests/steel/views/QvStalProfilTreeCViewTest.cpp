@@ -1,0 +1,105 @@
+// The pictures of the profile-table tree: every node shows the image of
+// its kind and shape from the tree's bitmap, its selected image while it
+// is selected, with the mask colour transparent.
+#include "tests/steel/ProLibTestSupport.h"
+
+#include "framework/tree/TreeViewEx.h"
+#include "platform/ui/UiTest.h"
+#include "resources/prolib_resourcesIds.h"
+#include "steel/app/QvStalProfilDoc.h"
+#include "steel/views/ProLibProfil3WaySplitter.h"
+#include "steel/views/QvStalProfilTreeCView.h"
+
+namespace {
+
+constexpr std::uint32_t kMask = 0x008080;
+
+class QvStalProfilTreeCViewTest : public ProLibWindowTest {
+protected:
+    // The image the item shows, as the tree's bitmap holds it.
+    static testing::AssertionResult ShowsImage(CQvStalProfilDoc* pDocument, const CTreeItemRef& item, int nIndex)
+    {
+        CTreeCtrl& tree = TreeOf(pDocument)->GetTreeCtrl();
+        const CUiTest::Picture shown = CUiTest::TreeItemPicture(&tree, item.GetHandle());
+        const CUiTest::Picture stored =
+            CUiTest::BitmapPicture(IDB_PROLIB_TREE, nIndex, CQvStalProfilTreeCView::kImageWidth);
+        if (stored.argb.empty())
+            return testing::AssertionFailure() << "the bitmap has no image " << nIndex;
+        if (shown.cx != stored.cx || shown.cy != stored.cy)
+            return testing::AssertionFailure() << "shown " << shown.cx << "x" << shown.cy << ", image " << nIndex
+                                               << " is " << stored.cx << "x" << stored.cy;
+        int nOpaque = 0;
+        for (std::size_t i = 0; i < stored.argb.size(); ++i) {
+            const std::uint32_t rgb = stored.argb[i] & 0xFFFFFF;
+            const bool bMasked = rgb == kMask;
+            const bool bSame = bMasked ? (shown.argb[i] >> 24) == 0 : shown.argb[i] == (0xFF000000 | rgb);
+            if (!bSame)
+                return testing::AssertionFailure() << "image " << nIndex << " differs at pixel " << i;
+            nOpaque += bMasked ? 0 : 1;
+        }
+        if (nOpaque == 0)
+            return testing::AssertionFailure() << "image " << nIndex << " is empty";
+        return testing::AssertionSuccess();
+    }
+};
+
+TEST_F(QvStalProfilTreeCViewTest, NodesShowTheImagesOfTheirKindAndShape)
+{
+    CQvStalProfilDoc* pDocument = OpenStandardTable();
+    ASSERT_NE(pDocument, nullptr);
+    CTreeCtrl& tree = TreeOf(pDocument)->GetTreeCtrl();
+    // The item shows its selected image while it is selected, else its
+    // image.
+    auto shown = [&](const CTreeItemRef& item) {
+        int nImage = -1;
+        int nSelected = -1;
+        tree.GetItemImage(item.GetHandle(), nImage, nSelected);
+        return ShowsImage(pDocument, item, tree.GetSelectedItem() == item.GetHandle() ? nSelected : nImage);
+    };
+    const CTreeItemRef group = Item(pDocument, "Profiler med I-tverrsnitt");
+    const CTreeItemRef table = Item(pDocument, "HEA-profiler");
+    ASSERT_FALSE(group.IsNull());
+    ASSERT_FALSE(table.IsNull());
+    const CTreeItemRef profile = table.GetChild();
+    ASSERT_FALSE(profile.IsNull());
+    struct Case {
+        const CTreeItemRef* pItem;
+        int nSelected; // the change view's image: group 9g + 5, table 9g + 8,
+                       // profile 9g + 11
+    };
+    const Case cases[] = {{&group, 5}, {&table, 8}, {&profile, 11}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nSelected);
+        int nImage = -1;
+        int nSelected = -1;
+        ASSERT_TRUE(tree.GetItemImage(c.pItem->GetHandle(), nImage, nSelected));
+        EXPECT_EQ(nSelected, c.nSelected);
+        EXPECT_TRUE(nImage == c.nSelected - 1 || nImage == c.nSelected - 2);
+        EXPECT_TRUE(shown(*c.pItem));
+    }
+    // A click on the table, then on its profile: each shows its selected
+    // image while it is selected, and the table its image again after.
+    Click(pDocument, "HEA-profiler");
+    ASSERT_EQ(tree.GetSelectedItem(), table.GetHandle());
+    EXPECT_TRUE(ShowsImage(pDocument, table, 8));
+    tree.SelectItem(profile.GetHandle());
+    EXPECT_TRUE(ShowsImage(pDocument, profile, 11));
+    EXPECT_TRUE(shown(table));
+    EXPECT_FALSE(ShowsImage(pDocument, table, 8));
+    CUiTest::SaveScreenshot(FrameOf(pDocument), QV_TEST_OUTPUT_DIR "/profile-table-tree.png");
+}
+
+TEST_F(QvStalProfilTreeCViewTest, BitmapHoldsEveryImageTheTreeUses)
+{
+    // Three images (with data, without, selected) per node kind of each of
+    // the eight groups, the root's and an unknown table's profiles.
+    for (int nIndex = 0; nIndex <= 77; ++nIndex) {
+        SCOPED_TRACE(nIndex);
+        const CUiTest::Picture picture =
+            CUiTest::BitmapPicture(IDB_PROLIB_TREE, nIndex, CQvStalProfilTreeCView::kImageWidth);
+        EXPECT_EQ(picture.cx, 16);
+        EXPECT_EQ(picture.cy, 16);
+    }
+}
+
+} // namespace
