@@ -1,0 +1,33 @@
+#include "programs/pelsto/frame/QvStalanaTreeCView.h"
+
+#include "framework/document/QmtDocument.h"
+#include "platform/ui/Menu.h"
+#include "programs/pelsto/frame/StalanaInputTree.h"
+#include "resources/pelstoframe_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(CQvStalanaTreeCView, CTreeViewEx)
+
+void CQvStalanaTreeCView::OnInitialUpdate()
+{
+    CTreeViewEx::OnInitialUpdate();
+    GetTreeCtrl().SetImageList(IDB_STANAL_TREE, kImageWidth);
+    SetTreeStyle(TVS_HASBUTTONS | TVS_HASLINES | TVS_LINESATROOT | TVS_EDITLABELS | TVS_SHOWSELALWAYS |
+                     TVS_SINGLEEXPAND,
+                 TRUE);
+    CQmtDocument* pDocument = GetQmtDocument();
+    if (!pDocument || !GetRootItem().IsNull())
+        return;
+    pDocument->BuildInputTree(this);
+    // A document that builds no tree of its own gets the run's.
+    if (GetRootItem().IsNull())
+        CStalanaInputTree::Build(*this, *pDocument);
+    RefreshStateImages();
+    const CTreeItemRef root = GetRootItem();
+    if (!root.IsNull())
+        GetTreeCtrl().Expand(root.GetHandle(), TVE_EXPAND);
+}
+
+BOOL CQvStalanaTreeCView::GetContextMenu(CMenu* pMenu)
+{
+    return pMenu->LoadMenu(IDR_STANAL_TREE_MENU);
+}
