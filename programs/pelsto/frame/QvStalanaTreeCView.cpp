@@ -23,8 +23,12 @@ void CQvStalanaTreeCView::OnInitialUpdate()
         CStalanaInputTree::Build(*this, *pDocument);
     RefreshStateImages();
     const CTreeItemRef root = GetRootItem();
-    if (!root.IsNull())
-        GetTreeCtrl().Expand(root.GetHandle(), TVE_EXPAND);
+    if (root.IsNull())
+        return;
+    GetTreeCtrl().Expand(root.GetHandle(), TVE_EXPAND);
+    // The run is a heading: the material below it is shown, form and
+    // drawing, as the highlighted node says.
+    GetTreeCtrl().SelectItem(root.GetHandle());
 }
 
 BOOL CQvStalanaTreeCView::GetContextMenu(CMenu* pMenu)

@@ -12,7 +12,8 @@ public:
     // The width of an image of the tree's image list.
     static constexpr int kImageWidth = 16;
 
-    // The images, the styles, then the document's tree with the run open.
+    // The images, the styles, then the document's tree with the run open
+    // and its material shown.
     void OnInitialUpdate() override;
     BOOL GetContextMenu(CMenu* pMenu) override;
 };

@@ -36,7 +36,7 @@ void PelstoFrameTest::OpenWindows()
     pMain = new CPelstoTestMainFrame;
     ASSERT_TRUE(pMain->LoadFrame(IDR_STANAL_TEST_MAIN, WS_OVERLAPPEDWINDOW));
     winApp.m_pMainWnd = pMain;
-    pMain->MoveWindow(0, 0, 1180, 800);
+    pMain->MoveWindow(0, 0, 1260, 900);
     pMain->ShowWindow(SW_SHOW);
     m_pFrame = new CStalana3WaySplitter;
     CCreateContext context;

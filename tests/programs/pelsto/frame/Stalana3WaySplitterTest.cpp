@@ -39,12 +39,14 @@ protected:
 };
 
 // Each command of the menus selects the node of its record or list, which
-// shows its form; the frame opened on the material form.
+// shows its form; the frame opened on the material, form and drawing.
 TEST_F(Stalana3WaySplitterTest, MenuCommandsSelectTheirNodes)
 {
     UseHea();
     OpenWindows();
     EXPECT_EQ(AlfaClass(), "CMatAnalAlfaView");
+    EXPECT_EQ(GraphicClass(), "CProfilGeomGrafView");
+    EXPECT_EQ(std::string(Tree()->GetSelectedNodeText()), "Materialdata");
     struct SCommand {
         char chMenu;
         const char* pszItem;
