@@ -2,10 +2,9 @@
 
 #include "drawing/QvPrintFile.h"
 #include "drawing/layout/QmtPrintFile.h"
+#include "drawing/layout/QmtReportFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
-#include "framework/util/FrameworkUtil.h"
-#include "platform/core/Exception.h"
 #include "platform/core/StringTable.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
@@ -75,17 +74,5 @@ BOOL CMainFrame::GetPrintFile(CQmtDocument& document, std::unique_ptr<CQvPrintFi
     auto* pPrint = dynamic_cast<CStanalUtsRec*>(pContents ? pContents->GetAt(0) : nullptr);
     if (!pPrint)
         return FALSE;
-    std::unique_ptr<CQmtPrintFile> pFile;
-    try {
-        pFile = WriteReport(*pPrint);
-    } catch (const CException& e) {
-        // The user has been told; nothing is printed.
-        ReportException(e);
-        return FALSE;
-    }
-    if (!pFile || !pFile->GetFile())
-        return TRUE;
-    pFile->EndDocument();
-    rpFile = std::move(pFile);
-    return TRUE;
+    return WriteReportFile([&] { return WriteReport(*pPrint); }, rpFile);
 }

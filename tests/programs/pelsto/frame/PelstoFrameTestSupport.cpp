@@ -4,6 +4,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/UiTest.h"
 #include "resources/test_pelstoframe_resourcesIds.h"
+#include "tests/support/TreeItemTexts.h"
 
 #include <gtest/gtest.h>
 
@@ -75,19 +76,7 @@ void PelstoFrameTest::ClickNode(const char* pszText)
 
 std::vector<std::string> PelstoFrameTest::NodeTexts() const
 {
-    std::vector<std::string> texts;
-    struct SWalk {
-        std::vector<std::string>& texts;
-        void operator()(const CTreeItemRef& item, int nLevel)
-        {
-            for (CTreeItemRef at = item; !at.IsNull(); at = at.GetNextSibling()) {
-                texts.push_back(std::string(std::size_t(2 * nLevel), ' ') + static_cast<const char*>(at.GetText()));
-                (*this)(at.GetChild(), nLevel + 1);
-            }
-        }
-    };
-    SWalk{texts}(Tree()->GetRootItem(), 0);
-    return texts;
+    return TreeItemTexts(Tree()->GetRootItem());
 }
 
 namespace {

@@ -3,29 +3,13 @@
 // for an I-profile, and nothing works without a document.
 #include "tests/programs/pelsto/frame/PelstoFrameTestSupport.h"
 
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/UiTest.h"
 #include "resources/pelstoframe_resourcesIds.h"
+#include "tests/support/CommandProbe.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
-
-namespace {
-
-// A command of the target as its menu item would find it: enabled or not.
-bool IsCommandEnabled(CCmdTarget* pTarget, UINT nID)
-{
-    struct CProbe : public CCmdUI {
-        using CCmdUI::CCmdUI;
-        bool bEnabled = false;
-        void Enable(BOOL bOn) override { bEnabled = bOn != FALSE; }
-    } probe(nID);
-    probe.DoUpdate(pTarget, FALSE);
-    return probe.bEnabled;
-}
-
-} // namespace
 
 class Stalana3WaySplitterTest : public PelstoFrameTest {
 protected:
