@@ -31,6 +31,13 @@ void CQvStalanaTreeCView::OnInitialUpdate()
     GetTreeCtrl().SelectItem(root.GetHandle());
 }
 
+void CQvStalanaTreeCView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
+{
+    CTreeViewEx::OnUpdate(pSender, lHint, pHint);
+    if (CQmtDocument* pDocument = GetQmtDocument())
+        CStalanaInputTree::UpdateGeometryImage(*this, *pDocument);
+}
+
 BOOL CQvStalanaTreeCView::GetContextMenu(CMenu* pMenu)
 {
     return pMenu->LoadMenu(IDR_STANAL_TREE_MENU);

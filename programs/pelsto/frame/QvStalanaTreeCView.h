@@ -16,4 +16,6 @@ public:
     // and its material shown.
     void OnInitialUpdate() override;
     BOOL GetContextMenu(CMenu* pMenu) override;
+    // The geometry node's image follows the shape of the chosen profile.
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
 };

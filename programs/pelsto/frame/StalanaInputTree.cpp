@@ -2,6 +2,7 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/tree/TreeViewEx.h"
 #include "platform/core/StringTable.h"
@@ -146,6 +147,26 @@ int CStalanaInputTree::GeometryImage(CStalAnalyseQvRec& rRun)
     // No geometry stands for no shape chosen (code 12).
     const int nShapeCode = pGeometry ? pGeometry->GetClassKind() : 12;
     return 3 * nShapeCode - 22;
+}
+
+void CStalanaInputTree::UpdateGeometryImage(CTreeViewEx& rTree, CQmtDocument& rDocument)
+{
+    CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::ToStalAnalyseRec(rDocument.GetRootRecord());
+    CQvRecordList* pList = pRun ? pRun->GetGeometryList() : nullptr;
+    CQvChangeView* pView = pList ? pList->GetChangeView(0, TRUE) : nullptr;
+    const CTreeItemRef item = pView ? rTree.FindChangeViewItem(pView) : CTreeItemRef();
+    if (item.IsNull())
+        return;
+    const int nImage = GeometryImage(*pRun);
+    pView->SetImage(nImage);
+    int nShown = 0;
+    int nSelectedShown = 0;
+    rTree.GetTreeCtrl().GetItemImage(item.GetHandle(), nShown, nSelectedShown);
+    if (nSelectedShown == nImage)
+        return;
+    rTree.GetTreeCtrl().SetItemImage(item.GetHandle(), nImage - 1, nImage);
+    if (CQmtTreeNode* pNode = item.GetNode())
+        pNode->UpdateStateImage(FALSE);
 }
 
 BOOL CStalanaInputTree::Build(CTreeViewEx& rTree, CQmtDocument& rDocument)

@@ -29,4 +29,6 @@ public:
     static BOOL Build(CTreeViewEx& rTree, CQmtDocument& rDocument);
     // The image of the geometry node: 3 times the shape code minus 22.
     static int GeometryImage(CStalAnalyseQvRec& rRun);
+    // The geometry node of the tree takes the image of the run's shape now.
+    static void UpdateGeometryImage(CTreeViewEx& rTree, CQmtDocument& rDocument);
 };

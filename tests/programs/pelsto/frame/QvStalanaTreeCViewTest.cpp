@@ -4,6 +4,7 @@
 #include "tests/programs/pelsto/frame/PelstoFrameTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
+#include "steel/member/StalGeomQvRec.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/UiTest.h"
 
@@ -56,6 +57,24 @@ TEST_F(QvStalanaTreeCViewTest, NewDocumentShowsTheTwelveNodes)
         EXPECT_EQ(nImage, entry.nImage) << entry.pszNode;
         EXPECT_EQ(nSelected, entry.nSelected) << entry.pszNode;
     }
+}
+
+// The geometry node's image follows the shape of the chosen profile: a
+// new run has none (image 14), an HEA is an I-profile (17).
+TEST_F(QvStalanaTreeCViewTest, GeometryImageFollowsTheShape)
+{
+    OpenWindows();
+    auto selectedImage = [this] {
+        int nImage = -1, nSelected = -1;
+        Tree()->GetTreeCtrl().GetItemImage(Item("Geometri").GetHandle(), nImage, nSelected);
+        return nSelected;
+    };
+    const int nFirst = selectedImage();
+    UseHea();
+    doc->UpdateAllViews(nullptr, CStalGeomQvRec::kHintProfilChanged, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(selectedImage(), 17);
+    EXPECT_NE(nFirst, 17);
 }
 
 // The first build links each node's change view below its parent's, so
