@@ -39,7 +39,8 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     m_wndToolBar.SetWindowText(AfxLoadString(IDS_STANAL_TOOLBAR_TITLE));
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators.data(), int(kIndicators.size())))
         return -1;
-    if (!m_wndHelp.Create(this, kHelpWindowTitle))
+    // The help window docks at the right unless the user moved it.
+    if (!m_wndHelp.Create(this, kHelpWindowTitle, WS_CHILD | WS_VISIBLE | CBRS_RIGHT))
         return -1;
     m_wndHelp.SetDockedExtent(kHelpWindowWidth);
     RestoreWindowPlacement();

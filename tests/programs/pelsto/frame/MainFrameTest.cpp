@@ -28,7 +28,7 @@ protected:
 
 // The tool bar holds the program's 23 buttons in order, each with its
 // picture and tip, under the program's title; the status bar the message
-// pane and the key indicators; the help window is there.
+// pane and the key indicators; the help window is docked at the right.
 TEST_F(MainFrameTest, BarsAndHelpWindow)
 {
     OpenWindows();
@@ -64,6 +64,7 @@ TEST_F(MainFrameTest, BarsAndHelpWindow)
     EXPECT_EQ(std::string(status.GetPaneText(3)), "SCRL");
     ASSERT_NE(pMain->GetHelpWindow(), nullptr);
     EXPECT_EQ(std::string(pMain->GetHelpWindow()->GetWindowText()), CMainFrame::kHelpWindowTitle);
+    EXPECT_EQ(pMain->GetHelpDockingWnd().GetDockSide(), CBRS_ALIGN_RIGHT);
     Screenshot("pelsto_main_window.png");
 }
 
