@@ -2,10 +2,9 @@
 
 #include "drawing/QvPrintFile.h"
 #include "drawing/layout/QmtPrintFile.h"
+#include "drawing/layout/QmtReportFile.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
-#include "framework/util/FrameworkUtil.h"
-#include "platform/core/Exception.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
@@ -63,18 +62,5 @@ BOOL CBjelkeMainFrame::BuildPrintFile(CQmtDocument& document, std::unique_ptr<CQ
     auto* pPrint = dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
     if (!pPrint)
         return FALSE;
-    std::unique_ptr<CQmtPrintFile> pFile;
-    try {
-        pFile = pPrint->WriteReport(document);
-    } catch (const CException& e) {
-        // The user has been told; no file results.
-        ReportException(e);
-        return FALSE;
-    }
-    // A file that could not be made: the print view tells the user.
-    if (!pFile || !pFile->GetFile())
-        return TRUE;
-    pFile->EndDocument();
-    rpFile = std::move(pFile);
-    return TRUE;
+    return WriteReportFile([&] { return pPrint->WriteReport(document); }, rpFile);
 }

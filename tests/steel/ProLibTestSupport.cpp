@@ -1,6 +1,5 @@
 #include "tests/steel/ProLibTestSupport.h"
 
-#include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "resources/prolib_resourcesIds.h"
@@ -11,17 +10,6 @@
 #include "steel/views/QvStalProfilTreeCView.h"
 
 #include <functional>
-
-bool IsCommandEnabled(CCmdTarget* pTarget, UINT nID)
-{
-    struct CProbe : public CCmdUI {
-        using CCmdUI::CCmdUI;
-        bool bEnabled = false;
-        void Enable(BOOL bOn) override { bEnabled = bOn != FALSE; }
-    } probe(nID);
-    probe.DoUpdate(pTarget, FALSE);
-    return probe.bEnabled;
-}
 
 CProLibTestApp::~CProLibTestApp()
 {

@@ -15,6 +15,7 @@
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "steel/app/QvProLibHost.h"
 #include "steel/app/QvProfilMDTemplate.h"
+#include "tests/support/CommandProbe.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -60,9 +61,6 @@ public:
 private:
     std::unique_ptr<CQvProfilMDTemplate> m_pTemplate;
 };
-
-// A command of the target as its menu item would find it: enabled or not.
-bool IsCommandEnabled(CCmdTarget* pTarget, UINT nID);
 
 class ProLibWindowTest : public testing::Test {
 protected:

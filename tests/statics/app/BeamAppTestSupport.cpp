@@ -19,6 +19,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/results/ResultLists.h"
+#include "tests/support/TreeItemTexts.h"
 
 IMPLEMENT_DYNCREATE(CBeamTestPaneView, CView)
 IMPLEMENT_DYNCREATE(CBeamTestFrame, C3WaySplitterFrame)
@@ -58,19 +59,7 @@ LRESULT CBeamTestTreeView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPara
 
 std::vector<std::string> CBeamTestTreeView::ItemTexts() const
 {
-    std::vector<std::string> texts;
-    struct SWalk {
-        std::vector<std::string>& texts;
-        void operator()(const CTreeItemRef& item, int nLevel)
-        {
-            for (CTreeItemRef at = item; !at.IsNull(); at = at.GetNextSibling()) {
-                texts.push_back(std::string(std::size_t(2 * nLevel), ' ') + static_cast<const char*>(at.GetText()));
-                (*this)(at.GetChild(), nLevel + 1);
-            }
-        }
-    };
-    SWalk{texts}(GetRootItem(), 0);
-    return texts;
+    return TreeItemTexts(GetRootItem());
 }
 
 BOOL CBeamTestMainFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

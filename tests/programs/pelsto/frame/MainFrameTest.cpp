@@ -1,0 +1,122 @@
+// The main window of the cross-section program: its tool bar, status bar
+// and help window, the tool bar's view commands reaching the document
+// frame, and the print file of a document.
+#include "tests/programs/pelsto/frame/PelstoFrameTestSupport.h"
+
+#include "drawing/QvPrintFile.h"
+#include "drawing/layout/QmtPrintFile.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/UiTest.h"
+#include "resources/pelstoframe_resourcesIds.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+class MainFrameTest : public PelstoFrameTest {
+protected:
+    // The index of the command's button on the tool bar; -1 without one.
+    int ButtonOf(UINT nID) const
+    {
+        for (int i = 0; i < pMain->GetToolBar().GetCount(); ++i)
+            if (pMain->GetToolBar().GetItemID(i) == nID)
+                return i;
+        return -1;
+    }
+};
+
+// The tool bar holds the program's 23 buttons in order, each with its
+// picture and tip, under the program's title; the status bar the message
+// pane and the key indicators; the help window is docked at the right.
+TEST_F(MainFrameTest, BarsAndHelpWindow)
+{
+    OpenWindows();
+    CToolBar& bar = pMain->GetToolBar();
+    const std::vector<UINT> expected = {
+        ID_FILE_NEW,           ID_FILE_OPEN,
+        ID_FILE_SAVE,          ID_SEPARATOR,
+        ID_PRINT_CONTENTS,     ID_FILE_PRINT,
+        ID_FILE_PRINT_PREVIEW, ID_SEPARATOR,
+        ID_EDIT_UNDO,          ID_EDIT_REDO,
+        ID_SEPARATOR,          ID_STANAL_SHOW_MATERIAL,
+        ID_STANAL_SHOW_GEOMETRY, ID_STANAL_NEW_WELDED,
+        ID_STANAL_SHOW_FORCES, ID_STANAL_SHOW_KONSLAST,
+        ID_SEPARATOR,          ID_CALCULATION,
+        ID_SEPARATOR,          ID_STANAL_SHOW_UTILISATION,
+        ID_SEPARATOR,          ID_HELP_INDEX,
+        ID_STANAL_CONTEXT_HELP,
+    };
+    std::vector<UINT> ids;
+    for (int i = 0; i < bar.GetCount(); ++i) {
+        ids.push_back(bar.GetItemID(i));
+        if (bar.GetItemID(i) != ID_SEPARATOR) {
+            EXPECT_TRUE(CUiTest::GetToolButton(&bar, i).bHasImage) << i;
+        }
+    }
+    EXPECT_EQ(ids, expected);
+    EXPECT_EQ(std::string(bar.GetWindowText()), "Pelsto");
+    EXPECT_EQ(std::string(CUiTest::GetToolButton(&bar, ButtonOf(ID_STANAL_SHOW_FORCES)).tip), "Krefter");
+
+    CStatusBar& status = pMain->GetStatusBar();
+    ASSERT_EQ(status.GetCount(), 4);
+    EXPECT_EQ(std::string(status.GetPaneText(1)), "CAP");
+    EXPECT_EQ(std::string(status.GetPaneText(3)), "SCRL");
+    ASSERT_NE(pMain->GetHelpWindow(), nullptr);
+    EXPECT_EQ(std::string(pMain->GetHelpWindow()->GetWindowText()), CMainFrame::kHelpWindowTitle);
+    EXPECT_EQ(pMain->GetHelpDockingWnd().GetDockSide(), CBRS_ALIGN_RIGHT);
+    Screenshot("pelsto_main_window.png");
+}
+
+// The view buttons of the tool bar select their nodes in the active
+// document window; the concentrated loads' button follows the profile.
+TEST_F(MainFrameTest, ToolBarViewButtonsReachTheDocumentFrame)
+{
+    OpenWindows();
+    winApp.OnIdle(0);
+    CToolBar& bar = pMain->GetToolBar();
+    EXPECT_FALSE(CUiTest::GetToolButton(&bar, ButtonOf(ID_STANAL_SHOW_KONSLAST)).bEnabled) << "no I-profile yet";
+    UseHea();
+    winApp.OnIdle(0);
+    EXPECT_TRUE(CUiTest::GetToolButton(&bar, ButtonOf(ID_STANAL_SHOW_KONSLAST)).bEnabled);
+    struct SButton {
+        UINT nID;
+        const char* pszNode;
+    };
+    const SButton buttons[] = {
+        {ID_STANAL_SHOW_GEOMETRY, "Geometri"},
+        {ID_STANAL_SHOW_FORCES, "Lastvirkninger"},
+        {ID_STANAL_SHOW_KONSLAST, "Konsentrerte laster"},
+        {ID_STANAL_SHOW_UTILISATION, "Resultater"},
+        {ID_STANAL_SHOW_MATERIAL, "Materialdata"},
+    };
+    for (const SButton& button : buttons) {
+        CUiTest::ClickToolButton(&bar, ButtonOf(button.nID));
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(std::string(Tree()->GetSelectedNodeText()), button.pszNode) << button.nID;
+    }
+    EXPECT_EQ(pMain->unhandled, std::vector<UINT>{});
+}
+
+// The run's printout contents write the print file, finished for the
+// printer; a report that fails on the way is told once and prints nothing.
+TEST_F(MainFrameTest, PrintFileOfTheDocument)
+{
+    UseHea();
+    OpenWindows();
+    std::unique_ptr<CQvPrintFile> pFile;
+    ASSERT_TRUE(pMain->CreatePrintFile(doc.get(), pFile));
+    ASSERT_NE(pFile, nullptr);
+    EXPECT_TRUE(pFile->IsFinished());
+    responder.ClearRecords();
+
+    pMain->report = []() -> std::unique_ptr<CQmtPrintFile> { throw CArchiveException(CArchiveException::badIndex); };
+    std::unique_ptr<CQvPrintFile> pBroken;
+    EXPECT_FALSE(pMain->CreatePrintFile(doc.get(), pBroken)) << "nothing to print";
+    EXPECT_EQ(pBroken, nullptr);
+    EXPECT_EQ(responder.GetTexts().size(), 1u) << "the failure is told once";
+
+    std::unique_ptr<CQvPrintFile> pNone;
+    EXPECT_FALSE(pMain->CreatePrintFile(nullptr, pNone));
+    EXPECT_EQ(pNone, nullptr);
+}
