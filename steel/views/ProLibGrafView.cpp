@@ -49,7 +49,7 @@ void CProLibGrafView::OnDraw(CDC* pDC)
     GetClientRect(&rc);
     CClientDCDrawing drawing(pDC, FALSE, int(rc.right - rc.left), int(rc.bottom - rc.top));
     const CValueScope<int> upright(drawing.m_nOrientation, kUpright);
-    m_pProfil->DrawProfil(&drawing, 0);
+    m_pProfil->DrawProfil(&drawing, GetAxesChoice());
 }
 
 LRESULT CProLibGrafView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)

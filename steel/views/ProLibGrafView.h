@@ -25,6 +25,14 @@ public:
     void OnDraw(CDC* pDC) override;
     LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
+protected:
+    // Whether the profile draws in its principal axes U and V (1) or not
+    // (0); what a derived view shows.
+    virtual int GetAxesChoice() { return 0; }
+    // Draws the profile without binding the view to it, for a view bound to
+    // the record that links the profile.
+    void ShowProfil(CProLibProfil* pProfil) { m_pProfil = pProfil; }
+
 private:
     CProLibProfil* m_pProfil = nullptr;
 };

@@ -1,33 +1,32 @@
 #include "programs/pelsto/app/QvStalanaApp.h"
 
-#include "framework/frame/QvMDIChildWnd.h"
-#include "framework/frame/QvMDIFrameWnd.h"
-#include "framework/tree/TreeViewEx.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "programs/pelsto/app/HiddenInfoDlg.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
+#include "programs/pelsto/frame/MainFrame.h"
+#include "programs/pelsto/frame/QvStalanaTreeCView.h"
+#include "programs/pelsto/frame/Stalana3WaySplitter.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/views/StanalColours.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 
 const CResourceModule& QvPelstoResources();
+const CResourceModule& QvPelstoFrameResources();
 
 IMPLEMENT_DYNAMIC(CQvStalanaApp, CQvStalWinApp)
 
 namespace {
 
-// The program's frame and tree, which another part of the program brings.
-constexpr const char* kChildFrame = "CStalana3WaySplitter";
-constexpr const char* kTreeView = "CQvStalanaTreeCView";
 // The main window's style: overlapped, with the document in its title.
 constexpr DWORD kMainFrameStyle = 0x00CF8000;
 
 } // namespace
 
 CQvStalanaApp::CQvStalanaApp()
-    : CQvStalWinApp(kProgramType, kNormId, kFlags), m_pelstoResources(QvPelstoResources())
+    : CQvStalWinApp(kProgramType, kNormId, kFlags), m_frameResources(QvPelstoFrameResources()),
+      m_pelstoResources(QvPelstoResources())
 {
     m_nColourCount = CStanalColours::colCount;
     m_nFirstColourNameId = IDS_STANAL_COLOUR_0;
@@ -50,19 +49,17 @@ const CRuntimeClass* CQvStalanaApp::GetDocumentClass()
 
 const CRuntimeClass* CQvStalanaApp::GetChildFrameClass()
 {
-    const CRuntimeClass* pFrame = CRuntimeClass::FromName(kChildFrame);
-    return pFrame ? pFrame : RUNTIME_CLASS(CQvMDIChildWnd);
+    return RUNTIME_CLASS(CStalana3WaySplitter);
 }
 
 const CRuntimeClass* CQvStalanaApp::GetTreeViewClass()
 {
-    const CRuntimeClass* pView = CRuntimeClass::FromName(kTreeView);
-    return pView ? pView : RUNTIME_CLASS(CTreeViewEx);
+    return RUNTIME_CLASS(CQvStalanaTreeCView);
 }
 
 BOOL CQvStalanaApp::CreateMainFrame()
 {
-    auto* pFrame = new CQvMDIFrameWnd;
+    auto* pFrame = new CMainFrame;
     if (!pFrame->LoadFrame(kMainFrameId, kMainFrameStyle)) {
         delete pFrame;
         return FALSE;

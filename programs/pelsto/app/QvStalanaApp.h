@@ -29,7 +29,7 @@ public:
 
     UINT GetMainTemplateId() override { return kMainTemplateId; }
     const CRuntimeClass* GetDocumentClass() override;
-    // The program's three-pane frame and tree when linked, else plain ones.
+    // The program's three-pane frame and its document tree.
     const CRuntimeClass* GetChildFrameClass() override;
     const CRuntimeClass* GetTreeViewClass() override;
     BOOL CreateMainFrame() override;
@@ -42,6 +42,7 @@ private:
     // Tells the user that the start-up step failed; FALSE.
     static BOOL StartFailed(UINT nStepMessage);
 
+    CResourceModuleScope m_frameResources;
     CResourceModuleScope m_pelstoResources;
     UINT m_formats[4] = {};
 };

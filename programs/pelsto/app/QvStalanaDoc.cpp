@@ -1,6 +1,7 @@
 #include "programs/pelsto/app/QvStalanaDoc.h"
 
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/TreeViewEx.h"
 #include "framework/undo/QvUndoList.h"
 #include "steel/app/QvProLibWinApp.h"
 #include "steel/tables/ProLibGeomQvRec.h"
@@ -9,6 +10,7 @@
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
+#include "programs/pelsto/frame/StalanaInputTree.h"
 #include "programs/pelsto/views/StanalBerDial.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
@@ -122,4 +124,10 @@ void CQvStalanaDoc::ClearCalcResults()
 int CQvStalanaDoc::ReportCheckWarnings(UINT nWarningBit, int nIndex)
 {
     return CStalWarnings::MessageId(nWarningBit, nIndex);
+}
+
+void CQvStalanaDoc::BuildInputTree(CView* pTreeView)
+{
+    if (auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView))
+        CStalanaInputTree::Build(*pTree, *this);
 }

@@ -33,7 +33,7 @@ public:
     // The input check runs inside DoCalculation.
     BOOL ValidateInput() override { return TRUE; }
     // The run's tree is the program's own, not the beam's.
-    void BuildInputTree(CView* pTreeView) override {}
+    void BuildInputTree(CView* pTreeView) override;
     // Every profile the run uses is in the open tables (all, when no table
     // is open).
     BOOL AreProfilesInOpenTables() override;

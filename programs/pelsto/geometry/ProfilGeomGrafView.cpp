@@ -31,7 +31,7 @@ void CProfilGeomGrafView::Bind()
             SetColumn(CStalGeomQvRec::fldFlag, colAxes);
         }
     }
-    SetProfil(pGeometry ? pGeometry->GetStlProfil() : nullptr);
+    ShowProfil(pGeometry ? pGeometry->GetStlProfil() : nullptr);
 }
 
 void CProfilGeomGrafView::OnInitialUpdate()

@@ -5,7 +5,7 @@
 // change of the axes choice or a geometry replaced by one of another shape
 // draws it again.
 
-#include "programs/steelgeom/ProLibGrafView.h"
+#include "steel/views/ProLibGrafView.h"
 
 class CStalGeomAnalRec;
 

@@ -8,6 +8,7 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/UiTest.h"
 #include "resources/pelstoframe_resourcesIds.h"
+#include "resources/prolib_resourcesIds.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +41,7 @@ TEST_F(MainFrameTest, BarsAndHelpWindow)
         ID_FILE_PRINT_PREVIEW, ID_SEPARATOR,
         ID_EDIT_UNDO,          ID_EDIT_REDO,
         ID_SEPARATOR,          ID_STANAL_SHOW_MATERIAL,
-        ID_STANAL_SHOW_GEOMETRY, ID_STANAL_NEW_WELDED,
+        ID_STANAL_SHOW_GEOMETRY, ID_PROLIB_NEW_WELDED,
         ID_STANAL_SHOW_FORCES, ID_STANAL_SHOW_KONSLAST,
         ID_SEPARATOR,          ID_CALCULATION,
         ID_SEPARATOR,          ID_STANAL_SHOW_UTILISATION,

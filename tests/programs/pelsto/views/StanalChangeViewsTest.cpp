@@ -3,6 +3,7 @@
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
+#include "programs/pelsto/geometry/ProfilGeomGrafView.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StanalClipboard.h"
@@ -29,10 +30,11 @@ TEST_F(StanalChangeViewsTest, EachRecordShowsItsFormAndSketch)
         int nFormat;
     };
     const SCase cases[] = {
-        {"material", Run()->GetMaterial(), RUNTIME_CLASS(CMatAnalAlfaView), nullptr, CStanalClipboard::formatMaterial},
+        {"material", Run()->GetMaterial(), RUNTIME_CLASS(CMatAnalAlfaView), RUNTIME_CLASS(CProfilGeomGrafView),
+         CStanalClipboard::formatMaterial},
         {"load", Run()->GetKonsLast(), RUNTIME_CLASS(CStalKonsLastView), RUNTIME_CLASS(CKonsentrertGrafView),
          CStanalClipboard::formatKonsLast},
-        {"sets", Run()->GetForceSets(), RUNTIME_CLASS(CTKapStalAnalSnittView), nullptr,
+        {"sets", Run()->GetForceSets(), RUNTIME_CLASS(CTKapStalAnalSnittView), RUNTIME_CLASS(CProfilGeomGrafView),
          CStanalClipboard::formatForceSets},
         {"run", Run(), RUNTIME_CLASS(CMatAnalAlfaView), RUNTIME_CLASS(CMatAnalAlfaView), -1},
     };
