@@ -73,6 +73,31 @@ COLORREF CQvStalanaApp::GetColor(int nIndex)
     return CStanalColours::Default(nIndex);
 }
 
+COLORREF CQvStalanaApp::GetGridColour()
+{
+    return CStanalColours::Get(CStanalColours::colGrid);
+}
+
+COLORREF CQvStalanaApp::GetExceedanceColour()
+{
+    return CStanalColours::Get(CStanalColours::colExceeded);
+}
+
+COLORREF CQvStalanaApp::GetHighlightColour()
+{
+    return CStanalColours::Get(CStanalColours::colHighlighted);
+}
+
+COLORREF CQvStalanaApp::GetHelpWindowColour()
+{
+    return CStanalColours::Get(CStanalColours::colHelpWindow);
+}
+
+COLORREF CQvStalanaApp::GetResultFieldColour()
+{
+    return CStanalColours::Get(CStanalColours::colResultFields);
+}
+
 void CQvStalanaApp::ShowHiddenInfo()
 {
     CHiddenInfoDlg dialog(m_pMainWnd);

@@ -35,6 +35,12 @@ public:
     BOOL CreateMainFrame() override;
     // The program's own colours.
     COLORREF GetColor(int nIndex) override;
+    // The five colour queries answer the program's own colour settings.
+    COLORREF GetGridColour() override;
+    COLORREF GetExceedanceColour() override;
+    COLORREF GetHighlightColour() override;
+    COLORREF GetHelpWindowColour() override;
+    COLORREF GetResultFieldColour() override;
     // The format of a slot of the program's table, registered in order.
     UINT GetStanalFormat(int nSlot) const;
 

@@ -39,7 +39,8 @@ BOOL CQvStalanaDoc::OnNewDocument()
     if (CStalAnalyseQvRec* pRun = GetRun())
         pRun->InitNewRun(0);
     SetModifiedFlag(FALSE);
-    return TRUE;
+    // The document opens its own frame: the three panes with the tree.
+    return OpenFrame();
 }
 
 BOOL CQvStalanaDoc::OnSaveDocument(const char* pszPathName)
