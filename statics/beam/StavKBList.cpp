@@ -3,6 +3,7 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/TverrKBList.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -124,4 +125,27 @@ void CStavKBList::PrintSpanForces(CQmtPrintFile* pFile, CKombQvRec* pCombination
                         : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SPAN_FORCES_ULTIMATE
                                                          : IDS_PRINT_SPAN_FORCES_SERVICEABILITY;
     PrintSpanTable(pFile, rows, kForceColumns, nTitle, IDS_PRINT_SPAN_FORCES_SPAN, rbFirst);
+}
+
+void CStavKBList::PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind,
+                                      CQvRecordList* pSpanChoices, BOOL bHorizontal, BOOL& rbFirst,
+                                      const std::function<void()>& afterTable)
+{
+    bool bHeading = true;
+    for (int i = 0; i < GetCount(); ++i) {
+        CQvRecord* pChosen = pSpanChoices ? pSpanChoices->GetAt(i) : nullptr;
+        auto* pPoints = dynamic_cast<CTverrKBList*>(GetAt(i)->GetChildListById(QVL_SECTIONS));
+        if (!pChosen || !pChosen->GetFieldInt(0) || !pPoints)
+            continue;
+        if (bHeading) {
+            pFile->HeadingFromResource(pCombination                     ? IDS_PRINT_SECTIONS_ONE
+                                       : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SECTIONS_ULTIMATE
+                                                                        : IDS_PRINT_SECTIONS_SERVICEABILITY,
+                                       1);
+            pFile->NewLines(1);
+            bHeading = false;
+        }
+        pPoints->PrintSectionTable(pFile, pCombination, pCombination ? -1 : nKind, i, bHorizontal, rbFirst);
+        afterTable();
+    }
 }

@@ -1,9 +1,12 @@
 #pragma once
 // CStavKBList: the members (spans) of the continuous beam (list 111) and
 // the list of its calculation elements (list 1263). It prints the span
-// tables of the results: one row per member, numbered from 1.
+// tables of the results, one row per member numbered from 1, and the
+// section tables of the chosen members.
 
 #include "framework/records/QvRecordList.h"
+
+#include <functional>
 
 class CKombQvRec;
 class CQmtPrintFile;
@@ -19,4 +22,10 @@ public:
     // The span forces of the combination or, without one, the extremes of
     // the limit state nKind; rbFirst as above.
     void PrintSpanForces(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind, BOOL& rbFirst);
+    // Under one heading, the section table of every member chosen in the
+    // span choices (int field 0 of the member's row there), each followed
+    // by afterTable; no heading without a chosen member. The combination,
+    // kind, horizontal plane and rbFirst as in the section table.
+    void PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices,
+                             BOOL bHorizontal, BOOL& rbFirst, const std::function<void()>& afterTable);
 };

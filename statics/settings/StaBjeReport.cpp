@@ -5,7 +5,6 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "resources/statics_resourcesIds.h"
 #include "statics/beam/GenMatKBRec.h"
 #include "statics/beam/KnuteOpplKBElem.h"
 #include "statics/beam/LasterKBList.h"
@@ -14,7 +13,6 @@
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavKBList.h"
 #include "statics/beam/TverrGeomKBList.h"
-#include "statics/beam/TverrKBList.h"
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
@@ -22,7 +20,6 @@
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/FeltKreftQvRec.h"
 #include "statics/results/OpplKKreftRec.h"
 #include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeUtsRec.h"
@@ -307,26 +304,13 @@ void CStaBjeReport::PrintSpanForces(CKombQvRec* pCombination, int nKind)
 
 void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices)
 {
-    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS));
-    bool bHeading = true;
-    for (int i = 0; i < int(members.size()); ++i) {
-        CQvRecord* pChosen = pSpanChoices ? pSpanChoices->GetAt(i) : nullptr;
-        auto* pPoints = dynamic_cast<CTverrKBList*>(members[std::size_t(i)]->GetChildListById(QVL_SECTIONS));
-        if (!pChosen || !pChosen->GetFieldInt(0) || !pPoints)
-            continue;
-        if (bHeading) {
-            m_file.HeadingFromResource(pCombination                     ? IDS_PRINT_SECTIONS_ONE
-                                       : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SECTIONS_ULTIMATE
-                                                                        : IDS_PRINT_SECTIONS_SERVICEABILITY,
-                                       1);
-            m_file.NewLines(1);
-            bHeading = false;
-        }
-        BOOL bFirst = m_first.bSections;
-        pPoints->PrintSectionTable(&m_file, pCombination, pCombination ? -1 : nKind, i, HasHorizontal(), bFirst);
-        m_first.bSections = bFirst != FALSE;
-        WriteTheoryNote();
-    }
+    auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS));
+    if (!pMembers)
+        return;
+    BOOL bFirst = m_first.bSections;
+    pMembers->PrintSectionResults(&m_file, pCombination, nKind, pSpanChoices, HasHorizontal(), bFirst,
+                                  [this] { WriteTheoryNote(); });
+    m_first.bSections = bFirst != FALSE;
 }
 
 void CStaBjeReport::PrintSupportForces(CKombQvRec* pCombination, int nKind)
