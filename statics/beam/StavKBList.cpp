@@ -3,6 +3,7 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/TverrKBList.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -107,6 +108,13 @@ void PrintSpanTable(CQmtPrintFile* pFile, CQvSpreadInfo& rows, std::span<const S
 }
 
 } // namespace
+
+void CStavKBList::PrintSegments(CQmtPrintFile* pFile)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(GetAt(i)->GetChildListById(QVL_SEGMENTS)))
+            pSegments->PrintSegments(pFile);
+}
 
 void CStavKBList::PrintSpanDisplacements(CQmtPrintFile* pFile, BOOL bHorizontal, BOOL& rbFirst,
                                          CKombQvRec* pCombination)

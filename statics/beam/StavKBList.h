@@ -14,6 +14,9 @@ class CQmtPrintFile;
 class CStavKBList : public CQvRecordList {
     DECLARE_SERIAL(CStavKBList)
 public:
+    // Every member's segment table (only members of several segments or
+    // with a hinge have one).
+    void PrintSegments(CQmtPrintFile* pFile);
     // The span displacements of the combination or, without one, their
     // extremes over all serviceability combinations: the vertical ones,
     // with bHorizontal the horizontal ones too. The first table of a

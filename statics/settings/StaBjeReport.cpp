@@ -10,7 +10,6 @@
 #include "statics/beam/LasterKBList.h"
 #include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/StatBjelkQvRec.h"
-#include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavKBList.h"
 #include "statics/beam/TverrGeomKBList.h"
 #include "statics/combinations/KnuteOpplKBList.h"
@@ -19,7 +18,6 @@
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/model/StavQvElem.h"
 #include "statics/results/OpplKKreftRec.h"
 #include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeUtsRec.h"
@@ -165,9 +163,8 @@ void CStaBjeReport::PrintMainGeometry()
 
 void CStaBjeReport::PrintSegments()
 {
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS)))
-        if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
-            pSegments->PrintSegments(&m_file);
+    if (auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS)))
+        pMembers->PrintSegments(&m_file);
 }
 
 void CStaBjeReport::PrintGeometries()
