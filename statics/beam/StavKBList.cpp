@@ -109,6 +109,24 @@ void PrintSpanTable(CQmtPrintFile* pFile, CQvSpreadInfo& rows, std::span<const S
 
 } // namespace
 
+int CStavKBList::FindStavAt(float x, float& rOffset)
+{
+    rOffset = x;
+    if (x < 0.0f)
+        return -1;
+    float start = 0.0f;
+    for (int i = 0; i < GetCount(); ++i) {
+        const float end = start + GetAt(i)->GetFieldFloat(CStavQvElem::fldLength);
+        if (x <= end) {
+            rOffset = x - start;
+            return i;
+        }
+        start = end;
+    }
+    rOffset = x - start;
+    return -1;
+}
+
 void CStavKBList::PrintSegments(CQmtPrintFile* pFile)
 {
     for (int i = 0; i < GetCount(); ++i)

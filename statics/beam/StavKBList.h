@@ -14,6 +14,12 @@ class CQmtPrintFile;
 class CStavKBList : public CQvRecordList {
     DECLARE_SERIAL(CStavKBList)
 public:
+    // The index of the first member whose closed range [start, start +
+    // length] holds x, the members' lengths summed from 0, with rOffset
+    // the distance into it; -1 when x < 0 or the list is empty (rOffset
+    // x) and beyond the end (rOffset x minus the total length).
+    int FindStavAt(float x, float& rOffset);
+
     // Every member's segment table (only members of several segments or
     // with a hinge have one).
     void PrintSegments(CQmtPrintFile* pFile);
