@@ -1,8 +1,9 @@
 #pragma once
 // CStavKBList: the members (spans) of the continuous beam (list 111) and
-// the list of its calculation elements (list 1263). It prints the span
-// tables of the results, one row per member numbered from 1, and the
-// section tables of the chosen members.
+// the list of its calculation elements (list 1263). It finds the span of
+// a position along the beam and prints the members' tables: segments,
+// the span tables of the results (one row per member, numbered from 1)
+// and the section tables of the chosen members.
 
 #include "framework/records/QvRecordList.h"
 
