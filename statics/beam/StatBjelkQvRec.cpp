@@ -18,6 +18,7 @@
 #include "statics/beam/SoylOpplQvElem.h"
 #include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/StavAvsVariabRec.h"
+#include "statics/beam/StavKBList.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/TverrGeomKBList.h"
 #include "statics/combinations/KnuteOpplKBList.h"
@@ -95,14 +96,14 @@ void CStatBjelkQvRec::OnInitNew()
         {QVL_PRINTSETTINGS, [] { return new CQvRecordList; }},
         {QVL_MATERIALS, [] { return new CQvRecordList; }},
         {QVL_GEOMETRIES, []() -> CQvRecordList* { return new CTverrGeomKBList; }},
-        {QVL_MEMBERS, [] { return new CQvRecordList; }},
+        {QVL_MEMBERS, []() -> CQvRecordList* { return new CStavKBList; }},
         {QVL_NODES, []() -> CQvRecordList* { return new CKnuteOpplKBList; }},
         {QVL_COLUMNS, []() -> CQvRecordList* { return new CSoyleGeomKBList; }},
         {QVL_LOADCASES, []() -> CQvRecordList* { return new CLasterKBList; }},
         {QVL_COMBINATIONS, []() -> CQvRecordList* { return new CKombinasjonerKBList; }},
         {QVL_WORKLOADCASES, [] { return new CQvRecordList; }},
         {QVL_WORKCOMBINATIONS, [] { return new CQvRecordList; }},
-        {QVL_WORKMEMBERS, [] { return new CQvRecordList; }},
+        {QVL_WORKMEMBERS, []() -> CQvRecordList* { return new CStavKBList; }},
         {QVL_WORKNODES, [] { return new CQvRecordList; }},
     };
     for (const auto& [nListId, make] : lists)

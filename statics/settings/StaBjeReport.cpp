@@ -2,7 +2,6 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/app/QvAppInfo.h"
-#include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
@@ -11,34 +10,23 @@
 #include "statics/beam/LasterKBList.h"
 #include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/StatBjelkQvRec.h"
-#include "statics/beam/StavAvsVariabList.h"
+#include "statics/beam/StavKBList.h"
 #include "statics/beam/TverrGeomKBList.h"
-#include "statics/beam/TverrKBList.h"
 #include "statics/combinations/KnuteOpplKBList.h"
 #include "statics/combinations/KombinasjonerKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/model/StavQvElem.h"
-#include "statics/results/FeltKreftQvRec.h"
 #include "statics/results/OpplKKreftRec.h"
 #include "statics/results/ResultLists.h"
-#include "statics/settings/StaBjeReportRow.h"
 #include "statics/settings/StaBjeUtsRec.h"
 
 namespace {
 
-// Table styles: the first table of a kind, and those after it.
-constexpr int kFirstStyle = 3;
-constexpr int kNextStyle = 7;
-
 // The fields of a combination choice: summary of section forces, curves of
 // section forces, support reactions, deflections, deflection curves.
 enum : int { choiceSummary = 1, choiceCurves = 2, choiceSupports = 3, choiceDeflections = 4, choiceDeflectionCurves = 5 };
-
-// Result fields of the records printed.
-enum : int { spanDisplacementFlaggedV = 2, spanDisplacementMaxV = 1, spanDisplacementMinV = 3 };
 
 CString FieldText(CQvRecord* pRecord, int nFieldId)
 {
@@ -46,18 +34,6 @@ CString FieldText(CQvRecord* pRecord, int nFieldId)
     if (pRecord)
         pRecord->FormatField(text, nFieldId, 0, 0);
     return text;
-}
-
-// The span-displacement record of a combination, else the extreme one.
-CQvRecord* SpanDisplacementOf(CStavQvElem* pMember, CKombQvRec* pCombination)
-{
-    CQvRecordList* pList = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
-    if (!pCombination)
-        return pList ? pList->GetAt(0) : nullptr;
-    for (CQvRecord* pRecord : RecordsOf(pList))
-        if (pRecord->GetFieldRecord(0) == pCombination)
-            return pRecord;
-    return nullptr;
 }
 
 } // namespace
@@ -187,9 +163,8 @@ void CStaBjeReport::PrintMainGeometry()
 
 void CStaBjeReport::PrintSegments()
 {
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS)))
-        if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
-            pSegments->PrintSegments(&m_file);
+    if (auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS)))
+        pMembers->PrintSegments(&m_file);
 }
 
 void CStaBjeReport::PrintGeometries()
@@ -306,78 +281,33 @@ void CStaBjeReport::WriteResultTables(int nCombination)
 
 void CStaBjeReport::PrintSpanDisplacements(CKombQvRec* pCombination)
 {
-    std::vector<SColumn> columns = {{IDS_PRINT_DISPLACEMENT_G, IDS_PRINT_DISPLACEMENT_G_SHORT},
-                                    {IDS_PRINT_DISPLACEMENT_MAX, IDS_PRINT_DISPLACEMENT_MAX_SHORT},
-                                    {IDS_PRINT_DISPLACEMENT_MIN, IDS_PRINT_DISPLACEMENT_MIN_SHORT}};
-    std::vector<int> fields = {spanDisplacementFlaggedV, spanDisplacementMaxV, spanDisplacementMinV};
-    if (HasHorizontal()) {
-        columns.insert(columns.end(), {{IDS_PRINT_DISPLACEMENT_HG, IDS_PRINT_DISPLACEMENT_HG_SHORT},
-                                       {IDS_PRINT_DISPLACEMENT_HMAX, IDS_PRINT_DISPLACEMENT_HMAX_SHORT},
-                                       {IDS_PRINT_DISPLACEMENT_HMIN, IDS_PRINT_DISPLACEMENT_HMIN_SHORT}});
-        fields.insert(fields.end(), {5, 4, 6});
+    if (auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS))) {
+        BOOL bFirst = m_first.bDisplacements;
+        pMembers->PrintSpanDisplacements(&m_file, HasHorizontal(), bFirst, pCombination);
+        m_first.bDisplacements = bFirst != FALSE;
     }
-    Rows rows;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS))) {
-        CQvRecord* pRecord = SpanDisplacementOf(pMember, pCombination);
-        std::vector<CString> row;
-        for (const int nField : fields)
-            row.push_back(FieldText(pRecord, nField));
-        rows.push_back(row);
-    }
-    PrintTable(pCombination ? IDS_PRINT_DISPLACEMENTS_ONE : IDS_PRINT_DISPLACEMENTS_ALL, 1, IDS_PRINT_DISPLACEMENT_SPAN,
-               columns, rows, m_first.bDisplacements ? kFirstStyle : kNextStyle);
-    m_first.bDisplacements = false;
     WriteTheoryNote();
 }
 
 void CStaBjeReport::PrintSpanForces(CKombQvRec* pCombination, int nKind)
 {
-    const std::vector<SColumn> columns = {
-        {IDS_PRINT_FIELD_X, IDS_PRINT_FIELD_X_SHORT},   {IDS_PRINT_FIELD_MF, IDS_PRINT_FIELD_MF_SHORT},
-        {IDS_PRINT_FIELD_VV, IDS_PRINT_FIELD_VV_SHORT}, {IDS_PRINT_FIELD_MV, IDS_PRINT_FIELD_MV_SHORT},
-        {IDS_PRINT_FIELD_VH, IDS_PRINT_FIELD_VH_SHORT}, {IDS_PRINT_FIELD_MH, IDS_PRINT_FIELD_MH_SHORT},
-        {IDS_PRINT_STARS, IDS_PRINT_STARS_SHORT},       {IDS_PRINT_FIELD_N, IDS_PRINT_FIELD_N_SHORT}};
-    // Position and value of the field moment, shear and moment at the
-    // start, at the end, the marker and the axial force.
-    const int fields[] = {1, 2, 4, 3, 6, 5, 7, 8};
-    Rows rows;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS))) {
-        CQvRecord* pRecord = pMember->FindFeltKreftRec(pCombination, pCombination ? -1 : nKind);
-        std::vector<CString> row;
-        for (const int nField : fields)
-            row.push_back(FieldText(pRecord, nField));
-        rows.push_back(row);
+    if (auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS))) {
+        BOOL bFirst = m_first.bSummary;
+        pMembers->PrintSpanForces(&m_file, pCombination, nKind, bFirst);
+        m_first.bSummary = bFirst != FALSE;
     }
-    const UINT nTitle = pCombination                     ? IDS_PRINT_SPAN_FORCES_ONE
-                        : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SPAN_FORCES_ULTIMATE
-                                                         : IDS_PRINT_SPAN_FORCES_SERVICEABILITY;
-    PrintTable(nTitle, 1, IDS_PRINT_SPAN_FORCES_SPAN, columns, rows, m_first.bSummary ? kFirstStyle : kNextStyle);
-    m_first.bSummary = false;
     WriteTheoryNote();
 }
 
 void CStaBjeReport::PrintSectionResults(CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices)
 {
-    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS));
-    bool bHeading = true;
-    for (int i = 0; i < int(members.size()); ++i) {
-        CQvRecord* pChosen = pSpanChoices ? pSpanChoices->GetAt(i) : nullptr;
-        auto* pPoints = dynamic_cast<CTverrKBList*>(members[std::size_t(i)]->GetChildListById(QVL_SECTIONS));
-        if (!pChosen || !pChosen->GetFieldInt(0) || !pPoints)
-            continue;
-        if (bHeading) {
-            m_file.HeadingFromResource(pCombination                     ? IDS_PRINT_SECTIONS_ONE
-                                       : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SECTIONS_ULTIMATE
-                                                                        : IDS_PRINT_SECTIONS_SERVICEABILITY,
-                                       1);
-            m_file.NewLines(1);
-            bHeading = false;
-        }
-        BOOL bFirst = m_first.bSections;
-        pPoints->PrintSectionTable(&m_file, pCombination, pCombination ? -1 : nKind, i, HasHorizontal(), bFirst);
-        m_first.bSections = bFirst != FALSE;
-        WriteTheoryNote();
-    }
+    auto* pMembers = dynamic_cast<CStavKBList*>(m_run.List(QVL_MEMBERS));
+    if (!pMembers)
+        return;
+    BOOL bFirst = m_first.bSections;
+    pMembers->PrintSectionResults(&m_file, pCombination, nKind, pSpanChoices, HasHorizontal(), bFirst,
+                                  [this] { WriteTheoryNote(); });
+    m_first.bSections = bFirst != FALSE;
 }
 
 void CStaBjeReport::PrintSupportForces(CKombQvRec* pCombination, int nKind)
@@ -419,25 +349,4 @@ void CStaBjeReport::WriteSignConventions()
             m_file.TextFromResource(nId);
             m_file.NewLines(1);
         }
-}
-
-void CStaBjeReport::PrintTable(UINT nTitle, int nLevel, UINT nRowLabel, const std::vector<SColumn>& columns,
-                               const Rows& rows, int nStyle)
-{
-    CQvRecordList list;
-    for (const std::vector<CString>& cells : rows) {
-        auto* pRow = new CStaBjeReportRow;
-        list.AddTail(pRow);
-        for (std::size_t n = 0; n < cells.size(); ++n)
-            pRow->SetCell(int(n), cells[n]);
-    }
-    CQvSpreadInfo binding;
-    binding.SetMainSource(&list);
-    for (int n = 0; n < int(columns.size()); ++n)
-        binding.SetColumn(n, n);
-    const int nTable = m_file.AddTable(&binding, nTitle, nLevel, nRowLabel, 0, 0, nStyle);
-    for (int n = 0; n < int(columns.size()); ++n)
-        m_file.AddTableColumn(nTable, n, columns[std::size_t(n)].nDescription, columns[std::size_t(n)].nHeading, 0, 0,
-                              0, 0, 0);
-    m_file.PrintTables();
 }

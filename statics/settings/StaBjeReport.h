@@ -28,13 +28,6 @@ public:
     static float GetBeamLength(CStatBjelkQvRec& run);
 
 private:
-    // A column of a table: its long caption and its heading.
-    struct SColumn {
-        UINT nDescription;
-        UINT nHeading;
-    };
-    using Rows = std::vector<std::vector<CString>>;
-
     // The input.
     void WriteInputFigures();
     void WriteInputTables();
@@ -60,9 +53,6 @@ private:
     void WriteTheoryNote();
     void WriteSignConventions();
 
-    // A table of formatted rows, numbered from 1 under the row label.
-    void PrintTable(UINT nTitle, int nLevel, UINT nRowLabel, const std::vector<SColumn>& columns, const Rows& rows,
-                    int nStyle);
     void ShowProgress(UINT nStringId);
 
     // The figures.

@@ -14,11 +14,15 @@
 #include "statics/beam/StavAvsVariabRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/results/FeltKreftQvRec.h"
+#include "statics/results/ResultLists.h"
 #include "statics/settings/StaBjeBerRec.h"
 #include "statics/settings/StaBjeUtsRec.h"
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
 
 namespace {
 
@@ -303,4 +307,102 @@ TEST_F(StaBjeUtsRecTest, SegmentTableOnlyForAHingedOrDividedSpan)
     ExpectInOrder(texts, {"Hovedgeometri", "Feltnummer: 2", "Avsnitt", "x1 (mm)", "HLedd", "Ledd i endepunktet",
                           "Tverrsnittsgeometrier"});
     EXPECT_FALSE(Printed(texts, "Feltnummer: 1"));
+}
+
+// The span tables print one numbered row per member under their headings,
+// each cell the field of that member's result record: the extreme one, or
+// the combination's own. A table of another combination's or another
+// kind's records would print other values.
+TEST_F(StaBjeUtsRecTest, SpanTablesPrintEveryMembersRecord)
+{
+    CBeamBuilder beam(*pDocument);
+    beam.Combination("Brudd 1", QV_COMB_ULTIMATE, 1.5f);
+    CKombQvRec* pService = beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
+    beam.Combination("Bruks 2", QV_COMB_SERVICEABILITY, 1.2f);
+    Calculate();
+    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    CQvRecordList* pChoices = pSettings->GetCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 3);
+    pChoices->GetAt(1)->SetFieldBool(TRUE, 1);
+    pChoices->GetAt(1)->SetFieldBool(TRUE, 4);
+    const std::vector<CStavQvElem*> members =
+        RecordsOfClass<CStavQvElem>(pDocument->GetRun()->List(QVL_MEMBERS));
+    ASSERT_EQ(members.size(), 2u);
+
+    const auto displacement = [&](CStavQvElem* pMember, CKombQvRec* pCombination) -> CQvRecord* {
+        CQvRecordList* pList = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        for (CQvRecord* pRecord : RecordsOf(pList))
+            if (pCombination ? pRecord->GetFieldRecord(0) == pCombination : pRecord == pList->GetAt(0))
+                return pRecord;
+        return nullptr;
+    };
+    const auto forces = [](CStavQvElem* pMember, CKombQvRec* pCombination, int nKind) -> CQvRecord* {
+        return pMember->FindFeltKreftRec(pCombination, pCombination ? -1 : nKind);
+    };
+    const auto field = [](CQvRecord* pRecord, int nFieldId) {
+        CString text;
+        if (pRecord)
+            pRecord->FormatField(text, nFieldId, 0, 0);
+        return std::string(text);
+    };
+    struct SCase {
+        const char* pszTitle;
+        std::vector<std::string> headings;
+        std::function<CQvRecord*(CStavQvElem*)> record;
+        std::vector<int> fields;
+    };
+    const std::vector<std::string> displacementHeadings = {"Felt", "fvg(mm)", "fvmax(mm)", "fvmin(mm)"};
+    const std::vector<std::string> forceHeadings = {"Felt",    "x(mm)",   "Mf(kNm)", "Vv(kN)", "Mv(kNm)",
+                                                    "Vh(kN)", "Mh(kNm)", "**",      "N (kN)"};
+    const SCase cases[] = {
+        {"Forskyvninger fra alle bruksgrensekombinasjoner", displacementHeadings,
+         [&](CStavQvElem* p) { return displacement(p, nullptr); }, {2, 1, 3}},
+        {"Sammendrag av snittkrefter fra alle bruddkombinasjoner", forceHeadings,
+         [&](CStavQvElem* p) { return forces(p, nullptr, QV_EXTREME_ULTIMATE); }, {1, 2, 4, 3, 6, 5, 7, 8}},
+        {"Sammendrag av snittkrefter fra alle brukskombinasjoner", forceHeadings,
+         [&](CStavQvElem* p) { return forces(p, nullptr, QV_EXTREME_SERVICEABILITY); }, {1, 2, 4, 3, 6, 5, 7, 8}},
+        {"Forskyvninger", displacementHeadings, [&](CStavQvElem* p) { return displacement(p, pService); }, {2, 1, 3}},
+        {"Sammendrag snittkrefter", forceHeadings, [&](CStavQvElem* p) { return forces(p, pService, -1); },
+         {1, 2, 4, 3, 6, 5, 7, 8}},
+    };
+    const std::vector<std::string> texts = Texts();
+    auto from = std::find_if(texts.begin(), texts.end(),
+                             [](const std::string& t) { return Contains(t, "Forskyvninger fra alle"); });
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszTitle);
+        from = std::find_if(from, texts.end(), [&](const std::string& t) { return Contains(t, c.pszTitle); });
+        ASSERT_NE(from, texts.end());
+        std::vector<std::string> parts = c.headings;
+        for (int i = 0; i < int(members.size()); ++i) {
+            CQvRecord* pRecord = c.record(members[std::size_t(i)]);
+            ASSERT_NE(pRecord, nullptr);
+            parts.push_back(std::to_string(i + 1));
+            // A number prints its whole part and its decimals apart.
+            for (const int nField : c.fields) {
+                const std::string text = field(pRecord, nField);
+                const std::size_t nComma = text.find(',');
+                parts.push_back(text.substr(0, nComma));
+                if (nComma != std::string::npos)
+                    parts.push_back(text.substr(nComma));
+            }
+        }
+        // After the title, each part is the whole of a printed text, in
+        // this order, but for the spaces that group thousands.
+        const auto unspaced = [](std::string text) {
+            std::erase(text, ' ');
+            return text;
+        };
+        for (const std::string& part : parts) {
+            if (unspaced(part).empty())
+                continue;
+            from = std::find_if(from, texts.end(), [&](const std::string& t) { return unspaced(t) == unspaced(part); });
+            ASSERT_NE(from, texts.end()) << "\"" << part << "\" is missing or out of its place";
+            ++from;
+        }
+    }
+    // The horizontal plane adds its displacement columns.
+    pDocument->GetCalcSettings()->SetFieldInt(CStaBjeBerRec::planesBoth, CStaBjeBerRec::fldPlanes);
+    Calculate();
+    ExpectInOrder(Texts(), {"Forskyvninger fra alle bruksgrensekombinasjoner", "fvmin(mm)", "fhg(mm)", "fhmax(mm)",
+                            "fhmin(mm)", "1", "2"});
 }

@@ -7,6 +7,7 @@
 #include "statics/beam/LasterKBList.h"
 #include "statics/beam/StavAvsVariabList.h"
 #include "statics/beam/StavAvsVariabRec.h"
+#include "statics/beam/StavKBList.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
@@ -102,6 +103,7 @@ TEST_F(BeamDocumentFileTest, ABeamComesBackFromItsFile)
     EXPECT_TRUE(dynamic_cast<CEgenLastKBRec*>(back.List(QVL_LOADCASES)->GetAt(1)));
     EXPECT_EQ(back.List(QVL_WORKNODES)->GetCount(), 0);
     EXPECT_EQ(back.Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+    EXPECT_TRUE(dynamic_cast<CStavKBList*>(back.List(QVL_MEMBERS))) << "the file is read into the member list";
 }
 
 // Files before version 617 lack the reliability class and the load

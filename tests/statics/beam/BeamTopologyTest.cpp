@@ -2,6 +2,7 @@
 
 #include "framework/undo/QvUndoList.h"
 #include "resources/framework_resourcesIds.h"
+#include "statics/beam/StavKBList.h"
 #include "statics/model/StavQvElem.h"
 
 namespace {
@@ -136,6 +137,33 @@ TEST_F(BeamTopologyTest, APositionFindsItsSpan)
             EXPECT_EQ(doc->Run()->GetMemberStart(pSpan, offset), c.x);
         }
     }
+}
+
+// The member list walks its members' lengths: a joint belongs to the span
+// that ends there; before the start the offset is x, beyond the end the
+// distance past it.
+TEST_F(BeamTopologyTest, TheMemberListFindsTheSpanOfAPosition)
+{
+    auto doc = NewBeam({5000, 3000});
+    auto* pMembers = dynamic_cast<CStavKBList*>(doc->List(QVL_MEMBERS));
+    ASSERT_NE(pMembers, nullptr);
+    struct SCase {
+        float x;
+        int nSpan;
+        float offset;
+    };
+    const SCase cases[] = {
+        {0, 0, 0}, {2500, 0, 2500}, {5000, 0, 5000}, {5001, 1, 1}, {8000, 1, 3000}, {8500, -1, 500}, {-1, -1, -1},
+    };
+    for (const SCase& c : cases) {
+        float offset = -7;
+        EXPECT_EQ(pMembers->FindStavAt(c.x, offset), c.nSpan) << c.x;
+        EXPECT_EQ(offset, c.offset) << c.x;
+    }
+    CStavKBList empty;
+    float offset = -7;
+    EXPECT_EQ(empty.FindStavAt(10, offset), -1);
+    EXPECT_EQ(offset, 10);
 }
 
 } // namespace
