@@ -5,7 +5,7 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "steel/profiles/StlProfil.h"
 
-IMPLEMENT_DYNCREATE(CProfilGeomGrafView, CProLibGrafView)
+IMPLEMENT_DYNCREATE(CProfilGeomGrafView, CGeomProfilGrafView)
 
 namespace {
 
@@ -36,7 +36,7 @@ void CProfilGeomGrafView::Bind()
 
 void CProfilGeomGrafView::OnInitialUpdate()
 {
-    CProLibGrafView::OnInitialUpdate();
+    CGeomProfilGrafView::OnInitialUpdate();
     Bind();
 }
 
@@ -44,13 +44,13 @@ void CProfilGeomGrafView::OnDraw(CDC* pDC)
 {
     // The geometry may have been replaced by one of another shape.
     Bind();
-    CProLibGrafView::OnDraw(pDC);
+    CGeomProfilGrafView::OnDraw(pDC);
 }
 
 LRESULT CProfilGeomGrafView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message != kSectionChanged || !wParam)
-        return CProLibGrafView::OnQvMessage(message, wParam, lParam);
+        return CGeomProfilGrafView::OnQvMessage(message, wParam, lParam);
     Bind();
     Invalidate();
     return 0;

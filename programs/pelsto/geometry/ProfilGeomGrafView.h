@@ -5,11 +5,11 @@
 // change of the axes choice or a geometry replaced by one of another shape
 // draws it again.
 
-#include "programs/steelgeom/ProLibGrafView.h"
+#include "programs/steelgeom/GeomProfilGrafView.h"
 
 class CStalGeomAnalRec;
 
-class CProfilGeomGrafView : public CProLibGrafView {
+class CProfilGeomGrafView : public CGeomProfilGrafView {
     DECLARE_DYNCREATE(CProfilGeomGrafView)
 public:
     // The message that the cross-section changed (wparam set: refresh).

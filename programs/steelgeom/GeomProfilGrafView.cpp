@@ -1,12 +1,12 @@
-#include "programs/steelgeom/ProLibGrafView.h"
+#include "programs/steelgeom/GeomProfilGrafView.h"
 
 #include "drawing/ClientDCDrawing.h"
 #include "platform/core/ValueScope.h"
 #include "steel/tables/ProLibProfil.h"
 
-IMPLEMENT_DYNAMIC(CProLibGrafView, CQvOutputView)
+IMPLEMENT_DYNAMIC(CGeomProfilGrafView, CQvOutputView)
 
-void CProLibGrafView::OnDraw(CDC* pDC)
+void CGeomProfilGrafView::OnDraw(CDC* pDC)
 {
     if (!m_pProfil)
         return;

@@ -1,15 +1,16 @@
 #pragma once
-// CProLibGrafView: the graphic pane that draws one profile of a profile
+// CGeomProfilGrafView: the graphic pane that draws one profile of a profile
 // table, in the orientation and with the choice of axes that the view
 // gives; nothing without a profile. The cross-section geometry views of
-// the three programs derive from it.
+// the three programs derive from it (the profile tables' own pane, which
+// follows the table tree, is another class).
 
 #include "drawing/graphics/QvOutputView.h"
 
 class CProLibProfil;
 
-class CProLibGrafView : public CQvOutputView {
-    DECLARE_DYNAMIC(CProLibGrafView)
+class CGeomProfilGrafView : public CQvOutputView {
+    DECLARE_DYNAMIC(CGeomProfilGrafView)
 public:
     CProLibProfil* GetProfil() const { return m_pProfil; }
     void SetProfil(CProLibProfil* pProfil) { m_pProfil = pProfil; }
