@@ -96,15 +96,7 @@ void CStalGeometriView::OnInitialUpdate()
 {
     m_info.SetRootSource(GetViewRootRecord(this));
     CQmtAlfaFormView::OnInitialUpdate();
-    RECT place{0, 0, 0, 0};
-    if (CWnd* pPlace = GetDlgItem(IDC_QV_NAV_PLACE)) {
-        pPlace->GetWindowRect(&place);
-        RECT origin{0, 0, 0, 0};
-        GetWindowRect(&origin);
-        place.left -= origin.left;
-        place.bottom -= origin.top;
-        pPlace->ShowWindow(SW_HIDE);
-    }
+    const RECT place = CQvFormData::TakePlace(this, GetDlgItem(IDC_QV_NAV_PLACE));
     if (m_toolBar.Create(this, kToolBarStyle, IDW_QV_NAV_TOOLBAR) && m_toolBar.LoadBitmap(IDR_STANAL_GEOM_TOOLBAR)) {
         m_toolBar.SetButtons(kToolButtons, int(std::size(kToolButtons)));
         const SIZE size = m_toolBar.CalcFixedLayout(FALSE, TRUE);
@@ -420,14 +412,7 @@ LRESULT CStalGeometriView::CreateProfilTree(HWND hPlace)
     CWnd* pPlace = CWnd::FromHandle(hPlace);
     if (!pPlace)
         return 0;
-    RECT rect{};
-    pPlace->GetWindowRect(&rect);
-    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    for (POINT& corner : corners)
-        ScreenToClient(&corner);
-    rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    pPlace->ShowWindow(SW_HIDE);
-    pPlace->SetDlgCtrlID(0);
+    const RECT rect = CQvFormData::TakePlace(this, pPlace);
     auto pTree = std::make_unique<CGeomValgTreeCtrl>();
     constexpr DWORD kTreeStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES
                                  | TVS_LINESATROOT | TVS_SHOWSELALWAYS;
