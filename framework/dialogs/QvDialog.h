@@ -21,6 +21,7 @@ public:
     ~CQvDialog() override;
 
     CQvDocument* GetDocument() const { return m_pDocument; }
+    void SetDocument(CQvDocument* pDocument) { m_pDocument = pDocument; }
     // The root record of the dialog's document; none without a document.
     CQvRecord* GetRootRecord() const;
     int GetHelpSubId() const { return m_nHelpSubId; }

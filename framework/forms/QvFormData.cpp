@@ -101,6 +101,20 @@ BOOL CQvFormData::AttachControls(CWnd* pForm)
     return TRUE;
 }
 
+RECT CQvFormData::TakePlace(CWnd* pForm, CWnd* pPlace)
+{
+    RECT rect{0, 0, 0, 0};
+    if (!pForm || !pPlace)
+        return rect;
+    pPlace->GetWindowRect(&rect);
+    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
+    for (POINT& corner : corners)
+        pForm->ScreenToClient(&corner);
+    pPlace->ShowWindow(SW_HIDE);
+    pPlace->SetDlgCtrlID(0);
+    return RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
+}
+
 CWnd* CQvFormData::CreateControl(CWnd* pChild, int nID)
 {
     CWnd* pForm = m_pForm ? m_pForm : (pChild ? pChild->GetParent() : nullptr);

@@ -46,6 +46,10 @@ public:
     // The wrapper of a child by its kind; null when it gets none.
     CWnd* CreateControl(CWnd* pChild, int nID);
     static int GetControlKind(const CWnd* pWnd);
+    // The rectangle of a template control that only gives a place (a
+    // replaced control, a bar's placeholder) in the form's client
+    // coordinates; the control is hidden and loses its id.
+    static RECT TakePlace(CWnd* pForm, CWnd* pPlace);
     // Destroys the wrappers.
     void DetachControls();
     CWnd* FindControl(int nID) const;

@@ -8,6 +8,7 @@
 // removed through the operations below, each one undo action.
 
 #include "framework/document/QmtDocument.h"
+#include "framework/tree/TreeItemRef.h"
 #include "platform/core/ValueScope.h"
 
 class CProLibProfil;
@@ -28,6 +29,10 @@ public:
     // A new table for a new profile (bFixedNumber) or a new empty one; the
     // shape's document asks which. None when the table may not be changed.
     virtual CProLibProfilTabell* NewTable(BOOL bFixedNumber) = 0;
+    // The table's item, titled by its origin, with its groups and tables
+    // below, inserted under the parent item of another tree (a model's
+    // profile choice); a null item when the table has no tree.
+    virtual CTreeItemRef InsertTables(CTreeCtrl* pTree, HTREEITEM hParent) = 0;
 
     // The text form in text mode, else the archive.
     void Serialize(CArchive& ar) override;

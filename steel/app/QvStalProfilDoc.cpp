@@ -41,19 +41,29 @@ void CQvStalProfilDoc::BuildInputTree(CView* pTreeView)
         pTreeRoot->SetOwnsDescendants(TRUE);
         SetTreeRoot(pTreeRoot);
     }
-    CQvChangeView* pRootView = pRoot->GetChangeView(0);
-    if (!pRootView)
-        return;
-    GetTreeRoot()->InsertChild(pRootView);
+    if (CQvChangeView* pRootView = pRoot->GetChangeView(0)) {
+        GetTreeRoot()->InsertChild(pRootView);
+        InsertTables(&pTree->GetTreeCtrl(), TVI_ROOT);
+    }
+}
+
+CTreeItemRef CQvStalProfilDoc::InsertTables(CTreeCtrl* pTree, HTREEITEM hParent)
+{
+    CStalProfilKjoringRec* pRoot = GetStalRoot();
+    CQvChangeView* pRootView = pRoot && pRoot->GetGroupList() ? pRoot->GetChangeView(0) : nullptr;
+    if (!pTree || !pRootView)
+        return {};
     const int nOrigin = pRoot->GetOrigin();
     const UINT nTitle = IDS_PROLIB_ROOT_STANDARD + UINT(nOrigin >= 0 && nOrigin <= kLastRootTitle ? nOrigin : 0);
     const int nImage = CStalProfilKoder::Image(-1, 0);
-    const CTreeItemRef rootItem = pTree->InsertViewItem(AfxLoadString(nTitle), nImage, nImage, pRootView);
+    const CTreeItemRef rootItem
+        = CTreeItemRef::InsertViewItem(pTree, AfxLoadString(nTitle), nImage, nImage, pRootView, hParent, TVI_LAST);
     if (auto* pNode = dynamic_cast<CQmtListNode*>(rootItem.GetNode())) {
         pNode->SetListSource(pRoot, pRoot->GetGroupList());
         pNode->SetListColumn(CProLibProfilGruppeHolder::fldName, 0);
         pNode->FillChildren(0, TRUE, 0, CQvChangeView::nodeTellViews);
     }
+    return rootItem;
 }
 
 CProLibProfilTabell* CQvStalProfilDoc::NewTable(BOOL bFixedNumber)

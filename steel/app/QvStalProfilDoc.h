@@ -17,6 +17,7 @@ public:
 
     // The root item, titled by the origin, and the groups below it.
     void BuildInputTree(CView* pTreeView) override;
+    CTreeItemRef InsertTables(CTreeCtrl* pTree, HTREEITEM hParent) override;
     // The kind from the new-table dialog; a new profile's table is the
     // group's own table 0, a new table gets the next number. One undo
     // action "Sett inn".

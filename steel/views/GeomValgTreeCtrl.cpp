@@ -23,3 +23,9 @@ void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left + pt.x, rect.top + pt.y,
                            pTarget ? pTarget : GetParent());
 }
+
+void CGeomValgTreeCtrl::OnSelChanged(HTREEITEM /*hOld*/, HTREEITEM hNew)
+{
+    if (m_onSelected)
+        m_onSelected(hNew);
+}

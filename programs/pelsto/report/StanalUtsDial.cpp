@@ -74,14 +74,7 @@ LRESULT CStanalUtsDial::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     CWnd* pPlace = CWnd::FromHandle(reinterpret_cast<HWND>(lParam));
     if (!pPlace)
         return 0;
-    RECT rect{};
-    pPlace->GetWindowRect(&rect);
-    POINT corners[2] = {{rect.left, rect.top}, {rect.right, rect.bottom}};
-    for (POINT& corner : corners)
-        ScreenToClient(&corner);
-    rect = RECT{corners[0].x, corners[0].y, corners[1].x, corners[1].y};
-    pPlace->ShowWindow(SW_HIDE);
-    pPlace->SetDlgCtrlID(0);
+    const RECT rect = CQvFormData::TakePlace(this, pPlace);
     auto pTree = std::make_unique<CTreeCtrlEx>();
     if (!pTree->Create(nullptr, kTreeStyle, rect, this, IDC_STANAL_PRINT_TREE))
         return 0;
