@@ -215,16 +215,16 @@ void CQvProLibWinApp::ActivateModelFrame()
     CMDIChildWnd* pActive = pMain ? pMain->MDIGetActive() : nullptr;
     if (!pMain || (pActive && pActive->IsWindowVisible()))
         return;
-    CQvMultiDocTemplate* pModels = GetModelTemplate();
-    if (!pModels)
-        return;
-    for (CQvDocument* pModel : pModels->GetDocuments())
-        for (CView* pView : pModel->GetViews())
-            if (auto* pFrame = dynamic_cast<CMDIChildWnd*>(pView->GetParentFrame());
-                pFrame && pFrame->IsWindowVisible()) {
-                pFrame->MDIActivate();
-                return;
-            }
+    if (CQvMultiDocTemplate* pModels = GetModelTemplate())
+        for (CQvDocument* pModel : pModels->GetDocuments())
+            for (CView* pView : pModel->GetViews())
+                if (auto* pFrame = dynamic_cast<CMDIChildWnd*>(pView->GetParentFrame());
+                    pFrame && pFrame->IsWindowVisible()) {
+                    pFrame->MDIActivate();
+                    return;
+                }
+    // No window shows: the main window's own menu, not a hidden table's.
+    pMain->SetMenu(nullptr);
 }
 
 void CQvProLibWinApp::CloseAllDocuments(BOOL bEndSession)

@@ -197,6 +197,8 @@ TEST_F(QvStalWinAppTest, TablesAreMadeHiddenAndShownByTheCommands)
     m_app.OnCmdMsg(ID_PROLIB_SHOW_TABLES, CN_COMMAND, nullptr, nullptr);
     EXPECT_TRUE(m_app.AreTablesHidden());
     EXPECT_FALSE(pFrame->IsWindowVisible());
+    EXPECT_NE(static_cast<CFrameWnd*>(m_app.m_pMainWnd)->GetMenu(), pFrame->GetMenu())
+        << "the main window does not show a hidden table's menu";
     EXPECT_FALSE(IsCommandEnabled(&m_app, ID_PROLIB_NEW_TABLE_DOC));
 
     m_app.OnCmdMsg(ID_PROLIB_SHOW_TABLES, CN_COMMAND, nullptr, nullptr);
