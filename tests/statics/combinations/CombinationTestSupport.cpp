@@ -58,13 +58,13 @@ std::vector<SCombinationRow> CombinationRows(const CBeamDocument& doc)
     return rows;
 }
 
-DocumentPtr<CBeamDocument> CombinationFixture::NewBeamWithLoadCases(std::initializer_list<SLoadCaseSpec> cases)
+DocumentPtr<CBeamDocument> CombinationFixture::NewBeamWithLoadCases(std::initializer_list<SNewLoadCase> cases)
 {
     auto doc = NewBeam({5000});
-    for (const SLoadCaseSpec& spec : cases) {
-        CLastKBRec* pCase = doc->AddLoadCase(spec.pszName);
-        pCase->SetFieldInt(spec.nCategory, CLastKBRec::fldCategory);
-        pCase->SetFieldInt(spec.bDominant, CLastKBRec::fldDominant);
+    for (const SNewLoadCase& loadCase : cases) {
+        CLastKBRec* pCase = doc->AddLoadCase(loadCase.pszName);
+        pCase->SetFieldInt(loadCase.nCategory, CLastKBRec::fldCategory);
+        pCase->SetFieldInt(loadCase.bDominant, CLastKBRec::fldDominant);
     }
     return doc;
 }

@@ -33,7 +33,7 @@ std::ostream& operator<<(std::ostream& os, const SCombinationRow& row);
 std::vector<SCombinationRow> CombinationRows(const CBeamDocument& doc);
 CKombinasjonerKBList* Combinations(const CBeamDocument& doc);
 
-struct SLoadCaseSpec {
+struct SNewLoadCase {
     const char* pszName;
     int nCategory;
     bool bDominant;
@@ -42,7 +42,7 @@ struct SLoadCaseSpec {
 class CombinationFixture : public BeamModelFixture {
 protected:
     // A beam of one span with the load cases, in order.
-    DocumentPtr<CBeamDocument> NewBeamWithLoadCases(std::initializer_list<SLoadCaseSpec> cases);
+    DocumentPtr<CBeamDocument> NewBeamWithLoadCases(std::initializer_list<SNewLoadCase> cases);
     // A combination the user made: one entry of the first load case.
     CKombQvRec* AddUserCombination(CBeamDocument& doc, const char* pszName, int nType);
 };
