@@ -40,6 +40,14 @@ namespace {
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 constexpr int kRecentOwnTables = ID_PROLIB_RECENT_OWN4 - ID_PROLIB_RECENT_OWN1 + 1;
 
+// A model's copy of a profile is looked for in the tables the program has
+// open: they tell whether it is rolled, its curves and its next profile.
+CProLibProfil* FindInProgramTables(CProLibProfil* pCopy)
+{
+    const CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+    return pApp ? pApp->FindProfilInOpenTables(pCopy) : nullptr;
+}
+
 } // namespace
 
 CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags)
@@ -48,9 +56,13 @@ CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags)
       m_recentTables("SisteProfiler", "Profil", 0, 1),
       m_recentOwnTables("SisteSveisProfiler", "SveisProfil%d", ID_PROLIB_RECENT_OWN1, kRecentOwnTables)
 {
+    CProLibProfil::SetOpenTablesFinder(&FindInProgramTables);
 }
 
-CQvProLibWinApp::~CQvProLibWinApp() = default;
+CQvProLibWinApp::~CQvProLibWinApp()
+{
+    CProLibProfil::SetOpenTablesFinder(nullptr);
+}
 
 CQvProLibWinApp* CQvProLibWinApp::GetProLibApp()
 {

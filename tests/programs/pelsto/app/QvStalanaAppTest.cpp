@@ -11,7 +11,14 @@
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "steel/app/QvProLibProfilDoc.h"
+#include "steel/tables/ProLibGeomQvRec.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilCopies.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -32,6 +39,7 @@ public:
 
     BOOL CreateMainFrame() override { return !bFailMainFrame && CQvStalanaApp::CreateMainFrame(); }
     BOOL bFailMainFrame = FALSE;
+    using CQvStalanaApp::OnFileNew;
 };
 
 class QvStalanaAppTest : public testing::Test {
@@ -99,4 +107,26 @@ TEST_F(QvStalanaAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
     m_app.bFailMainFrame = TRUE;
     EXPECT_FALSE(m_app.InitInstance());
     EXPECT_EQ(Shown(), (std::vector<std::string>{AfxLoadString(IDS_STANAL_START_MAINFRAME).c_str()}));
+}
+
+// A run's copy of a profile finds the profile of the open table it was
+// taken from, which tells the checks how the profile was made (rolled or
+// welded) and which profile comes next.
+TEST_F(QvStalanaAppTest, ARunsProfilCopyFindsItsProfilInTheOpenTables)
+{
+    PutStandardTable();
+    ASSERT_TRUE(m_app.InitInstance());
+    m_app.OnFileNew();
+    ASSERT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 1U);
+    auto* pDocument = dynamic_cast<CQvStalanaDoc*>(m_app.GetMainTemplate()->GetDocuments().front());
+    ASSERT_NE(pDocument, nullptr);
+    CProLibProfil* pLibrary = m_app.GetProfilDocs().front()->GetTableRoot()->GetFirstProfilOfGroup(1);
+    ASSERT_NE(pLibrary, nullptr);
+
+    CQvRecordList* pCopies = pDocument->GetRun()->GetChildListById(CProLibGeomQvRec::kCopyListId);
+    CProLibProfil* pCopy = CProLibProfilCopies::FindOrAddProfilCopy(pCopies, pLibrary);
+    ASSERT_TRUE(pCopy && pCopy->IsModelCopy());
+    EXPECT_EQ(pCopy->FindLibraryProfil(), pLibrary);
+    EXPECT_EQ(pCopy->GetLibraryTable(FALSE), pLibrary->GetLibraryTable());
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
 }
