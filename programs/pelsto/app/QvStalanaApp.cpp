@@ -1,5 +1,6 @@
 #include "programs/pelsto/app/QvStalanaApp.h"
 
+#include "drawing/print/QvPrintView.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "programs/pelsto/app/HiddenInfoDlg.h"
@@ -122,6 +123,9 @@ BOOL CQvStalanaApp::InitInstance()
     // continuous beam's start-up is not this program's.
     if (!CQmtWinApp::InitInstance())
         return StartFailed(IDS_STANAL_START_FRAMEWORK);
+    // The main window makes its hidden print view by this class's name: the
+    // reference keeps the class in the program.
+    RUNTIME_CLASS(CQvPrintView);
     if (!AddDocTemplates())
         return StartFailed(IDS_STANAL_START_TEMPLATES);
     if (!CreateMainFrame())

@@ -4,7 +4,6 @@
 // table that closes leaves the tree.
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
-#include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
@@ -22,6 +21,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/pelsto/geometry/ProfilTreeClick.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -85,23 +85,6 @@ protected:
         CUiTest::ProcessEvents();
     }
     CStalGeomAnalRec* Geometry() { return m_pDoc->GetRun()->GetGeometry(); }
-    // The user opens the branches down to the profile's item and clicks it.
-    static HTREEITEM ClickProfil(CStalGeometriView* pForm, const char* pszName)
-    {
-        CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
-        const CTreeItemRef root(pTree->GetRootItem(), pTree);
-        root.ForEachNode([&](CQmtTreeNode& node) { pTree->Expand(node.GetItem(), TVE_EXPAND); });
-        const HTREEITEM hItem = root.FindByText(pszName).GetHandle();
-        if (!hItem)
-            return nullptr;
-        pTree->EnsureVisible(hItem);
-        CUiTest::ProcessEvents();
-        RECT rect{};
-        pTree->GetItemRect(hItem, &rect, TRUE);
-        CUiTest::ClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        CUiTest::ProcessEvents();
-        return hItem;
-    }
     // The buttons as the idle pass of the form's frame leaves them.
     BOOL ToolButtonEnabled(CStalGeometriView* pForm, int nIndex)
     {
@@ -134,7 +117,7 @@ TEST_F(StalGeometriViewTableTest, APickedProfilIsUsedInOneUndoStep)
     EXPECT_FALSE(ToolButtonEnabled(pForm, kUseButton)) << "nothing picked yet";
     EXPECT_FALSE(ToolButtonEnabled(pForm, kEditButton)) << "no profile linked";
 
-    const HTREEITEM hHea = ClickProfil(pForm, "HEA 200");
+    const HTREEITEM hHea = ClickProfilInTree(pForm->GetProfilTree(), "HEA 200");
     ASSERT_NE(hHea, nullptr);
     EXPECT_EQ(pTree->GetSelectedItem(), hHea);
     EXPECT_EQ(Geometry()->GetClassKind(), CStalGeomShapes::shapeU) << "picking alone changes nothing";
@@ -160,7 +143,7 @@ TEST_F(StalGeometriViewTableTest, APickedProfilIsUsedInOneUndoStep)
 TEST_F(StalGeometriViewTableTest, TheLinkedProfilIsSelectedOnOpening)
 {
     CStalGeometriView* pForm = OpenForm();
-    ASSERT_NE(ClickProfil(pForm, "HEA 240"), nullptr);
+    ASSERT_NE(ClickProfilInTree(pForm->GetProfilTree(), "HEA 240"), nullptr);
     CUiTest::ClickToolButton(&pForm->GetToolBar(), kUseButton);
     ASSERT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 240");
 
@@ -173,7 +156,7 @@ TEST_F(StalGeometriViewTableTest, TheLinkedProfilIsSelectedOnOpening)
 TEST_F(StalGeometriViewTableTest, AClosingTableLeavesTheTreeAndTheChoice)
 {
     CStalGeometriView* pForm = OpenForm();
-    ASSERT_NE(ClickProfil(pForm, "HEA 200"), nullptr);
+    ASSERT_NE(ClickProfilInTree(pForm->GetProfilTree(), "HEA 200"), nullptr);
     ASSERT_TRUE(ToolButtonEnabled(pForm, kUseButton));
     CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
     CQvProLibProfilDoc* pTable = m_app.GetProfilDocs().front();
