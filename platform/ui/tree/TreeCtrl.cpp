@@ -93,6 +93,7 @@ QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionModel(new QvTreeSelection(model(), this));
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -100,6 +101,15 @@ QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnExpandedOrCollapsed(item, true); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnExpandedOrCollapsed(item, false); });
+}
+
+void QvTreeWidget::updateGeometries()
+{
+    const int width = std::max(viewport()->width(), sizeHintForColumn(0));
+    if (columnWidth(0) != width)
+        setColumnWidth(0, width); // lays out again
+    else
+        QTreeWidget::updateGeometries();
 }
 
 CTreeCtrl* QvTreeWidget::Ctrl() const

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -261,6 +262,21 @@ TEST_F(TreeCtrlTest, HitTestNamesTheItemAndItsPart)
     EXPECT_EQ(flags, TVHT_ONITEMLABEL);
     EXPECT_EQ(m_tree.HitTest(POINT{5, 350}, &flags), nullptr);
     EXPECT_EQ(flags, TVHT_NOWHERE);
+}
+
+// A label longer than the tree is wide is not cut: it reaches past the
+// tree's right edge, and the tree scrolls sideways to it.
+TEST_F(TreeCtrlTest, ALongLabelIsNotCut)
+{
+    const HTREEITEM hLong = m_tree.InsertItem(std::string(120, 'K').c_str(), 0, 1, m_root);
+    CUiTest::ProcessEvents();
+    RECT client{};
+    m_tree.GetClientRect(&client);
+    RECT rect{};
+    ASSERT_TRUE(m_tree.GetItemRect(hLong, &rect, TRUE));
+    EXPECT_GT(rect.right, client.right);
+    ASSERT_TRUE(m_tree.GetItemRect(m_c, &rect, TRUE));
+    EXPECT_LT(rect.right, client.right) << "a short label stays as it is";
 }
 
 TEST_F(TreeCtrlTest, ADropIsTakenOnlyAsTheTreeAnswersAndWithItsEffect)
