@@ -61,4 +61,5 @@ private:
     bool m_bReverting = false;
     QTreeWidgetItem* m_editItem = nullptr;
     bool m_bCommitted = false;
+    bool m_bFitPending = false;
 };

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -105,11 +106,17 @@ QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
 
 void QvTreeWidget::updateGeometries()
 {
-    const int width = std::max(viewport()->width(), sizeHintForColumn(0));
-    if (columnWidth(0) != width)
-        setColumnWidth(0, width); // lays out again
-    else
-        QTreeWidget::updateGeometries();
+    QTreeWidget::updateGeometries();
+    // Once for a burst of changes (a whole tree opened at once).
+    if (m_bFitPending)
+        return;
+    m_bFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bFitPending = false;
+        const int width = std::max(viewport()->width(), sizeHintForColumn(0));
+        if (columnWidth(0) != width)
+            setColumnWidth(0, width);
+    });
 }
 
 CTreeCtrl* QvTreeWidget::Ctrl() const

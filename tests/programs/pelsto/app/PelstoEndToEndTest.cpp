@@ -192,6 +192,9 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
     EXPECT_EQ(MenuBar(), kDocumentMenu);
     ASSERT_NE(Document(), nullptr);
     EXPECT_EQ(std::string(Tree()->GetSelectedNodeText()), "Materialdata");
+    // The user gives the document the whole main window.
+    m_app.Main()->MDIMaximize(Frame());
+    CUiTest::ProcessEvents();
 
     // S235 two steps down the grades is S355.
     CWnd* pGrades = Frame()->GetAlfaView()->GetDlgItem(IDC_STANAL_GRADE);
