@@ -6,6 +6,7 @@
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Wnd.h"
 #include "programs/pelsto/app/QvStalanaApp.h"
+#include "tests/support/ScratchFolderApp.h"
 
 #include <benchmark/benchmark.h>
 
@@ -15,28 +16,6 @@
 #include <string>
 
 namespace {
-
-// The program with its program and start folders in the benchmark's folder.
-class CBenchPelstoApp : public CQvStalanaApp {
-public:
-    explicit CBenchPelstoApp(std::string folder) : m_folder(std::move(folder)) {}
-    ~CBenchPelstoApp() override { CloseAllDocuments(FALSE); }
-
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-    BOOL QueryModuleDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_folder;
-};
 
 const std::filesystem::path& Folder()
 {
@@ -57,7 +36,7 @@ void BM_StartUntilMainWindowShown(benchmark::State& state)
         state.PauseTiming();
         const std::filesystem::path settings = Folder() / ("settings" + std::to_string(run++));
         ::setenv("VANTO_CONFIG_ROOT", settings.c_str(), 1);
-        auto pApp = std::make_unique<CBenchPelstoApp>(Folder().string());
+        auto pApp = std::make_unique<CScratchFolderApp<CQvStalanaApp>>(Folder().string());
         state.ResumeTiming();
 
         const BOOL bStarted = pApp->InitInstance();
@@ -66,6 +45,7 @@ void BM_StartUntilMainWindowShown(benchmark::State& state)
         state.PauseTiming();
         if (!bStarted || !pApp->m_pMainWnd || !pApp->m_pMainWnd->IsWindowVisible() || pApp->GetProfilDocs().size() != 1)
             state.SkipWithError("the program did not start with its window and the standard table");
+        pApp->CloseAllDocuments(FALSE);
         if (pApp->m_pMainWnd)
             pApp->m_pMainWnd->DestroyWindow();
         pApp->m_pMainWnd = nullptr;

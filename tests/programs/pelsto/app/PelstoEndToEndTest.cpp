@@ -89,14 +89,7 @@ protected:
         m_app.Main()->MoveWindow(0, 0, 1280, 900);
         CUiTest::ProcessEvents();
     }
-    void TearDown() override
-    {
-        m_app.CloseAllDocuments(FALSE);
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_app.CloseWindows(); }
 
     // The item of a menu of the menu bar: the menu opened by its mnemonic,
     // the item clicked.

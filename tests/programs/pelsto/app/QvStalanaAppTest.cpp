@@ -44,14 +44,7 @@ public:
 
 class QvStalanaAppTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        m_app.CloseAllDocuments(FALSE);
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_app.CloseWindows(); }
     void PutStandardTable() { std::filesystem::copy_file(QV_STANDARD_TABLE, m_dir / "stalprofiler.spr"); }
     std::vector<std::string> Shown() const
     {
