@@ -343,3 +343,52 @@ TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
 }
 
 } // namespace
+
+// The output side is a second tree of the same form, its nodes showing view
+// kind 1; it goes away with its view, and the input tree stays.
+TEST_F(QvStalProfilDocTest, OutputTreeHasTheInputTreesFormAndGoesWithItsView)
+{
+    CQvStalProfilDoc* pDocument = OpenStandardTable();
+    ASSERT_NE(pDocument, nullptr);
+    CQvStalProfilTreeCView* pTree = TreeOf(pDocument);
+    ASSERT_NE(pTree, nullptr);
+    CStalProfilKjoringRec* pRoot = pDocument->GetStalRoot();
+
+    pDocument->BuildOutputTree(pTree);
+    CQvChangeView* pOutput = pDocument->GetOutputChangeView();
+    ASSERT_NE(pOutput, nullptr);
+    EXPECT_EQ(pOutput->GetViewKind(), 1);
+    const CTreeItemRef input = pTree->FindChangeViewItem(pRoot->GetChangeView(0, TRUE));
+    const CTreeItemRef output = pTree->FindChangeViewItem(pOutput);
+    ASSERT_FALSE(input.IsNull());
+    ASSERT_FALSE(output.IsNull());
+    EXPECT_EQ(output.GetText(), input.GetText());
+    // Of the groups only the angles offer the output side, with their
+    // tables below, each node showing view kind 1.
+    const CTreeItemRef angles = output.GetChild();
+    ASSERT_FALSE(angles.IsNull());
+    EXPECT_EQ(angles.GetText(), "Profiler med L-tverrnsitt");
+    EXPECT_TRUE(angles.GetNextSibling().IsNull());
+    ASSERT_NE(angles.GetChangeView(), nullptr);
+    EXPECT_EQ(angles.GetChangeView()->GetViewKind(), 1);
+    const CTreeItemRef inputAngles = Item(pDocument, "Profiler med L-tverrnsitt");
+    ASSERT_FALSE(inputAngles.IsNull());
+    std::vector<CString> inputTables;
+    for (CTreeItemRef table = inputAngles.GetChild(); !table.IsNull(); table = table.GetNextSibling())
+        inputTables.push_back(table.GetText());
+    std::vector<CString> outputTables;
+    for (CTreeItemRef table = angles.GetChild(); !table.IsNull(); table = table.GetNextSibling()) {
+        outputTables.push_back(table.GetText());
+        EXPECT_EQ(table.GetChangeView()->GetViewKind(), 1);
+    }
+    EXPECT_EQ(outputTables, inputTables);
+    EXPECT_FALSE(inputTables.empty());
+
+    pDocument->DeleteOutputTree(pTree);
+    EXPECT_EQ(pDocument->GetOutputChangeView(), nullptr);
+    EXPECT_EQ(pRoot->GetChangeView(1, TRUE), nullptr) << "the root's output view went with it";
+    EXPECT_TRUE(pTree->FindChangeViewItem(pOutput).IsNull());
+    EXPECT_FALSE(pTree->FindChangeViewItem(pRoot->GetChangeView(0, TRUE)).IsNull());
+    Click(pDocument, "HEA-profiler");
+    EXPECT_NE(FrameOf(pDocument)->GetAlfaView(), nullptr) << "the input tree still works";
+}
