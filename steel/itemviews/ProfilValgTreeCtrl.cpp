@@ -36,7 +36,6 @@ CProfilValgTreeCtrl* CProfilValgTreeCtrl::CreateOver(CWnd* pForm, CWnd* pPlace, 
                              TVS_LINESATROOT | TVS_SHOWSELALWAYS;
     if (!pTree->Create(nullptr, kStyle, rect, pForm, nID))
         return nullptr;
-    pTree->SetImageList(IDB_PROLIB_TREE, kImageWidth);
     return pTree.release();
 }
 
@@ -44,6 +43,7 @@ void CProfilValgTreeCtrl::Fill(CQvChangeView* pRootView)
 {
     if (m_hRoot)
         return;
+    SetImageList(IDB_PROLIB_TREE, kImageWidth);
     m_hRoot = CTreeItemRef::InsertViewItem(this, AfxLoadString(IDS_PROLIB_ROOT_AVAILABLE), kRootImage,
                                            kRootSelectedImage, pRootView, TVI_ROOT, TVI_LAST)
                   .GetHandle();
@@ -64,15 +64,25 @@ void CProfilValgTreeCtrl::InsertTables(CDocument* pTable)
     Expand(m_hRoot, TVE_EXPAND);
 }
 
-void CProfilValgTreeCtrl::RemoveTables(CDocument* pTable)
+BOOL CProfilValgTreeCtrl::RemoveTables(CDocument* pTable)
 {
     const auto found = std::find_if(m_tables.begin(), m_tables.end(),
                                     [pTable](const auto& entry) { return entry.first == pTable; });
     if (found == m_tables.end())
-        return;
+        return FALSE;
     const HTREEITEM hItem = found->second;
     m_tables.erase(found);
     DeleteItem(hItem);
+    return TRUE;
+}
+
+CDocument* CProfilValgTreeCtrl::GetChosenTableDoc() const
+{
+    for (HTREEITEM hItem = GetSelectedItem(); hItem; hItem = GetParentItem(hItem))
+        for (const auto& [pTable, hTables] : m_tables)
+            if (hTables == hItem)
+                return pTable;
+    return nullptr;
 }
 
 CQvChangeView* CProfilValgTreeCtrl::GetChosenView() const

@@ -32,9 +32,10 @@ public:
     // The root bound to the change view, and below it the trees of every
     // open table; the root is expanded.
     void Fill(CQvChangeView* pRootView);
-    // The tree of a table document shown (again) or closing.
+    // The tree of a table document shown (again) or closing; FALSE from
+    // RemoveTables when the tree did not hold it.
     void InsertTables(CDocument* pTable);
-    void RemoveTables(CDocument* pTable);
+    BOOL RemoveTables(CDocument* pTable);
 
     // The chosen profile (none for a table or nothing), and its table or
     // the chosen table.
@@ -42,6 +43,8 @@ public:
     CQvRecordList* GetTable() const;
     // The chosen profile when it is a single angle; none otherwise.
     CStlProfil_L* GetAngle() const;
+    // The table document whose tree holds the choice; none without one.
+    CDocument* GetChosenTableDoc() const;
     // Selects the profile's node, opening its table's branch; FALSE when
     // no open table shown here holds it.
     BOOL SelectProfil(CProLibProfil* pProfil);

@@ -131,6 +131,8 @@ public:
     // Only a table document that may be changed takes cuts and pastes.
     BOOL CanCut(CQvChangeView* pView) override { return CanModifyDocument(); }
     BOOL CanPaste(CQvChangeView* pView) override { return CanModifyDocument(); }
+    // The tree item follows the name.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 
 protected:
     CString m_strName;

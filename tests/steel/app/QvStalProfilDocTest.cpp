@@ -210,8 +210,12 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
         CUiTest::ProcessEvents();
     };
     const auto heaName = [&] { return pRoot->FindTable(K::tableHEA)->GetHolder()->GetFieldString(2); };
+    const auto firstHeaName = [&] { return pRoot->FindTable(K::tableHEA)->GetProfil(0)->GetFieldString(0); };
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("HEA-profiler")) << "a standard table is not renamed";
+    Click(pStandard, "HEA 100");
+    rename("HEA 100", "HEA 100 mine");
+    EXPECT_EQ(firstHeaName(), CString("HEA 100")) << "nor its profiles";
     EXPECT_FALSE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_AS));
 
     m_boxes.Script({IDCANCEL});
@@ -228,6 +232,9 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     EXPECT_FALSE(pStandard->GetUndoList()->GetUndoCount() > 0) << "the switch is no step to undo";
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("Mine HEA"));
+    rename("HEA 100", "HEA 100 mine");
+    EXPECT_EQ(firstHeaName(), CString("HEA 100 mine"));
+    EXPECT_FALSE(Item(pStandard, "HEA 100 mine").IsNull()) << "the item shows the new name";
 
     AnswerSaveAs("editert.spr");
     pStandard->OnCmdMsg(ID_PROLIB_SAVE_AS, CN_COMMAND, nullptr, nullptr);

@@ -101,6 +101,7 @@ TEST_F(Profil_DobbLViewTest, ADoubleClickOnAnAngleMakesThePairOfItAsOneUndoStep)
     EXPECT_EQ(m_pPair->IsRolled(), m_pAngle->IsRolled());
     EXPECT_EQ(pView->GetDlgItem(IDS_PROFIL_NAME_LONG)->GetWindowText(), "2 * " + strAngle);
     EXPECT_EQ(pTree->GetProfil(), m_pAngle) << "the angle stays chosen";
+    EXPECT_FALSE(Item(m_pOwn, ("2 * " + strAngle).c_str()).IsNull()) << "the table's tree shows the new name";
     CUiTest::SaveScreenshot(FrameOf(m_pOwn), QV_TEST_OUTPUT_DIR "/Profil_DobbLView.png");
 
     CQvUndoList& undo = *m_pOwn->GetUndoList();
