@@ -115,8 +115,10 @@ BOOL CStlDobbel_L_Profil::Take(const CString& strName, CStlProfil_L& rDimensions
 {
     // A failure half-way takes back what was changed and leaves no undo step.
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_WRITE_DATA);
-    // The pair's name stays one that a table line holds.
-    if (!PutFieldString(strName.LeftChars(MaxLengthOf(fldName)), 0, nullptr, fldName))
+    // The pair's name stays one that a table line holds; it is checked
+    // as a name the user typed.
+    constexpr DWORD kNameFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    if (!PutFieldString(strName.LeftChars(MaxLengthOf(fldName)), kNameFlags, nullptr, fldName))
         return FALSE;
     for (const int nFieldId : {fldHeight, fldWidth, fldThickness, fldRadius})
         if (!PutFieldFloat(rDimensions.GetFieldFloat(nFieldId), 0, nullptr, nFieldId))

@@ -215,3 +215,24 @@ TEST_F(Profil_DobbLViewTest, OkWithoutATypedNameTakesTheChosenAngleAndWithoutAnA
     EXPECT_TRUE(m_pOwn->EditProfil(m_pPair));
     EXPECT_EQ(m_pPair->GetFieldString(L::fldName), "2 * " + m_pAngle->GetFieldString(L::fldName));
 }
+
+TEST_F(Profil_DobbLViewTest, ANameThePairRefusesKeepsTheDialogOpenWithNothingStored)
+{
+    m_app.bHidden = TRUE;
+    m_dialogs.Script([&](CDialog& dialog) {
+        auto& input = dynamic_cast<CStal_DobbL_InputDialog&>(dialog);
+        EXPECT_TRUE(input.GetAngleTree()->SelectProfil(m_pAngle));
+        CUiTest::Click(dialog.GetDlgItem(IDC_PROFIL_USE_ANGLE));
+        CWnd* pName = dialog.GetDlgItem(IDS_PROFIL_NAME_LONG);
+        pName->SetWindowText("Par;1");
+        // OK cannot store the name and leaves the dialog open: only
+        // Cancel ends it.
+        CUiTest::Click(dialog.GetDlgItem(IDOK));
+        CUiTest::Click(dialog.GetDlgItem(IDCANCEL));
+        return 0;
+    });
+    EXPECT_FALSE(m_pOwn->EditProfil(m_pPair));
+    EXPECT_EQ(m_pPair->GetFieldString(L::fldName), "Par");
+    EXPECT_FLOAT_EQ(m_pPair->GetFieldFloat(L::fldHeight), 0.0f);
+    EXPECT_EQ(m_pOwn->GetUndoList()->GetUndoCount(), 0);
+}
