@@ -267,7 +267,10 @@ BOOL CQvProLibProfilDoc::EditProfil(CProLibProfil* pProfil)
             pDialog->SetDocument(this);
             if (auto* pProfilDialog = dynamic_cast<CProLibProfilDialog*>(pDialog.get()))
                 pProfilDialog->SetProfil(pProfil);
-            return pDialog->DoModal() == IDOK;
+            if (pDialog->DoModal() != IDOK)
+                return FALSE;
+            pProfil->RefreshTreeImages();
+            return TRUE;
         }
         pHost->HideProfilTables(FALSE);
     }

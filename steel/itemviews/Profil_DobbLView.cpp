@@ -64,7 +64,9 @@ BOOL CProfil_DobbLView::TakeChosenAngle()
     CStlProfil_L* pAngle = m_pTree ? m_pTree->GetAngle() : nullptr;
     if (!pPair || !pAngle || !CanModifyTable())
         return FALSE;
-    pPair->TakeAngle(pAngle);
+    if (!pPair->TakeAngle(pAngle))
+        return FALSE;
+    pPair->RefreshTreeImages();
     m_pTree->SelectProfil(pAngle);
     m_formData.UpdateControls();
     return TRUE;

@@ -4,6 +4,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilNode.h"
@@ -268,6 +269,12 @@ BOOL CProLibProfil::FitsTextForm() const
 CQmtTreeNode* CProLibProfil::CreateTreeNode(void* pArgument)
 {
     return new CProLibProfilNode;
+}
+
+void CProLibProfil::RefreshTreeImages()
+{
+    if (CQvChangeView* pView = GetChangeView(0, TRUE))
+        pView->UpdateTreeItems(TRUE);
 }
 
 BOOL CProLibProfil::CanModifyDocument() const

@@ -133,6 +133,9 @@ public:
     BOOL CanPaste(CQvChangeView* pView) override { return CanModifyDocument(); }
     // The tree item follows the name.
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+    // Every tree item of the profile, and those above it, shows again
+    // whether its node has data (after the profile got or lost its sizes).
+    void RefreshTreeImages();
 
 protected:
     CString m_strName;

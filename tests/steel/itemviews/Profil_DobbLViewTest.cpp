@@ -67,6 +67,17 @@ protected:
         CTreeTestFrame::ClickLabel(tree, tree.GetSelectedItem(), TRUE);
         CUiTest::ProcessEvents();
     }
+    // The image the pair's item shows in its table's tree: with data
+    // 9g + 9, without 9g + 10 (the angles' group g = 4).
+    int PairImage() const
+    {
+        CTreeCtrl& tree = TreeOf(m_pOwn)->GetTreeCtrl();
+        const CTreeItemRef item = TreeOf(m_pOwn)->FindChangeViewItem(m_pPair->GetChangeView(0, TRUE));
+        int nImage = -1;
+        int nSelected = -1;
+        tree.GetItemImage(item.GetHandle(), nImage, nSelected);
+        return nImage;
+    }
     // The texts of the items right below the root of the tree.
     static std::vector<CString> Tables(CProfilValgTreeCtrl& tree)
     {
@@ -93,7 +104,9 @@ TEST_F(Profil_DobbLViewTest, ADoubleClickOnAnAngleMakesThePairOfItAsOneUndoStep)
     EXPECT_EQ(pTree->GetItemText(pTree->GetRootItem()), "Tilgjenglige stålprofiler");
     EXPECT_EQ(Tables(*pTree), (std::vector<CString>{"Stålprofiler etter Norsk Standard", "Oppsveiste stålprofiler"}));
 
+    EXPECT_EQ(PairImage(), 46) << "no sizes yet";
     DoubleClick(*pTree, m_pAngle);
+    EXPECT_EQ(PairImage(), 45) << "the pair has its sizes now";
     const CString strAngle = m_pAngle->GetFieldString(L::fldName);
     EXPECT_EQ(m_pPair->GetFieldString(L::fldName), "2 * " + strAngle);
     for (const int nFieldId : {L::fldHeight, L::fldWidth, L::fldThickness, L::fldRadius})
@@ -188,6 +201,7 @@ TEST_F(Profil_DobbLViewTest, TheInputDialogStoresThePairOfTheChosenAngleOnlyOnOk
         EXPECT_EQ(m_pPair->GetFieldString(L::fldName), bOk ? "2 * " + strAngle : CString("Par"));
         EXPECT_FLOAT_EQ(m_pPair->GetFieldFloat(L::fldThickness), bOk ? m_pAngle->GetFieldFloat(L::fldThickness) : 0.0f);
         EXPECT_EQ(m_pOwn->GetUndoList()->GetUndoCount(), bOk ? 1 : 0);
+        EXPECT_EQ(PairImage(), bOk ? 45 : 46);
     }
 }
 
