@@ -158,6 +158,12 @@ std::vector<CQvProLibProfilDoc*> CQvProLibWinApp::GetProfilDocs() const
     return documents;
 }
 
+std::vector<CDocument*> CQvProLibWinApp::GetOpenTableDocs() const
+{
+    const std::vector<CQvProLibProfilDoc*> tables = GetProfilDocs();
+    return std::vector<CDocument*>(tables.begin(), tables.end());
+}
+
 BOOL CQvProLibWinApp::IsProfilFileOpen(const char* pszPath) const
 {
     std::error_code error;

@@ -15,10 +15,6 @@ class CQvStalWinApp : public CQvProLibWinApp {
 public:
     static constexpr int kSteelColourCount = 29;
     static const std::array<COLORREF, kSteelColourCount> kSteelColours;
-    // The update hints of the other table documents when a table is shown
-    // or closes.
-    static constexpr LPARAM kHintTableShown = 32870;
-    static constexpr LPARAM kHintTableClosing = 32869;
     // The document type of the table files.
     static constexpr const char* kFileTypeId = "VantoModulSPR";
 

@@ -4,7 +4,7 @@
 #include "platform/ui/Menu.h"
 #include "resources/prolib_resourcesIds.h"
 
-IMPLEMENT_DYNAMIC(CGeomValgTreeCtrl, CTreeCtrlEx)
+IMPLEMENT_DYNAMIC(CGeomValgTreeCtrl, CProfilValgTreeCtrl)
 
 void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
 {
@@ -24,8 +24,9 @@ void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
                            pTarget ? pTarget : GetParent());
 }
 
-void CGeomValgTreeCtrl::OnSelChanged(HTREEITEM /*hOld*/, HTREEITEM hNew)
+void CGeomValgTreeCtrl::OnSelChanged(HTREEITEM hOld, HTREEITEM hNew)
 {
+    CProfilValgTreeCtrl::OnSelChanged(hOld, hNew);
     if (m_onSelected)
         m_onSelected(hNew);
 }

@@ -5,11 +5,11 @@
 // cursor; the commands go to the frame around it. The view that holds the
 // tree is told of each new selection.
 
-#include "framework/tree/TreeCtrlEx.h"
+#include "steel/itemviews/ProfilValgTreeCtrl.h"
 
 #include <functional>
 
-class CGeomValgTreeCtrl : public CTreeCtrlEx {
+class CGeomValgTreeCtrl : public CProfilValgTreeCtrl {
     DECLARE_DYNAMIC(CGeomValgTreeCtrl)
 public:
     void SetSelectionHandler(std::function<void(HTREEITEM)> handler) { m_onSelected = std::move(handler); }

@@ -332,6 +332,19 @@ void QvTreeWidget::mousePressEvent(QMouseEvent* event)
     }
 }
 
+void QvTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    const bool bLeft = event->button() == Qt::LeftButton;
+    const QPersistentModelIndex index(indexAt(event->position().toPoint()));
+    const QPointer<QvTreeWidget> alive(this);
+    QTreeWidget::mouseDoubleClickEvent(event);
+    // The click before has selected the item; the item may be gone since.
+    if (!alive || !bLeft || !index.isValid())
+        return;
+    if (CTreeCtrl* pCtrl = Ctrl())
+        pCtrl->OnItemDoubleClick(HandleOf(itemFromIndex(index)));
+}
+
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
 {
     if (m_bReverting)

@@ -143,6 +143,9 @@ public:
     // The right button pressed at the point (client coordinates); the
     // selection stays where it is.
     virtual void OnRButtonDown(POINT pt) {}
+    // A double click of the left button on the item (after the click has
+    // selected it).
+    virtual void OnItemDoubleClick(HTREEITEM hItem) {}
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, POINT pt) { return FALSE; }

@@ -75,9 +75,6 @@ constexpr SCheckedLength kLengths[] = {
 constexpr int kHelpContextBase = 0x20000;
 constexpr UINT kToolButtons[] = {ID_QV_OBJECT_EDIT, ID_QV_OBJECT_USE, ID_PROLIB_NEW_WELDED};
 constexpr DWORD kToolBarStyle = 0x50000030;
-constexpr int kTreeImageWidth = 16;
-constexpr int kRootImage = 1;
-constexpr int kRootOpenImage = 2;
 
 CDocument* AsDocument(CObject* pHint)
 {
@@ -116,40 +113,23 @@ void CStalGeometriView::InitControls()
 
 void CStalGeometriView::FillProfilTree()
 {
-    if (!m_pTree)
-        return;
-    m_pTree->SetImageList(IDB_PROLIB_TREE, kTreeImageWidth);
-    m_hRoot = CTreeItemRef::InsertViewItem(m_pTree, AfxLoadString(IDS_PROLIB_ROOT_AVAILABLE), kRootImage,
-                                           kRootOpenImage, nullptr, TVI_ROOT, TVI_LAST)
-                  .GetHandle();
-    if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
-        for (CQvProLibProfilDoc* pTable : pApp->GetProfilDocs())
-            InsertTables(pTable);
+    if (m_pTree)
+        m_pTree->Fill(nullptr);
 }
 
 void CStalGeometriView::InsertTables(CDocument* pDocument)
 {
-    auto* pTable = dynamic_cast<CQvProLibProfilDoc*>(pDocument);
-    if (!m_pTree || !m_hRoot || !pTable)
-        return;
-    RemoveTables(pTable);
-    const CTreeItemRef item = pTable->InsertTables(m_pTree, m_hRoot);
-    if (!item.IsNull())
-        m_tableItems.emplace_back(pTable, item.GetHandle());
+    RemoveTables(pDocument);
+    if (m_pTree)
+        m_pTree->InsertTables(pDocument);
 }
 
 void CStalGeometriView::RemoveTables(CDocument* pDocument)
 {
-    auto found = std::find_if(m_tableItems.begin(), m_tableItems.end(),
-                              [pDocument](const auto& entry) { return entry.first == pDocument; });
-    if (found == m_tableItems.end())
+    if (!m_pTree || !m_pTree->RemoveTables(pDocument))
         return;
-    const HTREEITEM hItem = found->second;
-    m_tableItems.erase(found);
     m_pSelectedProfil = nullptr;
     m_pSelectedTable = nullptr;
-    if (m_pTree)
-        m_pTree->DeleteItem(hItem);
 }
 
 void CStalGeometriView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -182,49 +162,14 @@ void CStalGeometriView::OnTreeSelection(HTREEITEM hItem)
     }
 }
 
-HTREEITEM CStalGeometriView::FindProfilItem(CProLibProfil* pProfil)
-{
-    if (!m_pTree || !m_hRoot || !pProfil)
-        return nullptr;
-    const CTreeItemRef root(m_hRoot, m_pTree);
-    if (CQvChangeView* pView = pProfil->GetChangeView(0, TRUE)) {
-        const CTreeItemRef item = root.FindChangeViewItem(pView);
-        if (!item.IsNull())
-            return item.GetHandle();
-    }
-    // The profiles of a table come into the tree when it opens: open the
-    // branch of the profile's table.
-    CTreeItemRef tableItem;
-    root.ForEachNode([&](CQmtTreeNode& node) {
-        if (!tableItem.IsNull())
-            return;
-        const CTreeItemRef item(node.GetItem(), m_pTree);
-        CQvChangeView* pView = item.GetChangeView();
-        auto* pHolder = pView ? dynamic_cast<CProLibProfilTabellHolder*>(pView->GetDataSource()) : nullptr;
-        if (pHolder && pHolder->GetTable() == pProfil->GetList())
-            tableItem = item;
-    });
-    if (tableItem.IsNull())
-        return nullptr;
-    for (CTreeItemRef parent = tableItem; !parent.IsNull(); parent = parent.GetParent())
-        m_pTree->Expand(parent.GetHandle(), TVE_EXPAND);
-    CQvChangeView* pView = pProfil->GetChangeView(0, TRUE);
-    const CTreeItemRef item = pView ? tableItem.FindChangeViewItem(pView) : CTreeItemRef();
-    return item.GetHandle();
-}
-
 void CStalGeometriView::SelectLinkedProfil()
 {
     CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::Of(GetViewRootRecord(this));
     CStalGeomAnalRec* pGeometry = pRun ? pRun->GetGeometry() : nullptr;
     CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
     CProLibProfil* pLinked = pGeometry ? pGeometry->GetProfil() : nullptr;
-    if (!pApp || !pLinked || !m_pTree)
-        return;
-    if (const HTREEITEM hItem = FindProfilItem(pApp->FindProfilInOpenTables(pLinked))) {
-        m_pTree->EnsureVisible(hItem);
-        m_pTree->SelectItem(hItem);
-    }
+    if (pApp && pLinked && m_pTree)
+        m_pTree->SelectProfil(pApp->FindProfilInOpenTables(pLinked));
 }
 
 BOOL CStalGeometriView::UseProfil(CProLibProfil* pProfil)
@@ -242,8 +187,8 @@ BOOL CStalGeometriView::UseProfil(CProLibProfil* pProfil)
             action.Commit();
     }
     pDocument->SendMessageToViews(QVM_ENDCHANGE);
-    if (const HTREEITEM hItem = FindProfilItem(pProfil))
-        m_pTree->SelectItem(hItem);
+    if (m_pTree)
+        m_pTree->SelectProfil(pProfil);
     ShowUVChoice();
     return bLinked;
 }
@@ -264,16 +209,8 @@ CQvProLibProfilDoc* CStalGeometriView::GetSelectedTableDoc() const
 {
     if (!m_pSelectedTable || !m_pTree)
         return nullptr;
-    HTREEITEM hItem = m_pTree->GetSelectedItem();
-    while (hItem) {
-        for (const auto& [pDocument, hTables] : m_tableItems)
-            if (hTables == hItem) {
-                auto* pTable = dynamic_cast<CQvProLibProfilDoc*>(pDocument);
-                return pTable && pTable->CanModify() ? pTable : nullptr;
-            }
-        hItem = m_pTree->GetParentItem(hItem);
-    }
-    return nullptr;
+    auto* pTable = dynamic_cast<CQvProLibProfilDoc*>(m_pTree->GetChosenTableDoc());
+    return pTable && pTable->CanModify() ? pTable : nullptr;
 }
 
 CStlProfil* CStalGeometriView::GetEditableProfil()

@@ -79,9 +79,6 @@ private:
     void InsertTables(CDocument* pDocument);
     void RemoveTables(CDocument* pDocument);
     void OnTreeSelection(HTREEITEM hItem);
-    // The item of the profile in the tree, its table filled first; null
-    // without.
-    HTREEITEM FindProfilItem(CProLibProfil* pProfil);
     // The document of the table that holds the chosen profile or table,
     // when it may be changed.
     class CQvProLibProfilDoc* GetSelectedTableDoc() const;
@@ -94,8 +91,6 @@ private:
     CStalAnalTegneinfoKraft m_helpInfo;
     CToolBar m_toolBar;
     CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
-    HTREEITEM m_hRoot = nullptr;
-    std::vector<std::pair<CDocument*, HTREEITEM>> m_tableItems;
     CProLibProfil* m_pSelectedProfil = nullptr;
     CQvRecordList* m_pSelectedTable = nullptr;
     BOOL m_bCalculating = FALSE;

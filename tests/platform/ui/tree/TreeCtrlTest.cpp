@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,7 @@ public:
         return keepEditedText;
     }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { deleted.push_back(dwData); }
+    void OnItemDoubleClick(HTREEITEM hItem) override { log.push_back("double " + GetItemText(hItem)); }
     UINT OnSingleExpand(HTREEITEM, HTREEITEM) override { return singleExpandAnswer; }
     void OnTreeKeyDown(UINT nVirtKey) override
     {
@@ -127,6 +129,16 @@ TEST_F(TreeCtrlTest, AClickSelectsUnlessTheTreeRefusesAndTheKeysMoveTheSelection
     EXPECT_EQ(m_tree.GetSelectedItem(), m_b);
     CUiTest::PressKey(&m_tree, VK_UP);
     EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+}
+
+TEST_F(TreeCtrlTest, ADoubleClickSelectsTheItemAndThenTellsTheTree)
+{
+    m_tree.log.clear();
+    CTreeTestFrame::ClickLabel(m_tree, m_b, TRUE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_b);
+    ASSERT_FALSE(m_tree.log.empty());
+    EXPECT_EQ(m_tree.log.back(), "double B");
+    EXPECT_EQ(std::count(m_tree.log.begin(), m_tree.log.end(), CString("double B")), 1);
 }
 
 TEST_F(TreeCtrlTest, DeletingTheSelectedItemMovesTheSelectionWithoutAskingTheGoneItem)
