@@ -27,7 +27,7 @@ public:
     static constexpr LPARAM kHintProfilShown = 0x8066;
     static constexpr LPARAM kHintProfilClosing = 0x8065;
 
-    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags);
+    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
     ~CQvProLibWinApp() override;
 
     // The running application as one that keeps profile tables; none
