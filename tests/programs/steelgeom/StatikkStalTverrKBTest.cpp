@@ -2,7 +2,8 @@
 // with its one summary record; the forces of a combination's results and
 // of a load case's working results reach the point's capacity record in
 // one sign convention, turned by the profile's rotation, the record of the
-// combination reused; the summary gathers the governing utilisations.
+// combination reused; the summary gathers the governing utilisations and
+// goes through the file.
 #include "tests/steel/member/SteelMemberSupport.h"
 
 #include "programs/steelgeom/AppAdmKStalTverr.h"
@@ -27,24 +28,36 @@ struct SStoredForces {
     float mv, vv, n, mh, vh; // kN, kNm
 };
 
-class StatikkStalTverrKBTest : public ::testing::Test {
+// A steel member model whose section points are those of a steel run's
+// beam.
+class CSteelSectionDocument : public CSteelMemberDocument {
+    DECLARE_DYNCREATE(CSteelSectionDocument)
+public:
+    CSteelSectionDocument() { Run()->admins[QVL_SECTIONS] = [] { return new CAppAdmKStalTverr; }; }
+};
+IMPLEMENT_DYNCREATE(CSteelSectionDocument, CSteelMemberDocument)
+
+// A member of 6 m with a point at 3 m, one ultimate combination with its
+// capacity records and the point's result of it.
+class StatikkStalTverrKBTest : public CSteelDocumentTest<CSteelSectionDocument> {
 protected:
     StatikkStalTverrKBTest()
     {
-        model.Run()->admins[QVL_SECTIONS] = [] { return new CAppAdmKStalTverr; };
-        CQvRecordList* pGeometries = model.List(QVL_GEOMETRIES);
+        model = Open(nullptr);
+        CQvRecordList* pGeometries = model->List(QVL_GEOMETRIES);
         auto* pGeometry = static_cast<CStalGeomQvRec*>(pGeometries->GetRecordAt(pGeometries->AddTail()));
-        member = model.AddMember(model.AddSteel(355), pGeometry, 6000.0f, {0.0f, 3000.0f});
+        member = model->AddMember(model->AddSteel(355), pGeometry, 6000.0f, {0.0f, 3000.0f});
         point = PointsOf(member).at(1);
-        combination = model.AddCombination(QV_COMB_ULTIMATE);
-        capacity = model.AddCapacities(member, combination);
+        combination = model->AddCombination(QV_COMB_ULTIMATE);
+        capacity = model->AddCapacities(member, combination);
         point->AddCombination(combination, 0);
     }
-    CStatikkStalTverrKB* Statics() const
+    static CStatikkStalTverrKB* StaticsOf(CStalTverrsnitt* pPoint)
     {
-        CQvRecordList* pList = point->GetChildListById(QVL_STATICS);
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
         return pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
     }
+    CStatikkStalTverrKB* Statics() const { return StaticsOf(point); }
     // The combination's result with one alternative: each extreme pair
     // holds the same value.
     void SetCombinationForces(CKombQvRec* pCombination, const SStoredForces& f)
@@ -69,11 +82,7 @@ protected:
                 pForces->GetFieldFloat(K::fldVy), pForces->GetFieldFloat(K::fldN)};
     }
 
-    CResourceModuleScope strings{QvFrameworkResources()};
-    TempConfigRoot configRoot;
-    CPlainAppInfo app;
-    CScriptedResponder responder;
-    CSteelMemberDocument model;
+    DocumentPtr<CSteelSectionDocument> model;
     CStalStavQvElem* member = nullptr;
     CStalTverrsnitt* point = nullptr;
     CKombQvRec* combination = nullptr;
@@ -160,7 +169,7 @@ TEST_F(StatikkStalTverrKBTest, TheGoverningExtremeOfEachPair)
 // every rotation; a combination without a record gets one appended.
 TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
 {
-    CQvRecordList* pLoadCases = model.List(QVL_LOADCASES);
+    CQvRecordList* pLoadCases = model->List(QVL_LOADCASES);
     auto* pLoadCase = static_cast<CLastQvRec*>(pLoadCases->GetRecordAt(pLoadCases->AddTail()));
     point->AddLoadCase(pLoadCase, 0);
     CTLastSnittRec* pWorking = point->FindLastSnittRec(pLoadCase);
@@ -172,7 +181,7 @@ TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
     pWorking->SetFieldFloat(f.mh * 1e6f, 5);
     pWorking->SetFieldFloat(f.vh * 1e3f, 6);
     SetCombinationForces(combination, f);
-    CKombQvRec* pOther = model.AddCombination(QV_COMB_FIRE);
+    CKombQvRec* pOther = model->AddCombination(QV_COMB_FIRE);
     for (const int nRotation : {0, 1, 2, 3}) {
         ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, nRotation));
         ASSERT_TRUE(Statics()->FillFromWorkingResults(point, pLoadCase, pOther, capacity, nRotation));
@@ -192,10 +201,10 @@ TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
 {
     CStatikkStalTverrKB* pStatics = Statics();
     CStalKapTverrResult* pSummary = pStatics->GetSummary();
-    CKombQvRec* pSecond = model.AddCombination(QV_COMB_FIRE);
-    CKombQvRec* pService = model.AddCombination(QV_COMB_SERVICEABILITY);
-    model.AddCapacities(member, pSecond);
-    model.AddCapacities(member, pService);
+    CKombQvRec* pSecond = model->AddCombination(QV_COMB_FIRE);
+    CKombQvRec* pService = model->AddCombination(QV_COMB_SERVICEABILITY);
+    model->AddCapacities(member, pSecond);
+    model->AddCapacities(member, pService);
     struct SResult {
         CKombQvRec* pCombination;
         float utnS, utnLT, vonMises;
@@ -243,4 +252,22 @@ TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
     EXPECT_TRUE(pStatics->CollectResults());
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldUtnS), 2.0f);
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldVonMises), 400.0f);
+}
+
+// Saved and read again, the point keeps its statics object with its one
+// summary and the summary's values.
+TEST_F(StatikkStalTverrKBTest, TheStaticsObjectAndItsSummarySurviveTheFile)
+{
+    Statics()->GetSummary()->SetFieldFloat(0.7f, R::fldUtnS);
+    Statics()->GetSummary()->SetFieldInt(3, R::fldClass);
+    DocumentPtr<CSteelSectionDocument> pRead = Open(Save(*model, "section.qvk").c_str());
+    ASSERT_TRUE(pRead);
+    auto* pMember = dynamic_cast<CStalStavQvElem*>(pRead->List(QVL_MEMBERS)->GetAt(0));
+    ASSERT_TRUE(pMember);
+    CStatikkStalTverrKB* pStatics = StaticsOf(PointsOf(pMember).at(1));
+    ASSERT_TRUE(pStatics);
+    EXPECT_EQ(pStatics->GetChildListById(CStatikkStalTverrKB::kSummaryListId)->GetCount(), 1);
+    ASSERT_TRUE(pStatics->GetSummary());
+    EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldUtnS), 0.7f);
+    EXPECT_EQ(pStatics->GetSummary()->GetFieldInt(R::fldClass), 3);
 }
