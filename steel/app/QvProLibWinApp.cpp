@@ -50,8 +50,8 @@ CProLibProfil* FindInProgramTables(CProLibProfil* pCopy)
 
 } // namespace
 
-CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags)
-    : CBjelkeApp(nProgramType, nNormId, nFlags), m_prolibResources(QvProLibResources()),
+CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel)
+    : CBjelkeApp(nProgramType, nNormId, nFlags, bBeamModel), m_prolibResources(QvProLibResources()),
       m_profilFormResources(QvProfilFormResources()),
       m_recentTables("SisteProfiler", "Profil", 0, 1),
       m_recentOwnTables("SisteSveisProfiler", "SveisProfil%d", ID_PROLIB_RECENT_OWN1, kRecentOwnTables)

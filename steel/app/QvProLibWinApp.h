@@ -27,7 +27,7 @@ public:
     static constexpr LPARAM kHintProfilShown = kHintTableShown;
     static constexpr LPARAM kHintProfilClosing = kHintTableClosing;
 
-    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags);
+    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
     ~CQvProLibWinApp() override;
 
     // The running application as one that keeps profile tables; none

@@ -18,8 +18,9 @@ public:
     // The document type of the table files.
     static constexpr const char* kFileTypeId = "VantoModulSPR";
 
-    // Registers the twenty table and profile formats.
-    CQvStalWinApp(int nProgramType, int nNormId, int nFlags);
+    // Registers the twenty table and profile formats. bBeamModel: as the
+    // continuous-beam application's.
+    CQvStalWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
 
     COLORREF GetColor(int nIndex) override;
     COLORREF GetGridColour() override;

@@ -38,6 +38,7 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL HasPrincipalAxes() override { return FALSE; }
+    BOOL HasGeometry() override { return TRUE; }
     // The two angles back to back, their heels on the vertical axis of
     // symmetry; the dimensions of one angle.
     void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;

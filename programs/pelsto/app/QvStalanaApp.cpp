@@ -10,7 +10,7 @@
 #include "programs/pelsto/frame/Stalana3WaySplitter.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/views/StanalColours.h"
-#include "resources/beamapp_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 
 const CResourceModule& QvPelstoResources();
@@ -26,7 +26,7 @@ constexpr DWORD kMainFrameStyle = 0x00CF8000;
 } // namespace
 
 CQvStalanaApp::CQvStalanaApp()
-    : CQvStalWinApp(kProgramType, kNormId, kFlags), m_frameResources(QvPelstoFrameResources()),
+    : CQvStalWinApp(kProgramType, kNormId, kFlags, FALSE), m_frameResources(QvPelstoFrameResources()),
       m_pelstoResources(QvPelstoResources())
 {
     m_nColourCount = CStanalColours::colCount;
