@@ -6,7 +6,6 @@
 #include "framework/records/QvRecordList.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilNode.h"
 #include "steel/tables/ProLibProfilTabell.h"
 
 #include <cfloat>
@@ -263,11 +262,6 @@ BOOL CProLibProfil::HasValidNameAndText() const
 BOOL CProLibProfil::FitsTextForm() const
 {
     return m_strName.GetCharCount() <= MaxLengthOf(fldName) && m_strText.GetCharCount() <= MaxLengthOf(fldText);
-}
-
-CQmtTreeNode* CProLibProfil::CreateTreeNode(void* pArgument)
-{
-    return new CProLibProfilNode;
 }
 
 BOOL CProLibProfil::CanModifyDocument() const

@@ -127,8 +127,6 @@ public:
     // table file may hold; the writer cleans the characters).
     BOOL FitsTextForm() const;
     BOOL IsTreeTextFromFields() const override { return TRUE; }
-    // Its item's text follows the name.
-    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
     BOOL CanCopy(CQvChangeView* pView) override { return TRUE; }
     // Only a table document that may be changed takes cuts and pastes.
     BOOL CanCut(CQvChangeView* pView) override { return CanModifyDocument(); }

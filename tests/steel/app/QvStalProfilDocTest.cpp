@@ -10,11 +10,9 @@
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/Dialog.h"
 #include "platform/core/VirtualKeys.h"
-#include "platform/ui/Edit.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/ole/OleDataSource.h"
-#include "resources/framework_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvStalProfilDoc.h"
 #include "steel/tables/ProLibProfil.h"
@@ -197,8 +195,8 @@ TEST_F(QvStalProfilDocTest, ClosingAStandardTableCanHideItButNotSaveIt)
 }
 
 // "Tillat editering" asks first; Cancel keeps the standard table as it is,
-// OK makes it an edited table, which the next open reports. A table and a
-// profile are renamed in the tree only while editing is allowed.
+// OK makes it an edited table, which the next open reports. A table is
+// renamed in the tree only while editing is allowed.
 TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
 {
     CQvStalProfilDoc* pStandard = OpenStandardTable();
@@ -212,13 +210,8 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
         CUiTest::ProcessEvents();
     };
     const auto heaName = [&] { return pRoot->FindTable(K::tableHEA)->GetHolder()->GetFieldString(2); };
-    const auto firstHeaName = [&] {
-        return pRoot->FindTable(K::tableHEA)->GetProfil(0)->GetFieldString(CProLibProfil::fldName);
-    };
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("HEA-profiler")) << "a standard table is not renamed";
-    rename("HEA 100", "HEA 101");
-    EXPECT_EQ(firstHeaName(), CString("HEA 100")) << "nor its profiles";
     EXPECT_FALSE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_AS));
 
     m_boxes.Script({IDCANCEL});
@@ -235,9 +228,6 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     EXPECT_FALSE(pStandard->GetUndoList()->GetUndoCount() > 0) << "the switch is no step to undo";
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("Mine HEA"));
-    rename("HEA 100", "HEA 101");
-    EXPECT_EQ(firstHeaName(), CString("HEA 101"));
-    EXPECT_FALSE(Item(pStandard, "HEA 101").IsNull()) << "the profile's item shows its new name";
 
     AnswerSaveAs("editert.spr");
     pStandard->OnCmdMsg(ID_PROLIB_SAVE_AS, CN_COMMAND, nullptr, nullptr);
@@ -319,29 +309,6 @@ TEST_F(QvStalProfilDocTest, NewTableIsOfTheChosenKind)
 
 // A new profile is one undo step and its node is shown; a refused edit
 // takes it away again; only a profile of the table is removed.
-// A profile renamed in its form shows its new name in the tree at once.
-TEST_F(QvStalProfilDocTest, AProfileRenamedInItsFormShowsItsNameInTheTree)
-{
-    CQvStalProfilDoc* pDocument = OpenStandardTable();
-    ASSERT_NE(pDocument, nullptr);
-    m_boxes.Script({IDOK});
-    pDocument->OnCmdMsg(ID_PROLIB_ALLOW_EDITING, CN_COMMAND, nullptr, nullptr);
-    Click(pDocument, "HEA 100");
-    CWnd* pForm = FrameOf(pDocument)->GetAlfaView();
-    ASSERT_NE(pForm, nullptr);
-    auto* pName = dynamic_cast<CEdit*>(pForm->GetDlgItem(IDS_PROFIL_NAME_LONG));
-    ASSERT_NE(pName, nullptr);
-    CUiTest::Focus(pName);
-    pName->SetSel(0, -1);
-    CUiTest::TypeText(pName, "HEA 99");
-    CUiTest::Focus(&TreeOf(pDocument)->GetTreeCtrl());
-    CUiTest::ProcessEvents();
-    CProLibProfil* pProfil = pDocument->GetStalRoot()->FindTable(K::tableHEA)->GetProfil(0);
-    ASSERT_EQ(pProfil->GetFieldString(CProLibProfil::fldName), CString("HEA 99"));
-    EXPECT_FALSE(Item(pDocument, "HEA 99").IsNull());
-    EXPECT_TRUE(Item(pDocument, "HEA 100").IsNull());
-}
-
 TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
 {
     CQvStalProfilDoc* pOwn = NewTable();
