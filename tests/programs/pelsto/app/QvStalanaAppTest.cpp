@@ -45,7 +45,6 @@ public:
 
     BOOL CreateMainFrame() override { return !bFailMainFrame && CQvStalanaApp::CreateMainFrame(); }
     BOOL bFailMainFrame = FALSE;
-    using CQvStalanaApp::OnFileNew;
 };
 
 class QvStalanaAppTest : public testing::Test {
