@@ -268,7 +268,7 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
 
     // The pages as pictures: each has ink. The report's parts in order.
     const std::string pages = kShots + "/pelsto_e2e_report";
-    ASSERT_EQ(Output("pdftoppm -r 40 -png '" + pdf + "' '" + pages + "' && echo ok"), "ok\n")
+    ASSERT_EQ(Output("pdftoppm -r 60 -png '" + pdf + "' '" + pages + "' && echo ok"), "ok\n")
         << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
     ASSERT_EQ(Output("pdftoppm -r 20 -gray '" + pdf + "' '" + m_dir.path() + "/page' && echo ok"), "ok\n");
     int nPages = 0;
