@@ -31,6 +31,7 @@ TEST(PelstoResourcesTest, NoStringIdIsDefinedInTwoSets)
 
 // The ids that the beam's sets also use show the program's texts; the
 // start-up message and the profile's name row come from the framework.
+// The program names itself in its windows and on its printed pages.
 TEST(PelstoResourcesTest, TheProgramShowsItsOwnTexts)
 {
     TempConfigRoot root;
@@ -51,6 +52,8 @@ TEST(PelstoResourcesTest, TheProgramShowsItsOwnTexts)
         {IDS_STANAL_FORCE_SETS, "Lastvirkninger"},
         {IDS_NO_RECENT_FILE_LIST, "no recentfilelist"},
         {IDS_PROFIL_NAME_LONG, "Betegnelse for profil"},
+        {AFX_IDS_APP_TITLE, "Pelsto"},
+        {IDS_PROGRAM_TITLE, "Pelsto versjon 6.22"},
     };
     for (const auto& t : texts)
         EXPECT_EQ(std::string(AfxLoadString(t.nId)), t.pszText) << t.nId;
