@@ -237,7 +237,9 @@ bool QvTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
                   event->type() == QEvent::MouseButtonDblClick))
         if (HitFlags(item, static_cast<QMouseEvent*>(event)->position().toPoint()) == TVHT_ONITEMSTATEICON)
             return QTreeWidget::edit(index, trigger, event);
-    if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged)
+    // A double click opens or closes the item's branch, never its label.
+    if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged ||
+        trigger == QAbstractItemView::DoubleClicked)
         return false;
     if (pCtrl->OnBeginLabelEdit(HandleOf(item)))
         return false;
@@ -313,6 +315,27 @@ void QvTreeWidget::mousePressEvent(QMouseEvent* event)
         const QPoint pt = event->position().toPoint();
         pCtrl->OnRButtonDown(POINT{pt.x(), pt.y()});
     }
+}
+
+void QvTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton) {
+        // The first click of a double click selects the item under it.
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()); item && item != currentItem())
+            ChangeCurrent(item);
+        // The owner may act on the double click and close the tree's
+        // window meanwhile.
+        const QPointer<QvTreeWidget> alive(this);
+        CTreeCtrl* pCtrl = Ctrl();
+        const LRESULT suppressed = pCtrl ? pCtrl->NotifyOwner(NM_DBLCLK) : 0;
+        if (!alive)
+            return;
+        if (suppressed) {
+            event->accept();
+            return;
+        }
+    }
+    QTreeWidget::mouseDoubleClickEvent(event);
 }
 
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)
@@ -733,6 +756,16 @@ void CTreeCtrl::RegisterDropTarget()
         tree->viewport()->setAcceptDrops(true);
         tree->setDragDropMode(QAbstractItemView::DragDrop);
     }
+}
+
+LRESULT CTreeCtrl::NotifyOwner(UINT nCode)
+{
+    CWnd* pOwner = GetOwner();
+    if (!pOwner)
+        return 0;
+    const UINT nID = UINT(GetDlgCtrlID());
+    NMHDR header{GetSafeHwnd(), nID, nCode};
+    return pOwner->SendMessage(WM_NOTIFY, WPARAM(nID), reinterpret_cast<LPARAM>(&header));
 }
 
 void CTreeCtrl::ProcessKey(UINT nVirtKey)

@@ -4,8 +4,6 @@
 // table that closes leaves the tree.
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
-#include "framework/tree/QmtTreeNode.h"
-#include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
@@ -22,6 +20,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -86,21 +85,9 @@ protected:
     }
     CStalGeomAnalRec* Geometry() { return m_pDoc->GetRun()->GetGeometry(); }
     // The user opens the branches down to the profile's item and clicks it.
-    static HTREEITEM ClickProfil(CStalGeometriView* pForm, const char* pszName)
+    static HTREEITEM ClickProfil(CStalGeometriView* pForm, const char* pszName, BOOL bDouble = FALSE)
     {
-        CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
-        const CTreeItemRef root(pTree->GetRootItem(), pTree);
-        root.ForEachNode([&](CQmtTreeNode& node) { pTree->Expand(node.GetItem(), TVE_EXPAND); });
-        const HTREEITEM hItem = root.FindByText(pszName).GetHandle();
-        if (!hItem)
-            return nullptr;
-        pTree->EnsureVisible(hItem);
-        CUiTest::ProcessEvents();
-        RECT rect{};
-        pTree->GetItemRect(hItem, &rect, TRUE);
-        CUiTest::ClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-        CUiTest::ProcessEvents();
-        return hItem;
+        return ClickProfilItem(pForm->GetProfilTree(), pszName, bDouble);
     }
     // The buttons as the idle pass of the form's frame leaves them.
     BOOL ToolButtonEnabled(CStalGeometriView* pForm, int nIndex)
@@ -184,4 +171,29 @@ TEST_F(StalGeometriViewTableTest, AClosingTableLeavesTheTreeAndTheChoice)
 
     m_app.ShowProfilDoc(pTable);
     EXPECT_NE(pTree->GetChildItem(pTree->GetRootItem()), nullptr) << "a table shown comes back";
+}
+
+TEST_F(StalGeometriViewTableTest, ADoubleClickOnAProfilUsesItAndOnATableOnlyOpensNothing)
+{
+    CStalGeometriView* pForm = OpenForm();
+    CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
+    const int nUndo = m_pDoc->GetUndoList()->GetUndoCount();
+    const HTREEITEM hHea = ClickProfil(pForm, "HEA 220", TRUE);
+    ASSERT_NE(hHea, nullptr);
+    EXPECT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 220");
+    EXPECT_EQ(Geometry()->GetClassKind(), CStalGeomShapes::shapeI);
+    EXPECT_EQ(m_pDoc->GetUndoList()->GetUndoCount(), nUndo + 1);
+
+    // A table's item links nothing: the double click neither changes the
+    // geometry nor opens or closes the table's branch.
+    const HTREEITEM hTable = pTree->GetParentItem(hHea);
+    pTree->Expand(hTable, TVE_COLLAPSE);
+    CUiTest::ProcessEvents();
+    RECT rect{};
+    ASSERT_TRUE(pTree->GetItemRect(hTable, &rect, TRUE));
+    CUiTest::ClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(pTree->IsExpanded(hTable));
+    EXPECT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 220");
+    EXPECT_EQ(m_pDoc->GetUndoList()->GetUndoCount(), nUndo + 1);
 }
