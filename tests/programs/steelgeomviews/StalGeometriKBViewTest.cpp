@@ -123,6 +123,11 @@ std::vector<std::vector<int>> Strokes(CProfilGeomKBGrafView& view)
 
 TEST_F(StalGeometriKBViewTest, APickedProfilIsUsedInOneUndoStepAndGivesTheRecordItsShape)
 {
+    // The geometry's node names the form and the graphic by class name.
+    CQvChangeView* pNode = Geometry()->GetChangeView(0);
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_EQ(pNode->GetAlfaView(), RUNTIME_CLASS(CStalGeometriKBView));
+    EXPECT_EQ(pNode->GetGraphicFrame(), RUNTIME_CLASS(CProfilGeomKBGrafView));
     auto* pForm = Show<CStalGeometriKBView>(800, 420);
     CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
     ASSERT_NE(pTree, nullptr);
@@ -196,4 +201,17 @@ TEST_F(StalGeometriKBViewTest, TheGraphicFollowsTheGeometryItsProfileAndItsRotat
     }));
     EXPECT_TRUE(CUiTest::PaintsDuring(pView, [this] { Geometry()->PutFieldInt(1, QVP_VALIDATEAFTER, nullptr, CStalGeomQvRec::fldFlag); }));
     CUiTest::SaveScreenshot(m_frames.front(), "steel_geometry_graphic.png");
+}
+
+TEST_F(StalGeometriKBViewTest, NewAddsAGeometryWithoutAShapeInOneUndoStep)
+{
+    auto* pForm = Show<CStalGeometriKBView>(800, 420);
+    constexpr int kNewButton = 2;
+    m_pFrame->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(CUiTest::GetToolButton(&pForm->GetNavBar(), kNewButton).bEnabled);
+    CUiTest::ClickToolButton(&pForm->GetNavBar(), kNewButton);
+    ASSERT_EQ(List()->GetCount(), 2);
+    EXPECT_EQ(List()->GetAt(1)->GetFieldInt(CTGeomQvRec::fldKind), CStalGeomShapes::shapeNone);
+    EXPECT_EQ(Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
 }
