@@ -28,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -196,4 +197,28 @@ TEST_F(StalGeometriViewTableTest, ADoubleClickOnAProfilUsesItAndOnATableOnlyOpen
     EXPECT_FALSE(pTree->IsExpanded(hTable));
     EXPECT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 220");
     EXPECT_EQ(m_pDoc->GetUndoList()->GetUndoCount(), nUndo + 1);
+}
+
+TEST_F(StalGeometriViewTableTest, TheChoiceMenuNamesThePickedProfilAndItsTable)
+{
+    CStalGeometriView* pForm = OpenForm();
+    ASSERT_NE(ClickProfil(pForm, "HEA 200"), nullptr);
+    CQvProLibProfilDoc* pTable = m_app.GetProfilDocs().front();
+    pTable->OnCmdMsg(ID_PROLIB_ALLOW_EDITING, CN_COMMAND, nullptr, nullptr);
+    ASSERT_TRUE(pTable->CanModify());
+
+    std::vector<CString> items;
+    CUiTest::WhenMenuOpens([&] {
+        items = CUiTest::OpenMenuTexts();
+        CUiTest::PressMenuKey(VK_ESCAPE);
+    });
+    CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
+    RECT rect{};
+    ASSERT_TRUE(pTree->GetItemRect(pTree->GetSelectedItem(), &rect, TRUE));
+    CUiTest::Focus(pTree);
+    CUiTest::RightClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_GE(items.size(), 4U);
+    EXPECT_EQ(items[1], "Nytt profil i HEA-profiler");
+    EXPECT_EQ(items[2], "Editer profil HEA 200");
+    EXPECT_EQ(items[3], "Fjern profil HEA 200");
 }
