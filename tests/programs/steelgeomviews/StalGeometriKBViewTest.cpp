@@ -57,11 +57,7 @@ protected:
         // No tree owns the geometries' change views here.
         for (int i = 0; i < List()->GetCount(); ++i)
             List()->GetAt(i)->RemoveAllChangeViews(true);
-        m_app.CloseAllDocuments(FALSE);
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
+        m_app.ShutDown();
     }
     CStaalGeomKBList* List() { return m_doc.Run()->Geometries(); }
     CStalGeomKBRec* Geometry() { return dynamic_cast<CStalGeomKBRec*>(List()->GetAt(0)); }

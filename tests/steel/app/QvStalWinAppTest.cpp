@@ -51,14 +51,7 @@ IMPLEMENT_DYNCREATE(CNeedsTableDoc, CQvStalBasisDoc)
 class QvStalWinAppTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_app.InitInstance()); }
-    void TearDown() override
-    {
-        m_app.CloseAllDocuments(FALSE);
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_app.ShutDown(); }
     std::string PutStandardTable(const char* pszName = "stalprofiler.spr")
     {
         const std::string path = m_dir / pszName;
