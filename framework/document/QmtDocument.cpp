@@ -107,6 +107,9 @@ CQmtDocument::~CQmtDocument()
 {
     {
         CQvDataSource::CModeScope closing(QV_MODE_CLOSING);
+        // Records replaced outside an undo action are still this
+        // document's: they go while it and its run record exist.
+        CQvRecord::PurgeDeletedRecords(this);
         CQvRecord* pRoot = m_pRootRecord;
         m_pRootRecord = nullptr;
         DeleteTree(pRoot);

@@ -844,14 +844,36 @@ void CQvRecord::AddDeletedRecord(CQvRecord* pRecord)
         DeletedRecords().records.push_back(pRecord);
 }
 
-void CQvRecord::PurgeDeletedRecords()
+namespace {
+
+void DetachAndDelete(const std::vector<CQvRecord*>& records)
 {
-    std::vector<CQvRecord*> records;
-    records.swap(DeletedRecords().records);
     for (CQvRecord* pRecord : records) {
         pRecord->Detach();
         delete pRecord;
     }
+}
+
+} // namespace
+
+void CQvRecord::PurgeDeletedRecords()
+{
+    std::vector<CQvRecord*> records;
+    records.swap(DeletedRecords().records);
+    DetachAndDelete(records);
+}
+
+void CQvRecord::PurgeDeletedRecords(const CQmtDocument* pDocument)
+{
+    std::vector<CQvRecord*>& kept = DeletedRecords().records;
+    std::vector<CQvRecord*> records;
+    std::erase_if(kept, [&](CQvRecord* pRecord) {
+        if (pRecord->GetDocument() != pDocument)
+            return false;
+        records.push_back(pRecord);
+        return true;
+    });
+    DetachAndDelete(records);
 }
 
 int CQvRecord::GetDeletedRecordCount()

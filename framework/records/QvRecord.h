@@ -152,6 +152,9 @@ public:
     // kept them; purged (detached and deleted) at idle and at the end.
     static void AddDeletedRecord(CQvRecord* pRecord);
     static void PurgeDeletedRecords();
+    // Those of one document: a document purges its own before it goes,
+    // since detaching a record reads its document and run record.
+    static void PurgeDeletedRecords(const CQmtDocument* pDocument);
     static int GetDeletedRecordCount();
 
     // Data-source operations as a record answers them.

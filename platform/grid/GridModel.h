@@ -92,7 +92,9 @@ public:
     long GetTopRow() const { return m_nTopRow; }
     long GetLeftCol() const { return m_nLeftCol; }
     bool IsEditing() const { return m_bEditing; }
-    const CString& GetEditText() const { return m_editText; }
+    // The text being edited; outside edit mode the active cell's text,
+    // which a typed character replaces.
+    CString GetEditText() const { return GetCellText(m_nActiveCol, m_nActiveRow); }
     // Whether the user may change the cell: an edit, number, check or
     // combo cell inside the grid that is not locked.
     bool CanEdit(long nCol, long nRow) const;

@@ -1,5 +1,7 @@
 #include "programs/steelgeom/AppAdmKStalTverr.h"
 
+#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "statics/model/StatikkIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKStalTverr, CAppAdmKBTverr)
@@ -8,5 +10,7 @@ CQvRecord* CAppAdmKStalTverr::CreateChildRecord(int nListId, int nKindValue)
 {
     if (nListId == kCapacityListId)
         return new CStaalKapSnittRec;
+    if (nListId == QVL_STATICS)
+        return new CStatikkStalTverrKB;
     return CAppAdmKBTverr::CreateChildRecord(nListId, nKindValue);
 }

@@ -1,7 +1,7 @@
 #pragma once
 // CAppAdmKStalTverr: the strategy of a cross-section point of a steel
-// run's beam: its capacity records are the steel ones; its other lists
-// are those of a beam's cross-section point.
+// run's beam: its capacity records and its statics object are the steel
+// ones; its other lists are those of a beam's cross-section point.
 
 #include "statics/beam/AppAdmKBTverr.h"
 

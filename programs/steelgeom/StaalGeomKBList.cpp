@@ -3,6 +3,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/tree/QvRecordClipboard.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoItem.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -10,6 +11,7 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/results/ResultLists.h"
 
 #include <vector>
 
@@ -101,4 +103,22 @@ COleDataSource* CStaalGeomKBList::CopyAllToClipboard()
     auto* pData = new COleDataSource;
     pData->CacheGlobalData(CStalGeomKBRec::GetClipboardFormat(), file.Detach());
     return pData;
+}
+
+void CStaalGeomKBList::OnSourceNotify(CQvUndoItem* pItem, int nItemKind)
+{
+    CTverrGeomKBList::OnSourceNotify(pItem, nItemKind);
+    if (nItemKind != QV_UNDO_REPLACE_RECORD)
+        return;
+    for (CQvRecord* pRecord : RecordsOf(this))
+        if (auto* pGeometry = dynamic_cast<CStalGeomKBRec*>(pRecord))
+            pGeometry->SetTreeImage(CStalGeomKBRec::TreeImageOf(pGeometry->GetClassKind()));
+}
+
+void CStaalGeomKBList::PrintGeometry(CQmtPrintFile* pFile, CQvRecord* pGeometry)
+{
+    if (auto* pSteel = dynamic_cast<CStalGeomKBRec*>(pGeometry))
+        pSteel->PrintGeometry(pFile);
+    else
+        CTverrGeomKBList::PrintGeometry(pFile, pGeometry);
 }

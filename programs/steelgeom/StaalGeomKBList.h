@@ -24,4 +24,11 @@ public:
     BOOL PasteGeometry(COleDataObject* pDataObject);
     // Every geometry: the count, then per geometry its shape code and rows.
     COleDataSource* CopyAllToClipboard();
+
+    // After an undo put a geometry of another shape back, the tree images
+    // follow the shapes.
+    void OnSourceNotify(CQvUndoItem* pItem, int nItemKind) override;
+
+protected:
+    void PrintGeometry(CQmtPrintFile* pFile, CQvRecord* pGeometry) override;
 };

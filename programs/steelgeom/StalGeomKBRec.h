@@ -12,6 +12,7 @@
 #include "steel/tables/StalShapeList.h"
 
 class CArchive;
+class CQmtPrintFile;
 class CQvDialog;
 class CQvDrawing;
 class CStlProfil;
@@ -51,6 +52,11 @@ public:
     void SetTreeImage(int nImage);
     // The profile's geometry dialog; none without a profile.
     CQvDialog* CreateProfilDialog();
+    // The printout, as the run's print contents ask: with the figure the
+    // profile's section drawn turned by the rotation; with the table (or a
+    // name other than the profile's) the rotation, the choice of the
+    // principal axes and the profile's section values.
+    void PrintGeometry(CQmtPrintFile* pFile);
 
     // The clipboard: the record's rows, the table of its profile and the
     // profile's own rows.

@@ -1,29 +1,25 @@
 #pragma once
-// CProfilValgTre: the tree of the open profile tables in a geometry form,
-// where the user picks the profile of the form's geometry. It takes the
-// place of the template's tree control, lists every open table under the
-// root "Tilgjenglige stålprofiler", follows the tables that are shown or
-// close, remembers the profile and the table picked, finds the item of a
-// profile, and carries the table commands of the tree's menu: a new welded
-// profile, a new profile in the picked table, edit or remove the picked
-// profile. A profile made or edited while the tables are hidden is handed
-// to the form's use. It also carries the form's commands "use this
-// profile" (the one picked) and "edit" (the geometry dialog of the
-// profile the form's geometry links), and the answer to a double click in
-// the tree. The form routes its commands here first.
+// CProfilValgTre: what a geometry form does with its tree of the open
+// profile tables (CGeomValgTreeCtrl), where the user picks the profile of
+// the form's geometry. It puts the tree in the place of the template's
+// tree control, follows the tables that are shown or close, and carries
+// the table commands of the tree's menu: a new welded profile, a new
+// profile in the picked table, edit or remove the picked profile. A
+// profile made or edited while the tables are hidden is handed to the
+// form's use. It also carries the form's commands "use this profile" (the
+// one picked) and "edit" (the geometry dialog of the profile the form's
+// geometry links), and the answer to a double click in the tree. The form
+// routes its commands here first.
 
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/tree/TreeCtrl.h"
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 class CCmdUI;
 class CDocument;
 class CGeomValgTreeCtrl;
 class CProLibProfil;
-class CQmtTreeNode;
 class CQvProLibProfilDoc;
 class CQvRecordList;
 class CStlProfil;
@@ -44,25 +40,21 @@ public:
     LRESULT CreateTree(HWND hPlace);
     // The image list, the root and every open table.
     void Fill();
-    void ExpandRoot();
     // A table shown (kHintProfilShown) adds its tables, one closing
     // (kHintProfilClosing) takes them away and the choice with them; FALSE
     // for any other hint.
     BOOL OnTablesHint(LPARAM lHint, CObject* pHint);
-    // The state images of the node's item, or of all items without one.
-    void RefreshStateImages(CQmtTreeNode* pNode);
+    // The state images of all items.
+    void RefreshStateImages();
 
     // Selects the item of the open tables' profile that equals the linked
     // one; FALSE when no open table holds it.
     BOOL SelectProfil(CProLibProfil* pLinked);
-    // The item of the profile, its table's branch opened first; null
-    // without.
-    HTREEITEM FindProfilItem(CProLibProfil* pProfil);
 
     CGeomValgTreeCtrl* GetTree() const { return m_pTree; }
     // The profile and the table picked in the tree; none without.
-    CProLibProfil* GetSelectedProfil() const { return m_pSelectedProfil; }
-    CQvRecordList* GetSelectedTable() const { return m_pSelectedTable; }
+    CProLibProfil* GetSelectedProfil() const;
+    CQvRecordList* GetSelectedTable() const;
     // The application shows the profile-table windows.
     static BOOL IsProfilTableShown();
 
@@ -87,9 +79,6 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    void InsertTables(CDocument* pDocument);
-    void RemoveTables(CDocument* pDocument);
-    void OnTreeSelection(HTREEITEM hItem);
     // The document of the picked table when it may be changed.
     CQvProLibProfilDoc* GetSelectedTableDoc() const;
     void UseIfTablesHidden(CProLibProfil* pProfil);
@@ -102,8 +91,4 @@ private:
     CUse m_use;
     CLinked m_linked;
     CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
-    HTREEITEM m_hRoot = nullptr;
-    std::vector<std::pair<CDocument*, HTREEITEM>> m_tableItems;
-    CProLibProfil* m_pSelectedProfil = nullptr;
-    CQvRecordList* m_pSelectedTable = nullptr;
 };

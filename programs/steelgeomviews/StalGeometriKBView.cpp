@@ -64,8 +64,7 @@ void CStalGeometriKBView::OnInitialUpdate()
 {
     CBasGeomView::OnInitialUpdate();
     m_tree.Fill();
-    m_tree.RefreshStateImages(nullptr);
-    m_tree.ExpandRoot();
+    m_tree.RefreshStateImages();
     SelectLinkedProfil();
     // A profile table to choose from; its tables come in with its notice.
     if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
@@ -74,10 +73,8 @@ void CStalGeometriKBView::OnInitialUpdate()
 
 void CStalGeometriKBView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    if (m_tree.OnTablesHint(lHint, pHint)) {
-        m_tree.ExpandRoot();
+    if (m_tree.OnTablesHint(lHint, pHint))
         return;
-    }
     CBasGeomView::OnUpdate(pSender, lHint, pHint);
 }
 
@@ -145,7 +142,7 @@ LRESULT CStalGeometriKBView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPa
         break;
     case QVM_REFRESHTREE:
         if (wParam && !m_bCalculating)
-            m_tree.RefreshStateImages(nullptr);
+            m_tree.RefreshStateImages();
         break;
     case QVM_CALCBEGIN:
     case QVM_CALCEND:

@@ -40,10 +40,13 @@ const std::array<COLORREF, CBjelkeApp::kColourCount> CBjelkeApp::kDefaultColours
     0x0000FF, 0x8080FF, 0x0000FF, 0xFF0000, 0x004080, 0x0000FF, 0x80FFFF, 0x80FFFF,
 };
 
-CBjelkeApp::CBjelkeApp(int nProgramType, int nNormId, int nFlags)
-    : CQmtWinApp(nProgramType, nNormId, nFlags), m_staticsResources(QvStaticsResources()),
-      m_beamResources(QvBeamAppResources())
+CBjelkeApp::CBjelkeApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel)
+    : CQmtWinApp(nProgramType, nNormId, nFlags)
 {
+    if (bBeamModel) {
+        m_staticsResources.emplace(QvStaticsResources());
+        m_beamResources.emplace(QvBeamAppResources());
+    }
     m_nColourCount = kColourCount;
     m_nFirstColourNameId = IDS_COLOUR_GRID_LINES;
     for (int nSlot = 0; nSlot < kClipboardFormatCount; ++nSlot)

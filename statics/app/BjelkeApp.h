@@ -12,6 +12,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class CCmdUI;
 class CQvMultiDocTemplate;
@@ -42,8 +43,11 @@ public:
     // the first colour name on.
     static const std::array<COLORREF, kColourCount> kDefaultColours;
 
-    // Registers the clipboard formats.
-    CBjelkeApp(int nProgramType, int nNormId, int nFlags);
+    // Registers the clipboard formats. A program that carries the
+    // continuous beam loads the string sets of the beam; the cross-section
+    // program, built on this layer without the beam, loads neither (its own
+    // string ids reuse theirs).
+    CBjelkeApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
     ~CBjelkeApp() override;
 
     // The running application as a continuous-beam application; none when
@@ -112,8 +116,8 @@ private:
     // linked; none otherwise.
     std::unique_ptr<CQvMultiDocTemplate> MakeGraphicTemplate(UINT nId, const char* pszFrame, const char* pszView);
 
-    CResourceModuleScope m_staticsResources;
-    CResourceModuleScope m_beamResources; // after the statics'; uses its ids, defines none of them again
+    std::optional<CResourceModuleScope> m_staticsResources;
+    std::optional<CResourceModuleScope> m_beamResources; // after the statics'; uses its ids, defines none of them again
     int m_nProgramKind = kStaticsKind;
     CString m_strModelTitle;
     std::array<UINT, kClipboardFormatCount> m_clipboardFormats{};

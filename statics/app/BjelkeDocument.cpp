@@ -332,13 +332,18 @@ BOOL CBjelkeDocument::OnNewDocument()
         pApp->GetModelTitle(nKind, title);
         pApp->SetModelTitle(title);
     }
+    TakeRunTitle(title);
+    return OpenFrame();
+}
+
+void CBjelkeDocument::TakeRunTitle(const CString& title)
+{
     m_strModelTitle = title;
     SetTitle(title);
     // The printed document heading names the model unless the project
     // settings gave one.
-    if (pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
+    if (CKjoringRecord* pRun = GetRunRecord(); pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
         pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
-    return OpenFrame();
 }
 
 void CBjelkeDocument::OnPrintContents()

@@ -73,6 +73,9 @@ protected:
     // The calculation-options dialog of the beam's views, modal; IDOK
     // without one (the stored settings then hold).
     virtual int RunCalculationDialog();
+    // The title of a new run becomes the document's title text and title,
+    // and the printed document heading unless the project settings gave one.
+    void TakeRunTitle(const CString& title);
 
 private:
     // The change view of the source's kind; a new one is linked as the last

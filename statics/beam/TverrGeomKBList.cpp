@@ -126,6 +126,11 @@ void CTverrGeomKBList::PrintGeometries(CQmtPrintFile* pFile)
 {
     PrintListHeading(pFile, IDS_PRINT_GEOMETRIES);
     for (CQvRecord* pRecord : RecordsOf(this))
-        if (auto* pGeometry = dynamic_cast<CTGeomKBRec*>(pRecord))
-            pGeometry->Print(pFile);
+        PrintGeometry(pFile, pRecord);
+}
+
+void CTverrGeomKBList::PrintGeometry(CQmtPrintFile* pFile, CQvRecord* pGeometry)
+{
+    if (auto* pBeamGeometry = dynamic_cast<CTGeomKBRec*>(pGeometry))
+        pBeamGeometry->Print(pFile);
 }

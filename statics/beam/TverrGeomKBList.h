@@ -47,6 +47,11 @@ public:
     // A geometry in use goes only after the run's question.
     BOOL CanRemoveRecord(CQvRecord* pRecord) override;
 
+protected:
+    // One geometry of the printout; a program's own geometry class prints
+    // itself through its list.
+    virtual void PrintGeometry(CQmtPrintFile* pFile, CQvRecord* pGeometry);
+
 private:
     // Reads one geometry (kind and row) and appends it.
     void ReadGeometry(CArchive& ar);

@@ -43,6 +43,17 @@ CTekKjoringRec* CTekKjoringRec::FromRecord(CQvRecord* pRecord)
     return dynamic_cast<CTekKjoringRec*>(pRecord);
 }
 
+CQvRecordList* CTekKjoringRec::CreateOwnedList(CQvRecord* pOwner, int nListId)
+{
+    CTekKjoringRec* pRun = FromRecord(pOwner->GetRootRecord());
+    CQvRecordList* pList = pRun ? pRun->CreateRecordList(nListId) : nullptr;
+    if (!pList)
+        pList = new CQvRecordList;
+    pList->SetDeletedByOwner(TRUE);
+    pOwner->AddSubList(pList);
+    return pList;
+}
+
 void CTekKjoringRec::ForEachMember(BOOL bWorking, const std::function<void(CStavQvElem*)>& f)
 {
     ForEachOf<CStavQvElem>(GetChildListById(bWorking ? QVL_WORKMEMBERS : QVL_MEMBERS), f);

@@ -38,6 +38,10 @@ public:
     // A new record list for an owned list id of an element or load record;
     // none when this run has no such list.
     virtual CQvRecordList* CreateRecordList(int nListId) { return nullptr; }
+    // A list of the id for a record: the run's (of the record's document),
+    // else a plain one; deleted by the record and registered as its child
+    // list.
+    static CQvRecordList* CreateOwnedList(CQvRecord* pOwner, int nListId);
     // A new administrator for an element type (111, 113, 115, ...), or none.
     virtual CAppAdministrator* CreateAppAdministrator(int nElemTypeId) { return nullptr; }
     // The member after the given one in the member list, or none.

@@ -7,12 +7,12 @@
 // themselves.
 
 #include "platform/core/WinTypes.h"
+#include "steel/tables/ProLibOpenTables.h"
 
 class CDocument;
 
-class CQvProLibHost {
+class CQvProLibHost : public CProLibOpenTables {
 public:
-    virtual ~CQvProLibHost() = default;
 
     // The running application's; none when it keeps no profile tables.
     static CQvProLibHost* Get();
@@ -25,4 +25,7 @@ public:
     // The model documents are told of the table document; none gives 0.
     virtual BOOL ShowProfilDoc(CDocument* pDocument) = 0;
     virtual BOOL OnProfilDocClosing(CDocument* pDocument) = 0;
+
+    // The table document inserts its own tree.
+    CTreeItemRef InsertTableTree(CDocument* pTable, CTreeCtrl* pTree, HTREEITEM hParent) override;
 };

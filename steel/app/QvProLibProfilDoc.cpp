@@ -21,6 +21,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibHost.h"
 #include "steel/app/QvProfilMDTemplate.h"
+#include "steel/dialogs/ProLibProfilDialog.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -261,8 +262,16 @@ BOOL CQvProLibProfilDoc::EditProfil(CProLibProfil* pProfil)
     CQvProLibHost* pHost = CQvProLibHost::Get();
     const BOOL bHidden = pHost && pHost->AreTablesHidden();
     if (bHidden) {
-        if (std::unique_ptr<CQvDialog> pDialog{pProfil->CreateInputDialog()})
-            return pDialog->DoModal() == IDOK;
+        if (std::unique_ptr<CQvDialog> pDialog{pProfil->CreateInputDialog()}) {
+            // The dialog edits this profile of this document.
+            pDialog->SetDocument(this);
+            if (auto* pProfilDialog = dynamic_cast<CProLibProfilDialog*>(pDialog.get()))
+                pProfilDialog->SetProfil(pProfil);
+            if (pDialog->DoModal() != IDOK)
+                return FALSE;
+            pProfil->RefreshTreeImages();
+            return TRUE;
+        }
         pHost->HideProfilTables(FALSE);
     }
     for (CView* pView : GetViews()) {

@@ -40,17 +40,29 @@ namespace {
 constexpr DWORD kOpenFlags = OFN_HIDEREADONLY | OFN_FILEMUSTEXIST;
 constexpr int kRecentOwnTables = ID_PROLIB_RECENT_OWN4 - ID_PROLIB_RECENT_OWN1 + 1;
 
+// A model's copy of a profile is looked for in the tables the program has
+// open: they tell whether it is rolled, its curves and its next profile.
+CProLibProfil* FindInProgramTables(CProLibProfil* pCopy)
+{
+    const CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+    return pApp ? pApp->FindProfilInOpenTables(pCopy) : nullptr;
+}
+
 } // namespace
 
-CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags)
-    : CBjelkeApp(nProgramType, nNormId, nFlags), m_prolibResources(QvProLibResources()),
+CQvProLibWinApp::CQvProLibWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel)
+    : CBjelkeApp(nProgramType, nNormId, nFlags, bBeamModel), m_prolibResources(QvProLibResources()),
       m_profilFormResources(QvProfilFormResources()),
       m_recentTables("SisteProfiler", "Profil", 0, 1),
       m_recentOwnTables("SisteSveisProfiler", "SveisProfil%d", ID_PROLIB_RECENT_OWN1, kRecentOwnTables)
 {
+    CProLibProfil::SetOpenTablesFinder(&FindInProgramTables);
 }
 
-CQvProLibWinApp::~CQvProLibWinApp() = default;
+CQvProLibWinApp::~CQvProLibWinApp()
+{
+    CProLibProfil::SetOpenTablesFinder(nullptr);
+}
 
 CQvProLibWinApp* CQvProLibWinApp::GetProLibApp()
 {
@@ -144,6 +156,12 @@ std::vector<CQvProLibProfilDoc*> CQvProLibWinApp::GetProfilDocs() const
             if (auto* pTable = dynamic_cast<CQvProLibProfilDoc*>(pDocument))
                 documents.push_back(pTable);
     return documents;
+}
+
+std::vector<CDocument*> CQvProLibWinApp::GetOpenTableDocs() const
+{
+    const std::vector<CQvProLibProfilDoc*> tables = GetProfilDocs();
+    return std::vector<CDocument*>(tables.begin(), tables.end());
 }
 
 BOOL CQvProLibWinApp::IsProfilFileOpen(const char* pszPath) const

@@ -24,10 +24,10 @@ class CQvProLibWinApp : public CBjelkeApp, public CQvProLibHost {
 public:
     // The update hints of the model documents when a table is shown or
     // closes (the table document goes with them).
-    static constexpr LPARAM kHintProfilShown = 0x8066;
-    static constexpr LPARAM kHintProfilClosing = 0x8065;
+    static constexpr LPARAM kHintProfilShown = kHintTableShown;
+    static constexpr LPARAM kHintProfilClosing = kHintTableClosing;
 
-    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags);
+    CQvProLibWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
     ~CQvProLibWinApp() override;
 
     // The running application as one that keeps profile tables; none
@@ -59,6 +59,7 @@ public:
     void AddToRecentProfilList(const char* pszPath, BOOL bOwnTable) override;
     BOOL ShowProfilDoc(CDocument* pDocument) override;
     BOOL OnProfilDocClosing(CDocument* pDocument) override;
+    std::vector<CDocument*> GetOpenTableDocs() const override;
 
     BOOL LoadUserSettings() override;
     void SaveUserSettings() override;

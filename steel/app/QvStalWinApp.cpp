@@ -48,7 +48,8 @@ CString InFolder(const CString& strFolder, UINT nNameId)
 
 } // namespace
 
-CQvStalWinApp::CQvStalWinApp(int nProgramType, int nNormId, int nFlags) : CQvProLibWinApp(nProgramType, nNormId, nFlags)
+CQvStalWinApp::CQvStalWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel)
+    : CQvProLibWinApp(nProgramType, nNormId, nFlags, bBeamModel)
 {
     m_nColourCount = kSteelColourCount;
     const auto& formats = CStalProfilShapes::ClipboardFormats();

@@ -15,15 +15,12 @@ class CQvStalWinApp : public CQvProLibWinApp {
 public:
     static constexpr int kSteelColourCount = 29;
     static const std::array<COLORREF, kSteelColourCount> kSteelColours;
-    // The update hints of the other table documents when a table is shown
-    // or closes.
-    static constexpr LPARAM kHintTableShown = 32870;
-    static constexpr LPARAM kHintTableClosing = 32869;
     // The document type of the table files.
     static constexpr const char* kFileTypeId = "VantoModulSPR";
 
-    // Registers the twenty table and profile formats.
-    CQvStalWinApp(int nProgramType, int nNormId, int nFlags);
+    // Registers the twenty table and profile formats. bBeamModel: as the
+    // continuous-beam application's.
+    CQvStalWinApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamModel = TRUE);
 
     COLORREF GetColor(int nIndex) override;
     COLORREF GetGridColour() override;

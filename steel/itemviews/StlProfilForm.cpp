@@ -5,7 +5,9 @@
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/profilform_resourcesIds.h"
+#include "steel/dialogs/Stal_DobbL_InputDialog.h"
 #include "steel/dialogs/StlProfilDialogs.h"
+#include "steel/itemviews/Profil_DobbLView.h"
 #include "steel/itemviews/StlProfilInfo.h"
 #include "steel/itemviews/StlProfilView.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
@@ -87,6 +89,14 @@ constexpr int kDimTee[] = {Tee::fldHeight, Tee::fldWidth, Tee::fldFlange, Tee::f
 constexpr int kModChn[] = {Chn::fldName, Chn::fldHeight, Chn::fldWidth, Chn::fldFlange, Chn::fldWeb};
 constexpr int kDimChn[] = {Chn::fldHeight, Chn::fldWidth, Chn::fldFlange, Chn::fldWeb};
 
+using Dbl = CStlDobbel_L_Profil;
+constexpr int kModDbl[] = {Dbl::fldName};
+// A pair changes only by taking another angle: its values are only shown.
+constexpr int kFixedDbl[] = {Dbl::fldHeight, Dbl::fldWidth, Dbl::fldThickness, Dbl::fldRadius, Dbl::fldCy,
+                             Dbl::fldSurface, Dbl::fldArea,  Dbl::fldShearArea, Dbl::fldWeight, Dbl::fldIy,
+                             Dbl::fldIz,     Dbl::fldWy,    Dbl::fldWz,        Dbl::fldWpy,     Dbl::fldWpz,
+                             Dbl::fldIt,     Dbl::fldIw};
+
 constexpr int kNone = -1;
 
 const SStlProfilForm kForms[] = {
@@ -116,10 +126,12 @@ const SStlProfilForm kForms[] = {
     {RUNTIME_CLASS(CStlProfil_U), RUNTIME_CLASS(CProfil_UView), IDD_PROFIL_U_FORM, IDD_PROFIL_U_GEOMETRY,
      IDD_PROFIL_U_INPUT, MakeInfo<CStlProfilInfo_U>, MakeSketch<CStalProfil_U_Tegneinfo>, MakeDialog<CStal_U_GeometriDialog>, MakeDialog<CStal_U_InputDialog>, kModChn, Chn::fldRadius,
      {}, kDimChn},
-    // The double angle's item view and input dialog choose an angle of the
-    // open tables; its grid info, sketch and geometry dialog are shared here.
-    {RUNTIME_CLASS(CStlDobbel_L_Profil), nullptr, 0, IDD_PROFIL_DOBBL_GEOMETRY, 0, MakeInfo<CStlProfilInfo_DobbL>,
-     MakeSketch<CStalProfil_DobbL_Tegneinfo>, MakeDialog<CStal_DobbL_GeometriDialog>, nullptr, {}, kNone, {}, {}},
+    // The double angle's item view and input dialog choose the angle of the
+    // pair in the open tables; the pair has no dimensions to type.
+    {RUNTIME_CLASS(CStlDobbel_L_Profil), RUNTIME_CLASS(CProfil_DobbLView), IDD_PROFIL_DOBBL_FORM,
+     IDD_PROFIL_DOBBL_GEOMETRY, IDD_PROFIL_DOBBL_INPUT, MakeInfo<CStlProfilInfo_DobbL>,
+     MakeSketch<CStalProfil_DobbL_Tegneinfo>, MakeDialog<CStal_DobbL_GeometriDialog>,
+     MakeDialog<CStal_DobbL_InputDialog>, kModDbl, kNone, kFixedDbl, {}},
 };
 
 } // namespace

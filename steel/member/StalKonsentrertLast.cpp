@@ -11,14 +11,8 @@ IMPLEMENT_SERIAL(CStalKonsentrertLast, CQvRecord, VERSIONABLE_SCHEMA | 510)
 void CStalKonsentrertLast::OnInitNew()
 {
     CQvRecord::OnInitNew();
-    if (m_pForces)
-        return;
-    CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord());
-    m_pForces = pRun ? pRun->CreateRecordList(kForceListId) : nullptr;
     if (!m_pForces)
-        m_pForces = new CQvRecordList;
-    m_pForces->SetDeletedByOwner(TRUE);
-    AddSubList(m_pForces);
+        m_pForces = CTekKjoringRec::CreateOwnedList(this, kForceListId);
 }
 
 void CStalKonsentrertLast::DoFieldExchange(CQvDataExchange* pDX)

@@ -101,20 +101,32 @@ void CStlDobbel_L_Profil::DoFieldExchange(CQvDataExchange* pDX)
     ExchangeBool(pDX, &CStlDobbel_L_Profil::m_bRolled, fldRolled, 0, 0, FALSE);
 }
 
-void CStlDobbel_L_Profil::TakeAngle(CStlProfil_L* pAngle)
+BOOL CStlDobbel_L_Profil::TakeAngle(CStlProfil_L* pAngle)
 {
-    if (!pAngle)
-        return;
+    return pAngle && Take(CString("2 * ") + pAngle->GetFieldString(fldName), *pAngle, pAngle->IsRolled() ? TRUE : FALSE);
+}
+
+BOOL CStlDobbel_L_Profil::TakePair(CStlDobbel_L_Profil& rPair)
+{
+    return Take(rPair.GetFieldString(fldName), rPair, rPair.IsRolled());
+}
+
+BOOL CStlDobbel_L_Profil::Take(const CString& strName, CStlProfil_L& rDimensions, BOOL bRolled)
+{
     // A failure half-way takes back what was changed and leaves no undo step.
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_WRITE_DATA);
-    // The pair's name stays one that a table line holds.
-    const CString strName = CString("2 * ") + pAngle->GetFieldString(fldName);
-    PutFieldString(strName.LeftChars(MaxLengthOf(fldName)), 0, nullptr, fldName);
+    // The pair's name stays one that a table line holds; it is checked
+    // as a name the user typed.
+    constexpr DWORD kNameFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    if (!PutFieldString(strName.LeftChars(MaxLengthOf(fldName)), kNameFlags, nullptr, fldName))
+        return FALSE;
     for (const int nFieldId : {fldHeight, fldWidth, fldThickness, fldRadius})
-        PutFieldFloat(pAngle->GetFieldFloat(nFieldId), 0, nullptr, nFieldId);
-    SetFieldBool(pAngle->IsRolled() ? TRUE : FALSE, fldRolled);
+        if (!PutFieldFloat(rDimensions.GetFieldFloat(nFieldId), 0, nullptr, nFieldId))
+            return FALSE;
+    SetFieldBool(bRolled, fldRolled);
     ComputeDerivedValues();
     action.Commit();
+    return TRUE;
 }
 
 // ---- Text line ----

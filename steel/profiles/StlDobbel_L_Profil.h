@@ -17,8 +17,13 @@ public:
 
     // Makes the pair of the angle: its name "2 * " + the angle's name, its
     // dimensions and rolled flag, then the derived values; one undo action
-    // when the profile belongs to a document.
-    void TakeAngle(CStlProfil_L* pAngle);
+    // when the profile belongs to a document. FALSE, with nothing changed,
+    // when the profile refuses a value.
+    BOOL TakeAngle(CStlProfil_L* pAngle);
+    // Takes the name, the dimensions and the rolled flag of a pair that
+    // is not stored (what the input dialog made), then the derived
+    // values; one undo action as above.
+    BOOL TakePair(CStlDobbel_L_Profil& rPair);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     CString WriteTableLine() override;
@@ -33,6 +38,7 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     BOOL HasPrincipalAxes() override { return FALSE; }
+    BOOL HasGeometry() override { return TRUE; }
     // The two angles back to back, their heels on the vertical axis of
     // symmetry; the dimensions of one angle.
     void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;
@@ -57,6 +63,11 @@ private:
     static const SLineField kPairless[10];
     class CSingleAngleValues;
     static bool IsLineField(std::span<const SLineField> fields, int nFieldId);
+
+    // The name, the angle's dimensions and the rolled flag, then the
+    // derived values, as one undo action; nothing changed when a value is
+    // refused (FALSE) or after a failure.
+    BOOL Take(const CString& strName, CStlProfil_L& rDimensions, BOOL bRolled);
 
     // The area of the pair, also while the fields still hold the single
     // angle's values of a text line.

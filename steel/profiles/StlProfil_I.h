@@ -26,6 +26,7 @@ public:
 
     std::vector<SSectionValue> ComputedSectionValues() override;
 
+    BOOL HasGeometry() override { return TRUE; }
     // ---- Profile ----
     // The sketch in millimetres with the lower left corner at the origin;
     // e, a tenth of the larger outer dimension, leaves room for the

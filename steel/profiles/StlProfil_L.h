@@ -64,6 +64,7 @@ public:
     double GetShearCentreDistance(int nAxis, BOOL bOffset) override;
     double GetMonosymmetryTerm(int nAxis) override;
 
+    BOOL HasGeometry() override { return TRUE; }
     // ---- Sketch ----
     // The section with its heel at the origin, the legs along the axes; the
     // dimensions left of and below it.

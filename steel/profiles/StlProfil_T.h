@@ -14,6 +14,7 @@ public:
         fldIy = 10, fldIz = 11, fldWy = 12, fldWz = 13, fldWy2 = 14, fldIt = 15, fldIw = 16, fldWpy = 17,
         fldWpz = 18, fldRadius = 19, fldWeb = 20, fldShearArea = 21
     };
+    BOOL HasGeometry() override { return TRUE; }
     // The sketch in millimetres, the lower left corner of the section's
     // bounding box at the origin.
     void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;

@@ -21,6 +21,7 @@ public:
         fldIw = 18, fldWpy = 19, fldWpz = 20, fldRadius = 21, fldShearArea = 22,
         kFieldCount = 23
     };
+    BOOL HasGeometry() override { return TRUE; }
     // The sketch in millimetres, the lower left corner of the section's
     // bounding box at the origin.
     void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) override;

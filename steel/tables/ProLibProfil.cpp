@@ -4,8 +4,10 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilNode.h"
 #include "steel/tables/ProLibProfilTabell.h"
 
 #include <cfloat>
@@ -262,6 +264,17 @@ BOOL CProLibProfil::HasValidNameAndText() const
 BOOL CProLibProfil::FitsTextForm() const
 {
     return m_strName.GetCharCount() <= MaxLengthOf(fldName) && m_strText.GetCharCount() <= MaxLengthOf(fldText);
+}
+
+CQmtTreeNode* CProLibProfil::CreateTreeNode(void* pArgument)
+{
+    return new CProLibProfilNode;
+}
+
+void CProLibProfil::RefreshTreeImages()
+{
+    if (CQvChangeView* pView = GetChangeView(0, TRUE))
+        pView->UpdateTreeItems(TRUE);
 }
 
 BOOL CProLibProfil::CanModifyDocument() const

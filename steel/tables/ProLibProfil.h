@@ -131,6 +131,11 @@ public:
     // Only a table document that may be changed takes cuts and pastes.
     BOOL CanCut(CQvChangeView* pView) override { return CanModifyDocument(); }
     BOOL CanPaste(CQvChangeView* pView) override { return CanModifyDocument(); }
+    // The tree item follows the name.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+    // Every tree item of the profile, and those above it, shows again
+    // whether its node has data (after the profile got or lost its sizes).
+    void RefreshTreeImages();
 
 protected:
     CString m_strName;

@@ -48,8 +48,10 @@ public:
     // The kind of model geometry record that fits a profile of the table
     // and group.
     static int GeomKind(int nTable, int nGroup);
-    // Images of the table tree: groups 9g + 5, tables 9g + 8, profiles
+    // Images of the table tree (the selected image of each kind; the one
+    // before it shows a node without data, the one before that a node with
+    // data): the root of a table 2, groups 9g + 5, tables 9g + 8, profiles
     // 9g + 11; 77 for an unknown group.
-    enum : int { imageGroup = 5, imageTable = 8, imageProfil = 11 };
+    enum : int { imageRoot = 2, imageGroup = 5, imageTable = 8, imageProfil = 11 };
     static int Image(int nGroup, int nLevel) { return nGroup < 0 ? 77 : 9 * nGroup + nLevel; }
 };

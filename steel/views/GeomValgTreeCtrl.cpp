@@ -4,7 +4,7 @@
 #include "platform/ui/Menu.h"
 #include "resources/prolib_resourcesIds.h"
 
-IMPLEMENT_DYNAMIC(CGeomValgTreeCtrl, CTreeCtrlEx)
+IMPLEMENT_DYNAMIC(CGeomValgTreeCtrl, CProfilValgTreeCtrl)
 
 void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
 {
@@ -22,10 +22,4 @@ void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
     CWnd* pTarget = GetParentFrame();
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left + pt.x, rect.top + pt.y,
                            pTarget ? pTarget : GetParent());
-}
-
-void CGeomValgTreeCtrl::OnSelChanged(HTREEITEM /*hOld*/, HTREEITEM hNew)
-{
-    if (m_onSelected)
-        m_onSelected(hNew);
 }

@@ -1,7 +1,6 @@
 #include "steel/views/ProLibProfil_ListView.h"
 
 #include "framework/binding/QvMessages.h"
-#include "framework/grid/NodeListControlStatic.h"
 #include "framework/help/TegneInfo.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
@@ -17,6 +16,7 @@
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/QvStalProfilTreeCView.h"
 #include "steel/views/StalTabellDlg.h"
+#include "steel/views/StlProfilListControl.h"
 #include "steel/views/StlProfilListInfo.h"
 
 IMPLEMENT_DYNAMIC(CProLibProfil_ListView, CObjectListView)
@@ -204,7 +204,7 @@ LRESULT CStlProfilListView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPar
 {
     if (message != QVM_CREATECONTROL || int(wParam) != IDC_QV_OBJECT_GRID)
         return CProLibProfil_ListView::OnQvMessage(message, wParam, lParam);
-    auto pGrid = std::make_unique<CNodeListControlStatic>();
+    auto pGrid = std::make_unique<CStlProfilListControl>();
     if (!pGrid->SubclassControl(UINT(wParam), this))
         return 0;
     pGrid->SetColCount(long(m_form.columns.size()));

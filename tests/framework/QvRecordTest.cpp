@@ -222,6 +222,33 @@ TEST_F(RecordTest, ChangeKindWithoutUndoParksTheOldRecord)
     EXPECT_EQ(CQvRecord::GetDeletedRecordCount(), 0);
 }
 
+// A record that reads its document's root when it is detached, as the
+// program's records ask for their run record.
+class CRootReadingItem : public CTestItem {
+public:
+    void OnDetach(BOOL bClosingOrReplaying) override { bSawRoot = GetRootRecord() != nullptr; }
+    static inline bool bSawRoot = false;
+};
+
+// A record replaced outside an undo action waits for the purge; when its
+// document goes first, it goes with it, detached while the document and its
+// root still exist. Another document's replaced record stays.
+TEST(ReplacedRecordTest, AReplacedRecordGoesWithItsDocument)
+{
+    CTestDocument kept;
+    ASSERT_TRUE(kept.Items().GetRecordAt(kept.Items().AddTail())->PutFieldInt(1, 0, nullptr, F_KIND));
+    {
+        CTestDocument doc;
+        CQvRecord* pItem = doc.Items().GetRecordAt(doc.Items().AddTail(new CRootReadingItem));
+        CRootReadingItem::bSawRoot = false;
+        ASSERT_TRUE(pItem->PutFieldInt(1, 0, nullptr, F_KIND));
+        EXPECT_EQ(CQvRecord::GetDeletedRecordCount(), 2);
+    }
+    EXPECT_TRUE(CRootReadingItem::bSawRoot);
+    EXPECT_EQ(CQvRecord::GetDeletedRecordCount(), 1) << "the other document's record stays until the purge";
+    CQvRecord::PurgeDeletedRecords();
+}
+
 TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
 {
     CMismatch source;

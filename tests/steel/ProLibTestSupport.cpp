@@ -55,6 +55,15 @@ BOOL CProLibTestApp::OnProfilDocClosing(CDocument* pDocument)
     return pDocument != nullptr;
 }
 
+std::vector<CDocument*> CProLibTestApp::GetOpenTableDocs() const
+{
+    std::vector<CDocument*> tables;
+    if (m_pTemplate)
+        for (CQvDocument* pDocument : m_pTemplate->GetDocuments())
+            tables.push_back(pDocument);
+    return tables;
+}
+
 void ProLibWindowTest::SetUp()
 {
     ASSERT_TRUE(m_app.Start());

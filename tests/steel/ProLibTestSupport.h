@@ -52,6 +52,7 @@ public:
     void AddToRecentProfilList(const char* pszPath, BOOL bOwnTable) override;
     BOOL ShowProfilDoc(CDocument* pDocument) override;
     BOOL OnProfilDocClosing(CDocument* pDocument) override;
+    std::vector<CDocument*> GetOpenTableDocs() const override;
 
     BOOL bHidden = FALSE;
     std::vector<CString> recent;

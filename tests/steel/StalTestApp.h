@@ -4,7 +4,6 @@
 // the given class.
 
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/UiTest.h"
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvStalWinApp.h"
 #include "tests/support/ScratchFolderApp.h"
@@ -17,16 +16,6 @@ class CStalTestApp : public CScratchFolderApp<CQvStalWinApp> {
 public:
     explicit CStalTestApp(std::string folder) : CScratchFolderApp(std::move(folder), 17, 1, kFlagControlPrompts) {}
     ~CStalTestApp() override { CloseAllDocuments(FALSE); }
-
-    // The documents closed and the main window gone, as at the end of a test.
-    void ShutDown()
-    {
-        CloseAllDocuments(FALSE);
-        if (m_pMainWnd)
-            m_pMainWnd->DestroyWindow();
-        m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
-    }
 
     UINT GetMainTemplateId() override { return IDR_PROLIB_TABLE; }
     const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(TDocument); }

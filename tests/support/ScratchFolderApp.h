@@ -3,6 +3,8 @@
 // test's scratch folder.
 
 #include "platform/core/String.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/Wnd.h"
 
 #include <string>
 #include <utility>
@@ -14,6 +16,16 @@ public:
     explicit CScratchFolderApp(std::string folder, TArgs&&... args)
         : TApp(std::forward<TArgs>(args)...), m_folder(std::move(folder))
     {
+    }
+
+    // Closes the documents and the main window, as the program's end does.
+    void CloseWindows()
+    {
+        this->CloseAllDocuments(FALSE);
+        if (this->m_pMainWnd)
+            this->m_pMainWnd->DestroyWindow();
+        this->m_pMainWnd = nullptr;
+        CUiTest::ProcessEvents();
     }
 
 protected:

@@ -30,11 +30,11 @@ public:
     }
     CFrameWnd* Frame() const { return m_pFrame; }
     // A user's click in the middle of the item's label.
-    static void ClickLabel(CTreeCtrl& tree, HTREEITEM hItem)
+    static void ClickLabel(CTreeCtrl& tree, HTREEITEM hItem, BOOL bDouble = FALSE)
     {
         RECT rect;
         ASSERT_TRUE(tree.GetItemRect(hItem, &rect, TRUE));
-        CUiTest::ClickAt(&tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+        CUiTest::ClickAt(&tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, bDouble);
     }
 
 private:

@@ -45,6 +45,9 @@ protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // As a tree control: a label longer than the tree is wide widens the
+    // tree's content, which then scrolls sideways, instead of being cut.
+    void updateGeometries() override;
 
 private:
     void OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded);
@@ -59,4 +62,5 @@ private:
     bool m_bReverting = false;
     QTreeWidgetItem* m_editItem = nullptr;
     bool m_bCommitted = false;
+    bool m_bFitPending = false;
 };

@@ -19,6 +19,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QTimer>
 
 IMPLEMENT_DYNAMIC(CTreeCtrl, CWnd)
 
@@ -93,6 +94,7 @@ QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);
+    header()->setStretchLastSection(false);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setSelectionModel(new QvTreeSelection(model(), this));
     setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
@@ -100,6 +102,21 @@ QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
     setFocusPolicy(Qt::StrongFocus);
     connect(this, &QTreeWidget::itemExpanded, this, [this](QTreeWidgetItem* item) { OnExpandedOrCollapsed(item, true); });
     connect(this, &QTreeWidget::itemCollapsed, this, [this](QTreeWidgetItem* item) { OnExpandedOrCollapsed(item, false); });
+}
+
+void QvTreeWidget::updateGeometries()
+{
+    QTreeWidget::updateGeometries();
+    // Once for a burst of changes (a whole tree opened at once).
+    if (m_bFitPending)
+        return;
+    m_bFitPending = true;
+    QTimer::singleShot(0, this, [this] {
+        m_bFitPending = false;
+        const int width = std::max(viewport()->width(), sizeHintForColumn(0));
+        if (columnWidth(0) != width)
+            setColumnWidth(0, width);
+    });
 }
 
 CTreeCtrl* QvTreeWidget::Ctrl() const
@@ -319,23 +336,30 @@ void QvTreeWidget::mousePressEvent(QMouseEvent* event)
 
 void QvTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (event->button() == Qt::LeftButton) {
+    const bool bLeft = event->button() == Qt::LeftButton;
+    const QPersistentModelIndex index(indexAt(event->position().toPoint()));
+    // The owner may act on the double click and close the tree's window
+    // meanwhile.
+    const QPointer<QvTreeWidget> alive(this);
+    LRESULT suppressed = 0;
+    if (bLeft) {
         // The first click of a double click selects the item under it.
         if (QTreeWidgetItem* item = itemAt(event->position().toPoint()); item && item != currentItem())
             ChangeCurrent(item);
-        // The owner may act on the double click and close the tree's
-        // window meanwhile.
-        const QPointer<QvTreeWidget> alive(this);
         CTreeCtrl* pCtrl = Ctrl();
-        const LRESULT suppressed = pCtrl ? pCtrl->NotifyOwner(NM_DBLCLK) : 0;
+        suppressed = pCtrl ? pCtrl->NotifyOwner(NM_DBLCLK) : 0;
         if (!alive)
             return;
-        if (suppressed) {
-            event->accept();
-            return;
-        }
     }
-    QTreeWidget::mouseDoubleClickEvent(event);
+    if (suppressed)
+        event->accept();
+    else
+        QTreeWidget::mouseDoubleClickEvent(event);
+    // The item may be gone since.
+    if (!alive || !bLeft || !index.isValid())
+        return;
+    if (CTreeCtrl* pCtrl = Ctrl())
+        pCtrl->OnItemDoubleClick(HandleOf(itemFromIndex(index)));
 }
 
 void QvTreeWidget::OnExpandedOrCollapsed(QTreeWidgetItem* item, bool bExpanded)

@@ -152,6 +152,10 @@ public:
     // The right button pressed at the point (client coordinates); the
     // selection stays where it is.
     virtual void OnRButtonDown(POINT pt) {}
+    // A double click of the left button on the item, after the click has
+    // selected it and the owner has had NM_DBLCLK (whether or not it
+    // suppressed the branch's opening or closing).
+    virtual void OnItemDoubleClick(HTREEITEM hItem) {}
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual BOOL OnDrop(COleDataObject* pDataObject, DROPEFFECT dropEffect, POINT pt) { return FALSE; }

@@ -1,5 +1,6 @@
 #include "programs/pelsto/app/QvStalanaApp.h"
 
+#include "drawing/print/QvPrintView.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "programs/pelsto/app/HiddenInfoDlg.h"
@@ -9,7 +10,7 @@
 #include "programs/pelsto/frame/Stalana3WaySplitter.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/views/StanalColours.h"
-#include "resources/beamapp_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 
 const CResourceModule& QvPelstoResources();
@@ -25,7 +26,7 @@ constexpr DWORD kMainFrameStyle = 0x00CF8000;
 } // namespace
 
 CQvStalanaApp::CQvStalanaApp()
-    : CQvStalWinApp(kProgramType, kNormId, kFlags), m_frameResources(QvPelstoFrameResources()),
+    : CQvStalWinApp(kProgramType, kNormId, kFlags, FALSE), m_frameResources(QvPelstoFrameResources()),
       m_pelstoResources(QvPelstoResources())
 {
     m_nColourCount = CStanalColours::colCount;
@@ -122,6 +123,9 @@ BOOL CQvStalanaApp::InitInstance()
     // continuous beam's start-up is not this program's.
     if (!CQmtWinApp::InitInstance())
         return StartFailed(IDS_STANAL_START_FRAMEWORK);
+    // The main window makes its hidden print view by this class's name: the
+    // reference keeps the class in the program.
+    RUNTIME_CLASS(CQvPrintView);
     if (!AddDocTemplates())
         return StartFailed(IDS_STANAL_START_TEMPLATES);
     if (!CreateMainFrame())

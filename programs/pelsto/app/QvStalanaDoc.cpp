@@ -11,6 +11,7 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/frame/StalanaInputTree.h"
+#include "programs/pelsto/report/StanalUtsDial.h"
 #include "programs/pelsto/views/StanalBerDial.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
@@ -38,6 +39,10 @@ BOOL CQvStalanaDoc::OnNewDocument()
         return FALSE;
     if (CStalAnalyseQvRec* pRun = GetRun())
         pRun->InitNewRun(0);
+    // The application's title of the next run (nothing in this program
+    // sets one) names the new run.
+    const CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
+    TakeRunTitle(pApp ? pApp->GetModelTitle() : CString());
     SetModifiedFlag(FALSE);
     // The document opens its own frame: the three panes with the tree.
     return OpenFrame();
@@ -131,4 +136,10 @@ void CQvStalanaDoc::BuildInputTree(CView* pTreeView)
 {
     if (auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView))
         CStalanaInputTree::Build(*pTree, *this);
+}
+
+void CQvStalanaDoc::OnPrintContents()
+{
+    CStanalUtsDial dialog(this, AfxGetMainWnd());
+    dialog.DoModal();
 }

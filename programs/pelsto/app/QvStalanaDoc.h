@@ -37,6 +37,8 @@ public:
     // Every profile the run uses is in the open tables (all, when no table
     // is open).
     BOOL AreProfilesInOpenTables() override;
+    // The dialog of the printout's contents, modal.
+    void OnPrintContents() override;
 
 protected:
     // The calculation-choices dialog, asked with the undo list recording

@@ -118,9 +118,8 @@ BOOL CStalGeometriView::UseProfil(CProLibProfil* pProfil)
         m_info.SetRootSource(GetViewRootRecord(this));
         return m_info.ApplyProfil(pProfil);
     });
-    CGeomValgTreeCtrl* pTree = m_tree.GetTree();
-    if (const HTREEITEM hItem = pTree ? m_tree.FindProfilItem(pProfil) : nullptr)
-        pTree->SelectItem(hItem);
+    if (CGeomValgTreeCtrl* pTree = m_tree.GetTree())
+        pTree->SelectProfil(pProfil);
     ShowUVChoice();
     return bLinked;
 }

@@ -8,6 +8,7 @@
 #include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/steelgeom/StalGeomShapes.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
 
@@ -144,7 +145,7 @@ void CStalGeomAnalRec::Print(CQmtPrintFile& rFile, BOOL bPropertyRows)
         UINT nLabel, nSymbol, nSymbolUV, nUnit;
     };
     const SRow rows[] = {
-        {I::colName, -1, IDS_STANAL_GEOM_PROFILE, 0, 0, 0},
+        {I::colName, -1, IDS_PROFIL_NAME_LONG, 0, 0, 0},
         {I::colSpan, -1, IDS_STANAL_GEOM_SPAN, IDS_STANAL_GEOM_SPAN_SHORT, 0, IDS_STANAL_GEOM_SPAN_UNIT},
         {I::colLengthY, I::colBucklingY, IDS_STANAL_GEOM_LKY, IDS_STANAL_GEOM_LKY_SHORT, IDS_STANAL_GEOM_LKU_SHORT,
          IDS_STANAL_GEOM_LKY_UNIT},

@@ -12,8 +12,6 @@ IMPLEMENT_DYNAMIC(CStanalResultView, CQmtAlfaFormView)
 namespace {
 
 constexpr int kHelpContextBase = 0x20000;
-// Characters of room beside a header.
-constexpr double kHeaderMargin = 3.0;
 
 } // namespace
 
@@ -89,12 +87,7 @@ void CStanalResultView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincipalAxe
     for (const CStanalResultInfo::SColumn& column : m_rInfo.Columns()) {
         if (!column.bOnScreen)
             continue;
-        const UINT nHeader = CStanalResultInfo::HeaderOf(column, bPrincipalAxes);
-        rGrid.SetCellTextResource(nHeader, nGridCol, 0);
-        // A header is read whole: its column is at least as wide.
-        const double dHeaderWidth = AfxLoadString(nHeader).GetCharCount() + kHeaderMargin;
-        if (rGrid.GetColWidth(nGridCol) < dHeaderWidth)
-            rGrid.SetColWidth(nGridCol, dHeaderWidth);
+        CStanalGridFormat::SetHeader(rGrid, nGridCol, CStanalResultInfo::HeaderOf(column, bPrincipalAxes));
         ++nGridCol;
     }
 }

@@ -6,6 +6,8 @@ namespace {
 
 constexpr double kHeaderHeight = 12.5;
 constexpr float kFontSize = 8.0f;
+// Characters of room beside a header.
+constexpr double kHeaderMargin = 3.0;
 
 } // namespace
 
@@ -33,4 +35,12 @@ CStanalGridFormat::~CStanalGridFormat()
 {
     m_rGrid.SetCol(m_nCol);
     m_rGrid.SetRow(m_nRow);
+}
+
+void CStanalGridFormat::SetHeader(CSpreadControl& rGrid, long nGridCol, UINT nHeader)
+{
+    rGrid.SetCellTextResource(nHeader, nGridCol, 0);
+    const double dHeaderWidth = AfxLoadString(nHeader).GetCharCount() + kHeaderMargin;
+    if (rGrid.GetColWidth(nGridCol) < dHeaderWidth)
+        rGrid.SetColWidth(nGridCol, dHeaderWidth);
 }

@@ -14,6 +14,9 @@ public:
     CStanalGridFormat(CSpreadControl& rGrid, double dColumnWidth, long nCellType, long nColumns);
     ~CStanalGridFormat();
     CStanalGridFormat(const CStanalGridFormat&) = delete;
+    // The header's text in row 0 of the column; a header is read whole, so
+    // its column is made at least as wide.
+    static void SetHeader(CSpreadControl& rGrid, long nGridCol, UINT nHeader);
     CStanalGridFormat& operator=(const CStanalGridFormat&) = delete;
 
 private:

@@ -57,5 +57,5 @@ void CTKapStalAnalSnittView::SetHeaderTexts(CSpreadControl& rGrid, BOOL bPrincip
     rGrid.SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
     long nGridCol = 1;
     for (const CTKapStalAnalSnittInfo::SColumn& column : CTKapStalAnalSnittInfo::Columns())
-        rGrid.SetCellTextResource(CTKapStalAnalSnittInfo::HeaderOf(column, bPrincipalAxes), nGridCol++, 0);
+        CStanalGridFormat::SetHeader(rGrid, nGridCol++, CTKapStalAnalSnittInfo::HeaderOf(column, bPrincipalAxes));
 }

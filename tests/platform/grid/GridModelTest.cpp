@@ -195,6 +195,15 @@ TEST_F(GridModelTest, TypingFiresKeyEditModeChangeAndLeaveInOrder)
     grid.EndEdit(false);
     EXPECT_EQ(Text(1, 2), "");
     EXPECT_EQ(log.events, (Events{"15 1,2,1,0", "4 1,2", "15 1,2,0,0"}));
+
+    // A key typed in another cell is checked against that cell's text, not
+    // against the text last edited.
+    ASSERT_TRUE(grid.BeginEdit("-300"));
+    grid.EndEdit(true);
+    grid.MoveActiveBy(0, 1);
+    EXPECT_EQ(grid.KeyPress('2'), '2');
+    EXPECT_EQ(grid.GetEditText(), "");
+    EXPECT_EQ(Get(GRID_SELLENGTH), 0);
 }
 
 TEST_F(GridModelTest, OwnerDropsKeysAndLockedCellsRefuseEditing)

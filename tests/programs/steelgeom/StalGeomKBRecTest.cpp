@@ -6,8 +6,11 @@
 #include "tests/steel/SteelTestSupport.h"
 
 #include "drawing/ClientDCDrawing.h"
+#include "drawing/PrintLoop.h"
+#include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
@@ -20,10 +23,12 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
+#include "statics/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlHEAProfil.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 const CResourceModule& QvSteelgeomResources();
@@ -70,6 +75,30 @@ std::vector<std::string> Texts(const CRecordingDC& dc)
     for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
         texts.push_back(call.text);
     return texts;
+}
+
+// What a printout of the geometries draws: its texts and how many of its
+// calls draw lines.
+struct SPrinted {
+    std::vector<std::string> texts;
+    std::size_t nLines = 0;
+};
+
+SPrinted PrintedGeometries(CGeomTestDocument& doc)
+{
+    CQmtPrintFile file;
+    file.SetRunRecord(doc.Run());
+    EXPECT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
+    doc.Run()->Geometries()->PrintGeometries(&file);
+    file.EndDocument();
+    CRecordingDC dc;
+    QvPrintDocument(file, dc);
+    return {Texts(dc), dc.CallsOf("LineTo").size() + dc.CallsOf("Polyline").size() + dc.CallsOf("Arc").size()};
+}
+
+std::size_t CountOf(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::size_t(std::count(texts.begin(), texts.end(), text));
 }
 
 } // namespace
@@ -218,4 +247,87 @@ TEST_F(StalGeomKBRecTest, AGeometryCopiedToTheClipboardPastesAsANewOne)
     EXPECT_FALSE(List()->PasteGeometry(&brokenObject));
     EXPECT_EQ(List()->GetCount(), 2);
     EXPECT_GE(responder.GetCount(), 1);
+}
+
+// The print contents decide: the table ("Utskrift Geometri") prints the
+// title line, the rotation and the profile's values; the figure ("Figur
+// Geometri") draws the section under its own title line; a name other than
+// the profile's prints the table anyway, with the profile's name as a row.
+// A geometry without a profile prints nothing.
+TEST_F(StalGeomKBRecTest, ThePrintContentsDecideFigureAndTable)
+{
+    CStalGeomKBRec* pHea = NewHea();
+    pHea->SetFieldInt(1, CProLibGeomQvRec::fldOrientation);
+    CQvRecordList* pPrintSettings = doc->Run()->GetChildListById(QVL_PRINTSETTINGS);
+    ASSERT_TRUE(pPrintSettings);
+    if (pPrintSettings->GetCount() == 0)
+        pPrintSettings->AddTail();
+    CStaBjeUtsRec* pContents = doc->Run()->GetPrintSettings();
+    ASSERT_TRUE(pContents);
+    const auto print = [&](BOOL bTable, BOOL bFigure) {
+        pContents->SetFieldInt(bTable, CStaBjeUtsRec::fldGeometry);
+        pContents->SetFieldInt(bFigure, CStaBjeUtsRec::fldGeometryFigure);
+        return PrintedGeometries(*doc);
+    };
+    const std::string title = "Stålprofil: HEA 200";
+    const SPrinted none = print(FALSE, FALSE);
+    EXPECT_EQ(CountOf(none.texts, title), 0u) << ::testing::PrintToString(none.texts);
+
+    const SPrinted table = print(TRUE, FALSE);
+    EXPECT_EQ(CountOf(table.texts, title), 1u) << ::testing::PrintToString(table.texts);
+    for (const char* pszText : {"Rotert om X-aksen", "Rot.", "grader", "90"})
+        EXPECT_EQ(CountOf(table.texts, pszText), 1u) << pszText;
+    EXPECT_EQ(CountOf(table.texts, "U og V"), 0u);
+    EXPECT_GT(table.texts.size(), none.texts.size() + 5) << "the profile's rows";
+    EXPECT_EQ(table.nLines, none.nLines);
+
+    const SPrinted figure = print(FALSE, TRUE);
+    EXPECT_EQ(CountOf(figure.texts, title), 1u);
+    EXPECT_EQ(CountOf(figure.texts, "Rotert om X-aksen"), 0u);
+    EXPECT_GT(figure.nLines, none.nLines);
+    EXPECT_EQ(doc->Run()->Geometries()->GetCount(), 1);
+
+    const SPrinted both = print(TRUE, TRUE);
+    EXPECT_EQ(CountOf(both.texts, title), 1u);
+    EXPECT_EQ(CountOf(both.texts, "Rotert om X-aksen"), 1u);
+    EXPECT_EQ(both.nLines, figure.nLines);
+
+    pHea->SetFieldString("Drager", CTGeomQvRec::fldName);
+    const SPrinted renamed = print(FALSE, FALSE);
+    EXPECT_EQ(CountOf(renamed.texts, "Stålprofil: Drager"), 1u) << ::testing::PrintToString(renamed.texts);
+    EXPECT_EQ(CountOf(renamed.texts, "Rotert om X-aksen"), 1u);
+    EXPECT_EQ(CountOf(renamed.texts, "HEA 200"), 1u) << "the profile's name as a row";
+
+    List()->RemoveAll();
+    List()->NewGeometry();
+    const SPrinted empty = print(TRUE, TRUE);
+    EXPECT_EQ(empty.nLines, none.nLines);
+    EXPECT_EQ(empty.texts, none.texts);
+}
+
+// Undoing the link of a profile of another shape puts the geometry without
+// a shape back; its tree item shows that again.
+TEST_F(StalGeomKBRecTest, AnUndoneChangeOfShapeGivesTheTreeImageBack)
+{
+    List()->NewGeometry();
+    CQvChangeView* pView = At(0)->GetChangeView(0);
+    ASSERT_TRUE(pView);
+    EXPECT_EQ(pView->GetImage(), 23);
+    {
+        CQvUndoActionScope action(doc.get(), IDS_ACTION_INSERT);
+        CStalGeomKBInfo info;
+        info.SetRecord(At(0));
+        ASSERT_TRUE(info.ApplyProfil(hea));
+        action.Commit();
+    }
+    ASSERT_TRUE(dynamic_cast<CStalGeom_I_KBRec*>(At(0)));
+    CQvChangeView* pShown = At(0)->GetChangeView(0, TRUE);
+    ASSERT_TRUE(pShown);
+    EXPECT_EQ(pShown->GetImage(), 53);
+    doc->GetUndoList()->Undo();
+    ASSERT_EQ(At(0)->GetClassKind(), CStalGeomShapes::shapeNone);
+    CQvChangeView* pBack = At(0)->GetChangeView(0, TRUE);
+    ASSERT_TRUE(pBack);
+    EXPECT_EQ(pBack->GetImage(), 23);
+    At(0)->RemoveAllChangeViews(true);
 }

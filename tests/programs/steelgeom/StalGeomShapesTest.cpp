@@ -1,7 +1,8 @@
 // The profile object each shape makes for a table number: the classes of
 // their own (HEA, INP, monosymmetric I, UNP, and the double angle where the
 // program asks for it), the shape's plain class for any other table, and
-// none without a shape.
+// none without a shape. Every profile but the general section has a section
+// to draw.
 #include "programs/steelgeom/StalGeomShapes.h"
 
 #include "steel/profiles/StlDobbel_L_Profil.h"
@@ -64,6 +65,7 @@ TEST(StalGeomShapesTest, EachShapeMakesTheProfileOfItsTable)
         }
         ASSERT_TRUE(pProfil) << c.nShape << " " << c.nTable;
         EXPECT_EQ(pProfil->GetRuntimeClass(), c.pClass) << c.nShape << " " << c.nTable;
+        EXPECT_EQ(pProfil->HasGeometry(), c.nShape != G::shapeGEN) << c.nShape << " " << c.nTable;
     }
 }
 

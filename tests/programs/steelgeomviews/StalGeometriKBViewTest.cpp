@@ -25,6 +25,7 @@
 #include "resources/steelgeomviews_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/steel/StalTestApp.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
@@ -57,7 +58,7 @@ protected:
         // No tree owns the geometries' change views here.
         for (int i = 0; i < List()->GetCount(); ++i)
             List()->GetAt(i)->RemoveAllChangeViews(true);
-        m_app.ShutDown();
+        m_app.CloseWindows();
     }
     CStaalGeomKBList* List() { return m_doc.Run()->Geometries(); }
     CStalGeomKBRec* Geometry() { return dynamic_cast<CStalGeomKBRec*>(List()->GetAt(0)); }

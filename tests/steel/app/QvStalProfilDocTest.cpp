@@ -210,8 +210,12 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
         CUiTest::ProcessEvents();
     };
     const auto heaName = [&] { return pRoot->FindTable(K::tableHEA)->GetHolder()->GetFieldString(2); };
+    const auto firstHeaName = [&] { return pRoot->FindTable(K::tableHEA)->GetProfil(0)->GetFieldString(0); };
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("HEA-profiler")) << "a standard table is not renamed";
+    Click(pStandard, "HEA 100");
+    rename("HEA 100", "HEA 100 mine");
+    EXPECT_EQ(firstHeaName(), CString("HEA 100")) << "nor its profiles";
     EXPECT_FALSE(IsCommandEnabled(pStandard, ID_PROLIB_SAVE_AS));
 
     m_boxes.Script({IDCANCEL});
@@ -228,6 +232,9 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     EXPECT_FALSE(pStandard->GetUndoList()->GetUndoCount() > 0) << "the switch is no step to undo";
     rename("HEA-profiler", "Mine HEA");
     EXPECT_EQ(heaName(), CString("Mine HEA"));
+    rename("HEA 100", "HEA 100 mine");
+    EXPECT_EQ(firstHeaName(), CString("HEA 100 mine"));
+    EXPECT_FALSE(Item(pStandard, "HEA 100 mine").IsNull()) << "the item shows the new name";
 
     AnswerSaveAs("editert.spr");
     pStandard->OnCmdMsg(ID_PROLIB_SAVE_AS, CN_COMMAND, nullptr, nullptr);
@@ -343,3 +350,52 @@ TEST_F(QvStalProfilDocTest, ProfilesAreAddedShownAndRemovedAsUndoSteps)
 }
 
 } // namespace
+
+// The output side is a second tree of the same form, its nodes showing view
+// kind 1; it goes away with its view, and the input tree stays.
+TEST_F(QvStalProfilDocTest, OutputTreeHasTheInputTreesFormAndGoesWithItsView)
+{
+    CQvStalProfilDoc* pDocument = OpenStandardTable();
+    ASSERT_NE(pDocument, nullptr);
+    CQvStalProfilTreeCView* pTree = TreeOf(pDocument);
+    ASSERT_NE(pTree, nullptr);
+    CStalProfilKjoringRec* pRoot = pDocument->GetStalRoot();
+
+    pDocument->BuildOutputTree(pTree);
+    CQvChangeView* pOutput = pDocument->GetOutputChangeView();
+    ASSERT_NE(pOutput, nullptr);
+    EXPECT_EQ(pOutput->GetViewKind(), 1);
+    const CTreeItemRef input = pTree->FindChangeViewItem(pRoot->GetChangeView(0, TRUE));
+    const CTreeItemRef output = pTree->FindChangeViewItem(pOutput);
+    ASSERT_FALSE(input.IsNull());
+    ASSERT_FALSE(output.IsNull());
+    EXPECT_EQ(output.GetText(), input.GetText());
+    // Of the groups only the angles offer the output side, with their
+    // tables below, each node showing view kind 1.
+    const CTreeItemRef angles = output.GetChild();
+    ASSERT_FALSE(angles.IsNull());
+    EXPECT_EQ(angles.GetText(), "Profiler med L-tverrnsitt");
+    EXPECT_TRUE(angles.GetNextSibling().IsNull());
+    ASSERT_NE(angles.GetChangeView(), nullptr);
+    EXPECT_EQ(angles.GetChangeView()->GetViewKind(), 1);
+    const CTreeItemRef inputAngles = Item(pDocument, "Profiler med L-tverrnsitt");
+    ASSERT_FALSE(inputAngles.IsNull());
+    std::vector<CString> inputTables;
+    for (CTreeItemRef table = inputAngles.GetChild(); !table.IsNull(); table = table.GetNextSibling())
+        inputTables.push_back(table.GetText());
+    std::vector<CString> outputTables;
+    for (CTreeItemRef table = angles.GetChild(); !table.IsNull(); table = table.GetNextSibling()) {
+        outputTables.push_back(table.GetText());
+        EXPECT_EQ(table.GetChangeView()->GetViewKind(), 1);
+    }
+    EXPECT_EQ(outputTables, inputTables);
+    EXPECT_FALSE(inputTables.empty());
+
+    pDocument->DeleteOutputTree(pTree);
+    EXPECT_EQ(pDocument->GetOutputChangeView(), nullptr);
+    EXPECT_EQ(pRoot->GetChangeView(1, TRUE), nullptr) << "the root's output view went with it";
+    EXPECT_TRUE(pTree->FindChangeViewItem(pOutput).IsNull());
+    EXPECT_FALSE(pTree->FindChangeViewItem(pRoot->GetChangeView(0, TRUE)).IsNull());
+    Click(pDocument, "HEA-profiler");
+    EXPECT_NE(FrameOf(pDocument)->GetAlfaView(), nullptr) << "the input tree still works";
+}

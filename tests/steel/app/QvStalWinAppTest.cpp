@@ -51,7 +51,7 @@ IMPLEMENT_DYNCREATE(CNeedsTableDoc, CQvStalBasisDoc)
 class QvStalWinAppTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_app.InitInstance()); }
-    void TearDown() override { m_app.ShutDown(); }
+    void TearDown() override { m_app.CloseWindows(); }
     std::string PutStandardTable(const char* pszName = "stalprofiler.spr")
     {
         const std::string path = m_dir / pszName;

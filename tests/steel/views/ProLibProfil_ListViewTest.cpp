@@ -61,6 +61,11 @@ TEST_F(ProLibProfil_ListViewTest, StandardTableIsBrowsedThroughItsTreeAndList)
     EXPECT_EQ(Captions(pList), (std::vector<CString>{"Navn", "h", "b", "tf", "Rd", "tw"}));
     CSpreadControl* pGrid = Grid(pList);
     EXPECT_EQ(pGrid->GetCellText(1, 1), CString("HEA 100"));
+    // The dimensions in millimetres: h, b, tf, Rd, tw of an HEA 100.
+    std::vector<CString> sizes;
+    for (long nCol = 2; nCol <= 6; ++nCol)
+        sizes.push_back(pGrid->GetCellText(nCol, 1));
+    EXPECT_EQ(sizes, (std::vector<CString>{"96", "100", "8,0", "12,0", "5,0"}));
     CString name;
     pList->GetDlgItemText(IDC_PROLIB_TABLE_NAME, name);
     EXPECT_EQ(name, CString("HEA-profiler"));

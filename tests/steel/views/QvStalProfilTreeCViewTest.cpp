@@ -3,10 +3,16 @@
 // is selected, with the mask colour transparent.
 #include "tests/steel/ProLibTestSupport.h"
 
+#include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/TreeViewEx.h"
 #include "platform/ui/UiTest.h"
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvStalProfilDoc.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
+#include "steel/tables/StalProfilKoder.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/QvStalProfilTreeCView.h"
 
@@ -87,6 +93,40 @@ TEST_F(QvStalProfilTreeCViewTest, NodesShowTheImagesOfTheirKindAndShape)
     EXPECT_TRUE(shown(table));
     EXPECT_FALSE(ShowsImage(pDocument, table, 8));
     CUiTest::SaveScreenshot(FrameOf(pDocument), QV_TEST_OUTPUT_DIR "/profile-table-tree.png");
+}
+
+TEST_F(QvStalProfilTreeCViewTest, ItemsShowWhetherTheirNodeHasData)
+{
+    using K = CStalProfilKoder;
+    CQvStalProfilDoc* pStandard = OpenStandardTable();
+    CQvStalProfilDoc* pOwn = NewTable();
+    ASSERT_TRUE(pStandard && pOwn);
+    auto imageOf = [](CQvStalProfilDoc* pDocument, const CTreeItemRef& item) {
+        int nImage = -1;
+        int nSelected = -1;
+        TreeOf(pDocument)->GetTreeCtrl().GetItemImage(item.GetHandle(), nImage, nSelected);
+        return std::make_pair(nImage, nSelected);
+    };
+    auto image = [&](CQvStalProfilDoc* pDocument, const char* pszText) {
+        return imageOf(pDocument, Item(pDocument, pszText));
+    };
+    // With data: the image two before the selected one.
+    EXPECT_EQ(image(pStandard, "Stålprofiler etter Norsk Standard"), std::make_pair(0, 2));
+    EXPECT_EQ(image(pStandard, "Profiler med I-tverrsnitt"), std::make_pair(3, 5));
+    EXPECT_EQ(image(pStandard, "HEA-profiler"), std::make_pair(6, 8));
+    EXPECT_EQ(image(pStandard, "HEA 100"), std::make_pair(9, 11));
+
+    // A profile of the user's own table without sizes yet: the image
+    // before the selected one, up to the root.
+    CProLibProfilTabell* pTable = pOwn->GetStalRoot()->CreateTable(K::groupI, K::kOwnTableKind, 1);
+    ASSERT_NE(pTable, nullptr);
+    CQvRecord* pEmpty = pTable->GetRecordAt(pTable->AddTail());
+    ASSERT_NE(pEmpty, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(imageOf(pOwn, TreeOf(pOwn)->FindChangeViewItem(pEmpty->GetChangeView(0, TRUE))), std::make_pair(10, 11));
+    EXPECT_EQ(image(pOwn, pTable->GetHolder()->GetFieldString(CProLibProfilTabellHolder::fldName)),
+              std::make_pair(7, 8));
+    EXPECT_EQ(image(pOwn, "Oppsveiste stålprofiler"), std::make_pair(1, 2));
 }
 
 TEST_F(QvStalProfilTreeCViewTest, BitmapHoldsEveryImageTheTreeUses)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
 #include <vector>
 
 namespace {
@@ -36,6 +38,7 @@ public:
         return keepEditedText;
     }
     void OnDeleteItem(HTREEITEM, DWORD_PTR dwData) override { deleted.push_back(dwData); }
+    void OnItemDoubleClick(HTREEITEM hItem) override { log.push_back("double " + GetItemText(hItem)); }
     UINT OnSingleExpand(HTREEITEM, HTREEITEM) override { return singleExpandAnswer; }
     void OnTreeKeyDown(UINT nVirtKey) override
     {
@@ -126,6 +129,16 @@ TEST_F(TreeCtrlTest, AClickSelectsUnlessTheTreeRefusesAndTheKeysMoveTheSelection
     EXPECT_EQ(m_tree.GetSelectedItem(), m_b);
     CUiTest::PressKey(&m_tree, VK_UP);
     EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+}
+
+TEST_F(TreeCtrlTest, ADoubleClickSelectsTheItemAndThenTellsTheTree)
+{
+    m_tree.log.clear();
+    CTreeTestFrame::ClickLabel(m_tree, m_b, TRUE);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_b);
+    ASSERT_FALSE(m_tree.log.empty());
+    EXPECT_EQ(m_tree.log.back(), "double B");
+    EXPECT_EQ(std::count(m_tree.log.begin(), m_tree.log.end(), CString("double B")), 1);
 }
 
 TEST_F(TreeCtrlTest, DeletingTheSelectedItemMovesTheSelectionWithoutAskingTheGoneItem)
@@ -263,6 +276,21 @@ TEST_F(TreeCtrlTest, HitTestNamesTheItemAndItsPart)
     EXPECT_EQ(flags, TVHT_NOWHERE);
 }
 
+// A label longer than the tree is wide is not cut: it reaches past the
+// tree's right edge, and the tree scrolls sideways to it.
+TEST_F(TreeCtrlTest, ALongLabelIsNotCut)
+{
+    const HTREEITEM hLong = m_tree.InsertItem(std::string(120, 'K').c_str(), 0, 1, m_root);
+    CUiTest::ProcessEvents();
+    RECT client{};
+    m_tree.GetClientRect(&client);
+    RECT rect{};
+    ASSERT_TRUE(m_tree.GetItemRect(hLong, &rect, TRUE));
+    EXPECT_GT(rect.right, client.right);
+    ASSERT_TRUE(m_tree.GetItemRect(m_c, &rect, TRUE));
+    EXPECT_LT(rect.right, client.right) << "a short label stays as it is";
+}
+
 TEST_F(TreeCtrlTest, ADropIsTakenOnlyAsTheTreeAnswersAndWithItsEffect)
 {
     COleDataSource data;
@@ -279,7 +307,8 @@ TEST_F(TreeCtrlTest, ADropIsTakenOnlyAsTheTreeAnswersAndWithItsEffect)
 }
 
 // The window that owns the tree hears of its double clicks and answers
-// whether the tree's own handling is suppressed.
+// whether the tree's opening or closing of the branch is suppressed; the
+// tree's own double-click handler follows either way.
 class CDoubleClickOwner : public CFrameWnd {
 public:
     LRESULT answer = 0;
@@ -314,6 +343,8 @@ TEST_F(TreeCtrlTest, ADoubleClickTellsTheOwnerWhichMaySuppressTheBranchOpeningOr
     EXPECT_EQ(pOwner->seen[0].hwndFrom, m_tree.GetSafeHwnd());
     EXPECT_EQ(m_tree.GetSelectedItem(), m_root);
     EXPECT_TRUE(m_tree.IsExpanded(m_root)) << "suppressed: the branch stays open";
+    ASSERT_FALSE(m_tree.log.empty());
+    EXPECT_EQ(m_tree.log.back(), "double Rot") << "the tree's handler comes after the owner's answer";
 
     // Not suppressed: the tree opens the branch of the item.
     pOwner->answer = 0;
@@ -324,6 +355,7 @@ TEST_F(TreeCtrlTest, ADoubleClickTellsTheOwnerWhichMaySuppressTheBranchOpeningOr
     EXPECT_EQ(pOwner->seen.size(), 2U);
     EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
     EXPECT_TRUE(m_tree.IsExpanded(m_a)) << "the tree's own handling opens the branch";
+    EXPECT_EQ(m_tree.log.back(), "double A");
     m_tree.SetOwner(nullptr);
     pOwner->DestroyWindow();
 }

@@ -1,17 +1,29 @@
 // The start of the cross-section program: its values and clipboard
 // formats, its settings key, the standard profile table found beside the
 // program or asked for (the question, then the warning), and a start-up
-// step that fails named to the user.
+// step that fails named to the user. A new run is named by the
+// application's title of the next run; the menu's print-contents command
+// opens the dialog of the printout's contents.
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "programs/pelsto/app/QvStalanaApp.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "steel/app/QvProLibProfilDoc.h"
+#include "steel/tables/ProLibGeomQvRec.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilCopies.h"
+#include "steel/tables/ProLibProfilKjoringRec.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -27,6 +39,7 @@ namespace {
 // start-up step can be made to fail.
 class CPelstoTestApp : public CScratchFolderApp<CQvStalanaApp> {
 public:
+    using CQvStalanaApp::OnFileNew;
     explicit CPelstoTestApp(std::string folder) : CScratchFolderApp(std::move(folder)) {}
     ~CPelstoTestApp() override { CloseAllDocuments(FALSE); }
 
@@ -36,15 +49,23 @@ public:
 
 class QvStalanaAppTest : public testing::Test {
 protected:
-    void TearDown() override
-    {
-        m_app.CloseAllDocuments(FALSE);
-        if (m_app.m_pMainWnd)
-            m_app.m_pMainWnd->DestroyWindow();
-        m_app.m_pMainWnd = nullptr;
-        CUiTest::ProcessEvents();
-    }
+    void TearDown() override { m_app.CloseWindows(); }
     void PutStandardTable() { std::filesystem::copy_file(QV_STANDARD_TABLE, m_dir / "stalprofiler.spr"); }
+    // The program started with its table, then File New.
+    CQvStalanaDoc* StartWithNewRun()
+    {
+        PutStandardTable();
+        if (!m_app.InitInstance())
+            return nullptr;
+        m_app.OnFileNew();
+        CUiTest::ProcessEvents();
+        return ActiveRun();
+    }
+    CQvStalanaDoc* ActiveRun() const
+    {
+        auto* pMain = dynamic_cast<CMDIFrameWnd*>(m_app.m_pMainWnd);
+        return pMain ? dynamic_cast<CQvStalanaDoc*>(pMain->GetActiveDocument()) : nullptr;
+    }
     std::vector<std::string> Shown() const
     {
         std::vector<std::string> texts;
@@ -99,4 +120,59 @@ TEST_F(QvStalanaAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
     m_app.bFailMainFrame = TRUE;
     EXPECT_FALSE(m_app.InitInstance());
     EXPECT_EQ(Shown(), (std::vector<std::string>{AfxLoadString(IDS_STANAL_START_MAINFRAME).c_str()}));
+}
+
+// A run's copy of a profile finds the profile of the open table it was
+// taken from, which tells the checks how the profile was made (rolled or
+// welded) and which profile comes next.
+TEST_F(QvStalanaAppTest, ARunsProfilCopyFindsItsProfilInTheOpenTables)
+{
+    PutStandardTable();
+    ASSERT_TRUE(m_app.InitInstance());
+    m_app.OnFileNew();
+    ASSERT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 1U);
+    auto* pDocument = dynamic_cast<CQvStalanaDoc*>(m_app.GetMainTemplate()->GetDocuments().front());
+    ASSERT_NE(pDocument, nullptr);
+    CProLibProfil* pLibrary = m_app.GetProfilDocs().front()->GetTableRoot()->GetFirstProfilOfGroup(1);
+    ASSERT_NE(pLibrary, nullptr);
+
+    CQvRecordList* pCopies = pDocument->GetRun()->GetChildListById(CProLibGeomQvRec::kCopyListId);
+    CProLibProfil* pCopy = CProLibProfilCopies::FindOrAddProfilCopy(pCopies, pLibrary);
+    ASSERT_TRUE(pCopy && pCopy->IsModelCopy());
+    EXPECT_EQ(pCopy->FindLibraryProfil(), pLibrary);
+    EXPECT_EQ(pCopy->GetLibraryTable(FALSE), pLibrary->GetLibraryTable());
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// The application's title of the next run (empty: nothing in the program
+// sets one) becomes the new document's title text and title, and its
+// printed document heading while the project settings give none.
+TEST_F(QvStalanaAppTest, ANewRunTakesTheTitleOfTheNextRun)
+{
+    CQvStalanaDoc* pDoc = StartWithNewRun();
+    ASSERT_TRUE(pDoc);
+    EXPECT_EQ(m_app.GetModelTitle(), "");
+    EXPECT_EQ(pDoc->GetTitle(), "");
+    EXPECT_EQ(pDoc->GetModelTitle(), "");
+    EXPECT_FALSE(pDoc->IsModified());
+
+    m_app.SetModelTitle("Søyle i akse B");
+    m_app.OnFileNew();
+    CUiTest::ProcessEvents();
+    CQvStalanaDoc* pNamed = ActiveRun();
+    ASSERT_TRUE(pNamed && pNamed != pDoc);
+    EXPECT_EQ(pNamed->GetTitle(), "Søyle i akse B");
+    EXPECT_EQ(pNamed->GetModelTitle(), "Søyle i akse B");
+    EXPECT_EQ(pNamed->GetRun()->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING), "Søyle i akse B");
+}
+
+// "Innhold utskrift..." in the menu "Fil" opens the dialog of the
+// printout's contents for the run.
+TEST_F(QvStalanaAppTest, ThePrintContentsCommandOpensTheContentsDialog)
+{
+    ASSERT_TRUE(StartWithNewRun());
+    ASSERT_FALSE(CUiTest::PressMenuBarMnemonic(m_app.m_pMainWnd, 'F').IsEmpty());
+    CUiTest::ClickMenuItem("&Innhold utskrift...");
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_dialogs.GetDialogs(), std::vector<UINT>{IDD_STANAL_UTSKRIFT});
 }

@@ -4,6 +4,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/UiTest.h"
 #include "resources/test_pelstoframe_resourcesIds.h"
+#include "tests/support/TreeItemClick.h"
 #include "tests/support/TreeItemTexts.h"
 
 #include <gtest/gtest.h>
@@ -62,16 +63,7 @@ CTreeItemRef PelstoFrameTest::Item(const char* pszText) const
 
 void PelstoFrameTest::ClickNode(const char* pszText)
 {
-    const CTreeItemRef item = Item(pszText);
-    ASSERT_FALSE(item.IsNull()) << pszText;
-    CTreeCtrl& tree = Tree()->GetTreeCtrl();
-    for (CTreeItemRef parent = item.GetParent(); !parent.IsNull(); parent = parent.GetParent())
-        tree.Expand(parent.GetHandle(), TVE_EXPAND);
-    CUiTest::ProcessEvents();
-    RECT rc{};
-    ASSERT_TRUE(tree.GetItemRect(item.GetHandle(), &rc, TRUE)) << pszText;
-    CUiTest::ClickAt(&tree, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
-    CUiTest::ProcessEvents();
+    ASSERT_TRUE(ClickTreeItem(Item(pszText))) << pszText;
 }
 
 std::vector<std::string> PelstoFrameTest::NodeTexts() const

@@ -120,7 +120,8 @@ TEST_F(StanalUtsRecTest, ACalculatedRunPrintsEveryPartInTheFixedOrder)
     EXPECT_EQ(Count(texts, "Vipping er ikke kontrollert."), 1);
     EXPECT_EQ(Count(texts, "Plateknekking er ikke kontrollert."), 0) << "an HEA has a web";
     EXPECT_EQ(Count(texts, "Resultatene er ugyldige."), 0);
-    EXPECT_EQ(Count(texts, "HEA 200"), 1);
+    // The profile's name in the geometry group and under its section drawing.
+    EXPECT_EQ(Count(texts, "HEA 200"), 2);
     // The printed tables, the section check with its governing combination.
     for (const char* pszHeader : {"UtnY", "U.Komb", "Enkeltvis", "ny", "Steg."})
         EXPECT_GE(Count(texts, pszHeader), 1) << pszHeader;

@@ -59,3 +59,14 @@ TEST_F(TKapStalAnalSnittViewTest, TheUserTypesASetAndItsMomentFactors)
     EXPECT_FLOAT_EQ(pSet->GetFieldFloat(CStaalKapSnittRec::fldMz), -7.0f);
     CUiTest::SaveScreenshot(m_pFrame, "pelsto_force_sets_view.png");
 }
+
+// Each set typed into the new row below the last makes one set more.
+TEST_F(TKapStalAnalSnittViewTest, SetsTypedOneBelowTheOther)
+{
+    const char* values[] = {"60", "-300", "20", "5"};
+    for (long nRow = 1; nRow <= 4; ++nRow) {
+        TypeInto(1, nRow, values[nRow - 1]);
+        ASSERT_EQ(Run()->GetForceSets()->GetCount(), nRow) << nRow;
+    }
+    EXPECT_EQ(Grid()->GetCellText(1, 3), "20,0");
+}

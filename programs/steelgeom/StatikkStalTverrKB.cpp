@@ -1,0 +1,277 @@
+#include "programs/steelgeom/StatikkStalTverrKB.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/loads/LastQvRec.h"
+#include "statics/matrix/NearlyEqual.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/TekKjoringRec.h"
+#include "statics/results/ResultLists.h"
+#include "statics/results/TKombSnittRec.h"
+#include "statics/results/TLastSnittRec.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalTverrsnitt.h"
+
+#include <cfloat>
+#include <cmath>
+#include <initializer_list>
+
+IMPLEMENT_SERIAL(CStatikkStalTverrKB, CStatikkTverr, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+using R = CStalKapTverrResult;
+using K = CStaalKapSnittRec;
+
+constexpr float kZero = 1e-19f;
+constexpr double kMomentUnit = 1.0e6; // N mm per kN m
+constexpr double kForceUnit = 1.0e3;  // N per kN
+
+// The fields of the summary: the values that the summary is made of, its
+// integers and the floats (the torsion came later and is not summarised).
+constexpr int kIntFields[] = {R::fldClass, R::fldCode, R::fldWebBuckling};
+constexpr int kLastValue = R::fldLambdaW;
+
+bool IsIntField(int nFieldId)
+{
+    for (const int nInt : kIntFields)
+        if (nInt == nFieldId)
+            return true;
+    return false;
+}
+
+// Of a largest and a smallest value, the one of the larger magnitude; the
+// smallest on a tie.
+float Governing(float largest, float smallest)
+{
+    return std::fabs(smallest) >= std::fabs(largest) ? smallest : largest;
+}
+
+// Ultimate and fire combinations are checked, and summarised.
+bool IsSummarised(CQvRecord* pCombination)
+{
+    const int nType = CStalTverrsnitt::CombinationType(pCombination);
+    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
+}
+
+void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields)
+{
+    for (const int nFieldId : fields)
+        if (IsIntField(nFieldId))
+            rTo.SetFieldInt(rFrom.GetFieldInt(nFieldId), nFieldId);
+        else
+            rTo.SetFieldFloat(rFrom.GetFieldFloat(nFieldId), nFieldId);
+}
+
+// The take-over rule: R's value replaces the kept one when the kept one is
+// 0; otherwise when R's is computed and the kept one is not, or R's is
+// larger. TRUE when R's was taken.
+BOOL TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+{
+    const float value = rResult.GetFieldFloat(nFieldId);
+    if (!IsWithinLimit(rSummary.GetFieldFloat(nFieldId), value))
+        return FALSE;
+    rSummary.SetFieldFloat(value, nFieldId);
+    return TRUE;
+}
+
+void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+{
+    if (rResult.GetFieldFloat(nFieldId) >= rSummary.GetFieldFloat(nFieldId))
+        rSummary.SetFieldFloat(rResult.GetFieldFloat(nFieldId), nFieldId);
+}
+
+void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+{
+    if (rResult.GetFieldInt(nFieldId) >= rSummary.GetFieldInt(nFieldId))
+        rSummary.SetFieldInt(rResult.GetFieldInt(nFieldId), nFieldId);
+}
+
+} // namespace
+
+CStalKapTverrResult* CStatikkStalTverrKB::GetSummary() const
+{
+    return m_pSummary ? dynamic_cast<CStalKapTverrResult*>(m_pSummary->GetAt(0)) : nullptr;
+}
+
+CStalTverrsnitt* CStatikkStalTverrKB::GetSection() const
+{
+    CQvRecordList* pList = GetList();
+    return pList ? dynamic_cast<CStalTverrsnitt*>(pList->GetOwnerRecord()) : nullptr;
+}
+
+// ---- Record ----
+
+void CStatikkStalTverrKB::OnAttach(BOOL bLoadingOrReplaying)
+{
+    if (!bLoadingOrReplaying && m_pSummary && m_pSummary->GetCount() == 0)
+        m_pSummary->AddTail();
+    CStatikkTverr::OnAttach(bLoadingOrReplaying);
+}
+
+void CStatikkStalTverrKB::OnInitNew()
+{
+    CStatikkTverr::OnInitNew();
+    if (!m_pSummary)
+        m_pSummary = CTekKjoringRec::CreateOwnedList(this, kSummaryListId);
+}
+
+CQvRecord* CStatikkStalTverrKB::CreateChildRecord(CQvRecordList* pList, int /*nKindValue*/, int /*nFieldId*/)
+{
+    return pList && pList == m_pSummary ? new CStalKapTverrResult : nullptr;
+}
+
+CQvRecordList* CStatikkStalTverrKB::GetChildListById(int nListId)
+{
+    return nListId == kSummaryListId ? m_pSummary : CStatikkTverr::GetChildListById(nListId);
+}
+
+int CStatikkStalTverrKB::GetChildListId(CQvRecordList* pList)
+{
+    return pList && pList == m_pSummary ? kSummaryListId : CStatikkTverr::GetChildListId(pList);
+}
+
+// ---- The section forces into the capacity records ----
+
+BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                              CQvRecord* pMemberCapacity, int nRotation)
+{
+    CTKombSnittRec* pForces = pSection ? pSection->FindKombSnittRec(pCombination, -1) : nullptr;
+    if (!pForces)
+        return FALSE;
+    const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
+    // Fields 1/2 hold the largest and smallest moment as calculated
+    // (hogging positive); shown, the smallest is the largest negated.
+    const float Mv = Governing(-f(2), -f(1));
+    const float Vv = Governing(f(3), f(4));
+    const float Mh = Governing(f(7), f(8));
+    const float Vh = Governing(f(9), f(10));
+    // Compression governs where there is any; else tension.
+    const float N = f(6) >= -kZero && f(5) >= kZero ? f(5) : f(6);
+    return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, Mv, Vv, Mh, Vh, N);
+}
+
+BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, CLastQvRec* pLoadCase,
+                                                 CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
+                                                 int nRotation)
+{
+    CTLastSnittRec* pForces = pSection ? pSection->FindLastSnittRec(pLoadCase) : nullptr;
+    if (!pForces)
+        return FALSE;
+    const auto f = [pForces](int nFieldId, double unit) { return float(pForces->GetFieldFloat(nFieldId) / unit); };
+    return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, -f(1, kMomentUnit), f(2, kForceUnit),
+                       f(5, kMomentUnit), f(6, kForceUnit), f(4, kForceUnit));
+}
+
+BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                      CQvRecord* pMemberCapacity, int nRotation, float Mv, float Vv, float Mh,
+                                      float Vh, float N)
+{
+    CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
+    CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
+    if (!pCapacity)
+        pCapacity = AddResultFor(pCapacities, pCombination);
+    if (!pCapacity)
+        return FALSE;
+    // The pair in the vertical plane, then the horizontal one, in the
+    // profile's axes: My and Vz, Mz and Vy.
+    struct SForces {
+        float my, vz, mz, vy;
+    };
+    SForces turned{Mv, Vv, Mh, Vh};
+    switch (nRotation) {
+    case 1:
+        turned = {-Mh, Vh, Mv, -Vv};
+        break;
+    case 2:
+        turned = {-Mv, -Vv, -Mh, -Vh};
+        break;
+    case 3:
+        turned = {Mh, -Vh, -Mv, Vv};
+        break;
+    default:
+        break;
+    }
+    pCapacity->SetFieldRecord(pCombination, 0);
+    pCapacity->SetFieldInt(0, 1);
+    pCapacity->SetFieldFloat(N, K::fldN);
+    pCapacity->SetFieldFloat(turned.my, K::fldMy);
+    pCapacity->SetFieldFloat(turned.vz, K::fldVz);
+    pCapacity->SetFieldFloat(turned.mz, K::fldMz);
+    pCapacity->SetFieldFloat(turned.vy, K::fldVy);
+    pCapacity->SetFieldRecord(pMemberCapacity, K::fldMemberCapacity);
+    return TRUE;
+}
+
+// ---- The summary ----
+
+void CStatikkStalTverrKB::ResetSummary()
+{
+    CStalKapTverrResult* pSummary = GetSummary();
+    if (!pSummary)
+        return;
+    pSummary->SetFieldRecord(nullptr, R::fldCapacity);
+    for (int nFieldId = R::fldClass; nFieldId <= kLastValue; ++nFieldId)
+        if (IsIntField(nFieldId))
+            pSummary->SetFieldInt(0, nFieldId);
+        else
+            pSummary->SetFieldFloat(0.0f, nFieldId);
+}
+
+void CStatikkStalTverrKB::FoldResults(CQvRecord* pCombination)
+{
+    CStalTverrsnitt* pSection = GetSection();
+    CStalKapTverrResult* pSummary = GetSummary();
+    CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
+    if (!pSummary || !pResult || !IsSummarised(pCombination))
+        return;
+    CStalKapTverrResult& S = *pSummary;
+    CStalKapTverrResult& r = *pResult;
+    S.SetFieldRecord(r.GetFieldRecord(R::fldCapacity), R::fldCapacity);
+    for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
+        TakeOver(S, r, nFieldId);
+    if (TakeOver(S, r, R::fldUtnS))
+        CopyFields(S, r,
+                   {R::fldN, R::fldMy, R::fldMz, R::fldVy, R::fldVz, R::fldUtn, R::fldCode, R::fldNv, R::fldMny,
+                    R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+    TakeLargerFloat(S, r, R::fldVonMises);
+    if (r.GetFieldInt(R::fldClass) > S.GetFieldInt(R::fldClass))
+        CopyFields(S, r, {R::fldClass, R::fldArea, R::fldIy, R::fldIz, R::fldShiftY, R::fldShiftZ});
+    TakeLargerInt(S, r, R::fldWebBuckling);
+    if (TakeOver(S, r, R::fldShearBuckling))
+        CopyFields(S, r, {R::fldChiW, R::fldLambdaW});
+}
+
+BOOL CStatikkStalTverrKB::CollectResults()
+{
+    CStalTverrsnitt* pSection = GetSection();
+    CStalKapTverrResult* pSummary = GetSummary();
+    if (!pSection || !pSummary)
+        return TRUE;
+    static constexpr int kTakenOver[] = {R::fldUtnZ, R::fldUtnY, R::fldUtnLT, R::fldUtnS, R::fldShearBuckling};
+    for (const int nFieldId : kTakenOver)
+        pSummary->SetFieldFloat(0.0f, nFieldId);
+    pSummary->SetFieldFloat(0.0f, R::fldVonMises);
+    pSummary->SetFieldInt(0, R::fldWebBuckling);
+    for (auto* pResult : RecordsOfClass<CStalKapTverrResult>(pSection->GetChildListById(CStalTverrsnitt::kResultListId))) {
+        for (const int nFieldId : kTakenOver)
+            TakeOver(*pSummary, *pResult, nFieldId);
+        TakeLargerFloat(*pSummary, *pResult, R::fldVonMises);
+        TakeLargerInt(*pSummary, *pResult, R::fldWebBuckling);
+    }
+    return TRUE;
+}
+
+BOOL CStatikkStalTverrKB::StoreSummary(CQvRecord* pCombination)
+{
+    CStalTverrsnitt* pSection = GetSection();
+    CStalKapTverrResult* pSummary = GetSummary();
+    CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
+    if (!pSummary || !pResult)
+        return FALSE;
+    // The result keeps its own link to its capacity record.
+    for (int nFieldId = R::fldClass; nFieldId <= kLastValue; ++nFieldId)
+        CopyFields(*pResult, *pSummary, {nFieldId});
+    return TRUE;
+}

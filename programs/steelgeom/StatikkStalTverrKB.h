@@ -1,0 +1,75 @@
+#pragma once
+// CStatikkStalTverrKB: the statics object of a cross-section point of a
+// steel run's beam (list 146 of the point). It carries the section forces
+// of each ultimate or fire combination into the point's capacity records
+// (list 135) and keeps the point's summary over those combinations: one
+// check result record in its own list 1314.
+//
+// Signs: the statics keep a hogging moment in the vertical plane positive
+// and show it negated; a capacity record holds that moment as shown
+// (sagging positive), whether it comes from a combination's results or
+// from a load case's working results. Shears, the horizontal moment and
+// the normal force (compression negative) are taken as stored. The
+// rotation of the profile about the member's axis then turns the pairs
+// into the profile's axes.
+
+#include "statics/model/StatikkTverr.h"
+
+class CKombQvRec;
+class CLastQvRec;
+class CStaalKapSnittRec;
+class CStalKapTverrResult;
+class CStalTverrsnitt;
+
+class CStatikkStalTverrKB : public CStatikkTverr {
+    DECLARE_SERIAL(CStatikkStalTverrKB)
+public:
+    static constexpr int kSummaryListId = 1314;
+
+    // The summary record; none before the list has it.
+    CStalKapTverrResult* GetSummary() const;
+    // The point that owns this object.
+    CStalTverrsnitt* GetSection() const;
+
+    // A new object gets its one summary record.
+    void OnAttach(BOOL bLoadingOrReplaying) override;
+    // The summary list, obtained from the run and owned by this object.
+    void OnInitNew() override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    CQvRecordList* GetChildListById(int nListId) override;
+    int GetChildListId(CQvRecordList* pList) override;
+
+    // The forces of the section's result record of the combination (kN,
+    // kNm): per component the extreme of the larger magnitude (the smaller
+    // value on a tie), the normal force as compression where there is any.
+    // They go into the section's capacity record of the combination, found
+    // or else appended, with the member's capacity record linked. FALSE
+    // without a result record or a capacity list.
+    BOOL FillFromCombination(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
+                             int nRotation);
+    // The same from the section's working results of the load case (N,
+    // Nmm), for the combination.
+    BOOL FillFromWorkingResults(CStalTverrsnitt* pSection, CLastQvRec* pLoadCase, CKombQvRec* pCombination,
+                                CQvRecord* pMemberCapacity, int nRotation);
+
+    // The summary emptied: no combination, every value 0.
+    void ResetSummary();
+    // The section's result of an ultimate or fire combination folded into
+    // the summary: the utilisations by the take-over rule, each with what
+    // belongs to it.
+    void FoldResults(CQvRecord* pCombination);
+    // The governing utilisations over every result of the section, each
+    // from 0. TRUE.
+    BOOL CollectResults();
+    // The section's result record of the combination takes the summary's
+    // values. FALSE without one.
+    BOOL StoreSummary(CQvRecord* pCombination);
+
+private:
+    // The capacity record of the combination, found or appended, with its
+    // link, its kind and the forces turned by the rotation.
+    static BOOL StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
+                            int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
+
+    CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
+};
