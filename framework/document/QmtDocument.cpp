@@ -182,8 +182,8 @@ void CQmtDocument::SetTitle(const char* pszTitle)
 
 void CQmtDocument::SetPathName(const char* pszPathName, BOOL bAddToMRU)
 {
-    const CString path = pszPathName ? pszPathName : "";
-    CQvDocument::SetPathName(path, FALSE);
+    CQvDocument::SetPathName(pszPathName, FALSE);
+    const CString path = GetPathName();
     const int nSlash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     SetTitle(path.Mid(nSlash + 1));
     if (bAddToMRU)

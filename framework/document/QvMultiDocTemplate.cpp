@@ -6,6 +6,7 @@
 #include "platform/core/MessageResponder.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/NewWndGuard.h"
 #include "platform/ui/WinApp.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -121,14 +122,15 @@ BOOL CQvMultiDocTemplate::CreateFrame(CQvDocument* pDocument)
         return FALSE;
     }
     auto* pFrame = static_cast<CFrameWnd*>(pObject);
+    // Once its window exists the frame deletes itself when it is destroyed;
+    // a frame that failed before goes with the guard.
+    CNewWndGuard guard(pFrame);
     CCreateContext context;
     context.m_pNewViewClass = m_pViewClass;
     context.m_pCurrentDoc = pDocument;
-    // Once its window exists the frame deletes itself when it is destroyed.
-    if (!pFrame->LoadFrame(m_nIDResource, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, pMain, &context)) {
-        delete pFrame;
+    if (!pFrame->LoadFrame(m_nIDResource, WS_CHILD | WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE, pMain, &context))
         return FALSE;
-    }
+    guard.Release();
     pFrame->InitialUpdateFrame(pDocument, TRUE);
     return TRUE;
 }

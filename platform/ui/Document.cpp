@@ -5,6 +5,8 @@
 #include "platform/ui/View.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 IMPLEMENT_DYNAMIC(CDocument, CCmdTarget)
 
@@ -20,6 +22,14 @@ void CDocument::SetTitle(const char* pszTitle)
 {
     m_strTitle = pszTitle ? pszTitle : "";
     UpdateFrameCounts();
+}
+
+void CDocument::SetPathName(const char* pszPathName, BOOL /*bAddToMRU*/)
+{
+    const std::filesystem::path path = pszPathName ? pszPathName : "";
+    std::error_code error;
+    const std::filesystem::path full = path.empty() ? path : std::filesystem::absolute(path, error);
+    m_strPathName = (error ? path : full.lexically_normal()).string().c_str();
 }
 
 void CDocument::AddView(CView* pView)

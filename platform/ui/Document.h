@@ -25,7 +25,9 @@ public:
     // The frames that show the document take the new title.
     virtual void SetTitle(const char* pszTitle);
     const CString& GetPathName() const { return m_strPathName; }
-    virtual void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE) { m_strPathName = pszPathName; }
+    // The full path, as the class library keeps it: a relative name (from
+    // the command line) is taken from the current folder.
+    virtual void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE);
 
     BOOL IsModified() const { return m_bModified; }
     void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified ? TRUE : FALSE; }

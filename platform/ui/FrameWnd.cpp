@@ -7,6 +7,7 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/NewWndGuard.h"
 #include "platform/ui/QvMenu_p.h"
 #include "platform/ui/QvFrameWindow_p.h"
 #include "platform/ui/View.h"
@@ -107,9 +108,10 @@ CWnd* CFrameWnd::CreateView(CCreateContext* pContext, UINT nID)
         delete pObject;
         return nullptr;
     }
+    CNewWndGuard guard(pView);
     if (!pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, this, nID, pContext))
-        return nullptr; // a view that failed in OnCreate has deleted itself
-    return pView;
+        return nullptr;
+    return guard.Release();
 }
 
 CView* CFrameWnd::GetActiveView() const

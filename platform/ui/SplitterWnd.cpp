@@ -3,6 +3,7 @@
 #include "platform/core/Object.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/NewWndGuard.h"
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/View.h"
 
@@ -103,9 +104,11 @@ BOOL CSplitterWnd::CreateView(int row, int col, const CRuntimeClass* pViewClass,
         delete pObject;
         return FALSE;
     }
+    CNewWndGuard guard(pView);
     if (!pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, sizeInit.cx, sizeInit.cy}, this,
                        UINT(IdFromRowCol(row, col)), pContext))
         return FALSE;
+    guard.Release();
     m_ideal[std::size_t(index)] = m_nCols > 1 ? sizeInit.cx : sizeInit.cy;
     return TRUE;
 }
@@ -254,6 +257,7 @@ CWnd* CSplitterWnd::ReplaceView(int row, int col, const CRuntimeClass* pViewClas
         delete pObject;
         return nullptr;
     }
+    CNewWndGuard guard(pView);
     CCreateContext context;
     context.m_pNewViewClass = pViewClass;
     context.m_pCurrentFrame = GetParentFrame();
@@ -262,6 +266,7 @@ CWnd* CSplitterWnd::ReplaceView(int row, int col, const CRuntimeClass* pViewClas
     // Made under a temporary id, out of sight, then put in place.
     if (!pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, this, UINT(IdFromRowCol(row, col) + kNewViewIdOffset), &context))
         return nullptr;
+    guard.Release();
     ReplacePane(row, col, pView);
     pView->SendMessage(WM_INITIALUPDATE);
     return pView;

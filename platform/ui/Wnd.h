@@ -65,6 +65,10 @@ public:
     // WM_DESTROY, the children's windows, the window itself, then
     // PostNcDestroy (which deletes views and frames). FALSE without a window.
     virtual BOOL DestroyWindow();
+    // Expires when this object is deleted: whoever handed the object to
+    // Create learns by it whether a failed creation deleted it already
+    // (PostNcDestroy of a window that existed).
+    std::weak_ptr<const void> GetLifeToken() const { return m_pLife; }
     // Hides and unlinks the window now and destroys it once the message
     // being handled has returned (a pane replaced from its own handler).
     void DestroyWindowLater();
@@ -236,6 +240,7 @@ private:
     // An object the layer made for a control of a template: it deletes
     // itself with its window, or when a wrapper takes the window over.
     bool m_bLayerOwned = false;
+    std::shared_ptr<const bool> m_pLife = std::make_shared<const bool>(true);
 };
 
 // Ends the mouse capture of the window that holds it (which gets

@@ -18,6 +18,31 @@ class CFrameTestView : public CView {
 };
 IMPLEMENT_DYNCREATE(CFrameTestView, CView)
 
+// A view that cannot be made, and frames that count their objects, one
+// of which refuses before its window exists.
+class CFailingFrameView : public CView {
+    DECLARE_DYNCREATE(CFailingFrameView)
+protected:
+    int OnCreate(CREATESTRUCT*) override { return -1; }
+};
+IMPLEMENT_DYNCREATE(CFailingFrameView, CView)
+
+class CCountedFrame : public CMDIChildWnd {
+    DECLARE_DYNCREATE(CCountedFrame)
+public:
+    CCountedFrame() { ++s_nAlive; }
+    ~CCountedFrame() override { --s_nAlive; }
+    static inline int s_nAlive = 0;
+};
+IMPLEMENT_DYNCREATE(CCountedFrame, CMDIChildWnd)
+
+class CRefusingFrame : public CCountedFrame {
+    DECLARE_DYNCREATE(CRefusingFrame)
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CRefusingFrame, CCountedFrame)
+
 class DocumentFramesTest : public testing::Test {
 protected:
     void SetUp() override
@@ -68,6 +93,25 @@ TEST_F(DocumentFramesTest, TwoFramesOfOneDocumentAreNumberedUntilOneCloses)
     EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1:1", "qvdok1:2"}));
 
     Close(m_pMain->GetMDIChildren().front());
+    EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
+}
+
+// A frame that cannot be made is freed exactly once: one whose view failed
+// went with its window, one that refused before its window existed is
+// deleted by the template.
+TEST_F(DocumentFramesTest, AFrameThatCannotBeMadeIsFreedOnce)
+{
+    const std::pair<const CRuntimeClass*, const CRuntimeClass*> cases[] = {
+        {RUNTIME_CLASS(CCountedFrame), RUNTIME_CLASS(CFailingFrameView)},
+        {RUNTIME_CLASS(CRefusingFrame), RUNTIME_CLASS(CFrameTestView)},
+    };
+    for (const auto& [pFrameClass, pViewClass] : cases) {
+        SCOPED_TRACE(pFrameClass->m_lpszClassName);
+        CQvMultiDocTemplate failing(100, RUNTIME_CLASS(CProgDocument), pFrameClass, pViewClass);
+        EXPECT_FALSE(failing.CreateFrame(m_pDocument));
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(CCountedFrame::s_nAlive, 0);
+    }
     EXPECT_EQ(FrameTitles(), (std::vector<CString>{"qvdok1"}));
 }
 

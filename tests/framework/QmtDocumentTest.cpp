@@ -428,6 +428,24 @@ TEST_F(QmtDocumentTest, TheTemplateNamesNewDocumentsAndOpensFiles)
     EXPECT_FALSE(second.GetDocString(text, CQvMultiDocTemplate::docName));
 }
 
+// A file named relative to the current folder (from the command line) is
+// kept and listed among the recent files by its full path, which finds it
+// from elsewhere too.
+TEST_F(QmtDocumentTest, ARelativeNameIsKeptAsTheFullPath)
+{
+    DocumentPtr pFirst(program.NewDocument());
+    const std::string path = program.dir / "a.qvh";
+    ASSERT_TRUE(pFirst->OnSaveDocument(path.c_str()));
+    const std::filesystem::path before = std::filesystem::current_path();
+    std::filesystem::current_path(program.dir.path());
+    DocumentPtr pOpened(program.Open("./a.qvh"));
+    std::filesystem::current_path(before);
+    ASSERT_TRUE(pOpened);
+    EXPECT_EQ(pOpened->GetPathName(), CString(path));
+    EXPECT_EQ(pOpened->GetTitle(), "a.qvh");
+    EXPECT_EQ(program.app.recentFiles, std::vector<CString>{CString(path)});
+}
+
 TEST_F(QmtDocumentTest, ClosingDeletesTheDocument)
 {
     CProgDocument* pDocument = program.MakeSample("a.qvh");

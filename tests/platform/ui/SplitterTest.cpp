@@ -24,6 +24,22 @@ public:
 };
 IMPLEMENT_DYNCREATE(CSplitTestView, CView)
 
+// Views that cannot be made: one refuses before its window exists, the
+// other in OnCreate.
+class CSplitRefusingView : public CSplitTestView {
+    DECLARE_DYNCREATE(CSplitRefusingView)
+protected:
+    BOOL PreCreateWindow(CREATESTRUCT&) override { return FALSE; }
+};
+IMPLEMENT_DYNCREATE(CSplitRefusingView, CSplitTestView)
+
+class CSplitFailingView : public CSplitTestView {
+    DECLARE_DYNCREATE(CSplitFailingView)
+protected:
+    int OnCreate(CREATESTRUCT*) override { return -1; }
+};
+IMPLEMENT_DYNCREATE(CSplitFailingView, CSplitTestView)
+
 // Replaces itself in its pane when told to, and goes on using its members
 // after the replacement has returned, as the form views do.
 class CSplitSelfReplacingView : public CSplitTestView {
@@ -157,6 +173,22 @@ TEST_F(SplitterTest, AViewReplacedByItsOwnCommandLivesUntilTheCommandHasReturned
     EXPECT_FALSE(IsWindow(hOld));
     EXPECT_EQ(g_viewsAlive, alive);
     EXPECT_EQ(m_doc.GetViewCount(), 3);
+}
+
+// A view that cannot be made leaves the pane as it was and nothing
+// behind, whether it refused before its window existed or in OnCreate.
+TEST_F(SplitterTest, AViewThatCannotBeMadeLeavesThePaneAsItWas)
+{
+    CSplitterWnd& inner = m_pFrame->inner;
+    CWnd* pOld = inner.GetPane(1, 0);
+    const int nAlive = g_viewsAlive;
+    for (const CRuntimeClass* pClass : {RUNTIME_CLASS(CSplitRefusingView), RUNTIME_CLASS(CSplitFailingView)}) {
+        SCOPED_TRACE(pClass->m_lpszClassName);
+        EXPECT_EQ(inner.ReplaceView(1, 0, pClass), nullptr);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(inner.GetPane(1, 0), pOld);
+        EXPECT_EQ(g_viewsAlive, nAlive);
+    }
 }
 
 } // namespace

@@ -356,12 +356,12 @@ TEST_F(StaBjeUtsRecTest, SpanTablesPrintEveryMembersRecord)
                                                     "Vh(kN)", "Mh(kNm)", "**",      "N (kN)"};
     const SCase cases[] = {
         {"Forskyvninger fra alle bruksgrensekombinasjoner", displacementHeadings,
-         [&](CStavQvElem* p) { return displacement(p, nullptr); }, {2, 1, 3}},
+         [&](CStavQvElem* p) { return displacement(p, nullptr); }, {2, 3, 1}},
         {"Sammendrag av snittkrefter fra alle bruddkombinasjoner", forceHeadings,
          [&](CStavQvElem* p) { return forces(p, nullptr, QV_EXTREME_ULTIMATE); }, {1, 2, 4, 3, 6, 5, 7, 8}},
         {"Sammendrag av snittkrefter fra alle brukskombinasjoner", forceHeadings,
          [&](CStavQvElem* p) { return forces(p, nullptr, QV_EXTREME_SERVICEABILITY); }, {1, 2, 4, 3, 6, 5, 7, 8}},
-        {"Forskyvninger", displacementHeadings, [&](CStavQvElem* p) { return displacement(p, pService); }, {2, 1, 3}},
+        {"Forskyvninger", displacementHeadings, [&](CStavQvElem* p) { return displacement(p, pService); }, {2, 3, 1}},
         {"Sammendrag snittkrefter", forceHeadings, [&](CStavQvElem* p) { return forces(p, pService, -1); },
          {1, 2, 4, 3, 6, 5, 7, 8}},
     };

@@ -14,6 +14,7 @@
 #include "statics/beam/SoyleGeomKBList.h"
 #include "statics/beam/TGeomKBRec.h"
 #include "statics/beam/StavAvsVariabList.h"
+#include "statics/beam/StavKBList.h"
 #include "statics/beam/TverrGeomKBList.h"
 #include "statics/beam/TverrKBList.h"
 #include "statics/loads/EnkKombQvRec.h"
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <string>
 
 namespace {
 
@@ -186,6 +188,49 @@ TEST_F(BeamPrintTest, SectionForcesPrintForThePresentedPoints)
         // The midspan moment q L^2 / 8 = 45 kNm stands in the table.
         EXPECT_TRUE(InOrder(Leading(texts), {"3 000", "45"}));
     }
+}
+
+// The span displacements print downwards positive under their captions: a
+// simply supported span under a uniform load shows the textbook midspan
+// deflection 5 q L^4 / (384 E I) as its largest displacement, and 0 at the
+// supports as its smallest.
+TEST_F(BeamPrintTest, SpanDisplacementsPrintTheTextbookDeflectionAsTheLargest)
+{
+    constexpr double kL = 6000, kQ = 10, kE = 210000, kI = 1e8; // mm, N/mm, MPa, mm4
+    auto doc = NewBeam({float(kL)});
+    doc->List(QVL_GEOMETRIES)->GetAt(0)->SetFieldFloat(float(kI), CTGeomQvRec::fldInertia);
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(0)));
+    pLoad->SetFieldRecord(doc->Span(0), CEnkLastQvRec::fldMember);
+    pLoad->SetFieldFloat(float(kQ), CEnkLastQvRec::fldValue);
+    pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_SERVICEABILITY);
+    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+    pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+    ASSERT_TRUE(doc->Run()->RunCalculation(FALSE, FALSE, FALSE)) << ::testing::PrintToString(TakeMessages());
+
+    BOOL bFirst = TRUE;
+    const auto texts = Printed(*doc, [&](CQmtPrintFile* pFile) {
+        dynamic_cast<CStavKBList*>(doc->List(QVL_MEMBERS))->PrintSpanDisplacements(pFile, FALSE, bFirst, pCombination);
+    });
+    // The row of span 1 after the captions: each number prints its whole
+    // part and its decimals apart.
+    auto at = std::find(texts.begin(), texts.end(), "fvmin(mm)");
+    ASSERT_NE(at, texts.end()) << ::testing::PrintToString(texts);
+    at = std::find(at, texts.end(), "1");
+    ASSERT_GE(texts.end() - at, 7) << ::testing::PrintToString(texts);
+    std::vector<double> row;
+    for (int i = 0; i < 3; ++i) {
+        std::string number = at[1 + 2 * i] + at[2 + 2 * i];
+        std::replace(number.begin(), number.end(), ',', '.');
+        std::erase(number, ' ');
+        row.push_back(std::stod(number));
+    }
+    const double deflection = 5 * kQ * kL * kL * kL * kL / (384 * kE * kI); // 8.04 mm
+    EXPECT_NEAR(row[0], deflection, 0.05) << "fvg: the load case is permanent";
+    EXPECT_NEAR(row[1], deflection, 0.05) << "fvmax";
+    EXPECT_NEAR(row[2], 0.0, 0.05) << "fvmin";
 }
 
 } // namespace

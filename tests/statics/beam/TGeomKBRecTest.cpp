@@ -56,6 +56,14 @@ TEST_F(TGeomKBRecTest, SectionValuesHaveTheirDefaultsAndLimits)
     EXPECT_FALSE(pGeometry->IsStandard());
 }
 
+// The field table is the class's, made when its first record is: a new
+// geometry is named by the program's default text whichever test made the
+// first geometry of the process (run alone and after another beam test).
+TEST_F(TGeomKBRecTest, ANewGeometryIsNamedByTheDefaultText)
+{
+    EXPECT_EQ(AddGeometry()->GetName(), CString("Navn på tverrsnittsgeometri"));
+}
+
 TEST_F(TGeomKBRecTest, SectionValuesThatWouldDivideByZeroAreRefused)
 {
     CTGeomKBRec* pGeometry = AddGeometry();
@@ -107,7 +115,7 @@ TEST_F(TGeomKBRecTest, ANameIsUniqueAndCopyingTakesTheFirstNineFields)
     ASSERT_TRUE(pA->PutFieldString("HEB 300", kEntry, nullptr, CTGeomKBRec::fldName));
     EXPECT_FALSE(pB->PutFieldString("HEB 300", kEntry, nullptr, CTGeomKBRec::fldName));
     EXPECT_EQ(responder.GetLast().text, "Dette navnet er allerede i bruk");
-    EXPECT_EQ(pB->GetName(), CString());
+    EXPECT_EQ(pB->GetName(), CString("Navn på tverrsnittsgeometri")) << "the refused name leaves the default";
 
     pA->SetFieldFloat(1.49e4f, CTGeomKBRec::fldArea);
     pA->SetFieldFloat(3.0f, 7);

@@ -145,7 +145,7 @@ protected:
     }
     const std::vector<std::string> kMainMenu = {"&Fil", "V&is", "&Profil", "&Hjelp"};
     const std::vector<std::string> kDocumentMenu = {"&Fil",  "&Rediger", "V&is",  "&Profil",
-                                                    "&Data", "R&esultater", "V&indu", "&Hjelp"};
+                                                    "&Data", "R&esultater", "&Vindu", "&Hjelp"};
     // The summary's utilisation of the section, its class and method.
     std::vector<std::vector<std::string>> Summary()
     {
@@ -269,7 +269,7 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
 
     // The pages as pictures: each has ink. The report's parts in order.
     const std::string pages = kShots + "/pelsto_e2e_report";
-    ASSERT_EQ(Output("pdftoppm -r 40 -png '" + pdf + "' '" + pages + "' && echo ok"), "ok\n")
+    ASSERT_EQ(Output("pdftoppm -r 60 -png '" + pdf + "' '" + pages + "' && echo ok"), "ok\n")
         << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
     ASSERT_EQ(Output("pdftoppm -r 20 -gray '" + pdf + "' '" + m_dir.path() + "/page' && echo ok"), "ok\n");
     int nPages = 0;
@@ -337,4 +337,29 @@ TEST_F(PelstoEndToEndTest, TheExampleDocumentOpensCalculated)
         for (const std::string& text : row)
             EXPECT_TRUE(text.size() == 4 && text.compare(0, 2, "0,") == 0) << text << " is no utilisation below 1";
     EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// With the profile tables hidden after the start, the menu bar follows the
+// active window: the document's menu while a document is active, a shown
+// table's menu while the table is, and the main menu when none is left.
+TEST_F(PelstoEndToEndTest, TheMenuBarFollowsTheActiveWindow)
+{
+    ASSERT_TRUE(m_app.AreTablesHidden());
+    EXPECT_EQ(MenuBar(), kMainMenu);
+    Choose('f', "&Ny\tCtrl+N");
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(MenuBar(), kDocumentMenu);
+
+    Choose('i', "&Profiltabeller");
+    ASSERT_FALSE(m_app.AreTablesHidden());
+    const std::vector<std::string> tableMenu = MenuBar();
+    EXPECT_NE(tableMenu, kDocumentMenu);
+    EXPECT_NE(tableMenu, kMainMenu);
+    // The table's own menu "&Vis" hides them again.
+    Choose('v', "&Profiltabeller");
+    ASSERT_TRUE(m_app.AreTablesHidden());
+    EXPECT_EQ(MenuBar(), kDocumentMenu);
+
+    Choose('f', "&Lukk");
+    EXPECT_EQ(MenuBar(), kMainMenu);
 }
