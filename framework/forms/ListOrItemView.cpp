@@ -51,10 +51,10 @@ void CListOrItemView::OnInitialUpdate()
     m_navBar.MoveWindow(place.left, place.bottom - nHeight, size.cx, nHeight);
 }
 
-void CListOrItemView::ShowInFrame(CQvDataSource* pSource)
+void CListOrItemView::ShowInFrame(CQvDataSource* pSource, int nViewKind)
 {
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame()))
-        pFrame->SelectSource(pSource, GetViewKind());
+        pFrame->SelectSource(pSource, nViewKind < 0 ? GetViewKind() : nViewKind);
 }
 
 BOOL CListOrItemView::IsObjectCommandEnabled(UINT nID, int r, int n, CQvDataSource* pList, BOOL bOverview, BOOL bEdit)

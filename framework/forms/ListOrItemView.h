@@ -31,8 +31,9 @@ protected:
     // record, delete where it gives the row up; overview and edit as the
     // kind of view says.
     static BOOL IsObjectCommandEnabled(UINT nID, int r, int n, CQvDataSource* pList, BOOL bOverview, BOOL bEdit);
-    // The record shown in the frame's panes (its node of the view kind).
-    void ShowInFrame(CQvDataSource* pSource);
+    // The record shown in the frame's panes: its node of the view kind, by
+    // default this view's own.
+    void ShowInFrame(CQvDataSource* pSource, int nViewKind = -1);
     void OnUpdateObject(CCmdUI* pCmdUI) { OnUpdateObjectCommand(pCmdUI); }
     void OnPrevious() { OnObjectPrevious(); }
     void OnOverview() { OnObjectOverview(); }

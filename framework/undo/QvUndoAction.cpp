@@ -5,6 +5,7 @@
 #include "framework/undo/QvUndoItem.h"
 #include "platform/core/MessageResponder.h"
 
+#include <algorithm>
 #include <new>
 
 IMPLEMENT_DYNAMIC(CQvUndoAction, CObject)
@@ -32,6 +33,17 @@ BOOL CQvUndoAction::AddItem(CQvUndoItem* pItem)
         return FALSE;
     }
     return TRUE;
+}
+
+void CQvUndoAction::UndoItemsAfter(int nKeep)
+{
+    // The newest items are at the head.
+    while (int(m_items.size()) > std::max(nKeep, 0)) {
+        std::unique_ptr<CQvUndoItem> pItem = std::move(m_items.front());
+        m_items.pop_front();
+        CQvDataSource::CModeScope replaying(QV_MODE_REPLAYING);
+        pItem->Undo();
+    }
 }
 
 void CQvUndoAction::Undo(CQmtDocument* pDocument)

@@ -33,6 +33,9 @@ public:
     // Replays the items newest first, each in replay mode, then puts back
     // the calculation status and the modified flag.
     virtual void Undo(CQmtDocument* pDocument);
+    // Replays and drops the items added after the first nKeep, newest
+    // first; the document's flags stay.
+    void UndoItemsAfter(int nKeep);
 
 private:
     std::deque<std::unique_ptr<CQvUndoItem>> m_items;

@@ -1,9 +1,11 @@
 #include "framework/undo/QvUndoList.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoItem.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/core/ValueScope.h"
 
 #include <new>
 
@@ -90,6 +92,25 @@ void CQvUndoList::CancelAction()
         m_pOpen = std::make_unique<CQvUndoAction>(m_pDocument, pOld->GetName());
         m_state = undoing;
         pOld->Undo(m_pDocument);
+    }
+}
+
+void CQvUndoList::RollBackOpenAction(int nKeep)
+{
+    if (m_state != recording || !m_pOpen || m_pOpen->GetItemCount() <= nKeep)
+        return;
+    CQvUndoAction& rKept = *m_pOpen;
+    {
+        // The inverse items of the replay go to a scratch action that is
+        // dropped; the kept action is the open one again on every path.
+        const CValueScope<State> replaying(m_state, undoing);
+        const CValueScope<std::unique_ptr<CQvUndoAction>> scratch(
+            m_pOpen, std::make_unique<CQvUndoAction>(m_pDocument, rKept.GetName()));
+        rKept.UndoItemsAfter(nKeep);
+    }
+    if (nKeep <= 0 && m_pDocument) {
+        m_pDocument->SetCalcStatus(rKept.GetSavedStatus());
+        m_pDocument->SetModifiedFlag(rKept.GetSavedModified());
     }
 }
 

@@ -33,6 +33,10 @@ public:
     void EndAction();
     // Rolls the open action back and discards it.
     void CancelAction();
+    // Rolls back the changes of the open action after its first nKeep
+    // items; the action stays open with the others. With nKeep 0 the
+    // document's modified flag and calculation status are put back too.
+    void RollBackOpenAction(int nKeep);
     // Nothing when there is no action to undo or redo.
     void Undo();
     void Redo();

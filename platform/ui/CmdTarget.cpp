@@ -23,7 +23,8 @@ const QvMessageMapEntry* CCmdTarget::FindMessageEntry(UINT nMessage, int nCode, 
         for (const QvMessageMapEntry* e = pMap->lpEntries; e->pfn; ++e) {
             if (e->nMessage != nMessage)
                 continue;
-            if (nMessage == WM_COMMAND && (e->nCode != nCode || nID < e->nID || nID > e->nLastID))
+            if ((nMessage == WM_COMMAND || nMessage == WM_NOTIFY) &&
+                (e->nCode != nCode || nID < e->nID || nID > e->nLastID))
                 continue;
             if (nMessage == WM_REFLECT_BASE + WM_COMMAND && e->nCode != nCode)
                 continue;

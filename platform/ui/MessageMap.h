@@ -89,6 +89,14 @@ BOOL CommandRange(CCmdTarget* p, UINT nID, WPARAM, LPARAM, void*, LRESULT*)
     return TRUE;
 }
 
+// void (NMHDR*, LRESULT*): a control's notification with its data
+template <auto pmf>
+BOOL Notify(CCmdTarget* p, UINT, WPARAM, LPARAM l, void*, LRESULT* r)
+{
+    (Object<pmf>(p)->*pmf)(reinterpret_cast<NMHDR*>(l), r);
+    return TRUE;
+}
+
 // BOOL ()
 template <auto pmf>
 BOOL CommandEx0(CCmdTarget* p, UINT, WPARAM, LPARAM, void*, LRESULT*)
@@ -157,5 +165,10 @@ protected:                                                                    \
 #define ON_LBN_SELCHANGE(id, memberFxn) ON_CONTROL(LBN_SELCHANGE, id, memberFxn)
 // A notification handled by the control that sends it, with BOOL ();
 // FALSE passes it on to the parent as well.
+// A notification with data (WM_NOTIFY) of the child control id, in the
+// parent, with void (NMHDR*, LRESULT*); the handler's answer goes back to
+// the control.
+#define ON_NOTIFY(code, id, memberFxn) \
+    {WM_NOTIFY, int(code), UINT(id), UINT(id), &QvMsg::Notify<&ThisClass::memberFxn>},
 #define ON_CONTROL_REFLECT_EX(code, memberFxn) \
     {WM_REFLECT_BASE + WM_COMMAND, int(code), 0, 0, &QvMsg::CommandEx0<&ThisClass::memberFxn>},

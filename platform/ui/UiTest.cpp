@@ -298,10 +298,13 @@ void CUiTest::ClickAt(CWnd* pWnd, POINT pt, BOOL bDouble)
         at = child->mapFrom(w, at);
         w = child;
     }
-    if (bDouble)
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+    // A double click as the window system sends it: the first click, then
+    // the second press as a double click, and its release.
+    if (bDouble) {
         QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, at);
-    else
-        QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, at);
+    }
 }
 
 namespace {

@@ -751,6 +751,11 @@ BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult
         if (CWnd* pControl = FromHandle(pHeader->hwndFrom))
             if (pControl->OnChildNotify(WM_NOTIFY, wParam, lParam, pResult))
                 return TRUE;
+        if (const QvMessageMapEntry* pEntry = FindMessageEntry(WM_NOTIFY, int(pHeader->code), pHeader->idFrom)) {
+            pEntry->pfn(this, pHeader->idFrom, wParam, lParam, nullptr, pResult);
+            return TRUE;
+        }
+        return FALSE;
     }
     if (const QvMessageMapEntry* pEntry = FindMessageEntry(message, 0, 0)) {
         pEntry->pfn(this, 0, wParam, lParam, nullptr, pResult);

@@ -76,7 +76,7 @@ BOOL CStaalGeomKBList::PasteGeometry(COleDataObject* pDataObject)
         AddTail(pGeometry, QVP_USERENTRY);
         pGeometry->ReadClipboard(ar);
     } catch (const CException&) {
-        action.Cancel();
+        action.RollBack();
         CQvSpreadInfo::ShowPasteFailure();
         return FALSE;
     }

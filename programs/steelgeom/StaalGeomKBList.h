@@ -17,7 +17,7 @@ public:
 
     // A new geometry at the end, as one undo action "Sett inn"; none for a
     // run of another kind when the choice is cancelled.
-    CTGeomQvRec* NewGeometry();
+    CTGeomQvRec* NewGeometry() override;
     // A geometry of the block of one geometry appended, as one undo action;
     // FALSE without the block, and with the paste-failure message for a
     // block that does not read (nothing changed).

@@ -7,7 +7,6 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/core/RuntimeClass.h"
@@ -22,8 +21,6 @@
 #include "statics/beam/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
 
-#include <memory>
-#include <optional>
 
 IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -161,15 +158,7 @@ void CStalGeomKBRec::WriteClipboard(CArchive& ar)
     CStalGeomKBInfo info;
     info.SetClipboardRecord(this);
     info.WriteRows(ar);
-    const int32_t nTable = GetLibraryHolderNumber();
-    ar << nTable;
-    CProLibProfil* pProfil = GetProfil();
-    if (!pProfil)
-        return;
-    if (std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()}) {
-        pRows->SetMainSource(pProfil);
-        pRows->WriteRows(ar);
-    }
+    WriteProfilRows(ar);
 }
 
 void CStalGeomKBRec::ReadClipboard(CArchive& ar)
@@ -177,26 +166,7 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
     CStalGeomKBInfo info;
     info.SetClipboardRecord(this);
     info.ReadRowsInPlace(ar);
-    int32_t nTable = -1;
-    ar >> nTable;
-    std::unique_ptr<CStlProfil> pProfil{CreateProfil(int(nTable))};
-    if (!pProfil)
-        return;
-    {
-        // The temporary profile belongs to the document while its rows are
-        // read, without an undo of its own.
-        CQmtDocument* pDocument = GetDocument();
-        std::optional<CQvUndoList::CItemLock> items;
-        if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
-            items.emplace(*pUndo);
-        pProfil->SetDocument(pDocument);
-        std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
-        if (!pRows)
-            return;
-        pRows->SetMainSource(pProfil.get());
-        pRows->ReadRowsInPlace(ar);
-    }
-    SetProfil(pProfil.get());
+    ReadProfilRows(ar, TRUE);
 }
 
 COleDataSource* CStalGeomKBRec::CopyToClipboard()

@@ -30,7 +30,7 @@ public:
     int GetClassKind() const override;
     // A new, empty profile object of the shape for the table number; none
     // without a shape.
-    virtual CStlProfil* CreateProfil(int nTable);
+    CStlProfil* CreateProfil(int nTable) override;
     // Whether the section is drawn and checked in the principal axes U and
     // V: angles only, by field 11.
     virtual BOOL UseUV();

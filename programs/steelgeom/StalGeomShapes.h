@@ -37,6 +37,13 @@ public:
     // The shape code of a profile by its class; the code without a shape
     // for none.
     static int ShapeOf(const CStlProfil* pProfil);
+    // A profile of a concrete shape, which has a geometry dialog (the
+    // general shape has none).
+    static bool IsConcreteShape(const CStlProfil* pProfil)
+    {
+        const int nShape = ShapeOf(pProfil);
+        return nShape >= shapeI && nShape < shapeGEN;
+    }
     // Whether the shape answers its geometry's "use U and V" field: angles
     // only.
     static bool ReadsPrincipalAxes(int nShapeCode) { return nShapeCode == shapeL; }

@@ -19,7 +19,7 @@ public:
     // of kind 0 in the continuous-beam statics (program kind 0), of kind 3
     // in program kind 2, else of the kind the user chooses (none when the
     // choice is cancelled).
-    CTGeomQvRec* NewGeometry();
+    virtual CTGeomQvRec* NewGeometry();
     // The kind the user chooses for a new geometry; -1 when cancelled. The
     // views supply the choice dialog; without one there is no choice.
     virtual int ChooseGeometryKind() { return -1; }

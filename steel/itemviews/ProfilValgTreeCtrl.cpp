@@ -13,7 +13,6 @@
 #include "steel/tables/ProLibProfilTabellHolder.h"
 
 #include <algorithm>
-#include <memory>
 
 IMPLEMENT_DYNAMIC(CProfilValgTreeCtrl, CTreeCtrlEx)
 
@@ -26,17 +25,14 @@ constexpr int kRootSelectedImage = 2;
 
 } // namespace
 
-CProfilValgTreeCtrl* CProfilValgTreeCtrl::CreateOver(CWnd* pForm, CWnd* pPlace, UINT nID)
+BOOL CProfilValgTreeCtrl::CreateIn(CProfilValgTreeCtrl& tree, CWnd* pForm, CWnd* pPlace, UINT nID)
 {
     if (!pForm || !pPlace)
-        return nullptr;
+        return FALSE;
     const RECT rect = CQvFormData::TakePlace(pForm, pPlace);
-    auto pTree = std::make_unique<CProfilValgTreeCtrl>();
     constexpr DWORD kStyle = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | TVS_HASBUTTONS | TVS_HASLINES |
                              TVS_LINESATROOT | TVS_SHOWSELALWAYS;
-    if (!pTree->Create(nullptr, kStyle, rect, pForm, nID))
-        return nullptr;
-    return pTree.release();
+    return tree.Create(nullptr, kStyle, rect, pForm, nID);
 }
 
 void CProfilValgTreeCtrl::Fill(CQvChangeView* pRootView)

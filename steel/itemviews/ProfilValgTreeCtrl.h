@@ -9,6 +9,7 @@
 #include "framework/tree/TreeCtrlEx.h"
 
 #include <functional>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -24,10 +25,15 @@ class CProfilValgTreeCtrl : public CTreeCtrlEx {
 public:
     static constexpr int kImageWidth = 16;
 
-    // A new tree in the place of the form's control (which is hidden and
-    // loses its id); none when it cannot be made. The form's controls own
-    // it from then on.
-    static CProfilValgTreeCtrl* CreateOver(CWnd* pForm, CWnd* pPlace, UINT nID);
+    // A new tree (of the class given) in the place of the form's control
+    // (which is hidden and loses its id); none when it cannot be made. The
+    // form's controls own it from then on.
+    template <class TTree = CProfilValgTreeCtrl>
+    static TTree* CreateOver(CWnd* pForm, CWnd* pPlace, UINT nID)
+    {
+        auto pTree = std::make_unique<TTree>();
+        return CreateIn(*pTree, pForm, pPlace, nID) ? pTree.release() : nullptr;
+    }
 
     // The root bound to the change view, and below it the trees of every
     // open table; the root is expanded.
@@ -57,6 +63,7 @@ protected:
     void OnItemDoubleClick(HTREEITEM hItem) override;
 
 private:
+    static BOOL CreateIn(CProfilValgTreeCtrl& tree, CWnd* pForm, CWnd* pPlace, UINT nID);
     CQvChangeView* GetChosenView() const;
     HTREEITEM FindProfilItem(CProLibProfil* pProfil);
 

@@ -1,15 +1,20 @@
 #include "steel/member/StalGeomQvRec.h"
 
+#include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
 #include "statics/model/FormatVersion.h"
 #include "steel/checks/StalWarnings.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 
 #include <cmath>
+#include <memory>
+#include <optional>
 
 IMPLEMENT_SERIAL(CStalGeomQvRec, CProLibGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -193,6 +198,43 @@ int CStalGeomQvRec::GetLibraryHolderNumber()
     CProLibProfil* pProfil = GetProfil();
     CProLibProfil* pLibrary = pProfil ? pProfil->FindLibraryProfil() : nullptr;
     return pLibrary ? pLibrary->GetHolderNumber() : -1;
+}
+
+void CStalGeomQvRec::WriteProfilRows(CArchive& ar)
+{
+    const int32_t nTable = GetLibraryHolderNumber();
+    ar << nTable;
+    CProLibProfil* pProfil = GetProfil();
+    if (!pProfil)
+        return;
+    if (std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()}) {
+        pRows->SetMainSource(pProfil);
+        pRows->WriteRows(ar);
+    }
+}
+
+BOOL CStalGeomQvRec::ReadProfilRows(CArchive& ar, BOOL bExpectProfil)
+{
+    int32_t nTable = -1;
+    ar >> nTable;
+    std::unique_ptr<CStlProfil> pProfil{bExpectProfil ? CreateProfil(int(nTable)) : nullptr};
+    if (!pProfil)
+        return FALSE;
+    {
+        // The temporary profile belongs to the document while its rows are
+        // read, without an undo of its own.
+        CQmtDocument* pDocument = GetDocument();
+        std::optional<CQvUndoList::CItemLock> items;
+        if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
+            items.emplace(*pUndo);
+        pProfil->SetDocument(pDocument);
+        std::unique_ptr<CQvSpreadInfo> pRows{pProfil->CreateClipboardInfo()};
+        if (!pRows)
+            return FALSE;
+        pRows->SetMainSource(pProfil.get());
+        pRows->ReadRowsInPlace(ar);
+    }
+    return SetProfil(pProfil.get());
 }
 
 BOOL CStalGeomQvRec::SelectNextProfilInTable()

@@ -8,6 +8,7 @@
 
 #include "steel/tables/ProLibGeomQvRec.h"
 
+class CArchive;
 class CQvRecordList;
 class CStaalMatQvRec;
 class CStalKapTverrResult;
@@ -24,6 +25,19 @@ public:
     CStlProfil* GetStlProfil();
     // The per-shape geometries of the programs answer.
     virtual BOOL UsesPrincipalAxes() { return FALSE; }
+    // A new, empty profile object of the geometry's shape for the table
+    // number; none without a shape.
+    virtual CStlProfil* CreateProfil(int nTable) { return nullptr; }
+
+    // The profile part of a geometry on the clipboard: the table number of
+    // the linked profile (-1 when no open table holds it), then, with a
+    // profile linked, the profile's own clipboard rows.
+    void WriteProfilRows(CArchive& ar);
+    // Reads that part. With bExpectProfil a profile object of the table
+    // number (CreateProfil) reads the rows, and the run's copy of it is
+    // linked; without, or when the shape makes no profile, only the table
+    // number is read. FALSE when no profile was linked.
+    BOOL ReadProfilRows(CArchive& ar, BOOL bExpectProfil);
     BOOL ProfilIsIFamily();
     // 2 -> 4 and 3 -> 5 when the geometry uses the principal axes of a
     // profile that has them; otherwise unchanged.

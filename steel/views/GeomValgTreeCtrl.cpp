@@ -23,10 +23,3 @@ void CGeomValgTreeCtrl::OnRButtonDown(POINT pt)
     pPopup->TrackPopupMenu(TPM_LEFTALIGN | TPM_LEFTBUTTON, rect.left + pt.x, rect.top + pt.y,
                            pTarget ? pTarget : GetParent());
 }
-
-void CGeomValgTreeCtrl::OnSelChanged(HTREEITEM hOld, HTREEITEM hNew)
-{
-    CProfilValgTreeCtrl::OnSelChanged(hOld, hNew);
-    if (m_onSelected)
-        m_onSelected(hNew);
-}

@@ -10,13 +10,6 @@
 IMPLEMENT_DYNCREATE(CProLibGrafView, CQvOutputView)
 IMPLEMENT_DYNCREATE(CProLibBibGrafView, CProLibGrafView)
 
-namespace {
-
-// The drawing's orientation while a profile draws itself: upright.
-constexpr int kUpright = 0;
-
-} // namespace
-
 BOOL CProLibGrafView::SetProfil(CObject* pObject)
 {
     auto* pProfil = dynamic_cast<CProLibProfil*>(pObject);
@@ -48,7 +41,7 @@ void CProLibGrafView::OnDraw(CDC* pDC)
     RECT rc{0, 0, 0, 0};
     GetClientRect(&rc);
     CClientDCDrawing drawing(pDC, FALSE, int(rc.right - rc.left), int(rc.bottom - rc.top));
-    const CValueScope<int> upright(drawing.m_nOrientation, kUpright);
+    const CValueScope<int> orientation(drawing.m_nOrientation, GetOrientation());
     m_pProfil->DrawProfil(&drawing, GetAxesChoice());
 }
 

@@ -29,6 +29,9 @@ protected:
     // Whether the profile draws in its principal axes U and V (1) or not
     // (0); what a derived view shows.
     virtual int GetAxesChoice() { return 0; }
+    // The profile's turn about the member's axis while it draws (0 to 3:
+    // 0, 90, 180, 270 degrees); upright here.
+    virtual int GetOrientation() { return 0; }
     // Draws the profile without binding the view to it, for a view bound to
     // the record that links the profile.
     void ShowProfil(CProLibProfil* pProfil) { m_pProfil = pProfil; }

@@ -278,4 +278,36 @@ TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
     EXPECT_FALSE(none.IsOpen());
 }
 
+TEST_F(UndoTest, ARollBackInsideAnOpenActionTakesBackOnlyItsOwnChanges)
+{
+    // A paste inside the caller's action fails half-way: what the caller
+    // changed before stays, what the paste changed goes.
+    undo.BeginAction(IDS_ACTION_PASTE);
+    item->SetFieldInt(4, F_COUNT);
+    {
+        CQvUndoActionScope inner(&undo, IDS_ACTION_PASTE);
+        item->SetFieldInt(5, F_COUNT);
+        doc.Items().AddTail();
+        inner.RollBack();
+    }
+    EXPECT_EQ(item->m_count, 4);
+    EXPECT_EQ(doc.Items().GetCount(), 1);
+    undo.EndAction();
+    undo.Undo();
+    EXPECT_EQ(item->m_count, 0);
+
+    // Nothing changed before it: the document is as unmodified as it was.
+    doc.SetModifiedFlag(FALSE);
+    undo.BeginAction(IDS_ACTION_PASTE);
+    {
+        CQvUndoActionScope inner(&undo, IDS_ACTION_PASTE);
+        item->SetFieldInt(6, F_COUNT);
+        inner.RollBack();
+    }
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(item->m_count, 0);
+    undo.EndAction();
+    EXPECT_EQ(undo.GetUndoCount(), 0) << "an action that kept nothing is no step";
+}
+
 } // namespace

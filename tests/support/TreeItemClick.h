@@ -1,23 +1,26 @@
 #pragma once
-// A click on a tree item as the user makes it: the branches above it
-// opened, the item scrolled into view, the mouse on the middle of its text.
+// A click (or double click) on a tree item as the user makes it: the
+// branches above it opened, the item scrolled into view, the mouse on the
+// middle of its text.
 
 #include "framework/tree/TreeItemRef.h"
 #include "platform/ui/UiTest.h"
 
-inline bool ClickTreeItem(const CTreeItemRef& item)
+inline bool ClickTreeItem(const CTreeItemRef& item, BOOL bDouble = FALSE)
 {
     if (item.IsNull())
         return false;
     CTreeCtrl* pTree = item.GetTree();
     for (CTreeItemRef parent = item.GetParent(); !parent.IsNull(); parent = parent.GetParent())
         pTree->Expand(parent.GetHandle(), TVE_EXPAND);
+    // The tree lays the opened branches out before it scrolls to the item.
+    CUiTest::ProcessEvents();
     pTree->EnsureVisible(item.GetHandle());
     CUiTest::ProcessEvents();
     RECT rc{};
     if (!pTree->GetItemRect(item.GetHandle(), &rc, TRUE))
         return false;
-    CUiTest::ClickAt(pTree, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
+    CUiTest::ClickAt(pTree, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, bDouble);
     CUiTest::ProcessEvents();
     return true;
 }

@@ -254,7 +254,9 @@ bool QvTreeWidget::edit(const QModelIndex& index, EditTrigger trigger, QEvent* e
                   event->type() == QEvent::MouseButtonDblClick))
         if (HitFlags(item, static_cast<QMouseEvent*>(event)->position().toPoint()) == TVHT_ONITEMSTATEICON)
             return QTreeWidget::edit(index, trigger, event);
-    if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged)
+    // A double click opens or closes the item's branch, never its label.
+    if (!pCtrl || !(pCtrl->GetStyle() & TVS_EDITLABELS) || trigger == QAbstractItemView::CurrentChanged ||
+        trigger == QAbstractItemView::DoubleClicked)
         return false;
     if (pCtrl->OnBeginLabelEdit(HandleOf(item)))
         return false;
@@ -336,9 +338,24 @@ void QvTreeWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     const bool bLeft = event->button() == Qt::LeftButton;
     const QPersistentModelIndex index(indexAt(event->position().toPoint()));
+    // The owner may act on the double click and close the tree's window
+    // meanwhile.
     const QPointer<QvTreeWidget> alive(this);
-    QTreeWidget::mouseDoubleClickEvent(event);
-    // The click before has selected the item; the item may be gone since.
+    LRESULT suppressed = 0;
+    if (bLeft) {
+        // The first click of a double click selects the item under it.
+        if (QTreeWidgetItem* item = itemAt(event->position().toPoint()); item && item != currentItem())
+            ChangeCurrent(item);
+        CTreeCtrl* pCtrl = Ctrl();
+        suppressed = pCtrl ? pCtrl->NotifyOwner(NM_DBLCLK) : 0;
+        if (!alive)
+            return;
+    }
+    if (suppressed)
+        event->accept();
+    else
+        QTreeWidget::mouseDoubleClickEvent(event);
+    // The item may be gone since.
     if (!alive || !bLeft || !index.isValid())
         return;
     if (CTreeCtrl* pCtrl = Ctrl())
@@ -763,6 +780,16 @@ void CTreeCtrl::RegisterDropTarget()
         tree->viewport()->setAcceptDrops(true);
         tree->setDragDropMode(QAbstractItemView::DragDrop);
     }
+}
+
+LRESULT CTreeCtrl::NotifyOwner(UINT nCode)
+{
+    CWnd* pOwner = GetOwner();
+    if (!pOwner)
+        return 0;
+    const UINT nID = UINT(GetDlgCtrlID());
+    NMHDR header{GetSafeHwnd(), nID, nCode};
+    return pOwner->SendMessage(WM_NOTIFY, WPARAM(nID), reinterpret_cast<LPARAM>(&header));
 }
 
 void CTreeCtrl::ProcessKey(UINT nVirtKey)

@@ -53,6 +53,11 @@ constexpr UINT TVNRET_DEFAULT = 0;
 constexpr UINT TVNRET_SKIPOLD = 1;
 constexpr UINT TVNRET_SKIPNEW = 2;
 
+// Notifications to the owner (WM_NOTIFY): a double click with the left
+// button; an answer other than 0 suppresses the tree's own handling
+// (opening or closing the item's branch).
+constexpr UINT NM_DBLCLK = UINT(0) - 3;
+
 // Expand codes.
 constexpr UINT TVE_COLLAPSE = 0x0001;
 constexpr UINT TVE_EXPAND = 0x0002;
@@ -115,6 +120,10 @@ public:
     void CopyLabel();
     void PasteLabel();
 
+    // Sends the notification to the owner (reflected to the tree first) and
+    // answers the handler's result.
+    LRESULT NotifyOwner(UINT nCode);
+
     // A key that reached another window (the tree's view) handled as if
     // pressed on the tree.
     void ProcessKey(UINT nVirtKey);
@@ -143,8 +152,9 @@ public:
     // The right button pressed at the point (client coordinates); the
     // selection stays where it is.
     virtual void OnRButtonDown(POINT pt) {}
-    // A double click of the left button on the item (after the click has
-    // selected it).
+    // A double click of the left button on the item, after the click has
+    // selected it and the owner has had NM_DBLCLK (whether or not it
+    // suppressed the branch's opening or closing).
     virtual void OnItemDoubleClick(HTREEITEM hItem) {}
     virtual DROPEFFECT OnDragEnter(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }
     virtual DROPEFFECT OnDragOver(COleDataObject* pDataObject, DWORD dwKeyState, POINT pt) { return DROPEFFECT_NONE; }

@@ -146,7 +146,7 @@ int CStalanaInputTree::GeometryImage(CStalAnalyseQvRec& rRun)
     CStalGeomAnalRec* pGeometry = rRun.GetGeometry();
     // No geometry stands for no shape chosen (code 12).
     const int nShapeCode = pGeometry ? pGeometry->GetClassKind() : 12;
-    return 3 * nShapeCode - 22;
+    return CStalGeomAnalRec::ListImageOf(nShapeCode);
 }
 
 void CStalanaInputTree::UpdateGeometryImage(CTreeViewEx& rTree, CQmtDocument& rDocument)

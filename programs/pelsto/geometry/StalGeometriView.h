@@ -10,14 +10,10 @@
 
 #include "framework/forms/QmtAlfaFormView.h"
 #include "platform/ui/ToolBar.h"
-#include "platform/ui/tree/TreeCtrl.h"
 #include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
+#include "programs/steelgeomviews/ProfilValgTre.h"
 
-#include <utility>
-#include <vector>
-
-class CDocument;
 class CGeomValgTreeCtrl;
 class CProLibProfil;
 class CQvRecordList;
@@ -38,7 +34,9 @@ public:
     // A table shown adds its tables to the tree; one closing takes them
     // away and the choice with them.
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
-    void OnUpdateObjectCommand(CCmdUI* pCmdUI) override;
+    // The tree's commands go to the tree first: its menu, "use" of the
+    // picked profile and "edit" of the linked one.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
     // Each length is open while its check is on; "Bruk U og V" is shown
     // only for a profile with principal axes; the linked profile is
@@ -52,46 +50,28 @@ public:
     // Selects the open table's profile that equals the linked one; nothing
     // when no open table holds it.
     void SelectLinkedProfil();
-    BOOL IsProfilTableShown() const;
+    BOOL IsProfilTableShown() const { return CProfilValgTre::IsProfilTableShown(); }
 
-    CGeomValgTreeCtrl* GetProfilTree() const { return m_pTree; }
+    CGeomValgTreeCtrl* GetProfilTree() const { return m_tree.GetTree(); }
     CToolBar& GetToolBar() { return m_toolBar; }
     // The profile and the table chosen in the tree; none without.
-    CProLibProfil* GetSelectedProfil() const { return m_pSelectedProfil; }
-    CQvRecordList* GetSelectedTable() const { return m_pSelectedTable; }
+    CProLibProfil* GetSelectedProfil() const { return m_tree.GetSelectedProfil(); }
+    CQvRecordList* GetSelectedTable() const { return m_tree.GetSelectedTable(); }
 
 protected:
-    void OnEditProfil();
-    void OnUseProfil();
-    void OnNewWeldedProfil();
-    void OnNewProfilInTable();
-    void OnChangeProfil();
-    void OnRemoveProfil();
-    void OnUpdateNewProfilInTable(CCmdUI* pCmdUI);
-    void OnUpdateChangeProfil(CCmdUI* pCmdUI);
+    // A double click in the tree uses the profile chosen; the tree's own
+    // handling of the click is suppressed when it links none.
+    void OnTreeDoubleClick(NMHDR* pHeader, LRESULT* pResult);
 
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The form's tree control replaced by the profile-choice tree.
-    LRESULT CreateProfilTree(HWND hPlace);
-    void FillProfilTree();
-    void InsertTables(CDocument* pDocument);
-    void RemoveTables(CDocument* pDocument);
-    void OnTreeSelection(HTREEITEM hItem);
-    // The document of the table that holds the chosen profile or table,
-    // when it may be changed.
-    class CQvProLibProfilDoc* GetSelectedTableDoc() const;
-    // The linked profile when it is of a concrete shape; none else.
-    CStlProfil* GetEditableProfil();
-    // A profile the user made or edited with the tables hidden is used.
-    void UseIfTablesHidden(CProLibProfil* pProfil);
+    // The run's geometry's profile; none without.
+    CStlProfil* GetLinkedProfil();
 
     CStalGeomQvInfo m_info;
     CStalAnalTegneinfoKraft m_helpInfo;
     CToolBar m_toolBar;
-    CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
-    CProLibProfil* m_pSelectedProfil = nullptr;
-    CQvRecordList* m_pSelectedTable = nullptr;
+    CProfilValgTre m_tree;
     BOOL m_bCalculating = FALSE;
 };

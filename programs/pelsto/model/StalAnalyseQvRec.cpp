@@ -11,6 +11,7 @@
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
+#include "programs/pelsto/model/StalGeomAnalList.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/model/StanalChangeViews.h"
@@ -236,7 +237,7 @@ void CStalAnalyseQvRec::OnInitNew()
     CTekKjoringRec::OnInitNew();
     for (const int nListId : kRunLists)
         if (!m_lists.Contains(nListId))
-            m_lists.Add(this, nListId, new CQvRecordList);
+            m_lists.Add(this, nListId, nListId == listGeometry ? new CStalGeomAnalList : new CQvRecordList);
 }
 
 CQvRecord* CStalAnalyseQvRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)

@@ -1,8 +1,12 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 
 #include "drawing/layout/QmtPrintFile.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
+#include "programs/pelsto/model/StanalChangeViews.h"
+#include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
@@ -72,6 +76,52 @@ CStalGeomAnalRec* CStalGeomAnalRec::CreateByShape(int nShapeCode)
     default:
         return nullptr;
     }
+}
+
+int CStalGeomAnalRec::ListImageOf(int nShapeCode)
+{
+    return 3 * nShapeCode - 22;
+}
+
+void CStalGeomAnalRec::SetListImage()
+{
+    CQvRecordList* pList = GetList();
+    if (CQvChangeView* pView = pList ? pList->GetChangeView(0, TRUE) : nullptr)
+        pView->SetImage(ListImageOf(GetClassKind()));
+}
+
+BOOL CStalGeomAnalRec::SetupChangeView(CQvChangeView* pView, BOOL bNew)
+{
+    if (!pView)
+        return FALSE;
+    if (bNew)
+        CStanalChangeViews::Setup(*pView, CStanalChangeViews::kGeometryView, CStanalChangeViews::kProfileGraphic,
+                                  CStanalClipboard::formatGeometry);
+    pView->SetImage(ListImageOf(GetClassKind()));
+    return TRUE;
+}
+
+void CStalGeomAnalRec::CopyRows(CArchive& ar)
+{
+    CStalGeomQvInfo info;
+    info.SetRootSource(GetRootRecord());
+    info.WriteRows(ar);
+    WriteProfilRows(ar);
+}
+
+void CStalGeomAnalRec::PasteRows(CArchive& ar)
+{
+    CStalGeomQvInfo info;
+    info.SetRootSource(GetRootRecord());
+    info.ReadRowsInPlace(ar);
+    if (ReadProfilRows(ar, GetFieldInt(fldKind) != CStalGeomShapes::shapeNone))
+        NotifyChange(this, 0, nullptr, fldProfil, -1, FALSE);
+}
+
+void CStalGeomAnalRec::CopyFrom(CQvRecord* pRecord)
+{
+    SetListImage();
+    CStalGeomQvRec::CopyFrom(pRecord);
 }
 
 void CStalGeomAnalRec::OnInitNew()

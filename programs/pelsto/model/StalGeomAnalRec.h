@@ -10,7 +10,9 @@
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/tables/StalShapeList.h"
 
+class CArchive;
 class CQmtPrintFile;
+class CQvChangeView;
 class CStlProfil;
 
 class CStalGeomAnalRec : public CStalGeomQvRec {
@@ -19,7 +21,7 @@ public:
     int GetClassKind() const override;
     // A new, empty profile object of the shape for the table number; none
     // without a shape.
-    virtual CStlProfil* CreateProfil(int nTable);
+    CStlProfil* CreateProfil(int nTable) override;
     BOOL UsesPrincipalAxes() override;
     // The name, then the section values from the given or the linked
     // profile; 0 with neither.
@@ -38,6 +40,24 @@ public:
     // and its section drawing.
     void Print(CQmtPrintFile& rFile, BOOL bPropertyRows);
 
+    // The image of the geometry's node: 3 times the shape code minus 22.
+    static int ListImageOf(int nShapeCode);
+    // The owner list's node takes the image of this record's shape.
+    void SetListImage();
+    // The form and the graphic of the geometry's node and its clipboard
+    // format for a new change view (bNew), and the image in every case;
+    // FALSE without a change view.
+    BOOL SetupChangeView(CQvChangeView* pView, BOOL bNew);
+
+    // The clipboard rows: the geometry with the member's lengths, the table
+    // number and the profile's own rows.
+    void CopyRows(CArchive& ar);
+    // Reads them back; a profile is read unless the geometry has no shape
+    // chosen (code 12), and its run copy is linked.
+    void PasteRows(CArchive& ar);
+
+    // After a change of kind: the node's image follows the new shape.
+    void CopyFrom(CQvRecord* pRecord) override;
     // Only marks the record initialised: it owns no lists.
     void OnInitNew() override;
 };

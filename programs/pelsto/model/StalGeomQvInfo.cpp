@@ -15,11 +15,14 @@ struct SMemberColumn {
     int nColumn;
     int nFieldId;
 };
+// The rows are written and read from the last column bound back to the
+// first: the span comes before the lengths, which a new span sets from
+// their factors, so that a pasted length stays as it was copied.
 constexpr SMemberColumn kMemberColumns[] = {
-    {CStalGeomQvInfo::colSpan, CStavQvElem::fldLength}, {CStalGeomQvInfo::colBucklingY, M::fldBracedBuckling},
-    {CStalGeomQvInfo::colLengthY, M::fldBracedLength},  {CStalGeomQvInfo::colBucklingZ, M::fldFreeBuckling},
-    {CStalGeomQvInfo::colLengthZ, M::fldFreeLength},    {CStalGeomQvInfo::colLateral, M::fldLateralBuckling},
-    {CStalGeomQvInfo::colLengthLT, M::fldLtbLength},
+    {CStalGeomQvInfo::colBucklingY, M::fldBracedBuckling}, {CStalGeomQvInfo::colLengthY, M::fldBracedLength},
+    {CStalGeomQvInfo::colBucklingZ, M::fldFreeBuckling},   {CStalGeomQvInfo::colLengthZ, M::fldFreeLength},
+    {CStalGeomQvInfo::colLateral, M::fldLateralBuckling},  {CStalGeomQvInfo::colLengthLT, M::fldLtbLength},
+    {CStalGeomQvInfo::colSpan, CStavQvElem::fldLength},
 };
 
 } // namespace

@@ -17,6 +17,7 @@ public:
     static constexpr const char* kKonsLastGraphic = "CKonsentrertGrafView";
     static constexpr const char* kForceSetsView = "CTKapStalAnalSnittView";
     static constexpr const char* kProfileGraphic = "CProfilGeomGrafView";
+    static constexpr const char* kGeometryView = "CStalGeometriView";
     static constexpr const char* kEmptyView = "CEmptyView";
 
     // The form and the graphic view of a change view just made, with the

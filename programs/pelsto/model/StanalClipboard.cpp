@@ -35,13 +35,12 @@ UINT CStanalClipboard::Format(int nFormat)
     return RegisterClipboardFormat(FormatName(nFormat));
 }
 
-COleDataSource* CStanalClipboard::CopyParts(std::initializer_list<SPart> parts, int nFormat)
+COleDataSource* CStanalClipboard::CopyBlock(const std::function<void(CArchive&)>& write, int nFormat)
 {
     CMemFile file(kBlockStep);
     {
         CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        for (const SPart& part : parts)
-            part.pInfo->WriteRows(ar);
+        write(ar);
         ar.Close();
     }
     auto* pData = new COleDataSource;
@@ -49,31 +48,53 @@ COleDataSource* CStanalClipboard::CopyParts(std::initializer_list<SPart> parts, 
     return pData;
 }
 
-BOOL CStanalClipboard::PasteParts(std::initializer_list<SPart> parts, COleDataObject* pDataObject, int nFormat)
+BOOL CStanalClipboard::PasteBlock(COleDataObject* pDataObject, int nFormat, CQmtDocument* pDocument,
+                                  const std::function<void(CArchive&)>& read)
 {
     const UINT nId = Format(nFormat);
     std::vector<BYTE> bytes;
-    if (!pDataObject || !pDataObject->IsDataAvailable(nId) || parts.size() == 0)
+    if (!pDataObject || !pDataObject->IsDataAvailable(nId))
         return FALSE;
     if (!pDataObject->GetData(nId, bytes, CQvRecordClipboard::kMaxBlockBytes)) {
         CQvSpreadInfo::ShowPasteFailure();
         return FALSE;
     }
-    CQvUndoActionScope action(parts.begin()->pInfo->GetDocument(), IDS_ACTION_PASTE);
+    // Also inside the caller's action (a paste from the tree) a block that
+    // does not read takes back what it changed.
+    CQvUndoActionScope action(pDocument, IDS_ACTION_PASTE);
     try {
         CMemFile file(bytes.data(), bytes.size());
         CArchive ar(&file, CArchive::load, kArchiveBuffer);
+        read(ar);
+    } catch (const CException&) {
+        action.RollBack();
+        CQvSpreadInfo::ShowPasteFailure();
+        return FALSE;
+    }
+    action.Commit();
+    return TRUE;
+}
+
+COleDataSource* CStanalClipboard::CopyParts(std::initializer_list<SPart> parts, int nFormat)
+{
+    return CopyBlock(
+        [&parts](CArchive& ar) {
+            for (const SPart& part : parts)
+                part.pInfo->WriteRows(ar);
+        },
+        nFormat);
+}
+
+BOOL CStanalClipboard::PasteParts(std::initializer_list<SPart> parts, COleDataObject* pDataObject, int nFormat)
+{
+    if (parts.size() == 0)
+        return FALSE;
+    return PasteBlock(pDataObject, nFormat, parts.begin()->pInfo->GetDocument(), [&parts](CArchive& ar) {
         for (const SPart& part : parts) {
             if (part.bInPlace)
                 part.pInfo->ReadRowsInPlace(ar);
             else
                 part.pInfo->ReadRows(ar);
         }
-    } catch (const CException&) {
-        action.Cancel();
-        CQvSpreadInfo::ShowPasteFailure();
-        return FALSE;
-    }
-    action.Commit();
-    return TRUE;
+    });
 }

@@ -2,6 +2,7 @@
 // record its shape and the section values in mm; the rotation turns them;
 // names, the standard flag and the missing profile behave as for every
 // beam geometry; the symbols of the beam graphic; the clipboard.
+#include "tests/programs/steelgeom/SteelGeomTestSupport.h"
 #include "tests/steel/SteelTestSupport.h"
 
 #include "drawing/ClientDCDrawing.h"
@@ -22,7 +23,6 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/StatBjelkQvRec.h"
-#include "statics/model/QvOwnedLists.h"
 #include "statics/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlHEAProfil.h"
 
@@ -34,57 +34,6 @@
 const CResourceModule& QvSteelgeomResources();
 
 namespace {
-
-// A steel run of the beam: its geometries in the steel list, the copies of
-// the profiles it uses.
-class CGeomTestRun : public CStatBjelkQvRec {
-    DECLARE_SERIAL(CGeomTestRun)
-public:
-    void OnInitNew() override
-    {
-        CStatBjelkQvRec::OnInitNew();
-        m_own.Add(this, QVL_GEOMETRIES, new CStaalGeomKBList);
-        m_own.Add(this, CProLibGeomQvRec::kCopyListId, new CQvRecordList);
-    }
-    CQvRecordList* GetChildListById(int nListId) override
-    {
-        if (CQvRecordList* pList = m_own.Find(nListId))
-            return pList;
-        return CStatBjelkQvRec::GetChildListById(nListId);
-    }
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override
-    {
-        if (m_own.IdOf(pList) == QVL_GEOMETRIES)
-            return CStalGeomKBRec::CreateByShape(nFieldId >= 0 ? nKindValue : GetNewKind(pList));
-        if (m_own.IdOf(pList) == CProLibGeomQvRec::kCopyListId)
-            return nullptr;
-        return CStatBjelkQvRec::CreateChildRecord(pList, nKindValue, nFieldId);
-    }
-    CStaalGeomKBList* Geometries() { return static_cast<CStaalGeomKBList*>(m_own.Find(QVL_GEOMETRIES)); }
-
-private:
-    static int GetNewKind(CQvRecordList* pList)
-    {
-        const int nKind = static_cast<CStaalGeomKBList*>(pList)->GetNewGeomType();
-        return nKind < 0 ? int(CStalGeomShapes::shapeNone) : nKind;
-    }
-    CQvOwnedLists m_own;
-};
-IMPLEMENT_SERIAL(CGeomTestRun, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 510)
-
-class CGeomTestDocument : public CQmtDocument {
-    DECLARE_DYNCREATE(CGeomTestDocument)
-public:
-    CGeomTestDocument()
-    {
-        auto* pRun = new CGeomTestRun;
-        SetRootRecord(pRun);
-        pRun->OnInitNew();
-        pRun->SetFieldInt(CStaalGeomKBList::kindSteel, CStatBjelkQvRec::fldProgramKind);
-    }
-    CGeomTestRun* Run() const { return static_cast<CGeomTestRun*>(GetRootRecord()); }
-};
-IMPLEMENT_DYNCREATE(CGeomTestDocument, CQmtDocument)
 
 class StalGeomKBRecTest : public CSteelDocumentTest<CGeomTestDocument, 17> {
 protected:

@@ -5,7 +5,6 @@
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/Dialog.h"
-#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/commdlg/FileDialog.h"
@@ -21,8 +20,8 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 #include "tests/steel/ProLibTestSupport.h"
+#include "tests/steel/StalTestApp.h"
 #include "tests/support/ScratchDir.h"
-#include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
@@ -49,25 +48,6 @@ public:
 };
 IMPLEMENT_DYNCREATE(CNeedsTableDoc, CQvStalBasisDoc)
 
-// The steel application with its program folder and start folder in the
-// test's scratch folder, a plain main window, and models that need a table.
-class CStalTestApp : public CScratchFolderApp<CQvStalWinApp> {
-public:
-    explicit CStalTestApp(std::string folder) : CScratchFolderApp(std::move(folder), 17, 1, kFlagControlPrompts) {}
-    ~CStalTestApp() override { CloseAllDocuments(FALSE); }
-
-    UINT GetMainTemplateId() override { return IDR_PROLIB_TABLE; }
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CNeedsTableDoc); }
-    const CRuntimeClass* GetChildFrameClass() override { return nullptr; }
-    const CRuntimeClass* GetTreeViewClass() override { return nullptr; }
-    BOOL CreateMainFrame() override
-    {
-        auto* pMain = new CMDIFrameWnd;
-        m_pMainWnd = pMain;
-        return pMain->LoadFrame(IDR_PROLIB_TABLE, WS_OVERLAPPEDWINDOW);
-    }
-};
-
 class QvStalWinAppTest : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(m_app.InitInstance()); }
@@ -91,7 +71,7 @@ protected:
     ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CScriptedDialogResponder m_dialogs;
-    CStalTestApp m_app{m_dir.path()};
+    CStalTestApp<CNeedsTableDoc> m_app{m_dir.path()};
 };
 
 TEST_F(QvStalWinAppTest, StandardTableIsOpenedFromTheProgramFolderOnce)

@@ -306,6 +306,60 @@ TEST_F(TreeCtrlTest, ADropIsTakenOnlyAsTheTreeAnswersAndWithItsEffect)
     EXPECT_EQ(m_tree.drops, 2);
 }
 
+// The window that owns the tree hears of its double clicks and answers
+// whether the tree's opening or closing of the branch is suppressed; the
+// tree's own double-click handler follows either way.
+class CDoubleClickOwner : public CFrameWnd {
+public:
+    LRESULT answer = 0;
+    std::vector<NMHDR> seen;
+
+protected:
+    void OnTreeDoubleClick(NMHDR* pHeader, LRESULT* pResult)
+    {
+        seen.push_back(*pHeader);
+        *pResult = answer;
+    }
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CDoubleClickOwner, CFrameWnd)
+    ON_NOTIFY(NM_DBLCLK, 100, OnTreeDoubleClick)
+END_MESSAGE_MAP()
+
+TEST_F(TreeCtrlTest, ADoubleClickTellsTheOwnerWhichMaySuppressTheBranchOpeningOrClosing)
+{
+    auto* pOwner = new CDoubleClickOwner; // deletes itself with its window
+    ASSERT_TRUE(pOwner->Create("Eier", WS_OVERLAPPEDWINDOW, RECT{0, 0, 100, 100}, nullptr, 0));
+    m_tree.SetOwner(pOwner);
+    RECT rect;
+    ASSERT_TRUE(m_tree.GetItemRect(m_root, &rect, TRUE));
+    const POINT at{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2};
+
+    pOwner->answer = 1;
+    CUiTest::ClickAt(&m_tree, at, TRUE);
+    ASSERT_EQ(pOwner->seen.size(), 1U);
+    EXPECT_EQ(pOwner->seen[0].code, NM_DBLCLK);
+    EXPECT_EQ(pOwner->seen[0].idFrom, 100U);
+    EXPECT_EQ(pOwner->seen[0].hwndFrom, m_tree.GetSafeHwnd());
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_root);
+    EXPECT_TRUE(m_tree.IsExpanded(m_root)) << "suppressed: the branch stays open";
+    ASSERT_FALSE(m_tree.log.empty());
+    EXPECT_EQ(m_tree.log.back(), "double Rot") << "the tree's handler comes after the owner's answer";
+
+    // Not suppressed: the tree opens the branch of the item.
+    pOwner->answer = 0;
+    m_tree.InsertItem("A1", 0, 1, m_a);
+    ASSERT_FALSE(m_tree.IsExpanded(m_a));
+    ASSERT_TRUE(m_tree.GetItemRect(m_a, &rect, TRUE));
+    CUiTest::ClickAt(&m_tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, TRUE);
+    EXPECT_EQ(pOwner->seen.size(), 2U);
+    EXPECT_EQ(m_tree.GetSelectedItem(), m_a);
+    EXPECT_TRUE(m_tree.IsExpanded(m_a)) << "the tree's own handling opens the branch";
+    EXPECT_EQ(m_tree.log.back(), "double A");
+    m_tree.SetOwner(nullptr);
+    pOwner->DestroyWindow();
+}
+
 TEST(OleDataObjectTest, ABlockIsReadOnlyUpToTheSizeAskedFor)
 {
     const UINT nFormat = RegisterClipboardFormat("QMTW Prøve liste");

@@ -24,7 +24,8 @@
 #include "programs/pelsto/results/StanalResultView.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
-#include "tests/programs/pelsto/geometry/ProfilTreeClick.h"
+#include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -203,7 +204,7 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
     ClickNode("Geometri");
     auto* pGeometry = Alfa<CStalGeometriView>();
     ASSERT_NE(pGeometry, nullptr);
-    ASSERT_NE(ClickProfilInTree(pGeometry->GetProfilTree(), "HEA 200"), nullptr);
+    ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "HEA 200"), nullptr);
     CToolBar& geometryBar = pGeometry->GetToolBar();
     int nUse = -1;
     for (int i = 0; i < geometryBar.GetCount(); ++i)

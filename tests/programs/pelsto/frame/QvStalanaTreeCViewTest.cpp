@@ -40,14 +40,15 @@ TEST_F(QvStalanaTreeCViewTest, NewDocumentShowsTheTwelveNodes)
     EXPECT_TRUE(Tree()->GetTreeCtrl().IsExpanded(Tree()->GetRootItem().GetHandle()));
 
     // The selected image is the node's own; the normal one follows the
-    // state of the data: two below when complete (the material), one below
-    // when not (no sets of section forces, no concentrated force yet).
+    // state of the data: two below when complete (the material, the
+    // geometry with its profile), one below when not (no sets of section
+    // forces, no concentrated force yet).
     struct SImages {
         const char* pszNode;
         int nImage, nSelected;
     };
     const SImages images[] = {
-        {"Vezorazadizeda", 1, 2},   {"Materialdata", 9, 11},        {"Geometri", 16, 17},
+        {"Vezorazadizeda", 1, 2},   {"Materialdata", 9, 11},        {"Geometri", 15, 17},
         {"Lastvirkninger", 40, 41}, {"Konsentrerte laster", 40, 41}, {"Resultater", 43, 44},
         {"Plateknekking", 43, 44},
     };

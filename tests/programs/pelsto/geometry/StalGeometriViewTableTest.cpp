@@ -4,7 +4,6 @@
 // table that closes leaves the tree.
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
-#include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
@@ -21,7 +20,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/views/GeomValgTreeCtrl.h"
-#include "tests/programs/pelsto/geometry/ProfilTreeClick.h"
+#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -29,6 +28,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -85,6 +85,11 @@ protected:
         CUiTest::ProcessEvents();
     }
     CStalGeomAnalRec* Geometry() { return m_pDoc->GetRun()->GetGeometry(); }
+    // The user opens the branches down to the profile's item and clicks it.
+    static HTREEITEM ClickProfil(CStalGeometriView* pForm, const char* pszName, BOOL bDouble = FALSE)
+    {
+        return ClickProfilItem(pForm->GetProfilTree(), pszName, bDouble);
+    }
     // The buttons as the idle pass of the form's frame leaves them.
     BOOL ToolButtonEnabled(CStalGeometriView* pForm, int nIndex)
     {
@@ -117,7 +122,7 @@ TEST_F(StalGeometriViewTableTest, APickedProfilIsUsedInOneUndoStep)
     EXPECT_FALSE(ToolButtonEnabled(pForm, kUseButton)) << "nothing picked yet";
     EXPECT_FALSE(ToolButtonEnabled(pForm, kEditButton)) << "no profile linked";
 
-    const HTREEITEM hHea = ClickProfilInTree(pForm->GetProfilTree(), "HEA 200");
+    const HTREEITEM hHea = ClickProfil(pForm, "HEA 200");
     ASSERT_NE(hHea, nullptr);
     EXPECT_EQ(pTree->GetSelectedItem(), hHea);
     EXPECT_EQ(Geometry()->GetClassKind(), CStalGeomShapes::shapeU) << "picking alone changes nothing";
@@ -143,7 +148,7 @@ TEST_F(StalGeometriViewTableTest, APickedProfilIsUsedInOneUndoStep)
 TEST_F(StalGeometriViewTableTest, TheLinkedProfilIsSelectedOnOpening)
 {
     CStalGeometriView* pForm = OpenForm();
-    ASSERT_NE(ClickProfilInTree(pForm->GetProfilTree(), "HEA 240"), nullptr);
+    ASSERT_NE(ClickProfil(pForm, "HEA 240"), nullptr);
     CUiTest::ClickToolButton(&pForm->GetToolBar(), kUseButton);
     ASSERT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 240");
 
@@ -156,7 +161,7 @@ TEST_F(StalGeometriViewTableTest, TheLinkedProfilIsSelectedOnOpening)
 TEST_F(StalGeometriViewTableTest, AClosingTableLeavesTheTreeAndTheChoice)
 {
     CStalGeometriView* pForm = OpenForm();
-    ASSERT_NE(ClickProfilInTree(pForm->GetProfilTree(), "HEA 200"), nullptr);
+    ASSERT_NE(ClickProfil(pForm, "HEA 200"), nullptr);
     ASSERT_TRUE(ToolButtonEnabled(pForm, kUseButton));
     CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
     CQvProLibProfilDoc* pTable = m_app.GetProfilDocs().front();
@@ -167,4 +172,53 @@ TEST_F(StalGeometriViewTableTest, AClosingTableLeavesTheTreeAndTheChoice)
 
     m_app.ShowProfilDoc(pTable);
     EXPECT_NE(pTree->GetChildItem(pTree->GetRootItem()), nullptr) << "a table shown comes back";
+}
+
+TEST_F(StalGeometriViewTableTest, ADoubleClickOnAProfilUsesItAndOnATableOnlyOpensNothing)
+{
+    CStalGeometriView* pForm = OpenForm();
+    CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
+    const int nUndo = m_pDoc->GetUndoList()->GetUndoCount();
+    const HTREEITEM hHea = ClickProfil(pForm, "HEA 220", TRUE);
+    ASSERT_NE(hHea, nullptr);
+    EXPECT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 220");
+    EXPECT_EQ(Geometry()->GetClassKind(), CStalGeomShapes::shapeI);
+    EXPECT_EQ(m_pDoc->GetUndoList()->GetUndoCount(), nUndo + 1);
+
+    // A table's item links nothing: the double click neither changes the
+    // geometry nor opens or closes the table's branch.
+    const HTREEITEM hTable = pTree->GetParentItem(hHea);
+    pTree->Expand(hTable, TVE_COLLAPSE);
+    CUiTest::ProcessEvents();
+    RECT rect{};
+    ASSERT_TRUE(pTree->GetItemRect(hTable, &rect, TRUE));
+    CUiTest::ClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2}, TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(pTree->IsExpanded(hTable));
+    EXPECT_EQ(Geometry()->GetFieldString(CStalGeomQvRec::fldName), "HEA 220");
+    EXPECT_EQ(m_pDoc->GetUndoList()->GetUndoCount(), nUndo + 1);
+}
+
+TEST_F(StalGeometriViewTableTest, TheChoiceMenuNamesThePickedProfilAndItsTable)
+{
+    CStalGeometriView* pForm = OpenForm();
+    ASSERT_NE(ClickProfil(pForm, "HEA 200"), nullptr);
+    CQvProLibProfilDoc* pTable = m_app.GetProfilDocs().front();
+    pTable->OnCmdMsg(ID_PROLIB_ALLOW_EDITING, CN_COMMAND, nullptr, nullptr);
+    ASSERT_TRUE(pTable->CanModify());
+
+    std::vector<CString> items;
+    CUiTest::WhenMenuOpens([&] {
+        items = CUiTest::OpenMenuTexts();
+        CUiTest::PressMenuKey(VK_ESCAPE);
+    });
+    CGeomValgTreeCtrl* pTree = pForm->GetProfilTree();
+    RECT rect{};
+    ASSERT_TRUE(pTree->GetItemRect(pTree->GetSelectedItem(), &rect, TRUE));
+    CUiTest::Focus(pTree);
+    CUiTest::RightClickAt(pTree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    ASSERT_GE(items.size(), 4U);
+    EXPECT_EQ(items[1], "Nytt profil i HEA-profiler");
+    EXPECT_EQ(items[2], "Editer profil HEA 200");
+    EXPECT_EQ(items[3], "Fjern profil HEA 200");
 }

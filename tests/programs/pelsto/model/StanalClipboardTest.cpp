@@ -1,23 +1,34 @@
-// The program's records on the clipboard: the material and the
-// concentrated load with its forces copy from one document to another; a
-// block that breaks off changes nothing and says so, for the sets of
-// section forces as well.
+// The program's records on the clipboard: the material, the cross-section
+// geometry with its profile and lengths, and the concentrated load with its
+// forces copy from one document to another; a block that breaks off changes
+// nothing and says so, for the sets of section forces and the geometry as
+// well, also inside the paste action of the tree.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "programs/pelsto/model/StalAnalStavElem.h"
+#include "programs/pelsto/model/StalGeomAnalList.h"
+#include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "programs/steelgeom/StalGeomShapes.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "resources/framework_resourcesIds.h"
+#include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/member/StalKonsentrertKraft.h"
+#include "steel/profiles/StlProfil_L.h"
 
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 
 namespace {
 
@@ -157,4 +168,180 @@ TEST_F(StanalClipboardTest, ABrokenBlockOfForceSetsLeavesTheSetsAndTheirFactors)
         EXPECT_FLOAT_EQ(pSets->GetAt(0)->GetFieldFloat(CStaalKapSnittRec::fldN), 0.0f) << nBytes;
         EXPECT_EQ(other->GetUndoList()->GetUndoCount(), nUndo) << nBytes;
     }
+}
+
+namespace {
+
+// What the user sees of a run's cross-section.
+struct SGeometryState {
+    const CRuntimeClass* pClass;
+    CString name;
+    CString profile;
+    int nShape;
+    float fSpan;
+    int nBucklingY;
+    float fLengthY;
+    int nUV;
+
+    bool operator==(const SGeometryState&) const = default;
+};
+
+void PrintTo(const SGeometryState& s, std::ostream* pOut)
+{
+    *pOut << s.pClass->m_lpszClassName << " '" << s.name.c_str() << "' profile '" << s.profile.c_str() << "' shape "
+          << s.nShape << " L " << s.fSpan << " y " << s.nBucklingY << " Lky " << s.fLengthY << " uv " << s.nUV;
+}
+
+SGeometryState StateOf(CStalAnalyseQvRec& rRun)
+{
+    CStalGeomAnalRec* pGeometry = rRun.GetGeometry();
+    CStalAnalStavElem* pMember = rRun.GetMember();
+    CProLibProfil* pProfil = pGeometry->GetProfil();
+    return {pGeometry->GetRuntimeClass(),
+            pGeometry->GetFieldString(CTGeomQvRec::fldName),
+            pProfil ? pProfil->GetFieldString(CProLibProfil::fldName) : CString(),
+            pGeometry->GetFieldInt(CTGeomQvRec::fldKind),
+            pMember->GetFieldFloat(CStavQvElem::fldLength),
+            pMember->GetFieldInt(CStalStavQvElem::fldBracedBuckling),
+            pMember->GetFieldFloat(CStalStavQvElem::fldBracedLength),
+            pGeometry->GetFieldInt(CStalGeomQvRec::fldFlag)};
+}
+
+class StalGeomAnalListTest : public StanalClipboardTest {
+protected:
+    CStalGeomAnalList* Geometries(CStalAnalyseQvRec& rRun)
+    {
+        return static_cast<CStalGeomAnalList*>(rRun.GetGeometryList());
+    }
+    // The run on the angle, its principal axes used.
+    void UseAngle(CStalAnalyseQvRec& rRun)
+    {
+        rRun.GetGeometry()->PutFieldInt(CStalGeomShapes::shapeL, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldKind);
+        ASSERT_TRUE(rRun.GetGeometry()->SetProfil(angle));
+        rRun.GetGeometry()->SetFieldInt(1, CStalGeomQvRec::fldFlag);
+    }
+    // The source run on HEA 220 with a span and a length about y.
+    std::unique_ptr<COleDataSource> CopyHea()
+    {
+        UseHea(1);
+        CStalAnalStavElem* pMember = Run()->GetMember();
+        pMember->PutFieldFloat(6000.0f, QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+        pMember->PutFieldInt(1, QVP_VALIDATEAFTER, nullptr, CStalStavQvElem::fldBracedBuckling);
+        pMember->PutFieldFloat(4500.0f, QVP_VALIDATEAFTER, nullptr, CStalStavQvElem::fldBracedLength);
+        EXPECT_TRUE(Geometries(*Run())->IsCopyable());
+        return std::unique_ptr<COleDataSource>(Geometries(*Run())->CopyToClipboard());
+    }
+    void Paste(CStalAnalyseQvRec& rRun, const COleDataSource& source)
+    {
+        COleDataObject object;
+        object.AttachSource(source);
+        Geometries(rRun)->PasteFromClipboard(&object);
+    }
+
+    CStlProfil_L* angle = table.Add<CStlProfil_L>("L 100x100x10");
+};
+
+} // namespace
+
+TEST_F(StalGeomAnalListTest, AGeometryPastesWithItsProfileAndLengthsInOneUndoStep)
+{
+    std::unique_ptr<COleDataSource> pData = CopyHea();
+    ASSERT_TRUE(pData);
+    const SGeometryState copied = StateOf(*Run());
+    CStalAnalyseQvRec& rTarget = *other->GetRun();
+    const SGeometryState before = StateOf(rTarget);
+    const int nUndo = other->GetUndoList()->GetUndoCount();
+
+    Paste(rTarget, *pData);
+    EXPECT_EQ(responder.GetCount(), 0);
+    EXPECT_EQ(StateOf(rTarget), copied);
+    EXPECT_EQ(rTarget.GetGeometry()->CheckOwnInput(), 0U);
+    EXPECT_TRUE(Geometries(rTarget)->IsViewAvailable(nullptr));
+    // The profile is the target run's own copy.
+    EXPECT_EQ(rTarget.GetGeometry()->GetProfil()->GetList(), rTarget.GetChildListById(CStalAnalyseQvRec::listProfilCopies));
+    EXPECT_EQ(other->GetUndoList()->GetUndoCount(), nUndo + 1);
+    EXPECT_EQ(other->GetUndoList()->GetUndoName(), UINT(IDS_ACTION_PASTE));
+
+    other->GetUndoList()->Undo();
+    EXPECT_EQ(StateOf(rTarget), before) << "one undo takes the whole paste back";
+}
+
+TEST_F(StalGeomAnalListTest, APasteOfAnotherShapeReplacesTheRecordAndItsImage)
+{
+    std::unique_ptr<COleDataSource> pData = CopyHea();
+    CStalAnalyseQvRec& rTarget = *other->GetRun();
+    UseAngle(rTarget);
+    CQvChangeView* pView = Geometries(rTarget)->GetChangeView(0);
+    ASSERT_TRUE(pView);
+    EXPECT_EQ(pView->GetImage(), CStalGeomAnalRec::ListImageOf(CStalGeomShapes::shapeL));
+    EXPECT_EQ(pView->GetAlfaView(), CRuntimeClass::FromName("CStalGeometriView"));
+    EXPECT_TRUE(pView->CanCopy());
+    CStalGeomAnalRec* pAngleRecord = rTarget.GetGeometry();
+
+    Paste(rTarget, *pData);
+    EXPECT_NE(rTarget.GetGeometry(), pAngleRecord);
+    EXPECT_TRUE(rTarget.GetGeometry()->IsKindOf(RUNTIME_CLASS(CStalGeom_I_AnalRec)));
+    EXPECT_EQ(rTarget.GetGeometry()->GetFieldString(CTGeomQvRec::fldName), "HEA 220");
+    EXPECT_EQ(rTarget.GetGeometry()->GetFieldInt(CStalGeomQvRec::fldFlag), 0);
+    EXPECT_EQ(pView->GetImage(), CStalGeomAnalRec::ListImageOf(CStalGeomShapes::shapeI));
+
+    other->GetUndoList()->Undo();
+    EXPECT_EQ(rTarget.GetGeometry(), pAngleRecord) << "the angle's record is back";
+    EXPECT_EQ(pView->GetImage(), CStalGeomAnalRec::ListImageOf(CStalGeomShapes::shapeL));
+    Geometries(rTarget)->RemoveAllChangeViews(true); // no tree owns it here
+}
+
+TEST_F(StalGeomAnalListTest, AGeometryWithoutAProfileCopiesAsNoShapeChosen)
+{
+    std::unique_ptr<COleDataSource> pData(Geometries(*Run())->CopyToClipboard());
+    CStalAnalyseQvRec& rTarget = *other->GetRun();
+    UseAngle(rTarget);
+    Paste(rTarget, *pData);
+    EXPECT_EQ(responder.GetCount(), 0);
+    EXPECT_EQ(rTarget.GetGeometry()->GetFieldInt(CTGeomQvRec::fldKind), CStalGeomShapes::shapeNone);
+    EXPECT_EQ(rTarget.GetGeometry()->GetProfil(), nullptr);
+    EXPECT_EQ(rTarget.GetGeometry()->CheckOwnInput(), UINT(IDS_STANAL_NO_PROFILE));
+}
+
+TEST_F(StalGeomAnalListTest, ABlockCutShortAtAnyByteChangesNothingAndSaysSo)
+{
+    std::unique_ptr<COleDataSource> pData = CopyHea();
+    std::vector<BYTE> bytes;
+    COleDataObject object;
+    object.AttachSource(*pData);
+    ASSERT_TRUE(object.GetData(CStanalClipboard::Format(CStanalClipboard::formatGeometry), bytes, 1 << 20));
+    CStalAnalyseQvRec& rTarget = *other->GetRun();
+    UseAngle(rTarget);
+    const SGeometryState before = StateOf(rTarget);
+    const int nUndo = other->GetUndoList()->GetUndoCount();
+    for (std::size_t nBytes = 0; nBytes < bytes.size(); ++nBytes) {
+        // Every other cut is pasted from the tree, inside its own action.
+        const bool bInTreeAction = nBytes % 2 == 1;
+        responder.ClearRecords();
+        std::unique_ptr<COleDataSource> pBroken = Truncated(*pData, CStanalClipboard::formatGeometry, nBytes);
+        {
+            CQvUndoActionScope treeAction(bInTreeAction ? other->GetUndoList() : nullptr, IDS_ACTION_PASTE);
+            Paste(rTarget, *pBroken);
+            treeAction.Commit();
+        }
+        EXPECT_EQ(responder.GetCount(), 1) << nBytes;
+        EXPECT_EQ(StateOf(rTarget), before) << nBytes;
+        EXPECT_EQ(other->GetUndoList()->GetUndoCount(), nUndo) << nBytes;
+    }
+}
+
+TEST_F(StalGeomAnalListTest, AShapeCodeOfNoGeometryIsRefused)
+{
+    CMemFile file(16);
+    {
+        CArchive ar(&file, CArchive::store);
+        ar << int32_t(99);
+        ar.Close();
+    }
+    COleDataSource data;
+    data.CacheGlobalData(CStanalClipboard::Format(CStanalClipboard::formatGeometry), file.Detach());
+    const SGeometryState before = StateOf(*other->GetRun());
+    Paste(*other->GetRun(), data);
+    EXPECT_EQ(responder.GetCount(), 1);
+    EXPECT_EQ(StateOf(*other->GetRun()), before);
 }
