@@ -1100,21 +1100,30 @@ CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 
 // ---- Sketches ----
 
-COLORREF CStlProfil::SketchColour(int nIndex)
+CStlProfil::SSketchColourEntries& CStlProfil::SketchColourEntries()
+{
+    static SSketchColourEntries entries;
+    return entries;
+}
+
+COLORREF CStlProfil::SketchColour(int nColour)
 {
     // Outside a program (the tests, the table tool) the sketch's own colours.
+    const SSketchColourEntries& entries = SketchColourEntries();
     COLORREF fallback = RGB(0, 0, 0);
-    switch (nIndex) {
-    case colourDimensionPen:
-    case colourDimensionText: fallback = RGB(0, 0, 160); break;
-    case colourMarkerPen:
-    case colourMarkerText: fallback = RGB(192, 0, 0); break;
-    case colourTubeHole: fallback = RGB(255, 255, 255); break;
-    case colourSectionFill: fallback = RGB(192, 192, 192); break;
-    case colourSideViewFill: fallback = RGB(224, 224, 224); break;
+    int nEntry = -1;
+    switch (nColour) {
+    case colourDimensionPen: fallback = RGB(0, 0, 160), nEntry = entries.nDimensionPen; break;
+    case colourDimensionText: fallback = RGB(0, 0, 160), nEntry = entries.nDimensionText; break;
+    case colourMarkerPen: fallback = RGB(192, 0, 0), nEntry = entries.nMarkerPen; break;
+    case colourMarkerText: fallback = RGB(192, 0, 0), nEntry = entries.nMarkerText; break;
+    case colourTubeHole: fallback = RGB(255, 255, 255), nEntry = entries.nTubeHole; break;
+    case colourSectionFill: fallback = RGB(192, 192, 192), nEntry = entries.nSectionFill; break;
+    case colourSideViewFill: fallback = RGB(224, 224, 224), nEntry = entries.nSideViewFill; break;
+    case colourOutlinePen: nEntry = entries.nOutlinePen; break;
     default: break;
     }
-    return CQmtWinApp::GraphicColour(nIndex, fallback);
+    return nEntry < 0 ? fallback : CQmtWinApp::GraphicColour(nEntry, fallback);
 }
 
 void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float x2, float y2, const char* pszText,

@@ -225,13 +225,29 @@ public:
     static CStalKapTverrResult* PointResultOf(CQvRecord* pForce);
 
     // ---- Sketches ----
-    // Entries of the application's graphic colour table that the sketches
-    // use; without an application, defaults of the same meaning.
+    // The colours of the sketches by their meaning, numbered as the entries
+    // of the steel programs' graphic colour table.
     enum : int {
         colourDimensionPen = 2, colourDimensionText = 3, colourMarkerPen = 4, colourMarkerText = 5,
         colourTubeHole = 24, colourSectionFill = 26, colourSideViewFill = 27, colourOutlinePen = 28
     };
-    static COLORREF SketchColour(int nIndex);
+    // The entry of the application's graphic colour table that serves each
+    // sketch colour; -1 takes the sketch's own colour. A program whose table
+    // numbers them differently sets its entries for as long as it runs.
+    struct SSketchColourEntries {
+        int nDimensionPen = colourDimensionPen;
+        int nDimensionText = colourDimensionText;
+        int nMarkerPen = colourMarkerPen;
+        int nMarkerText = colourMarkerText;
+        int nTubeHole = colourTubeHole;
+        int nSectionFill = colourSectionFill;
+        int nSideViewFill = colourSideViewFill;
+        int nOutlinePen = colourOutlinePen;
+    };
+    static SSketchColourEntries& SketchColourEntries();
+    // A sketch colour from its entry of the running program's table; the
+    // sketch's own colour where no program runs or the entry is -1.
+    static COLORREF SketchColour(int nColour);
 
     // ---- Section values from the dimensions ----
     // A value and how far (per cent) it may stray from a table's (0: it is

@@ -23,11 +23,24 @@ namespace {
 // The main window's style: overlapped, with the document in its title.
 constexpr DWORD kMainFrameStyle = 0x00CF8000;
 
+// The entries of the program's colour table that serve the profile
+// sketches; the hole of a tube keeps the sketch's own colour.
+constexpr CStlProfil::SSketchColourEntries kSketchColours = {
+    .nDimensionPen = CStanalColours::colDimensionLines,
+    .nDimensionText = CStanalColours::colDimensionText,
+    .nMarkerPen = CStanalColours::colAxisLines,
+    .nMarkerText = CStanalColours::colAxisText,
+    .nTubeHole = -1,
+    .nSectionFill = CStanalColours::colSteel,
+    .nSideViewFill = CStanalColours::colShadow,
+    .nOutlinePen = CStanalColours::colOutline,
+};
+
 } // namespace
 
 CQvStalanaApp::CQvStalanaApp()
     : CQvStalWinApp(kProgramType, kNormId, kFlags, FALSE), m_frameResources(QvPelstoFrameResources()),
-      m_pelstoResources(QvPelstoResources())
+      m_pelstoResources(QvPelstoResources()), m_sketchColours(CStlProfil::SketchColourEntries(), kSketchColours)
 {
     m_nColourCount = CStanalColours::colCount;
     m_nFirstColourNameId = IDS_STANAL_COLOUR_0;

@@ -8,7 +8,9 @@
 // the program ends.
 
 #include "platform/core/StringTable.h"
+#include "platform/core/ValueScope.h"
 #include "steel/app/QvStalWinApp.h"
+#include "steel/profiles/StlProfil.h"
 
 class CQvStalanaApp : public CQvStalWinApp {
     DECLARE_DYNAMIC(CQvStalanaApp)
@@ -50,5 +52,8 @@ private:
 
     CResourceModuleScope m_frameResources;
     CResourceModuleScope m_pelstoResources;
+    // The profile sketches take their colours from the program's entries
+    // of the same meaning while the application lives.
+    CValueScope<CStlProfil::SSketchColourEntries> m_sketchColours;
     UINT m_formats[4] = {};
 };

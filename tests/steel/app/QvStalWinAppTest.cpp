@@ -14,6 +14,7 @@
 #include "steel/app/QvStalBasisDoc.h"
 #include "steel/app/QvStalProfilDoc.h"
 #include "steel/app/QvStalWinApp.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/StalProfilKjoringRec.h"
@@ -73,6 +74,20 @@ protected:
     CScriptedDialogResponder m_dialogs;
     CStalTestApp<CNeedsTableDoc> m_app{m_dir.path()};
 };
+
+// The profile sketches draw with the steel table's entries of their number,
+// the user's changed colours included.
+TEST_F(QvStalWinAppTest, TheProfileSketchesTakeTheEntriesOfTheirNumber)
+{
+    std::vector<COLORREF>& colours = m_app.GetColours();
+    ASSERT_EQ(colours.size(), std::size_t(CQvStalWinApp::kSteelColourCount));
+    for (std::size_t n = 0; n < colours.size(); ++n)
+        colours[n] = RGB(int(n) + 1, 7, 9);
+    for (int nSketch : {CStlProfil::colourDimensionPen, CStlProfil::colourDimensionText, CStlProfil::colourMarkerPen,
+                        CStlProfil::colourMarkerText, CStlProfil::colourTubeHole, CStlProfil::colourSectionFill,
+                        CStlProfil::colourSideViewFill, CStlProfil::colourOutlinePen})
+        EXPECT_EQ(CStlProfil::SketchColour(nSketch), colours[std::size_t(nSketch)]) << nSketch;
+}
 
 TEST_F(QvStalWinAppTest, StandardTableIsOpenedFromTheProgramFolderOnce)
 {

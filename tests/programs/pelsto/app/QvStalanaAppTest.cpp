@@ -14,6 +14,7 @@
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
+#include "programs/pelsto/views/StanalColours.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 #include "framework/document/QvMultiDocTemplate.h"
@@ -23,6 +24,7 @@
 #include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilCopies.h"
+#include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
@@ -120,6 +122,36 @@ TEST_F(QvStalanaAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
     m_app.bFailMainFrame = TRUE;
     EXPECT_FALSE(m_app.InitInstance());
     EXPECT_EQ(Shown(), (std::vector<std::string>{AfxLoadString(IDS_STANAL_START_MAINFRAME).c_str()}));
+}
+
+// The profile sketches draw with the program's colours of the same meaning
+// (its table numbers them otherwise than the steel programs'), the user's
+// changed colours included; the hole of a tube keeps the sketch's white.
+TEST_F(QvStalanaAppTest, TheProfileSketchesTakeTheProgramsColoursOfTheSameMeaning)
+{
+    m_app.LoadGraphicColours();
+    EXPECT_EQ(CStlProfil::SketchColour(CStlProfil::colourDimensionPen), RGB(0, 0, 0));
+    EXPECT_EQ(CStlProfil::SketchColour(CStlProfil::colourDimensionText), RGB(0, 0, 0));
+
+    std::vector<COLORREF>& colours = m_app.GetColours();
+    ASSERT_EQ(colours.size(), std::size_t(CStanalColours::colCount));
+    for (std::size_t n = 0; n < colours.size(); ++n)
+        colours[n] = RGB(int(n) + 1, 7, 9);
+    const struct {
+        int nSketch;
+        COLORREF expected;
+    } cases[] = {
+        {CStlProfil::colourDimensionPen, colours[CStanalColours::colDimensionLines]},
+        {CStlProfil::colourDimensionText, colours[CStanalColours::colDimensionText]},
+        {CStlProfil::colourMarkerPen, colours[CStanalColours::colAxisLines]},
+        {CStlProfil::colourMarkerText, colours[CStanalColours::colAxisText]},
+        {CStlProfil::colourOutlinePen, colours[CStanalColours::colOutline]},
+        {CStlProfil::colourSectionFill, colours[CStanalColours::colSteel]},
+        {CStlProfil::colourSideViewFill, colours[CStanalColours::colShadow]},
+        {CStlProfil::colourTubeHole, RGB(255, 255, 255)},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CStlProfil::SketchColour(c.nSketch), c.expected) << c.nSketch;
 }
 
 // A run's copy of a profile finds the profile of the open table it was
