@@ -86,6 +86,7 @@ CDocument* AsDocument(CObject* pHint)
 CStalGeometriView::CStalGeometriView() : CQmtAlfaFormView(IDD_STANAL_GEOMETRY)
 {
     m_pHelpInfo = &m_helpInfo;
+    m_nHelpSubId = IDS_STANAL_GEOMETRY_HELP;
     SetHelpId(kHelpContextBase + IDD_STANAL_GEOMETRY);
 }
 
