@@ -11,7 +11,7 @@
 #include "framework/forms/QmtAlfaFormView.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/tree/TreeCtrl.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
 
 #include <utility>

@@ -8,7 +8,7 @@
 // template, grid, binding and widths.
 
 #include "framework/forms/QmtAlfaFormView.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 class CSpreadControl;
 class CStanalResultInfo;

@@ -7,8 +7,9 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/help/TegneInfo.h"
 #include "platform/core/Exception.h"
+#include "platform/grid/GridTest.h"
 #include "platform/ui/UiTest.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/pelstoframe_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
@@ -140,6 +141,22 @@ TEST_F(MainFrameTest, HelpWindowShowsTheFormAndTheFocusedField)
     EXPECT_FALSE(pSketch->IsFocusedPart(IDC_STANAL_FORCE_SETS, -1));
     EXPECT_FALSE(pSketch->IsHighlighted()) << "every part ends its highlight";
     Screenshot("pelsto_help_window_lky.png");
+
+    // In the table of force sets the focused column is the force of the
+    // sketch that the column explains.
+    ClickNode("Lastvirkninger");
+    CUiTest::ProcessEvents();
+    auto* pForces = dynamic_cast<CStalAnalTegneinfoKraft*>(help.GetInfo());
+    ASSERT_NE(pForces, nullptr) << "the force sets show the sketch of the section axes and forces";
+    EXPECT_TRUE(paneText(2).starts_with("\tLastvirkninger\n\n")) << paneText(2);
+    CWnd* pGrid = Frame()->GetAlfaView()->GetDlgItem(IDC_STANAL_FORCE_SETS);
+    ASSERT_NE(pGrid, nullptr);
+    CGridTest::ClickCell(pGrid, 1, 1);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(pForces->IsFocusedPart(IDC_STANAL_FORCE_SETS, IDS_STANAL_SET_N));
+    EXPECT_FALSE(pForces->IsFocusedPart(IDC_STANAL_FORCE_SETS, IDS_STANAL_SET_MY));
+    EXPECT_EQ(paneText(1), "Normalkraft (pos. = strekk)");
+    Screenshot("pelsto_help_window_n.png");
 }
 
 // The run's printout contents write the print file, finished for the
