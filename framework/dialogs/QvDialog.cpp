@@ -3,6 +3,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvEdit.h"
+#include "framework/help/QvHelpWindow.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/forms/FormControls.h"
@@ -45,7 +46,10 @@ BOOL CQvDialog::StoreControlsOnOK()
     return TRUE;
 }
 
-void CQvDialog::ShowNodeHelp(CTegneInfo*, int, int, int, int) {}
+void CQvDialog::ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId)
+{
+    QvShowNodeHelp(pHelpInfo, nTemplateId, nSubId, nFocusId, nControlId);
+}
 
 BOOL CQvDialog::OnInitDialog()
 {

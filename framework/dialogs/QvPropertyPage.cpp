@@ -2,6 +2,7 @@
 
 #include "framework/binding/QvMessages.h"
 #include "framework/dialogs/QvDialog.h"
+#include "framework/help/QvHelpWindow.h"
 
 IMPLEMENT_DYNAMIC(CQvPropertyPage, CPropertyPage)
 
@@ -11,6 +12,11 @@ CQvPropertyPage::CQvPropertyPage(UINT nIDTemplate, BOOL bFlag) : CPropertyPage(n
 }
 
 CQvPropertyPage::~CQvPropertyPage() = default;
+
+void CQvPropertyPage::ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId)
+{
+    QvShowNodeHelp(pHelpInfo, nTemplateId, nSubId, nFocusId, nControlId);
+}
 
 void CQvPropertyPage::LoadFromInfo()
 {

@@ -25,7 +25,8 @@ public:
     void SetPropertyInfo(CQvPropertyInfo* pInfo) { m_pInfo = pInfo; }
     CQvFormData& GetFormData() { return m_formData; }
 
-    virtual void ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId) {}
+    // The help of the focused part of the page, as for dialogs.
+    virtual void ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId);
     // The controls refresh; a derived page then copies its values from the
     // info.
     virtual void LoadFromInfo();

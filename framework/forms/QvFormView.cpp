@@ -3,6 +3,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/dialogs/QvDialog.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/help/QvHelpWindow.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/CmdUI.h"
@@ -61,7 +62,10 @@ CQvFormView::CQvFormView(UINT nIDTemplate, BOOL bFlag) : CFormView(nIDTemplate)
 
 CQvFormView::~CQvFormView() = default;
 
-void CQvFormView::ShowNodeHelp(CTegneInfo*, int, int, int, int) {}
+void CQvFormView::ShowNodeHelp(CTegneInfo* pHelpInfo, int nTemplateId, int nSubId, int nFocusId, int nControlId)
+{
+    QvShowNodeHelp(pHelpInfo, nTemplateId, nSubId, nFocusId, nControlId);
+}
 
 BOOL CQvFormView::ReclaimFocus()
 {

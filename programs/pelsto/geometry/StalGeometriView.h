@@ -10,7 +10,7 @@
 
 #include "framework/forms/QmtAlfaFormView.h"
 #include "platform/ui/ToolBar.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
 #include "programs/steelgeomviews/ProfilValgTre.h"
 

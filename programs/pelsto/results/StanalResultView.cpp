@@ -15,10 +15,12 @@ constexpr int kHelpContextBase = 0x20000;
 
 } // namespace
 
-CStanalResultView::CStanalResultView(UINT nTemplate, int nGridId, CStanalResultInfo& rInfo, double dColumnWidth)
+CStanalResultView::CStanalResultView(UINT nTemplate, int nGridId, int nHelpTextId, CStanalResultInfo& rInfo,
+                                     double dColumnWidth)
     : CQmtAlfaFormView(nTemplate), m_rInfo(rInfo), m_nGridId(nGridId), m_dColumnWidth(dColumnWidth)
 {
     m_pHelpInfo = &m_helpInfo;
+    m_nHelpSubId = nHelpTextId;
     SetHelpId(kHelpContextBase + int(nTemplate));
 }
 

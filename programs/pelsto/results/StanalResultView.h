@@ -8,7 +8,7 @@
 // template, grid, binding and widths.
 
 #include "framework/forms/QmtAlfaFormView.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 class CSpreadControl;
 class CStanalResultInfo;
@@ -30,9 +30,10 @@ public:
     static constexpr double kWideColumnWidth = 9.17;
 
 protected:
-    // The template with its grid, the binding (a member of the derived
-    // view) and the width of every column.
-    CStanalResultView(UINT nTemplate, int nGridId, CStanalResultInfo& rInfo, double dColumnWidth);
+    // The template with its grid, the text of the form for the help
+    // window, the binding (a member of the derived view) and the width of
+    // every column.
+    CStanalResultView(UINT nTemplate, int nGridId, int nHelpTextId, CStanalResultInfo& rInfo, double dColumnWidth);
     // The one column (grid column) that is wider than the rest, 0 for none.
     void SetWideColumn(long nGridCol, double dWidth)
     {

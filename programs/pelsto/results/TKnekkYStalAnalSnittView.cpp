@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTKnekkYStalAnalSnittView, CStanalResultView)
 
 CTKnekkYStalAnalSnittView::CTKnekkYStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_KNEKKY, IDC_STANAL_KNEKKY, m_info, kColumnWidth)
+    : CStanalResultView(IDD_STANAL_KNEKKY, IDC_STANAL_KNEKKY, IDS_STANAL_KNEKKY_HELP, m_info, kColumnWidth)
 {
 }

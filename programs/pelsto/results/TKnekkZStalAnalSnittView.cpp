@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTKnekkZStalAnalSnittView, CStanalResultView)
 
 CTKnekkZStalAnalSnittView::CTKnekkZStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_KNEKKZ, IDC_STANAL_KNEKKZ, m_info, kColumnWidth)
+    : CStanalResultView(IDD_STANAL_KNEKKZ, IDC_STANAL_KNEKKZ, IDS_STANAL_KNEKKZ_HELP, m_info, kColumnWidth)
 {
 }

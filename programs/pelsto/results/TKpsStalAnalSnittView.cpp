@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTKpsStalAnalSnittView, CStanalResultView)
 
 CTKpsStalAnalSnittView::CTKpsStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_KPS, IDC_STANAL_KPS, m_info, kColumnWidth)
+    : CStanalResultView(IDD_STANAL_KPS, IDC_STANAL_KPS, IDS_STANAL_KPS_HELP, m_info, kColumnWidth)
 {
 }

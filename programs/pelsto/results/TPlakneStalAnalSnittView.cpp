@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTPlakneStalAnalSnittView, CStanalResultView)
 
 CTPlakneStalAnalSnittView::CTPlakneStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_PLAKNE, IDC_STANAL_PLAKNE, m_info, kColumnWidth)
+    : CStanalResultView(IDD_STANAL_PLAKNE, IDC_STANAL_PLAKNE, IDS_STANAL_PLAKNE_HELP, m_info, kColumnWidth)
 {
 }

@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTSpeStalAnalSnittView, CStanalResultView)
 
 CTSpeStalAnalSnittView::CTSpeStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_SPE, IDC_STANAL_SPE, m_info, kNarrowColumnWidth)
+    : CStanalResultView(IDD_STANAL_SPE, IDC_STANAL_SPE, IDS_STANAL_SPE_HELP, m_info, kNarrowColumnWidth)
 {
 }

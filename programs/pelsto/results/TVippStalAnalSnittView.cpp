@@ -5,6 +5,6 @@
 IMPLEMENT_DYNCREATE(CTVippStalAnalSnittView, CStanalResultView)
 
 CTVippStalAnalSnittView::CTVippStalAnalSnittView()
-    : CStanalResultView(IDD_STANAL_VIPP, IDC_STANAL_VIPP, m_info, kColumnWidth)
+    : CStanalResultView(IDD_STANAL_VIPP, IDC_STANAL_VIPP, IDS_STANAL_VIPP_HELP, m_info, kColumnWidth)
 {
 }

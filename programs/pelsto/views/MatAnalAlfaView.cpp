@@ -29,6 +29,7 @@ constexpr int kHelpContextBase = 0x20000;
 CMatAnalAlfaView::CMatAnalAlfaView() : CQmtAlfaFormView(IDD_STANAL_MATERIAL)
 {
     m_pHelpInfo = &m_helpInfo;
+    m_nHelpSubId = IDS_STANAL_MATERIAL_HELP;
     SetHelpId(kHelpContextBase + IDD_STANAL_MATERIAL);
 }
 

@@ -36,6 +36,7 @@ constexpr float kFontSize = 8.0f;
 CStalKonsLastView::CStalKonsLastView() : CQmtAlfaFormView(IDD_STANAL_KONSLAST)
 {
     m_pHelpInfo = &m_helpSketch;
+    m_nHelpSubId = IDS_STANAL_KONSLAST_HELP;
     SetHelpId(kHelpContextBase + IDD_STANAL_KONSLAST);
 }
 

@@ -18,6 +18,7 @@ constexpr double kColumnWidth = 8.17;
 CTKapStalAnalSnittView::CTKapStalAnalSnittView() : CQmtAlfaFormView(IDD_STANAL_FORCE_SETS)
 {
     m_pHelpInfo = &m_helpInfo;
+    m_nHelpSubId = IDS_STANAL_FORCE_SETS_HELP;
     SetHelpId(kHelpContextBase + IDD_STANAL_FORCE_SETS);
 }
 

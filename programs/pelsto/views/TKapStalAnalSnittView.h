@@ -5,8 +5,8 @@
 // and V when the member's section is shown in its principal axes.
 
 #include "framework/forms/QmtAlfaFormView.h"
-#include "framework/help/TegneInfo.h"
 #include "programs/pelsto/model/TKapStalAnalSnittInfo.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 class CSpreadControl;
 
@@ -25,5 +25,5 @@ public:
 
 private:
     CTKapStalAnalSnittInfo m_info;
-    CTegneInfo m_helpInfo;
+    CStalAnalTegneinfoKraft m_helpInfo;
 };

@@ -5,8 +5,12 @@
 
 #include "drawing/QvPrintFile.h"
 #include "drawing/layout/QmtPrintFile.h"
+#include "framework/help/TegneInfo.h"
 #include "platform/core/Exception.h"
+#include "platform/grid/GridTest.h"
 #include "platform/ui/UiTest.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
+#include "resources/pelsto_resourcesIds.h"
 #include "resources/pelstoframe_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 
@@ -97,6 +101,62 @@ TEST_F(MainFrameTest, ToolBarViewButtonsReachTheDocumentFrame)
         EXPECT_EQ(std::string(Tree()->GetSelectedNodeText()), button.pszNode) << button.nID;
     }
     EXPECT_EQ(pMain->unhandled, std::vector<UINT>{});
+}
+
+// The help window follows the user: a node's form puts its text and its
+// sketch there, and a field that gets the focus puts its own text there and
+// becomes the sketch's focused part.
+TEST_F(MainFrameTest, HelpWindowShowsTheFormAndTheFocusedField)
+{
+    UseHea();
+    OpenWindows();
+    CHelpDockingWnd& help = pMain->GetHelpDockingWnd();
+    const auto paneText = [&](int nRow) { return std::string(help.GetSplitter().GetPane(nRow, 0)->GetWindowText()); };
+
+    ClickNode("Materialdata");
+    CUiTest::ProcessEvents();
+    ASSERT_NE(help.GetInfo(), nullptr) << "the material form shows its help";
+    EXPECT_EQ(paneText(2), "\tMaterialdata\n\nDu skal gi inn flytegrensen, ikke stålsorten.");
+
+    ClickNode("Geometri");
+    CUiTest::ProcessEvents();
+    auto* pSketch = dynamic_cast<CStalAnalTegneinfoKraft*>(help.GetInfo());
+    ASSERT_NE(pSketch, nullptr) << "the geometry form shows the sketch of the section axes and forces";
+    EXPECT_EQ(help.GetContext(), IDD_STANAL_GEOMETRY);
+    EXPECT_EQ(paneText(2), "\tGeometri\n\nHer velger du profil og knekklengder. Merk at y- og z-aksene er orientert "
+                           "ifølge NS3472, noe som avviker fra andre VANTO-program.");
+
+    CWnd* pForm = Frame()->GetAlfaView();
+    ASSERT_NE(pForm, nullptr);
+    CWnd* pLengthY = pForm->GetDlgItem(IDC_STANAL_GEOM_LKY);
+    ASSERT_NE(pLengthY, nullptr);
+    if (!pLengthY->IsWindowEnabled())
+        CUiTest::Click(pForm->GetDlgItem(IDC_STANAL_GEOM_KNEKK_Y));
+    CUiTest::ClickAt(pLengthY, POINT{4, 4});
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(CWnd::GetFocus(), pLengthY);
+    EXPECT_EQ(pSketch->GetPartId(), IDC_STANAL_GEOM_LKY);
+    EXPECT_EQ(paneText(1), "Knekklengde om horisontal akse");
+    // The sketch marks only the forces of the table of force sets.
+    EXPECT_FALSE(pSketch->IsFocusedPart(IDC_STANAL_FORCE_SETS, -1));
+    EXPECT_FALSE(pSketch->IsHighlighted()) << "every part ends its highlight";
+    Screenshot("pelsto_help_window_lky.png");
+
+    // In the table of force sets the focused column is the force of the
+    // sketch that the column explains.
+    ClickNode("Lastvirkninger");
+    CUiTest::ProcessEvents();
+    auto* pForces = dynamic_cast<CStalAnalTegneinfoKraft*>(help.GetInfo());
+    ASSERT_NE(pForces, nullptr) << "the force sets show the sketch of the section axes and forces";
+    EXPECT_TRUE(paneText(2).starts_with("\tLastvirkninger\n\n")) << paneText(2);
+    CWnd* pGrid = Frame()->GetAlfaView()->GetDlgItem(IDC_STANAL_FORCE_SETS);
+    ASSERT_NE(pGrid, nullptr);
+    CGridTest::ClickCell(pGrid, 1, 1);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(pForces->IsFocusedPart(IDC_STANAL_FORCE_SETS, IDS_STANAL_SET_N));
+    EXPECT_FALSE(pForces->IsFocusedPart(IDC_STANAL_FORCE_SETS, IDS_STANAL_SET_MY));
+    EXPECT_EQ(paneText(1), "Normalkraft (pos. = strekk)");
+    Screenshot("pelsto_help_window_n.png");
 }
 
 // The run's printout contents write the print file, finished for the

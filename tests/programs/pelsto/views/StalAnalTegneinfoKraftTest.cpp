@@ -6,7 +6,7 @@
 #include "drawing/ClientDCDrawing.h"
 #include "platform/gfx/ImageDC.h"
 #include "platform/gfx/RecordingDC.h"
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "programs/pelsto/geometry/StalAnalTegneinfoKraft.h"
+#include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 #include "drawing/QvDrawing.h"
 #include "platform/core/String.h"
