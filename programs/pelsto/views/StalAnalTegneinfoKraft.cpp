@@ -22,8 +22,11 @@ constexpr int kMargin = 40;
 // The section: 300 wide and high, flanges 30 thick, the web from 135 to 165.
 constexpr float kSize = 300, kFlange = 30, kWebLeft = 135, kWebRight = 165;
 constexpr float kCentre = kSize / 2;
-// How far the member reaches behind the section.
-constexpr float kLength = 250;
+// How far the member reaches behind the section in a wide picture, and in
+// the square below the section in a tall one.
+constexpr float kLength = 250, kShortLength = 120;
+// A picture's square beside or below the section.
+constexpr float kSquare = 425;
 
 void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
 {
@@ -45,21 +48,34 @@ void CStalAnalTegneinfoKraft::DrawInPane(CQvDrawing& rDrawing, int nWidth, int n
 {
     if (nWidth > nHeight) {
         rDrawing.BeginPicture(1000, 500, kMargin, kMargin, 505, 80, 850, 425, kLayoutFlags);
-        DrawSketch(rDrawing, -425, 0);
+        DrawSketch(rDrawing, -kSquare, 0);
     } else {
         rDrawing.BeginPicture(500, 1000, kMargin, kMargin, 80, 80, 425, 850, kLayoutFlags);
-        DrawSketch(rDrawing, 0, 425);
+        DrawSketch(rDrawing, 0, kSquare);
     }
     rDrawing.EndPicture();
 }
 
+CStalAnalTegneinfoKraft::SMember CStalAnalTegneinfoKraft::MemberOf(float x, float y)
+{
+    // The picture's second square lies at the origin. In a wide picture it
+    // is right of the section, and the member runs on from the section's
+    // side; in a tall one it is below the section, too narrow for the whole
+    // length.
+    if (x < 0)
+        return SMember{x + kSize, y, kLength, x + kCentre};
+    return SMember{-40, 0, kShortLength, -40};
+}
+
 void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
 {
+    const SMember member = MemberOf(x, y);
+    const float end = member.x + member.length;
     d.SelectPen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
     // The member behind the section: its flanges in steel, its web in shadow.
-    FilledRect(d, CStanalColours::colSteel, x + kSize, y + kSize - kFlange, x + kSize + kLength, y + kSize);
-    FilledRect(d, CStanalColours::colShadow, x + kSize, y + kFlange, x + kSize + kLength, y + kSize - kFlange);
-    FilledRect(d, CStanalColours::colSteel, x + kSize, y, x + kSize + kLength, y + kFlange);
+    FilledRect(d, CStanalColours::colSteel, member.x, member.y + kSize - kFlange, end, member.y + kSize);
+    FilledRect(d, CStanalColours::colShadow, member.x, member.y + kFlange, end, member.y + kSize - kFlange);
+    FilledRect(d, CStanalColours::colSteel, member.x, member.y, end, member.y + kFlange);
     // The section outline.
     const CQvPoint outline[] = {
         {x, y},
@@ -82,8 +98,8 @@ void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
     d.PopPen();
     // The member axis.
     d.SelectPen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
-    d.MoveTo(x + kCentre, y + kCentre);
-    d.LineTo(x + kSize + kLength + 50, y + kCentre);
+    d.MoveTo(member.axisFrom, member.y + kCentre);
+    d.LineTo(end + 50, member.y + kCentre);
     d.PopPen();
     // The section axes: y horizontal, z vertical.
     const COLORREF axes = CStanalColours::Get(CStanalColours::colAxisLines);
@@ -107,17 +123,20 @@ void CStalAnalTegneinfoKraft::DrawLabels(CQvDrawing& d, float x, float y)
         DWORD dwFlags;
     };
     // The forces act on the member's far end.
-    const float end = x + kSize + kLength;
+    const SMember member = MemberOf(x, y);
+    const float end = member.x + member.length;
+    const float my = member.y;
     const SForce labels[] = {
         // Tension positive, along the member axis.
-        {IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, end + 50, y + kCentre, end + 170, y + kCentre, kLabelAtEnd},
+        {IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, end + 50, my + kCentre, end + 170, my + kCentre, kLabelAtEnd},
         // The moments as double arrows along their axes: My along y, Mz
         // along z.
         {IDS_STANAL_SET_MY, IDS_STANAL_SET_MY_SHORT, x + kSize - 40, y - 50, x + 20, y - 50, kLabelAtEnd | kDoubleHead},
-        {IDS_STANAL_SET_MZ, IDS_STANAL_SET_MZ_SHORT, end + 90, y + kCentre + 20, end + 90, y + kSize + 30,
+        {IDS_STANAL_SET_MZ, IDS_STANAL_SET_MZ_SHORT, end + 90, my + kCentre + 20, end + 90, my + kSize + 30,
          kLabelAtEnd | kDoubleHead},
-        {IDS_STANAL_SET_VZ, IDS_STANAL_SET_VZ_SHORT, end - 40, y + kCentre + 20, end - 40, y + kSize + 30, kLabelAtEnd},
-        {IDS_STANAL_SET_VY, IDS_STANAL_SET_VY_SHORT, end - 150, y - 40, end - 30, y - 40, kLabelAtEnd},
+        {IDS_STANAL_SET_VZ, IDS_STANAL_SET_VZ_SHORT, end - 40, my + kCentre + 20, end - 40, my + kSize + 30,
+         kLabelAtEnd},
+        {IDS_STANAL_SET_VY, IDS_STANAL_SET_VY_SHORT, end - 150, my - 40, end - 30, my - 40, kLabelAtEnd},
     };
     for (const SForce& f : labels) {
         HighlightPart(&d, IDC_STANAL_FORCE_SETS, int(f.nPrompt), 1);

@@ -18,4 +18,12 @@ public:
     void DrawSketch(CQvDrawing& rDrawing, float x, float y);
     // The forces, each linked to the column it explains.
     void DrawLabels(CQvDrawing& rDrawing, float x, float y);
+
+private:
+    // The member's side for the section at (x, y): its near end, its
+    // length and where its dashed axis starts.
+    struct SMember {
+        float x, y, length, axisFrom;
+    };
+    static SMember MemberOf(float x, float y);
 };
