@@ -1,6 +1,7 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 
 #include "statics/model/TGeomQvRec.h"
+#include "steel/member/StalGeomQvRec.h"
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/profiles/StlHEAProfil.h"
@@ -86,4 +87,16 @@ void CStalGeomShapes::PutSectionValues(CTGeomQvRec& rGeometry, CStlProfil& rProf
     int nFieldId = CTGeomQvRec::fldArea;
     for (const double value : values)
         rGeometry.PutFieldFloat(float(value), dwPutFlags, pOrigin, nFieldId++);
+}
+
+BOOL CStalGeomShapes::UpdateFromProfil(CStalGeomQvRec& rGeometry, CProLibProfil* pProfil, DWORD dwPutFlags,
+                                       CObject* pOrigin)
+{
+    CProLibProfil* pUsed = pProfil ? pProfil : rGeometry.GetProfil();
+    if (!pUsed)
+        return FALSE;
+    rGeometry.CStalGeomQvRec::UpdateFromProfil(pProfil, dwPutFlags, pOrigin);
+    if (auto* pSteel = dynamic_cast<CStlProfil*>(pUsed))
+        PutSectionValues(rGeometry, *pSteel, dwPutFlags, pOrigin);
+    return TRUE;
 }

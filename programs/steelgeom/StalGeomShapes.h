@@ -9,6 +9,8 @@
 #include "platform/core/WinTypes.h"
 
 class CObject;
+class CProLibProfil;
+class CStalGeomQvRec;
 class CStlProfil;
 class CTGeomQvRec;
 
@@ -53,4 +55,9 @@ public:
     // setter with the put flags: a rotation of 90 or 270 degrees (field 10:
     // 1 or 3) makes y the first axis, 0 or 180 degrees z.
     static void PutSectionValues(CTGeomQvRec& rGeometry, CStlProfil& rProfil, DWORD dwPutFlags, CObject* pOrigin);
+    // A steel geometry takes what the profile library gives from its
+    // profile (the given one, else its own), then the section values of a
+    // steel profile. FALSE without a profile.
+    static BOOL UpdateFromProfil(CStalGeomQvRec& rGeometry, CProLibProfil* pProfil, DWORD dwPutFlags,
+                                 CObject* pOrigin);
 };

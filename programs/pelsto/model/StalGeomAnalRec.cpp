@@ -39,13 +39,7 @@ BOOL CStalGeomAnalRec::UsesPrincipalAxes()
 
 BOOL CStalGeomAnalRec::UpdateFromProfil(CProLibProfil* pProfil, DWORD dwPutFlags, CObject* pOrigin)
 {
-    CProLibProfil* pUsed = pProfil ? pProfil : GetProfil();
-    if (!pUsed)
-        return FALSE;
-    CStalGeomQvRec::UpdateFromProfil(pProfil, dwPutFlags, pOrigin);
-    if (auto* pSteel = dynamic_cast<CStlProfil*>(pUsed))
-        CStalGeomShapes::PutSectionValues(*this, *pSteel, dwPutFlags, pOrigin);
-    return TRUE;
+    return CStalGeomShapes::UpdateFromProfil(*this, pProfil, dwPutFlags, pOrigin);
 }
 
 UINT CStalGeomAnalRec::CheckOwnInput()
