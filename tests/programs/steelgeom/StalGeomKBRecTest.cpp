@@ -22,8 +22,8 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlHEAProfil.h"
 
 #include <gtest/gtest.h>
