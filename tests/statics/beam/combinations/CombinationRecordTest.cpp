@@ -4,6 +4,7 @@
 // nodes, and the supports of a column geometry that goes.
 #include "tests/statics/beam/combinations/CombinationTestSupport.h"
 #include "tests/statics/StaticsTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -18,9 +19,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
-#include "platform/gfx/RecordingDC.h"
 
 #include <algorithm>
 #include <memory>
@@ -40,18 +39,6 @@ protected:
         return dynamic_cast<CKombKBRec*>(doc.List(QVL_COMBINATIONS)->GetAt(n));
     }
 };
-
-// The texts that a print of the file draws, in order.
-std::vector<std::string> DrawnTexts(CQvPrintFile& file)
-{
-    file.EndDocument();
-    CRecordingDC dc;
-    QvPrintDocument(file, dc);
-    std::vector<std::string> texts;
-    for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-        texts.push_back(call.text);
-    return texts;
-}
 
 // A print file of the document's run record, open in memory.
 std::unique_ptr<CQmtPrintFile> OpenPrintFile(CBeamDocument& doc)
@@ -80,7 +67,7 @@ TEST_F(CombinationRecordTest, ThePrintoutHeadsEachTableWithTheNameAndLimitState)
 
     const std::unique_ptr<CQmtPrintFile> pFile = OpenPrintFile(*doc);
     Combinations(*doc)->PrintCombinations(pFile.get());
-    const std::vector<std::string> replay = DrawnTexts(*pFile);
+    const std::vector<std::string> replay = CReportReplay(*pFile).Texts();
     for (const char* part : {"Lastkombinasjoner", "Ingen dominerende (Brudd)", "Q er dominerende (Brudd)",
                              "Montasje (Beregnes ikke)", "Nedbøyning (Bruks)", "LTnavn", "Ltype", "Max gamma",
                              "Min gamma", "Psi", "Permanent", "Variabel total", ",35", ",70"})
@@ -274,7 +261,7 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
     {
         const std::unique_ptr<CQmtPrintFile> pFile = OpenPrintFile(*doc);
         pNodes->PrintMainGeometry(pFile.get());
-        const std::vector<std::string> texts = DrawnTexts(*pFile);
+        const std::vector<std::string> texts = CReportReplay(*pFile).Texts();
         for (const char* part : {"Hovedgeometri", "L(mm)", "Oppl.type", "FxFzFyRxRzRy", "idU", "idO", "Ttype", "id",
                                  "Iy(mm4)", "A(mm2)", "4 000", "6 000", "Søyle under", "S1", "HEB", "Generell", ",00e+03"})
             EXPECT_TRUE(Drew(texts, part)) << part;
@@ -286,7 +273,7 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
     BOOL bFirst = TRUE;
     pNodes->PrintSupportForces(pFile.get(), pCombination, -1, FALSE, bFirst);
     EXPECT_FALSE(bFirst);
-    std::vector<std::string> texts = DrawnTexts(*pFile);
+    std::vector<std::string> texts = CReportReplay(*pFile).Texts();
     for (const char* part : {"Oppleggskrefter", "Oppl", "Mv-", "Mv+", "Nv+", "Nv-", "Nx+", "Nx-", "37"})
         EXPECT_TRUE(Drew(texts, part)) << part;
     for (const char* part : {"Mh+", "Nh+", "Ekstremverdier"})
@@ -294,7 +281,7 @@ TEST_F(CombinationRecordTest, TheNodeTablesPrintTheMainGeometryAndTheSupportForc
 
     const std::unique_ptr<CQmtPrintFile> pExtremes = OpenPrintFile(*doc);
     pNodes->PrintSupportForces(pExtremes.get(), nullptr, QV_EXTREME_SERVICEABILITY, TRUE, bFirst);
-    texts = DrawnTexts(*pExtremes);
+    texts = CReportReplay(*pExtremes).Texts();
     for (const char* part : {"Ekstremverdier fra alle brukskombinasjoner", "Mh+", "Mh-", "Nh+", "Nh-"})
         EXPECT_TRUE(Drew(texts, part)) << part;
 }
@@ -427,7 +414,7 @@ TEST_F(CombinationLongTermTest, ThePrintedEntriesShowTheLongTermColumns)
     file.SetRunRecord(doc.Run());
     ASSERT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
     pCombination->Print(&file, TRUE);
-    const std::vector<std::string> texts = DrawnTexts(file);
+    const std::vector<std::string> texts = CReportReplay(file).Texts();
     for (const char* part : {"K (Brudd)", "QL/Q", "Rissdel", "Psi"})
         EXPECT_TRUE(Drew(texts, part)) << part;
 }

@@ -1,12 +1,11 @@
 // The printed blocks of the beam model: the material, the geometries, the
 // columns by their type and the load cases with their loads in order.
 #include "tests/statics/beam/BeamModelTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
-#include "platform/gfx/RecordingDC.h"
 #include "statics/beam/geometry/GenMatKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/loads/LasterKBList.h"
@@ -37,13 +36,7 @@ protected:
         file.SetRunRecord(doc.Run());
         EXPECT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
         write(&file);
-        file.EndDocument();
-        CRecordingDC dc;
-        QvPrintDocument(file, dc);
-        std::vector<std::string> texts;
-        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-            texts.push_back(call.text);
-        return texts;
+        return CReportReplay(file).Texts();
     }
     // Whether the texts hold the sequence in this order (others between).
     static bool InOrder(const std::vector<std::string>& texts, std::initializer_list<std::string> sequence)

@@ -3,12 +3,12 @@
 // texts printed in order; also printed to PDF for a person to read.
 
 #include "tests/statics/app/BeamAppTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
 #include "drawing/PrintLoop.h"
 #include "drawing/QvPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/gfx/PdfDC.h"
-#include "platform/gfx/RecordingDC.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
@@ -64,12 +64,9 @@ protected:
         std::unique_ptr<CQvPrintFile> pFile = PrintFile();
         if (!pFile)
             return {};
-        CRecordingDC dc;
-        EXPECT_GT(QvPrintDocument(*pFile, dc).nDocumentPages, 0);
-        std::vector<std::string> texts;
-        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-            texts.push_back(call.text);
-        return texts;
+        const CReportReplay replay(*pFile);
+        EXPECT_GT(replay.result.nDocumentPages, 0);
+        return replay.Texts();
     }
     // The parts appear in this order, each within some printed text.
     static void ExpectInOrder(const std::vector<std::string>& texts, const std::vector<std::string>& parts)
