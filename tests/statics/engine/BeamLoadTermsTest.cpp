@@ -1,3 +1,5 @@
+// The closed-form terms of the beam's single loads against their integrals and
+// influence functions, known values, and finite results for bad input.
 #include "statics/engine/BeamLoadTerms.h"
 #include "statics/matrix/QvMatrise.h"
 

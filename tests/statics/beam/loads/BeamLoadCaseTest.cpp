@@ -1,3 +1,5 @@
+// The single loads of a beam load case: a new load takes its kind, and a load
+// over span ends becomes one part per span.
 #include "statics/beam/loads/JevnLastKBRec.h"
 #include "statics/beam/loads/MomentLastKBRec.h"
 #include "statics/beam/loads/NormalLastKBRec.h"

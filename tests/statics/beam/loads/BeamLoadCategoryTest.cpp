@@ -1,3 +1,5 @@
+// The load category of a beam load case: the factors it brings, the loads it
+// holds, and the one question before a span's loads go.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

@@ -1,3 +1,5 @@
+// The beam's single-load records: the scaled terms they add, normal forces at the
+// start, conversion between kinds, directions they refuse.
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/loads/JevnLastKBRec.h"
 #include "statics/beam/loads/MomentLastKBRec.h"

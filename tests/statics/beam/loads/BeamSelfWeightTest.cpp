@@ -1,3 +1,5 @@
+// The computed self-weight: one load per segment, renewed with the material, the
+// geometry and the spans, none without a specific weight, in step with undo.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

@@ -1,3 +1,5 @@
+// The beam's result records: section envelopes with their simultaneous values,
+// support forces, span peaks, displacement envelopes and end forces.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "statics/beam/results/FeltKreftKBRec.h"

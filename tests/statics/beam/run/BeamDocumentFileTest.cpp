@@ -1,3 +1,5 @@
+// A beam document in its file: written and read back, older and sibling files
+// converted, and a file the document refuses does not open.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

@@ -1,3 +1,5 @@
+// The input check of a beam run: every fault with its message, unstable hinges,
+// what the selection checks, and the views offered once their data is there.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

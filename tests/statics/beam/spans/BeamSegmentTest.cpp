@@ -1,3 +1,5 @@
+// The segments of a span: contiguous through edits and new lengths, split by
+// hinges, short ones dissolved, the section division and the drawn segments.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

@@ -1,3 +1,5 @@
+// The supports of the beam: the flags each kind locks, the kinds an inner support
+// refuses, and the stiffness from columns and springs.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"

@@ -1,3 +1,5 @@
+// The chain of nodes and spans: appended and edited spans keep it, undo restores
+// it, and a position finds its span.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/undo/QvUndoList.h"
