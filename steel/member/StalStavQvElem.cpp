@@ -7,7 +7,7 @@
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"

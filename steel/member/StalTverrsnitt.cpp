@@ -1,7 +1,7 @@
 #include "steel/member/StalTverrsnitt.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
