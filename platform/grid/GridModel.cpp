@@ -108,6 +108,7 @@ const CGridModel::Property CGridModel::kProperties[] = {
     {GRID_BACKCOLOR, &CGridModel::GetBackColorProp, &CGridModel::SetBackColorProp},
     {GRID_FORECOLOR, &CGridModel::GetForeColorProp, &CGridModel::SetForeColorProp},
     {GRID_TEXT, &CGridModel::GetTextProp, &CGridModel::SetTextProp},
+    {GRID_NOTICE, &CGridModel::GetNoticeProp, &CGridModel::SetNoticeProp},
 };
 
 CGridModel::CGridModel()
@@ -407,6 +408,15 @@ void CGridModel::SetForeColorProp(const CGridValue& v)
 
 // A row not yet given is asked for first, so that what is read is what the
 // user would see.
+void CGridModel::SetNoticeProp(const CGridValue& v)
+{
+    const CString notice = v.AsText();
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    Notify(GRIDCHG_CELLS);
+}
+
 CGridValue CGridModel::GetTextProp() const
 {
     if (m_nRow >= 1 && !IsRowFilled(m_nRow))

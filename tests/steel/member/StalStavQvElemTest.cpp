@@ -20,6 +20,7 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,8 +86,10 @@ using StalStavQvElemTest = SteelMemberTest;
 // 0.07858907, kLT = 1 - mu_LT n/(1.1 chi_z) = 0.9749860.
 // UtnY = ky my + n/chi_y = 0.7119209; UtnZ = ky my + n/chi_z = 0.8653187;
 // UtnLT = kLT my/chi_LT + n/min(chi_z, chi_y) = 0.9706456.
-// Capacities (class 1 stored): Nkyd = chi_y 1000 A fd = 1525.015, Nkzd =
-// chi_z 1000 A fd = 856.8559 kN, Mdb = chi_LT 1000 Wpy fd = 141.7933 kNm.
+// Capacities of the class the section check used (elastic: 3): Nkyd =
+// chi_y 1000 A fd = 1525.015, Nkzd = chi_z 1000 A fd = 856.8559 kN, Mdb =
+// chi_LT 1000 Wel fd = 125.7050 kNm, the moment that UtnLT divides by (not
+// chi_LT 1000 Wpy fd = 141.7933 of the stored class 1).
 // The points at 0 and 6 m carry less moment: the point at 3 m governs.
 // Web: hw/tw = (300 - 2 x 10.7)/7.1 = 39.24 <= 72 eps/1.2 = 48.82: no
 // shear buckling. H = 0.9706 <= 1: passes.
@@ -120,7 +123,7 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
                           {R::fldChiLT, 0.6991717},     {R::fldLambdaY, 48.14859},   {R::fldLambdaZ, 89.55837},
                           {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 1.172252}, {R::fldRelLambdaLT, 1.004226},
                           {R::fldMcr, 196.1095},        {R::fldNkyd, 1525.015},      {R::fldNkzd, 856.8559},
-                          {R::fldMdb, 141.7933},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
+                          {R::fldMdb, 125.7050},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
                           {R::fldMuY, -0.8823202},      {R::fldMuZ, -2.344503},      {R::fldMuLT, 0.07858907},
                           {R::fldKy, 1.157790},         {R::fldKz, 1.5},             {R::fldKLT, 0.9749860},
                           {R::fldUtnY, 0.7119209},      {R::fldUtnZ, 0.8653187},     {R::fldUtnLT, 0.9706456},
@@ -138,8 +141,8 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
 // (alpha_LT 0.21) = 0.4327551.
 // At 3 m: my = 90 x 0.15/Iy/1000/fd = 0.5006102; N = 0, so m' = my and
 // UtnLT = my/chi_LT = 1.156798 > 1: the member fails there, first at 3 m.
-// Mdb = chi_LT 1000 Wpy fd = 87.76352 kNm; UtnS = my = 0.5006102 (von
-// Mises 161.5606 MPa).
+// Mdb = chi_LT 1000 Wel fd = 77.80563 kNm, the elastic capacity that
+// my/chi_LT measures; UtnS = my = 0.5006102 (von Mises 161.5606 MPa).
 TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsionalBuckling)
 {
     SetUpIpe300();
@@ -161,7 +164,7 @@ TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsi
                           {R::fldChiZ, FLT_MAX},       {R::fldChiLT, 0.4327551},      {R::fldLambdaY, 48.14859},
                           {R::fldLambdaZ, 179.1167},   {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 2.344503},
                           {R::fldRelLambdaLT, 1.393858}, {R::fldMcr, 101.7946},       {R::fldNkyd, FLT_MAX},
-                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 87.76352},         {R::fldNChiY, FLT_MAX},
+                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 77.80563},         {R::fldNChiY, FLT_MAX},
                           {R::fldNChiZ, FLT_MAX},      {R::fldMuY, FLT_MAX},          {R::fldMuZ, FLT_MAX},
                           {R::fldMuLT, FLT_MAX},       {R::fldKy, FLT_MAX},           {R::fldKz, FLT_MAX},
                           {R::fldKLT, 1.0},            {R::fldUtnY, FLT_MAX},         {R::fldUtnZ, FLT_MAX},
@@ -443,4 +446,58 @@ TEST_F(StalStavQvElemTest, ALateralTorsionalCheckWithoutCriticalMomentIsNotPasse
     SetForces(member, capacity, {{.my = 10}, {.my = 20}, {.my = 10}});
     EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_FALSE(member->AllPassed());
+}
+
+// A check that cannot be made finds no capacity exceeded, and leaves no
+// figure of the run before it. A buckling check asked for over a length of
+// 0 is not made (a restraint all along is the check switched off, never
+// assumed): about y, about z and lateral-torsional alike; nor is a
+// lateral-torsional check without C1 (no critical moment). The member is
+// not checked, its results and its points' member values are not
+// computed, and "Kapasiteten er overskredet" is never shown.
+TEST_F(StalStavQvElemTest, ACheckThatCannotBeMadeIsNoExceededCapacity)
+{
+    using M = CStalStavQvElem;
+    SetUpIpe300();
+    const SSectionForces forces{.n = -100, .my = 50};
+    SetForces(member, capacity, {forces, forces, forces});
+    struct SCase {
+        const char* pszName;
+        int nLengthField; // made 0, or -1
+        double c1;
+        int nCheck;       // ChecksWithoutLength, or -1
+    };
+    const SCase cases[] = {{"about y over 0", M::fldBracedLength, 1.13, M::fldBracedBuckling},
+                           {"about z over 0", M::fldFreeLength, 1.13, M::fldFreeBuckling},
+                           {"lateral-torsional over 0", M::fldLtbLength, 1.13, M::fldLateralBuckling},
+                           {"C1 0", -1, 0.0, -1}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        // A run that holds first: its figures must not stay.
+        SetBuckling(member, 3000.0f, 6000.0f, 3000.0f);
+        SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
+        ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+        ASSERT_TRUE(member->AllPassed());
+        ASSERT_LT(result->Value(R::fldUtnY), 1.0);
+        const int nClass = result->GetFieldInt(R::fldClass);
+        EXPECT_TRUE(member->ChecksWithoutLength().empty());
+
+        if (c.nLengthField >= 0)
+            member->SetFieldFloat(0.0f, c.nLengthField);
+        SetMomentFactors(capacity, 1.0, 1.0, c.c1, 0.45, 0.525, 0.0);
+        EXPECT_EQ(member->ChecksWithoutLength(), c.nCheck < 0 ? std::vector<int>{} : std::vector<int>{c.nCheck});
+        EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+        EXPECT_FALSE(member->AllPassed());
+        EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
+        ExpectNotComputed(result, R::fldImperfectionY, R::fldLambdaW);
+        EXPECT_EQ(result->GetFieldInt(R::fldClass), nClass);
+        EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 0);
+        EXPECT_EQ(result->GetFieldString(R::fldMethod), CString());
+        for (int nPoint = 0; nPoint < 3; ++nPoint) {
+            ExpectNotComputed(PointResult(nPoint), P::fldUtnY, P::fldUtnLT);
+            ExpectNotComputed(PointResult(nPoint), P::fldShearBuckling, P::fldLambdaW);
+            // The section itself was checked.
+            EXPECT_LT(PointResult(nPoint)->Value(P::fldUtnS), 1.0);
+        }
+    }
 }
