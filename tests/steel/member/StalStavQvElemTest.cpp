@@ -12,7 +12,9 @@
 #include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_HUP.h"
+#include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_L.h"
 #include "steel/profiles/StlProfil_Ror.h"
 
 #include <gtest/gtest.h>
@@ -499,5 +501,77 @@ TEST_F(StalStavQvElemTest, ACheckThatCannotBeMadeIsNoExceededCapacity)
             // The section itself was checked.
             EXPECT_LT(PointResult(nPoint)->Value(P::fldUtnS), 1.0);
         }
+    }
+}
+
+// Two equal angles L 100x100x10 (r 12 mm, of an own table) back to back,
+// 2 m long, S235 (eps 1, fd = 235/1.1 = 213.6364 MPa), N = -50 kN at every
+// point, buckling about y and z over 2 m.
+// One angle: A = t (h + b - t) + (1 - pi/4)(r^2 - 2 (r/2)^2) = 1.915451e-3
+// m2 (19.2 cm2), cy = 28.225 mm, Iy = Iz = 1.766764e-6 m4 (177 cm4), It =
+// (h + b) t^3/3 = 6.666667e-8 m4, Iw = (h^3 + b^3) t^3/36 = 5.555556e-11
+// m6. The pair holds twice A, Iy and Iz (It and Iw are the angle's):
+// A = 3.830903e-3 m2, A fd = 818.4201 kN, n = 50/818.4201 = 0.06109332.
+// Class: h/t = 10 <= 15 eps, (h + b)/(2t) = 10 <= 11.5 eps: 3.
+// About y and z alike (curve b, alpha 0.34): i = sqrt(Iy/A) = 0.030371 m,
+// lambda = 2000/30.371 = 65.85311, lambda' = 0.7013111, chi = 0.7829690.
+// Torsional-flexural (the pair is symmetric about z, its shear centre on z
+// at z0 = cy - t/2 = 23.225 mm): i0^2 = iy^2 + iz^2 + z0^2; Nt = (G It +
+// (pi/L)^2 E Iw)/i0^2 = 2249.090 kN, Nb = (pi/L)^2 E Iz = 1830.912 kN, N_TF
+// the smaller root of (1 - z0^2/i0^2) N^2 - (Nt + Nb) N + Nt Nb = 0:
+// 1360.119 kN; lambda_T' = sqrt(A fy/N_TF) = 0.8135720, chi_T = 0.7160419
+// < chi_z, which it replaces.
+// UtnY = n/chi_y = 0.07802784, Nkyd = chi_y A fd = 640.7976 kN; UtnZ =
+// n/chi_T = 0.08532093, Nkzd = chi_T A fd = 586.0231 kN.
+TEST_F(StalStavQvElemTest, APairOfAnglesIsCheckedForFlexuralAndTorsionalBuckling)
+{
+    CSteelTableDocument own;
+    using L = CStlProfil_L;
+    auto* pAngle = own.AddProfil<L>({{L::fldHeight, 0.1}, {L::fldWidth, 0.1}, {L::fldThickness, 0.01},
+                                     {L::fldRadius, 0.012}});
+    pAngle->SetFieldString("L 100x100x10", L::fldName);
+    auto* pPair = own.Add<CStlDobbel_L_Profil>();
+    ASSERT_TRUE(pPair->TakeAngle(pAngle));
+    ExpectFields(pPair, {{L::fldArea, 3.830903e-3}, {L::fldIy, 3.533528e-6}, {L::fldIz, 3.533528e-6}});
+    UseOpenTable(own.Table());
+    steel = model.AddSteel(235.0);
+    member = model.AddMember(steel, model.AddGeometry(pPair), 2000.0f, {0.0f, 1000.0f, 2000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    result = capacity->GetMemberResult();
+    SetBuckling(member, 2000.0f, 2000.0f, 0.0f);
+    SetForces(member, capacity, {{.n = -50}, {.n = -50}, {.n = -50}});
+
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_TRUE(member->AllPassed());
+    EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
+    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveB);
+    ExpectFields(PointResult(1), {{P::fldN, 0.06109332}, {P::fldUtnY, 0.07802784}, {P::fldUtnZ, 0.08532093}});
+    ExpectFields(result, {{R::fldLambdaY, 65.85311},     {R::fldRelLambdaY, 0.7013111}, {R::fldChiY, 0.7829690},
+                          {R::fldRelLambdaZ, 0.8135720}, {R::fldChiZ, 0.7160419},     {R::fldUtnY, 0.07802784},
+                          {R::fldUtnZ, 0.08532093},      {R::fldNkyd, 640.7976},      {R::fldNkzd, 586.0231}});
+}
+
+// An angle cannot be checked for lateral-torsional buckling, which the
+// program says when that check is asked for, and only then.
+TEST_F(StalStavQvElemTest, TheAngleSaysItHasNoLateralTorsionalCheckOnlyWhenItIsAsked)
+{
+    CSteelTableDocument own;
+    using L = CStlProfil_L;
+    auto* pAngle = own.AddProfil<L>({{L::fldHeight, 0.1}, {L::fldWidth, 0.1}, {L::fldThickness, 0.01},
+                                     {L::fldRadius, 0.012}});
+    UseOpenTable(own.Table());
+    steel = model.AddSteel(235.0);
+    member = model.AddMember(steel, model.AddGeometry(pAngle), 2000.0f, {0.0f, 1000.0f, 2000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    const SSectionForces forces{.n = -20, .my = 2};
+    SetForces(member, capacity, {forces, forces, forces});
+    for (const auto& [ltbLength, nShown] : {std::pair{0.0f, 0}, {2000.0f, 1}}) {
+        SCOPED_TRACE(ltbLength);
+        model.ClearShownWarnings();
+        responder.ClearRecords();
+        SetBuckling(member, 2000.0f, 2000.0f, ltbLength);
+        EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+        EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_LTB), nShown);
     }
 }

@@ -179,9 +179,11 @@ void SetMomentFactors(CStaalKapStavRec* pCapacity, double betaMy, double betaMz,
 
 void ExpectNotComputed(CQvRecord* pResult, int nFirst, int nLast)
 {
-    for (int nFieldId = nFirst; nFieldId <= nLast; ++nFieldId)
-        if (pResult->GetFieldType(nFieldId) == QVT_FLOAT)
+    for (int nFieldId = nFirst; nFieldId <= nLast; ++nFieldId) {
+        if (pResult->GetFieldType(nFieldId) == QVT_FLOAT) {
             EXPECT_EQ(pResult->GetFieldFloat(nFieldId), FLT_MAX) << "field " << nFieldId;
+        }
+    }
 }
 
 void SetBuckling(CStalStavQvElem* pMember, float freeLength, float bracedLength, float ltbLength)
