@@ -332,7 +332,6 @@ void QvGridView::paintEvent(QPaintEvent*)
         x += ColPixels(c);
     }
     PaintHeader(p, 0, 0, QRect(0, 0, ColPixels(0), RowPixels(0)));
-    PaintNotice(p);
     // The active cell's frame.
     const QRect active = CellRect(m_model->GetActiveCol(), m_model->GetActiveRow());
     if (!active.isEmpty() && !Editor()) {
@@ -340,6 +339,7 @@ void QvGridView::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRect(active.adjusted(1, 1, -1, -1));
     }
+    PaintNotice(p);
 }
 
 void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)

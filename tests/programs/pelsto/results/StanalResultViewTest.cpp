@@ -35,6 +35,7 @@
 #include <memory>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -182,9 +183,11 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
     const CString invalid = "Resultatene er ugyldige.";
     // Every table: its notice, and whether some data cell shows a text.
     const auto expectTables = [&](bool bValid, const char* pszScreenshot) {
-        for (std::size_t i = 0; i < std::size(tables); ++i) {
-            SCOPED_TRACE(i);
-            CSpreadControl* pGrid = (this->*tables[i])()->GetGrid();
+        bool bFirst = true;
+        for (CStanalResultView* (T::*show)() : tables) {
+            CStanalResultView* pView = (this->*show)();
+            SCOPED_TRACE(pView->GetRuntimeClass()->m_lpszClassName);
+            CSpreadControl* pGrid = pView->GetGrid();
             ASSERT_TRUE(pGrid);
             EXPECT_EQ(pGrid->GetNotice(), bValid ? CString() : invalid);
             bool bAnyText = false;
@@ -192,7 +195,7 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
                 for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
                     bAnyText = bAnyText || !pGrid->GetCellText(nCol, nRow).IsEmpty();
             EXPECT_EQ(bAnyText, bValid);
-            if (i == 0 && pszScreenshot)
+            if (std::exchange(bFirst, false) && pszScreenshot)
                 CUiTest::SaveScreenshot(m_pFrame, pszScreenshot);
             m_pFrame->DestroyWindow();
             m_pFrame = nullptr;
