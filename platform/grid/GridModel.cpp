@@ -406,8 +406,6 @@ void CGridModel::SetForeColorProp(const CGridValue& v)
     SetCurrentAttr(&CGridAttrs::foreColor, COLORREF(v.AsLong()) & 0xFFFFFF, GridAttr::ForeColor);
 }
 
-// A row not yet given is asked for first, so that what is read is what the
-// user would see.
 void CGridModel::SetNoticeProp(const CGridValue& v)
 {
     const CString notice = v.AsText();
@@ -417,6 +415,8 @@ void CGridModel::SetNoticeProp(const CGridValue& v)
     Notify(GRIDCHG_CELLS);
 }
 
+// A row not yet given is asked for first, so that what is read is what the
+// user would see.
 CGridValue CGridModel::GetTextProp() const
 {
     if (m_nRow >= 1 && !IsRowFilled(m_nRow))
