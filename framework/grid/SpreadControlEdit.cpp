@@ -350,8 +350,10 @@ LRESULT CSpreadControl::OnValidate(WPARAM wParam, LPARAM)
 
 LRESULT CSpreadControl::OnCalcStatus(WPARAM, LPARAM)
 {
-    if (m_dwCalcTags)
+    if (m_dwCalcTags) {
+        ShowResultsNotice();
         RefreshGrid();
+    }
     return 1;
 }
 

@@ -106,6 +106,12 @@ CString CSpreadSheet::GetText() const
     return pGrid ? pGrid->GetProperty(GRID_TEXT).AsText() : CString();
 }
 
+CString CSpreadSheet::GetNotice() const
+{
+    const CGridModel* pGrid = GetGrid();
+    return pGrid ? pGrid->GetNotice() : CString();
+}
+
 CString CSpreadSheet::GetItemText() const
 {
     const CGridModel* pGrid = GetGrid();

@@ -70,6 +70,7 @@ enum GridDispId : long {
     GRID_BACKCOLOR = -501,    // I4: background of the current cell (0x00BBGGRR)
     GRID_FORECOLOR = -513,    // I4: text colour of the current cell
     GRID_TEXT = -517,         // BSTR: text of the current cell
+    GRID_NOTICE = 900,        // BSTR: a line shown across the data rows (empty: none)
 };
 
 // Indexed properties (CGridModel::GetIndexed, PutIndexed).

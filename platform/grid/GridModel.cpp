@@ -108,6 +108,7 @@ const CGridModel::Property CGridModel::kProperties[] = {
     {GRID_BACKCOLOR, &CGridModel::GetBackColorProp, &CGridModel::SetBackColorProp},
     {GRID_FORECOLOR, &CGridModel::GetForeColorProp, &CGridModel::SetForeColorProp},
     {GRID_TEXT, &CGridModel::GetTextProp, &CGridModel::SetTextProp},
+    {GRID_NOTICE, &CGridModel::GetNoticeProp, &CGridModel::SetNoticeProp},
 };
 
 CGridModel::CGridModel()
@@ -403,6 +404,15 @@ CGridValue CGridModel::GetForeColorProp() const
 void CGridModel::SetForeColorProp(const CGridValue& v)
 {
     SetCurrentAttr(&CGridAttrs::foreColor, COLORREF(v.AsLong()) & 0xFFFFFF, GridAttr::ForeColor);
+}
+
+void CGridModel::SetNoticeProp(const CGridValue& v)
+{
+    const CString notice = v.AsText();
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    Notify(GRIDCHG_CELLS);
 }
 
 // A row not yet given is asked for first, so that what is read is what the

@@ -87,6 +87,8 @@ public:
     COLORREF GetHeaderColor() const { return m_crHeader; }
     char GetDecimalSign() const { return m_chDecimal; }
     bool IsRedrawHeld() const { return m_bRedrawHeld; }
+    // The line shown across the data rows; empty for none.
+    const CString& GetNotice() const { return m_notice; }
     const std::vector<CGridBlock>& GetSelection() const { return m_selection; }
     bool IsSelected(long nCol, long nRow) const;
     long GetTopRow() const { return m_nTopRow; }
@@ -219,6 +221,8 @@ private:
     void SetForeColorProp(const CGridValue& v);
     CGridValue GetTextProp() const;
     void SetTextProp(const CGridValue& v);
+    CGridValue GetNoticeProp() const { return m_notice; }
+    void SetNoticeProp(const CGridValue& v);
     // Set-up values that are only kept.
     template <long ID>
     CGridValue GetStored() const;
@@ -258,5 +262,6 @@ private:
     COLORREF m_crHeader = 0xF0F0F0;
     char m_chDecimal = '.';
     bool m_bRedrawHeld = false;
+    CString m_notice;
     std::map<long, CGridValue> m_stored;
 };

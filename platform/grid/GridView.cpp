@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -338,6 +339,7 @@ void QvGridView::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRect(active.adjusted(1, 1, -1, -1));
     }
+    PaintNotice(p);
 }
 
 void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)
@@ -386,6 +388,34 @@ void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)
         textRect.setRight(arrow.left() - 1);
     }
     p.drawText(textRect, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
+}
+
+// The notice lies over the first data rows, across the columns shown, so
+// that it is read before any cell.
+void QvGridView::PaintNotice(QPainter& p)
+{
+    const QString notice = ToQt(m_model->GetNotice());
+    if (notice.isEmpty())
+        return;
+    const int left = ColPixels(0), top = RowPixels(0);
+    int columnsRight = left;
+    for (long c = m_model->GetLeftCol(); c <= LastVisibleCol() && columnsRight < viewport()->width(); ++c)
+        columnsRight += ColPixels(c);
+    QFont bold = p.font();
+    bold.setBold(true);
+    const int textRight = left + QFontMetrics(bold).horizontalAdvance(notice) + 4 * kTextMargin + 8;
+    const int right = std::min(viewport()->width(), std::max(columnsRight, textRight));
+    const QRect band(left, top, std::max(right - left, 1), std::max(2 * RowPixels(1), QFontMetrics(bold).height() + 8));
+    p.save();
+    p.fillRect(band, palette().color(QPalette::ToolTipBase));
+    p.setPen(QColor(Qt::darkGray));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(band.adjusted(0, 0, -1, -1));
+    p.setFont(bold);
+    p.setPen(palette().color(QPalette::ToolTipText));
+    const QRect inner = band.adjusted(kTextMargin + 4, 0, -kTextMargin, 0);
+    p.drawText(inner, int(Qt::AlignLeft | Qt::AlignVCenter), p.fontMetrics().elidedText(notice, Qt::ElideRight, inner.width()));
+    p.restore();
 }
 
 void QvGridView::PaintHeader(QPainter& p, long nCol, long nRow, const QRect& rect)

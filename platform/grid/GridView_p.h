@@ -64,6 +64,7 @@ private:
 
     void PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect);
     void PaintHeader(QPainter& p, long nCol, long nRow, const QRect& rect);
+    void PaintNotice(QPainter& p);
 
     // Keys outside edit mode; true when handled.
     bool NavigationKey(int key, Qt::KeyboardModifiers mods);
