@@ -29,6 +29,8 @@ public:
     static void ChooseEditorItem(CWnd* pGrid, int nIndex);
     // Pixels of a column of the grid as shown.
     static int ColumnPixels(CWnd* pGrid, long nCol);
+    // Whether the header of the column is shown whole, not cut short.
+    static bool HeaderFits(CWnd* pGrid, long nCol);
     static CString ClipboardText();
     // Paints the grid into an image off the screen, as a repaint would;
     // the number of pixels painted.
