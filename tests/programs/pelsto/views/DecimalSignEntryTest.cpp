@@ -3,7 +3,8 @@
 // the grid of section forces: a point is entered as the decimal comma,
 // letters are refused with a beep, and a text with two decimal signs is
 // refused with the message of the character that does not belong. No
-// keystroke changes the value without the user hearing or seeing it.
+// keystroke changes the value without the user hearing or seeing it. A
+// point pasted is not typed: the text is refused with the message.
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
@@ -11,6 +12,7 @@
 #include "platform/core/LocaleIntlSource.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/forms/ClipboardText.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/views/MatAnalAlfaView.h"
@@ -107,4 +109,34 @@ TEST_F(DecimalSignEntryTest, TypedIntoAGridCell)
     }
     // The refused text stays in its cell for the user to mend.
     EXPECT_EQ(pGrid->GetCellText(1, pSets->GetCount() + 1), "4,5,5");
+}
+
+// "45.5" pasted into the field and into a cell of the new line.
+TEST_F(DecimalSignEntryTest, APointPastedIsRefusedWithTheMessage)
+{
+    const auto expectRefused = [this](int nBoxesBefore) {
+        ASSERT_EQ(responder.GetCount(), nBoxesBefore + 1);
+        EXPECT_NE(responder.GetLast().text.Find("\"45.5\""), -1) << responder.GetLast().text;
+        EXPECT_NE(responder.GetLast().text.Find(AfxLoadString(IDS_PARSE_BAD_CHARACTER)), -1);
+    };
+    QvSetClipboardText("45.5");
+    auto* material = Show<CMatAnalAlfaView>();
+    CWnd* pGammaM = material->GetDlgItem(IDC_STANAL_GAMMAM);
+    const float gammaM = Run()->GetMaterial()->GetFieldFloat(CStaalMatQvRec::fldGammaM);
+    CUiTest::Focus(pGammaM);
+    dynamic_cast<CEdit*>(pGammaM)->SetSel(0, -1);
+    int nBoxes = responder.GetCount();
+    pGammaM->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    expectRefused(nBoxes);
+    material->ReclaimFocus();
+    EXPECT_FLOAT_EQ(Run()->GetMaterial()->GetFieldFloat(CStaalMatQvRec::fldGammaM), gammaM);
+    m_pFrame->DestroyWindow();
+    m_pFrame = nullptr;
+
+    auto* forces = Show<CTKapStalAnalSnittView>(900, 300);
+    CGridTest::ClickCell(forces->GetGrid(), 1, 1);
+    nBoxes = responder.GetCount();
+    forces->GetGrid()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
+    expectRefused(nBoxes);
+    EXPECT_EQ(Run()->GetForceSets()->GetCount(), 0);
 }
