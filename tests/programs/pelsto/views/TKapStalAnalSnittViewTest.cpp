@@ -94,7 +94,7 @@ TEST_F(TKapStalAnalSnittViewTest, SetsTypedOneBelowTheOther)
 // Enter and Tab store the text in the new line, in the last row, after a
 // click and after Tab, and Tab walks the cells of a row and on to the next
 // row; the grid keeps the focus. Read back from the sets, the table shows
-// what it showed before.
+// what it showed before. The focus leaving the grid stores as well.
 TEST_F(TKapStalAnalSnittViewTest, EnterAndTabStoreWhatEveryKindOfCellShows)
 {
     CUiTest::Focus(Grid());
@@ -141,4 +141,10 @@ TEST_F(TKapStalAnalSnittViewTest, EnterAndTabStoreWhatEveryKindOfCellShows)
     Grid()->RefreshGrid();
     CGridTest::RenderOffscreen(Grid());
     EXPECT_EQ(Shown(), shown);
+
+    // A text typed and left by the focus (a click elsewhere) is stored too.
+    CUiTest::TypeToFocus("30");
+    CUiTest::Focus(m_pFrame);
+    ASSERT_EQ(Run()->GetForceSets()->GetCount(), 4);
+    EXPECT_FLOAT_EQ(Force(3, CStaalKapSnittRec::fldN), 30.0f);
 }
