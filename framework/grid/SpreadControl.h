@@ -217,4 +217,5 @@ private:
     void RemoveDataRows(const std::vector<int>& rows);
     void ClearCellForCut(long nCol, long nRow);
     BOOL PasteCell(const CString& text, long nCol, long nRow);
+    BOOL IsPastedTextValid(const CString& text, long nCol, long nRow);
 };

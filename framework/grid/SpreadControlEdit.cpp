@@ -482,6 +482,10 @@ BOOL CSpreadControl::OnGridKeyPress(short* pnChar)
     const CSpreadControlColData* pColumn = GetColumnData(GetActiveColIndex());
     if (static_cast<unsigned char>(ch) < 32 || (pColumn && (pColumn->m_wFlags & CSpreadControlColData::flagFreeInput)))
         return TRUE;
+    if (const char cDecimal = pColumn ? pColumn->m_editData.DecimalSignFor(ch) : 0) {
+        *pnChar = short(static_cast<unsigned char>(cDecimal));
+        return TRUE;
+    }
     BOOL bAllowed = FALSE;
     const int nType = ActiveValueType();
     if (pColumn && nType >= CQvEditData::typeText && nType <= CQvEditData::typeDate) {

@@ -130,6 +130,12 @@ double CSpreadSheet::GetColWidth(long nCol) const
     return pGrid ? pGrid->GetIndexed(GRID_COLWIDTH2, nCol).AsDouble() : 0.0;
 }
 
+double CSpreadSheet::GetHeaderWidth(long nCol) const
+{
+    const CGridModel* pGrid = GetGrid();
+    return pGrid ? pGrid->GetIndexed(GRID_HEADERWIDTH, nCol).AsDouble() : 0.0;
+}
+
 void CSpreadSheet::SetRowHeight(long nRow, double dHeight)
 {
     if (CGridModel* pGrid = GetGrid())

@@ -73,6 +73,8 @@ public:
     // Widths and heights.
     void PutColWidth(long nCol, double dWidth);
     double GetColWidth(long nCol) const;
+    // The width the header text of a column takes (the unit of the widths).
+    double GetHeaderWidth(long nCol) const;
     void SetRowHeight(long nRow, double dHeight);
 
     // Settings made once at set-up.

@@ -78,6 +78,7 @@ enum GridIndexedId : long {
     GRID_COLWIDTH = 217,  // put: width of a column in average characters of the grid font
     GRID_COLWIDTH2 = 218, // get: the same
     GRID_ROWHEIGHT = 220, // put: height of a row in points (row 0 the header row)
+    GRID_HEADERWIDTH = 221, // get: the width a column's header text takes, in average characters
 };
 
 // Actions of GRID_ACTION.

@@ -7,6 +7,7 @@
 
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/grid/GridTest.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
@@ -89,7 +90,7 @@ struct SResultTable {
 
 } // namespace
 
-// Each view of the results shows its headers and one row per set.
+// Each view of the results shows its headers, whole, and one row per set.
 TEST_F(StanalResultViewTest, EveryTableShowsItsHeadersAndOneRowPerSet)
 {
     using T = StanalResultViewTest;
@@ -121,6 +122,8 @@ TEST_F(StanalResultViewTest, EveryTableShowsItsHeadersAndOneRowPerSet)
         ASSERT_TRUE(pGrid);
         const long nCols = long(table.headers.size()) - 1;
         EXPECT_EQ(Row(pGrid, 0, nCols), table.headers);
+        for (long nCol = 0; nCol <= nCols; ++nCol)
+            EXPECT_TRUE(CGridTest::HeaderFits(pGrid, nCol)) << table.headers[std::size_t(nCol)] << " is cut short";
         for (long nRow = 1; nRow <= 3; ++nRow)
             EXPECT_NE(pGrid->GetCellText(1, nRow), "") << nRow;
         EXPECT_EQ(pGrid->GetCellText(1, 4), "");
