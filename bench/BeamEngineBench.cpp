@@ -7,6 +7,12 @@
 // that the calculation was first written with (each system inverted once,
 // one matrix-vector product per alternative), on one core. The two give
 // the same envelopes to round-off (checked first; exit code 1 when not).
+//
+// Then the time of a first-order run of the same beam whose 50
+// combinations are one load case each, side by side in fresh memory (every
+// page freed before the run given back to the system, as the first run of
+// a program finds it) and in reused memory (the allocator keeps what was
+// freed), with the most memory a run holds and all it allocates.
 #include "bench/PlainSolvers.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
@@ -15,9 +21,66 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 #include <memory>
+#include <new>
+#include <vector>
+
+// What the program holds and has allocated, counted by the global
+// operator new and delete below.
+namespace memory {
+
+std::size_t live = 0, peak = 0, total = 0;
+
+void* Allocate(std::size_t n)
+{
+    void* p = std::malloc(n ? n : 1);
+    if (!p)
+        throw std::bad_alloc();
+    live += malloc_usable_size(p);
+    total += malloc_usable_size(p);
+    peak = std::max(peak, live);
+    return p;
+}
+
+void Free(void* p)
+{
+    if (!p)
+        return;
+    live -= malloc_usable_size(p);
+    std::free(p);
+}
+
+} // namespace memory
+
+void* operator new(std::size_t n)
+{
+    return memory::Allocate(n);
+}
+void* operator new[](std::size_t n)
+{
+    return memory::Allocate(n);
+}
+void operator delete(void* p) noexcept
+{
+    memory::Free(p);
+}
+void operator delete[](void* p) noexcept
+{
+    memory::Free(p);
+}
+void operator delete(void* p, std::size_t) noexcept
+{
+    memory::Free(p);
+}
+void operator delete[](void* p, std::size_t) noexcept
+{
+    memory::Free(p);
+}
 
 namespace {
 
@@ -32,10 +95,13 @@ SBeamLoad Load(int kind, int direction, double position, double value)
 }
 
 // nSpans spans, nCut of them with a normal force; spans at most 24.
-SBeamEngineInput Model(int nSpans, int nCut)
+// Second order with the bow imperfection, or first order with every
+// combination one load case at a fixed factor.
+SBeamEngineInput Model(int nSpans, int nCut, bool bSecondOrder = true)
 {
     SBeamEngineInput input;
-    input.secondOrder = input.imperfection = input.horizontal = true;
+    input.secondOrder = input.imperfection = bSecondOrder;
+    input.horizontal = true;
     for (int s = 0; s < nSpans; ++s) {
         SBeamSpan span;
         span.length = kLength;
@@ -72,6 +138,8 @@ SBeamEngineInput Model(int nSpans, int nCut)
                         SBeamEntry{1, SBeamEntry::kindPermanent, 1.0, 1.0, 1},
                         SBeamEntry{2 + c + 1, SBeamEntry::kindSpanwise, 1.5, 0, 1},
                         SBeamEntry{2, SBeamEntry::kindVariable, 1.5, 0, 0.6}};
+        if (!bSecondOrder)
+            comb.entries = {SBeamEntry{2 + c + 1, SBeamEntry::kindPermanent, 1.5, 1.5, 1}};
         input.combinations.push_back(comb);
     }
     return input;
@@ -154,6 +222,57 @@ void Calculate(benchmark::State& state, const SBeamEngineInput* pInput, bool bDe
         = benchmark::Counter(double(nAlternatives), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+struct SRunTimes {
+    double median = 0;    // ms
+    double peak = 0;      // MB held at most during a run
+    double allocated = 0; // MB allocated by a run
+};
+
+// The median time of runs of a new engine each, with the memory given back
+// to the system before each run or not.
+SRunTimes TimeRuns(const SBeamEngineInput& input, bool bFreshMemory)
+{
+    constexpr int kRuns = 21;
+    std::vector<double> times;
+    SRunTimes result;
+    for (int i = 0; i <= kRuns; ++i) {
+        if (bFreshMemory)
+            malloc_trim(0);
+        const std::size_t before = memory::live, totalBefore = memory::total;
+        memory::peak = before;
+        const auto start = std::chrono::steady_clock::now();
+        {
+            CBeamEngine engine;
+            if (!engine.Run(input))
+                std::printf("the first-order run FAILED\n");
+            benchmark::DoNotOptimize(engine.GetResults());
+        }
+        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        if (i == 0)
+            continue; // the first run finds the program's own start-up memory
+        times.push_back(elapsed.count());
+        result.peak = double(memory::peak - before) / 1e6;
+        result.allocated = double(memory::total - totalBefore) / 1e6;
+    }
+    std::sort(times.begin(), times.end());
+    result.median = times[times.size() / 2];
+    return result;
+}
+
+// Fresh memory first: keeping freed memory cannot be undone.
+void CompareMemory()
+{
+    const SBeamEngineInput input = Model(kSpans, kCutSpans, false);
+    const SRunTimes fresh = TimeRuns(input, true);
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    const SRunTimes reused = TimeRuns(input, false);
+    std::printf("First-order run, %d combinations of one load case (median of 21):\n", kCombinations);
+    std::printf("  fresh memory %8.2f ms   reused memory %8.2f ms   ratio %.2f\n", fresh.median, reused.median,
+                fresh.median / reused.median);
+    std::printf("  peak memory of a run %.2f MB, allocated by a run %.2f MB\n", fresh.peak, fresh.allocated);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -185,5 +304,6 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    CompareMemory();
     return bBand && bDense && difference < 1e-6 ? 0 : 1;
 }
