@@ -21,11 +21,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <malloc.h>
+#include <ctime>
 #include <memory>
 #include <new>
 #include <vector>
@@ -222,8 +222,18 @@ void Calculate(benchmark::State& state, const SBeamEngineInput* pInput, bool bDe
         = benchmark::Counter(double(nAlternatives), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
+// The processor time of the program, ms: the run's own work and that of
+// the system for it (the pages it touches first), whatever else the
+// machine runs.
+double ProcessTime()
+{
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
+
 struct SRunTimes {
-    double median = 0;    // ms
+    double median = 0;    // ms of processor time
     double peak = 0;      // MB held at most during a run
     double allocated = 0; // MB allocated by a run
 };
@@ -240,17 +250,17 @@ SRunTimes TimeRuns(const SBeamEngineInput& input, bool bFreshMemory)
             malloc_trim(0);
         const std::size_t before = memory::live, totalBefore = memory::total;
         memory::peak = before;
-        const auto start = std::chrono::steady_clock::now();
+        const auto start = ProcessTime();
         {
             CBeamEngine engine;
             if (!engine.Run(input))
                 std::printf("the first-order run FAILED\n");
             benchmark::DoNotOptimize(engine.GetResults());
         }
-        const std::chrono::duration<double, std::milli> elapsed = std::chrono::steady_clock::now() - start;
+        const double elapsed = ProcessTime() - start;
         if (i == 0)
             continue; // the first run finds the program's own start-up memory
-        times.push_back(elapsed.count());
+        times.push_back(elapsed);
         result.peak = double(memory::peak - before) / 1e6;
         result.allocated = double(memory::total - totalBefore) / 1e6;
     }
@@ -267,7 +277,8 @@ void CompareMemory()
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     const SRunTimes reused = TimeRuns(input, false);
-    std::printf("First-order run, %d combinations of one load case (median of 21):\n", kCombinations);
+    std::printf("First-order run, %d combinations of one load case (processor time, median of 21):\n",
+                kCombinations);
     std::printf("  fresh memory %8.2f ms   reused memory %8.2f ms   ratio %.2f\n", fresh.median, reused.median,
                 fresh.median / reused.median);
     std::printf("  peak memory of a run %.2f MB, allocated by a run %.2f MB\n", fresh.peak, fresh.allocated);

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -69,16 +71,107 @@ void TakeLarger(double& field, double v)
         field = v;
 }
 
+// The simultaneous values of a working envelope's extreme: its own copy or
+// the record it names.
+template <class Values>
+const Values& Row(const Values& values)
+{
+    return values;
+}
+
+template <class Values>
+const Values& Row(const Values* pValues)
+{
+    static constexpr Values kNone{};
+    return pValues ? *pValues : kNone;
+}
+
+// Numbers the distinct records of the extremes 1..N-1 of a working
+// envelope in their order; answers how many. Records are told apart by
+// their bits: every extreme keeps exactly the values it was merged with,
+// the sign of a zero too.
+template <class Entry, std::size_t N>
+std::size_t NameRecords(const std::array<Entry, N>& with, std::array<std::uint8_t, N>& slot)
+{
+    std::array<std::size_t, N> firstField{};
+    std::size_t n = 0;
+    for (std::size_t k = 1; k < N; ++k) {
+        std::size_t r = 0;
+        while (r < n && std::memcmp(&Row(with[firstField[r]]), &Row(with[k]), sizeof Row(with[k])) != 0)
+            ++r;
+        if (r == n)
+            firstField[n++] = k;
+        slot[k] = std::uint8_t(r);
+    }
+    return n;
+}
+
+// The working envelopes in order into the compact ones that forEach(fn)
+// hands to fn, their records into the store, sized once to them all.
+template <class Work, class Values, class ForEach>
+void Seal(const Work* pWork, std::vector<Values>& store, const ForEach& forEach)
+{
+    std::size_t nRecords = 0;
+    const Work* w = pWork;
+    forEach([&](auto& e) {
+        e.f = w->f;
+        nRecords += NameRecords(w->with, e.with.slot);
+        ++w;
+    });
+    store.clear();
+    store.reserve(nRecords);
+    w = pWork;
+    forEach([&](auto& e) {
+        e.with.pRecords = store.data() + store.size();
+        std::size_t n = 0;
+        for (std::size_t k = 1; k < w->with.size(); ++k)
+            if (e.with.slot[k] == n) {
+                store.push_back(Row(w->with[k]));
+                ++n;
+            }
+        ++w;
+    });
+}
+
 } // namespace
 
-void SSectionEnvelope::Init()
+void SealEnvelopes(const SSectionEnvelopeWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SSectionValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (auto& span : sections)
+            for (SSectionEnvelope& e : span)
+                fn(e);
+    });
+}
+
+void SealEnvelopes(const SSectionExtremesWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SSectionValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (auto& span : sections)
+            for (SSectionEnvelope& e : span)
+                fn(e);
+    });
+}
+
+void SealEnvelopes(const SSupportEnvelopeWork* pWork, std::vector<SSupportEnvelope>& supports,
+                   std::vector<SSupportValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (SSupportEnvelope& e : supports)
+            fn(e);
+    });
+}
+
+void SSectionEnvelopeWork::Init()
 {
     InitPairs(f, 1, 12, kBeamEnvelopeStart);
     std::fill(f.begin() + 13, f.end(), 0.0);
     with = {};
 }
 
-void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
+void SSectionEnvelopeWork::Merge(const SSectionValues& load, bool bAllMinimum)
 {
     SSectionValues s{};
     for (int i = 1; i <= 8; ++i)
@@ -91,9 +184,26 @@ void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
     }
 }
 
-void SSectionEnvelope::UpdateExtremes(const SSectionEnvelope& k)
+void SSectionExtremesWork::Init()
 {
-    UpdatePairsWith(*this, k, 1, 11, 12);
+    InitPairs(f, 1, 12, kBeamEnvelopeStart);
+    std::fill(f.begin() + 13, f.end(), 0.0);
+    with = {};
+}
+
+void SSectionExtremesWork::UpdateExtremes(const SSectionEnvelope& k)
+{
+    for (std::size_t mx = 1; mx <= 11; mx += 2) {
+        const std::size_t mn = mx + 1;
+        if (k.f[mx] > f[mx]) {
+            f[mx] = k.f[mx];
+            with[mx] = &k.with[mx];
+        }
+        if (k.f[mn] < f[mn]) {
+            f[mn] = k.f[mn];
+            with[mn] = &k.with[mn];
+        }
+    }
 }
 
 void SNodeEnvelope::Init()
@@ -129,14 +239,14 @@ void SNodeExtremes::UpdateExtremes(const SNodeEnvelope& k)
     }
 }
 
-void SSupportEnvelope::Init()
+void SSupportEnvelopeWork::Init()
 {
     InitPairs(f, 1, 10, kForceEnvelopeStart);
     std::fill(f.begin() + 11, f.end(), 0.0);
     with = {};
 }
 
-void SSupportEnvelope::Merge(const SSupportValues& load)
+void SSupportEnvelopeWork::Merge(const SSupportValues& load)
 {
     SSupportValues s{};
     for (int i = 1; i <= 8; ++i)
@@ -148,7 +258,7 @@ void SSupportEnvelope::Merge(const SSupportValues& load)
         MergePair(f, int(11 + 2 * k), s[3 + k]);
 }
 
-void SSupportEnvelope::UpdateExtremes(const SSupportEnvelope& k)
+void SSupportEnvelopeWork::UpdateExtremes(const SSupportEnvelopeWork& k)
 {
     UpdatePairsWith(*this, k, 1, 15, 10);
 }

@@ -6,6 +6,8 @@
 // the result records that the run record fills from them (index 0 unused).
 
 #include <array>
+#include <cstdint>
+#include <vector>
 
 // The values of one load set at a section, N and Nmm: 1 vertical moment,
 // 2 vertical shear, 3 third vertical component, 4 axial force,
@@ -17,21 +19,63 @@ using SSectionValues = std::array<double, 9>;
 inline constexpr double kBeamEnvelopeStart = 1e19;
 inline constexpr double kForceEnvelopeStart = 1e20;
 
+// The simultaneous values of the extremes of an envelope (fields 1 to
+// N - 1). The extremes that one alternative set share its values: the
+// envelope names, per extreme field, one of its distinct records, which lie
+// together in the store of its combination or limit state (valid while
+// that is).
+template <class Values, std::size_t N>
+struct SAccompanyingRecords {
+    // The values of extreme field k: fields 1-8, kN and kNm.
+    const Values& operator[](std::size_t k) const
+    {
+        static constexpr Values kNone{};
+        return pRecords ? pRecords[slot[k]] : kNone;
+    }
+
+    const Values* pRecords = nullptr; // the first of the envelope's records
+    std::array<std::uint8_t, N> slot{}; // per extreme field, its record from the first
+};
+
 struct SSectionEnvelope {
     // 1/2 max/min vertical moment, 3/4 vertical shear, 5/6 axial force,
     // 7/8 horizontal moment, 9/10 horizontal shear, 11/12 torsion;
     // 13-18 the largest magnitudes of all-minimum alternatives.
+    std::array<double, 19> f{};
+    SAccompanyingRecords<SSectionValues, 13> with;
+};
+
+// A section envelope while alternatives or combinations are merged into
+// it: every extreme with its own copy of the simultaneous values.
+struct SSectionEnvelopeWork {
     std::array<double, 19> f{};
     // Per extreme field 1-12: the simultaneous values (fields 1-8, kN, kNm).
     std::array<SSectionValues, 13> with{};
 
     void Init();
     void Merge(const SSectionValues& load, bool bAllMinimum);
-    // Extremes over combinations: a larger maximum or smaller minimum
-    // replaces the value with its simultaneous values.
-    void InitExtremes() { Init(); }
+};
+
+// The extremes of a section over the combinations of a limit state while
+// they are merged: each extreme names the record of the combination that
+// set it (none: all 0).
+struct SSectionExtremesWork {
+    std::array<double, 19> f{};
+    std::array<const SSectionValues*, 13> with{};
+
+    void Init();
+    // A larger maximum or smaller minimum replaces the value with its
+    // simultaneous values.
     void UpdateExtremes(const SSectionEnvelope& k);
 };
+
+// Copies working envelopes, in the order of sections[span][point] (sized
+// by the caller), into their compact form; the distinct records of each
+// one's extremes go to the store, which the envelopes then name.
+void SealEnvelopes(const SSectionEnvelopeWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SSectionValues>& store);
+void SealEnvelopes(const SSectionExtremesWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SSectionValues>& store);
 
 // Node displacements of a load set: 1 rotation and 2 displacement of
 // plane 2, 3 axial, 4 rotation and 5 displacement of plane 3.
@@ -60,11 +104,21 @@ struct SSupportEnvelope {
     // 1/2 vertical moment, 3/4 vertical force, 5/6 horizontal moment,
     // 7/8 axial force, 9/10 horizontal force, 11-16 the shares.
     std::array<double, 17> f{};
-    std::array<SSupportValues, 11> with{}; // for fields 1-10, kN and kNm
+    SAccompanyingRecords<SSupportValues, 11> with; // for fields 1-10, kN and kNm
+};
+
+// A support envelope while alternatives or combinations are merged into it.
+struct SSupportEnvelopeWork {
+    std::array<double, 17> f{};
+    std::array<SSupportValues, 11> with{};
     void Init();
     void Merge(const SSupportValues& load);
-    void UpdateExtremes(const SSupportEnvelope& k);
+    void UpdateExtremes(const SSupportEnvelopeWork& k);
 };
+
+// As the section envelopes, per model node.
+void SealEnvelopes(const SSupportEnvelopeWork* pWork, std::vector<SSupportEnvelope>& supports,
+                   std::vector<SSupportValues>& store);
 
 // Curvature and deflection of a section for one load set, per plane:
 // 2 curvature, 3 second integral, 4 first integral (deflection) of
