@@ -293,7 +293,10 @@ int main(int argc, char** argv)
     const SBeamEngineInput half = Model(kSpans / 2, kCutSpans / 2);
     CBeamEngine band, dense;
     UseDense(dense);
+    const std::size_t before = memory::live;
+    memory::peak = before;
     const bool bBand = band.Run(input);
+    const double peak = double(memory::peak - before) / 1e6;
     const bool bDense = dense.Run(input);
     const double difference = bBand && bDense ? Difference(band.GetResults(), dense.GetResults()) : 1;
     std::printf("Model: %zu calculation nodes, %zu elements, %lld load-factor alternatives in %d combinations\n",
@@ -301,6 +304,7 @@ int main(int argc, char** argv)
                 band.GetResults().alternativesSolved, kCombinations);
     std::printf("Band and dense runs %s; largest relative difference of the envelopes %.3g\n",
                 bBand && bDense ? "succeed" : "FAIL", difference);
+    std::printf("Peak memory of the band run %.2f MB\n", peak);
 
     benchmark::RegisterBenchmark("BeamEngine/band", Calculate, &input, false)
         ->Unit(benchmark::kMillisecond)

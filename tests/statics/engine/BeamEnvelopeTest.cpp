@@ -215,10 +215,11 @@ TEST(BeamEnvelopeTest, AxialForceOfEachAlternativeEntersTheBending)
 namespace {
 
 // Every value a run hands back, bit for bit, folded into one number
-// (FNV-1a): the values of 64-bit doubles of this build.
+// (FNV-1a): the values of this build.
 class CResultDigest {
 public:
-    void Add(double v)
+    template <class T>
+    void Add(T v)
     {
         unsigned char bytes[sizeof v];
         std::memcpy(bytes, &v, sizeof v);
@@ -231,14 +232,15 @@ public:
         for (std::size_t i = nFirst; i < N; ++i)
             Add(values[i]);
     }
-    // An envelope's fields and the simultaneous values of its extremes.
+    // An envelope's fields and the simultaneous values of its extremes,
+    // these as the result records keep them.
     template <class E>
     void AddEnvelope(const E& e, std::size_t nExtremes)
     {
         Add(e.f);
         for (std::size_t k = 1; k <= nExtremes; ++k)
             for (std::size_t i = 1; i <= 8; ++i)
-                Add(e.with[k][i]);
+                Add(float(e.with[k][i]));
     }
     void Add(const SSpanForces& s)
     {
@@ -330,7 +332,7 @@ SBeamEngineInput ManyCombinations(bool bSecondOrder)
 TEST(BeamEnvelopeTest, EveryValueOfAManyCombinationRunStaysAsCalculated)
 {
     for (const auto& [bSecondOrder, expected] :
-         {std::pair{false, 0x46f2bc66e7f038e6ull}, std::pair{true, 0xce7d9eb8ec143797ull}}) {
+         {std::pair{false, 0x67b4b63094810385ull}, std::pair{true, 0x99b00f907acc66edull}}) {
         CBeamEngine engine;
         ASSERT_TRUE(engine.Run(ManyCombinations(bSecondOrder)));
         EXPECT_EQ(engine.GetResults().combinations[0].alternatives, 64) << bSecondOrder;
