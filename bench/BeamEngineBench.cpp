@@ -9,10 +9,11 @@
 // the same envelopes to round-off (checked first; exit code 1 when not).
 //
 // Then the time of a first-order run of the same beam whose 50
-// combinations are one load case each, side by side in fresh memory (every
-// page freed before the run given back to the system, as the first run of
-// a program finds it) and in reused memory (the allocator keeps what was
-// freed), with the most memory a run holds and all it allocates.
+// combinations are one load case each, side by side with the default
+// allocator, in fresh memory (every page freed before the run given back
+// to the system, as the first run of a program finds it) and in reused
+// memory (the allocator keeps what was freed), with the most memory a run
+// holds and all it allocates.
 #include "bench/PlainSolvers.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/loads/EnkLastQvRec.h"
@@ -238,19 +239,30 @@ struct SRunTimes {
     double allocated = 0; // MB allocated by a run
 };
 
-// The median time of runs of a new engine each, with the memory given back
-// to the system before each run or not.
-SRunTimes TimeRuns(const SBeamEngineInput& input, bool bFreshMemory)
+// How the allocator treats the memory a run frees.
+enum class EMemory {
+    defaultAllocator, // as the C library does by itself
+    fresh,            // all of it given back to the system before each run
+    reused,           // all of it kept for the next run
+};
+
+// The median time of runs of a new engine each.
+SRunTimes TimeRuns(const SBeamEngineInput& input, EMemory memoryState)
 {
     constexpr int kRuns = 21;
+    if (memoryState == EMemory::reused) {
+        // Cannot be undone: the last of the three.
+        mallopt(M_TRIM_THRESHOLD, 1 << 30);
+        mallopt(M_MMAP_THRESHOLD, 1 << 30);
+    }
     std::vector<double> times;
     SRunTimes result;
     for (int i = 0; i <= kRuns; ++i) {
-        if (bFreshMemory)
+        if (memoryState == EMemory::fresh)
             malloc_trim(0);
         const std::size_t before = memory::live, totalBefore = memory::total;
         memory::peak = before;
-        const auto start = ProcessTime();
+        const double start = ProcessTime();
         {
             CBeamEngine engine;
             if (!engine.Run(input))
@@ -269,18 +281,19 @@ SRunTimes TimeRuns(const SBeamEngineInput& input, bool bFreshMemory)
     return result;
 }
 
-// Fresh memory first: keeping freed memory cannot be undone.
 void CompareMemory()
 {
     const SBeamEngineInput input = Model(kSpans, kCutSpans, false);
-    const SRunTimes fresh = TimeRuns(input, true);
-    mallopt(M_TRIM_THRESHOLD, 1 << 30);
-    mallopt(M_MMAP_THRESHOLD, 1 << 30);
-    const SRunTimes reused = TimeRuns(input, false);
-    std::printf("First-order run, %d combinations of one load case (processor time, median of 21):\n",
+    const SRunTimes plain = TimeRuns(input, EMemory::defaultAllocator);
+    const SRunTimes fresh = TimeRuns(input, EMemory::fresh);
+    const SRunTimes reused = TimeRuns(input, EMemory::reused);
+    std::printf("First-order run, %d combinations of one load case (processor time, median of 21 runs):\n",
                 kCombinations);
-    std::printf("  fresh memory %8.2f ms   reused memory %8.2f ms   ratio %.2f\n", fresh.median, reused.median,
-                fresh.median / reused.median);
+    std::printf("  default allocator %8.2f ms   %.2f times the reused memory's\n", plain.median,
+                plain.median / reused.median);
+    std::printf("  fresh memory      %8.2f ms   %.2f times (freed memory given back before each run)\n",
+                fresh.median, fresh.median / reused.median);
+    std::printf("  reused memory     %8.2f ms   (the allocator keeps freed memory)\n", reused.median);
     std::printf("  peak memory of a run %.2f MB, allocated by a run %.2f MB\n", fresh.peak, fresh.allocated);
 }
 

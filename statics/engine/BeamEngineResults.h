@@ -27,10 +27,10 @@ struct SBeamCombinationResults {
     bool calculated = false;      // false for a skipped combination (type -2)
     long long alternatives = 0;   // load-factor alternatives solved
     std::vector<std::vector<SSectionEnvelope>> sections;   // [span][point]
-    std::vector<SSectionValues> accompanying;              // the records the sections name
+    std::vector<SAccompanyingValues> accompanying;         // the records the sections name
     std::vector<SNodeEnvelope> nodes;                      // model nodes
     std::vector<SSupportEnvelope> supports;                // model nodes
-    std::vector<SSupportValues> supportRecords;            // the records the supports name
+    std::vector<SAccompanyingValues> supportRecords;       // the records the supports name
     // Section displacements, for types 1 and 8 only (else empty).
     std::vector<std::vector<SSectionDisplacementEnvelope>> displacements;
     std::vector<SSpanForces> spanForces;                   // per span
@@ -45,10 +45,10 @@ struct SBeamLimitStateExtremes {
     SBeamLimitStateExtremes& operator=(const SBeamLimitStateExtremes&) = delete;
 
     std::vector<std::vector<SSectionEnvelope>> sections;
-    std::vector<SSectionValues> accompanying;
+    std::vector<SAccompanyingValues> accompanying;
     std::vector<SNodeExtremes> nodes;
     std::vector<SSupportEnvelope> supports;
-    std::vector<SSupportValues> supportRecords;
+    std::vector<SAccompanyingValues> supportRecords;
     std::vector<SSpanForces> spanForces;
 };
 

@@ -32,10 +32,14 @@ template <class T, class V>
 void MergePairWith(T& env, int nMax, double v, const V& s)
 {
     const int nSet = MergePair(env.f, nMax, v);
-    if (nSet & 1)
+    if (nSet & 1) {
         env.with[std::size_t(nMax)] = s;
-    if (nSet & 2)
+        env.set |= 1u << nMax;
+    }
+    if (nSet & 2) {
         env.with[std::size_t(nMax) + 1] = s;
+        env.set |= 1u << (nMax + 1);
+    }
 }
 
 template <std::size_t N>
@@ -52,16 +56,14 @@ void UpdatePairsWith(T& ext, const T& k, int nFirst, int nLast, int nWith)
 {
     for (int i = nFirst; i <= nLast; i += 2) {
         const std::size_t mx = std::size_t(i), mn = std::size_t(i) + 1;
-        if (k.f[mx] > ext.f[mx]) {
-            ext.f[mx] = k.f[mx];
-            if (i <= nWith)
-                ext.with[mx] = k.with[mx];
-        }
-        if (k.f[mn] < ext.f[mn]) {
-            ext.f[mn] = k.f[mn];
-            if (i + 1 <= nWith)
-                ext.with[mn] = k.with[mn];
-        }
+        for (const std::size_t e : {mx, mn})
+            if (e == mx ? k.f[e] > ext.f[e] : k.f[e] < ext.f[e]) {
+                ext.f[e] = k.f[e];
+                if (int(e) <= nWith) {
+                    ext.with[e] = k.with[e];
+                    ext.set = (ext.set & ~(1u << e)) | (k.set & (1u << e));
+                }
+            }
     }
 }
 
@@ -71,33 +73,48 @@ void TakeLarger(double& field, double v)
         field = v;
 }
 
-// The simultaneous values of a working envelope's extreme: its own copy or
-// the record it names.
-template <class Values>
-const Values& Row(const Values& values)
+// The simultaneous values of extreme k of a working envelope: its own
+// copy (null when no alternative set it) or the record it names.
+template <class Work>
+const SSectionValues* ValuesOf(const Work& w, std::size_t k)
 {
-    return values;
+    return (w.set >> k) & 1u ? &w.with[k] : nullptr;
 }
 
-template <class Values>
-const Values& Row(const Values* pValues)
+const SAccompanyingValues* ValuesOf(const SSectionExtremesWork& w, std::size_t k)
 {
-    static constexpr Values kNone{};
-    return pValues ? *pValues : kNone;
+    return w.with[k];
 }
 
-// Numbers the distinct records of the extremes 1..N-1 of a working
-// envelope in their order; answers how many. Records are told apart by
-// their bits: every extreme keeps exactly the values it was merged with,
-// the sign of a zero too.
-template <class Entry, std::size_t N>
-std::size_t NameRecords(const std::array<Entry, N>& with, std::array<std::uint8_t, N>& slot)
+SAccompanyingValues RecordOf(const SSectionValues& values)
+{
+    SAccompanyingValues record{};
+    for (std::size_t i = 1; i < values.size(); ++i)
+        record[i - 1] = float(values[i]);
+    return record;
+}
+
+SAccompanyingValues RecordOf(const SAccompanyingValues& record)
+{
+    return record;
+}
+
+// Numbers the distinct records of the extremes 1 to N - 1 of a working
+// envelope in their order; answers how many. Values are told apart by
+// their bits: every extreme keeps exactly what it was merged with, the
+// sign of a zero too.
+template <class Work, std::size_t N>
+std::size_t NameRecords(const Work& w, std::array<std::uint8_t, N>& slot)
 {
     std::array<std::size_t, N> firstField{};
     std::size_t n = 0;
     for (std::size_t k = 1; k < N; ++k) {
+        slot[k] = kNoRecord;
+        const auto* pValues = ValuesOf(w, k);
+        if (!pValues)
+            continue;
         std::size_t r = 0;
-        while (r < n && std::memcmp(&Row(with[firstField[r]]), &Row(with[k]), sizeof Row(with[k])) != 0)
+        while (r < n && std::memcmp(ValuesOf(w, firstField[r]), pValues, sizeof *pValues) != 0)
             ++r;
         if (r == n)
             firstField[n++] = k;
@@ -108,14 +125,14 @@ std::size_t NameRecords(const std::array<Entry, N>& with, std::array<std::uint8_
 
 // The working envelopes in order into the compact ones that forEach(fn)
 // hands to fn, their records into the store, sized once to them all.
-template <class Work, class Values, class ForEach>
-void Seal(const Work* pWork, std::vector<Values>& store, const ForEach& forEach)
+template <class Work, class ForEach>
+void Seal(const Work* pWork, std::vector<SAccompanyingValues>& store, const ForEach& forEach)
 {
     std::size_t nRecords = 0;
     const Work* w = pWork;
     forEach([&](auto& e) {
         e.f = w->f;
-        nRecords += NameRecords(w->with, e.with.slot);
+        nRecords += NameRecords(*w, e.with.slot);
         ++w;
     });
     store.clear();
@@ -124,9 +141,9 @@ void Seal(const Work* pWork, std::vector<Values>& store, const ForEach& forEach)
     forEach([&](auto& e) {
         e.with.pRecords = store.data() + store.size();
         std::size_t n = 0;
-        for (std::size_t k = 1; k < w->with.size(); ++k)
+        for (std::size_t k = 1; k < e.with.slot.size(); ++k)
             if (e.with.slot[k] == n) {
-                store.push_back(Row(w->with[k]));
+                store.push_back(RecordOf(*ValuesOf(*w, k)));
                 ++n;
             }
         ++w;
@@ -136,7 +153,7 @@ void Seal(const Work* pWork, std::vector<Values>& store, const ForEach& forEach)
 } // namespace
 
 void SealEnvelopes(const SSectionEnvelopeWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
-                   std::vector<SSectionValues>& store)
+                   std::vector<SAccompanyingValues>& store)
 {
     Seal(pWork, store, [&](const auto& fn) {
         for (auto& span : sections)
@@ -146,7 +163,7 @@ void SealEnvelopes(const SSectionEnvelopeWork* pWork, std::vector<std::vector<SS
 }
 
 void SealEnvelopes(const SSectionExtremesWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
-                   std::vector<SSectionValues>& store)
+                   std::vector<SAccompanyingValues>& store)
 {
     Seal(pWork, store, [&](const auto& fn) {
         for (auto& span : sections)
@@ -156,7 +173,7 @@ void SealEnvelopes(const SSectionExtremesWork* pWork, std::vector<std::vector<SS
 }
 
 void SealEnvelopes(const SSupportEnvelopeWork* pWork, std::vector<SSupportEnvelope>& supports,
-                   std::vector<SSupportValues>& store)
+                   std::vector<SAccompanyingValues>& store)
 {
     Seal(pWork, store, [&](const auto& fn) {
         for (SSupportEnvelope& e : supports)
@@ -168,7 +185,7 @@ void SSectionEnvelopeWork::Init()
 {
     InitPairs(f, 1, 12, kBeamEnvelopeStart);
     std::fill(f.begin() + 13, f.end(), 0.0);
-    with = {};
+    set = 0; // the values of an extreme count once it is set
 }
 
 void SSectionEnvelopeWork::Merge(const SSectionValues& load, bool bAllMinimum)
@@ -197,11 +214,11 @@ void SSectionExtremesWork::UpdateExtremes(const SSectionEnvelope& k)
         const std::size_t mn = mx + 1;
         if (k.f[mx] > f[mx]) {
             f[mx] = k.f[mx];
-            with[mx] = &k.with[mx];
+            with[mx] = k.with.Record(mx);
         }
         if (k.f[mn] < f[mn]) {
             f[mn] = k.f[mn];
-            with[mn] = &k.with[mn];
+            with[mn] = k.with.Record(mn);
         }
     }
 }
@@ -243,7 +260,7 @@ void SSupportEnvelopeWork::Init()
 {
     InitPairs(f, 1, 10, kForceEnvelopeStart);
     std::fill(f.begin() + 11, f.end(), 0.0);
-    with = {};
+    set = 0;
 }
 
 void SSupportEnvelopeWork::Merge(const SSupportValues& load)

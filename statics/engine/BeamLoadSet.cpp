@@ -74,8 +74,8 @@ void CBeamLoadSet::Build(const CBeamMesh& mesh, const std::vector<int>& sectionO
         }
     }
     // Given back: a run keeps a set per load case and member.
-    m_endSlot = {};
-    m_termSlot = {};
+    std::vector<int>().swap(m_endSlot);
+    std::vector<int>().swap(m_termSlot);
 }
 
 void CBeamLoadSet::Add(int k, const SBeamLoad& load)
