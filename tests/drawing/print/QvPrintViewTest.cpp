@@ -168,3 +168,23 @@ TEST_F(QvPrintViewTest, AnEmptyDocumentPreviewsOnePageAndPrintingFromThePreviewM
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(boxes.GetCount(), 0);
 }
+
+// The status bar tells of the printer while a job goes to it, not while a
+// preview shows, and has its idle text again when either ends.
+TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreviewAndAPrint)
+{
+    m_pFrame->PreviewDocument(nullptr);
+    ASSERT_NE(View(), nullptr);
+    CPrintPreviewWnd* pPreview = View()->GetPreviewWindow();
+    ASSERT_NE(pPreview, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_NE(m_pFrame->m_nIDTracking, UINT(IDS_PRINT_SENDING)) << "while the preview shows";
+    ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_CLOSE));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after the preview";
+
+    m_pFrame->PrintDocument(nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after the print";
+}
