@@ -463,6 +463,29 @@ BOOL CQvPrinter::NewLine(BOOL bPrint)
     return TRUE;
 }
 
+BOOL CQvPrinter::NewLines(int nCount)
+{
+    // Blank lines end at the page's end, as a line taller than the body
+    // prints at the top of its page: what is left of a run at a page break
+    // is dropped, and those of a page header or footer stop before the
+    // header or footer takes more than a third of the page, so that any
+    // count leaves the body its room.
+    const bool bPageEntry = m_nMode == modeRecordHeader || m_nMode == modeRecordFooter ||
+                            m_nMode == modePlayHeader || m_nMode == modePlayFooter;
+    const int nEntryLimit = (m_nVertRes - m_nTopMargin - m_nBottomMargin) / 3;
+    const int nPage = m_nCurrentPage;
+    for (int i = 0; i < nCount; ++i) {
+        if (i > 0 && m_nCurrentPage != nPage)
+            break;
+        if (i > 0 && bPageEntry && m_pColumn &&
+            static_cast<long long>(m_pColumn->m_nPosition) + 2LL * m_pColumn->m_nLineHeight > nEntryLimit)
+            break;
+        if (!NewLine(TRUE))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void CQvPrinter::ResolveCarries()
 {
     // Lines that did not fit on the page before are printed at the top of

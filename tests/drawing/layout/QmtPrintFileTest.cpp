@@ -248,5 +248,6 @@ TEST_F(QmtPrintFileTest, TheLargestBlankLineCountsStillPrintTheWholeReport)
         EXPECT_FALSE(replay.result.bFailed);
         EXPECT_GT(replay.result.nDocumentPages, 0);
         EXPECT_NE(replay.Find("Linje 11.39"), nullptr) << "the report's last line";
+        EXPECT_LE(replay.result.nDocumentPages, 40) << "the body keeps its room on every page";
     }
 }
