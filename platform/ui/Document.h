@@ -33,7 +33,7 @@ public:
     // A change of the flag shows in the frames' titles.
     void SetModifiedFlag(BOOL bModified = TRUE);
     // The title as frame number nWindow (0: the only one) shows it, marked
-    // while the document has changes ("Tverrsnitt1:2 *").
+    // while the document has changes ("qvdok1:2 *").
     CString GetFrameTitle(int nWindow) const;
 
     // A view joins or leaves the document (done by CView::SetDocument).

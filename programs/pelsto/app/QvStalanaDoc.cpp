@@ -40,8 +40,8 @@ BOOL CQvStalanaDoc::OnNewDocument()
     if (CStalAnalyseQvRec* pRun = GetRun())
         pRun->InitNewRun(0);
     // The application's title of the next run names the new run; without
-    // one (nothing in this program sets one) the run keeps the template's
-    // name and number ("Tverrsnitt1").
+    // one (nothing in this program sets one) the run keeps the framework's
+    // name and number ("qvdok1").
     const CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
     if (const CString title = pApp ? pApp->GetModelTitle() : CString(); !title.IsEmpty())
         TakeRunTitle(title);

@@ -13,6 +13,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageBoxResponder.h"
+#include "platform/ui/View.h"
 #include "platform/ui/commdlg/FileDialog.h"
 #include "programs/pelsto/app/QvStalanaApp.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
@@ -190,17 +191,17 @@ TEST_F(QvStalanaAppTest, ANewRunTakesTheTitleOfTheNextRun)
     CQvStalanaDoc* pDoc = StartWithNewRun();
     ASSERT_TRUE(pDoc);
     EXPECT_EQ(m_app.GetModelTitle(), "");
-    EXPECT_EQ(pDoc->GetTitle(), "Tverrsnitt1");
+    EXPECT_EQ(pDoc->GetTitle(), "qvdok1");
     EXPECT_EQ(pDoc->GetModelTitle(), "");
     EXPECT_EQ(pDoc->GetRun()->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING), "");
     EXPECT_FALSE(pDoc->IsModified());
     CWnd* pFrame = dynamic_cast<CMDIFrameWnd&>(*m_app.m_pMainWnd).MDIGetActive();
     ASSERT_TRUE(pFrame);
-    EXPECT_EQ(pFrame->GetWindowText(), "Tverrsnitt1 - Materialdata");
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Materialdata");
     pDoc->SetModifiedFlag(TRUE);
-    EXPECT_EQ(pFrame->GetWindowText(), "Tverrsnitt1 * - Materialdata");
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 * - Materialdata");
     pDoc->SetModifiedFlag(FALSE);
-    EXPECT_EQ(pFrame->GetWindowText(), "Tverrsnitt1 - Materialdata");
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Materialdata");
 
     m_app.SetModelTitle("Søyle i akse B");
     m_app.OnFileNew();
@@ -268,7 +269,7 @@ TEST_F(QvStalanaAppTest, TheKeysTheMenusShowRunTheirCommands)
     CUiTest::PressKey(pView, 'N', TRUE);
     CUiTest::ProcessEvents();
     EXPECT_NE(ActiveRun(), pDoc);
-    EXPECT_EQ(ActiveRun() ? ActiveRun()->GetTitle() : CString(), "Tverrsnitt2");
+    EXPECT_EQ(ActiveRun() ? ActiveRun()->GetTitle() : CString(), "qvdok2");
 
     CString shownFolder;
     m_dialogs.Script([&shownFolder](CDialog& dialog) {
@@ -297,8 +298,8 @@ TEST_F(QvStalanaAppTest, ClosingAChangedNewRunAsksByItsNameAndTheLettersAnswer)
     CUiTest::CloseWindow(pMain->MDIGetActive());
     CUiTest::ProcessEvents();
     EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
-    EXPECT_EQ(CUiTest::LastMessageBox().text, "Vil du lagre endringene i Tverrsnitt1?");
+    EXPECT_EQ(CUiTest::LastMessageBox().text, "Vil du lagre endringene i qvdok1?");
     EXPECT_EQ(CUiTest::LastMessageBox().buttons, (std::vector<CString>{"Avbryt", "Ja", "Nei"}));
     EXPECT_EQ(ActiveRun(), nullptr) << "N closes the run";
-    EXPECT_FALSE(std::filesystem::exists(m_dir / "Tverrsnitt1.qva"));
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "qvdok1.qva"));
 }
