@@ -124,6 +124,8 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
         }
     }
     FreeJob();
-    if (CQvMDIFrameWnd* pFrame = MainFrame())
+    // A printed job has been sent to the printer; a preview leaves nothing
+    // to tell.
+    if (CQvMDIFrameWnd* pFrame = MainFrame(); pFrame && pInfo && pInfo->m_bPreview)
         pFrame->SetStatusMessage(AFX_IDS_IDLEMESSAGE, 0, TRUE);
 }

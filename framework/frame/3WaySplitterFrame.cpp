@@ -17,6 +17,8 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(C3WaySplitterFrame, CQvMDIChildWnd)
 
@@ -52,19 +54,20 @@ bool HasClass(const CWnd* pWnd, const CRuntimeClass* pClass)
 
 namespace {
 
-// The first of two panes that share nTotal pixels: its saved size when
-// both saved sizes fit, else the share the saved sizes had (a share of
-// fallback when nothing usable was saved); each pane keeps a size it can
-// be used at while the frame has room for it.
-int SharedSize(LONGLONG nFirst, LONGLONG nSecond, double fallback, int nTotal)
+// Two panes that share nTotal pixels: their saved sizes when both fit,
+// else the shares the saved sizes had (fallback for the first when nothing
+// usable was saved); each pane keeps a size it can be used at while the
+// frame has room for it.
+std::pair<int, int> SharedSizes(LONGLONG nFirst, LONGLONG nSecond, double fallback, int nTotal)
 {
     const double first = double(std::max<LONGLONG>(nFirst, 0));
     const double second = double(std::max<LONGLONG>(nSecond, 0));
-    double size = first;
-    if (first <= 0 || first + second > nTotal)
-        size = (first + second > 0 ? first / (first + second) : fallback) * nTotal;
+    const bool bFits = first > 0 && first + second <= nTotal;
+    const double size = bFits ? first : (first + second > 0 ? first / (first + second) : fallback) * nTotal;
     const int nMin = std::min(C3WaySplitterFrame::kUsablePaneSize, nTotal / 2);
-    return std::clamp(int(std::lround(size)), nMin, std::max(nMin, nTotal - nMin));
+    const int nFirstSize = std::clamp(int(std::lround(size)), nMin, std::max(nMin, nTotal - nMin));
+    const int nRest = std::max(nTotal - nFirstSize, 0);
+    return {nFirstSize, bFits ? std::max(std::min(int(second), nRest), nMin) : nRest};
 }
 
 } // namespace
@@ -86,10 +89,8 @@ C3WaySplitterFrame::SplitSizes C3WaySplitterFrame::ComputeSplitSizes(const char*
     // Sizes saved from a larger frame (a maximised one, say) share this
     // frame in the same proportions.
     SplitSizes sizes;
-    sizes.c0 = SharedSize(n[0], n[1], 0.2, cx);
-    sizes.c1 = std::max(cx - sizes.c0, 0);
-    sizes.r0 = SharedSize(n[2], n[3], 0.5, cy);
-    sizes.r1 = std::max(cy - sizes.r0, 0);
+    std::tie(sizes.c0, sizes.c1) = SharedSizes(n[0], n[1], 0.2, cx);
+    std::tie(sizes.r0, sizes.r1) = SharedSizes(n[2], n[3], 0.5, cy);
     return sizes;
 }
 

@@ -498,7 +498,7 @@ Slå av ett av dem.</translation>
     </message>
     <message>
         <source>Copies</source>
-        <translation>Kopier</translation>
+        <translation>Eksemplarer</translation>
     </message>
     <message>
         <source>Print range</source>

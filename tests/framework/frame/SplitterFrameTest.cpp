@@ -130,7 +130,7 @@ TEST(SplitSizesTest, StoredSizesAreCheckedAgainstTheFrame)
     };
     const Case cases[] = {
         {nullptr, 870, 500, {174, 696, 250, 250}},          // defaults: a fifth, half and half
-        {"150,700,200,280", 870, 500, {150, 720, 200, 300}}, // fits as saved
+        {"150,700,200,280", 870, 500, {150, 700, 200, 280}}, // fits as saved
         {"300;900;100;450", 870, 500, {218, 652, 91, 409}},  // too large: in proportion
         // Saved from a maximised window: the panes keep their shares.
         {"300,1500,700,200", 870, 500, {145, 725, 389, 111}},
