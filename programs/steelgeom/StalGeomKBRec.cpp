@@ -7,8 +7,8 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ClipboardFormat.h"
@@ -39,8 +39,6 @@ constexpr const char* kProfileGraphic = "CProfilGeomKBGrafView";
 constexpr int kFirstTreeImage = 14;
 constexpr int kNoShapeTreeImage = 23;
 constexpr float kLabelOffset = 1.2f;
-constexpr UINT kBlockStep = 4096;
-constexpr int kArchiveBuffer = 4096;
 
 // The text settings of a label, pushed for the scope's life.
 class CLabelTextScope {
@@ -165,17 +163,10 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
 
 COleDataSource* CStalGeomKBRec::CopyToClipboard()
 {
-    CMemFile file(kBlockStep);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        const int32_t nShape = GetFieldInt(fldKind);
-        ar << nShape;
-        WriteClipboard(ar);
-        ar.Close();
-    }
-    auto* pData = new COleDataSource;
-    pData->CacheGlobalData(GetClipboardFormat(), file.Detach());
-    return pData;
+    return CQvRecordClipboard::CopyArchive(GetClipboardFormat(), [this](CArchive& ar) {
+               ar << int32_t(GetFieldInt(fldKind));
+               WriteClipboard(ar);
+           }).release();
 }
 
 void CStalGeomKBRec::PasteFromClipboard(COleDataObject* pDataObject)
