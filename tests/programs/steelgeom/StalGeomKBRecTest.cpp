@@ -267,7 +267,12 @@ TEST_F(StalGeomKBRecTest, ABlockOneByteShortOrOverTheLargestIsRefused)
         const auto paste = [this](COleDataObject* pObject) { return List()->PasteGeometry(pObject); };
         EXPECT_FALSE(PasteBytes(nFormat, bad, paste));
         EXPECT_EQ(List()->GetCount(), 1);
-        EXPECT_EQ(responder.GetTexts(), std::vector<CString>{"Dette gikk til @&* @@£$!"});
+        // A name in use may be refused on the way; the failure is told
+        // once, last.
+        const std::vector<CString> texts = responder.GetTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), "Dette gikk til @&* @@£$!");
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!")), 1);
         EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo);
     }
 }

@@ -194,7 +194,7 @@ TEST_F(BjelkeDocumentTest, APasteFromTheTreeThatFailsHalfWayChangesNothing)
     broken.CacheGlobalData(nFormat, block);
     broken.SetClipboard();
 
-    pCases->GetAt(1)->SetFieldString("Snø", CLastQvRec::fldName);
+    beam.LoadCase("Snø", 1.0f);
     pDocument->GetUndoList()->Clear();
     pDocument->SetModifiedFlag(FALSE);
     const std::vector<std::string> before = pTree->ItemTexts();
@@ -203,8 +203,8 @@ TEST_F(BjelkeDocumentTest, APasteFromTheTreeThatFailsHalfWayChangesNothing)
     CUiTest::ProcessEvents();
 
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Dette gikk til @&* @@£$!"});
-    ASSERT_EQ(pCases->GetCount(), 2);
-    EXPECT_EQ(pCases->GetAt(1)->GetFieldString(CLastQvRec::fldName), "Snø");
+    ASSERT_EQ(pCases->GetCount(), 3);
+    EXPECT_EQ(pCases->GetAt(2)->GetFieldString(CLastQvRec::fldName), "Snø");
     EXPECT_EQ(pTree->ItemTexts(), before);
     EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
     EXPECT_FALSE(pDocument->IsModified());

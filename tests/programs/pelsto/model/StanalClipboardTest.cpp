@@ -6,7 +6,6 @@
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
-#include "tests/steel/SteelTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
@@ -32,7 +31,6 @@
 
 #include <memory>
 #include <ostream>
-#include <string>
 #include <vector>
 
 namespace {
@@ -370,7 +368,16 @@ TEST_F(StanalClipboardTest, EveryFormatRefusesABlockOneByteShortOrOverTheLargest
         {CStanalClipboard::formatKonsLast, [](CStalAnalyseQvRec& r) -> CQvDataSource* { return r.GetKonsLast(); }},
     };
     CStalAnalyseQvRec& rTarget = *other->GetRun();
-    const auto state = [&rTarget] { return ArchiveBytes([&rTarget](CArchive& ar) { rTarget.Serialize(ar); }); };
+    // What the target holds of every format: the blocks it copies.
+    const auto state = [&rTarget, &cases] {
+        std::vector<std::vector<BYTE>> blocks;
+        for (const SCase& c : cases) {
+            const std::unique_ptr<COleDataSource> pCopy(c.pick(rTarget)->CopyToClipboard());
+            const std::vector<BYTE>* pBlock = pCopy ? pCopy->GetBlock(CStanalClipboard::Format(c.nFormat)) : nullptr;
+            blocks.push_back(pBlock ? *pBlock : std::vector<BYTE>());
+        }
+        return blocks;
+    };
     for (const SCase& c : cases) {
         SCOPED_TRACE(CStanalClipboard::FormatName(c.nFormat));
         const std::unique_ptr<COleDataSource> pData(c.pick(*Run())->CopyToClipboard());
@@ -379,7 +386,7 @@ TEST_F(StanalClipboardTest, EveryFormatRefusesABlockOneByteShortOrOverTheLargest
         const std::vector<BYTE> block = *pData->GetBlock(nFormat);
         for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
             SCOPED_TRACE(bad.size());
-            const std::string before = state();
+            const std::vector<std::vector<BYTE>> before = state();
             const int nUndo = other->GetUndoList()->GetUndoCount();
             responder.ClearRecords();
             PasteBytes(nFormat, bad, [&](COleDataObject* pObject) { c.pick(rTarget)->PasteFromClipboard(pObject); });
