@@ -1,6 +1,7 @@
 #include "programs/steelgeom/StalGeomKBRec.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
@@ -21,7 +22,6 @@
 #include "statics/beam/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
 
-
 IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
 #define QV_STALGEOM_KB_SHAPE(name, group)                                                                   \
@@ -39,28 +39,6 @@ constexpr const char* kProfileGraphic = "CProfilGeomKBGrafView";
 constexpr int kFirstTreeImage = 14;
 constexpr int kNoShapeTreeImage = 23;
 constexpr float kLabelOffset = 1.2f;
-
-// The text settings of a label, pushed for the scope's life.
-class CLabelTextScope {
-public:
-    CLabelTextScope(CQvDrawing& rDrawing, UINT nAlign) : m_rDrawing(rDrawing)
-    {
-        m_rDrawing.SetTextColor(CQmtWinApp::GraphicColour(CStalGeomKBRec::kOtherTextColour, RGB(128, 64, 0)), TRUE);
-        m_rDrawing.SetBkMode(TRANSPARENT, TRUE);
-        m_rDrawing.SetTextAlign(nAlign, TRUE);
-    }
-    ~CLabelTextScope()
-    {
-        m_rDrawing.PopTextAlign();
-        m_rDrawing.PopBkMode();
-        m_rDrawing.PopTextColor();
-    }
-    CLabelTextScope(const CLabelTextScope&) = delete;
-    CLabelTextScope& operator=(const CLabelTextScope&) = delete;
-
-private:
-    CQvDrawing& m_rDrawing;
-};
 
 } // namespace
 
@@ -122,7 +100,10 @@ void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*f
 {
     if (!pDrawing)
         return;
-    const CLabelTextScope scope(*pDrawing, TA_LEFT | TA_TOP);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(CQmtWinApp::GraphicColour(kOtherTextColour, RGB(128, 64, 0)))
+        .BkMode(TRANSPARENT)
+        .TextAlign(TA_LEFT | TA_TOP);
     pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetFieldString(fldName));
 }
 
