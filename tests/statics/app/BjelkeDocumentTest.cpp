@@ -8,9 +8,9 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/LastKBRec.h"
-#include "statics/beam/StatBjelkQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
