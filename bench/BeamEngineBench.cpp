@@ -9,7 +9,7 @@
 // the same envelopes to round-off (checked first; exit code 1 when not).
 #include "bench/PlainSolvers.h"
 #include "statics/engine/BeamEngine.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <benchmark/benchmark.h>

@@ -2,7 +2,7 @@
 
 #include "resources/statics_resourcesIds.h"
 #include "statics/engine/BeamMemberStatics.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <algorithm>

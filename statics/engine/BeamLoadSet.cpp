@@ -1,7 +1,7 @@
 #include "statics/engine/BeamLoadSet.h"
 
 #include "statics/engine/BeamMesh.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 namespace {

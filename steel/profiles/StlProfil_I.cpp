@@ -458,11 +458,7 @@ void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
 {
     const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
     const float h = s.h, b = s.b, e = s.e;
-    char szText[40];
-    const auto format = [&](const char* pszFormat, float fValue) {
-        std::snprintf(szText, sizeof(szText), pszFormat, double(fValue));
-        return szText;
-    };
+    const auto format = [](const char* pszFormat, float fValue) { return CQvDrawing::NumberText(pszFormat, double(fValue)); };
     const CSketchDimensionColours colours(pDrawing);
 
     // Left of the section: the height outside, the flanges inside; the

@@ -68,6 +68,12 @@ constexpr SFieldSetting kSettings[] = {
     {753, 9, EKind::Float, kResult, 1, "%.2f", {}},
     {753, 10, EKind::Float, kResult, 1, "%.2f", {}},
     {753, 11, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    // The section class and the buckling curves are found by the check
+    // too: out of date, they show nothing either.
+    {782, 1, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {0}},
+    {783, 1, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {-1}},
+    {783, 2, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {-1}},
+    {783, 3, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {0}},
     {782, 2, EKind::Float, kUtilisation, 1, "%.2f", {}},
     {782, 3, EKind::Float, kUtilisation, 1, "%.2f", {}},
     {782, 4, EKind::Float, kUtilisation, 1, "%.2f", {}},

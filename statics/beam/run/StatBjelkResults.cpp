@@ -13,12 +13,12 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/engine/BeamEngineInput.h"
 #include "statics/engine/BeamEngineResults.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/GenForskyFeltRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/GenForskyFeltRec.h"
+#include "statics/model/results/ResultLists.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
 #include <filesystem>
