@@ -232,26 +232,3 @@ void CQvSpreadInfo::ShowPasteFailure()
 {
     AfxMessageBox(kPasteFailed, MB_OK | MB_ICONERROR);
 }
-
-BOOL CQvSpreadInfo::PasteRows(CArchive& ar, BOOL bInPlace)
-{
-    CQmtDocument* pDocument = GetDocument();
-    CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
-    CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
-    try {
-        if (bInPlace)
-            ReadRowsInPlace(ar);
-        else
-            ReadRows(ar);
-    } catch (const CException&) {
-        // The paste's own action when the caller holds one open.
-        if (action.IsOpen())
-            action.Cancel();
-        else if (pUndo)
-            pUndo->CancelAction();
-        ShowPasteFailure();
-        return FALSE;
-    }
-    action.Commit();
-    return TRUE;
-}

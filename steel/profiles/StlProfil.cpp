@@ -1137,44 +1137,46 @@ void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float 
 void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap,
                                  const char* pszText, BOOL bBelow)
 {
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
-    pDrawing->OrientedMoveTo(x - fHalf, y);
-    pDrawing->OrientedLineTo(x + fHalf, y);
-    pDrawing->OrientedMoveTo(x, y - fHalf);
-    pDrawing->OrientedLineTo(x, y + fHalf);
-    pDrawing->PopPen();
+    {
+        CQvDrawingStateScope cross(pDrawing);
+        cross.Pen(PS_SOLID, -1, SketchColour(colourMarkerPen));
+        pDrawing->OrientedMoveTo(x - fHalf, y);
+        pDrawing->OrientedLineTo(x + fHalf, y);
+        pDrawing->OrientedMoveTo(x, y - fHalf);
+        pDrawing->OrientedLineTo(x, y + fHalf);
+    }
     if (!pszText)
         return;
-    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
-    pDrawing->SetTextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM), TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(SketchColour(colourMarkerText)).TextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM)).BkMode(TRANSPARENT);
     float tx = x + fGap, ty = bBelow ? y - fGap : y + fGap;
     pDrawing->OrientPoint(tx, ty);
     pDrawing->TextOut(tx, ty, pszText);
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
-    pDrawing->PopTextColor();
 }
 
 void CStlProfil::DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre)
 {
     constexpr DWORD kCentroid = 17088, kShearCentre = 17056;
     const DWORD dwFlags = bShearCentre ? kShearCentre : kCentroid;
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    CQvDrawingStateScope marker(pDrawing);
+    marker.Pen(PS_SOLID, -1, SketchColour(colourMarkerPen)).TextColor(SketchColour(colourMarkerText));
     pDrawing->OrientedLabel(x - fArm, y, x + fArm, y, bShearCentre ? "Sc" : "Tp", dwFlags);
     pDrawing->OrientedLabel(x, y - fArm, x, y + fArm, nullptr, dwFlags);
-    pDrawing->PopTextColor();
-    pDrawing->PopPen();
 }
 
 void CStlProfil::DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName)
 {
-    pDrawing->SetTextAlign(0, TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextAlign(0).BkMode(TRANSPARENT);
     pDrawing->TextOutRelative(x, 0, pszName);
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
+}
+
+void CStlProfil::DrawSketchCaption(CQvDrawing* pDrawing, float x, float y, const char* pszName)
+{
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(SketchColour(colourOutlinePen)).TextAlign(TA_CENTER | TA_BASELINE).BkMode(TRANSPARENT);
+    pDrawing->OrientPoint(x, y);
+    pDrawing->TextOut(x, y, pszName);
 }
 
 void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
@@ -1186,36 +1188,27 @@ void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float 
     pDrawing->OrientedBeginPicture(kPicture, kPicture, kMargin, kMargin, fOffsetX, fOffsetY, fWidth, fHeight, kLayout);
 }
 
-CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_pDrawing(pDrawing)
+CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_state(pDrawing)
 {
-    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
-    m_pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
-    m_pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
-}
-
-CStlProfil::CSketchDimensionColours::~CSketchDimensionColours()
-{
-    m_pDrawing->PopTextColor();
-    m_pDrawing->PopBrush();
-    m_pDrawing->PopPen();
+    m_state.Pen(PS_SOLID, -1, SketchColour(colourDimensionPen))
+        .SolidBrush(SketchColour(colourDimensionPen))
+        .TextColor(SketchColour(colourDimensionText));
 }
 
 CStlProfil::CSketchOutline::CSketchOutline(CQvDrawing* pDrawing, int nArcDirection)
-    : m_pDrawing(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
+    : m_pDrawing(pDrawing), m_state(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
 {
-    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
-    m_pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    m_state.Pen(PS_SOLID, -1, SketchColour(colourOutlinePen)).SolidBrush(SketchColour(colourSectionFill));
     m_pDrawing->SetArcDirection(nArcDirection);
     m_pDrawing->BeginPath();
 }
 
+// The pen and brush go after the path is drawn in them.
 CStlProfil::CSketchOutline::~CSketchOutline()
 {
     m_pDrawing->EndPath();
     m_pDrawing->StrokeAndFillPath();
     m_pDrawing->SetArcDirection(m_nSavedDirection);
-    m_pDrawing->PopBrush();
-    m_pDrawing->PopPen();
 }
 
 // ---- Captions ----

@@ -19,6 +19,7 @@
 // that name: the fields of every profile, no section (never checked, no
 // view) and the text line of a profile without fields of its own.
 
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "steel/tables/ProLibProfil.h"
@@ -313,6 +314,9 @@ protected:
     static void DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre);
     // The profile's name at x along the lower edge of the world window.
     static void DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName);
+    // The profile's name centred on its baseline at (x, y), in the outline
+    // colour.
+    static void DrawSketchCaption(CQvDrawing* pDrawing, float x, float y, const char* pszName);
     // The picture of a shape's sketch: 700 x 700 (0.1 mm), margins 40, the
     // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; drawn
     // unturned.
@@ -325,12 +329,9 @@ protected:
     class CSketchDimensionColours {
     public:
         explicit CSketchDimensionColours(CQvDrawing* pDrawing);
-        ~CSketchDimensionColours();
-        CSketchDimensionColours(const CSketchDimensionColours&) = delete;
-        CSketchDimensionColours& operator=(const CSketchDimensionColours&) = delete;
 
     private:
-        CQvDrawing* m_pDrawing;
+        CQvDrawingStateScope m_state;
     };
     // While it lives, an outline path is recorded with the arc direction;
     // at its end the path is stroked in the outline pen and filled with the
@@ -344,6 +345,7 @@ protected:
 
     private:
         CQvDrawing* m_pDrawing;
+        CQvDrawingStateScope m_state;
         int m_nSavedDirection;
     };
 

@@ -56,11 +56,6 @@ CStalAnalyseQvRec* CStalAnalyseQvRec::Of(CQvRecord* pRecord)
     return pDocument ? ToStalAnalyseRec(pDocument->GetRootRecord()) : nullptr;
 }
 
-CQmtDocument* CStalAnalyseQvRec::Document()
-{
-    return GetDocument();
-}
-
 // ---- A new run ----
 
 void CStalAnalyseQvRec::EnsureOne(int nListId, int nKind)
@@ -190,7 +185,7 @@ std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
             ids.push_back(IDS_STANAL_NO_FORCES);
     }
     if (nPart == checkResults) {
-        CQmtDocument* pDocument = Document();
+        CQmtDocument* pDocument = GetDocument();
         if (!pDocument || pDocument->GetCalcStatus() == 0)
             ids.push_back(IDS_STANAL_RESULTS_INVALID);
     }

@@ -199,8 +199,10 @@ TEST_F(RowsTest, MalformedBlocksChangeNothing)
     EXPECT_EQ(empty.Items().GetCount(), 0);
 }
 
-// A paste that holds its own action open loses all of it.
-TEST_F(RowsTest, FailureRollsBackTheCallersAction)
+// A paste that fails inside the caller's open action takes back all it
+// changed (the rows it removed come back); what the caller changed before
+// stays in the caller's action.
+TEST_F(RowsTest, FailureInsideTheCallersActionTakesBackThePaste)
 {
     FillSample(doc, 2);
     CAllTypesInfo info(doc);
@@ -208,11 +210,13 @@ TEST_F(RowsTest, FailureRollsBackTheCallersAction)
     CQvUndoList& undo = *doc.GetUndoList();
     ASSERT_TRUE(undo.BeginAction(IDS_ACTION_PASTE));
     doc.Items().AddTail();
+    const std::string callers = WriteBlock(info);
     EXPECT_FALSE(PasteBlock(info, block.substr(0, block.size() - 1)));
+    EXPECT_EQ(WriteBlock(info), callers);
     undo.EndAction();
-    EXPECT_EQ(doc.Items().GetCount(), 2);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    undo.Undo();
     EXPECT_EQ(WriteBlock(info), block);
-    EXPECT_EQ(undo.GetUndoCount(), 0);
 }
 
 } // namespace

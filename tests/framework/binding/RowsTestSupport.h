@@ -6,10 +6,12 @@
 #include "tests/framework/RecordTestSupport.h"
 
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 
 #include <string>
+#include <vector>
 
 // Columns 0 byte, 1 bool, 2 int, 3 long, 4 float, 5 double, 6 string,
 // 7 time and 8 a pointer chosen from the list itself: walked 8 down to 0.
@@ -64,7 +66,11 @@ inline std::string WriteBlock(CQvSpreadInfo& info)
 // Reads a block as a paste; FALSE when it was refused.
 inline BOOL PasteBlock(CQvSpreadInfo& info, const std::string& block, BOOL bInPlace = FALSE)
 {
-    CMemFile file(block.data(), block.size());
-    CArchive ar(&file, CArchive::load);
-    return info.PasteRows(ar, bInPlace);
+    return CQvRecordClipboard::PasteArchive(std::vector<BYTE>(block.begin(), block.end()), info.GetDocument(),
+                                            [&info, bInPlace](CArchive& ar) {
+                                                if (bInPlace)
+                                                    info.ReadRowsInPlace(ar);
+                                                else
+                                                    info.ReadRows(ar);
+                                            });
 }
