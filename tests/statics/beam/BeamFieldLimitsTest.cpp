@@ -6,6 +6,7 @@
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
+#include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/LastKBRec.h"
@@ -16,6 +17,7 @@
 #include "statics/loads/EnkLastQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/results/ResultLists.h"
 
 #include <algorithm>
 #include <limits>
@@ -29,8 +31,9 @@ class BeamFieldLimitsTest : public BeamModelFixture {
 protected:
     // Two spans on a geometry, a column, a load case with a load of every
     // kind, the self-weight case and an ultimate and a serviceability
-    // combination, calculated: every record class a beam document holds.
-    DocumentPtr<CBeamDocument> CalculatedBeam()
+    // combination, calculated unless told otherwise: every record class a
+    // beam document holds.
+    DocumentPtr<CBeamDocument> CalculatedBeam(bool bCalculate = true)
     {
         auto doc = NewBeam({5000, 3000});
         doc->AddGeometry(8000)->SetFieldString("HEA 200", CTGeomQvRec::fldName);
@@ -57,7 +60,9 @@ protected:
             CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
             pEntries->GetRecordAt(pEntries->AddTail())->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
         }
-        EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        if (bCalculate) {
+            EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        }
         return doc;
     }
 };
@@ -101,13 +106,16 @@ TEST_F(BeamFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
                     continue;
                 COleDataObject object;
                 object.AttachSource(*pData);
+                const int nUndo = target->GetUndoList()->GetUndoCount();
                 targets[i]->PasteFromClipboard(&object);
-                for (const std::string& text : TakeMessages()) {
-                    EXPECT_EQ(text, kPasteFailed) << what;
-                    ++nRefusedPastes;
-                }
+                // (A record that comes alone may also be told its name is taken.)
+                const std::vector<std::string> told = TakeMessages();
+                nRefusedPastes += int(std::count(told.begin(), told.end(), std::string(kPasteFailed)));
+                EXPECT_EQ(FindUnreadableNumber(target->Run()), nullptr) << what;
+                // A paste that read is taken back: the target keeps its records.
+                if (target->GetUndoList()->GetUndoCount() > nUndo)
+                    target->GetUndoList()->Undo();
             }
-            EXPECT_EQ(FindUnreadableNumber(target->Run()), nullptr) << what;
             SetNumber(*field.pRecord, col, before);
         }
     }
@@ -116,10 +124,13 @@ TEST_F(BeamFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
 
 TEST_F(BeamFieldLimitsTest, TheInputCheckRefusesToCalculateOnANumberOutsideItsField)
 {
-    auto doc = CalculatedBeam();
-    auto* pCase = dynamic_cast<CLastKBRec*>(doc->List(QVL_LOADCASES)->GetAt(0));
-    ASSERT_TRUE(pCase);
-    CQvRecord* pLoad = pCase->GetChildListById(QVL_SINGLELOADS)->GetAt(0);
+    auto doc = CalculatedBeam(false);
+    ASSERT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1);
+    CQvRecord* pLoad = nullptr;
+    for (CQvRecord* pCase : RecordsOf(doc->List(QVL_LOADCASES)))
+        if (CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS); pLoads && pLoads->GetCount() > 4)
+            pLoad = pLoads->GetAt(0);
+    ASSERT_TRUE(pLoad);
     for (const float spoilt : {std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity()}) {
         pLoad->SetFieldFloat(spoilt, CEnkLastQvRec::fldValue);
         EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 0) << spoilt;

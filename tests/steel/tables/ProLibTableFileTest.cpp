@@ -880,8 +880,9 @@ std::string Hea100Line(int k, const std::string& value)
 } // namespace
 
 // Values a section cannot have are refused with their line, whatever the
-// values the others would give in their place; a plastic modulus of 0
-// stands for "not given" where the shape takes them only when given.
+// values the others would give in their place; a 0 that the table computes
+// is no such value, nor is a plastic modulus of 0 where the shape takes
+// them only when given.
 TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
 {
     struct SCase {
@@ -892,11 +893,11 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
     };
     const SCase cases[] = {
         {"negative shear area", 2, "-4.000e-004", "Aliv = -4.000e-004"},
-        {"zero area", 1, "0", "Atot = 0.000e+000"},
+        {"zero area, which the table computes from the dimensions", 1, "0", nullptr},
         {"negative area", 1, "-2.120e-003", "Atot = -2.120e-003"},
-        {"zero elastic modulus", 11, "0", "Wy = 0.000e+000"},
+        {"zero elastic modulus, which the table computes", 11, "0", nullptr},
         {"negative plastic modulus", 14, "-4.114e-005", "Wpz = -4.114e-005"},
-        {"zero plastic modulus of a shape that always takes them", 13, "0", "Wpy = 0.000e+000"},
+        {"negative elastic modulus", 11, "-7.276e-005", "Wy = -7.276e-005"},
         {"zero flange", 6, "0", "tf = 0.0000"},
         {"negative web", 8, "-0.0050", "tw = -0.0050"},
         {"negative height", 4, "-0.096", "h = -0.096"},

@@ -7,6 +7,7 @@
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
+#include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
@@ -81,12 +82,16 @@ TEST_F(StanalFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
                 COleDataObject object;
                 object.AttachSource(*pData);
                 responder.ClearRecords();
+                const int nUndo = target->GetUndoList()->GetUndoCount();
                 targets[i]->PasteFromClipboard(&object);
                 for (const CString& text : responder.GetTexts())
                     EXPECT_EQ(text, kPasteFailed) << what;
                 nRefusedPastes += responder.GetCount();
+                EXPECT_EQ(FindUnreadableNumber(target->GetRun()), nullptr) << what;
+                // A paste that read is taken back: the target keeps its records.
+                if (target->GetUndoList()->GetUndoCount() > nUndo)
+                    target->GetUndoList()->Undo();
             }
-            EXPECT_EQ(FindUnreadableNumber(target->GetRun()), nullptr) << what;
             SetNumber(*field.pRecord, col, before);
         }
     }
