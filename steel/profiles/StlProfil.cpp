@@ -1336,14 +1336,22 @@ BOOL CStlProfil::ReadTableLine(const char* pszValues)
 
 int CStlProfil::SectionValueFault(bool bNegativeOnly)
 {
-    enum class EKind { none, positive, optional };
+    // Walls and outer dimensions must be positive; areas, moduli and the
+    // root radius may be 0 ("not given") but never negative.
+    enum class EKind { none, dimension, value };
     const SShape& shape = GetShape();
     const auto kindOf = [&](int nFieldId) {
         if (nFieldId == shape.nRadius)
-            return EKind::optional;
+            return EKind::value;
         if (nFieldId < 64 && (shape.uDimensions >> nFieldId & 1))
-            return EKind::positive;
+            return EKind::dimension;
         switch (CaptionOf(nFieldId)) {
+        case IDS_PROFIL_FLANGE_LONG:
+        case IDS_PROFIL_WEB_LONG:
+        case IDS_PROFIL_THICKNESS_LONG:
+        case IDS_PROFIL_TFO_LONG:
+        case IDS_PROFIL_TFU_LONG:
+            return EKind::dimension;
         case IDS_PROFIL_AREA_LONG:
         case IDS_PROFIL_SHEARAREA_LONG:
         case IDS_PROFIL_WY_LONG:
@@ -1352,17 +1360,11 @@ int CStlProfil::SectionValueFault(bool bNegativeOnly)
         case IDS_PROFIL_WZ2_LONG:
         case IDS_PROFIL_WU_LONG:
         case IDS_PROFIL_WV_LONG:
-        case IDS_PROFIL_FLANGE_LONG:
-        case IDS_PROFIL_WEB_LONG:
-        case IDS_PROFIL_THICKNESS_LONG:
-        case IDS_PROFIL_TFO_LONG:
-        case IDS_PROFIL_TFU_LONG:
-            return EKind::positive;
         case IDS_PROFIL_WPY_LONG:
         case IDS_PROFIL_WPZ_LONG:
         case IDS_PROFIL_WPU_LONG:
         case IDS_PROFIL_WPV_LONG:
-            return shape.nPlastic == plasticAlways ? EKind::positive : EKind::optional;
+            return EKind::value;
         default:
             return EKind::none;
         }
@@ -1371,8 +1373,7 @@ int CStlProfil::SectionValueFault(bool bNegativeOnly)
         for (const SShapeField& f : fields) {
             const EKind kind = kindOf(f.nFieldId);
             const double value = Field(f.nFieldId);
-            const bool bZeroRefused = !bNegativeOnly && kind == EKind::positive;
-            if (kind != EKind::none && (value < 0.0 || (bZeroRefused && value == 0.0)))
+            if (kind != EKind::none && (value < 0.0 || (kind == EKind::dimension && !bNegativeOnly && value == 0.0)))
                 return f.nFieldId;
         }
     return kNoField;

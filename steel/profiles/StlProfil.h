@@ -487,12 +487,11 @@ protected:
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
     // The first field (in registration order) that holds a value a section
-    // cannot have: an area (the shear area too), an elastic modulus, a wall
-    // thickness or an outer dimension that is not positive, a plastic
-    // modulus that is not positive where the shape always takes them (0
-    // stands for "not given" elsewhere), or a negative root radius; with
-    // bNegativeOnly only the negative ones (a 0 that the derived values
-    // fill in is no fault yet). kNoField when there is none.
+    // cannot have: a wall thickness or an outer dimension that is not
+    // positive, or a negative area (the shear area too), modulus or root
+    // radius (0 stands for "not given" there); with bNegativeOnly only the
+    // negative ones (a 0 that the derived values fill in is no fault yet).
+    // kNoField when there is none.
     int SectionValueFault(bool bNegativeOnly);
     // The point result, its corner list and eps of a classification; FALSE
     // when one is missing or eps is zero (the point cannot be classified).

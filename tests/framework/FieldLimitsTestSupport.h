@@ -128,6 +128,16 @@ inline std::vector<CQvDataSource*> DataSourcesOf(CQvRecord* pRoot)
     return sources;
 }
 
+// Whether the record is the source or lies below it: the clipboard blocks
+// that can carry the record's values.
+inline bool HoldsRecord(const CQvDataSource* pSource, CQvRecord* pRecord)
+{
+    for (CQvRecord* pAt = pRecord; pAt; pAt = pAt->GetOwnerRecord())
+        if (pAt == pSource || pAt->GetList() == pSource)
+            return true;
+    return false;
+}
+
 // A number field of a record that a bad number can be tried on.
 struct SNumberField {
     CQvRecord* pRecord;

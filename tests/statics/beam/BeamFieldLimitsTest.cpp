@@ -101,6 +101,8 @@ TEST_F(BeamFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
             EXPECT_NE(shown[0].find(strField.c_str()), std::string::npos) << what;
 
             for (std::size_t i = 0; i < sources.size(); ++i) {
+                if (!HoldsRecord(sources[i], field.pRecord))
+                    continue;
                 std::unique_ptr<COleDataSource> pData(sources[i]->CopyToClipboard());
                 if (!pData)
                     continue;

@@ -880,9 +880,8 @@ std::string Hea100Line(int k, const std::string& value)
 } // namespace
 
 // Values a section cannot have are refused with their line, whatever the
-// values the others would give in their place; a 0 that the table computes
-// is no such value, nor is a plastic modulus of 0 where the shape takes
-// them only when given.
+// values the others would give in their place: negative areas and moduli
+// (0 stands for "not given"), walls and dimensions that are not positive.
 TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
 {
     struct SCase {
@@ -893,16 +892,16 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
     };
     const SCase cases[] = {
         {"negative shear area", 2, "-4.000e-004", "Aliv = -4.000e-004"},
-        {"zero area, which the table computes from the dimensions", 1, "0", nullptr},
         {"negative area", 1, "-2.120e-003", "Atot = -2.120e-003"},
-        {"zero elastic modulus, which the table computes", 11, "0", nullptr},
-        {"negative plastic modulus", 14, "-4.114e-005", "Wpz = -4.114e-005"},
         {"negative elastic modulus", 11, "-7.276e-005", "Wy = -7.276e-005"},
+        {"negative plastic modulus", 14, "-4.114e-005", "Wpz = -4.114e-005"},
         {"zero flange", 6, "0", "tf = 0.0000"},
         {"negative web", 8, "-0.0050", "tw = -0.0050"},
         {"negative height", 4, "-0.096", "h = -0.096"},
         {"negative radius", 7, "-0.0120", "Rd = -0.0120"},
         {"no radius", 7, "0", nullptr},
+        {"an area not given", 1, "0", nullptr},
+        {"a plastic modulus not given", 13, "0", nullptr},
         {"as written", -1, "", nullptr},
     };
     auto pDocument = Open();
@@ -935,7 +934,7 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
         EXPECT_NE(message.find(c.pszShown), std::string::npos) << message;
         EXPECT_EQ(WriteTableText(*pTarget->Root()), before);
     }
-    // The angles of the standard table give no plastic moduli: 0 reads.
+    // The angles of the standard table give no plastic moduli.
     const std::string angle = "//STD/NOR/STL/L/LEQ;   1;\t'L 20x20x3';\t\t'';\t'';\t'';\t 0;\t0.0785;\t1.120e-004;\t"
                               "0.88;\t0.020;\t0.020;\t0.0030;\t0.0060;\t0.0060;\t3.920e-009;\t3.920e-009;\t2.790e-007;\t"
                               "2.790e-007;\t6.180e-009;\t1.650e-009;\t0.0035;\t0.0141;\t0.0085;\t1.000;\t3.800e-010;\t"

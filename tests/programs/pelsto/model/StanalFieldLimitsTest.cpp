@@ -76,6 +76,8 @@ TEST_F(StanalFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
             EXPECT_NE(responder.GetCount() ? responder.GetLast().text.Find(strField) : -1, -1) << what;
 
             for (std::size_t i = 0; i < sources.size(); ++i) {
+                if (!HoldsRecord(sources[i], field.pRecord))
+                    continue;
                 std::unique_ptr<COleDataSource> pData(sources[i]->CopyToClipboard());
                 if (!pData)
                     continue;
