@@ -16,6 +16,7 @@
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalMatQvRec.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -1314,6 +1315,73 @@ BOOL CStlProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrig
             OnDimensionTyped(nFieldId);
     }
     return CProLibProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+BOOL CStlProfil::ReadTableLine(const char* pszValues)
+{
+    ReadTableValues(pszValues);
+    if (SectionValueFault(true) != kNoField)
+        return FALSE;
+    ComputeDerivedValues();
+    ComputeSectionValues();
+    return TRUE;
+}
+
+int CStlProfil::SectionValueFault(bool bNegativeOnly)
+{
+    // Walls and outer dimensions must be positive; areas, moduli and the
+    // root radius may be 0 ("not given") but never negative.
+    enum class EKind { none, dimension, value };
+    const SShape& shape = GetShape();
+    const auto kindOf = [&](int nFieldId) {
+        if (nFieldId == shape.nRadius)
+            return EKind::value;
+        if (nFieldId < 64 && (shape.uDimensions >> nFieldId & 1))
+            return EKind::dimension;
+        switch (CaptionOf(nFieldId)) {
+        case IDS_PROFIL_FLANGE_LONG:
+        case IDS_PROFIL_WEB_LONG:
+        case IDS_PROFIL_THICKNESS_LONG:
+        case IDS_PROFIL_TFO_LONG:
+        case IDS_PROFIL_TFU_LONG:
+            return EKind::dimension;
+        case IDS_PROFIL_AREA_LONG:
+        case IDS_PROFIL_SHEARAREA_LONG:
+        case IDS_PROFIL_WY_LONG:
+        case IDS_PROFIL_WZ_LONG:
+        case IDS_PROFIL_WY2_LONG:
+        case IDS_PROFIL_WZ2_LONG:
+        case IDS_PROFIL_WU_LONG:
+        case IDS_PROFIL_WV_LONG:
+        case IDS_PROFIL_WPY_LONG:
+        case IDS_PROFIL_WPZ_LONG:
+        case IDS_PROFIL_WPU_LONG:
+        case IDS_PROFIL_WPV_LONG:
+            return EKind::value;
+        default:
+            return EKind::none;
+        }
+    };
+    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields})
+        for (const SShapeField& f : fields) {
+            const EKind kind = kindOf(f.nFieldId);
+            const double value = Field(f.nFieldId);
+            if (kind != EKind::none && (value < 0.0 || (kind == EKind::dimension && !bNegativeOnly && value == 0.0)))
+                return f.nFieldId;
+        }
+    return kNoField;
+}
+
+CString CStlProfil::DescribeImpossibleValue()
+{
+    const int nFieldId = SectionValueFault(false);
+    if (nFieldId == kNoField)
+        return CString();
+    const UINT nSymbol = GetSymbolId(nFieldId);
+    CString strSymbol = nSymbol ? AfxLoadString(nSymbol) : CString();
+    if (strSymbol.IsEmpty())
+        strSymbol.Format("%d", nFieldId);
+    return strSymbol + " = " + CProLibAsciiLine::FormatValue(this, nFieldId);
 }
 
 bool CStlProfil::HasWalls()

@@ -135,14 +135,11 @@ public:
     // ---- The profile's line in a table's text form ----
     CString WriteTableLine() override { return FormatTableLine(); }
     // Stores the values from field 3 on, then recomputes what follows from
-    // them.
-    BOOL ReadTableLine(const char* pszValues) override
-    {
-        ReadTableValues(pszValues);
-        ComputeDerivedValues();
-        ComputeSectionValues();
-        return TRUE;
-    }
+    // them. A negative value where a section has none (SectionValueFault)
+    // is left as it came, with nothing recomputed, and the answer is FALSE:
+    // what follows from the other values would cover it up.
+    BOOL ReadTableLine(const char* pszValues) override;
+    CString DescribeImpossibleValue() override;
 
     // ---- Corner stresses ----
     // Rebuilds the corner list of the point result from the forces.
@@ -491,6 +488,13 @@ protected:
 
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
+    // The first field (in registration order) that holds a value a section
+    // cannot have: a wall thickness or an outer dimension that is not
+    // positive, or a negative area (the shear area too), modulus or root
+    // radius (0 stands for "not given" there); with bNegativeOnly only the
+    // negative ones (a 0 that the derived values fill in is no fault yet).
+    // kNoField when there is none.
+    int SectionValueFault(bool bNegativeOnly);
     // The point result, its corner list and eps of a classification; FALSE
     // when one is missing or eps is zero (the point cannot be classified).
     struct SClassifyInput {

@@ -20,9 +20,11 @@
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 
 IMPLEMENT_SERIAL(CStalAnalyseQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 520)
@@ -162,6 +164,11 @@ CQvRecordList* CStalAnalyseQvRec::GetSectionResults()
 std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
 {
     std::vector<UINT> ids;
+    int nFieldId = -1;
+    // What no file could bring in is never calculated on either.
+    if (nPart == checkAll && FindUnreadableInput(nFieldId, {CStalStavQvElem::kResultListId, CStalTverrsnitt::kResultListId,
+                                                            CStalKapTverrResult::kCornerListId}))
+        ids.push_back(IDS_INPUT_VALUE_REFUSED);
     if (nPart == checkAll || nPart == checkGeometry) {
         CStalGeomAnalRec* pGeometry = GetGeometry();
         if (const UINT nId = pGeometry ? pGeometry->CheckOwnInput() : IDS_STANAL_NO_PROFILE)

@@ -32,8 +32,8 @@ private:
     bool m_bRowSource;
 };
 
-// n items with distinct values in every field; item i points at the item
-// before it, the first one at none.
+// n items with distinct values in every field, each within its field's
+// fixed limits; item i points at the item before it, the first one at none.
 inline void FillSample(CTestDocument& doc, int n)
 {
     CQvRecordList& items = doc.Items();
@@ -43,9 +43,9 @@ inline void FillSample(CTestDocument& doc, int n)
         auto* pItem = static_cast<CTestItem*>(items.GetAt(i));
         pItem->m_byte = BYTE(200 + i);
         pItem->m_bool = i % 2;
-        pItem->m_int = 1000 * (i + 1);
+        pItem->m_int = 5 + i; // within the field's fixed limits up to six items
         pItem->m_long = -7 - i;
-        pItem->m_float = 1.5f + float(i);
+        pItem->m_float = 2.5f + float(i);
         pItem->m_double = -0.125 * (i + 1);
         pItem->m_name = CString(std::string(std::size_t(i) * 3, char('a' + i)).c_str());
         pItem->m_time = CTime::FromTime32(DWORD(86400 * (i + 1)));

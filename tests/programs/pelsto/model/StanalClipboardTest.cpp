@@ -29,6 +29,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 #include <vector>
@@ -140,6 +141,29 @@ TEST_F(StanalClipboardTest, TheConcentratedLoadPastesWithItsForces)
     EXPECT_EQ(responder.GetCount(), 1);
     EXPECT_EQ(pForces->GetCount(), 1);
     EXPECT_FLOAT_EQ(pTarget->GetFieldFloat(CStalAnalKonsentrertLast::fldA), 0.0f);
+}
+
+// A refused paste changes nothing, not even the sign of a zero: the load's
+// zeros come with the block, and a break in its forces takes them back.
+TEST_F(StanalClipboardTest, ARefusedPasteOfTheConcentratedLoadLeavesTheSignsOfItsZeros)
+{
+    using L = CStalAnalKonsentrertLast;
+    CStalAnalKonsentrertLast* pLoad = Run()->GetKonsLast();
+    for (const int nFieldId : {L::fldC, L::fldA, L::fldSs})
+        pLoad->SetFieldFloat(-0.0f, nFieldId);
+    CQvRecordList* pForces = pLoad->GetForceList();
+    for (const float ff : {120.0f, 250.0f})
+        pForces->GetRecordAt(pForces->AddTail())->SetFieldFloat(ff, CStalKonsentrertKraft::fldForce);
+    std::unique_ptr<COleDataSource> pData(pLoad->CopyToClipboard());
+
+    CStalAnalKonsentrertLast* pTarget = other->GetRun()->GetKonsLast();
+    Paste(pTarget, *Truncated(*pData, CStanalClipboard::formatKonsLast, 40));
+    EXPECT_EQ(responder.GetCount(), 1);
+    for (const int nFieldId : {L::fldC, L::fldA, L::fldSs}) {
+        CString text;
+        pTarget->FormatField(text, nFieldId, 0, 0);
+        EXPECT_FALSE(std::signbit(pTarget->GetFieldFloat(nFieldId))) << nFieldId << " " << text.c_str();
+    }
 }
 
 TEST_F(StanalClipboardTest, ABrokenBlockOfForceSetsLeavesTheSetsAndTheirFactors)
