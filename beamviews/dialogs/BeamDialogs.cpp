@@ -3,6 +3,8 @@
 #include "beamviews/dialogs/StaBjeBerDial.h"
 #include "beamviews/dialogs/VelgGeomDial.h"
 
+#include <iterator>
+
 int RegisterBeamDialogs()
 {
     // Naming the classes keeps their registration in the program.
