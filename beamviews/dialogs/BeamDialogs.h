@@ -6,7 +6,8 @@
 
 class CResourceModule;
 
-// Keeps the dialogs' classes in the program; answers how many there are.
+// Keeps the dialogs' classes in the program; answers how many of them
+// are found by name.
 int RegisterBeamDialogs();
 
 // The templates of the dialogs.
