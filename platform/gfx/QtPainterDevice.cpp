@@ -1,8 +1,10 @@
 #include "platform/gfx/QtPainterDevice_p.h"
 
 #include "platform/gfx/ArcGeometry.h"
+#include "platform/gfx/Bitmap.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QFontMetricsF>
 #include <QPaintEngine>
 
@@ -422,6 +424,32 @@ void CQtPainterDevice::FillRect(const RECT& rect, const LOGBRUSH& brush)
     if (!Prepare(state) || brush.lbStyle == BS_NULL)
         return;
     m_pPainter->fillRect(QRect(rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top), MakeBrush(brush));
+}
+
+bool CQtPainterDevice::BitBlt(const RECT& dest, const CBitmap& bitmap, POINT srcOrg, DWORD dwRop)
+{
+    QvDCState state;
+    const int w = int(dest.right - dest.left);
+    const int h = int(dest.bottom - dest.top);
+    if (!Prepare(state) || w <= 0 || h <= 0)
+        return false;
+    QImage image(w, h, QImage::Format_RGB32);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const COLORREF c = bitmap.GetPixel(int(srcOrg.x) + x, int(srcOrg.y) + y);
+            image.setPixel(x, y, qRgb(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF)));
+        }
+    // An AND of the colours; multiplying gives the same for the black and
+    // white of masks where the engine has no raster operations (PDF).
+    QPainter::CompositionMode mode = QPainter::CompositionMode_Source;
+    if (dwRop == SRCAND)
+        mode = m_pPainter->paintEngine()->hasFeature(QPaintEngine::RasterOpModes)
+                   ? QPainter::RasterOp_SourceAndDestination
+                   : QPainter::CompositionMode_Multiply;
+    m_pPainter->setCompositionMode(mode);
+    m_pPainter->drawImage(QPoint(int(dest.left), int(dest.top)), image);
+    m_pPainter->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    return true;
 }
 
 void CQtPainterDevice::BeginPath()

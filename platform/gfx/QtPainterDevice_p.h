@@ -5,6 +5,8 @@
 
 #include "platform/gfx/DCDevice.h"
 
+class CBitmap;
+
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -56,6 +58,9 @@ public:
     void Arc(const QvDCState& state, ArcKind kind, const RECT& rect, POINT start, POINT end) override;
     void TextOut(const QvDCState& state, POINT ref, std::string_view text, const RECT* pClip) override;
     void FillRect(const RECT& rect, const LOGBRUSH& brush) override;
+    // The part of the bitmap from srcOrg, of the size of dest, combined with
+    // what is at dest by SRCCOPY or SRCAND; false when nothing is drawn.
+    bool BitBlt(const RECT& dest, const CBitmap& bitmap, POINT srcOrg, DWORD dwRop);
     BOOL GetClipBox(RECT& rRect) const override;
 
     void BeginPath() override;

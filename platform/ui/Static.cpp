@@ -1,8 +1,13 @@
 #include "platform/ui/Static.h"
 
+#include "platform/gfx/DC.h"
+#include "platform/gfx/QtPainterDevice_p.h"
 #include "platform/ui/QvWindow_p.h"
 
 #include <QFont>
+#include <QImage>
+#include <QPainter>
+#include <QPixmap>
 #include <QLabel>
 #include <QPalette>
 
@@ -51,5 +56,27 @@ BOOL CStatic::ShowColourSample(COLORREF colour, BOOL bFilled)
     }
     label->setAutoFillBackground(bFilled != FALSE);
     label->update();
+    return TRUE;
+}
+
+BOOL CStatic::PaintNow(const std::function<void(CDC& dc)>& draw)
+{
+    auto* label = qobject_cast<QLabel*>(QvWindow::WidgetOf(this));
+    if (!label)
+        return FALSE;
+    const int w = std::max(label->width(), 1);
+    const int h = std::max(label->height(), 1);
+    QImage image(w, h, QImage::Format_RGB32);
+    image.fill(label->palette().color(QPalette::Window));
+    {
+        QPainter painter(&image);
+        CDC dc(std::make_unique<CQtPainterDevice>(&painter, &image, QvDeviceMetrics::ForArea(w, h, 96, 96)));
+        if (draw)
+            draw(dc);
+    }
+    label->setText(QString());
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    label->setPixmap(QPixmap::fromImage(image));
+    label->repaint();
     return TRUE;
 }

@@ -4,6 +4,10 @@
 
 #include "platform/ui/Wnd.h"
 
+#include <functional>
+
+class CDC;
+
 class CStatic : public CWnd {
     DECLARE_DYNAMIC(CStatic)
 public:
@@ -15,4 +19,10 @@ public:
     // the dialog's background when bFilled is FALSE; FALSE when the control
     // is no text control.
     BOOL ShowColourSample(COLORREF colour, BOOL bFilled = TRUE);
+    // Paints the control anew at once: its area in the dialog's background,
+    // then what draw puts on it through a device context of the control's
+    // client area (pixels from its top-left corner). The control shows that
+    // picture until it is painted again. FALSE when the control is no text
+    // control.
+    BOOL PaintNow(const std::function<void(CDC& dc)>& draw);
 };

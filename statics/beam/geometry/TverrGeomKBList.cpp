@@ -14,12 +14,14 @@
 #include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/run/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/geometry/GeomKindChoice.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
 #include <cstdint>
+#include <memory>
 
 IMPLEMENT_SERIAL(CTverrGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
@@ -43,7 +45,10 @@ CTGeomQvRec* CTverrGeomKBList::NewGeometry()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
-    const int nKind = nProgramKind == 0 ? 0 : (nProgramKind == 2 ? 3 : ChooseGeometryKind());
+    const int nKind = nProgramKind == 0 ? 0
+                      : nProgramKind == 2 ? 3
+                      : nProgramKind == 4 ? kSteelNewKind
+                                          : ChooseGeometryKind();
     if (nKind < 0)
         return nullptr;
     CValueScope<int> kind(m_nNewKind, nKind);
@@ -54,6 +59,22 @@ CTGeomQvRec* CTverrGeomKBList::NewGeometry()
         return nullptr;
     action.Commit();
     return pGeometry;
+}
+
+int CTverrGeomKBList::ChooseGeometryKind()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
+    if (nProgramKind == 0 || nProgramKind == 2 || nProgramKind == 4)
+        return -1;
+    std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject(kKindChoiceDialog));
+    auto* pChoice = dynamic_cast<CGeomKindChoice*>(pObject.get());
+    if (!pChoice)
+        return -1;
+    const int nAnswer = pChoice->ChooseKind(this, kInitialChoiceKind);
+    const int nKind = nAnswer == IDOK ? m_nNewKind : -1;
+    m_nNewKind = -1;
+    return nKind;
 }
 
 BOOL CTverrGeomKBList::HasViewData()

@@ -18,14 +18,23 @@ public:
     // before comes back after it.
     CValueScope<int> NewGeomTypeScope(int nKind) { return {m_nNewKind, nKind}; }
     int GetNewGeomType() const { return m_nNewKind; }
+    // The dialog class of the choice of a new geometry's kind, and the
+    // kind it starts on.
+    static constexpr const char* kKindChoiceDialog = "CVelgGeomDial";
+    static constexpr int kInitialChoiceKind = 5;
+    // The geometry kind of a steel model's new geometry: no profile yet.
+    static constexpr int kSteelNewKind = 12;
+
     // A new geometry at the end of the list, in one undo action "Sett inn":
     // of kind 0 in the continuous-beam statics (program kind 0), of kind 3
-    // in program kind 2, else of the kind the user chooses (none when the
-    // choice is cancelled).
+    // in program kind 2, of kind 12 in the steel model (program kind 4),
+    // else of the kind the user chooses (none when the choice is cancelled).
     virtual CTGeomQvRec* NewGeometry();
-    // The kind the user chooses for a new geometry; -1 when cancelled. The
-    // views supply the choice dialog; without one there is no choice.
-    virtual int ChooseGeometryKind() { return -1; }
+    // The kind the user chooses for a new geometry in the choice dialog;
+    // -1 when cancelled, without the dialog (the views supply it) and in
+    // the program kinds that settle the kind themselves. The list's next
+    // kind is unset afterwards.
+    virtual int ChooseGeometryKind();
     // The first geometry of the kind, or none.
     CTGeomQvRec* FindGeometryOfKind(int nKind);
 
