@@ -17,6 +17,8 @@ public:
     // The kind that new geometries get for the scope's life; the kind set
     // before comes back after it.
     CValueScope<int> NewGeomTypeScope(int nKind) { return {m_nNewKind, nKind}; }
+    // The choice dialog hands its answer over here.
+    void SetNewGeomType(int nKind) { m_nNewKind = nKind; }
     int GetNewGeomType() const { return m_nNewKind; }
     // The dialog class of the choice of a new geometry's kind, and the
     // kind it starts on.
