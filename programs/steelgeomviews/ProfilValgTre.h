@@ -65,7 +65,7 @@ public:
     void ShowUVChoice();
     // The profile the form's geometry links; none without.
     CStlProfil* GetLinkedProfil() const;
-    // A link made by apply as one undo step (LinkAsOneStep), then the U/V
+    // A link made by apply as one undo step "Skrive data", then the U/V
     // choice shown; TRUE when linked.
     BOOL LinkProfil(const std::function<BOOL()>& apply);
 
@@ -76,9 +76,6 @@ public:
     // The application shows the profile-table windows.
     static BOOL IsProfilTableShown();
 
-    // A link made by apply as one undo step "Skrive data", the document's
-    // views told before and after; TRUE when linked.
-    static BOOL LinkAsOneStep(CDocument* pDocument, const std::function<BOOL()>& apply);
     // The answer to the tree's double click: the picked profile is used;
     // the tree's own handling is suppressed (1) when it links none.
     LRESULT OnDoubleClick();
@@ -100,6 +97,9 @@ private:
     // The profile-choice tree in the place of the form's tree control; the
     // new control or 0.
     LRESULT CreateTree(HWND hPlace);
+    // A link made by apply as one undo step, the document's views told
+    // before and after; TRUE when linked.
+    static BOOL LinkAsOneStep(CDocument* pDocument, const std::function<BOOL()>& apply);
     // The document of the picked table when it may be changed.
     CQvProLibProfilDoc* GetSelectedTableDoc() const;
     void UseIfTablesHidden(CProLibProfil* pProfil);
