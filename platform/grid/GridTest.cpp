@@ -2,6 +2,7 @@
 
 #include "platform/grid/GridView_p.h"
 #include "platform/ui/QvWindow_p.h"
+#include "platform/ui/UiTestPicture_p.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -145,4 +146,13 @@ long CGridTest::RenderOffscreen(CWnd* pGrid)
         return 0;
     const QPixmap picture = view->grab();
     return long(picture.width()) * picture.height();
+}
+
+CUiTest::Picture CGridTest::CellPicture(CWnd* pGrid, long nCol, long nRow)
+{
+    QvGridView* view = ViewOf(pGrid);
+    const QRect cell = view ? view->CellRect(nCol, nRow) : QRect();
+    if (cell.isEmpty())
+        return {};
+    return QvTestPicture(view->viewport()->grab(cell).toImage());
 }

@@ -4,6 +4,7 @@
 // naming the toolkit. Linked only into test programs.
 
 #include "platform/core/String.h"
+#include "platform/ui/UiTest.h"
 
 class CWnd;
 
@@ -30,6 +31,9 @@ public:
     // Pixels of a column of the grid as shown.
     static int ColumnPixels(CWnd* pGrid, long nCol);
     static CString ClipboardText();
+    // The picture of a cell as the grid shows it now; empty when the cell is
+    // not in sight.
+    static CUiTest::Picture CellPicture(CWnd* pGrid, long nCol, long nRow);
     // Paints the grid into an image off the screen, as a repaint would;
     // the number of pixels painted.
     static long RenderOffscreen(CWnd* pGrid);

@@ -7,6 +7,7 @@
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/UiSession.h"
+#include "platform/ui/UiTestPicture_p.h"
 #include "platform/ui/ole/QvOleData_p.h"
 #include <QAbstractScrollArea>
 #include "platform/ui/print/PrintPreviewWnd_p.h"
@@ -636,9 +637,7 @@ BOOL CUiTest::SaveScreenshot(CWnd* pWnd, const char* pszPath)
     return w && w->grab().save(QString::fromUtf8(pszPath), "PNG") ? TRUE : FALSE;
 }
 
-namespace {
-
-CUiTest::Picture PictureOf(const QImage& image)
+CUiTest::Picture QvTestPicture(const QImage& image)
 {
     CUiTest::Picture picture;
     if (image.isNull())
@@ -652,15 +651,13 @@ CUiTest::Picture PictureOf(const QImage& image)
     return picture;
 }
 
-} // namespace
-
 CUiTest::Picture CUiTest::TreeItemPicture(CWnd* pTree, HTREEITEM hItem)
 {
     auto* tree = qobject_cast<QTreeWidget*>(QvWindow::WidgetOf(pTree));
     if (!tree || !hItem)
         return {};
     const QIcon icon = reinterpret_cast<QTreeWidgetItem*>(hItem)->icon(0);
-    return icon.isNull() ? Picture{} : PictureOf(icon.pixmap(tree->iconSize()).toImage());
+    return icon.isNull() ? Picture{} : QvTestPicture(icon.pixmap(tree->iconSize()).toImage());
 }
 
 CUiTest::Picture CUiTest::BitmapPicture(UINT nIDBitmap, int nIndex, int cx)
@@ -668,7 +665,7 @@ CUiTest::Picture CUiTest::BitmapPicture(UINT nIDBitmap, int nIndex, int cx)
     const QImage strip = QvLoadBitmap(nIDBitmap);
     if (strip.isNull() || nIndex < 0 || cx <= 0 || (nIndex + 1) * cx > strip.width())
         return {};
-    return PictureOf(strip.copy(nIndex * cx, 0, cx, strip.height()));
+    return QvTestPicture(strip.copy(nIndex * cx, 0, cx, strip.height()));
 }
 
 SIZE CUiTest::WidgetSize(CWnd* pWnd)

@@ -3,7 +3,7 @@
 // run's beam: its capacity records and its statics object are the steel
 // ones; its other lists are those of a beam's cross-section point.
 
-#include "statics/beam/AppAdmKBTverr.h"
+#include "statics/beam/spans/AppAdmKBTverr.h"
 
 class CAppAdmKStalTverr : public CAppAdmKBTverr {
     DECLARE_DYNCREATE(CAppAdmKStalTverr)

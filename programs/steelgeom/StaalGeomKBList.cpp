@@ -10,7 +10,7 @@
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/results/ResultLists.h"
 
 #include <vector>

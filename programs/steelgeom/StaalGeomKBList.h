@@ -4,7 +4,7 @@
 // program and a steel geometry without a profile in the steel program; a
 // pasted geometry comes with its shape and profile.
 
-#include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/geometry/TverrGeomKBList.h"
 
 class COleDataObject;
 class COleDataSource;

@@ -18,7 +18,7 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "programs/steelgeom/StalGeomSymbols.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
 
 

@@ -5,9 +5,9 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "programs/steelgeom/StalGeomKBInfo.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/BeamPrint.h"
-#include "statics/beam/StatBjelkQvRec.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlProfil.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "framework/forms/QvFormView.h"
 #include "framework/records/QvRecord.h"
-#include "statics/beam/TverrGeomKBList.h"
+#include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 

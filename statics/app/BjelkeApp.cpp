@@ -9,7 +9,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 
 #include <vector>
 

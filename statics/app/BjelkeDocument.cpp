@@ -14,11 +14,11 @@
 #include "statics/app/BjelkeApp.h"
 #include "statics/app/BjelkeDialog.h"
 #include "statics/app/StaBjeUtsDial.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeBerRec.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
 

@@ -7,9 +7,9 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CBjelkeMainFrame, CQvMDIFrameWnd)
 

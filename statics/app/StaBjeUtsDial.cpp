@@ -8,10 +8,10 @@
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNAMIC(CStaBjeUtsDial, CBjelkeDialog)
 

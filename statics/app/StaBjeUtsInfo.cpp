@@ -1,11 +1,11 @@
 #include "statics/app/StaBjeUtsInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/StatBjelkQvRec.h"
-#include "statics/combinations/KombValgRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/KombValgRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 CQvDataSource* CStaBjeUtsInfo::SetRootSource(CQvDataSource* pSource)
 {

@@ -4,7 +4,7 @@
 // fills it from its members, nodes, geometries, load cases and
 // combinations; the engine reads nothing else of the model.
 
-#include "statics/beam/BeamLoadTerms.h"
+#include "statics/engine/BeamLoadTerms.h"
 
 #include <array>
 #include <string>

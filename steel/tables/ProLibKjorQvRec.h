@@ -6,7 +6,7 @@
 // complete when no table is open. A copy that nothing refers to is dropped
 // when the model is stored.
 
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 
 class CProLibProfil;
 

@@ -8,7 +8,6 @@
 #include "framework/settings/VantoIniFile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/gfx/ImageDC.h"
-#include "platform/gfx/RecordingDC.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "platform/ui/print/PrintPreviewWnd.h"
@@ -16,6 +15,7 @@
 #include "programs/framework-demo/DemoReport.h"
 #include "resources/framework_resourcesIds.h"
 #include "tests/app/DemoTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -24,7 +24,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <map>
 #include <algorithm>
 #include <cctype>
 
@@ -131,25 +130,17 @@ TEST_F(DemoPrintTest, ThePagesHoldTheReportInOrder)
 
     // As texts, in the order printed.
     pFile->GetFile()->SeekToBegin();
-    CRecordingDC dc;
-    ASSERT_EQ(QvPrintDocument(*pFile, dc).nDocumentPages, 3);
-    std::map<int, std::vector<QvRecordedCall>> pages;
-    for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-        pages[call.nPage].push_back(call);
+    const CReportReplay replay(*pFile);
+    ASSERT_EQ(replay.result.nDocumentPages, 3);
     const auto order = [&](int nPage, std::vector<std::string> expected) {
         std::size_t next = 0;
-        for (const QvRecordedCall& call : pages[nPage])
-            if (next < expected.size() && call.text == expected[next])
+        for (const std::string& text : replay.Texts(nPage))
+            if (next < expected.size() && text == expected[next])
                 ++next;
         EXPECT_EQ(next, expected.size()) << "page " << nPage << " lacks \"" << expected[std::min(next, expected.size() - 1)]
                                          << "\" in its place";
     };
-    const auto find = [&](int nPage, const std::string& text) -> const QvRecordedCall* {
-        for (const QvRecordedCall& call : pages[nPage])
-            if (call.text == text)
-                return &call;
-        return nullptr;
-    };
+    const auto find = [&](int nPage, const std::string& text) { return replay.Find(text, nPage); };
     // The header (company, page number, module), then the front page.
     order(1, {"Stålbygg AS", "Side:  1", "Programmodul:", "Rammeverksdemo versjon 1.0", "Stålbygg AS", "Telefon:",
               "55 12 34 56", "Dato:", "Tid:", "Programsystem:", "VANTO programsystem", "Dokument:", "qvdok1"});
@@ -168,8 +159,8 @@ TEST_F(DemoPrintTest, ThePagesHoldTheReportInOrder)
                    return s == '0' ? std::isdigit(static_cast<unsigned char>(t)) != 0 : s == t;
                });
     };
-    EXPECT_TRUE(std::any_of(pages[2].begin(), pages[2].end(),
-                            [&](const QvRecordedCall& c) { return isDateAndTime(c.text); }));
+    const std::vector<std::string> secondPage = replay.Texts(2);
+    EXPECT_TRUE(std::any_of(secondPage.begin(), secondPage.end(), isDateAndTime));
     // The tables side by side, their decimals lined up.
     ASSERT_TRUE(find(2, "2.2  Laster") && find(2, "Bjelke 1") && find(2, ",50") && find(2, ",75") && find(2, ",00"));
     EXPECT_GT(find(2, "2.2  Laster")->args[0], find(2, "Bjelke 1")->args[0]);

@@ -1,3 +1,5 @@
+// The plane geometry of the drawings: line equations that treat nearly vertical
+// and horizontal lines as such, rotated points and normalised vectors.
 #include "drawing/QvGeometry.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The framework's helpers: how exceptions and messages reach the user, rounding
+// and unit conversions, temporary files and the search for a frame of a kind.
 #include "framework/util/FrameworkUtil.h"
 
 #include "platform/core/CodePage.h"

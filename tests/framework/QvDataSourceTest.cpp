@@ -1,3 +1,5 @@
+// How changes of records reach what shows them: the notices of a data source to
+// its bindings, the change views and their tree links, the stored schema.
 #include "RecordTestSupport.h"
 
 #include "framework/tree/QmtTreeNode.h"

@@ -1,3 +1,5 @@
+// The field descriptions of the records: effective defaults, limits and their
+// texts, the order and lookup of registered fields, limits set by the user.
 #include "RecordTestSupport.h"
 #include "SettingsTestSupport.h"
 

@@ -1,3 +1,5 @@
+// The record lists: finding, sorting, inserting and removing records with their
+// notices and undo, unique names, walks that survive changes of the lists.
 #include "RecordTestSupport.h"
 
 #include "framework/binding/QvMessages.h"

@@ -1,3 +1,5 @@
+// The records: defaults on attaching, one undo item per change, validation up
+// the owner chain, kind changes with undo, copy and compare.
 #include "RecordTestSupport.h"
 
 #include "framework/binding/QvMessages.h"

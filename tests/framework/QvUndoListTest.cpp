@@ -1,3 +1,5 @@
+// The undo list: its limit of one hundred actions, undo and redo, the document's
+// state put back, locks, cancelled and nested actions, the action scope.
 #include "RecordTestSupport.h"
 
 #include "framework/undo/QvUndoAction.h"

@@ -1,3 +1,5 @@
+// The resource compiler: reading every kind of resource script entry, faults
+// that name file and line, and the code it writes for the programs.
 #include "platform/core/Resources.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/VirtualKeys.h"

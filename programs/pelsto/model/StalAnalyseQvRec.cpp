@@ -18,7 +18,7 @@
 #include "programs/pelsto/model/StanalFieldSettings.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
-#include "programs/pelsto/model/TResStalAnalSnittList.h"
+#include "programs/pelsto/model/results/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"

@@ -9,7 +9,7 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
-#include "programs/pelsto/model/TResStalAnalSnittList.h"
+#include "programs/pelsto/model/results/TResStalAnalSnittList.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/FormatVersion.h"
 

@@ -3,7 +3,7 @@
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecord.h"
 #include "platform/grid/GridDefs.h"
-#include "programs/pelsto/model/StanalResultInfo.h"
+#include "programs/pelsto/model/results/StanalResultInfo.h"
 #include "programs/pelsto/views/StanalGridFormat.h"
 #include "resources/pelsto_resourcesIds.h"
 

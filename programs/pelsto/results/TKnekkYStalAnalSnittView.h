@@ -2,7 +2,7 @@
 // CTKnekkYStalAnalSnittView: flexural buckling about the strong axis, one row
 // per set; the buckling curve shows its name.
 
-#include "programs/pelsto/model/TKnekkYStalAnalSnittInfo.h"
+#include "programs/pelsto/model/results/TKnekkYStalAnalSnittInfo.h"
 #include "programs/pelsto/results/StanalResultView.h"
 
 class CTKnekkYStalAnalSnittView : public CStanalResultView {

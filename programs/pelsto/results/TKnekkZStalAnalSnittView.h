@@ -2,7 +2,7 @@
 // CTKnekkZStalAnalSnittView: flexural buckling about the weak axis, one row per
 // set; the buckling curve shows its name.
 
-#include "programs/pelsto/model/TKnekkZStalAnalSnittInfo.h"
+#include "programs/pelsto/model/results/TKnekkZStalAnalSnittInfo.h"
 #include "programs/pelsto/results/StanalResultView.h"
 
 class CTKnekkZStalAnalSnittView : public CStanalResultView {

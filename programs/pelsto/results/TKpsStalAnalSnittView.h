@@ -2,7 +2,7 @@
 // CTKpsStalAnalSnittView: the check of combined buckling and bending, one row
 // per set.
 
-#include "programs/pelsto/model/TKpsStalAnalSnittInfo.h"
+#include "programs/pelsto/model/results/TKpsStalAnalSnittInfo.h"
 #include "programs/pelsto/results/StanalResultView.h"
 
 class CTKpsStalAnalSnittView : public CStanalResultView {

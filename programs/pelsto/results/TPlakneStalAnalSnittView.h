@@ -2,7 +2,7 @@
 // CTPlakneStalAnalSnittView: plate buckling of the web, one row per set; the
 // flange-induced check shows OK or Ikke OK.
 
-#include "programs/pelsto/model/TPlakneStalAnalSnittInfo.h"
+#include "programs/pelsto/model/results/TPlakneStalAnalSnittInfo.h"
 #include "programs/pelsto/results/StanalResultView.h"
 
 class CTPlakneStalAnalSnittView : public CStanalResultView {

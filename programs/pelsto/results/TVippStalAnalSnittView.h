@@ -1,7 +1,7 @@
 #pragma once
 // CTVippStalAnalSnittView: lateral-torsional buckling, one row per set.
 
-#include "programs/pelsto/model/TVippStalAnalSnittInfo.h"
+#include "programs/pelsto/model/results/TVippStalAnalSnittInfo.h"
 #include "programs/pelsto/results/StanalResultView.h"
 
 class CTVippStalAnalSnittView : public CStanalResultView {

@@ -11,7 +11,7 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/BeamFieldRows.h"
+#include "statics/beam/run/BeamFieldRows.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "statics/beam/BeamChangeView.h"
+#include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"

@@ -1,6 +1,6 @@
 #include "statics/beam/results/OpplKreftKBRec.h"
 
-#include "statics/beam/KnuteOpplKBElem.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/matrix/QvMatrise.h"
 
 IMPLEMENT_SERIAL(COpplLKreftKBRec, COpplLKreftRec, VERSIONABLE_SCHEMA | 510)

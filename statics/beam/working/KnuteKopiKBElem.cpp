@@ -1,7 +1,7 @@
 #include "statics/beam/working/KnuteKopiKBElem.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/KBYtreFriRec.h"
+#include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/YtreFriRec.h"

@@ -4,7 +4,7 @@
 // record's list 1264 during a calculation only. It keeps no results of
 // the model's load cases and combinations and no extremes.
 
-#include "statics/beam/KnuteOpplKBElem.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
 
 class CKnuteKopiKBElem : public CKnuteOpplKBElem {
     DECLARE_SERIAL(CKnuteKopiKBElem)

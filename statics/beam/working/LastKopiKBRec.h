@@ -2,7 +2,7 @@
 // CLastKopiKBRec: the working load case of a calculation (list 1261): the
 // record protocol addresses the calculation elements and nodes for it.
 
-#include "statics/beam/LastKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
 
 class CLastKopiKBRec : public CLastKBRec {
     DECLARE_SERIAL(CLastKopiKBRec)

@@ -1,3 +1,5 @@
+// What a binding tells the window that shows it: tree nodes and figures hear
+// their cells and rows, dead targets and a leaving source leave nothing behind.
 #include "BindingTestSupport.h"
 
 #include "framework/binding/QvFigDestination.h"

@@ -1,3 +1,5 @@
+// Rows of a grid binding in clipboard form: the layout of the blocks, reading
+// rows back with validation, and malformed blocks that change nothing.
 #include "BindingTestSupport.h"
 #include "RowsTestSupport.h"
 

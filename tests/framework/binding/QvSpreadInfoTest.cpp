@@ -1,3 +1,5 @@
+// The grid bindings of record lists: changes that reach every control, validated
+// puts, list columns, limit texts, row commands and single-record bindings.
 #include "BindingTestSupport.h"
 
 #include "framework/settings/CountrySettingsScope.h"

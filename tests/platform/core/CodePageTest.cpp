@@ -1,3 +1,5 @@
+// The Windows-1252 code page: every byte survives a round trip through UTF-8,
+// unmappable and malformed input is handled, text files are decoded.
 #include "platform/core/CodePage.h"
 #include "platform/core/String.h"
 

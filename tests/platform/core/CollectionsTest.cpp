@@ -1,3 +1,5 @@
+// The collection classes: lists with stable positions, arrays with their bounds,
+// and the maps that walk their entries in the library's order.
 #include "platform/core/Array.h"
 #include "platform/core/HashMap.h"
 #include "platform/core/List.h"

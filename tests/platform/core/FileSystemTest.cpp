@@ -1,3 +1,5 @@
+// The file system: finding files by pattern, the environment and its folders,
+// private temporary files, and the atomic writer that never leaves half a file.
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileFind.h"

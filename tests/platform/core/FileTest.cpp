@@ -1,3 +1,5 @@
+// Files and memory files: open failures with their cause, reads, writes, seeks,
+// sharing, renames, and memory files that keep every byte within their bound.
 #include "platform/core/File.h"
 #include "platform/core/MemFile.h"
 

@@ -1,3 +1,5 @@
+// The message boxes without a window: button sets and answers, the scripted
+// responder and its scopes, texts from the string table, boxes from other threads.
 #include "platform/core/MessageResponder.h"
 #include "platform/core/Exception.h"
 #include "platform/core/LargeStack.h"

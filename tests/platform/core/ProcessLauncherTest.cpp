@@ -1,3 +1,5 @@
+// Starting other programs: without a shell, a failure with its reason for a
+// missing program, and the stand-in a test installs.
 #include "platform/core/ProcessLauncher.h"
 
 #include "tests/support/ScratchDir.h"

@@ -1,3 +1,5 @@
+// The string class in the code page: comparing, case, cutting without splitting a
+// character, finding, replacing, formatting, and texts of the string table.
 #include "platform/core/CodePage.h"
 #include "platform/core/String.h"
 #include "platform/core/StringTable.h"

@@ -1,3 +1,5 @@
+// The time class: Norwegian local time split and built, the 32-bit form that
+// clamps, formatting in the C convention, comparing and the clock.
 #include "platform/core/Time.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// The value scope gives back the old value, also when scopes nest and when an
+// exception leaves them.
 #include "platform/core/ValueScope.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// MulDiv of the window types: rounds half away from zero and answers -1 where the
+// result does not fit.
 #include "platform/core/WinTypes.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Pens, brushes and fonts keep their description and free their handles; a select
+// answers the object it replaced and a deleted selection stays drawable.
 #include "platform/gfx/GdiObject.h"
 #include "platform/gfx/RecordingDC.h"
 

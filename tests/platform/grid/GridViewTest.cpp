@@ -13,6 +13,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
+#include <map>
+
 namespace {
 
 class CLoggedGrid : public CGridWnd {
@@ -330,6 +334,48 @@ TEST_F(GridViewTest, LargeGridAsksOnlyForTheRowsShown)
     EXPECT_EQ(Text(1, 10000), "Rad 10000");
 }
 
+// A cell's picture read as a user reads it: its background is the colour
+// most of its pixels have; its ink, the pixels inside its grid lines that
+// differ from the background.
+struct SCellLook {
+    std::uint32_t background = 0;
+    int nInk = 0;
+    double fInkX = 0;          // mean x of the ink, 0 the left edge, 1 the right
+    std::uint32_t darkest = 0; // the ink pixel of least brightness
+};
+
+int Red(std::uint32_t argb) { return int(argb >> 16 & 0xFF); }
+int Green(std::uint32_t argb) { return int(argb >> 8 & 0xFF); }
+int Blue(std::uint32_t argb) { return int(argb & 0xFF); }
+
+SCellLook LookOf(const CUiTest::Picture& picture)
+{
+    SCellLook look;
+    std::map<std::uint32_t, int> counts;
+    for (const std::uint32_t argb : picture.argb)
+        ++counts[argb];
+    for (const auto& [argb, n] : counts)
+        if (n > counts[look.background])
+            look.background = argb;
+    double fSumX = 0;
+    int nDarkest = 3 * 256;
+    for (int y = 2; y < picture.cy - 2; ++y)
+        for (int x = 2; x < picture.cx - 2; ++x) {
+            const std::uint32_t argb = picture.argb[std::size_t(y * picture.cx + x)];
+            if (argb == look.background)
+                continue;
+            ++look.nInk;
+            fSumX += x;
+            if (Red(argb) + Green(argb) + Blue(argb) < nDarkest) {
+                nDarkest = Red(argb) + Green(argb) + Blue(argb);
+                look.darkest = argb;
+            }
+        }
+    if (look.nInk > 0 && picture.cx > 1)
+        look.fInkX = fSumX / look.nInk / (picture.cx - 1);
+    return look;
+}
+
 // The picture of a grid as a user sees it: headers, texts left, numbers
 // right, check boxes, a combo cell, colours, a selected block.
 TEST_F(GridViewTest, ScreenshotShowsATidySpreadsheet)
@@ -351,6 +397,34 @@ TEST_F(GridViewTest, ScreenshotShowsATidySpreadsheet)
     g->SelectBlock({1, 2, 2, 3}, false);
     CUiTest::ProcessEvents();
     ASSERT_TRUE(CUiTest::SaveScreenshot(&grid, QV_TEST_OUTPUT_DIR "/grid.png"));
+
+    const auto look = [&](long nCol, long nRow) {
+        const CUiTest::Picture picture = CGridTest::CellPicture(&grid, nCol, nRow);
+        EXPECT_GT(picture.cx, 0) << "cell " << nCol << "," << nRow << " is in sight";
+        return LookOf(picture);
+    };
+    const SCellLook plain = look(1, 4);
+    // A header shows its text on the header colour.
+    const SCellLook header = look(2, 0);
+    EXPECT_NE(header.background, plain.background);
+    EXPECT_GT(header.nInk, 0);
+    // Texts stand left, numbers right.
+    EXPECT_LT(look(1, 1).fInkX, 0.4);
+    EXPECT_GT(look(2, 1).fInkX, 0.6);
+    // The first column's text colour (dark blue); other texts are black.
+    const SCellLook blue = look(1, 1), black = look(4, 1);
+    EXPECT_GT(Blue(blue.darkest), Red(blue.darkest) + 60);
+    EXPECT_LT(std::abs(Blue(black.darkest) - Red(black.darkest)), 30);
+    // A ticked check box shows more than an empty one.
+    EXPECT_GT(look(3, 1).nInk, look(3, 4).nInk + 5);
+    // The exceeded value on its own back colour.
+    EXPECT_EQ(look(2, 4).background, 0xFFFFC0C0u);
+    // The selected block stands out from the cells around it, all alike.
+    const SCellLook selected = look(1, 2);
+    EXPECT_NE(selected.background, plain.background);
+    EXPECT_EQ(look(2, 2).background, selected.background);
+    EXPECT_EQ(look(1, 3).background, selected.background);
+    EXPECT_EQ(look(3, 2).background, plain.background);
 }
 
 } // namespace

@@ -4,9 +4,9 @@
 // beam geometry; the symbols of the beam graphic; the clipboard.
 #include "tests/programs/steelgeom/SteelGeomTestSupport.h"
 #include "tests/steel/SteelTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
 #include "drawing/ClientDCDrawing.h"
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
@@ -22,8 +22,8 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlHEAProfil.h"
 
 #include <gtest/gtest.h>
@@ -90,10 +90,9 @@ SPrinted PrintedGeometries(CGeomTestDocument& doc)
     file.SetRunRecord(doc.Run());
     EXPECT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
     doc.Run()->Geometries()->PrintGeometries(&file);
-    file.EndDocument();
-    CRecordingDC dc;
-    QvPrintDocument(file, dc);
-    return {Texts(dc), dc.CallsOf("LineTo").size() + dc.CallsOf("Polyline").size() + dc.CallsOf("Arc").size()};
+    const CReportReplay replay(file);
+    const CRecordingDC& dc = replay.dc;
+    return {replay.Texts(), dc.CallsOf("LineTo").size() + dc.CallsOf("Polyline").size() + dc.CallsOf("Arc").size()};
 }
 
 std::size_t CountOf(const std::vector<std::string>& texts, const std::string& text)

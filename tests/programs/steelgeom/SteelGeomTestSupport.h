@@ -5,7 +5,7 @@
 
 #include "framework/document/QmtDocument.h"
 #include "programs/steelgeom/StaalGeomKBList.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvOwnedLists.h"
 
 class CGeomTestRun : public CStatBjelkQvRec {

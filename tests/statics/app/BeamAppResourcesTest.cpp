@@ -1,3 +1,5 @@
+// The resources of the beam program: no string id is defined in two of the sets
+// the program loads.
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"

@@ -8,10 +8,10 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/CmdUI.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeBerRec.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 #include <set>
 

@@ -6,8 +6,8 @@
 
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/LastKBRec.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 

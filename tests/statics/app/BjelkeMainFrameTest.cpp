@@ -9,9 +9,9 @@
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/Exception.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 namespace {
 

@@ -10,9 +10,9 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/app/StaBjeUtsDial.h"
-#include "statics/beam/StatBjelkQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/settings/StaBjeUtsRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 
 #include <filesystem>
 #include <functional>

@@ -1,8 +1,8 @@
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
-#include "statics/beam/LastKBRec.h"
-#include "statics/beam/TGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/loads/KombQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"

@@ -1,3 +1,5 @@
+// The entries of a load combination: factors that follow their criterion, checks
+// of the entries, older files, and load cases applied to or pasted into a model.
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/records/QvDataExchange.h"

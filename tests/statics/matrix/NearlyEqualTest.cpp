@@ -1,3 +1,5 @@
+// The comparisons of the statics: nearly equal is relative, and the largest float
+// stands for an unset limit.
 #include "statics/matrix/NearlyEqual.h"
 
 #include <gtest/gtest.h>

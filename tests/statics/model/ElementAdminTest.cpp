@@ -1,3 +1,5 @@
+// The element administrator: an element works without one and without some
+// lists, the administrator answers first, a kind change copies the results.
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/records/QvDataExchange.h"

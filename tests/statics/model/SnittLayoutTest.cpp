@@ -1,3 +1,5 @@
+// The cross-section points of a member: the regular layout, the pairs that
+// catch shear jumps under loads, and recomputing when a node moves.
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "statics/loads/EnkLastQvRec.h"

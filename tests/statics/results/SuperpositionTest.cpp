@@ -1,3 +1,5 @@
+// The superposition of results: result lists follow load cases and combinations,
+// through type changes, clearing, undo and redo, and a refusal stops the walk.
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "framework/undo/QvUndoList.h"

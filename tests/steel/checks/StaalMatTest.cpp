@@ -1,3 +1,5 @@
+// The steel material: defaults, the yield strength by thickness, the fire
+// reductions, ratios without a yield strength, and a grade change.
 #include "framework/records/QvFieldFlags.h"
 #include "steel/checks/StaalMatQvRec.h"
 

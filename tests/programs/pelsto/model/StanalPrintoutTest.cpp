@@ -2,10 +2,9 @@
 // the program's order, the temperature only in a fire calculation, the
 // load's rows by where it acts, and nothing of a load without forces.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
-#include "platform/gfx/RecordingDC.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
@@ -29,13 +28,7 @@ protected:
         file.SetRunRecord(Run());
         EXPECT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
         print(file);
-        file.EndDocument();
-        CRecordingDC dc;
-        QvPrintDocument(file, dc);
-        std::vector<std::string> texts;
-        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-            texts.push_back(call.text);
-        return texts;
+        return CReportReplay(file).Texts();
     }
     static bool Has(const std::vector<std::string>& texts, const char* pszText)
     {

@@ -4,13 +4,12 @@
 // was not made told in one line, and no results at all while they are not
 // valid.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
-#include "platform/gfx/RecordingDC.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 
@@ -66,15 +65,9 @@ protected:
     {
         std::unique_ptr<CQmtPrintFile> pFile = Contents()->WriteReport();
         EXPECT_TRUE(pFile && pFile->GetFile());
-        std::vector<std::string> texts;
         if (!pFile || !pFile->GetFile())
-            return texts;
-        pFile->EndDocument();
-        CRecordingDC dc;
-        QvPrintDocument(*pFile, dc);
-        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-            texts.push_back(call.text);
-        return texts;
+            return {};
+        return CReportReplay(*pFile).Texts();
     }
     // The titles of the report's parts, without their numbers; a title
     // that a new page repeats counts once, and the list of contents at the

@@ -2,13 +2,12 @@
 // copy with the moment factors, a paste that replaces every set and its
 // capacity record in one undo action, and the printed table.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
+#include "tests/drawing/ReportReplay.h"
 
-#include "drawing/PrintLoop.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/FixedIntlSource.h"
-#include "platform/gfx/RecordingDC.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
@@ -94,12 +93,7 @@ TEST_F(TKapStalAnalSnittListTest, ThePrintoutListsTheSetsUnderLastvirkninger)
     file.SetRunRecord(Run());
     ASSERT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
     Sets(*doc)->PrintForceSets(file);
-    file.EndDocument();
-    CRecordingDC dc;
-    QvPrintDocument(file, dc);
-    std::vector<std::string> texts;
-    for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-        texts.push_back(call.text);
+    const std::vector<std::string> texts = CReportReplay(file).Texts();
     // Numbers stand aligned on their decimal sign, in two pieces.
     for (const char* pszText : {"1.  Lastvirkninger", "Tilf.", "N (kN)", "My (kNm)", "BetaMz", "zg (mm)", "-120", ",5", ",10"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), pszText), texts.end()) << pszText;

@@ -19,7 +19,7 @@
 #include "steel/checks/StaalKapStavRec.h"
 #include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
-#include "programs/pelsto/model/TResStalAnalSnittList.h"
+#include "programs/pelsto/model/results/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/profiles/StlProfil_L.h"

@@ -1,3 +1,0 @@
-#include "statics/beam/EnkLastKBList.h"
-
-IMPLEMENT_SERIAL(CEnkLastKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)

@@ -1,8 +1,0 @@
-#pragma once
-// CJevnLastKBRec: a uniform load over the whole span (kN/m).
-
-#include "statics/beam/EnkLastKBRec.h"
-
-class CJevnLastKBRec : public CEnkLastKBRec {
-    DECLARE_SERIAL(CJevnLastKBRec)
-};

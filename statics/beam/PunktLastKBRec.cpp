@@ -1,3 +1,0 @@
-#include "statics/beam/PunktLastKBRec.h"
-
-IMPLEMENT_SERIAL(CPunktLastKBRec, CEnkLastKBRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,130 @@
+// CKombinasjonerKBList: the generation of load combinations after NS 3490
+// (annex E). Each generator first removes what an earlier run of itself
+// made, then appends its combinations at the end of the list, each with
+// one entry per load case that takes part, in the order of the load cases.
+#include "statics/beam/combinations/KombinasjonerKBList.h"
+
+#include "framework/records/QvFieldFlags.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/combinations/KombKBRec.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/results/ResultLists.h"
+
+namespace {
+
+// The type goes through the validated setter, as a user's choice would:
+// the results of the members follow the new limit state.
+constexpr DWORD kTypePutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+void AppendEntry(CKombQvRec* pCombination, CLastKBRec* pLoadCase, const SLoadFactors& factors)
+{
+    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+    CQvRecord* pEntry = pEntries ? pEntries->GetRecordAt(pEntries->AddTail()) : nullptr;
+    if (!pEntry)
+        return;
+    pEntry->SetFieldRecord(pLoadCase, CEnkKombQvRec::fldLoadCase);
+    pEntry->SetFieldFloat(factors.largest, CEnkKombQvRec::fldMaxFactor);
+    pEntry->SetFieldFloat(factors.smallest, CEnkKombQvRec::fldMinFactor);
+    pEntry->SetFieldFloat(factors.psi, CEnkKombQvRec::fldPsi);
+    pEntry->SetFieldInt(factors.nKind, CEnkKombQvRec::fldKind);
+}
+
+} // namespace
+
+std::vector<CLastKBRec*> CKombinasjonerKBList::LoadCases()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return RecordsOfClass<CLastKBRec>(pRun ? pRun->List(QVL_LOADCASES) : nullptr);
+}
+
+void CKombinasjonerKBList::RemoveGenerated(int nType)
+{
+    for (int i = GetCount() - 1; i >= 0; --i) {
+        auto* pCombination = dynamic_cast<CKombKBRec*>(GetAt(i));
+        if (pCombination && pCombination->IsGenerated() && pCombination->GetType() == nType)
+            RemoveAtIndex(i);
+    }
+}
+
+CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int nType)
+{
+    auto* pCombination = dynamic_cast<CKombKBRec*>(GetRecordAt(AddTail()));
+    if (!pCombination)
+        return nullptr;
+    pCombination->SetFieldString(name, CKombQvRec::fldName);
+    pCombination->PutFieldInt(nType, kTypePutFlags, nullptr, CKombQvRec::fldType);
+    pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
+    return pCombination;
+}
+
+BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase)
+{
+    if (pLoadCase->GetCategory() != CLastKBRec::categorySelfWeight)
+        return FALSE;
+    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        pRun->MessageBox(IDS_COMB_SELF_WEIGHT_DOMINANT, MB_OK | MB_ICONINFORMATION);
+    return TRUE;
+}
+
+int CKombinasjonerKBList::GenerateBruddKombinasjoner()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    if (!pRun)
+        return 0;
+    // One undo step, unless the caller (the generation dialog) holds one.
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
+    RemoveGenerated(QV_COMB_ULTIMATE);
+    // Reliability class 1 takes the reduced factor of the variable loads.
+    const int nMode = pRun->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass) == 1 ? 1 : 0;
+    const std::vector<CLastKBRec*> loadCases = LoadCases();
+    const auto append = [&](const CString& name, CLastKBRec* pDominant) {
+        CKombKBRec* pCombination = AppendGenerated(name, QV_COMB_ULTIMATE);
+        for (CLastKBRec* pLoadCase : loadCases)
+            if (SLoadFactors factors; pCombination && pLoadCase->GetUltimateFactors(nMode, pDominant, factors))
+                AppendEntry(pCombination, pLoadCase, factors);
+    };
+    append(AfxLoadString(IDS_COMB_NO_DOMINANT), nullptr);
+    int nCount = 1;
+    for (CLastKBRec* pDominant : loadCases) {
+        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant))
+            continue;
+        append(pDominant->GetFieldString(CLastQvRec::fldName) + AfxLoadString(IDS_COMB_DOMINANT), pDominant);
+        ++nCount;
+    }
+    action.Commit();
+    return nCount;
+}
+
+int CKombinasjonerKBList::GenerateBrukKombinasjoner()
+{
+    if (!CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        return 0;
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
+    RemoveGenerated(QV_COMB_SERVICEABILITY);
+    const std::vector<CLastKBRec*> loadCases = LoadCases();
+    CKombKBRec* pQuasiPermanent = AppendGenerated(AfxLoadString(IDS_COMB_QUASI_PERMANENT), QV_COMB_SERVICEABILITY);
+    for (CLastKBRec* pLoadCase : loadCases)
+        if (SLoadFactors factors; pQuasiPermanent && pLoadCase->GetServiceabilityFactors(nullptr, FALSE, factors))
+            AppendEntry(pQuasiPermanent, pLoadCase, factors);
+    int nCount = 1;
+    for (CLastKBRec* pDominant : loadCases) {
+        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant))
+            continue;
+        const CString name = pDominant->GetFieldString(CLastQvRec::fldName);
+        CKombKBRec* pCharacteristic = AppendGenerated(name + AfxLoadString(IDS_COMB_CHARACTERISTIC), QV_COMB_SERVICEABILITY);
+        CKombKBRec* pFrequent = AppendGenerated(name + AfxLoadString(IDS_COMB_FREQUENT), QV_COMB_SERVICEABILITY);
+        for (CLastKBRec* pLoadCase : loadCases) {
+            if (SLoadFactors factors; pCharacteristic && pLoadCase->GetServiceabilityFactors(pDominant, TRUE, factors))
+                AppendEntry(pCharacteristic, pLoadCase, factors);
+            if (SLoadFactors factors; pFrequent && pLoadCase->GetServiceabilityFactors(pDominant, FALSE, factors))
+                AppendEntry(pFrequent, pLoadCase, factors);
+        }
+        nCount += 2;
+    }
+    action.Commit();
+    return nCount;
+}

@@ -1,0 +1,190 @@
+#include "statics/beam/combinations/KombinasjonerKBList.h"
+
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvRecordClipboard.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/core/Archive.h"
+#include "platform/core/MemFile.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/combinations/KombClipFormats.h"
+#include "statics/beam/combinations/KombKBRec.h"
+#include "statics/results/ResultLists.h"
+
+#include <cstdint>
+#include <functional>
+
+IMPLEMENT_SERIAL(CKombinasjonerKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+const SBeamChangeView* ChangeViewSetup(int nKind)
+{
+    static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, 0,
+                                       {QvAllCombinationsFormat(), QvOneCombinationFormat()}};
+    static const SBeamChangeView kResults{"CKombResultKBListView", "CKnuteOpplKBGrafFrame"};
+    switch (nKind) {
+    case 0:
+        return &kList;
+    case 1:
+        return &kResults;
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+// Views and the tree.
+
+CQvChangeView* CKombinasjonerKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+}
+
+BOOL CKombinasjonerKBList::CanCopy(CQvChangeView* pView)
+{
+    return pView && pView->GetViewKind() == 0;
+}
+
+CQmtTreeNode* CKombinasjonerKBList::CreateTreeNode(void* pArgument)
+{
+    const int nKind = TreeNodeViewKind(this, pArgument);
+    return nKind == 0 || nKind == 1 ? new CQmtListNode : nullptr;
+}
+
+BOOL CKombinasjonerKBList::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkCombinations, 0);
+}
+
+// The clipboard.
+
+COleDataSource* CKombinasjonerKBList::CopyToClipboard()
+{
+    return CQvRecordClipboard::CopyArchive(QvAllCombinationsFormat(), [this](CArchive& ar) {
+               const std::vector<CKombKBRec*> combinations = RecordsOfClass<CKombKBRec>(this);
+               ar << std::int32_t(combinations.size());
+               for (CKombKBRec* pCombination : combinations)
+                   pCombination->WriteClipboard(ar);
+           }).release();
+}
+
+void CKombinasjonerKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (!PasteFromClipboard(pDataObject, QvAllCombinationsFormat()) && pDataObject
+        && !pDataObject->IsDataAvailable(QvAllCombinationsFormat()))
+        PasteFromClipboard(pDataObject, QvOneCombinationFormat());
+}
+
+BOOL CKombinasjonerKBList::PasteFromClipboard(COleDataObject* pDataObject, UINT nFormat)
+{
+    std::vector<BYTE> block;
+    if (!CQvRecordClipboard::GetBlock(pDataObject, nFormat, block))
+        return FALSE;
+    return ReadBlock(block, nFormat == QvAllCombinationsFormat());
+}
+
+BOOL CKombinasjonerKBList::PasteOneCombination(const std::vector<BYTE>& block)
+{
+    return ReadBlock(block, FALSE);
+}
+
+BOOL CKombinasjonerKBList::ReadBlock(const std::vector<BYTE>& block, BOOL bAll)
+{
+    CQmtDocument* pDocument = GetDocument();
+    CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
+    CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
+    try {
+        CMemFile file(block.data(), block.size());
+        CArchive ar(&file, CArchive::load);
+        const int nCount = bAll ? CQvSpreadInfo::ReadCount(ar) : 1;
+        if (bAll && GetCount() > 0)
+            RemoveRangeAtIndex(0, GetCount());
+        for (int i = 0; i < nCount; ++i) {
+            auto* pCombination = dynamic_cast<CKombKBRec*>(GetRecordAt(AddTail()));
+            if (!pCombination)
+                AfxThrowArchiveException(CArchiveException::badClass);
+            pCombination->ReadClipboard(ar);
+        }
+    } catch (const CException&) {
+        // The paste's own action, else the one the caller holds open.
+        if (action.IsOpen())
+            action.Cancel();
+        else if (pUndo)
+            pUndo->CancelAction();
+        CQvSpreadInfo::ShowPasteFailure();
+        return FALSE;
+    }
+    action.Commit();
+    return TRUE;
+}
+
+// Load cases leaving the combinations.
+
+BOOL CKombinasjonerKBList::RemoveLoadCaseFromCombinations(CLastQvRec* pLoadCase)
+{
+    BOOL bAsked = FALSE, bRemove = FALSE;
+    for (CKombKBRec* pCombination : RecordsOfClass<CKombKBRec>(this))
+        if (!pCombination->RemoveLoadCaseFromCombination(pLoadCase, bAsked, bRemove))
+            return FALSE;
+    return TRUE;
+}
+
+// The printout.
+
+void CKombinasjonerKBList::PrintCombinations(CQmtPrintFile* pFile)
+{
+    if (!pFile)
+        return;
+    pFile->HeadingFromResource(IDS_COMBINATIONS_HEADING, 1);
+    pFile->NewLines(1);
+    BOOL bFirst = TRUE;
+    for (CKombKBRec* pCombination : RecordsOfClass<CKombKBRec>(this)) {
+        pCombination->Print(pFile, bFirst);
+        bFirst = FALSE;
+    }
+}
+
+// Counting by limit state.
+
+namespace {
+
+int IndexAmong(CQvRecordList* pList, CKombQvRec* pCombination, const std::function<bool(int)>& counts)
+{
+    int n = 0;
+    for (CQvRecord* pRecord : RecordsOf(pList)) {
+        const int nType = pRecord->GetFieldInt(CKombQvRec::fldType);
+        if (pRecord == pCombination)
+            return counts(nType) ? n : -1;
+        if (counts(nType))
+            ++n;
+    }
+    return -1;
+}
+
+} // namespace
+
+int CKombinasjonerKBList::IndexAmongActive(CKombQvRec* pCombination)
+{
+    return IndexAmong(this, pCombination, [](int nType) { return nType != QV_COMB_SKIPPED; });
+}
+
+int CKombinasjonerKBList::IndexAmongBruk(CKombQvRec* pCombination)
+{
+    return IndexAmong(this, pCombination, [](int nType) { return nType == QV_COMB_SERVICEABILITY; });
+}
+
+int CKombinasjonerKBList::IndexAmongBrudd(CKombQvRec* pCombination)
+{
+    return IndexAmong(this, pCombination, [](int nType) { return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE; });
+}

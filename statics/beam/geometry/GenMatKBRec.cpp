@@ -1,0 +1,48 @@
+#include "statics/beam/geometry/GenMatKBRec.h"
+
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/records/QvFieldFlags.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/BeamFieldRows.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+
+IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatQvRec, VERSIONABLE_SCHEMA | 510)
+
+BOOL CGenMatKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if (nFieldId == fldWeight && (dwFlags & QVP_VALIDATEAFTER))
+        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+            pRun->RecalcEgenvekt();
+    return CGenMatQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+COleDataSource* CGenMatKBRec::CopyToClipboard()
+{
+    return CBeamClipboard::Write(CBeamClipboard::material, [this](CArchive& ar) {
+               CBeamClipboard::WriteRecord(ar, this, {fldModulus, fldWeight});
+           })
+        .release();
+}
+
+void CGenMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CGenMatQvRec* pFirst = pRun ? pRun->GetMaterial() : this;
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::material); block && pFirst)
+        CBeamClipboard::Paste(GetDocument(), *block, [pFirst](CArchive& ar) {
+            CBeamClipboard::ReadRecord(ar, pFirst, {fldModulus, fldWeight});
+        });
+}
+
+void CGenMatKBRec::PrintMaterial(CQmtPrintFile* pFile)
+{
+    CBeamFieldRows rows(this, {fldName, fldModulus, fldWeight});
+    const int nGroup = pFile->AddGroup(&rows, IDS_PRINT_MATERIAL, 0, 0, 0, 0, 0, 1);
+    pFile->AddGroupColumn(nGroup, fldModulus, IDS_MATERIAL_MODULUS, IDS_MATERIAL_MODULUS_SYMBOL,
+                          IDS_MATERIAL_MODULUS_UNIT, 0, nullptr);
+    pFile->AddGroupColumn(nGroup, fldWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT,
+                          0, nullptr);
+    pFile->PrintGroups();
+}

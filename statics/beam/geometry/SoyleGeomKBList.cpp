@@ -1,0 +1,91 @@
+#include "statics/beam/geometry/SoyleGeomKBList.h"
+
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/geometry/SoylOpplQvElem.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/results/ResultLists.h"
+
+
+IMPLEMENT_SERIAL(CSoyleGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
+
+namespace {
+
+// The input check of the column geometries.
+constexpr int kCheckColumns = 26;
+
+} // namespace
+
+BOOL CSoyleGeomKBList::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return pRun && pRun->CheckInput(kCheckColumns, 0);
+}
+
+CQvChangeView* CSoyleGeomKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [this](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CSoylGeomListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags);
+        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+            pRun->AddSoyleGeomClipFormats(pView);
+    };
+    const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CSoyleGeomKBList::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListNode;
+}
+
+COleDataSource* CSoyleGeomKBList::CopyToClipboard()
+{
+    return CBeamClipboard::WriteList(CBeamClipboard::allColumns, this, [](CArchive& ar, CQvRecord* pRecord) {
+               if (auto* pColumn = dynamic_cast<CSoylOpplQvElem*>(pRecord))
+                   pColumn->WriteClipboard(ar);
+           })
+        .release();
+}
+
+void CSoyleGeomKBList::ReadColumn(CArchive& ar)
+{
+    POSITION position = AddTail();
+    auto* pColumn = dynamic_cast<CSoylOpplQvElem*>(position ? GetRecordAt(position) : nullptr);
+    if (!pColumn)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    pColumn->ReadClipboard(ar);
+}
+
+void CSoyleGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    BOOL bAll = FALSE;
+    if (const auto block = pRun ? pRun->GetSoyleGeomClipData(pDataObject, bAll) : std::nullopt)
+        CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadColumn(ar); });
+}
+
+BOOL CSoyleGeomKBList::PasteOneColumn(const std::vector<BYTE>& block)
+{
+    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadColumn(ar); });
+}
+
+BOOL CSoyleGeomKBList::CanRemoveRecord(CQvRecord* pRecord)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || pRun->ConfirmDeleteSoyleGeometri(pRecord));
+}
+
+void CSoyleGeomKBList::PrintColumns(CQmtPrintFile* pFile)
+{
+    PrintListHeading(pFile, IDS_PRINT_COLUMNS);
+    for (CQvRecord* pRecord : RecordsOf(this))
+        if (auto* pColumn = dynamic_cast<CSoylOpplQvElem*>(pRecord))
+            pColumn->Print(pFile);
+}

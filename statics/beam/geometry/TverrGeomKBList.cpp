@@ -1,0 +1,136 @@
+#include "statics/beam/geometry/TverrGeomKBList.h"
+
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/undo/QvUndoActionScope.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ValueScope.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/geometry/TGeomKBRec.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/results/ResultLists.h"
+
+#include <cstdint>
+
+IMPLEMENT_SERIAL(CTverrGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
+
+CTGeomQvRec* CTverrGeomKBList::FindGeometryOfKind(int nKind)
+{
+    for (int i = 0; i < GetCount(); ++i)
+        if (auto* pGeometry = dynamic_cast<CTGeomQvRec*>(GetAt(i));
+            pGeometry && pGeometry->GetFieldInt(CTGeomQvRec::fldKind) == nKind)
+            return pGeometry;
+    return nullptr;
+}
+
+CQvRecord* CTverrGeomKBList::CreateRecord(int nKindValue, int nFieldId)
+{
+    if (nKindValue == -1 && nFieldId == -1 && m_nNewKind != -1)
+        return CQvRecordList::CreateRecord(m_nNewKind, CTGeomQvRec::fldKind);
+    return CQvRecordList::CreateRecord(nKindValue, nFieldId);
+}
+
+CTGeomQvRec* CTverrGeomKBList::NewGeometry()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
+    const int nKind = nProgramKind == 0 ? 0 : (nProgramKind == 2 ? 3 : ChooseGeometryKind());
+    if (nKind < 0)
+        return nullptr;
+    CValueScope<int> kind(m_nNewKind, nKind);
+    CQvUndoActionScope action(GetDocument(), IDS_ACTION_INSERT);
+    POSITION position = AddTail(nullptr, QVP_USERENTRY | QVP_EDIT);
+    auto* pGeometry = dynamic_cast<CTGeomQvRec*>(position ? GetRecordAt(position) : nullptr);
+    if (!pGeometry)
+        return nullptr;
+    action.Commit();
+    return pGeometry;
+}
+
+BOOL CTverrGeomKBList::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkGeometries, 0);
+}
+
+CQvChangeView* CTverrGeomKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const auto setup = [this](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CGenGeomListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags);
+        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+            pRun->AddTverrGeomClipFormats(pView);
+    };
+    const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
+    return BeamChangeViewOf(get, bQueryOnly, setup);
+}
+
+CQmtTreeNode* CTverrGeomKBList::CreateTreeNode(void* pArgument)
+{
+    return new CQmtListNode;
+}
+
+COleDataSource* CTverrGeomKBList::CopyToClipboard()
+{
+    return CBeamClipboard::WriteList(CBeamClipboard::allGeometries, this, [](CArchive& ar, CQvRecord* pRecord) {
+               if (auto* pGeometry = dynamic_cast<CTGeomKBRec*>(pRecord))
+                   pGeometry->WriteClipboardBlock(ar);
+           })
+        .release();
+}
+
+void CTverrGeomKBList::ReadGeometry(CArchive& ar)
+{
+    std::int32_t nKind = 0;
+    ar >> nKind;
+    if (nKind < 0)
+        AfxThrowArchiveException(CArchiveException::genericException);
+    CValueScope<int> kind(m_nNewKind, nKind);
+    POSITION position = AddTail();
+    auto* pGeometry = dynamic_cast<CTGeomKBRec*>(position ? GetRecordAt(position) : nullptr);
+    if (!pGeometry)
+        AfxThrowArchiveException(CArchiveException::badClass);
+    pGeometry->SetFieldInt(nKind, CTGeomQvRec::fldKind);
+    pGeometry->ReadClipboard(ar);
+}
+
+void CTverrGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    BOOL bAll = FALSE;
+    if (const auto block = pRun ? pRun->GetTverrGeomClipData(pDataObject, bAll) : std::nullopt)
+        CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadGeometry(ar); });
+}
+
+BOOL CTverrGeomKBList::PasteOneGeometry(const std::vector<BYTE>& block)
+{
+    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadGeometry(ar); });
+}
+
+BOOL CTverrGeomKBList::CanRemoveRecord(CQvRecord* pRecord)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    auto* pGeometry = dynamic_cast<CTGeomQvRec*>(pRecord);
+    return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || !pGeometry || pRun->ConfirmDeleteGeometri(pGeometry));
+}
+
+void CTverrGeomKBList::PrintGeometries(CQmtPrintFile* pFile)
+{
+    PrintListHeading(pFile, IDS_PRINT_GEOMETRIES);
+    for (CQvRecord* pRecord : RecordsOf(this))
+        PrintGeometry(pFile, pRecord);
+}
+
+void CTverrGeomKBList::PrintGeometry(CQmtPrintFile* pFile, CQvRecord* pGeometry)
+{
+    if (auto* pBeamGeometry = dynamic_cast<CTGeomKBRec*>(pGeometry))
+        pBeamGeometry->Print(pFile);
+}

@@ -1,0 +1,3 @@
+#include "statics/beam/loads/EnkLastKBList.h"
+
+IMPLEMENT_SERIAL(CEnkLastKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,3 @@
+#include "statics/beam/loads/MomentLastKBRec.h"
+
+IMPLEMENT_SERIAL(CMomentLastKBRec, CEnkLastKBRec, VERSIONABLE_SCHEMA | 510)

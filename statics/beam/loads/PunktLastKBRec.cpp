@@ -1,0 +1,3 @@
+#include "statics/beam/loads/PunktLastKBRec.h"
+
+IMPLEMENT_SERIAL(CPunktLastKBRec, CEnkLastKBRec, VERSIONABLE_SCHEMA | 510)

@@ -1,0 +1,31 @@
+#include "statics/beam/results/TOpplKKreftKBInfo.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/results/ResultLists.h"
+
+void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
+{
+    m_pCombination = pCombination;
+    m_nKind = nKind;
+    if (!GetRootSource())
+        CQvSpreadInfo::SetRootSource(pRoot);
+    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    if (!GetMainSource() && pRun)
+        SetMainSource(pRun->List(QVL_NODES));
+    if (GetColumnCount() == 0)
+        for (int nColumn = 0; nColumn < kColumns; ++nColumn)
+            SetColumn(nColumn, -1, nColumn + 1);
+}
+
+CQvRecord* CTOpplKKreftKBInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)
+{
+    if (!pRowRecord)
+        return nullptr;
+    if (m_nKind == QV_EXTREME_ULTIMATE || m_nKind == QV_EXTREME_SERVICEABILITY) {
+        CQvRecordList* pExtremes = pRowRecord->GetChildListById(QVL_SUPPORTEXTREMES);
+        return pExtremes ? pExtremes->GetAt(m_nKind) : nullptr;
+    }
+    return FindResultFor(pRowRecord->GetChildListById(QVL_SUPPORTCOMBFORCES), m_pCombination);
+}

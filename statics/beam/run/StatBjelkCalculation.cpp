@@ -1,0 +1,198 @@
+// The calculation run of the continuous beam: the model handed to the
+// engine, the progress shown, and the outcome kept consistent: after a
+// failure or a cancel the document shows no results as valid.
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvUserCancelException.h"
+#include "platform/core/ValueScope.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/loads/LasterKBList.h"
+#include "statics/beam/working/KnuteKopiKBElem.h"
+#include "statics/beam/working/KombKopiKBRec.h"
+#include "statics/beam/working/LastKopiKBRec.h"
+#include "statics/beam/working/StavKopiKBElem.h"
+#include "statics/engine/BeamEngine.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/loads/LastQvRec.h"
+#include "statics/model/KnuteOpplElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/results/ResultLists.h"
+
+#include <string>
+
+namespace {
+
+// The document's result status: statics, displacements, their check,
+// horizontal plane, second order.
+
+// Unless committed, a run ends with the result status cleared and the
+// working copies emptied (also when the cancel exception passes through).
+class CRunOutcomeScope {
+public:
+    explicit CRunOutcomeScope(CStatBjelkQvRec& run) : m_run(run) {}
+    ~CRunOutcomeScope()
+    {
+        if (m_bSucceeded)
+            return;
+        // The clean-up pumps no message and honours no cancel request: it
+        // may run while the cancel exception passes through.
+        CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow();
+        const bool bCancelled = CQvRecord::IsCalcCancelRequested();
+        CQvRecord::SetCalcProgressWindow(nullptr);
+        m_run.ClearWorkingLists();
+        if (CQmtDocument* pDocument = m_run.GetDocument())
+            pDocument->MaskCalcStatus(~CQmtDocument::kResultBits);
+        CQvRecord::SetCalcProgressWindow(pWindow);
+        if (bCancelled)
+            CQvRecord::RequestCalcCancel();
+    }
+    CRunOutcomeScope(const CRunOutcomeScope&) = delete;
+    CRunOutcomeScope& operator=(const CRunOutcomeScope&) = delete;
+    void Commit() { m_bSucceeded = true; }
+
+private:
+    CStatBjelkQvRec& m_run;
+    bool m_bSucceeded = false;
+};
+
+} // namespace
+
+int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal)
+{
+    CFlagScope running(m_bCalculating);
+    CRunOutcomeScope outcome(*this);
+    m_bHorizontalLeftOut = false;
+    ShowCalculationProgress(IDS_CALC_PREPARING);
+    ClearWorkingLists();
+    RecalcEgenvekt();
+    PrepareResultRecords();
+
+    const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    CBeamEngine engine;
+    engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh); });
+    engine.SetCombinationHook([&](int nCombination, bool bBefore) {
+        CKombQvRec* pCombination = combinations[std::size_t(nCombination)];
+        if (bBefore) {
+            AddWorkingCombination(pCombination);
+            BeforeCombination(pCombination);
+        } else {
+            AfterCombination(pCombination);
+        }
+    });
+    const bool bOk = engine.Run(input, [&](int nCombination, long long nSolved) {
+        CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
+        text.Replace("%i", std::to_string(nSolved).c_str());
+        text.Replace("%s", input.combinations[std::size_t(nCombination)].name.c_str());
+        CQvRecord::ShowCalcProgressText(text);
+        if (CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow()) {
+            pWindow->PumpMessage();
+            if (CQvRecord::IsCalcCancelRequested())
+                throw CQvUserCancelException();
+        }
+    });
+    ShowCalculationProgress(IDS_CALC_EXTREMES);
+    ClearWorkingLists();
+    if (!bOk) {
+        ShowRunError(engine);
+        return 0;
+    }
+    CopyResults(engine.GetResults());
+    m_bHorizontalLeftOut = engine.GetResults().horizontalLoadsLeftOut;
+    outcome.Commit();
+    return 1;
+}
+
+bool CStatBjelkQvRec::FillWorkingCopies(const CBeamMesh& mesh)
+{
+    CQvRecordList* pNodes = m_lists.Find(QVL_WORKNODES);
+    CQvRecordList* pElements = m_lists.Find(QVL_WORKMEMBERS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    const auto modelNodes = RecordsOfClass<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES));
+    const auto spans = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    if (!pNodes || !pElements || !pLoadCases || modelNodes.empty())
+        return false;
+    bool bOk = true;
+    std::vector<CKnuteKopiKBElem*> nodes;
+    for (const CBeamMesh::SNode& node : mesh.Nodes()) {
+        auto* pNode = new CKnuteKopiKBElem;
+        pNodes->AddTail(pNode);
+        const std::size_t nModel = std::size_t(node.modelNode);
+        bOk = bOk
+            && (node.modelNode >= 0 ? nModel < modelNodes.size() && pNode->InitFromNode(modelNodes[nModel])
+                                    : pNode->InitAtPosition(modelNodes.front(), float(node.x),
+                                                            CKnuteOpplKBElem::kindCantilever));
+        nodes.push_back(pNode);
+    }
+    const auto& elements = mesh.Elements();
+    for (std::size_t e = 0; bOk && e < elements.size(); ++e) {
+        const CBeamMesh::SElement& element = elements[e];
+        auto* pElement = new CStavKopiKBElem;
+        pElements->AddTail(pElement);
+        bOk = std::size_t(element.span) < spans.size() && e + 1 < nodes.size()
+            && pElement->InitFromSpan(spans[std::size_t(element.span)], nodes[e], nodes[e + 1], float(element.start));
+        pElement->SetHinges(element.hingeV, element.hingeH);
+    }
+    pLoadCases->AddTail(new CLastKopiKBRec);
+    return bOk;
+}
+
+void CStatBjelkQvRec::AddWorkingCombination(CKombQvRec* pCombination)
+{
+    CQvRecordList* pCopies = m_lists.Find(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    if (!pCopies || !pLoadCases)
+        return;
+    auto* pCopy = new CKombKopiKBRec;
+    pCopies->AddTail(pCopy);
+    pCopy->InitFrom(pCombination, pLoadCases->GetAt(0));
+}
+
+void CStatBjelkQvRec::ShowCalculationProgress(UINT nStringId)
+{
+    CQvRecord::ShowCalcProgressText(AfxLoadString(IDS_CALCULATING) + AfxLoadString(nStringId));
+}
+
+void CStatBjelkQvRec::ShowRunError(const CBeamEngine& engine)
+{
+    // A model the mesh refuses has no message of its own: the input checks
+    // before a run report it.
+    if (engine.GetMessageId() == IDS_DEFLECTION_NOT_CONVERGING)
+        MessageBox(IDS_DEFLECTION_NOT_CONVERGING, MB_OK | MB_ICONERROR);
+    else if (engine.GetSolverError() != 0 && engine.GetSolverError() != CBeamEngine::errBadModel)
+        ShowSolverError(engine.GetSolverError());
+}
+
+void CStatBjelkQvRec::PrepareResultRecords()
+{
+    const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
+    for (CStavQvElem* pMember : members)
+        pMember->BuildSnitt(0.0f);
+    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
+        for (CStavQvElem* pMember : members) {
+            pMember->ResetEndKreft(pLoadCase);
+            pMember->ResetLastSnitt(pLoadCase);
+        }
+        for (CKnuteQvElem* pNode : nodes) {
+            pNode->CalcLoadCase(pLoadCase);
+            if (auto* pSupport = dynamic_cast<CKnuteOpplElem*>(pNode))
+                pSupport->CalcSupportLoadCase(pLoadCase);
+        }
+    }
+    for (CKombQvRec* pCombination : RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS))) {
+        for (CStavQvElem* pMember : members)
+            pMember->ResetKombSnitt(pCombination, -1);
+        for (CKnuteQvElem* pNode : nodes)
+            pNode->CalcCombination(pCombination, -1);
+    }
+    // The extremes of a failed run are not left from an earlier one.
+    ResetCombinationResults(nullptr, 0);
+    ResetCombinationResults(nullptr, 1);
+}

@@ -1,0 +1,206 @@
+// The input check of the continuous beam: what is missing or contradictory
+// before a calculation or before a result view is offered.
+
+#include "framework/records/QvRecordList.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/loads/LastQvRec.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/results/ResultLists.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// More releases than this in one plane make a span a mechanism.
+constexpr int kMaxHinges = 2;
+
+int CountHinges(CStavQvElem* pMember, int nPlane)
+{
+    if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
+        return pSegments->CountHinges(nPlane);
+    return pMember->CountHinges(nPlane);
+}
+
+// The member's own check, then what every span needs: its nodes, a
+// material, a geometry over its length and a length that a calculation
+// node can end.
+UINT CheckMember(CStavQvElem* pMember)
+{
+    if (const UINT nError = pMember->CheckMemberInput())
+        return nError;
+    if (!pMember->GetStartNode() || !pMember->GetEndNode())
+        return IDS_CHECK_MEMBER_NODES;
+    if (!pMember->GetMaterial())
+        return IDS_CHECK_MEMBER_MATERIAL;
+    if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS))) {
+        if (const UINT nError = pSegments->CheckGeometries())
+            return nError;
+    } else if (!pMember->GetAvsnittGeometri(0.0f, FALSE)) {
+        return IDS_CHECK_MEMBER_GEOMETRY;
+    }
+    const float length = pMember->GetLength();
+    if (!std::isfinite(length) || length < CStatBjelkQvRec::kMinSpanLength)
+        return IDS_CHECK_ZERO_SPAN;
+    return 0;
+}
+
+// A material that gives a beam stiffness and a finite weight.
+bool IsMaterialValid(CGenMatQvRec* pMaterial)
+{
+    const float modulus = pMaterial->GetFieldFloat(CGenMatQvRec::fldModulus);
+    const float weight = pMaterial->GetFieldFloat(CGenMatQvRec::fldWeight);
+    return std::isfinite(modulus) && modulus > 0.0f && std::isfinite(weight) && weight >= 0.0f;
+}
+
+// Whether every factor of the combination's entries is a number (a file
+// may hold others, which would carry into every result).
+bool AreFactorsNumbers(CKombQvRec* pCombination)
+{
+    for (CQvRecord* pEntry : RecordsOf(pCombination->GetChildListById(QVL_ENTRIES)))
+        for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
+                                   CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
+            if (!std::isfinite(pEntry->GetFieldFloat(nFieldId)))
+                return false;
+    return true;
+}
+
+// The first error of the records of a list (of the one at nIndex when it is
+// not negative); 0 when none has one.
+template <class T>
+UINT FirstError(const std::vector<CQvRecord*>& records, int nIndex, UINT (*check)(T*))
+{
+    for (int i = 0; i < int(records.size()); ++i)
+        if (auto* pRecord = dynamic_cast<T*>(records[std::size_t(i)]); pRecord && (nIndex < 0 || i == nIndex))
+            if (const UINT nError = check(pRecord))
+                return nError;
+    return 0;
+}
+
+} // namespace
+
+int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
+{
+    m_messages.clear();
+    const bool bAll = nWhat == checkAllShow || nWhat == checkAll;
+    if (bAll || nWhat == checkMaterials)
+        CheckMaterials();
+    if (bAll || nWhat == checkGeometries)
+        CheckGeometries(-1);
+    if (nWhat == checkGeometry)
+        CheckGeometries(nIndex);
+    if (bAll || nWhat == checkMembers)
+        CheckMembersAndNodes(-1);
+    if (nWhat == checkMember)
+        CheckMembersAndNodes(nIndex);
+    if (bAll || nWhat == checkLoadCases)
+        CheckLoadCases(-1);
+    if (nWhat == checkLoadCase)
+        CheckLoadCases(nIndex);
+    if (bAll || nWhat == checkCombinations)
+        CheckCombinations(-1);
+    if (nWhat == checkCombination)
+        CheckCombinations(nIndex);
+    if (nWhat == checkAllShow)
+        for (const UINT nId : std::vector<UINT>(m_messages))
+            MessageBox(nId, MB_OK | MB_ICONERROR);
+    return m_messages.empty() ? 1 : 0;
+}
+
+void CStatBjelkQvRec::CheckMaterials()
+{
+    CGenMatQvRec* pMaterial = GetMaterial();
+    if (!pMaterial || !IsMaterialValid(pMaterial))
+        Report(IDS_CHECK_NO_MATERIAL);
+}
+
+void CStatBjelkQvRec::CheckGeometries(int nIndex)
+{
+    const std::vector<CQvRecord*> geometries = RecordsOf(List(QVL_GEOMETRIES));
+    if (geometries.empty())
+        Report(IDS_CHECK_NO_GEOMETRY);
+    else if (const UINT nError =
+                 FirstError<CTGeomQvRec>(geometries, nIndex, [](CTGeomQvRec* p) { return p->CheckGeometry(); }))
+        Report(nError);
+}
+
+void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
+{
+    const std::vector<CQvRecord*> members = RecordsOf(List(QVL_MEMBERS));
+    const std::vector<CQvRecord*> nodes = RecordsOf(List(QVL_NODES));
+    int c2 = 0, c3 = 0, nAxial = 0;
+    bool bUnstable = false;
+    for (int i = 0; i < int(members.size()); ++i) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(members[std::size_t(i)]);
+        if (!pMember)
+            continue;
+        const int h2 = CountHinges(pMember, 2), h3 = CountHinges(pMember, 3);
+        c2 -= h2;
+        c3 -= h3;
+        if (!bUnstable && (h2 > kMaxHinges || h3 > kMaxHinges)) {
+            Report(IDS_CHECK_NOT_STABLE);
+            bUnstable = true;
+        }
+        if (nMemberIndex >= 0 && i != nMemberIndex)
+            continue;
+        if (const UINT nError = CheckMember(pMember)) {
+            Report(nError);
+            break;
+        }
+    }
+    const bool bNoSpans = members.empty() || nodes.empty();
+    if (bNoSpans)
+        Report(IDS_CHECK_NO_SPANS);
+
+    float xPrev = -100000.0f, wPrev = 0.0f;
+    for (CQvRecord* pRecord : nodes) {
+        auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(pRecord);
+        if (!pNode)
+            continue;
+        if (const UINT nError = pNode->CheckNode()) {
+            Report(nError);
+            break;
+        }
+        nAxial += pNode->GetReleaseFlag(1);
+        c2 += pNode->GetReleaseFlag(2) + pNode->GetReleaseFlag(6);
+        c3 += pNode->GetReleaseFlag(3) + pNode->GetReleaseFlag(5);
+        const float x = pNode->GetFieldFloat(CKnuteQvElem::fldX);
+        const float w = pNode->GetFieldFloat(CKnuteOpplKBElem::fldWidth);
+        // A position or width that is not a number overlaps everything.
+        if (!(w / 2 + wPrev / 2 <= x - xPrev)) {
+            Report(IDS_CHECK_SUPPORTS_OVERLAP);
+            break;
+        }
+        xPrev = x;
+        wPrev = w;
+    }
+    if (!bUnstable && !nodes.empty() && (nAxial == 0 || c2 < 2 || c3 < 2))
+        Report(IDS_CHECK_NOT_STABLE);
+}
+
+void CStatBjelkQvRec::CheckLoadCases(int nIndex)
+{
+    const std::vector<CQvRecord*> loadCases = RecordsOf(List(QVL_LOADCASES));
+    if (loadCases.empty())
+        Report(IDS_CHECK_NO_LOADCASES);
+    else if (const UINT nError = FirstError<CLastQvRec>(loadCases, nIndex, [](CLastQvRec* p) { return p->CheckLoads(); }))
+        Report(nError);
+}
+
+void CStatBjelkQvRec::CheckCombinations(int nIndex)
+{
+    const std::vector<CQvRecord*> combinations = RecordsOf(List(QVL_COMBINATIONS));
+    if (combinations.empty())
+        Report(IDS_CHECK_NO_COMBINATIONS);
+    else if (FirstError<CKombQvRec>(combinations, nIndex, [](CKombQvRec* p) {
+                 return UINT(p->CheckEntries() || !AreFactorsNumbers(p));
+             }))
+        Report(IDS_CHECK_COMBINATION_ENTRIES);
+}

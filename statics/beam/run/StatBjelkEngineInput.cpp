@@ -1,0 +1,120 @@
+// The run record's model in the solver's units: the input of a calculation.
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/loads/EnkLastKBRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
+#include "statics/engine/BeamEngineInput.h"
+#include "statics/loads/EnkKombQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/loads/LastQvRec.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavAvsPrismRec.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/results/ResultLists.h"
+
+namespace {
+
+// Area and second moments of a segment's geometry (none leaves them 0: the
+// input checks refuse such a member before a calculation).
+void SetSectionValues(SBeamSegment& segment, CTGeomQvRec* pGeometry)
+{
+    if (!pGeometry)
+        return;
+    segment.area = pGeometry->GetFieldFloat(CTGeomQvRec::fldArea);
+    segment.inertiaV = pGeometry->GetFieldFloat(CTGeomQvRec::fldInertia);
+    segment.inertiaH = pGeometry->GetFieldFloat(CTGeomQvRec::fldInertiaZ);
+}
+
+SBeamSpan MakeSpan(CStavQvElem* pMember)
+{
+    SBeamSpan span;
+    span.length = pMember->GetLength();
+    span.singlePrismatic = pMember->IsSinglePrismatic();
+    for (CQvRecord* pRecord : RecordsOf(pMember->GetChildListById(QVL_SEGMENTS))) {
+        SBeamSegment segment;
+        if (auto* pVariable = dynamic_cast<CStavAvsVariabRec*>(pRecord)) {
+            segment.x1 = pVariable->GetStart();
+            segment.x2 = pVariable->GetEnd();
+            SetSectionValues(segment, pVariable->GetStartGeometry());
+            segment.hingeV = pVariable->HasHinge(2);
+            segment.hingeH = pVariable->HasHinge(3);
+        } else if (auto* pPrismatic = dynamic_cast<CStavAvsPrismRec*>(pRecord)) {
+            segment.x2 = span.length;
+            SetSectionValues(segment, pPrismatic->GetGeometri(0.0f));
+        } else {
+            continue;
+        }
+        span.segments.push_back(segment);
+    }
+    for (CQvRecord* pRecord : RecordsOf(pMember->GetChildListById(QVL_SECTIONS)))
+        if (auto* pPoint = dynamic_cast<CQvTverrElem*>(pRecord))
+            span.sections.push_back(pPoint->GetPosition());
+    return span;
+}
+
+SBeamNode MakeNode(CKnuteOpplKBElem* pNode)
+{
+    SBeamNode node;
+    for (int i = 1; i <= 6; ++i)
+        node.locked[std::size_t(i)] = pNode->GetReleaseFlag(i) != FALSE;
+    node.spring = pNode->GetSpringStiffness();
+    pNode->GetStiffnessShares(node.shares[0], node.shares[1], node.shares[2]);
+    return node;
+}
+
+} // namespace
+
+SBeamEngineInput CStatBjelkQvRec::MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal)
+{
+    SBeamEngineInput input;
+    input.secondOrder = bSecondOrder != FALSE;
+    input.imperfection = bImperfection != FALSE;
+    input.horizontal = bHorizontal != FALSE;
+    if (CGenMatQvRec* pMaterial = GetMaterial())
+        input.modulus = pMaterial->GetStiffnessModulus();
+
+    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    for (CQvRecord* pRecord : RecordsOf(pMembers))
+        if (auto* pMember = dynamic_cast<CStavQvElem*>(pRecord))
+            input.spans.push_back(MakeSpan(pMember));
+    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_NODES)))
+        if (auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(pRecord))
+            input.nodes.push_back(MakeNode(pNode));
+
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_LOADCASES);
+    for (CQvRecord* pCase : RecordsOf(pLoadCases)) {
+        SBeamLoadCase& loadCase = input.loadCases.emplace_back();
+        for (CQvRecord* pRecord : RecordsOf(pCase->GetChildListById(QVL_SINGLELOADS))) {
+            auto* pLoad = dynamic_cast<CEnkLastKBRec*>(pRecord);
+            const int nSpan = pLoad && pMembers ? pMembers->IndexOf(pLoad->GetMember()) : -1;
+            if (nSpan >= 0)
+                loadCase.loads.push_back({nSpan, pLoad->GetBeamLoad()});
+        }
+    }
+    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
+        auto* pCombination = dynamic_cast<CKombQvRec*>(pRecord);
+        if (!pCombination)
+            continue;
+        SBeamCombination& combination = input.combinations.emplace_back();
+        combination.type = pCombination->GetType();
+        combination.name = static_cast<const char*>(pCombination->GetFieldString(CKombQvRec::fldName));
+        for (CQvRecord* pEntryRecord : RecordsOf(pCombination->GetChildListById(QVL_ENTRIES))) {
+            auto* pEntry = dynamic_cast<CEnkKombQvRec*>(pEntryRecord);
+            const int nCase = pEntry && pLoadCases ? pLoadCases->IndexOf(pEntry->GetLoadCase()) : -1;
+            if (nCase < 0)
+                continue;
+            SBeamEntry& entry = combination.entries.emplace_back();
+            entry.loadCase = nCase;
+            entry.kind = pEntry->GetFieldInt(CEnkKombQvRec::fldKind);
+            entry.factorMax = pEntry->GetFieldFloat(CEnkKombQvRec::fldMaxFactor);
+            entry.factorMin = pEntry->GetFieldFloat(CEnkKombQvRec::fldMinFactor);
+            entry.psi = pEntry->GetFieldFloat(CEnkKombQvRec::fldPsi);
+        }
+    }
+    return input;
+}

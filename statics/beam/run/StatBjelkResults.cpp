@@ -1,0 +1,161 @@
+// The results of a successful calculation into the model's result records:
+// per combination the envelopes of the cross-section points, nodes,
+// supports and spans, and the extremes of both limit states.
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/KnutForskyKBRec.h"
+#include "statics/beam/results/OpplKreftKBRec.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
+#include "statics/engine/BeamEngineInput.h"
+#include "statics/engine/BeamEngineResults.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/KnuteOpplElem.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/results/GenForskyFeltRec.h"
+#include "statics/results/ResultLists.h"
+
+namespace {
+
+// Fields first..last of the record from the same indices of the values.
+template <std::size_t N>
+void WriteFields(CQvRecord* pRecord, const std::array<double, N>& values, int nFirst, int nLast)
+{
+    if (!pRecord)
+        return;
+    for (int i = nFirst; i <= nLast && i < int(N); ++i)
+        pRecord->SetFieldFloat(float(values[std::size_t(i)]), i);
+}
+
+// An envelope record's fields and, for each extreme field, its
+// accompanying record (fields 1-8, referring to nothing).
+template <class R, std::size_t N, std::size_t M, std::size_t V>
+void WriteEnvelope(R* pRecord, const std::array<double, N>& values, int nFields,
+                   const std::array<std::array<double, V>, M>& with, int nAccompanied)
+{
+    if (!pRecord)
+        return;
+    WriteFields(pRecord, values, 1, nFields);
+    for (int k = 1; k <= nAccompanied && k < int(M); ++k)
+        if (CQvRecord* pValues = pRecord->GetValueRecord(k)) {
+            WriteFields(pValues, with[std::size_t(k)], 1, int(V) - 1);
+            pValues->SetFieldRecord(nullptr, 0);
+        }
+}
+
+void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& forces)
+{
+    auto* pSpan = dynamic_cast<CFeltKreftKBRec*>(pRecord);
+    if (!pSpan)
+        return;
+    WriteFields(pSpan, forces.f, 1, 6);
+    WriteFields(pSpan, forces.f, 8, 14);
+    pSpan->SetInteriorPeak(forces.bInteriorPeak);
+}
+
+} // namespace
+
+void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
+{
+    const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
+    const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    const std::size_t nCombinations = std::min(combinations.size(), results.combinations.size());
+
+    for (std::size_t s = 0; s < members.size(); ++s) {
+        CStavQvElem* pMember = members[s];
+        const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+        // The span displacements: the extreme record, then one per
+        // serviceability combination of this run.
+        CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        if (pSpanDisplacements) {
+            pSpanDisplacements->RemoveAll();
+            FillResultList(pSpanDisplacements, 1);
+        }
+        for (std::size_t c = 0; c < nCombinations; ++c) {
+            const SBeamCombinationResults& r = results.combinations[c];
+            CKombQvRec* pCombination = combinations[c];
+            if (s < r.spanForces.size())
+                WriteSpanForces(pMember->FindFeltKreftRec(pCombination, -1), r.spanForces[s]);
+            if (!r.calculated || s >= r.sections.size())
+                continue;
+            for (std::size_t j = 0; j < points.size() && j < r.sections[s].size(); ++j) {
+                const SSectionEnvelope& e = r.sections[s][j];
+                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(points[j]->FindKombSnittRec(pCombination, -1)), e.f,
+                              CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
+                if (s < r.displacements.size() && j < r.displacements[s].size()) {
+                    const SSectionDisplacementEnvelope& d = r.displacements[s][j];
+                    auto* pDisplacement = dynamic_cast<CTverrForskyKBRec*>(points[j]->FindForskyRec(pCombination));
+                    WriteFields(pDisplacement, d.f, 1, 18);
+                    if (pDisplacement)
+                        pDisplacement->SetMarked(d.bMarked);
+                }
+            }
+            if (s < r.spanDisplacements.size() && pSpanDisplacements)
+                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
+        }
+        for (int nLimit = 0; nLimit < 2; ++nLimit) {
+            const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
+            if (s < x.spanForces.size())
+                WriteSpanForces(pMember->FindFeltKreftRec(nullptr, nLimit), x.spanForces[s]);
+            if (s >= x.sections.size())
+                continue;
+            for (std::size_t j = 0; j < points.size() && j < x.sections[s].size(); ++j) {
+                const SSectionEnvelope& e = x.sections[s][j];
+                WriteEnvelope(dynamic_cast<CTExtrKBSnittRec*>(points[j]->FindKombSnittRec(nullptr, nLimit)), e.f,
+                              CTExtrKBSnittRec::kFieldCount, e.with, CTExtrKBSnittRec::kValueCount);
+            }
+        }
+        if (s < results.spanDisplacementExtremes.size() && pSpanDisplacements)
+            WriteFields(pSpanDisplacements->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
+        if (s < results.displacementExtremes.size())
+            for (std::size_t j = 0; j < points.size() && j < results.displacementExtremes[s].size(); ++j)
+                if (CQvRecordList* pList = points[j]->GetChildListById(QVL_SECTIONEXTREMEDISPL))
+                    WriteFields(pList->GetAt(0), results.displacementExtremes[s][j].f, 1, 4);
+    }
+
+    for (std::size_t n = 0; n < nodes.size(); ++n) {
+        CKnuteQvElem* pNode = nodes[n];
+        auto* pSupport = dynamic_cast<CKnuteOpplElem*>(pNode);
+        for (std::size_t c = 0; c < nCombinations; ++c) {
+            const SBeamCombinationResults& r = results.combinations[c];
+            if (!r.calculated)
+                continue;
+            // Node displacements of the serviceability combinations only.
+            if (r.type == SBeamCombination::typeServiceability && n < r.nodes.size())
+                WriteFields(pNode->FindKombForskyRec(combinations[c], -1), r.nodes[n].f, 1,
+                            CKnutKForskyKBRec::kFieldCount);
+            if (pSupport && n < r.supports.size()) {
+                const SSupportEnvelope& e = r.supports[n];
+                WriteEnvelope(dynamic_cast<COpplKKreftKBRec*>(pSupport->FindKombKreftRec(combinations[c], -1)), e.f,
+                              CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
+            }
+        }
+        for (int nLimit = 0; nLimit < 2; ++nLimit) {
+            const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
+            if (n < x.nodes.size())
+                WriteFields(pNode->FindKombForskyRec(nullptr, nLimit), x.nodes[n].f, 1,
+                            CKnutExtForskyKBRec::kFieldCount);
+            if (pSupport && n < x.supports.size()) {
+                const SSupportEnvelope& e = x.supports[n];
+                WriteEnvelope(dynamic_cast<COpplExtKreftKBRec*>(pSupport->FindKombKreftRec(nullptr, nLimit)), e.f,
+                              CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
+            }
+        }
+    }
+}
+
+int CStatBjelkQvRec::CollectSpanDisplacements()
+{
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
+        CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        if (!pSpanDisplacements || pSpanDisplacements->GetCount() == 0)
+            return 0;
+    }
+    return 1;
+}

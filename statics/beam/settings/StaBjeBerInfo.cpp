@@ -1,0 +1,16 @@
+#include "statics/beam/settings/StaBjeBerInfo.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+
+CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
+{
+    CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
+    SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
+    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
+        SetColumn(nColumn, nColumn);
+    return pOld;
+}

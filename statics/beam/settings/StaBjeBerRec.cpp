@@ -1,0 +1,92 @@
+#include "statics/beam/settings/StaBjeBerRec.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/loads/KombQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/results/ResultLists.h"
+
+IMPLEMENT_SERIAL(CStaBjeBerRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
+
+void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    using R = CStaBjeBerRec;
+    ExchangeInfoFlags(pDX, QVI_KEEPSTATUS);
+    ExchangeBool(pDX, &R::m_bStatics, fldStatics, QVF_DEFAULT, 0, TRUE);
+    ExchangeBool(pDX, &R::m_bSecondOrder, fldSecondOrder, QVF_DEFAULT, 0, FALSE);
+    ExchangeBool(pDX, &R::m_bDisplacements, fldDisplacements, QVF_DEFAULT, 0, TRUE);
+    ExchangeBool(pDX, &R::m_bImperfection, fldImperfection, QVF_DEFAULT, 0, FALSE);
+    ExchangeInt(pDX, &R::m_nPlanes, fldPlanes, QVF_DEFAULT, 0, "%i", planesVertical, 0, 0, 0, 0);
+}
+
+BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
+{
+    if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes)
+        && GetDocumentProgramMatch() == 2)
+        return FALSE;
+    return CQvRecord::IsFieldInFile(nFieldId);
+}
+
+DWORD CStaBjeBerRec::GetRunFlags(int)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    if (!pRun)
+        return 0;
+    const BOOL bUltimate = pRun->HasBruddKombinasjon();
+    const BOOL bServiceability = pRun->HasBrukKombinasjon();
+    if (pRun->CheckInput(CStatBjelkQvRec::checkAllShow, 0) != 1)
+        return 0;
+    const CQmtDocument* pDocument = GetDocument();
+    const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
+
+    DWORD dwFlags = 0;
+    if (m_bStatics) {
+        if (!pRun->RunCalculation(m_bSecondOrder, m_bImperfection, m_nPlanes == planesBoth))
+            return 0;
+        if (!bUltimate)
+            pRun->MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
+        // A vertical-only run leaves the loads of the horizontal plane out.
+        if (pRun->HorizontalLoadsLeftOut())
+            pRun->MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
+        dwFlags = CQmtDocument::kStaticsResults;
+        if (m_nPlanes == planesBoth)
+            dwFlags |= CQmtDocument::kHorizontalPlane;
+        if (m_bSecondOrder)
+            dwFlags |= CQmtDocument::kSecondOrder;
+    } else if (dwStatus & CQmtDocument::kStaticsResults) {
+        dwFlags = CQmtDocument::kStaticsResults;
+    }
+
+    // Displacements of earlier statics do not outlive new statics.
+    if (!m_bDisplacements)
+        return m_bStatics ? dwFlags : dwFlags | (dwStatus & CQmtDocument::kDisplacementResults);
+    if (!bServiceability) {
+        pRun->MessageBox(IDS_NO_SERVICEABILITY_COMBINATIONS, MB_OK | MB_ICONERROR);
+        return dwFlags;
+    }
+    if (!(dwFlags & CQmtDocument::kStaticsResults)) {
+        pRun->MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
+        return dwFlags;
+    }
+    return CollectSpanDisplacements(*pRun) ? dwFlags | CQmtDocument::kDisplacementResults : dwFlags;
+}
+
+BOOL CStaBjeBerRec::CollectSpanDisplacements(CStatBjelkQvRec& run)
+{
+    int nServiceability = 0;
+    for (CQvRecord* pCombination : RecordsOf(run.List(QVL_COMBINATIONS)))
+        if (pCombination->GetFieldInt(CKombQvRec::fldType) == QV_COMB_SERVICEABILITY)
+            ++nServiceability;
+    // The statics run fills them: the extreme record, then one per
+    // serviceability combination.
+    for (CQvRecord* pMember : RecordsOf(run.List(QVL_MEMBERS))) {
+        CQvRecordList* pList = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        if (!pList || pList->GetCount() < 1 + nServiceability)
+            return FALSE;
+    }
+    return TRUE;
+}

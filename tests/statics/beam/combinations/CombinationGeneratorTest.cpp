@@ -1,0 +1,177 @@
+// The generation of load combinations after NS 3490 (annex E): names,
+// order and factors of the ultimate and serviceability combinations, the
+// reliability classes, dominant load cases, the self-weight case that
+// cannot dominate, re-runs and undo. The expected tables are written out
+// by hand from the standard: psi0/psi1/psi2 of B (offices) 0.7/0.5/0.3, of
+// snow 0.7/0.4/0.2, of H (roofs) 0/0/0; permanent loads 1.35, or 1.0 x 1.2
+// x 0.89 = 1.188 beside a dominant variable load; variable loads 1.5, in
+// reliability class 1 0.9 x 1.5 = 1.35.
+#include "tests/statics/beam/combinations/CombinationTestSupport.h"
+
+#include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoList.h"
+#include "resources/framework_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/combinations/KombinasjonerKBList.h"
+
+namespace {
+
+using Row = SCombinationRow;
+
+constexpr int kUltimate = QV_COMB_ULTIMATE;
+constexpr int kServiceability = QV_COMB_SERVICEABILITY;
+const char* const kSelfWeightDominant =
+    "Du har angitt egenvekt og dominerende på samme lasttilfelle. Bruk NS3490 som kveldslektyre i kveld.";
+
+
+class CombinationGeneratorTest : public CombinationFixture {
+protected:
+    DocumentPtr<CBeamDocument> NewOfficeBeam(bool bSelfWeightDominant, int nReliabilityClass)
+    {
+        auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, bSelfWeightDominant},
+                                         {"Q", CLastKBRec::categoryB, true},
+                                         {"S", CLastKBRec::categorySnow, true},
+                                         {"X", CLastKBRec::categoryNone, false},
+                                         {"H", CLastKBRec::categoryH, false}});
+        doc->Run()->SetFieldInt(nReliabilityClass, CStatBjelkQvRec::fldReliabilityClass);
+        return doc;
+    }
+};
+
+TEST_F(CombinationGeneratorTest, UltimateCombinationsFollowTheReliabilityClassAndTheDominantCases)
+{
+    // The variable loads' factor is 1.5, in reliability class 1 1.35.
+    const auto rows = [](float q) {
+        return std::vector<Row>{
+            {"Ingen dominerende", kUltimate, true,
+             {{"G", 1.35f, 1, 1, 0}, {"Q", q, 0, 0.7f, 1}, {"S", q, 0, 0.7f, 1}, {"H", q, 0, 0, 1}}},
+            {"Q er dominerende", kUltimate, true,
+             {{"G", 1.188f, 1, 1, 0}, {"Q", q, 0, 1, 1}, {"S", q, 0, 0.7f, 1}, {"H", q, 0, 0, 1}}},
+            {"S er dominerende", kUltimate, true,
+             {{"G", 1.188f, 1, 1, 0}, {"Q", q, 0, 0.7f, 1}, {"S", q, 0, 1, 1}, {"H", q, 0, 0, 1}}}};
+    };
+    struct SCase {
+        int nClass;
+        bool bSelfWeightDominant;
+        std::vector<Row> want;
+    };
+    // Classes 2 and 4 as class 3; the dominant self-weight case is refused
+    // and makes no combination.
+    const SCase cases[] = {
+        {3, false, rows(1.5f)},
+        {1, false, rows(1.35f)},
+        {4, true, rows(1.5f)},
+        {2, false, rows(1.5f)},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(::testing::Message() << "class " << c.nClass << (c.bSelfWeightDominant ? ", G dominant" : ""));
+        auto doc = NewOfficeBeam(c.bSelfWeightDominant, c.nClass);
+        TakeMessages();
+        EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 3);
+        EXPECT_EQ(CombinationRows(*doc), c.want);
+        const std::vector<std::string> told = TakeMessages();
+        EXPECT_EQ(told, c.bSelfWeightDominant ? std::vector<std::string>{kSelfWeightDominant} : std::vector<std::string>{});
+    }
+}
+
+TEST_F(CombinationGeneratorTest, ServiceabilityCombinationsAreQuasiPermanentCharacteristicAndFrequent)
+{
+    const std::vector<Row> want = {
+        {"Tilnærmet permanent", kServiceability, true,
+         {{"G", 1, 1, 1, 0}, {"Q", 1, 0, 0.3f, 1}, {"S", 1, 0, 0.2f, 1}, {"H", 1, 0, 0, 1}}},
+        {"Q er dominerende. Karakteristisk", kServiceability, true,
+         {{"G", 1, 1, 1, 0}, {"Q", 1, 0, 1, 1}, {"S", 1, 0, 0.7f, 1}, {"H", 1, 0, 0, 1}}},
+        {"Q er dominerende. Ofte forekommende.", kServiceability, true,
+         {{"G", 1, 1, 1, 0}, {"Q", 1, 0, 0.5f, 1}, {"S", 1, 0, 0.2f, 1}, {"H", 1, 0, 0, 1}}},
+        {"S er dominerende. Karakteristisk", kServiceability, true,
+         {{"G", 1, 1, 1, 0}, {"Q", 1, 0, 0.7f, 1}, {"S", 1, 0, 1, 1}, {"H", 1, 0, 0, 1}}},
+        {"S er dominerende. Ofte forekommende.", kServiceability, true,
+         {{"G", 1, 1, 1, 0}, {"Q", 1, 0, 0.3f, 1}, {"S", 1, 0, 0.4f, 1}, {"H", 1, 0, 0, 1}}},
+    };
+    // The reliability class plays no part; a dominant self-weight case is
+    // told once and skipped.
+    for (const auto& [nClass, bSelfWeightDominant] : {std::pair{3, false}, std::pair{1, true}}) {
+        SCOPED_TRACE(::testing::Message() << "class " << nClass);
+        auto doc = NewOfficeBeam(bSelfWeightDominant, nClass);
+        TakeMessages();
+        EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 5);
+        EXPECT_EQ(CombinationRows(*doc), want);
+        EXPECT_EQ(TakeMessages().size(), bSelfWeightDominant ? 1u : 0u);
+    }
+}
+
+TEST_F(CombinationGeneratorTest, WithoutADominantCaseEachGeneratorMakesOneCombination)
+{
+    auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, false},
+                                     {"E", CLastKBRec::categoryE, false}});
+    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 1);
+    EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 1);
+    const std::vector<Row> want = {
+        {"Ingen dominerende", kUltimate, true, {{"G", 1.35f, 1, 1, 0}, {"E", 1.5f, 0, 1, 1}}},
+        {"Tilnærmet permanent", kServiceability, true, {{"G", 1, 1, 1, 0}, {"E", 1, 0, 0.8f, 1}}},
+    };
+    EXPECT_EQ(CombinationRows(*doc), want);
+}
+
+TEST_F(CombinationGeneratorTest, ARerunReplacesOnlyItsOwnCombinations)
+{
+    auto doc = NewOfficeBeam(false, 3);
+    AddUserCombination(*doc, "Egen brudd", kUltimate);
+    Combinations(*doc)->GenerateBruddKombinasjoner();
+    Combinations(*doc)->GenerateBrukKombinasjoner();
+    AddUserCombination(*doc, "Egen bruks", kServiceability);
+    // The snow no longer dominates: the next run makes one combination less.
+    doc->List(QVL_LOADCASES)->GetAt(2)->SetFieldInt(FALSE, CLastKBRec::fldDominant);
+    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 2);
+    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 2);
+
+    std::vector<std::pair<std::string, bool>> names;
+    for (const Row& row : CombinationRows(*doc))
+        names.emplace_back(row.name, row.bGenerated);
+    const std::vector<std::pair<std::string, bool>> want = {
+        {"Egen brudd", false},
+        {"Tilnærmet permanent", true},
+        {"Q er dominerende. Karakteristisk", true},
+        {"Q er dominerende. Ofte forekommende.", true},
+        {"S er dominerende. Karakteristisk", true},
+        {"S er dominerende. Ofte forekommende.", true},
+        {"Egen bruks", false},
+        {"Ingen dominerende", true},
+        {"Q er dominerende", true},
+    };
+    EXPECT_EQ(names, want);
+}
+
+TEST_F(CombinationGeneratorTest, OneUndoTakesAGenerationBack)
+{
+    auto doc = NewOfficeBeam(false, 3);
+    AddUserCombination(*doc, "Egen", kUltimate);
+    Combinations(*doc)->GenerateBruddKombinasjoner();
+    const std::vector<Row> before = CombinationRows(*doc);
+    CQvUndoList* pUndo = doc->GetUndoList();
+
+    // As the generation dialog does it: both generators in the dialog's one
+    // action, the first run's combinations replaced.
+    doc->List(QVL_LOADCASES)->GetAt(1)->SetFieldInt(FALSE, CLastKBRec::fldDominant);
+    const int nActions = pUndo->GetUndoCount();
+    {
+        CQvUndoActionScope action(doc.get(), IDS_ACTION_PROPERTIES);
+        Combinations(*doc)->GenerateBruddKombinasjoner();
+        Combinations(*doc)->GenerateBrukKombinasjoner();
+        action.Commit();
+    }
+    EXPECT_EQ(pUndo->GetUndoCount(), nActions + 1);
+    EXPECT_EQ(CombinationRows(*doc).size(), 1u + 2u + 3u);
+    pUndo->Undo();
+    EXPECT_EQ(CombinationRows(*doc), before);
+
+    // Without a dialog the generator makes its own single step.
+    Combinations(*doc)->GenerateBrukKombinasjoner();
+    EXPECT_EQ(CombinationRows(*doc).size(), before.size() + 3u);
+    pUndo->Undo();
+    EXPECT_EQ(CombinationRows(*doc), before);
+    pUndo->Redo();
+    EXPECT_EQ(CombinationRows(*doc).size(), before.size() + 3u);
+}
+
+} // namespace
