@@ -5,10 +5,10 @@
 // from its smallest to the first one that holds.
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"

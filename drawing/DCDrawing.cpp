@@ -32,35 +32,6 @@ void PopValue(std::vector<T>& stack, Apply apply)
     apply(value);
 }
 
-// One conversion of a float (flags, width, precision, one of e E f F g G),
-// and %% anywhere.
-bool IsFloatFormat(const char* pszFormat)
-{
-    int conversions = 0;
-    for (const char* p = pszFormat; *p; ++p) {
-        if (*p != '%')
-            continue;
-        ++p;
-        if (*p == '%')
-            continue;
-        while (*p && std::strchr("-+ #0", *p))
-            ++p;
-        for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++p)
-            if (++digits > 2)
-                return false;
-        if (*p == '.') {
-            ++p;
-            for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++p)
-                if (++digits > 2)
-                    return false;
-        }
-        if (!*p || !std::strchr("eEfFgG", *p))
-            return false;
-        ++conversions;
-    }
-    return conversions == 1;
-}
-
 } // namespace
 
 CDCDrawing::CDCDrawing() = default;
@@ -572,10 +543,7 @@ CString CDCDrawing::FormatValue(float fValue, const char* pszFormat)
     // A text without a conversion (a sketch's symbol) shows as it is.
     if (pszFormat && *pszFormat && !std::strchr(pszFormat, '%'))
         return CString(pszFormat);
-    const char* format = pszFormat && *pszFormat && IsFloatFormat(pszFormat) ? pszFormat : "%.0f";
-    char buffer[41];
-    std::snprintf(buffer, sizeof(buffer), format, double(fValue));
-    return CString(buffer);
+    return NumberText(pszFormat, double(fValue));
 }
 
 void CDCDrawing::AnnotationText(int x, int y, const CString& text, int nEscapement, UINT nAlign, int nBkMode)

@@ -112,9 +112,9 @@ public:
     int MmToPixelsX(int nSize) const;
     int MmToPixelsY(int nSize) const;
 
-    // A value as the symbols write it: the format ("%.0f" when none) must
-    // hold exactly one floating-point conversion, else "%.0f" is used; at
-    // most 40 characters. A text without any conversion is shown as it is.
+    // A value as the symbols write it (NumberText: the local decimal sign,
+    // "%.0f" for a format without one floating-point conversion, at most 40
+    // characters). A text without any conversion is shown as it is.
     static CString FormatValue(float fValue, const char* pszFormat);
 
 protected:

@@ -1,11 +1,80 @@
 #include "drawing/QvDrawing.h"
 
+#include "framework/settings/QvCountrySettings.h"
+
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <cmath>
+#include <cstdio>
+#include <cstring>
 #include <numbers>
+#include <string>
 
 IMPLEMENT_DYNAMIC(CQvDrawing, CObject)
+
+namespace {
+
+constexpr std::size_t kMaxLabel = 40;
+
+// The end of a floating-point conversion starting at p (its '%'), or
+// null when none starts there.
+const char* FloatConversionEnd(const char* p)
+{
+    ++p;
+    while (*p && std::strchr("-+ #0", *p))
+        ++p;
+    for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+        if (++digits > 2)
+            return nullptr;
+    if (*p == '.') {
+        ++p;
+        for (int digits = 0; std::isdigit(static_cast<unsigned char>(*p)); ++p)
+            if (++digits > 2)
+                return nullptr;
+    }
+    return *p && std::strchr("eEfFgG", *p) ? p + 1 : nullptr;
+}
+
+// The text of the format with the number for its one conversion; false
+// when the format does not hold exactly one.
+bool WriteNumberText(const char* pszFormat, double dValue, std::string& rText)
+{
+    int conversions = 0;
+    for (const char* p = pszFormat; *p;) {
+        if (*p != '%') {
+            rText += *p++;
+            continue;
+        }
+        if (p[1] == '%') {
+            rText += '%';
+            p += 2;
+            continue;
+        }
+        const char* end = FloatConversionEnd(p);
+        if (!end || ++conversions > 1)
+            return false;
+        const std::string conversion(p, end);
+        char number[kMaxLabel + 1];
+        std::snprintf(number, sizeof(number), conversion.c_str(), dValue);
+        QvCountrySettings().SwapDecimalSign(number, TRUE);
+        rText += number;
+        p = end;
+    }
+    return conversions == 1;
+}
+
+} // namespace
+
+CString CQvDrawing::NumberText(const char* pszFormat, double dValue)
+{
+    std::string text;
+    if (!pszFormat || !WriteNumberText(pszFormat, dValue, text)) {
+        text.clear();
+        WriteNumberText("%.0f", dValue, text);
+    }
+    return CString(text.substr(0, kMaxLabel));
+}
 
 CQvDrawing::CQvDrawing()
 {

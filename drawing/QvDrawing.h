@@ -11,6 +11,7 @@
 
 #include "drawing/QvGeometry.h"
 #include "platform/core/Object.h"
+#include "platform/core/String.h"
 #include "platform/gfx/GdiDefs.h"
 
 class CDC;
@@ -174,6 +175,11 @@ public:
     void OrientedQuarterArc(float cx, float cy, float r, int nQuadrant, double angle);
     // A text relative to the lower left corner of the picture's world window.
     void TextOutRelative(float x, float y, const char* pszText);
+    // A label's text ("tw = %.1f"): the format must hold exactly one
+    // floating-point conversion (flags, width and precision of at most two
+    // digits, one of e E f F g G), else "%.0f" is used; the number is
+    // written with the local decimal sign. At most 40 characters.
+    static CString NumberText(const char* pszFormat, double dValue);
 
     int GetArrowSize() const { return m_nArrowSize; }
     int GetTickSize() const { return m_nTickSize; }

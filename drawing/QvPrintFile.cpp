@@ -4,6 +4,7 @@
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/core/MemFile.h"
+#include "platform/core/PrintClock.h"
 #include "platform/core/Time.h"
 
 #include <algorithm>
@@ -219,7 +220,7 @@ void CQvPrintFile::WriteHeader()
     WriteInt(kMagic);
     WriteInt(kVersion);
     WriteInt(0);
-    WriteInt(std::int32_t(CTime::GetCurrentTime().GetTime32()));
+    WriteInt(std::int32_t(CPrintClock::Now().GetTime32()));
     const BYTE tail[4] = {BYTE(QvCountrySettings().m_cDecimal), 0, 0, 0};
     WriteRaw(tail, 4);
     WriteComment(kTitle);
@@ -487,17 +488,17 @@ void CQvPrintFile::EndDocument()
 
 void CQvPrintFile::GetShortDateText(CString& rText) const
 {
-    QvCountrySettings().FormatDate(CTime::GetCurrentTime(), rText, QvCountrySettings().m_ShortDate);
+    QvCountrySettings().FormatDate(CPrintClock::Now(), rText, QvCountrySettings().m_ShortDate);
 }
 
 void CQvPrintFile::GetLongDateText(CString& rText) const
 {
-    QvCountrySettings().FormatDate(CTime::GetCurrentTime(), rText, QvCountrySettings().m_LongDate);
+    QvCountrySettings().FormatDate(CPrintClock::Now(), rText, QvCountrySettings().m_LongDate);
 }
 
 void CQvPrintFile::GetTimeText(CString& rText) const
 {
-    QvCountrySettings().FormatTime(CTime::GetCurrentTime(), rText);
+    QvCountrySettings().FormatTime(CPrintClock::Now(), rText);
 }
 
 // The drawing records.

@@ -21,6 +21,11 @@ short CQvDataCell::GetFieldTag() const
     return m_pRecord ? m_pRecord->GetFieldTag(m_nFieldId) : short(0);
 }
 
+BOOL CQvDataCell::IsFieldActive() const
+{
+    return m_pRecord && m_pRecord->IsFieldActive(m_nFieldId);
+}
+
 BOOL CQvDataCell::IsCountAboveOne() const
 {
     return m_pRecord && m_pRecord->IsCountAboveOne(m_nFieldId);

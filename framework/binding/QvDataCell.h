@@ -33,6 +33,9 @@ public:
     int GetFieldType() const;
     // The calculation tag of the field's column info.
     short GetFieldTag() const;
+    // Whether the value is valid: an input, or a result of a valid
+    // calculation; FALSE without a record.
+    BOOL IsFieldActive() const;
     BOOL IsCountAboveOne() const;
 
     int GetInt() const;

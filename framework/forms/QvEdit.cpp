@@ -241,6 +241,12 @@ BOOL CQvEdit::FilterChar(UINT nChar)
         MarkEdited();
         return TRUE;
     }
+    if (const char cDecimal = IsReadOnly() || nChar >= 0x80 ? 0 : m_data.DecimalSignFor(char(nChar))) {
+        const char text[] = {cDecimal, '\0'};
+        ReplaceSel(text, TRUE);
+        MarkEdited();
+        return FALSE;
+    }
     BOOL bAllowed = FALSE;
     if (!IsReadOnly()) {
         int nStart = 0;

@@ -521,6 +521,13 @@ BOOL CQvEditData::FloatCharAllowed(char ch, int nPosition, const char* pszText)
     return FALSE;
 }
 
+char CQvEditData::DecimalSignFor(char ch) const
+{
+    const char cDecimal = QvCountrySettings().m_cDecimal;
+    const bool bNumber = m_nType == typeFloat || m_nType == typeDouble;
+    return bNumber && ch == '.' && cDecimal && cDecimal != '.' ? cDecimal : 0;
+}
+
 BOOL CQvEditData::IsCharAllowed(char ch, int nPosition, const char* pszText) const
 {
     switch (m_nType) {

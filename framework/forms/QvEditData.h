@@ -112,6 +112,12 @@ public:
     static BOOL FloatCharAllowed(char ch, int nPosition, const char* pszText);
     // Whether the character may go in for the value type.
     BOOL IsCharAllowed(char ch, int nPosition, const char* pszText) const;
+    // The local decimal sign when ch is a point typed into a number where
+    // that sign is another character (the keypad's decimal key sends a
+    // point on many layouts), else 0. It goes in without the filter, so
+    // that a second decimal sign is refused when the text is read, never
+    // dropped without a word.
+    char DecimalSignFor(char ch) const;
 
     BYTE m_nType = typeText;
     BYTE m_nClasses = classAll;

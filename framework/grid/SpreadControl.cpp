@@ -483,6 +483,7 @@ BOOL CSpreadControl::OnGridQueryData(long nFirstRow, long nRowCount, long* pnRow
     if (!((IsBound() && !bChanged && m_nRefreshLock == 0) || (bChanged && m_bForcedRefill)))
         return FALSE;
     BindColumns();
+    ShowResultsNotice();
     *pnRowsFilled = 0;
     *pbAtTop = FALSE;
     *pbAtBottom = FALSE;
@@ -510,12 +511,33 @@ BOOL CSpreadControl::OnGridQueryData(long nFirstRow, long nRowCount, long* pnRow
     return TRUE;
 }
 
+BOOL CSpreadControl::AreResultsValid() const
+{
+    const CQmtDocument* pDocument = m_pInfo ? m_pInfo->GetDocument() : nullptr;
+    const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
+    return (dwStatus & m_dwCalcTags) == m_dwCalcTags;
+}
+
+void CSpreadControl::ShowResultsNotice()
+{
+    SetNotice(AreResultsValid() ? CString() : AfxLoadString(IDS_RESULTS_INVALID));
+}
+
 BOOL CSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell)
 {
     rText.Empty();
     if (!cell.GetRecord())
         return FALSE;
     const CSpreadControlColData* pColumn = GetColumnData(nCol);
+    // A result that is not valid shows nothing, not even a key's text.
+    if (!cell.IsFieldActive()) {
+        if (pColumn && (pColumn->m_wFlags & CSpreadControlColData::flagCombo)) {
+            SetCol(nCol + 1);
+            SetRow(nRow + 1);
+            SetItemIndex(-1);
+        }
+        return FALSE;
+    }
     if (pColumn && (pColumn->m_wFlags & CSpreadControlColData::flagCombo)) {
         const int v = cell.GetInt();
         SetCol(nCol + 1);

@@ -100,6 +100,10 @@ public:
     BOOL IsCellModified() const { return m_bModified; }
     void SetCellModified(BOOL bOn) { m_bModified = bOn; }
     int GetDataRowCount();
+    // Whether the results the columns show are valid: the document's
+    // calculation status holds every calculation tag of the columns. A grid
+    // without results is always valid.
+    BOOL AreResultsValid() const;
     void RefreshRowCount();
     void RefreshAll();
     void RefreshGrid() { SetAction(GRIDACT_REDRAW); }
@@ -206,10 +210,13 @@ private:
     int ActiveValueType() const;
     void RefillAfterUndo();
     void ColourColumns();
+    // Results that are not valid show no value and say so across the rows.
+    void ShowResultsNotice();
     // The selected whole-row blocks as data rows (0-based, ascending,
     // each once); empty when a block is not whole rows.
     std::vector<int> SelectedWholeRows(bool& rbAnyBlock, bool& rbAllWholeRows);
     void RemoveDataRows(const std::vector<int>& rows);
     void ClearCellForCut(long nCol, long nRow);
     BOOL PasteCell(const CString& text, long nCol, long nRow);
+    BOOL IsPastedTextValid(const CString& text, long nCol, long nRow);
 };

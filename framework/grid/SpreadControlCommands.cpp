@@ -36,6 +36,14 @@ bool IsEditType(long nType)
     return nType == GRIDCELL_EDIT || nType == GRIDCELL_NUMBER || nType == GRIDCELL_CHECK;
 }
 
+// The grid's current cell takes typed text: an edit cell, or a combo cell
+// that accepts typing.
+bool TakesText(const CSpreadSheet& grid)
+{
+    const long nType = grid.GetCellType();
+    return IsEditType(nType) || (nType == GRIDCELL_COMBO && grid.GetComboEditable());
+}
+
 // The rows of a clipboard text (ended or separated by CR LF) and the
 // cells of each row (one tab, one boundary; empty cells are kept).
 std::vector<std::vector<CString>> SplitClipboardText(const CString& text)
@@ -94,8 +102,7 @@ LRESULT CSpreadControl::OnCanCut(WPARAM, LPARAM)
         return CanDeleteRows();
     SetCol(GetActiveCol());
     SetRow(GetActiveRow());
-    const long nType = GetCellType();
-    return IsEditType(nType) || (nType == GRIDCELL_COMBO && GetComboEditable());
+    return TakesText(*this);
 }
 
 LRESULT CSpreadControl::OnCanCopy(WPARAM, LPARAM)
@@ -358,6 +365,19 @@ void CSpreadControl::OnEditPaste()
     }
 }
 
+// Whether the text passes the cell's check (reported when not); the cell
+// keeps its text.
+BOOL CSpreadControl::IsPastedTextValid(const CString& text, long nCol, long nRow)
+{
+    if (!TakesText(*this))
+        return TRUE;
+    const CString oldText = GetCellText(nCol, nRow);
+    SetCellText(text, nCol, nRow);
+    const BOOL bValid = ValidateActiveCell(FALSE);
+    SetCellText(oldText, nCol, nRow);
+    return bValid;
+}
+
 // One pasted cell; FALSE stops the paste (no record could be made).
 BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
 {
@@ -366,8 +386,13 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
     SetCol(nCol);
     SetRow(nRow);
     SetAction(GRIDACT_ACTIVATECELL);
-    if (!HasCellRecord(nCol, nRow) && IsBound() && !InsertRecordAt(nCol, nRow))
-        return FALSE;
+    if (!HasCellRecord(nCol, nRow) && IsBound()) {
+        // A text refused in the new line leaves no empty record behind.
+        if (!IsPastedTextValid(text, nCol, nRow))
+            return TRUE;
+        if (!InsertRecordAt(nCol, nRow))
+            return FALSE;
+    }
     const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
     if (!pColumn)
         return TRUE;
@@ -375,7 +400,7 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
         return TRUE;
     const CString oldText = GetCellText(nCol, nRow);
     const long nType = GetCellType();
-    if (IsEditType(nType) || (nType == GRIDCELL_COMBO && GetComboEditable())) {
+    if (TakesText(*this)) {
         SetCellText(text, nCol, nRow);
         if (!ValidateActiveCell(FALSE)) {
             SetCellText(oldText, nCol, nRow);

@@ -350,8 +350,10 @@ LRESULT CSpreadControl::OnValidate(WPARAM wParam, LPARAM)
 
 LRESULT CSpreadControl::OnCalcStatus(WPARAM, LPARAM)
 {
-    if (m_dwCalcTags)
+    if (m_dwCalcTags) {
+        ShowResultsNotice();
         RefreshGrid();
+    }
     return 1;
 }
 
@@ -480,6 +482,10 @@ BOOL CSpreadControl::OnGridKeyPress(short* pnChar)
     const CSpreadControlColData* pColumn = GetColumnData(GetActiveColIndex());
     if (static_cast<unsigned char>(ch) < 32 || (pColumn && (pColumn->m_wFlags & CSpreadControlColData::flagFreeInput)))
         return TRUE;
+    if (const char cDecimal = pColumn ? pColumn->m_editData.DecimalSignFor(ch) : 0) {
+        *pnChar = short(static_cast<unsigned char>(cDecimal));
+        return TRUE;
+    }
     BOOL bAllowed = FALSE;
     const int nType = ActiveValueType();
     if (pColumn && nType >= CQvEditData::typeText && nType <= CQvEditData::typeDate) {

@@ -106,6 +106,12 @@ CString CSpreadSheet::GetText() const
     return pGrid ? pGrid->GetProperty(GRID_TEXT).AsText() : CString();
 }
 
+CString CSpreadSheet::GetNotice() const
+{
+    const CGridModel* pGrid = GetGrid();
+    return pGrid ? pGrid->GetNotice() : CString();
+}
+
 CString CSpreadSheet::GetItemText() const
 {
     const CGridModel* pGrid = GetGrid();
@@ -122,6 +128,12 @@ double CSpreadSheet::GetColWidth(long nCol) const
 {
     const CGridModel* pGrid = GetGrid();
     return pGrid ? pGrid->GetIndexed(GRID_COLWIDTH2, nCol).AsDouble() : 0.0;
+}
+
+double CSpreadSheet::GetHeaderWidth(long nCol) const
+{
+    const CGridModel* pGrid = GetGrid();
+    return pGrid ? pGrid->GetIndexed(GRID_HEADERWIDTH, nCol).AsDouble() : 0.0;
 }
 
 void CSpreadSheet::SetRowHeight(long nRow, double dHeight)

@@ -47,6 +47,9 @@ public:
     void SetForeColor(COLORREF cr) { Set(GRID_FORECOLOR, long(cr)); }
     CString GetText() const;
     void SetText(const char* pszText) { Set(GRID_TEXT, CString(pszText)); }
+    // The line shown across the data rows; empty for none.
+    CString GetNotice() const;
+    void SetNotice(const char* pszText) { Set(GRID_NOTICE, CString(pszText)); }
 
     // Combo cells.
     short GetItemCount() const { return short(GetLong(GRID_ITEMCOUNT)); }
@@ -70,6 +73,8 @@ public:
     // Widths and heights.
     void PutColWidth(long nCol, double dWidth);
     double GetColWidth(long nCol) const;
+    // The width the header text of a column takes (the unit of the widths).
+    double GetHeaderWidth(long nCol) const;
     void SetRowHeight(long nRow, double dHeight);
 
     // Settings made once at set-up.

@@ -90,6 +90,10 @@ void CQvRecord::FormatPointerValue(CQvRecord* pRecord, CString& rText, int nFiel
 void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase)
 {
     rText.Empty();
+    // A result whose calculation is not valid shows no value at all: a 0 or
+    // a key's text would read as a result.
+    if (!IsFieldActive(nFieldId))
+        return;
     const BOOL bThousands = (dwFormatFlags & QVFMT_THOUSANDS) != 0;
     const WORD wFlags = GetFieldFlags(nFieldId);
     const bool bNegated = (wFlags & QVF_NEGATED) != 0;
@@ -108,11 +112,9 @@ void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, U
         }
     }
 
-    // A result whose calculation is not valid shows 0.
-    const bool bActive = IsFieldActive(nFieldId);
     switch (nType) {
     case QVT_BYTE: {
-        const BYTE value = bActive ? GetFieldByte(nFieldId) : 0;
+        const BYTE value = GetFieldByte(nFieldId);
         FormatByteValue(bNegated ? QvNegated(value) : value, rText, nFieldId, bThousands);
         break;
     }
@@ -120,22 +122,22 @@ void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, U
         rText = AfxLoadString(GetFieldInt(nFieldId) ? IDS_YES : IDS_NO);
         break;
     case QVT_INT: {
-        const int value = bActive ? GetFieldInt(nFieldId) : 0;
+        const int value = GetFieldInt(nFieldId);
         FormatIntValue(bNegated ? QvNegated(value) : value, rText, nFieldId, bThousands);
         break;
     }
     case QVT_LONG: {
-        const int value = bActive ? GetFieldInt(nFieldId) : 0;
+        const int value = GetFieldInt(nFieldId);
         FormatLongValue(bNegated ? QvNegated(value) : value, rText, nFieldId, bThousands);
         break;
     }
     case QVT_FLOAT: {
-        const float value = bActive ? GetFieldFloat(nFieldId) : 0.0f;
+        const float value = GetFieldFloat(nFieldId);
         FormatFloatValue(bNegated ? -value : value, rText, nFieldId, bThousands);
         break;
     }
     case QVT_DOUBLE: {
-        const double value = bActive ? GetFieldDouble(nFieldId) : 0.0;
+        const double value = GetFieldDouble(nFieldId);
         FormatDoubleValue(bNegated ? -value : value, rText, nFieldId, bThousands);
         break;
     }
@@ -143,7 +145,7 @@ void CQvRecord::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, U
         rText = GetFieldString(nFieldId);
         break;
     case QVT_TIME:
-        FormatTimeValue(bActive ? GetFieldTime(nFieldId) : CTime(), rText, nFieldId, dwFormatFlags);
+        FormatTimeValue(GetFieldTime(nFieldId), rText, nFieldId, dwFormatFlags);
         break;
     case QVT_RECORD:
         FormatPointerValue(GetFieldRecord(nFieldId), rText, nFieldId, dwFormatFlags);

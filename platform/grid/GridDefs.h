@@ -70,6 +70,7 @@ enum GridDispId : long {
     GRID_BACKCOLOR = -501,    // I4: background of the current cell (0x00BBGGRR)
     GRID_FORECOLOR = -513,    // I4: text colour of the current cell
     GRID_TEXT = -517,         // BSTR: text of the current cell
+    GRID_NOTICE = 900,        // BSTR: a line shown across the data rows (empty: none)
 };
 
 // Indexed properties (CGridModel::GetIndexed, PutIndexed).
@@ -77,6 +78,7 @@ enum GridIndexedId : long {
     GRID_COLWIDTH = 217,  // put: width of a column in average characters of the grid font
     GRID_COLWIDTH2 = 218, // get: the same
     GRID_ROWHEIGHT = 220, // put: height of a row in points (row 0 the header row)
+    GRID_HEADERWIDTH = 221, // get: the width a column's header text takes, in average characters
 };
 
 // Actions of GRID_ACTION.

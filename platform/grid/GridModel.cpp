@@ -108,6 +108,7 @@ const CGridModel::Property CGridModel::kProperties[] = {
     {GRID_BACKCOLOR, &CGridModel::GetBackColorProp, &CGridModel::SetBackColorProp},
     {GRID_FORECOLOR, &CGridModel::GetForeColorProp, &CGridModel::SetForeColorProp},
     {GRID_TEXT, &CGridModel::GetTextProp, &CGridModel::SetTextProp},
+    {GRID_NOTICE, &CGridModel::GetNoticeProp, &CGridModel::SetNoticeProp},
 };
 
 CGridModel::CGridModel()
@@ -142,6 +143,10 @@ CGridValue CGridModel::GetIndexed(long nDispId, long nIndex) const
         return GetColWidth(nIndex);
     if (nDispId == GRID_ROWHEIGHT)
         return GetRowHeight(nIndex);
+    if (nDispId == GRID_HEADERWIDTH && nIndex >= 0 && nIndex <= GetColCount()) {
+        const CString header = m_cells.GetText(nIndex, 0);
+        return m_measure ? m_measure(header) : double(header.GetCharCount());
+    }
     return 0L;
 }
 
@@ -405,6 +410,15 @@ void CGridModel::SetForeColorProp(const CGridValue& v)
     SetCurrentAttr(&CGridAttrs::foreColor, COLORREF(v.AsLong()) & 0xFFFFFF, GridAttr::ForeColor);
 }
 
+void CGridModel::SetNoticeProp(const CGridValue& v)
+{
+    const CString notice = v.AsText();
+    if (notice == m_notice)
+        return;
+    m_notice = notice;
+    Notify(GRIDCHG_CELLS);
+}
+
 // A row not yet given is asked for first, so that what is read is what the
 // user would see.
 CGridValue CGridModel::GetTextProp() const
@@ -514,6 +528,7 @@ void CGridModel::PlaceActiveCell(long nCol, long nRow)
             m_bRowChanged = false;
         m_nActiveRow = nRow;
     }
+    m_bCellCommitted = false;
     ClampActiveCell();
     Notify(GRIDCHG_ACTIVE | GRIDCHG_CELLS);
 }
@@ -587,13 +602,17 @@ bool CGridModel::MoveActiveCell(long nCol, long nRow)
     if (m_bEditing)
         EndEdit(true);
     const long oldCol = m_nActiveCol, oldRow = m_nActiveRow;
-    if (nCol == oldCol && nRow == oldRow)
+    if (nCol == oldCol && nRow == oldRow) {
+        // No cell to go to (the edge of the grid): what was typed is handed over all the same.
+        CommitActiveCell();
         return false;
+    }
     CGridEvent leave(GRIDEV_LEAVECELL, {oldCol, oldRow, nCol == oldCol ? -1 : nCol, nRow == oldRow ? -1 : nRow, 0});
     Fire(leave);
     // The owner may have moved the active cell itself.
     if (leave.Arg(4) || m_nActiveCol != oldCol || m_nActiveRow != oldRow)
         return false;
+    m_bCellCommitted = false;
     if (nRow != oldRow) {
         bool allFilled = true;
         for (long c = 1; c <= GetColCount() && allFilled; ++c)
@@ -616,8 +635,12 @@ bool CGridModel::MoveActiveBy(long nCols, long nRows)
 {
     const long row = m_nActiveRow + nRows;
     if (nRows != 0 && (row < 1 || row > GetRowCount())) {
-        if (m_bEditing)
-            EndEdit(true);
+        // The text typed stays with the owner even though the cell has
+        // nowhere to go; storing it in the last row may add a row below.
+        if (!CommitActiveCell())
+            return false;
+        if (row >= 1 && row <= GetRowCount())
+            return MoveActiveCell(m_nActiveCol + nCols, row);
         CGridEvent advance(GRIDEV_ADVANCE, {nRows > 0 ? 1L : 0L});
         Fire(advance);
         return false;
@@ -686,6 +709,7 @@ void CGridModel::EndEdit(bool bCommit)
         return;
     m_bEditing = false;
     const bool changed = bCommit && m_bEditChanged && m_editText != m_editOldText;
+    m_bCellCommitted = m_bCellCommitted || changed;
     m_cells.SetText(m_nActiveCol, m_nActiveRow, bCommit ? m_editText : m_editOldText);
     const std::vector<CString>& items = m_cells.GetItems(m_nActiveCol, m_nActiveRow);
     if (!items.empty())
@@ -694,6 +718,21 @@ void CGridModel::EndEdit(bool bCommit)
     Notify(GRIDCHG_EDITOR | GRIDCHG_CELLS);
     CGridEvent event(GRIDEV_EDITMODE, {m_nActiveCol, m_nActiveRow, 0, changed ? 1L : 0L});
     Fire(event);
+}
+
+bool CGridModel::CommitActiveCell()
+{
+    if (m_bEditing)
+        EndEdit(true);
+    if (!m_bCellCommitted)
+        return true;
+    const long col = m_nActiveCol, row = m_nActiveRow;
+    CGridEvent leave(GRIDEV_LEAVECELL, {col, row, -1, -1, 0});
+    Fire(leave);
+    if (leave.Arg(4) || m_nActiveCol != col || m_nActiveRow != row)
+        return false;
+    m_bCellCommitted = false;
+    return true;
 }
 
 void CGridModel::ToggleCheck()

@@ -13,8 +13,9 @@
 // (the view calls them; tests may too). Their events, in order:
 // - a move of the active cell: GRIDEV_LEAVECELL (cancel keeps the cell);
 //   when the row changes GRIDEV_LEAVEROW (cancel keeps it), the move,
-//   GRIDEV_ENTERROW; a move past the last or first row fires
-//   GRIDEV_ADVANCE instead;
+//   GRIDEV_ENTERROW; a move past the last or first row first hands a
+//   changed text to the owner (GRIDEV_LEAVECELL without a new cell), then
+//   moves when that added the row, else fires GRIDEV_ADVANCE;
 // - a key: GRIDEV_KEYDOWN, then for a character GRIDEV_KEYPRESS; either
 //   may drop it;
 // - editing: GRIDEV_EDITMODE (mode 1), GRIDEV_CHANGE at each change of the
@@ -65,6 +66,9 @@ public:
     // (GetCopiedText).
     void SetClipboardWriter(std::function<void(const CString&)> writer) { m_clipboard = std::move(writer); }
     const CString& GetCopiedText() const { return m_copiedText; }
+    // How wide a text is in the grid's font, in its average characters;
+    // without a measure (no window) the number of characters.
+    void SetTextMeasure(std::function<double(const CString&)> measure) { m_measure = std::move(measure); }
 
     // The dispatch interface. Unknown numbers read as 0 and are ignored
     // when set.
@@ -87,6 +91,8 @@ public:
     COLORREF GetHeaderColor() const { return m_crHeader; }
     char GetDecimalSign() const { return m_chDecimal; }
     bool IsRedrawHeld() const { return m_bRedrawHeld; }
+    // The line shown across the data rows; empty for none.
+    const CString& GetNotice() const { return m_notice; }
     const std::vector<CGridBlock>& GetSelection() const { return m_selection; }
     bool IsSelected(long nCol, long nRow) const;
     long GetTopRow() const { return m_nTopRow; }
@@ -121,6 +127,11 @@ public:
     void SetEditState(const CString& text, long nSelStart, long nSelLength);
     // Leaves edit mode, keeping the text (bCommit) or the old one.
     void EndEdit(bool bCommit);
+    // Ends the edit and, when the active cell's text was changed since it
+    // became active, hands it to the owner without a move
+    // (GRIDEV_LEAVECELL with no new column and row); false when the owner
+    // refused it.
+    bool CommitActiveCell();
     // A check cell toggled, a combo item chosen: one complete edit.
     void ToggleCheck();
     void ChooseItem(long nIndex);
@@ -219,6 +230,8 @@ private:
     void SetForeColorProp(const CGridValue& v);
     CGridValue GetTextProp() const;
     void SetTextProp(const CGridValue& v);
+    CGridValue GetNoticeProp() const { return m_notice; }
+    void SetNoticeProp(const CGridValue& v);
     // Set-up values that are only kept.
     template <long ID>
     CGridValue GetStored() const;
@@ -229,6 +242,7 @@ private:
     std::function<void(CGridEvent&)> m_sink;
     std::function<void(UINT)> m_changed;
     std::function<void(const CString&)> m_clipboard;
+    std::function<double(const CString&)> m_measure;
 
     long m_nCol = 1, m_nRow = 1, m_nCol2 = -1, m_nRow2 = -1; // current cell and block end
     long m_nActiveCol = 1, m_nActiveRow = 1;
@@ -239,6 +253,7 @@ private:
     CString m_copiedText;
     bool m_bChanged = false;
     bool m_bRowChanged = false; // a cell of the active row was changed
+    bool m_bCellCommitted = false; // the active cell's text changed and was not left since
     long m_nItemRead = -1;
 
     bool m_bEditing = false;
@@ -258,5 +273,6 @@ private:
     COLORREF m_crHeader = 0xF0F0F0;
     char m_chDecimal = '.';
     bool m_bRedrawHeld = false;
+    CString m_notice;
     std::map<long, CGridValue> m_stored;
 };

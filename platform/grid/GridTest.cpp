@@ -133,6 +133,12 @@ int CGridTest::ColumnPixels(CWnd* pGrid, long nCol)
     return view ? view->ColPixels(nCol) : 0;
 }
 
+bool CGridTest::HeaderFits(CWnd* pGrid, long nCol)
+{
+    QvGridView* view = ViewOf(pGrid);
+    return view && view->HeaderTextShown(nCol, 0) == view->HeaderText(nCol, 0);
+}
+
 CString CGridTest::ClipboardText()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

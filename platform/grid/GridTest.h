@@ -30,6 +30,8 @@ public:
     static void ChooseEditorItem(CWnd* pGrid, int nIndex);
     // Pixels of a column of the grid as shown.
     static int ColumnPixels(CWnd* pGrid, long nCol);
+    // Whether the header of the column is shown whole, not cut short.
+    static bool HeaderFits(CWnd* pGrid, long nCol);
     static CString ClipboardText();
     // The picture of a cell as the grid shows it now; empty when the cell is
     // not in sight.

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +21,7 @@
 namespace {
 
 constexpr int kTextMargin = 3;
+constexpr int kHeaderMargin = 2;
 constexpr int kResizeGrip = 3;
 constexpr QRgb kGridLine = 0xFFC8C8C8;
 
@@ -120,6 +122,11 @@ QvGridView::QvGridView(QWidget* parent) : QAbstractScrollArea(parent), m_model(s
         if (QClipboard* clipboard = QGuiApplication::clipboard())
             clipboard->setText(ToQt(text));
     });
+    // A header is read in a cell narrowed by its margins.
+    m_model->SetTextMeasure([this](const CString& text) {
+        const int pixels = QFontMetrics(m_gridFont, viewport()).horizontalAdvance(ToQt(text)) + 2 * kHeaderMargin;
+        return double(pixels) / double(m_charWidth);
+    });
     ApplyFont();
 }
 
@@ -127,6 +134,7 @@ QvGridView::~QvGridView()
 {
     m_model->SetChangeSink({});
     m_model->SetClipboardWriter({});
+    m_model->SetTextMeasure({});
 }
 
 // ---------------------------------------------------------------------------
@@ -338,6 +346,7 @@ void QvGridView::paintEvent(QPaintEvent*)
         p.setBrush(Qt::NoBrush);
         p.drawRect(active.adjusted(1, 1, -1, -1));
     }
+    PaintNotice(p);
 }
 
 void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)
@@ -388,6 +397,34 @@ void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)
     p.drawText(textRect, int(align), p.fontMetrics().elidedText(text, Qt::ElideRight, textRect.width()));
 }
 
+// The notice lies over the first data rows, across the columns shown, so
+// that it is read before any cell.
+void QvGridView::PaintNotice(QPainter& p)
+{
+    const QString notice = ToQt(m_model->GetNotice());
+    if (notice.isEmpty())
+        return;
+    const int left = ColPixels(0), top = RowPixels(0);
+    int columnsRight = left;
+    for (long c = m_model->GetLeftCol(); c <= LastVisibleCol() && columnsRight < viewport()->width(); ++c)
+        columnsRight += ColPixels(c);
+    QFont bold = p.font();
+    bold.setBold(true);
+    const int textRight = left + QFontMetrics(bold).horizontalAdvance(notice) + 4 * kTextMargin + 8;
+    const int right = std::min(viewport()->width(), std::max(columnsRight, textRight));
+    const QRect band(left, top, std::max(right - left, 1), std::max(2 * RowPixels(1), QFontMetrics(bold).height() + 8));
+    p.save();
+    p.fillRect(band, palette().color(QPalette::ToolTipBase));
+    p.setPen(QColor(Qt::darkGray));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(band.adjusted(0, 0, -1, -1));
+    p.setFont(bold);
+    p.setPen(palette().color(QPalette::ToolTipText));
+    const QRect inner = band.adjusted(kTextMargin + 4, 0, -kTextMargin, 0);
+    p.drawText(inner, int(Qt::AlignLeft | Qt::AlignVCenter), p.fontMetrics().elidedText(notice, Qt::ElideRight, inner.width()));
+    p.restore();
+}
+
 void QvGridView::PaintHeader(QPainter& p, long nCol, long nRow, const QRect& rect)
 {
     QColor back = FromColorRef(m_model->GetHeaderColor());
@@ -401,14 +438,24 @@ void QvGridView::PaintHeader(QPainter& p, long nCol, long nRow, const QRect& rec
     p.setPen(back.darker(150));
     p.drawLine(rect.topRight(), rect.bottomRight());
     p.drawLine(rect.bottomLeft(), rect.bottomRight());
-    QString text = ToQt(m_model->GetCellText(nCol, nRow));
-    if (text.isEmpty() && nRow == 0 && nCol > 0)
-        text = ColumnLetters(nCol);
-    else if (text.isEmpty() && nCol == 0 && nRow > 0)
-        text = QString::number(nRow);
     p.setPen(palette().color(QPalette::ButtonText));
-    const QRect inner = rect.adjusted(2, 0, -2, 0);
-    p.drawText(inner, Qt::AlignCenter, p.fontMetrics().elidedText(text, Qt::ElideRight, inner.width()));
+    p.drawText(rect.adjusted(kHeaderMargin, 0, -kHeaderMargin, 0), Qt::AlignCenter, HeaderTextShown(nCol, nRow));
+}
+
+QString QvGridView::HeaderText(long nCol, long nRow) const
+{
+    const QString text = ToQt(m_model->GetCellText(nCol, nRow));
+    if (text.isEmpty() && nRow == 0 && nCol > 0)
+        return ColumnLetters(nCol);
+    if (text.isEmpty() && nCol == 0 && nRow > 0)
+        return QString::number(nRow);
+    return text;
+}
+
+QString QvGridView::HeaderTextShown(long nCol, long nRow) const
+{
+    const int width = (nRow == 0 ? ColPixels(nCol) : ColPixels(0)) - 2 * kHeaderMargin;
+    return QFontMetrics(m_gridFont, viewport()).elidedText(HeaderText(nCol, nRow), Qt::ElideRight, width);
 }
 
 // ---------------------------------------------------------------------------
@@ -433,6 +480,27 @@ bool QvGridView::AcceptsChar(long nType, QChar ch) const
     if (nType != GRIDCELL_NUMBER)
         return true;
     return ch.isDigit() || ch == u'+' || ch == u'-' || ch == u'e' || ch == u'E' || ch == QChar(m_model->GetDecimalSign());
+}
+
+bool QvGridView::event(QEvent* event)
+{
+    // Tab moves between the cells as in a spreadsheet; the toolkit would
+    // move the focus out of the grid.
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const bool tab = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
+        if (tab && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            keyPressEvent(key);
+            return true;
+        }
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+QChar QvGridView::CellChar(QChar ch) const
+{
+    const long type = m_model->Cells().GetType(m_model->GetActiveCol(), m_model->GetActiveRow());
+    return type == GRIDCELL_NUMBER && ch == u'.' ? QChar(m_model->GetDecimalSign()) : ch;
 }
 
 void QvGridView::keyPressEvent(QKeyEvent* event)
@@ -460,7 +528,7 @@ void QvGridView::keyPressEvent(QKeyEvent* event)
     if (QvIsKeypadDecimal(event->key(), event->modifiers()))
         text = QChar(m_model->GetDecimalSign());
     if (!text.isEmpty() && text[0].isPrint() && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        TypeCharacter(text[0]);
+        TypeCharacter(CellChar(text[0]));
         return;
     }
     QAbstractScrollArea::keyPressEvent(event);
@@ -752,7 +820,7 @@ bool QvGridView::EditorKey(QKeyEvent* key)
     if (text.isEmpty() || !text[0].isPrint() || (mods & (Qt::ControlModifier | Qt::AltModifier)))
         return false;
     PushEditState();
-    const QChar ch = FireKeyPress(text[0]);
+    const QChar ch = FireKeyPress(CellChar(text[0]));
     const long type = m_model->Cells().GetType(m_model->GetActiveCol(), m_model->GetActiveRow());
     if (ch.isNull() || !AcceptsChar(type, ch))
         return true;
@@ -777,8 +845,13 @@ bool QvGridView::eventFilter(QObject* watched, QEvent* event)
         QWidget* focus = QApplication::focusWidget();
         const bool inside = focus && (focus == this || isAncestorOf(focus));
         const bool popup = m_combo && m_combo->view()->isVisible();
-        if (!inside && !popup && m_model->IsEditing())
-            m_model->EndEdit(true);
+        if (!inside && !popup && m_model->IsEditing()) {
+            // A grid on its way out (hidden, closed) only ends the edit.
+            if (isVisible())
+                m_model->CommitActiveCell();
+            else
+                m_model->EndEdit(true);
+        }
     }
     return false;
 }
@@ -786,6 +859,12 @@ bool QvGridView::eventFilter(QObject* watched, QEvent* event)
 void QvGridView::focusOutEvent(QFocusEvent* event)
 {
     QAbstractScrollArea::focusOutEvent(event);
+    // The focus went out of the grid (not into its editor or a menu): a
+    // text typed and not yet handed over goes to the owner.
+    QWidget* focus = QApplication::focusWidget();
+    const bool inside = focus && (focus == this || isAncestorOf(focus));
+    if (!inside && !Editor() && isVisible() && event->reason() != Qt::PopupFocusReason)
+        m_model->CommitActiveCell();
     viewport()->update();
 }
 

@@ -34,8 +34,13 @@ public:
     int RowPixels(long nRow) const;
     // The editor of the cell being edited, if any.
     QWidget* Editor() const;
+    // A header cell's text (its own, else the column's letters or the
+    // row's number), and as much of it as its cell shows.
+    QString HeaderText(long nCol, long nRow) const;
+    QString HeaderTextShown(long nCol, long nRow) const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -64,6 +69,7 @@ private:
 
     void PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect);
     void PaintHeader(QPainter& p, long nCol, long nRow, const QRect& rect);
+    void PaintNotice(QPainter& p);
 
     // Keys outside edit mode; true when handled.
     bool NavigationKey(int key, Qt::KeyboardModifiers mods);
@@ -75,6 +81,9 @@ private:
     // The character the owner lets through (null: dropped).
     QChar FireKeyPress(QChar ch);
     bool AcceptsChar(long nType, QChar ch) const;
+    // The character a key enters in the active cell: a point typed into a
+    // number cell is the grid's decimal sign.
+    QChar CellChar(QChar ch) const;
 
     void StartEditor(const CString& text, bool bEnterMode, bool bPopup);
     void CloseEditor();

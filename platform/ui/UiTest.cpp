@@ -379,6 +379,22 @@ void CUiTest::TypeText(CWnd* pWnd, const char* pszText)
     QTest::keyClicks(w, QString::fromUtf8(pszText));
 }
 
+void CUiTest::PressFocusKey(UINT nVirtKey, BOOL bShift)
+{
+    if (QWidget* focus = QApplication::focusWidget())
+        QTest::keyClick(focus, Qt::Key(QvQtKeyFromVirtualKey(nVirtKey)), bShift ? Qt::ShiftModifier : Qt::NoModifier);
+    ProcessEvents();
+}
+
+void CUiTest::TypeToFocus(const char* pszText)
+{
+    for (const QChar ch : QString::fromUtf8(pszText ? pszText : "")) {
+        if (QWidget* focus = QApplication::focusWidget())
+            QTest::keyClicks(focus, QString(ch));
+        ProcessEvents();
+    }
+}
+
 void CUiTest::OpenPopup(CMenu* pPopup)
 {
     if (QMenu* menu = pPopup ? QvMenuAccess::Menu(*pPopup) : nullptr)

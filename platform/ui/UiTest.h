@@ -89,6 +89,10 @@ public:
     static DropSeen DropData(CWnd* pWnd, const COleDataSource& data, POINT pt, BOOL bCopy = TRUE);
     // Types text into the focused widget of the window.
     static void TypeText(CWnd* pWnd, const char* pszText);
+    // The keyboard itself: each key goes to whatever widget has the focus
+    // when it is pressed (nothing when none has).
+    static void PressFocusKey(UINT nVirtKey, BOOL bShift = FALSE);
+    static void TypeToFocus(const char* pszText);
 
     // What a pop-up does before it opens (its update handlers run).
     static void OpenPopup(CMenu* pPopup);

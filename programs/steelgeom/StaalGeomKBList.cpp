@@ -11,7 +11,7 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <vector>
 

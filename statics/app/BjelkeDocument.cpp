@@ -15,7 +15,7 @@
 #include "statics/app/BjelkeDialog.h"
 #include "statics/app/StaBjeUtsDial.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"

@@ -9,7 +9,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 

@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/KombValgRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 

@@ -2,7 +2,7 @@
 
 #include "resources/statics_resourcesIds.h"
 #include "statics/engine/BeamMemberStatics.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 #include <algorithm>
@@ -139,6 +139,19 @@ void CBeamEngine::Prepare(const SBeamEngineInput& input)
     m_secondOrder.assign(std::size_t(nSections), {0.0, 0.0});
     m_deflections.assign(std::size_t(nSections), SDeflectionValues{});
     m_supportValues.assign(input.nodes.size(), SSupportValues{});
+    std::size_t nPoints = 0;
+    for (const SBeamSpan& span : input.spans)
+        nPoints += span.sections.size();
+    m_sectionWork.resize(nPoints);
+    m_supportWork.resize(input.nodes.size());
+    for (SExtremeWork& work : m_extremeWork) {
+        work.sections.resize(nPoints);
+        for (auto& e : work.sections)
+            e.Init();
+        work.supports.resize(input.nodes.size());
+        for (auto& e : work.supports)
+            e.Init();
+    }
 }
 
 int CBeamEngine::LoadSetFor(int nCase, int nSpan)
@@ -217,13 +230,13 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
     }
     r.calculated = true;
     r.sections.resize(nSpans);
+    for (auto& e : m_sectionWork)
+        e.Init();
     const bool bDisplacements = comb.type == SBeamCombination::typeServiceability || comb.type == 8;
     if (bDisplacements)
         r.displacements.resize(nSpans);
     for (std::size_t s = 0; s < nSpans; ++s) {
         r.sections[s].resize(m_pInput->spans[s].sections.size());
-        for (auto& e : r.sections[s])
-            e.Init();
         if (bDisplacements) {
             r.displacements[s].resize(m_pInput->spans[s].sections.size());
             for (auto& d : r.displacements[s])
@@ -234,7 +247,7 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
     r.supports.resize(m_pInput->nodes.size());
     for (auto& n : r.nodes)
         n.Init();
-    for (auto& s : r.supports)
+    for (auto& s : m_supportWork)
         s.Init();
 
     const std::vector<CLoadFactorAlternatives::SEntry> entries = ExpandEntries(comb);
@@ -255,6 +268,22 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
         ++m_results.alternativesSolved;
         return true;
     });
+    FinishCombination(r);
+}
+
+void CBeamEngine::FinishCombination(SBeamCombinationResults& comb)
+{
+    SealEnvelopes(m_sectionWork.data(), comb.sections, comb.accompanying);
+    SealEnvelopes(m_supportWork.data(), comb.supports, comb.supportRecords);
+    if (comb.type == SBeamCombination::typeUltimate || comb.type == SBeamCombination::typeServiceability) {
+        SExtremeWork& extremes = m_extremeWork[std::size_t(comb.type)];
+        std::size_t p = 0;
+        for (const auto& span : comb.sections)
+            for (const SSectionEnvelope& e : span)
+                extremes.sections[p++].UpdateExtremes(e);
+        for (std::size_t i = 0; i < extremes.supports.size(); ++i)
+            extremes.supports[i].UpdateExtremes(m_supportWork[i]);
+    }
 }
 
 void CBeamEngine::SolveAlternative(const std::vector<std::pair<int, double>>& active)
@@ -573,19 +602,20 @@ void CBeamEngine::IterateDeflections(int nElement, int nPlane)
 
 void CBeamEngine::MergeAlternative(SBeamCombinationResults& comb, bool bAllMinimum)
 {
+    std::size_t p = 0; // the point's working envelope
     for (std::size_t s = 0; s < comb.sections.size(); ++s)
-        for (std::size_t j = 0; j < comb.sections[s].size(); ++j) {
+        for (std::size_t j = 0; j < comb.sections[s].size(); ++j, ++p) {
             const auto& owner = m_mesh.SectionOwner(int(s), int(j));
             if (owner.element < 0)
                 continue;
             const std::size_t g = std::size_t(m_sectionOffset[std::size_t(owner.element)] + owner.index);
-            comb.sections[s][j].Merge(m_sectionValues[g], bAllMinimum);
+            m_sectionWork[p].Merge(m_sectionValues[g], bAllMinimum);
             if (!comb.displacements.empty())
                 comb.displacements[s][j].Merge(m_deflections[g], bAllMinimum);
         }
     for (std::size_t i = 0; i < comb.nodes.size(); ++i) {
         comb.nodes[i].Merge(m_nodeValues[std::size_t(m_calcNodeOfModel[i])], bAllMinimum);
-        comb.supports[i].Merge(m_supportValues[i]);
+        m_supportWork[i].Merge(m_supportValues[i]);
     }
 }
 
@@ -593,18 +623,16 @@ void CBeamEngine::Finish()
 {
     const std::size_t nSpans = m_pInput->spans.size();
     const std::size_t nNodes = m_pInput->nodes.size();
-    for (auto& ext : m_results.extremes) {
+    for (std::size_t l = 0; l < m_results.extremes.size(); ++l) {
+        SBeamLimitStateExtremes& ext = m_results.extremes[l];
         ext.sections.resize(nSpans);
-        for (std::size_t s = 0; s < nSpans; ++s) {
+        for (std::size_t s = 0; s < nSpans; ++s)
             ext.sections[s].resize(m_pInput->spans[s].sections.size());
-            for (auto& e : ext.sections[s])
-                e.InitExtremes();
-        }
+        SealEnvelopes(m_extremeWork[l].sections.data(), ext.sections, ext.accompanying);
+        ext.supports.resize(nNodes);
+        SealEnvelopes(m_extremeWork[l].supports.data(), ext.supports, ext.supportRecords);
         ext.nodes.resize(nNodes);
         for (auto& n : ext.nodes)
-            n.Init();
-        ext.supports.resize(nNodes);
-        for (auto& n : ext.supports)
             n.Init();
     }
     m_results.spanDisplacementExtremes.resize(nSpans);
@@ -619,13 +647,8 @@ void CBeamEngine::Finish()
         if (comb.calculated && (comb.type == SBeamCombination::typeUltimate
                                 || comb.type == SBeamCombination::typeServiceability)) {
             SBeamLimitStateExtremes& ext = m_results.extremes[std::size_t(comb.type)];
-            for (std::size_t s = 0; s < nSpans; ++s)
-                for (std::size_t j = 0; j < comb.sections[s].size(); ++j)
-                    ext.sections[s][j].UpdateExtremes(comb.sections[s][j]);
-            for (std::size_t i = 0; i < nNodes; ++i) {
+            for (std::size_t i = 0; i < nNodes; ++i)
                 ext.nodes[i].UpdateExtremes(comb.nodes[i]);
-                ext.supports[i].UpdateExtremes(comb.supports[i]);
-            }
         }
         if (comb.calculated) {
             for (std::size_t s = 0; s < nSpans; ++s) {

@@ -24,6 +24,7 @@
 #include "statics/engine/BeamMesh.h"
 #include "statics/engine/LoadFactorAlternatives.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -97,6 +98,7 @@ private:
     void SupportResults();
     void IterateDeflections(int nElement, int nPlane);
     void MergeAlternative(SBeamCombinationResults& comb, bool bAllMinimum);
+    void FinishCombination(SBeamCombinationResults& comb);
     void Finish();
 
     double AxialForce(int nElement) const;
@@ -133,4 +135,16 @@ private:
     std::vector<SDeflectionValues> m_deflections;
     std::vector<SSupportValues> m_supportValues;      // per model node
     std::vector<double> m_b, m_x;
+
+    // The envelopes of the combination being calculated and the extremes
+    // of both limit states, per model point in [span][point] order and per
+    // model node: each combination reuses them and keeps its envelopes
+    // compact.
+    struct SExtremeWork {
+        std::vector<SSectionExtremesWork> sections;
+        std::vector<SSupportEnvelopeWork> supports;
+    };
+    std::vector<SSectionEnvelopeWork> m_sectionWork;
+    std::vector<SSupportEnvelopeWork> m_supportWork;
+    std::array<SExtremeWork, 2> m_extremeWork;
 };

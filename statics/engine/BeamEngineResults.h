@@ -14,13 +14,23 @@
 #include <array>
 #include <vector>
 
+// The section and support envelopes name records of the stores beside
+// them: results move but are not copied.
 struct SBeamCombinationResults {
+    SBeamCombinationResults() = default;
+    SBeamCombinationResults(SBeamCombinationResults&&) = default;
+    SBeamCombinationResults& operator=(SBeamCombinationResults&&) = default;
+    SBeamCombinationResults(const SBeamCombinationResults&) = delete;
+    SBeamCombinationResults& operator=(const SBeamCombinationResults&) = delete;
+
     int type = 0;
     bool calculated = false;      // false for a skipped combination (type -2)
     long long alternatives = 0;   // load-factor alternatives solved
     std::vector<std::vector<SSectionEnvelope>> sections;   // [span][point]
+    std::vector<SAccompanyingValues> accompanying;         // the records the sections name
     std::vector<SNodeEnvelope> nodes;                      // model nodes
     std::vector<SSupportEnvelope> supports;                // model nodes
+    std::vector<SAccompanyingValues> supportRecords;       // the records the supports name
     // Section displacements, for types 1 and 8 only (else empty).
     std::vector<std::vector<SSectionDisplacementEnvelope>> displacements;
     std::vector<SSpanForces> spanForces;                   // per span
@@ -28,9 +38,17 @@ struct SBeamCombinationResults {
 };
 
 struct SBeamLimitStateExtremes {
+    SBeamLimitStateExtremes() = default;
+    SBeamLimitStateExtremes(SBeamLimitStateExtremes&&) = default;
+    SBeamLimitStateExtremes& operator=(SBeamLimitStateExtremes&&) = default;
+    SBeamLimitStateExtremes(const SBeamLimitStateExtremes&) = delete;
+    SBeamLimitStateExtremes& operator=(const SBeamLimitStateExtremes&) = delete;
+
     std::vector<std::vector<SSectionEnvelope>> sections;
+    std::vector<SAccompanyingValues> accompanying;
     std::vector<SNodeExtremes> nodes;
     std::vector<SSupportEnvelope> supports;
+    std::vector<SAccompanyingValues> supportRecords;
     std::vector<SSpanForces> spanForces;
 };
 

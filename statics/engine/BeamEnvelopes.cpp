@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
@@ -30,10 +32,14 @@ template <class T, class V>
 void MergePairWith(T& env, int nMax, double v, const V& s)
 {
     const int nSet = MergePair(env.f, nMax, v);
-    if (nSet & 1)
+    if (nSet & 1) {
         env.with[std::size_t(nMax)] = s;
-    if (nSet & 2)
+        env.set |= 1u << nMax;
+    }
+    if (nSet & 2) {
         env.with[std::size_t(nMax) + 1] = s;
+        env.set |= 1u << (nMax + 1);
+    }
 }
 
 template <std::size_t N>
@@ -50,16 +56,14 @@ void UpdatePairsWith(T& ext, const T& k, int nFirst, int nLast, int nWith)
 {
     for (int i = nFirst; i <= nLast; i += 2) {
         const std::size_t mx = std::size_t(i), mn = std::size_t(i) + 1;
-        if (k.f[mx] > ext.f[mx]) {
-            ext.f[mx] = k.f[mx];
-            if (i <= nWith)
-                ext.with[mx] = k.with[mx];
-        }
-        if (k.f[mn] < ext.f[mn]) {
-            ext.f[mn] = k.f[mn];
-            if (i + 1 <= nWith)
-                ext.with[mn] = k.with[mn];
-        }
+        for (const std::size_t e : {mx, mn})
+            if (e == mx ? k.f[e] > ext.f[e] : k.f[e] < ext.f[e]) {
+                ext.f[e] = k.f[e];
+                if (int(e) <= nWith) {
+                    ext.with[e] = k.with[e];
+                    ext.set = (ext.set & ~(1u << e)) | (k.set & (1u << e));
+                }
+            }
     }
 }
 
@@ -69,16 +73,122 @@ void TakeLarger(double& field, double v)
         field = v;
 }
 
+// The simultaneous values of extreme k of a working envelope: its own
+// copy (null when no alternative set it) or the record it names.
+template <class Work>
+const SSectionValues* ValuesOf(const Work& w, std::size_t k)
+{
+    return (w.set >> k) & 1u ? &w.with[k] : nullptr;
+}
+
+const SAccompanyingValues* ValuesOf(const SSectionExtremesWork& w, std::size_t k)
+{
+    return w.with[k];
+}
+
+SAccompanyingValues RecordOf(const SSectionValues& values)
+{
+    SAccompanyingValues record{};
+    for (std::size_t i = 1; i < values.size(); ++i)
+        record[i - 1] = float(values[i]);
+    return record;
+}
+
+SAccompanyingValues RecordOf(const SAccompanyingValues& record)
+{
+    return record;
+}
+
+// Numbers the distinct records of the extremes 1 to N - 1 of a working
+// envelope in their order; answers how many. Values are told apart by
+// their bits: every extreme keeps exactly what it was merged with, the
+// sign of a zero too.
+template <class Work, std::size_t N>
+std::size_t NameRecords(const Work& w, std::array<std::uint8_t, N>& slot)
+{
+    std::array<std::size_t, N> firstField{};
+    std::size_t n = 0;
+    for (std::size_t k = 1; k < N; ++k) {
+        slot[k] = kNoRecord;
+        const auto* pValues = ValuesOf(w, k);
+        if (!pValues)
+            continue;
+        std::size_t r = 0;
+        while (r < n && std::memcmp(ValuesOf(w, firstField[r]), pValues, sizeof *pValues) != 0)
+            ++r;
+        if (r == n)
+            firstField[n++] = k;
+        slot[k] = std::uint8_t(r);
+    }
+    return n;
+}
+
+// The working envelopes in order into the compact ones that forEach(fn)
+// hands to fn, their records into the store, sized once to them all.
+template <class Work, class ForEach>
+void Seal(const Work* pWork, std::vector<SAccompanyingValues>& store, const ForEach& forEach)
+{
+    std::size_t nRecords = 0;
+    const Work* w = pWork;
+    forEach([&](auto& e) {
+        e.f = w->f;
+        nRecords += NameRecords(*w, e.with.slot);
+        ++w;
+    });
+    store.clear();
+    store.reserve(nRecords);
+    w = pWork;
+    forEach([&](auto& e) {
+        e.with.pRecords = store.data() + store.size();
+        std::size_t n = 0;
+        for (std::size_t k = 1; k < e.with.slot.size(); ++k)
+            if (e.with.slot[k] == n) {
+                store.push_back(RecordOf(*ValuesOf(*w, k)));
+                ++n;
+            }
+        ++w;
+    });
+}
+
 } // namespace
 
-void SSectionEnvelope::Init()
+void SealEnvelopes(const SSectionEnvelopeWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SAccompanyingValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (auto& span : sections)
+            for (SSectionEnvelope& e : span)
+                fn(e);
+    });
+}
+
+void SealEnvelopes(const SSectionExtremesWork* pWork, std::vector<std::vector<SSectionEnvelope>>& sections,
+                   std::vector<SAccompanyingValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (auto& span : sections)
+            for (SSectionEnvelope& e : span)
+                fn(e);
+    });
+}
+
+void SealEnvelopes(const SSupportEnvelopeWork* pWork, std::vector<SSupportEnvelope>& supports,
+                   std::vector<SAccompanyingValues>& store)
+{
+    Seal(pWork, store, [&](const auto& fn) {
+        for (SSupportEnvelope& e : supports)
+            fn(e);
+    });
+}
+
+void SSectionEnvelopeWork::Init()
 {
     InitPairs(f, 1, 12, kBeamEnvelopeStart);
     std::fill(f.begin() + 13, f.end(), 0.0);
-    with = {};
+    set = 0; // the values of an extreme count once it is set
 }
 
-void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
+void SSectionEnvelopeWork::Merge(const SSectionValues& load, bool bAllMinimum)
 {
     SSectionValues s{};
     for (int i = 1; i <= 8; ++i)
@@ -91,9 +201,26 @@ void SSectionEnvelope::Merge(const SSectionValues& load, bool bAllMinimum)
     }
 }
 
-void SSectionEnvelope::UpdateExtremes(const SSectionEnvelope& k)
+void SSectionExtremesWork::Init()
 {
-    UpdatePairsWith(*this, k, 1, 11, 12);
+    InitPairs(f, 1, 12, kBeamEnvelopeStart);
+    std::fill(f.begin() + 13, f.end(), 0.0);
+    with = {};
+}
+
+void SSectionExtremesWork::UpdateExtremes(const SSectionEnvelope& k)
+{
+    for (std::size_t mx = 1; mx <= 11; mx += 2) {
+        const std::size_t mn = mx + 1;
+        if (k.f[mx] > f[mx]) {
+            f[mx] = k.f[mx];
+            with[mx] = k.with.Record(mx);
+        }
+        if (k.f[mn] < f[mn]) {
+            f[mn] = k.f[mn];
+            with[mn] = k.with.Record(mn);
+        }
+    }
 }
 
 void SNodeEnvelope::Init()
@@ -129,14 +256,14 @@ void SNodeExtremes::UpdateExtremes(const SNodeEnvelope& k)
     }
 }
 
-void SSupportEnvelope::Init()
+void SSupportEnvelopeWork::Init()
 {
     InitPairs(f, 1, 10, kForceEnvelopeStart);
     std::fill(f.begin() + 11, f.end(), 0.0);
-    with = {};
+    set = 0;
 }
 
-void SSupportEnvelope::Merge(const SSupportValues& load)
+void SSupportEnvelopeWork::Merge(const SSupportValues& load)
 {
     SSupportValues s{};
     for (int i = 1; i <= 8; ++i)
@@ -148,7 +275,7 @@ void SSupportEnvelope::Merge(const SSupportValues& load)
         MergePair(f, int(11 + 2 * k), s[3 + k]);
 }
 
-void SSupportEnvelope::UpdateExtremes(const SSupportEnvelope& k)
+void SSupportEnvelopeWork::UpdateExtremes(const SSupportEnvelopeWork& k)
 {
     UpdatePairsWith(*this, k, 1, 15, 10);
 }

@@ -1,7 +1,7 @@
 #include "statics/engine/BeamLoadSet.h"
 
 #include "statics/engine/BeamMesh.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 namespace {
@@ -73,8 +73,9 @@ void CBeamLoadSet::Build(const CBeamMesh& mesh, const std::vector<int>& sectionO
             Add(k, piece);
         }
     }
-    m_endSlot.clear();
-    m_termSlot.clear();
+    // Given back: a run keeps a set per load case and member.
+    std::vector<int>().swap(m_endSlot);
+    std::vector<int>().swap(m_termSlot);
 }
 
 void CBeamLoadSet::Add(int k, const SBeamLoad& load)

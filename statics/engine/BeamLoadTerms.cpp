@@ -1,6 +1,6 @@
 #include "statics/engine/BeamLoadTerms.h"
 
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
 #include "statics/matrix/QvMatrise.h"
 

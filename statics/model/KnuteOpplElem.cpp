@@ -1,12 +1,12 @@
 #include "statics/model/KnuteOpplElem.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
-#include "statics/results/OpplExtKreftRec.h"
-#include "statics/results/OpplKKreftRec.h"
-#include "statics/results/OpplLKreftRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "statics/model/results/OpplExtKreftRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplElem, CKnuteQvElem, VERSIONABLE_SCHEMA | 510)
 

@@ -2,11 +2,11 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/results/KnutExtForskyRec.h"
-#include "statics/results/KnutLForskyRec.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/KnutExtForskyRec.h"
+#include "statics/model/results/KnutLForskyRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
 

@@ -2,7 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/model/AppAdministrator.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/TekKjoringRec.h"
 
 IMPLEMENT_SERIAL(CQvElemData, CQvRecord, VERSIONABLE_SCHEMA | 510)

@@ -1,7 +1,7 @@
 #include "statics/model/StavAvsPrismRec.h"
 
 #include "framework/records/QvDataExchange.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 

@@ -3,9 +3,9 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/MessageResponder.h"
 #include "statics/model/KnuteQvElem.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 

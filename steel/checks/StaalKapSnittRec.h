@@ -7,7 +7,7 @@
 // under id 8.
 
 #include "framework/records/QvRecordPtr.h"
-#include "statics/results/TKapSnittRec.h"
+#include "statics/model/results/TKapSnittRec.h"
 
 class CStaalKapStavRec;
 class CStalKapTverrResult;

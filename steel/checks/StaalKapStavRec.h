@@ -5,7 +5,7 @@
 // the shear centre, and the link to the member's result record (list 783).
 
 #include "framework/records/QvRecordPtr.h"
-#include "statics/results/TKapStavRec.h"
+#include "statics/model/results/TKapStavRec.h"
 
 class CStalKapStavResult;
 

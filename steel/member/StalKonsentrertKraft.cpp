@@ -3,7 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <initializer_list>
 #include <utility>

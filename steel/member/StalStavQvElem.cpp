@@ -7,7 +7,7 @@
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -23,6 +23,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <tuple>
 
 IMPLEMENT_SERIAL(CStalStavQvElem, CStavQvElem, VERSIONABLE_SCHEMA | 510)
 
@@ -84,7 +85,8 @@ BOOL CStalStavQvElem::Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapa
     }
     const CQmtDocument::CWarningsScope shown(GetDocument(), TRUE);
     const BOOL bResult = CheckAllCombinations(pCombination, pCapacity);
-    if (!bResult || !m_bAllPassed)
+    // A check that could not be made says nothing of the profiles.
+    if (bResult && !m_bAllPassed)
         CStalWarnings::Raise(this, CStalWarnings::warnNoProfilHolds);
     return bResult;
 }
@@ -124,7 +126,8 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
         if (pResult && !bFire)
             pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);
     }
-    if (!m_bHasRunCalculate && !m_bAllPassed)
+    // Only checks that were made can find the capacity exceeded.
+    if (!m_bHasRunCalculate && bResult && !m_bAllPassed)
         CStalWarnings::Raise(this, CStalWarnings::warnCapacityExceeded);
     return bResult;
 }
@@ -252,6 +255,17 @@ double CStalStavQvElem::LtbLength()
 {
     int nAxis = 0;
     return IsVippingChecked(nAxis, nullptr) ? double(m_fLtbLength) : 0.0;
+}
+
+std::vector<int> CStalStavQvElem::ChecksWithoutLength() const
+{
+    std::vector<int> checks;
+    for (const auto& [bAsked, length, nFlag] : {std::tuple{m_bBracedBuckling, m_fBracedLength, int(fldBracedBuckling)},
+                                                {m_bFreeBuckling, m_fFreeLength, int(fldFreeBuckling)},
+                                                {m_bLateralBuckling, m_fLtbLength, int(fldLateralBuckling)}})
+        if (bAsked && !(length > 0.0f))
+            checks.push_back(nFlag);
+    return checks;
 }
 
 int CStalStavQvElem::BucklingCurveOf(int nAxis)

@@ -76,6 +76,9 @@ public:
     BOOL IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity);
     BOOL HasWeb();
     double LtbLength();
+    // The buckling checks asked for over a length of 0 (their flag fields:
+    // braced, free, lateral-torsional), which the check refuses.
+    std::vector<int> ChecksWithoutLength() const;
     int BucklingCurveOf(int nAxis);
     double GetMomentFactorC1(CQvRecord* pCombination);
     double GetMomentFactorC2(CQvRecord* pCombination);
@@ -114,6 +117,9 @@ private:
         CStaalKapSnittRec* pForces;
         CStalKapTverrResult* pResult;
         CStalTverrsnitt::SSection section;
+        // The class the point's section check used (elastic theory: 3 for
+        // a stored 1 or 2); found with the member's class.
+        int nDesignClass = 0;
     };
     // The points of a run of CheckAllCombinations with their sections,
     // looked up once for all its combinations; the run's scope drops them.
@@ -124,6 +130,9 @@ private:
     // Every point's records of the combination, found once; FALSE when a
     // point lacks them.
     bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
+    // The member check of one combination once its points are found; false
+    // when it cannot be carried out.
+    bool RunMemberCheck(SCheck& rCheck, BOOL& rPassed);
     struct SFlexuralFields;
     // The stability checks (reduction factors into the result record);
     // each answers 1 for a check that is not active, 0 when an active one

@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/String.h"
 #include "resources/framework_resourcesIds.h"
+#include "steel/checks/NotComputed.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -221,10 +222,8 @@ double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
 
 double CStalStavQvElem::LateralTorsionalBuckling(SCheck& rCheck)
 {
-    int nAxis = 0;
+    // Not asked for: the shape is not asked whether it can be checked.
     if (!rCheck.bLT) {
-        if (!rCheck.pGeometry->GetMajorAxis(nAxis))
-            Put(rCheck.pResult, R::fldBetaW, FLT_MAX);
         rCheck.lamLT = 0.0;
         return 1.0;
     }
@@ -264,75 +263,94 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.pResult = pResult;
     check.pSteel = GetSteel();
     check.pGeometry = GetGeometry();
-    if (!CheckPointsOf(pCapacity, check.points))
-        return FALSE;
+    if (CheckPointsOf(pCapacity, check.points) && RunMemberCheck(check, rPassed))
+        return TRUE;
+    // Not checked: no figure of an earlier run (another temperature, grade
+    // or profile) stays behind as if it were this one's.
+    MarkNotComputed(*pResult, R::fldCurveY, R::fldPlateBuckling, {R::fldClass});
+    for (const SCheckPoint& point : check.points) {
+        MarkNotComputed(*point.pResult, P::fldUtnY, P::fldUtnLT);
+        MarkNotComputed(*point.pResult, P::fldShearBuckling, P::fldLambdaW);
+    }
+    return FALSE;
+}
+
+bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
+{
+    CStalKapStavResult* pResult = rCheck.pResult;
     // No points, material or profile: nothing is checked, and nothing passes.
-    if (check.points.empty() || !check.pSteel || !check.pGeometry || !check.pGeometry->GetStlProfil())
-        return FALSE;
-    check.gammaM = check.pSteel->GammaM(true);
+    if (rCheck.points.empty() || !rCheck.pSteel || !rCheck.pGeometry || !rCheck.pGeometry->GetStlProfil())
+        return false;
+    rCheck.gammaM = rCheck.pSteel->GammaM(true);
 
     // The member's class: the largest of its points'.
-    const bool bHot350 = check.pSteel->IsFireMode() && check.pSteel->GetTemperature() > kClass4FireLimit;
+    const bool bHot350 = rCheck.pSteel->IsFireMode() && rCheck.pSteel->GetTemperature() > kClass4FireLimit;
     bool bClass4Allowed = !bHot350;
     int nStored = 0;
-    for (const SCheckPoint& point : check.points) {
+    for (SCheckPoint& point : rCheck.points) {
         const int nClass = point.pPoint->SectionClass(point.pForces, FALSE, point.section);
+        point.nDesignClass = nClass;
         if (point.section.pGeometry)
             nStored = std::max(nStored, point.pResult->GetSectionClass());
-        check.nClass = std::max(check.nClass, nClass);
+        rCheck.nClass = std::max(rCheck.nClass, nClass);
         if (nClass == 4 && !point.pPoint->CanComputeClass4())
             bClass4Allowed = false;
-        check.bCompressed = check.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
+        rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
     }
     pResult->SetFieldInt(nStored, R::fldClass);
-    if (check.nClass < 1)
-        return FALSE;
-    if (check.nClass == 4 && !bClass4Allowed) {
+    if (rCheck.nClass < 1)
+        return false;
+    if (rCheck.nClass == 4 && !bClass4Allowed) {
         if (bHot350)
             CStalWarnings::Raise(this, CStalWarnings::warnFireClass4);
-        return FALSE;
+        return false;
     }
-    const bool bPlastic = check.nClass < 3;
+    const bool bPlastic = rCheck.nClass < 3;
 
     // What is asked for and applies (the Is...Checked of the combination).
-    const bool bFreeAsked = m_bFreeBuckling && check.bCompressed;
-    check.bBraced = m_bBracedBuckling && check.bCompressed;
-    check.bTorsional = bFreeAsked && check.pGeometry->GetTorsionConstant() > kZero
-                       && check.pGeometry->GetWarpingConstant() > kZero;
-    check.bFree = bFreeAsked || check.bTorsional;
-    check.bLT = IsVippingChecked(check.nLtAxis, nullptr) && LateralMomentApplies(check.points, check.nLtAxis);
+    const bool bFreeAsked = m_bFreeBuckling && rCheck.bCompressed;
+    rCheck.bBraced = m_bBracedBuckling && rCheck.bCompressed;
+    rCheck.bTorsional = bFreeAsked && rCheck.pGeometry->GetTorsionConstant() > kZero
+                       && rCheck.pGeometry->GetWarpingConstant() > kZero;
+    rCheck.bFree = bFreeAsked || rCheck.bTorsional;
+    rCheck.bLT = IsVippingChecked(rCheck.nLtAxis, nullptr) && LateralMomentApplies(rCheck.points, rCheck.nLtAxis);
 
+    // A buckling check that applies over a length of 0 has no slenderness;
+    // a restraint all along is the check switched off, never assumed.
+    if ((rCheck.bBraced && !(m_fBracedLength > 0.0f)) || (bFreeAsked && !(m_fFreeLength > 0.0f))
+        || (rCheck.bLT && !(m_fLtbLength > 0.0f)))
+        return false;
     constexpr SFlexuralFields kY{CStlProfil::axisY, R::fldCurveY, R::fldImperfectionY, R::fldBetaA,
                                  R::fldChiY,        R::fldLambdaY, R::fldRelLambdaY};
     constexpr SFlexuralFields kZ{CStlProfil::axisZ, R::fldCurveZ, R::fldImperfectionZ, -1,
                                  R::fldChiZ,        R::fldLambdaZ, R::fldRelLambdaZ};
-    check.chiY = FlexuralBuckling(check, kY, m_fBracedLength, check.bBraced, check.lamY);
-    check.chiZ = FlexuralBuckling(check, kZ, m_fFreeLength, bFreeAsked, check.lamZ);
-    check.chiT = TorsionalBuckling(check);
-    check.chiZEff = std::min(check.chiZ, check.chiT);
-    if (check.chiY < kZero || check.chiZ < kZero || check.chiT < kZero)
-        return FALSE;
-    check.chiLT = LateralTorsionalBuckling(check);
-    if (check.chiLT < kZero)
-        return FALSE;
+    rCheck.chiY = FlexuralBuckling(rCheck, kY, m_fBracedLength, rCheck.bBraced, rCheck.lamY);
+    rCheck.chiZ = FlexuralBuckling(rCheck, kZ, m_fFreeLength, bFreeAsked, rCheck.lamZ);
+    rCheck.chiT = TorsionalBuckling(rCheck);
+    rCheck.chiZEff = std::min(rCheck.chiZ, rCheck.chiT);
+    if (rCheck.chiY < kZero || rCheck.chiZ < kZero || rCheck.chiT < kZero)
+        return false;
+    rCheck.chiLT = LateralTorsionalBuckling(rCheck);
+    if (rCheck.chiLT < kZero)
+        return false;
 
-    check.bBraced = check.bBraced && !(check.lamY < 0.2);
-    check.bFree = check.bFree && !(check.lamZ < 0.2 && check.lamT < 0.2);
-    check.bLT = check.bLT && !(check.lamLT < 0.4);
+    rCheck.bBraced = rCheck.bBraced && !(rCheck.lamY < 0.2);
+    rCheck.bFree = rCheck.bFree && !(rCheck.lamZ < 0.2 && rCheck.lamT < 0.2);
+    rCheck.bLT = rCheck.bLT && !(rCheck.lamLT < 0.4);
 
-    check.bShear = ShearBuckling(check);
-    for (const SCheckPoint& point : check.points)
-        if (!CheckPoint(check, point))
-            return FALSE;
+    rCheck.bShear = ShearBuckling(rCheck);
+    for (const SCheckPoint& point : rCheck.points)
+        if (!CheckPoint(rCheck, point))
+            return false;
 
     pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
                             R::fldMethod);
-    WriteMemberResult(check);
-    const double H = std::max({check.y.utn, check.z.utn, check.utnS, check.shear, check.lt.utn});
-    rPassed = H <= 1.0 && check.nWeb != 2;
+    WriteMemberResult(rCheck);
+    const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.utnS, rCheck.shear, rCheck.lt.utn});
+    rPassed = H <= 1.0 && rCheck.nWeb != 2;
     if (m_bInCriticalRun)
         Put(pResult, R::fldThetaCr, rPassed ? H : 2.0);
-    return TRUE;
+    return true;
 }
 
 bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints)
@@ -343,7 +361,7 @@ bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCh
         CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
         CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
         if (pResult)
-            rPoints.push_back({pPoint, pForces, pResult, section});
+            rPoints.push_back({pPoint, pForces, pResult, section, 0});
         return pResult != nullptr;
     };
     if (m_pRun) {
@@ -387,10 +405,12 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
     constexpr int Y = CStlProfil::axisY, Z = CStlProfil::axisZ;
     const double n = pResult->Value(P::fldN), my = pResult->Value(P::fldMy), mz = pResult->Value(P::fldMz);
     const double N = pForces->GetFieldFloat(CStaalKapSnittRec::fldN);
-    const int nStored = pResult->GetSectionClass();
-    const double NplRd = 1000.0 * pOwn->GetArea(nStored, pResult) * fd;
-    const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nStored, pResult) * fd;
-    const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nStored, pResult) * fd;
+    // The resistances of the section check's own class, so that the
+    // capacities shown are those the utilisations divide by.
+    const int nClass = point.nDesignClass;
+    const double NplRd = 1000.0 * pOwn->GetArea(nClass, pResult) * fd;
+    const double MyRd = 1000.0 * pOwn->GetSectionModulus(Y, nClass, pResult) * fd;
+    const double MzRd = 1000.0 * pOwn->GetSectionModulus(Z, nClass, pResult) * fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
 
     CStaalKapStavRec* c = rCheck.pCapacity;

@@ -1,8 +1,9 @@
 #include "steel/member/StalTverrsnitt.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "steel/checks/NotComputed.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -101,7 +102,11 @@ BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection
         CStalWarnings::Raise(this, CStalWarnings::warnNoTorsion);
         pCapacity->SetFieldFloat(0.0f, CStaalKapSnittRec::fldT);
     }
-    return CheckForces(pCapacity, pResult, section);
+    if (CheckForces(pCapacity, pResult, section))
+        return TRUE;
+    // Not checked: no utilisation of an earlier run stays behind.
+    MarkNotComputed(*pResult, CStalKapTverrResult::fldN, CStalKapTverrResult::fldTorsion);
+    return FALSE;
 }
 
 BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult,

@@ -80,7 +80,10 @@ const CStlProfil::SShape& CStlDobbel_L_Profil::GetShape()
     // The pair's corners: the tips of the vertical legs (0, 1), the heels
     // (3, 4), the tips of the horizontal legs (2, 5); no shear along y at
     // the vertical legs' tips, none along z at the horizontal legs' tips.
-    // The pair prints no principal values.
+    // The pair prints no principal values. Having none, it is symmetric
+    // about z: its shear centre lies on z, and torsion couples with
+    // buckling about z (not about the single angle's u and v, which the
+    // pair's values leave 0).
     static constexpr int kRows[] = {
         fldName, fldHeight, fldWidth, fldThickness, fldRadius, fldCy, fldSurface, fldArea, fldShearArea, fldWeight,
         fldIy, fldIz, fldWy, fldWz, fldWpy, fldWpz, fldIt, fldIw,
@@ -90,6 +93,9 @@ const CStlProfil::SShape& CStlDobbel_L_Profil::GetShape()
         shape.rows = kRows;
         shape.uNoShearZ = BitMask({2, 5});
         shape.nBottomCorner = 3;
+        shape.uUnsymmetric = BitMask({axisY});
+        shape.nTorsionOffsetAxis = axisY;
+        shape.nTorsionCouplingAxis = axisZ;
         return shape;
     }();
     return kShape;

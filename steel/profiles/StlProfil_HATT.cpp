@@ -471,11 +471,10 @@ void CStlProfil_HATT::DrawSection(CQvDrawing* pDrawing, int nFlag)
         if (cs > kZero)
             pDrawing->OrientedDimension(-2 * e, h - cs, -2 * e, h, cs, "cs = %.1f", kSketchDimension);
         if (bFillets && (bUpperOut || bLowerOut)) {
-            char szRadius[40];
-            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
+            const CString radius = CQvDrawing::NumberText("r = %.1f", double(r));
             const float cz = bUpperOut ? h - tfo - r : tfu + r;
             const float dz = bUpperOut ? 0.7f * r : -0.7f * r;
-            pDrawing->OrientedLabel(yl - r, cz, yl - 0.3f * r, cz + dz, szRadius, kHatRadiusLabel);
+            pDrawing->OrientedLabel(yl - r, cz, yl - 0.3f * r, cz + dz, radius, kHatRadiusLabel);
         }
     }
 

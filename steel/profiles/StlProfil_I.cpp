@@ -475,11 +475,7 @@ void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
 {
     const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
     const float h = s.h, b = s.b, e = s.e;
-    char szText[40];
-    const auto format = [&](const char* pszFormat, float fValue) {
-        std::snprintf(szText, sizeof(szText), pszFormat, double(fValue));
-        return szText;
-    };
+    const auto format = [](const char* pszFormat, float fValue) { return CQvDrawing::NumberText(pszFormat, double(fValue)); };
     pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
     pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
     pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);

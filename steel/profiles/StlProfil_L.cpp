@@ -620,9 +620,8 @@ void CStlProfil_L::DrawAngleDimensions(CQvDrawing* pDrawing, float fLeft)
         pDrawing->OrientedDimension(0, -1.5f * m, cz, -1.5f * m, cz, "cz = %.1f", kSketchDimension);
     pDrawing->OrientedDimension(0, h + 0.5f * m, t, h + 0.5f * m, t, "t = %.1f", kSketchDimension);
     if (r > kZero) {
-        char szRadius[40];
-        std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
-        pDrawing->OrientedLabel(t + r, t + r, t + 0.3f * r, t + 0.3f * r, szRadius, 579);
+        const CString radius = CQvDrawing::NumberText("r = %.1f", double(r));
+        pDrawing->OrientedLabel(t + r, t + r, t + 0.3f * r, t + 0.3f * r, radius, 579);
     }
 }
 

@@ -220,14 +220,13 @@ void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
     pDrawing->PopBrush();
     pDrawing->PopPen();
 
-    char szText[40];
-    std::snprintf(szText, sizeof(szText), "t = %.1f", double(t));
+    const CString thickness = CQvDrawing::NumberText("t = %.1f", double(t));
     {
         const CSketchDimensionColours colours(pDrawing);
         pDrawing->OrientedDimension(-2 * m, 0, -2 * m, d, d, "d = %.1f", kSketchDimension);
         // The wall is too thin for its text, which stands above it.
         pDrawing->OrientedDimension(-m, 0, -m, t, t, nullptr, kTubeDimensionLine);
-        DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, szText, FALSE);
+        DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, thickness, FALSE);
     }
 
     pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);

@@ -345,9 +345,8 @@ void CStlProfil_T::DrawSection(CQvDrawing* pDrawing, int nFlag)
         pDrawing->OrientedDimension(0, h + m, b, h + m, b, "b = %.0f", kSketchDimension);
         pDrawing->OrientedDimension(xl, -0.5f * m, xr, -0.5f * m, tw, "tw = %.1f", kSketchDimension);
         if (r > kZero) {
-            char szRadius[40];
-            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
-            pDrawing->OrientedLabel(xr + r, yt - r, xr + 0.3f * r, yt - 0.3f * r, szRadius, 579);
+            const CString radius = CQvDrawing::NumberText("r = %.1f", double(r));
+            pDrawing->OrientedLabel(xr + r, yt - r, xr + 0.3f * r, yt - 0.3f * r, radius, 579);
         }
     }
 

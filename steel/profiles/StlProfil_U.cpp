@@ -362,9 +362,8 @@ void CStlProfil_U::DrawSection(CQvDrawing* pDrawing, int nFlag)
         if (cs > kZero)
             pDrawing->OrientedDimension(-cs, -m, 0, -m, cs, "cs = %.1f", kSketchDimension);
         if (r > kZero) {
-            char szRadius[40];
-            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
-            pDrawing->OrientedLabel(tw + r, h - tf - r, tw + 0.3f * r, h - tf - 0.3f * r, szRadius, 579);
+            const CString radius = CQvDrawing::NumberText("r = %.1f", double(r));
+            pDrawing->OrientedLabel(tw + r, h - tf - r, tw + 0.3f * r, h - tf - 0.3f * r, radius, 579);
         }
     }
 

@@ -237,9 +237,8 @@ void CStlUsymm_I_Profil::DrawSection(CQvDrawing* pDrawing, int nFlag)
         if (cs > kZero)
             pDrawing->OrientedDimension(-2 * e, h - cs, -2 * e, h, cs, "cs = %.1f", kSketchDimension);
         if (rr > 0) {
-            char szRadius[40];
-            std::snprintf(szRadius, sizeof(szRadius), "r = %.1f", double(r));
-            pDrawing->OrientedLabel(yw - r, h - tfo - r, yw - 0.3f * r, h - tfo - 0.3f * r, szRadius, 579);
+            const CString radius = CQvDrawing::NumberText("r = %.1f", double(r));
+            pDrawing->OrientedLabel(yw - r, h - tfo - r, yw - 0.3f * r, h - tfo - 0.3f * r, radius, 579);
         }
     }
 

@@ -4,7 +4,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilCopies.h"
 

@@ -200,7 +200,7 @@ TEST_F(DCDrawingTest, ArrowsDimensionsAndLabels)
         << "a vertical leader moves its end text left by half its width";
 
     EXPECT_EQ(CDCDrawing::FormatValue(2.5f, "%s"), "2") << "only a float conversion is taken";
-    EXPECT_EQ(CDCDrawing::FormatValue(2.25f, "L=%.1f m"), "L=2.2 m");
+    EXPECT_EQ(CDCDrawing::FormatValue(2.25f, "L=%.1f m."), "L=2,2 m.") << "the local decimal sign, the other points kept";
     EXPECT_EQ(CDCDrawing::FormatValue(30000.0f, "tf"), "tf") << "a symbol without a number";
     EXPECT_EQ(CDCDrawing::LineAngle(CQvLine(0, 0, -1, -1)), 2250);
     EXPECT_EQ(CDCDrawing::LineAngle(CQvLine(0, 0, 0, -1)), 900);

@@ -8,6 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -76,6 +79,20 @@ TEST_F(ProjectIniFileTest, TemplateFileKeepsThePrefixBetweenQuotes)
     CString text;
     EXPECT_EQ(CProjectIniFile(PathOf("mal.vqb").c_str()).GetPagenoPrefix(text), 7);
     EXPECT_EQ(text, "Side:  ");
+}
+
+// A template the user saves stands alone in its folder.
+TEST_F(ProjectIniFileTest, ASavedTemplateGetsNoCompanionFile)
+{
+    const std::string folder = PathOf("maler");
+    std::filesystem::create_directories(folder);
+    CProjectIniFile project((folder + "/mal.vqb").c_str());
+    ASSERT_TRUE(project.WriteDefaults());
+    ASSERT_TRUE(project.SetPagenoPrefix("Side "));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"mal.vqb"});
 }
 
 TEST_F(ProjectIniFileTest, SettersAndGettersRoundTripInBothPlaces)

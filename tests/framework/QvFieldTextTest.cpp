@@ -128,17 +128,22 @@ TEST_F(FieldTextTest, UndefinedValuesShowStars)
     }
 }
 
-TEST_F(FieldTextTest, ResultsShowZeroUntilTheirCalculationIsValid)
+// A result of a calculation that is not valid shows no value: neither a 0
+// nor a yes or no would be true of the input.
+TEST_F(FieldTextTest, ResultsShowNothingUntilTheirCalculationIsValid)
 {
     auto* pItem = new CTextItem; // the list owns it
     doc.Items().AddTail(pItem, 0, nullptr);
     pItem->m_result = 7.26f;
     pItem->m_boolResult = TRUE;
     doc.SetCalcStatus(0);
-    EXPECT_EQ(Text(*pItem, T_RESULT), "0,0");
-    EXPECT_EQ(Text(*pItem, T_BOOLRESULT), "Ja"); // booleans whatever the tag
+    EXPECT_EQ(Text(*pItem, T_RESULT), "");
+    EXPECT_EQ(Text(*pItem, T_BOOLRESULT), "");
     doc.SetCalcStatus(4);
     EXPECT_EQ(Text(*pItem, T_RESULT), "7,3");
+    EXPECT_EQ(Text(*pItem, T_BOOLRESULT), "Ja");
+    pItem->m_boolResult = FALSE;
+    EXPECT_EQ(Text(*pItem, T_BOOLRESULT), "Nei");
 }
 
 TEST_F(FieldTextTest, StringIdsAndBooleans)
@@ -148,7 +153,6 @@ TEST_F(FieldTextTest, StringIdsAndBooleans)
     item.m_stringId = 1;
     EXPECT_EQ(Text(item, T_STRINGID, QVFMT_STRINGBASE, IDS_YES), "Nei");
     EXPECT_EQ(Text(item, T_STRINGID), ""); // string 1 does not exist
-    EXPECT_EQ(Text(item, T_BOOLRESULT), "Nei");
 }
 
 TEST_F(FieldTextTest, TimesShowDateAndTimeOfDay)

@@ -121,8 +121,14 @@ TEST_F(RecordTest, ResultFieldsAndKeptStatus)
     item->SetFieldInt(3, F_RESULT);
     EXPECT_EQ(doc.GetCalcStatus(), 0xFFu);
     EXPECT_TRUE(item->IsFieldActive(F_RESULT));
+    CString text;
+    item->FormatField(text, F_RESULT, 0, 0);
+    EXPECT_EQ(text, "3");
     doc.SetCalcStatus(1);
     EXPECT_FALSE(item->IsFieldActive(F_RESULT));
+    // A result that is not valid shows no value, not a 0 that reads as one.
+    item->FormatField(text, F_RESULT, 0, 0);
+    EXPECT_EQ(text, "");
 
     CQvDataSource::CNoticeScope off(false);
     doc.SetModifiedFlag(FALSE);

@@ -3,7 +3,7 @@
 #include "framework/app/QvAppInfo.h"
 #include "framework/records/QvDataExchange.h"
 #include "statics/model/GenMatQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/TGeomQvRec.h"
 
 #include <gtest/gtest.h>

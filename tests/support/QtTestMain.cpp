@@ -1,6 +1,8 @@
 // The main of the test executables that draw: as the plain test main, with
 // a GUI application object (on the offscreen platform under CTest) so that
 // fonts and painting work.
+#include "tests/support/FixedPrintClock.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -15,5 +17,6 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
+    FixPrintClockForTests();
     return RUN_ALL_TESTS();
 }

@@ -1,5 +1,7 @@
 // The main of every test executable: tests run in the C locale with the
 // message-box responder answering for the user, never a real window.
+#include "tests/support/FixedPrintClock.h"
+
 #include <gtest/gtest.h>
 
 #include <clocale>
@@ -8,5 +10,6 @@ int main(int argc, char** argv)
 {
     std::setlocale(LC_ALL, "C");
     testing::InitGoogleTest(&argc, argv);
+    FixPrintClockForTests();
     return RUN_ALL_TESTS();
 }

@@ -171,6 +171,14 @@ std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
         CStalGeomAnalRec* pGeometry = GetGeometry();
         if (const UINT nId = pGeometry ? pGeometry->CheckOwnInput() : IDS_STANAL_NO_PROFILE)
             ids.push_back(nId);
+        // A buckling check asked for needs its length: 0 is no restraint.
+        if (CStalAnalStavElem* pMember = GetMember()) {
+            for (const int nCheck : pMember->ChecksWithoutLength()) {
+                ids.push_back(nCheck == CStalStavQvElem::fldBracedBuckling ? IDS_STANAL_ZERO_LKY
+                              : nCheck == CStalStavQvElem::fldFreeBuckling ? IDS_STANAL_ZERO_LKZ
+                                                                           : IDS_STANAL_ZERO_LLT);
+            }
+        }
     }
     if (nPart == checkAll || nPart == checkForces) {
         auto* pSets = dynamic_cast<CTKapStalAnalSnittList*>(GetForceSets());

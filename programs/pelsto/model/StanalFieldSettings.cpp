@@ -94,6 +94,12 @@ constexpr SFieldSetting kSettings[] = {
     {T::typeKonsKraft, Force::fldChiF, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
     {T::typeKonsKraft, Force::fldFd, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
     {T::typeKonsKraft, Force::fldUtnF, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    // The section class and the buckling curves are found by the check
+    // too: out of date, they show nothing either.
+    {T::typeSectionResult, Sec::fldClass, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {0}},
+    {T::typeMemberResult, Res::fldCurveY, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {-1}},
+    {T::typeMemberResult, Res::fldCurveZ, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {-1}},
+    {T::typeMemberResult, Res::fldClass, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {0}},
     {T::typeSectionResult, Sec::fldN, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
     {T::typeSectionResult, Sec::fldMy, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
     {T::typeSectionResult, Sec::fldMz, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},

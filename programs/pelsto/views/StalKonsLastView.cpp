@@ -4,6 +4,7 @@
 #include "framework/grid/SpreadControl.h"
 #include "platform/grid/GridDefs.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "programs/pelsto/views/StanalGridFormat.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CStalKonsLastView, CQmtAlfaFormView)
@@ -23,8 +24,6 @@ constexpr CQvFormData::SBinding kBindings[] = {
 // ids apart, the force's first.
 constexpr int kTextStep = 4;
 constexpr double kColumnWidth = 8.17;
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
 
 } // namespace
 
@@ -65,27 +64,12 @@ void CStalKonsLastView::SetupGrid()
     CSpreadControl* pGrid = GetGrid();
     if (!pGrid)
         return;
-    pGrid->SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
-    const long nCol = pGrid->GetCol(), nRow = pGrid->GetRow();
-    pGrid->SetRow(-1);
-    pGrid->SetColWidth(-1, kColumnWidth);
     // Every column shows only; the force alone is typed.
-    pGrid->SetCol(-1);
-    pGrid->SetProperty168(1);
-    for (long nGridCol = 0; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
-        pGrid->SetColumnCellType(GRIDCELL_STATIC, nGridCol, TRUE);
+    const CStanalGridFormat format(*pGrid, kColumnWidth, GRIDCELL_STATIC, CStalKonsKraftInfo::colCount);
     pGrid->SetColumnCellType(GRIDCELL_EDIT, 1, TRUE);
-    pGrid->SetCol(0);
-    pGrid->SetProperty25(FALSE);
-    pGrid->SetRowHeight(0, kHeaderHeight);
-    pGrid->SetRow(0);
-    pGrid->SetCol(-1);
-    pGrid->SetProperty280(2);
     pGrid->SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
     for (long nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
-        pGrid->SetCellTextResource(IDS_STANAL_FF_SHORT + kTextStep * (nGridCol - 1), nGridCol, 0);
-    pGrid->SetCol(nCol);
-    pGrid->SetRow(nRow);
+        CStanalGridFormat::SetHeader(*pGrid, nGridCol, UINT(IDS_STANAL_FF_SHORT + kTextStep * (nGridCol - 1)));
 }
 
 void CStalKonsLastView::SetControlStates()

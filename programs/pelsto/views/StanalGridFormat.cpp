@@ -40,7 +40,7 @@ CStanalGridFormat::~CStanalGridFormat()
 void CStanalGridFormat::SetHeader(CSpreadControl& rGrid, long nGridCol, UINT nHeader)
 {
     rGrid.SetCellTextResource(nHeader, nGridCol, 0);
-    const double dHeaderWidth = AfxLoadString(nHeader).GetCharCount() + kHeaderMargin;
+    const double dHeaderWidth = rGrid.GetHeaderWidth(nGridCol) + kHeaderMargin;
     if (rGrid.GetColWidth(nGridCol) < dHeaderWidth)
         rGrid.SetColWidth(nGridCol, dHeaderWidth);
 }

@@ -1,9 +1,9 @@
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
 

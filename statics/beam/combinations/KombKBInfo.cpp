@@ -1,7 +1,7 @@
 #include "statics/beam/combinations/KombKBInfo.h"
 
 #include "framework/records/QvRecord.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
 

@@ -17,11 +17,11 @@
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBInfo.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <optional>
 

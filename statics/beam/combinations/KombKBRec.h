@@ -7,7 +7,7 @@
 //
 // Files before version 617 lack field 2.
 
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 
 class CArchive;
 class CLastQvRec;

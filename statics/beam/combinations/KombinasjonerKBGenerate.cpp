@@ -11,8 +11,8 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/combinations/KombKBRec.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/results/ResultLists.h"
 
 namespace {
 

@@ -17,7 +17,7 @@
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <cstdint>
 #include <functional>

@@ -11,7 +11,7 @@
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 
 IMPLEMENT_SERIAL(CSoyleGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)

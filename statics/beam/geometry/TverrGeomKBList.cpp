@@ -17,7 +17,7 @@
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/TGeomQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <cstdint>
 

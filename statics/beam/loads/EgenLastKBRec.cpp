@@ -2,12 +2,12 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <cmath>
 #include <vector>

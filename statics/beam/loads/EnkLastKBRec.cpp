@@ -7,8 +7,8 @@
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/QvEndKreftRec.h"
-#include "statics/results/TLastSnittRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
+#include "statics/model/results/TLastSnittRec.h"
 
 #include <cmath>
 

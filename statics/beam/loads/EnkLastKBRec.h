@@ -6,7 +6,7 @@
 // section records.
 
 #include "statics/engine/BeamLoadTerms.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 
 class CEnkLastKBRec : public CEnkLastQvRec {

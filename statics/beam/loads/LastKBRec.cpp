@@ -24,9 +24,9 @@
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/OpplLKreftRec.h"
-#include "statics/results/QvEndKreftRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <array>
 

@@ -5,7 +5,7 @@
 // temperature), whether it is the dominant load of the generation (field
 // 5), and the load factors and psi values that the generation asks for.
 
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 
 struct SLoadFactors {
     float largest = 0;

@@ -19,7 +19,7 @@
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <cstdint>
 #include <memory>

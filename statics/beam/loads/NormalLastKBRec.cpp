@@ -1,6 +1,6 @@
 #include "statics/beam/loads/NormalLastKBRec.h"
 
-#include "statics/results/QvEndKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
 
 IMPLEMENT_SERIAL(CNormalLastKBRec, CEnkLastKBRec, VERSIONABLE_SCHEMA | 510)
 

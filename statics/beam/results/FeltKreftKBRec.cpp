@@ -5,9 +5,9 @@
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/results/ResultFields.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/results/TKombSnittRec.h"
+#include "statics/model/results/TKombSnittRec.h"
 
 #include <algorithm>
 

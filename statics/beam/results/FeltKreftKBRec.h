@@ -8,7 +8,7 @@
 // positions and values of the largest and smallest horizontal moment, 13/14
 // the largest and smallest horizontal shear.
 
-#include "statics/results/FeltKreftQvRec.h"
+#include "statics/model/results/FeltKreftQvRec.h"
 
 class CFeltKreftKBRec : public CFeltKreftQvRec {
     DECLARE_SERIAL(CFeltKreftKBRec)

@@ -3,7 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/results/ResultFields.h"
-#include "statics/results/GenForskyRec.h"
+#include "statics/model/results/GenForskyRec.h"
 
 #include <algorithm>
 #include <cmath>

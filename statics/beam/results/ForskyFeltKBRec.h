@@ -4,7 +4,7 @@
 // smallest flagged vertical, 4 largest and 6 smallest horizontal, 5 the
 // flagged horizontal value of largest magnitude (mm).
 
-#include "statics/results/GenForskyFeltRec.h"
+#include "statics/model/results/GenForskyFeltRec.h"
 
 class CForskyFeltKBRec : public CGenForskyFeltRec {
     DECLARE_SERIAL(CForskyFeltKBRec)

@@ -4,9 +4,9 @@
 // (list 140) and over the combinations of a limit state five pairs max,
 // min (list 143). The sibling planar program has the first two values.
 
-#include "statics/results/KnutExtForskyRec.h"
-#include "statics/results/KnutKForskyRec.h"
-#include "statics/results/KnutLForskyRec.h"
+#include "statics/model/results/KnutExtForskyRec.h"
+#include "statics/model/results/KnutKForskyRec.h"
+#include "statics/model/results/KnutLForskyRec.h"
 
 class CKnutLForskyKBRec : public CKnutLForskyRec {
     DECLARE_SERIAL(CKnutLForskyKBRec)

@@ -9,9 +9,9 @@
 // its accompanying values (list 1266).
 
 #include "statics/beam/results/Accompanied.h"
-#include "statics/results/OpplExtKreftRec.h"
-#include "statics/results/OpplKKreftRec.h"
-#include "statics/results/OpplLKreftRec.h"
+#include "statics/model/results/OpplExtKreftRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
 
 class COpplLKreftKBRec : public COpplLKreftRec {
     DECLARE_SERIAL(COpplLKreftKBRec)

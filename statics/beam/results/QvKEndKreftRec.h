@@ -6,7 +6,7 @@
 // axial force at the element start.
 
 #include "statics/matrix/QvMatrise.h"
-#include "statics/results/QvEndKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
 
 class CQvKEndKreftRec : public CQvEndKreftRec {
     DECLARE_SERIAL(CQvKEndKreftRec)

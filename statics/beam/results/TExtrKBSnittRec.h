@@ -6,7 +6,7 @@
 
 #include "statics/beam/results/Accompanied.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
-#include "statics/results/TExtrBDSnittRec.h"
+#include "statics/model/results/TExtrBDSnittRec.h"
 
 class CTExtrKBSnittRec : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTExtrKBSnittRec)

@@ -8,7 +8,7 @@
 
 #include "statics/beam/results/Accompanied.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
-#include "statics/results/TKombSnittRec.h"
+#include "statics/model/results/TKombSnittRec.h"
 
 class CTKombKBSnittRec : public CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTKombKBSnittRec)

@@ -2,7 +2,7 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/matrix/QvMatrise.h"
-#include "statics/results/QvEndKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
 
 #include <algorithm>
 #include <cmath>

@@ -5,7 +5,7 @@
 // horizontal shear, 7 third horizontal component, 8 torsional moment; and
 // the second-order moments of the deflection iteration (not in the file).
 
-#include "statics/results/TLastSnittRec.h"
+#include "statics/model/results/TLastSnittRec.h"
 
 class CTLastKBSnittRec : public CTLastSnittRec {
     DECLARE_SERIAL(CTLastKBSnittRec)

@@ -2,8 +2,8 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
 
 void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
 {

@@ -6,7 +6,7 @@
 // vertical, 3 horizontal) and kind (1 deflection, 2 its first integral, 3
 // the curvature) a triple max, flagged, min.
 
-#include "statics/results/GenForskyRec.h"
+#include "statics/model/results/GenForskyRec.h"
 
 class CTverrForskyExtKBRec : public CGenForskyRec {
     DECLARE_SERIAL(CTverrForskyExtKBRec)

@@ -18,11 +18,11 @@
 #include "statics/beam/working/LastKopiKBRec.h"
 #include "statics/beam/working/StavKopiKBElem.h"
 #include "statics/engine/BeamEngine.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <string>
 

@@ -6,13 +6,13 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <algorithm>
 #include <cmath>

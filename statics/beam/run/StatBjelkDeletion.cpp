@@ -10,11 +10,11 @@
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/spans/KnuteOpplKBList.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 namespace {
 

@@ -13,12 +13,12 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/engine/BeamEngineInput.h"
 #include "statics/engine/BeamEngineResults.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/GenForskyFeltRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/GenForskyFeltRec.h"
+#include "statics/model/results/ResultLists.h"
 
 namespace {
 
@@ -34,16 +34,16 @@ void WriteFields(CQvRecord* pRecord, const std::array<double, N>& values, int nF
 
 // An envelope record's fields and, for each extreme field, its
 // accompanying record (fields 1-8, referring to nothing).
-template <class R, std::size_t N, std::size_t M, std::size_t V>
-void WriteEnvelope(R* pRecord, const std::array<double, N>& values, int nFields,
-                   const std::array<std::array<double, V>, M>& with, int nAccompanied)
+template <class R, std::size_t N, class W>
+void WriteEnvelope(R* pRecord, const std::array<double, N>& values, int nFields, const W& with, int nAccompanied)
 {
     if (!pRecord)
         return;
     WriteFields(pRecord, values, 1, nFields);
-    for (int k = 1; k <= nAccompanied && k < int(M); ++k)
+    for (int k = 1; k <= nAccompanied; ++k)
         if (CQvRecord* pValues = pRecord->GetValueRecord(k)) {
-            WriteFields(pValues, with[std::size_t(k)], 1, int(V) - 1);
+            const auto& simultaneous = with[std::size_t(k)];
+            WriteFields(pValues, simultaneous, 1, int(simultaneous.size()) - 1);
             pValues->SetFieldRecord(nullptr, 0);
         }
 }

@@ -2,11 +2,11 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/FeltValgRec.h"
+#include "statics/model/loads/FeltValgRec.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CKombValgRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
 

@@ -6,9 +6,9 @@
 #include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CStaBjeBerRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
 

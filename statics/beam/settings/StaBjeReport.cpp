@@ -14,12 +14,12 @@
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/spans/KnuteOpplKBList.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/results/OpplKKreftRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/OpplKKreftRec.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/KombValgRec.h"
-#include "statics/loads/FeltValgRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/FeltValgRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/FormatVersion.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeReport.h"
 
 IMPLEMENT_SERIAL(CStaBjeUtsRec, CQvRecord, VERSIONABLE_SCHEMA | 510)

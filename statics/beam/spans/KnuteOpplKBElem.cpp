@@ -13,7 +13,7 @@
 #include "statics/model/StavQvElem.h"
 
 #include <cmath>
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplKBElem, CKnuteOpplElem, VERSIONABLE_SCHEMA | 510)
 

@@ -10,7 +10,7 @@
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 

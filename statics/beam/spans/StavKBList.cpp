@@ -5,10 +5,10 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/TverrKBList.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/FeltKreftQvRec.h"
+#include "statics/model/results/FeltKreftQvRec.h"
 
 #include <span>
 

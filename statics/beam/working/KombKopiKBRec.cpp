@@ -1,7 +1,7 @@
 #include "statics/beam/working/KombKopiKBRec.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
 
 IMPLEMENT_SERIAL(CKombKopiKBRec, CKombQvRec, VERSIONABLE_SCHEMA | 510)
 

@@ -6,7 +6,7 @@
 // them into the model's records, so the copy adds no result records to
 // the calculation elements and nodes.
 
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 
 class CKombKopiKBRec : public CKombQvRec {
     DECLARE_SERIAL(CKombKopiKBRec)

@@ -8,7 +8,7 @@
 #include "statics/beam/working/KnuteKopiKBElem.h"
 #include "statics/beam/working/TverrsnittKopiKBElem.h"
 #include "statics/model/QvTverrElem.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CStavKopiKBElem, CStavQvElem, VERSIONABLE_SCHEMA | 510)
 

@@ -5,7 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/beam/working/TverrsnittKopiKBElem.h"
-#include "statics/loads/LastQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 

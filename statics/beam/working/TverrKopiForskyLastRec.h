@@ -7,7 +7,7 @@
 // three fields for the operations that take none.
 
 #include "framework/records/QvRecordPtr.h"
-#include "statics/results/GenForskyRec.h"
+#include "statics/model/results/GenForskyRec.h"
 
 class CTLastKBSnittRec;
 class CTverrsnittKopiKBElem;

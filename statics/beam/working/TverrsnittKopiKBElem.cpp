@@ -2,8 +2,8 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/working/TverrKopiForskyLastRec.h"
-#include "statics/loads/LastQvRec.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CTverrsnittKopiKBElem, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
 

@@ -7,10 +7,14 @@
 #include "framework/settings/ProjectIniFile.h"
 #include "framework/settings/VantoIniFile.h"
 #include "platform/core/FixedIntlSource.h"
+#include "platform/core/PrintClock.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "tests/drawing/ReportTestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <ctime>
 
 using namespace QvPrintFormat;
 
@@ -98,6 +102,36 @@ TEST_F(QmtPrintFileTest, OptionsDecideWhichPartsAreWritten)
         EXPECT_EQ(HasRecords(bytes, PrintBytes().I(opFooterStart)), c.footer) << std::hex << c.options;
         EXPECT_EQ(HasRecords(bytes, PrintBytes().I(opNewPage)), c.frontPage) << std::hex << c.options;
     }
+}
+
+// A printout shows the time of the print clock: two printouts made across
+// the turn of a second differ in their date and time lines, two made on a
+// fixed clock (as every test's is) are alike.
+TEST_F(QmtPrintFileTest, APrintoutShowsTheTimeOfThePrintClock)
+{
+    const auto printout = [&] {
+        CQmtPrintFile f;
+        run.m_nPageLayoutFlag = LONG(CQmtPrintFile::optFrontTime | CQmtPrintFile::optHeaderDate);
+        f.SetRunRecord(&run);
+        EXPECT_TRUE(f.Open(nullptr, CQvPrintFile::memoryFile));
+        f.WriteText("Brødtekst");
+        f.NewLines(1);
+        return CReportReplay(f).Texts(1);
+    };
+    std::time_t now = CTime(2026, 3, 2, 9, 41, 59).GetTime();
+    const CPrintClockScope ticking([&] { return CTime(now); });
+    const auto first = printout();
+    ++now;
+    const auto second = printout();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(std::count(first.begin(), first.end(), "09:41:59"), 1) << testing::PrintToString(first);
+    EXPECT_EQ(std::count(second.begin(), second.end(), "09:42:00"), 1) << testing::PrintToString(second);
+
+    const CPrintClockScope fixed([] { return CTime(2026, 3, 2, 9, 41, 59); });
+    const auto again = printout();
+    ++now;
+    EXPECT_EQ(printout(), again);
+    EXPECT_EQ(again, first);
 }
 
 TEST_F(QmtPrintFileTest, FrontPageHeaderFooterAndLastPageInPrint)

@@ -171,6 +171,43 @@ TEST_F(GridModelTest, MovingFiresLeaveCellLeaveRowAndEnterRow)
     EXPECT_EQ(log.events, (Events{"1 1"}));
 }
 
+// A text typed where the active cell cannot go on (the last row, the last
+// column) is handed to the owner all the same, as a leave without a new
+// cell; when storing it adds a row (a new line became a record), the move
+// goes on into that row. A refused text keeps the cell and is handed over
+// again; a cell left untouched only tells of the edge.
+TEST_F(GridModelTest, AtTheEdgeATypedTextIsHandedOverAllTheSame)
+{
+    grid.SetProperty(GRID_ACTIVEROW, 5L);
+    log.answer = [this](CGridEvent& e) {
+        if (e.GetId() == GRIDEV_LEAVECELL && e.Arg(2) == -1 && e.Arg(3) == -1)
+            grid.SetProperty(GRID_ROWCOUNT, 6L);
+    };
+    ASSERT_TRUE(grid.BeginEdit("-50"));
+    EXPECT_TRUE(grid.MoveActiveBy(0, 1));
+    EXPECT_EQ(log.Only({GRIDEV_LEAVECELL, GRIDEV_ADVANCE, GRIDEV_ENTERROW}),
+              (Events{"17 1,5,-1,-1,0", "17 1,5,-1,6,0", "16 6,5"}));
+    EXPECT_EQ(Text(1, 5), "-50");
+
+    log.events.clear();
+    log.answer = [](CGridEvent& e) {
+        if (e.GetId() == GRIDEV_LEAVECELL)
+            e.SetArg(4, 1);
+    };
+    ASSERT_TRUE(grid.BeginEdit("x"));
+    EXPECT_FALSE(grid.MoveActiveBy(0, 1));
+    EXPECT_FALSE(grid.MoveActiveBy(0, 1));
+    EXPECT_EQ(log.Only({GRIDEV_LEAVECELL, GRIDEV_ADVANCE}), (Events{"17 1,6,-1,-1,1", "17 1,6,-1,-1,1"}));
+
+    log.events.clear();
+    log.answer = nullptr;
+    ASSERT_TRUE(grid.MoveActiveCell(3, 6));
+    ASSERT_TRUE(grid.BeginEdit("7"));
+    EXPECT_FALSE(grid.MoveActiveBy(1, 0));
+    EXPECT_FALSE(grid.MoveActiveBy(0, 1));
+    EXPECT_EQ(log.Only({GRIDEV_LEAVECELL, GRIDEV_ADVANCE}), (Events{"17 1,6,3,-1,0", "17 3,6,-1,-1,0", "1 1"}));
+}
+
 // Typing: key down, the character, edit mode with the change, and at the
 // end edit mode left with the changed flag, before the cell is left.
 TEST_F(GridModelTest, TypingFiresKeyEditModeChangeAndLeaveInOrder)

@@ -124,6 +124,12 @@ TEST_F(GridViewTest, TypingIntoEachCellType)
     Key(VK_TAB);
     EXPECT_EQ(Text(kNumber, 2), "12,5");
     EXPECT_EQ(g->GetActiveCol(), kCheck);
+    // A point typed into a number is its decimal sign.
+    Activate(kNumber, 3);
+    Type("4.5");
+    EXPECT_EQ(CGridTest::EditorText(&grid), "4,5");
+    Key(VK_RETURN);
+    Activate(kCheck, 2);
 
     grid.log.events.clear();
     CGridTest::TypeChar(&grid, ' ');

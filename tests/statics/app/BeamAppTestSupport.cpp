@@ -12,13 +12,13 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/EnkLastQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
-#include "statics/results/ResultLists.h"
+#include "statics/model/results/ResultLists.h"
 #include "tests/support/TreeItemTexts.h"
 
 IMPLEMENT_DYNCREATE(CBeamTestPaneView, CView)

@@ -8,7 +8,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
 #include <filesystem>

@@ -3,7 +3,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 

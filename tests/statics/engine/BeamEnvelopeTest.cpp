@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -206,6 +208,137 @@ TEST(BeamEnvelopeTest, AxialForceOfEachAlternativeEntersTheBending)
         }
     EXPECT_GT(std::fabs(Section(with, 0, 1, 10).f[1] - Section(without, 0, 1, 10).f[1]), 1e-3)
         << "the compression matters";
+}
+
+} // namespace
+
+namespace {
+
+// Every value a run hands back, bit for bit, folded into one number
+// (FNV-1a): the values of this build.
+class CResultDigest {
+public:
+    template <class T>
+    void Add(T v)
+    {
+        unsigned char bytes[sizeof v];
+        std::memcpy(bytes, &v, sizeof v);
+        for (unsigned char b : bytes)
+            m_hash = (m_hash ^ b) * 0x100000001b3ull;
+    }
+    template <std::size_t N>
+    void Add(const std::array<double, N>& values, std::size_t nFirst = 1)
+    {
+        for (std::size_t i = nFirst; i < N; ++i)
+            Add(values[i]);
+    }
+    // An envelope's fields and the simultaneous values of its extremes,
+    // these as the result records keep them.
+    template <class E>
+    void AddEnvelope(const E& e, std::size_t nExtremes)
+    {
+        Add(e.f);
+        for (std::size_t k = 1; k <= nExtremes; ++k)
+            for (std::size_t i = 1; i <= 8; ++i)
+                Add(float(e.with[k][i]));
+    }
+    void Add(const SSpanForces& s)
+    {
+        Add(s.f);
+        Add(s.bInteriorPeak ? 1.0 : 0.0);
+    }
+    unsigned long long Value() const { return m_hash; }
+
+private:
+    unsigned long long m_hash = 0xcbf29ce484222325ull;
+};
+
+unsigned long long Digest(const SBeamEngineResults& r)
+{
+    CResultDigest d;
+    for (const SBeamCombinationResults& c : r.combinations) {
+        d.Add(double(c.type));
+        d.Add(c.calculated ? double(c.alternatives) : -1.0);
+        for (const auto& span : c.sections)
+            for (const SSectionEnvelope& e : span)
+                d.AddEnvelope(e, 12);
+        for (const SNodeEnvelope& n : c.nodes)
+            d.Add(n.f);
+        for (const SSupportEnvelope& s : c.supports)
+            d.AddEnvelope(s, 10);
+        for (const auto& span : c.displacements)
+            for (const SSectionDisplacementEnvelope& e : span) {
+                d.Add(e.f);
+                d.Add(e.bMarked ? 1.0 : 0.0);
+            }
+        for (const SSpanForces& s : c.spanForces)
+            d.Add(s);
+        for (const SSpanDisplacements& s : c.spanDisplacements)
+            d.Add(s.f);
+    }
+    for (const SBeamLimitStateExtremes& x : r.extremes) {
+        for (const auto& span : x.sections)
+            for (const SSectionEnvelope& e : span)
+                d.AddEnvelope(e, 12);
+        for (const SNodeExtremes& n : x.nodes)
+            d.Add(n.f);
+        for (const SSupportEnvelope& s : x.supports)
+            d.AddEnvelope(s, 10);
+        for (const SSpanForces& s : x.spanForces)
+            d.Add(s);
+    }
+    for (const SSpanDisplacements& s : r.spanDisplacementExtremes)
+        d.Add(s.f);
+    for (const auto& span : r.displacementExtremes)
+        for (const SSectionDisplacementExtremes& e : span)
+            d.Add(e.f);
+    d.Add(double(r.alternativesSolved));
+    d.Add(r.horizontalLoadsLeftOut ? 1.0 : 0.0);
+    return d.Value();
+}
+
+// Three spans in both planes: self-weight, a span-wise live load, a
+// horizontal load, a compressive normal force; two ultimate combinations,
+// a skipped one and two serviceability ones, one of each with all of them.
+SBeamEngineInput ManyCombinations(bool bSecondOrder)
+{
+    SBeamEngineInput input = Beam({Pinned(), Roller(), Roller(), Roller()});
+    input.spans[1].length = 4500;
+    input.spans[1].segments[0].x2 = 4500;
+    SetSections(input, 20);
+    input.horizontal = true;
+    input.secondOrder = input.imperfection = bSecondOrder;
+    const int nSelf = AddLoadCase(input, {Uniform(0, g), Uniform(1, g), Uniform(2, g)});
+    const int nLive = AddLoadCase(input, {Uniform(0, q), Point(1, 1500, 30000), Trapezoid(2, 1000, 3000, 2, 12)});
+    const int nWind = AddLoadCase(input, {Uniform(0, 1.5, 3), Uniform(1, -1.5, 3), Uniform(2, 1.5, 3)});
+    const int nAxial = AddLoadCase(input, {NormalForce(2, kL, -3e5)});
+    using E = SBeamEntry;
+    SBeamCombination a, b, skipped, service, quasi;
+    a.entries = {E{nSelf, E::kindPermanent, 1.2, 1.0, 1}, E{nLive, E::kindSpanwise, 1.5, 0, 1},
+                 E{nWind, E::kindVariable, 1.5, 0, 0.6}, E{nAxial, E::kindVariable, 1.5, 0, 1}};
+    b.entries = {E{nSelf, E::kindPermanent, 1.35, 1.35, 1}, E{nWind, E::kindVariable, 1.5, -1.5, 1}};
+    skipped.type = SBeamCombination::typeSkipped;
+    skipped.entries = a.entries;
+    service.type = quasi.type = SBeamCombination::typeServiceability;
+    service.entries = {E{nSelf, E::kindPermanent, 1, 1, 1}, E{nLive, E::kindSpanwise, 1, 0, 1},
+                       E{nAxial, E::kindVariable, 1, 0, 1}};
+    quasi.entries = {E{nSelf, E::kindPermanent, 1, 1, 1}, E{nWind, E::kindVariable, 1, 0, 0.3}};
+    input.combinations = {a, skipped, b, service, quasi};
+    return input;
+}
+
+// The run's values do not move with the way the engine keeps them: every
+// value of a run of several combinations is pinned as it was calculated.
+TEST(BeamEnvelopeTest, EveryValueOfAManyCombinationRunStaysAsCalculated)
+{
+    for (const auto& [bSecondOrder, expected] :
+         {std::pair{false, 0x67b4b63094810385ull}, std::pair{true, 0x99b00f907acc66edull}}) {
+        CBeamEngine engine;
+        ASSERT_TRUE(engine.Run(ManyCombinations(bSecondOrder)));
+        EXPECT_EQ(engine.GetResults().combinations[0].alternatives, 64) << bSecondOrder;
+        EXPECT_EQ(Digest(engine.GetResults()), expected)
+            << std::hex << "0x" << Digest(engine.GetResults()) << " second order " << bSecondOrder;
+    }
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "tests/statics/engine/EngineTestSupport.h"
 
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 
 namespace enginetest {
 

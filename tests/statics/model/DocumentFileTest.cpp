@@ -3,7 +3,7 @@
 // lacks later fields opens with their defaults.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/TGeomQvRec.h"
 
 #include <cstdint>

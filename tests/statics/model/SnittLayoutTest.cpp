@@ -2,7 +2,7 @@
 // catch shear jumps under loads, and recomputing when a node moves.
 #include "tests/statics/StaticsTestSupport.h"
 
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 
 #include <gtest/gtest.h>
 

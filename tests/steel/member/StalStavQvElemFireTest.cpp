@@ -6,6 +6,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
 
 #include <gtest/gtest.h>
 
@@ -66,6 +67,23 @@ TEST_F(StalStavQvElemFireTest, Class4IsCappedAt350AndRefusedAbove)
         EXPECT_EQ(result->Value(R::fldThetaCr), 350.0);
         member->CheckAllCombinations(nullptr, nullptr);
         EXPECT_EQ(CountShown(IDS_STAL_WARN_FIRE_CLASS4) - nBefore, c.nShown);
+    }
+}
+
+// A fire combination refused in class 4 keeps no figure of the run at
+// 20 C that gave its critical temperature: the member's results (but the
+// class and the critical temperature) and its points' member values are
+// not computed.
+TEST_F(StalStavQvElemFireTest, ARefusedFireCheckShowsNoFigureOfTheAmbientRun)
+{
+    SetUpMember(600.0, {{.n = -50}, {.n = -50}, {.n = -50}});
+    EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+    ExpectNotComputed(result, R::fldImperfectionY, R::fldLambdaW);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 4);
+    EXPECT_EQ(result->Value(R::fldThetaCr), 350.0);
+    for (int nPoint = 0; nPoint < 3; ++nPoint) {
+        ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldUtnY, CStalKapTverrResult::fldUtnLT);
+        ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldShearBuckling, CStalKapTverrResult::fldLambdaW);
     }
 }
 

@@ -12,7 +12,9 @@
 #include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/profiles/StlProfil_HUP.h"
+#include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "steel/profiles/StlProfil_L.h"
 #include "steel/profiles/StlProfil_Ror.h"
 
 #include <gtest/gtest.h>
@@ -20,6 +22,7 @@
 #include <cfloat>
 #include <cmath>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -85,8 +88,10 @@ using StalStavQvElemTest = SteelMemberTest;
 // 0.07858907, kLT = 1 - mu_LT n/(1.1 chi_z) = 0.9749860.
 // UtnY = ky my + n/chi_y = 0.7119209; UtnZ = ky my + n/chi_z = 0.8653187;
 // UtnLT = kLT my/chi_LT + n/min(chi_z, chi_y) = 0.9706456.
-// Capacities (class 1 stored): Nkyd = chi_y 1000 A fd = 1525.015, Nkzd =
-// chi_z 1000 A fd = 856.8559 kN, Mdb = chi_LT 1000 Wpy fd = 141.7933 kNm.
+// Capacities of the class the section check used (elastic: 3): Nkyd =
+// chi_y 1000 A fd = 1525.015, Nkzd = chi_z 1000 A fd = 856.8559 kN, Mdb =
+// chi_LT 1000 Wel fd = 125.7050 kNm, the moment that UtnLT divides by (not
+// chi_LT 1000 Wpy fd = 141.7933 of the stored class 1).
 // The points at 0 and 6 m carry less moment: the point at 3 m governs.
 // Web: hw/tw = (300 - 2 x 10.7)/7.1 = 39.24 <= 72 eps/1.2 = 48.82: no
 // shear buckling. H = 0.9706 <= 1: passes.
@@ -120,7 +125,7 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
                           {R::fldChiLT, 0.6991717},     {R::fldLambdaY, 48.14859},   {R::fldLambdaZ, 89.55837},
                           {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 1.172252}, {R::fldRelLambdaLT, 1.004226},
                           {R::fldMcr, 196.1095},        {R::fldNkyd, 1525.015},      {R::fldNkzd, 856.8559},
-                          {R::fldMdb, 141.7933},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
+                          {R::fldMdb, 125.7050},        {R::fldNChiY, 0.1967194},    {R::fldNChiZ, 0.3501172},
                           {R::fldMuY, -0.8823202},      {R::fldMuZ, -2.344503},      {R::fldMuLT, 0.07858907},
                           {R::fldKy, 1.157790},         {R::fldKz, 1.5},             {R::fldKLT, 0.9749860},
                           {R::fldUtnY, 0.7119209},      {R::fldUtnZ, 0.8653187},     {R::fldUtnLT, 0.9706456},
@@ -138,8 +143,8 @@ TEST_F(StalStavQvElemTest, CompressionWithBendingOfAnIpe300)
 // (alpha_LT 0.21) = 0.4327551.
 // At 3 m: my = 90 x 0.15/Iy/1000/fd = 0.5006102; N = 0, so m' = my and
 // UtnLT = my/chi_LT = 1.156798 > 1: the member fails there, first at 3 m.
-// Mdb = chi_LT 1000 Wpy fd = 87.76352 kNm; UtnS = my = 0.5006102 (von
-// Mises 161.5606 MPa).
+// Mdb = chi_LT 1000 Wel fd = 77.80563 kNm, the elastic capacity that
+// my/chi_LT measures; UtnS = my = 0.5006102 (von Mises 161.5606 MPa).
 TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsionalBuckling)
 {
     SetUpIpe300();
@@ -161,7 +166,7 @@ TEST_F(StalStavQvElemTest, PureBendingOverALongUnbracedLengthFailsByLateralTorsi
                           {R::fldChiZ, FLT_MAX},       {R::fldChiLT, 0.4327551},      {R::fldLambdaY, 48.14859},
                           {R::fldLambdaZ, 179.1167},   {R::fldRelLambdaY, 0.6302287}, {R::fldRelLambdaZ, 2.344503},
                           {R::fldRelLambdaLT, 1.393858}, {R::fldMcr, 101.7946},       {R::fldNkyd, FLT_MAX},
-                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 87.76352},         {R::fldNChiY, FLT_MAX},
+                          {R::fldNkzd, FLT_MAX},       {R::fldMdb, 77.80563},         {R::fldNChiY, FLT_MAX},
                           {R::fldNChiZ, FLT_MAX},      {R::fldMuY, FLT_MAX},          {R::fldMuZ, FLT_MAX},
                           {R::fldMuLT, FLT_MAX},       {R::fldKy, FLT_MAX},           {R::fldKz, FLT_MAX},
                           {R::fldKLT, 1.0},            {R::fldUtnY, FLT_MAX},         {R::fldUtnZ, FLT_MAX},
@@ -443,4 +448,130 @@ TEST_F(StalStavQvElemTest, ALateralTorsionalCheckWithoutCriticalMomentIsNotPasse
     SetForces(member, capacity, {{.my = 10}, {.my = 20}, {.my = 10}});
     EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
     EXPECT_FALSE(member->AllPassed());
+}
+
+// A check that cannot be made finds no capacity exceeded, and leaves no
+// figure of the run before it. A buckling check asked for over a length of
+// 0 is not made (a restraint all along is the check switched off, never
+// assumed): about y, about z and lateral-torsional alike; nor is a
+// lateral-torsional check without C1 (no critical moment). The member is
+// not checked, its results and its points' member values are not
+// computed, and "Kapasiteten er overskredet" is never shown.
+TEST_F(StalStavQvElemTest, ACheckThatCannotBeMadeIsNoExceededCapacity)
+{
+    using M = CStalStavQvElem;
+    SetUpIpe300();
+    const SSectionForces forces{.n = -100, .my = 50};
+    SetForces(member, capacity, {forces, forces, forces});
+    struct SCase {
+        const char* pszName;
+        int nLengthField; // made 0, or -1
+        double c1;
+        int nCheck;       // ChecksWithoutLength, or -1
+    };
+    const SCase cases[] = {{"about y over 0", M::fldBracedLength, 1.13, M::fldBracedBuckling},
+                           {"about z over 0", M::fldFreeLength, 1.13, M::fldFreeBuckling},
+                           {"lateral-torsional over 0", M::fldLtbLength, 1.13, M::fldLateralBuckling},
+                           {"C1 0", -1, 0.0, -1}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        // A run that holds first: its figures must not stay.
+        SetBuckling(member, 3000.0f, 6000.0f, 3000.0f);
+        SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
+        ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+        ASSERT_TRUE(member->AllPassed());
+        ASSERT_LT(result->Value(R::fldUtnY), 1.0);
+        const int nClass = result->GetFieldInt(R::fldClass);
+        EXPECT_TRUE(member->ChecksWithoutLength().empty());
+
+        if (c.nLengthField >= 0)
+            member->SetFieldFloat(0.0f, c.nLengthField);
+        SetMomentFactors(capacity, 1.0, 1.0, c.c1, 0.45, 0.525, 0.0);
+        EXPECT_EQ(member->ChecksWithoutLength(), c.nCheck < 0 ? std::vector<int>{} : std::vector<int>{c.nCheck});
+        EXPECT_FALSE(member->CheckAllCombinations(nullptr, nullptr));
+        EXPECT_FALSE(member->AllPassed());
+        EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
+        ExpectNotComputed(result, R::fldImperfectionY, R::fldLambdaW);
+        EXPECT_EQ(result->GetFieldInt(R::fldClass), nClass);
+        EXPECT_EQ(result->GetFieldInt(R::fldPlateBuckling), 0);
+        EXPECT_EQ(result->GetFieldString(R::fldMethod), CString());
+        for (int nPoint = 0; nPoint < 3; ++nPoint) {
+            ExpectNotComputed(PointResult(nPoint), P::fldUtnY, P::fldUtnLT);
+            ExpectNotComputed(PointResult(nPoint), P::fldShearBuckling, P::fldLambdaW);
+            // The section itself was checked.
+            EXPECT_LT(PointResult(nPoint)->Value(P::fldUtnS), 1.0);
+        }
+    }
+}
+
+// Two equal angles L 100x100x10 (r 12 mm, of an own table) back to back,
+// 2 m long, S235 (eps 1, fd = 235/1.1 = 213.6364 MPa), N = -50 kN at every
+// point, buckling about y and z over 2 m.
+// One angle: A = t (h + b - t) + (1 - pi/4)(r^2 - 2 (r/2)^2) = 1.915451e-3
+// m2 (19.2 cm2), cy = 28.225 mm, Iy = Iz = 1.766764e-6 m4 (177 cm4), It =
+// (h + b) t^3/3 = 6.666667e-8 m4, Iw = (h^3 + b^3) t^3/36 = 5.555556e-11
+// m6. The pair holds twice A, Iy and Iz (It and Iw are the angle's):
+// A = 3.830903e-3 m2, A fd = 818.4201 kN, n = 50/818.4201 = 0.06109332.
+// Class: h/t = 10 <= 15 eps, (h + b)/(2t) = 10 <= 11.5 eps: 3.
+// About y and z alike (curve b, alpha 0.34): i = sqrt(Iy/A) = 0.030371 m,
+// lambda = 2000/30.371 = 65.85311, lambda' = 0.7013111, chi = 0.7829690.
+// Torsional-flexural (the pair is symmetric about z, its shear centre on z
+// at z0 = cy - t/2 = 23.225 mm): i0^2 = iy^2 + iz^2 + z0^2; Nt = (G It +
+// (pi/L)^2 E Iw)/i0^2 = 2249.090 kN, Nb = (pi/L)^2 E Iz = 1830.912 kN, N_TF
+// the smaller root of (1 - z0^2/i0^2) N^2 - (Nt + Nb) N + Nt Nb = 0:
+// 1360.119 kN; lambda_T' = sqrt(A fy/N_TF) = 0.8135720, chi_T = 0.7160419
+// < chi_z, which it replaces.
+// UtnY = n/chi_y = 0.07802784, Nkyd = chi_y A fd = 640.7976 kN; UtnZ =
+// n/chi_T = 0.08532093, Nkzd = chi_T A fd = 586.0231 kN.
+TEST_F(StalStavQvElemTest, APairOfAnglesIsCheckedForFlexuralAndTorsionalBuckling)
+{
+    CSteelTableDocument own;
+    using L = CStlProfil_L;
+    auto* pAngle = own.AddProfil<L>({{L::fldHeight, 0.1}, {L::fldWidth, 0.1}, {L::fldThickness, 0.01},
+                                     {L::fldRadius, 0.012}});
+    pAngle->SetFieldString("L 100x100x10", L::fldName);
+    auto* pPair = own.Add<CStlDobbel_L_Profil>();
+    ASSERT_TRUE(pPair->TakeAngle(pAngle));
+    ExpectFields(pPair, {{L::fldArea, 3.830903e-3}, {L::fldIy, 3.533528e-6}, {L::fldIz, 3.533528e-6}});
+    UseOpenTable(own.Table());
+    steel = model.AddSteel(235.0);
+    member = model.AddMember(steel, model.AddGeometry(pPair), 2000.0f, {0.0f, 1000.0f, 2000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    result = capacity->GetMemberResult();
+    SetBuckling(member, 2000.0f, 2000.0f, 0.0f);
+    SetForces(member, capacity, {{.n = -50}, {.n = -50}, {.n = -50}});
+
+    ASSERT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_TRUE(member->AllPassed());
+    EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
+    EXPECT_EQ(result->GetFieldInt(R::fldCurveY), CStlProfil::curveB);
+    ExpectFields(PointResult(1), {{P::fldN, 0.06109332}, {P::fldUtnY, 0.07802784}, {P::fldUtnZ, 0.08532093}});
+    ExpectFields(result, {{R::fldLambdaY, 65.85311},     {R::fldRelLambdaY, 0.7013111}, {R::fldChiY, 0.7829690},
+                          {R::fldRelLambdaZ, 0.8135720}, {R::fldChiZ, 0.7160419},     {R::fldUtnY, 0.07802784},
+                          {R::fldUtnZ, 0.08532093},      {R::fldNkyd, 640.7976},      {R::fldNkzd, 586.0231}});
+}
+
+// An angle cannot be checked for lateral-torsional buckling, which the
+// program says when that check is asked for, and only then.
+TEST_F(StalStavQvElemTest, TheAngleSaysItHasNoLateralTorsionalCheckOnlyWhenItIsAsked)
+{
+    CSteelTableDocument own;
+    using L = CStlProfil_L;
+    auto* pAngle = own.AddProfil<L>({{L::fldHeight, 0.1}, {L::fldWidth, 0.1}, {L::fldThickness, 0.01},
+                                     {L::fldRadius, 0.012}});
+    UseOpenTable(own.Table());
+    steel = model.AddSteel(235.0);
+    member = model.AddMember(steel, model.AddGeometry(pAngle), 2000.0f, {0.0f, 1000.0f, 2000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_ULTIMATE));
+    const SSectionForces forces{.n = -20, .my = 2};
+    SetForces(member, capacity, {forces, forces, forces});
+    for (const auto& [ltbLength, nShown] : {std::pair{0.0f, 0}, {2000.0f, 1}}) {
+        SCOPED_TRACE(ltbLength);
+        model.ClearShownWarnings();
+        responder.ClearRecords();
+        SetBuckling(member, 2000.0f, 2000.0f, ltbLength);
+        EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+        EXPECT_EQ(CountShown(IDS_STAL_WARN_NO_LTB), nShown);
+    }
 }

@@ -7,6 +7,7 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
@@ -102,4 +103,9 @@ TEST_F(StalTverrsnittTest, AWallBeyondTheGradeTableIsNotChecked)
     EXPECT_FALSE(member->AllPassed());
     member->CheckAllCombinations(nullptr, nullptr);
     EXPECT_EQ(CountShown(IDS_STAL_WARN_THICKNESS), 1);
+    // Nothing of the run with the old grade is left: no utilisation of the
+    // points, none of the member.
+    for (int nPoint = 0; nPoint < 2; ++nPoint)
+        ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldN, CStalKapTverrResult::fldTorsion);
+    ExpectNotComputed(capacity->GetMemberResult(), CStalKapStavResult::fldImperfectionY, CStalKapStavResult::fldLambdaW);
 }

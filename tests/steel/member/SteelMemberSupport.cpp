@@ -1,5 +1,6 @@
 #include "tests/steel/member/SteelMemberSupport.h"
 
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/String.h"
 #include "steel/checks/StaalKapSnittRec.h"
@@ -9,6 +10,9 @@
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 
+#include <gtest/gtest.h>
+
+#include <cfloat>
 #include <string_view>
 
 IMPLEMENT_SERIAL(CSteelMemberRun, CTestRunRecord, VERSIONABLE_SCHEMA | 510)
@@ -171,6 +175,15 @@ void SetMomentFactors(CStaalKapStavRec* pCapacity, double betaMy, double betaMz,
           {CStaalKapStavRec::fldC1, c1}, {CStaalKapStavRec::fldC2, c2}, {CStaalKapStavRec::fldC3, c3},
           {CStaalKapStavRec::fldZg, zg}})
         pCapacity->SetFieldFloat(float(value), nFieldId);
+}
+
+void ExpectNotComputed(CQvRecord* pResult, int nFirst, int nLast)
+{
+    for (int nFieldId = nFirst; nFieldId <= nLast; ++nFieldId) {
+        if (pResult->GetFieldType(nFieldId) == QVT_FLOAT) {
+            EXPECT_EQ(pResult->GetFieldFloat(nFieldId), FLT_MAX) << "field " << nFieldId;
+        }
+    }
 }
 
 void SetBuckling(CStalStavQvElem* pMember, float freeLength, float bracedLength, float ltbLength)

@@ -66,6 +66,10 @@ void SetMomentFactors(CStaalKapStavRec* pCapacity, double betaMy, double betaMz,
 // the check off.
 void SetBuckling(CStalStavQvElem* pMember, float freeLength, float bracedLength, float ltbLength);
 
+// Every number field from nFirst to nLast of a result record is "not
+// computed" (the largest float): nothing of an earlier run is left.
+void ExpectNotComputed(CQvRecord* pResult, int nFirst, int nLast);
+
 // A steel program's member with plastic section theory.
 class CPlasticStavElem : public CStalStavQvElem {
     DECLARE_SERIAL(CPlasticStavElem)

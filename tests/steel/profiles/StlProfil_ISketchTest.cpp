@@ -60,10 +60,10 @@ TEST(StlProfil_ISketchTest, PictureDimensionsNameAndMarkers)
         std::vector<std::string> texts;
     };
     const SCase cases[] = {
-        {kHea200, {"HEA 200", "Sc", "Tp", "b = 200", "h = 190", "r = 18.0", "tf = 10.0", "tf = 10.0", "tw = 6.5"}},
+        {kHea200, {"HEA 200", "Sc", "Tp", "b = 200", "h = 190", "r = 18,0", "tf = 10,0", "tf = 10,0", "tw = 6,5"}},
         // Welded: no root radius, no radius label; b is the larger dimension.
         {{"I 250x300", 250, 300, 8, 15, 0},
-         {"I 250x300", "Sc", "Tp", "b = 300", "h = 250", "tf = 15.0", "tf = 15.0", "tw = 8.0"}},
+         {"I 250x300", "Sc", "Tp", "b = 300", "h = 250", "tf = 15,0", "tf = 15,0", "tw = 8,0"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.section.pszName);

@@ -40,11 +40,11 @@ TEST(StlProfil_LSketchTest, DimensionsAxesNameAndMarkers)
     };
     const SCase cases[] = {
         {kL150x90,
-            {"L 150x90x10", "Sc", "Tp", "U", "V", "b = 90", "cy = 50.3", "cz = 20.4", "h = 150", "r = 12.0", "t = 10.0",
-                "t = 10.0"}},
+            {"L 150x90x10", "Sc", "Tp", "U", "V", "b = 90", "cy = 50,3", "cz = 20,4", "h = 150", "r = 12,0", "t = 10,0",
+                "t = 10,0"}},
         // Welded, being typed: no radius; without a centroid neither its
         // dimensions, its marker nor the principal axes.
-        {{"L 80x80x8", 80, 80, 8, 0, 0, 0, 1}, {"L 80x80x8", "Sc", "b = 80", "h = 80", "t = 8.0", "t = 8.0"}},
+        {{"L 80x80x8", 80, 80, 8, 0, 0, 0, 1}, {"L 80x80x8", "Sc", "b = 80", "h = 80", "t = 8,0", "t = 8,0"}},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.section.pszName);
@@ -98,7 +98,7 @@ TEST(StlProfil_LSketchTest, DoubleAngleDrawsBothAnglesBackToBack)
     SetDimensions(pair, {"2 * L 80x80x8", 80, 80, 8, 10, 22.6, 22.6, 1});
     EXPECT_EQ(SketchTexts(pair),
         (std::vector<std::string> {
-            "2 * L 80x80x8", "Sc", "Tp", "b = 80", "cy = 22.6", "cz = 22.6", "h = 80", "r = 10.0", "t = 8.0"}))
+            "2 * L 80x80x8", "Sc", "Tp", "b = 80", "cy = 22,6", "cz = 22,6", "h = 80", "r = 10,0", "t = 8,0"}))
         << "no principal axes";
     const CPaintedSketch sketch(pair, "StlDobbel_L_80x80x8.png");
     ASSERT_TRUE(sketch.IsSaved());

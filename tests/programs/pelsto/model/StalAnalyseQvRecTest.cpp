@@ -156,6 +156,42 @@ TEST_F(StalAnalyseQvRecTest, TheInputCheckShowsEachProblemInOrder)
     EXPECT_TRUE(doc->DoCalculation());
 }
 
+// A buckling check asked for over a length of 0 is refused before the
+// run, with the length named: 0 is no restraint (that is the check
+// switched off), and nothing is calculated or said to be exceeded.
+TEST_F(StalAnalyseQvRecTest, ABucklingCheckOverALengthOfZeroIsRefusedBeforeTheRun)
+{
+    using M = CStalStavQvElem;
+    UseHea();
+    AddSet({-200, 0, 40});
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);
+    struct SCase {
+        int nCheck, nLength;
+        UINT nMessage;
+    };
+    const SCase cases[] = {{M::fldBracedBuckling, M::fldBracedLength, IDS_STANAL_ZERO_LKY},
+                           {M::fldFreeBuckling, M::fldFreeLength, IDS_STANAL_ZERO_LKZ},
+                           {M::fldLateralBuckling, M::fldLtbLength, IDS_STANAL_ZERO_LLT}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nCheck);
+        for (const SCase& other : cases) {
+            pMember->SetFieldBool(TRUE, other.nCheck);
+            pMember->SetFieldFloat(other.nCheck == c.nCheck ? 0.0f : 4000.0f, other.nLength);
+        }
+        responder.ClearRecords();
+        EXPECT_EQ(Run()->CheckInput(R::checkGeometry), 0);
+        EXPECT_FALSE(doc->DoCalculation());
+        ASSERT_EQ(responder.GetCount(), 1);
+        EXPECT_EQ(responder.GetLast().text, AfxLoadString(c.nMessage));
+        EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONSTOP));
+        // Switched off, the length does not matter.
+        pMember->SetFieldBool(FALSE, c.nCheck);
+        EXPECT_EQ(Run()->CheckInput(R::checkGeometry), 1);
+        pMember->SetFieldBool(TRUE, c.nCheck);
+    }
+}
+
 TEST_F(StalAnalyseQvRecTest, AnHea200UnderThreeSetsMatchesTheHandCalculation)
 {
     // HEA 200: A = 5380 mm2, Wy = 388.6e3 mm3, Wpy = 429.5e3 mm3,
@@ -227,9 +263,11 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcFailed);
     EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
-    // The user is told, once, with the stop icon.
+    // The user is told, once, with the stop icon; nothing was checked, so
+    // no capacity was found exceeded.
     EXPECT_EQ(CountShown(IDS_STANAL_CALC_FAILED), 1);
     EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONSTOP));
+    EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
     // The next good run makes the results valid again and tells nothing.
     pSteel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
     responder.ClearRecords();

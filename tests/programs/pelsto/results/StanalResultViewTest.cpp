@@ -6,6 +6,9 @@
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/grid/GridTest.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StanalBerRec.h"
@@ -16,7 +19,9 @@
 #include "programs/pelsto/results/TResStalAnalSnittView.h"
 #include "programs/pelsto/results/TSpeStalAnalSnittView.h"
 #include "programs/pelsto/results/TVippStalAnalSnittView.h"
+#include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
@@ -26,9 +31,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -82,7 +90,7 @@ struct SResultTable {
 
 } // namespace
 
-// Each view of the results shows its headers and one row per set.
+// Each view of the results shows its headers, whole, and one row per set.
 TEST_F(StanalResultViewTest, EveryTableShowsItsHeadersAndOneRowPerSet)
 {
     using T = StanalResultViewTest;
@@ -114,6 +122,8 @@ TEST_F(StanalResultViewTest, EveryTableShowsItsHeadersAndOneRowPerSet)
         ASSERT_TRUE(pGrid);
         const long nCols = long(table.headers.size()) - 1;
         EXPECT_EQ(Row(pGrid, 0, nCols), table.headers);
+        for (long nCol = 0; nCol <= nCols; ++nCol)
+            EXPECT_TRUE(CGridTest::HeaderFits(pGrid, nCol)) << table.headers[std::size_t(nCol)] << " is cut short";
         for (long nRow = 1; nRow <= 3; ++nRow)
             EXPECT_NE(pGrid->GetCellText(1, nRow), "") << nRow;
         EXPECT_EQ(pGrid->GetCellText(1, 4), "");
@@ -158,6 +168,81 @@ TEST_F(StanalResultViewTest, KeyedColumnsShowTheirTextsAndCapacitiesTheirPrinted
     const char* states[] = {"****", "OK", "Ikke OK"};
     ASSERT_TRUE(nState >= 0 && nState <= 2) << nState;
     EXPECT_EQ(pPlate->GetGrid()->GetCellText(1, 1), states[nState]);
+}
+
+// Results that no longer fit the input show no figure, no key text ("OK")
+// and no class, and every table says so over its rows; a new calculation
+// shows them again. The results fall out of date by a change of the input,
+// by a run that failed, and stay so in a file saved and opened again.
+TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
+{
+    using T = StanalResultViewTest;
+    CStanalResultView* (T::*const tables[])() = {
+        &T::ShowTable<CTResStalAnalSnittView>,    &T::ShowTable<CTSpeStalAnalSnittView>,
+        &T::ShowTable<CTKpsStalAnalSnittView>,    &T::ShowTable<CTKnekkYStalAnalSnittView>,
+        &T::ShowTable<CTKnekkZStalAnalSnittView>, &T::ShowTable<CTVippStalAnalSnittView>,
+        &T::ShowTable<CTPlakneStalAnalSnittView>,
+    };
+    const CString invalid = "Resultatene er ugyldige.";
+    // Every table: its notice, and whether some data cell shows a text.
+    const auto expectTables = [&](bool bValid, const char* pszScreenshot) {
+        bool bFirst = true;
+        for (CStanalResultView* (T::*show)() : tables) {
+            CStanalResultView* pView = (this->*show)();
+            SCOPED_TRACE(pView->GetRuntimeClass()->m_lpszClassName);
+            CSpreadControl* pGrid = pView->GetGrid();
+            ASSERT_TRUE(pGrid);
+            EXPECT_EQ(pGrid->GetNotice(), bValid ? CString() : invalid);
+            bool bAnyText = false;
+            for (long nRow = 1; nRow <= 3; ++nRow)
+                for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
+                    bAnyText = bAnyText || !pGrid->GetCellText(nCol, nRow).IsEmpty();
+            EXPECT_EQ(bAnyText, bValid);
+            if (std::exchange(bFirst, false) && pszScreenshot)
+                CUiTest::SaveScreenshot(m_pFrame, pszScreenshot);
+            m_pFrame->DestroyWindow();
+            m_pFrame = nullptr;
+        }
+    };
+    expectTables(true, nullptr);
+
+    struct SCase {
+        const char* pszName;
+        std::function<void()> invalidate;
+    };
+    const SCase cases[] = {
+        {"input changed",
+         [&] {
+             CQvRecord* pSet = Run()->GetForceSets()->GetAt(0);
+             ASSERT_TRUE(pSet->PutFieldFloat(-250.0f, QVP_VALIDATEAFTER, nullptr, CStaalKapSnittRec::fldN));
+         }},
+        {"run failed",
+         [&] {
+             // A steel without strength, as a file may hold it.
+             CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+             pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
+             pSteel->SetFieldFloat(0.0f, CStaalMatQvRec::fldYield);
+             doc->RunCalculation();
+             pSteel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
+         }},
+        {"file saved so",
+         [&] {
+             CQvRecord* pSet = Run()->GetForceSets()->GetAt(1);
+             ASSERT_TRUE(pSet->PutFieldFloat(-310.0f, QVP_VALIDATEAFTER, nullptr, CStaalKapSnittRec::fldN));
+             const std::string path = Save(*doc, "stale.sta");
+             doc = Open(path.c_str());
+             ASSERT_TRUE(doc);
+         }},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        c.invalidate();
+        ASSERT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
+        expectTables(false, &c == cases ? "pelsto_result_invalid_view.png" : nullptr);
+        ASSERT_TRUE(doc->DoCalculation());
+        ASSERT_EQ(doc->CalculateResults(), 1);
+        expectTables(true, nullptr);
+    }
 }
 
 namespace {

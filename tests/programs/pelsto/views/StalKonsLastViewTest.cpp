@@ -78,8 +78,10 @@ TEST_F(StalKonsLastViewTest, OnlyTheForceIsTypedAndTheResultsAreShown)
     Open();
     const char* headers[] = {"Tilf.", "Ff (kN)", "KF", "m1", "m2", "l0 (mm)", "ly (mm)",
                              "Fcr (kN)", "LambdaF'", "ChiF", "Fd (kN)", "UtnF"};
-    for (long nCol = 0; nCol < 12; ++nCol)
+    for (long nCol = 0; nCol < 12; ++nCol) {
         EXPECT_EQ(Grid()->GetCellText(nCol, 0), headers[nCol]) << nCol;
+        EXPECT_TRUE(CGridTest::HeaderFits(Grid(), nCol)) << headers[nCol] << " is cut short";
+    }
 
     // A force typed in the new row makes a force.
     CGridTest::ClickCell(Grid(), 1, 1);

@@ -1,6 +1,7 @@
 // The table of the sets of section forces as the user types it: its
 // headers, a set made in the new row with the program's moment factors,
-// and a moment factor typed into its capacity record.
+// a moment factor typed into its capacity record, and Enter and Tab in
+// every kind of cell storing what the cell shows.
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -31,6 +34,20 @@ protected:
         CUiTest::PressKey(Grid(), VK_TAB);
     }
 
+    // The texts of the data rows and of the new line below them.
+    std::vector<std::string> Shown()
+    {
+        std::vector<std::string> texts;
+        for (long nRow = 1; nRow <= Run()->GetForceSets()->GetCount() + 1; ++nRow)
+            for (long nCol = 1; nCol <= CTKapStalAnalSnittInfo::colCount; ++nCol)
+                texts.push_back(std::string(Grid()->GetCellText(nCol, nRow)));
+        return texts;
+    }
+    float Force(int nSet, int nField)
+    {
+        return static_cast<CStalAnalKapSnittRec*>(Run()->GetForceSets()->GetAt(nSet))->GetFieldFloat(nField);
+    }
+
     CTKapStalAnalSnittView* view = nullptr;
 };
 
@@ -40,8 +57,10 @@ TEST_F(TKapStalAnalSnittViewTest, TheUserTypesASetAndItsMomentFactors)
 {
     const char* headers[] = {"Tilf.", "N (kN)", "My (kNm)", "Mz (kNm)", "Vy (kN)", "Vz (kN)", "Mx (kNm)",
                              "BetaMy", "BetaMz", "C1", "C2", "C3", "zg (mm)"};
-    for (long nCol = 0; nCol <= 12; ++nCol)
+    for (long nCol = 0; nCol <= 12; ++nCol) {
         EXPECT_EQ(Grid()->GetCellText(nCol, 0), headers[nCol]) << nCol;
+        EXPECT_TRUE(CGridTest::HeaderFits(Grid(), nCol)) << headers[nCol] << " is cut short";
+    }
 
     // My in the new row makes a set; it comes with its capacity record.
     TypeInto(2, 1, "45");
@@ -69,4 +88,63 @@ TEST_F(TKapStalAnalSnittViewTest, SetsTypedOneBelowTheOther)
         ASSERT_EQ(Run()->GetForceSets()->GetCount(), nRow) << nRow;
     }
     EXPECT_EQ(Grid()->GetCellText(1, 3), "20,0");
+}
+
+// The keyboard as the user works it, each key to the widget with the focus:
+// Enter and Tab store the text in the new line, in the last row, after a
+// click and after Tab, and Tab walks the cells of a row and on to the next
+// row; the grid keeps the focus. Read back from the sets, the table shows
+// what it showed before. The focus leaving the grid stores as well.
+TEST_F(TKapStalAnalSnittViewTest, EnterAndTabStoreWhatEveryKindOfCellShows)
+{
+    CUiTest::Focus(Grid());
+    struct SStep {
+        const char* pszWhat;
+        long nClickCol, nClickRow; // 0: no click
+        const char* pszTyped;
+        UINT nKey;
+        long nCol, nRow; // the active cell afterwards
+        int nSets;
+    };
+    const SStep steps[] = {
+        {"N in the new line, Enter", 1, 1, "-50", VK_RETURN, 1, 2, 1},
+        {"N in the next new line, Tab", 0, 0, "60", VK_TAB, 2, 2, 2},
+        {"My after Tab, Tab", 0, 0, "12", VK_TAB, 3, 2, 2},
+        {"Tab after a click", 3, 1, "", VK_TAB, 4, 1, 2},
+        {"Vy after Tab, Enter", 0, 0, "7", VK_RETURN, 4, 2, 2},
+        {"Mz in the last row, Enter", 3, 2, "5", VK_RETURN, 3, 3, 2},
+        {"zg at a row's end, Tab", 12, 1, "100", VK_TAB, 1, 2, 2},
+        {"zg at the new line's end, Tab", 12, 3, "8", VK_TAB, 1, 4, 3},
+    };
+    for (const SStep& step : steps) {
+        if (step.nClickCol)
+            CGridTest::ClickCell(Grid(), step.nClickCol, step.nClickRow);
+        CUiTest::TypeToFocus(step.pszTyped);
+        CUiTest::PressFocusKey(step.nKey);
+        EXPECT_EQ(CWnd::GetFocus(), Grid()) << step.pszWhat;
+        EXPECT_FALSE(CGridTest::HasEditor(Grid())) << step.pszWhat;
+        EXPECT_EQ(std::pair(Grid()->GetActiveCol(), Grid()->GetActiveRow()), std::pair(step.nCol, step.nRow))
+            << step.pszWhat;
+        EXPECT_EQ(Run()->GetForceSets()->GetCount(), step.nSets) << step.pszWhat;
+    }
+    ASSERT_EQ(Run()->GetForceSets()->GetCount(), 3);
+    EXPECT_FLOAT_EQ(Force(0, CStaalKapSnittRec::fldN), -50.0f);
+    EXPECT_FLOAT_EQ(Force(0, CStaalKapSnittRec::fldVy), 7.0f);
+    EXPECT_FLOAT_EQ(Force(1, CStaalKapSnittRec::fldN), 60.0f);
+    EXPECT_FLOAT_EQ(Force(1, CStaalKapSnittRec::fldMy), 12.0f);
+    EXPECT_FLOAT_EQ(Force(1, CStaalKapSnittRec::fldMz), 5.0f);
+
+    const std::vector<std::string> shown = Shown();
+    EXPECT_EQ(shown[0], "-50,0");
+    EXPECT_EQ(shown[3], "7,0");
+    EXPECT_EQ(shown[12 + 2], "5,0");
+    Grid()->RefreshGrid();
+    CGridTest::RenderOffscreen(Grid());
+    EXPECT_EQ(Shown(), shown);
+
+    // A text typed and left by the focus (a click elsewhere) is stored too.
+    CUiTest::TypeToFocus("30");
+    CUiTest::Focus(m_pFrame);
+    ASSERT_EQ(Run()->GetForceSets()->GetCount(), 4);
+    EXPECT_FLOAT_EQ(Force(3, CStaalKapSnittRec::fldN), 30.0f);
 }

@@ -16,7 +16,7 @@
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 
 #include <algorithm>

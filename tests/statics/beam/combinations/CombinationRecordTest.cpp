@@ -13,7 +13,7 @@
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
-#include "statics/results/OpplKKreftRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
 #include "statics/beam/spans/KnuteOpplKBList.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBRec.h"

@@ -2,8 +2,8 @@
 
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include "statics/beam/loads/NormalLastKBRec.h"
 #include "statics/beam/loads/PunktLastKBRec.h"
 #include "statics/beam/loads/TrapesLastKBRec.h"
-#include "statics/results/QvEndKreftRec.h"
-#include "statics/results/TLastSnittRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
+#include "statics/model/results/TLastSnittRec.h"
 
 #include <gtest/gtest.h>
 

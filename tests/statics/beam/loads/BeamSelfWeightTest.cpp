@@ -10,7 +10,7 @@
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 

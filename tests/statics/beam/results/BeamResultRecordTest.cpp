@@ -13,7 +13,7 @@
 #include "statics/beam/results/ForskyFeltKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/loads/NormalLastKBRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"

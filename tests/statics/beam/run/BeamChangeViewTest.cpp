@@ -8,7 +8,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StavQvElem.h"
 
 #include <memory>

@@ -10,8 +10,8 @@
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StavQvElem.h"
 
 namespace {

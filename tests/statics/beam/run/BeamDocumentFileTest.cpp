@@ -11,7 +11,7 @@
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "tests/statics/StaticsTestSupport.h"
 

@@ -16,9 +16,9 @@
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/spans/TverrKBList.h"
-#include "statics/loads/EnkKombQvRec.h"
-#include "statics/loads/KombQvRec.h"
-#include "statics/loads/EnkLastQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 
 #include <algorithm>

@@ -1,0 +1,125 @@
+#include "statics/model/results/ResultLists.h"
+
+#include "framework/records/QvColInfo.h"
+#include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordPtr.h"
+#include "framework/records/QvRecordList.h"
+
+#include <unordered_map>
+
+CQvRecord* ResolveInRunList(CQvRecord* pRecord, int nListId, int nIndex, BOOL bMinusOneIsFirst)
+{
+    if (nIndex == -1 && bMinusOneIsFirst)
+        nIndex = 0;
+    CQvRecord* pRoot = pRecord ? pRecord->GetRootRecord() : nullptr;
+    CQvRecordList* pList = pRoot ? pRoot->GetChildListById(nListId) : nullptr;
+    return pList && nIndex >= 0 ? pList->GetAt(nIndex) : nullptr;
+}
+
+namespace {
+
+// The record that field 0 of a result refers to, as stored (no resolving,
+// so that a search never changes a record).
+CQvRecord* StoredReference(CQvRecord* pResult)
+{
+    const CQvColInfo* pCol = pResult->GetColInfo(0);
+    const CQvRecordPtr* pPtr = pCol && pCol->GetType() == QVT_RECORD ? pCol->GetValuePtr<CQvRecordPtr>(pResult) : nullptr;
+    return pPtr ? pPtr->m_pRecord : nullptr;
+}
+
+} // namespace
+
+CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
+{
+    if (!pList || !pRef)
+        return nullptr;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CQvRecord* pResult = pList->GetNextRecord(pos);
+        if (StoredReference(pResult) == pRef)
+            return pResult;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// Where a new result for pRef goes: before the first result that refers
+// to a later record of pRef's list; none for the tail.
+POSITION FindInsertPosition(CQvRecordList* pList, CQvRecord* pRef)
+{
+    CQvRecordList* pRefList = pRef->GetList();
+    if (!pRefList || pList->GetCount() == 0)
+        return nullptr;
+    const int nRefIndex = pRefList->IndexOf(pRef);
+    if (nRefIndex == pRefList->GetCount() - 1)
+        return nullptr;
+    // The usual case, results made in the order of their load sets: the
+    // last result refers to an earlier one.
+    CQvRecord* pTailRef = StoredReference(pList->GetRecordAt(pList->GetTailPosition()));
+    if (pTailRef && pTailRef->GetList() == pRefList && pRefList->IndexOf(pTailRef) < nRefIndex)
+        return nullptr;
+    std::unordered_map<const CQvRecord*, int> indexes;
+    int nIndex = 0;
+    for (POSITION pos = pRefList->GetHeadPosition(); pos; ++nIndex)
+        indexes[pRefList->GetNextRecord(pos)] = nIndex;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        CQvRecord* pOther = StoredReference(pList->GetNextRecord(pos));
+        const auto it = pOther ? indexes.find(pOther) : indexes.end();
+        if (it != indexes.end() && it->second > nRefIndex)
+            return current;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+CQvRecord* AddResultFor(CQvRecordList* pList, CQvRecord* pRef)
+{
+    if (!pList || !pRef)
+        return nullptr;
+    const POSITION before = FindInsertPosition(pList, pRef);
+    const POSITION pos = before ? pList->InsertBefore(before) : pList->AddTail();
+    if (!pos)
+        return nullptr;
+    CQvRecord* pResult = pList->GetRecordAt(pos);
+    if (pResult->IsPointerField(0))
+        pResult->SetFieldRecord(pRef, 0);
+    return pResult;
+}
+
+BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex)
+{
+    if (!pList)
+        return FALSE;
+    if (!pRef) {
+        const int nBefore = pList->GetCount();
+        pList->RemoveAtIndex(nIndex);
+        return pList->GetCount() < nBefore;
+    }
+    BOOL bRemoved = FALSE;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        const POSITION current = pos;
+        if (StoredReference(pList->GetNextRecord(pos)) == pRef) {
+            pList->RemoveAtPos(current);
+            bRemoved = TRUE;
+        }
+    }
+    return bRemoved;
+}
+
+void FillResultList(CQvRecordList* pList, int nCount)
+{
+    while (pList && pList->GetCount() < nCount)
+        if (!pList->AddTail())
+            break;
+}
+
+std::vector<CQvRecord*> RecordsOf(CQvRecordList* pList)
+{
+    std::vector<CQvRecord*> records;
+    if (pList)
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            records.push_back(pList->GetNextRecord(pos));
+    return records;
+}

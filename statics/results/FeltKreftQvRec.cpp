@@ -1,3 +1,0 @@
-#include "statics/results/FeltKreftQvRec.h"
-
-IMPLEMENT_SERIAL(CFeltKreftQvRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/results/GenForskyRec.h"
-
-IMPLEMENT_SERIAL(CGenForskyRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/results/KnutKForskyRec.h"
-
-IMPLEMENT_SERIAL(CKnutKForskyRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

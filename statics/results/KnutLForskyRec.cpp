@@ -1,3 +1,0 @@
-#include "statics/results/KnutLForskyRec.h"
-
-IMPLEMENT_SERIAL(CKnutLForskyRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

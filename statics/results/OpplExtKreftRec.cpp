@@ -1,3 +1,0 @@
-#include "statics/results/OpplExtKreftRec.h"
-
-IMPLEMENT_SERIAL(COpplExtKreftRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/results/OpplKKreftRec.h"
-
-IMPLEMENT_SERIAL(COpplKKreftRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/results/QvEndKreftRec.h"
-
-IMPLEMENT_SERIAL(CQvEndKreftRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)

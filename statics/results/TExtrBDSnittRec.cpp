@@ -1,3 +1,0 @@
-#include "statics/results/TExtrBDSnittRec.h"
-
-IMPLEMENT_SERIAL(CTExtrBDSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)

@@ -1,3 +1,0 @@
-#include "statics/results/TLastSnittRec.h"
-
-IMPLEMENT_SERIAL(CTLastSnittRec, CQvResultRec, VERSIONABLE_SCHEMA | 510)
