@@ -182,6 +182,9 @@ private:
     void RecomputeLineHeight(CQvTextColInfo& column);
     BOOL WrapLine();
     BOOL NewLine(BOOL bPrint);
+    // A run of nCount line ends: the first ends the pending line, the rest
+    // are blank lines, which end at the page's end (see the source).
+    BOOL NewLines(int nCount);
     BOOL FlushLine(BOOL bPrint);
     // Prints the pending line at x (or at its alignment's x for INT_MIN).
     BOOL PrintLine(int x);

@@ -156,11 +156,7 @@ const CQvPrinter::RecordHandler CQvPrinter::CLayoutRecords::s_table[] = {
     {opUnused36, SkipInts<1>},
     {opNewLines, [](P& p, R& r, std::int32_t) -> BOOL {
          // A page holds far fewer lines; the cap keeps a damaged count short.
-         const int count = std::min(r.ReadInt(), 10000);
-         for (int i = 0; i < count; ++i)
-             if (!p.NewLine(TRUE))
-                 return FALSE;
-         return TRUE;
+         return p.NewLines(std::min(r.ReadInt(), 10000));
      }},
     {opUnused38, SkipInts<1>},
     {opNewPage, [](P& p, R&, std::int32_t) { return p.NewPage(TRUE); }},

@@ -463,6 +463,32 @@ BOOL CQvPrinter::NewLine(BOOL bPrint)
     return TRUE;
 }
 
+BOOL CQvPrinter::NewLines(int nCount)
+{
+    // Blank lines end at the page's end, as a line taller than the body
+    // prints at the top of its page: a blank line never starts a page (nor
+    // breaks off a table head repeated at the top of one), and those of a
+    // page header or footer stop before the header or footer takes more
+    // than a third of the page, so that any count leaves the body its room.
+    const bool bPageEntry = m_nMode == modeRecordHeader || m_nMode == modeRecordFooter ||
+                            m_nMode == modePlayHeader || m_nMode == modePlayFooter;
+    const bool bBody = m_nMode == modeNotStarted || m_nMode == modeBody;
+    const long long nEntryLimit = (m_nVertRes - m_nTopMargin - m_nBottomMargin) / 3;
+    for (int i = 0; i < nCount; ++i) {
+        if (i > 0 && m_pColumn && !Measuring()) {
+            // Where the line after this blank one would start and end.
+            const long long nNextEnd = static_cast<long long>(m_pColumn->m_nPosition) + 2LL * m_pColumn->m_nLineHeight;
+            if (bPageEntry && nNextEnd > nEntryLimit)
+                break;
+            if (bBody && BodyTop() + nNextEnd > BottomLimit())
+                break;
+        }
+        if (!NewLine(TRUE))
+            return FALSE;
+    }
+    return TRUE;
+}
+
 void CQvPrinter::ResolveCarries()
 {
     // Lines that did not fit on the page before are printed at the top of

@@ -297,10 +297,9 @@ void CQvDrawObject::Activate()
         pFrame = dynamic_cast<C3WaySplitterFrame*>(pWnd);
     if (!pFrame)
         return;
-    m_bActivating = TRUE;
+    const auto activating = ActivatingScope();
     pFrame->SendMessageToPanes(QVM_SELECTRECORD, reinterpret_cast<WPARAM>(GetSourceRecord()),
                                reinterpret_cast<LPARAM>(this), pView);
-    m_bActivating = FALSE;
 }
 
 CQvRecord* CQvDrawObject::GetSourceRecord() const

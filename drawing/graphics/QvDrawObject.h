@@ -9,6 +9,7 @@
 
 #include "drawing/QvGeometry.h"
 #include "platform/core/Object.h"
+#include "platform/core/ValueScope.h"
 #include "platform/ui/mouse/Cursor.h"
 
 class CDC;
@@ -97,7 +98,9 @@ public:
     DWORD GetFlags() const { return m_dwFlags; }
     DWORD GetSnapFlags() const { return m_dwSnapFlags; }
     BOOL IsActivating() const { return m_bActivating; }
-    void SetActivating(BOOL bActivating) { m_bActivating = bActivating; }
+    // The object is activating for the scope's life: its announcement to
+    // the other panes is held back.
+    CValueScope<BOOL> ActivatingScope() { return {m_bActivating, TRUE}; }
     // The rectangle with left <= right and top <= bottom.
     static RECT Normalized(RECT rect);
     // The handle size in pixels, shared by all objects.

@@ -30,19 +30,6 @@ int RoundHalfUp(double v)
     return int(std::floor(v + 0.5));
 }
 
-// An object's announcement is held back while the figure selects it for
-// another pane.
-class CActivatingScope {
-public:
-    explicit CActivatingScope(CQvDrawObject* pObject) : m_pObject(pObject) { m_pObject->SetActivating(TRUE); }
-    ~CActivatingScope() { m_pObject->SetActivating(FALSE); }
-    CActivatingScope(const CActivatingScope&) = delete;
-    CActivatingScope& operator=(const CActivatingScope&) = delete;
-
-private:
-    CQvDrawObject* m_pObject;
-};
-
 } // namespace
 
 CQvFigure::CQvFigure() = default;
@@ -342,7 +329,8 @@ void CQvFigure::SelectRecord(CQvRecord* pRecord)
         Select(nullptr, FALSE, FALSE);
         return;
     }
-    CActivatingScope activating(pObject);
+    // Its announcement is held back while it is selected for another pane.
+    const auto activating = pObject->ActivatingScope();
     Select(pObject, FALSE, FALSE);
 }
 

@@ -280,38 +280,7 @@ void CQmtPrintFile::WriteFrontPage()
                            optFrontSignature | optFrontProgram | optFrontDocumentId;
     if (!(options & triggers))
         return;
-    CVantoIniFile company;
-    CString text;
-    if (options & optFrontCompany) {
-        company.GetFirmName(text);
-        if (!text.IsEmpty()) {
-            SetTextFont(fontCompany);
-            WriteFrontLine(text);
-        }
-    }
-    if (options & optFrontAddress) {
-        SetTextFont(fontAddress);
-        for (auto get : {&CVantoIniFile::GetFirmAddress1, &CVantoIniFile::GetFirmAddress2,
-                         &CVantoIniFile::GetFirmPostTown}) {
-            (company.*get)(text);
-            WriteFrontLine(text);
-        }
-        ResetMeasure(0);
-        MeasureTextFromResource(0, fontAddress, IDS_PRINT_PHONE, 1, 5);
-        MeasureTextFromResource(0, fontAddress, IDS_PRINT_TELEFAX, 1, 5);
-        const int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
-        const std::pair<UINT, int (CVantoIniFile::*)(CString&)> numbers[] = {
-            {IDS_PRINT_PHONE, &CVantoIniFile::GetFirmPhone}, {IDS_PRINT_TELEFAX, &CVantoIniFile::GetFirmFax}};
-        for (const auto& [nLabel, get] : numbers) {
-            (company.*get)(text);
-            if (text.IsEmpty())
-                continue;
-            TextFromResource(nLabel);
-            WriteTabbedText(text, tab, 0);
-            NewLines(1);
-        }
-        RemoveTab(tab);
-    }
+    WriteFrontCompany(options);
     const auto heading = [&](DWORD bit, const CString& value) {
         if (!(options & bit) || value.IsEmpty())
             return;
@@ -321,8 +290,63 @@ void CQmtPrintFile::WriteFrontPage()
     };
     heading(optFrontProject, m_pRun ? m_pRun->m_strProjectFirstPage : CString());
     heading(optFrontDocument, m_pRun ? m_pRun->m_strDocumentFirstPage : CString());
+    WriteFrontStamps(options);
+    if (options & optFrontProgram)
+        WriteFrontProgram();
+    if (options & optFrontDocumentId)
+        WriteFrontDocumentId();
+    CString empty;
+    if (m_pRun)
+        m_pRun->GetEmptyText(empty);
+    if (!empty.IsEmpty()) {
+        SetTextFont(fontProjectHeading);
+        NewLines(GetBlankLines(blanksBeforeChapter1));
+        WriteFrontLine(empty);
+    }
+    // The report itself starts on a new page.
+    WriteOpcode(opNewPage);
+}
 
-    // Date, time and signature with their labels.
+// The company's name, its address and its numbers with their labels.
+void CQmtPrintFile::WriteFrontCompany(DWORD options)
+{
+    CVantoIniFile company;
+    CString text;
+    if (options & optFrontCompany) {
+        company.GetFirmName(text);
+        if (!text.IsEmpty()) {
+            SetTextFont(fontCompany);
+            WriteFrontLine(text);
+        }
+    }
+    if (!(options & optFrontAddress))
+        return;
+    SetTextFont(fontAddress);
+    for (auto get : {&CVantoIniFile::GetFirmAddress1, &CVantoIniFile::GetFirmAddress2,
+                     &CVantoIniFile::GetFirmPostTown}) {
+        (company.*get)(text);
+        WriteFrontLine(text);
+    }
+    ResetMeasure(0);
+    MeasureTextFromResource(0, fontAddress, IDS_PRINT_PHONE, 1, 5);
+    MeasureTextFromResource(0, fontAddress, IDS_PRINT_TELEFAX, 1, 5);
+    const int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
+    const std::pair<UINT, int (CVantoIniFile::*)(CString&)> numbers[] = {
+        {IDS_PRINT_PHONE, &CVantoIniFile::GetFirmPhone}, {IDS_PRINT_TELEFAX, &CVantoIniFile::GetFirmFax}};
+    for (const auto& [nLabel, get] : numbers) {
+        (company.*get)(text);
+        if (text.IsEmpty())
+            continue;
+        TextFromResource(nLabel);
+        WriteTabbedText(text, tab, 0);
+        NewLines(1);
+    }
+    RemoveTab(tab);
+}
+
+// Date, time and signature with their labels.
+void CQmtPrintFile::WriteFrontStamps(DWORD options)
+{
     CString date, time;
     GetLongDateText(date);
     GetTimeText(time);
@@ -334,7 +358,7 @@ void CQmtPrintFile::WriteFrontPage()
     for (const auto& [bit, nLabel, value] : stamps)
         if (options & bit)
             MeasureTextFromResource(0, fontFixedTexts, nLabel, 1, 5);
-    int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
+    const int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
     if (options & (optFrontDate | optFrontTime | optFrontSignature)) {
         SetTextFont(fontFixedTexts);
         NewLines(GetBlankLines(blanksBeforeChapter1));
@@ -349,59 +373,54 @@ void CQmtPrintFile::WriteFrontPage()
         NewLines(1);
     }
     RemoveTab(tab);
+}
 
-    if (options & optFrontProgram) {
-        ResetMeasure(0);
-        for (UINT nLabel : {IDS_PRINT_PROGRAM_SYSTEM, IDS_PRINT_PROGRAM_MODULE, IDS_PRINT_NORM})
-            MeasureTextFromResource(0, fontFixedTexts, nLabel, 1, 5);
-        tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
+// The program family, the program and the norm it follows.
+void CQmtPrintFile::WriteFrontProgram()
+{
+    ResetMeasure(0);
+    for (UINT nLabel : {IDS_PRINT_PROGRAM_SYSTEM, IDS_PRINT_PROGRAM_MODULE, IDS_PRINT_NORM})
+        MeasureTextFromResource(0, fontFixedTexts, nLabel, 1, 5);
+    const int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
+    SetTextFont(fontFixedTexts);
+    NewLines(GetBlankLines(blanksBeforeChapter1));
+    TextFromResource(IDS_PRINT_CREDIT);
+    NewLines(1);
+    for (const auto& [nLabel, nValue] : {std::pair{IDS_PRINT_PROGRAM_SYSTEM, IDS_FAMILY_TITLE},
+                                         std::pair{IDS_PRINT_PROGRAM_MODULE, IDS_PROGRAM_TITLE}}) {
         SetTextFont(fontFixedTexts);
-        NewLines(GetBlankLines(blanksBeforeChapter1));
-        TextFromResource(IDS_PRINT_CREDIT);
-        NewLines(1);
-        for (const auto& [nLabel, nValue] : {std::pair{IDS_PRINT_PROGRAM_SYSTEM, IDS_FAMILY_TITLE},
-                                             std::pair{IDS_PRINT_PROGRAM_MODULE, IDS_PROGRAM_TITLE}}) {
-            SetTextFont(fontFixedTexts);
-            TextFromResource(nLabel);
-            SetTextFont(fontData);
-            TabbedTextFromResource(nValue, tab, 0);
-            NewLines(1);
-        }
-        SetTextFont(fontFixedTexts);
-        TextFromResource(IDS_PRINT_NORM);
+        TextFromResource(nLabel);
         SetTextFont(fontData);
-        CString norm;
-        if (m_pRun)
-            m_pRun->GetVersionText(norm);
-        WriteTabbedText(norm, tab, 0);
-        NewLines(1);
-        SetTextFont(fontFixedTexts);
-        TextFromResource(IDS_PROGRAM_DESCRIPTION);
-        NewLines(1);
-        RemoveTab(tab);
-    }
-    if (options & optFrontDocumentId) {
-        ResetMeasure(0);
-        MeasureTextFromResource(0, fontFixedTexts, IDS_PRINT_DOCUMENT, 1, 5);
-        tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
-        SetTextFont(fontFixedTexts);
-        NewLines(GetBlankLines(blanksBeforeChapter1));
-        SetTextFont(fontFixedTexts);
-        TextFromResource(IDS_PRINT_DOCUMENT);
-        SetTextFont(fontData);
-        WriteTabbedText(DocumentTitle(), tab, 0);
+        TabbedTextFromResource(nValue, tab, 0);
         NewLines(1);
     }
-    CString empty;
+    SetTextFont(fontFixedTexts);
+    TextFromResource(IDS_PRINT_NORM);
+    SetTextFont(fontData);
+    CString norm;
     if (m_pRun)
-        m_pRun->GetEmptyText(empty);
-    if (!empty.IsEmpty()) {
-        SetTextFont(fontProjectHeading);
-        NewLines(GetBlankLines(blanksBeforeChapter1));
-        WriteFrontLine(empty);
-    }
-    // The report itself starts on a new page.
-    WriteOpcode(opNewPage);
+        m_pRun->GetVersionText(norm);
+    WriteTabbedText(norm, tab, 0);
+    NewLines(1);
+    SetTextFont(fontFixedTexts);
+    TextFromResource(IDS_PROGRAM_DESCRIPTION);
+    NewLines(1);
+    RemoveTab(tab);
+}
+
+// The document's title with its label.
+void CQmtPrintFile::WriteFrontDocumentId()
+{
+    ResetMeasure(0);
+    MeasureTextFromResource(0, fontFixedTexts, IDS_PRINT_DOCUMENT, 1, 5);
+    const int tab = AddTab(kMeasureSlot0, kColumnLeftIndent, 0, 0);
+    SetTextFont(fontFixedTexts);
+    NewLines(GetBlankLines(blanksBeforeChapter1));
+    SetTextFont(fontFixedTexts);
+    TextFromResource(IDS_PRINT_DOCUMENT);
+    SetTextFont(fontData);
+    WriteTabbedText(DocumentTitle(), tab, 0);
+    NewLines(1);
 }
 
 void CQmtPrintFile::WriteContentsRequest()

@@ -158,6 +158,19 @@ protected:
     void LayoutTableColumns(CQvTableInfo& table);
 
 private:
+    // The parts of the front page, as the options ask for them.
+    void WriteFrontCompany(DWORD options);
+    void WriteFrontStamps(DWORD options);
+    void WriteFrontProgram();
+    void WriteFrontDocumentId();
+    // The parts of a print of tables side by side.
+    void LayoutTables(const std::vector<CQvTableInfo*>& tables);
+    void WriteTableHeaderLines(const std::vector<CQvTableInfo*>& tables);
+    void WriteTableRows(const std::vector<CQvTableInfo*>& tables);
+    void WriteTableNotes(const CQvTableInfo& table);
+    void RemoveTableTabs(const std::vector<CQvTableInfo*>& tables);
+
+private:
     struct Picture {
         int nWidth, nHeight, nMarginX, nMarginY;
         float fOffsetX, fOffsetY, fWorldWidth, fWorldHeight;

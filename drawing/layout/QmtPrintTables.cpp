@@ -146,8 +146,25 @@ void CQmtPrintFile::PrintTables()
     for (const auto& pTable : m_tables)
         tables.push_back(pTable.get());
 
-    // Layout: each table four characters right of the previous one's
-    // heading, body and notes.
+    LayoutTables(tables);
+    BeginKeepTogether(1, 0);
+    std::vector<HeadingPlace> headings;
+    for (const CQvTableInfo* pTable : tables)
+        headings.push_back({pTable->m_nHeading, pTable->m_nHeadingLevel,
+                            (pTable->m_nFlags & CQvTableInfo::numberedHeading) != 0, pTable->m_nStartTab});
+    WriteHeadings(headings);
+    WriteTableHeaderLines(tables);
+    WriteTableRows(tables);
+    // Notes of the first table only.
+    WriteTableNotes(*tables.front());
+    RemoveTableTabs(tables);
+    m_tables.clear();
+}
+
+// Each table four characters right of the previous one's heading, body
+// and notes.
+void CQmtPrintFile::LayoutTables(const std::vector<CQvTableInfo*>& tables)
+{
     for (std::size_t t = 0; t < tables.size(); ++t) {
         CQvTableInfo& table = *tables[t];
         if (t == 0) {
@@ -174,15 +191,11 @@ void CQmtPrintFile::PrintTables()
             table.m_nNotesTab = AddTab(kMeasureSlot0, table.m_nStartTab, 0, 0);
         }
     }
+}
 
-    BeginKeepTogether(1, 0);
-    std::vector<HeadingPlace> headings;
-    for (const CQvTableInfo* pTable : tables)
-        headings.push_back({pTable->m_nHeading, pTable->m_nHeadingLevel,
-                            (pTable->m_nFlags & CQvTableInfo::numberedHeading) != 0, pTable->m_nStartTab});
-    WriteHeadings(headings);
-
-    // Header lines.
+// The three header lines of every table, the row label on its line.
+void CQmtPrintFile::WriteTableHeaderLines(const std::vector<CQvTableInfo*>& tables)
+{
     bool bHeadStarted = false;
     for (int n = 0; n < 3; ++n) {
         bool bWrote = false;
@@ -216,8 +229,11 @@ void CQmtPrintFile::PrintTables()
             NewLines(1);
         }
     }
+}
 
-    // Rows, side by side.
+// The rows of the tables side by side.
+void CQmtPrintFile::WriteTableRows(const std::vector<CQvTableInfo*>& tables)
+{
     int nMostRows = 0;
     for (const CQvTableInfo* pTable : tables)
         nMostRows = std::max(nMostRows, pTable->RowCount());
@@ -260,26 +276,31 @@ void CQmtPrintFile::PrintTables()
         WriteOpcode(opRepeatStop);
     }
     WriteOpcode(opKeepTogetherEnd);
+}
 
-    // Notes of the first table only.
-    const CQvTableInfo& first = *tables.front();
-    if (m_bTableNotes && !(first.m_nFlags & CQvTableInfo::noNotes)) {
-        bool bAny = false;
-        for (const auto& pColumn : first.m_columns) {
-            if (!bAny) {
-                SetTextFont(fontExplanations);
-                NewLines(GetBlankLines(blanksBeforeParagraph));
-                bAny = true;
-            }
-            if (const UINT nKey = first.NoteKey(*pColumn))
-                TabbedTextFromResource(nKey, first.m_nStartTab, 0);
-            if (pColumn->m_nDescription)
-                WriteTabbedText(CString(": ") + AfxLoadString(pColumn->m_nDescription), first.m_nNotesTab, 0);
-            NewLines(1);
+// Each column's note key and description.
+void CQmtPrintFile::WriteTableNotes(const CQvTableInfo& table)
+{
+    if (!m_bTableNotes || (table.m_nFlags & CQvTableInfo::noNotes))
+        return;
+    bool bAny = false;
+    for (const auto& pColumn : table.m_columns) {
+        if (!bAny) {
+            SetTextFont(fontExplanations);
+            NewLines(GetBlankLines(blanksBeforeParagraph));
+            bAny = true;
         }
+        if (const UINT nKey = table.NoteKey(*pColumn))
+            TabbedTextFromResource(nKey, table.m_nStartTab, 0);
+        if (pColumn->m_nDescription)
+            WriteTabbedText(CString(": ") + AfxLoadString(pColumn->m_nDescription), table.m_nNotesTab, 0);
+        NewLines(1);
     }
+}
 
-    // Every tab stop of the print once (columns share some of them).
+// Every tab stop of the print once (columns share some of them).
+void CQmtPrintFile::RemoveTableTabs(const std::vector<CQvTableInfo*>& tables)
+{
     std::set<int> used;
     for (const CQvTableInfo* pTable : tables) {
         used.insert({pTable->m_nStartTab, pTable->m_nNotesTab, pTable->m_nEndTab});
@@ -289,5 +310,4 @@ void CQmtPrintFile::PrintTables()
     used.erase(0);
     for (int nTab : used)
         RemoveTab(nTab);
-    m_tables.clear();
 }

@@ -73,7 +73,11 @@ BOOL CQvPrintView::OnPreparePrinting(CPrintInfo* pInfo)
         AfxMessageBox(IDS_PRINT_FILE_FAILED, MB_OK | MB_ICONERROR);
         return fail();
     }
-    pFrame->SetStatusMessage(IDS_PRINT_SENDING, 1, TRUE);
+    // A preview sends nothing to the printer.
+    if (pInfo->m_bPreview)
+        pFrame->SetStatusMessage(AFX_IDS_IDLEMESSAGE, 0, TRUE);
+    else
+        pFrame->SetStatusMessage(IDS_PRINT_SENDING, 1, TRUE);
     return TRUE;
 }
 
@@ -120,4 +124,8 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
         }
     }
     FreeJob();
+    // A printed job has been sent to the printer; a preview leaves nothing
+    // to tell.
+    if (CQvMDIFrameWnd* pFrame = MainFrame(); pFrame && pInfo && pInfo->m_bPreview)
+        pFrame->SetStatusMessage(AFX_IDS_IDLEMESSAGE, 0, TRUE);
 }

@@ -16,6 +16,9 @@
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <filesystem>
+#include <system_error>
+
 IMPLEMENT_DYNAMIC(CQmtWinApp, CQvWinApp)
 
 BEGIN_MESSAGE_MAP(CQmtWinApp, CQvWinApp)
@@ -149,8 +152,14 @@ BOOL CQmtWinApp::PromptOpenFileName(CString& rPath)
     GetFileExtension(extension, TRUE);
     CFileDialog dialog(TRUE, extension, nullptr, OFN_HIDEREADONLY | OFN_FILEMUSTEXIST,
                        GetFileDialogFilter(!IsOpenDialogRunning()), m_pMainWnd);
-    CDocument* pActive = GetActiveDocument();
-    const CString folder = pActive ? PathUtil::Directory(pActive->GetPathName()) : CString();
+    // The folder last used while it is there, else the active document's,
+    // else the start directory.
+    CString folder = GetLastFolder();
+    std::error_code error;
+    if (folder.IsEmpty() || !std::filesystem::is_directory(std::filesystem::path(folder.str()), error)) {
+        CDocument* pActive = GetActiveDocument();
+        folder = pActive ? PathUtil::Directory(pActive->GetPathName()) : CString();
+    }
     dialog.SetInitialDir(folder.IsEmpty() ? GetStartDirectory() : folder);
     if (dialog.DoModal() != IDOK)
         return FALSE;

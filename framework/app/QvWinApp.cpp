@@ -185,6 +185,13 @@ CString CQvWinApp::MakeFreeFileName(const char* pszFolder, const char* pszStem, 
     return CString();
 }
 
+void CQvWinApp::AddToRecentFileList(const char* lpszPathName)
+{
+    if (lpszPathName && *lpszPathName)
+        m_strLastFolder = PathUtil::Directory(lpszPathName);
+    CWinApp::AddToRecentFileList(lpszPathName);
+}
+
 CString CQvWinApp::GetFileDialogFilter(BOOL bOwnExtension)
 {
     CString text, extension;

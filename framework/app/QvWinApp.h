@@ -140,6 +140,11 @@ public:
     int GetCancelSetting() const { return m_nCancelSetting; }
     int GetLanguageId() const { return m_info.CQvAppInfo::GetLanguageId(); }
     const CString& GetStartDirectory() const { return m_strStartDirectory; }
+    // The folder of the document last opened or saved under a name; empty
+    // before the first.
+    const CString& GetLastFolder() const { return m_strLastFolder; }
+    // Also notes the file's folder as the one last used.
+    void AddToRecentFileList(const char* lpszPathName) override;
     const CString& GetModuleDirectory() const { return m_strModuleDirectory; }
     const CString& GetFamilyDirectory() const { return m_strFamilyDirectory; }
     const CString& GetHelpFile() const { return m_strHelpFile; }
@@ -230,6 +235,7 @@ private:
     BOOL m_bOpenLastFile = TRUE;
     CString m_strOutOfMemory;
     CString m_strStartDirectory;  // without a trailing separator
+    CString m_strLastFolder;
     CString m_strModuleDirectory; // without a trailing separator
     CString m_strFamilyDirectory; // with a trailing separator when not empty
     CString m_strHelpFile;

@@ -115,17 +115,13 @@ public:
     // Clipboard rows: the row count (int32), then per row one cell per
     // column in walk order, each by its field's type. Reading throws the
     // archive exception on a short or malformed block, after rolling back
-    // its undo action; use PasteRows to read a block as a paste.
+    // its undo action; the record clipboard reads a block as a paste.
     virtual void ReadRows(CArchive& ar);
     virtual void ReadRowsInPlace(CArchive& ar);
     virtual void WriteRows(CArchive& ar);
     // Reads one row in walk order; a discarded row is read only for its
     // length.
     void ReadRow(int nRow, BOOL bDiscard, CArchive& ar);
-    // Reads a block as a paste inside one undo action: on any failure the
-    // action (the caller's open one, else its own) is rolled back, the
-    // paste failure is shown, and FALSE comes back with nothing changed.
-    BOOL PasteRows(CArchive& ar, BOOL bInPlace = FALSE);
     // Tells the user that a paste did not read.
     static void ShowPasteFailure();
     // A count (int32) that a block gives for what follows: never more than

@@ -8,11 +8,14 @@
 // A block comes from the clipboard and is not trusted: the row count is
 // checked against the bytes left, every read is bounded by the archive, an
 // index outside the list reads as none, and a cell whose width cannot be
-// known (no record to take the field type from) ends the read as malformed.
-// Reading applies inside one undo action that a failure rolls back.
+// known (no record to take the field type from) ends the read as malformed,
+// and so does a number that no file could bring in either (not finite, or
+// outside its field's fixed limits). Reading applies inside one undo action
+// that a failure rolls back.
 #include "framework/binding/QvSpreadInfo.h"
 
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
@@ -25,6 +28,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <type_traits>
 
 namespace {
 
@@ -74,10 +78,32 @@ struct SCellReader {
     template <class Stored, class Value>
     void Read(BOOL (CQvRecord::*put)(Value, DWORD, CObject*, int)) const
     {
-        Stored value{};
-        ar >> value;
+        Stored stored{};
+        ar >> stored;
+        Value value = Value(stored);
+        if constexpr (std::is_arithmetic_v<Value>) {
+            const CQvColInfo* pCol = pRecord->GetColInfo(nFieldId);
+            if (pCol && !pCol->IsReadableNumber(double(value)))
+                ThrowMalformed();
+        }
+        if constexpr (std::is_floating_point_v<Value>) {
+            // An equal number leaves the field as it is: no undo item would
+            // give a zero its sign back when the paste is taken back.
+            const Value held = FieldValue<Value>();
+            if (value == held)
+                value = held;
+        }
         if (bPut)
-            (pRecord->*put)(Value(value), dwPutFlags, nullptr, nFieldId);
+            (pRecord->*put)(value, dwPutFlags, nullptr, nFieldId);
+    }
+
+    template <class Value>
+    Value FieldValue() const
+    {
+        if constexpr (std::is_same_v<Value, float>)
+            return pRecord->GetFieldFloat(nFieldId);
+        else
+            return pRecord->GetFieldDouble(nFieldId);
     }
 };
 
@@ -231,27 +257,4 @@ int CQvSpreadInfo::ReadCount(CArchive& ar)
 void CQvSpreadInfo::ShowPasteFailure()
 {
     AfxMessageBox(kPasteFailed, MB_OK | MB_ICONERROR);
-}
-
-BOOL CQvSpreadInfo::PasteRows(CArchive& ar, BOOL bInPlace)
-{
-    CQmtDocument* pDocument = GetDocument();
-    CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
-    CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
-    try {
-        if (bInPlace)
-            ReadRowsInPlace(ar);
-        else
-            ReadRows(ar);
-    } catch (const CException&) {
-        // The paste's own action when the caller holds one open.
-        if (action.IsOpen())
-            action.Cancel();
-        else if (pUndo)
-            pUndo->CancelAction();
-        ShowPasteFailure();
-        return FALSE;
-    }
-    action.Commit();
-    return TRUE;
 }

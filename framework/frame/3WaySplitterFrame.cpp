@@ -16,6 +16,9 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
+#include <tuple>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(C3WaySplitterFrame, CQvMDIChildWnd)
 
@@ -49,6 +52,26 @@ bool HasClass(const CWnd* pWnd, const CRuntimeClass* pClass)
 
 } // namespace
 
+namespace {
+
+// Two panes that share nTotal pixels: their saved sizes when both fit,
+// else the shares the saved sizes had (fallback for the first when nothing
+// usable was saved); each pane keeps a size it can be used at while the
+// frame has room for it.
+std::pair<int, int> SharedSizes(LONGLONG nFirst, LONGLONG nSecond, double fallback, int nTotal)
+{
+    const double first = double(std::max<LONGLONG>(nFirst, 0));
+    const double second = double(std::max<LONGLONG>(nSecond, 0));
+    const bool bFits = first > 0 && first + second <= nTotal;
+    const double size = bFits ? first : (first + second > 0 ? first / (first + second) : fallback) * nTotal;
+    const int nMin = std::min(C3WaySplitterFrame::kUsablePaneSize, nTotal / 2);
+    const int nFirstSize = std::clamp(int(std::lround(size)), nMin, std::max(nMin, nTotal - nMin));
+    const int nRest = std::max(nTotal - nFirstSize, 0);
+    return {nFirstSize, bFits ? std::max(std::min(int(second), nRest), nMin) : nRest};
+}
+
+} // namespace
+
 C3WaySplitterFrame::SplitSizes C3WaySplitterFrame::ComputeSplitSizes(const char* pszStored, int cx, int cy)
 {
     const auto pieces = SettingsText::SplitPieces(pszStored ? pszStored : "", ",;");
@@ -56,21 +79,18 @@ C3WaySplitterFrame::SplitSizes C3WaySplitterFrame::ComputeSplitSizes(const char*
     bool found = pieces.size() >= 4;
     for (std::size_t i = 0; found && i < 4; ++i)
         found = SettingsText::ParseWholeInteger(pieces[i], INT_MIN, INT_MAX, n[i]);
-    SplitSizes sizes;
     if (!found) {
+        SplitSizes sizes;
         sizes.c0 = int(0.2 * cx);
         sizes.c1 = int(0.8 * cx);
         sizes.r0 = sizes.r1 = int(0.5 * cy);
         return sizes;
     }
-    // The first pane keeps what was saved as far as the frame allows; the
-    // second gets the rest when the saved size does not fit.
-    const LONGLONG c0 = std::clamp<LONGLONG>(n[0], kMinPaneSize, std::max(kMinPaneSize, cx - kMinPaneSize));
-    const LONGLONG r0 = std::clamp<LONGLONG>(n[2], kMinPaneSize, std::max(kMinPaneSize, cy - kMinPaneSize));
-    sizes.c0 = int(c0);
-    sizes.r0 = int(r0);
-    sizes.c1 = int(std::max<LONGLONG>(std::min<LONGLONG>(n[1], cx - c0), kMinPaneSize));
-    sizes.r1 = int(std::max<LONGLONG>(std::min<LONGLONG>(n[3], cy - r0), kMinPaneSize));
+    // Sizes saved from a larger frame (a maximised one, say) share this
+    // frame in the same proportions.
+    SplitSizes sizes;
+    std::tie(sizes.c0, sizes.c1) = SharedSizes(n[0], n[1], 0.2, cx);
+    std::tie(sizes.r0, sizes.r1) = SharedSizes(n[2], n[3], 0.5, cy);
     return sizes;
 }
 

@@ -25,6 +25,8 @@ public:
     static constexpr int kGraphicsFrameKind = 0x20;
     // The smallest width or height of a pane.
     static constexpr int kMinPaneSize = 10;
+    // The least a restored pane gets while the frame has room for it.
+    static constexpr int kUsablePaneSize = 80;
 
     // The classes of the first alpha and graphic views (the graphic one
     // also comes back when the frame closes); the program's frame answers.
@@ -71,7 +73,9 @@ public:
 
     // Pane sizes for a frame of cx x cy from a stored "Deling" text: the
     // two column widths of the outer splitter and the two row heights of
-    // the inner one. A text without four numbers gives the defaults.
+    // the inner one: as stored where they fit, else in the proportions
+    // stored, none below kUsablePaneSize. A text without four numbers gives
+    // the defaults.
     struct SplitSizes {
         int c0 = 0, c1 = 0, r0 = 0, r1 = 0;
     };

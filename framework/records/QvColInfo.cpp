@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cfloat>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <limits>
@@ -94,7 +95,31 @@ private:
     const char* m_p;
 };
 
+// The values that stand for "not computed" in a result field of the type
+// (they show as "****").
+bool IsNotComputed(int nType, double value)
+{
+    switch (nType) {
+    case QVT_INT:
+    case QVT_LONG:
+        return std::fabs(value) == double(INT_MAX);
+    case QVT_FLOAT:
+        return std::fabs(value) == double(FLT_MAX);
+    case QVT_DOUBLE:
+        return std::fabs(value) == DBL_MAX;
+    default:
+        return false;
+    }
+}
+
 } // namespace
+
+BOOL CQvColInfo::IsReadableNumber(double value) const
+{
+    if (m_nCalcTag != 0 && IsNotComputed(m_nType, value))
+        return TRUE;
+    return std::isfinite(value) && TestFixedLimits(value);
+}
 
 template <class T>
 void CQvNumColInfoT<T>::GetLimitsText(CString& rText) const

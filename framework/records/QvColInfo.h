@@ -69,6 +69,15 @@ public:
         return pMember && pRecord ? &(pRecord->**pMember) : nullptr;
     }
 
+    // Whether a number read from a file or the clipboard may stand in the
+    // field: it must be finite and within the field's fixed limits (the
+    // user's limits, and limits that depend on other fields, are the input
+    // check's); a result field may also hold its type's "not computed"
+    // value. Every number type fits a double exactly.
+    BOOL IsReadableNumber(double value) const;
+    // The fixed limits alone; no limits here.
+    virtual BOOL TestFixedLimits(double value) const { return TRUE; }
+
     // The user's settings of the field as one text, and back; nothing for
     // fields without limits. An empty text changes nothing.
     virtual void SetLimitsText(const char* pszText) {}

@@ -63,6 +63,11 @@ public:
         return TRUE;
     }
 
+    BOOL TestFixedLimits(double value) const override
+    {
+        return !(HasFixedMin() && value < double(m_min)) && !(HasFixedMax() && value > double(m_max));
+    }
+
     void GetLimitsText(CString& rText) const override;
     // Numbers are read through 64-bit (or double) temporaries; a number
     // outside the type's range is ignored, and reading stops at the first

@@ -223,6 +223,34 @@ void CQvRecord::ResolveAllPointers()
             pList->GetNextRecord(pos)->ResolveAllPointers();
 }
 
+CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, std::initializer_list<int> skippedListIds)
+{
+    const auto skipped = [skippedListIds](CQvRecord* pOwner, CQvRecordList* pList) {
+        return std::any_of(skippedListIds.begin(), skippedListIds.end(),
+                           [&](int nListId) { return pOwner->GetChildListById(nListId) == pList; });
+    };
+    // A stack instead of recursion: a tree read from a file nests deep.
+    std::vector<CQvRecord*> pending{this};
+    while (!pending.empty()) {
+        CQvRecord* pRecord = pending.back();
+        pending.pop_back();
+        rFieldId = pRecord->GetRecordInfo()->FindUnreadableField(pRecord, TRUE);
+        if (rFieldId >= 0)
+            return pRecord;
+        const std::vector<CQvRecordList*>& lists = pRecord->m_childLists;
+        for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
+            if (skipped(pRecord, *it))
+                continue;
+            std::vector<CQvRecord*> records;
+            for (POSITION pos = (*it)->GetHeadPosition(); pos;)
+                records.push_back((*it)->GetNextRecord(pos));
+            pending.insert(pending.end(), records.rbegin(), records.rend());
+        }
+    }
+    rFieldId = -1;
+    return nullptr;
+}
+
 void CQvRecord::AttachTree()
 {
     OnAttach(GetDocumentMode() == QV_MODE_READING);

@@ -61,6 +61,13 @@ public:
     void ResolveAllPointers();
     void AttachTree();
     BOOL NeedsDefaults() const { return m_bNeedsDefaults; }
+    // The first record of the tree below this one (this record, then its
+    // child lists in order, depth first) with an input field that holds a
+    // number no file could bring in (CQvColInfo::IsReadableNumber), and
+    // that field; none (and -1) when every field holds. The lists that
+    // their owners know by one of skippedListIds (results a calculation
+    // writes) are passed over with all below them.
+    CQvRecord* FindUnreadableInput(int& rFieldId, std::initializer_list<int> skippedListIds = {});
 
     // The record in a file: its fields (CQvRecordInfo::WriteFields), its
     // back references as an object list (none when it has none), then each

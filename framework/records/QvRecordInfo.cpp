@@ -3,6 +3,8 @@
 #include "framework/settings/AppUserFile.h"
 #include "framework/records/QvRecord.h"
 #include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <cstdint>
 
@@ -199,6 +201,56 @@ void CQvRecordInfo::WriteFields(CArchive& ar, CQvRecord* pRecord) const
     }
 }
 
+std::optional<double> CQvRecordInfo::NumberOf(const CQvColInfo* pCol, CQvRecord* pRecord)
+{
+    switch (pCol->GetType()) {
+    case QVT_BYTE:
+        return *pCol->GetValuePtr<BYTE>(pRecord);
+    case QVT_INT:
+    case QVT_LONG:
+        return *pCol->GetValuePtr<int>(pRecord);
+    case QVT_FLOAT:
+        return *pCol->GetValuePtr<float>(pRecord);
+    case QVT_DOUBLE:
+        return *pCol->GetValuePtr<double>(pRecord);
+    default:
+        return std::nullopt;
+    }
+}
+
+namespace {
+
+bool HoldsReadableNumber(const CQvColInfo* pCol, CQvRecord* pRecord)
+{
+    const std::optional<double> value = CQvRecordInfo::NumberOf(pCol, pRecord);
+    return !value || pCol->IsReadableNumber(*value);
+}
+
+} // namespace
+
+int CQvRecordInfo::FindUnreadableField(CQvRecord* pRecord, BOOL bInputsOnly) const
+{
+    for (POSITION pos = m_columns.GetStartPosition(); pos;) {
+        WORD wId = 0;
+        CObject* pObject = nullptr;
+        m_columns.GetNextAssoc(pos, wId, pObject);
+        const auto* pCol = static_cast<const CQvColInfo*>(pObject);
+        if ((!bInputsOnly || pCol->GetCalcTag() == 0) && !HoldsReadableNumber(pCol, pRecord))
+            return wId;
+    }
+    return -1;
+}
+
+CString CQvRecordInfo::DescribeUnreadableField(int nFieldId) const
+{
+    CString strField;
+    strField.Format("%d", nFieldId);
+    CString strText;
+    AfxFormatString2(strText, IDS_FIELD_VALUE_REFUSED, strField,
+                     m_pRecordClass ? m_pRecordClass->m_lpszClassName : "");
+    return strText;
+}
+
 void CQvRecordInfo::ReadFields(CArchive& ar, CQvRecord* pRecord) const
 {
     const DWORD dwFlags = pRecord->GetReadFormatFlags(ar);
@@ -210,9 +262,14 @@ void CQvRecordInfo::ReadFields(CArchive& ar, CQvRecord* pRecord) const
         WORD wId = 0;
         CObject* pCol = nullptr;
         m_columns.GetNextAssoc(pos, wId, pCol);
-        if (!(dwFlags & QVFF_OPTIONALFIELDS) || pRecord->IsFieldInFile(wId))
+        if (!(dwFlags & QVFF_OPTIONALFIELDS) || pRecord->IsFieldInFile(wId)) {
             ReadField(ar, static_cast<const CQvColInfo*>(pCol), pRecord, dwFlags);
-        else
+            if (!HoldsReadableNumber(static_cast<const CQvColInfo*>(pCol), pRecord)) {
+                CArchiveException error(CArchiveException::badIndex);
+                error.m_strDetail = DescribeUnreadableField(wId);
+                throw error;
+            }
+        } else
             ApplyDefault(static_cast<const CQvColInfo*>(pCol), pRecord);
         if (dwFlags & QVFF_FIELDNOTICES)
             pRecord->OnFieldSerialized(wId, ar);

@@ -9,6 +9,7 @@
 #include "platform/core/MapWordToPtr.h"
 #include "platform/core/Object.h"
 
+#include <optional>
 #include <vector>
 
 class CQvRecord;
@@ -55,8 +56,21 @@ public:
     // its index was taken from the list of the record referred to. Reading
     // follows the record's format flags: 16-bit bool and int fields, fields
     // that the file lacks (their effective default), OnFieldSerialized.
+    // A field whose number no file could bring in (IsReadableNumber of its
+    // column info) ends the reading with the archive exception bad index,
+    // whose detail names the field.
     void WriteFields(CArchive& ar, CQvRecord* pRecord) const;
     void ReadFields(CArchive& ar, CQvRecord* pRecord) const;
+
+    // The number a byte, int, long, float or double field of the record
+    // holds; none for the other types.
+    static std::optional<double> NumberOf(const CQvColInfo* pCol, CQvRecord* pRecord);
+    // The first field of the record, in file order, whose number no file
+    // could bring in; with bInputsOnly result fields are passed over. -1
+    // when every field holds.
+    int FindUnreadableField(CQvRecord* pRecord, BOOL bInputsOnly) const;
+    // "Felt <id> i <class>: ..." for such a field.
+    CString DescribeUnreadableField(int nFieldId) const;
 
     // Registration (through the Exchange calls). A new id gets the column
     // info made by makeColInfo; an id registered before keeps its column

@@ -1,9 +1,13 @@
 #include "framework/tree/QvRecordClipboard.h"
 
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
 #include "platform/core/MemFile.h"
 #include "platform/ui/ole/OleDataSource.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <vector>
 
@@ -41,6 +45,39 @@ BOOL CQvRecordClipboard::GetBlock(COleDataObject* pDataObject, UINT nFormat, std
     return TRUE;
 }
 
+BOOL CQvRecordClipboard::PasteArchive(COleDataObject* pDataObject, UINT nFormat, CQmtDocument* pDocument,
+                                      const std::function<void(CArchive&)>& read)
+{
+    std::vector<BYTE> block;
+    return GetBlock(pDataObject, nFormat, block) && PasteArchive(block, pDocument, read);
+}
+
+BOOL CQvRecordClipboard::PasteArchive(const std::vector<BYTE>& block, CQmtDocument* pDocument,
+                                      const std::function<void(CArchive&)>& read)
+{
+    CMemFile file(block.data(), block.size());
+    CArchive ar(&file, CArchive::load, kArchiveBuffer);
+    return PasteArchive(ar, pDocument, read);
+}
+
+BOOL CQvRecordClipboard::PasteArchive(CArchive& ar, CQmtDocument* pDocument, const std::function<void(CArchive&)>& read)
+{
+    CQvUndoActionScope action(pDocument, IDS_ACTION_PASTE);
+    try {
+        read(ar);
+    } catch (const CUserException&) {
+        action.Cancel();
+        return FALSE;
+    } catch (const CException&) {
+        // Taken back before the user is told.
+        action.Cancel();
+        CQvSpreadInfo::ShowPasteFailure();
+        return FALSE;
+    }
+    action.Commit();
+    return TRUE;
+}
+
 std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info, UINT nFormat)
 {
     return CopyArchive(nFormat, [&info](CArchive& ar) { info.WriteRows(ar); });
@@ -48,10 +85,5 @@ std::unique_ptr<COleDataSource> CQvRecordClipboard::CopyRows(CQvSpreadInfo& info
 
 BOOL CQvRecordClipboard::PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat)
 {
-    std::vector<BYTE> bytes;
-    if (!GetBlock(pDataObject, nFormat, bytes))
-        return FALSE;
-    CMemFile file(bytes.data(), bytes.size());
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    return info.PasteRows(ar);
+    return PasteArchive(pDataObject, nFormat, info.GetDocument(), [&info](CArchive& ar) { info.ReadRows(ar); });
 }

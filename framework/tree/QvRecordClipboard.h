@@ -3,7 +3,9 @@
 // registered clipboard format (an archive in one block of bytes) and read
 // back into the binding's list. A block from outside is untrusted: it is
 // read with bounds, and a block that does not read changes nothing and
-// tells the user.
+// tells the user ("Dette gikk til @&* @@£$!"). Every clipboard of the
+// programs writes and reads its blocks through CopyArchive and
+// PasteArchive.
 
 #include "platform/core/WinTypes.h"
 
@@ -14,6 +16,7 @@
 class CArchive;
 class COleDataObject;
 class COleDataSource;
+class CQmtDocument;
 class CQvSpreadInfo;
 
 class CQvRecordClipboard {
@@ -27,11 +30,23 @@ public:
     // telling the user of a failed paste when the block is larger than the
     // largest.
     static BOOL GetBlock(COleDataObject* pDataObject, UINT nFormat, std::vector<BYTE>& rBlock);
+    // Reads the block of the format as one paste: the reader reads the
+    // archive inside one undo action "Lim inn" of the document (inside the
+    // caller's action when one is open). FALSE without a block of the
+    // format; FALSE with everything the reader changed taken back and the
+    // paste failure shown for a block larger than the largest or one the
+    // reader throws on (a CUserException: the reader has told the user
+    // itself).
+    static BOOL PasteArchive(COleDataObject* pDataObject, UINT nFormat, CQmtDocument* pDocument,
+                             const std::function<void(CArchive&)>& read);
+    // The same for a block already taken from the data, and for an archive
+    // that reads one.
+    static BOOL PasteArchive(const std::vector<BYTE>& block, CQmtDocument* pDocument,
+                             const std::function<void(CArchive&)>& read);
+    static BOOL PasteArchive(CArchive& ar, CQmtDocument* pDocument, const std::function<void(CArchive&)>& read);
     // The binding's rows (count and rows) as a data source of the format.
     static std::unique_ptr<COleDataSource> CopyRows(CQvSpreadInfo& info, UINT nFormat);
-    // Reads the block of the format into the binding's list, as one undo
-    // action; FALSE (the paste-failure message shown, nothing changed) for
-    // a block that does not read or is larger than the largest, FALSE
-    // without a message when the data has no block of the format.
+    // Reads the block of the format into the binding's list (or, in place,
+    // into its rows) as PasteArchive does.
     static BOOL PasteRows(CQvSpreadInfo& info, COleDataObject* pDataObject, UINT nFormat);
 };

@@ -30,23 +30,18 @@ CQvUndoActionScope::~CQvUndoActionScope()
 
 void CQvUndoActionScope::Commit()
 {
+    m_pOuter = nullptr;
     if (m_pUndo)
         std::exchange(m_pUndo, nullptr)->EndAction();
 }
 
-void CQvUndoActionScope::RollBack()
+void CQvUndoActionScope::Cancel()
 {
     if (m_pUndo) {
-        Cancel();
+        std::exchange(m_pUndo, nullptr)->CancelAction();
         return;
     }
     // Only while the caller's action is still the one open.
-    if (m_pOuter && m_pOuter->GetOpenAction() == m_pOuterAction)
-        m_pOuter->RollBackOpenAction(m_nOuterItems);
-}
-
-void CQvUndoActionScope::Cancel()
-{
-    if (m_pUndo)
-        std::exchange(m_pUndo, nullptr)->CancelAction();
+    if (CQvUndoList* pOuter = std::exchange(m_pOuter, nullptr); pOuter && pOuter->GetOpenAction() == m_pOuterAction)
+        pOuter->RollBackOpenAction(m_nOuterItems);
 }

@@ -1,10 +1,11 @@
 #pragma once
 // CQvUndoActionScope: one undo action around the changes of one command,
 // rolled back unless committed, so that a failure half-way leaves neither
-// a half-made change nor a half-made undo step. Without an undo list, or
-// inside an action the caller holds open, it opens nothing of its own and
-// the caller's action takes the changes; RollBack then takes back only
-// the changes made since the scope began.
+// a half-made change nor a half-made undo step. Without an undo list it
+// opens nothing. Inside an action the caller holds open it opens nothing
+// of its own: the caller's action takes the changes, and a rollback takes
+// back only those made since the scope began (the caller's earlier ones
+// stay), so that the caller never commits half of a failed command.
 
 #include "platform/core/WinTypes.h"
 
@@ -22,14 +23,15 @@ public:
 
     // TRUE while an action of this scope's own is open.
     BOOL IsOpen() const { return m_pUndo != nullptr; }
-    // Ends the action: it becomes an undo step.
+    // TRUE while an action, its own or the caller's, takes the changes, so
+    // that a rollback takes them back.
+    BOOL IsRecording() const { return m_pUndo != nullptr || m_pOuter != nullptr; }
+    // Ends the action: it becomes an undo step (inside the caller's
+    // action, the changes stay in that one).
     void Commit();
-    // Rolls the changes back now and discards the action.
+    // Rolls back every change made since the scope began, now; the
+    // destructor does so unless the scope was committed.
     void Cancel();
-    // Rolls back every change made since the scope began: its own action
-    // as Cancel does, or, inside the caller's action, the changes that
-    // action took meanwhile (the caller's earlier ones stay).
-    void RollBack();
 
 private:
     CQvUndoList* m_pUndo = nullptr;

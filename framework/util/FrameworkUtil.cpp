@@ -126,9 +126,12 @@ void ReportException(const CException& e)
     } else if (e.IsKindOf(RUNTIME_CLASS(CNotSupportedException))) {
         text = AfxLoadString(IDS_NOT_SUPPORTED);
     } else if (e.IsKindOf(RUNTIME_CLASS(CArchiveException))) {
-        const int cause = static_cast<const CArchiveException&>(e).m_cause;
+        const auto& archiveError = static_cast<const CArchiveException&>(e);
         text = AfxLoadString(IDS_ARCHIVE_ERROR) + "\n" +
-               CauseText(cause, IDS_ARCHIVE_CAUSE_NONE, CArchiveException::badSchema, IDS_ARCHIVE_CAUSE_GENERIC);
+               CauseText(archiveError.m_cause, IDS_ARCHIVE_CAUSE_NONE, CArchiveException::badSchema,
+                         IDS_ARCHIVE_CAUSE_GENERIC);
+        if (!archiveError.m_strDetail.IsEmpty())
+            text += "\n" + archiveError.m_strDetail;
     } else if (e.IsKindOf(RUNTIME_CLASS(CFileException))) {
         const int cause = static_cast<const CFileException&>(e).m_cause;
         text = AfxLoadString(IDS_FILE_ERROR) + "\n" +

@@ -53,6 +53,10 @@ public:
 
     int m_cause;
     CString m_strFileName;
+    // What was wrong, in the user's words, where the reader can say it (the
+    // field of a record that holds a value it cannot have); shown after the
+    // cause.
+    CString m_strDetail;
 };
 
 class CFileException : public CException {

@@ -581,8 +581,8 @@ bool QvGridView::NavigationKey(int key, Qt::KeyboardModifiers mods)
         m_model->ClearSelection();
         if (col < m_model->GetColCount())
             m_model->MoveActiveBy(1, 0);
-        else if (!m_model->MoveActiveBy(1 - col, 1) && row == m_model->GetRowCount())
-            return true;
+        else
+            m_model->MoveActiveBy(1 - col, 1);
         return true;
     case Qt::Key_Backtab:
         m_model->ClearSelection();

@@ -24,6 +24,25 @@ void CDocument::SetTitle(const char* pszTitle)
     UpdateFrameCounts();
 }
 
+void CDocument::SetModifiedFlag(BOOL bModified)
+{
+    const BOOL bNew = bModified ? TRUE : FALSE;
+    if (bNew == m_bModified)
+        return;
+    m_bModified = bNew;
+    UpdateFrameCounts();
+}
+
+CString CDocument::GetFrameTitle(int nWindow) const
+{
+    CString text = m_strTitle;
+    if (nWindow > 0)
+        text.AppendFormat(":%d", nWindow);
+    if (m_bModified)
+        text += " *";
+    return text;
+}
+
 void CDocument::SetPathName(const char* pszPathName, BOOL /*bAddToMRU*/)
 {
     const std::filesystem::path path = pszPathName ? pszPathName : "";

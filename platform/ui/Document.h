@@ -30,7 +30,11 @@ public:
     virtual void SetPathName(const char* pszPathName, BOOL bAddToMRU = TRUE);
 
     BOOL IsModified() const { return m_bModified; }
-    void SetModifiedFlag(BOOL bModified = TRUE) { m_bModified = bModified ? TRUE : FALSE; }
+    // A change of the flag shows in the frames' titles.
+    void SetModifiedFlag(BOOL bModified = TRUE);
+    // The title as frame number nWindow (0: the only one) shows it, marked
+    // while the document has changes ("qvdok1:2 *").
+    CString GetFrameTitle(int nWindow) const;
 
     // A view joins or leaves the document (done by CView::SetDocument).
     void AddView(CView* pView);

@@ -179,7 +179,10 @@ void CFrameWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
     if (!(GetStyle() & FWS_ADDTOTITLE))
         return;
     CDocument* pDocument = GetActiveDocument();
-    UpdateFrameTitleForDocument(bAddToTitle && pDocument ? pDocument->GetTitle().c_str() : nullptr);
+    CString text = m_strTitle;
+    if (bAddToTitle && pDocument)
+        text += " - " + pDocument->GetFrameTitle(m_nWindow);
+    SetWindowText(text);
 }
 
 void CFrameWnd::UpdateFrameTitleForDocument(const char* lpszDocName)
@@ -224,9 +227,15 @@ BOOL CFrameWnd::LoadAccelTable(UINT nIDResource)
     return m_pAccelTable != nullptr;
 }
 
+const QvAccelResource* CFrameWnd::GetDefaultAccelerator()
+{
+    return m_pAccelTable;
+}
+
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    if (pMsg->message != WM_KEYDOWN || !m_pAccelTable)
+    const QvAccelResource* pTable = pMsg->message == WM_KEYDOWN ? GetDefaultAccelerator() : nullptr;
+    if (!pTable)
         return FALSE;
     WORD flags = 0;
     if (GetKeyState(VK_SHIFT) < 0)
@@ -235,12 +244,18 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         flags |= QV_ACCEL_CONTROL;
     if (GetKeyState(VK_MENU) < 0)
         flags |= QV_ACCEL_ALT;
-    for (std::size_t i = 0; i < m_pAccelTable->nAccels; ++i) {
-        const QvAccel& accel = m_pAccelTable->accels[i];
-        if (accel.key == pMsg->wParam && accel.flags == flags) {
-            SendMessage(WM_COMMAND, MAKEWPARAM(WORD(accel.command), 1), 0);
-            return TRUE;
-        }
+    for (std::size_t i = 0; i < pTable->nAccels; ++i) {
+        const QvAccel& accel = pTable->accels[i];
+        if (accel.key != pMsg->wParam || accel.flags != flags)
+            continue;
+        // A command that cannot run now leaves the key to the window that
+        // has the focus (Ctrl+C in a text field).
+        CCmdUI state(accel.command);
+        OnCmdMsg(accel.command, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        if (!state.m_bEnabled)
+            return FALSE;
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(accel.command), 1), 0);
+        return TRUE;
     }
     return FALSE;
 }

@@ -58,6 +58,9 @@ public:
     void SetMenu(CMenu* pMenu);
     void DrawMenuBar();
     BOOL LoadAccelTable(UINT nIDResource);
+    // The accelerators that translate the frame's keys: its own; an MDI
+    // frame takes those of its active document window.
+    virtual const QvAccelResource* GetDefaultAccelerator();
 
     // The status text of a command: its string up to the first line break.
     virtual void GetMessageString(UINT nID, CString& rMessage) const;

@@ -91,10 +91,7 @@ void CMDIChildWnd::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     CDocument* pDocument = GetActiveDocument();
     if (bAddToTitle && (GetStyle() & FWS_ADDTOTITLE) && pDocument) {
-        CString text = pDocument->GetTitle();
-        if (m_nWindow > 0)
-            text.AppendFormat(":%d", m_nWindow);
-        SetWindowText(text);
+        SetWindowText(pDocument->GetFrameTitle(m_nWindow));
     }
     if (CMDIFrameWnd* pFrame = GetMDIFrame())
         pFrame->OnUpdateFrameTitle(bAddToTitle);

@@ -126,6 +126,14 @@ CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const
     return ChildOf(sub);
 }
 
+const QvAccelResource* CMDIFrameWnd::GetDefaultAccelerator()
+{
+    if (CMDIChildWnd* pChild = MDIGetActive())
+        if (const QvAccelResource* pTable = pChild->GetDefaultAccelerator())
+            return pTable;
+    return CFrameWnd::GetDefaultAccelerator();
+}
+
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
 {
     QMdiArea* area = QvMDIFrameWindow::AreaOf(this);

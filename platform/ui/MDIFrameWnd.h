@@ -31,6 +31,8 @@ public:
 
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;
+    // The active child's accelerators when it has any, else the frame's.
+    const QvAccelResource* GetDefaultAccelerator() override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 
 protected:

@@ -1,11 +1,14 @@
 #include "platform/ui/MessageBoxResponder.h"
 
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/WinApp.h"
 
 #include <QApplication>
 #include <QCursor>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 #include <map>
@@ -18,11 +21,12 @@ struct ButtonKind {
     QMessageBox::ButtonRole role;
 };
 
+// The letters answer the box as on the original platform: J, N, A.
 const ButtonKind kButtons[] = {
     {IDOK, "OK", QMessageBox::AcceptRole},
-    {IDCANCEL, "Avbryt", QMessageBox::RejectRole},
-    {IDYES, "Ja", QMessageBox::YesRole},
-    {IDNO, "Nei", QMessageBox::NoRole},
+    {IDCANCEL, "&Avbryt", QMessageBox::RejectRole},
+    {IDYES, "&Ja", QMessageBox::YesRole},
+    {IDNO, "&Nei", QMessageBox::NoRole},
 };
 
 QMessageBox::Icon IconOf(UINT icon)
@@ -62,6 +66,37 @@ private:
     bool m_waiting;
 };
 
+// The window that was active, its active document window and the focus
+// come back when the box goes: closing a box must not bring another
+// document to the front.
+class ActiveWindowScope {
+public:
+    ActiveWindowScope()
+        : m_window(QApplication::activeWindow()), m_focus(QApplication::focusWidget())
+    {
+        if (auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
+            if (CMDIChildWnd* pChild = pMain->MDIGetActive())
+                m_hChild = pChild->GetSafeHwnd();
+    }
+    ~ActiveWindowScope()
+    {
+        if (auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd()))
+            if (CWnd* pChild = m_hChild ? CWnd::FromHandle(m_hChild) : nullptr; pChild && pMain->MDIGetActive() != pChild)
+                pMain->MDIActivate(pChild);
+        if (m_window && m_window->isVisible())
+            m_window->activateWindow();
+        if (m_focus && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+    }
+    ActiveWindowScope(const ActiveWindowScope&) = delete;
+    ActiveWindowScope& operator=(const ActiveWindowScope&) = delete;
+
+private:
+    QPointer<QWidget> m_window;
+    QPointer<QWidget> m_focus;
+    HWND m_hChild = nullptr;
+};
+
 } // namespace
 
 int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
@@ -88,6 +123,7 @@ int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
         }
     }
     NormalCursorScope cursor;
+    ActiveWindowScope active;
     box.exec();
     const auto it = answers.find(box.clickedButton());
     return it != answers.end() ? it->second : request.GetDeclineAnswer();

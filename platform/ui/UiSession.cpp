@@ -2,9 +2,11 @@
 
 #include "platform/core/ScreenMetrics.h"
 #include "platform/ui/QvEventHub_p.h"
+#include "platform/ui/QvTranslation_p.h"
 
 #include <QApplication>
 #include <QScreen>
+#include <QTranslator>
 
 #include <string>
 #include <vector>
@@ -31,6 +33,8 @@ struct CUiSession::Data {
     std::vector<std::string> args;
     std::vector<char*> argv;
     std::unique_ptr<QApplication> app;
+    // The toolkit's dialogs in Norwegian Bokmål.
+    std::unique_ptr<QTranslator> translator;
 };
 
 CUiSession::CUiSession(int argc, char** argv) : m_pData(std::make_unique<Data>())
@@ -51,6 +55,9 @@ CUiSession::CUiSession(int argc, char** argv) : m_pData(std::make_unique<Data>()
     // The application ends when its main window is destroyed, not when the
     // toolkit sees no more windows.
     QApplication::setQuitOnLastWindowClosed(false);
+    m_pData->translator = std::make_unique<QTranslator>();
+    if (m_pData->translator->load(kQvQtTranslation, int(kQvQtTranslationSize)))
+        QCoreApplication::installTranslator(m_pData->translator.get());
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         AfxSetScreenLogPixelsY(int(screen->logicalDotsPerInchY() + 0.5));
     QvEventHub::Instance();
@@ -61,6 +68,7 @@ CUiSession::~CUiSession()
     if (!m_pData->app)
         return;
     QvEventHub::ProcessPending();
+    m_pData->translator.reset();
     m_pData->app.reset();
     if (g_previousHandler) {
         qInstallMessageHandler(g_previousHandler);

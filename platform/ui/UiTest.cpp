@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QFontMetrics>
+#include <QDialog>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QMainWindow>
@@ -568,6 +570,18 @@ namespace {
 
 CUiTest::MessageBoxSeen g_lastBox;
 
+// A text as shown: the mnemonic marks go, "&&" shows one '&'.
+QString ShownText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
 // Runs the action on the modal widget once one shows (the modal loop runs
 // the timer), for about two seconds at most.
 void WhenModalShows(std::function<void(QWidget*)> action, int triesLeft = 200)
@@ -580,6 +594,19 @@ void WhenModalShows(std::function<void(QWidget*)> action, int triesLeft = 200)
     });
 }
 
+// What the box shows, its buttons as the user reads them ("Ja" for "&Ja").
+void NoteMessageBox(QMessageBox* box)
+{
+    g_lastBox.bSeen = TRUE;
+    g_lastBox.caption = box->windowTitle().toStdString();
+    g_lastBox.text = box->text().toStdString();
+    for (QAbstractButton* button : box->buttons())
+        g_lastBox.buttons.emplace_back(ShownText(button->text()).toStdString());
+    std::sort(g_lastBox.buttons.begin(), g_lastBox.buttons.end());
+    if (QPushButton* def = box->defaultButton())
+        g_lastBox.defaultButton = ShownText(def->text()).toStdString();
+}
+
 } // namespace
 
 void CUiTest::AnswerNextMessageBox(const char* pszButtonText)
@@ -590,26 +617,55 @@ void CUiTest::AnswerNextMessageBox(const char* pszButtonText)
         auto* box = qobject_cast<QMessageBox*>(modal);
         if (!box)
             return;
-        g_lastBox.bSeen = TRUE;
-        g_lastBox.caption = box->windowTitle().toStdString();
-        g_lastBox.text = box->text().toStdString();
-        QAbstractButton* chosen = nullptr;
-        for (QAbstractButton* button : box->buttons()) {
-            g_lastBox.buttons.emplace_back(button->text().toStdString());
-            if (button->text() == wanted)
-                chosen = button;
-        }
-        std::sort(g_lastBox.buttons.begin(), g_lastBox.buttons.end());
-        if (QPushButton* def = box->defaultButton())
-            g_lastBox.defaultButton = def->text().toStdString();
-        if (chosen)
-            chosen->click();
+        NoteMessageBox(box);
+        for (QAbstractButton* button : box->buttons())
+            if (ShownText(button->text()) == wanted) {
+                button->click();
+                break;
+            }
+    });
+}
+
+void CUiTest::AnswerNextMessageBoxByKey(char chKey)
+{
+    g_lastBox = MessageBoxSeen();
+    WhenModalShows([chKey](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        NoteMessageBox(box);
+        QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+        QTest::keyClick(focus, chKey);
+        // A box the letter did not answer goes with Escape's answer, so
+        // that the test goes on.
+        QTimer::singleShot(200, box, [box] { box->reject(); });
     });
 }
 
 const CUiTest::MessageBoxSeen& CUiTest::LastMessageBox()
 {
     return g_lastBox;
+}
+
+void CUiTest::CancelNextModal(std::vector<CString>& rTexts)
+{
+    QvModalLoopsAllowed() = true;
+    rTexts.clear();
+    WhenModalShows([&rTexts](QWidget* modal) {
+        QvModalLoopsAllowed() = false;
+        rTexts.push_back(modal->windowTitle().toStdString());
+        for (QLabel* label : modal->findChildren<QLabel*>())
+            if (label->isVisibleTo(modal) && !label->text().isEmpty())
+                rTexts.push_back(ShownText(label->text()).toStdString());
+        for (QAbstractButton* button : modal->findChildren<QAbstractButton*>())
+            if (button->isVisibleTo(modal) && !button->text().isEmpty())
+                rTexts.push_back(ShownText(button->text()).toStdString());
+        for (QGroupBox* group : modal->findChildren<QGroupBox*>())
+            if (group->isVisibleTo(modal) && !group->title().isEmpty())
+                rTexts.push_back(ShownText(group->title()).toStdString());
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+    });
 }
 
 void CUiTest::PressButtonInNextModal(int nIDButton)

@@ -148,13 +148,21 @@ public:
         BOOL bSeen = FALSE;
         CString caption;
         CString text;
-        std::vector<CString> buttons; // sorted
+        std::vector<CString> buttons; // sorted, as shown ("Ja" for "&Ja")
         CString defaultButton;
     };
     // The next real message box is answered with the button of that text
     // once it shows; LastMessageBox tells what it showed.
     static void AnswerNextMessageBox(const char* pszButtonText);
+    // The next real message box is answered by a letter typed on it ('j'
+    // for "&Ja"), as the user answers without the mouse.
+    static void AnswerNextMessageBoxByKey(char chKey);
     static const MessageBoxSeen& LastMessageBox();
+    // Lets the next modal dialog of the toolkit (a file, print, colour or
+    // font dialog) run its real modal loop on the display-less platform and
+    // cancels it once it shows; rTexts gets its title and the texts of its
+    // labels, buttons and groups as shown.
+    static void CancelNextModal(std::vector<CString>& rTexts);
     // Lets the next modal dialog run its real modal loop on the display-less
     // platform and presses its button nIDButton once it shows.
     static void PressButtonInNextModal(int nIDButton);

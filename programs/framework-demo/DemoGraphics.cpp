@@ -1,6 +1,7 @@
 #include "programs/framework-demo/DemoGraphics.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "drawing/graphics/QvFigureObject.h"
 #include "drawing/graphics/RectDrawObject.h"
 #include "drawing/graphics/SelectDrawTool.h"
@@ -56,11 +57,9 @@ void CDemoItemsFigure::Rebuild()
 void CDemoItemsFigure::Draw(CQvDrawing* pDrawing)
 {
     const int nColour = m_bUtilisation ? kDemoColourUtilisation : kDemoColourItems;
-    pDrawing->SelectSolidBrush(CQmtWinApp::GraphicColour(nColour, RGB(128, 128, 128)), TRUE);
-    pDrawing->SelectPen(PS_SOLID, 1, RGB(0, 0, 0), TRUE);
+    CQvDrawingStateScope items(pDrawing);
+    items.SolidBrush(CQmtWinApp::GraphicColour(nColour, RGB(128, 128, 128))).Pen(PS_SOLID, 1, RGB(0, 0, 0));
     CQvFigure::Draw(pDrawing);
-    pDrawing->PopPen();
-    pDrawing->PopBrush();
 }
 
 CQvDrawObject* CDemoItemsFigure::FindRecordObject(CQvRecord* pRecord)

@@ -1,6 +1,7 @@
 #include "programs/framework-demo/DemoHelpInfo.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "platform/ui/Wnd.h"
 #include "resources/qvdemo_resourcesIds.h"
 
@@ -37,8 +38,8 @@ void CDemoHelpInfo::Draw(CWnd* pWnd, CQvDrawing& d)
     const float right = std::max(float(client.right) - 30, left + 60);
     const float top = float(client.bottom) / 2 + 12;
     const float bottom = top - 24;
-    d.SelectPen(int(PS_SOLID), 1, RGB(0, 0, 0), TRUE);
-    d.SetTextColor(RGB(0, 0, 0), TRUE);
+    CQvDrawingStateScope black(&d);
+    black.Pen(int(PS_SOLID), 1, RGB(0, 0, 0)).TextColor(RGB(0, 0, 0));
     d.Rectangle(left, top, right, bottom);
     for (const float x : {left + 10, right - 10}) {
         d.MoveTo(x, bottom);
@@ -52,6 +53,4 @@ void CDemoHelpInfo::Draw(CWnd* pWnd, CQvDrawing& d)
     HighlightPart(&d, IDS_DEMO_HELP_SPAN, -1, 1);
     Dimension(d, left + 10, bottom - 34, right - 10, bottom - 34, "L");
     HighlightPart(&d, IDS_DEMO_HELP_SPAN, -1, 0);
-    d.PopTextColor();
-    d.PopPen();
 }

@@ -7,7 +7,6 @@
 #include "statics/beam/geometry/TverrGeomKBList.h"
 
 class COleDataObject;
-class COleDataSource;
 
 class CStaalGeomKBList : public CTverrGeomKBList {
     DECLARE_SERIAL(CStaalGeomKBList)
@@ -22,8 +21,6 @@ public:
     // FALSE without the block, and with the paste-failure message for a
     // block that does not read (nothing changed).
     BOOL PasteGeometry(COleDataObject* pDataObject);
-    // Every geometry: the count, then per geometry its shape code and rows.
-    COleDataSource* CopyAllToClipboard();
 
     // After an undo put a geometry of another shape back, the tree images
     // follow the shapes.

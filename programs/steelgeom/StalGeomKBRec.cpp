@@ -1,14 +1,15 @@
 #include "programs/steelgeom/StalGeomKBRec.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ClipboardFormat.h"
@@ -20,7 +21,6 @@
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
-
 
 IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -39,30 +39,6 @@ constexpr const char* kProfileGraphic = "CProfilGeomKBGrafView";
 constexpr int kFirstTreeImage = 14;
 constexpr int kNoShapeTreeImage = 23;
 constexpr float kLabelOffset = 1.2f;
-constexpr UINT kBlockStep = 4096;
-constexpr int kArchiveBuffer = 4096;
-
-// The text settings of a label, pushed for the scope's life.
-class CLabelTextScope {
-public:
-    CLabelTextScope(CQvDrawing& rDrawing, UINT nAlign) : m_rDrawing(rDrawing)
-    {
-        m_rDrawing.SetTextColor(CQmtWinApp::GraphicColour(CStalGeomKBRec::kOtherTextColour, RGB(128, 64, 0)), TRUE);
-        m_rDrawing.SetBkMode(TRANSPARENT, TRUE);
-        m_rDrawing.SetTextAlign(nAlign, TRUE);
-    }
-    ~CLabelTextScope()
-    {
-        m_rDrawing.PopTextAlign();
-        m_rDrawing.PopBkMode();
-        m_rDrawing.PopTextColor();
-    }
-    CLabelTextScope(const CLabelTextScope&) = delete;
-    CLabelTextScope& operator=(const CLabelTextScope&) = delete;
-
-private:
-    CQvDrawing& m_rDrawing;
-};
 
 } // namespace
 
@@ -124,7 +100,10 @@ void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*f
 {
     if (!pDrawing)
         return;
-    const CLabelTextScope scope(*pDrawing, TA_LEFT | TA_TOP);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(CQmtWinApp::GraphicColour(kOtherTextColour, RGB(128, 64, 0)))
+        .BkMode(TRANSPARENT)
+        .TextAlign(TA_LEFT | TA_TOP);
     pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetFieldString(fldName));
 }
 
@@ -165,17 +144,10 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
 
 COleDataSource* CStalGeomKBRec::CopyToClipboard()
 {
-    CMemFile file(kBlockStep);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        const int32_t nShape = GetFieldInt(fldKind);
-        ar << nShape;
-        WriteClipboard(ar);
-        ar.Close();
-    }
-    auto* pData = new COleDataSource;
-    pData->CacheGlobalData(GetClipboardFormat(), file.Detach());
-    return pData;
+    return CQvRecordClipboard::CopyArchive(GetClipboardFormat(), [this](CArchive& ar) {
+               ar << int32_t(GetFieldInt(fldKind));
+               WriteClipboard(ar);
+           }).release();
 }
 
 void CStalGeomKBRec::PasteFromClipboard(COleDataObject* pDataObject)

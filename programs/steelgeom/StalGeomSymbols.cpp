@@ -1,6 +1,7 @@
 #include "programs/steelgeom/StalGeomSymbols.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "drawing/QvGeometry.h"
 #include "framework/app/QmtWinApp.h"
 #include "platform/gfx/GdiDefs.h"
@@ -47,20 +48,18 @@ const SSymbol kSymbols[] = {
 void DrawTube(CQvDrawing& d, float x, float y, float h, float w)
 {
     d.Ellipse(x, y, x + w, y - h);
-    d.SelectSolidBrush(GetSysColor(COLOR_WINDOW), TRUE);
+    CQvDrawingStateScope hole(&d);
+    hole.SolidBrush(GetSysColor(COLOR_WINDOW));
     d.Ellipse(x + k1 * w, y - k1 * h, x + k7 * w, y - k7 * h);
-    d.PopBrush();
 }
 
 void DrawGeneral(CQvDrawing& d, float x, float y)
 {
-    d.SetTextColor(CQmtWinApp::GraphicColour(CStalGeomKBRec::kOtherTextColour, RGB(128, 64, 0)), TRUE);
-    d.SetBkMode(TRANSPARENT, TRUE);
-    d.SetTextAlign(TA_CENTER | TA_TOP, TRUE);
+    CQvDrawingStateScope text(&d);
+    text.TextColor(CQmtWinApp::GraphicColour(CStalGeomKBRec::kOtherTextColour, RGB(128, 64, 0)))
+        .BkMode(TRANSPARENT)
+        .TextAlign(TA_CENTER | TA_TOP);
     d.TextOut(x, y, "AI");
-    d.PopTextAlign();
-    d.PopBkMode();
-    d.PopTextColor();
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "statics/app/BjelkeApp.h"
 
+#include "drawing/pagesetup/SideOppsettSheet.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/tree/TreeViewEx.h"
@@ -68,6 +69,12 @@ UINT CBjelkeApp::GetClipboardFormat(int nSlot) const
 COLORREF CBjelkeApp::GetColor(int nIndex)
 {
     return nIndex >= 0 && nIndex < kColourCount ? kDefaultColours[std::size_t(nIndex)] : 0;
+}
+
+void CBjelkeApp::ShowPageSetup(CQvDocument& document)
+{
+    if (auto* pDocument = dynamic_cast<CQmtDocument*>(&document))
+        CSideOppsettSheet::Run(*pDocument);
 }
 
 const CRuntimeClass* CBjelkeApp::GetChildFrameClass()

@@ -82,6 +82,8 @@ public:
     // The documents close, then the templates go.
     int ExitInstance() override;
     COLORREF GetColor(int nIndex) override;
+    // "Utskriftsformat...": the page set-up sheet of the document's printout.
+    void ShowPageSetup(CQvDocument& document) override;
 
     // The title of the kind becomes the model title, then a new document
     // of that kind opens.

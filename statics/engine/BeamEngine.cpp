@@ -425,19 +425,54 @@ void CBeamEngine::AssembleBending(SPlaneSystem& sys, int nPlane)
 
 void CBeamEngine::ApplyBending(SPlaneSystem& sys, int nPlane)
 {
+    const std::size_t nDofs = 2 * m_mesh.Nodes().size();
+    m_b.assign(nDofs, 0.0);
+    m_x.assign(nDofs, 0.0);
+    LoadBendingEnds(nPlane);
+    SolveBendingNodes(sys, nPlane);
+    AddBendingEndForces(sys, nPlane);
+}
+
+CBeamEngine::SBow CBeamEngine::MemberBow(int nElement, int nPlane, double N)
+{
     const auto& elements = m_mesh.Elements();
-    const auto& nodes = m_mesh.Nodes();
-    const int n = int(nodes.size());
+    const int v = nPlane == 2 ? beamColShearV : beamColShearH;
+    const int nSpan = elements[std::size_t(nElement)].span;
+    const double Lk = CBeamMemberStatics::BucklingLength(m_mesh, nElement, nPlane);
+    const double L = m_pInput->spans[std::size_t(nSpan)].length;
+    double t = 0, Q = 0, Dp = 0;
+    for (int j = nElement; j < int(elements.size()) && elements[std::size_t(j)].span == nSpan; ++j) {
+        t += elements[std::size_t(j)].length;
+        const double a = std::min(t, L - t);
+        const double q = End(j, 0, v) + End(j, 1, v);
+        Q += q;
+        Dp += q * a / 2;
+    }
+    SBow bow;
+    bow.nSpan = nSpan;
+    const double sign = Q / L < 0 ? -1.0 : 1.0;
+    bow.r = Lk > 0 ? -N / (25 * Lk) * sign : 0.0;
+    const double w = -0.005 * N * Lk;
+    const double D = std::fabs(Dp);
+    if (w > D && w < 5 * D) {
+        bow.r = 0;
+        bow.s = std::fabs(w / Dp);
+    } else if (w <= D || std::fabs(bow.r) < std::fabs(Q / L)) {
+        bow.r = 0;
+    }
+    return bow;
+}
+
+void CBeamEngine::LoadBendingEnds(int nPlane)
+{
+    const auto& elements = m_mesh.Elements();
     const int m = nPlane == 2 ? beamColMomentV : beamColMomentH;
     const int v = nPlane == 2 ? beamColShearV : beamColShearH;
     const double E = m_pInput->modulus;
     const bool bSecond = m_pInput->secondOrder;
     const bool bBow = bSecond && m_pInput->imperfection;
-    // The bow values of the member last computed, within this call only.
-    int nBowSpan = -1;
-    double r = 0, s = 0;
-    m_b.assign(std::size_t(2 * n), 0.0);
-    m_x.assign(std::size_t(2 * n), 0.0);
+    // The bow of the member last computed, within this call only.
+    SBow bow;
     for (int e = 0; e < int(elements.size()); ++e) {
         const auto& el = elements[std::size_t(e)];
         const double I = nPlane == 2 ? el.inertiaV : el.inertiaH;
@@ -450,34 +485,12 @@ void CBeamEngine::ApplyBending(SPlaneSystem& sys, int nPlane)
                     throw CFailure(CQvMatrise::errNegativePivot, SolverErrorMessage(CQvMatrise::errNegativePivot));
             }
             if (bBow && N < kImperfectionForce) {
-                if (el.span != nBowSpan) {
-                    nBowSpan = el.span;
-                    const double Lk = CBeamMemberStatics::BucklingLength(m_mesh, e, nPlane);
-                    const double L = m_pInput->spans[std::size_t(el.span)].length;
-                    double t = 0, Q = 0, Dp = 0;
-                    for (int j = e; j < int(elements.size()) && elements[std::size_t(j)].span == el.span; ++j) {
-                        t += elements[std::size_t(j)].length;
-                        const double a = std::min(t, L - t);
-                        const double q = End(j, 0, v) + End(j, 1, v);
-                        Q += q;
-                        Dp += q * a / 2;
-                    }
-                    const double sign = Q / L < 0 ? -1.0 : 1.0;
-                    r = Lk > 0 ? -N / (25 * Lk) * sign : 0.0;
-                    s = 0;
-                    const double w = -0.005 * N * Lk;
-                    const double D = std::fabs(Dp);
-                    if (w > D && w < 5 * D) {
-                        r = 0;
-                        s = std::fabs(w / Dp);
-                    } else if (w <= D || std::fabs(r) < std::fabs(Q / L)) {
-                        r = 0;
-                    }
-                }
-                const double g = el.length * r / 2;
+                if (el.span != bow.nSpan)
+                    bow = MemberBow(e, nPlane, N);
+                const double g = el.length * bow.r / 2;
                 for (int j = 0; j < 2; ++j) {
-                    if (s > 1)
-                        End(e, j, v) *= s;
+                    if (bow.s > 1)
+                        End(e, j, v) *= bow.s;
                     else if (std::fabs(g) > std::fabs(End(e, j, v)))
                         End(e, j, v) = g;
                 }
@@ -500,6 +513,12 @@ void CBeamEngine::ApplyBending(SPlaneSystem& sys, int nPlane)
         m_b[d + 2] -= End(e, 1, v);
         m_b[d + 3] -= End(e, 1, m);
     }
+}
+
+void CBeamEngine::SolveBendingNodes(SPlaneSystem& sys, int nPlane)
+{
+    const auto& nodes = m_mesh.Nodes();
+    const int n = int(nodes.size());
     const int nTranslation = nPlane == 2 ? 2 : 3;
     const int nRotation = nPlane == 2 ? 6 : 5;
     for (int i = 0; i < n; ++i) {
@@ -515,8 +534,14 @@ void CBeamEngine::ApplyBending(SPlaneSystem& sys, int nPlane)
         values[std::size_t(nPlane == 2 ? 2 : 5)] = m_x[std::size_t(2 * i)];
         values[std::size_t(nPlane == 2 ? 1 : 4)] = m_x[std::size_t(2 * i) + 1];
     }
+}
+
+void CBeamEngine::AddBendingEndForces(const SPlaneSystem& sys, int nPlane)
+{
+    const int m = nPlane == 2 ? beamColMomentV : beamColMomentH;
+    const int v = nPlane == 2 ? beamColShearV : beamColShearH;
     const int nBeam = nPlane == 2 ? 2 : 6;
-    for (int e = 0; e < int(elements.size()); ++e) {
+    for (int e = 0; e < int(m_mesh.Elements().size()); ++e) {
         const auto& k = sys.elements[std::size_t(e)];
         const double* x = m_x.data() + 2 * e;
         double f[4];

@@ -94,6 +94,20 @@ private:
     void SolveBending(int nPlane);
     void AssembleBending(SPlaneSystem& sys, int nPlane);
     void ApplyBending(SPlaneSystem& sys, int nPlane);
+    // The steps of ApplyBending: the element ends as loads (bow
+    // imperfection and hinges applied), the solution at the nodes, and the
+    // element end forces it adds.
+    void LoadBendingEnds(int nPlane);
+    void SolveBendingNodes(SPlaneSystem& sys, int nPlane);
+    void AddBendingEndForces(const SPlaneSystem& sys, int nPlane);
+    // The bow imperfection of a member: its end shear r (or scale s of the
+    // end shears), from the elements of the member from nElement on.
+    struct SBow {
+        int nSpan = -1;
+        double r = 0;
+        double s = 0;
+    };
+    SBow MemberBow(int nElement, int nPlane, double N);
     void SectionResults(const std::vector<std::pair<int, double>>& active);
     void SupportResults();
     void IterateDeflections(int nElement, int nPlane);

@@ -16,6 +16,7 @@
 #include "statics/matrix/NearlyEqual.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalMatQvRec.h"
+#include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -1137,44 +1138,46 @@ void CStlProfil::DrawSketchText(CQvDrawing* pDrawing, float x1, float y1, float 
 void CStlProfil::DrawSketchCross(CQvDrawing* pDrawing, float x, float y, float fHalf, float fGap,
                                  const char* pszText, BOOL bBelow)
 {
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
-    pDrawing->OrientedMoveTo(x - fHalf, y);
-    pDrawing->OrientedLineTo(x + fHalf, y);
-    pDrawing->OrientedMoveTo(x, y - fHalf);
-    pDrawing->OrientedLineTo(x, y + fHalf);
-    pDrawing->PopPen();
+    {
+        CQvDrawingStateScope cross(pDrawing);
+        cross.Pen(PS_SOLID, -1, SketchColour(colourMarkerPen));
+        pDrawing->OrientedMoveTo(x - fHalf, y);
+        pDrawing->OrientedLineTo(x + fHalf, y);
+        pDrawing->OrientedMoveTo(x, y - fHalf);
+        pDrawing->OrientedLineTo(x, y + fHalf);
+    }
     if (!pszText)
         return;
-    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
-    pDrawing->SetTextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM), TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(SketchColour(colourMarkerText)).TextAlign(TA_LEFT | (bBelow ? TA_TOP : TA_BOTTOM)).BkMode(TRANSPARENT);
     float tx = x + fGap, ty = bBelow ? y - fGap : y + fGap;
     pDrawing->OrientPoint(tx, ty);
     pDrawing->TextOut(tx, ty, pszText);
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
-    pDrawing->PopTextColor();
 }
 
 void CStlProfil::DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre)
 {
     constexpr DWORD kCentroid = 17088, kShearCentre = 17056;
     const DWORD dwFlags = bShearCentre ? kShearCentre : kCentroid;
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourMarkerPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourMarkerText), TRUE);
+    CQvDrawingStateScope marker(pDrawing);
+    marker.Pen(PS_SOLID, -1, SketchColour(colourMarkerPen)).TextColor(SketchColour(colourMarkerText));
     pDrawing->OrientedLabel(x - fArm, y, x + fArm, y, bShearCentre ? "Sc" : "Tp", dwFlags);
     pDrawing->OrientedLabel(x, y - fArm, x, y + fArm, nullptr, dwFlags);
-    pDrawing->PopTextColor();
-    pDrawing->PopPen();
 }
 
 void CStlProfil::DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName)
 {
-    pDrawing->SetTextAlign(0, TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
+    CQvDrawingStateScope text(pDrawing);
+    text.TextAlign(0).BkMode(TRANSPARENT);
     pDrawing->TextOutRelative(x, 0, pszName);
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
+}
+
+void CStlProfil::DrawSketchCaption(CQvDrawing* pDrawing, float x, float y, const char* pszName)
+{
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(SketchColour(colourOutlinePen)).TextAlign(TA_CENTER | TA_BASELINE).BkMode(TRANSPARENT);
+    pDrawing->OrientPoint(x, y);
+    pDrawing->TextOut(x, y, pszName);
 }
 
 void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
@@ -1186,36 +1189,27 @@ void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float 
     pDrawing->OrientedBeginPicture(kPicture, kPicture, kMargin, kMargin, fOffsetX, fOffsetY, fWidth, fHeight, kLayout);
 }
 
-CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_pDrawing(pDrawing)
+CStlProfil::CSketchDimensionColours::CSketchDimensionColours(CQvDrawing* pDrawing) : m_state(pDrawing)
 {
-    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
-    m_pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
-    m_pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
-}
-
-CStlProfil::CSketchDimensionColours::~CSketchDimensionColours()
-{
-    m_pDrawing->PopTextColor();
-    m_pDrawing->PopBrush();
-    m_pDrawing->PopPen();
+    m_state.Pen(PS_SOLID, -1, SketchColour(colourDimensionPen))
+        .SolidBrush(SketchColour(colourDimensionPen))
+        .TextColor(SketchColour(colourDimensionText));
 }
 
 CStlProfil::CSketchOutline::CSketchOutline(CQvDrawing* pDrawing, int nArcDirection)
-    : m_pDrawing(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
+    : m_pDrawing(pDrawing), m_state(pDrawing), m_nSavedDirection(pDrawing->GetArcDirectionState())
 {
-    m_pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
-    m_pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
+    m_state.Pen(PS_SOLID, -1, SketchColour(colourOutlinePen)).SolidBrush(SketchColour(colourSectionFill));
     m_pDrawing->SetArcDirection(nArcDirection);
     m_pDrawing->BeginPath();
 }
 
+// The pen and brush go after the path is drawn in them.
 CStlProfil::CSketchOutline::~CSketchOutline()
 {
     m_pDrawing->EndPath();
     m_pDrawing->StrokeAndFillPath();
     m_pDrawing->SetArcDirection(m_nSavedDirection);
-    m_pDrawing->PopBrush();
-    m_pDrawing->PopPen();
 }
 
 // ---- Captions ----
@@ -1321,6 +1315,73 @@ BOOL CStlProfil::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrig
             OnDimensionTyped(nFieldId);
     }
     return CProLibProfil::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+BOOL CStlProfil::ReadTableLine(const char* pszValues)
+{
+    ReadTableValues(pszValues);
+    if (SectionValueFault(true) != kNoField)
+        return FALSE;
+    ComputeDerivedValues();
+    ComputeSectionValues();
+    return TRUE;
+}
+
+int CStlProfil::SectionValueFault(bool bNegativeOnly)
+{
+    // Walls and outer dimensions must be positive; areas, moduli and the
+    // root radius may be 0 ("not given") but never negative.
+    enum class EKind { none, dimension, value };
+    const SShape& shape = GetShape();
+    const auto kindOf = [&](int nFieldId) {
+        if (nFieldId == shape.nRadius)
+            return EKind::value;
+        if (nFieldId < 64 && (shape.uDimensions >> nFieldId & 1))
+            return EKind::dimension;
+        switch (CaptionOf(nFieldId)) {
+        case IDS_PROFIL_FLANGE_LONG:
+        case IDS_PROFIL_WEB_LONG:
+        case IDS_PROFIL_THICKNESS_LONG:
+        case IDS_PROFIL_TFO_LONG:
+        case IDS_PROFIL_TFU_LONG:
+            return EKind::dimension;
+        case IDS_PROFIL_AREA_LONG:
+        case IDS_PROFIL_SHEARAREA_LONG:
+        case IDS_PROFIL_WY_LONG:
+        case IDS_PROFIL_WZ_LONG:
+        case IDS_PROFIL_WY2_LONG:
+        case IDS_PROFIL_WZ2_LONG:
+        case IDS_PROFIL_WU_LONG:
+        case IDS_PROFIL_WV_LONG:
+        case IDS_PROFIL_WPY_LONG:
+        case IDS_PROFIL_WPZ_LONG:
+        case IDS_PROFIL_WPU_LONG:
+        case IDS_PROFIL_WPV_LONG:
+            return EKind::value;
+        default:
+            return EKind::none;
+        }
+    };
+    for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields})
+        for (const SShapeField& f : fields) {
+            const EKind kind = kindOf(f.nFieldId);
+            const double value = Field(f.nFieldId);
+            if (kind != EKind::none && (value < 0.0 || (kind == EKind::dimension && !bNegativeOnly && value == 0.0)))
+                return f.nFieldId;
+        }
+    return kNoField;
+}
+
+CString CStlProfil::DescribeImpossibleValue()
+{
+    const int nFieldId = SectionValueFault(false);
+    if (nFieldId == kNoField)
+        return CString();
+    const UINT nSymbol = GetSymbolId(nFieldId);
+    CString strSymbol = nSymbol ? AfxLoadString(nSymbol) : CString();
+    if (strSymbol.IsEmpty())
+        strSymbol.Format("%d", nFieldId);
+    return strSymbol + " = " + CProLibAsciiLine::FormatValue(this, nFieldId);
 }
 
 bool CStlProfil::HasWalls()

@@ -19,6 +19,7 @@
 // that name: the fields of every profile, no section (never checked, no
 // view) and the text line of a profile without fields of its own.
 
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "steel/tables/ProLibProfil.h"
@@ -134,14 +135,11 @@ public:
     // ---- The profile's line in a table's text form ----
     CString WriteTableLine() override { return FormatTableLine(); }
     // Stores the values from field 3 on, then recomputes what follows from
-    // them.
-    BOOL ReadTableLine(const char* pszValues) override
-    {
-        ReadTableValues(pszValues);
-        ComputeDerivedValues();
-        ComputeSectionValues();
-        return TRUE;
-    }
+    // them. A negative value where a section has none (SectionValueFault)
+    // is left as it came, with nothing recomputed, and the answer is FALSE:
+    // what follows from the other values would cover it up.
+    BOOL ReadTableLine(const char* pszValues) override;
+    CString DescribeImpossibleValue() override;
 
     // ---- Corner stresses ----
     // Rebuilds the corner list of the point result from the forces.
@@ -313,6 +311,9 @@ protected:
     static void DrawSketchMarker(CQvDrawing* pDrawing, float x, float y, float fArm, BOOL bShearCentre);
     // The profile's name at x along the lower edge of the world window.
     static void DrawSketchName(CQvDrawing* pDrawing, float x, const char* pszName);
+    // The profile's name centred on its baseline at (x, y), in the outline
+    // colour.
+    static void DrawSketchCaption(CQvDrawing* pDrawing, float x, float y, const char* pszName);
     // The picture of a shape's sketch: 700 x 700 (0.1 mm), margins 40, the
     // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; drawn
     // unturned.
@@ -325,12 +326,9 @@ protected:
     class CSketchDimensionColours {
     public:
         explicit CSketchDimensionColours(CQvDrawing* pDrawing);
-        ~CSketchDimensionColours();
-        CSketchDimensionColours(const CSketchDimensionColours&) = delete;
-        CSketchDimensionColours& operator=(const CSketchDimensionColours&) = delete;
 
     private:
-        CQvDrawing* m_pDrawing;
+        CQvDrawingStateScope m_state;
     };
     // While it lives, an outline path is recorded with the arc direction;
     // at its end the path is stroked in the outline pen and filled with the
@@ -344,6 +342,7 @@ protected:
 
     private:
         CQvDrawing* m_pDrawing;
+        CQvDrawingStateScope m_state;
         int m_nSavedDirection;
     };
 
@@ -489,6 +488,13 @@ protected:
 
     // Every wall of the shape is thicker than zero.
     bool HasWalls();
+    // The first field (in registration order) that holds a value a section
+    // cannot have: a wall thickness or an outer dimension that is not
+    // positive, or a negative area (the shear area too), modulus or root
+    // radius (0 stands for "not given" there); with bNegativeOnly only the
+    // negative ones (a 0 that the derived values fill in is no fault yet).
+    // kNoField when there is none.
+    int SectionValueFault(bool bNegativeOnly);
     // The point result, its corner list and eps of a classification; FALSE
     // when one is missing or eps is zero (the point cannot be classified).
     struct SClassifyInput {

@@ -416,15 +416,7 @@ void CStlProfil_I::DrawSection(CQvDrawing* pDrawing, int nFlag)
     DrawDimensions(pDrawing);
 
     const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
-    pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
-    pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
-    float x = s.b / 2, y = s.h + 2.55f * s.e;
-    pDrawing->OrientPoint(x, y);
-    pDrawing->TextOut(x, y, GetFieldString(fldName));
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
-    pDrawing->PopTextColor();
+    DrawSketchCaption(pDrawing, s.b / 2, s.h + 2.55f * s.e, GetFieldString(fldName));
 
     // Centroid and shear centre coincide in the doubly symmetric section.
     const float fGap = s.tw / 2 + 0.1f * s.e;
@@ -442,11 +434,7 @@ void CStlProfil_I::DrawOutline(CQvDrawing* pDrawing) const
         if (bFillets)
             pDrawing->OrientedQuarterArc(cx, cy, r, nQuadrant, 0.0);
     };
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
-    const int nSavedDirection = pDrawing->GetArcDirectionState();
-    pDrawing->SetArcDirection(2);
-    pDrawing->BeginPath();
+    const CSketchOutline outline(pDrawing, 2);
     pDrawing->OrientedMoveTo(0, 0);
     pDrawing->OrientedLineTo(b, 0);
     pDrawing->OrientedLineTo(b, yb);
@@ -464,11 +452,6 @@ void CStlProfil_I::DrawOutline(CQvDrawing* pDrawing) const
     fillet(xl - r, yb + r, 3);
     pDrawing->OrientedLineTo(0, yb);
     pDrawing->OrientedLineTo(0, 0);
-    pDrawing->EndPath();
-    pDrawing->StrokeAndFillPath();
-    pDrawing->SetArcDirection(nSavedDirection);
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
 }
 
 void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
@@ -476,9 +459,7 @@ void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
     const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
     const float h = s.h, b = s.b, e = s.e;
     const auto format = [](const char* pszFormat, float fValue) { return CQvDrawing::NumberText(pszFormat, double(fValue)); };
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourDimensionPen), TRUE);
-    pDrawing->SetTextColor(SketchColour(colourDimensionText), TRUE);
+    const CSketchDimensionColours colours(pDrawing);
 
     // Left of the section: the height outside, the flanges inside; the
     // flanges are too thin for their texts, which stand beyond them.
@@ -518,7 +499,4 @@ void CStlProfil_I::DrawDimensions(CQvDrawing* pDrawing) const
         DrawSketchText(pDrawing, x - 1.2f * e, y - 1.2f * e, x - 0.4f * e, y - 0.4f * e, format("r = %.1f", s.r),
                        TRUE);
     }
-    pDrawing->PopTextColor();
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
 }

@@ -210,15 +210,14 @@ void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
     const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float d = 1000 * m_fD, t = std::min(1000 * m_fT, d / 2), m = 0.1f * d;
 
-    pDrawing->SelectPen(PS_SOLID, -1, SketchColour(colourOutlinePen), TRUE);
-    pDrawing->SelectSolidBrush(SketchColour(colourSectionFill), TRUE);
-    pDrawing->OrientedEllipse(0, 0, d, d);
-    pDrawing->SelectSolidBrush(::GetSysColor(COLOR_WINDOW), TRUE);
-    if (t < d / 2)
-        pDrawing->OrientedEllipse(t, t, d - t, d - t);
-    pDrawing->PopBrush();
-    pDrawing->PopBrush();
-    pDrawing->PopPen();
+    {
+        CQvDrawingStateScope section(pDrawing);
+        section.Pen(PS_SOLID, -1, SketchColour(colourOutlinePen)).SolidBrush(SketchColour(colourSectionFill));
+        pDrawing->OrientedEllipse(0, 0, d, d);
+        section.SolidBrush(::GetSysColor(COLOR_WINDOW));
+        if (t < d / 2)
+            pDrawing->OrientedEllipse(t, t, d - t, d - t);
+    }
 
     const CString thickness = CQvDrawing::NumberText("t = %.1f", double(t));
     {
@@ -229,15 +228,7 @@ void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
         DrawSketchText(pDrawing, -m, t + 0.2f * m, -m, d, thickness, FALSE);
     }
 
-    pDrawing->SetTextColor(SketchColour(colourOutlinePen), TRUE);
-    pDrawing->SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
-    pDrawing->SetBkMode(TRANSPARENT, TRUE);
-    float x = d / 2, y = d + 2.55f * m;
-    pDrawing->OrientPoint(x, y);
-    pDrawing->TextOut(x, y, GetFieldString(fldName));
-    pDrawing->PopBkMode();
-    pDrawing->PopTextAlign();
-    pDrawing->PopTextColor();
+    DrawSketchCaption(pDrawing, d / 2, d + 2.55f * m, GetFieldString(fldName));
 
     // Centroid and shear centre at the centre.
     DrawSketchCross(pDrawing, d / 2, d / 2, 0.6f * m, 0.1f * m, "Tp", FALSE);

@@ -1,6 +1,7 @@
 #include "steel/sketches/StalProfilTegneinfo.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
@@ -37,15 +38,16 @@ void CStalProfilTegneinfo::Draw(CWnd* pWnd, CQvDrawing& rDrawing)
 void CStalProfilTegneinfo::DrawSketch(CQvDrawing* pDrawing, float a, float b)
 {
     const SSketch& sketch = GetSketch();
-    pDrawing->SelectPen(PS_SOLID, -1, Colour(CStlProfil::colourOutlinePen), TRUE);
-    pDrawing->SelectSolidBrush(Colour(CStlProfil::colourSectionFill), TRUE);
+    // The side view's fill stays for the marks and labels after it.
+    CQvDrawingStateScope outline(pDrawing);
+    outline.Pen(PS_SOLID, -1, Colour(CStlProfil::colourOutlinePen)).SolidBrush(Colour(CStlProfil::colourSectionFill));
 
     // The section.
     if (sketch.bTube) {
         pDrawing->Ellipse(a, b, a + 300, b + 300);
-        pDrawing->SelectSolidBrush(Colour(CStlProfil::colourTubeHole), TRUE);
+        CQvDrawingStateScope hole(pDrawing);
+        hole.SolidBrush(Colour(CStlProfil::colourTubeHole));
         pDrawing->Ellipse(a + 30, b + 30, a + 270, b + 270);
-        pDrawing->PopBrush();
     } else {
         std::vector<CQvPoint> points;
         for (const CQvPoint& p : sketch.outline)
@@ -61,55 +63,56 @@ void CStalProfilTegneinfo::DrawSketch(CQvDrawing* pDrawing, float a, float b)
     switch (sketch.sideView) {
     case ESideView::band:
         pDrawing->Rectangle(0, 0, 300, 300);
-        pDrawing->PopBrush();
-        pDrawing->SelectSolidBrush(Colour(CStlProfil::colourSideViewFill), TRUE);
+        outline.SolidBrush(Colour(CStlProfil::colourSideViewFill));
         pDrawing->Rectangle(0, sketch.fBandLow, 300, sketch.fBandHigh);
         break;
-    case ESideView::hollow:
-        pDrawing->PopBrush();
-        pDrawing->SelectSolidBrush(Colour(CStlProfil::colourSideViewFill), TRUE);
+    case ESideView::hollow: {
+        outline.SolidBrush(Colour(CStlProfil::colourSideViewFill));
         pDrawing->Rectangle(0, 0, 300, 300);
-        pDrawing->SelectPen(PS_DASH, -1, Colour(CStlProfil::colourOutlinePen), TRUE);
+        CQvDrawingStateScope walls(pDrawing);
+        walls.Pen(PS_DASH, -1, Colour(CStlProfil::colourOutlinePen));
         for (const float y : {sketch.fBandHigh, sketch.fBandLow}) {
             pDrawing->MoveTo(0, y);
             pDrawing->LineTo(300, y);
         }
-        pDrawing->PopPen();
         break;
+    }
     case ESideView::tube:
-        pDrawing->PopBrush();
-        pDrawing->SelectSolidBrush(Colour(CStlProfil::colourSideViewFill), TRUE);
+        outline.SolidBrush(Colour(CStlProfil::colourSideViewFill));
         pDrawing->Rectangle(0, sketch.fBandLow, 300, sketch.fBandHigh);
         pDrawing->Rectangle(0, 0, 300, 300);
         break;
     }
 
     // The cut and the section mark.
-    pDrawing->SelectPen(PS_DASH, -1, Colour(CStlProfil::colourOutlinePen), TRUE);
-    pDrawing->MoveTo(300, 340);
-    pDrawing->LineTo(300, -40);
-    pDrawing->PopPen();
-    pDrawing->SelectPen(PS_SOLID, -1, Colour(CStlProfil::colourMarkerPen), TRUE);
-    pDrawing->MoveTo(20, -40);
-    pDrawing->LineTo(20, 340);
-    pDrawing->DrawArrow(20, -40, 60, -40, 0);
-    pDrawing->DrawArrow(20, 340, 60, 340, 0);
-    for (const CQvPoint& p : sketch.crosses) {
-        const float x = a + p.x, y = b + p.y;
-        pDrawing->DrawLabel(x - 20, y, x + 20, y, nullptr, kCrossFlags);
-        pDrawing->DrawLabel(x, y - 20, x, y + 20, nullptr, kCrossFlags);
+    {
+        CQvDrawingStateScope cut(pDrawing);
+        cut.Pen(PS_DASH, -1, Colour(CStlProfil::colourOutlinePen));
+        pDrawing->MoveTo(300, 340);
+        pDrawing->LineTo(300, -40);
     }
-    pDrawing->PopPen();
+    {
+        CQvDrawingStateScope mark(pDrawing);
+        mark.Pen(PS_SOLID, -1, Colour(CStlProfil::colourMarkerPen));
+        pDrawing->MoveTo(20, -40);
+        pDrawing->LineTo(20, 340);
+        pDrawing->DrawArrow(20, -40, 60, -40, 0);
+        pDrawing->DrawArrow(20, 340, 60, 340, 0);
+        for (const CQvPoint& p : sketch.crosses) {
+            const float x = a + p.x, y = b + p.y;
+            pDrawing->DrawLabel(x - 20, y, x + 20, y, nullptr, kCrossFlags);
+            pDrawing->DrawLabel(x, y - 20, x, y + 20, nullptr, kCrossFlags);
+        }
+    }
 
     DrawSketchLabels(pDrawing, a, b);
-    pDrawing->PopPen();
-    pDrawing->PopBrush();
 }
 
 void CStalProfilTegneinfo::DrawSketchLabels(CQvDrawing* pDrawing, float a, float b)
 {
-    pDrawing->SelectPen(PS_SOLID, -1, Colour(CStlProfil::colourDimensionPen), TRUE);
-    pDrawing->SetTextColor(Colour(CStlProfil::colourDimensionText), TRUE);
+    CQvDrawingStateScope dimensions(pDrawing);
+    dimensions.Pen(PS_SOLID, -1, Colour(CStlProfil::colourDimensionPen))
+        .TextColor(Colour(CStlProfil::colourDimensionText));
     for (const SDimension& d : GetSketch().dimensions) {
         const CString text = AfxLoadString(d.nText);
         HighlightPart(pDrawing, int(d.nPart), -1, 1);
@@ -120,8 +123,6 @@ void CStalProfilTegneinfo::DrawSketchLabels(CQvDrawing* pDrawing, float a, float
                                     1000.0f * (d.x2 - d.x1 + d.y2 - d.y1), text, d.dwFlags);
         HighlightPart(pDrawing, int(d.nPart), -1, 0);
     }
-    pDrawing->PopTextColor();
-    pDrawing->PopPen();
 }
 
 // ---- The shapes ----

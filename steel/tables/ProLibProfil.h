@@ -60,6 +60,11 @@ public:
     virtual CString WriteTableLine() { return CString(); }
     // Reads the profile from the value list of a text line; 1 when it did.
     virtual BOOL ReadTableLine(const char* pszValues) { return FALSE; }
+    // The first value a section cannot have (a negative area or modulus, a
+    // wall thickness that is not positive), as its symbol and value ("Aliv
+    // = -5.000e-004"); empty when every value can be. The text form's reader
+    // refuses a line that leaves one.
+    virtual CString DescribeImpossibleValue() { return CString(); }
     virtual int GetShapeCode() { return 0; }
     // Number of the numbered outline points where stresses are evaluated.
     virtual int GetCornerCount() { return 0; }

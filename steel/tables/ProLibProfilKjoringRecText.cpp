@@ -8,6 +8,7 @@
 #include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
 #include "steel/tables/ProLibAsciiLine.h"
+#include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
 
 #include <cstring>
@@ -105,11 +106,19 @@ BOOL CProLibProfilKjoringRec::ReadAsciiFile(CArchive& ar)
     }
 
     CQvUndoActionScope change(GetDocument(), IDS_ACTION_READ_ASCII);
-    for (const auto& [nLineNumber, line] : lines)
-        if (!ApplyAsciiLine(line)) {
+    for (const auto& [nLineNumber, line] : lines) {
+        CProLibProfil* pProfil = ApplyAsciiLine(line);
+        if (!pProfil) {
             change.Cancel();
             return refuse(nLineNumber, IDS_TABLE_LINE_CODE, line.m_strCode);
         }
+        // A value no section can have would change what a write and a read
+        // derive from it.
+        if (const CString strValue = pProfil->DescribeImpossibleValue(); !strValue.IsEmpty()) {
+            change.Cancel();
+            return refuse(nLineNumber, IDS_TABLE_LINE_SECTION, strValue);
+        }
+    }
     change.Commit();
     return TRUE;
 }

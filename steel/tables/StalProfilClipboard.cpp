@@ -1,38 +1,22 @@
 #include "steel/tables/StalProfilClipboard.h"
 
-#include "framework/binding/QvSpreadInfo.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "steel/tables/StalProfilKjoringRec.h"
 
 #include <memory>
-#include <vector>
-
-namespace {
-
-// Blocks grow in steps of 4096 bytes, archives buffer 4096 bytes.
-constexpr UINT kBlockStep = 4096;
-constexpr int kArchiveBuffer = 4096;
-
-} // namespace
 
 COleDataSource* CStalProfilClipboard::Offer(const CString& strFormat, const std::function<BOOL(CArchive&)>& write)
 {
     const UINT nFormat = RegisterClipboardFormat(strFormat);
     if (!nFormat)
         return nullptr;
-    CMemFile file(kBlockStep);
-    {
-        CArchive ar(&file, CArchive::store, kArchiveBuffer);
-        if (!write(ar))
-            return nullptr;
-        ar.Close();
-    }
-    auto pData = std::make_unique<COleDataSource>();
-    pData->CacheGlobalData(nFormat, file.Detach());
-    return pData.release();
+    BOOL bWritten = FALSE;
+    std::unique_ptr<COleDataSource> pData =
+        CQvRecordClipboard::CopyArchive(nFormat, [&](CArchive& ar) { bWritten = write(ar); });
+    return bWritten ? pData.release() : nullptr;
 }
 
 BOOL CStalProfilClipboard::Paste(CStalProfilKjoringRec& rRoot, COleDataObject* pDataObject,
@@ -46,12 +30,6 @@ BOOL CStalProfilClipboard::Paste(CStalProfilKjoringRec& rRoot, COleDataObject* p
     });
     if (strFormat.IsEmpty())
         return FALSE;
-    std::vector<BYTE> bytes;
-    if (!pDataObject->GetData(RegisterClipboardFormat(strFormat), bytes, kMaxBlockBytes)) {
-        CQvSpreadInfo::ShowPasteFailure();
-        return FALSE;
-    }
-    CMemFile file(bytes.data(), bytes.size());
-    CArchive ar(&file, CArchive::load, kArchiveBuffer);
-    return rRoot.PasteClipboardData(strFormat, ar);
+    return CQvRecordClipboard::PasteArchive(pDataObject, RegisterClipboardFormat(strFormat), rRoot.GetDocument(),
+                                            [&](CArchive& ar) { rRoot.ReadClipboardBlock(strFormat, ar); });
 }

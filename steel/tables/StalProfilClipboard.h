@@ -16,8 +16,6 @@ class CStalProfilKjoringRec;
 
 class CStalProfilClipboard {
 public:
-    static constexpr size_t kMaxBlockBytes = size_t(16) << 20;
-
     // A data source with the block that the writer writes under the
     // format; none when the writer answers FALSE. The caller owns it.
     static COleDataSource* Offer(const CString& strFormat, const std::function<BOOL(CArchive&)>& write);

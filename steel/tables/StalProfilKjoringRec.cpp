@@ -3,7 +3,7 @@
 #include "framework/app/QvAppInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/tree/QvChangeView.h"
-#include "framework/undo/QvUndoActionScope.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "platform/core/MessageResponder.h"
@@ -28,7 +28,6 @@ namespace {
 using K = CStalProfilKoder;
 
 constexpr DWORD kCreatePut = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 struct SChoice {
     int nGroup;
@@ -108,22 +107,10 @@ BOOL CStalProfilKjoringRec::PasteClipboardData(const CString& strFormat, CArchiv
     const auto& formats = CStalProfilShapes::ClipboardFormats();
     if (std::find(formats.begin(), formats.end(), strFormat) == formats.end())
         return FALSE;
-    // All or nothing: what a failure has read is rolled back before it is
-    // told.
-    CQvUndoActionScope paste(GetDocument(), IDS_ACTION_PASTE);
-    try {
-        if (!ReadClipboardBlock(strFormat, ar))
-            return FALSE;
-    } catch (const CException&) {
-        paste.Cancel();
-        AfxMessageBox(kPasteFailed, MB_OK);
-        return FALSE;
-    }
-    paste.Commit();
-    return TRUE;
+    return CQvRecordClipboard::PasteArchive(ar, GetDocument(), [&](CArchive& rAr) { ReadClipboardBlock(strFormat, rAr); });
 }
 
-BOOL CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchive& ar)
+void CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchive& ar)
 {
     CString strCode;
     ar >> strCode;
@@ -139,11 +126,10 @@ BOOL CStalProfilKjoringRec::ReadClipboardBlock(const CString& strFormat, CArchiv
         if (pTable->GetCount() > 0)
             pTable->RemoveAll();
     }
-    // A table that reads no rows has said so itself.
+    // A table that reads no rows has told the user itself.
     for (DWORD i = 0; i < nCount; ++i)
         if (!pTable->ReadProfilFromArchive(ar))
-            return FALSE;
-    return TRUE;
+            AfxThrowUserException();
 }
 
 CQvRecordList* CStalProfilKjoringRec::CreateRecordList(int nListId)

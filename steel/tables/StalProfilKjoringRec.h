@@ -34,6 +34,9 @@ public:
     // text that the text form could not carry) changes nothing and shows
     // a message; FALSE for an unknown format or an error.
     BOOL PasteClipboardData(const CString& strFormat, CArchive& ar);
+    // Reads a block of one of the formats as PasteClipboardData does,
+    // without its undo action; throws on data that cannot be read.
+    void ReadClipboardBlock(const CString& strFormat, CArchive& ar);
 
     CQvRecordList* CreateRecordList(int nListId) override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
@@ -58,8 +61,4 @@ public:
     BOOL HasTable() const;
     // Tables are pasted wherever they may be changed.
     BOOL CanPaste(CQvChangeView* pView) override { return CanModify(); }
-
-private:
-    // Throws on data that cannot be read.
-    BOOL ReadClipboardBlock(const CString& strFormat, CArchive& ar);
 };

@@ -140,7 +140,7 @@ TEST_F(DocumentFramesTest, OnlyTheLastFrameOfAModifiedDocumentAsksToSave)
     m_boxes.Script({IDCANCEL});
     Close(m_pMain->GetMDIChildren().front());
     ASSERT_EQ(m_boxes.GetCount(), 1);
-    EXPECT_EQ(m_boxes.GetLast().text, "Save changes to qvdok1?");
+    EXPECT_EQ(m_boxes.GetLast().text, "Vil du lagre endringene i qvdok1?");
     EXPECT_EQ(m_pMain->GetMDIChildren().size(), 1u) << "cancelled: the frame stays";
     EXPECT_EQ(m_app.Template()->GetDocuments().size(), 1u);
 

@@ -219,7 +219,7 @@ TEST_F(QmtDocumentTest, SaveModifiedKeepsTheHistory)
         EXPECT_EQ(pDocument->SaveModified(), c.expected) << c.answer;
         EXPECT_EQ(undo.GetUndoCount(), 1);
     }
-    EXPECT_EQ(program.responder.GetRequests()[0].text, "Save changes to qvdok1?");
+    EXPECT_EQ(program.responder.GetRequests()[0].text, "Vil du lagre endringene i qvdok1?");
     EXPECT_EQ(program.responder.GetRequests()[0].GetButtons(), UINT(MB_YESNOCANCEL));
 
     // Yes for a document without a path asks for one; cancelling that keeps the document open.

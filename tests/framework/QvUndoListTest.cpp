@@ -270,6 +270,7 @@ TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
         CQvUndoActionScope inner(&undo, IDS_ACTION_WRITE_DATA);
         EXPECT_FALSE(inner.IsOpen());
         item->SetFieldInt(9, F_COUNT);
+        inner.Commit();
     }
     ASSERT_NE(undo.GetOpenAction(), nullptr);
     undo.EndAction();
@@ -283,20 +284,25 @@ TEST_F(UndoTest, ActionScopeInsideAnOpenActionLeavesItToTheCaller)
 TEST_F(UndoTest, ARollBackInsideAnOpenActionTakesBackOnlyItsOwnChanges)
 {
     // A paste inside the caller's action fails half-way: what the caller
-    // changed before stays, what the paste changed goes.
-    undo.BeginAction(IDS_ACTION_PASTE);
-    item->SetFieldInt(4, F_COUNT);
-    {
-        CQvUndoActionScope inner(&undo, IDS_ACTION_PASTE);
-        item->SetFieldInt(5, F_COUNT);
-        doc.Items().AddTail();
-        inner.RollBack();
+    // changed before stays, what the paste changed goes, whether the paste
+    // cancels or leaves its scope without committing.
+    for (const bool bCancel : {true, false}) {
+        SCOPED_TRACE(bCancel ? "cancelled" : "left");
+        undo.BeginAction(IDS_ACTION_PASTE);
+        item->SetFieldInt(4, F_COUNT);
+        {
+            CQvUndoActionScope inner(&undo, IDS_ACTION_PASTE);
+            item->SetFieldInt(5, F_COUNT);
+            doc.Items().AddTail();
+            if (bCancel)
+                inner.Cancel();
+        }
+        EXPECT_EQ(item->m_count, 4);
+        EXPECT_EQ(doc.Items().GetCount(), 1);
+        undo.EndAction();
+        undo.Undo();
+        EXPECT_EQ(item->m_count, 0);
     }
-    EXPECT_EQ(item->m_count, 4);
-    EXPECT_EQ(doc.Items().GetCount(), 1);
-    undo.EndAction();
-    undo.Undo();
-    EXPECT_EQ(item->m_count, 0);
 
     // Nothing changed before it: the document is as unmodified as it was.
     doc.SetModifiedFlag(FALSE);
@@ -304,7 +310,7 @@ TEST_F(UndoTest, ARollBackInsideAnOpenActionTakesBackOnlyItsOwnChanges)
     {
         CQvUndoActionScope inner(&undo, IDS_ACTION_PASTE);
         item->SetFieldInt(6, F_COUNT);
-        inner.RollBack();
+        inner.Cancel();
     }
     EXPECT_FALSE(doc.IsModified());
     EXPECT_EQ(item->m_count, 0);

@@ -39,10 +39,12 @@ BOOL CQvStalanaDoc::OnNewDocument()
         return FALSE;
     if (CStalAnalyseQvRec* pRun = GetRun())
         pRun->InitNewRun(0);
-    // The application's title of the next run (nothing in this program
-    // sets one) names the new run.
+    // The application's title of the next run names the new run; without
+    // one (nothing in this program sets one) the run keeps the framework's
+    // name and number ("qvdok1").
     const CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
-    TakeRunTitle(pApp ? pApp->GetModelTitle() : CString());
+    if (const CString title = pApp ? pApp->GetModelTitle() : CString(); !title.IsEmpty())
+        TakeRunTitle(title);
     SetModifiedFlag(FALSE);
     // The document opens its own frame: the three panes with the tree.
     return OpenFrame();

@@ -73,11 +73,6 @@ void CStaalMatAnalRec::LendFireData()
         ClearFireMode();
 }
 
-void CStaalMatAnalRec::ResetFireData()
-{
-    ClearFireMode();
-}
-
 BOOL CStaalMatAnalRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CStaalMatQvRec::GetFormatFlags(rFlags))

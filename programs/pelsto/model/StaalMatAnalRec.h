@@ -17,10 +17,9 @@ public:
     static constexpr int kFirstVersionWithFire = 613;
     static constexpr int kLastVersionWithOptionalFields = 612;
 
-    // The steel checks' fire state becomes the run's for a calculation.
+    // The steel checks' fire state becomes the run's for a calculation
+    // (ClearFireMode puts them back to 20 degrees and no fire).
     void LendFireData();
-    // Back to 20 degrees and no fire.
-    void ResetFireData();
 
     // A new view of kind 0: the material's form, the profile's sketch.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
@@ -53,7 +52,7 @@ public:
     ~CFireDataScope()
     {
         if (m_pMaterial)
-            m_pMaterial->ResetFireData();
+            m_pMaterial->ClearFireMode();
     }
     CFireDataScope(const CFireDataScope&) = delete;
     CFireDataScope& operator=(const CFireDataScope&) = delete;

@@ -20,9 +20,11 @@
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
 #include "programs/steelgeom/StalGeomShapes.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 
 IMPLEMENT_SERIAL(CStalAnalyseQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 520)
@@ -54,11 +56,6 @@ CStalAnalyseQvRec* CStalAnalyseQvRec::Of(CQvRecord* pRecord)
 {
     CQmtDocument* pDocument = pRecord ? pRecord->GetDocument() : nullptr;
     return pDocument ? ToStalAnalyseRec(pDocument->GetRootRecord()) : nullptr;
-}
-
-CQmtDocument* CStalAnalyseQvRec::Document()
-{
-    return GetDocument();
 }
 
 // ---- A new run ----
@@ -167,6 +164,11 @@ CQvRecordList* CStalAnalyseQvRec::GetSectionResults()
 std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
 {
     std::vector<UINT> ids;
+    int nFieldId = -1;
+    // What no file could bring in is never calculated on either.
+    if (nPart == checkAll && FindUnreadableInput(nFieldId, {CStalStavQvElem::kResultListId, CStalTverrsnitt::kResultListId,
+                                                            CStalKapTverrResult::kCornerListId}))
+        ids.push_back(IDS_INPUT_VALUE_REFUSED);
     if (nPart == checkAll || nPart == checkGeometry) {
         CStalGeomAnalRec* pGeometry = GetGeometry();
         if (const UINT nId = pGeometry ? pGeometry->CheckOwnInput() : IDS_STANAL_NO_PROFILE)
@@ -190,7 +192,7 @@ std::vector<UINT> CStalAnalyseQvRec::CollectInputMessages(int nPart)
             ids.push_back(IDS_STANAL_NO_FORCES);
     }
     if (nPart == checkResults) {
-        CQmtDocument* pDocument = Document();
+        CQmtDocument* pDocument = GetDocument();
         if (!pDocument || pDocument->GetCalcStatus() == 0)
             ids.push_back(IDS_STANAL_RESULTS_INVALID);
     }

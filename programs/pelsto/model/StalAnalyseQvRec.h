@@ -13,7 +13,6 @@
 
 #include <vector>
 
-class CQmtDocument;
 class CStaalMatAnalRec;
 class CStalAnalKonsentrertLast;
 class CStalAnalStavElem;
@@ -82,7 +81,6 @@ public:
     CAppAdministrator* CreateAppAdministrator(int nElemTypeId) override;
 
 private:
-    CQmtDocument* Document();
     // The first record of one of the run's lists.
     CQvRecord* First(int nListId);
     // A list of the run keeps one record: appended when empty, else the

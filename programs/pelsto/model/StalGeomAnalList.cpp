@@ -1,6 +1,8 @@
 #include "programs/pelsto/model/StalGeomAnalList.h"
 
+#include "framework/tree/QvRecordClipboard.h"
 #include "framework/undo/QvUndoItem.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "platform/core/Archive.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
@@ -37,20 +39,22 @@ COleDataSource* CStalGeomAnalList::CopyToClipboard()
     CStalGeomAnalRec* pGeometry = GetGeometry();
     if (!pGeometry)
         return nullptr;
-    return CStanalClipboard::CopyBlock(
-        [pGeometry](CArchive& ar) {
-            // A geometry without a profile has no shape chosen yet.
-            const int32_t nShape =
-                pGeometry->GetProfil() ? pGeometry->GetFieldInt(CTGeomQvRec::fldKind) : CStalGeomShapes::shapeNone;
-            ar << nShape;
-            pGeometry->CopyRows(ar);
-        },
-        CStanalClipboard::formatGeometry);
+    return CQvRecordClipboard::CopyArchive(CStanalClipboard::Format(CStanalClipboard::formatGeometry),
+                                           [pGeometry](CArchive& ar) {
+                                               // A geometry without a profile has no shape chosen yet.
+                                               const int32_t nShape = pGeometry->GetProfil()
+                                                                          ? pGeometry->GetFieldInt(CTGeomQvRec::fldKind)
+                                                                          : CStalGeomShapes::shapeNone;
+                                               ar << nShape;
+                                               pGeometry->CopyRows(ar);
+                                           })
+        .release();
 }
 
 void CStalGeomAnalList::PasteFromClipboard(COleDataObject* pDataObject)
 {
-    CStanalClipboard::PasteBlock(pDataObject, CStanalClipboard::formatGeometry, GetDocument(), [this](CArchive& ar) {
+    const UINT nFormat = CStanalClipboard::Format(CStanalClipboard::formatGeometry);
+    CQvRecordClipboard::PasteArchive(pDataObject, nFormat, GetDocument(), [this](CArchive& ar) {
         int32_t nShape = 0;
         ar >> nShape;
         CStalGeomAnalRec* pGeometry = GetGeometry();

@@ -6,12 +6,10 @@
 
 #include "platform/core/WinTypes.h"
 
-#include <functional>
 #include <initializer_list>
 
 class CArchive;
 class COleDataObject;
-class CQmtDocument;
 class COleDataSource;
 class CQvSpreadInfo;
 
@@ -29,19 +27,11 @@ public:
         CQvSpreadInfo* pInfo;
         bool bInPlace;
     };
-    // One block of the format, as the writer fills it.
-    static COleDataSource* CopyBlock(const std::function<void(CArchive&)>& write, int nFormat);
-    // The block of the format read by the reader as one undo action of the
-    // document; FALSE without a block of the format, and FALSE with the
-    // paste-failure message (the reader's changes rolled back) for a block
-    // that does not read.
-    static BOOL PasteBlock(COleDataObject* pDataObject, int nFormat, CQmtDocument* pDocument,
-                           const std::function<void(CArchive&)>& read);
-
     // The rows of the parts, in order, as one block of the format.
     static COleDataSource* CopyParts(std::initializer_list<SPart> parts, int nFormat);
-    // The parts read back in the same order as one undo action; FALSE
-    // without a block of the format, and FALSE with the paste-failure
-    // message (nothing changed) for a block that does not read.
+    // The parts read back in the same order as one paste of the record
+    // clipboard; FALSE without a block of the format, and FALSE with the
+    // paste-failure message (nothing changed) for a block that does not
+    // read or is larger than the largest.
     static BOOL PasteParts(std::initializer_list<SPart> parts, COleDataObject* pDataObject, int nFormat);
 };

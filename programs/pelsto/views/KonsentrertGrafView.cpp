@@ -1,6 +1,7 @@
 #include "programs/pelsto/views/KonsentrertGrafView.h"
 
 #include "drawing/ClientDCDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/forms/QvFormView.h"
 #include "platform/gfx/GdiDefs.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
@@ -64,42 +65,48 @@ BOOL CKonsentrertGrafView::DrawLoadSketch(CQvDrawing& d, CStalAnalKonsentrertLas
 
     // The flanges, the cut at the far side and the end or the near cut.
     const COLORREF outline = CStanalColours::Get(CStanalColours::colOutline);
-    d.SelectPen(int(PS_SOLID), 1, outline, TRUE);
-    for (const float y : {0.0f, tf, h - tf, h})
-        Line(d, 0, y, L, y);
-    d.SelectPen(int(PS_DASH), 1, outline, TRUE);
-    Line(d, L, -m / 2, L, h + m / 2);
-    if (!s.bAtEnd)
-        Line(d, 0, -m / 2, 0, h + m / 2);
-    d.PopPen();
-    if (s.bAtEnd)
-        Line(d, 0, 0, 0, h);
+    {
+        CQvDrawingStateScope solid(&d);
+        solid.Pen(int(PS_SOLID), 1, outline);
+        for (const float y : {0.0f, tf, h - tf, h})
+            Line(d, 0, y, L, y);
+        {
+            CQvDrawingStateScope dashed(&d);
+            dashed.Pen(int(PS_DASH), 1, outline);
+            Line(d, L, -m / 2, L, h + m / 2);
+            if (!s.bAtEnd)
+                Line(d, 0, -m / 2, 0, h + m / 2);
+        }
+        if (s.bAtEnd)
+            Line(d, 0, 0, 0, h);
 
-    // The load, the stiffeners.
-    d.Rectangle(start, h + tf, start + Ss, h);
-    d.DrawLabel(middle, h + m, middle, h + tf, "", kArrowFlags);
-    if (s.bBoth) {
-        d.Rectangle(start, 0, start + Ss, -tf);
-        d.DrawLabel(middle, -m, middle, -tf, "", kArrowFlags);
+        // The load, the stiffeners.
+        d.Rectangle(start, h + tf, start + Ss, h);
+        d.DrawLabel(middle, h + m, middle, h + tf, "", kArrowFlags);
+        if (s.bBoth) {
+            d.Rectangle(start, 0, start + Ss, -tf);
+            d.DrawLabel(middle, -m, middle, -tf, "", kArrowFlags);
+        }
+        if (s.bBetween)
+            for (const float x : {stiffener1, stiffener2})
+                d.Rectangle(x, h - tf, x + tf, tf);
     }
-    if (s.bBetween)
-        for (const float x : {stiffener1, stiffener2})
-            d.Rectangle(x, h - tf, x + tf, tf);
-    d.PopPen();
 
     // Dimensions.
-    d.SelectPen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colDimensionLines), TRUE);
-    d.SetTextColor(CStanalColours::Get(CStanalColours::colDimensionText), TRUE);
-    d.DrawDimension(-2 * m, 0, -2 * m, h, h, kFormat, kDimensionFlags);
-    d.DrawDimension(-m, 0, -m, tf, tf, kFormat, kDimensionFlags);
-    d.DrawDimension(-m, h - tf, -m, h, tf, kFormat, kDimensionFlags);
-    d.DrawDimension(start, h + m, start + Ss, h + m, Ss, kFormat, kDimensionFlags);
-    if (s.bBetween)
-        d.DrawDimension(stiffener1 + tf / 2, h + 2 * m, stiffener2 + tf / 2, h + 2 * m, a, kFormat, kDimensionFlags);
-    else if (s.bAtEnd)
-        d.DrawDimension(0, h + m, c, h + m, c, kFormat, kDimensionFlags);
-    d.PopTextColor();
-    d.PopPen();
+    {
+        CQvDrawingStateScope dimensions(&d);
+        dimensions.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colDimensionLines))
+            .TextColor(CStanalColours::Get(CStanalColours::colDimensionText));
+        d.DrawDimension(-2 * m, 0, -2 * m, h, h, kFormat, kDimensionFlags);
+        d.DrawDimension(-m, 0, -m, tf, tf, kFormat, kDimensionFlags);
+        d.DrawDimension(-m, h - tf, -m, h, tf, kFormat, kDimensionFlags);
+        d.DrawDimension(start, h + m, start + Ss, h + m, Ss, kFormat, kDimensionFlags);
+        if (s.bBetween)
+            d.DrawDimension(stiffener1 + tf / 2, h + 2 * m, stiffener2 + tf / 2, h + 2 * m, a, kFormat,
+                            kDimensionFlags);
+        else if (s.bAtEnd)
+            d.DrawDimension(0, h + m, c, h + m, c, kFormat, kDimensionFlags);
+    }
     d.EndPicture();
     return TRUE;
 }

@@ -1,6 +1,7 @@
 #include "programs/pelsto/views/StalAnalTegneinfoKonsentrert.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "platform/core/String.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/Wnd.h"
@@ -19,17 +20,17 @@ constexpr int kMargin = 40;
 // A rectangle filled with the colour setting.
 void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
 {
-    d.SelectSolidBrush(CStanalColours::Get(nColour), TRUE);
+    CQvDrawingStateScope fill(&d);
+    fill.SolidBrush(CStanalColours::Get(nColour));
     d.Rectangle(x1, y1, x2, y2);
-    d.PopBrush();
 }
 
 void DashedLine(CQvDrawing& d, float x, float y1, float y2)
 {
-    d.SelectPen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
+    CQvDrawingStateScope dashed(&d);
+    dashed.Pen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline));
     d.MoveTo(x, y1);
     d.LineTo(x, y2);
-    d.PopPen();
 }
 
 } // namespace
@@ -55,29 +56,31 @@ void CStalAnalTegneinfoKonsentrert::DrawInPane(CQvDrawing& rDrawing, int nWidth,
 
 void CStalAnalTegneinfoKonsentrert::DrawSketch(CQvDrawing& d, float x, float y)
 {
-    d.SelectPen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
-    // The load between two stiffeners.
-    FilledRect(d, CStanalColours::colSteel, x + 150, y + 200, x + 250, y + 220);
-    FilledRect(d, CStanalColours::colSteel, x, y, x + 400, y + 200);
-    FilledRect(d, CStanalColours::colShadow, x, y + 20, x + 400, y + 180);
-    DashedLine(d, x, y - 40, y + 240);
-    DashedLine(d, x + 400, y - 40, y + 240);
-    FilledRect(d, CStanalColours::colSteel, x + 65, y + 20, x + 85, y + 180);
-    FilledRect(d, CStanalColours::colSteel, x + 315, y + 20, x + 335, y + 180);
-    // The load near the end of the member.
-    FilledRect(d, CStanalColours::colSteel, 250, 200, 350, 220);
-    FilledRect(d, CStanalColours::colSteel, 0, 0, 400, 200);
-    FilledRect(d, CStanalColours::colShadow, 0, 20, 400, 180);
-    DashedLine(d, 400, -40, 240);
-    d.PopPen();
+    {
+        CQvDrawingStateScope outline(&d);
+        outline.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline));
+        // The load between two stiffeners.
+        FilledRect(d, CStanalColours::colSteel, x + 150, y + 200, x + 250, y + 220);
+        FilledRect(d, CStanalColours::colSteel, x, y, x + 400, y + 200);
+        FilledRect(d, CStanalColours::colShadow, x, y + 20, x + 400, y + 180);
+        DashedLine(d, x, y - 40, y + 240);
+        DashedLine(d, x + 400, y - 40, y + 240);
+        FilledRect(d, CStanalColours::colSteel, x + 65, y + 20, x + 85, y + 180);
+        FilledRect(d, CStanalColours::colSteel, x + 315, y + 20, x + 335, y + 180);
+        // The load near the end of the member.
+        FilledRect(d, CStanalColours::colSteel, 250, 200, 350, 220);
+        FilledRect(d, CStanalColours::colSteel, 0, 0, 400, 200);
+        FilledRect(d, CStanalColours::colShadow, 0, 20, 400, 180);
+        DashedLine(d, 400, -40, 240);
+    }
     DrawLabels(d, x, y);
 }
 
 void CStalAnalTegneinfoKonsentrert::DrawLabels(CQvDrawing& d, float x, float y)
 {
     const COLORREF forces = CStanalColours::Get(CStanalColours::colForces);
-    d.SelectPen(int(PS_SOLID), 1, forces, TRUE);
-    d.SetTextColor(forces, TRUE);
+    CQvDrawingStateScope colours(&d);
+    colours.Pen(int(PS_SOLID), 1, forces).TextColor(forces);
     const CString ff = AfxLoadString(IDS_STANAL_FF_SHORT);
     HighlightPart(&d, IDC_STANAL_FORCES, IDS_STANAL_FF, 1);
     d.DrawLabel(x + 200, y + 280, x + 200, y + 220, ff, kArrowFlags);
@@ -94,6 +97,4 @@ void CStalAnalTegneinfoKonsentrert::DrawLabels(CQvDrawing& d, float x, float y)
     HighlightPart(&d, IDC_STANAL_A, -1, 1);
     d.DrawDimension(x + 75, y + 360, x + 325, y + 360, 100, AfxLoadString(IDS_STANAL_A_SHORT), kDimensionFlags);
     HighlightPart(&d, IDC_STANAL_A, -1, 0);
-    d.PopTextColor();
-    d.PopPen();
 }

@@ -1,6 +1,7 @@
 #include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "platform/core/String.h"
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/Wnd.h"
@@ -27,9 +28,9 @@ constexpr float kSquare = 425;
 
 void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
 {
-    d.SelectSolidBrush(CStanalColours::Get(nColour), TRUE);
+    CQvDrawingStateScope fill(&d);
+    fill.SolidBrush(CStanalColours::Get(nColour));
     d.Rectangle(x1, y1, x2, y2);
-    d.PopBrush();
 }
 
 } // namespace
@@ -68,52 +69,55 @@ void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
 {
     const SMember member = MemberOf(x, y);
     const float end = member.x + member.length;
-    d.SelectPen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
-    // The member behind the section: its flanges in steel, its web in shadow.
-    FilledRect(d, CStanalColours::colSteel, member.x, member.y + kSize - kFlange, end, member.y + kSize);
-    FilledRect(d, CStanalColours::colShadow, member.x, member.y + kFlange, end, member.y + kSize - kFlange);
-    FilledRect(d, CStanalColours::colSteel, member.x, member.y, end, member.y + kFlange);
-    // The section outline.
-    const CQvPoint outline[] = {
-        {x, y},
-        {x + kSize, y},
-        {x + kSize, y + kFlange},
-        {x + kWebRight, y + kFlange},
-        {x + kWebRight, y + kSize - kFlange},
-        {x + kSize, y + kSize - kFlange},
-        {x + kSize, y + kSize},
-        {x, y + kSize},
-        {x, y + kSize - kFlange},
-        {x + kWebLeft, y + kSize - kFlange},
-        {x + kWebLeft, y + kFlange},
-        {x, y + kFlange},
-        {x, y},
-    };
-    d.SelectSolidBrush(CStanalColours::Get(CStanalColours::colSteel), TRUE);
-    d.Polygon(outline, int(std::size(outline)));
-    d.PopBrush();
-    d.PopPen();
+    {
+        CQvDrawingStateScope pen(&d);
+        pen.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline));
+        // The member behind the section: its flanges in steel, its web in shadow.
+        FilledRect(d, CStanalColours::colSteel, member.x, member.y + kSize - kFlange, end, member.y + kSize);
+        FilledRect(d, CStanalColours::colShadow, member.x, member.y + kFlange, end, member.y + kSize - kFlange);
+        FilledRect(d, CStanalColours::colSteel, member.x, member.y, end, member.y + kFlange);
+        // The section outline.
+        const CQvPoint outline[] = {
+            {x, y},
+            {x + kSize, y},
+            {x + kSize, y + kFlange},
+            {x + kWebRight, y + kFlange},
+            {x + kWebRight, y + kSize - kFlange},
+            {x + kSize, y + kSize - kFlange},
+            {x + kSize, y + kSize},
+            {x, y + kSize},
+            {x, y + kSize - kFlange},
+            {x + kWebLeft, y + kSize - kFlange},
+            {x + kWebLeft, y + kFlange},
+            {x, y + kFlange},
+            {x, y},
+        };
+        pen.SolidBrush(CStanalColours::Get(CStanalColours::colSteel));
+        d.Polygon(outline, int(std::size(outline)));
+    }
     // The member axis.
-    d.SelectPen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline), TRUE);
-    d.MoveTo(member.axisFrom, member.y + kCentre);
-    d.LineTo(end + 50, member.y + kCentre);
-    d.PopPen();
+    {
+        CQvDrawingStateScope axis(&d);
+        axis.Pen(int(PS_DASH), 1, CStanalColours::Get(CStanalColours::colOutline));
+        d.MoveTo(member.axisFrom, member.y + kCentre);
+        d.LineTo(end + 50, member.y + kCentre);
+    }
     // The section axes: y horizontal, z vertical.
-    const COLORREF axes = CStanalColours::Get(CStanalColours::colAxisLines);
-    d.SelectPen(int(PS_SOLID), 1, axes, TRUE);
-    d.SetTextColor(CStanalColours::Get(CStanalColours::colAxisText), TRUE);
-    d.DrawLabel(x + kCentre, y + kCentre, x - 60, y + kCentre, "y", QV_LABEL_AT_TIP);
-    d.DrawLabel(x + kCentre, y + kCentre, x + kCentre, y + kSize + 35, "z", QV_LABEL_AT_TIP);
-    d.PopTextColor();
-    d.PopPen();
+    {
+        CQvDrawingStateScope axes(&d);
+        axes.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colAxisLines))
+            .TextColor(CStanalColours::Get(CStanalColours::colAxisText));
+        d.DrawLabel(x + kCentre, y + kCentre, x - 60, y + kCentre, "y", QV_LABEL_AT_TIP);
+        d.DrawLabel(x + kCentre, y + kCentre, x + kCentre, y + kSize + 35, "z", QV_LABEL_AT_TIP);
+    }
     DrawLabels(d, x, y);
 }
 
 void CStalAnalTegneinfoKraft::DrawLabels(CQvDrawing& d, float x, float y)
 {
     const COLORREF forces = CStanalColours::Get(CStanalColours::colForces);
-    d.SelectPen(int(PS_SOLID), 1, forces, TRUE);
-    d.SetTextColor(forces, TRUE);
+    CQvDrawingStateScope colours(&d);
+    colours.Pen(int(PS_SOLID), 1, forces).TextColor(forces);
     struct SForce {
         UINT nPrompt, nLabel;
         float x1, y1, x2, y2;
@@ -141,6 +145,4 @@ void CStalAnalTegneinfoKraft::DrawLabels(CQvDrawing& d, float x, float y)
         d.DrawLabel(f.x1, f.y1, f.x2, f.y2, AfxLoadString(f.nLabel), f.dwFlags);
         HighlightPart(&d, IDC_STANAL_FORCE_SETS, int(f.nPrompt), 0);
     }
-    d.PopTextColor();
-    d.PopPen();
 }

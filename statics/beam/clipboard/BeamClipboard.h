@@ -19,7 +19,6 @@
 class CArchive;
 class COleDataObject;
 class COleDataSource;
-class CQmtDocument;
 class CQvDataSource;
 class CQvRecord;
 class CQvRecordList;
@@ -35,35 +34,26 @@ public:
         oneLoadCase,      // "Et Lasttilfelle"
         material,         // "Materialdata"
     };
-    // The largest block that is read: 16 MB.
-    static constexpr size_t kMaxBlockBytes = size_t(16) << 20;
-
     // The registered number of a format.
     static UINT Format(EFormat format);
     static const char* FormatName(EFormat format);
 
     // The block that the writer makes, offered under the format.
     static std::unique_ptr<COleDataSource> Write(EFormat format, const std::function<void(CArchive&)>& write);
-    // The block of the format, when the data offers one (a block too large
-    // is none).
+    // The block of the format, when the data offers one; a block too large
+    // is none, and the user is told.
     static std::optional<std::vector<BYTE>> Block(COleDataObject* pData, EFormat format);
-    // Reads the block inside one undo action "Lim inn" of the document: on
-    // any failure the action is rolled back and the paste failure shown;
-    // FALSE then.
-    static BOOL Paste(CQmtDocument* pDocument, const std::vector<BYTE>& block,
-                      const std::function<void(CArchive&)>& read);
 
     // A block of all records of a list: the count (int32), then each
     // record as the writer writes it.
     static std::unique_ptr<COleDataSource> WriteList(EFormat format, CQvRecordList* pList,
                                                      const std::function<void(CArchive&, CQvRecord*)>& write);
     // Pastes a block of all (the count; the list's records go first) or of
-    // one record, each read and appended by readOne; as Paste.
+    // one record, each read and appended by readOne, as one paste of the
+    // record clipboard.
     static BOOL PasteList(CQvRecordList* pList, const std::vector<BYTE>& block, BOOL bAll,
                           const std::function<void(CArchive&)>& readOne);
 
-    // A count of a block: never negative, never more than bytes left.
-    static int ReadCount(CArchive& ar);
     // One record as clipboard rows (a row count of 1 and the fields in the
     // order given); a field that points into a list gives its index there.
     static void WriteRecord(CArchive& ar, CQvRecord* pRecord, const std::vector<int>& fields,

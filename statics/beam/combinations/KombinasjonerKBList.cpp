@@ -6,12 +6,8 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvRecordClipboard.h"
 #include "framework/tree/QvChangeView.h"
-#include "framework/undo/QvUndoActionScope.h"
-#include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
-#include "platform/core/MemFile.h"
 #include "platform/ui/ole/OleDataSource.h"
-#include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/run/BeamChangeViews.h"
@@ -101,12 +97,7 @@ BOOL CKombinasjonerKBList::PasteOneCombination(const std::vector<BYTE>& block)
 
 BOOL CKombinasjonerKBList::ReadBlock(const std::vector<BYTE>& block, BOOL bAll)
 {
-    CQmtDocument* pDocument = GetDocument();
-    CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
-    CQvUndoActionScope action(pUndo, IDS_ACTION_PASTE);
-    try {
-        CMemFile file(block.data(), block.size());
-        CArchive ar(&file, CArchive::load);
+    return CQvRecordClipboard::PasteArchive(block, GetDocument(), [this, bAll](CArchive& ar) {
         const int nCount = bAll ? CQvSpreadInfo::ReadCount(ar) : 1;
         if (bAll && GetCount() > 0)
             RemoveRangeAtIndex(0, GetCount());
@@ -116,17 +107,7 @@ BOOL CKombinasjonerKBList::ReadBlock(const std::vector<BYTE>& block, BOOL bAll)
                 AfxThrowArchiveException(CArchiveException::badClass);
             pCombination->ReadClipboard(ar);
         }
-    } catch (const CException&) {
-        // The paste's own action, else the one the caller holds open.
-        if (action.IsOpen())
-            action.Cancel();
-        else if (pUndo)
-            pUndo->CancelAction();
-        CQvSpreadInfo::ShowPasteFailure();
-        return FALSE;
-    }
-    action.Commit();
-    return TRUE;
+    });
 }
 
 // Load cases leaving the combinations.

@@ -2,6 +2,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamFieldRows.h"
@@ -31,7 +32,7 @@ void CGenMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
     CGenMatQvRec* pFirst = pRun ? pRun->GetMaterial() : this;
     if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::material); block && pFirst)
-        CBeamClipboard::Paste(GetDocument(), *block, [pFirst](CArchive& ar) {
+        CQvRecordClipboard::PasteArchive(*block, GetDocument(), [pFirst](CArchive& ar) {
             CBeamClipboard::ReadRecord(ar, pFirst, {fldModulus, fldWeight});
         });
 }

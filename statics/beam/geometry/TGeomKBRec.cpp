@@ -1,6 +1,7 @@
 #include "statics/beam/geometry/TGeomKBRec.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/records/QvDataExchange.h"
@@ -32,28 +33,6 @@ constexpr int kLastSectionValue = 7;
 // The application's graphic colour of other texts ("Annen tekst").
 constexpr int kOtherTextColour = 22;
 constexpr const char* kLabelMark = "AI";
-
-// The text settings of a label, pushed for the scope's life.
-class CLabelTextScope {
-public:
-    CLabelTextScope(CQvDrawing& rDrawing, COLORREF colour) : m_rDrawing(rDrawing)
-    {
-        m_rDrawing.SetTextColor(colour, TRUE);
-        m_rDrawing.SetBkMode(TRANSPARENT, TRUE);
-        m_rDrawing.SetTextAlign(TA_CENTER | TA_BASELINE, TRUE);
-    }
-    ~CLabelTextScope()
-    {
-        m_rDrawing.PopTextAlign();
-        m_rDrawing.PopBkMode();
-        m_rDrawing.PopTextColor();
-    }
-    CLabelTextScope(const CLabelTextScope&) = delete;
-    CLabelTextScope& operator=(const CLabelTextScope&) = delete;
-
-private:
-    CQvDrawing& m_rDrawing;
-};
 
 } // namespace
 
@@ -139,11 +118,13 @@ void CTGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float offset
 {
     if (!pDrawing)
         return;
-    const CLabelTextScope scope(*pDrawing, CQmtWinApp::GraphicColour(kOtherTextColour, RGB(0, 0, 0)));
+    CQvDrawingStateScope text(pDrawing);
+    text.TextColor(CQmtWinApp::GraphicColour(kOtherTextColour, RGB(0, 0, 0)))
+        .BkMode(TRANSPARENT)
+        .TextAlign(TA_CENTER | TA_BASELINE);
     pDrawing->TextOut(x, y, kLabelMark);
-    pDrawing->SetTextAlign(TA_LEFT | TA_BASELINE, TRUE);
+    text.TextAlign(TA_LEFT | TA_BASELINE);
     pDrawing->TextOut(x + offset, y, GetName());
-    pDrawing->PopTextAlign();
 }
 
 void CTGeomKBRec::WriteClipboard(CArchive& ar)

@@ -4,6 +4,7 @@
 // list remembers the kind that the next new geometry gets.
 
 #include "framework/records/QvRecordList.h"
+#include "platform/core/ValueScope.h"
 
 #include <vector>
 
@@ -13,7 +14,9 @@ class CTGeomQvRec;
 class CTverrGeomKBList : public CQvRecordList {
     DECLARE_SERIAL(CTverrGeomKBList)
 public:
-    void SetNewGeomType(int nKind) { m_nNewKind = nKind; }
+    // The kind that new geometries get for the scope's life; the kind set
+    // before comes back after it.
+    CValueScope<int> NewGeomTypeScope(int nKind) { return {m_nNewKind, nKind}; }
     int GetNewGeomType() const { return m_nNewKind; }
     // A new geometry at the end of the list, in one undo action "Sett inn":
     // of kind 0 in the continuous-beam statics (program kind 0), of kind 3

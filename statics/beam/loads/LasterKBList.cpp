@@ -43,11 +43,9 @@ BOOL CLasterKBList::AddSelfWeight()
     AddTail(pCase);
     pCase->SetFieldString(AfxLoadString(IDS_SELF_WEIGHT_NAME), CLastKBRec::fldName);
     if (!RecalcSelfWeight()) {
-        // The action takes the case along when it is rolled back; without
-        // an action of its own the case goes here.
-        if (action.IsOpen())
-            action.Cancel();
-        else
+        // The action (its own or the caller's) takes the case along when
+        // the scope rolls back; without one the case goes here.
+        if (!action.IsRecording())
             RemoveAtIndex(IndexOf(pCase));
         return FALSE;
     }

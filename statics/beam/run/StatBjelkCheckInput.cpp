@@ -2,6 +2,7 @@
 // before a calculation or before a result view is offered.
 
 #include "framework/records/QvRecordList.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -90,6 +91,18 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
 {
     m_messages.clear();
     const bool bAll = nWhat == checkAllShow || nWhat == checkAll;
+    int nFieldId = -1;
+    // What no file could bring in is never calculated on either; the
+    // working copies and the results are the calculation's own.
+    if (bAll && FindUnreadableInput(nFieldId, {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES,
+                                               QVL_SPANFORCES, QVL_STIFFNESS, QVL_ENDFORCES, QVL_SPANDISPLACEMENTS,
+                                               QVL_STATICS, QVL_SECTIONLOADRESULTS, QVL_SECTIONCOMBRESULTS,
+                                               QVL_CAPACITYRESULTS, QVL_CRACKRESULTS, QVL_SECTIONEXTREMES,
+                                               QVL_SECTIONDISPLACEMENTS, QVL_SECTIONEXTREMEDISPL,
+                                               QVL_SUPPORTLOADFORCES, QVL_SUPPORTCOMBFORCES, QVL_NODELOADDISPL,
+                                               QVL_NODECOMBDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES,
+                                               QVL_WORKSECTIONDEFLECTIONS, QVL_ACCOMPANYING}))
+        Report(IDS_INPUT_VALUE_REFUSED);
     if (bAll || nWhat == checkMaterials)
         CheckMaterials();
     if (bAll || nWhat == checkGeometries)

@@ -4,6 +4,7 @@
 
 #include "framework/grid/SpreadControl.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
@@ -12,15 +13,11 @@ namespace {
 
 using Clip = CBeamClipboard;
 
-// The block of the format of all when there is one, else of one.
+// The block of the format of all when the data offers one, else of one.
 std::optional<std::vector<BYTE>> AllOrOne(COleDataObject* pData, Clip::EFormat all, Clip::EFormat one, BOOL& rbAll)
 {
-    rbAll = FALSE;
-    if (auto block = Clip::Block(pData, all)) {
-        rbAll = TRUE;
-        return block;
-    }
-    return Clip::Block(pData, one);
+    rbAll = pData && pData->IsDataAvailable(Clip::Format(all));
+    return Clip::Block(pData, rbAll ? all : one);
 }
 
 // The form view of the change view of each kind; the views of the

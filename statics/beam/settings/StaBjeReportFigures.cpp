@@ -4,6 +4,7 @@
 
 #include "statics/beam/settings/StaBjeReport.h"
 
+#include "drawing/QvDrawingStateScope.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
@@ -131,21 +132,23 @@ void CStaBjeReport::DrawBeamFigure()
 {
     const float length = GetBeamLength(m_run);
     m_file.BeginPicture(0, 375, 40, 0, 0.0f, 1875.0f, length, 2275.0f, kPictureFlags);
-    m_file.SelectPen(PS_SOLID, -1, kBlack, TRUE);
-    m_file.MoveTo(0.0f, 0.0f);
-    m_file.LineTo(length, 0.0f);
-    // A support under every node: a triangle and the node's number.
-    const float half = std::max(length / 80.0f, 1.0f);
-    int nNode = 0;
-    for (CQvRecord* pNode : RecordsOf(m_run.List(QVL_NODES))) {
-        const float x = pNode->GetFieldFloat(CKnuteQvElem::fldX);
-        const CQvPoint triangle[] = {CQvPoint(x, 0.0f), CQvPoint(x - half, -600.0f), CQvPoint(x + half, -600.0f)};
-        m_file.Polygon(triangle, 3);
-        CString number;
-        number.Format("%d", ++nNode);
-        m_file.TextOut(x, -800.0f, number);
+    {
+        CQvDrawingStateScope black(&m_file);
+        black.Pen(PS_SOLID, -1, kBlack);
+        m_file.MoveTo(0.0f, 0.0f);
+        m_file.LineTo(length, 0.0f);
+        // A support under every node: a triangle and the node's number.
+        const float half = std::max(length / 80.0f, 1.0f);
+        int nNode = 0;
+        for (CQvRecord* pNode : RecordsOf(m_run.List(QVL_NODES))) {
+            const float x = pNode->GetFieldFloat(CKnuteQvElem::fldX);
+            const CQvPoint triangle[] = {CQvPoint(x, 0.0f), CQvPoint(x - half, -600.0f), CQvPoint(x + half, -600.0f)};
+            m_file.Polygon(triangle, 3);
+            CString number;
+            number.Format("%d", ++nNode);
+            m_file.TextOut(x, -800.0f, number);
+        }
     }
-    m_file.PopPen();
     m_file.EndPicture();
 }
 
@@ -155,43 +158,48 @@ void CStaBjeReport::DrawLoadFigure(CLastQvRec* pLoadCase, float fLargest)
     const float scale = fLargest > 0.0f ? kLoadHeight / fLargest : 0.0f;
     m_file.BeginPicture(0, int(400.0f * kLoadWorldHeight / kLoadWorldHeight), 40, 0, 0.0f, 100.0f, length,
                         kLoadWorldHeight, kPictureFlags);
-    m_file.SelectPen(PS_SOLID, -1, kBlack, TRUE);
-    m_file.MoveTo(0.0f, 0.0f);
-    m_file.LineTo(length, 0.0f);
-    m_file.PopPen();
-    m_file.SelectPen(PS_SOLID, -1, kLoadColour, TRUE);
-    for (CQvRecord* pLoad : RecordsOf(pLoadCase->GetChildListById(QVL_SINGLELOADS))) {
-        auto* pMember = dynamic_cast<CStavQvElem*>(pLoad->GetFieldRecord(CEnkLastQvRec::fldMember));
-        if (!pMember)
-            continue;
-        const int nKind = pLoad->GetFieldInt(CEnkLastQvRec::fldKind);
-        const float q1 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue) * scale;
-        float x1 = float(m_run.GetMemberStart(pMember, pLoad->GetFieldFloat(CEnkLastQvRec::fldPosition)));
-        float x2 = x1;
-        float q2 = q1;
-        if (nKind == CEnkLastQvRec::kindUniform) {
-            x1 = float(m_run.GetMemberStart(pMember, 0.0f));
-            x2 = x1 + pMember->GetLength();
-        } else if (nKind == CEnkLastQvRec::kindTrapezoid) {
-            x2 = x1 + pLoad->GetFieldFloat(CEnkLastQvRec::fldExtent);
-            q2 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue2) * scale;
-        }
-        if (nKind == CEnkLastQvRec::kindUniform || nKind == CEnkLastQvRec::kindTrapezoid) {
-            const CQvPoint outline[] = {CQvPoint(x1, 0.0f), CQvPoint(x1, q1), CQvPoint(x2, q2), CQvPoint(x2, 0.0f)};
-            m_file.Polyline(outline, 4);
-            for (int n = 0; n <= 4; ++n) {
-                const float t = float(n) / 4.0f;
-                const float x = x1 + t * (x2 - x1);
-                m_file.DrawArrow(x, q1 + t * (q2 - q1), x, 0.0f, 0);
-            }
-        } else {
-            m_file.DrawArrow(x1, std::fabs(q1) > 0.0f ? q1 : kLoadHeight / 2.0f, x1, 0.0f, 0);
-        }
-        CString value;
-        pLoad->FormatField(value, CEnkLastQvRec::fldValue, 0, 0);
-        m_file.TextOut(x1, std::max(q1, q2) + 60.0f, value);
+    {
+        CQvDrawingStateScope black(&m_file);
+        black.Pen(PS_SOLID, -1, kBlack);
+        m_file.MoveTo(0.0f, 0.0f);
+        m_file.LineTo(length, 0.0f);
     }
-    m_file.PopPen();
+    {
+        CQvDrawingStateScope loads(&m_file);
+        loads.Pen(PS_SOLID, -1, kLoadColour);
+        for (CQvRecord* pLoad : RecordsOf(pLoadCase->GetChildListById(QVL_SINGLELOADS))) {
+            auto* pMember = dynamic_cast<CStavQvElem*>(pLoad->GetFieldRecord(CEnkLastQvRec::fldMember));
+            if (!pMember)
+                continue;
+            const int nKind = pLoad->GetFieldInt(CEnkLastQvRec::fldKind);
+            const float q1 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue) * scale;
+            float x1 = float(m_run.GetMemberStart(pMember, pLoad->GetFieldFloat(CEnkLastQvRec::fldPosition)));
+            float x2 = x1;
+            float q2 = q1;
+            if (nKind == CEnkLastQvRec::kindUniform) {
+                x1 = float(m_run.GetMemberStart(pMember, 0.0f));
+                x2 = x1 + pMember->GetLength();
+            } else if (nKind == CEnkLastQvRec::kindTrapezoid) {
+                x2 = x1 + pLoad->GetFieldFloat(CEnkLastQvRec::fldExtent);
+                q2 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue2) * scale;
+            }
+            if (nKind == CEnkLastQvRec::kindUniform || nKind == CEnkLastQvRec::kindTrapezoid) {
+                const CQvPoint outline[] = {CQvPoint(x1, 0.0f), CQvPoint(x1, q1), CQvPoint(x2, q2),
+                                            CQvPoint(x2, 0.0f)};
+                m_file.Polyline(outline, 4);
+                for (int n = 0; n <= 4; ++n) {
+                    const float t = float(n) / 4.0f;
+                    const float x = x1 + t * (x2 - x1);
+                    m_file.DrawArrow(x, q1 + t * (q2 - q1), x, 0.0f, 0);
+                }
+            } else {
+                m_file.DrawArrow(x1, std::fabs(q1) > 0.0f ? q1 : kLoadHeight / 2.0f, x1, 0.0f, 0);
+            }
+            CString value;
+            pLoad->FormatField(value, CEnkLastQvRec::fldValue, 0, 0);
+            m_file.TextOut(x1, std::max(q1, q2) + 60.0f, value);
+        }
+    }
     m_file.EndPicture();
 }
 
@@ -224,20 +232,22 @@ void CStaBjeReport::DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombi
     const float length = GetBeamLength(m_run);
     const float scale = largest > 0.0f ? kDiagramHeight / largest : 0.0f;
     m_file.BeginPicture(0, 270, 40, 40, 0.0f, 1200.0f, length, 2700.0f, kPictureFlags);
-    m_file.SelectPen(PS_SOLID, -1, kBlack, TRUE);
-    m_file.MoveTo(0.0f, 0.0f);
-    m_file.LineTo(length, 0.0f);
-    m_file.TextOut(0.0f, 1400.0f, AfxLoadString(nTitle));
-    m_file.PopPen();
+    {
+        CQvDrawingStateScope black(&m_file);
+        black.Pen(PS_SOLID, -1, kBlack);
+        m_file.MoveTo(0.0f, 0.0f);
+        m_file.LineTo(length, 0.0f);
+        m_file.TextOut(0.0f, 1400.0f, AfxLoadString(nTitle));
+    }
     for (const bool bMax : {true, false}) {
         if (points.empty())
             break;
         std::vector<CQvPoint> line;
         for (const SDiagramPoint& p : points)
             line.emplace_back(p.x, (bMax ? p.max : p.min) * scale);
-        m_file.SelectPen(PS_SOLID, -1, bMax ? kMaxColour : kMinColour, TRUE);
+        CQvDrawingStateScope colour(&m_file);
+        colour.Pen(PS_SOLID, -1, bMax ? kMaxColour : kMinColour);
         m_file.Polyline(line.data(), int(line.size()));
-        m_file.PopPen();
     }
     m_file.EndPicture();
 }

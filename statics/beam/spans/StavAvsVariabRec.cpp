@@ -1,6 +1,7 @@
 #include "statics/beam/spans/StavAvsVariabRec.h"
 
 #include "drawing/QvDrawing.h"
+#include "drawing/QvDrawingStateScope.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
@@ -111,9 +112,9 @@ void CStavAvsVariabRec::Draw(CQvDrawing* pDrawing, float height, float scale)
     // The hinge: a circle of a quarter of the height, scaled like the
     // drawing, on the segment's end.
     const float r = height / 4 * (scale > 0.0f ? scale : 1.0f);
-    pDrawing->SelectSolidBrush(CQmtWinApp::GraphicColour(kHingeColour, RGB(0, 0, 0)), TRUE);
+    CQvDrawingStateScope hinge(pDrawing);
+    hinge.SolidBrush(CQmtWinApp::GraphicColour(kHingeColour, RGB(0, 0, 0)));
     pDrawing->Ellipse(s + GetEnd() - r, height / 2 - r, s + GetEnd() + r, height / 2 + r);
-    pDrawing->PopBrush();
 }
 
 void CStavAvsVariabRec::DrawDimension(CQvDrawing* pDrawing, float y)

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <ctime>
+#include <string>
 
 using namespace QvPrintFormat;
 
@@ -239,4 +240,47 @@ TEST_F(QmtPrintFileTest, DateAndPageNumberAloneMakeAHeaderLineOfTheirOwn)
     EXPECT_EQ(date.args[1], replay.pages.at(1)[1].args[1]);
     EXPECT_LT(date.args[0], replay.pages.at(1)[1].args[0]);
     EXPECT_GT(replay.pages.at(1)[2].args[1], date.args[1]);
+}
+
+// Every blank-line count the page set-up accepts prints: blank lines that
+// reach past the page end at the page's end, as a line taller than the
+// body prints at the top of its page; nothing of the text is lost.
+TEST_F(QmtPrintFileTest, TheLargestBlankLineCountsStillPrintTheWholeReport)
+{
+    const struct {
+        int type;
+        int count;
+        DWORD options;
+    } cases[] = {
+        {CQmtPrintFile::blanksBeforeFooter, 99, CQmtPrintFile::optFooterText | CQmtPrintFile::optHeaderPageNumber},
+        {CQmtPrintFile::blanksAfterHeader, 99, CQmtPrintFile::optHeaderProject},
+        {CQmtPrintFile::blanksBeforeParagraph, 99, 0},
+        {-1, 70, 0xFFFFFFFF}, // every type and every option
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.type);
+        CReportDocument document;
+        CKjoringRecord& record = document.Run();
+        record.m_strProjectHeading = "Prosjekt Kaia";
+        record.m_strFooterText = "Bunntekst her";
+        for (int n = 0; n < record.GetFormList().GetCount(); ++n)
+            if (c.type < 0 || n == c.type)
+                static_cast<CBlankeRecord*>(record.GetFormList().GetAt(n))->m_nBlankLines = c.count;
+        record.m_nPageLayoutFlag = LONG(c.options);
+        CQmtPrintFile printFile;
+        printFile.SetRunRecord(&record);
+        ASSERT_TRUE(printFile.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
+        for (int nChapter = 0; nChapter < 12; ++nChapter) {
+            printFile.WriteHeading("Kapittel", 0);
+            for (int nLine = 0; nLine < 40; ++nLine) {
+                printFile.WriteText(("Linje " + std::to_string(nChapter) + "." + std::to_string(nLine)).c_str());
+                printFile.NewLines(1);
+            }
+        }
+        const CReportReplay replay(printFile);
+        EXPECT_FALSE(replay.result.bFailed);
+        EXPECT_GT(replay.result.nDocumentPages, 0);
+        EXPECT_NE(replay.Find("Linje 11.39"), nullptr) << "the report's last line";
+        EXPECT_LE(replay.result.nDocumentPages, 40) << "the body keeps its room on every page";
+    }
 }

@@ -168,3 +168,31 @@ TEST_F(QvPrintViewTest, AnEmptyDocumentPreviewsOnePageAndPrintingFromThePreviewM
     EXPECT_TRUE(std::filesystem::exists(pdf));
     EXPECT_EQ(boxes.GetCount(), 0);
 }
+
+// The status bar tells that a printed job went to the printer; a preview
+// sends nothing there, and the status bar is idle again when it closes.
+TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreview)
+{
+    m_pFrame->PreviewDocument(nullptr);
+    ASSERT_NE(View(), nullptr);
+    CPrintPreviewWnd* pPreview = View()->GetPreviewWindow();
+    ASSERT_NE(pPreview, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_NE(m_pFrame->m_nIDTracking, UINT(IDS_PRINT_SENDING)) << "while the preview shows";
+    ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_CLOSE));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after the preview";
+
+    m_pFrame->PrintDocument(nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(std::filesystem::exists(pdf));
+    EXPECT_EQ(m_pFrame->m_nIDTracking, UINT(IDS_PRINT_SENDING)) << "after the print";
+
+    m_pFrame->PreviewDocument(nullptr);
+    pPreview = View()->GetPreviewWindow();
+    ASSERT_NE(pPreview, nullptr);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(CUiTest::ClickPreviewButton(pPreview, AFX_ID_PREVIEW_CLOSE));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after a preview that followed a print";
+}

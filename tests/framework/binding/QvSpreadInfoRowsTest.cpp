@@ -7,8 +7,11 @@
 #include "platform/core/ScriptedResponder.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <cfloat>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -58,8 +61,8 @@ TEST_F(RowsTest, BlocksHaveTheClipboardLayout)
         expected += Le<std::int32_t>(i - 1);
         expected += Le<std::int32_t>(86400 * (i + 1));
         expected += char(i * 3) + std::string(std::size_t(i) * 3, char('a' + i));
-        expected += Le(-0.125 * (i + 1)) + Le(1.5f + float(i)) + Le<std::int32_t>(-7 - i);
-        expected += Le<std::int32_t>(1000 * (i + 1)) + Le<std::int32_t>(i % 2) + char(200 + i);
+        expected += Le(-0.125 * (i + 1)) + Le(2.5f + float(i)) + Le<std::int32_t>(-7 - i);
+        expected += Le<std::int32_t>(5 + i) + Le<std::int32_t>(i % 2) + char(200 + i);
     }
     EXPECT_EQ(WriteBlock(info), expected);
     Row(0)->SetFieldRecord(nullptr, F_REF); // an empty pointer is written the same
@@ -107,7 +110,7 @@ TEST_F(RowsTest, ReadRowsReplacesTheListAndInPlaceKeepsIt)
     Row(2)->m_int = 1;
     ASSERT_TRUE(PasteBlock(info, five, TRUE));
     EXPECT_EQ(doc.Items().GetCount(), 3);
-    EXPECT_EQ(Row(2)->m_int, 3000);
+    EXPECT_EQ(Row(2)->m_int, 7);
     EXPECT_EQ(Row(2)->GetFieldRecord(F_REF), Row(1));
     EXPECT_EQ(Row(0)->GetFieldRecord(F_REF), nullptr);
 
@@ -116,7 +119,7 @@ TEST_F(RowsTest, ReadRowsReplacesTheListAndInPlaceKeepsIt)
     Row(2)->m_int = 1;
     ASSERT_TRUE(PasteBlock(info, two, TRUE));
     EXPECT_EQ(doc.Items().GetCount(), 3);
-    EXPECT_EQ(Row(0)->m_int, 1000);
+    EXPECT_EQ(Row(0)->m_int, 5);
     EXPECT_EQ(Row(2)->m_int, 1);
 
     // 2 rows replacing 3: two new records, as written.
@@ -199,8 +202,69 @@ TEST_F(RowsTest, MalformedBlocksChangeNothing)
     EXPECT_EQ(empty.Items().GetCount(), 0);
 }
 
-// A paste that holds its own action open loses all of it.
-TEST_F(RowsTest, FailureRollsBackTheCallersAction)
+// A number that no file could hold either (not finite, or outside its
+// field's fixed limits) makes the block malformed: refused with nothing
+// changed, read in place or replacing the list; a number at a limit pastes.
+TEST_F(RowsTest, NumbersOutsideTheirFieldsAreRefused)
+{
+    struct SCase {
+        const char* pszWhat;
+        void (*spoil)(CTestItem&);
+        bool bRefused;
+    };
+    const SCase cases[] = {
+        {"int below", [](CTestItem& r) { r.m_int = 4; }, true},
+        {"int above", [](CTestItem& r) { r.m_int = 11; }, true},
+        {"int at the limits", [](CTestItem& r) { r.m_int = 10; }, false},
+        {"float below", [](CTestItem& r) { r.m_float = 1.5f; }, true},
+        {"float at the limit", [](CTestItem& r) { r.m_float = 2.0f; }, false},
+        {"float NaN", [](CTestItem& r) { r.m_float = std::numeric_limits<float>::quiet_NaN(); }, true},
+        {"float inf", [](CTestItem& r) { r.m_float = std::numeric_limits<float>::infinity(); }, true},
+        {"double NaN", [](CTestItem& r) { r.m_double = std::numeric_limits<double>::quiet_NaN(); }, true},
+        {"double -inf", [](CTestItem& r) { r.m_double = -std::numeric_limits<double>::infinity(); }, true},
+        {"double largest", [](CTestItem& r) { r.m_double = DBL_MAX; }, false},
+    };
+    CAllTypesInfo info(doc, true);
+    for (const SCase& c : cases) {
+        for (const BOOL bInPlace : {FALSE, TRUE}) {
+            FillSample(doc, 2);
+            c.spoil(*Row(1));
+            const std::string block = WriteBlock(info);
+            FillSample(doc, 2);
+            const std::string before = WriteBlock(info);
+            boxes.ClearRecords();
+            EXPECT_EQ(PasteBlock(info, block, bInPlace), !c.bRefused) << c.pszWhat;
+            if (c.bRefused) {
+                EXPECT_EQ(boxes.GetCount(), 1) << c.pszWhat;
+                EXPECT_EQ(WriteBlock(info), before) << c.pszWhat;
+            } else {
+                EXPECT_EQ(WriteBlock(info), block) << c.pszWhat;
+            }
+        }
+    }
+}
+
+// A refused paste changes nothing, not even the sign of a zero: a pasted
+// number equal to the field's leaves the field as it was.
+TEST_F(RowsTest, ARefusedPasteLeavesTheSignOfAZero)
+{
+    CAllTypesInfo info(doc);
+    for (const double zero : {0.0, -0.0}) {
+        FillSample(doc, 2);
+        Row(0)->m_double = -zero;
+        const std::string block = WriteBlock(info);
+        Row(0)->m_double = zero;
+        boxes.ClearRecords();
+        EXPECT_FALSE(PasteBlock(info, block.substr(0, block.size() - 1), TRUE));
+        EXPECT_EQ(boxes.GetCount(), 1);
+        EXPECT_EQ(std::signbit(Row(0)->m_double), std::signbit(zero)) << zero;
+    }
+}
+
+// A paste that fails inside the caller's open action takes back all it
+// changed (the rows it removed come back); what the caller changed before
+// stays in the caller's action.
+TEST_F(RowsTest, FailureInsideTheCallersActionTakesBackThePaste)
 {
     FillSample(doc, 2);
     CAllTypesInfo info(doc);
@@ -208,11 +272,13 @@ TEST_F(RowsTest, FailureRollsBackTheCallersAction)
     CQvUndoList& undo = *doc.GetUndoList();
     ASSERT_TRUE(undo.BeginAction(IDS_ACTION_PASTE));
     doc.Items().AddTail();
+    const std::string callers = WriteBlock(info);
     EXPECT_FALSE(PasteBlock(info, block.substr(0, block.size() - 1)));
+    EXPECT_EQ(WriteBlock(info), callers);
     undo.EndAction();
-    EXPECT_EQ(doc.Items().GetCount(), 2);
+    EXPECT_EQ(undo.GetUndoCount(), 1);
+    undo.Undo();
     EXPECT_EQ(WriteBlock(info), block);
-    EXPECT_EQ(undo.GetUndoCount(), 0);
 }
 
 } // namespace

@@ -6,10 +6,12 @@
 #include "tests/framework/RecordTestSupport.h"
 
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
 
 #include <string>
+#include <vector>
 
 // Columns 0 byte, 1 bool, 2 int, 3 long, 4 float, 5 double, 6 string,
 // 7 time and 8 a pointer chosen from the list itself: walked 8 down to 0.
@@ -30,8 +32,8 @@ private:
     bool m_bRowSource;
 };
 
-// n items with distinct values in every field; item i points at the item
-// before it, the first one at none.
+// n items with distinct values in every field, each within its field's
+// fixed limits; item i points at the item before it, the first one at none.
 inline void FillSample(CTestDocument& doc, int n)
 {
     CQvRecordList& items = doc.Items();
@@ -41,9 +43,9 @@ inline void FillSample(CTestDocument& doc, int n)
         auto* pItem = static_cast<CTestItem*>(items.GetAt(i));
         pItem->m_byte = BYTE(200 + i);
         pItem->m_bool = i % 2;
-        pItem->m_int = 1000 * (i + 1);
+        pItem->m_int = 5 + i; // within the field's fixed limits up to six items
         pItem->m_long = -7 - i;
-        pItem->m_float = 1.5f + float(i);
+        pItem->m_float = 2.5f + float(i);
         pItem->m_double = -0.125 * (i + 1);
         pItem->m_name = CString(std::string(std::size_t(i) * 3, char('a' + i)).c_str());
         pItem->m_time = CTime::FromTime32(DWORD(86400 * (i + 1)));
@@ -64,7 +66,11 @@ inline std::string WriteBlock(CQvSpreadInfo& info)
 // Reads a block as a paste; FALSE when it was refused.
 inline BOOL PasteBlock(CQvSpreadInfo& info, const std::string& block, BOOL bInPlace = FALSE)
 {
-    CMemFile file(block.data(), block.size());
-    CArchive ar(&file, CArchive::load);
-    return info.PasteRows(ar, bInPlace);
+    return CQvRecordClipboard::PasteArchive(std::vector<BYTE>(block.begin(), block.end()), info.GetDocument(),
+                                            [&info, bInPlace](CArchive& ar) {
+                                                if (bInPlace)
+                                                    info.ReadRowsInPlace(ar);
+                                                else
+                                                    info.ReadRows(ar);
+                                            });
 }

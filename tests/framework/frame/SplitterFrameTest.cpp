@@ -131,8 +131,11 @@ TEST(SplitSizesTest, StoredSizesAreCheckedAgainstTheFrame)
     const Case cases[] = {
         {nullptr, 870, 500, {174, 696, 250, 250}},          // defaults: a fifth, half and half
         {"150,700,200,280", 870, 500, {150, 700, 200, 280}}, // fits as saved
-        {"300;900;100;450", 870, 500, {300, 570, 100, 400}}, // the second pane gets the rest
-        {"5000,10,-40,10", 870, 500, {860, 10, 10, 10}},     // first panes kept inside the frame
+        {"300;900;100;450", 870, 500, {218, 652, 91, 409}},  // too large: in proportion
+        // Saved from a maximised window: the panes keep their shares.
+        {"300,1500,700,200", 870, 500, {145, 725, 389, 111}},
+        {"5000,10,-40,10", 870, 500, {790, 80, 80, 420}},    // no pane below a usable size
+        {"5000,10,0,0", 120, 100, {60, 60, 50, 50}},         // a small frame: half each at least
         {"150,700,200", 870, 500, {174, 696, 250, 250}},     // three numbers count as none
         {"150,x,200,280", 870, 500, {174, 696, 250, 250}},
         {"99999999999,1,1,1", 870, 500, {174, 696, 250, 250}},

@@ -8,6 +8,7 @@
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
+#include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
 
@@ -101,6 +102,39 @@ TEST_F(MDIFrameTest, TheActiveChildGetsTheMenuBarAndTheCommands)
     // What no one in the child handles goes on to the application.
     m_pMain->SendMessage(WM_COMMAND, ID_TEST_NEW);
     EXPECT_EQ(m_app.newCount, 1);
+}
+
+// The keys of the active child's accelerators work also while the focus is
+// outside the child (on the main window's bars).
+TEST_F(MDIFrameTest, TheActiveChildsAcceleratorsTranslateTheMainWindowsKeys)
+{
+    m_pChild1->MDIActivate();
+    CUiTest::Focus(m_pMain);
+    CMdiTestView::s_pLastHandler = nullptr;
+    CUiTest::PressKey(m_pMain, 'E', TRUE);
+    EXPECT_EQ(CMdiTestView::s_pLastHandler, m_pChild1->GetActiveView());
+}
+
+// A message box over the main window gives the active document window and
+// the focus back when it closes.
+TEST_F(MDIFrameTest, AMessageBoxLeavesTheActiveChildActive)
+{
+    CMessageBoxResponder responder;
+    m_pChild1->MDIActivate();
+    CUiTest::Focus(m_pChild1->GetActiveView());
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(m_pMain->MDIGetActive(), m_pChild1);
+    for (int round = 0; round < 2; ++round) {
+        CUiTest::AnswerNextMessageBox("OK");
+        CMessageBoxRequest request;
+        request.text = "Kapasiteten er overskredet";
+        request.type = MB_OK | MB_ICONSTOP;
+        responder.Answer(request);
+        CUiTest::ProcessEvents();
+        EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
+        EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1) << round;
+        EXPECT_EQ(CWnd::GetFocus(), m_pChild1->GetActiveView()) << round;
+    }
 }
 
 TEST_F(MDIFrameTest, CascadeMovesTheChildrenAndKeepsTheirSizes)

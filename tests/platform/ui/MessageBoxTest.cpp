@@ -47,4 +47,22 @@ TEST(MessageBoxResponderTest, ShowsTheButtonsInNorwegianAndAnswersWithTheOneChos
     }
 }
 
+// The letters of the buttons answer the box without the mouse, and the
+// buttons show them underlined.
+TEST(MessageBoxResponderTest, TheLettersOfTheButtonsAnswerTheBox)
+{
+    CUiTestApp app;
+    CMessageBoxResponder responder;
+    const struct {
+        char key;
+        int answer;
+    } cases[] = {{'j', IDYES}, {'n', IDNO}, {'a', IDCANCEL}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.key);
+        CUiTest::AnswerNextMessageBoxByKey(c.key);
+        EXPECT_EQ(responder.Answer(Request("Lagre endringene?", MB_YESNOCANCEL | MB_ICONWARNING)), c.answer);
+        EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
+    }
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 #include "tests/programs/steelgeom/SteelGeomTestSupport.h"
 #include "tests/steel/SteelTestSupport.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 
 #include "drawing/ClientDCDrawing.h"
 #include "drawing/layout/QmtPrintFile.h"
@@ -30,6 +31,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <vector>
 
 const CResourceModule& QvSteelgeomResources();
 
@@ -246,6 +248,32 @@ TEST_F(StalGeomKBRecTest, AGeometryCopiedToTheClipboardPastesAsANewOne)
     EXPECT_FALSE(List()->PasteGeometry(&brokenObject));
     EXPECT_EQ(List()->GetCount(), 2);
     EXPECT_GE(responder.GetCount(), 1);
+}
+
+// The block of a geometry one byte short, or one byte over the largest
+// that is read, is refused: the user is told, nothing is added and there
+// is no undo step.
+TEST_F(StalGeomKBRecTest, ABlockOneByteShortOrOverTheLargestIsRefused)
+{
+    std::unique_ptr<COleDataSource> pData(NewHea()->CopyToClipboard());
+    ASSERT_TRUE(pData);
+    const UINT nFormat = CStalGeomKBRec::GetClipboardFormat();
+    const std::vector<BYTE> block = *pData->GetBlock(nFormat);
+    for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
+        SCOPED_TRACE(bad.size());
+        const int nUndo = doc->GetUndoList()->GetUndoCount();
+        responder.ClearRecords();
+        const auto paste = [this](COleDataObject* pObject) { return List()->PasteGeometry(pObject); };
+        EXPECT_FALSE(PasteBytes(nFormat, bad, paste));
+        EXPECT_EQ(List()->GetCount(), 1);
+        // A name in use may be refused on the way; the failure is told
+        // once, last.
+        const std::vector<CString> texts = responder.GetTexts();
+        ASSERT_FALSE(texts.empty());
+        EXPECT_EQ(texts.back(), "Dette gikk til @&* @@£$!");
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!")), 1);
+        EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo);
+    }
 }
 
 // The print contents decide: the table ("Utskrift Geometri") prints the

@@ -5,13 +5,17 @@
 #include "tests/statics/app/BeamAppTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/ui/ole/OleDataSource.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 
 #include <filesystem>
+#include <memory>
 
 constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
 constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
@@ -171,4 +175,41 @@ TEST_F(BjelkeDocumentTest, CalculationDoneTellsTheUser)
     pDocument->OnCalculationDone(int(kStatics));
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(app().Main()->commands, std::vector<UINT>{ID_SUMMARY_SECTION_FORCES});
+}
+
+// A paste of all load cases from the tree runs inside the tree's own undo
+// action; when the block's last case is cut short, what the paste had
+// already changed (the old cases removed, the first new one added) is taken
+// back: the cases stay as they were, the user is told, and there is no
+// undo step.
+TEST_F(BjelkeDocumentTest, APasteFromTheTreeThatFailsHalfWayChangesNothing)
+{
+    CBeamBuilder beam(*pDocument);
+    beam.Spans({4000.0f, 5000.0f});
+    beam.LoadCase("Egenlast", 2.0f);
+    beam.LoadCase("Nyttelast", 3.0f);
+    CQvRecordList* pCases = pDocument->GetRun()->List(QVL_LOADCASES);
+    const std::unique_ptr<COleDataSource> pCopy(pCases->CopyToClipboard());
+    ASSERT_TRUE(pCopy);
+    const UINT nFormat = CBeamClipboard::Format(CBeamClipboard::allLoadCases);
+    std::vector<BYTE> block = *pCopy->GetBlock(nFormat);
+    block.pop_back();
+    COleDataSource broken;
+    broken.CacheGlobalData(nFormat, block);
+    broken.SetClipboard();
+
+    beam.LoadCase("Snø", 1.0f);
+    pDocument->GetUndoList()->Clear();
+    pDocument->SetModifiedFlag(FALSE);
+    const std::vector<std::string> before = pTree->ItemTexts();
+    TakeMessages();
+    pTree->OnEditPaste();
+    CUiTest::ProcessEvents();
+
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Dette gikk til @&* @@£$!"});
+    ASSERT_EQ(pCases->GetCount(), 3);
+    EXPECT_EQ(pCases->GetAt(2)->GetFieldString(CLastQvRec::fldName), "Snø");
+    EXPECT_EQ(pTree->ItemTexts(), before);
+    EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
+    EXPECT_FALSE(pDocument->IsModified());
 }

@@ -856,3 +856,91 @@ TEST_F(ProLibTableFileTest, ModelCopiesAreSharedFoundInOpenTablesAndDroppedWhenU
     EXPECT_EQ(copies.GetAt(0), pOther);
     EXPECT_EQ(pModel->GetCalcStatus(), CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
 }
+
+namespace {
+
+class SteelTableTextTest : public CSteelDocumentTest<CStalTableDocument, CProLibProfilKjoringRec::kProgramType> {
+};
+
+// The line of HEA 100 in the standard table, value k (field 3 + k) given as
+// the text, or as it stands for k < 0.
+std::string Hea100Line(int k, const std::string& value)
+{
+    std::string values[] = {"0.5614",    "2.120e-003", "4.000e-004", "16.70",     "0.096",     "0.100",
+                            "0.0080",    "0.0120",     "0.0050",     "3.492e-006", "1.338e-006", "7.276e-005",
+                            "2.676e-005", "8.301e-005", "4.114e-005", "5.240e-008", "2.580e-009"};
+    if (k >= 0)
+        values[k] = value;
+    std::string line = "//STD/NOR/STL/I/HEA;   1;\t'HEA 100';\t\t'';\t'';\t'';\t 0";
+    for (const std::string& piece : values)
+        line += ";\t" + piece;
+    return line + "\r\n";
+}
+
+} // namespace
+
+// Values a section cannot have are refused with their line, whatever the
+// values the others would give in their place: negative areas and moduli
+// (0 stands for "not given"), walls and dimensions that are not positive.
+TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
+{
+    struct SCase {
+        const char* pszWhat;
+        int k;
+        const char* pszValue;
+        const char* pszShown; // in the message; none: the line reads
+    };
+    const SCase cases[] = {
+        {"negative shear area", 2, "-4.000e-004", "Aliv = -4.000e-004"},
+        {"negative area", 1, "-2.120e-003", "Atot = -2.120e-003"},
+        {"negative elastic modulus", 11, "-7.276e-005", "Wy = -7.276e-005"},
+        {"negative plastic modulus", 14, "-4.114e-005", "Wpz = -4.114e-005"},
+        {"zero flange", 6, "0", "tf = 0.0000"},
+        {"negative web", 8, "-0.0050", "tw = -0.0050"},
+        {"negative height", 4, "-0.096", "h = -0.096"},
+        {"negative radius", 7, "-0.0120", "Rd = -0.0120"},
+        {"no radius", 7, "0", nullptr},
+        {"an area not given", 1, "0", nullptr},
+        {"a plastic modulus not given", 13, "0", nullptr},
+        {"as written", -1, "", nullptr},
+    };
+    auto pDocument = Open();
+    ASSERT_TRUE(pDocument);
+    CProLibProfilKjoringRec& root = *pDocument->Root();
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        auto pTarget = Open();
+        ASSERT_TRUE(pTarget);
+        const std::string before = WriteTableText(*pTarget->Root());
+        responder.ClearRecords();
+        const std::string text = "! tabell\r\n" + Hea100Line(c.k, c.pszValue);
+        const BOOL bRead = ReadTableText(*pTarget->Root(), text);
+        if (!c.pszShown) {
+            EXPECT_TRUE(bRead);
+            EXPECT_EQ(responder.GetCount(), 0);
+            // Written and read again, nothing moves.
+            const std::string written = WriteTableText(*pTarget->Root());
+            auto pAgain = Open();
+            ASSERT_TRUE(ReadTableText(*pAgain->Root(), written));
+            EXPECT_EQ(WriteTableText(*pAgain->Root()), written);
+            continue;
+        }
+        EXPECT_FALSE(bRead);
+        ASSERT_EQ(responder.GetCount(), 1);
+        const std::string message = responder.GetLast().text.str();
+        EXPECT_EQ(message.rfind("Linje 2 i profiltabellen kan ikke leses: et tverrsnitt kan ikke ha denne verdien: ", 0),
+                  0u)
+            << message;
+        EXPECT_NE(message.find(c.pszShown), std::string::npos) << message;
+        EXPECT_EQ(WriteTableText(*pTarget->Root()), before);
+    }
+    // The angles of the standard table give no plastic moduli.
+    const std::string angle = "//STD/NOR/STL/L/LEQ;   1;\t'L 20x20x3';\t\t'';\t'';\t'';\t 0;\t0.0785;\t1.120e-004;\t"
+                              "0.88;\t0.020;\t0.020;\t0.0030;\t0.0060;\t0.0060;\t3.920e-009;\t3.920e-009;\t2.790e-007;\t"
+                              "2.790e-007;\t6.180e-009;\t1.650e-009;\t0.0035;\t0.0141;\t0.0085;\t1.000;\t3.800e-010;\t"
+                              "1.200e-014;\t6.555e-007;\t6.555e-007;\t0.000e+000;\t0.000e+000;\t4.370e-007;\t1.951e-007;\t"
+                              "0.000e+000;\t0.000e+000;\t5.600e-005\r\n";
+    responder.ClearRecords();
+    EXPECT_TRUE(ReadTableText(root, angle));
+    EXPECT_EQ(responder.GetCount(), 0);
+}

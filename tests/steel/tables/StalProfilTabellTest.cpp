@@ -2,13 +2,16 @@
 // pick their classes, the user's own tables, a text table read and written
 // back, and tables and profiles through clipboard data.
 #include "tests/steel/SteelTestSupport.h"
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/MemFile.h"
+#include "platform/ui/ClipboardFormat.h"
 #include "steel/tables/ProLibAsciiLine.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilGruppeHolder.h"
+#include "steel/tables/StalProfilKjoringRec.h"
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/tables/StalProfilShape.h"
 #include "steel/tables/StalProfilTabellHolder.h"
@@ -669,6 +672,44 @@ TEST_F(StalProfilTabellTest, DamagedClipboardDataChangesNothing)
     DocPtr pOther = NewDocument(Root::originWelded);
     EXPECT_FALSE(Paste(*pOther->Root(), "QMTW RizoRiv I-profil", wrong));
     EXPECT_EQ(pOther->Root()->GetGroupList()->GetCount(), 0);
+}
+
+// Every format the sample tables copy under, a table's and a profile's,
+// refuses a block one byte short and a block one byte over the largest
+// that is read: the user is told, and the target's tables and undo steps
+// stay as they were.
+TEST_F(StalProfilTabellTest, EveryFormatRefusesABlockOneByteShortOrOverTheLargest)
+{
+    DocPtr pSource = NewDocument(Root::originUnknown);
+    ASSERT_TRUE(ReadTableText(*pSource->Root(), kText));
+    std::vector<std::pair<CString, std::string>> blocks;
+    for (const SRow& row : kRows) {
+        auto* pTable = dynamic_cast<CStlProfilTabell*>(pSource->Root()->FindTableByCode(row.pszCode));
+        ASSERT_TRUE(pTable) << row.pszCode;
+        blocks.emplace_back(pTable->GetCopyFormat(),
+                            ArchiveBytes([pTable](CArchive& ar) { EXPECT_TRUE(pTable->WriteClipboardBlock(ar)); }));
+        blocks.emplace_back(pTable->GetProfilFormat(), ArchiveBytes([pTable, &row](CArchive& ar) {
+                                EXPECT_TRUE(pTable->WriteProfilBlock(ar, pTable->GetProfil(row.nIndex)));
+                            }));
+    }
+    DocPtr pTarget = NewDocument(Root::originWelded);
+    Root* pRoot = pTarget->Root();
+    for (const auto& [strFormat, bytes] : blocks) {
+        SCOPED_TRACE(strFormat.c_str());
+        const std::vector<BYTE> block(bytes.begin(), bytes.end());
+        for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
+            SCOPED_TRACE(bad.size());
+            const std::string before = WriteTableText(*pRoot);
+            const int nUndo = pTarget->GetUndoList()->GetUndoCount();
+            const int nMessages = responder.GetCount();
+            PasteBytes(RegisterClipboardFormat(strFormat), bad,
+                       [pRoot](COleDataObject* pObject) { pRoot->PasteFromClipboard(pObject); });
+            ASSERT_EQ(responder.GetCount(), nMessages + 1);
+            EXPECT_EQ(responder.GetLast().text, "Dette gikk til @&* @@£$!");
+            EXPECT_EQ(WriteTableText(*pRoot), before);
+            EXPECT_EQ(pTarget->GetUndoList()->GetUndoCount(), nUndo);
+        }
+    }
 }
 
 TEST_F(StalProfilTabellTest, PastedNamesAndCodesThatATextTableCannotHoldAreRefused)

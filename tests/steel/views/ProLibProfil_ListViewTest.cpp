@@ -94,7 +94,7 @@ TEST_F(ProLibProfil_ListViewTest, StandardTableIsBrowsedThroughItsTreeAndList)
     ASSERT_TRUE(tree.GetItemRect(tree.GetSelectedItem(), &rect, TRUE));
     CUiTest::Focus(&tree);
     CUiTest::RightClickAt(&tree, POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
-    EXPECT_EQ(items, (std::vector<CString>{"Klipp &ut", "&Kopier", "&Lim inn", "", "Ny profil&liste",
+    EXPECT_EQ(items, (std::vector<CString>{"Klipp &ut", "&Kopier", "&Lim inn", "", "Ny &profilliste",
                                            "Nytt &oppsveist profil", "", "Tillat e&ditering"}));
 }
 

@@ -1,12 +1,17 @@
 // The colour and font dialogs through the dialog responder: what the user
-// picks comes back only with OK, and the font travels as a LOGFONT.
+// picks comes back only with OK, and the font travels as a LOGFONT. The
+// toolkit's own dialogs show Norwegian texts.
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/commdlg/ColorDialog.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/commdlg/FontDialog.h"
+#include "platform/ui/UiTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -92,3 +97,31 @@ TEST(CommonDialogsTest, PointSizesAndHeightsConvertBothWays)
 }
 
 } // namespace
+
+// The toolkit's own dialogs speak Norwegian Bokmål: the file dialog's
+// fields and buttons, the colour and font dialogs' titles and groups.
+TEST(CommonDialogsTest, TheToolkitsDialogsSpeakNorwegian)
+{
+    const auto shows = [](const std::vector<CString>& texts, const char* pszText) {
+        return std::find(texts.begin(), texts.end(), CString(pszText)) != texts.end();
+    };
+    std::vector<CString> texts;
+    CUiTest::CancelNextModal(texts);
+    CFileDialog files(TRUE, "qva", nullptr, OFN_FILEMUSTEXIST, "Tverrsnitt|*.qva||");
+    EXPECT_EQ(files.DoModal(), IDCANCEL);
+    for (const char* pszText : {"Søk i:", "Filnavn:", "Filtype:", "Åpne", "Avbryt"})
+        EXPECT_TRUE(shows(texts, pszText)) << pszText;
+    EXPECT_FALSE(shows(texts, "Cancel"));
+
+    CUiTest::CancelNextModal(texts);
+    CColorDialog colours(RGB(1, 2, 3), CC_RGBINIT);
+    EXPECT_EQ(colours.DoModal(), IDCANCEL);
+    for (const char* pszText : {"Grunnfarger", "Rød:", "OK", "Avbryt"})
+        EXPECT_TRUE(shows(texts, pszText)) << pszText;
+
+    CUiTest::CancelNextModal(texts);
+    CFontDialog fonts;
+    EXPECT_EQ(fonts.DoModal(), IDCANCEL);
+    for (const char* pszText : {"Skrift", "Skriftsnitt", "Størrelse", "Eksempel"})
+        EXPECT_TRUE(shows(texts, pszText)) << pszText;
+}

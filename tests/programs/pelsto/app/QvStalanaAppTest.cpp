@@ -4,12 +4,17 @@
 // step that fails named to the user. A new run is named by the
 // application's title of the next run; the menu's print-contents command
 // opens the dialog of the printout's contents.
+#include "drawing/pagesetup/SideOppsettSheet.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageBoxResponder.h"
+#include "platform/ui/View.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "programs/pelsto/app/QvStalanaApp.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
@@ -176,17 +181,27 @@ TEST_F(QvStalanaAppTest, ARunsProfilCopyFindsItsProfilInTheOpenTables)
     EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
 }
 
-// The application's title of the next run (empty: nothing in the program
-// sets one) becomes the new document's title text and title, and its
-// printed document heading while the project settings give none.
+// The application's title of the next run becomes the new document's
+// title text and title, and its printed document heading while the project
+// settings give none. Without one (nothing in the program sets one) the
+// run is named by the template and its number, and its window shows the
+// name, with a mark while the run has changes.
 TEST_F(QvStalanaAppTest, ANewRunTakesTheTitleOfTheNextRun)
 {
     CQvStalanaDoc* pDoc = StartWithNewRun();
     ASSERT_TRUE(pDoc);
     EXPECT_EQ(m_app.GetModelTitle(), "");
-    EXPECT_EQ(pDoc->GetTitle(), "");
+    EXPECT_EQ(pDoc->GetTitle(), "qvdok1");
     EXPECT_EQ(pDoc->GetModelTitle(), "");
+    EXPECT_EQ(pDoc->GetRun()->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING), "");
     EXPECT_FALSE(pDoc->IsModified());
+    CWnd* pFrame = dynamic_cast<CMDIFrameWnd&>(*m_app.m_pMainWnd).MDIGetActive();
+    ASSERT_TRUE(pFrame);
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Materialdata");
+    pDoc->SetModifiedFlag(TRUE);
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 * - Materialdata");
+    pDoc->SetModifiedFlag(FALSE);
+    EXPECT_EQ(pFrame->GetWindowText(), "qvdok1 - Materialdata");
 
     m_app.SetModelTitle("Søyle i akse B");
     m_app.OnFileNew();
@@ -207,4 +222,84 @@ TEST_F(QvStalanaAppTest, ThePrintContentsCommandOpensTheContentsDialog)
     CUiTest::ClickMenuItem("&Innhold utskrift...");
     CUiTest::ProcessEvents();
     EXPECT_EQ(m_dialogs.GetDialogs(), std::vector<UINT>{IDD_STANAL_UTSKRIFT});
+}
+
+// "Utskriftsformat..." in the menu "Fil" opens the page set-up sheet over
+// the run.
+TEST_F(QvStalanaAppTest, ThePageSetupCommandOpensThePageSetupSheet)
+{
+    ASSERT_TRUE(StartWithNewRun());
+    bool bSheet = false;
+    m_dialogs.Script([&bSheet](CDialog& dialog) {
+        bSheet = dynamic_cast<CSideOppsettSheet*>(&dialog) != nullptr;
+        return IDCANCEL;
+    });
+    ASSERT_FALSE(CUiTest::PressMenuBarMnemonic(m_app.m_pMainWnd, 'F').IsEmpty());
+    CUiTest::ClickMenuItem("U&tskriftsformat...");
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(bSheet);
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+// The keys the menus show, pressed in the run's window: Ctrl+S saves the
+// changed run (asking for a name first), Ctrl+N makes a new one, Ctrl+O
+// asks for a file to open, starting in the folder last used.
+TEST_F(QvStalanaAppTest, TheKeysTheMenusShowRunTheirCommands)
+{
+    CQvStalanaDoc* pDoc = StartWithNewRun();
+    ASSERT_TRUE(pDoc);
+    pDoc->SetModifiedFlag(TRUE);
+    const std::filesystem::path folder = m_dir / "prosjekt";
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "tverrsnitt.qva").string();
+    m_dialogs.Script([&path](CDialog& dialog) {
+        dynamic_cast<CFileDialog&>(dialog).SetFileName(path.c_str());
+        return IDOK;
+    });
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(m_app.m_pMainWnd);
+    ASSERT_TRUE(pMain && pMain->MDIGetActive());
+    CWnd* pView = pMain->MDIGetActive()->GetActiveView();
+    ASSERT_TRUE(pView);
+    CUiTest::Focus(pView);
+    CUiTest::PressKey(pView, 'S', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(std::filesystem::exists(path));
+    EXPECT_FALSE(pDoc->IsModified());
+
+    CUiTest::PressKey(pView, 'N', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_NE(ActiveRun(), pDoc);
+    EXPECT_EQ(ActiveRun() ? ActiveRun()->GetTitle() : CString(), "qvdok2");
+
+    CString shownFolder;
+    m_dialogs.Script([&shownFolder](CDialog& dialog) {
+        shownFolder = dynamic_cast<CFileDialog&>(dialog).GetInitialDir();
+        return IDCANCEL;
+    });
+    CUiTest::PressKey(m_app.m_pMainWnd, 'O', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    EXPECT_EQ(std::filesystem::path(shownFolder.str()) / "", folder / "");
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// Closing a changed run that has no file asks in Norwegian with the run's
+// name, and the letters of the buttons answer: N closes without saving.
+TEST_F(QvStalanaAppTest, ClosingAChangedNewRunAsksByItsNameAndTheLettersAnswer)
+{
+    CQvStalanaDoc* pDoc = StartWithNewRun();
+    ASSERT_TRUE(pDoc);
+    pDoc->SetModifiedFlag(TRUE);
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(m_app.m_pMainWnd);
+    ASSERT_TRUE(pMain && pMain->MDIGetActive());
+    CMessageBoxResponder realBoxes;
+    CMessageResponderScope scope(realBoxes);
+    CUiTest::AnswerNextMessageBoxByKey('n');
+    CUiTest::CloseWindow(pMain->MDIGetActive());
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
+    EXPECT_EQ(CUiTest::LastMessageBox().text, "Vil du lagre endringene i qvdok1?");
+    EXPECT_EQ(CUiTest::LastMessageBox().buttons, (std::vector<CString>{"Avbryt", "Ja", "Nei"}));
+    EXPECT_EQ(ActiveRun(), nullptr) << "N closes the run";
+    EXPECT_FALSE(std::filesystem::exists(m_dir / "qvdok1.qva"));
 }

@@ -23,6 +23,7 @@
 #include "steel/checks/StalWarnings.h"
 #include "steel/member/StalKonsentrertKraft.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
 
@@ -255,10 +256,17 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     ASSERT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 1);
     EXPECT_EQ(responder.GetCount(), 0);
-    // A steel without strength (as a file may hold it) cannot be checked.
-    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
-    pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
-    pSteel->SetFieldFloat(0.0f, CStaalMatQvRec::fldYield);
+    // A profile without section values (as a file may hold it: they have
+    // no limits) cannot be checked.
+    CStlProfil* pProfil = Run()->GetGeometry()->GetStlProfil();
+    ASSERT_TRUE(pProfil);
+    const std::vector<int> sectionFields = {CStlProfil_I::fldArea, CStlProfil_I::fldIy, CStlProfil_I::fldWy,
+                                            CStlProfil_I::fldWpy};
+    std::vector<float> values;
+    for (const int nFieldId : sectionFields) {
+        values.push_back(pProfil->GetFieldFloat(nFieldId));
+        pProfil->SetFieldFloat(0.0f, nFieldId);
+    }
     doc->RunCalculation();
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcFailed);
     EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
@@ -269,7 +277,8 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONSTOP));
     EXPECT_EQ(CountShown(IDS_STAL_WARN_CAPACITY), 0);
     // The next good run makes the results valid again and tells nothing.
-    pSteel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
+    for (std::size_t i = 0; i < sectionFields.size(); ++i)
+        pProfil->SetFieldFloat(values[i], sectionFields[i]);
     responder.ClearRecords();
     doc->RunCalculation();
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);

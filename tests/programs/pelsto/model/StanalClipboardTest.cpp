@@ -5,6 +5,8 @@
 // well, also inside the paste action of the tree.
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
+
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
@@ -27,8 +29,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <ostream>
+#include <vector>
 
 namespace {
 
@@ -137,6 +141,29 @@ TEST_F(StanalClipboardTest, TheConcentratedLoadPastesWithItsForces)
     EXPECT_EQ(responder.GetCount(), 1);
     EXPECT_EQ(pForces->GetCount(), 1);
     EXPECT_FLOAT_EQ(pTarget->GetFieldFloat(CStalAnalKonsentrertLast::fldA), 0.0f);
+}
+
+// A refused paste changes nothing, not even the sign of a zero: the load's
+// zeros come with the block, and a break in its forces takes them back.
+TEST_F(StanalClipboardTest, ARefusedPasteOfTheConcentratedLoadLeavesTheSignsOfItsZeros)
+{
+    using L = CStalAnalKonsentrertLast;
+    CStalAnalKonsentrertLast* pLoad = Run()->GetKonsLast();
+    for (const int nFieldId : {L::fldC, L::fldA, L::fldSs})
+        pLoad->SetFieldFloat(-0.0f, nFieldId);
+    CQvRecordList* pForces = pLoad->GetForceList();
+    for (const float ff : {120.0f, 250.0f})
+        pForces->GetRecordAt(pForces->AddTail())->SetFieldFloat(ff, CStalKonsentrertKraft::fldForce);
+    std::unique_ptr<COleDataSource> pData(pLoad->CopyToClipboard());
+
+    CStalAnalKonsentrertLast* pTarget = other->GetRun()->GetKonsLast();
+    Paste(pTarget, *Truncated(*pData, CStanalClipboard::formatKonsLast, 40));
+    EXPECT_EQ(responder.GetCount(), 1);
+    for (const int nFieldId : {L::fldC, L::fldA, L::fldSs}) {
+        CString text;
+        pTarget->FormatField(text, nFieldId, 0, 0);
+        EXPECT_FALSE(std::signbit(pTarget->GetFieldFloat(nFieldId))) << nFieldId << " " << text.c_str();
+    }
 }
 
 TEST_F(StanalClipboardTest, ABrokenBlockOfForceSetsLeavesTheSetsAndTheirFactors)
@@ -344,4 +371,52 @@ TEST_F(StalGeomAnalListTest, AShapeCodeOfNoGeometryIsRefused)
     Paste(*other->GetRun(), data);
     EXPECT_EQ(responder.GetCount(), 1);
     EXPECT_EQ(StateOf(*other->GetRun()), before);
+}
+
+// Every format refuses a block one byte short and a block one byte over the
+// largest that is read: the user is told, and the run and its undo steps
+// stay as they were.
+TEST_F(StanalClipboardTest, EveryFormatRefusesABlockOneByteShortOrOverTheLargest)
+{
+    UseHea(1);
+    AddSet({-100, 1, 2, 3, 4});
+    Run()->GetKonsLast()->GetForceList()->AddTail();
+    struct SCase {
+        int nFormat;
+        CQvDataSource* (*pick)(CStalAnalyseQvRec& rRun);
+    };
+    const SCase cases[] = {
+        {CStanalClipboard::formatMaterial, [](CStalAnalyseQvRec& r) -> CQvDataSource* { return r.GetMaterial(); }},
+        {CStanalClipboard::formatGeometry, [](CStalAnalyseQvRec& r) -> CQvDataSource* { return r.GetGeometryList(); }},
+        {CStanalClipboard::formatForceSets, [](CStalAnalyseQvRec& r) -> CQvDataSource* { return r.GetForceSets(); }},
+        {CStanalClipboard::formatKonsLast, [](CStalAnalyseQvRec& r) -> CQvDataSource* { return r.GetKonsLast(); }},
+    };
+    CStalAnalyseQvRec& rTarget = *other->GetRun();
+    // What the target holds of every format: the blocks it copies.
+    const auto state = [&rTarget, &cases] {
+        std::vector<std::vector<BYTE>> blocks;
+        for (const SCase& c : cases) {
+            const std::unique_ptr<COleDataSource> pCopy(c.pick(rTarget)->CopyToClipboard());
+            const std::vector<BYTE>* pBlock = pCopy ? pCopy->GetBlock(CStanalClipboard::Format(c.nFormat)) : nullptr;
+            blocks.push_back(pBlock ? *pBlock : std::vector<BYTE>());
+        }
+        return blocks;
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(CStanalClipboard::FormatName(c.nFormat));
+        const std::unique_ptr<COleDataSource> pData(c.pick(*Run())->CopyToClipboard());
+        ASSERT_TRUE(pData);
+        const UINT nFormat = CStanalClipboard::Format(c.nFormat);
+        const std::vector<BYTE> block = *pData->GetBlock(nFormat);
+        for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
+            SCOPED_TRACE(bad.size());
+            const std::vector<std::vector<BYTE>> before = state();
+            const int nUndo = other->GetUndoList()->GetUndoCount();
+            responder.ClearRecords();
+            PasteBytes(nFormat, bad, [&](COleDataObject* pObject) { c.pick(rTarget)->PasteFromClipboard(pObject); });
+            EXPECT_EQ(responder.GetTexts(), std::vector<CString>{"Dette gikk til @&* @@£$!"});
+            EXPECT_EQ(state(), before);
+            EXPECT_EQ(other->GetUndoList()->GetUndoCount(), nUndo);
+        }
+    }
 }

@@ -8,6 +8,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/run/BlankeRecord.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
@@ -171,5 +172,37 @@ TEST_F(StanalUtsRecTest, TheHeadingsOfTheResultsAreWrittenOnceBeforeTheirFirstTa
         Mark(c.marks);
         const std::vector<std::string> texts = Report();
         EXPECT_EQ(Titles(texts), c.titles) << c.marks.size();
+    }
+}
+
+// Every blank-line count the page set-up accepts prints the whole report:
+// 99 blank lines before the footer, or 70 of every type with every page
+// option on (table heads repeated on every page among them), end no page
+// in failure.
+TEST_F(StanalUtsRecTest, TheLargestBlankLineCountsPrintTheWholeReport)
+{
+    Calculate();
+    const struct {
+        int type; // -1: every type
+        int count;
+        DWORD options;
+    } cases[] = {
+        {CQmtPrintFile::blanksBeforeFooter, 99, DWORD(Run()->m_nPageLayoutFlag)},
+        {-1, 70, 0xFFFFFFFF},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.count);
+        for (int n = 0; n < Run()->GetFormList().GetCount(); ++n)
+            if (c.type < 0 || n == c.type)
+                static_cast<CBlankeRecord*>(Run()->GetFormList().GetAt(n))->m_nBlankLines = c.count;
+        Run()->m_nPageLayoutFlag = LONG(c.options);
+        std::unique_ptr<CQmtPrintFile> pFile = Contents()->WriteReport();
+        ASSERT_TRUE(pFile && pFile->GetFile());
+        pFile->EndDocument();
+        CRecordingDC dc;
+        const QvPrintResult result = QvPrintDocument(*pFile, dc);
+        EXPECT_FALSE(result.bFailed) << result.nPagesPrinted << " of " << result.nDocumentPages;
+        EXPECT_GT(result.nDocumentPages, 0);
+        EXPECT_EQ(result.nPagesPrinted, result.nDocumentPages);
     }
 }

@@ -3,6 +3,8 @@
 // does not read changes nothing and tells the user.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
+
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/undo/QvUndoList.h"
@@ -204,8 +206,9 @@ TEST_F(BeamClipboardTest, MaterialPastesIntoTheFirstMaterial)
     EXPECT_EQ(target->Run()->GetMaterial()->GetFieldFloat(CGenMatQvRec::fldWeight), 2400.0f);
 }
 
-// Every block cut short, and blocks whose counts exceed the bytes, leave
-// the target as it was and tell the user once.
+// Every block cut short, blocks whose counts exceed the bytes, and blocks
+// larger than the largest read leave the target as it was and tell the
+// user once.
 TEST_F(BeamClipboardTest, ABlockThatDoesNotReadChangesNothing)
 {
     auto source = FilledBeam();
@@ -245,6 +248,7 @@ TEST_F(BeamClipboardTest, ABlockThatDoesNotReadChangesNothing)
         bad.back()[1] = 0xFF;
         bad.back()[2] = 0xFF;
         bad.back()[3] = 0x7F;
+        bad.push_back(OneByteOverTheLargest(block));
         for (const std::vector<BYTE>& bytes : bad) {
             COleDataSource data2;
             data2.CacheGlobalData(Clip::Format(c.format), bytes);

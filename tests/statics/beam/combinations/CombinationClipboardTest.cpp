@@ -2,6 +2,8 @@
 // list, one is appended, and a block that does not read changes nothing.
 #include "tests/statics/beam/combinations/CombinationTestSupport.h"
 
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
+
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "statics/beam/loads/LastKBRec.h"
@@ -105,6 +107,10 @@ TEST_F(CombinationClipboardTest, ABlockThatDoesNotReadChangesNothing)
          withInt(all, 0, std::int32_t(source->List(QVL_COMBINATIONS)->GetCount() + 1))},
         {"one, two rows for the combination", QvOneCombinationFormat(), withInt(one, 0, 2)},
         {"one, empty", QvOneCombinationFormat(), {}},
+        {"all, one byte short", QvAllCombinationsFormat(), OneByteShort(all)},
+        {"all, one byte over the largest", QvAllCombinationsFormat(), OneByteOverTheLargest(all)},
+        {"one, one byte short", QvOneCombinationFormat(), OneByteShort(one)},
+        {"one, one byte over the largest", QvOneCombinationFormat(), OneByteOverTheLargest(one)},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
