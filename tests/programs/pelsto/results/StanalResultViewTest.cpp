@@ -220,10 +220,13 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
          [&] {
              // A steel without strength, as a file may hold it.
              CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+             const int grade = pSteel->GetFieldInt(CStaalMatQvRec::fldGrade);
+             const float yield = pSteel->GetFieldFloat(CStaalMatQvRec::fldYield);
              pSteel->SetFieldInt(CStaalMatQvRec::kGradeUnknown, CStaalMatQvRec::fldGrade);
              pSteel->SetFieldFloat(0.0f, CStaalMatQvRec::fldYield);
              doc->RunCalculation();
-             pSteel->SetFieldInt(3, CStaalMatQvRec::fldGrade);
+             pSteel->SetFieldInt(grade, CStaalMatQvRec::fldGrade);
+             pSteel->SetFieldFloat(yield, CStaalMatQvRec::fldYield);
          }},
         {"file saved so",
          [&] {
