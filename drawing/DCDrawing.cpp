@@ -646,14 +646,14 @@ void CDCDrawing::DrawDimension(float x1, float y1, float x2, float y2, float fVa
 void CDCDrawing::DrawArrow(float x1, float y1, float x2, float y2, DWORD dwFlags)
 {
     const int savedArrow = m_nArrowSize;
-    if (dwFlags & 0x1000)
+    if (dwFlags & QV_ARROW_LARGE)
         m_nArrowSize = CDC::ClampCoordinate(2LL * m_nArrowSize);
-    if (!(dwFlags & 0x800)) {
+    if (!(dwFlags & QV_ARROW_NO_SHAFT)) {
         MoveTo(x1, y1);
         LineTo(x2, y2);
     }
     CQvLine shaft(x1, y1, x2, y2);
-    const int heads = (dwFlags & 0x4000) ? 0 : (dwFlags & 0x2000) ? 2 : 1;
+    const int heads = (dwFlags & QV_ARROW_NO_HEAD) ? 0 : (dwFlags & QV_ARROW_DOUBLE) ? 2 : 1;
     for (int head = 0; head < heads; ++head) {
         const RECT seg = DeviceSegment(shaft, m_nArrowSize, 1);
         const POINT tip{seg.right, seg.bottom};
@@ -661,17 +661,17 @@ void CDCDrawing::DrawArrow(float x1, float y1, float x2, float y2, DWORD dwFlags
         const CQvLineEquation across = shaft.Perpendicular(base);
         const RECT corners = DeviceSegment(
             CQvLine(CQvRect::PointOnLine(across, base, 100), CQvRect::PointOnLine(across, base, -100)), m_nArrowSize, 2);
-        if (dwFlags & 0x8000) {
+        if (dwFlags & QV_ARROW_CIRCLE) {
             const CQvPoint at = shaft.PointAlong(50, FALSE);
             Circle(at.x, at.y, m_nArrowSize, m_nArrowSize);
-        } else if (dwFlags & 1) {
+        } else if (dwFlags & QV_ARROW_CLOSED) {
             BeginPath();
             DeviceMoveTo(corners.left, corners.top);
             DeviceLineTo(tip.x, tip.y);
             DeviceLineTo(corners.right, corners.bottom);
             DeviceLineTo(corners.left, corners.top);
             EndPath();
-            if (dwFlags & 2)
+            if (dwFlags & QV_ARROW_FILLED)
                 StrokeAndFillPath();
             else
                 StrokePath();
@@ -696,11 +696,11 @@ void CDCDrawing::DrawLabel(float x1, float y1, float x2, float y2, const char* p
     int escapement = LineAngle(line);
     int x = 0, y = 0;
     UINT align = 0;
-    if (dwFlags & 0x100) {
+    if (dwFlags & QV_LABEL_AT_TIP) {
         x = WorldToDeviceX(x2), y = WorldToDeviceY(y2);
-        if (dwFlags & 0x200) {
+        if (dwFlags & QV_LABEL_BASELINE) {
             align = TA_BASELINE;
-        } else if (dwFlags & 0x400) {
+        } else if (dwFlags & QV_LABEL_ACROSS) {
             escapement += 900;
             if (escapement > 3600)
                 escapement -= 3600;
@@ -723,11 +723,11 @@ void CDCDrawing::DrawLabel(float x1, float y1, float x2, float y2, const char* p
     } else {
         CQvPoint at = line.PointAlong(line.Length() / 2, TRUE);
         align = TA_CENTER;
-        if (dwFlags & 0x20)
+        if (dwFlags & QV_LABEL_AT_START)
             at = line.p1, align = TA_LEFT;
-        else if (dwFlags & 0x40)
+        else if (dwFlags & QV_LABEL_AT_END)
             at = line.p2, align = TA_RIGHT;
-        if (!(dwFlags & 0x80))
+        if (!(dwFlags & QV_LABEL_ON_LINE))
             align |= TA_BOTTOM;
         x = WorldToDeviceX(at.x), y = WorldToDeviceY(at.y);
     }

@@ -26,6 +26,23 @@ enum : DWORD {
     QV_PICTURE_KEEP_SIZE = 0x40,
 };
 
+// Flags of DrawArrow, and of the arrow that DrawLabel draws.
+constexpr DWORD QV_ARROW_CLOSED = 0x0001;   // a closed head
+constexpr DWORD QV_ARROW_FILLED = 0x0002;   // the closed head filled
+constexpr DWORD QV_ARROW_NO_SHAFT = 0x0800;
+constexpr DWORD QV_ARROW_LARGE = 0x1000;    // the head twice its size
+constexpr DWORD QV_ARROW_DOUBLE = 0x2000;   // a second head right behind the first
+constexpr DWORD QV_ARROW_NO_HEAD = 0x4000;
+constexpr DWORD QV_ARROW_CIRCLE = 0x8000;   // a small circle near the tip instead of a head
+
+// Where DrawLabel puts its text: by default above the middle of the line.
+constexpr DWORD QV_LABEL_AT_START = 0x0020; // at the start, left-aligned
+constexpr DWORD QV_LABEL_AT_END = 0x0040;   // at the end, right-aligned
+constexpr DWORD QV_LABEL_ON_LINE = 0x0080;  // on the line instead of above it
+constexpr DWORD QV_LABEL_AT_TIP = 0x0100;   // beyond the tip, level
+constexpr DWORD QV_LABEL_BASELINE = 0x0200; // with QV_LABEL_AT_TIP: along the line, on its baseline
+constexpr DWORD QV_LABEL_ACROSS = 0x0400;   // with QV_LABEL_AT_TIP: across the line
+
 class CQvDrawing : public CObject {
     DECLARE_DYNAMIC(CQvDrawing)
 public:

@@ -34,8 +34,18 @@ public:
         calcFailed = 1,    // an exception or a failure the program reported
         calcCancelled = 2, // the user stopped it
     };
+    // The bits of the calculation status word: which results are valid for
+    // the current input, and how the statics were calculated. Documents
+    // store the word, so the values never change.
+    static constexpr DWORD kSectionResults = 0x0001;      // the cross-section program's checks
+    static constexpr DWORD kStaticsResults = 0x0002;      // section forces and support forces
+    static constexpr DWORD kDisplacementResults = 0x0004; // span displacements
+    static constexpr DWORD kDesignResults = 0x0008;       // the steel design of the members
+    static constexpr DWORD kHorizontalPlane = 0x1000;     // the statics include the horizontal plane
+    static constexpr DWORD kSecondOrder = 0x2000;         // the statics follow second-order theory
     // The result bits of the status word; a failed or cancelled run clears them.
-    static constexpr DWORD kResultBits = 0x2 | 0x4 | 0x8 | 0x1000 | 0x2000;
+    static constexpr DWORD kResultBits =
+        kStaticsResults | kDisplacementResults | kDesignResults | kHorizontalPlane | kSecondOrder;
 
     CQmtDocument();
     // Deletes the root record, the tree root change view and the undo list.

@@ -230,6 +230,12 @@ void CQvFormData::AttachSpreadInfo(int nID, CQvSpreadInfo* pInfo, int nColumn)
         pChild->SendMessage(QVM_ATTACHSOURCE, WPARAM(nColumn), reinterpret_cast<LPARAM>(pInfo));
 }
 
+void CQvFormData::AttachSpreadInfo(CQvSpreadInfo* pInfo, std::span<const SBinding> bindings)
+{
+    for (const SBinding& binding : bindings)
+        AttachSpreadInfo(binding.nControlId, pInfo, binding.nColumn);
+}
+
 LRESULT CQvFormData::ValidateControl(CWnd* pControl)
 {
     if (m_nFlags & flagValidating)

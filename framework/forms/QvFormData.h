@@ -9,6 +9,7 @@
 
 #include <map>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CQvSpreadInfo;
@@ -58,6 +59,13 @@ public:
 
     // Binds the control nID to a column of the binding (QVM_ATTACHSOURCE).
     void AttachSpreadInfo(int nID, CQvSpreadInfo* pInfo, int nColumn);
+    // A control of the form and the column of the binding it shows.
+    struct SBinding {
+        int nControlId;
+        int nColumn;
+    };
+    // Binds each control of the table to its column of the binding.
+    void AttachSpreadInfo(CQvSpreadInfo* pInfo, std::span<const SBinding> bindings);
     // 1 (refused) at once while another validation of the form runs.
     LRESULT ValidateControl(CWnd* pControl);
     // The status bar text of a control or standard button.

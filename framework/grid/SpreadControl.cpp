@@ -221,8 +221,8 @@ void CSpreadControl::SetSpreadInfo(CQvSpreadInfo* pInfo)
         pInfo->SetWindow(this);
 }
 
-void CSpreadControl::SetGridFont(const char* pszFace, float fSize, COLORREF crText, BOOL b207, BOOL b208, BOOL b211,
-                                 BOOL b212)
+void CSpreadControl::SetGridFont(const char* pszFace, float fSize, COLORREF crText, BOOL bBold, BOOL bItalic,
+                                 BOOL bStrike, BOOL bUnderline)
 {
     SetCol(0);
     SetRow(0);
@@ -232,10 +232,10 @@ void CSpreadControl::SetGridFont(const char* pszFace, float fSize, COLORREF crTe
     SetFontName(pszFace && *pszFace ? pszFace : "MS Sans Serif");
     SetFontSize(fSize);
     SetForeColor(crText);
-    SetProperty207(b207);
-    SetProperty208(b208);
-    SetProperty211(b211);
-    SetProperty212(b212);
+    SetProperty207(bBold);
+    SetProperty208(bItalic);
+    SetProperty211(bStrike);
+    SetProperty212(bUnderline);
     SetProperty12(0);
 }
 

@@ -76,7 +76,8 @@ public:
     void ClearColumnItems(int nGridCol);
     void SetColumnCellType(long nType, long nGridCol, BOOL bKeep);
     void SetSpreadInfo(CQvSpreadInfo* pInfo);
-    void SetGridFont(const char* pszFace, float fSize, COLORREF crText, BOOL b207, BOOL b208, BOOL b211, BOOL b212);
+    void SetGridFont(const char* pszFace, float fSize, COLORREF crText, BOOL bBold, BOOL bItalic, BOOL bStrike,
+                     BOOL bUnderline);
     void SetColWidth(long nGridCol, double dWidth);
     void EnableInsertDelete(BOOL bOn) { SetOption(optionInsertDelete, bOn); }
     void SetReadOnly(BOOL bOn) { SetOption(optionReadOnly, bOn); }

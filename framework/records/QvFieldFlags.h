@@ -23,6 +23,7 @@ constexpr WORD QVF_FIXEDMIN = 0x02;   // has a fixed minimum
 constexpr WORD QVF_FIXEDMAX = 0x04;   // has a fixed maximum
 constexpr WORD QVF_USERMIN = 0x08;    // the user's minimum applies
 constexpr WORD QVF_USERMAX = 0x10;    // the user's maximum applies
+constexpr WORD QVF_RESULT = 0x20;     // a result of the calculation
 constexpr WORD QVF_NEGATED = 0x40;    // shown and entered negated
 constexpr WORD QVF_STRINGID = 0x80;   // a byte or int holding a string-table id
 constexpr WORD QVF_KIND = 0x100;      // selects the record's class; not copied or compared

@@ -35,7 +35,7 @@ class CDemoDocument : public CQmtDocument {
     DECLARE_DYNCREATE(CDemoDocument)
 public:
     // The status bit of the calculated utilisations.
-    static constexpr DWORD kUtilisationResults = 0x2;
+    static constexpr DWORD kUtilisationResults = kStaticsResults;
 
     CDemoDocument() { SetRootRecord(new CDemoRun); }
     CDemoRun* GetRun() const { return static_cast<CDemoRun*>(GetRootRecord()); }

@@ -45,12 +45,6 @@ CStalGeomKBRec* CStalGeomKBInfo::GetGeometry() const
     return dynamic_cast<CStalGeomKBRec*>(GetMainSource());
 }
 
-BOOL CStalGeomKBInfo::ProfilHasPrincipalAxes() const
-{
-    CStalGeomKBRec* pGeometry = GetGeometry();
-    return pGeometry && pGeometry->HasPrincipalAxes();
-}
-
 BOOL CStalGeomKBInfo::ApplyProfil(CProLibProfil* pProfil)
 {
     auto* pSteel = dynamic_cast<CStlProfil*>(pProfil);

@@ -18,8 +18,6 @@ public:
     void SetRecordByIndex(CQvRecord* pRun, int nIndex);
     void SetClipboardRecord(CStalGeomKBRec* pGeometry);
     CStalGeomKBRec* GetGeometry() const;
-    // The bound geometry's profile is an angle with principal axes.
-    BOOL ProfilHasPrincipalAxes() const;
     // Links the profile, first turning the bound record into the shape of
     // the profile; 1 when linked.
     BOOL ApplyProfil(CProLibProfil* pProfil);

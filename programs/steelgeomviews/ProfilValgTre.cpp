@@ -12,6 +12,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/app/QvProLibWinApp.h"
+#include "steel/member/StalGeomQvRec.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
@@ -48,9 +49,55 @@ CString TableMenuName(CQvRecordList* pList)
 
 } // namespace
 
-CProfilValgTre::CProfilValgTre(CView& rForm, int nTreeId, CUse use, CLinked linked)
-    : m_rForm(rForm), m_nTreeId(nTreeId), m_use(std::move(use)), m_linked(std::move(linked))
+CProfilValgTre::CProfilValgTre(CView& rForm, int nTreeId, int nUVChoiceId, CUse use, CGeometry geometry)
+    : m_rForm(rForm), m_nTreeId(nTreeId), m_nUVChoiceId(nUVChoiceId), m_use(std::move(use)),
+      m_geometry(std::move(geometry))
 {
+}
+
+CStlProfil* CProfilValgTre::GetLinkedProfil() const
+{
+    CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
+    return pGeometry ? pGeometry->GetStlProfil() : nullptr;
+}
+
+BOOL CProfilValgTre::SelectLinkedProfil()
+{
+    CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
+    const BOOL bSelected = pGeometry && SelectProfil(pGeometry->GetProfil());
+    ShowUVChoice();
+    return bSelected;
+}
+
+void CProfilValgTre::ShowUVChoice()
+{
+    CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
+    if (CWnd* pUV = m_rForm.GetDlgItem(m_nUVChoiceId))
+        pUV->ShowWindow(pGeometry && pGeometry->HasPrincipalAxes() ? SW_SHOW : SW_HIDE);
+}
+
+BOOL CProfilValgTre::LinkProfil(const std::function<BOOL()>& apply)
+{
+    const BOOL bLinked = LinkAsOneStep(m_rForm.GetDocument(), apply);
+    ShowUVChoice();
+    return bLinked;
+}
+
+BOOL CProfilValgTre::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult)
+{
+    switch (message) {
+    case QVM_CREATECONTROL:
+        if (int(wParam) != m_nTreeId)
+            return FALSE;
+        *pResult = CreateTree(reinterpret_cast<HWND>(lParam));
+        return TRUE;
+    case QVM_CALCBEGIN:
+    case QVM_CALCEND:
+        m_bCalculating = message == QVM_CALCBEGIN;
+        return FALSE;
+    default:
+        return FALSE;
+    }
 }
 
 BOOL CProfilValgTre::IsProfilTableShown()
@@ -61,7 +108,7 @@ BOOL CProfilValgTre::IsProfilTableShown()
 
 CStlProfil* CProfilValgTre::GetEditableProfil() const
 {
-    CStlProfil* pLinked = m_linked ? m_linked() : nullptr;
+    CStlProfil* pLinked = GetLinkedProfil();
     return pLinked && CStalGeomShapes::IsConcreteShape(pLinked) ? pLinked : nullptr;
 }
 

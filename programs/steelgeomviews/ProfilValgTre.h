@@ -8,8 +8,10 @@
 // profile made or edited while the tables are hidden is handed to the
 // form's use. It also carries the form's commands "use this profile" (the
 // one picked) and "edit" (the geometry dialog of the profile the form's
-// geometry links), and the answer to a double click in the tree. The form
-// routes its commands here first.
+// geometry links), the answer to a double click in the tree, the link of a
+// profile as one undo step, the selection of the linked profile and the
+// U/V choice of the form. The form routes its commands and its form
+// messages here first.
 
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/tree/TreeCtrl.h"
@@ -22,6 +24,7 @@ class CGeomValgTreeCtrl;
 class CProLibProfil;
 class CQvProLibProfilDoc;
 class CQvRecordList;
+class CStalGeomQvRec;
 class CStlProfil;
 class CView;
 
@@ -29,15 +32,20 @@ class CProfilValgTre : public CCmdTarget {
 public:
     // What the form does with a profile: links it; TRUE when linked.
     using CUse = std::function<BOOL(CProLibProfil*)>;
-    // The profile that the form's geometry links now; none without.
-    using CLinked = std::function<CStlProfil*()>;
+    // The geometry the form shows now; none without.
+    using CGeometry = std::function<CStalGeomQvRec*()>;
 
-    CProfilValgTre(CView& rForm, int nTreeId, CUse use, CLinked linked);
+    // nTreeId: the template's tree control; nUVChoiceId: the form's check
+    // box "Bruk U og V".
+    CProfilValgTre(CView& rForm, int nTreeId, int nUVChoiceId, CUse use, CGeometry geometry);
 
-    // The form's tree control (its place given) replaced by the
-    // profile-choice tree; the new control, owned by the form's controls,
-    // or 0.
-    LRESULT CreateTree(HWND hPlace);
+    // The form messages of the tree: the form's tree control (its place
+    // given) is replaced by the profile-choice tree, owned by the form's
+    // controls (QVM_CREATECONTROL answers it, or 0); the calculation's
+    // begin and end are noted. TRUE when the message is answered.
+    BOOL OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
+    // While a calculation runs the tree is not refreshed.
+    BOOL IsCalculating() const { return m_bCalculating; }
     // The image list, the root and every open table.
     void Fill();
     // A table shown (kHintProfilShown) adds its tables, one closing
@@ -50,6 +58,16 @@ public:
     // Selects the item of the open tables' profile that equals the linked
     // one; FALSE when no open table holds it.
     BOOL SelectProfil(CProLibProfil* pLinked);
+    // Selects the open tables' profile that equals the one the form's
+    // geometry links, then shows the U/V choice; TRUE when selected.
+    BOOL SelectLinkedProfil();
+    // "Bruk U og V" is shown only for a profile with principal axes.
+    void ShowUVChoice();
+    // The profile the form's geometry links; none without.
+    CStlProfil* GetLinkedProfil() const;
+    // A link made by apply as one undo step "Skrive data", then the U/V
+    // choice shown; TRUE when linked.
+    BOOL LinkProfil(const std::function<BOOL()>& apply);
 
     CGeomValgTreeCtrl* GetTree() const { return m_pTree; }
     // The profile and the table picked in the tree; none without.
@@ -58,9 +76,6 @@ public:
     // The application shows the profile-table windows.
     static BOOL IsProfilTableShown();
 
-    // A link made by apply as one undo step "Skrive data", the document's
-    // views told before and after; TRUE when linked.
-    static BOOL LinkAsOneStep(CDocument* pDocument, const std::function<BOOL()>& apply);
     // The answer to the tree's double click: the picked profile is used;
     // the tree's own handling is suppressed (1) when it links none.
     LRESULT OnDoubleClick();
@@ -79,6 +94,12 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The profile-choice tree in the place of the form's tree control; the
+    // new control or 0.
+    LRESULT CreateTree(HWND hPlace);
+    // A link made by apply as one undo step, the document's views told
+    // before and after; TRUE when linked.
+    static BOOL LinkAsOneStep(CDocument* pDocument, const std::function<BOOL()>& apply);
     // The document of the picked table when it may be changed.
     CQvProLibProfilDoc* GetSelectedTableDoc() const;
     void UseIfTablesHidden(CProLibProfil* pProfil);
@@ -88,7 +109,9 @@ private:
 
     CView& m_rForm;
     int m_nTreeId;
+    int m_nUVChoiceId;
     CUse m_use;
-    CLinked m_linked;
+    CGeometry m_geometry;
     CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
+    BOOL m_bCalculating = FALSE;
 };

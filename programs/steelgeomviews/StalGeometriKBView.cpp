@@ -19,11 +19,7 @@ namespace {
 
 using I = CStalGeomKBInfo;
 
-struct SBinding {
-    int nControlId;
-    int nColumn;
-};
-constexpr SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kBindings[] = {
     {IDC_STALGEOM_NAME, CTGeomQvRec::fldName},
     {IDC_STALGEOM_ROTATION, I::colRotation},
     {IDC_STALGEOM_STANDARD, CTGeomQvRec::fldStandard},
@@ -38,8 +34,9 @@ constexpr int kRotationCount = 4;
 
 CStalGeometriKBView::CStalGeometriKBView()
     : CBasGeomView(IDD_STALGEOM_KB),
-      m_tree(*this, IDC_STALGEOM_TREE, [this](CProLibProfil* pProfil) { return UseProfil(pProfil); },
-             [this] { return GetLinkedProfil(); })
+      m_tree(
+          *this, IDC_STALGEOM_TREE, IDC_STALGEOM_UV, [this](CProLibProfil* pProfil) { return UseProfil(pProfil); },
+          [this] { return GetGeometry(); })
 {
     m_pHelpInfo = &m_helpInfo;
     m_nHelpSubId = IDS_STALGEOM_VIEW_HELP;
@@ -50,8 +47,7 @@ void CStalGeometriKBView::InitControls()
 {
     if (!m_info.GetGeometry())
         m_info.SetRecordByIndex(GetViewRootRecord(this), 0);
-    for (const SBinding& b : kBindings)
-        m_formData.AttachSpreadInfo(b.nControlId, &m_info, b.nColumn);
+    m_formData.AttachSpreadInfo(&m_info, kBindings);
     if (auto* pRotations = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_STALGEOM_ROTATION))) {
         for (int n = 0; n < kRotationCount; ++n)
             pRotations->AddItemResource(WORD(n), IDS_STALGEOM_ROTATION_0 + n);
@@ -65,7 +61,7 @@ void CStalGeometriKBView::OnInitialUpdate()
     CBasGeomView::OnInitialUpdate();
     m_tree.Fill();
     m_tree.RefreshStateImages();
-    SelectLinkedProfil();
+    m_tree.SelectLinkedProfil();
     // A profile table to choose from; its tables come in with its notice.
     if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
         pApp->EnsureProfilTableOpen();
@@ -82,12 +78,12 @@ BOOL CStalGeometriKBView::OnChangeView(CQvChangeView* pChangeView)
 {
     auto* pGeometry = pChangeView ? dynamic_cast<CStalGeomKBRec*>(pChangeView->GetDataSource()) : nullptr;
     if (!pGeometry) {
-        ShowUVChoice();
+        m_tree.ShowUVChoice();
         return FALSE;
     }
     m_info.SetRecord(pGeometry);
     m_formData.UpdateControls();
-    SelectLinkedProfil();
+    m_tree.SelectLinkedProfil();
     return TRUE;
 }
 
@@ -101,31 +97,7 @@ BOOL CStalGeometriKBView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAN
 
 BOOL CStalGeometriKBView::UseProfil(CProLibProfil* pProfil)
 {
-    if (!pProfil)
-        return FALSE;
-    const BOOL bLinked = CProfilValgTre::LinkAsOneStep(GetDocument(), [&] { return m_info.ApplyProfil(pProfil); });
-    ShowUVChoice();
-    return bLinked;
-}
-
-BOOL CStalGeometriKBView::SelectLinkedProfil()
-{
-    CStalGeomKBRec* pGeometry = GetGeometry();
-    const BOOL bSelected = pGeometry && m_tree.SelectProfil(pGeometry->GetProfil());
-    ShowUVChoice();
-    return bSelected;
-}
-
-void CStalGeometriKBView::ShowUVChoice()
-{
-    if (CWnd* pUV = GetDlgItem(IDC_STALGEOM_UV))
-        pUV->ShowWindow(m_info.ProfilHasPrincipalAxes() ? SW_SHOW : SW_HIDE);
-}
-
-CStlProfil* CStalGeometriKBView::GetLinkedProfil() const
-{
-    CStalGeomKBRec* pGeometry = GetGeometry();
-    return pGeometry ? pGeometry->GetStlProfil() : nullptr;
+    return pProfil && m_tree.LinkProfil([&] { return m_info.ApplyProfil(pProfil); });
 }
 
 void CStalGeometriKBView::OnTreeDoubleClick(NMHDR* /*pHeader*/, LRESULT* pResult)
@@ -135,31 +107,19 @@ void CStalGeometriKBView::OnTreeDoubleClick(NMHDR* /*pHeader*/, LRESULT* pResult
 
 LRESULT CStalGeometriKBView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case QVM_CREATECONTROL:
-        if (int(wParam) == IDC_STALGEOM_TREE)
-            return m_tree.CreateTree(reinterpret_cast<HWND>(lParam));
-        break;
-    case QVM_REFRESHTREE:
-        if (wParam && !m_bCalculating)
-            m_tree.RefreshStateImages();
-        break;
-    case QVM_CALCBEGIN:
-    case QVM_CALCEND:
-        m_bCalculating = message == QVM_CALCBEGIN;
-        break;
-    default:
-        break;
-    }
+    if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
+        return treeResult;
+    if (message == QVM_REFRESHTREE && wParam && !m_tree.IsCalculating())
+        m_tree.RefreshStateImages();
     const LRESULT result = CBasGeomView::OnQvMessage(message, wParam, lParam);
     // After an undo, redo, cut or paste the geometry may link another
     // profile.
     if (message == QVM_UNDOHINT || message == QVM_PASTEHINT)
-        SelectLinkedProfil();
+        m_tree.SelectLinkedProfil();
     if (message == QVM_VALUECHANGED) {
         const auto* pControl = reinterpret_cast<const CWnd*>(lParam);
         if (pControl && pControl->GetDlgCtrlID() == IDC_STALGEOM_NAME)
-            SelectLinkedProfil();
+            m_tree.SelectLinkedProfil();
     }
     return result;
 }

@@ -15,7 +15,6 @@
 class CGeomValgTreeCtrl;
 class CProLibProfil;
 class CStalGeomKBRec;
-class CStlProfil;
 
 class CStalGeometriKBView : public CBasGeomView {
     DECLARE_DYNCREATE(CStalGeometriKBView)
@@ -38,12 +37,6 @@ public:
     // Links the profile to the shown geometry as one undo step "Skrive
     // data", then shows the U/V choice; TRUE when linked.
     BOOL UseProfil(CProLibProfil* pProfil);
-    // Selects the open tables' profile that equals the linked one, then
-    // shows the U/V choice; TRUE when selected.
-    BOOL SelectLinkedProfil();
-    // "Bruk U og V" is shown only for a profile with principal axes.
-    void ShowUVChoice();
-    BOOL IsProfilTableShown() const { return CProfilValgTre::IsProfilTableShown(); }
 
     CStalGeomKBRec* GetGeometry() const { return m_info.GetGeometry(); }
     CGeomValgTreeCtrl* GetProfilTree() const { return m_tree.GetTree(); }
@@ -57,11 +50,7 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The shown geometry's profile; none without.
-    CStlProfil* GetLinkedProfil() const;
-
     CStalGeomKBInfo m_info;
     CTegneInfo m_helpInfo;
     CProfilValgTre m_tree;
-    BOOL m_bCalculating = FALSE;
 };

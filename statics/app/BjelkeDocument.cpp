@@ -150,7 +150,9 @@ int CBjelkeDocument::CalculateResults()
     // Statics calculated now describe themselves alone: an older run's
     // plane, theory and displacements do not outlive them. Without a new
     // statics run the old bits stay.
-    const DWORD dwReplaced = pSettings->CalculatesStatics() ? kStatics | kDisplacements | kHorizontal | kSecondOrder : 0;
+    const DWORD dwReplaced = pSettings->CalculatesStatics()
+                                 ? kStaticsResults | kDisplacementResults | kHorizontalPlane | kSecondOrder
+                                 : 0;
     SetCalcStatus((dwPrevious & ~dwReplaced) | dwFlags);
     return int(dwFlags);
 }
@@ -238,7 +240,7 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
     auto* pTree = dynamic_cast<CTreeViewEx*>(pTreeView);
     CStatBjelkQvRec* pRun = GetRun();
     const DWORD dwStatus = GetCalcStatus();
-    if (!pTree || !pRun || dwStatus == 0 || !(dwStatus & kStatics))
+    if (!pTree || !pRun || dwStatus == 0 || !(dwStatus & kStaticsResults))
         return 0;
     const BOOL bUltimate = pRun->HasBruddKombinasjon();
     const BOOL bServiceability = pRun->HasBrukKombinasjon();
@@ -262,7 +264,7 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
     const SResultItem extremeItems[] = {
         {{IDS_TREE_FORCES_VERTICAL, 43, pMembers, 1, kMemberNameField, 44, 1, 2}, TRUE},
         {{IDS_TREE_FORCES_HORIZONTAL, 43, pMembers, 3, -1, 0, 0, 0}, TRUE},
-        {{IDS_TREE_DISPLACEMENT, 46, pMembers, 2, -1, 0, 0, 0}, (dwStatus & kDisplacements) && bServiceability},
+        {{IDS_TREE_DISPLACEMENT, 46, pMembers, 2, -1, 0, 0, 0}, (dwStatus & kDisplacementResults) && bServiceability},
         {{IDS_TREE_SUPPORTS_ULTIMATE, 49, pNodes, 1, -1, 0, 0, 0}, bUltimate},
         {{IDS_TREE_SUPPORTS_SERVICEABILITY, 49, pNodes, 2, -1, 0, 0, 0}, bServiceability},
     };

@@ -17,12 +17,6 @@ class CTreeViewEx;
 class CBjelkeDocument : public CQmtDocument {
     DECLARE_DYNCREATE(CBjelkeDocument)
 public:
-    // The bits of the calculation status that this layer sets.
-    static constexpr DWORD kStatics = 0x0002;
-    static constexpr DWORD kDisplacements = 0x0004;
-    static constexpr DWORD kHorizontal = 0x1000;
-    static constexpr DWORD kSecondOrder = 0x2000;
-
     // A new beam run record as the root.
     CBjelkeDocument();
     ~CBjelkeDocument() override;

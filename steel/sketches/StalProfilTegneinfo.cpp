@@ -21,15 +21,16 @@ COLORREF Colour(int nIndex)
 
 void CStalProfilTegneinfo::Draw(CWnd* pWnd, CQvDrawing& rDrawing)
 {
+    constexpr DWORD kLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
     if (!pWnd)
         return;
     RECT rect{0, 0, 0, 0};
     pWnd->GetClientRect(&rect);
     if (rect.right - rect.left >= rect.bottom - rect.top) {
-        rDrawing.BeginPicture(1000, 500, 40, 40, 660, 40, 1000, 500, 52);
+        rDrawing.BeginPicture(1000, 500, 40, 40, 660, 40, 1000, 500, kLayout);
         DrawSketch(&rDrawing, -500, 0);
     } else {
-        rDrawing.BeginPicture(500, 1000, 40, 40, 160, 40, 500, 1000, 52);
+        rDrawing.BeginPicture(500, 1000, 40, 40, 160, 40, 500, 1000, kLayout);
         DrawSketch(&rDrawing, 0, 500);
     }
 }

@@ -8,6 +8,7 @@
 //
 // Each shape is a table (SSketch); the base draws every table alike.
 
+#include "drawing/QvDrawing.h"
 #include "drawing/QvGeometry.h"
 #include "framework/help/TegneInfo.h"
 
@@ -51,8 +52,10 @@ public:
     virtual const SSketch& GetSketch() const = 0;
 
     static constexpr DWORD kDimensionFlags = 35;
-    static constexpr DWORD kLabelFlags = 579;
-    static constexpr DWORD kCrossFlags = 16384;
+    // A filled closed arrow with its symbol at its end.
+    static constexpr DWORD kLabelFlags = QV_ARROW_CLOSED | QV_ARROW_FILLED | QV_LABEL_AT_END | QV_LABEL_BASELINE;
+    // A line without a head: one stroke of a cross.
+    static constexpr DWORD kCrossFlags = QV_ARROW_NO_HEAD;
 };
 
 #define QV_STAL_PROFIL_TEGNEINFO(Name)                                                                        \

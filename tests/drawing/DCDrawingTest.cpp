@@ -174,7 +174,7 @@ TEST_F(DCDrawingTest, AxisTicksWalkMajorAndMinorSteps)
 TEST_F(DCDrawingTest, ArrowsDimensionsAndLabels)
 {
     CClientDCDrawing drawing = Window(1000, 1000);
-    drawing.DrawArrow(100, 500, 300, 500, 0x2000);
+    drawing.DrawArrow(100, 500, 300, 500, QV_ARROW_DOUBLE);
     auto lines = Lines();
     ASSERT_EQ(lines.size(), 5u); // shaft, two strokes per head
     EXPECT_EQ(lines[1].args[0], 300) << "first head at the tip";
@@ -192,7 +192,7 @@ TEST_F(DCDrawingTest, ArrowsDimensionsAndLabels)
     EXPECT_EQ(Lines().size(), 5u); // the line, a tick and a slash at each end
 
     dc.ClearCalls();
-    drawing.DrawLabel(100, 100, 100, 300, "Last", 0x4000 | 0x100);
+    drawing.DrawLabel(100, 100, 100, 300, "Last", QV_ARROW_NO_HEAD | QV_LABEL_AT_TIP);
     ASSERT_EQ(dc.CallsOf("TextOut").size(), 1u);
     EXPECT_EQ(dc.CallsOf("TextOut")[0].font.lfEscapement, 0);
     const int annotationHeight = MulDiv(8, 254, 72); // 8 points

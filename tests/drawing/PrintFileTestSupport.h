@@ -96,8 +96,8 @@ inline void DrawEveryCall(CQvDrawing& d)
     d.PolyPolygon(points, counts, 2);
     d.DrawColoredLine(0, 0, 100, 0, RGB(255, 0, 0), 2);
     d.DrawDimension(0, 10, 100, 10, 100, "%.1f", 1 | 0x80);
-    d.DrawArrow(0, 0, 50, 50, 1 | 2 | 0x2000);
-    d.DrawLabel(50, 50, 80, 70, "merke", 0x100);
+    d.DrawArrow(0, 0, 50, 50, QV_ARROW_CLOSED | QV_ARROW_FILLED | QV_ARROW_DOUBLE);
+    d.DrawLabel(50, 50, 80, 70, "merke", QV_LABEL_AT_TIP);
     d.DrawAxis(0, 0, 100, 0, 0, 100, "%.0f", 0xFF);
     d.DrawRectSymbol(10, 10, 30, 30);
     d.DrawNumberMarker(60, 60, RGB(255, 0, 0), RGB(0, 0, 0), 20, 7, 0x1F);

@@ -297,14 +297,17 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
             view.SetDocument(pDocument.get());
             program.app.cancelSetting = nSetting;
             program.app.log.clear();
-            pDocument->SetCalcStatus(0x1);
+            // The section results outlive a failed run; the statics results go.
+            constexpr DWORD kKept = CQmtDocument::kSectionResults;
+            constexpr DWORD kCleared = CQmtDocument::kStaticsResults;
+            pDocument->SetCalcStatus(kKept);
             view.log.clear();
             auto* pEntry = static_cast<CProgEntry*>(pDocument->Entries().GetAt(0));
             pDocument->calculate = [&] {
                 EXPECT_TRUE(pDocument->IsCalcRunning());
                 EXPECT_EQ(pDocument->GetUndoList()->GetActionLock(), 1);
                 EXPECT_EQ(CQvRecord::GetCalcProgressWindow() != nullptr, nSetting != 0);
-                pDocument->SetCalcStatus(0x1 | 0x2);
+                pDocument->SetCalcStatus(kKept | kCleared);
                 if (kind == throws)
                     AfxThrowFileException(CFileException::hardIO);
                 if (kind == cancelled) {
@@ -323,7 +326,7 @@ TEST_F(QmtDocumentTest, CalculationInEveryCancelSetting)
                                                                        : CQmtDocument::calcCancelled;
             ASSERT_EQ(pDocument->done.size(), 1u);
             EXPECT_EQ(pDocument->done[0], std::make_pair(kind == succeeds ? 7 : 0, outcome));
-            EXPECT_EQ(pDocument->GetCalcStatus(), kind == succeeds ? 0x3u : 0x1u);
+            EXPECT_EQ(pDocument->GetCalcStatus(), kind == succeeds ? kKept | kCleared : kKept);
             std::vector<std::string> viewLog{"m8022/0", "m8016/3", "m802d/1"};
             if (kind != succeeds)
                 viewLog.insert(viewLog.end(), {"m8016/1", "m802d/1"});

@@ -3,6 +3,7 @@
 #include "drawing/print/QvPrintView.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
+#include "platform/ui/WindowDefs.h"
 #include "programs/pelsto/app/HiddenInfoDlg.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/frame/MainFrame.h"
@@ -21,7 +22,7 @@ IMPLEMENT_DYNAMIC(CQvStalanaApp, CQvStalWinApp)
 namespace {
 
 // The main window's style: overlapped, with the document in its title.
-constexpr DWORD kMainFrameStyle = 0x00CF8000;
+constexpr DWORD kMainFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
 
 // The entries of the program's colour table that serve the profile
 // sketches; the hole of a tube keeps the sketch's own colour.

@@ -98,9 +98,9 @@ int CQvStalanaDoc::CalculateResults()
     CStanalBerRec* pChoices = pRun ? pRun->GetCalculationChoices() : nullptr;
     const int nAnswer = pChoices ? pChoices->Calculate() : 0;
     if (nAnswer) {
-        SetCalcStatus(GetCalcStatus() | CStalAnalyseQvRec::kResultsValid);
+        SetCalcStatus(GetCalcStatus() | kSectionResults);
     } else {
-        SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
+        SetCalcStatus(GetCalcStatus() & ~kSectionResults);
         SetCalcOutcome(calcFailed);
     }
     return nAnswer;
@@ -126,7 +126,7 @@ BOOL CQvStalanaDoc::AreProfilesInOpenTables()
 void CQvStalanaDoc::ClearCalcResults()
 {
     CQvStalBasisDoc::ClearCalcResults();
-    SetCalcStatus(GetCalcStatus() & ~CStalAnalyseQvRec::kResultsValid);
+    SetCalcStatus(GetCalcStatus() & ~kSectionResults);
 }
 
 int CQvStalanaDoc::ReportCheckWarnings(UINT nWarningBit, int nIndex)

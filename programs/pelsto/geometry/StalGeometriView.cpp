@@ -24,11 +24,7 @@ namespace {
 
 using I = CStalGeomQvInfo;
 
-struct SBinding {
-    int nControlId;
-    int nColumn;
-};
-constexpr SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kBindings[] = {
     {IDC_STANAL_GEOM_NAME, I::colName},         {IDC_STANAL_GEOM_L, I::colSpan},
     {IDC_STANAL_GEOM_KNEKK_Y, I::colBucklingY}, {IDC_STANAL_GEOM_LKY, I::colLengthY},
     {IDC_STANAL_GEOM_KNEKK_Z, I::colBucklingZ}, {IDC_STANAL_GEOM_LKZ, I::colLengthZ},
@@ -47,20 +43,19 @@ constexpr SCheckedLength kLengths[] = {
     {IDC_STANAL_GEOM_VIPP, IDC_STANAL_GEOM_LLT},
 };
 
-constexpr int kHelpContextBase = 0x20000;
 constexpr UINT kToolButtons[] = {ID_QV_OBJECT_EDIT, ID_QV_OBJECT_USE, ID_PROLIB_NEW_WELDED};
-constexpr DWORD kToolBarStyle = 0x50000030;
+constexpr DWORD kToolBarStyle = WS_CHILD | WS_VISIBLE | CBRS_TOOLTIPS | CBRS_FLYBY;
 
 } // namespace
 
 CStalGeometriView::CStalGeometriView()
     : CQmtAlfaFormView(IDD_STANAL_GEOMETRY),
-      m_tree(*this, IDC_STANAL_GEOM_TREE, [this](CProLibProfil* pProfil) { return UseProfil(pProfil); },
-             [this] { return GetLinkedProfil(); })
+      m_tree(
+          *this, IDC_STANAL_GEOM_TREE, IDC_STANAL_GEOM_UV,
+          [this](CProLibProfil* pProfil) { return UseProfil(pProfil); }, [this] { return GetGeometry(); })
 {
     m_pHelpInfo = &m_helpInfo;
     m_nHelpSubId = IDS_STANAL_GEOMETRY_HELP;
-    SetHelpId(kHelpContextBase + IDD_STANAL_GEOMETRY);
 }
 
 void CStalGeometriView::OnInitialUpdate()
@@ -81,15 +76,14 @@ void CStalGeometriView::OnInitialUpdate()
 void CStalGeometriView::InitControls()
 {
     m_info.SetRootSource(GetViewRootRecord(this));
-    for (const SBinding& b : kBindings)
-        m_formData.AttachSpreadInfo(b.nControlId, &m_info, b.nColumn);
+    m_formData.AttachSpreadInfo(&m_info, kBindings);
 }
 
 void CStalGeometriView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
     if (m_tree.OnTablesHint(lHint, pHint)) {
         if (lHint == CQvProLibWinApp::kHintProfilShown)
-            SelectLinkedProfil();
+            m_tree.SelectLinkedProfil();
         return;
     }
     CQmtAlfaFormView::OnUpdate(pSender, lHint, pHint);
@@ -102,33 +96,23 @@ BOOL CStalGeometriView::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDL
     return CQmtAlfaFormView::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
-void CStalGeometriView::SelectLinkedProfil()
-{
-    CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::Of(GetViewRootRecord(this));
-    CStalGeomAnalRec* pGeometry = pRun ? pRun->GetGeometry() : nullptr;
-    if (pGeometry)
-        m_tree.SelectProfil(pGeometry->GetProfil());
-}
-
 BOOL CStalGeometriView::UseProfil(CProLibProfil* pProfil)
 {
     if (!pProfil)
         return FALSE;
-    const BOOL bLinked = CProfilValgTre::LinkAsOneStep(GetDocument(), [&] {
+    const BOOL bLinked = m_tree.LinkProfil([&] {
         m_info.SetRootSource(GetViewRootRecord(this));
         return m_info.ApplyProfil(pProfil);
     });
     if (CGeomValgTreeCtrl* pTree = m_tree.GetTree())
         pTree->SelectProfil(pProfil);
-    ShowUVChoice();
     return bLinked;
 }
 
-CStlProfil* CStalGeometriView::GetLinkedProfil()
+CStalGeomQvRec* CStalGeometriView::GetGeometry()
 {
     CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::Of(GetViewRootRecord(this));
-    CStalGeomAnalRec* pGeometry = pRun ? pRun->GetGeometry() : nullptr;
-    return pGeometry ? pGeometry->GetStlProfil() : nullptr;
+    return pRun ? pRun->GetGeometry() : nullptr;
 }
 
 void CStalGeometriView::OnTreeDoubleClick(NMHDR* /*pHeader*/, LRESULT* pResult)
@@ -143,43 +127,23 @@ void CStalGeometriView::SetControlStates()
         if (CWnd* pLength = GetDlgItem(l.nLengthId))
             pLength->EnableWindow(pCheck && pCheck->GetCheck() == BST_CHECKED);
     }
-    ShowUVChoice();
-    SelectLinkedProfil();
-}
-
-void CStalGeometriView::ShowUVChoice()
-{
-    if (CWnd* pUV = GetDlgItem(IDC_STANAL_GEOM_UV))
-        pUV->ShowWindow(m_info.ProfilHasPrincipalAxes() ? SW_SHOW : SW_HIDE);
+    m_tree.SelectLinkedProfil();
 }
 
 LRESULT CStalGeometriView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    switch (message) {
-    case kSectionChanged:
-        if (!wParam)
-            break;
+    if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
+        return treeResult;
+    if (message == kSectionChanged && wParam) {
         // The geometry may be a record of another shape now.
         m_info.SetRootSource(GetViewRootRecord(this));
         m_formData.UpdateControls();
         SetControlStates();
         return 0;
-    case QVM_CREATECONTROL:
-        if (int(wParam) == IDC_STANAL_GEOM_TREE)
-            return m_tree.CreateTree(reinterpret_cast<HWND>(lParam));
-        break;
-    case QVM_CALCBEGIN:
-    case QVM_CALCEND:
-        m_bCalculating = message == QVM_CALCBEGIN;
-        break;
-    default:
-        break;
     }
     const LRESULT result = CQmtAlfaFormView::OnQvMessage(message, wParam, lParam);
-    if (message == QVM_VALUECHANGED) {
-        if (int(wParam) == IDC_STANAL_GEOM_NAME)
-            SelectLinkedProfil();
+    // A new name may link another profile.
+    if (message == QVM_VALUECHANGED)
         SetControlStates();
-    }
     return result;
 }

@@ -17,7 +17,7 @@
 class CGeomValgTreeCtrl;
 class CProLibProfil;
 class CQvRecordList;
-class CStlProfil;
+class CStalGeomQvRec;
 
 class CStalGeometriView : public CQmtAlfaFormView {
     DECLARE_DYNCREATE(CStalGeometriView)
@@ -42,15 +42,10 @@ public:
     // only for a profile with principal axes; the linked profile is
     // selected in the tree.
     void SetControlStates();
-    void ShowUVChoice();
     // Links the profile to the geometry as one undo step "Skrive data"
     // (the geometry may become one of another shape), then selects it in
     // the tree. TRUE when it was linked.
     BOOL UseProfil(CProLibProfil* pProfil);
-    // Selects the open table's profile that equals the linked one; nothing
-    // when no open table holds it.
-    void SelectLinkedProfil();
-    BOOL IsProfilTableShown() const { return CProfilValgTre::IsProfilTableShown(); }
 
     CGeomValgTreeCtrl* GetProfilTree() const { return m_tree.GetTree(); }
     CToolBar& GetToolBar() { return m_toolBar; }
@@ -66,12 +61,11 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
-    // The run's geometry's profile; none without.
-    CStlProfil* GetLinkedProfil();
+    // The run's geometry; none without.
+    CStalGeomQvRec* GetGeometry();
 
     CStalGeomQvInfo m_info;
     CStalAnalTegneinfoKraft m_helpInfo;
     CToolBar m_toolBar;
     CProfilValgTre m_tree;
-    BOOL m_bCalculating = FALSE;
 };

@@ -35,8 +35,6 @@ public:
     };
     // Parts of the input check.
     enum : int { checkAll = 0, checkMaterial = 11, checkGeometry = 14, checkForces = 41, checkResults = 44 };
-    // The calculation status bit of valid results.
-    static constexpr DWORD kResultsValid = 1;
 
     static CStalAnalyseQvRec* ToStalAnalyseRec(CObject* pObject);
     // The run record of the record's document, none outside one.

@@ -40,13 +40,6 @@ CQvDataSource* CStalGeomQvInfo::SetRootSource(CQvDataSource* pSource)
     return pOld;
 }
 
-BOOL CStalGeomQvInfo::ProfilHasPrincipalAxes()
-{
-    auto* pGeometry = dynamic_cast<CStalGeomAnalRec*>(GetMainSource());
-    CStlProfil* pProfil = pGeometry ? pGeometry->GetStlProfil() : nullptr;
-    return pProfil && pProfil->HasPrincipalAxes();
-}
-
 BOOL CStalGeomQvInfo::ApplyProfil(CProLibProfil* pProfil)
 {
     auto* pSteel = dynamic_cast<CStlProfil*>(pProfil);

@@ -24,8 +24,6 @@ public:
     };
 
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
-    // The bound geometry's profile has principal axes U and V.
-    BOOL ProfilHasPrincipalAxes();
     // Links the profile to the geometry, first switching the geometry to
     // the profile's shape (which may replace the record); the link's answer.
     BOOL ApplyProfil(CProLibProfil* pProfil);

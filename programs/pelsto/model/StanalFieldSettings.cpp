@@ -1,136 +1,162 @@
 #include "programs/pelsto/model/StanalFieldSettings.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
+#include "programs/pelsto/model/StalAnalKonsentrertLast.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalKonsentrertKraft.h"
+#include "steel/member/StalStavQvElem.h"
 
 #include <cfloat>
 
 namespace {
 
+using T = CStanalFieldSettings;
+using Mat = CStaalMatQvRec;
+using FireMat = CStaalMatAnalRec;
+using Member = CStalStavQvElem;
+using Load = CStalAnalKonsentrertLast;
+using Force = CStalKonsentrertKraft;
+using Set = CStaalKapSnittRec;
+using Cap = CStaalKapStavRec;
+using Sec = CStalKapTverrResult;
+using Res = CStalKapStavResult;
+
+static_assert(T::typeMember == Member::kRecordType && T::typeKonsLast == Load::kRecordType &&
+              T::typeKonsKraft == Force::kRecordType && T::typeForceSet == Set::kRecordType &&
+              T::typeMemberCapacity == Cap::kRecordType && T::typeSectionResult == Sec::kRecordType &&
+              T::typeMemberResult == Res::kRecordType);
+
 enum class EKind { Float, Int, String };
 
-// One inherited field: flags, format, default, fixed lower, fixed upper, user lower,
+// One inherited field: flags, calculation tag, format, default, fixed lower, fixed upper, user lower,
 // user upper (numbers whose flag is not set are 0).
 struct SFieldSetting {
     int nType;
     int nFieldId;
     EKind kind;
     WORD wFlags;
-    WORD wResult; // the second flags word: 1 for a result field
+    DWORD dwCalcTag; // the status bits that make a result valid; 0 for input
     const char* pszFormat;
     float values[5];
 };
 
-constexpr WORD kDefMinUser = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN | QVF_USERMAX;                 // 0x1B
-constexpr WORD kAllLimits = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX; // 0x1F
-constexpr WORD kUserOnly = QVF_USERMIN | QVF_USERMAX;                                              // 0x18
-constexpr WORD kResult = 0x20;
-constexpr WORD kNegatedResult = kResult | QVF_NEGATED;
+constexpr WORD kDefMinUser = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN | QVF_USERMAX;
+constexpr WORD kAllLimits = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
+constexpr WORD kUserOnly = QVF_USERMIN | QVF_USERMAX;
+constexpr WORD kNegatedResult = QVF_RESULT | QVF_NEGATED;
 // A result above 1 is marked exceeded.
-constexpr WORD kUtilisation = kResult | QVF_COUNT;
+constexpr WORD kUtilisation = QVF_RESULT | QVF_COUNT;
+// Results are valid while the document holds the program's checks.
+constexpr DWORD kSectionTag = CQmtDocument::kSectionResults;
 
 constexpr SFieldSetting kSettings[] = {
-    {741, 1, EKind::Float, kDefMinUser, 0, "%.0f", {210000, 0.1f, 0, 1, 1000000}},
-    {741, 2, EKind::Float, kDefMinUser, 0, "%.0f", {7850, 0, 0, 100, 10000}},
-    {741, 3, EKind::Float, kDefMinUser, 0, "%.0f", {235, 100, 0, 100, 1000}},
-    {741, 4, EKind::Float, kDefMinUser, 0, "%.2f", {1.1f, 0.1f, 0, 1, 2}},
-    {741, 5, EKind::Float, kDefMinUser, 0, "%.0f", {80000, 0.1f, 0, 1, 1000000}},
-    {741, 6, EKind::Int, kAllLimits, 0, "%i", {1, 0, 14, 0, 14}},
-    {741, 7, EKind::Float, kDefMinUser, 0, "%.0f", {360, 100, 0, 100, 1000}},
-    {1041, 9, EKind::Float, kDefMinUser, 0, "%.0f", {20, -50, 0, -50, 1500}},
-    {751, 2, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {751, 11, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {751, 12, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {751, 13, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {752, 4, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {752, 5, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {752, 6, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {753, 1, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
-    {780, 3, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {780, 4, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {780, 5, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {780, 6, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {780, 7, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {780, 8, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
-    {781, 3, EKind::Float, kAllLimits, 0, "%.2f", {1.1f, 0, 5, 0, 5}},
-    {781, 4, EKind::Float, kAllLimits, 0, "%.2f", {1.1f, 0, 5, 0, 5}},
-    {781, 5, EKind::Float, kAllLimits, 0, "%.2f", {1, 0.01f, 5, 0.01f, 5}},
-    {781, 6, EKind::Float, kAllLimits, 0, "%.2f", {1, 0, 5, 0, 5}},
-    {781, 7, EKind::Float, kAllLimits, 0, "%.2f", {1, 0, 5, 0, 5}},
-    {781, 8, EKind::Float, QVF_DEFAULT | kUserOnly, 0, "%.0f", {0, 0, 0, -1000, 1000}},
-    {753, 2, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 3, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 4, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 5, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 6, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 7, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 8, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 9, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 10, EKind::Float, kResult, 1, "%.2f", {}},
-    {753, 11, EKind::Float, kUtilisation, 1, "%.2f", {}},
+    {T::typeMaterial, Mat::fldModulus, EKind::Float, kDefMinUser, 0, "%.0f", {210000, 0.1f, 0, 1, 1000000}},
+    {T::typeMaterial, Mat::fldWeight, EKind::Float, kDefMinUser, 0, "%.0f", {7850, 0, 0, 100, 10000}},
+    {T::typeMaterial, Mat::fldYield, EKind::Float, kDefMinUser, 0, "%.0f", {235, 100, 0, 100, 1000}},
+    {T::typeMaterial, Mat::fldGammaM, EKind::Float, kDefMinUser, 0, "%.2f", {1.1f, 0.1f, 0, 1, 2}},
+    {T::typeMaterial, Mat::fldShearModulus, EKind::Float, kDefMinUser, 0, "%.0f", {80000, 0.1f, 0, 1, 1000000}},
+    {T::typeMaterial, Mat::fldGrade, EKind::Int, kAllLimits, 0, "%i", {1, 0, 14, 0, 14}},
+    {T::typeMaterial, Mat::fldUltimate, EKind::Float, kDefMinUser, 0, "%.0f", {360, 100, 0, 100, 1000}},
+    {T::typeProgramMaterial, FireMat::fldTemperature, EKind::Float, kDefMinUser, 0, "%.0f", {20, -50, 0, -50, 1500}},
+    {T::typeMember, Member::fldLength, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeMember, Member::fldFreeLength, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeMember, Member::fldBracedLength, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeMember, Member::fldLtbLength, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeKonsLast, Load::fldC, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeKonsLast, Load::fldA, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeKonsLast, Load::fldSs, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeKonsKraft, Force::fldForce, EKind::Float, kDefMinUser, 0, "%.0f", {0, 0, 0, 0, 100000}},
+    {T::typeForceSet, Set::fldN, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeForceSet, Set::fldMz, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeForceSet, Set::fldMy, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeForceSet, Set::fldVz, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeForceSet, Set::fldVy, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeForceSet, Set::fldT, EKind::Float, kUserOnly, 0, "%.1f", {0, 0, 0, -100000, 100000}},
+    {T::typeMemberCapacity, Cap::fldBetaMy, EKind::Float, kAllLimits, 0, "%.2f", {1.1f, 0, 5, 0, 5}},
+    {T::typeMemberCapacity, Cap::fldBetaMz, EKind::Float, kAllLimits, 0, "%.2f", {1.1f, 0, 5, 0, 5}},
+    {T::typeMemberCapacity, Cap::fldC1, EKind::Float, kAllLimits, 0, "%.2f", {1, 0.01f, 5, 0.01f, 5}},
+    {T::typeMemberCapacity, Cap::fldC2, EKind::Float, kAllLimits, 0, "%.2f", {1, 0, 5, 0, 5}},
+    {T::typeMemberCapacity, Cap::fldC3, EKind::Float, kAllLimits, 0, "%.2f", {1, 0, 5, 0, 5}},
+    {T::typeMemberCapacity, Cap::fldZg, EKind::Float, QVF_DEFAULT | kUserOnly, 0, "%.0f", {0, 0, 0, -1000, 1000}},
+    {T::typeKonsKraft, Force::fldKF, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldM1, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldM2, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldL0, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldLy, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldFcr, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldLambdaF, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldChiF, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldFd, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeKonsKraft, Force::fldUtnF, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
     // The section class and the buckling curves are found by the check
     // too: out of date, they show nothing either.
-    {782, 1, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {0}},
-    {783, 1, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {-1}},
-    {783, 2, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {-1}},
-    {783, 3, EKind::Int, kResult | QVF_DEFAULT, 1, nullptr, {0}},
-    {782, 2, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 3, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 4, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 5, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 6, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 30, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 7, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 8, EKind::Int, kResult, 1, "%s", {}},
-    {782, 9, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 10, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 11, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 12, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 13, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 14, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 15, EKind::Float, kResult, 1, "%.2f", {}},
-    {782, 16, EKind::Float, kResult, 1, "%.2f", {}},
-    {782, 26, EKind::Int, kUtilisation, 1, "%s", {}},
-    {782, 27, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {782, 28, EKind::Float, kResult, 1, "%.2f", {}},
-    {782, 29, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 4, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 5, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 6, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 7, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 8, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 9, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 10, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 11, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 12, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 13, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 14, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 15, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 16, EKind::Float, kResult, 1, "%.0f", {}},
-    {783, 17, EKind::Float, kNegatedResult, 1, "%.1f", {}},
-    {783, 18, EKind::Float, kNegatedResult, 1, "%.1f", {}},
-    {783, 19, EKind::Float, kResult, 1, "%.1f", {}},
-    {783, 20, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 21, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 22, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 23, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 24, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 25, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 26, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 27, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 28, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 29, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 30, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 31, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 32, EKind::Float, kResult, 1, "%.0f", {}},
-    {783, 33, EKind::String, kResult, 1, nullptr, {}},
-    {783, 34, EKind::Int, kUtilisation, 1, "%s", {}},
-    {783, 35, EKind::Float, kUtilisation, 1, "%.2f", {}},
-    {783, 36, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 37, EKind::Float, kResult, 1, "%.2f", {}},
-    {783, 38, EKind::Int, kUtilisation, 1, "%s", {}},
+    {T::typeSectionResult, Sec::fldClass, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {0}},
+    {T::typeMemberResult, Res::fldCurveY, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {-1}},
+    {T::typeMemberResult, Res::fldCurveZ, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {-1}},
+    {T::typeMemberResult, Res::fldClass, EKind::Int, QVF_RESULT | QVF_DEFAULT, kSectionTag, nullptr, {0}},
+    {T::typeSectionResult, Sec::fldN, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMy, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMz, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldVy, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldVz, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldTorsion, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldUtn, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldCode, EKind::Int, QVF_RESULT, kSectionTag, "%s", {}},
+    {T::typeSectionResult, Sec::fldUtnS, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldNv, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMny, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMnvy, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMnz, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldMnvz, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldAlpha, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldBeta, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldWebBuckling, EKind::Int, kUtilisation, kSectionTag, "%s", {}},
+    {T::typeSectionResult, Sec::fldShearBuckling, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldChiW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeSectionResult, Sec::fldLambdaW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldImperfectionY, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldImperfectionZ, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldBetaA, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldBetaW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldChiY, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldChiZ, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldChiLT, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldLambdaY, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldLambdaZ, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldRelLambdaY, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldRelLambdaZ, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldRelLambdaLT, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldMcr, EKind::Float, QVF_RESULT, kSectionTag, "%.0f", {}},
+    {T::typeMemberResult, Res::fldNkyd, EKind::Float, kNegatedResult, kSectionTag, "%.1f", {}},
+    {T::typeMemberResult, Res::fldNkzd, EKind::Float, kNegatedResult, kSectionTag, "%.1f", {}},
+    {T::typeMemberResult, Res::fldMdb, EKind::Float, QVF_RESULT, kSectionTag, "%.1f", {}},
+    {T::typeMemberResult, Res::fldNChiY, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldNChiZ, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldMuY, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldMuZ, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldMuLT, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldKy, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldKz, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldKLT, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldUtnY, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldUtnZ, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldUtnLT, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldUtnS, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldVonMises, EKind::Float, QVF_RESULT, kSectionTag, "%.0f", {}},
+    {T::typeMemberResult, Res::fldMethod, EKind::String, QVF_RESULT, kSectionTag, nullptr, {}},
+    {T::typeMemberResult, Res::fldWebBuckling, EKind::Int, kUtilisation, kSectionTag, "%s", {}},
+    {T::typeMemberResult, Res::fldShearBuckling, EKind::Float, kUtilisation, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldChiW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldLambdaW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
+    {T::typeMemberResult, Res::fldPlateBuckling, EKind::Int, kUtilisation, kSectionTag, "%s", {}},
     // Not computed until a fire check: the record keeps that default.
-    {783, 39, EKind::Float, kResult | QVF_DEFAULT, 1, "%.0f", {FLT_MAX}},
+    {T::typeMemberResult, Res::fldThetaCr, EKind::Float, QVF_RESULT | QVF_DEFAULT, kSectionTag, "%.0f", {FLT_MAX}},
 };
 
 } // namespace
@@ -140,7 +166,7 @@ void CStanalFieldSettings::Apply(CQvDataExchange* pDX, int nRecordType)
     for (const SFieldSetting& s : kSettings) {
         if (s.nType != nRecordType)
             continue;
-        const short nTag = short(s.wResult);
+        const short nTag = short(s.dwCalcTag);
         const float* v = s.values;
         switch (s.kind) {
         case EKind::Float:

@@ -9,19 +9,12 @@
 
 IMPLEMENT_DYNAMIC(CStanalResultView, CQmtAlfaFormView)
 
-namespace {
-
-constexpr int kHelpContextBase = 0x20000;
-
-} // namespace
-
 CStanalResultView::CStanalResultView(UINT nTemplate, int nGridId, int nHelpTextId, CStanalResultInfo& rInfo,
                                      double dColumnWidth)
     : CQmtAlfaFormView(nTemplate), m_rInfo(rInfo), m_nGridId(nGridId), m_dColumnWidth(dColumnWidth)
 {
     m_pHelpInfo = &m_helpInfo;
     m_nHelpSubId = nHelpTextId;
-    SetHelpId(kHelpContextBase + int(nTemplate));
 }
 
 CQvSpreadInfo* CStanalResultView::GetSpreadInfo()

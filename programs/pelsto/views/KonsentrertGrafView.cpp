@@ -15,9 +15,9 @@ IMPLEMENT_DYNCREATE(CKonsentrertGrafView, CQvOutputView)
 
 namespace {
 
-constexpr DWORD kLayoutFlags = 52;
+constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
 constexpr DWORD kDimensionFlags = 35;
-constexpr DWORD kArrowFlags = 256;
+constexpr DWORD kArrowFlags = QV_LABEL_AT_TIP;
 constexpr const char* kFormat = "%.0f";
 
 // The load as the sketch shows it (mm): what does not apply is off or 0.

@@ -10,11 +10,7 @@ IMPLEMENT_DYNCREATE(CMatAnalAlfaView, CQmtAlfaFormView)
 
 namespace {
 
-struct SBinding {
-    int nControlId;
-    int nColumn;
-};
-constexpr SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kBindings[] = {
     {IDC_STANAL_FY, CStalMatAnalInfo::colFy},       {IDC_STANAL_GAMMAM, CStalMatAnalInfo::colGammaM},
     {IDC_STANAL_E, CStalMatAnalInfo::colE},         {IDC_STANAL_G, CStalMatAnalInfo::colG},
     {IDC_STANAL_RHO, CStalMatAnalInfo::colRho},     {IDC_STANAL_GRADE, CStalMatAnalInfo::colGrade},
@@ -22,7 +18,6 @@ constexpr SBinding kBindings[] = {
     {IDC_STANAL_TEMPERATURE, CStalMatAnalInfo::colTemperature},
 };
 
-constexpr int kHelpContextBase = 0x20000;
 
 } // namespace
 
@@ -30,14 +25,12 @@ CMatAnalAlfaView::CMatAnalAlfaView() : CQmtAlfaFormView(IDD_STANAL_MATERIAL)
 {
     m_pHelpInfo = &m_helpInfo;
     m_nHelpSubId = IDS_STANAL_MATERIAL_HELP;
-    SetHelpId(kHelpContextBase + IDD_STANAL_MATERIAL);
 }
 
 void CMatAnalAlfaView::InitControls()
 {
     m_info.SetRootSource(GetViewRootRecord(this));
-    for (const SBinding& b : kBindings)
-        m_formData.AttachSpreadInfo(b.nControlId, &m_info, b.nColumn);
+    m_formData.AttachSpreadInfo(&m_info, kBindings);
     if (auto* pGrades = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_STANAL_GRADE))) {
         for (int nGrade = 0; nGrade < CStaalMatQvRec::kGradeCount; ++nGrade)
             pGrades->AddItemResource(WORD(nGrade), IDS_STANAL_GRADE_0 + nGrade);

@@ -12,7 +12,7 @@ IMPLEMENT_DYNAMIC(CStalAnalTegneinfoKonsentrert, CTegneInfo)
 
 namespace {
 
-constexpr DWORD kLayoutFlags = 52;
+constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
 constexpr DWORD kDimensionFlags = 35;
 constexpr DWORD kArrowFlags = 16;
 constexpr int kMargin = 40;

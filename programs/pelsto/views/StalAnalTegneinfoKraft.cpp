@@ -14,10 +14,7 @@ IMPLEMENT_DYNAMIC(CStalAnalTegneinfoKraft, CTegneInfo)
 
 namespace {
 
-constexpr DWORD kLayoutFlags = 52;
-// Arrows: a label at the end point; two heads.
-constexpr DWORD kLabelAtEnd = 0x100;
-constexpr DWORD kDoubleHead = 0x2000;
+constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
 constexpr int kMargin = 40;
 
 // The section: 300 wide and high, flanges 30 thick, the web from 135 to 165.
@@ -110,8 +107,8 @@ void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
         CQvDrawingStateScope axes(&d);
         axes.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colAxisLines))
             .TextColor(CStanalColours::Get(CStanalColours::colAxisText));
-        d.DrawLabel(x + kCentre, y + kCentre, x - 60, y + kCentre, "y", kLabelAtEnd);
-        d.DrawLabel(x + kCentre, y + kCentre, x + kCentre, y + kSize + 35, "z", kLabelAtEnd);
+        d.DrawLabel(x + kCentre, y + kCentre, x - 60, y + kCentre, "y", QV_LABEL_AT_TIP);
+        d.DrawLabel(x + kCentre, y + kCentre, x + kCentre, y + kSize + 35, "z", QV_LABEL_AT_TIP);
     }
     DrawLabels(d, x, y);
 }
@@ -132,15 +129,16 @@ void CStalAnalTegneinfoKraft::DrawLabels(CQvDrawing& d, float x, float y)
     const float my = member.y;
     const SForce labels[] = {
         // Tension positive, along the member axis.
-        {IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, end + 50, my + kCentre, end + 170, my + kCentre, kLabelAtEnd},
+        {IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, end + 50, my + kCentre, end + 170, my + kCentre, QV_LABEL_AT_TIP},
         // The moments as double arrows along their axes: My along y, Mz
         // along z.
-        {IDS_STANAL_SET_MY, IDS_STANAL_SET_MY_SHORT, x + kSize - 40, y - 50, x + 20, y - 50, kLabelAtEnd | kDoubleHead},
+        {IDS_STANAL_SET_MY, IDS_STANAL_SET_MY_SHORT, x + kSize - 40, y - 50, x + 20, y - 50,
+         QV_LABEL_AT_TIP | QV_ARROW_DOUBLE},
         {IDS_STANAL_SET_MZ, IDS_STANAL_SET_MZ_SHORT, end + 90, my + kCentre + 20, end + 90, my + kSize + 30,
-         kLabelAtEnd | kDoubleHead},
+         QV_LABEL_AT_TIP | QV_ARROW_DOUBLE},
         {IDS_STANAL_SET_VZ, IDS_STANAL_SET_VZ_SHORT, end - 40, my + kCentre + 20, end - 40, my + kSize + 30,
-         kLabelAtEnd},
-        {IDS_STANAL_SET_VY, IDS_STANAL_SET_VY_SHORT, end - 150, my - 40, end - 30, my - 40, kLabelAtEnd},
+         QV_LABEL_AT_TIP},
+        {IDS_STANAL_SET_VY, IDS_STANAL_SET_VY_SHORT, end - 150, my - 40, end - 30, my - 40, QV_LABEL_AT_TIP},
     };
     for (const SForce& f : labels) {
         HighlightPart(&d, IDC_STANAL_FORCE_SETS, int(f.nPrompt), 1);

@@ -11,11 +11,7 @@ IMPLEMENT_DYNCREATE(CStalKonsLastView, CQmtAlfaFormView)
 
 namespace {
 
-struct SBinding {
-    int nControlId;
-    int nColumn;
-};
-constexpr SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kBindings[] = {
     {IDC_STANAL_ATEND, CStalKonsentrertLast::fldAtEnd},
     {IDC_STANAL_BETWEEN, CStalKonsentrertLast::fldBetweenStiffeners},
     {IDC_STANAL_BOTH, CStalKonsentrertLast::fldBothSides},
@@ -24,7 +20,6 @@ constexpr SBinding kBindings[] = {
     {IDC_STANAL_C, CStalAnalKonsentrertLast::fldC},
 };
 
-constexpr int kHelpContextBase = 0x20000;
 // The texts of a grid column: long (prompt) and short (header) texts four
 // ids apart, the force's first.
 constexpr int kTextStep = 4;
@@ -36,7 +31,6 @@ CStalKonsLastView::CStalKonsLastView() : CQmtAlfaFormView(IDD_STANAL_KONSLAST)
 {
     m_pHelpInfo = &m_helpSketch;
     m_nHelpSubId = IDS_STANAL_KONSLAST_HELP;
-    SetHelpId(kHelpContextBase + IDD_STANAL_KONSLAST);
 }
 
 void CStalKonsLastView::OnInitialUpdate()
@@ -54,8 +48,7 @@ CSpreadControl* CStalKonsLastView::GetGrid() const
 
 void CStalKonsLastView::InitControls()
 {
-    for (const SBinding& b : kBindings)
-        m_formData.AttachSpreadInfo(b.nControlId, &m_loadInfo, b.nColumn);
+    m_formData.AttachSpreadInfo(&m_loadInfo, kBindings);
     if (CSpreadControl* pGrid = GetGrid()) {
         pGrid->SetSpreadInfo(&m_forceInfo);
         for (int nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)

@@ -10,7 +10,6 @@ IMPLEMENT_DYNCREATE(CTKapStalAnalSnittView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr int kHelpContextBase = 0x20000;
 constexpr double kColumnWidth = 8.17;
 
 } // namespace
@@ -19,7 +18,6 @@ CTKapStalAnalSnittView::CTKapStalAnalSnittView() : CQmtAlfaFormView(IDD_STANAL_F
 {
     m_pHelpInfo = &m_helpInfo;
     m_nHelpSubId = IDS_STANAL_FORCE_SETS_HELP;
-    SetHelpId(kHelpContextBase + IDD_STANAL_FORCE_SETS);
 }
 
 void CTKapStalAnalSnittView::OnInitialUpdate()

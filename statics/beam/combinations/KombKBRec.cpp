@@ -30,8 +30,6 @@ IMPLEMENT_SERIAL(CKombKBRec, CKombQvRec, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 // The status bits of calculated statics and displacements.
-constexpr DWORD kStaticsResults = 0x0002;
-constexpr DWORD kDisplacementResults = 0x0004;
 // Tells the views when the node is selected.
 constexpr DWORD kTellViews = CQvChangeView::nodeTellViews;
 
@@ -146,9 +144,9 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
     case 3:
     case 4:
     case 6:
-        return (dwStatus & kStaticsResults) != 0;
+        return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     case 5:
-        return GetType() == QV_COMB_SERVICEABILITY && (dwStatus & kDisplacementResults) != 0;
+        return GetType() == QV_COMB_SERVICEABILITY && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     default:
         return FALSE;
     }

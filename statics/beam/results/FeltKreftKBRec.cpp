@@ -23,7 +23,6 @@ constexpr const char* kPeakAtEnd = "  ";
 constexpr const char* kPeakInside = "**";
 // The result view, and the status bit of calculated statics.
 constexpr int kResultView = 1;
-constexpr DWORD kStaticsResults = 0x0002;
 
 } // namespace
 
@@ -152,5 +151,5 @@ BOOL CFeltKreftKBRec::IsViewAvailable(CQvChangeView* pView)
     if (nType != QV_COMB_ULTIMATE && nType != QV_COMB_SERVICEABILITY && nType != QV_COMB_FIRE)
         return FALSE;
     CQmtDocument* pDocument = GetDocument();
-    return pDocument && (pDocument->GetCalcStatus() & kStaticsResults) != 0;
+    return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;
 }

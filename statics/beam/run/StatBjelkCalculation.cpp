@@ -30,7 +30,6 @@ namespace {
 
 // The document's result status: statics, displacements, their check,
 // horizontal plane, second order.
-constexpr DWORD kRunResultStatus = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
 
 // Unless committed, a run ends with the result status cleared and the
 // working copies emptied (also when the cancel exception passes through).
@@ -48,7 +47,7 @@ public:
         CQvRecord::SetCalcProgressWindow(nullptr);
         m_run.ClearWorkingLists();
         if (CQmtDocument* pDocument = m_run.GetDocument())
-            pDocument->MaskCalcStatus(~kRunResultStatus);
+            pDocument->MaskCalcStatus(~CQmtDocument::kResultBits);
         CQvRecord::SetCalcProgressWindow(pWindow);
         if (bCancelled)
             CQvRecord::RequestCalcCancel();

@@ -43,8 +43,9 @@ constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMI
 constexpr float kMaxPosition = 100000.0f;
 // Status bits of a calculation (statics, displacements, horizontal plane,
 // second order), and those the result views need.
-constexpr DWORD kResultStatus = 0x0002 | 0x0004 | 0x1000 | 0x2000;
-constexpr DWORD kDisplayedResults = 0x0002 | 0x0004;
+constexpr DWORD kResultStatus = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults |
+                                CQmtDocument::kHorizontalPlane | CQmtDocument::kSecondOrder;
+constexpr DWORD kDisplayedResults = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
 // The update hint after a span took the standard geometry.
 constexpr LPARAM kHintGeometryApplied = 32871;
 

@@ -73,7 +73,7 @@ public:
 
     // The topology of the chain (0 at once while another operation runs).
     int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags);
-    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags, int a);
+    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags);
     int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);
     int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags);
     int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);

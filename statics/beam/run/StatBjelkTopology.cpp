@@ -56,7 +56,7 @@ int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags)
     return 1;
 }
 
-int CStatBjelkQvRec::OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags, int /*a*/)
+int CStatBjelkQvRec::OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags)
 {
     if (m_bTopologyBusy)
         return 0;

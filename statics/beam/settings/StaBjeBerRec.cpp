@@ -52,25 +52,27 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
         // A vertical-only run leaves the loads of the horizontal plane out.
         if (pRun->HorizontalLoadsLeftOut())
             pRun->MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
-        dwFlags = m_nPlanes == planesBoth ? kStatics | kHorizontal : kStatics;
+        dwFlags = CQmtDocument::kStaticsResults;
+        if (m_nPlanes == planesBoth)
+            dwFlags |= CQmtDocument::kHorizontalPlane;
         if (m_bSecondOrder)
-            dwFlags |= kSecondOrder;
-    } else if (dwStatus & kStatics) {
-        dwFlags = kStatics;
+            dwFlags |= CQmtDocument::kSecondOrder;
+    } else if (dwStatus & CQmtDocument::kStaticsResults) {
+        dwFlags = CQmtDocument::kStaticsResults;
     }
 
     // Displacements of earlier statics do not outlive new statics.
     if (!m_bDisplacements)
-        return m_bStatics ? dwFlags : dwFlags | (dwStatus & kDisplacements);
+        return m_bStatics ? dwFlags : dwFlags | (dwStatus & CQmtDocument::kDisplacementResults);
     if (!bServiceability) {
         pRun->MessageBox(IDS_NO_SERVICEABILITY_COMBINATIONS, MB_OK | MB_ICONERROR);
         return dwFlags;
     }
-    if (!(dwFlags & kStatics)) {
+    if (!(dwFlags & CQmtDocument::kStaticsResults)) {
         pRun->MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
         return dwFlags;
     }
-    return CollectSpanDisplacements(*pRun) ? dwFlags | kDisplacements : dwFlags;
+    return CollectSpanDisplacements(*pRun) ? dwFlags | CQmtDocument::kDisplacementResults : dwFlags;
 }
 
 BOOL CStaBjeBerRec::CollectSpanDisplacements(CStatBjelkQvRec& run)

@@ -16,11 +16,6 @@ public:
     enum : int { fldStatics = 0, fldSecondOrder = 1, fldDisplacements = 2, fldImperfection = 3, fldPlanes = 4 };
     // Values of the planes field.
     enum : int { planesVertical = 0, planesBoth = 1 };
-    // The run flags, which are bits of the document's calculation status.
-    static constexpr DWORD kStatics = 0x0002;
-    static constexpr DWORD kDisplacements = 0x0004;
-    static constexpr DWORD kHorizontal = 0x1000;
-    static constexpr DWORD kSecondOrder = 0x2000;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     // A document of the sibling program keeps the defaults of second order,
@@ -28,7 +23,8 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
     // Checks the input, runs the statics and collects the displacements as
-    // the fields ask; the run flags, 0 when the calculation failed. The
+    // the fields ask; the run flags (bits of the document's calculation
+    // status), 0 when the calculation failed. The
     // argument is not used.
     virtual DWORD GetRunFlags(int nUnused);
 

@@ -325,7 +325,7 @@ void CStaBjeReport::WriteTheoryNote()
 {
     m_file.NewLines(1);
     m_file.SetTextFont(CQmtPrintFile::fontFixedTexts);
-    m_file.TextFromResource(m_dwStatus & 0x2000 ? IDS_SECOND_ORDER_NOTE : IDS_FIRST_ORDER_NOTE);
+    m_file.TextFromResource(m_dwStatus & CQmtDocument::kSecondOrder ? IDS_SECOND_ORDER_NOTE : IDS_FIRST_ORDER_NOTE);
     m_file.NewLines(1);
 }
 

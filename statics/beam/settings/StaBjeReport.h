@@ -5,6 +5,7 @@
 // tables, the sections of the chosen combinations and the sign
 // conventions.
 
+#include "framework/document/QmtDocument.h"
 #include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
 
@@ -65,9 +66,9 @@ private:
                           UINT nTitle);
 
     BOOL Choice(int nFieldId) const;
-    BOOL HasStatics() const { return (m_dwStatus & 0x0002) != 0; }
-    BOOL HasDisplacements() const { return (m_dwStatus & 0x0004) != 0; }
-    BOOL HasHorizontal() const { return (m_dwStatus & 0x1000) != 0; }
+    BOOL HasStatics() const { return (m_dwStatus & CQmtDocument::kStaticsResults) != 0; }
+    BOOL HasDisplacements() const { return (m_dwStatus & CQmtDocument::kDisplacementResults) != 0; }
+    BOOL HasHorizontal() const { return (m_dwStatus & CQmtDocument::kHorizontalPlane) != 0; }
     CQvRecord* CombinationChoice(int nCombination) const;
     std::vector<CKombQvRec*> Combinations() const;
 

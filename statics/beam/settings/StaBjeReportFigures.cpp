@@ -30,7 +30,7 @@
 namespace {
 
 // Picture layout flags (held for the next table or drawing).
-constexpr DWORD kPictureFlags = 116;
+constexpr DWORD kPictureFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW | QV_PICTURE_KEEP_SIZE;
 // The load figure's world height and the height of its largest load.
 constexpr float kLoadWorldHeight = 1000.0f;
 constexpr float kLoadHeight = 600.0f;

@@ -33,7 +33,6 @@ CStatBjelkQvRec* BeamRunOf(CQvElemData* pOwner)
 }
 
 // The status bit of calculated statics.
-constexpr DWORD kStaticsResults = 0x0002;
 
 // A span of the beam (list 111); the calculation elements share the
 // strategy but not the chain.
@@ -114,7 +113,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
         pStatics->AddTail();
     CopyDivision(pMember);
     if (pRun && IsModelSpan(pMember)) {
-        pRun->OnMemberInserted(pMember, 0, 0);
+        pRun->OnMemberInserted(pMember, 0);
         // The printout gets the span's choices.
         if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings()) {
             const int nIndex = pMember->GetListIndex();
@@ -201,7 +200,7 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
         return pRun->CheckInput(CStatBjelkQvRec::checkMember, pMember->GetListIndex());
     case 1: {
         CQmtDocument* pDocument = pMember->GetDocument();
-        return pDocument && (pDocument->GetCalcStatus() & kStaticsResults) != 0;
+        return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;
     }
     default:
         return CAppAdministrator::IsViewAvailable(pOwner, pView);

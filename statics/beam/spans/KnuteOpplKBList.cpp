@@ -16,7 +16,6 @@ IMPLEMENT_SERIAL(CKnuteOpplKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr DWORD kStaticsResults = 0x0002;
 
 const SBeamChangeView* ChangeViewSetup(int nKind)
 {
@@ -106,7 +105,7 @@ BOOL CKnuteOpplKBList::IsViewAvailable(CQvChangeView* pView)
         return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMembers, 0);
     }
     const CQmtDocument* pDocument = GetDocument();
-    return pDocument && (pDocument->GetCalcStatus() & kStaticsResults) != 0;
+    return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;
 }
 
 BOOL CKnuteOpplKBList::ReleaseColumnGeometry(CQvRecord* pColumnGeometry)

@@ -9,11 +9,7 @@ IMPLEMENT_DYNCREATE(CFormRoot, CQvRecord)
 
 namespace {
 
-struct Binding {
-    int nId;
-    int nColumn;
-};
-constexpr Binding kBindings[] = {
+constexpr CQvFormData::SBinding kBindings[] = {
     {IDC_T_INT, FI_INT},       {IDC_T_INT2, CFormInfo::kIntAgain},      {IDC_T_FLOAT, FI_FLOAT}, {IDC_T_NAME, FI_NAME},
     {IDC_T_REF, FI_TARGET},    {IDC_T_BOOL, FI_BOOL},     {IDC_T_CHOICE_A, FI_CHOICE},
     {IDC_T_KEYED, FI_KEY},     {IDC_T_DOUBLE, FI_DOUBLE}, {IDC_T_LONG, FI_LONG},
@@ -44,8 +40,7 @@ BOOL CFormTestDialog::OnInitDialog()
     pCount->AddString("1");
     pCount->AddString("2");
     pCount->AddString("3");
-    for (const Binding& b : kBindings)
-        m_formData.AttachSpreadInfo(b.nId, m_pInfo, b.nColumn);
+    m_formData.AttachSpreadInfo(m_pInfo, kBindings);
     m_formData.UpdateControls();
     return TRUE;
 }

@@ -17,6 +17,9 @@
 #include <filesystem>
 #include <memory>
 
+constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
+constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
+
 class BjelkeDocumentTest : public BeamDocumentFixture {
 protected:
     void SetUp() override
@@ -90,15 +93,16 @@ TEST_F(BjelkeDocumentTest, ResultTreeFollowsStatusAndCombinations)
     };
     const std::vector<std::string> none;
     const SCase cases[] = {
-        {"both kinds, displacements", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY}, 0x0006,
+        {"both kinds, displacements", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY}, kStaticsAndDisplacements,
          {"Snittkrefter vertikalt", "Snittkrefter horisontalt", "Forskyvning", "Oppleggskrefter Bruddkombinasjoner",
           "Oppleggskrefter Brukskombinasjoner"}},
-        {"serviceability only, no displacements", {QV_COMB_SERVICEABILITY}, 0x0002,
+        {"serviceability only, no displacements", {QV_COMB_SERVICEABILITY}, kStatics,
          {"Snittkrefter vertikalt", "Snittkrefter horisontalt", "Oppleggskrefter Brukskombinasjoner"}},
-        {"ultimate only, displacements", {QV_COMB_ULTIMATE}, 0x0006,
+        {"ultimate only, displacements", {QV_COMB_ULTIMATE}, kStaticsAndDisplacements,
          {"Snittkrefter vertikalt", "Snittkrefter horisontalt", "Oppleggskrefter Bruddkombinasjoner"}},
-        {"displacements without statics", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY}, 0x0004, none},
-        {"skipped combinations only", {QV_COMB_SKIPPED}, 0x0002, none},
+        {"displacements without statics", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY},
+         CQmtDocument::kDisplacementResults, none},
+        {"skipped combinations only", {QV_COMB_SKIPPED}, kStatics, none},
     };
     const std::string results = "  " + Text(IDS_TREE_STATICS_RESULTS);
     for (const SCase& c : cases) {
@@ -168,7 +172,7 @@ TEST_F(BjelkeDocumentTest, CalculationDoneTellsTheUser)
     EXPECT_TRUE(TakeMessages().empty());
     app().Main()->commands.clear();
     pDocument->SetCalcOutcome(CQmtDocument::calcSucceeded);
-    pDocument->OnCalculationDone(0x0002);
+    pDocument->OnCalculationDone(int(kStatics));
     EXPECT_TRUE(TakeMessages().empty());
     EXPECT_EQ(app().Main()->commands, std::vector<UINT>{ID_SUMMARY_SECTION_FORCES});
 }

@@ -89,11 +89,11 @@ TEST_F(ProLibKjorQvRecTest, AModelKeepsOneCopyPerProfileAndStoresOnlyThoseInUse)
     EXPECT_EQ(model.Run()->FindOrAddProfilCopy(nullptr), nullptr);
 
     // Storing drops the unused copy and keeps the calculation status.
-    model.SetCalcStatus(0x0002);
+    model.SetCalcStatus(CQmtDocument::kStaticsResults);
     const std::string path = Save(model, "modell.qvh");
     EXPECT_EQ(pCopies->GetCount(), 1);
     EXPECT_EQ(pCopies->GetAt(0), pCopy);
-    EXPECT_EQ(model.GetCalcStatus(), 0x0002u);
+    EXPECT_EQ(model.GetCalcStatus(), CQmtDocument::kStaticsResults);
 
     DocumentPtr<CProLibModelDocument> pRead = Open(path.c_str());
     ASSERT_TRUE(pRead);

@@ -850,11 +850,11 @@ TEST_F(ProLibTableFileTest, ModelCopiesAreSharedFoundInOpenTablesAndDroppedWhenU
     auto* pReferrer = new CSdReferrer;
     pModel->Root()->pReferrers->AddTail(pReferrer);
     pReferrer->SetFieldRecord(pOther, 0);
-    pModel->SetCalcStatus(0x6);
+    pModel->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
     EXPECT_EQ(CProLibProfilCopies::RemoveUnreferencedCopies(&copies), 1);
     ASSERT_EQ(copies.GetCount(), 1);
     EXPECT_EQ(copies.GetAt(0), pOther);
-    EXPECT_EQ(pModel->GetCalcStatus(), DWORD(0x6));
+    EXPECT_EQ(pModel->GetCalcStatus(), CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
 }
 
 namespace {

@@ -224,7 +224,7 @@ TEST_F(StalAnalyseQvRecTest, AnHea200UnderThreeSetsMatchesTheHandCalculation)
         Run()->GetMaterial()->PutFieldInt(e.nGrade, QVP_VALIDATEAFTER, nullptr, CStaalMatQvRec::fldGrade);
         Choose(e.nKind, FALSE);
         ASSERT_EQ(Calculate(), 1) << e.nGrade << " " << e.nKind;
-        EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, R::kResultsValid);
+        EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, CQmtDocument::kSectionResults);
         EXPECT_NEAR(ResultOf(sets[0])->GetFieldFloat(T::fldMy), e.my, 2e-3) << e.nGrade << " " << e.nKind;
         EXPECT_NEAR(ResultOf(sets[1])->GetFieldFloat(T::fldN), e.n, 2e-3) << e.nGrade << " " << e.nKind;
         EXPECT_NEAR(ResultOf(sets[2])->GetFieldFloat(T::fldMz), e.mz, 2e-3) << e.nGrade << " " << e.nKind;
@@ -269,7 +269,7 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     }
     doc->RunCalculation();
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcFailed);
-    EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, 0u);
+    EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
     EXPECT_EQ(Run()->CheckInput(R::checkResults), 0);
     // The user is told, once, with the stop icon; nothing was checked, so
     // no capacity was found exceeded.
@@ -282,10 +282,10 @@ TEST_F(StalAnalyseQvRecTest, AFailedCalculationAfterASuccessfulOneLeavesNothingM
     responder.ClearRecords();
     doc->RunCalculation();
     EXPECT_EQ(doc->GetCalcOutcome(), CQmtDocument::calcSucceeded);
-    EXPECT_EQ(doc->GetCalcStatus() & R::kResultsValid, R::kResultsValid);
+    EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, CQmtDocument::kSectionResults);
     EXPECT_EQ(responder.GetCount(), 0);
     // An interrupted run leaves no valid results either.
-    doc->SetCalcStatus(R::kResultsValid);
+    doc->SetCalcStatus(CQmtDocument::kSectionResults);
     doc->ClearCalcResults();
     EXPECT_EQ(doc->GetCalcStatus(), 0u);
 }

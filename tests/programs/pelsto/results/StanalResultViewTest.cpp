@@ -240,7 +240,7 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
         c.invalidate();
-        ASSERT_EQ(doc->GetCalcStatus() & CStalAnalyseQvRec::kResultsValid, 0u);
+        ASSERT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
         expectTables(false, &c == cases ? "pelsto_result_invalid_view.png" : nullptr);
         ASSERT_TRUE(doc->DoCalculation());
         ASSERT_EQ(doc->CalculateResults(), 1);

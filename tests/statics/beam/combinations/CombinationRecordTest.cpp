@@ -180,11 +180,11 @@ TEST_F(CombinationRecordTest, ViewsAndTreeNodesFollowTheViewKind)
     ASSERT_TRUE(pDisplacements);
     EXPECT_TRUE(pDisplacements->GetFlags() & CQvChangeView::nodeTellViews);
     EXPECT_FALSE(pCombination->IsViewAvailable(pDisplacements));
-    doc->SetCalcStatus(0x0002 | 0x0004);
+    doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
     EXPECT_TRUE(pCombination->IsViewAvailable(pDisplacements));
     EXPECT_TRUE(pCombination->IsViewAvailable(view(pCombination, 6)));
     pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
-    doc->SetCalcStatus(0x0002 | 0x0004);
+    doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
     EXPECT_FALSE(pCombination->IsViewAvailable(pDisplacements)) << "an ultimate combination has no displacements";
     // The node list: its table with a sound beam, its support forces with
     // calculated statics.

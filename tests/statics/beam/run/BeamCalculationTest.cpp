@@ -44,7 +44,6 @@ constexpr float kP = 40.0f;        // kN
 // The records keep the calculation's signs: a hogging moment is stored
 // positive (and shown negative, see ResultsShowThePrintedSignRules).
 constexpr double kHogging = 1.0;
-constexpr DWORD kResultBits = 0x0002 | 0x0004 | 0x0008 | 0x1000 | 0x2000;
 
 // A progress window that asks to cancel once a combination is calculated.
 class CCancellingWindow : public CQvCalcProgressWindow {
@@ -321,7 +320,7 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
         LoadAllSpans(*doc);
         ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
         ASSERT_NEAR(Support(*doc, 0)->GetFieldFloat(3), kQ * kLm / 2, 1e-4);
-        doc->SetCalcStatus(kResultBits);
+        doc->SetCalcStatus(CQmtDocument::kResultBits);
         // The run itself clears the status, not the change notices of the
         // records it resets.
         CQvDataSource::CNoticeScope quiet(false);
@@ -340,7 +339,7 @@ TEST_F(BeamCalculationTest, FailedOrCancelledRunLeavesNothingValid)
             EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
             EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_SOLVER_ZERO_PIVOT)});
         }
-        EXPECT_EQ(doc->GetCalcStatus() & kResultBits, 0u);
+        EXPECT_EQ(doc->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
         EXPECT_FALSE(doc->Run()->IsCalculating());
         for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES})
             EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;

@@ -162,7 +162,7 @@ TEST_F(BeamDocumentFileTest, ASiblingDocumentIsConverted)
         pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind));
     pLoads->GetAt(0)->SetFieldInt(3, CEnkLastQvRec::fldDirection);
     pLoads->GetAt(1)->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-    doc->SetCalcStatus(0x2002);
+    doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kSecondOrder);
     // The sibling's result records hold fewer fields; this one has none.
     for (const int nListId : {QVL_SUPPORTLOADFORCES, QVL_NODELOADDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES})
         doc->Node(0)->GetChildListById(nListId)->RemoveAll();
@@ -183,7 +183,7 @@ TEST_F(BeamDocumentFileTest, ASiblingDocumentIsConverted)
     CQvRecordList* pConvertedLoads = pConverted->List(QVL_LOADCASES)->GetAt(0)->GetChildListById(QVL_SINGLELOADS);
     EXPECT_EQ(pConvertedLoads->GetAt(0)->GetFieldInt(CEnkLastQvRec::fldDirection), 2);
     EXPECT_EQ(pConvertedLoads->GetAt(1)->GetFieldInt(CEnkLastQvRec::fldDirection), 3);
-    EXPECT_EQ(pConverted->GetCalcStatus() & 0x2002, 0u);
+    EXPECT_EQ(pConverted->GetCalcStatus() & (CQmtDocument::kStaticsResults | CQmtDocument::kSecondOrder), 0u);
     EXPECT_EQ(pConverted->List(QVL_WORKNODES)->GetCount(), 0);
 }
 

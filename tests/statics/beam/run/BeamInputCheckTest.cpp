@@ -207,7 +207,7 @@ TEST_F(BeamInputCheckTest, ViewsAreOfferedWhenTheirDataIsThere)
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(0)));
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(1)));
     EXPECT_FALSE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
-    doc->SetCalcStatus(0x0006);
+    doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
     EXPECT_TRUE(pRun->IsViewAvailable(pRun->GetChangeView(2)));
     EXPECT_TRUE(pSpan->IsViewAvailable(pSpan->GetChangeView(1)));
     doc->List(QVL_GEOMETRIES)->RemoveAll();

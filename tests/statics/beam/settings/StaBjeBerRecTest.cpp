@@ -20,6 +20,12 @@
 
 namespace {
 
+constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
+constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
+// Second-order statics in both planes, without and with displacements.
+constexpr DWORD kSecondOrderStatics = kStatics | CQmtDocument::kHorizontalPlane | CQmtDocument::kSecondOrder;
+constexpr DWORD kSecondOrderWithDisplacements = kSecondOrderStatics | CQmtDocument::kDisplacementResults;
+
 constexpr UINT ID_PROBE_CANCEL = 0x7F10;
 
 // The settings of dialog 220.
@@ -96,18 +102,20 @@ TEST_F(StaBjeBerRecTest, RunFlagsAndStatusOverASequenceOfSettings)
     };
     const DWORD kAsLeft = ~DWORD(0);
     const SStep steps[] = {
-        {"both kinds, defaults", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY}, defaults, kAsLeft, 0x0006, {}},
-        {"second order in both planes", {}, secondOrderBothPlanes, kAsLeft, 0x3006, {}},
-        {"first order again: the plane and theory bits go", {}, defaults, kAsLeft, 0x0006, {}},
-        {"second order, statics only: old displacements go", {}, {TRUE, TRUE, FALSE, 1}, kAsLeft, 0x3002, {}},
-        {"displacements from the statics in force", {}, noStatics, kAsLeft, 0x3006, {}},
-        {"nothing to calculate keeps what exists", {}, nothing, kAsLeft, 0x3006, {}},
+        {"both kinds, defaults", {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY}, defaults, kAsLeft,
+         kStaticsAndDisplacements, {}},
+        {"second order in both planes", {}, secondOrderBothPlanes, kAsLeft, kSecondOrderWithDisplacements, {}},
+        {"first order again: the plane and theory bits go", {}, defaults, kAsLeft, kStaticsAndDisplacements, {}},
+        {"second order, statics only: old displacements go", {}, {TRUE, TRUE, FALSE, 1}, kAsLeft, kSecondOrderStatics,
+         {}},
+        {"displacements from the statics in force", {}, noStatics, kAsLeft, kSecondOrderWithDisplacements, {}},
+        {"nothing to calculate keeps what exists", {}, nothing, kAsLeft, kSecondOrderWithDisplacements, {}},
         {"statics off after an input change", {}, noStatics, 0, 0, {Text(IDS_STATICS_NOT_CALCULATED), failed}},
-        {"ultimate only: no displacements", {QV_COMB_ULTIMATE}, defaults, kAsLeft, 0x0002,
+        {"ultimate only: no displacements", {QV_COMB_ULTIMATE}, defaults, kAsLeft, kStatics,
          {Text(IDS_NO_SERVICEABILITY_COMBINATIONS)}},
-        {"ultimate only, a stale displacement bit goes", {}, defaults, 0x0006, 0x0002,
+        {"ultimate only, a stale displacement bit goes", {}, defaults, kStaticsAndDisplacements, kStatics,
          {Text(IDS_NO_SERVICEABILITY_COMBINATIONS)}},
-        {"serviceability only: the statics warn", {QV_COMB_SERVICEABILITY}, staticsOnly, kAsLeft, 0x0002,
+        {"serviceability only: the statics warn", {QV_COMB_SERVICEABILITY}, staticsOnly, kAsLeft, kStatics,
          {Text(IDS_NO_ULTIMATE_COMBINATIONS)}},
     };
     for (const SStep& step : steps) {
@@ -134,7 +142,7 @@ TEST_F(StaBjeBerRecTest, FailedOrCancelledRunLeavesNoResults)
 {
     Combinations({QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY});
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     TakeMessages();
 
     app().Main()->PostMessage(WM_COMMAND, ID_PROBE_CANCEL);
@@ -144,12 +152,12 @@ TEST_F(StaBjeBerRecTest, FailedOrCancelledRunLeavesNoResults)
     EXPECT_TRUE(TakeMessages().empty());
 
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     auto* pStart = dynamic_cast<CKnuteOpplKBElem*>(pDocument->GetRun()->List(QVL_NODES)->GetAt(0));
     auto* pEnd = dynamic_cast<CKnuteOpplKBElem*>(pDocument->GetRun()->List(QVL_NODES)->GetAt(2));
     pStart->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
     pEnd->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
-    pDocument->SetCalcStatus(0x0006);
+    pDocument->SetCalcStatus(kStaticsAndDisplacements);
     Calculate();
     EXPECT_EQ(pDocument->GetCalcOutcome(), CQmtDocument::calcFailed);
     EXPECT_EQ(pDocument->GetCalcStatus(), 0u);
@@ -184,11 +192,11 @@ TEST_F(StaBjeBerRecTest, VerticalRunTellsOfHorizontalLoadsLeftOut)
         pLoad->SetFieldInt(3, CEnkLastQvRec::fldDirection); // horizontal
     Combinations({QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY});
     Calculate();
-    EXPECT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    EXPECT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     EXPECT_EQ(TakeMessages(), std::vector<std::string>{Text(IDS_HORIZONTAL_LOADS_LEFT_OUT)});
     Apply({TRUE, FALSE, TRUE, CStaBjeBerRec::planesBoth});
     Calculate();
-    EXPECT_EQ(pDocument->GetCalcStatus(), 0x1006u);
+    EXPECT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements | CQmtDocument::kHorizontalPlane);
     EXPECT_TRUE(TakeMessages().empty());
 }
 
@@ -209,5 +217,5 @@ TEST_F(StaBjeBerRecTest, OptionsDialogLocksTheUndoListAndCancelCalculatesNothing
     EXPECT_TRUE(app().Main()->commands.empty());
     pTestDocument->nDialogAnswer = IDOK;
     Calculate();
-    EXPECT_EQ(pDocument->GetCalcStatus(), 0x0002u);
+    EXPECT_EQ(pDocument->GetCalcStatus(), kStatics);
 }

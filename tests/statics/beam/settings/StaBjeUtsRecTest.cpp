@@ -26,6 +26,8 @@
 
 namespace {
 
+constexpr DWORD kStaticsAndDisplacements = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
+
 // The printed text contains the expected part.
 bool Contains(const std::string& text, const std::string& part)
 {
@@ -95,7 +97,7 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
     beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
     beam.Combination("Ikke med", QV_COMB_SKIPPED, 1.0f);
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     // The first combination's summary, curves and second span; every part of the skipped
     // one, which gets no section.
     CQvRecordList* pChoices = pSettings->GetCombinationChoices();
@@ -105,7 +107,7 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
     pChoices->GetAt(0)->GetChildListById(QVL_SPANCHOICES)->GetAt(1)->SetFieldBool(TRUE, 0);
     for (int nField = 1; nField <= 5; ++nField)
         pChoices->GetAt(2)->SetFieldBool(TRUE, nField);
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u) << "print choices keep the results";
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements) << "print choices keep the results";
 
     const std::vector<std::string> texts = Texts();
     ExpectInOrder(texts, {
@@ -177,7 +179,7 @@ TEST_F(StaBjeUtsRecTest, ResultsFollowStatusAndCombinations)
 
     // Serviceability only: no ultimate table or diagram.
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     texts = Texts();
     EXPECT_TRUE(Printed(texts, "Sammendrag av snittkrefter fra alle brukskombinasjoner"));
     EXPECT_TRUE(Printed(texts, "Vertikalt moment fra bruksgrensekombinasjoner"));
@@ -190,7 +192,8 @@ TEST_F(StaBjeUtsRecTest, ResultsFollowStatusAndCombinations)
     pDocument->GetCalcSettings()->SetFieldBool(TRUE, CStaBjeBerRec::fldSecondOrder);
     pDocument->GetCalcSettings()->SetFieldInt(CStaBjeBerRec::planesBoth, CStaBjeBerRec::fldPlanes);
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x3006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(),
+              kStaticsAndDisplacements | CQmtDocument::kHorizontalPlane | CQmtDocument::kSecondOrder);
     texts = Texts();
     EXPECT_TRUE(Printed(texts, "Resultatene er beregnet etter 2. ordens teori."));
     EXPECT_FALSE(Printed(texts, "1. ordens teori"));
@@ -317,7 +320,7 @@ TEST_F(StaBjeUtsRecTest, SpanTablesPrintEveryMembersRecord)
     CKombQvRec* pService = beam.Combination("Bruks 1", QV_COMB_SERVICEABILITY, 1.0f);
     beam.Combination("Bruks 2", QV_COMB_SERVICEABILITY, 1.2f);
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus(), 0x0006u);
+    ASSERT_EQ(pDocument->GetCalcStatus(), kStaticsAndDisplacements);
     CQvRecordList* pChoices = pSettings->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 3);
     pChoices->GetAt(1)->SetFieldBool(TRUE, 1);
