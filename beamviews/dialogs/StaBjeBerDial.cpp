@@ -49,6 +49,6 @@ void CStaBjeBerDial::UpdateCheckMarks()
 {
     const auto* pDocument = dynamic_cast<const CQmtDocument*>(m_pDocument);
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
-    DrawCheckMark(IDC_BJEBER_STATICS_MARK, (dwStatus & CStaBjeBerRec::kStatics) != 0);
-    DrawCheckMark(IDC_BJEBER_DISPLACEMENT_MARK, (dwStatus & CStaBjeBerRec::kDisplacements) != 0);
+    DrawCheckMark(IDC_BJEBER_STATICS_MARK, (dwStatus & CQmtDocument::kStaticsResults) != 0);
+    DrawCheckMark(IDC_BJEBER_DISPLACEMENT_MARK, (dwStatus & CQmtDocument::kDisplacementResults) != 0);
 }

@@ -113,7 +113,7 @@ TEST_F(StaBjeBerDialTest, DefaultsEnablingAndCancel)
     ASSERT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_BJE_BEREGNINGER});
     EXPECT_EQ(checked, (std::vector<bool>{true, false, true, false, true, false}));
     EXPECT_EQ(Fields(), (std::vector<int>{1, 0, 1, 0, 0}));
-    EXPECT_EQ(pDocument->GetCalcStatus() & (CStaBjeBerRec::kStatics | CStaBjeBerRec::kDisplacements), 0u);
+    EXPECT_EQ(pDocument->GetCalcStatus() & (CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults), 0u);
     EXPECT_EQ(pDocument->GetUndoList()->GetUndoCount(), 0);
 }
 
@@ -157,8 +157,8 @@ TEST_F(StaBjeBerDialTest, CheckMarksFollowTheResults)
     };
     dialogs.Script(look);
     Calculate();
-    ASSERT_EQ(pDocument->GetCalcStatus() & (CStaBjeBerRec::kStatics | CStaBjeBerRec::kDisplacements),
-              CStaBjeBerRec::kStatics | CStaBjeBerRec::kDisplacements);
+    ASSERT_EQ(pDocument->GetCalcStatus() & (CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults),
+              CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
     dialogs.Script([&](CDialog& dialog) {
         look(dialog);
         const std::string dir = QV_TEST_OUTPUT_DIR;
