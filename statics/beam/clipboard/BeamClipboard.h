@@ -34,6 +34,7 @@ public:
         allLoadCases,     // "Alle Lasttilfeller"
         oneLoadCase,      // "Et Lasttilfelle"
         material,         // "Materialdata"
+        mainGeometry,     // "Hovedgeometri"
     };
     // The largest block that is read: 16 MB.
     static constexpr size_t kMaxBlockBytes = size_t(16) << 20;
