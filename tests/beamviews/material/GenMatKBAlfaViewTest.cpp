@@ -4,7 +4,9 @@
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
 #include "beamviews/material/GenMatKBAlfaView.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/ui/Edit.h"
+#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -62,6 +64,20 @@ TEST_F(GenMatKBAlfaViewTest, ANewBeamShowsItsDefaultsAndValuesOutsideTheLimitsAr
         EXPECT_FLOAT_EQ(Stored(c.nFieldId), c.stored);
         EXPECT_EQ(responder.GetTexts().empty() && dialogs.GetDialogs().empty(), !c.bRefused);
     }
+}
+
+// No help file ships: F1 on the form opens nothing, neither a message nor
+// a window.
+TEST_F(GenMatKBAlfaViewTest, HelpKeyOpensNothing)
+{
+    CScriptedDialogResponder dialogs;
+    const std::size_t nWindows = app->Main()->GetMDIChildren().size();
+    CUiTest::Focus(Form()->GetDlgItem(IDC_BEAM_MODULUS));
+    CUiTest::PressKey(Form()->GetDlgItem(IDC_BEAM_MODULUS), VK_F1);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(responder.GetTexts().empty());
+    EXPECT_TRUE(dialogs.GetDialogs().empty());
+    EXPECT_EQ(app->Main()->GetMDIChildren().size(), nWindows);
 }
 
 } // namespace
