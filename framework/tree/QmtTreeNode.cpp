@@ -18,7 +18,7 @@
 
 IMPLEMENT_DYNAMIC(CQmtTreeNode, CObject)
 IMPLEMENT_DYNAMIC(CQmtListItemNode, CQmtTreeNode)
-IMPLEMENT_DYNAMIC(CQmtListNode, CQmtListItemNode)
+IMPLEMENT_DYNCREATE(CQmtListNode, CQmtListItemNode)
 
 namespace {
 

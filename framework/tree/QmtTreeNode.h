@@ -116,7 +116,7 @@ public:
 // The node of a record list: one child item per record, kept in step as
 // the list gains and loses records.
 class CQmtListNode : public CQmtListItemNode {
-    DECLARE_DYNAMIC(CQmtListNode)
+    DECLARE_DYNCREATE(CQmtListNode)
 public:
     CQmtListNode();
     ~CQmtListNode() override;

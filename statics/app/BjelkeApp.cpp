@@ -85,7 +85,10 @@ const CRuntimeClass* CBjelkeApp::GetChildFrameClass()
 
 const CRuntimeClass* CBjelkeApp::GetTreeViewClass()
 {
-    return RUNTIME_CLASS(CTreeViewEx);
+    // The beam's own tree belongs to its views too; a program without them
+    // gets the framework's tree.
+    const CRuntimeClass* pClass = CRuntimeClass::FromName("CStatBjelkeTreeControlView");
+    return pClass && pClass->IsDerivedFrom(RUNTIME_CLASS(CTreeViewEx)) ? pClass : RUNTIME_CLASS(CTreeViewEx);
 }
 
 std::unique_ptr<CQvMultiDocTemplate> CBjelkeApp::MakeGraphicTemplate(UINT nId, const char* pszFrame,

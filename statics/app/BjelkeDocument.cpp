@@ -59,7 +59,13 @@ CTreeItemRef InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeV
     if (item.nNameField < 0)
         return InsertItem(tree, item.nTextId, item.nImage, pView, hParent);
     CTreeCtrl& ctrl = tree.GetTreeCtrl();
-    auto* pNode = new CQmtListNode;
+    // The list names the class of its node (numbered spans for the members).
+    CQmtTreeNode* pMade = item.pList->CreateTreeNode(pView);
+    auto* pNode = dynamic_cast<CQmtListNode*>(pMade);
+    if (!pNode) {
+        delete pMade;
+        pNode = new CQmtListNode;
+    }
     pView->AddTreeNode(pNode);
     const HTREEITEM hItem = ctrl.InsertItem(AfxLoadString(item.nTextId), item.nImage, item.nImage + 1, hParent);
     if (!hItem) {

@@ -21,6 +21,7 @@ constexpr const char* kFormatNames[] = {
     "QMTW VezuRiduz Alle Lasttilfeller",
     "QMTW VezuRiduz Et Lasttilfelle",
     "QMTW VezuRiduz Materialdata",
+    "QMTW VezuRiduz Hovedgeometri",
 };
 
 } // namespace

@@ -33,6 +33,7 @@ public:
         allLoadCases,     // "Alle Lasttilfeller"
         oneLoadCase,      // "Et Lasttilfelle"
         material,         // "Materialdata"
+        mainGeometry,     // "Hovedgeometri"
     };
     // The registered number of a format.
     static UINT Format(EFormat format);

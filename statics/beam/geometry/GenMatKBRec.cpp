@@ -8,6 +8,7 @@
 #include "statics/beam/run/BeamFieldRows.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/beam/run/BeamChangeViews.h"
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -46,4 +47,11 @@ void CGenMatKBRec::PrintMaterial(CQmtPrintFile* pFile)
     pFile->AddGroupColumn(nGroup, fldWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT,
                           0, nullptr);
     pFile->PrintGroups();
+}
+
+CQvChangeView* CGenMatKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    static const SBeamChangeView kMaterial{"CGenMatKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
+                                           {CBeamClipboard::Format(CBeamClipboard::material), 0}};
+    return GetBeamChangeView(this, nKind, bQueryOnly, nKind == 0 ? &kMaterial : nullptr);
 }

@@ -6,6 +6,8 @@
 #include "statics/model/GenMatQvRec.h"
 
 class CQmtPrintFile;
+class CQvChangeView;
+
 class CGenMatKBRec : public CGenMatQvRec {
     DECLARE_SERIAL(CGenMatKBRec)
 public:
@@ -17,4 +19,6 @@ public:
     BOOL IsCopyable() override { return TRUE; }
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* pDataObject) override;
+    // Kind 0: the material form over the beam's graphic; no other kind.
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly) override;
 };

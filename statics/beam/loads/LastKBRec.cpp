@@ -279,8 +279,11 @@ void CLastKBRec::PasteFromClipboard(COleDataObject* pDataObject)
 
 CQvChangeView* CLastKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    const auto setup = [](CQvChangeView* pView) {
-        SetupBeamChangeView(pView, "CLastKBAlfaView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags,
+    // The loads of a case are edited in the graphic; the computed
+    // self-weight is only shown.
+    const DWORD dwGraphicFlags = kBeamGraphicFlags | (IsSelfWeight() ? kBeamLoadsShown : kBeamLoadsEditable);
+    const auto setup = [dwGraphicFlags](CQvChangeView* pView) {
+        SetupBeamChangeView(pView, "CLastKBAlfaView", 0, "CKnuteOpplKBGrafFrame", dwGraphicFlags,
                             {CBeamClipboard::Format(CBeamClipboard::oneLoadCase)});
     };
     const auto get = [&](BOOL bQuery) { return CLastQvRec::GetChangeView(nKind, bQuery); };

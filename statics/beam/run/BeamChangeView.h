@@ -12,6 +12,11 @@ class CQvChangeView;
 
 // The command mask of the graphic frames of the model.
 constexpr DWORD kBeamGraphicFlags = 63;
+// What the graphic lets the user do: edit the geometry, edit the loads,
+// or show the loads without editing them.
+constexpr DWORD kBeamGeometryEditable = 0x80000;
+constexpr DWORD kBeamLoadsEditable = 0x40000;
+constexpr DWORD kBeamLoadsShown = 0x20000;
 
 void SetupBeamChangeView(CQvChangeView* pView, const char* pszAlfaView, DWORD dwAlfaFlags, const char* pszFrame,
                          DWORD dwGraphicFlags, std::initializer_list<UINT> formats = {});

@@ -13,7 +13,7 @@ CQvChangeView* GetBeamChangeView(CQvDataSource* pSource, int nKind, BOOL bQueryO
     if (!pView)
         return nullptr;
     pView->SetAlfaView(CRuntimeClass::FromName(pSetup->pszAlfaView), pSetup->dwAlfaFlags);
-    pView->SetGraphicFrame(CRuntimeClass::FromName(pSetup->pszGraphicFrame), kBeamGraphicFlags);
+    pView->SetGraphicFrame(CRuntimeClass::FromName(pSetup->pszGraphicFrame), pSetup->dwGraphicFlags);
     if (pSetup->dwNodeFlags)
         pView->SetFlags(pSetup->dwNodeFlags, TRUE);
     for (const UINT nFormat : pSetup->nFormats)
@@ -28,11 +28,12 @@ int TreeNodeViewKind(CQvDataSource* pSource, void* pArgument)
     return pSource->GetChangeViewIndex(static_cast<const CQvChangeView*>(pArgument));
 }
 
-CQmtTreeNode* CreateTreeNodeNamed(const char* pszClass)
+CQmtTreeNode* CreateTreeNodeNamed(const char* pszClass, const CRuntimeClass* pFallback)
 {
-    const CRuntimeClass* pClass = CRuntimeClass::FromName(pszClass);
-    if (pClass && pClass->IsDerivedFrom(RUNTIME_CLASS(CQmtTreeNode)))
-        if (CObject* pObject = pClass->CreateObject())
-            return static_cast<CQmtTreeNode*>(pObject);
+    const CRuntimeClass* pBase = pFallback ? pFallback : RUNTIME_CLASS(CQmtTreeNode);
+    for (const CRuntimeClass* pClass : {CRuntimeClass::FromName(pszClass), pBase})
+        if (pClass && pClass->IsDerivedFrom(pBase))
+            if (CObject* pObject = pClass->CreateObject())
+                return static_cast<CQmtTreeNode*>(pObject);
     return new CQmtTreeNode;
 }

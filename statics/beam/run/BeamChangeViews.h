@@ -5,7 +5,9 @@
 // a program without them still builds its tree (its items show no view).
 
 #include "platform/core/WinTypes.h"
+#include "statics/beam/run/BeamChangeView.h"
 
+struct CRuntimeClass;
 class CQmtTreeNode;
 class CQvChangeView;
 class CQvDataSource;
@@ -17,10 +19,9 @@ struct SBeamChangeView {
     DWORD dwNodeFlags = 0;
     // Clipboard formats the view takes, 0 for none.
     UINT nFormats[2] = {0, 0};
+    // Layers and editing of the graphic.
+    DWORD dwGraphicFlags = kBeamGraphicFlags;
 };
-
-// Every graphic frame of the beam's records shows all its layers.
-constexpr DWORD kBeamGraphicFlags = 63;
 
 // The source's change view of the kind: an existing one as it is; a new
 // one set up from the table entry of the kind (none for a kind without an
@@ -31,6 +32,6 @@ CQvChangeView* GetBeamChangeView(CQvDataSource* pSource, int nKind, BOOL bQueryO
 // as the argument of CreateTreeNode; -1 without one.
 int TreeNodeViewKind(CQvDataSource* pSource, void* pArgument);
 
-// A new tree node of the class of that name; a plain node when the class is
-// not linked into the program.
-CQmtTreeNode* CreateTreeNodeNamed(const char* pszClass);
+// A new tree node of the class of that name; one of the fallback class (a
+// plain node without one) when the class is not linked into the program.
+CQmtTreeNode* CreateTreeNodeNamed(const char* pszClass, const CRuntimeClass* pFallback = nullptr);

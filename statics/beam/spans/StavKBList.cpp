@@ -2,6 +2,12 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/TverrKBList.h"
@@ -15,6 +21,24 @@
 IMPLEMENT_SERIAL(CStavKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
+
+constexpr DWORD kStaticsResults = 0x0002;
+constexpr DWORD kDisplacementResults = 0x0004;
+
+const SBeamChangeView* ChangeViewSetup(int nKind)
+{
+    static const SBeamChangeView kMainGeometry{"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
+                                               {CBeamClipboard::Format(CBeamClipboard::mainGeometry), 0},
+                                               kBeamGraphicFlags | kBeamGeometryEditable};
+    static const SBeamChangeView kResults[] = {
+        {"CFeltKreftKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
+        {"CForskyFeltKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
+        {"CFeltKreftHorKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
+    };
+    if (nKind == 0)
+        return &kMainGeometry;
+    return nKind >= 1 && nKind <= 3 ? &kResults[nKind - 1] : nullptr;
+}
 
 // Table styles of the first span table of a kind in a printout and of the
 // others.
@@ -176,4 +200,35 @@ void CStavKBList::PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombina
         pPoints->PrintSectionTable(pFile, pCombination, pCombination ? -1 : nKind, i, bHorizontal, rbFirst);
         afterTable();
     }
+}
+
+// Views and the tree.
+
+CQvChangeView* CStavKBList::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+}
+
+CQmtTreeNode* CStavKBList::CreateTreeNode(void* pArgument)
+{
+    const int nKind = TreeNodeViewKind(this, pArgument);
+    if (nKind == 0 || nKind == 1)
+        return CreateTreeNodeNamed("CQmtFeltNode", RUNTIME_CLASS(CQmtListNode));
+    return CQvRecordList::CreateTreeNode(pArgument);
+}
+
+BOOL CStavKBList::IsViewAvailable(CQvChangeView* pView)
+{
+    const int nKind = pView ? pView->GetViewKind() : -1;
+    if (nKind == 0) {
+        CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+        return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMembers, 0);
+    }
+    const CQmtDocument* pDocument = GetDocument();
+    const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
+    if (nKind == 1 || nKind == 3)
+        return (dwStatus & kStaticsResults) != 0;
+    if (nKind == 2)
+        return (dwStatus & kDisplacementResults) != 0;
+    return CQvRecordList::IsViewAvailable(pView);
 }

@@ -11,6 +11,8 @@
 
 class CKombQvRec;
 class CQmtPrintFile;
+class CQmtTreeNode;
+class CQvChangeView;
 
 class CStavKBList : public CQvRecordList {
     DECLARE_SERIAL(CStavKBList)
@@ -20,6 +22,16 @@ public:
     // the distance into it; -1 when x < 0 or the list is empty (rOffset
     // x) and beyond the end (rOffset x minus the total length).
     int FindStavAt(float x, float& rOffset);
+
+    // Kind 0: the main geometry, editable in the graphic (its clipboard
+    // rows); 1 to 3: the span tables of the results (vertical forces,
+    // displacements, horizontal forces).
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly) override;
+    // The members as numbered spans (kinds 0 and 1), else the default.
+    CQmtTreeNode* CreateTreeNode(void* pArgument) override;
+    // Kind 0 while the members are complete; the result kinds while their
+    // results are there.
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
 
     // Every member's segment table (only members of several segments or
     // with a hinge have one).

@@ -8,6 +8,8 @@
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/beam/loads/LasterKBList.h"
+#include "statics/model/GenMatQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StavQvElem.h"
 
@@ -56,9 +58,11 @@ TEST_F(BeamChangeViewTest, ListsAndRecordsNameTheirViewsAndFormats)
     CQvRecordList* pColumns = doc->List(QVL_COLUMNS);
     pColumns->AddTail();
     doc->AddLoadCase("G");
+    ASSERT_TRUE(dynamic_cast<CLasterKBList*>(doc->List(QVL_LOADCASES))->AddSelfWeight());
     struct SCase {
         CQvDataSource* pSource;
         std::vector<std::string> formats;
+        DWORD dwGraphicFlags = 63;
     };
     const std::string prefix = "QMTW VezuRiduz ";
     const SCase cases[] = {
@@ -67,17 +71,22 @@ TEST_F(BeamChangeViewTest, ListsAndRecordsNameTheirViewsAndFormats)
         {pColumns, {prefix + "Alle Søylegeometrier", prefix + "En Søylegeometri"}},
         {pColumns->GetAt(0), {prefix + "En Søylegeometri"}},
         {doc->List(QVL_LOADCASES), {prefix + "Alle Lasttilfeller", prefix + "Et Lasttilfelle"}},
-        {doc->List(QVL_LOADCASES)->GetAt(0), {prefix + "Et Lasttilfelle"}},
+        // A load case's loads are edited in the graphic; the computed
+        // self-weight's are only shown.
+        {doc->List(QVL_LOADCASES)->GetAt(0), {prefix + "Et Lasttilfelle"}, 0x4003F},
+        {doc->List(QVL_LOADCASES)->GetAt(1), {prefix + "Et Lasttilfelle"}, 0x2003F},
+        {doc->Run()->GetMaterial(), {prefix + "Materialdata"}},
     };
     for (const SCase& c : cases) {
         CQvChangeView* pView = c.pSource->GetChangeView(0);
         ASSERT_TRUE(pView);
         EXPECT_EQ(Formats(pView), c.formats);
-        EXPECT_EQ(pView->GetGraphicFlags(), 63u);
+        EXPECT_EQ(pView->GetGraphicFlags(), c.dwGraphicFlags);
         // A list shows its records as children, a record as an item.
         std::unique_ptr<CQmtTreeNode> pNode(c.pSource->CreateTreeNode(nullptr));
         EXPECT_EQ(pNode->IsKindOf(RUNTIME_CLASS(CQmtListNode)), c.pSource->IsRecordList());
-        EXPECT_TRUE(pNode->IsKindOf(RUNTIME_CLASS(CQmtListItemNode)));
+        // The material is a plain node.
+        EXPECT_EQ(pNode->IsKindOf(RUNTIME_CLASS(CQmtListItemNode)), c.pSource != doc->Run()->GetMaterial());
     }
     // The view class is found by its name.
     EXPECT_EQ(doc->List(QVL_GEOMETRIES)->GetChangeView(0)->GetAlfaView(), RUNTIME_CLASS(CGenGeomListView));
@@ -126,6 +135,46 @@ TEST_F(BeamChangeViewTest, SpansOfferTheirSegmentsAndSectionForces)
         EXPECT_EQ(bool(pView->IsViewAvailable()), c.bAvailable);
         pForces->RemoveAllChangeViews(true);
     }
+}
+
+// The members offer the main geometry, editable in the graphic, and the
+// span tables of the results; the material has one view. Each shows
+// numbered spans (a list node, the span node where the views are linked).
+TEST_F(BeamChangeViewTest, MembersOfferTheMainGeometryAndTheSpanTables)
+{
+    auto doc = NewBeam({5000, 4000});
+    CQvRecordList* pMembers = doc->List(QVL_MEMBERS);
+    struct SCase {
+        int nKind;
+        DWORD dwGraphicFlags;
+        std::vector<std::string> formats;
+        DWORD dwStatus;
+    };
+    const SCase cases[] = {
+        {0, 0x8003F, {"QMTW VezuRiduz Hovedgeometri"}, 0},
+        {1, 63, {}, 2},
+        {2, 63, {}, 4},
+        {3, 63, {}, 2},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.nKind);
+        CQvChangeView* pView = pMembers->GetChangeView(c.nKind);
+        ASSERT_TRUE(pView);
+        EXPECT_EQ(pView->GetGraphicFlags(), c.dwGraphicFlags);
+        EXPECT_EQ(Formats(pView), c.formats);
+        std::unique_ptr<CQmtTreeNode> pNode(pMembers->CreateTreeNode(pView));
+        EXPECT_EQ(bool(pNode->IsKindOf(RUNTIME_CLASS(CQmtListNode))), c.nKind <= 1);
+        if (c.nKind > 0) {
+            doc->SetCalcStatus(0);
+            EXPECT_FALSE(pView->IsViewAvailable());
+            doc->SetCalcStatus(c.dwStatus);
+            EXPECT_TRUE(pView->IsViewAvailable());
+        }
+    }
+    EXPECT_FALSE(pMembers->GetChangeView(4));
+    EXPECT_FALSE(doc->Run()->GetMaterial()->GetChangeView(1));
+    pMembers->RemoveAllChangeViews(true);
+    doc->Run()->GetMaterial()->RemoveAllChangeViews(true);
 }
 
 } // namespace

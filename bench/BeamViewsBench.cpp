@@ -1,0 +1,220 @@
+// The beam's document window on a beam of 100 spans and 60 combinations,
+// on the offscreen platform: a node selection that replaces the form and
+// the graphic pane, and the rebuilding of the result branch of the object
+// tree when a calculation ends.
+#include "beamviews/frame/StatBjelk3WaySplitter.h"
+#include "beamviews/material/GenMatKBAlfaView.h"
+#include "beamviews/tree/StatBjelkeTreeControlView.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/UiSession.h"
+#include "resources/test_beamviews_resourcesIds.h"
+#include "statics/app/BjelkeApp.h"
+#include "statics/app/BjelkeDocument.h"
+#include "statics/app/BjelkeMainFrame.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+const CResourceModule& QvBeamViewsResources();
+const CResourceModule& QvTestBeamViewsResources();
+
+namespace {
+
+constexpr int kSpans = 100;
+constexpr int kLoadCases = 3;
+constexpr int kCombinations = 60;
+
+class CBenchApp : public CBjelkeApp {
+public:
+    explicit CBenchApp(std::string folder)
+        : CBjelkeApp(17, 1, 0), m_folder(std::move(folder)), m_views(QvBeamViewsResources()),
+          m_menus(QvTestBeamViewsResources())
+    {
+    }
+    ~CBenchApp() override
+    {
+        CloseAllDocuments(FALSE);
+        ExitInstance();
+    }
+    UINT GetMainTemplateId() override { return IDR_BEAMVIEWS_TEST_DOC; }
+    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
+    BOOL CreateMainFrame() override
+    {
+        auto* pMain = new CBjelkeMainFrame;
+        m_pMainWnd = pMain;
+        return pMain->LoadFrame(IDR_BEAMVIEWS_TEST_MAIN, WS_OVERLAPPEDWINDOW);
+    }
+    CStatBjelk3WaySplitter* Frame() const
+    {
+        return dynamic_cast<CStatBjelk3WaySplitter*>(static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive());
+    }
+    CBjelkeDocument* Document() const { return dynamic_cast<CBjelkeDocument*>(Frame()->GetDocument()); }
+    CStatBjelkeTreeControlView* Tree() const
+    {
+        return dynamic_cast<CStatBjelkeTreeControlView*>(Frame()->GetTreeView());
+    }
+
+protected:
+    BOOL QueryStartDirectory(CString& rDir) override
+    {
+        rDir = m_folder.c_str();
+        return TRUE;
+    }
+
+private:
+    std::string m_folder;
+    CResourceModuleScope m_views;
+    CResourceModuleScope m_menus;
+};
+
+// The beam: spans of 4 to 6 m, load cases with a uniform load on every
+// span, combinations alternately of the ultimate and the serviceability
+// limit state with every load case.
+void BuildBeam(CStatBjelkQvRec& run)
+{
+    CQvRecordList* pGeometries = run.List(QVL_GEOMETRIES);
+    pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
+    CQvRecordList* pMembers = run.List(QVL_MEMBERS);
+    for (int i = 0; i < kSpans; ++i)
+        pMembers->GetRecordAt(pMembers->AddTail())
+            ->PutFieldFloat(4000.0f + float(i % 3) * 1000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr,
+                            CStavQvElem::fldLength);
+    CQvRecordList* pCases = run.List(QVL_LOADCASES);
+    for (int n = 0; n < kLoadCases; ++n) {
+        auto* pCase = dynamic_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
+        pCase->SetFieldString(("Last " + std::to_string(n + 1)).c_str(), CLastQvRec::fldName);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        for (int i = 0; i < kSpans; ++i) {
+            CQvRecord* pLoad =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+            pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
+            pLoad->SetFieldFloat(1.0f + float(n), CEnkLastQvRec::fldValue);
+            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        }
+    }
+    CQvRecordList* pCombinations = run.List(QVL_COMBINATIONS);
+    for (int k = 0; k < kCombinations; ++k) {
+        auto* pCombination = dynamic_cast<CKombQvRec*>(pCombinations->GetRecordAt(pCombinations->AddTail()));
+        pCombination->SetFieldInt(k % 2, CKombQvRec::fldType);
+        pCombination->SetFieldString(("K" + std::to_string(k + 1)).c_str(), CKombQvRec::fldName);
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        for (int n = 0; n < kLoadCases; ++n) {
+            CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+            pEntry->SetFieldRecord(pCases->GetAt(n), CEnkKombQvRec::fldLoadCase);
+            pEntry->SetFieldFloat(1.0f + 0.1f * float(k % 5), CEnkKombQvRec::fldMaxFactor);
+        }
+    }
+}
+
+// The program with the calculated beam in its window; none when it did
+// not start.
+std::unique_ptr<CBenchApp> MakeApp()
+{
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamviews_bench";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directories(folder);
+    ::setenv("VANTO_CONFIG_ROOT", (folder / "settings").c_str(), 1);
+    auto pApp = std::make_unique<CBenchApp>(folder.string());
+    if (!pApp->InitInstance())
+        return nullptr;
+    pApp->StartProgramKind(CBjelkeApp::kStaticsKind);
+    CUiSession::ProcessPendingEvents();
+    if (!pApp->Frame())
+        return nullptr;
+    // The tree is brought up to date once, after the beam is built and
+    // calculated, as after a calculation.
+    pApp->Document()->SendMessageToViews(QVM_CALCBEGIN);
+    BuildBeam(*pApp->Document()->GetRun());
+    const int nRunFlags = pApp->Document()->CalculateResults();
+    pApp->Document()->SendMessageToViews(QVM_CALCEND);
+    pApp->Document()->SetCalcStatus(DWORD(nRunFlags));
+    CUiSession::ProcessPendingEvents();
+    return pApp;
+}
+
+// Made once, and ended before the window system.
+std::unique_ptr<CBenchApp> g_pApp;
+
+CBenchApp* App()
+{
+    if (!g_pApp)
+        g_pApp = MakeApp();
+    return g_pApp.get();
+}
+
+void BM_SelectNodeReplacingBothPanes(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBenchApp& app = *pApp;
+    CStatBjelkeTreeControlView* pTree = app.Tree();
+    const CTreeItemRef items[] = {pTree->FindItemByText("Materialdata"), pTree->FindItemByText("Lastkombinasjon")};
+    int n = 0;
+    for (auto _ : state) {
+        const CTreeItemRef& item = items[n++ % 2];
+        pTree->GetTreeCtrl().SelectItem(item.GetHandle());
+        // Both panes get new views, as a node of other views gives them.
+        app.Frame()->ReplaceAlfaView(RUNTIME_CLASS(CGenMatKBAlfaView), TRUE);
+        app.Frame()->ReplaceGraphicView(RUNTIME_CLASS(CGenMatKBAlfaView), 0, TRUE);
+        CUiSession::ProcessPendingEvents();
+    }
+}
+BENCHMARK(BM_SelectNodeReplacingBothPanes)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+void BM_CalculationEndRebuildsTheResultBranch(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBenchApp& app = *pApp;
+    const DWORD dwStatus = app.Document()->GetCalcStatus();
+    if (dwStatus == 0)
+        state.SkipWithError("the beam was not calculated");
+    for (auto _ : state) {
+        state.PauseTiming();
+        app.Document()->SetCalcStatus(0);
+        CUiSession::ProcessPendingEvents();
+        state.ResumeTiming();
+        app.Document()->SetCalcStatus(dwStatus);
+        CUiSession::ProcessPendingEvents();
+    }
+    if (app.Tree()->GetResultState() == 0)
+        state.SkipWithError("no result branch");
+}
+BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CUiSession session(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    g_pApp.reset();
+    std::filesystem::remove_all(std::filesystem::temp_directory_path() / "beamviews_bench");
+    return 0;
+}

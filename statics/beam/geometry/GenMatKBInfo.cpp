@@ -1,0 +1,14 @@
+#include "statics/beam/geometry/GenMatKBInfo.h"
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/GenMatQvRec.h"
+
+CQvDataSource* CGenMatKBInfo::SetRootSource(CQvDataSource* pSource)
+{
+    CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    SetMainSource(pRun ? pRun->GetMaterial() : nullptr);
+    SetColumn(colModulus, CGenMatQvRec::fldModulus);
+    SetColumn(colWeight, CGenMatQvRec::fldWeight);
+    return pOld;
+}

@@ -1,0 +1,194 @@
+#include "tests/beamviews/BeamViewsTestSupport.h"
+
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/Menu.h"
+#include "resources/test_beamviews_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "tests/support/TreeItemTexts.h"
+
+const CResourceModule& QvBeamViewsResources();
+const CResourceModule& QvTestBeamViewsResources();
+
+IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
+
+int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
+{
+    if (CBjelkeMainFrame::OnCreate(lpCreateStruct) == -1)
+        return -1;
+    if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP) ||
+        !m_wndToolBar.LoadToolBar(IDR_BEAMVIEWS_TEST_MAIN))
+        return -1;
+    return 0;
+}
+
+CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
+    : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
+      m_testResources(QvTestBeamViewsResources())
+{
+}
+
+CBeamViewsTestApp::~CBeamViewsTestApp()
+{
+    CloseAllDocuments(FALSE);
+    if (m_pMainWnd || GetMainTemplate())
+        ExitInstance();
+}
+
+UINT CBeamViewsTestApp::GetMainTemplateId()
+{
+    return IDR_BEAMVIEWS_TEST_DOC;
+}
+
+BOOL CBeamViewsTestApp::CreateMainFrame()
+{
+    auto* pMain = new CBeamViewsMainFrame;
+    m_pMainWnd = pMain;
+    return pMain->LoadFrame(IDR_BEAMVIEWS_TEST_MAIN, WS_OVERLAPPEDWINDOW);
+}
+
+BOOL CBeamViewsTestApp::QueryStartDirectory(CString& rDir)
+{
+    rDir = m_startDirectory.c_str();
+    return TRUE;
+}
+
+void BeamViewsFixture::SetUp()
+{
+    app.emplace(dir.path());
+    ASSERT_TRUE(app->InitInstance());
+    Choose('f', "&Ny\tCtrl+N");
+    ASSERT_TRUE(Frame());
+    ASSERT_TRUE(Document());
+}
+
+void BeamViewsFixture::TearDown()
+{
+    if (CBjelkeDocument* pDocument = app ? Document() : nullptr)
+        pDocument->SetModifiedFlag(FALSE);
+    app.reset();
+    CUiTest::ProcessEvents();
+}
+
+void BeamViewsFixture::Choose(char chMenu, const char* pszItem)
+{
+    ASSERT_FALSE(CUiTest::PressMenuBarMnemonic(app->Main(), chMenu).IsEmpty()) << chMenu;
+    ASSERT_TRUE(CUiTest::ClickMenuItem(pszItem).bDelivered) << pszItem;
+    CUiTest::ProcessEvents();
+}
+
+std::vector<std::string> BeamViewsFixture::MenuStates(char chMenu)
+{
+    std::vector<std::string> states;
+    const CString title = CUiTest::PressMenuBarMnemonic(app->Main(), chMenu);
+    CMenu* pBar = app->Main()->GetMenu();
+    for (int i = 0; pBar && i < pBar->GetMenuItemCount(); ++i) {
+        CString text;
+        pBar->GetMenuString(UINT(i), text, MF_BYPOSITION);
+        CMenu* pPopup = text == title ? pBar->GetSubMenu(i) : nullptr;
+        for (int n = 0; pPopup && n < pPopup->GetMenuItemCount(); ++n) {
+            const UINT nState = pPopup->GetMenuState(UINT(n), MF_BYPOSITION);
+            CString item;
+            pPopup->GetMenuString(UINT(n), item, MF_BYPOSITION);
+            std::string shown = (nState & MF_GRAYED) ? "-" : "";
+            shown += static_cast<const char*>(item);
+            if (nState & MF_CHECKED)
+                shown += "*";
+            states.push_back(shown);
+        }
+    }
+    CUiTest::PressMenuKey(VK_ESCAPE);
+    CUiTest::ProcessEvents();
+    return states;
+}
+
+CStatBjelk3WaySplitter* BeamViewsFixture::Frame() const
+{
+    return dynamic_cast<CStatBjelk3WaySplitter*>(app->Main()->MDIGetActive());
+}
+
+CStatBjelkeTreeControlView* BeamViewsFixture::Tree() const
+{
+    return Frame() ? dynamic_cast<CStatBjelkeTreeControlView*>(Frame()->GetTreeView()) : nullptr;
+}
+
+CBjelkeDocument* BeamViewsFixture::Document() const
+{
+    return Frame() ? dynamic_cast<CBjelkeDocument*>(Frame()->GetDocument()) : nullptr;
+}
+
+std::string BeamViewsFixture::SelectedText() const
+{
+    const CTreeItemRef item = Tree()->GetSelectedItem();
+    return item.IsNull() ? std::string() : std::string(static_cast<const char*>(item.GetText()));
+}
+
+std::vector<std::string> BeamViewsFixture::TreeTexts() const
+{
+    return TreeItemTexts(Tree()->GetRootItem());
+}
+
+void BeamViewsFixture::Spans(std::initializer_list<float> lengths)
+{
+    CStatBjelkQvRec* pRun = Document()->GetRun();
+    CQvRecordList* pGeometries = pRun->List(QVL_GEOMETRIES);
+    if (pGeometries->GetCount() == 0) {
+        CQvRecord* pGeometry = pGeometries->GetRecordAt(pGeometries->AddTail());
+        pGeometry->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
+    }
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    for (const float length : lengths) {
+        CQvRecord* pSpan = pMembers->GetRecordAt(pMembers->AddTail());
+        pSpan->PutFieldFloat(length, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr,
+                             CStavQvElem::fldLength);
+    }
+}
+
+void BeamViewsFixture::LoadCase(const char* pszName, float q)
+{
+    CStatBjelkQvRec* pRun = Document()->GetRun();
+    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+    auto* pCase = dynamic_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
+    pCase->SetFieldString(pszName, CLastQvRec::fldName);
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    for (int i = 0; i < pMembers->GetCount(); ++i) {
+        CQvRecord* pLoad =
+            pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+        pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
+        pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
+        pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection); // downwards
+    }
+}
+
+CKombQvRec* BeamViewsFixture::Combination(const char* pszName, int nType, float factor)
+{
+    CStatBjelkQvRec* pRun = Document()->GetRun();
+    CQvRecordList* pCombinations = pRun->List(QVL_COMBINATIONS);
+    auto* pCombination = dynamic_cast<CKombQvRec*>(pCombinations->GetRecordAt(pCombinations->AddTail()));
+    pCombination->SetFieldInt(nType, CKombQvRec::fldType);
+    pCombination->SetFieldString(pszName, CKombQvRec::fldName);
+    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+    for (int i = 0; i < pCases->GetCount(); ++i) {
+        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+        pEntry->SetFieldRecord(pCases->GetAt(i), CEnkKombQvRec::fldLoadCase);
+        pEntry->SetFieldFloat(factor, CEnkKombQvRec::fldMaxFactor);
+    }
+    return pCombination;
+}
+
+std::string Text(UINT nStringId)
+{
+    return static_cast<const char*>(AfxLoadString(nStringId));
+}

@@ -1,0 +1,93 @@
+#pragma once
+// The beam application of the tests (the statics model, kind 0) with the
+// beam's own document frame, object tree and forms, found by class name
+// as a program finds them; a main window with the tool bar of the
+// workflow commands and edit modes; helpers that work the menus as the
+// user does and build a beam through the records.
+
+#include "beamviews/frame/StatBjelk3WaySplitter.h"
+#include "beamviews/tree/StatBjelkeTreeControlView.h"
+#include "framework/frame/QvToolBar.h"
+#include "platform/core/ScriptedResponder.h"
+#include "platform/ui/UiTest.h"
+#include "statics/app/BjelkeApp.h"
+#include "statics/app/BjelkeDocument.h"
+#include "statics/app/BjelkeMainFrame.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <vector>
+
+class CKombQvRec;
+class CMenu;
+
+class CBeamViewsMainFrame : public CBjelkeMainFrame {
+    DECLARE_DYNCREATE(CBeamViewsMainFrame)
+public:
+    CQvToolBar& GetToolBar() { return m_wndToolBar; }
+
+protected:
+    int OnCreate(CREATESTRUCT* lpCreateStruct) override;
+
+private:
+    CQvToolBar m_wndToolBar;
+};
+
+class CBeamViewsTestApp : public CBjelkeApp {
+public:
+    explicit CBeamViewsTestApp(std::string startDirectory);
+    ~CBeamViewsTestApp() override;
+
+    UINT GetMainTemplateId() override;
+    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
+    BOOL CreateMainFrame() override;
+
+    CBeamViewsMainFrame* Main() const { return static_cast<CBeamViewsMainFrame*>(m_pMainWnd); }
+
+protected:
+    BOOL QueryStartDirectory(CString& rDir) override;
+
+private:
+    std::string m_startDirectory;
+    CResourceModuleScope m_viewResources;
+    CResourceModuleScope m_testResources;
+};
+
+// The program started; File New through the menu opened a document.
+class BeamViewsFixture : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The menu item of the menu bar's pop-up, chosen with the mouse.
+    void Choose(char chMenu, const char* pszItem);
+    // The texts of the pop-up as shown, each with "-" before a disabled
+    // item and "*" after a checked one; separators empty.
+    std::vector<std::string> MenuStates(char chMenu);
+
+    CStatBjelk3WaySplitter* Frame() const;
+    CStatBjelkeTreeControlView* Tree() const;
+    CBjelkeDocument* Document() const;
+    std::string SelectedText() const;
+    // The tree's texts from the root, depth first, two blanks per level.
+    std::vector<std::string> TreeTexts() const;
+
+    // A beam of the spans (one geometry), made through the records.
+    void Spans(std::initializer_list<float> lengths);
+    // A load case with a uniform load of q on every span.
+    void LoadCase(const char* pszName, float q);
+    // A combination of the type with every load case at the factor.
+    CKombQvRec* Combination(const char* pszName, int nType, float factor);
+
+    TempConfigRoot configRoot;
+    ScratchDir dir;
+    CScriptedResponder responder;
+    std::optional<CBeamViewsTestApp> app;
+};
+
+std::string Text(UINT nStringId);
