@@ -56,6 +56,7 @@ private:
     std::string m_startDirectory;
     CResourceModuleScope m_viewResources;
     CResourceModuleScope m_testResources;
+    CResourceModuleScope m_dialogResources;
 };
 
 // The program started; File New through the menu opened a document.

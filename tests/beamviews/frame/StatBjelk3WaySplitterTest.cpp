@@ -204,7 +204,7 @@ TEST_F(StatBjelk3WaySplitterTest, TheCalculationBuildsTheResultBranchByTheCombin
         CScriptedDialogResponder dialogs;
         dialogs.Script(IDOK);
         Choose('d', "B&eregning...");
-        ASSERT_NE(Document()->GetCalcStatus() & CBjelkeDocument::kStatics, 0u);
+        ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kStaticsResults, 0u);
         Texts texts = TreeTexts();
         const auto first = std::find(texts.begin(), texts.end(), "  Statikkresultater");
         ASSERT_NE(first, texts.end());
