@@ -99,6 +99,8 @@ private:
             m_area->setActiveSubWindow(m_child);
         if (m_focus && m_child->isAncestorOf(m_focus) && m_focus->isVisible() && m_focus->isEnabled())
             m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        else if (!m_child->isAncestorOf(m_main->focusWidget()))
+            m_child->setFocus(Qt::ActiveWindowFocusReason); // activated while the main window was inactive
     }
 
     QMainWindow* m_main;

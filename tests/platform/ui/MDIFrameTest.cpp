@@ -150,9 +150,21 @@ TEST_F(MDIFrameTest, AMessageBoxLeavesTheActiveChildActive)
 TEST_F(MDIFrameTest, EveryModalWindowLeavesTheActiveChildActive)
 {
     std::vector<CString> texts;
-    const std::pair<const char*, std::function<void()>> modals[] = {
+    // A window of the program's own while the main window is disabled (as a
+    // calculation shows it); what happens meanwhile runs while it is up.
+    const auto overDisabledMain = [this](const std::function<void()>& meanwhile) {
+        m_pMain->EnableWindow(FALSE);
+        CDialog window(IDD_TEST_PAGE_MARGINS);
+        ASSERT_TRUE(window.Create(IDD_TEST_PAGE_MARGINS));
+        window.ShowWindow(SW_SHOW);
+        CUiTest::ActivateTopLevel(&window);
+        meanwhile();
+        window.DestroyWindow();
+        m_pMain->EnableWindow(TRUE);
+    };
+    const std::pair<const char*, std::function<void(CMDIChildWnd*)>> modals[] = {
         {"message box",
-         [] {
+         [](CMDIChildWnd*) {
              CUiTest::AnswerNextMessageBox("OK");
              CMessageBoxRequest request;
              request.text = "Kapasiteten er overskredet";
@@ -160,35 +172,34 @@ TEST_F(MDIFrameTest, EveryModalWindowLeavesTheActiveChildActive)
              CMessageBoxResponder().Answer(request);
          }},
         {"file dialog",
-         [&texts] {
+         [&texts](CMDIChildWnd*) {
              CUiTest::CancelNextModal(texts);
              CFileDialog files(TRUE, "qva", nullptr, OFN_FILEMUSTEXIST, "Tverrsnitt|*.qva||");
              files.DoModal();
          }},
         {"dialog",
-         [&texts] {
+         [&texts](CMDIChildWnd*) {
              CUiTest::CancelNextModal(texts);
              CDialog dialog(IDD_TEST_PAGE_MARGINS);
              dialog.DoModal();
          }},
-        {"window over the disabled main window",
-         [this] {
-             m_pMain->EnableWindow(FALSE);
-             CDialog window(IDD_TEST_PAGE_MARGINS);
-             ASSERT_TRUE(window.Create(IDD_TEST_PAGE_MARGINS));
-             window.ShowWindow(SW_SHOW);
-             CUiTest::ActivateTopLevel(&window);
-             window.DestroyWindow();
-             m_pMain->EnableWindow(TRUE);
+        {"window over the disabled main window", [&](CMDIChildWnd*) { overDisabledMain([] {}); }},
+        // A document window that comes up while another window has the
+        // activation (a document opened from a file dialog).
+        {"child activated behind a window",
+         [&, this](CMDIChildWnd* pActive) {
+             CMDIChildWnd* pOther = pActive == m_pChild1 ? m_pChild2 : m_pChild1;
+             pOther->MDIActivate();
+             CUiTest::Focus(pOther->GetActiveView());
+             overDisabledMain([pActive] { pActive->MDIActivate(); });
          }},
     };
     for (CMDIChildWnd* pActive : {m_pChild2, m_pChild1}) {
         for (const auto& [pszModal, open] : modals) {
             pActive->MDIActivate();
             CUiTest::Focus(pActive->GetActiveView());
-            CUiTest::ProcessEvents();
             ASSERT_EQ(m_pMain->MDIGetActive(), pActive);
-            open();
+            open(pActive);
             CUiTest::ActivateTopLevel(m_pMain);
             EXPECT_EQ(m_pMain->MDIGetActive(), pActive) << pszModal;
             EXPECT_EQ(CWnd::GetFocus(), pActive->GetActiveView()) << pszModal;
