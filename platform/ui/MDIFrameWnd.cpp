@@ -5,9 +5,11 @@
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvFrameWindow_p.h"
 
+#include <QApplication>
 #include <QEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QStyle>
 
 #include <algorithm>
@@ -52,12 +54,68 @@ protected:
     }
 };
 
+// Keeps the active document window and its focus over the times the main
+// window cannot have them. A modal window takes the activation, a running
+// calculation disables the main window (which clears the focus inside
+// it); when the main window gets the activation back without a focus, the
+// toolkit gives the focus to the first widget of its tab order, in the
+// first document window, and that window comes to the front. The main
+// window hears of its activation and of being enabled before the toolkit
+// places the focus, so the kept focus is put back first.
+class QvActiveChildKeeper : public QObject {
+public:
+    QvActiveChildKeeper(QMainWindow* main, QMdiArea* area) : QObject(main), m_main(main), m_area(area)
+    {
+        main->installEventFilter(this);
+        connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+            if (now == m_main)
+                Restore(); // the frame passes the focus on to its active document
+            else if (now && m_main->isAncestorOf(now))
+                m_focus = now;
+        });
+    }
+
+    void Keep(QMdiSubWindow* sub)
+    {
+        if (sub)
+            m_child = sub;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_main &&
+            (event->type() == QEvent::WindowActivate || (event->type() == QEvent::EnabledChange && m_main->isEnabled())))
+            Restore();
+        return false;
+    }
+
+private:
+    void Restore()
+    {
+        if (!m_child || m_child->isHidden() || !m_area->subWindowList().contains(m_child))
+            return;
+        if (m_area->currentSubWindow() != m_child)
+            m_area->setActiveSubWindow(m_child);
+        if (m_focus && m_child->isAncestorOf(m_focus) && m_focus->isVisible() && m_focus->isEnabled())
+            m_focus->setFocus(Qt::ActiveWindowFocusReason);
+        else if (!m_child->isAncestorOf(m_main->focusWidget()))
+            m_child->setFocus(Qt::ActiveWindowFocusReason); // activated while the main window was inactive
+    }
+
+    QMainWindow* m_main;
+    QMdiArea* m_area;
+    QPointer<QMdiSubWindow> m_child;
+    QPointer<QWidget> m_focus;
+};
+
 } // namespace
 
 // The client area is a QMdiArea; document frames become its sub-windows.
 class QvMDIFrameWindow : public QvFrameWindow {
 public:
-    QvMDIFrameWindow(CMDIFrameWnd* pFrame, QMainWindow* widget) : QvFrameWindow(pFrame, widget), m_area(new QMdiArea)
+    QvMDIFrameWindow(CMDIFrameWnd* pFrame, QMainWindow* widget)
+        : QvFrameWindow(pFrame, widget), m_area(new QMdiArea), m_keeper(new QvActiveChildKeeper(widget, m_area))
     {
         widget->setCentralWidget(m_area);
         connect(m_area, &QMdiArea::subWindowActivated, this, [this, pFrame](QMdiSubWindow* sub) {
@@ -65,11 +123,13 @@ public:
             // inactive (a dialog is up): the current child stays.
             if (!sub)
                 sub = m_area->currentSubWindow();
+            m_keeper->Keep(sub);
             pFrame->OnChildActivated(ChildOf(sub));
         });
     }
 
     QMdiArea* Area() const { return m_area; }
+    QvActiveChildKeeper* Keeper() const { return m_keeper; }
 
     void AddChild(CWnd* pChild, QWidget* child) override
     {
@@ -87,14 +147,16 @@ public:
         child->setParent(m_area);
     }
 
+    static QvMDIFrameWindow* WindowOf(const CMDIFrameWnd* pFrame) { return dynamic_cast<QvMDIFrameWindow*>(Of(pFrame)); }
     static QMdiArea* AreaOf(const CMDIFrameWnd* pFrame)
     {
-        auto* pWindow = dynamic_cast<QvMDIFrameWindow*>(Of(pFrame));
+        QvMDIFrameWindow* pWindow = WindowOf(pFrame);
         return pWindow ? pWindow->Area() : nullptr;
     }
 
 private:
     QMdiArea* m_area;
+    QvActiveChildKeeper* m_keeper; // owned by the main window's widget
 };
 
 QvWindow* CMDIFrameWnd::CreateWindowObject(CWnd*, const CREATESTRUCT& cs)
@@ -136,11 +198,12 @@ const QvAccelResource* CMDIFrameWnd::GetDefaultAccelerator()
 
 void CMDIFrameWnd::MDIActivate(CWnd* pWndActivate)
 {
-    QMdiArea* area = QvMDIFrameWindow::AreaOf(this);
+    QvMDIFrameWindow* pWindow = QvMDIFrameWindow::WindowOf(this);
     QMdiSubWindow* sub = SubWindowOf(pWndActivate);
-    if (!area || !sub)
+    if (!pWindow || !sub)
         return;
-    area->setActiveSubWindow(sub);
+    pWindow->Area()->setActiveSubWindow(sub);
+    pWindow->Keeper()->Keep(sub);
     OnChildActivated(ChildOf(sub)); // also while the application is inactive
 }
 

@@ -235,6 +235,16 @@ void CUiTest::Focus(CWnd* pWnd)
     ProcessEvents();
 }
 
+void CUiTest::ActivateTopLevel(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    if (!w)
+        return;
+    w->window()->activateWindow();
+    QApplication::setActiveWindow(w->window());
+    ProcessEvents();
+}
+
 void CUiTest::Click(CWnd* pButton)
 {
     if (auto* button = qobject_cast<QAbstractButton*>(QvWindow::WidgetOf(pButton)))

@@ -48,6 +48,10 @@ public:
     static void DropFiles(CWnd* pWnd, const std::vector<CString>& paths);
     // Activates the window's top-level window and gives the window the focus.
     static void Focus(CWnd* pWnd);
+    // The window system gives the activation to the window's top-level
+    // window and leaves the focus to it, as a window manager does when a
+    // window above it closes.
+    static void ActivateTopLevel(CWnd* pWnd);
     // A click on a button control.
     static void Click(CWnd* pButton);
     // A click on tab nIndex of the first tab row in the window (a property

@@ -4,6 +4,7 @@
 #include "UiTestApp.h"
 
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/Dialog.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -11,10 +12,14 @@
 #include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
+#include "platform/ui/commdlg/FileDialog.h"
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -134,6 +139,71 @@ TEST_F(MDIFrameTest, AMessageBoxLeavesTheActiveChildActive)
         EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
         EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1) << round;
         EXPECT_EQ(CWnd::GetFocus(), m_pChild1->GetActiveView()) << round;
+    }
+}
+
+// Whatever window closes over the main window (a message box, a modal or
+// file dialog, the window of a calculation that disables the main window),
+// the document window that was active stays active with its focus when
+// the main window gets the activation back, also when it is not the first
+// document window (where the toolkit's focus falls when none is kept).
+TEST_F(MDIFrameTest, EveryModalWindowLeavesTheActiveChildActive)
+{
+    std::vector<CString> texts;
+    // A window of the program's own while the main window is disabled (as a
+    // calculation shows it); what happens meanwhile runs while it is up.
+    const auto overDisabledMain = [this](const std::function<void()>& meanwhile) {
+        m_pMain->EnableWindow(FALSE);
+        CDialog window(IDD_TEST_PAGE_MARGINS);
+        ASSERT_TRUE(window.Create(IDD_TEST_PAGE_MARGINS));
+        window.ShowWindow(SW_SHOW);
+        CUiTest::ActivateTopLevel(&window);
+        meanwhile();
+        window.DestroyWindow();
+        m_pMain->EnableWindow(TRUE);
+    };
+    const std::pair<const char*, std::function<void(CMDIChildWnd*)>> modals[] = {
+        {"message box",
+         [](CMDIChildWnd*) {
+             CUiTest::AnswerNextMessageBox("OK");
+             CMessageBoxRequest request;
+             request.text = "Kapasiteten er overskredet";
+             request.type = MB_OK | MB_ICONSTOP;
+             CMessageBoxResponder().Answer(request);
+         }},
+        {"file dialog",
+         [&texts](CMDIChildWnd*) {
+             CUiTest::CancelNextModal(texts);
+             CFileDialog files(TRUE, "qva", nullptr, OFN_FILEMUSTEXIST, "Tverrsnitt|*.qva||");
+             files.DoModal();
+         }},
+        {"dialog",
+         [&texts](CMDIChildWnd*) {
+             CUiTest::CancelNextModal(texts);
+             CDialog dialog(IDD_TEST_PAGE_MARGINS);
+             dialog.DoModal();
+         }},
+        {"window over the disabled main window", [&](CMDIChildWnd*) { overDisabledMain([] {}); }},
+        // A document window that comes up while another window has the
+        // activation (a document opened from a file dialog).
+        {"child activated behind a window",
+         [&, this](CMDIChildWnd* pActive) {
+             CMDIChildWnd* pOther = pActive == m_pChild1 ? m_pChild2 : m_pChild1;
+             pOther->MDIActivate();
+             CUiTest::Focus(pOther->GetActiveView());
+             overDisabledMain([pActive] { pActive->MDIActivate(); });
+         }},
+    };
+    for (CMDIChildWnd* pActive : {m_pChild2, m_pChild1}) {
+        for (const auto& [pszModal, open] : modals) {
+            pActive->MDIActivate();
+            CUiTest::Focus(pActive->GetActiveView());
+            ASSERT_EQ(m_pMain->MDIGetActive(), pActive);
+            open(pActive);
+            CUiTest::ActivateTopLevel(m_pMain);
+            EXPECT_EQ(m_pMain->MDIGetActive(), pActive) << pszModal;
+            EXPECT_EQ(CWnd::GetFocus(), pActive->GetActiveView()) << pszModal;
+        }
     }
 }
 
