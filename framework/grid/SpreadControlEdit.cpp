@@ -223,6 +223,21 @@ BOOL CSpreadControl::ValidateActiveCell(BOOL bWriteBack)
     return TRUE;
 }
 
+void CSpreadControl::AbandonEntry()
+{
+    const long nCol = GetActiveCol(), nRow = GetActiveRow();
+    GetGrid()->EndEdit(false);
+    m_bModified = FALSE;
+    CString text;
+    BOOL bCount = FALSE;
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    if (pColumn && HasCellRecord(nCol, nRow)) {
+        CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+        bCount = FormatCellValue(text, int(nCol) - 1, int(nRow) - 1, cell);
+    }
+    ShowCellText(text, nCol, nRow, bCount);
+}
+
 // A change of a record reaches the grid.
 
 LRESULT CSpreadControl::OnCellChanged(WPARAM, LPARAM lParam)
@@ -467,6 +482,11 @@ BOOL CSpreadControl::OnGridKeyDown(short* pnKey, short nShift)
 {
     if (*pnKey == short(VK_F1) && nShift == GRIDSHIFT_CONTROL) {
         OnChangeLimits();
+        *pnKey = 0;
+    } else if (*pnKey == short(VK_ESCAPE) && m_bModified && IsBound() && !IsReadOnly()) {
+        // The grid alone would only undo the last edit, and a refused
+        // text would stay in the cell.
+        AbandonEntry();
         *pnKey = 0;
     }
     return TRUE;

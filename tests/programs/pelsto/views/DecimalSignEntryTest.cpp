@@ -24,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,4 +140,31 @@ TEST_F(DecimalSignEntryTest, APointPastedIsRefusedWithTheMessage)
     forces->GetGrid()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
     expectRefused(nBoxes);
     EXPECT_EQ(Run()->GetForceSets()->GetCount(), 0);
+}
+
+// "4.5.5" refused in Mx of a set: Escape, right after the message or after
+// typing again, drops the text and the cell shows the stored value; the
+// user leaves the cell without a second refusal and nothing is stored.
+TEST_F(DecimalSignEntryTest, EscapeDropsARefusedText)
+{
+    AddSet({-50.0f});
+    auto* view = Show<CTKapStalAnalSnittView>(900, 300);
+    CSpreadControl* pGrid = view->GetGrid();
+    CUiTest::Focus(pGrid);
+    constexpr long nMx = 6;
+    for (const char* pszRetyped : {"", "7"}) {
+        const int nBoxes = responder.GetCount();
+        CGridTest::ClickCell(pGrid, nMx, 1);
+        CUiTest::TypeToFocus("4.5.5");
+        CUiTest::PressFocusKey(VK_RETURN);
+        ASSERT_EQ(responder.GetCount(), nBoxes + 1) << pszRetyped;
+        CUiTest::TypeToFocus(pszRetyped);
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        EXPECT_FALSE(CGridTest::HasEditor(pGrid)) << pszRetyped;
+        EXPECT_EQ(pGrid->GetCellText(nMx, 1), "0,0") << pszRetyped;
+        CGridTest::ClickCell(pGrid, 1, 1);
+        EXPECT_EQ(responder.GetCount(), nBoxes + 1) << pszRetyped;
+        EXPECT_EQ(std::pair(pGrid->GetActiveCol(), pGrid->GetActiveRow()), std::pair(1L, 1L)) << pszRetyped;
+        EXPECT_FLOAT_EQ(Run()->GetForceSets()->GetAt(0)->GetFieldFloat(CStaalKapSnittRec::fldT), 0.0f);
+    }
 }
