@@ -483,9 +483,10 @@ BOOL CSpreadControl::OnGridKeyDown(short* pnKey, short nShift)
     if (*pnKey == short(VK_F1) && nShift == GRIDSHIFT_CONTROL) {
         OnChangeLimits();
         *pnKey = 0;
-    } else if (*pnKey == short(VK_ESCAPE) && m_bModified && IsBound() && !IsReadOnly()) {
-        // The grid alone would only undo the last edit, and a refused
-        // text would stay in the cell.
+    } else if (*pnKey == short(VK_ESCAPE) && m_bModified && IsBound() && !IsReadOnly() &&
+               GetGrid()->HasPendingText()) {
+        // The grid alone would only undo the last edit: a refused text
+        // would stay in the cell.
         AbandonEntry();
         *pnKey = 0;
     }
