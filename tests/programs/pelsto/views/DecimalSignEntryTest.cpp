@@ -4,7 +4,8 @@
 // letters are refused with a beep, and a text with two decimal signs is
 // refused with the message of the character that does not belong. No
 // keystroke changes the value without the user hearing or seeing it. A
-// point pasted is not typed: the text is refused with the message.
+// point pasted is not typed: the text is refused with the message. Escape
+// drops a refused text. A new set shows its defaults with the comma too.
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
@@ -23,6 +24,7 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
 #include <utility>
 
@@ -167,4 +169,20 @@ TEST_F(DecimalSignEntryTest, EscapeDropsARefusedText)
         EXPECT_EQ(std::pair(pGrid->GetActiveCol(), pGrid->GetActiveRow()), std::pair(1L, 1L)) << pszRetyped;
         EXPECT_FLOAT_EQ(Run()->GetForceSets()->GetAt(0)->GetFieldFloat(CStaalKapSnittRec::fldT), 0.0f);
     }
+}
+
+// A set made in the new line of a new document shows every value with the
+// decimal comma, the defaults it was not typed into as well.
+TEST_F(DecimalSignEntryTest, ANewSetShowsItsDefaultsWithTheDecimalComma)
+{
+    auto* view = Show<CTKapStalAnalSnittView>(900, 300);
+    CSpreadControl* pGrid = view->GetGrid();
+    CUiTest::Focus(pGrid);
+    CGridTest::ClickCell(pGrid, 1, 1);
+    CUiTest::TypeToFocus("-50");
+    CUiTest::PressFocusKey(VK_RETURN);
+    ASSERT_EQ(Run()->GetForceSets()->GetCount(), 1);
+    const char* shown[] = {"-50,0", "0,0", "0,0", "0,0", "0,0", "0,0", "1,10", "1,10"};
+    for (long nCol = 1; nCol <= long(std::size(shown)); ++nCol)
+        EXPECT_EQ(pGrid->GetCellText(nCol, 1), shown[nCol - 1]) << nCol;
 }
