@@ -46,8 +46,13 @@ void PutParsed(const char* pszText, int (CQvCountrySettings::*parse)(const char*
 
 void CSpreadControl::LeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel)
 {
-    if (m_bLeaving)
+    if (m_bLeaving) {
+        // The cell is being left already (its message box took the focus):
+        // the first leave decides, so the grid keeps the text as pending.
+        if (pbCancel)
+            *pbCancel = TRUE;
         return;
+    }
     const CFlagScope leaving(m_bLeaving);
     if (!IsReadOnly() && m_bModified && !CQvEditData::IsChangeLimitsOpen()) {
         CWnd* pOwner = GetOwnerWnd();
