@@ -156,6 +156,9 @@ protected:
 
     void LeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel);
     BOOL ValidateActiveCell(BOOL bWriteBack);
+    // Escape: the text typed into the active cell, refused or not yet
+    // stored, is dropped and the cell shows the stored value again.
+    void AbandonEntry();
     BOOL InsertRecordAt(long nCol, long nRow);
     void ShowCellText(const char* pszText, long nCol, long nRow, BOOL bCountAboveOne);
     void BindColumns();

@@ -46,8 +46,13 @@ void PutParsed(const char* pszText, int (CQvCountrySettings::*parse)(const char*
 
 void CSpreadControl::LeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel)
 {
-    if (m_bLeaving)
+    if (m_bLeaving) {
+        // The cell is being left already (its message box took the focus):
+        // the first leave decides, so the grid keeps the text as pending.
+        if (pbCancel)
+            *pbCancel = TRUE;
         return;
+    }
     const CFlagScope leaving(m_bLeaving);
     if (!IsReadOnly() && m_bModified && !CQvEditData::IsChangeLimitsOpen()) {
         CWnd* pOwner = GetOwnerWnd();
@@ -221,6 +226,21 @@ BOOL CSpreadControl::ValidateActiveCell(BOOL bWriteBack)
     if (formatted && bFormat)
         SetCellText(*formatted, GetActiveCol(), GetActiveRow());
     return TRUE;
+}
+
+void CSpreadControl::AbandonEntry()
+{
+    const long nCol = GetActiveCol(), nRow = GetActiveRow();
+    GetGrid()->EndEdit(false);
+    m_bModified = FALSE;
+    CString text;
+    BOOL bCount = FALSE;
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    if (pColumn && HasCellRecord(nCol, nRow)) {
+        CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+        bCount = FormatCellValue(text, int(nCol) - 1, int(nRow) - 1, cell);
+    }
+    ShowCellText(text, nCol, nRow, bCount);
 }
 
 // A change of a record reaches the grid.
@@ -467,6 +487,12 @@ BOOL CSpreadControl::OnGridKeyDown(short* pnKey, short nShift)
 {
     if (*pnKey == short(VK_F1) && nShift == GRIDSHIFT_CONTROL) {
         OnChangeLimits();
+        *pnKey = 0;
+    } else if (*pnKey == short(VK_ESCAPE) && m_bModified && IsBound() && !IsReadOnly() &&
+               GetGrid()->HasPendingText()) {
+        // The grid alone would only undo the last edit: a refused text
+        // would stay in the cell.
+        AbandonEntry();
         *pnKey = 0;
     }
     return TRUE;

@@ -98,6 +98,9 @@ public:
     long GetTopRow() const { return m_nTopRow; }
     long GetLeftCol() const { return m_nLeftCol; }
     bool IsEditing() const { return m_bEditing; }
+    // The active cell's text was changed and not yet taken by the owner
+    // (a move away or a hand-over it refused).
+    bool HasPendingText() const { return m_bCellCommitted; }
     // The text being edited; outside edit mode the active cell's text,
     // which a typed character replaces.
     CString GetEditText() const { return GetCellText(m_nActiveCol, m_nActiveRow); }

@@ -4,7 +4,8 @@
 // letters are refused with a beep, and a text with two decimal signs is
 // refused with the message of the character that does not belong. No
 // keystroke changes the value without the user hearing or seeing it. A
-// point pasted is not typed: the text is refused with the message.
+// point pasted is not typed: the text is refused with the message. Escape
+// drops a refused text. A new set shows its defaults with the comma too.
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
@@ -23,7 +24,9 @@
 
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -139,4 +142,47 @@ TEST_F(DecimalSignEntryTest, APointPastedIsRefusedWithTheMessage)
     forces->GetGrid()->SendMessage(WM_COMMAND, ID_EDIT_PASTE);
     expectRefused(nBoxes);
     EXPECT_EQ(Run()->GetForceSets()->GetCount(), 0);
+}
+
+// "4.5.5" refused in Mx of a set: Escape, right after the message or after
+// typing again, drops the text and the cell shows the stored value; the
+// user leaves the cell without a second refusal and nothing is stored.
+TEST_F(DecimalSignEntryTest, EscapeDropsARefusedText)
+{
+    AddSet({-50.0f});
+    auto* view = Show<CTKapStalAnalSnittView>(900, 300);
+    CSpreadControl* pGrid = view->GetGrid();
+    CUiTest::Focus(pGrid);
+    constexpr long nMx = 6;
+    for (const char* pszRetyped : {"", "7"}) {
+        const int nBoxes = responder.GetCount();
+        CGridTest::ClickCell(pGrid, nMx, 1);
+        CUiTest::TypeToFocus("4.5.5");
+        CUiTest::PressFocusKey(VK_RETURN);
+        ASSERT_EQ(responder.GetCount(), nBoxes + 1) << pszRetyped;
+        CUiTest::TypeToFocus(pszRetyped);
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        EXPECT_FALSE(CGridTest::HasEditor(pGrid)) << pszRetyped;
+        EXPECT_EQ(pGrid->GetCellText(nMx, 1), "0,0") << pszRetyped;
+        CGridTest::ClickCell(pGrid, 1, 1);
+        EXPECT_EQ(responder.GetCount(), nBoxes + 1) << pszRetyped;
+        EXPECT_EQ(std::pair(pGrid->GetActiveCol(), pGrid->GetActiveRow()), std::pair(1L, 1L)) << pszRetyped;
+        EXPECT_FLOAT_EQ(Run()->GetForceSets()->GetAt(0)->GetFieldFloat(CStaalKapSnittRec::fldT), 0.0f);
+    }
+}
+
+// A set made in the new line of a new document shows every value with the
+// decimal comma, the defaults it was not typed into as well.
+TEST_F(DecimalSignEntryTest, ANewSetShowsItsDefaultsWithTheDecimalComma)
+{
+    auto* view = Show<CTKapStalAnalSnittView>(900, 300);
+    CSpreadControl* pGrid = view->GetGrid();
+    CUiTest::Focus(pGrid);
+    CGridTest::ClickCell(pGrid, 1, 1);
+    CUiTest::TypeToFocus("-50");
+    CUiTest::PressFocusKey(VK_RETURN);
+    ASSERT_EQ(Run()->GetForceSets()->GetCount(), 1);
+    const char* shown[] = {"-50,0", "0,0", "0,0", "0,0", "0,0", "0,0", "1,10", "1,10"};
+    for (long nCol = 1; nCol <= long(std::size(shown)); ++nCol)
+        EXPECT_EQ(pGrid->GetCellText(nCol, 1), shown[nCol - 1]) << nCol;
 }
