@@ -130,9 +130,20 @@ BOOL CStlDobbel_L_Profil::Take(const CString& strName, CStlProfil_L& rDimensions
         if (!PutFieldFloat(rDimensions.GetFieldFloat(nFieldId), 0, nullptr, nFieldId))
             return FALSE;
     SetFieldBool(bRolled, fldRolled);
-    ComputeDerivedValues();
+    StorePairValues();
     action.Commit();
     return TRUE;
+}
+
+void CStlDobbel_L_Profil::StorePairValues()
+{
+    // The pair's values cannot be typed, so they follow from its angle in
+    // every table, also in one open for editing, which computes nothing.
+    m_bLineValuesPending = false;
+    for (const SSectionValue& value : ComputedSectionValues())
+        PutDerived(value.dValue, value.nFieldId);
+    PutDerived(DerivedShearArea(), fldShearArea);
+    PutDerived(DerivedSurface(), fldSurface);
 }
 
 // ---- Text line ----

@@ -68,6 +68,8 @@ private:
     // derived values, as one undo action; nothing changed when a value is
     // refused (FALSE) or after a failure.
     BOOL Take(const CString& strName, CStlProfil_L& rDimensions, BOOL bRolled);
+    // The section values of the pair of its angle, whatever the table.
+    void StorePairValues();
 
     // The area of the pair, also while the fields still hold the single
     // angle's values of a text line.
