@@ -139,9 +139,10 @@ void CStlDobbel_L_Profil::StorePairValues()
 {
     // The pair's values cannot be typed, so they follow from its angle in
     // every table, also in one open for editing, which computes nothing.
-    m_bLineValuesPending = false;
-    for (const SSectionValue& value : ComputedSectionValues())
-        PutDerived(value.dValue, value.nFieldId);
+    {
+        const CFlagScope taking(m_bTakingAngle);
+        ComputeSectionValues();
+    }
     PutDerived(DerivedShearArea(), fldShearArea);
     PutDerived(DerivedSurface(), fldSurface);
 }
@@ -212,6 +213,12 @@ std::vector<CStlProfil::SSectionValue> CStlDobbel_L_Profil::ComputedSectionValue
 
 void CStlDobbel_L_Profil::ComputeSectionValues()
 {
+    if (m_bTakingAngle) {
+        m_bLineValuesPending = false;
+        for (const SSectionValue& value : ComputedSectionValues())
+            PutDerived(value.dValue, value.nFieldId);
+        return;
+    }
     if (IsComputedTable()) {
         m_bLineValuesPending = false;
         CStlProfil_L::ComputeSectionValues();
