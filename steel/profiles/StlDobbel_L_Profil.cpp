@@ -130,9 +130,21 @@ BOOL CStlDobbel_L_Profil::Take(const CString& strName, CStlProfil_L& rDimensions
         if (!PutFieldFloat(rDimensions.GetFieldFloat(nFieldId), 0, nullptr, nFieldId))
             return FALSE;
     SetFieldBool(bRolled, fldRolled);
-    ComputeDerivedValues();
+    StorePairValues();
     action.Commit();
     return TRUE;
+}
+
+void CStlDobbel_L_Profil::StorePairValues()
+{
+    // The pair's values cannot be typed, so they follow from its angle in
+    // every table, also in one open for editing, which computes nothing.
+    {
+        const CFlagScope taking(m_bTakingAngle);
+        ComputeSectionValues();
+    }
+    PutDerived(DerivedShearArea(), fldShearArea);
+    PutDerived(DerivedSurface(), fldSurface);
 }
 
 // ---- Text line ----
@@ -201,6 +213,12 @@ std::vector<CStlProfil::SSectionValue> CStlDobbel_L_Profil::ComputedSectionValue
 
 void CStlDobbel_L_Profil::ComputeSectionValues()
 {
+    if (m_bTakingAngle) {
+        m_bLineValuesPending = false;
+        for (const SSectionValue& value : ComputedSectionValues())
+            PutDerived(value.dValue, value.nFieldId);
+        return;
+    }
     if (IsComputedTable()) {
         m_bLineValuesPending = false;
         CStlProfil_L::ComputeSectionValues();

@@ -31,7 +31,8 @@ public:
 
     std::vector<SSectionValue> ComputedSectionValues() override;
     // A computed table stores the pair's values; a standard table doubles
-    // only the single angle's values of a text line just read.
+    // only the single angle's values of a text line just read. While the
+    // pair takes an angle, every table stores them.
     void ComputeSectionValues() override;
     int GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, CQvRecord* pGeometry) override;
     BOOL GetOutstandPart(CQvRecordList* pCorners, int nPart, double& rRootStress, double& rTipStress,
@@ -68,6 +69,9 @@ private:
     // derived values, as one undo action; nothing changed when a value is
     // refused (FALSE) or after a failure.
     BOOL Take(const CString& strName, CStlProfil_L& rDimensions, BOOL bRolled);
+    // The section values of the pair of its angle and the derived values,
+    // whatever the table.
+    void StorePairValues();
 
     // The area of the pair, also while the fields still hold the single
     // angle's values of a text line.
@@ -78,4 +82,7 @@ private:
     BOOL m_bRolled = FALSE;
     // Not stored: a text line's single-angle values wait to be doubled.
     bool m_bLineValuesPending = false;
+    // Not stored: the pair is taking an angle, whose values it stores in
+    // every table.
+    bool m_bTakingAngle = false;
 };

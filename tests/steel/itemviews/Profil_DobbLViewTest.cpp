@@ -9,6 +9,7 @@
 #include "platform/ui/Edit.h"
 #include "platform/ui/UiTest.h"
 #include "resources/profilform_resourcesIds.h"
+#include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvStalProfilDoc.h"
 #include "steel/dialogs/Stal_DobbL_InputDialog.h"
 #include "steel/itemviews/ProfilValgTreeCtrl.h"
@@ -122,6 +123,35 @@ TEST_F(Profil_DobbLViewTest, ADoubleClickOnAnAngleMakesThePairOfItAsOneUndoStep)
     undo.Undo();
     EXPECT_EQ(m_pPair->GetFieldString(L::fldName), "Par");
     EXPECT_FLOAT_EQ(m_pPair->GetFieldFloat(L::fldHeight), 0.0f);
+}
+
+// The pair's values cannot be typed: after the double click it has the
+// values of two angles, whether its table computes section values (an own
+// table) or not (one switched to editing, as the user does before adding
+// lists to a new table).
+TEST_F(Profil_DobbLViewTest, ThePairTakesTwiceTheAngleValuesAlsoInATableOpenForEditing)
+{
+    CProfil_DobbLView* pView = ShowPair();
+    ASSERT_NE(pView, nullptr);
+    CProfilValgTreeCtrl* pTree = pView->GetAngleTree();
+    ASSERT_NE(pTree, nullptr);
+    for (const bool bEditing : {false, true}) {
+        SCOPED_TRACE(bEditing ? "editing allowed" : "own table");
+        if (bEditing) {
+            m_boxes.Script({IDOK});
+            m_pOwn->OnCmdMsg(ID_PROLIB_ALLOW_EDITING, CN_COMMAND, nullptr, nullptr);
+            ASSERT_TRUE(m_pOwn->GetStalRoot()->IsEditingAllowed());
+        }
+        DoubleClick(*pTree, m_pAngle);
+        for (const int nFieldId : {L::fldArea, L::fldWeight, L::fldIy, L::fldIz}) {
+            const float fAngle = m_pAngle->GetFieldFloat(nFieldId);
+            EXPECT_NEAR(m_pPair->GetFieldFloat(nFieldId), 2 * fAngle, 0.01 * fAngle) << nFieldId;
+        }
+        EXPECT_GT(m_pPair->GetFieldFloat(L::fldIt), 0.0f);
+        EXPECT_GT(m_pPair->GetFieldFloat(L::fldShearArea), 0.0f);
+        m_pOwn->GetUndoList()->Undo();
+        EXPECT_FLOAT_EQ(m_pPair->GetFieldFloat(L::fldArea), 0.0f) << "one step takes the pair back";
+    }
 }
 
 TEST_F(Profil_DobbLViewTest, OnlyASingleAngleIsTakenAndOnlyWhereTheTableMayChange)

@@ -23,7 +23,12 @@
 #include "programs/pelsto/geometry/StalGeometriView.h"
 #include "programs/pelsto/results/StanalResultView.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "resources/prolib_resourcesIds.h"
+#include "resources/profilform_resourcesIds.h"
 #include "steel/checks/StalWarnings.h"
+#include "steel/itemviews/Profil_DobbLView.h"
+#include "framework/tree/TreeViewEx.h"
+#include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/ScratchDir.h"
@@ -112,6 +117,31 @@ protected:
     void Screenshot(const char* pszName) const
     {
         EXPECT_TRUE(CUiTest::SaveScreenshot(m_app.Main(), (kShots + "/" + pszName).c_str())) << pszName;
+    }
+    // The profile picked in the geometry form's tree used with the form's
+    // button.
+    void UsePickedProfil(CStalGeometriView* pGeometry)
+    {
+        CToolBar& bar = pGeometry->GetToolBar();
+        int nUse = -1;
+        for (int i = 0; i < bar.GetCount(); ++i)
+            if (bar.GetItemID(i) == ID_QV_OBJECT_USE)
+                nUse = i;
+        ASSERT_GE(nUse, 0);
+        Frame()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
+        CUiTest::ClickToolButton(&bar, nUse);
+        CUiTest::ProcessEvents();
+    }
+    // A value typed over the text of a field and the field left with Tab.
+    static void TypeIntoField(CWnd* pField, const char* pszText)
+    {
+        ASSERT_NE(pField, nullptr);
+        CUiTest::ClickAt(pField, POINT{4, 4});
+        CUiTest::PressKey(pField, VK_HOME);
+        CUiTest::PressKey(pField, VK_END, FALSE, TRUE);
+        CUiTest::TypeText(pField, pszText);
+        CUiTest::PressKey(pField, VK_TAB);
+        CUiTest::ProcessEvents();
     }
     // A value typed into a cell and the cell left with Tab.
     static void TypeInto(CSpreadControl* pGrid, long nCol, long nRow, const char* pszText)
@@ -205,15 +235,7 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
     auto* pGeometry = Alfa<CStalGeometriView>();
     ASSERT_NE(pGeometry, nullptr);
     ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "HEA 200"), nullptr);
-    CToolBar& geometryBar = pGeometry->GetToolBar();
-    int nUse = -1;
-    for (int i = 0; i < geometryBar.GetCount(); ++i)
-        if (geometryBar.GetItemID(i) == ID_QV_OBJECT_USE)
-            nUse = i;
-    ASSERT_GE(nUse, 0);
-    Frame()->SendMessageToDescendants(WM_IDLEUPDATECMDUI, TRUE, 0, TRUE);
-    CUiTest::ClickToolButton(&geometryBar, nUse);
-    CUiTest::ProcessEvents();
+    UsePickedProfil(pGeometry);
     EXPECT_EQ(std::string(pGeometry->GetDlgItem(IDC_STANAL_GEOM_NAME)->GetWindowText()), "HEA 200");
     Screenshot("pelsto_e2e_geometry.png");
 
@@ -362,4 +384,76 @@ TEST_F(PelstoEndToEndTest, TheMenuBarFollowsTheActiveWindow)
 
     Choose('f', "&Lukk");
     EXPECT_EQ(MenuBar(), kMainMenu);
+}
+
+// A double angle made in a new table of the user's own, through the table
+// windows and a double click on the angle in the pair's view, is calculated
+// in a run: N_Rd of the two angles, 2 x 19.15 cm2 x 235 MPa / 1.1, 818 kN.
+TEST_F(PelstoEndToEndTest, ADoubleAngleMadeInANewOwnTableIsCalculated)
+{
+    Choose('f', "&Ny\tCtrl+N");
+    CStalana3WaySplitter* pRunFrame = Frame();
+    ASSERT_NE(pRunFrame, nullptr);
+    // View, Profile tables; in the table window File, New; Profiles, Allow
+    // editing (OK to the question); Profiles, New list: "Doble L-profiler";
+    // Profiles, New profile.
+    Choose('i', "&Profiltabeller");
+    Choose('f', "&Ny");
+    auto* pTableFrame = dynamic_cast<CProLibProfil3WaySplitter*>(m_app.Main()->MDIGetActive());
+    ASSERT_NE(pTableFrame, nullptr);
+    m_boxes.Script({IDOK});
+    Choose('p', "Tillat e&ditering");
+    m_dialogs.Script([](CDialog& dialog) {
+        dialog.CheckRadioButton(IDC_PROLIB_TABLE_TYPE, IDC_PROLIB_TABLE_TYPE + 9, IDC_PROLIB_TABLE_TYPE + 6);
+        return IDOK;
+    });
+    Choose('p', "Ny profil&liste");
+    auto* pTableTree = dynamic_cast<CTreeViewEx*>(pTableFrame->GetTreeView());
+    ASSERT_NE(pTableTree, nullptr);
+    ASSERT_TRUE(ClickTreeItem(pTableTree->FindItemByText("Dobble L-profiler")));
+    Choose('p', "Nytt &profil");
+    // The new pair, still without a name, chosen in the table's tree.
+    CTreeCtrl& tableTree = pTableTree->GetTreeCtrl();
+    const CTreeItemRef list = pTableTree->FindItemByText("Dobble L-profiler");
+    ASSERT_TRUE(ClickTreeItem(CTreeItemRef(tableTree.GetChildItem(list.GetHandle()), &tableTree)));
+    // A double click on the angle in the pair's tree of the open tables.
+    auto* pPairView = dynamic_cast<CProfil_DobbLView*>(pTableFrame->GetAlfaView());
+    ASSERT_NE(pPairView, nullptr);
+    ASSERT_NE(ClickProfilItem(pPairView->GetAngleTree(), "L 100x100x10", TRUE), nullptr);
+    EXPECT_EQ(std::string(pPairView->GetDlgItem(IDS_PROFIL_NAME_LONG)->GetWindowText()), "2 * L 100x100x10");
+    m_boxes.ClearRecords();
+
+    // Back in the run: the pair used, L 2000, buckling about Y and Z over
+    // 2000, one set N = -50 kN.
+    Choose('v', "&Profiltabeller");
+    ASSERT_EQ(Frame(), pRunFrame);
+    ClickNode("Geometri");
+    auto* pGeometry = Alfa<CStalGeometriView>();
+    ASSERT_NE(pGeometry, nullptr);
+    ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "2 * L 100x100x10"), nullptr);
+    UsePickedProfil(pGeometry);
+    EXPECT_EQ(std::string(pGeometry->GetDlgItem(IDC_STANAL_GEOM_NAME)->GetWindowText()), "2 * L 100x100x10");
+    TypeIntoField(pGeometry->GetDlgItem(IDC_STANAL_GEOM_L), "2000");
+    for (const auto& [nCheck, nLength] : {std::pair{IDC_STANAL_GEOM_KNEKK_Y, IDC_STANAL_GEOM_LKY},
+                                          {IDC_STANAL_GEOM_KNEKK_Z, IDC_STANAL_GEOM_LKZ}}) {
+        CUiTest::Click(pGeometry->GetDlgItem(nCheck));
+        CUiTest::ProcessEvents();
+        TypeIntoField(pGeometry->GetDlgItem(nLength), "2000");
+    }
+    ClickNode("Lastvirkninger");
+    auto* pGrid = dynamic_cast<CSpreadControl*>(Frame()->GetAlfaView()->GetDlgItem(IDC_STANAL_FORCE_SETS));
+    ASSERT_NE(pGrid, nullptr);
+    TypeInto(pGrid, 1, 1, "-50");
+
+    m_dialogs.Script(IDOK);
+    Choose('d', "B&eregning...");
+    // Only what the run says of every angle: no slenderness beyond the
+    // limit, no failed run.
+    EXPECT_EQ(m_boxes.GetTexts(),
+              std::vector<CString>{AfxLoadString(CStalWarnings::MessageId(CStalWarnings::warnElasticTorsion, 0))});
+    EXPECT_NE(Document()->GetCalcStatus(), 0);
+    // n = 50 / 818.2 = 0.061 in the section check, class 3, elastic.
+    EXPECT_EQ(SectionCheck()[0], (std::vector<std::string>{"0,06", "0,00", "0,00"}));
+    EXPECT_EQ(Summary()[0], (std::vector<std::string>{"0,06", "3", "Elastisk"}));
+    Screenshot("pelsto_e2e_double_angle.png");
 }
