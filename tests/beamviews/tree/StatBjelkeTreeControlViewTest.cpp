@@ -78,7 +78,9 @@ TEST_F(StatBjelkeTreeControlViewTest, TheResultBranchFollowsTheCalculationStatus
     LoadCase("Egenlast", 2.0f);
     Combination("K1", 0, 1.2f);
     ASSERT_FALSE(HasResults());
-    for (const DWORD dwStatus : {0x2u, 0u, 0x2u, 0x6u, 0u}) {
+    constexpr DWORD kStatics = CQmtDocument::kStaticsResults;
+    constexpr DWORD kBoth = kStatics | CQmtDocument::kDisplacementResults;
+    for (const DWORD dwStatus : {kStatics, 0u, kStatics, kBoth, 0u}) {
         SCOPED_TRACE(dwStatus);
         Document()->SetCalcStatus(dwStatus);
         EXPECT_EQ(HasResults(), dwStatus != 0);
@@ -86,7 +88,7 @@ TEST_F(StatBjelkeTreeControlViewTest, TheResultBranchFollowsTheCalculationStatus
     }
     // Without a combination of the limit states there is no branch.
     List(QVL_COMBINATIONS)->GetAt(0)->SetFieldInt(-2, 0);
-    Document()->SetCalcStatus(0x2);
+    Document()->SetCalcStatus(kStatics);
     EXPECT_FALSE(HasResults());
     EXPECT_EQ(Tree()->GetResultState(), 0u);
 }
