@@ -9,6 +9,7 @@
 #include "beamviews/figures/BeamColours.h"
 #include "drawing/QvGeometry.h"
 #include "framework/help/TegneInfo.h"
+#include "platform/gfx/GdiDefs.h"
 
 #include <array>
 #include <initializer_list>
@@ -56,6 +57,11 @@ namespace skisse {
 constexpr SSkisseFigur Line(float x1, float y1, float x2, float y2)
 {
     return SSkisseFigur(SSkisseFigur::line, {x1, y1, x2, y2});
+}
+// A dashed line of the outline's colour.
+constexpr SSkisseFigur Dashed(float x1, float y1, float x2, float y2)
+{
+    return SSkisseFigur(SSkisseFigur::line, {x1, y1, x2, y2}).Pen(colourSectionOutline, int(PS_DASH));
 }
 constexpr SSkisseFigur Rect(float x1, float y1, float x2, float y2)
 {

@@ -11,6 +11,8 @@
 #include "platform/gfx/RecordingDC.h"
 #include "platform/ui/FrameWnd.h"
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -40,6 +42,21 @@ struct SRecordedSketch {
     // written in it.
     std::vector<QvRecordedCall> Highlighted(COLORREF crHighlight) const;
 };
+
+// A figure expected with the highlight pen, in world coordinates: a line
+// from the first to the second point, or the box of a filled figure.
+struct SExpectedFigure {
+    const char* pszOp;
+    float x1, y1, x2, y2;
+};
+
+// Whether the recorded call draws the expected figure (within a pixel).
+bool Matches(const QvRecordedCall& call, const SExpectedFigure& expected, const SRecordedSketch& sketch);
+// The texts (sorted) and the figures of the part drawn highlighted, and
+// nothing else: no other filled figure, no line away from the part's
+// figures (ticks and arrow heads stay near them).
+void ExpectHighlighted(const SRecordedSketch& sketch, COLORREF crHighlight, const std::vector<std::string>& texts,
+                       const std::vector<SExpectedFigure>& figures);
 
 // A picture pane of the client size in a frame window of its own, as the
 // help window's; gone with the object.

@@ -20,13 +20,6 @@
 
 namespace {
 
-// A figure expected with the highlight pen, in world coordinates: a line
-// from the first to the second point, or the box of a filled figure.
-struct SExpectedFigure {
-    const char* pszOp;
-    float x1, y1, x2, y2;
-};
-
 struct SFocusCase {
     const char* pszSketch;
     int nControl;
@@ -91,30 +84,6 @@ const SFocusCase kFocusCases[] = {
      {{"LineTo", 400, 400, 400, 600}}},
 };
 
-bool Near(int a, int b)
-{
-    return std::abs(a - b) <= 1;
-}
-
-bool Matches(const QvRecordedCall& call, const SExpectedFigure& expected, const SRecordedSketch& sketch)
-{
-    if (call.op != expected.pszOp)
-        return false;
-    const POINT a = sketch.Device(expected.x1, expected.y1);
-    const POINT b = sketch.Device(expected.x2, expected.y2);
-    if (call.op == "LineTo")
-        return Near(call.args[0], a.x) && Near(call.args[1], a.y) && Near(call.args[2], b.x) &&
-               Near(call.args[3], b.y);
-    const RECT box = CallBox(call);
-    return Near(box.left, std::min(a.x, b.x)) && Near(box.right, std::max(a.x, b.x)) &&
-           Near(box.top, std::min(a.y, b.y)) && Near(box.bottom, std::max(a.y, b.y));
-}
-
-bool IsFilled(const std::string& op)
-{
-    return op == "Rectangle" || op == "Ellipse" || op == "Polygon";
-}
-
 } // namespace
 
 class HelpSketchTest : public FigureFixture {};
@@ -130,39 +99,7 @@ TEST_F(HelpSketchTest, TheFocusedInputHighlightsItsPartAlone)
         pSketch->Draw(nullptr, sketch.drawing);
         EXPECT_FALSE(pSketch->IsHighlighted()) << "the highlight ends with the last part";
 
-        const std::vector<QvRecordedCall> marked = sketch.Highlighted(highlight);
-        std::vector<std::string> texts;
-        std::size_t nFilled = 0;
-        for (const QvRecordedCall& call : marked) {
-            if (call.op == "TextOut")
-                texts.push_back(call.text);
-            nFilled += IsFilled(call.op) ? 1 : 0;
-        }
-        std::sort(texts.begin(), texts.end());
-        EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(nFilled, std::size_t(std::count_if(c.figures.begin(), c.figures.end(),
-                                                     [](const SExpectedFigure& f) { return IsFilled(f.pszOp); })));
-        for (const SExpectedFigure& expected : c.figures)
-            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
-                                    [&](const QvRecordedCall& call) { return Matches(call, expected, sketch); }))
-                << expected.pszOp << " " << expected.x1 << "," << expected.y1 << " - " << expected.x2 << ","
-                << expected.y2;
-        // Ticks and arrow heads stay near the part's own figures.
-        RECT area{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-        for (const SExpectedFigure& expected : c.figures) {
-            const POINT a = sketch.Device(expected.x1, expected.y1);
-            const POINT b = sketch.Device(expected.x2, expected.y2);
-            area = RECT{std::min({area.left, a.x, b.x}), std::min({area.top, a.y, b.y}),
-                        std::max({area.right, a.x, b.x}), std::max({area.bottom, a.y, b.y})};
-        }
-        for (const QvRecordedCall& call : marked) {
-            if (call.op == "TextOut")
-                continue;
-            const RECT box = CallBox(call);
-            EXPECT_TRUE(box.left >= area.left - 25 && box.right <= area.right + 25 && box.top >= area.top - 25 &&
-                        box.bottom <= area.bottom + 25)
-                << call.op << " outside the part";
-        }
+        ExpectHighlighted(sketch, highlight, c.texts, c.figures);
     }
 }
 
