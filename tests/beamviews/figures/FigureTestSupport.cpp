@@ -7,11 +7,6 @@
 #include <cstdlib>
 #include <filesystem>
 
-void FigureFixture::SetUp()
-{
-    BeamViewsFixture::SetUp();
-}
-
 COLORREF FigureFixture::Colour(int nColour) const
 {
     return app->GetColours().at(std::size_t(nColour));

@@ -1,5 +1,5 @@
 #pragma once
-// The beam program of the tests with the figures' resources; a sketch or a
+// The beam program of the tests with its colours at hand; a sketch or a
 // figure drawn into a recording device and into a picture; the calls of
 // the recording drawn with the highlight pen or in the highlight colour.
 
@@ -7,7 +7,6 @@
 
 #include "drawing/ClientDCDrawing.h"
 #include "framework/help/TegneInfo.h"
-#include "platform/core/ResourceModule.h"
 #include "platform/gfx/RecordingDC.h"
 #include "platform/ui/FrameWnd.h"
 
@@ -17,17 +16,12 @@
 #include <string>
 #include <vector>
 
-const CResourceModule& QvBeamFiguresResources();
-
 class FigureFixture : public BeamViewsFixture {
 protected:
-    void SetUp() override;
     // Graphic colour n of the running program.
     COLORREF Colour(int nColour) const;
     // Every graphic colour made different from the others.
     void DistinctColours();
-
-    CResourceModuleScope figureResources{QvBeamFiguresResources()};
 };
 
 // A sketch drawn on a recording device of the picture pane's size; the

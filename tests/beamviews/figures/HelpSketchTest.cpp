@@ -8,12 +8,17 @@
 #include "beamviews/figures/BeamColours.h"
 #include "beamviews/figures/HovedGeomTegneInfo.h"
 #include "beamviews/figures/HovedLastTegneInfo.h"
+#include "drawing/help/HelpDockingWnd.h"
+#include "framework/help/QvHelpWindow.h"
 #include "resources/beamfigures_resourcesIds.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -162,4 +167,35 @@ TEST_F(HelpSketchTest, EverySketchFillsThePictureAndIsSaved)
                          pszName == std::string("loads") ? IDS_LOAD_KIND : IDS_NODE_SUPPORT_TYPE);
         SaveSketchPicture(*pSketch, pane, std::string("HelpSketch_") + pszName + "_focused");
     }
+}
+
+// The program's help window shows the sketch of the focused input: its
+// text, and the support block in the highlight colour.
+TEST_F(HelpSketchTest, TheHelpWindowShowsTheSketchOfTheFocusedInput)
+{
+    CHelpDockingWnd& help = app->Main()->GetHelpDockingWnd();
+    ASSERT_TRUE(help.GetSafeHwnd());
+    CHovedGeomTegneInfo geometry;
+    QvShowNodeHelp(&geometry, 0x20000, IDS_MAIN_GEOMETRY, kSupports, IDS_NODE_SUPPORT_TYPE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(help.GetInfo(), &geometry);
+    EXPECT_EQ(help.GetSplitter().GetPane(1, 0)->GetWindowText(), "Oppleggstype");
+    EXPECT_EQ(help.GetSplitter().GetPane(2, 0)->GetWindowText(), "Hovedgeometri");
+
+    CWnd* pPicture = help.GetSplitter().GetPane(0, 0);
+    const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "HelpWindow_support_type.png").string();
+    ASSERT_TRUE(CUiTest::SaveScreenshot(pPicture, path.c_str()));
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), (folder / "HelpWindow_main.png").string().c_str()));
+    const QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    int nRed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            nRed += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(nRed, 40) << "the support block's outline";
+    QvShowNodeHelp(nullptr, 0, 0, 0, 0);
 }
