@@ -18,21 +18,6 @@
 
 namespace {
 
-// A drawing that keeps the values its picture was begun with.
-class CPictureDrawing : public CClientDCDrawing {
-public:
-    using CClientDCDrawing::CClientDCDrawing;
-    void BeginPicture(int nWidth, int nHeight, int nMarginX, int nMarginY, float fOffsetX, float fOffsetY,
-                      float fWorldWidth, float fWorldHeight, DWORD dwFlags) override
-    {
-        picture = {float(nWidth), float(nHeight), float(nMarginX), fOffsetX, fOffsetY, fWorldWidth, fWorldHeight,
-                   float(dwFlags)};
-        CClientDCDrawing::BeginPicture(nWidth, nHeight, nMarginX, nMarginY, fOffsetX, fOffsetY, fWorldWidth,
-                                       fWorldHeight, dwFlags);
-    }
-    std::vector<float> picture;
-};
-
 struct SColumnCase {
     const CRuntimeClass* pClass;
     int nControl;
@@ -76,16 +61,15 @@ TEST_F(BetbjTegneInfoTest, ThePaneShapeChoosesTheLayout)
         SCOPED_TRACE(testing::Message() << cx << " x " << cy);
         CSketchPane pane(cx, cy);
         CBetbjTegneInfoRSGeom sketch;
-        CRecordingDC dc;
-        CPictureDrawing drawing(&dc, FALSE, cx, cy);
-        sketch.Draw(pane.Wnd(), drawing);
-        EXPECT_EQ(drawing.picture, bWide ? wide : tall);
+        SRecordedSketch drawn(cx, cy);
+        sketch.Draw(pane.Wnd(), drawn.drawing);
+        EXPECT_EQ(drawn.drawing.picture, bWide ? wide : tall);
         // The second view: the column's side, 200 wide and 100 high.
         const float x0 = bWide ? -400.0f : 0.0f;
         const float y0 = bWide ? 0.0f : 400.0f;
-        const POINT a{drawing.WorldToDeviceX(x0), drawing.WorldToDeviceY(y0 + 150)};
-        const POINT b{drawing.WorldToDeviceX(x0 + 200), drawing.WorldToDeviceY(y0 + 50)};
-        const std::vector<QvRecordedCall> rectangles = dc.CallsOf("Rectangle");
+        const POINT a = drawn.Device(x0, y0 + 150);
+        const POINT b = drawn.Device(x0 + 200, y0 + 50);
+        const std::vector<QvRecordedCall> rectangles = drawn.dc.CallsOf("Rectangle");
         EXPECT_TRUE(std::any_of(rectangles.begin(), rectangles.end(), [&](const QvRecordedCall& call) {
             const RECT box = CallBox(call);
             return std::abs(box.left - a.x) <= 1 && std::abs(box.top - a.y) <= 1 && std::abs(box.right - b.x) <= 1 &&

@@ -19,6 +19,15 @@ void FigureFixture::DistinctColours()
         colours[n] = RGB(int(n) + 1, 100, 200);
 }
 
+void CPictureDrawing::BeginPicture(int nWidth, int nHeight, int nMarginX, int nMarginY, float fOffsetX,
+                                   float fOffsetY, float fWorldWidth, float fWorldHeight, DWORD dwFlags)
+{
+    picture = {float(nWidth), float(nHeight), float(nMarginX), fOffsetX, fOffsetY, fWorldWidth, fWorldHeight,
+               float(dwFlags)};
+    CClientDCDrawing::BeginPicture(nWidth, nHeight, nMarginX, nMarginY, fOffsetX, fOffsetY, fWorldWidth,
+                                   fWorldHeight, dwFlags);
+}
+
 std::vector<QvRecordedCall> SRecordedSketch::Highlighted(COLORREF crHighlight) const
 {
     std::vector<QvRecordedCall> calls;

@@ -24,12 +24,22 @@ protected:
     void DistinctColours();
 };
 
+// A drawing that keeps the values its picture was begun with: sizes,
+// margin, offsets, world size and flags.
+class CPictureDrawing : public CClientDCDrawing {
+public:
+    using CClientDCDrawing::CClientDCDrawing;
+    void BeginPicture(int nWidth, int nHeight, int nMarginX, int nMarginY, float fOffsetX, float fOffsetY,
+                      float fWorldWidth, float fWorldHeight, DWORD dwFlags) override;
+    std::vector<float> picture;
+};
+
 // A sketch drawn on a recording device of the picture pane's size; the
 // drawing keeps the mapping of the picture for the expected coordinates.
 struct SRecordedSketch {
     SRecordedSketch(int cx, int cy) : drawing(&dc, FALSE, cx, cy) {}
     CRecordingDC dc;
-    CClientDCDrawing drawing;
+    CPictureDrawing drawing;
 
     POINT Device(float x, float y) const { return POINT{drawing.WorldToDeviceX(x), drawing.WorldToDeviceY(y)}; }
     // The calls drawn with a pen of width 2 in the colour, or (texts)

@@ -149,8 +149,8 @@ TEST_F(HelpSketchTest, SketchesTakeTheGraphicColoursByNumber)
     EXPECT_EQ(polygons[2].pen.lopnColor, Colour(colourTrapezoidLoad));
 }
 
-// The picture: x and y from -100 to 1000 (segments: y to 700) fill the
-// pane.
+// The picture: a square of 500 inside margins of 10, x and y from -100 to
+// 1000 (the segments' y to 700), held at the left.
 TEST_F(HelpSketchTest, EverySketchFillsThePictureAndIsSaved)
 {
     CSketchPane pane(400, 400);
@@ -159,9 +159,9 @@ TEST_F(HelpSketchTest, EverySketchFillsThePictureAndIsSaved)
         std::unique_ptr<CSkisseTegneInfo> pSketch = MakeSketch(pszName);
         SRecordedSketch drawn(400, 400);
         pSketch->Draw(pane.Wnd(), drawn.drawing);
-        const POINT low = drawn.Device(-100, -100);
-        EXPECT_NEAR(low.x, 0, 12);
-        EXPECT_GT(low.y, drawn.Device(0, 500).y) << "y upwards";
+        const float height = pszName == std::string("segments") ? 800.0f : 1100.0f;
+        EXPECT_EQ(drawn.drawing.picture, (std::vector<float>{500, 500, 10, 100, 100, 1100, height, 52}));
+        EXPECT_GT(drawn.Device(0, 0).y, drawn.Device(0, 500).y) << "y upwards";
         SaveSketchPicture(*pSketch, pane, std::string("HelpSketch_") + pszName);
         pSketch->SetHelp(nullptr, 0, pszName == std::string("loads") ? kLoads : kSupports,
                          pszName == std::string("loads") ? IDS_LOAD_KIND : IDS_NODE_SUPPORT_TYPE);
