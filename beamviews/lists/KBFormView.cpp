@@ -41,7 +41,7 @@ CSpreadControl* CKBFormView<TBase>::GetGrid() const
 }
 
 template <class TBase>
-CWnd* CKBFormView<TBase>::CreateGrid(UINT nID)
+CWnd* CKBFormView<TBase>::CreateGridWrapper(UINT nID)
 {
     std::unique_ptr<CSpreadControl> pGrid(m_form.pfnCreateGrid ? m_form.pfnCreateGrid()
                                                                : new CNodeListControlStatic(m_form.nActivationKind));
@@ -147,7 +147,7 @@ template <class TBase>
 LRESULT CKBFormView<TBase>::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
     if (message == QVM_CREATECONTROL && int(wParam) == IDC_QV_OBJECT_GRID && !m_form.columns.empty())
-        return reinterpret_cast<LRESULT>(CreateGrid(UINT(wParam)));
+        return reinterpret_cast<LRESULT>(CreateGridWrapper(UINT(wParam)));
     if (message == QVM_NODESHOWN && m_form.nDefaultNameControl != 0) {
         FocusDefaultName();
         return 0;

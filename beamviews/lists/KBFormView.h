@@ -103,7 +103,7 @@ protected:
 private:
     // The grid wrapper of the control 23235 with its columns, header texts
     // and widths; none when it cannot take the window.
-    CWnd* CreateGrid(UINT nID);
+    CWnd* CreateGridWrapper(UINT nID);
     void FocusDefaultName();
 
     const SKBForm& m_form;
