@@ -3,6 +3,7 @@
 // says which it will do, also after an undo.
 #include "tests/beamviews/lists/BeamListsTestSupport.h"
 
+#include "beamviews/lists/LastKBInfo.h"
 #include "beamviews/lists/LasterKBListView.h"
 #include "framework/grid/SpreadControl.h"
 #include "platform/ui/UiTest.h"
@@ -10,6 +11,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 
 namespace {
 
@@ -58,6 +60,26 @@ TEST_F(LasterKBListViewTest, TheSelfWeightButtonAddsAndRemovesTheCaseAndSaysWhic
     }
     // Each press was one undo step.
     EXPECT_EQ(MenuStates('r').front(), Undo(IDS_ACTION_INSERT));
+}
+
+// The binding of one load case that the load-case form uses: the run's
+// first case, none for an index outside the list, and whether the case
+// still has its default name.
+TEST_F(LasterKBListViewTest, TheLoadCaseBindingFollowsTheCaseAndItsName)
+{
+    Choose('r', "&Nytt lasttilfelle");
+    Choose('r', "&Nytt lasttilfelle");
+    CLastKBInfo info;
+    info.SetRootSource(Document()->GetRun());
+    EXPECT_EQ(info.GetMainSource(), LoadCases()->GetAt(0));
+    info.SetRecordByIndex(Document()->GetRun(), 2);
+    EXPECT_EQ(info.GetMainSource(), LoadCases()->GetAt(0));
+    info.SetRecordByIndex(Document()->GetRun(), 1);
+    ASSERT_EQ(info.GetMainSource(), LoadCases()->GetAt(1));
+    EXPECT_TRUE(info.HasDefaultName());
+    info.PutCellString("Snø", 0, nullptr, CLastKBInfo::colName, 0);
+    EXPECT_EQ(std::string(LoadCases()->GetAt(1)->GetFieldString(CLastQvRec::fldName)), "Snø");
+    EXPECT_FALSE(info.HasDefaultName());
 }
 
 } // namespace
