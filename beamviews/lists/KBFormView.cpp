@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <iterator>
+#include <type_traits>
 #include <utility>
 
 namespace {
@@ -114,6 +115,10 @@ void CKBFormView<TBase>::OnInitialUpdate()
 template <class TBase>
 void CKBFormView<TBase>::BindRecord(CQvRecord* pRecord)
 {
+    // A list form shows its list whichever record's node is selected; a
+    // table that follows a record binds it its own way.
+    if constexpr (std::is_base_of_v<CObjectListView, TBase>)
+        return;
     CQvSpreadInfo* pInfo = this->GetSpreadInfo();
     if (!pInfo || !pRecord)
         return;

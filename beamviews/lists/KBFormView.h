@@ -122,8 +122,8 @@ public:
 protected:
     // Binds the spread info to the record of a selected node: the info
     // takes its columns from the run record the first time, then the record
-    // is its main source. A form whose info binds a record its own way
-    // overrides it.
+    // is its main source. A list form keeps its list. A form whose info
+    // binds a record its own way overrides it.
     virtual void BindRecord(CQvRecord* pRecord);
     // Whether the record shown still has the default text in the field of
     // the name control.
