@@ -38,7 +38,8 @@ CQvRecord* CStavQvProp::GetFirstSegment(CQvRecord* pMember)
 
 CQvRecord* CStavQvProp::GetStaticsObject(CQvRecord* pMember)
 {
-    return FirstOf(pMember, QVL_STATICS);
+    CQvRecord* pObject = FirstOf(pMember, QVL_STATICS);
+    return pObject && pObject->GetFieldType(0) >= 0 ? pObject : nullptr;
 }
 
 BOOL CStavQvProp::OnInitDialog()
@@ -56,6 +57,8 @@ void CStavQvProp::InitControls()
     if (CQvRecord* pStatics = GetStaticsObject(m_pMember)) {
         m_info.SetColumnField(colAxis, 0, pStatics);
         m_formData.AttachSpreadInfo(IDC_STAVPROP_AXIS, &m_info, colAxis);
+    } else if (CWnd* pAxis = GetDlgItem(IDC_STAVPROP_AXIS)) {
+        pAxis->EnableWindow(FALSE);
     }
     FillGeometries();
 }

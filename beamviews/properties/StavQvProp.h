@@ -23,8 +23,8 @@ public:
 
     // The first segment of the member, whose field 0 is its geometry.
     static CQvRecord* GetFirstSegment(CQvRecord* pMember);
-    // The statics object of the member, whose field 0 is the distance to
-    // the axis.
+    // The statics object of the member when it keeps the distance to the
+    // axis (its field 0); none otherwise.
     static CQvRecord* GetStaticsObject(CQvRecord* pMember);
 
 protected:
