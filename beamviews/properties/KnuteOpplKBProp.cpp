@@ -172,10 +172,8 @@ void CKnuteOpplKBProp::UpdateTypeControls()
         showFlags(false);
         return;
     }
-    auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE));
-    const int nSel = pTypes ? pTypes->GetCurSel() : -1;
     STypeControls controls{};
-    if (nSel < 0 || !pTypes->GetItemMap() || !TypeControls(pTypes->GetItemMap()->GetKeyAt(nSel), controls))
+    if (!TypeControls(GetSelectedType(), controls))
         return;
     const bool bEnd = m_pNode && m_pNode->IsEndNode();
     enable(IDC_OPPLPROP_BELOW, controls.bBelow);
@@ -185,9 +183,28 @@ void CKnuteOpplKBProp::UpdateTypeControls()
     showFlags(controls.bFlags);
 }
 
+int CKnuteOpplKBProp::GetSelectedType()
+{
+    auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE));
+    const int nSel = pTypes ? pTypes->GetCurSel() : -1;
+    return nSel >= 0 && pTypes->GetItemMap() ? pTypes->GetItemMap()->GetKeyAt(nSel) : -1;
+}
+
+BOOL CKnuteOpplKBProp::IsTypeRefused()
+{
+    const int nType = GetSelectedType();
+    if (nType < 0 || m_pNode->GetSupportKind() == nType)
+        return FALSE;
+    if (CWnd* pTypes = GetDlgItem(IDC_OPPLPROP_TYPE))
+        pTypes->SetFocus();
+    return TRUE;
+}
+
 void CKnuteOpplKBProp::OnOK()
 {
-    if (StoreInAction()) {
+    // The node's rules may refuse the type (not at a middle support); the
+    // dialog then stays open like for any refused control.
+    if (StoreInAction() && !IsTypeRefused()) {
         // Only a column that the type uses; the type's rules cleared the
         // others.
         for (const auto& [nComboId, nField] : {std::pair{IDC_OPPLPROP_BELOW, int(E::fldColumnBelow)},
