@@ -42,6 +42,17 @@ protected:
         Undo()->Clear();
     }
 
+    // A load case and an ultimate combination, calculated through the
+    // menu with the calculation options as they are.
+    void Calculate()
+    {
+        LoadCase("Nyttelast", 5.0f);
+        Combination("Brudd", QV_COMB_ULTIMATE, 1.5f);
+        dialogs.Script(IDOK);
+        Choose('d', "B&eregning...");
+        ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kStaticsResults, 0u);
+    }
+
     CQvRecordList* List(int nListId) const { return Document()->GetRun()->List(nListId); }
     CQvUndoList* Undo() const { return Document()->GetUndoList(); }
     CStavQvElem* Member(int i) const { return dynamic_cast<CStavQvElem*>(List(QVL_MEMBERS)->GetAt(i)); }
