@@ -5,6 +5,7 @@
 #include "framework/document/QvDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "beamviews/properties/RecordNameChoice.h"
 #include "platform/ui/ComboBox.h"
 #include "resources/beamproperties_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -15,8 +16,6 @@
 IMPLEMENT_DYNAMIC(CStavQvProp, CBjelkePropDialog)
 
 namespace {
-
-constexpr int kNameField = 0;
 
 CQvRecord* FirstOf(CQvRecord* pOwner, int nListId)
 {
@@ -63,35 +62,23 @@ void CStavQvProp::InitControls()
     FillGeometries();
 }
 
+CQvRecordList* CStavQvProp::GetGeometries() const
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
+    return pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
+}
+
 void CStavQvProp::FillGeometries()
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY));
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
-    CQvRecordList* pGeometries = pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
-    if (!pCombo || !pGeometries)
-        return;
-    pCombo->ResetContent();
-    for (int i = 0; i < pGeometries->GetCount(); ++i)
-        pCombo->AddString(pGeometries->GetAt(i)->GetFieldString(kNameField));
     CQvRecord* pSegment = GetFirstSegment(m_pMember);
-    CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(0) : nullptr;
-    pCombo->SetCurSel(pGeometry ? pCombo->FindStringExact(-1, pGeometry->GetFieldString(kNameField)) : -1);
+    FillRecordNames(dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY)), GetGeometries(),
+                    pSegment ? pSegment->GetFieldRecord(0) : nullptr);
 }
 
 CTGeomQvRec* CStavQvProp::GetSelectedGeometry()
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY));
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
-    CQvRecordList* pGeometries = pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
-    const int nSel = pCombo ? pCombo->GetCurSel() : -1;
-    if (!pGeometries || nSel < 0)
-        return nullptr;
-    CString name;
-    pCombo->GetLBText(nSel, name);
-    for (int i = 0; i < pGeometries->GetCount(); ++i)
-        if (pGeometries->GetAt(i)->GetFieldString(kNameField) == name)
-            return dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(i));
-    return nullptr;
+    return dynamic_cast<CTGeomQvRec*>(
+        GetChosenRecord(dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY)), GetGeometries()));
 }
 
 void CStavQvProp::OnOK()

@@ -7,6 +7,7 @@
 #include "beamviews/properties/BjelkePropDialog.h"
 #include "framework/binding/QvSpreadInfo.h"
 
+class CQvRecordList;
 class CStavQvElem;
 class CTGeomQvRec;
 
@@ -34,6 +35,7 @@ private:
     // The geometry whose name is selected; none without a selection.
     CTGeomQvRec* GetSelectedGeometry();
     void FillGeometries();
+    CQvRecordList* GetGeometries() const;
 
     CStavQvElem* m_pMember;
     CQvSpreadInfo m_info;
