@@ -5,6 +5,7 @@
 
 #include "tests/beamviews/properties/PropertiesTestSupport.h"
 
+#include "beamviews/results/NodeListControlFeltKreft.h"
 #include "beamviews/results/NodeListControlTilhor.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "platform/grid/GridTest.h"
@@ -31,6 +32,18 @@ public:
     }
 };
 
+// The spans with their span-force extremes: column 0 the span's length,
+// column 1 a field of its first span-force record (none with the flag).
+class CSpanForcesInfo : public CQvSpreadInfo {
+public:
+    bool bNoForces = false;
+    CQvRecord* GetRowSource(int, CQvRecord* pRowRecord) override
+    {
+        CQvRecordList* pForces = pRowRecord ? pRowRecord->GetChildListById(QVL_SPANFORCES) : nullptr;
+        return pForces && !bNoForces ? pForces->GetAt(0) : nullptr;
+    }
+};
+
 class NodeListControlTilhorTest : public PropertiesFixture {
 protected:
     void SetUp() override
@@ -40,7 +53,8 @@ protected:
         Calculate();
         ASSERT_FALSE(HasFatalFailure());
         nSeen = dialogs.GetDialogs().size();
-        ASSERT_TRUE(form.Create(IDD_RESULT_GRIDS_TEST, app->Main()));
+        // Inside the document window, whose tree the lists select in.
+        ASSERT_TRUE(form.Create(IDD_RESULT_GRIDS_TEST, Frame()));
         form.ShowWindow(SW_SHOW);
     }
     void TearDown() override
@@ -72,7 +86,7 @@ protected:
 
     CResourceModuleScope formResources{QvTestResultGridsResources()};
     CDialog form;
-    std::unique_ptr<CNodeListControlTilhor> pGrid;
+    std::unique_ptr<CNodeListControlStatic> pGrid;
     std::size_t nSeen = 0;
 };
 
@@ -140,6 +154,34 @@ TEST_F(NodeListControlTilhorTest, SupportListOpensTheForcesOfAnExtreme)
     CString expected;
     pExtreme->GetValueRecord(2)->FormatField(expected, 2, 0, 0);
     EXPECT_EQ(reaction, std::string(expected));
+}
+
+// The span list opens the span of a row in the tree, through its forces'
+// record or, without one, the span itself; the header row opens nothing.
+TEST_F(NodeListControlTilhorTest, SpanListOpensTheSpanOfARow)
+{
+    CSpanForcesInfo info;
+    info.SetRootSource(Document()->GetRun());
+    info.SetMainSource(List(QVL_MEMBERS));
+    info.SetColumn(0, CStavQvElem::fldLength, -1);
+    info.SetColumn(1, -1, 1);
+    info.SetColumn(2, -1, 2);
+    pGrid = std::make_unique<CNodeListControlFeltKreft>();
+    Attach(info, 0, -1, -1);
+    ASSERT_NE(HasFatalFailure(), true);
+    CQvChangeView* pBefore = Tree()->GetSelectedChangeView();
+    CGridTest::DoubleClickCell(pGrid.get(), 2, 0);
+    EXPECT_EQ(Tree()->GetSelectedChangeView(), pBefore);
+    for (const bool bNoForces : {false, true}) {
+        SCOPED_TRACE(bNoForces);
+        info.bNoForces = bNoForces;
+        const int nSpan = bNoForces ? 2 : 1;
+        CGridTest::DoubleClickCell(pGrid.get(), 2, nSpan + 1);
+        CQvChangeView* pExpected = Member(nSpan)->GetChangeView(CNodeListControlFeltKreft::kViewKind, TRUE);
+        ASSERT_NE(pExpected, nullptr);
+        EXPECT_EQ(Tree()->GetSelectedChangeView(), pExpected);
+    }
+    EXPECT_EQ(NewDialogs(), std::vector<UINT>{});
 }
 
 } // namespace
