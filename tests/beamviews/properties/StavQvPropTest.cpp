@@ -98,7 +98,8 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
     EXPECT_FLOAT_EQ(SelfWeight(1), weightT1);
 }
 
-// A span without a geometry: nothing is chosen, and OK keeps it so.
+// A span without a geometry: nothing is chosen, and OK keeps it so; the
+// other selected span keeps its own geometry.
 TEST_F(StavQvPropTest, NoGeometryChosenKeepsTheGeometry)
 {
     Segment(0)->SetFieldRecord(nullptr, CStavAvsVariabRec::fldGeometry);
@@ -108,9 +109,10 @@ TEST_F(StavQvPropTest, NoGeometryChosenKeepsTheGeometry)
         Type(dialog, IDC_STAVPROP_LENGTH, "3500");
         return IDOK;
     });
-    EXPECT_EQ(Show({0}), IDOK);
+    EXPECT_EQ(Show({0, 1}), IDOK);
     EXPECT_EQ(shown, "");
     EXPECT_EQ(Member(0)->GetLength(), 3500.0f);
+    EXPECT_EQ(Member(1)->GetLength(), 3500.0f);
     EXPECT_EQ(GeometryName(0), "");
     EXPECT_EQ(GeometryName(1), "T1");
 }
