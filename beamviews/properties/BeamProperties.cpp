@@ -13,6 +13,8 @@
 
 namespace {
 
+using P = CStavQvProp;
+
 // As the editor puts what the user chose.
 constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
@@ -39,18 +41,18 @@ int ShowForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy 
 int ShowSpanProperties(std::span<CStavQvElem* const> members, CWnd* pParentWnd)
 {
     return ShowForSelection<CStavQvProp>(members, pParentWnd, [](CStavQvElem* pEdited, auto others) {
-        CQvRecord* pStatics = CStavQvProp::GetStaticsObject(pEdited);
-        CQvRecord* pSegment = CStavQvProp::GetFirstSegment(pEdited);
-        CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(0) : nullptr;
+        CQvRecord* pStatics = P::GetStaticsObject(pEdited);
+        CQvRecord* pSegment = P::GetFirstSegment(pEdited);
+        CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(P::fldSegmentGeometry) : nullptr;
         for (CStavQvElem* pMember : others) {
             if (!pMember || pMember == pEdited)
                 continue;
             pMember->PutFieldFloat(pEdited->GetLength(), kEditorPut, nullptr, CStavQvElem::fldLength);
-            if (CQvRecord* pOther = CStavQvProp::GetStaticsObject(pMember); pOther && pStatics)
-                pOther->PutFieldFloat(pStatics->GetFieldFloat(0), kEditorPut, nullptr, 0);
+            if (CQvRecord* pOther = P::GetStaticsObject(pMember); pOther && pStatics)
+                pOther->PutFieldFloat(pStatics->GetFieldFloat(P::fldAxisDistance), kEditorPut, nullptr, P::fldAxisDistance);
             // A missing geometry is not copied.
-            if (CQvRecord* pOther = CStavQvProp::GetFirstSegment(pMember); pOther && pGeometry)
-                pOther->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, 0);
+            if (CQvRecord* pOther = P::GetFirstSegment(pMember); pOther && pGeometry)
+                pOther->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, P::fldSegmentGeometry);
         }
     });
 }

@@ -38,7 +38,7 @@ CQvRecord* CStavQvProp::GetFirstSegment(CQvRecord* pMember)
 CQvRecord* CStavQvProp::GetStaticsObject(CQvRecord* pMember)
 {
     CQvRecord* pObject = FirstOf(pMember, QVL_STATICS);
-    return pObject && pObject->GetFieldType(0) >= 0 ? pObject : nullptr;
+    return pObject && pObject->GetFieldType(fldAxisDistance) >= 0 ? pObject : nullptr;
 }
 
 BOOL CStavQvProp::OnInitDialog()
@@ -54,7 +54,7 @@ void CStavQvProp::InitControls()
     m_info.SetColumn(colLength, CStavQvElem::fldLength);
     m_formData.AttachSpreadInfo(IDC_STAVPROP_LENGTH, &m_info, colLength);
     if (CQvRecord* pStatics = GetStaticsObject(m_pMember)) {
-        m_info.SetColumnField(colAxis, 0, pStatics);
+        m_info.SetColumnField(colAxis, fldAxisDistance, pStatics);
         m_formData.AttachSpreadInfo(IDC_STAVPROP_AXIS, &m_info, colAxis);
     } else if (CWnd* pAxis = GetDlgItem(IDC_STAVPROP_AXIS)) {
         pAxis->EnableWindow(FALSE);
@@ -72,7 +72,7 @@ void CStavQvProp::FillGeometries()
 {
     CQvRecord* pSegment = GetFirstSegment(m_pMember);
     FillRecordNames(dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY)), GetGeometries(),
-                    pSegment ? pSegment->GetFieldRecord(0) : nullptr);
+                    pSegment ? pSegment->GetFieldRecord(fldSegmentGeometry) : nullptr);
 }
 
 CTGeomQvRec* CStavQvProp::GetSelectedGeometry()
@@ -89,7 +89,7 @@ void CStavQvProp::OnOK()
     // span's self-weight follow the new geometry.
     CQvRecord* pSegment = GetFirstSegment(m_pMember);
     if (CTGeomQvRec* pGeometry = GetSelectedGeometry(); pGeometry && pSegment) {
-        pSegment->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, 0);
+        pSegment->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, fldSegmentGeometry);
         if (m_pDocument)
             m_pDocument->UpdateAllViews(nullptr, QVM_MODELCHANGED, pGeometry);
     }

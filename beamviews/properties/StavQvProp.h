@@ -15,6 +15,9 @@ class CStavQvProp : public CBjelkePropDialog {
     DECLARE_DYNAMIC(CStavQvProp)
 public:
     enum : int { colLength = 0, colAxis = 1, colGeometry = 2 };
+    // The geometry of a segment and the distance to the axis of a statics
+    // object.
+    enum : int { fldSegmentGeometry = 0, fldAxisDistance = 0 };
 
     // pMultiAction: see CBjelkePropDialog.
     explicit CStavQvProp(CStavQvElem* pMember, CQvUndoHeldAction* pMultiAction = nullptr, CWnd* pParentWnd = nullptr);
