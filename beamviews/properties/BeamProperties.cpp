@@ -49,10 +49,12 @@ int ShowSpanProperties(std::span<CStavQvElem* const> members, CWnd* pParentWnd)
                 continue;
             pMember->PutFieldFloat(pEdited->GetLength(), kEditorPut, nullptr, CStavQvElem::fldLength);
             if (CQvRecord* pOther = P::GetStaticsObject(pMember); pOther && pStatics)
-                pOther->PutFieldFloat(pStatics->GetFieldFloat(P::fldAxisDistance), kEditorPut, nullptr, P::fldAxisDistance);
+                pOther->PutFieldFloat(pStatics->GetFieldFloat(P::fldAxisDistance), kEditorPut, nullptr,
+                                      P::fldAxisDistance);
             // A missing geometry is not copied.
             if (CQvRecord* pOther = P::GetFirstSegment(pMember); pOther && pGeometry)
-                pOther->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, P::fldSegmentGeometry);
+                pOther->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr,
+                                       P::fldSegmentGeometry);
         }
     });
 }

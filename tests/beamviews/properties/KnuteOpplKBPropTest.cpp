@@ -171,7 +171,8 @@ TEST_F(KnuteOpplKBPropTest, ColumnsAreChosenByName)
 
     std::vector<std::string> shown;
     dialogs.Script([&](CDialog& dialog) {
-        shown = {Shown(dialog, IDC_OPPLPROP_TYPE), Shown(dialog, IDC_OPPLPROP_BELOW), Shown(dialog, IDC_OPPLPROP_ABOVE)};
+        for (const int nID : {IDC_OPPLPROP_TYPE, IDC_OPPLPROP_BELOW, IDC_OPPLPROP_ABOVE})
+            shown.push_back(Shown(dialog, nID));
         ChooseItem(dialog, IDC_OPPLPROP_TYPE, itemColumnBelow);
         return IDOK;
     });
