@@ -40,10 +40,13 @@ struct SSkisseFigur {
     int nStyle = kKeep;
     bool bOffset = false;
 
+    // The coordinates x, y, x, y ...; those beyond kMaxPoints points are
+    // left out.
     constexpr SSkisseFigur(EKind k, std::initializer_list<float> points) : kind(k)
     {
         for (float c : points)
-            coords[std::size_t(nPoints++)] = c;
+            if (nPoints < int(coords.size()))
+                coords[std::size_t(nPoints++)] = c;
         nPoints /= 2;
     }
     constexpr SSkisseFigur& Text(UINT n) { return nText = n, *this; }

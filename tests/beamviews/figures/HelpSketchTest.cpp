@@ -6,6 +6,7 @@
 
 #include "beamviews/figures/AvsnittTegneInfo.h"
 #include "beamviews/figures/BeamColours.h"
+#include "beamviews/figures/BetbjTegneInfoS.h"
 #include "beamviews/figures/HovedGeomTegneInfo.h"
 #include "beamviews/figures/HovedLastTegneInfo.h"
 #include "drawing/help/HelpDockingWnd.h"
@@ -198,4 +199,41 @@ TEST_F(HelpSketchTest, TheHelpWindowShowsTheSketchOfTheFocusedInput)
         }
     EXPECT_GT(nRed, 40) << "the support block's outline";
     QvShowNodeHelp(nullptr, 0, 0, 0, 0);
+}
+
+// Every sketch, focused or not, leaves the pen, brush and text colour of
+// the drawing as it found them.
+TEST_F(HelpSketchTest, EverySketchLeavesTheDrawingAsItFoundIt)
+{
+    CSketchPane pane(400, 400);
+    const COLORREF pen = RGB(1, 2, 3), brush = RGB(4, 5, 6), text = RGB(7, 8, 9);
+    for (const char* pszName : {"CHovedGeomTegneInfo", "CHovedLastTegneInfo", "CAvsnittTegneInfo",
+                                "CBetbjTegneInfoRSGeom", "CBetbjTegneInfoSSGeom", "CBetbjTegneInfoTB"}) {
+        for (const int nControl :
+             {0, kSupports, kLoads, kSegments, int(IDC_KB_COLUMN_WIDTH), int(IDC_KB_COLUMN_OUTER)}) {
+            SCOPED_TRACE(testing::Message() << pszName << " " << nControl);
+            const CRuntimeClass* pClass = CRuntimeClass::FromName(pszName);
+            ASSERT_NE(pClass, nullptr);
+            std::unique_ptr<CTegneInfo> pSketch(static_cast<CTegneInfo*>(pClass->CreateObject()));
+            // The first column of each grid, or the edit field.
+            const int nHelp = nControl == kSupports ? IDS_KB_HELP_NODE_X
+                              : nControl == kLoads  ? IDS_LOAD_SPAN
+                              : nControl == kSegments ? IDS_KB_HELP_SEGMENT_START
+                                                      : -1;
+            pSketch->SetHelp(nullptr, 0, nControl, nHelp);
+            SRecordedSketch drawn(400, 400);
+            drawn.drawing.SelectPen(int(PS_SOLID), 3, pen, TRUE);
+            drawn.drawing.SelectSolidBrush(brush, TRUE);
+            drawn.drawing.SetTextColor(text, TRUE);
+            pSketch->Draw(pane.Wnd(), drawn.drawing);
+            drawn.drawing.Rectangle(0, 0, 10, 10);
+            drawn.drawing.TextOut(0, 0, "x");
+            const QvRecordedCall after = drawn.dc.CallsOf("Rectangle").back();
+            EXPECT_EQ(after.pen.lopnColor, pen);
+            EXPECT_EQ(after.pen.lopnWidth.x, 3);
+            EXPECT_EQ(after.brush.lbColor, brush);
+            EXPECT_EQ(drawn.dc.CallsOf("TextOut").back().crText, text);
+            EXPECT_FALSE(pSketch->IsHighlighted());
+        }
+    }
 }
