@@ -13,11 +13,8 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
-<<<<<<< HEAD
 #include "beamviews/figures/BeamFigures.h"
-=======
 #include "beamviews/lists/BeamLists.h"
->>>>>>> wip/lists
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
