@@ -88,9 +88,11 @@ void CStavAvsVariabView::InitControls()
         pGrid->AddColumnItemResource(int(nHinge), 1, IDS_YES);
         pGrid->ApplyColumnItems(int(nHinge));
     }
-    // The grid hears of every change of the cross-section list.
+    // The grid hears of the cross-sections that come and go and of their
+    // names.
     m_geometryListInfo.SetRootSource(pRun);
     m_geometryListInfo.SetDestination(new CQvWndDestination(pGrid));
+    m_geometryListInfo.SetColumnDestination(CGenGeomListInfo::colName, new CQvWndDestination(pGrid));
     FillGeometryItems();
     ShowMember();
 }
