@@ -2,6 +2,7 @@
 
 #include "beamviews/properties/RecordNameChoice.h"
 #include "beamviews/properties/SelectionProperties.h"
+#include "beamviews/segments/StavAvsVariabInfo.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvComboBox.h"
@@ -96,7 +97,7 @@ void CAvsnittProp::OnOK()
     }
     // The segment itself may go: nothing of it is used afterwards.
     if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(m_pSegment->GetList()))
-        pSegments->NormalizeSegments(m_pSegment);
+        CStavAvsVariabInfo::NormalizeAround(pSegments, pSegments->IndexOf(m_pSegment));
     EndWithOK();
 }
 

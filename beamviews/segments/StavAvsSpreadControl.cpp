@@ -53,9 +53,7 @@ BOOL CStavAvsSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow
     const BOOL bResult = CSpreadControl::PutCellValue(cell, nCol, nRow, dwPutFlags, pSender);
     if (!bResult || (nCol != colStart && nCol != colEnd))
         return bResult;
-    // A moved start shortens the segment before it: the joining starts
-    // there, so that a first segment left too short goes as well.
-    pInfo->NormalizeSegments(nCol == colStart && nSegment > 0 ? nSegment - 1 : nSegment);
+    pInfo->NormalizeSegments(nSegment);
     // The neighbours moved with the edit, which the grid is not told of
     // as their sender.
     RefreshAll();

@@ -116,8 +116,14 @@ BOOL CStavAvsVariabInfo::NormalizeSegments(int nRow)
     CStavAvsVariabList* pSegments = GetSegments();
     if (!pSegments)
         return FALSE;
-    pSegments->NormalizeSegments(pSegments->GetSegment(nRow));
+    NormalizeAround(pSegments, nRow);
     return TRUE;
+}
+
+void CStavAvsVariabInfo::NormalizeAround(CStavAvsVariabList* pSegments, int nRow)
+{
+    if (pSegments)
+        pSegments->NormalizeSegments(pSegments->GetSegment(nRow > 0 ? nRow - 1 : 0));
 }
 
 int CStavAvsVariabInfo::FindSegmentAt(float x)

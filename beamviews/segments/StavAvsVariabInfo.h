@@ -40,12 +40,16 @@ public:
     void GetGeometryName(int nRow, int nFieldId, CString& rText);
 
     // The span's segment list: split at x (a hinge there when asked), join
-    // segments that became too short into their neighbours from the
-    // segment of the row on, the segment that holds x. Without a span:
-    // nothing, FALSE and -1.
+    // the segments around the row's that became too short into their
+    // neighbours, the segment that holds x. Without a span: nothing, FALSE
+    // and -1.
     void SplitAt(float x, DWORD dwPutFlags, CObject* pSender, BOOL bHinge);
     BOOL NormalizeSegments(int nRow);
     int FindSegmentAt(float x);
+    // The joining after the segment of the row moved its start or end: it
+    // begins at the segment before, which a moved start shortens, so that
+    // a first segment left too short goes as well.
+    static void NormalizeAround(CStavAvsVariabList* pSegments, int nRow);
 
 private:
     void Bind(CStatBjelkQvRec* pRun, CStavQvElem* pMember);
