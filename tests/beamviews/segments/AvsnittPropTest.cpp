@@ -9,7 +9,10 @@
 #include "resources/beamsegments_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/loads/EgenLastKBRec.h"
+#include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 
 namespace {
 
@@ -42,6 +45,20 @@ protected:
         CQvRecord* pGeometry = Segment(i)->GetFieldRecord(nField);
         return pGeometry ? std::string(static_cast<const char*>(pGeometry->GetFieldString(0))) : std::string();
     }
+    // The intensities of the second span's loads in the self-weight case.
+    std::vector<float> SelfWeight() const
+    {
+        std::vector<float> values;
+        CQvRecordList* pCases = List(QVL_LOADCASES);
+        for (int n = 0; n < pCases->GetCount(); ++n) {
+            auto* pCase = dynamic_cast<CEgenLastKBRec*>(pCases->GetAt(n));
+            CQvRecordList* pLoads = pCase ? pCase->GetChildListById(QVL_SINGLELOADS) : nullptr;
+            for (int k = 0; pLoads && k < pLoads->GetCount(); ++k)
+                if (pLoads->GetAt(k)->GetFieldRecord(CEnkLastQvRec::fldMember) == Member(1))
+                    values.push_back(pLoads->GetAt(k)->GetFieldFloat(CEnkLastQvRec::fldValue));
+        }
+        return values;
+    }
     int Show(std::initializer_list<int> segments)
     {
         std::vector<Seg*> records;
@@ -53,6 +70,10 @@ protected:
 
 TEST_F(AvsnittPropTest, OneSegmentShowsAndStoresInOneStep)
 {
+    ASSERT_TRUE(Document()->GetRun()->GetLoadCaseList()->AddSelfWeight());
+    Undo()->Clear();
+    const std::vector<float> weight = SelfWeight();
+    ASSERT_FALSE(weight.empty());
     std::vector<std::string> shown;
     std::vector<std::string> geometries;
     dialogs.Script([&](CDialog& dialog) {
@@ -77,6 +98,8 @@ TEST_F(AvsnittPropTest, OneSegmentShowsAndStoresInOneStep)
     EXPECT_EQ(Name(0, Seg::fldGeometry), "T1");
     EXPECT_EQ(Segment(1)->GetFieldInt(Seg::fldHingeH), 1);
     EXPECT_EQ(Segment(1)->GetFieldInt(Seg::fldHinge), 0);
+    // The span's self-weight follows the heavier cross-section.
+    EXPECT_NE(SelfWeight(), weight);
     EXPECT_EQ(Undo()->GetUndoCount(), 1);
     EXPECT_EQ(Undo()->GetUndoName(), UINT(IDS_ACTION_PROPERTIES));
     ExpectUndoBalanced();
@@ -86,6 +109,7 @@ TEST_F(AvsnittPropTest, OneSegmentShowsAndStoresInOneStep)
     EXPECT_EQ(Name(1, Seg::fldGeometry), "T1");
     EXPECT_EQ(Name(1, Seg::fldEndGeometry), "T1");
     EXPECT_EQ(Segment(1)->GetFieldInt(Seg::fldHingeH), 0);
+    EXPECT_EQ(SelfWeight(), weight);
 }
 
 // A start typed so that a segment is left shorter than 90 mm: it goes
