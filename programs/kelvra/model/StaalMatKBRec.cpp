@@ -1,0 +1,79 @@
+#include "programs/kelvra/model/StaalMatKBRec.h"
+
+#include "drawing/layout/QmtPrintFile.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/tree/QvRecordClipboard.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "programs/kelvra/model/KelvraClipboard.h"
+#include "programs/kelvra/model/StalMatBjelInfo.h"
+#include "resources/kelvramodel_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+IMPLEMENT_SERIAL(CStaalMatKBRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
+
+CQvChangeView* CStaalMatKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
+{
+    const SBeamChangeView setup{"CMatVuraDeAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
+                                {CKelvraClipboard::Format(CKelvraClipboard::material), 0}};
+    return GetBeamChangeView(this, nKind, bQueryOnly, &setup);
+}
+
+COleDataSource* CStaalMatKBRec::CopyToClipboard()
+{
+    CStalMatBjelInfo info;
+    info.SetRootSource(GetRootRecord());
+    return CQvRecordClipboard::CopyRows(info, CKelvraClipboard::Format(CKelvraClipboard::material)).release();
+}
+
+void CStaalMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    CStalMatBjelInfo info;
+    info.SetRootSource(GetRootRecord());
+    if (info.GetMainSource())
+        CQvRecordClipboard::PasteRows(info, pDataObject, CKelvraClipboard::Format(CKelvraClipboard::material));
+}
+
+BOOL CStaalMatKBRec::HasViewData()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMaterials, 0);
+}
+
+BOOL CStaalMatKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
+{
+    if (nFieldId == fldWeight && (dwFlags & QVP_VALIDATEAFTER)) {
+        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+            pRun->RecalcEgenvekt();
+        return TRUE;
+    }
+    return CStaalMatQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStaalMatKBRec::PrintMaterial(CQmtPrintFile* pFile)
+{
+    if (!pFile)
+        return;
+    struct SPrinted {
+        int nColumn;
+        UINT nLabel, nSymbol, nUnit, nTextBase;
+    };
+    static constexpr SPrinted kPrinted[] = {
+        {CStalMatBjelInfo::colGrade, IDS_STALMAT_GRADE, IDS_STALMAT_GRADE_SYMBOL, 0, IDS_STALMAT_GRADE_0},
+        {CStalMatBjelInfo::colYield, IDS_STALMAT_YIELD, IDS_STALMAT_YIELD_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+        {CStalMatBjelInfo::colUltimate, IDS_STALMAT_ULTIMATE, IDS_STALMAT_ULTIMATE_SYMBOL, IDS_MATERIAL_MODULUS_UNIT,
+         0},
+        {CStalMatBjelInfo::colGammaM, IDS_STALMAT_GAMMAM, IDS_STALMAT_GAMMAM_SYMBOL, 0, 0},
+        {CStalMatBjelInfo::colModulus, IDS_STALMAT_MODULUS, IDS_STALMAT_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+        {CStalMatBjelInfo::colShearModulus, IDS_STALMAT_SHEAR, IDS_STALMAT_SHEAR_SYMBOL, IDS_MATERIAL_MODULUS_UNIT,
+         0},
+        {CStalMatBjelInfo::colWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT, 0},
+    };
+    CStalMatBjelInfo info;
+    info.SetRootSource(GetRootRecord());
+    const int nGroup = pFile->AddGroup(&info, IDS_PRINT_MATERIAL, 0, 0, 0, 0, 0, 1);
+    for (const SPrinted& p : kPrinted)
+        pFile->AddGroupColumn(nGroup, p.nColumn, p.nLabel, p.nSymbol, p.nUnit, p.nTextBase, nullptr);
+    pFile->PrintGroups();
+}
