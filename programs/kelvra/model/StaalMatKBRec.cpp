@@ -10,6 +10,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/TekKjoringRec.h"
 
 IMPLEMENT_SERIAL(CStaalMatKBRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -18,6 +19,13 @@ CQvChangeView* CStaalMatKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
     const SBeamChangeView setup{"CMatVuraDeAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
                                 {CKelvraClipboard::Format(CKelvraClipboard::material), 0}};
     return GetBeamChangeView(this, nKind, bQueryOnly, &setup);
+}
+
+void CStaalMatKBRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    CStaalMatQvRec::DoFieldExchange(pDX);
+    if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
+        pRun->DoChildFieldExchange(pDX, this, kRecordType);
 }
 
 COleDataSource* CStaalMatKBRec::CopyToClipboard()

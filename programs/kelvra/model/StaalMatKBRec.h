@@ -11,6 +11,8 @@ class CQmtPrintFile;
 class CStaalMatKBRec : public CStaalMatQvRec {
     DECLARE_SERIAL(CStaalMatKBRec)
 public:
+    static constexpr int kRecordType = 741;
+
     // The material form over the beam's graphic, with the material's
     // clipboard format.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
@@ -23,6 +25,8 @@ public:
     // The run's input check of the materials.
     BOOL HasViewData() override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // The steel's fields, then the limits the run gives them.
+    void DoFieldExchange(CQvDataExchange* pDX) override;
 
     // The group "Materialdata": grade, fy, fu, GammaM, E, G and rho.
     void PrintMaterial(CQmtPrintFile* pFile);
