@@ -4,7 +4,6 @@
 #include "framework/records/QvFieldFlags.h"
 #include "programs/kelvra/model/SoylOpplSlbjElem.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
-#include "programs/steelgeom/StaalGeomKBList.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -13,27 +12,14 @@
 
 #include <algorithm>
 
-IMPLEMENT_SERIAL(CKelvraRecordsRun, CStaalBjelkeQvRec, VERSIONABLE_SCHEMA | 520)
 IMPLEMENT_DYNCREATE(CKelvraRecordsDocument, CQmtDocument)
-
-CQvRecord* CKelvraRecordsRun::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
-{
-    switch (GetChildListId(pList)) {
-    case QVL_MATERIALS:
-        return new CStaalMatKBRec;
-    case QVL_COLUMNS:
-        return new CSoylOpplSlbjElem;
-    default:
-        return CStaalBjelkeQvRec::CreateChildRecord(pList, nKindValue, nFieldId);
-    }
-}
 
 CKelvraRecordsDocument::CKelvraRecordsDocument()
 {
-    auto* pRun = new CKelvraRecordsRun;
+    auto* pRun = new CStaalBjelkeQvRec;
     SetRootRecord(pRun);
     pRun->OnInitNew();
-    pRun->SetProgramKind(CStaalGeomKBList::kindSteel);
+    pRun->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
 }
 
 CStaalMatKBRec* CKelvraRecordsDocument::Material() const

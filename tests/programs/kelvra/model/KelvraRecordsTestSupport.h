@@ -25,13 +25,6 @@ class CStlHEAProfil;
 const CResourceModule& QvStaticsResources();
 const CResourceModule& QvKelvraModelResources();
 
-// The program's run with the records of this library in its lists.
-class CKelvraRecordsRun : public CStaalBjelkeQvRec {
-    DECLARE_SERIAL(CKelvraRecordsRun)
-public:
-    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
-};
-
 class CKelvraRecordsDocument : public CQmtDocument {
     DECLARE_DYNCREATE(CKelvraRecordsDocument)
 public:
