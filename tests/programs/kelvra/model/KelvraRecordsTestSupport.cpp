@@ -2,11 +2,17 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvFieldFlags.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/KombinDimensKBList.h"
 #include "programs/kelvra/model/SoylOpplSlbjElem.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/member/StalStavQvElem.h"
 #include "steel/profiles/StlHEAProfil.h"
 #include "tests/drawing/ReportReplay.h"
 
@@ -47,6 +53,40 @@ CSoylOpplSlbjElem* CKelvraRecordsDocument::AddColumn(int nType)
 CSoylOpplSlbjElem* CKelvraRecordsDocument::Column(int nIndex) const
 {
     return dynamic_cast<CSoylOpplSlbjElem*>(List(QVL_COLUMNS)->GetAt(nIndex));
+}
+
+CKombinDimensKBList* CKelvraRecordsDocument::Combinations() const
+{
+    return dynamic_cast<CKombinDimensKBList*>(List(QVL_COMBINATIONS));
+}
+
+CKombStlBjRec* CKelvraRecordsDocument::Combination(int nIndex) const
+{
+    return dynamic_cast<CKombStlBjRec*>(List(QVL_COMBINATIONS)->GetAt(nIndex));
+}
+
+CKombStlBjRec* CKelvraRecordsDocument::AddCombination(const char* pszName, int nType, float factor)
+{
+    CQvRecordList* pCases = List(QVL_LOADCASES);
+    if (pCases->GetCount() == 0)
+        pCases->GetRecordAt(pCases->AddTail())->SetFieldString("G", CLastQvRec::fldName);
+    CQvRecordList* pList = List(QVL_COMBINATIONS);
+    auto* pCombination = dynamic_cast<CKombStlBjRec*>(pList->GetRecordAt(pList->AddTail()));
+    if (!pCombination)
+        return nullptr;
+    pCombination->SetFieldInt(nType, CKombQvRec::fldType);
+    pCombination->SetFieldString(pszName, CKombQvRec::fldName);
+    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+    CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+    pEntry->SetFieldRecord(pCases->GetAt(0), CEnkKombQvRec::fldLoadCase);
+    pEntry->SetFieldFloat(factor, CEnkKombQvRec::fldMaxFactor);
+    return pCombination;
+}
+
+CStaalKapStavRec* CKelvraRecordsDocument::Capacity(int nSpan, CKombQvRec* pCombination) const
+{
+    auto* pSpan = dynamic_cast<CStalStavQvElem*>(List(QVL_MEMBERS)->GetAt(nSpan));
+    return pSpan ? pSpan->CapacityRecordOf(pCombination) : nullptr;
 }
 
 KelvraRecordsTest::KelvraRecordsTest()

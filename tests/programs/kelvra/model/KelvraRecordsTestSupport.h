@@ -14,10 +14,12 @@
 #include <string>
 #include <vector>
 
+class CKombQvRec;
 class CKombStlBjRec;
 class CKombinDimensKBList;
 class CQmtPrintFile;
 class CSoylOpplSlbjElem;
+class CStaalKapStavRec;
 class CStaalMatKBRec;
 class CStavQvElem;
 class CStlHEAProfil;
@@ -38,6 +40,13 @@ public:
     // A column of the type at the end of the column list.
     CSoylOpplSlbjElem* AddColumn(int nType);
     CSoylOpplSlbjElem* Column(int nIndex) const;
+    CKombinDimensKBList* Combinations() const;
+    CKombStlBjRec* Combination(int nIndex) const;
+    // A combination of the type at the end of the list, with one entry of
+    // the first load case (made when there is none) at the factor.
+    CKombStlBjRec* AddCombination(const char* pszName, int nType, float factor = 1.2f);
+    // The capacity record of span n for the combination.
+    CStaalKapStavRec* Capacity(int nSpan, CKombQvRec* pCombination) const;
 };
 
 class KelvraRecordsTest : public CSteelDocumentTest<CKelvraRecordsDocument, 17> {
