@@ -269,3 +269,17 @@ TEST_F(SteelCombinationsTest, TheMemberChecksAreOfferedAfterASteelCalculation)
             pCombination->RemoveAllChangeViews(true);
         }
 }
+
+// A span without its capacity record of the combination leaves its factors
+// unwritable: the copy offers nothing rather than a block that would not
+// read back.
+TEST_F(SteelCombinationsTest, ACombinationWithoutFactorsOfEverySpanIsNotCopied)
+{
+    auto doc = NewSource();
+    CKombStlBjRec* pUltimate = doc->Combination(0);
+    CQvRecordList* pCapacities = doc->Capacity(1, pUltimate)->GetList();
+    pCapacities->RemoveAtIndex(pCapacities->IndexOf(doc->Capacity(1, pUltimate)));
+    EXPECT_FALSE(std::unique_ptr<COleDataSource>(pUltimate->CopyToClipboard()));
+    EXPECT_FALSE(CopyAll(*doc));
+    EXPECT_TRUE(std::unique_ptr<COleDataSource>(doc->Combination(1)->CopyToClipboard()));
+}
