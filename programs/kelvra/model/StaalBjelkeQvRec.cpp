@@ -9,6 +9,9 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "programs/kelvra/model/KelvraClipboard.h"
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/KombinDimensKBList.h"
+#include "programs/kelvra/model/SoylOpplSlbjElem.h"
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StavStlBList.h"
@@ -87,7 +90,8 @@ CQvRecordList* CStaalBjelkeQvRec::CreateRecordList(int nListId)
         return new CStaalGeomKBList;
     case QVL_NODES:
         return new CKnuteOpplStlBList;
-    // The combinations' list of the steel program comes here.
+    case QVL_COMBINATIONS:
+        return new CKombinDimensKBList;
     case listSectionCapacities:
     case listMemberCapacities:
     case listSectionResults:
@@ -125,8 +129,10 @@ CQvRecord* CStaalBjelkeQvRec::CreateChildRecord(CQvRecordList* pList, int nKindV
         break;
     case QVL_MATERIALS:
         return new CStaalMatKBRec;
-    // The steel combinations (119) and the columns at supports (1235)
-    // come here.
+    case QVL_COMBINATIONS:
+        return new CKombStlBjRec;
+    case QVL_COLUMNS:
+        return new CSoylOpplSlbjElem;
     default:
         break;
     }

@@ -12,7 +12,12 @@ CQvDataSource* CStalMatBjelInfo::SetRootSource(CQvDataSource* pSource)
                                        CStaalMatQvRec::fldModulus,     CStaalMatQvRec::fldShearModulus,
                                        CStaalMatQvRec::fldWeight,      CStaalMatQvRec::fldGrade,
                                        CStaalMatQvRec::fldUltimate};
+    // Rows are read newest column first: the grade comes first, so that the
+    // strengths and weight of its table do not overwrite the values that
+    // follow it.
     for (int nColumn = 0; nColumn < colCount; ++nColumn)
-        SetColumn(nColumn, kFields[nColumn]);
+        if (nColumn != colGrade)
+            SetColumn(nColumn, kFields[nColumn]);
+    SetColumn(colGrade, kFields[colGrade]);
     return pOld;
 }
