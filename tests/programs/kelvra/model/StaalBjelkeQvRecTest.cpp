@@ -127,8 +127,10 @@ TEST_F(StaalBjelkeQvRecTest, TheSteelRecordsTakeTheRunsFieldSettings)
     ASSERT_TRUE(pCapacity);
     CStalKapStavResult* pMemberResult = pCapacity->GetMemberResult();
     CStalTverrsnitt* pPoint = SteelPointsOf(pSpan).front();
-    ASSERT_TRUE(pPoint->GetChildListById(QVL_CAPACITYRESULTS)->AddTail());
-    auto* pPointResult = dynamic_cast<CStalKapTverrResult*>(pPoint->GetChildListById(782)->GetAt(0));
+    auto* pStatics = dynamic_cast<CStatikkStalTverrKB*>(pPoint->GetChildListById(QVL_STATICS)->GetAt(0));
+    ASSERT_TRUE(pStatics);
+    ASSERT_TRUE(pStatics->FillFromWorkingResults(pPoint, {}, pCombination, pCapacity, 0));
+    CStalKapTverrResult* pPointResult = pPoint->PointResultOfCombination(pCombination);
     ASSERT_TRUE(pMemberResult && pPointResult);
     CQvRecord* pSteel = doc->Run()->GetMaterial();
 
