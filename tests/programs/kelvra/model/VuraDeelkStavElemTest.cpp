@@ -3,10 +3,13 @@
 // its capacity records in step with the combinations.
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
 
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalKapStavRec.h"
@@ -14,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <vector>
@@ -160,4 +164,27 @@ TEST_F(VuraDeelkStavElemTest, CapacityRecordsFollowTheCombinations)
     span->ClearCombinations();
     EXPECT_EQ(pCapacities->GetCount(), 0);
     EXPECT_EQ(pResults->GetCount(), 0);
+}
+
+// Laying out its points, a span with a change of geometry between two
+// segments at 3000 mm gets a point each side of it; the point that lay on
+// the change moves to its left side.
+TEST_F(VuraDeelkStavElemTest, LaidOutPointsSitAroundASegmentChange)
+{
+    CTGeomQvRec* pLeft = span->GetAvsnittGeometri(0.0f, FALSE);
+    CTGeomQvRec* pRight = doc->AddProfileGeometry(AddIpe("IPE 330"));
+    auto* pSegments = dynamic_cast<CStavAvsVariabList*>(span->GetChildListById(QVL_SEGMENTS));
+    ASSERT_TRUE(pSegments);
+    pSegments->SplitAt(3000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, FALSE);
+    ASSERT_EQ(pSegments->GetCount(), 2);
+    pSegments->GetSegment(1)->SetSegment(pRight, 3000.0f, 6000.0f, pRight);
+    span->BuildSnitt(0.0f);
+    const std::vector<float> positions = Positions();
+    EXPECT_EQ(std::count(positions.begin(), positions.end(), 3000.0f), 0);
+    for (const float x : {2999.85f, 3000.15f}) {
+        const auto it = std::find(positions.begin(), positions.end(), x);
+        ASSERT_NE(it, positions.end()) << x;
+        CStalTverrsnitt* pPoint = SteelPointsOf(span)[std::size_t(it - positions.begin())];
+        EXPECT_EQ(pPoint->GetFieldRecord(CQvTverrElem::fldGeometry), x < 3000.0f ? pLeft : pRight) << x;
+    }
 }
