@@ -238,18 +238,6 @@ void CSoylOpplSlbjElem::PrintColumn(CQmtPrintFile* pFile)
 {
     if (!pFile)
         return;
-    struct SPrinted {
-        int nColumn;
-        UINT nLabel, nSymbol, nUnit, nTextBase;
-    };
-    static constexpr SPrinted kId{CSoylOpplSlbjInfo::colName, IDS_SOYLE_ID, IDS_SOYLE_ID_SYMBOL, 0, 0};
-    static constexpr SPrinted kValues[] = {
-        {CSoylOpplSlbjInfo::colType, IDS_COLUMN_TYPE, IDS_COLUMN_TYPE_SYMBOL, 0, IDS_SOYLE_TYPE_0},
-        {CSoylOpplSlbjInfo::colLength, IDS_COLUMN_LENGTH, IDS_COLUMN_LENGTH_SYMBOL, IDS_UNIT_MM, 0},
-        {CSoylOpplSlbjInfo::colInertia, IDS_GEOMETRY_INERTIA, IDS_COLUMN_INERTIA_SYMBOL, IDS_UNIT_MM4, 0},
-        {CSoylOpplSlbjInfo::colFixity, IDS_COLUMN_FIXITY, IDS_COLUMN_FIXITY_SYMBOL, 0, 0},
-        {CSoylOpplSlbjInfo::colModulus, IDS_COLUMN_MODULUS, IDS_COLUMN_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
-    };
     CSoylOpplSlbjInfo info;
     info.SetRecord(this);
     const bool bSteel = GetFieldInt(fldType) == typeSteelProfile;
@@ -261,9 +249,16 @@ void CSoylOpplSlbjElem::PrintColumn(CQmtPrintFile* pFile)
     PrintTitleLine(pFile, AfxLoadString(bSteel ? IDS_SOYLE_HEADING_STEEL : IDS_COLUMN_HEADING_GENERAL) + ": "
                               + (bRenamed ? profilName : name));
     const int nGroup = pFile->AddGroup(&info, 0, 0, 0, 0, 0, 0, 1);
+    using I = CSoylOpplSlbjInfo;
     if (bRenamed)
-        pFile->AddGroupColumn(nGroup, kId.nColumn, kId.nLabel, kId.nSymbol, kId.nUnit, kId.nTextBase, nullptr);
-    for (const SPrinted& p : kValues)
-        pFile->AddGroupColumn(nGroup, p.nColumn, p.nLabel, p.nSymbol, p.nUnit, p.nTextBase, nullptr);
+        AddGroupColumns(pFile, nGroup, {{I::colName, IDS_SOYLE_ID, IDS_SOYLE_ID_SYMBOL, 0, 0}});
+    AddGroupColumns(pFile, nGroup,
+                    {
+                        {I::colType, IDS_COLUMN_TYPE, IDS_COLUMN_TYPE_SYMBOL, 0, IDS_SOYLE_TYPE_0},
+                        {I::colLength, IDS_COLUMN_LENGTH, IDS_COLUMN_LENGTH_SYMBOL, IDS_UNIT_MM, 0},
+                        {I::colInertia, IDS_GEOMETRY_INERTIA, IDS_COLUMN_INERTIA_SYMBOL, IDS_UNIT_MM4, 0},
+                        {I::colFixity, IDS_COLUMN_FIXITY, IDS_COLUMN_FIXITY_SYMBOL, 0, 0},
+                        {I::colModulus, IDS_COLUMN_MODULUS, IDS_COLUMN_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+                    });
     pFile->PrintGroups();
 }

@@ -9,6 +9,7 @@
 #include "resources/kelvramodel_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/run/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -63,25 +64,19 @@ void CStaalMatKBRec::PrintMaterial(CQmtPrintFile* pFile)
 {
     if (!pFile)
         return;
-    struct SPrinted {
-        int nColumn;
-        UINT nLabel, nSymbol, nUnit, nTextBase;
-    };
-    static constexpr SPrinted kPrinted[] = {
-        {CStalMatBjelInfo::colGrade, IDS_STALMAT_GRADE, IDS_STALMAT_GRADE_SYMBOL, 0, IDS_STALMAT_GRADE_0},
-        {CStalMatBjelInfo::colYield, IDS_STALMAT_YIELD, IDS_STALMAT_YIELD_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
-        {CStalMatBjelInfo::colUltimate, IDS_STALMAT_ULTIMATE, IDS_STALMAT_ULTIMATE_SYMBOL, IDS_MATERIAL_MODULUS_UNIT,
-         0},
-        {CStalMatBjelInfo::colGammaM, IDS_STALMAT_GAMMAM, IDS_STALMAT_GAMMAM_SYMBOL, 0, 0},
-        {CStalMatBjelInfo::colModulus, IDS_STALMAT_MODULUS, IDS_STALMAT_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
-        {CStalMatBjelInfo::colShearModulus, IDS_STALMAT_SHEAR, IDS_STALMAT_SHEAR_SYMBOL, IDS_MATERIAL_MODULUS_UNIT,
-         0},
-        {CStalMatBjelInfo::colWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT, 0},
-    };
+    using I = CStalMatBjelInfo;
     CStalMatBjelInfo info;
     info.SetRootSource(GetRootRecord());
     const int nGroup = pFile->AddGroup(&info, IDS_PRINT_MATERIAL, 0, 0, 0, 0, 0, 1);
-    for (const SPrinted& p : kPrinted)
-        pFile->AddGroupColumn(nGroup, p.nColumn, p.nLabel, p.nSymbol, p.nUnit, p.nTextBase, nullptr);
+    AddGroupColumns(pFile, nGroup,
+                    {
+                        {I::colGrade, IDS_STALMAT_GRADE, IDS_STALMAT_GRADE_SYMBOL, 0, IDS_STALMAT_GRADE_0},
+                        {I::colYield, IDS_STALMAT_YIELD, IDS_STALMAT_YIELD_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+                        {I::colUltimate, IDS_STALMAT_ULTIMATE, IDS_STALMAT_ULTIMATE_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+                        {I::colGammaM, IDS_STALMAT_GAMMAM, IDS_STALMAT_GAMMAM_SYMBOL, 0, 0},
+                        {I::colModulus, IDS_STALMAT_MODULUS, IDS_STALMAT_MODULUS_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+                        {I::colShearModulus, IDS_STALMAT_SHEAR, IDS_STALMAT_SHEAR_SYMBOL, IDS_MATERIAL_MODULUS_UNIT, 0},
+                        {I::colWeight, IDS_MATERIAL_WEIGHT, IDS_MATERIAL_WEIGHT_SYMBOL, IDS_MATERIAL_WEIGHT_UNIT, 0},
+                    });
     pFile->PrintGroups();
 }

@@ -14,7 +14,9 @@
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/profiles/StlHEAProfil.h"
+#include "framework/undo/QvUndoList.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 
 #include <algorithm>
 
@@ -127,4 +129,23 @@ std::vector<std::string> KelvraRecordsTest::Printed(CKelvraRecordsDocument& doc,
     EXPECT_TRUE(file.Open(nullptr, CQvPrintFile::memoryFile));
     write(&file);
     return CReportReplay(file).Texts();
+}
+
+void KelvraRecordsTest::ExpectBrokenBlocksRefused(CQmtDocument& target, UINT nFormat, const std::vector<BYTE>& block,
+                                                  const std::function<void(COleDataObject*)>& paste,
+                                                  const std::function<void()>& expectUnchanged)
+{
+    for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
+        SCOPED_TRACE(bad.size());
+        responder.ClearRecords();
+        const int nUndo = target.GetUndoList()->GetUndoCount();
+        PasteBytes(nFormat, bad, [&](COleDataObject* pObject) {
+            paste(pObject);
+            return 0;
+        });
+        expectUnchanged();
+        const std::vector<CString> texts = responder.GetTexts();
+        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!")), 1);
+        EXPECT_EQ(target.GetUndoList()->GetUndoCount(), nUndo);
+    }
 }

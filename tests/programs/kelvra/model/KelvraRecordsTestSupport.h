@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+class COleDataObject;
 class CKombQvRec;
 class CKombStlBjRec;
 class CKombinDimensKBList;
@@ -58,6 +59,12 @@ protected:
     static std::vector<std::string> Printed(CKelvraRecordsDocument& doc,
                                             const std::function<void(CQmtPrintFile*)>& write);
     static bool Drew(const std::vector<std::string>& texts, const std::string& part);
+    // Pastes the block one byte short and one byte over the largest: each
+    // is told once ("Dette gikk til @&* @@£$!"), leaves no undo step in the
+    // target, and expectUnchanged finds nothing changed.
+    void ExpectBrokenBlocksRefused(CQmtDocument& target, UINT nFormat, const std::vector<BYTE>& block,
+                                   const std::function<void(COleDataObject*)>& paste,
+                                   const std::function<void()>& expectUnchanged);
 
     CResourceModuleScope staticsStrings{QvStaticsResources()};
     CResourceModuleScope programStrings{QvKelvraModelResources()};

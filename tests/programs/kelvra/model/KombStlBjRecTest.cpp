@@ -2,7 +2,6 @@
 // the moment factors per span on the clipboard and in the printout, the
 // paste of all steel combinations as one undo step that a broken block
 // leaves undone, and the member checks offered after a steel calculation.
-#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 #include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
 
 #include "framework/records/QvColInfo.h"
@@ -29,8 +28,6 @@ namespace {
 using KombStlBjRecTest = KelvraRecordsTest;
 using K = CKombStlBjRec;
 using C = CStaalKapStavRec;
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // A combination as plain values: name, type, temperature, the factor of
 // its entry, and C1, C2, C3 and zg of each span.
@@ -167,19 +164,9 @@ TEST_F(SteelCombinationsTest, ABrokenBlockChangesNothing)
     const UINT nFormat = CKelvraClipboard::Format(CKelvraClipboard::allCombinations);
     const std::vector<BYTE> block = *CopyAll(*source)->GetBlock(nFormat);
     const std::vector<SCombinationRow> before = CombinationRows(*target);
-    for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
-        SCOPED_TRACE(bad.size());
-        responder.ClearRecords();
-        const int nUndo = target->GetUndoList()->GetUndoCount();
-        PasteBytes(nFormat, bad, [&](COleDataObject* pObject) {
-            target->Combinations()->PasteFromClipboard(pObject);
-            return 0;
-        });
-        EXPECT_EQ(CombinationRows(*target), before);
-        const std::vector<CString> texts = responder.GetTexts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(kPasteFailed)), 1);
-        EXPECT_EQ(target->GetUndoList()->GetUndoCount(), nUndo);
-    }
+    ExpectBrokenBlocksRefused(
+        *target, nFormat, block, [&](COleDataObject* pObject) { target->Combinations()->PasteFromClipboard(pObject); },
+        [&] { EXPECT_EQ(CombinationRows(*target), before); });
 }
 
 // Factors of spans the target does not have are read and dropped; the

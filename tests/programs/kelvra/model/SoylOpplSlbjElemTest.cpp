@@ -2,7 +2,6 @@
 // name and Is from the profile, Es keeps to its limits, the column copies
 // to another run with its profile, a broken block changes nothing, the
 // profile class by table number, and the printed column.
-#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 #include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
@@ -25,8 +24,6 @@ namespace {
 
 using SoylOpplSlbjElemTest = KelvraRecordsTest;
 using E = CSoylOpplSlbjElem;
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // A steel-profile column of the run linked to the library profile.
 CSoylOpplSlbjElem* AddSteelColumn(CKelvraRecordsDocument& doc, CStlProfil* pLibrary)
@@ -148,20 +145,12 @@ TEST_F(SoylOpplSlbjElemTest, ABrokenBlockChangesNothing)
     const UINT nFormat = CKelvraClipboard::Format(CKelvraClipboard::oneColumn);
     const std::vector<BYTE> block = *pData->GetBlock(nFormat);
     CSoylOpplSlbjElem* pAnchor = target->AddColumn(E::typeGeneral);
-    for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
-        SCOPED_TRACE(bad.size());
-        responder.ClearRecords();
-        const int nUndo = target->GetUndoList()->GetUndoCount();
-        PasteBytes(nFormat, bad, [&](COleDataObject* pObject) {
-            pAnchor->PasteFromClipboard(pObject);
-            return 0;
+    ExpectBrokenBlocksRefused(
+        *target, nFormat, block, [&](COleDataObject* pObject) { pAnchor->PasteFromClipboard(pObject); },
+        [&] {
+            EXPECT_EQ(target->List(QVL_COLUMNS)->GetCount(), 1);
+            EXPECT_EQ(target->List(CProLibGeomQvRec::kCopyListId)->GetCount(), 0);
         });
-        EXPECT_EQ(target->List(QVL_COLUMNS)->GetCount(), 1);
-        EXPECT_EQ(target->List(CProLibGeomQvRec::kCopyListId)->GetCount(), 0);
-        const std::vector<CString> texts = responder.GetTexts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(kPasteFailed)), 1);
-        EXPECT_EQ(target->GetUndoList()->GetUndoCount(), nUndo);
-    }
 }
 
 // The class of the profile that a table number makes.

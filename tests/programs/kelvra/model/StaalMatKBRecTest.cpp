@@ -1,7 +1,6 @@
 // The steel material of a steel run: its clipboard rows copy it to another
 // run, a broken block changes nothing, a new specific weight renews the
 // self-weight, and its printed group.
-#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 #include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
@@ -24,8 +23,6 @@ namespace {
 
 using StaalMatKBRecTest = KelvraRecordsTest;
 using M = CStaalMatQvRec;
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
 
 // S355 with values of its own: fu, rho and fy differ from the grade's.
 struct SMaterialValue {
@@ -91,22 +88,15 @@ TEST_F(StaalMatKBRecTest, ABrokenBlockChangesNothing)
     const std::unique_ptr<COleDataSource> pData(source->Material()->CopyToClipboard());
     const UINT nFormat = CKelvraClipboard::Format(CKelvraClipboard::material);
     const std::vector<BYTE> block = *pData->GetBlock(nFormat);
-    for (const std::vector<BYTE>& bad : {OneByteShort(block), OneByteOverTheLargest(block)}) {
-        SCOPED_TRACE(bad.size());
-        responder.ClearRecords();
-        const int nUndo = target->GetUndoList()->GetUndoCount();
-        PasteBytes(nFormat, bad, [&](COleDataObject* pObject) {
-            target->Material()->PasteFromClipboard(pObject);
-            return 0;
+    ExpectBrokenBlocksRefused(
+        *target, nFormat, block, [&](COleDataObject* pObject) { target->Material()->PasteFromClipboard(pObject); },
+        [&] {
+            EXPECT_EQ(target->Material()->GetFieldInt(M::fldGrade), 1);
+            for (const SMaterialValue& v : kOwnValues)
+                EXPECT_EQ(target->Material()->GetFieldFloat(v.nFieldId),
+                          target->Material()->GetDefaultFloat(v.nFieldId))
+                    << v.nFieldId;
         });
-        EXPECT_EQ(target->Material()->GetFieldInt(M::fldGrade), 1);
-        for (const SMaterialValue& v : kOwnValues)
-            EXPECT_EQ(target->Material()->GetFieldFloat(v.nFieldId), target->Material()->GetDefaultFloat(v.nFieldId))
-                << v.nFieldId;
-        const std::vector<CString> texts = responder.GetTexts();
-        EXPECT_EQ(std::count(texts.begin(), texts.end(), CString(kPasteFailed)), 1);
-        EXPECT_EQ(target->GetUndoList()->GetUndoCount(), nUndo);
-    }
 }
 
 // 10000 mm2 of steel weigh 0.785 kN/m at 7850 kg/m3 and 0.25 kN/m at 2500.
