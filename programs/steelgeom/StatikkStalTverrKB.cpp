@@ -134,8 +134,13 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
 {
     CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
-    if (!pCapacity)
+    if (!pCapacity) {
+        // A new capacity record links the first free result: one is made
+        // for it.
+        if (CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId))
+            pResults->AddTail();
         pCapacity = AddResultFor(pCapacities, pCombination);
+    }
     if (!pCapacity)
         return FALSE;
     // The pair in the vertical plane, then the horizontal one, in the

@@ -2,8 +2,8 @@
 // of the calculation, and the members' summaries over the checks.
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 
-#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
@@ -15,15 +15,14 @@
 
 namespace {
 
-// The steel temperature of a fire combination (field 3), 20 degrees where
-// the combination keeps none.
-constexpr int kTemperatureField = 3;
 constexpr double kAmbient = 20.0;
 
+// The steel temperature of a fire combination; 20 degrees for a
+// combination that keeps none.
 double TemperatureOf(CKombQvRec* pCombination)
 {
-    return pCombination->GetFieldType(kTemperatureField) == QVT_FLOAT ? pCombination->GetFieldFloat(kTemperatureField)
-                                                                      : kAmbient;
+    auto* pSteel = dynamic_cast<CKombStlBjRec*>(pCombination);
+    return pSteel ? pSteel->GetTemperature() : kAmbient;
 }
 
 bool IsCheckedType(CKombQvRec* pCombination)

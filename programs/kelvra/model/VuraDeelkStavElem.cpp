@@ -220,6 +220,10 @@ void CVuraDeelkStavElem::AddCombination(CKombQvRec* pCombination, int nIndex)
     CQvRecordList* pCapacities = GetChildListById(kCapacityListId);
     if (!pCapacities)
         return;
+    // The new capacity record links the first free result: one is made
+    // for it.
+    if (CQvRecordList* pResults = GetChildListById(kResultListId))
+        pResults->AddTail();
     const POSITION pos = nIndex < 0 || nIndex >= pCapacities->GetCount() ? pCapacities->AddTail()
                                                                          : pCapacities->InsertBeforeIndex(nIndex);
     CQvRecord* pCapacity = pos ? pCapacities->GetRecordAt(pos) : nullptr;
