@@ -10,6 +10,8 @@
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
 
+#include <cfloat>
+
 namespace {
 
 using Mat = CStaalMatQvRec;
@@ -79,7 +81,9 @@ constexpr SFieldSetting kSettings[] = {
     {Res::kRecordType, Res::fldShearBuckling, Res::fldShearBuckling, EKind::Float, kExceeded, kDesign, "%.2f", {}},
     {Res::kRecordType, Res::fldChiW, Res::fldLambdaW, EKind::Float, 0, kDesign, "%.2f", {}},
     {Res::kRecordType, Res::fldPlateBuckling, Res::fldPlateBuckling, EKind::Int, kExceeded, kDesign, "%s", {}},
-    {Res::kRecordType, Res::fldThetaCr, Res::fldThetaCr, EKind::Float, 0, kDesign, "%.0f", {}},
+    // Not computed until a fire combination is checked: a new result keeps
+    // the largest float, never a temperature of 0.
+    {Res::kRecordType, Res::fldThetaCr, Res::fldThetaCr, EKind::Float, QVF_DEFAULT, kDesign, "%.0f", {FLT_MAX}},
 };
 
 void Apply(CQvDataExchange* pDX, const SFieldSetting& s, int nFieldId)

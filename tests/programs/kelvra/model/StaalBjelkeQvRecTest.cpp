@@ -151,7 +151,7 @@ TEST_F(StaalBjelkeQvRecTest, TheSteelRecordsTakeTheRunsFieldSettings)
         {pMemberResult, 4, 0, 8, "%.2f"},     {pMemberResult, 16, 0, 8, "%.0f"},
         {pMemberResult, 19, 0, 8, "%.1f"},    {pMemberResult, 21, 0x400, 8, "%.2f"},
         {pMemberResult, 30, 0x400, 8, "%.2f"}, {pMemberResult, 34, 0x400, 8, "%s"},
-        {pMemberResult, 36, 0, 8, "%.2f"},    {pMemberResult, 39, 0, 8, "%.0f"},
+        {pMemberResult, 36, 0, 8, "%.2f"},    {pMemberResult, 39, 0x01, 8, "%.0f"},
     };
     for (const SCase& c : cases) {
         const std::string where = std::string(c.pRecord->GetRuntimeClass()->m_lpszClassName) + " field "
@@ -167,6 +167,8 @@ TEST_F(StaalBjelkeQvRecTest, TheSteelRecordsTakeTheRunsFieldSettings)
     EXPECT_FLOAT_EQ(pModulus->GetUserMaxFloat(), 1000000.0f);
     EXPECT_EQ(pSteel->GetColInfo(6)->GetFixedMaxInt(), 14);
     EXPECT_FLOAT_EQ(pCapacity->GetFieldFloat(5), 1.0f);
+    // A new result has no critical temperature yet.
+    EXPECT_EQ(pMemberResult->GetFieldFloat(CStalKapStavResult::fldThetaCr), FLT_MAX);
 
     doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
     pMemberResult->SetFieldFloat(1.2f, CStalKapStavResult::fldUtnS);
@@ -207,4 +209,7 @@ TEST_F(StaalBjelkeQvRecTest, TheRunOffersTheProgramsViews)
     ASSERT_TRUE(pMembers);
     EXPECT_EQ(pMembers->GetGraphicFlags(), 0x8003Fu);
     EXPECT_EQ(doc->List(QVL_NODES)->GetChangeView(0)->GetAlfaFlags(), 2u);
+    for (CQvDataSource* pSource : {static_cast<CQvDataSource*>(pRun), static_cast<CQvDataSource*>(doc->List(QVL_MEMBERS)),
+                                   static_cast<CQvDataSource*>(doc->List(QVL_NODES))})
+        pSource->RemoveAllChangeViews(true);
 }
