@@ -37,6 +37,7 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/results/ResultLists.h"
@@ -330,4 +331,37 @@ TEST_F(StaalBjelkeCheckTest, LateralTorsionalBucklingIsCheckedWhereTheSpanHasALe
         const double utnLT = pSpan->ResultRecordOf(ultimate)->Value(R::fldUtnLT);
         EXPECT_EQ(utnLT < FLT_MAX, s == 0) << utnLT;
     }
+}
+
+// With the increase of the section a failing member takes the next profile
+// of its table until one holds: an IPE 200 over the two spans becomes an
+// IPE 300 in one pass (the IPE 270's elastic modulus of 428.9e3 mm3 takes
+// 138 kNm at fd = 322.73 MPa, less than the 153 kNm over the support). The
+// next pass keeps the profile and has the results of the hand calculation.
+TEST_F(KelvraModelTest, AFailingMemberTakesTheNextProfileOfItsTable)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->StartSteel(3);
+    CStalGeomKBRec* pGeometry = beam->AddProfileGeometry(AddIpe("IPE 200"));
+    for (const char* pszName : {"IPE 220", "IPE 240", "IPE 270", "IPE 300", "IPE 330"})
+        AddIpe(pszName);
+    for (int s = 0; s < 2; ++s) {
+        beam->AppendSpan(kL, pGeometry);
+        beam->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    CLastKBRec* pLoad = beam->AddUniformLoadCase("L", kQ);
+    CKombQvRec* pUltimate = beam->AddCombination(QV_COMB_ULTIMATE, "K1");
+    CKelvraTestDocument::AddEntry(pUltimate, pLoad, 0, kGoverning, kGoverning);
+    const auto profile = [&] {
+        return std::string(beam->SteelSpan(0)->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(0));
+    };
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_TRUE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_FALSE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+    EXPECT_NEAR(beam->SteelSpan(0)->ResultRecordOf(pUltimate)->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
 }
