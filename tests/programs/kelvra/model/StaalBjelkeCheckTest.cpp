@@ -40,6 +40,7 @@
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/TGeomQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
@@ -364,4 +365,22 @@ TEST_F(KelvraModelTest, AFailingMemberTakesTheNextProfileOfItsTable)
     EXPECT_FALSE(beam->Run()->TakeProfileChanged());
     EXPECT_EQ(profile(), "IPE 300");
     EXPECT_NEAR(beam->SteelSpan(0)->ResultRecordOf(pUltimate)->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+}
+
+// The statics model has nothing to check: asked for the checks, it
+// calculates the statics as a plain beam run does.
+TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    CQvRecordList* pGeometries = beam->List(QVL_GEOMETRIES);
+    CQvRecord* pGeometry = pGeometries->GetRecordAt(pGeometries->AddTail());
+    pGeometry->SetFieldFloat(5381.0f, CTGeomQvRec::fldArea);
+    pGeometry->SetFieldFloat(8.356e7f, CTGeomQvRec::fldInertia);
+    pGeometry->SetFieldFloat(6.038e6f, CTGeomQvRec::fldInertiaZ);
+    beam->AppendSpan(kL, static_cast<CTGeomQvRec*>(pGeometry));
+    CKelvraTestDocument::AddEntry(beam->AddCombination(QV_COMB_ULTIMATE, "K1"), beam->AddUniformLoadCase("L", kQ), 0,
+                                  1.0f, 1.0f);
+    EXPECT_EQ(RunChecked(*beam), 1);
+    EXPECT_EQ(beam->Run()->GetCombinationInCheck(), nullptr);
 }
