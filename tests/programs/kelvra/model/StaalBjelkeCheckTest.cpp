@@ -384,3 +384,26 @@ TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
     EXPECT_EQ(RunChecked(*beam), 1);
     EXPECT_EQ(beam->Run()->GetCombinationInCheck(), nullptr);
 }
+
+// A checked steel run goes through the file: its classes, its members'
+// statics objects with their summaries, and the results of the checks.
+TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    ASSERT_TRUE(doc->Run()->CollectMemberResults());
+    const float utilisation = doc->SteelSpan(0)->ResultRecordOf(ultimate)->GetFieldFloat(R::fldUtnS);
+    DocumentPtr<CKelvraTestDocument> read = Open(Save(*doc, "beam.qvh").c_str());
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->Run());
+    EXPECT_EQ(read->Run()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    CVuraDeelkStavElem* pSpan = read->SteelSpan(0);
+    ASSERT_TRUE(pSpan);
+    CStatikkStalStavKB* pStatics = pSpan->GetStalStatics();
+    ASSERT_TRUE(pStatics);
+    EXPECT_EQ(pStatics->GetChildListById(CStatikkStalStavKB::kSummaryListId)->GetCount(), 1);
+    ASSERT_TRUE(pStatics->GetSummary());
+    EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldUtnS), utilisation);
+    CKombQvRec* pUltimate = dynamic_cast<CKombQvRec*>(read->List(QVL_COMBINATIONS)->GetAt(0));
+    ASSERT_TRUE(pSpan->ResultRecordOf(pUltimate));
+    EXPECT_EQ(pSpan->ResultRecordOf(pUltimate)->GetFieldFloat(R::fldUtnS), utilisation);
+}
