@@ -1,6 +1,9 @@
 #include "programs/kelvra/model/KelvraClipboard.h"
 
+#include "framework/tree/QvRecordClipboard.h"
+#include "platform/core/Exception.h"
 #include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/ole/OleDataSource.h"
 
 namespace {
 
@@ -30,4 +33,13 @@ void CKelvraClipboard::RegisterAll()
 {
     for (int i = 0; i < formatCount; ++i)
         Format(EFormat(i));
+}
+
+COleDataSource* CKelvraClipboard::Copy(EFormat format, const std::function<void(CArchive&)>& write)
+{
+    try {
+        return CQvRecordClipboard::CopyArchive(Format(format), write).release();
+    } catch (const CException&) {
+        return nullptr;
+    }
 }

@@ -5,6 +5,11 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <functional>
+
+class CArchive;
+class COleDataSource;
+
 class CKelvraClipboard {
 public:
     // In the order the program registers them at start-up.
@@ -23,4 +28,8 @@ public:
     static UINT Format(EFormat format);
     // Registers every format in order.
     static void RegisterAll();
+    // What the writer writes, offered under the format (the caller owns
+    // it); none when the records cannot be written as a block that reads
+    // back.
+    static COleDataSource* Copy(EFormat format, const std::function<void(CArchive&)>& write);
 };

@@ -211,9 +211,8 @@ COleDataSource* CKombStlBjRec::CopyToClipboard()
 {
     if (!IsSteelChecked())
         return CKombKBRec::CopyToClipboard();
-    return CQvRecordClipboard::CopyArchive(CKelvraClipboard::Format(CKelvraClipboard::oneCombination),
-                                           [this](CArchive& ar) { WriteClipboardWithFactors(ar); })
-        .release();
+    return CKelvraClipboard::Copy(CKelvraClipboard::oneCombination,
+                                  [this](CArchive& ar) { WriteClipboardWithFactors(ar); });
 }
 
 void CKombStlBjRec::PasteFromClipboard(COleDataObject* pDataObject)

@@ -45,16 +45,14 @@ COleDataSource* CKombinDimensKBList::CopyToClipboard()
 {
     if (!SteelRunOf(this))
         return CKombinasjonerKBList::CopyToClipboard();
-    return CQvRecordClipboard::CopyArchive(CKelvraClipboard::Format(CKelvraClipboard::allCombinations),
-                                           [this](CArchive& ar) {
-                                               const auto combinations = RecordsOfClass<CKombStlBjRec>(this);
-                                               if (int(combinations.size()) != GetCount())
-                                                   AfxThrowArchiveException(CArchiveException::badClass);
-                                               ar << std::int32_t(combinations.size());
-                                               for (CKombStlBjRec* pCombination : combinations)
-                                                   pCombination->WriteClipboardWithFactors(ar);
-                                           })
-        .release();
+    return CKelvraClipboard::Copy(CKelvraClipboard::allCombinations, [this](CArchive& ar) {
+        const auto combinations = RecordsOfClass<CKombStlBjRec>(this);
+        if (int(combinations.size()) != GetCount())
+            AfxThrowArchiveException(CArchiveException::badClass);
+        ar << std::int32_t(combinations.size());
+        for (CKombStlBjRec* pCombination : combinations)
+            pCombination->WriteClipboardWithFactors(ar);
+    });
 }
 
 void CKombinDimensKBList::PasteFromClipboard(COleDataObject* pDataObject)

@@ -219,9 +219,7 @@ void CSoylOpplSlbjElem::ReadClipboard(CArchive& ar)
 
 COleDataSource* CSoylOpplSlbjElem::CopyToClipboard()
 {
-    return CQvRecordClipboard::CopyArchive(CKelvraClipboard::Format(CKelvraClipboard::oneColumn),
-                                           [this](CArchive& ar) { WriteClipboard(ar); })
-        .release();
+    return CKelvraClipboard::Copy(CKelvraClipboard::oneColumn, [this](CArchive& ar) { WriteClipboard(ar); });
 }
 
 void CSoylOpplSlbjElem::PasteFromClipboard(COleDataObject* pDataObject)

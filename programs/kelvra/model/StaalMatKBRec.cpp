@@ -33,7 +33,7 @@ COleDataSource* CStaalMatKBRec::CopyToClipboard()
 {
     CStalMatBjelInfo info;
     info.SetRootSource(GetRootRecord());
-    return CQvRecordClipboard::CopyRows(info, CKelvraClipboard::Format(CKelvraClipboard::material)).release();
+    return CKelvraClipboard::Copy(CKelvraClipboard::material, [&info](CArchive& ar) { info.WriteRows(ar); });
 }
 
 void CStaalMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)

@@ -7,7 +7,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/model/StavQvElem.h"
+#include "steel/member/StalStavQvElem.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
 
@@ -39,7 +39,7 @@ TEST_F(CriticalTemperatureTest, TheSummaryKeepsTheLowestOfTheFireCombinations)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         auto doc = NewRun();
-        CStavQvElem* pSpan = dynamic_cast<CStavQvElem*>(doc->List(QVL_MEMBERS)->GetAt(0));
+        CStalStavQvElem* pSpan = dynamic_cast<CStalStavQvElem*>(doc->List(QVL_MEMBERS)->GetAt(0));
         ASSERT_TRUE(pSpan);
         CQvRecordList* pResults = pSpan->GetChildListById(R::kRecordType);
         ASSERT_TRUE(pResults);
@@ -47,9 +47,12 @@ TEST_F(CriticalTemperatureTest, TheSummaryKeepsTheLowestOfTheFireCombinations)
             // The member's result of the combination, linked to its
             // capacity record, as the check leaves it.
             CKombStlBjRec* pCombination = doc->AddCombination("K", nType);
-            CQvRecord* pResult = pResults->GetRecordAt(pResults->AddTail());
-            ASSERT_TRUE(pResult);
-            pResult->SetFieldRecord(doc->Capacity(0, pCombination), R::fldCapacity);
+            CQvRecord* pResult = pSpan->ResultRecordOf(pCombination);
+            if (!pResult) {
+                pResult = pResults->GetRecordAt(pResults->AddTail());
+                ASSERT_TRUE(pResult);
+                pResult->SetFieldRecord(doc->Capacity(0, pCombination), R::fldCapacity);
+            }
             pResult->SetFieldFloat(temperature, R::fldThetaCr);
         }
         CQvRecordList* pStaticsList = pSpan->GetChildListById(QVL_STATICS);

@@ -269,3 +269,35 @@ TEST_F(SteelCombinationsTest, TheMemberChecksAreOfferedAfterASteelCalculation)
             pCombination->RemoveAllChangeViews(true);
         }
 }
+
+// A span without its capacity record of the combination leaves its factors
+// unwritable: the copy offers nothing rather than a block that would not
+// read back.
+TEST_F(SteelCombinationsTest, ACombinationWithoutFactorsOfEverySpanIsNotCopied)
+{
+    auto doc = NewSource();
+    CKombStlBjRec* pUltimate = doc->Combination(0);
+    CQvRecordList* pCapacities = doc->Capacity(1, pUltimate)->GetList();
+    pCapacities->RemoveAtIndex(pCapacities->IndexOf(doc->Capacity(1, pUltimate)));
+    EXPECT_FALSE(std::unique_ptr<COleDataSource>(pUltimate->CopyToClipboard()));
+    EXPECT_FALSE(CopyAll(*doc));
+    EXPECT_TRUE(std::unique_ptr<COleDataSource>(doc->Combination(1)->CopyToClipboard()));
+}
+
+// In a steel run the list takes the beam's and the steel formats; its view
+// of the member checks is one more kind.
+TEST_F(KombStlBjRecTest, TheListTakesTheSteelFormats)
+{
+    auto doc = NewRun();
+    CQvChangeView* pView = doc->Combinations()->GetChangeView(0);
+    ASSERT_TRUE(pView);
+    std::vector<UINT> formats;
+    for (int i = 0; i < pView->GetClipboardFormatCount(); ++i)
+        formats.push_back(pView->GetClipboardFormat(i));
+    for (const auto format : {CKelvraClipboard::allCombinations, CKelvraClipboard::oneCombination})
+        EXPECT_NE(std::find(formats.begin(), formats.end(), CKelvraClipboard::Format(format)), formats.end())
+            << CKelvraClipboard::FormatName(format);
+    EXPECT_EQ(formats.size(), 4u);
+    ASSERT_TRUE(doc->Combinations()->GetChangeView(CKombinDimensKBList::kResultsKind));
+    doc->Combinations()->RemoveAllChangeViews(true);
+}
