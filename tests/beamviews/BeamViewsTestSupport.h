@@ -58,6 +58,7 @@ private:
     CResourceModuleScope m_testResources;
     CResourceModuleScope m_dialogResources;
     CResourceModuleScope m_figureResources;
+    CResourceModuleScope m_listResources;
 };
 
 // The program started; File New through the menu opened a document.
