@@ -65,12 +65,12 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
     ASSERT_GT(weightT1, 0.0f);
     std::array<std::string, 3> shown;
     std::vector<std::string> geometries;
-    bool bAxisEnabled = true;
+    bool bAxisEnabled = false;
     dialogs.Script([&](CDialog& dialog) {
         shown = {Shown(dialog, IDC_STAVPROP_LENGTH), Shown(dialog, IDC_STAVPROP_AXIS),
                  Shown(dialog, IDC_STAVPROP_GEOMETRY)};
         geometries = Items(dialog, IDC_STAVPROP_GEOMETRY);
-        // The beam's statics objects keep no distance to the axis.
+        // The span's statics object keeps the distance to the axis.
         bAxisEnabled = dialog.GetDlgItem(IDC_STAVPROP_AXIS)->IsWindowEnabled();
         Type(dialog, IDC_STAVPROP_LENGTH, "4500");
         ChooseItem(dialog, IDC_STAVPROP_GEOMETRY, 1);
@@ -79,8 +79,8 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
     });
     EXPECT_EQ(Show({1}), IDOK);
     EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_STAV_PROP});
-    EXPECT_EQ(shown, (std::array<std::string, 3>{"5000", "", "T1"}));
-    EXPECT_FALSE(bAxisEnabled);
+    EXPECT_EQ(shown, (std::array<std::string, 3>{"5000", "0", "T1"}));
+    EXPECT_TRUE(bAxisEnabled);
     EXPECT_EQ(geometries, (std::vector<std::string>{"T1", "T2"}));
     EXPECT_EQ(Member(1)->GetLength(), 4500.0f);
     EXPECT_EQ(GeometryName(1), "T2");
