@@ -143,7 +143,8 @@ void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
 {
     CProLibKjorQvRec::BeforeCombination(pCombination);
     SetFireState(pCombination);
-    if (!m_bCheckOn)
+    // The statics model has no steel members to check.
+    if (!m_bCheckOn || !IsSteelModel())
         return;
     m_pCombinationInCheck = IsCheckedType(pCombination) ? pCombination : nullptr;
     if (m_pCombinationInCheck)

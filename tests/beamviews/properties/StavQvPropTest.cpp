@@ -66,7 +66,7 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
     ASSERT_GT(weightT1, 0.0f);
     std::array<std::string, 3> shown;
     std::vector<std::string> geometries;
-    bool bAxisEnabled = true;
+    bool bAxisEnabled = false;
     dialogs.Script([&](CDialog& dialog) {
         shown = {Shown(dialog, IDC_STAVPROP_LENGTH), Shown(dialog, IDC_STAVPROP_AXIS),
                  Shown(dialog, IDC_STAVPROP_GEOMETRY)};

@@ -37,8 +37,10 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/TGeomQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
@@ -330,4 +332,78 @@ TEST_F(StaalBjelkeCheckTest, LateralTorsionalBucklingIsCheckedWhereTheSpanHasALe
         const double utnLT = pSpan->ResultRecordOf(ultimate)->Value(R::fldUtnLT);
         EXPECT_EQ(utnLT < FLT_MAX, s == 0) << utnLT;
     }
+}
+
+// With the increase of the section a failing member takes the next profile
+// of its table until one holds: an IPE 200 over the two spans becomes an
+// IPE 300 in one pass (the IPE 270's elastic modulus of 428.9e3 mm3 takes
+// 138 kNm at fd = 322.73 MPa, less than the 153 kNm over the support). The
+// next pass keeps the profile and has the results of the hand calculation.
+TEST_F(KelvraModelTest, AFailingMemberTakesTheNextProfileOfItsTable)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->StartSteel(3);
+    CStalGeomKBRec* pGeometry = beam->AddProfileGeometry(AddIpe("IPE 200"));
+    for (const char* pszName : {"IPE 220", "IPE 240", "IPE 270", "IPE 300", "IPE 330"})
+        AddIpe(pszName);
+    for (int s = 0; s < 2; ++s) {
+        beam->AppendSpan(kL, pGeometry);
+        beam->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    CLastKBRec* pLoad = beam->AddUniformLoadCase("L", kQ);
+    CKombQvRec* pUltimate = beam->AddCombination(QV_COMB_ULTIMATE, "K1");
+    CKelvraTestDocument::AddEntry(pUltimate, pLoad, 0, kGoverning, kGoverning);
+    const auto profile = [&] {
+        return std::string(beam->SteelSpan(0)->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(0));
+    };
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_TRUE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_FALSE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+    EXPECT_NEAR(beam->SteelSpan(0)->ResultRecordOf(pUltimate)->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+}
+
+// The statics model has nothing to check: asked for the checks, it
+// calculates the statics as a plain beam run does.
+TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    CQvRecordList* pGeometries = beam->List(QVL_GEOMETRIES);
+    CQvRecord* pGeometry = pGeometries->GetRecordAt(pGeometries->AddTail());
+    pGeometry->SetFieldFloat(5381.0f, CTGeomQvRec::fldArea);
+    pGeometry->SetFieldFloat(8.356e7f, CTGeomQvRec::fldInertia);
+    pGeometry->SetFieldFloat(6.038e6f, CTGeomQvRec::fldInertiaZ);
+    beam->AppendSpan(kL, static_cast<CTGeomQvRec*>(pGeometry));
+    CKelvraTestDocument::AddEntry(beam->AddCombination(QV_COMB_ULTIMATE, "K1"), beam->AddUniformLoadCase("L", kQ), 0,
+                                  1.0f, 1.0f);
+    EXPECT_EQ(RunChecked(*beam), 1);
+    EXPECT_EQ(beam->Run()->GetCombinationInCheck(), nullptr);
+}
+
+// A checked steel run goes through the file: its classes, its members'
+// statics objects with their summaries, and the results of the checks.
+TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    ASSERT_TRUE(doc->Run()->CollectMemberResults());
+    const float utilisation = doc->SteelSpan(0)->ResultRecordOf(ultimate)->GetFieldFloat(R::fldUtnS);
+    DocumentPtr<CKelvraTestDocument> read = Open(Save(*doc, "beam.qvh").c_str());
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->Run());
+    EXPECT_EQ(read->Run()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    CVuraDeelkStavElem* pSpan = read->SteelSpan(0);
+    ASSERT_TRUE(pSpan);
+    CStatikkStalStavKB* pStatics = pSpan->GetStalStatics();
+    ASSERT_TRUE(pStatics);
+    EXPECT_EQ(pStatics->GetChildListById(CStatikkStalStavKB::kSummaryListId)->GetCount(), 1);
+    ASSERT_TRUE(pStatics->GetSummary());
+    EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldUtnS), utilisation);
+    CKombQvRec* pUltimate = dynamic_cast<CKombQvRec*>(read->List(QVL_COMBINATIONS)->GetAt(0));
+    ASSERT_TRUE(pSpan->ResultRecordOf(pUltimate));
+    EXPECT_EQ(pSpan->ResultRecordOf(pUltimate)->GetFieldFloat(R::fldUtnS), utilisation);
 }

@@ -7,6 +7,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
+#include "programs/kelvra/model/KelvraClipboard.h"
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
@@ -16,6 +17,7 @@
 #include "programs/steelgeom/StaalGeomKBList.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/geometry/GenMatKBRec.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/spans/StatikkStavKB.h"
@@ -212,4 +214,43 @@ TEST_F(StaalBjelkeQvRecTest, TheRunOffersTheProgramsViews)
     for (CQvDataSource* pSource : {static_cast<CQvDataSource*>(pRun), static_cast<CQvDataSource*>(doc->List(QVL_MEMBERS)),
                                    static_cast<CQvDataSource*>(doc->List(QVL_NODES))})
         pSource->RemoveAllChangeViews(true);
+}
+
+// The geometry and column formats: the program's own in the steel model,
+// the beam's in the statics model, none in another kind.
+TEST_F(StaalBjelkeQvRecTest, TheGeometryClipboardFormatsFollowTheKind)
+{
+    using Clip = CKelvraClipboard;
+    using Beam = CBeamClipboard;
+    auto doc = Open(nullptr);
+    CStaalBjelkeQvRec* pRun = doc->Run();
+    struct SCase {
+        int nKind;
+        UINT nGeometries, nColumns;
+        std::vector<UINT> offered;
+    };
+    const SCase cases[] = {
+        {CStaalBjelkeQvRec::kindSteel, Clip::Format(Clip::allGeometries), Clip::Format(Clip::allColumns),
+         {Clip::Format(Clip::allGeometries), Clip::Format(Clip::oneGeometry), Clip::Format(Clip::allColumns),
+          Clip::Format(Clip::oneColumn)}},
+        {CStaalBjelkeQvRec::kindStatics, Beam::Format(Beam::allGeometries), Beam::Format(Beam::allColumns),
+         {Beam::Format(Beam::allGeometries), Beam::Format(Beam::oneGeometry), Beam::Format(Beam::allColumns),
+          Beam::Format(Beam::oneColumn)}},
+        {2, 0, 0, {}},
+    };
+    for (const SCase& c : cases) {
+        pRun->SetFieldInt(c.nKind, CStatBjelkQvRec::fldProgramKind);
+        EXPECT_EQ(pRun->GetTverrGeomClipFormat(), c.nGeometries) << c.nKind;
+        EXPECT_EQ(pRun->GetSoyleGeomClipFormat(), c.nColumns) << c.nKind;
+        CQvChangeView view;
+        pRun->AddTverrGeomClipFormats(&view);
+        pRun->AddSoyleGeomClipFormats(&view);
+        std::vector<UINT> offered;
+        for (int i = 0; i < view.GetClipboardFormatCount(); ++i)
+            offered.push_back(view.GetClipboardFormat(i));
+        EXPECT_EQ(offered, c.offered) << c.nKind;
+        BOOL bAll = TRUE;
+        EXPECT_FALSE(pRun->GetTverrGeomClipData(nullptr, bAll)) << c.nKind;
+        EXPECT_FALSE(bAll);
+    }
 }
