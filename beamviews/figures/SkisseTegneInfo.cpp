@@ -103,5 +103,14 @@ void CSkisseTegneInfo::DrawFigure(CQvDrawing* pDrawing, const SSkisseFigur& figu
         pDrawing->DrawDimension(p0.x, p0.y, p1.x, p1.y, 0.0f, text, kDimensionFlags);
         break;
     }
+    case SSkisseFigur::arc: {
+        const CQvPoint s = Point(figure, 2, x0, y0);
+        const CQvPoint e = Point(figure, 3, x0, y0);
+        pDrawing->Arc(p0.x, p0.y, p1.x, p1.y, s.x, s.y, e.x, e.y);
+        break;
+    }
+    case SSkisseFigur::label:
+        pDrawing->DrawLabel(p0.x, p0.y, p1.x, p1.y, AfxLoadString(figure.nText), figure.dwFlags);
+        break;
     }
 }

@@ -27,6 +27,8 @@ struct SSkisseFigur {
         arrow,     // from p0 to p1
         mark,      // line p0-p1, arrows from p0 to p2 and from p1 to p3
         dimension, // p0-p1 labelled with the text
+        arc,       // in the box p0, p1 from p2 to p3
+        label,     // an arrow from p0 to p1 with the text, in the flags
     };
     static constexpr int kMaxPoints = 9;
     static constexpr int kKeep = -1; // a colour or style left as it is
@@ -38,6 +40,7 @@ struct SSkisseFigur {
     int nPen = kKeep;  // colour number of the pen
     int nFill = kKeep; // colour number of a solid brush
     int nStyle = kKeep;
+    DWORD dwFlags = 0;
     bool bOffset = false;
 
     // The coordinates x, y, x, y ...; those beyond kMaxPoints points are
@@ -53,6 +56,7 @@ struct SSkisseFigur {
     constexpr SSkisseFigur& Pen(int nColour, int nPenStyle = kKeep) { return nPen = nColour, nStyle = nPenStyle, *this; }
     constexpr SSkisseFigur& Fill(int nColour) { return nFill = nColour, *this; }
     constexpr SSkisseFigur& Offset() { return bOffset = true, *this; }
+    constexpr SSkisseFigur& Flags(DWORD dw) { return dwFlags = dw, *this; }
 };
 
 // Short forms of the figures for the sketches' tables.
@@ -90,6 +94,17 @@ constexpr SSkisseFigur Mark(float x1, float y1, float x2, float y2, float ax, fl
 constexpr SSkisseFigur Dim(UINT nText, float x1, float y1, float x2, float y2)
 {
     return SSkisseFigur(SSkisseFigur::dimension, {x1, y1, x2, y2}).Text(nText);
+}
+// The arc of the ellipse in the box (x1, y1)-(x2, y2) from the start point
+// to the end point.
+constexpr SSkisseFigur ArcIn(float x1, float y1, float x2, float y2, float xs, float ys, float xe, float ye)
+{
+    return SSkisseFigur(SSkisseFigur::arc, {x1, y1, x2, y2, xs, ys, xe, ye});
+}
+// The text at an arrow from (x1, y1) to (x2, y2), placed by the flags.
+constexpr SSkisseFigur Label(UINT nText, float x1, float y1, float x2, float y2, DWORD dwFlags)
+{
+    return SSkisseFigur(SSkisseFigur::label, {x1, y1, x2, y2}).Text(nText).Flags(dwFlags);
 }
 } // namespace skisse
 

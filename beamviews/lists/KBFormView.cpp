@@ -181,6 +181,7 @@ LRESULT CKBFormView<TBase>::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPar
     return TBase::OnQvMessage(message, wParam, lParam);
 }
 
+template class CKBFormView<CQmtAlfaFormView>;
 template class CKBFormView<CObjectItemView>;
 template class CKBFormView<CObjectListView>;
 template class CKBFormView<CBasGeomView>;

@@ -146,6 +146,7 @@ private:
     std::unique_ptr<CTegneInfo> m_pHelp;
 };
 
+extern template class CKBFormView<CQmtAlfaFormView>;
 extern template class CKBFormView<CObjectItemView>;
 extern template class CKBFormView<CObjectListView>;
 extern template class CKBFormView<CBasGeomView>;

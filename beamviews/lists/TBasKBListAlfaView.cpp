@@ -1,5 +1,6 @@
 #include "beamviews/lists/TBasKBListAlfaView.h"
 
+#include "framework/grid/SpreadControl.h"
 #include "platform/ui/CmdUI.h"
 
 IMPLEMENT_DYNAMIC(CTBasKBListAlfaView, CObjectListView)
@@ -14,4 +15,11 @@ void CTBasKBListAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
         return;
     }
     KBEnableNavigation(pCmdUI, {.bPrevious = r > 0, .bEdit = r < n, .bNext = r < n - 1});
+}
+
+CWnd* CTBasKBListAlfaView::GetSpreadControl() const
+{
+    if (CSpreadControl* pGrid = GetGrid())
+        return pGrid;
+    return CObjectListView::GetSpreadControl();
 }

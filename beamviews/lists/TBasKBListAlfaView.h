@@ -13,4 +13,6 @@ public:
     // At row r of n: previous while r > 0, edit on a record, next while a
     // record follows; nothing else.
     void OnUpdateObjectCommand(CCmdUI* pCmdUI) override;
+    // The form's grid, whichever id the form gives it.
+    CWnd* GetSpreadControl() const override;
 };

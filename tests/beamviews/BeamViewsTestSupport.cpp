@@ -15,6 +15,7 @@
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
+#include "beamviews/results/BeamResults.h"
 #include "beamviews/segments/BeamSegments.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
@@ -41,7 +42,7 @@ CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeC
       m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
-      m_segmentResources(QvBeamSegmentsResources())
+      m_segmentResources(QvBeamSegmentsResources()), m_resultResources(QvBeamResultsResources())
 {
 }
 

@@ -62,6 +62,7 @@ private:
     CResourceModuleScope m_figureResources;
     CResourceModuleScope m_listResources;
     CResourceModuleScope m_segmentResources;
+    CResourceModuleScope m_resultResources;
 };
 
 // The program started; File New through the menu opened a document.

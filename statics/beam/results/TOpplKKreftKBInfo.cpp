@@ -7,6 +7,7 @@
 
 void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
 {
+    const BOOL bWasExtremes = m_nKind == QV_EXTREME_ULTIMATE || m_nKind == QV_EXTREME_SERVICEABILITY;
     m_pCombination = pCombination;
     m_nKind = nKind;
     if (!GetRootSource())
@@ -14,9 +15,15 @@ void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombi
     CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
     if (!GetMainSource() && pRun)
         SetMainSource(pRun->List(QVL_NODES));
-    if (GetColumnCount() == 0)
-        for (int nColumn = 0; nColumn < kColumns; ++nColumn)
-            SetColumn(nColumn, -1, nColumn + 1);
+    if (!m_bMapped || (bWasExtremes && nKind == -1))
+        MapColumns();
+}
+
+void CTOpplKKreftKBInfo::MapColumns()
+{
+    for (int nColumn = 0; nColumn < kColumns; ++nColumn)
+        SetColumn(nColumn, -1, nColumn + 1);
+    m_bMapped = TRUE;
 }
 
 CQvRecord* CTOpplKKreftKBInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)

@@ -3,7 +3,8 @@
 // per node of list 115: columns 0 to 9 are fields 1 to 10 of the node's
 // support-force record of the shown combination (list 138) or, for kind 0
 // (ultimate) and 1 (serviceability), of its extreme record at that place
-// of list 142.
+// of list 142. The columns are mapped on the first binding and again
+// whenever the info turns from the extremes to one combination.
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -17,7 +18,12 @@ public:
     void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind);
     CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override;
 
+    BOOL IsMapped() const { return m_bMapped; }
+
 private:
+    void MapColumns();
+
     CKombQvRec* m_pCombination = nullptr;
     int m_nKind = -1;
+    BOOL m_bMapped = FALSE;
 };

@@ -1,0 +1,30 @@
+#include "beamviews/results/FeltKreftKBInfo.h"
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/FeltKreftQvRec.h"
+
+void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
+{
+    m_pCombination = pCombination;
+    m_nKind = pCombination ? -1 : nKind;
+    if (GetColumnCount() != 0)
+        return;
+    CQvSpreadInfo::SetRootSource(pRoot);
+    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    if (pRun)
+        SetMainSource(pRun->List(QVL_MEMBERS));
+    SetColumn(0, CStavQvElem::fldLength);
+    for (int nColumn = 1; nColumn < kColumns; ++nColumn)
+        SetColumn(nColumn, -1, nColumn);
+}
+
+CQvRecord* CFeltKreftKBInfo::GetRowSource(int, CQvRecord* pRowRecord)
+{
+    auto* pMember = dynamic_cast<CStavQvElem*>(pRowRecord);
+    if (!pMember || (!m_pCombination && m_nKind < 0))
+        return nullptr;
+    return pMember->FindFeltKreftRec(m_pCombination, m_nKind);
+}

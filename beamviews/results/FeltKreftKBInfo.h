@@ -1,0 +1,27 @@
+#pragma once
+// CFeltKreftKBInfo: the span forces of the continuous beam, one row per
+// member: column 0 the span's length, columns 1 to 14 the fields 1 to 14
+// of the member's span-force record of the combination shown, or, for the
+// extremes, of its record of the limit state (0 ultimate, 1
+// serviceability). A span without the record shows empty cells.
+
+#include "framework/binding/QvSpreadInfo.h"
+
+class CKombQvRec;
+
+class CFeltKreftKBInfo : public CQvSpreadInfo {
+public:
+    static constexpr int kColumns = 15;
+
+    // A combination with kind -1, or the extremes of kind 0 or 1; the
+    // columns are mapped the first time.
+    void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind);
+    CKombQvRec* GetCombination() const { return m_pCombination; }
+    int GetKind() const { return m_nKind; }
+
+    CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override;
+
+private:
+    CKombQvRec* m_pCombination = nullptr;
+    int m_nKind = -1;
+};

@@ -1,0 +1,69 @@
+#include "beamviews/results/ForskyFeltKBAlfaView.h"
+
+#include "beamviews/results/ForskyvningerTegneInfo.h"
+#include "beamviews/results/ResultShown.h"
+#include "framework/grid/NodeListControlStatic.h"
+#include "framework/tree/QvChangeView.h"
+#include "resources/beamresults_resourcesIds.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+
+IMPLEMENT_DYNCREATE(CForskyFeltKBAlfaView, CQmtAlfaFormView)
+
+namespace {
+
+constexpr int kHelpContext = 0x2000f;
+
+constexpr SKBGridColumn kColumns[] = {
+    {IDS_PRINT_DISPLACEMENT_G_SHORT, IDS_PRINT_DISPLACEMENT_G, 0, 0, false},
+    {IDS_PRINT_DISPLACEMENT_MAX_SHORT, IDS_PRINT_DISPLACEMENT_MAX, 1, 0, false},
+    {IDS_PRINT_DISPLACEMENT_MIN_SHORT, IDS_PRINT_DISPLACEMENT_MIN, 2, 0, false},
+    {IDS_PRINT_DISPLACEMENT_HG_SHORT, IDS_PRINT_DISPLACEMENT_HG, 4, 0, false},
+    {IDS_PRINT_DISPLACEMENT_HMAX_SHORT, IDS_PRINT_DISPLACEMENT_HMAX, 3, 0, false},
+    {IDS_PRINT_DISPLACEMENT_HMIN_SHORT, IDS_PRINT_DISPLACEMENT_HMIN, 5, 0, false},
+};
+
+CTegneInfo* MakeSketch()
+{
+    return new CForskyvningerTegneInfo;
+}
+
+} // namespace
+
+const SKBForm CForskyFeltKBAlfaView::kForm{
+    .nTemplate = IDD_FORSKYFELT,
+    .nHelpTextId = IDS_FORSKYFELT_HELP,
+    .nHelpContextId = kHelpContext,
+    .columns = kColumns,
+    .pfnCreateHelpInfo = MakeSketch,
+    .flagsWhen = EKBFormFlags::after,
+    .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
+    .nGridId = IDC_KB_DISPLACEMENT_GRID,
+};
+
+CForskyFeltKBAlfaView::CForskyFeltKBAlfaView() : CKBFormView<CQmtAlfaFormView>(kForm) {}
+
+void CForskyFeltKBAlfaView::InitControls()
+{
+    m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_SERVICEABILITY);
+    CKBFormView<CQmtAlfaFormView>::InitControls();
+    if (CSpreadControl* pGrid = GetGrid())
+        pGrid->SetCellTextResource(IDS_PRINT_DISPLACEMENT_SPAN, 0, 0);
+}
+
+BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
+{
+    CQvDataSource* pSource = pChangeView ? pChangeView->GetDataSource() : nullptr;
+    SResultShown shown;
+    if (auto* pCombination = dynamic_cast<CKombQvRec*>(pSource))
+        shown = ShownCombination(pCombination);
+    else if (pSource && pSource->IsRecordList())
+        shown = ShownExtremes(nullptr, {}, QV_EXTREME_SERVICEABILITY, true);
+    else
+        return FALSE;
+    m_info.SetCombination(GetViewRootRecord(this), shown.pCombination, shown.nKind);
+    ShowResultTitle(this, shown.title);
+    if (CSpreadControl* pGrid = GetGrid())
+        pGrid->RefreshAll();
+    return TRUE;
+}

@@ -1,0 +1,38 @@
+#include "beamviews/results/ForskyFeltKBInfo.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
+
+namespace {
+
+// Permanent, largest and smallest vertical, then the same horizontally.
+constexpr int kFields[CForskyFeltKBInfo::kColumns] = {2, 3, 1, 4, 5, 6};
+
+} // namespace
+
+void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
+{
+    m_pCombination = pCombination;
+    m_nKind = pCombination ? -1 : nKind;
+    if (GetColumnCount() != 0)
+        return;
+    CQvSpreadInfo::SetRootSource(pRoot);
+    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    if (pRun)
+        SetMainSource(pRun->List(QVL_MEMBERS));
+    for (int nColumn = 0; nColumn < kColumns; ++nColumn)
+        SetColumn(nColumn, -1, kFields[nColumn]);
+}
+
+CQvRecord* CForskyFeltKBInfo::GetRowSource(int, CQvRecord* pRowRecord)
+{
+    CQvRecordList* pDisplacements = pRowRecord ? pRowRecord->GetChildListById(QVL_SPANDISPLACEMENTS) : nullptr;
+    if (!pDisplacements)
+        return nullptr;
+    if (m_nKind != -1)
+        return pDisplacements->GetAt(0);
+    return FindResultFor(pDisplacements, m_pCombination);
+}

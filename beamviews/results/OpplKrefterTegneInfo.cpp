@@ -1,0 +1,37 @@
+#include "beamviews/results/OpplKrefterTegneInfo.h"
+
+#include "drawing/QvDrawing.h"
+#include "resources/beamresults_resourcesIds.h"
+
+IMPLEMENT_DYNCREATE(COpplKrefterTegneInfo, CHovedTegneInfo)
+
+namespace {
+
+using namespace skisse;
+
+constexpr int kSupports = IDC_KB_SUPPORT_FORCE_GRID;
+
+constexpr SSkisseFigur kStructure[] = {
+    Rect(450, 0, 550, 400).Fill(colourSupport),
+    Rect(100, 600, 900, 700).Fill(colourSpan),
+};
+
+constexpr SSkisseFokus kMoment[] = {{kSupports, IDS_SUPPORT_MAX_MOMENT}, {kSupports, IDS_SUPPORT_MIN_MOMENT}};
+constexpr SSkisseFigur kMomentFigures[] = {
+    ArcIn(400, 500, 600, 300, 600, 400, 400, 400),
+    Label(IDS_SKETCH_MOMENT, 400, 500, 400, 400, QV_ARROW_NO_SHAFT | QV_LABEL_AT_START),
+};
+constexpr SSkisseFokus kForce[] = {{kSupports, IDS_SUPPORT_MAX_VERTICAL}, {kSupports, IDS_SUPPORT_MIN_VERTICAL}};
+constexpr SSkisseFigur kForceFigures[] = {Label(IDS_SKETCH_FORCE, 500, 500, 500, 400, QV_LABEL_AT_START)};
+
+constexpr int kForces = colourPointLoad;
+const SSkisseDel kParts[] = {
+    {kMoment, kMomentFigures, kForces, kForces},
+    {kForce, kForceFigures, kForces, kForces},
+};
+
+} // namespace
+
+COpplKrefterTegneInfo::COpplKrefterTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+{
+}

@@ -1,0 +1,44 @@
+#include "beamviews/results/ResultShown.h"
+
+#include "platform/core/StringTable.h"
+#include "platform/ui/Wnd.h"
+#include "resources/beamresults_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+
+namespace {
+
+CString ExtremesTitle(int nKind)
+{
+    return AfxLoadString(nKind == QV_EXTREME_ULTIMATE ? IDS_SUPPORT_EXTREMES_ULTIMATE : IDS_SUPPORT_EXTREMES_SERVICE);
+}
+
+bool HasLimitState(CStatBjelkQvRec* pRun, int nKind)
+{
+    if (!pRun)
+        return false;
+    return nKind == QV_EXTREME_ULTIMATE ? pRun->HasBruddKombinasjon() != 0 : pRun->HasBrukKombinasjon() != 0;
+}
+
+} // namespace
+
+SResultShown ShownCombination(CKombQvRec* pCombination)
+{
+    return {pCombination, -1, pCombination ? pCombination->GetFieldString(CKombQvRec::fldName) : CString()};
+}
+
+SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> order, int nFallback,
+                           bool bTitledFallback)
+{
+    for (const int nKind : order)
+        if (HasLimitState(pRun, nKind))
+            return {nullptr, nKind, ExtremesTitle(nKind)};
+    return {nullptr, nFallback, bTitledFallback ? ExtremesTitle(nFallback) : CString()};
+}
+
+void ShowResultTitle(CWnd* pView, const CString& title)
+{
+    if (CWnd* pTitle = pView ? pView->GetDlgItem(IDC_KB_RESULT_TITLE) : nullptr)
+        pTitle->SetWindowText(title);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// What a result view of the continuous beam shows: one combination, titled
+// by its name, or the extremes of a limit state, titled "Ekstremverdier
+// fra alle brudd-/brukskombinasjoner". Which extremes a view falls back to
+// when the run lacks combinations of a limit state is the view's rule.
+
+#include "platform/core/String.h"
+
+#include <initializer_list>
+
+class CKombQvRec;
+class CStatBjelkQvRec;
+class CWnd;
+
+struct SResultShown {
+    CKombQvRec* pCombination = nullptr;
+    int nKind = -1; // the limit state of the extremes; -1 with a combination
+    CString title;
+};
+
+// The combination, titled by its name.
+SResultShown ShownCombination(CKombQvRec* pCombination);
+// The extremes of the first limit state of the order (0 ultimate, 1
+// serviceability) that the run has a combination of, titled; without any,
+// the extremes of the fallback, titled only when bTitledFallback.
+SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> order, int nFallback,
+                           bool bTitledFallback);
+// The title in the view's read-only title field.
+void ShowResultTitle(CWnd* pView, const CString& title);

@@ -1,0 +1,70 @@
+#include "beamviews/results/StatKombItemNode.h"
+
+#include "framework/tree/QvChangeView.h"
+#include "framework/tree/TreeItemRef.h"
+#include "platform/core/StringTable.h"
+#include "resources/beamresults_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+
+IMPLEMENT_DYNCREATE(CStatKombItemNode, CQmtListNode)
+
+namespace {
+
+struct SResultChild {
+    UINT nText;
+    int nImage; // the selected image follows it
+    int nViewKind;
+    bool bServiceabilityOnly;
+    bool bSpans; // a list node with one item per span
+};
+
+constexpr SResultChild kChildren[] = {
+    {IDS_TREE_FORCES_VERTICAL, 43, 3, false, true},
+    {IDS_TREE_FORCES_HORIZONTAL, 43, 4, false, false},
+    {IDS_TREE_DISPLACEMENT, 46, 5, true, false},
+    {IDS_PRINT_SUPPORT_FORCES, 49, 6, false, false},
+};
+
+// The items of the spans: their image, the span forces of the
+// combination (a negative kind to the span node) and the flags that tell
+// the views.
+constexpr int kSpanImage = 44;
+constexpr int kSpanForcesKind = -1;
+constexpr int kSpanFlags = CQvChangeView::nodeTellViews;
+// The member's field that labels its item.
+constexpr int kMemberNameField = 4;
+
+} // namespace
+
+BOOL CStatKombItemNode::Fill(BOOL bBuild)
+{
+    CQvChangeView* pOwn = GetChangeView();
+    auto* pCombination = dynamic_cast<CKombQvRec*>(pOwn ? pOwn->GetDataSource() : nullptr);
+    if (!pCombination || !GetTree())
+        return TRUE;
+    const int nState = pCombination->GetFieldInt(CKombQvRec::fldType);
+    if (nState != QV_COMB_ULTIMATE && nState != QV_COMB_SERVICEABILITY && nState != QV_COMB_FIRE)
+        return TRUE;
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pCombination->GetRootRecord());
+    for (const SResultChild& child : kChildren) {
+        if (child.bServiceabilityOnly && nState != QV_COMB_SERVICEABILITY)
+            continue;
+        CQvChangeView* pView = pCombination->GetChangeView(child.nViewKind, !bBuild);
+        if (!pView)
+            continue;
+        const CTreeItemRef item = CTreeItemRef::InsertViewItem(GetTree(), AfxLoadString(child.nText), child.nImage,
+                                                               child.nImage + 1, pView, GetItem(), TVI_LAST);
+        if (item.IsNull())
+            continue;
+        if (auto* pSpans = child.bSpans ? dynamic_cast<CQmtListNode*>(item.GetNode()) : nullptr) {
+            pSpans->SetListSource(pRun, pRun ? pRun->List(QVL_MEMBERS) : nullptr);
+            pSpans->SetListColumn(kMemberNameField, 0);
+            pSpans->FillChildren(kSpanImage, bBuild, kSpanForcesKind, kSpanFlags);
+        }
+        if (bBuild)
+            pOwn->InsertChild(pView);
+    }
+    return TRUE;
+}

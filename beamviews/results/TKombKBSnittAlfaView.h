@@ -1,0 +1,45 @@
+#pragma once
+// CTKombKBSnittAlfaView: the section forces of one span, one row per
+// section: the largest and smallest of every section force, of one
+// combination (titled by its name) or as the extremes of the ultimate
+// combinations (of the serviceability ones when the run has no ultimate
+// combination). The span's number and length stand above the table.
+// "Forrige" and "Neste" step from span to span and keep the combination;
+// a double-click on a value opens the forces that belong to it.
+
+#include "beamviews/lists/TBasKBSnittAlfaView.h"
+#include "beamviews/results/TKombKBSnittInfo.h"
+
+class CKombQvRec;
+
+class CTKombKBSnittAlfaView : public CTBasKBSnittAlfaView {
+    DECLARE_DYNCREATE(CTKombKBSnittAlfaView)
+public:
+    static const SKBForm kForm;
+
+    CTKombKBSnittAlfaView();
+
+    CQvSpreadInfo* GetGridInfo() override { return &m_info; }
+    CTKombKBSnittInfo& GetSectionInfo() { return m_info; }
+    CKombQvRec* GetCombination() const { return m_info.GetCombination(); }
+
+    // The first span's extremes, when the run has combinations to show.
+    void InitControls() override;
+    // A member (its extremes) or its span forces of a combination; FALSE
+    // for other sources.
+    BOOL OnChangeView(CQvChangeView* pChangeView) override;
+    // The span-force summary of the combination, else of the extremes.
+    void OnObjectOverview() override;
+    void OnObjectPrevious() override;
+    void OnObjectNext() override;
+    // Member n with what is shown now.
+    void ShowMemberByIndex(int nIndex);
+
+private:
+    // The member with the combination, or with the extremes the run has.
+    void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination);
+    // The member nDelta places from the one shown, in this view's kind.
+    void StepMember(int nDelta);
+
+    CTKombKBSnittInfo m_info;
+};
