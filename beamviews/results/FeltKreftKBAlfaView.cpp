@@ -2,6 +2,7 @@
 
 #include "beamviews/results/KrefterTegneInfo.h"
 #include "beamviews/results/NodeListControlFeltKreft.h"
+#include "beamviews/results/ResultGrid.h"
 #include "beamviews/results/ResultShown.h"
 #include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/grid/SpreadControl.h"
@@ -68,8 +69,7 @@ void CFeltKreftKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_ULTIMATE);
     CTBasKBListAlfaView::InitControls();
-    if (CSpreadControl* pGrid = GetGrid())
-        pGrid->SetCellTextResource(IDS_PRINT_SPAN_FORCES_SPAN, 0, 0);
+    PrepareResultGrid(GetGrid(), IDS_PRINT_SPAN_FORCES_SPAN);
 }
 
 void CFeltKreftKBAlfaView::Show(const SResultShown& shown)

@@ -1,6 +1,7 @@
 #include "beamviews/results/ForskyFeltKBAlfaView.h"
 
 #include "beamviews/results/ForskyvningerTegneInfo.h"
+#include "beamviews/results/ResultGrid.h"
 #include "beamviews/results/ResultShown.h"
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/tree/QvChangeView.h"
@@ -47,8 +48,7 @@ void CForskyFeltKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_SERVICEABILITY);
     CKBFormView<CQmtAlfaFormView>::InitControls();
-    if (CSpreadControl* pGrid = GetGrid())
-        pGrid->SetCellTextResource(IDS_PRINT_DISPLACEMENT_SPAN, 0, 0);
+    PrepareResultGrid(GetGrid(), IDS_PRINT_DISPLACEMENT_SPAN);
 }
 
 BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

@@ -2,6 +2,7 @@
 
 #include "beamviews/results/NodeListControlTilhor.h"
 #include "beamviews/results/OpplKrefterTegneInfo.h"
+#include "beamviews/results/ResultGrid.h"
 #include "beamviews/results/ResultShown.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
@@ -62,8 +63,7 @@ void COpplKKreftKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_ULTIMATE);
     CKBFormView<CQmtAlfaFormView>::InitControls();
-    if (CSpreadControl* pGrid = GetGrid())
-        pGrid->SetCellTextResource(IDS_SUPPORT_ROW, 0, 0);
+    PrepareResultGrid(GetGrid(), IDS_SUPPORT_ROW);
 }
 
 BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

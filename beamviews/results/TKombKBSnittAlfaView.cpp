@@ -2,6 +2,7 @@
 
 #include "beamviews/results/KrefterTegneInfo.h"
 #include "beamviews/results/NodeListControlTilhor.h"
+#include "beamviews/results/ResultGrid.h"
 #include "beamviews/results/ResultShown.h"
 #include "framework/grid/SpreadControl.h"
 #include "platform/ui/FrameWnd.h"
@@ -86,6 +87,7 @@ void CTKombKBSnittAlfaView::InitControls()
     CTBasKBSnittAlfaView::InitControls();
     if (CSpreadControl* pGrid = GetGrid())
         pGrid->SetProperty25(TRUE);
+    PrepareResultGrid(GetGrid(), 0);
 }
 
 void CTKombKBSnittAlfaView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombination)

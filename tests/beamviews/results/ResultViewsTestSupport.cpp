@@ -40,8 +40,12 @@ void ResultViewsFixture::ClickNode(std::initializer_list<const char*> path)
     CUiTest::ProcessEvents();
     RECT rect;
     ASSERT_TRUE(Tree()->GetTreeCtrl().GetItemRect(item.GetHandle(), &rect, TRUE));
-    CUiTest::ClickAt(&Tree()->GetTreeCtrl(), POINT{(rect.left + rect.right) / 2, (rect.top + rect.bottom) / 2});
+    // On the start of its text: a long text runs past the narrow pane.
+    CUiTest::ClickAt(&Tree()->GetTreeCtrl(), POINT{rect.left + 4, (rect.top + rect.bottom) / 2});
     CUiTest::ProcessEvents();
+    // A passive item passes the selection on to its first child.
+    const CTreeItemRef selected = Tree()->GetSelectedItem();
+    EXPECT_TRUE(selected == item || selected.IsDescendantOf(item)) << *(path.end() - 1);
 }
 
 std::vector<std::string> ResultViewsFixture::ChildTexts(std::initializer_list<const char*> path) const

@@ -49,6 +49,7 @@ protected:
     // The title field of the view.
     std::string Title() const;
     std::string Shown(int nId) const;
+    using PropertiesFixture::Shown;
 
     enum : int { navPrevious, navOverview, navNew, navEdit, navDelete, navNext, navCount };
     std::array<bool, navCount> NavStates();
