@@ -4,6 +4,9 @@
 // tree when a calculation ends.
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
+#include "beamviews/results/BeamResults.h"
+#include "beamviews/results/FeltKreftKBAlfaView.h"
+#include "framework/grid/SpreadControl.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
@@ -45,7 +48,7 @@ class CBenchApp : public CBjelkeApp {
 public:
     explicit CBenchApp(std::string folder)
         : CBjelkeApp(17, 1, 0), m_folder(std::move(folder)), m_views(QvBeamViewsResources()),
-          m_menus(QvTestBeamViewsResources())
+          m_menus(QvTestBeamViewsResources()), m_results(QvBeamResultsResources())
     {
     }
     ~CBenchApp() override
@@ -82,6 +85,7 @@ private:
     std::string m_folder;
     CResourceModuleScope m_views;
     CResourceModuleScope m_menus;
+    CResourceModuleScope m_results;
 };
 
 // The beam: spans of 4 to 6 m, load cases with a uniform load on every
@@ -204,6 +208,47 @@ void BM_CalculationEndRebuildsTheResultBranch(benchmark::State& state)
         state.SkipWithError("no result branch");
 }
 BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// Selecting the span forces of one combination and then another: the
+// summary binds the combination and every cell of its table is read.
+void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBenchApp& app = *pApp;
+    const CTreeItemRef single = app.Tree()->FindItemByText("Enkeltkombinasjoner");
+    CTreeItemRef items[2];
+    for (int k = 0; k < 2 && !single.IsNull(); ++k) {
+        const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
+        items[k] = combination.IsNull() ? combination : combination.GetChild();
+    }
+    if (items[0].IsNull() || items[1].IsNull()) {
+        state.SkipWithError("no span forces of a combination in the tree");
+        return;
+    }
+    int n = 0;
+    long nCells = 0;
+    for (auto _ : state) {
+        app.Tree()->GetTreeCtrl().SelectItem(items[n++ % 2].GetHandle());
+        CUiSession::ProcessPendingEvents();
+        auto* pView = dynamic_cast<CFeltKreftKBAlfaView*>(app.Frame()->GetAlfaView());
+        CSpreadControl* pGrid = pView ? pView->GetGrid() : nullptr;
+        if (!pGrid) {
+            state.SkipWithError("the summary is not shown");
+            return;
+        }
+        for (long nRow = 1; nRow <= kSpans; ++nRow)
+            for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
+                nCells += pGrid->GetCellText(nCol, nRow).IsEmpty() ? 0 : 1;
+    }
+    state.counters["cells"] = double(nCells) / double(state.iterations());
+    state.counters["sections"] = double(app.Document()->GetRun()->List(QVL_MEMBERS)->GetAt(0)
+                                            ->GetChildListById(QVL_SECTIONS)->GetCount());
+}
+BENCHMARK(BM_SelectCombinationFillsTheSpanForceTable)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 
