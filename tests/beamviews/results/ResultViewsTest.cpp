@@ -17,6 +17,8 @@
 #include "statics/model/results/FeltKreftQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
+#include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -415,6 +417,48 @@ TEST_F(ResultViewsTest, TheSupportForceBindingRemapsWhenItTurnsToACombination)
             EXPECT_EQ(info.GetColumnFieldId(2), 3);
         }
         EXPECT_NE(info.GetRecordAt(0, 1), nullptr);
+    }
+}
+
+// The section forces of a combination's span and the extremes of the
+// support forces in the program's window, every label and header in full;
+// both left as pictures in the screenshots folder. QV_SCREEN_HOLD_MS keeps
+// each on the screen that long for a look from outside.
+TEST_F(ResultViewsTest, TheResultTablesAsTheUserSeesThem)
+{
+    CalculateWith({{"Brudd", QV_COMB_ULTIMATE, 1.5f}, {"Bruks", QV_COMB_SERVICEABILITY, 1.0f}});
+    app->Main()->ShowWindow(SW_SHOWMAXIMIZED);
+    Frame()->MoveWindow(0, 0, 1100, 560);
+    CUiTest::ProcessEvents();
+    const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    const char* pszHold = std::getenv("QV_SCREEN_HOLD_MS");
+    const int nHold = pszHold ? std::atoi(pszHold) : 0;
+    struct SScreen {
+        std::vector<const char*> path;
+        const char* pszName;
+    };
+    const SScreen screens[] = {
+        {{kResults, kSingle, "Brudd", kVertical, "Feltnummer: 2"}, "ResultViews_sections"},
+        {{kResults, kExtremes, "Oppleggskrefter Bruddkombinasjoner"}, "ResultViews_support_extremes"},
+    };
+    for (const SScreen& screen : screens) {
+        SCOPED_TRACE(screen.pszName);
+        if (screen.path.size() == 5) {
+            // The combination's branch first, as the user opens it.
+            ClickNode({screen.path[0], screen.path[1], screen.path[2]});
+            ClickNode({screen.path[0], screen.path[1], screen.path[2], screen.path[3], screen.path[4]});
+        }
+        else {
+            ClickNode({screen.path[0], screen.path[1], screen.path[2]});
+        }
+        ASSERT_NE(ResultGrid(), nullptr);
+        EXPECT_TRUE(CUiTest::TextsThatDoNotFit(Alfa()).empty());
+        for (long nCol = 0; nCol <= ResultGrid()->GetColCount(); ++nCol)
+            EXPECT_TRUE(CGridTest::HeaderFits(ResultGrid(), nCol)) << nCol;
+        EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), (folder / (std::string(screen.pszName) + ".png")).c_str()));
+        if (nHold > 0)
+            CUiTest::WaitFor([] { return false; }, nHold);
     }
 }
 

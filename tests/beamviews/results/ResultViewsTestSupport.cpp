@@ -45,7 +45,7 @@ void ResultViewsFixture::ClickNode(std::initializer_list<const char*> path)
     CUiTest::ProcessEvents();
     // A passive item passes the selection on to its first child.
     const CTreeItemRef selected = Tree()->GetSelectedItem();
-    EXPECT_TRUE(selected == item || selected.IsDescendantOf(item)) << *(path.end() - 1);
+    EXPECT_TRUE(selected == item || selected.IsDescendantOf(item)) << *(path.end() - 1) << ", not " << selected.GetText();
 }
 
 std::vector<std::string> ResultViewsFixture::ChildTexts(std::initializer_list<const char*> path) const
