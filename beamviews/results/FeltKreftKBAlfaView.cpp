@@ -75,12 +75,7 @@ void CFeltKreftKBAlfaView::InitControls()
 void CFeltKreftKBAlfaView::Show(const SResultShown& shown)
 {
     m_pCombination = shown.pCombination;
-    m_info.SetCombination(GetViewRootRecord(this), shown.pCombination, shown.nKind);
-    ShowResultTitle(this, shown.title);
-    if (CSpreadControl* pGrid = GetGrid()) {
-        pGrid->RefreshRowCount();
-        pGrid->RefreshAll();
-    }
+    ShowResult(this, m_info, GetGrid(), shown);
 }
 
 BOOL CFeltKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

@@ -1,6 +1,6 @@
 #include "beamviews/results/FeltKreftKBInfo.h"
 
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "beamviews/results/ResultShown.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -12,10 +12,7 @@ void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombina
     m_nKind = pCombination ? -1 : nKind;
     if (GetColumnCount() != 0)
         return;
-    CQvSpreadInfo::SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
-    if (pRun)
-        SetMainSource(pRun->List(QVL_MEMBERS));
+    BindMemberRows(*this, pRoot);
     SetColumn(0, CStavQvElem::fldLength);
     for (int nColumn = 1; nColumn < kColumns; ++nColumn)
         SetColumn(nColumn, -1, nColumn);

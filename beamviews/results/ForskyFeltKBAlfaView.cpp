@@ -61,9 +61,6 @@ BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
         shown = ShownExtremes(nullptr, {}, QV_EXTREME_SERVICEABILITY, true);
     else
         return FALSE;
-    m_info.SetCombination(GetViewRootRecord(this), shown.pCombination, shown.nKind);
-    ShowResultTitle(this, shown.title);
-    if (CSpreadControl* pGrid = GetGrid())
-        pGrid->RefreshAll();
+    ShowResult(this, m_info, GetGrid(), shown);
     return TRUE;
 }

@@ -1,7 +1,7 @@
 #include "beamviews/results/ForskyFeltKBInfo.h"
 
+#include "beamviews/results/ResultShown.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -19,10 +19,7 @@ void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombin
     m_nKind = pCombination ? -1 : nKind;
     if (GetColumnCount() != 0)
         return;
-    CQvSpreadInfo::SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
-    if (pRun)
-        SetMainSource(pRun->List(QVL_MEMBERS));
+    BindMemberRows(*this, pRoot);
     for (int nColumn = 0; nColumn < kColumns; ++nColumn)
         SetColumn(nColumn, -1, kFields[nColumn]);
 }

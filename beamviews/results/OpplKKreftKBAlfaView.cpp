@@ -84,9 +84,6 @@ BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
     default:
         return FALSE;
     }
-    m_info.SetCombination(GetViewRootRecord(this), shown.pCombination, shown.nKind);
-    ShowResultTitle(this, shown.title);
-    if (CSpreadControl* pGrid = GetGrid())
-        pGrid->RefreshAll();
+    ShowResult(this, m_info, GetGrid(), shown);
     return TRUE;
 }

@@ -1,5 +1,6 @@
 #include "beamviews/results/ResultShown.h"
 
+#include "framework/binding/QvSpreadInfo.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/Wnd.h"
 #include "resources/beamresults_resourcesIds.h"
@@ -41,4 +42,12 @@ void ShowResultTitle(CWnd* pView, const CString& title)
 {
     if (CWnd* pTitle = pView ? pView->GetDlgItem(IDC_KB_RESULT_TITLE) : nullptr)
         pTitle->SetWindowText(title);
+}
+
+void BindMemberRows(CQvSpreadInfo& info, CQvDataSource* pRoot)
+{
+    info.SetRootSource(pRoot);
+    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    if (pRun)
+        info.SetMainSource(pRun->List(QVL_MEMBERS));
 }

@@ -4,11 +4,15 @@
 // fra alle brudd-/brukskombinasjoner". Which extremes a view falls back to
 // when the run lacks combinations of a limit state is the view's rule.
 
+#include "framework/forms/QvFormView.h"
+#include "framework/grid/SpreadControl.h"
 #include "platform/core/String.h"
 
 #include <initializer_list>
 
 class CKombQvRec;
+class CQvDataSource;
+class CQvSpreadInfo;
 class CStatBjelkQvRec;
 class CWnd;
 
@@ -27,3 +31,19 @@ SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> ord
                            bool bTitledFallback);
 // The title in the view's read-only title field.
 void ShowResultTitle(CWnd* pView, const CString& title);
+
+// The info binds what is shown (its SetCombination), the view shows the
+// title and the grid reads its rows anew.
+template <class TInfo>
+void ShowResult(CQvFormView* pView, TInfo& info, CSpreadControl* pGrid, const SResultShown& shown)
+{
+    info.SetCombination(GetViewRootRecord(pView), shown.pCombination, shown.nKind);
+    ShowResultTitle(pView, shown.title);
+    if (pGrid) {
+        pGrid->RefreshRowCount();
+        pGrid->RefreshAll();
+    }
+}
+
+// The info's rows are the run's members (spans); its root the run.
+void BindMemberRows(CQvSpreadInfo& info, CQvDataSource* pRoot);
