@@ -178,19 +178,41 @@ TEST_F(StatBjelk3WaySplitterTest, TheCalculationBuildsTheResultBranchByTheCombin
         texts.insert(texts.end(), more.begin(), more.end());
         return texts;
     };
+    // A combination's own results: the section forces by span, for
+    // serviceability the displacements, the support forces.
+    const std::vector<const char*> ultimateResults = {
+        "        Snittkrefter vertikalt", "          Feltnummer: 1", "          Feltnummer: 2",
+        "        Snittkrefter horisontalt", "        Oppleggskrefter"};
+    const std::vector<const char*> serviceabilityResults = {
+        "        Snittkrefter vertikalt",   "          Feltnummer: 1", "          Feltnummer: 2",
+        "        Snittkrefter horisontalt", "        Forskyvning",      "        Oppleggskrefter"};
+    const auto withAll = [&](Texts texts, std::initializer_list<const char*> more,
+                             std::initializer_list<std::pair<const char*, const std::vector<const char*>*>> combs) {
+        texts = with(texts, more);
+        for (const auto& [pszName, pResults] : combs) {
+            texts.emplace_back(pszName);
+            texts.insert(texts.end(), pResults->begin(), pResults->end());
+        }
+        return texts;
+    };
     const SCase cases[] = {
         {"ultimate only", {0}, true,
-         with(ultimateForces, {"      Oppleggskrefter Bruddkombinasjoner", "    Enkeltkombinasjoner", "      K1"})},
+         withAll(ultimateForces, {"      Oppleggskrefter Bruddkombinasjoner", "    Enkeltkombinasjoner"},
+                 {{"      K1", &ultimateResults}})},
         {"serviceability only", {1}, true,
-         with(ultimateForces, {"      Forskyvning", "      Oppleggskrefter Brukskombinasjoner", "    Enkeltkombinasjoner",
-                               "      K1"})},
+         withAll(ultimateForces,
+                 {"      Forskyvning", "      Oppleggskrefter Brukskombinasjoner", "    Enkeltkombinasjoner"},
+                 {{"      K1", &serviceabilityResults}})},
         {"both", {0, 1}, true,
-         with(ultimateForces, {"      Forskyvning", "      Oppleggskrefter Bruddkombinasjoner",
-                               "      Oppleggskrefter Brukskombinasjoner", "    Enkeltkombinasjoner", "      K1",
-                               "      K2"})},
+         withAll(ultimateForces,
+                 {"      Forskyvning", "      Oppleggskrefter Bruddkombinasjoner",
+                  "      Oppleggskrefter Brukskombinasjoner", "    Enkeltkombinasjoner"},
+                 {{"      K1", &ultimateResults}, {"      K2", &serviceabilityResults}})},
         {"displacements off", {0, 1}, false,
-         with(ultimateForces, {"      Oppleggskrefter Bruddkombinasjoner", "      Oppleggskrefter Brukskombinasjoner",
-                               "    Enkeltkombinasjoner", "      K1", "      K2"})},
+         withAll(ultimateForces,
+                 {"      Oppleggskrefter Bruddkombinasjoner", "      Oppleggskrefter Brukskombinasjoner",
+                  "    Enkeltkombinasjoner"},
+                 {{"      K1", &ultimateResults}, {"      K2", &serviceabilityResults}})},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
