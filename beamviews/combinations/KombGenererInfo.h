@@ -1,0 +1,17 @@
+#pragma once
+// CKombGenererInfo: the load cases as the generation of combinations shows
+// them, one row per load case: column 0 its name, 1 its load category, 2
+// whether it is taken as the dominant load.
+
+#include "framework/binding/QvSpreadInfo.h"
+
+class CKombGenererInfo : public CQvSpreadInfo {
+public:
+    enum : int { colName, colCategory, colDominant, colCount };
+
+    // The run's load-case list; none without a run.
+    CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
+    // The dialog shows the load cases as they are: none added, none removed.
+    BOOL CanInsertRow(int) override { return FALSE; }
+    BOOL CanRemoveRow(int) override { return FALSE; }
+};
