@@ -20,6 +20,7 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamCombinationsResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
 
@@ -35,7 +36,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
-      m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources())
+      m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
+      m_combinationResources(QvBeamCombinationsResources())
 {
 }
 
