@@ -2,6 +2,7 @@
 
 #include "beamviews/combinations/KombGenererDial.h"
 #include "framework/forms/QvFormData.h"
+#include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
 #include "resources/beamcombinations_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
@@ -51,6 +52,13 @@ void CKombinasjonerKBListView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
         return;
     }
     CListBase::OnUpdateObjectCommand(pCmdUI);
+}
+
+BOOL CKombinasjonerKBListView::OnChangeView(CQvChangeView* pChangeView)
+{
+    if (pChangeView)
+        m_formData.m_nViewKind = pChangeView->GetViewKind();
+    return CListBase::OnChangeView(pChangeView);
 }
 
 void CKombinasjonerKBListView::OnGenerate()

@@ -24,9 +24,12 @@ namespace {
 
 const SBeamChangeView* ChangeViewSetup(int nKind)
 {
-    static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, 0,
+    // The lists learn the kind of the node selected: the results' list
+    // takes no new combination.
+    constexpr DWORD kTellViews = CQvChangeView::nodeTellViews;
+    static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, kTellViews,
                                        {QvAllCombinationsFormat(), QvOneCombinationFormat()}};
-    static const SBeamChangeView kResults{"CKombResultKBListView", "CKnuteOpplKBGrafFrame"};
+    static const SBeamChangeView kResults{"CKombResultKBListView", "CKnuteOpplKBGrafFrame", 0, kTellViews};
     switch (nKind) {
     case 0:
         return &kList;

@@ -108,6 +108,25 @@ TEST_F(KombKBAlfaViewTest, TheFormShowsTheCombinationAndItsEntries)
         EXPECT_EQ(Items(Grid(), column.nCol), column.items) << "column " << column.nCol;
 }
 
+// Each combination's node shows that combination, the first as the others.
+TEST_F(KombKBAlfaViewTest, EachNodeShowsItsOwnCombination)
+{
+    CKombQvRec* pSecond = Combination("K2", QV_COMB_SERVICEABILITY, 1.0f);
+    struct SStep {
+        CKombQvRec* pNode;
+        Texts shown; // name, limit state, first row's largest factor
+    };
+    const SStep steps[] = {{pSecond, {"K2", "Bruks", "1,00"}}, {pCombination, {"K1", "Brudd", "1,20"}}};
+    for (const SStep& step : steps) {
+        ShowNode(step.pNode, 0);
+        ASSERT_NE(Form(), nullptr);
+        const Texts shown = {static_cast<const char*>(Form()->GetDlgItem(IDS_COMBINATION_NAME)->GetWindowText()),
+                             static_cast<const char*>(Form()->GetDlgItem(IDC_KOMB_CALC_TYPE)->GetWindowText()),
+                             static_cast<const char*>(Grid()->GetCellText(3, 1))};
+        EXPECT_EQ(shown, step.shown);
+    }
+}
+
 // A permanent entry has no psi; the empty new line takes only a load case.
 TEST_F(KombKBAlfaViewTest, CellsAreLockedByTheEntrysCriterion)
 {
