@@ -13,6 +13,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,13 @@ protected:
     TView* Alfa() const
     {
         return dynamic_cast<TView*>(Frame()->GetAlfaView());
+    }
+
+    // The window's picture in the test output folder.
+    static void SavePicture(CWnd* pWnd, const char* pszName)
+    {
+        std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+        EXPECT_TRUE(CUiTest::SaveScreenshot(pWnd, (std::string(QV_TEST_OUTPUT_DIR "/") + pszName).c_str()));
     }
 
     // The texts of a row of the grid from column 1 on.

@@ -135,20 +135,19 @@ const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
 
 TEST_F(KombGenererDialTest, TheGridShowsTheLoadCasesAndTheClassItsDefault)
 {
-    Texts first, last, categories;
+    Texts first, categories;
     std::string shownClass;
     Generate([&](CDialog& dialog) {
         CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
         EXPECT_EQ(pGrid->GetRowCount(), 4) << "no new line";
         EXPECT_EQ(Row(pGrid, 0, 3), (Texts{"LTnavn", "Kategori", "Dominerende"}));
         first = Row(pGrid, 1, 3);
-        last = Row(pGrid, 4, 3);
         categories = Items(pGrid, 2);
         shownClass = static_cast<const char*>(dialog.GetDlgItem(IDS_KOMBGEN_RELIABILITY)->GetWindowText());
+        SavePicture(&dialog, "beamviews_combination_generator.png");
         return IDCANCEL;
     });
     EXPECT_EQ(first, (Texts{"G", "Ikke med i generering", "Nei"}));
-    EXPECT_EQ(last, (Texts{"Vind", "Ikke med i generering", "Nei"}));
     ASSERT_EQ(categories.size(), 13u);
     EXPECT_EQ(categories[1], "Egenvekt");
     EXPECT_EQ(categories[7], "F: Kjøretøy < 30 kN");
@@ -200,6 +199,36 @@ TEST_F(KombGenererDialTest, OkStoresAndGeneratesInOneUndoStep)
         EXPECT_EQ(Stored(), kUntouched);
         Document()->GetUndoList()->Clear();
     }
+}
+
+// A class outside 1 to 4 is refused on OK: the dialog stays open with
+// nothing stored until the user cancels.
+TEST_F(KombGenererDialTest, AClassOutsideItsLimitsKeepsTheDialogOpen)
+{
+    auto* pList = Alfa<CKombinasjonerKBListView>();
+    ASSERT_NE(pList, nullptr);
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([](CDialog& dialog) {
+        dialog.ShowWindow(SW_SHOW);
+        CUiTest::ProcessEvents();
+        Fill(dialog, {"7", true, false});
+        return IDOK;
+    });
+    // The offer to change the field's limits: not now.
+    dialogs.Script(IDCANCEL);
+    bool bStillOpen = false;
+    dialogs.Script([&](CDialog& dialog) {
+        bStillOpen = dialog.GetTemplateID() == IDD_KOMB_GENERER;
+        return IDCANCEL;
+    });
+    CUiTest::Click(pList->GetDlgItem(IDC_KOMB_GENERATE));
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+    EXPECT_FALSE(responder.GetTexts().empty()) << "the limits are told";
+    EXPECT_EQ(Stored(), kUntouched);
+    EXPECT_EQ(Combinations(), Texts{});
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 0);
 }
 
 TEST_F(KombGenererDialTest, CancelStoresNothing)

@@ -106,6 +106,7 @@ TEST_F(KombKBAlfaViewTest, TheFormShowsTheCombinationAndItsEntries)
     };
     for (const SItems& column : items)
         EXPECT_EQ(Items(Grid(), column.nCol), column.items) << "column " << column.nCol;
+    SavePicture(app->Main(), "beamviews_combination_form.png");
 }
 
 // Each combination's node shows that combination, the first as the others.
