@@ -12,6 +12,7 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "tests/support/TreeItemClick.h"
 
 #include <filesystem>
 #include <string>
@@ -22,24 +23,12 @@ protected:
     CQvRecordList* List(int nListId) const { return Document()->GetRun()->List(nListId); }
     CLastKBRec* LoadCaseAt(int n) const { return dynamic_cast<CLastKBRec*>(List(QVL_LOADCASES)->GetAt(n)); }
 
-    // A click on the tree's node of the source's view kind: on the start of
-    // its text, which the narrow tree pane may cut.
+    // A click on the tree's node of the source's view kind.
     void ShowNode(CQvDataSource* pSource, int nKind)
     {
         CQvChangeView* pView = pSource->GetChangeView(nKind, TRUE);
         ASSERT_NE(pView, nullptr) << "no view of kind " << nKind;
-        const CTreeItemRef item = Tree()->GetRootItem().FindChangeViewItem(pView);
-        ASSERT_FALSE(item.IsNull()) << "no node of kind " << nKind;
-        CTreeCtrl* pTree = item.GetTree();
-        for (CTreeItemRef parent = item.GetParent(); !parent.IsNull(); parent = parent.GetParent())
-            pTree->Expand(parent.GetHandle(), TVE_EXPAND);
-        CUiTest::ProcessEvents();
-        pTree->EnsureVisible(item.GetHandle());
-        CUiTest::ProcessEvents();
-        RECT rc{};
-        ASSERT_TRUE(pTree->GetItemRect(item.GetHandle(), &rc, TRUE));
-        CUiTest::ClickAt(pTree, POINT{rc.left + 4, (rc.top + rc.bottom) / 2});
-        CUiTest::ProcessEvents();
+        ASSERT_TRUE(ClickTreeItem(Tree()->GetRootItem().FindChangeViewItem(pView))) << "no node of kind " << nKind;
     }
     template <class TView>
     TView* Alfa() const
