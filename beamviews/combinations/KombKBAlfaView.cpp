@@ -146,9 +146,7 @@ void CKombKBAlfaView::InitControls()
         pGrid->BindColumn(int(nGridCol++), int(column.nPrompt), column.nInfoColumn);
     LayOutGrid(*pGrid);
     m_loadCases.SetRootSource(pRun);
-    m_loadCases.SetMainSource(LoadCaseList());
-    m_loadCases.SetColumn(0, CLastQvRec::fldName);
-    m_formData.AttachSpreadInfo(IDC_KOMB_ENTRIES, &m_loadCases, 0);
+    m_formData.AttachSpreadInfo(IDC_KOMB_ENTRIES, &m_loadCases, CLasterKBListInfo::colName);
     pGrid->RefreshRowCount();
 }
 

@@ -6,6 +6,7 @@
 // renamed. A combination that still has its default name is named first.
 
 #include "beamviews/lists/KBFormView.h"
+#include "beamviews/lists/LasterKBListInfo.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 
 #include <memory>
@@ -51,5 +52,5 @@ private:
     std::unique_ptr<CKombKBInfo> m_pCombination;
     CEnkKombKBInfo m_entries;
     // Tells the grid of every change of the load cases.
-    CQvSpreadInfo m_loadCases;
+    CLasterKBListInfo m_loadCases;
 };

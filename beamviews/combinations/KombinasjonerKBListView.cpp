@@ -2,7 +2,6 @@
 
 #include "beamviews/combinations/KombGenererDial.h"
 #include "framework/forms/QvFormData.h"
-#include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
 #include "resources/beamcombinations_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
@@ -52,13 +51,6 @@ void CKombinasjonerKBListView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
         return;
     }
     CListBase::OnUpdateObjectCommand(pCmdUI);
-}
-
-BOOL CKombinasjonerKBListView::OnChangeView(CQvChangeView* pChangeView)
-{
-    if (pChangeView)
-        m_formData.m_nViewKind = pChangeView->GetViewKind();
-    return CListBase::OnChangeView(pChangeView);
 }
 
 void CKombinasjonerKBListView::OnGenerate()

@@ -16,8 +16,6 @@ public:
 
     CQvSpreadInfo* GetSpreadInfo() override { return &m_info; }
     void OnUpdateObjectCommand(CCmdUI* pCmdUI) override;
-    // The list takes the view kind of the node selected.
-    BOOL OnChangeView(CQvChangeView* pChangeView) override;
 
 protected:
     // The list of another view kind (the results' list).

@@ -24,12 +24,9 @@ namespace {
 
 const SBeamChangeView* ChangeViewSetup(int nKind)
 {
-    // The lists learn the kind of the node selected: the results' list
-    // takes no new combination.
-    constexpr DWORD kTellViews = CQvChangeView::nodeTellViews;
-    static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, kTellViews,
+    static const SBeamChangeView kList{"CKombinasjonerKBListView", "CKnuteOpplKBGrafFrame", 0, 0,
                                        {QvAllCombinationsFormat(), QvOneCombinationFormat()}};
-    static const SBeamChangeView kResults{"CKombResultKBListView", "CKnuteOpplKBGrafFrame", 0, kTellViews};
+    static const SBeamChangeView kResults{"CKombResultKBListView", "CKnuteOpplKBGrafFrame"};
     switch (nKind) {
     case 0:
         return &kList;

@@ -1,0 +1,64 @@
+#pragma once
+// The beam program of the tests with the figures' resources; a sketch or a
+// figure drawn into a recording device and into a picture; the calls of
+// the recording drawn with the highlight pen or in the highlight colour.
+
+#include "tests/beamviews/BeamViewsTestSupport.h"
+
+#include "drawing/ClientDCDrawing.h"
+#include "framework/help/TegneInfo.h"
+#include "platform/core/ResourceModule.h"
+#include "platform/gfx/RecordingDC.h"
+#include "platform/ui/FrameWnd.h"
+
+#include <memory>
+#include <string>
+#include <vector>
+
+const CResourceModule& QvBeamFiguresResources();
+
+class FigureFixture : public BeamViewsFixture {
+protected:
+    void SetUp() override;
+    // Graphic colour n of the running program.
+    COLORREF Colour(int nColour) const;
+    // Every graphic colour made different from the others.
+    void DistinctColours();
+
+    CResourceModuleScope figureResources{QvBeamFiguresResources()};
+};
+
+// A sketch drawn on a recording device of the picture pane's size; the
+// drawing keeps the mapping of the picture for the expected coordinates.
+struct SRecordedSketch {
+    SRecordedSketch(int cx, int cy) : drawing(&dc, FALSE, cx, cy) {}
+    CRecordingDC dc;
+    CClientDCDrawing drawing;
+
+    POINT Device(float x, float y) const { return POINT{drawing.WorldToDeviceX(x), drawing.WorldToDeviceY(y)}; }
+    // The calls drawn with a pen of width 2 in the colour, or (texts)
+    // written in it.
+    std::vector<QvRecordedCall> Highlighted(COLORREF crHighlight) const;
+};
+
+// A picture pane of the client size in a frame window of its own, as the
+// help window's; gone with the object.
+class CSketchPane {
+public:
+    CSketchPane(int cx, int cy);
+    ~CSketchPane();
+    CSketchPane(const CSketchPane&) = delete;
+    CSketchPane& operator=(const CSketchPane&) = delete;
+    CWnd* Wnd() { return &m_pane; }
+
+private:
+    CFrameWnd* m_pFrame = nullptr; // deletes itself with its window
+    CWnd m_pane;
+};
+
+// The picture of the sketch in the pane, saved in the screenshots folder
+// under the name.
+void SaveSketchPicture(CTegneInfo& rInfo, CSketchPane& pane, const std::string& name);
+
+// The bounding box of a call's points in its device arguments.
+RECT CallBox(const QvRecordedCall& call);
