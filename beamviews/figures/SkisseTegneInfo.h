@@ -9,6 +9,7 @@
 #include "beamviews/figures/BeamColours.h"
 #include "drawing/QvGeometry.h"
 #include "framework/help/TegneInfo.h"
+#include "platform/gfx/GdiDefs.h"
 
 #include <array>
 #include <initializer_list>
@@ -39,10 +40,13 @@ struct SSkisseFigur {
     int nStyle = kKeep;
     bool bOffset = false;
 
+    // The coordinates x, y, x, y ...; those beyond kMaxPoints points are
+    // left out.
     constexpr SSkisseFigur(EKind k, std::initializer_list<float> points) : kind(k)
     {
         for (float c : points)
-            coords[std::size_t(nPoints++)] = c;
+            if (nPoints < int(coords.size()))
+                coords[std::size_t(nPoints++)] = c;
         nPoints /= 2;
     }
     constexpr SSkisseFigur& Text(UINT n) { return nText = n, *this; }
@@ -56,6 +60,11 @@ namespace skisse {
 constexpr SSkisseFigur Line(float x1, float y1, float x2, float y2)
 {
     return SSkisseFigur(SSkisseFigur::line, {x1, y1, x2, y2});
+}
+// A dashed line of the outline's colour.
+constexpr SSkisseFigur Dashed(float x1, float y1, float x2, float y2)
+{
+    return SSkisseFigur(SSkisseFigur::line, {x1, y1, x2, y2}).Pen(colourSectionOutline, int(PS_DASH));
 }
 constexpr SSkisseFigur Rect(float x1, float y1, float x2, float y2)
 {

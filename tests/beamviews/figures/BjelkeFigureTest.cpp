@@ -6,6 +6,8 @@
 #include "beamviews/figures/BeamColours.h"
 #include "beamviews/figures/BjelkeFigure.h"
 #include "drawing/graphics/QvDrawView.h"
+#include "drawing/graphics/QvFigureObject.h"
+#include "drawing/graphics/RectDrawObject.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/gfx/ImageDC.h"
@@ -205,4 +207,25 @@ TEST_F(BjelkeFigureTest, BeamPositionsAndMembersAlongTheBeam)
     EXPECT_TRUE(pFigure->DeviceToBeamPosition(point, x, distance));
     EXPECT_EQ(x, pFigure->DeviceToFigure(point).x);
     EXPECT_NEAR(distance, x - 4000.0f, 1e-3);
+}
+
+// An object far along the beam is scrolled to the middle of the window.
+TEST_F(BjelkeFigureTest, EnsureVisibleCentresTheObject)
+{
+    Spans({20000.0f, 20000.0f});
+    Show();
+    auto* pObject = new CRectDrawObject(CQvRect(30000.0f, 50.0f, 31000.0f, -50.0f), 0);
+    auto* pGroup = new CQvFigureObject;
+    pGroup->AddDrawObject(pObject);
+    pFigure->AddFigureObject(pGroup);
+    const RECT before = pFigure->FigureRectToDevice(pObject->GetRect());
+    pObject->SetBounds(before);
+    RECT client;
+    pView->GetClientRect(&client);
+    ASSERT_GT(before.left, client.right) << "out of sight at first";
+
+    pFigure->EnsureVisible(pObject);
+    CUiTest::ProcessEvents();
+    const POINT centre = Device(30500.0f, 0.0f);
+    EXPECT_NEAR(centre.x, client.right / 2, 2);
 }

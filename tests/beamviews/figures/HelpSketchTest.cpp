@@ -6,26 +6,25 @@
 
 #include "beamviews/figures/AvsnittTegneInfo.h"
 #include "beamviews/figures/BeamColours.h"
+#include "beamviews/figures/BetbjTegneInfoS.h"
 #include "beamviews/figures/HovedGeomTegneInfo.h"
 #include "beamviews/figures/HovedLastTegneInfo.h"
+#include "drawing/help/HelpDockingWnd.h"
+#include "framework/help/QvHelpWindow.h"
 #include "resources/beamfigures_resourcesIds.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
 
 namespace {
-
-// A figure expected with the highlight pen, in world coordinates: a line
-// from the first to the second point, or the box of a filled figure.
-struct SExpectedFigure {
-    const char* pszOp;
-    float x1, y1, x2, y2;
-};
 
 struct SFocusCase {
     const char* pszSketch;
@@ -91,30 +90,6 @@ const SFocusCase kFocusCases[] = {
      {{"LineTo", 400, 400, 400, 600}}},
 };
 
-bool Near(int a, int b)
-{
-    return std::abs(a - b) <= 1;
-}
-
-bool Matches(const QvRecordedCall& call, const SExpectedFigure& expected, const SRecordedSketch& sketch)
-{
-    if (call.op != expected.pszOp)
-        return false;
-    const POINT a = sketch.Device(expected.x1, expected.y1);
-    const POINT b = sketch.Device(expected.x2, expected.y2);
-    if (call.op == "LineTo")
-        return Near(call.args[0], a.x) && Near(call.args[1], a.y) && Near(call.args[2], b.x) &&
-               Near(call.args[3], b.y);
-    const RECT box = CallBox(call);
-    return Near(box.left, std::min(a.x, b.x)) && Near(box.right, std::max(a.x, b.x)) &&
-           Near(box.top, std::min(a.y, b.y)) && Near(box.bottom, std::max(a.y, b.y));
-}
-
-bool IsFilled(const std::string& op)
-{
-    return op == "Rectangle" || op == "Ellipse" || op == "Polygon";
-}
-
 } // namespace
 
 class HelpSketchTest : public FigureFixture {};
@@ -130,39 +105,7 @@ TEST_F(HelpSketchTest, TheFocusedInputHighlightsItsPartAlone)
         pSketch->Draw(nullptr, sketch.drawing);
         EXPECT_FALSE(pSketch->IsHighlighted()) << "the highlight ends with the last part";
 
-        const std::vector<QvRecordedCall> marked = sketch.Highlighted(highlight);
-        std::vector<std::string> texts;
-        std::size_t nFilled = 0;
-        for (const QvRecordedCall& call : marked) {
-            if (call.op == "TextOut")
-                texts.push_back(call.text);
-            nFilled += IsFilled(call.op) ? 1 : 0;
-        }
-        std::sort(texts.begin(), texts.end());
-        EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(nFilled, std::size_t(std::count_if(c.figures.begin(), c.figures.end(),
-                                                     [](const SExpectedFigure& f) { return IsFilled(f.pszOp); })));
-        for (const SExpectedFigure& expected : c.figures)
-            EXPECT_TRUE(std::any_of(marked.begin(), marked.end(),
-                                    [&](const QvRecordedCall& call) { return Matches(call, expected, sketch); }))
-                << expected.pszOp << " " << expected.x1 << "," << expected.y1 << " - " << expected.x2 << ","
-                << expected.y2;
-        // Ticks and arrow heads stay near the part's own figures.
-        RECT area{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
-        for (const SExpectedFigure& expected : c.figures) {
-            const POINT a = sketch.Device(expected.x1, expected.y1);
-            const POINT b = sketch.Device(expected.x2, expected.y2);
-            area = RECT{std::min({area.left, a.x, b.x}), std::min({area.top, a.y, b.y}),
-                        std::max({area.right, a.x, b.x}), std::max({area.bottom, a.y, b.y})};
-        }
-        for (const QvRecordedCall& call : marked) {
-            if (call.op == "TextOut")
-                continue;
-            const RECT box = CallBox(call);
-            EXPECT_TRUE(box.left >= area.left - 25 && box.right <= area.right + 25 && box.top >= area.top - 25 &&
-                        box.bottom <= area.bottom + 25)
-                << call.op << " outside the part";
-        }
+        ExpectHighlighted(sketch, highlight, c.texts, c.figures);
     }
 }
 
@@ -207,8 +150,8 @@ TEST_F(HelpSketchTest, SketchesTakeTheGraphicColoursByNumber)
     EXPECT_EQ(polygons[2].pen.lopnColor, Colour(colourTrapezoidLoad));
 }
 
-// The picture: x and y from -100 to 1000 (segments: y to 700) fill the
-// pane.
+// The picture: a square of 500 inside margins of 10, x and y from -100 to
+// 1000 (the segments' y to 700), held at the left.
 TEST_F(HelpSketchTest, EverySketchFillsThePictureAndIsSaved)
 {
     CSketchPane pane(400, 400);
@@ -217,12 +160,80 @@ TEST_F(HelpSketchTest, EverySketchFillsThePictureAndIsSaved)
         std::unique_ptr<CSkisseTegneInfo> pSketch = MakeSketch(pszName);
         SRecordedSketch drawn(400, 400);
         pSketch->Draw(pane.Wnd(), drawn.drawing);
-        const POINT low = drawn.Device(-100, -100);
-        EXPECT_NEAR(low.x, 0, 12);
-        EXPECT_GT(low.y, drawn.Device(0, 500).y) << "y upwards";
+        const float height = pszName == std::string("segments") ? 800.0f : 1100.0f;
+        EXPECT_EQ(drawn.drawing.picture, (std::vector<float>{500, 500, 10, 100, 100, 1100, height, 52}));
+        EXPECT_GT(drawn.Device(0, 0).y, drawn.Device(0, 500).y) << "y upwards";
         SaveSketchPicture(*pSketch, pane, std::string("HelpSketch_") + pszName);
         pSketch->SetHelp(nullptr, 0, pszName == std::string("loads") ? kLoads : kSupports,
                          pszName == std::string("loads") ? IDS_LOAD_KIND : IDS_NODE_SUPPORT_TYPE);
         SaveSketchPicture(*pSketch, pane, std::string("HelpSketch_") + pszName + "_focused");
+    }
+}
+
+// The program's help window shows the sketch of the focused input: its
+// text, and the support block in the highlight colour.
+TEST_F(HelpSketchTest, TheHelpWindowShowsTheSketchOfTheFocusedInput)
+{
+    CHelpDockingWnd& help = app->Main()->GetHelpDockingWnd();
+    ASSERT_TRUE(help.GetSafeHwnd());
+    CHovedGeomTegneInfo geometry;
+    QvShowNodeHelp(&geometry, 0x20000, IDS_MAIN_GEOMETRY, kSupports, IDS_NODE_SUPPORT_TYPE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(help.GetInfo(), &geometry);
+    EXPECT_EQ(help.GetSplitter().GetPane(1, 0)->GetWindowText(), "Oppleggstype");
+    EXPECT_EQ(help.GetSplitter().GetPane(2, 0)->GetWindowText(), "Hovedgeometri");
+
+    CWnd* pPicture = help.GetSplitter().GetPane(0, 0);
+    const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    const std::string path = (folder / "HelpWindow_support_type.png").string();
+    ASSERT_TRUE(CUiTest::SaveScreenshot(pPicture, path.c_str()));
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), (folder / "HelpWindow_main.png").string().c_str()));
+    const QImage image(QString::fromStdString(path));
+    ASSERT_FALSE(image.isNull());
+    int nRed = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            nRed += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+        }
+    EXPECT_GT(nRed, 40) << "the support block's outline";
+    QvShowNodeHelp(nullptr, 0, 0, 0, 0);
+}
+
+// Every sketch, focused or not, leaves the pen, brush and text colour of
+// the drawing as it found them.
+TEST_F(HelpSketchTest, EverySketchLeavesTheDrawingAsItFoundIt)
+{
+    CSketchPane pane(400, 400);
+    const COLORREF pen = RGB(1, 2, 3), brush = RGB(4, 5, 6), text = RGB(7, 8, 9);
+    for (const char* pszName : {"CHovedGeomTegneInfo", "CHovedLastTegneInfo", "CAvsnittTegneInfo",
+                                "CBetbjTegneInfoRSGeom", "CBetbjTegneInfoSSGeom", "CBetbjTegneInfoTB"}) {
+        for (const int nControl :
+             {0, kSupports, kLoads, kSegments, int(IDC_KB_COLUMN_WIDTH), int(IDC_KB_COLUMN_OUTER)}) {
+            SCOPED_TRACE(testing::Message() << pszName << " " << nControl);
+            const CRuntimeClass* pClass = CRuntimeClass::FromName(pszName);
+            ASSERT_NE(pClass, nullptr);
+            std::unique_ptr<CTegneInfo> pSketch(static_cast<CTegneInfo*>(pClass->CreateObject()));
+            // The first column of each grid, or the edit field.
+            const int nHelp = nControl == kSupports ? IDS_KB_HELP_NODE_X
+                              : nControl == kLoads  ? IDS_LOAD_SPAN
+                              : nControl == kSegments ? IDS_KB_HELP_SEGMENT_START
+                                                      : -1;
+            pSketch->SetHelp(nullptr, 0, nControl, nHelp);
+            SRecordedSketch drawn(400, 400);
+            drawn.drawing.SelectPen(int(PS_SOLID), 3, pen, TRUE);
+            drawn.drawing.SelectSolidBrush(brush, TRUE);
+            drawn.drawing.SetTextColor(text, TRUE);
+            pSketch->Draw(pane.Wnd(), drawn.drawing);
+            drawn.drawing.Rectangle(0, 0, 10, 10);
+            drawn.drawing.TextOut(0, 0, "x");
+            const QvRecordedCall after = drawn.dc.CallsOf("Rectangle").back();
+            EXPECT_EQ(after.pen.lopnColor, pen);
+            EXPECT_EQ(after.pen.lopnWidth.x, 3);
+            EXPECT_EQ(after.brush.lbColor, brush);
+            EXPECT_EQ(drawn.dc.CallsOf("TextOut").back().crText, text);
+            EXPECT_FALSE(pSketch->IsHighlighted());
+        }
     }
 }
