@@ -4,15 +4,12 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/SpinButton.h"
 #include "framework/grid/SpreadControl.h"
-#include "framework/undo/QvUndoActionScope.h"
-#include "framework/undo/QvUndoList.h"
+#include "framework/undo/QvUndoHeldAction.h"
 #include "platform/grid/GridDefs.h"
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-
-#include <optional>
 
 IMPLEMENT_DYNAMIC(CKombGenererDial, CBjelkeDialog)
 
@@ -117,22 +114,17 @@ void CKombGenererDial::OnOK()
     // A class outside its limits keeps the dialog open, nothing stored.
     if (!m_formData.ValidateControls())
         return;
-    auto* pDocument = dynamic_cast<CQmtDocument*>(m_pDocument);
-    CQvUndoActionScope action(pDocument, IDS_ACTION_PROPERTIES);
-    {
-        // The generators' own actions join this one.
-        std::optional<CQvUndoList::CActionLock> lock;
-        if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
-            lock.emplace(*pUndo);
-        if (CSpreadControl* pGrid = GetGrid())
-            StoreGrid(*pGrid);
-        if (CWnd* pClass = m_formData.FindControl(IDS_KOMBGEN_RELIABILITY))
-            pClass->SendMessage(QVM_STORE);
-        m_bUltimate = IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE) == BST_CHECKED;
-        m_bServiceability = IsDlgButtonChecked(IDC_KOMBGEN_SERVICEABILITY) == BST_CHECKED;
-        EndDialog(IDOK);
-        Generate();
-    }
+    // One action; the generators' own actions join it.
+    CQvUndoHeldAction action(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_PROPERTIES);
+    action.Open();
+    if (CSpreadControl* pGrid = GetGrid())
+        StoreGrid(*pGrid);
+    if (CWnd* pClass = m_formData.FindControl(IDS_KOMBGEN_RELIABILITY))
+        pClass->SendMessage(QVM_STORE);
+    m_bUltimate = IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE) == BST_CHECKED;
+    m_bServiceability = IsDlgButtonChecked(IDC_KOMBGEN_SERVICEABILITY) == BST_CHECKED;
+    EndDialog(IDOK);
+    Generate();
     action.Commit();
 }
 
