@@ -3,14 +3,13 @@
 // them, one row per load case: column 0 its name, 1 its load category, 2
 // whether it is taken as the dominant load.
 
-#include "framework/binding/QvSpreadInfo.h"
+#include "statics/beam/run/RunListInfo.h"
 
-class CKombGenererInfo : public CQvSpreadInfo {
+class CKombGenererInfo : public CRunListInfo {
 public:
     enum : int { colName, colCategory, colDominant, colCount };
 
-    // The run's load-case list; none without a run.
-    CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
+    CKombGenererInfo();
     // The dialog shows the load cases as they are: none added, none removed.
     BOOL CanInsertRow(int) override { return FALSE; }
     BOOL CanRemoveRow(int) override { return FALSE; }

@@ -2,12 +2,11 @@
 // CKombinasjonerKBListInfo: the load combinations of the run as a list,
 // one row per combination: column 0 its name.
 
-#include "framework/binding/QvSpreadInfo.h"
+#include "statics/beam/run/RunListInfo.h"
 
-class CKombinasjonerKBListInfo : public CQvSpreadInfo {
+class CKombinasjonerKBListInfo : public CRunListInfo {
 public:
     enum : int { colName };
 
-    // The run's combination list; none without a run.
-    CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
+    CKombinasjonerKBListInfo();
 };
