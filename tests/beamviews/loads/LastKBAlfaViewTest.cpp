@@ -52,6 +52,9 @@ TEST_F(LastKBAlfaViewTest, ANewCaseShowsItsTableAndTakesItsNameFirst)
     CGridTest::ClickCell(Grid(), gSpan, 1);
     CUiTest::ProcessEvents();
     EXPECT_EQ(std::string(Case(0)->GetFieldString(CLastQvRec::fldName)), "Snø");
+    // The overview shows the list of the load cases.
+    ClickNav(navOverview);
+    EXPECT_EQ(SelectedText(), "Lasttilfelle");
 }
 
 // Typed into each cell of a load of each type: what the type has no use
