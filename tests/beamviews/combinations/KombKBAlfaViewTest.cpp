@@ -258,6 +258,15 @@ TEST_F(KombKBAlfaViewTest, ANewCombinationIsNamedFirst)
     EXPECT_EQ(name, Text(IDS_COMBINATION_NAME));
     EXPECT_EQ(nStart, 0);
     EXPECT_EQ(nEnd, nChars);
+
+    // The name typed is the node's label and the frame's title at once.
+    CUiTest::TypeToFocus("K9");
+    CUiTest::PressFocusKey(VK_TAB);
+    CUiTest::ProcessEvents();
+    const Texts tree = TreeTexts();
+    const auto named = [](const std::string& text) { return text.find("K9") != std::string::npos; };
+    EXPECT_NE(std::find_if(tree.begin(), tree.end(), named), tree.end());
+    EXPECT_NE(std::string(Frame()->GetWindowText()).find("K9"), std::string::npos);
 }
 
 } // namespace
