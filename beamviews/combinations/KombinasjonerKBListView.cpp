@@ -12,8 +12,11 @@ using CListBase = CKBFormView<CObjectListView>;
 
 constexpr SKBGridColumn kColumns[] = {{IDS_COMBINATION_NAME, 0, CKombinasjonerKBListInfo::colName, 30.0, false}};
 
-// The view kinds of the combinations' results, which a double click shows.
+// The view kinds a double click shows: a combination's form, its results
+// and the checks of the members in it.
+constexpr int kFormKind = 0;
 constexpr int kResultKind = 3;
+constexpr int kMemberChecksKind = 2;
 
 constexpr SKBForm MakeForm(int nActivationKind)
 {
@@ -25,8 +28,21 @@ constexpr SKBForm MakeForm(int nActivationKind)
     return form;
 }
 
-const SKBForm kListForm = MakeForm(0);
+const SKBForm kListForm = MakeForm(kFormKind);
 const SKBForm kResultForm = MakeForm(kResultKind);
+const SKBForm kMemberChecksForm = MakeForm(kMemberChecksKind);
+
+const SKBForm& FormOfKind(int nActivationKind)
+{
+    switch (nActivationKind) {
+    case kResultKind:
+        return kResultForm;
+    case kMemberChecksKind:
+        return kMemberChecksForm;
+    default:
+        return kListForm;
+    }
+}
 
 } // namespace
 
@@ -37,11 +53,11 @@ BEGIN_MESSAGE_MAP(CKombinasjonerKBListView, CListBase)
     ON_BN_CLICKED(IDC_KOMB_GENERATE, OnGenerate)
 END_MESSAGE_MAP()
 
-CKombinasjonerKBListView::CKombinasjonerKBListView() : CKombinasjonerKBListView(kListForm) {}
+CKombinasjonerKBListView::CKombinasjonerKBListView() : CKombinasjonerKBListView(kFormKind) {}
 
-CKombinasjonerKBListView::CKombinasjonerKBListView(const SKBForm& form) : CListBase(form) {}
+CKombinasjonerKBListView::CKombinasjonerKBListView(int nActivationKind) : CListBase(FormOfKind(nActivationKind)) {}
 
-CKombResultKBListView::CKombResultKBListView() : CKombinasjonerKBListView(kResultForm) {}
+CKombResultKBListView::CKombResultKBListView() : CKombinasjonerKBListView(kResultKind) {}
 
 void CKombinasjonerKBListView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
 {

@@ -18,8 +18,9 @@ public:
     void OnUpdateObjectCommand(CCmdUI* pCmdUI) override;
 
 protected:
-    // The list of another view kind (the results' list).
-    explicit CKombinasjonerKBListView(const SKBForm& form);
+    // The list whose double-clicked row shows its combination in the view
+    // kind given (the results' lists).
+    explicit CKombinasjonerKBListView(int nActivationKind);
     // The generation dialog, modal, on the view's run.
     void OnGenerate();
 
