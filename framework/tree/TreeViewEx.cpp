@@ -309,6 +309,10 @@ BOOL CTreeViewEx::OnNodeSelected(HTREEITEM hOld, HTREEITEM hNew)
         const BOOL bFirst = std::exchange(m_bFirstSelection, FALSE);
         if (pView->GetAlfaView())
             pFrame->ReplaceAlfaView(pView->GetAlfaView(), bFirst);
+        // The form shows the node's kind of view (its navigation opens
+        // other records in the same kind).
+        if (auto* pForm = dynamic_cast<CQvFormView*>(pFrame->GetAlfaView()))
+            pForm->GetFormData().m_nViewKind = pView->GetViewKind();
         if (pView->GetGraphicFrame())
             pFrame->ReplaceGraphicView(pView->GetGraphicFrame(), int(pView->GetGraphicFlags()), bFirst);
         if ((pView->GetFlags() & CQvChangeView::nodeTellViews) != 0) {

@@ -13,6 +13,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
+#include "beamviews/lists/BeamLists.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -35,7 +36,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
-      m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources())
+      m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
+      m_listResources(QvBeamListsResources())
 {
 }
 

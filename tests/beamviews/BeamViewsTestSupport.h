@@ -57,6 +57,7 @@ private:
     CResourceModuleScope m_viewResources;
     CResourceModuleScope m_testResources;
     CResourceModuleScope m_dialogResources;
+    CResourceModuleScope m_listResources;
 };
 
 // The program started; File New through the menu opened a document.

@@ -41,14 +41,19 @@ CQvRecord* CTverrGeomKBList::CreateRecord(int nKindValue, int nFieldId)
     return CQvRecordList::CreateRecord(nKindValue, nFieldId);
 }
 
-CTGeomQvRec* CTverrGeomKBList::NewGeometry()
+int CTverrGeomKBList::NewGeometryKind()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
-    const int nKind = nProgramKind == 0 ? 0
-                      : nProgramKind == 2 ? 3
-                      : nProgramKind == 4 ? kSteelNewKind
-                                          : ChooseGeometryKind();
+    return nProgramKind == 0   ? 0
+           : nProgramKind == 2 ? 3
+           : nProgramKind == 4 ? kSteelNewKind
+                               : ChooseGeometryKind();
+}
+
+CTGeomQvRec* CTverrGeomKBList::NewGeometry()
+{
+    const int nKind = NewGeometryKind();
     if (nKind < 0)
         return nullptr;
     CValueScope<int> kind(m_nNewKind, nKind);

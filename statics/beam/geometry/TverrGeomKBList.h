@@ -32,6 +32,9 @@ public:
     // in program kind 2, of kind 12 in the steel model (program kind 4),
     // else of the kind the user chooses (none when the choice is cancelled).
     virtual CTGeomQvRec* NewGeometry();
+    // The kind of a new geometry as NewGeometry settles it (the user's
+    // choice where the program kind leaves it open); -1 when cancelled.
+    int NewGeometryKind();
     // The kind the user chooses for a new geometry in the choice dialog;
     // -1 when cancelled, without the dialog (the views supply it) and in
     // the program kinds that settle the kind themselves. The list's next

@@ -1,0 +1,160 @@
+#include "beamviews/lists/KBFormView.h"
+
+#include "framework/binding/QvMessages.h"
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/grid/NodeListControlStatic.h"
+#include "framework/records/QvRecord.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/ui/Edit.h"
+#include "resources/framework_resourcesIds.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kRowHeader = 0;
+
+UINT PromptOf(const SKBGridColumn& column)
+{
+    return column.nPromptId ? column.nPromptId : column.nHeaderId;
+}
+
+} // namespace
+
+template <class TBase>
+CKBFormView<TBase>::CKBFormView(const SKBForm& form)
+    : TBase(form.nTemplate), m_form(form),
+      m_pHelp(form.pfnCreateHelpInfo ? form.pfnCreateHelpInfo() : new CTegneInfo)
+{
+    this->m_pHelpInfo = m_pHelp.get();
+    this->m_nHelpSubId = int(form.nHelpTextId);
+    this->SetHelpId(form.nHelpContextId);
+}
+
+template <class TBase>
+CKBFormView<TBase>::~CKBFormView() = default;
+
+template <class TBase>
+CSpreadControl* CKBFormView<TBase>::GetGrid() const
+{
+    return m_form.columns.empty() ? nullptr : dynamic_cast<CSpreadControl*>(this->GetDlgItem(IDC_QV_OBJECT_GRID));
+}
+
+template <class TBase>
+CWnd* CKBFormView<TBase>::CreateGridWrapper(UINT nID)
+{
+    std::unique_ptr<CSpreadControl> pGrid(m_form.pfnCreateGrid ? m_form.pfnCreateGrid()
+                                                               : new CNodeListControlStatic(m_form.nActivationKind));
+    if (!pGrid || !pGrid->SubclassControl(nID, this))
+        return nullptr;
+    pGrid->SetColCount(long(m_form.columns.size()));
+    pGrid->InitColumns(FALSE);
+    for (std::size_t i = 0; i < m_form.columns.size(); ++i) {
+        const SKBGridColumn& column = m_form.columns[i];
+        const long nGridCol = long(i) + 1;
+        pGrid->SetCellTextResource(column.nHeaderId, nGridCol, kRowHeader);
+        if (column.width > 0)
+            pGrid->SetColWidth(nGridCol, column.width);
+    }
+    return pGrid.release();
+}
+
+template <class TBase>
+void CKBFormView<TBase>::InitControls()
+{
+    CQvSpreadInfo* pInfo = this->GetSpreadInfo();
+    if (!pInfo)
+        return;
+    pInfo->SetOwner(this);
+    pInfo->SetRootSource(GetViewRootRecord(this));
+    this->m_formData.AttachSpreadInfo(pInfo, m_form.controls);
+    if (CSpreadControl* pGrid = GetGrid()) {
+        pGrid->SetSpreadInfo(pInfo);
+        for (std::size_t i = 0; i < m_form.columns.size(); ++i) {
+            const SKBGridColumn& column = m_form.columns[i];
+            const int nGridCol = int(i) + 1;
+            pGrid->BindColumn(nGridCol, int(PromptOf(column)), column.nInfoColumn);
+            if (column.bCombo)
+                pGrid->SetComboColumn(nGridCol, TRUE);
+        }
+    }
+}
+
+template <class TBase>
+void CKBFormView<TBase>::OnInitialUpdate()
+{
+    const BOOL bFlags = m_form.nFormFlags != 0;
+    if (bFlags && m_form.flagsWhen == EKBFormFlags::before)
+        this->m_formData.SetFlag(m_form.nFormFlags, TRUE);
+    TBase::OnInitialUpdate();
+    if (m_form.flagsWhen != EKBFormFlags::after)
+        return;
+    this->m_formData.SetFlag(CQvFormData::flagSoleGrid, FALSE);
+    if (CSpreadControl* pGrid = GetGrid())
+        pGrid->SetFitToParent(FALSE);
+    if (bFlags)
+        this->m_formData.SetFlag(m_form.nFormFlags, TRUE);
+}
+
+template <class TBase>
+void CKBFormView<TBase>::BindRecord(CQvRecord* pRecord)
+{
+    CQvSpreadInfo* pInfo = this->GetSpreadInfo();
+    if (!pInfo || !pRecord)
+        return;
+    if (pInfo->GetColumnCount() == 0)
+        pInfo->SetRootSource(pRecord->GetRootRecord());
+    pInfo->SetMainSource(pRecord);
+}
+
+template <class TBase>
+BOOL CKBFormView<TBase>::OnChangeView(CQvChangeView* pChangeView)
+{
+    CQvDataSource* pSource = pChangeView ? pChangeView->GetDataSource() : nullptr;
+    auto* pRecord = pSource && pSource->IsRecord() ? static_cast<CQvRecord*>(pSource) : nullptr;
+    if (!pRecord)
+        return FALSE;
+    BindRecord(pRecord);
+    this->m_formData.UpdateControls();
+    return TRUE;
+}
+
+template <class TBase>
+BOOL CKBFormView<TBase>::HasDefaultName() const
+{
+    CQvSpreadInfo* pInfo = const_cast<CKBFormView*>(this)->GetSpreadInfo();
+    const auto it = std::find_if(m_form.controls.begin(), m_form.controls.end(), [this](const auto& binding) {
+        return binding.nControlId == m_form.nDefaultNameControl;
+    });
+    if (!pInfo || m_form.nDefaultNameControl == 0 || it == m_form.controls.end())
+        return FALSE;
+    int nFieldId = -1;
+    CQvRecord* pRecord = pInfo->GetRecordAndField(it->nColumn, 0, nFieldId);
+    return pRecord && nFieldId >= 0 && pRecord->GetFieldString(nFieldId) == pRecord->GetDefaultString(nFieldId);
+}
+
+template <class TBase>
+void CKBFormView<TBase>::FocusDefaultName()
+{
+    auto* pEdit = dynamic_cast<CEdit*>(this->GetDlgItem(m_form.nDefaultNameControl));
+    if (!pEdit || !HasDefaultName())
+        return;
+    pEdit->SetFocus();
+    pEdit->SetSel(0, -1);
+}
+
+template <class TBase>
+LRESULT CKBFormView<TBase>::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == QVM_CREATECONTROL && int(wParam) == IDC_QV_OBJECT_GRID && !m_form.columns.empty())
+        return reinterpret_cast<LRESULT>(CreateGridWrapper(UINT(wParam)));
+    if (message == QVM_NODESHOWN && m_form.nDefaultNameControl != 0) {
+        FocusDefaultName();
+        return 0;
+    }
+    return TBase::OnQvMessage(message, wParam, lParam);
+}
+
+template class CKBFormView<CObjectItemView>;
+template class CKBFormView<CObjectListView>;
+template class CKBFormView<CBasGeomView>;

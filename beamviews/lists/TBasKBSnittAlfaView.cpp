@@ -1,0 +1,72 @@
+#include "beamviews/lists/TBasKBSnittAlfaView.h"
+
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/ui/CmdUI.h"
+#include "resources/framework_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+
+IMPLEMENT_DYNAMIC(CTBasKBSnittAlfaView, CObjectItemView)
+
+namespace {
+// The column that shows the member.
+constexpr int kMemberColumn = 0;
+} // namespace
+
+CTBasKBSnittAlfaView::CTBasKBSnittAlfaView(const SKBForm& form, std::unique_ptr<CQvSpreadInfo> pInfo)
+    : CKBFormView<CObjectItemView>(form), m_pInfo(pInfo ? std::move(pInfo) : std::make_unique<CQvSpreadInfo>())
+{
+}
+
+CTBasKBSnittAlfaView::~CTBasKBSnittAlfaView() = default;
+
+void CTBasKBSnittAlfaView::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex)
+{
+    CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
+    if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
+        SetMember(pRun, pMembers->GetAt(nIndex));
+}
+
+void CTBasKBSnittAlfaView::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember)
+{
+    if (!pMember)
+        return;
+    if (!m_pInfo->GetMainSource() || m_pInfo->GetColumnCount() == 0) {
+        m_pInfo->SetRootSource(pRun);
+        m_pInfo->SetColumn(kMemberColumn, CStavQvElem::fldLength);
+    }
+    m_pInfo->SetMainSource(pMember);
+}
+
+void CTBasKBSnittAlfaView::BindRecord(CQvRecord* pRecord)
+{
+    SetMember(CStatBjelkQvRec::ToStatBjelkRec(pRecord ? pRecord->GetRootRecord() : nullptr), pRecord);
+}
+
+void CTBasKBSnittAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
+{
+    CQvRecord* pMember = nullptr;
+    CQvRecordList* pList = nullptr;
+    if (!GetShown(pMember, pList)) {
+        pCmdUI->Enable(FALSE);
+        return;
+    }
+    const int r = pList->IndexOf(pMember);
+    const int n = pList->GetCount();
+    switch (pCmdUI->m_nID) {
+    case ID_QV_OBJECT_PREVIOUS:
+        pCmdUI->Enable(r > 0);
+        break;
+    case ID_QV_OBJECT_OVERVIEW:
+        pCmdUI->Enable(m_nNoOverview == 0);
+        break;
+    case ID_QV_OBJECT_NEXT:
+        pCmdUI->Enable(r < n - 1);
+        break;
+    default:
+        pCmdUI->Enable(FALSE);
+        break;
+    }
+}
