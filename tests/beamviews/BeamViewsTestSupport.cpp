@@ -14,6 +14,7 @@
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/lists/BeamLists.h"
+#include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -37,7 +38,7 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-      m_listResources(QvBeamListsResources())
+      m_listResources(QvBeamListsResources()), m_tableResources(QvBeamTablesResources())
 {
 }
 

@@ -58,6 +58,7 @@ private:
     CResourceModuleScope m_testResources;
     CResourceModuleScope m_dialogResources;
     CResourceModuleScope m_listResources;
+    CResourceModuleScope m_tableResources;
 };
 
 // The program started; File New through the menu opened a document.
