@@ -22,6 +22,7 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamPropertiesResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
 
@@ -38,7 +39,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-      m_listResources(QvBeamListsResources()), m_tableResources(QvBeamTablesResources())
+      m_listResources(QvBeamListsResources()), m_tableResources(QvBeamTablesResources()),
+      m_propertyResources(QvBeamPropertiesResources())
 {
 }
 

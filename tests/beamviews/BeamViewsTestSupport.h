@@ -59,6 +59,7 @@ private:
     CResourceModuleScope m_dialogResources;
     CResourceModuleScope m_listResources;
     CResourceModuleScope m_tableResources;
+    CResourceModuleScope m_propertyResources;
 };
 
 // The program started; File New through the menu opened a document.
