@@ -10,6 +10,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoList.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
@@ -187,6 +188,51 @@ TEST_F(KnuteOpplKBAlfaViewTest, ThePictureOfAUserDefinedSupportOpensItsReleases)
     CUiTest::ProcessEvents();
     EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_FRIHETER});
     EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colReleases, 2), "X  _  X  X  _  _");
+}
+
+// "Egendefinert" chosen in the grid asks for the releases after the edit,
+// and the type and the releases are one undo step; a support chosen below
+// a column takes the column by its name.
+TEST_F(KnuteOpplKBAlfaViewTest, ChoosingAUserDefinedSupportAsksForItsReleases)
+{
+    Spans({4000.0f, 5000.0f});
+    CQvRecordList* pColumns = Run()->List(QVL_COLUMNS);
+    pColumns->GetRecordAt(pColumns->AddTail())->SetFieldString("S1", 0);
+    pColumns->GetRecordAt(pColumns->AddTail())->SetFieldString("S2", 0);
+    ShowMainGeometry();
+    const int nUndo = Document()->GetUndoList()->GetUndoCount();
+
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([](CDialog& dialog) {
+        CUiTest::Click(dialog.GetDlgItem(IDC_FRIHET_ALONG));
+        return IDOK;
+    });
+    constexpr int kUserItem = 8; // the ninth of the types offered
+    CGridTest::ClickCell(Supports(), CKnuteOpplKBSpreadControl::colType, 2);
+    CUiTest::PressKey(Supports(), VK_F4);
+    CGridTest::ChooseEditorItem(Supports(), kUserItem);
+    CUiTest::PressKey(Supports(), VK_LEFT);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_FRIHETER});
+    EXPECT_EQ(NodeAt(1)->GetSupportKind(), Node::kindUser);
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colType, 2), "Egendefinert");
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colReleases, 2), "_  X  X  X  _  _");
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), nUndo + 1);
+    Document()->GetUndoList()->Undo();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(NodeAt(1)->GetSupportKind(), Node::kindSimple);
+    EXPECT_EQ(std::string(NodeAt(1)->GetReleases()->GetPicture()), "X  X  X  X  _  _");
+
+    // A column under the last support, chosen by its name.
+    NodeAt(2)->PutFieldInt(Node::kindColumnBelow, kUser, nullptr, Node::fldKind);
+    CGridTest::ClickCell(Supports(), CKnuteOpplKBSpreadControl::colBelow, 3);
+    CUiTest::PressKey(Supports(), VK_F4);
+    CGridTest::ChooseEditorItem(Supports(), 1);
+    CUiTest::PressKey(Supports(), VK_LEFT);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(NodeAt(2)->GetFieldRecord(Node::fldColumnBelow), pColumns->GetAt(1));
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colBelow, 3), "S2");
+    EXPECT_EQ(dialogs.GetDialogs().size(), 1u);
 }
 
 } // namespace
