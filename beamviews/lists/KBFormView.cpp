@@ -5,10 +5,14 @@
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/records/QvRecord.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/Edit.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
+#include <iterator>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -20,6 +24,18 @@ UINT PromptOf(const SKBGridColumn& column)
 }
 
 } // namespace
+
+void KBEnableNavigation(CCmdUI* pCmdUI, const SKBNavigation& states)
+{
+    const std::pair<UINT, bool> commands[] = {
+        {ID_QV_OBJECT_PREVIOUS, states.bPrevious}, {ID_QV_OBJECT_OVERVIEW, states.bOverview},
+        {ID_QV_OBJECT_NEW, states.bNew},           {ID_QV_OBJECT_EDIT, states.bEdit},
+        {ID_QV_OBJECT_DELETE, states.bDelete},     {ID_QV_OBJECT_NEXT, states.bNext},
+    };
+    const auto it = std::find_if(std::begin(commands), std::end(commands),
+                                 [pCmdUI](const auto& command) { return command.first == pCmdUI->m_nID; });
+    pCmdUI->Enable(it != std::end(commands) && it->second);
+}
 
 template <class TBase>
 CKBFormView<TBase>::CKBFormView(const SKBForm& form)
@@ -99,6 +115,10 @@ void CKBFormView<TBase>::OnInitialUpdate()
 template <class TBase>
 void CKBFormView<TBase>::BindRecord(CQvRecord* pRecord)
 {
+    // A list form shows its list whichever record's node is selected; a
+    // table that follows a record binds it its own way.
+    if constexpr (std::is_base_of_v<CObjectListView, TBase>)
+        return;
     CQvSpreadInfo* pInfo = this->GetSpreadInfo();
     if (!pInfo || !pRecord)
         return;

@@ -15,6 +15,22 @@
 // selected tree node; and, when the tree has shown that node, puts the
 // focus into the name field with its text selected if the name is still
 // the field's default.
+//
+// A form, for example:
+//
+//     class CSomeView : public CKBFormView<CObjectListView> {
+//         DECLARE_DYNCREATE(CSomeView)
+//     public:
+//         static const SKBForm kForm; // template, help, columns ...
+//         CSomeView() : CKBFormView<CObjectListView>(kForm) {}
+//         CQvSpreadInfo* GetSpreadInfo() override { return &m_info; }
+//     private:
+//         CSomeInfo m_info;
+//     };
+//     IMPLEMENT_DYNCREATE(CSomeView, CObjectListView)
+//
+// (the run-time class names the framework base: the template is no class
+// of its own to the framework).
 
 #include "framework/forms/ObjectItemView.h"
 #include "framework/forms/ObjectListView.h"
@@ -26,6 +42,7 @@
 #include <memory>
 #include <span>
 
+class CCmdUI;
 class CQvChangeView;
 class CQvDataSource;
 class CQvRecord;
@@ -71,6 +88,18 @@ struct SKBForm {
     int nFormFlags = 0;
 };
 
+// Which of the navigation commands a form offers where it stands; the
+// command of the update gets its state (USE and others: off).
+struct SKBNavigation {
+    bool bPrevious = false;
+    bool bOverview = false;
+    bool bNew = false;
+    bool bEdit = false;
+    bool bDelete = false;
+    bool bNext = false;
+};
+void KBEnableNavigation(CCmdUI* pCmdUI, const SKBNavigation& states);
+
 template <class TBase>
 class CKBFormView : public TBase {
 public:
@@ -93,8 +122,8 @@ public:
 protected:
     // Binds the spread info to the record of a selected node: the info
     // takes its columns from the run record the first time, then the record
-    // is its main source. A form whose info binds a record its own way
-    // overrides it.
+    // is its main source. A list form keeps its list. A form whose info
+    // binds a record its own way overrides it.
     virtual void BindRecord(CQvRecord* pRecord);
     // Whether the record shown still has the default text in the field of
     // the name control.

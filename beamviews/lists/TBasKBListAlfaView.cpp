@@ -1,7 +1,6 @@
 #include "beamviews/lists/TBasKBListAlfaView.h"
 
 #include "platform/ui/CmdUI.h"
-#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CTBasKBListAlfaView, CObjectListView)
 
@@ -14,18 +13,5 @@ void CTBasKBListAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
         pCmdUI->Enable(FALSE);
         return;
     }
-    switch (pCmdUI->m_nID) {
-    case ID_QV_OBJECT_PREVIOUS:
-        pCmdUI->Enable(r > 0);
-        break;
-    case ID_QV_OBJECT_EDIT:
-        pCmdUI->Enable(r < n);
-        break;
-    case ID_QV_OBJECT_NEXT:
-        pCmdUI->Enable(r < n - 1);
-        break;
-    default:
-        pCmdUI->Enable(FALSE);
-        break;
-    }
+    KBEnableNavigation(pCmdUI, {.bPrevious = r > 0, .bEdit = r < n, .bNext = r < n - 1});
 }

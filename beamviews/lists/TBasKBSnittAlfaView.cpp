@@ -3,7 +3,6 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/CmdUI.h"
-#include "resources/framework_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -55,18 +54,5 @@ void CTBasKBSnittAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
     }
     const int r = pList->IndexOf(pMember);
     const int n = pList->GetCount();
-    switch (pCmdUI->m_nID) {
-    case ID_QV_OBJECT_PREVIOUS:
-        pCmdUI->Enable(r > 0);
-        break;
-    case ID_QV_OBJECT_OVERVIEW:
-        pCmdUI->Enable(m_nNoOverview == 0);
-        break;
-    case ID_QV_OBJECT_NEXT:
-        pCmdUI->Enable(r < n - 1);
-        break;
-    default:
-        pCmdUI->Enable(FALSE);
-        break;
-    }
+    KBEnableNavigation(pCmdUI, {.bPrevious = r > 0, .bOverview = m_nNoOverview == 0, .bNext = r < n - 1});
 }

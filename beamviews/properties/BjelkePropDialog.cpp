@@ -11,6 +11,7 @@ CBjelkePropDialog::CBjelkePropDialog(UINT nIDTemplate, CQvRecord* pRecord, CQvUn
     : CBjelkeDialog(nIDTemplate, FALSE, pRecord, pParentWnd), m_pOpenerAction(pOpenerAction)
 {
     m_formData.SetFlag(CQvFormData::flagStoreDeferred, TRUE);
+    m_pHelpInfo = &m_geometryHelp;
     if (!pOpenerAction && bOwnAction)
         m_ownAction.emplace(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_PROPERTIES);
 }

@@ -7,6 +7,7 @@
 // gets the opener's action: OK leaves it open, and the opener copies the
 // values to the other objects and ends it.
 
+#include "beamviews/figures/HovedGeomTegneInfo.h"
 #include "framework/undo/QvUndoHeldAction.h"
 #include "statics/app/BjelkeDialog.h"
 
@@ -32,6 +33,9 @@ protected:
     BOOL StoreInAction();
     // Closes the dialog with OK and ends its own action.
     void EndWithOK();
+
+    // The sketch of the beam's geometry: the help of the focused control.
+    CHovedGeomTegneInfo m_geometryHelp;
 
 private:
     CQvUndoHeldAction* m_pOpenerAction;

@@ -1,5 +1,6 @@
 #include "beamviews/properties/KnuteOpplKBProp.h"
 
+#include "beamviews/properties/RecordNameChoice.h"
 #include "framework/document/QvDocument.h"
 #include "framework/forms/QvComboBox.h"
 #include "framework/records/QvFieldFlags.h"
@@ -25,7 +26,6 @@ namespace {
 
 using E = CKnuteOpplKBElem;
 
-constexpr int kNameField = 0;
 // The types offered; a spring is set in the grid only.
 constexpr std::array kTypes = {E::kindCantilever, E::kindSimple, E::kindColumnBelow, E::kindColumnAbove,
                                E::kindColumns,    E::kindFixed,  E::kindRoller,      E::kindLateral,
@@ -52,33 +52,31 @@ struct STypeControls {
     bool bBelow, bAbove, bWidth, bDeviation, bFlags;
 };
 
+struct STypeRow {
+    int nType;
+    STypeControls controls;
+};
+constexpr STypeRow kTypeRows[] = {
+    {E::kindCantilever, {false, false, false, false, false}},
+    {E::kindSimple, {false, false, true, true, false}},
+    {E::kindFixed, {false, false, true, true, false}},
+    {E::kindRoller, {false, false, true, true, false}},
+    {E::kindLateral, {false, false, true, true, false}},
+    {E::kindColumnBelow, {true, false, true, true, false}},
+    {E::kindColumnAbove, {false, true, true, true, false}},
+    {E::kindColumns, {true, true, true, true, false}},
+    {E::kindUser, {false, false, true, true, true}},
+};
+
+// FALSE for a type without a row: the controls stay as they are.
 bool TypeControls(int nType, STypeControls& rControls)
 {
-    switch (nType) {
-    case E::kindCantilever:
-        rControls = {false, false, false, false, false};
-        return true;
-    case E::kindSimple:
-    case E::kindFixed:
-    case E::kindRoller:
-    case E::kindLateral:
-        rControls = {false, false, true, true, false};
-        return true;
-    case E::kindColumnBelow:
-        rControls = {true, false, true, true, false};
-        return true;
-    case E::kindColumnAbove:
-        rControls = {false, true, true, true, false};
-        return true;
-    case E::kindColumns:
-        rControls = {true, true, true, true, false};
-        return true;
-    case E::kindUser:
-        rControls = {false, false, true, true, true};
-        return true;
-    default:
-        return false;
-    }
+    for (const STypeRow& row : kTypeRows)
+        if (row.nType == nType) {
+            rControls = row.controls;
+            return true;
+        }
+    return false;
 }
 
 CQvRecordList* ColumnList(CQvRecord* pNode)
@@ -130,29 +128,13 @@ void CKnuteOpplKBProp::InitControls()
 
 void CKnuteOpplKBProp::FillColumns(int nComboId, CSoylOpplQvElem* pSelected)
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(nComboId));
-    CQvRecordList* pColumns = ColumnList(m_pNode);
-    if (!pCombo || !pColumns)
-        return;
-    pCombo->ResetContent();
-    for (int i = 0; i < pColumns->GetCount(); ++i)
-        pCombo->AddString(pColumns->GetAt(i)->GetFieldString(kNameField));
-    pCombo->SetCurSel(pSelected ? pCombo->FindStringExact(-1, pSelected->GetFieldString(kNameField)) : -1);
+    FillRecordNames(dynamic_cast<CComboBox*>(GetDlgItem(nComboId)), ColumnList(m_pNode), pSelected);
 }
 
 CSoylOpplQvElem* CKnuteOpplKBProp::GetSelectedColumn(int nComboId)
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(nComboId));
-    CQvRecordList* pColumns = ColumnList(m_pNode);
-    const int nSel = pCombo ? pCombo->GetCurSel() : -1;
-    if (!pColumns || nSel < 0)
-        return nullptr;
-    CString name;
-    pCombo->GetLBText(nSel, name);
-    for (int i = 0; i < pColumns->GetCount(); ++i)
-        if (pColumns->GetAt(i)->GetFieldString(kNameField) == name)
-            return dynamic_cast<CSoylOpplQvElem*>(pColumns->GetAt(i));
-    return nullptr;
+    return dynamic_cast<CSoylOpplQvElem*>(
+        GetChosenRecord(dynamic_cast<CComboBox*>(GetDlgItem(nComboId)), ColumnList(m_pNode)));
 }
 
 void CKnuteOpplKBProp::UpdateTypeControls()
@@ -172,10 +154,8 @@ void CKnuteOpplKBProp::UpdateTypeControls()
         showFlags(false);
         return;
     }
-    auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE));
-    const int nSel = pTypes ? pTypes->GetCurSel() : -1;
     STypeControls controls{};
-    if (nSel < 0 || !pTypes->GetItemMap() || !TypeControls(pTypes->GetItemMap()->GetKeyAt(nSel), controls))
+    if (!TypeControls(GetSelectedType(), controls))
         return;
     const bool bEnd = m_pNode && m_pNode->IsEndNode();
     enable(IDC_OPPLPROP_BELOW, controls.bBelow);
@@ -185,9 +165,28 @@ void CKnuteOpplKBProp::UpdateTypeControls()
     showFlags(controls.bFlags);
 }
 
+int CKnuteOpplKBProp::GetSelectedType()
+{
+    auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE));
+    const int nSel = pTypes ? pTypes->GetCurSel() : -1;
+    return nSel >= 0 && pTypes->GetItemMap() ? pTypes->GetItemMap()->GetKeyAt(nSel) : -1;
+}
+
+BOOL CKnuteOpplKBProp::IsTypeRefused()
+{
+    const int nType = GetSelectedType();
+    if (nType < 0 || m_pNode->GetSupportKind() == nType)
+        return FALSE;
+    if (CWnd* pTypes = GetDlgItem(IDC_OPPLPROP_TYPE))
+        pTypes->SetFocus();
+    return TRUE;
+}
+
 void CKnuteOpplKBProp::OnOK()
 {
-    if (StoreInAction()) {
+    // The node's rules may refuse the type (not at a middle support); the
+    // dialog then stays open like for any refused control.
+    if (StoreInAction() && !IsTypeRefused()) {
         // Only a column that the type uses; the type's rules cleared the
         // others.
         for (const auto& [nComboId, nField] : {std::pair{IDC_OPPLPROP_BELOW, int(E::fldColumnBelow)},

@@ -34,6 +34,11 @@ protected:
     void InitControls() override;
 
 private:
+    // The key of the selected type; -1 without a selection.
+    int GetSelectedType();
+    // The node did not take the selected type; the type list gets the
+    // focus.
+    BOOL IsTypeRefused();
     void FillColumns(int nComboId, CSoylOpplQvElem* pSelected);
     // The column whose name is selected; none without a selection.
     CSoylOpplQvElem* GetSelectedColumn(int nComboId);

@@ -5,6 +5,7 @@
 #include "framework/document/QvDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "beamviews/properties/RecordNameChoice.h"
 #include "platform/ui/ComboBox.h"
 #include "resources/beamproperties_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -15,8 +16,6 @@
 IMPLEMENT_DYNAMIC(CStavQvProp, CBjelkePropDialog)
 
 namespace {
-
-constexpr int kNameField = 0;
 
 CQvRecord* FirstOf(CQvRecord* pOwner, int nListId)
 {
@@ -38,7 +37,8 @@ CQvRecord* CStavQvProp::GetFirstSegment(CQvRecord* pMember)
 
 CQvRecord* CStavQvProp::GetStaticsObject(CQvRecord* pMember)
 {
-    return FirstOf(pMember, QVL_STATICS);
+    CQvRecord* pObject = FirstOf(pMember, QVL_STATICS);
+    return pObject && pObject->GetFieldType(fldAxisDistance) >= 0 ? pObject : nullptr;
 }
 
 BOOL CStavQvProp::OnInitDialog()
@@ -54,41 +54,31 @@ void CStavQvProp::InitControls()
     m_info.SetColumn(colLength, CStavQvElem::fldLength);
     m_formData.AttachSpreadInfo(IDC_STAVPROP_LENGTH, &m_info, colLength);
     if (CQvRecord* pStatics = GetStaticsObject(m_pMember)) {
-        m_info.SetColumnField(colAxis, 0, pStatics);
+        m_info.SetColumnField(colAxis, fldAxisDistance, pStatics);
         m_formData.AttachSpreadInfo(IDC_STAVPROP_AXIS, &m_info, colAxis);
+    } else if (CWnd* pAxis = GetDlgItem(IDC_STAVPROP_AXIS)) {
+        pAxis->EnableWindow(FALSE);
     }
     FillGeometries();
 }
 
+CQvRecordList* CStavQvProp::GetGeometries() const
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
+    return pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
+}
+
 void CStavQvProp::FillGeometries()
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY));
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
-    CQvRecordList* pGeometries = pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
-    if (!pCombo || !pGeometries)
-        return;
-    pCombo->ResetContent();
-    for (int i = 0; i < pGeometries->GetCount(); ++i)
-        pCombo->AddString(pGeometries->GetAt(i)->GetFieldString(kNameField));
     CQvRecord* pSegment = GetFirstSegment(m_pMember);
-    CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(0) : nullptr;
-    pCombo->SetCurSel(pGeometry ? pCombo->FindStringExact(-1, pGeometry->GetFieldString(kNameField)) : -1);
+    FillRecordNames(dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY)), GetGeometries(),
+                    pSegment ? pSegment->GetFieldRecord(fldSegmentGeometry) : nullptr);
 }
 
 CTGeomQvRec* CStavQvProp::GetSelectedGeometry()
 {
-    auto* pCombo = dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY));
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
-    CQvRecordList* pGeometries = pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
-    const int nSel = pCombo ? pCombo->GetCurSel() : -1;
-    if (!pGeometries || nSel < 0)
-        return nullptr;
-    CString name;
-    pCombo->GetLBText(nSel, name);
-    for (int i = 0; i < pGeometries->GetCount(); ++i)
-        if (pGeometries->GetAt(i)->GetFieldString(kNameField) == name)
-            return dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(i));
-    return nullptr;
+    return dynamic_cast<CTGeomQvRec*>(
+        GetChosenRecord(dynamic_cast<CComboBox*>(GetDlgItem(IDC_STAVPROP_GEOMETRY)), GetGeometries()));
 }
 
 void CStavQvProp::OnOK()
@@ -99,7 +89,7 @@ void CStavQvProp::OnOK()
     // span's self-weight follow the new geometry.
     CQvRecord* pSegment = GetFirstSegment(m_pMember);
     if (CTGeomQvRec* pGeometry = GetSelectedGeometry(); pGeometry && pSegment) {
-        pSegment->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, 0);
+        pSegment->PutFieldRecord(pGeometry, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, fldSegmentGeometry);
         if (m_pDocument)
             m_pDocument->UpdateAllViews(nullptr, QVM_MODELCHANGED, pGeometry);
     }

@@ -71,6 +71,11 @@ COLORREF CBjelkeApp::GetColor(int nIndex)
     return nIndex >= 0 && nIndex < kColourCount ? kDefaultColours[std::size_t(nIndex)] : 0;
 }
 
+COLORREF CBjelkeApp::GetHighlightColour()
+{
+    return GraphicColour(kHighlightColour, GetColor(kHighlightColour));
+}
+
 void CBjelkeApp::ShowPageSetup(CQvDocument& document)
 {
     if (auto* pDocument = dynamic_cast<CQmtDocument*>(&document))

@@ -35,6 +35,8 @@ public:
         kClipboardFormatCount = 10,
     };
     static constexpr int kColourCount = 26;
+    // The colour of a selected draw object and of a sketch's highlighted part.
+    static constexpr int kHighlightColour = 23;
     // The model of the continuous-beam statics.
     static constexpr int kStaticsKind = 0;
     // The names the formats are registered by, in slot order.
@@ -82,6 +84,8 @@ public:
     // The documents close, then the templates go.
     int ExitInstance() override;
     COLORREF GetColor(int nIndex) override;
+    // Graphic colour 23, "Markert tegneobjekt".
+    COLORREF GetHighlightColour() override;
     // "Utskriftsformat...": the page set-up sheet of the document's printout.
     void ShowPageSetup(CQvDocument& document) override;
 

@@ -13,6 +13,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
+#include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -39,8 +40,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-      m_listResources(QvBeamListsResources()), m_tableResources(QvBeamTablesResources()),
-      m_propertyResources(QvBeamPropertiesResources())
+      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources())
 {
 }
 

@@ -57,6 +57,7 @@ private:
     CResourceModuleScope m_viewResources;
     CResourceModuleScope m_testResources;
     CResourceModuleScope m_dialogResources;
+    CResourceModuleScope m_figureResources;
     CResourceModuleScope m_listResources;
     CResourceModuleScope m_tableResources;
     CResourceModuleScope m_propertyResources;

@@ -4,6 +4,7 @@
 
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "framework/undo/QvUndoHeldAction.h"
 #include "framework/undo/QvUndoReplaceRecordList.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -316,6 +317,38 @@ TEST_F(UndoTest, ARollBackInsideAnOpenActionTakesBackOnlyItsOwnChanges)
     EXPECT_EQ(item->m_count, 0);
     undo.EndAction();
     EXPECT_EQ(undo.GetUndoCount(), 0) << "an action that kept nothing is no step";
+}
+
+// The action of a dialog pressed OK twice, the first press refused: one
+// action and one raise of the lock, both ended once; commit keeps the
+// changes of both presses as one step, cancel and leaving take them back.
+TEST_F(UndoTest, HeldActionOpensOnceAndPutsTheLockBack)
+{
+    enum End { commit, cancel, leave };
+    for (const End end : {commit, cancel, leave}) {
+        SCOPED_TRACE(int(end));
+        undo.Clear();
+        item->SetFieldInt(0, F_COUNT);
+        {
+            CQvUndoHeldAction action(&undo, IDS_ACTION_PROPERTIES);
+            EXPECT_FALSE(action.IsOpen());
+            EXPECT_EQ(undo.GetOpenAction(), nullptr);
+            for (const int nValue : {5, 6}) {
+                action.Open();
+                EXPECT_EQ(undo.GetActionLock(), 1);
+                item->SetFieldInt(nValue, F_COUNT);
+            }
+            ASSERT_NE(undo.GetOpenAction(), nullptr);
+            if (end == commit)
+                action.Commit();
+            else if (end == cancel)
+                action.Cancel();
+        }
+        EXPECT_EQ(undo.GetActionLock(), 0);
+        EXPECT_EQ(undo.GetOpenAction(), nullptr);
+        EXPECT_EQ(item->m_count, end == commit ? 6 : 0);
+        EXPECT_EQ(undo.GetUndoCount(), end == commit ? 1 : 0);
+    }
 }
 
 } // namespace

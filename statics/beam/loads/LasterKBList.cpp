@@ -41,7 +41,9 @@ BOOL CLasterKBList::AddSelfWeight()
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_INSERT);
     auto* pCase = new CEgenLastKBRec;
     AddTail(pCase);
-    pCase->SetFieldString(AfxLoadString(IDS_SELF_WEIGHT_NAME), CLastKBRec::fldName);
+    // Put, so that the grids and the tree that showed the new case show
+    // its name.
+    pCase->PutFieldString(AfxLoadString(IDS_SELF_WEIGHT_NAME), 0, nullptr, CLastKBRec::fldName);
     if (!RecalcSelfWeight()) {
         // The action (its own or the caller's) takes the case along when
         // the scope rolls back; without one the case goes here.

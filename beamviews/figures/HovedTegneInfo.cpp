@@ -1,0 +1,3 @@
+#include "beamviews/figures/HovedTegneInfo.h"
+
+IMPLEMENT_DYNCREATE(CHovedTegneInfo, CSkisseTegneInfo)
