@@ -38,7 +38,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeClass* pDocumentClass)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)),
-      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
+      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)),
+      m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
       m_segmentResources(QvBeamSegmentsResources())
