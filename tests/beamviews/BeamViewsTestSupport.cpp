@@ -16,6 +16,7 @@
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/segments/BeamSegments.h"
+#include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -23,6 +24,8 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamCombinationsResources();
+const CResourceModule& QvBeamPropertiesResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
 
@@ -42,6 +45,8 @@ CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeC
       m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_combinationResources(QvBeamCombinationsResources()),
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources()),
       m_segmentResources(QvBeamSegmentsResources())
 {
 }
