@@ -24,6 +24,7 @@ using Seg = CStavAvsVariabRec;
 // A geometry put as the user gives it: the segment's rules make the end
 // geometry follow and renew the span's self-weight.
 constexpr DWORD kValidated = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
 void PutGeometry(CQvRecord* pSegment, CTGeomQvRec* pGeometry, DWORD dwFlags)
 {
     pSegment->PutFieldRecord(pGeometry, dwFlags, nullptr, Seg::fldGeometry);
