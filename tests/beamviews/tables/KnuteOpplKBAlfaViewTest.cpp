@@ -6,6 +6,7 @@
 
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
+#include "beamviews/segments/StavAvsVariabView.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
@@ -176,6 +177,13 @@ TEST_F(KnuteOpplKBAlfaViewTest, TheNewLineAppendsASpan)
     ShowMainGeometry();
     CGridTest::DoubleClickCell(SpanGrid(), 1, 2);
     CUiTest::ProcessEvents();
+    // The new span's node shows its segments; its length is typed in the
+    // main geometry.
+    ASSERT_EQ(Run()->List(QVL_MEMBERS)->GetCount(), 2);
+    EXPECT_EQ(Tree()->GetSelectedChangeView(), Run()->List(QVL_MEMBERS)->GetAt(1)->GetChangeView(0, TRUE));
+    EXPECT_TRUE(FormAs<CStavAvsVariabView>());
+    ShowMainGeometry();
+    CGridTest::ClickCell(SpanGrid(), 1, 2);
     CGridTest::TypeChar(SpanGrid(), '2');
     CGridTest::TypeChar(SpanGrid(), '5');
     CGridTest::TypeChar(SpanGrid(), '0');
