@@ -75,6 +75,8 @@ public:
     double GetColWidth(long nCol) const;
     // The width the header text of a column takes (the unit of the widths).
     double GetHeaderWidth(long nCol) const;
+    // The width a text takes in the grid's font (the unit of the widths).
+    double GetTextWidth(const CString& text) const;
     void SetRowHeight(long nRow, double dHeight);
 
     // Settings made once at set-up.
@@ -94,6 +96,7 @@ public:
     void SetProperty110(long n) { Set(GRID_SETUP110, n); }
     void SetProperty111(BOOL b) { Set(GRID_SETUP111, long(b)); }
     void SetProperty116(short n) { Set(GRID_SETUP116, long(n)); }
+    long GetProperty129() const { return GetLong(GRID_TOPROW); }
     void SetProperty129(long nRow) { Set(GRID_TOPROW, nRow); }
     long GetProperty168() const { return GetLong(GRID_SETUP168); }
     void SetProperty168(long n) { Set(GRID_SETUP168, n); }

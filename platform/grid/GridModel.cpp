@@ -82,7 +82,7 @@ const CGridModel::Property CGridModel::kProperties[] = {
     {GRID_SETUP116, &CGridModel::GetStored<GRID_SETUP116>, &CGridModel::SetStored<GRID_SETUP116>},
     {GRID_SELLENGTH, &CGridModel::GetSelLengthProp, nullptr},
     {GRID_SELSTART, &CGridModel::GetSelStartProp, nullptr},
-    {GRID_TOPROW, nullptr, &CGridModel::SetTopRowProp},
+    {GRID_TOPROW, &CGridModel::GetTopRowProp, &CGridModel::SetTopRowProp},
     {GRID_ITEMCOUNT, &CGridModel::GetItemCountProp, nullptr},
     {GRID_ITEMINDEX, &CGridModel::GetItemIndexProp, &CGridModel::SetItemIndexProp},
     {GRID_COMBOEDITABLE, &CGridModel::GetComboEditableProp, &CGridModel::SetComboEditableProp},
@@ -144,8 +144,7 @@ CGridValue CGridModel::GetIndexed(long nDispId, long nIndex) const
     if (nDispId == GRID_ROWHEIGHT)
         return GetRowHeight(nIndex);
     if (nDispId == GRID_HEADERWIDTH && nIndex >= 0 && nIndex <= GetColCount()) {
-        const CString header = m_cells.GetText(nIndex, 0);
-        return m_measure ? m_measure(header) : double(header.GetCharCount());
+        return MeasureText(m_cells.GetText(nIndex, 0));
     }
     return 0L;
 }

@@ -17,6 +17,7 @@
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/results/BeamResults.h"
 #include "beamviews/segments/BeamSegments.h"
+#include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -24,6 +25,8 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamCombinationsResources();
+const CResourceModule& QvBeamPropertiesResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
 
@@ -39,9 +42,12 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeClass* pDocumentClass)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)),
-      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
+      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)),
+      m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_combinationResources(QvBeamCombinationsResources()),
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources()),
       m_segmentResources(QvBeamSegmentsResources()), m_resultResources(QvBeamResultsResources())
 {
 }

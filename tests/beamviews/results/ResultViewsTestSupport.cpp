@@ -4,6 +4,7 @@
 #include "framework/grid/SpreadControl.h"
 #include "platform/ui/UiTest.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "tests/support/TreeItemClick.h"
 
 void ResultViewsFixture::SetUp()
 {
@@ -35,17 +36,11 @@ CTreeItemRef ResultViewsFixture::ItemAt(std::initializer_list<const char*> path)
 void ResultViewsFixture::ClickNode(std::initializer_list<const char*> path)
 {
     const CTreeItemRef item = ItemAt(path);
-    ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
-    Tree()->GetTreeCtrl().EnsureVisible(item.GetHandle());
-    CUiTest::ProcessEvents();
-    RECT rect;
-    ASSERT_TRUE(Tree()->GetTreeCtrl().GetItemRect(item.GetHandle(), &rect, TRUE));
-    // On the start of its text: a long text runs past the narrow pane.
-    CUiTest::ClickAt(&Tree()->GetTreeCtrl(), POINT{rect.left + 4, (rect.top + rect.bottom) / 2});
-    CUiTest::ProcessEvents();
+    ASSERT_TRUE(ClickTreeItem(item)) << *(path.end() - 1);
     // A passive item passes the selection on to its first child.
     const CTreeItemRef selected = Tree()->GetSelectedItem();
-    EXPECT_TRUE(selected == item || selected.IsDescendantOf(item)) << *(path.end() - 1) << ", not " << selected.GetText();
+    EXPECT_TRUE(selected == item || selected.IsDescendantOf(item)) << *(path.end() - 1) << ", not "
+                                                                    << selected.GetText();
 }
 
 std::vector<std::string> ResultViewsFixture::ChildTexts(std::initializer_list<const char*> path) const
