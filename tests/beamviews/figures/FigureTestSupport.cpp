@@ -123,6 +123,16 @@ void ExpectHighlighted(const SRecordedSketch& sketch, COLORREF crHighlight, cons
     }
 }
 
+void ExpectFocusedPart(CSkisseTegneInfo& rSketch, int nControl, int nHelp, COLORREF crHighlight,
+                       const std::vector<std::string>& texts, const std::vector<SExpectedFigure>& figures)
+{
+    rSketch.SetHelp(nullptr, 0, nControl, nHelp);
+    SRecordedSketch sketch(500, 500);
+    rSketch.Draw(nullptr, sketch.drawing);
+    EXPECT_FALSE(rSketch.IsHighlighted()) << "the highlight ends with the last part";
+    ExpectHighlighted(sketch, crHighlight, texts, figures);
+}
+
 CSketchPane::CSketchPane(int cx, int cy)
 {
     m_pFrame = new CFrameWnd;

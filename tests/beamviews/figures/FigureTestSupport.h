@@ -5,6 +5,7 @@
 
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
+#include "beamviews/figures/SkisseTegneInfo.h"
 #include "drawing/ClientDCDrawing.h"
 #include "framework/help/TegneInfo.h"
 #include "platform/gfx/RecordingDC.h"
@@ -61,6 +62,12 @@ bool Matches(const QvRecordedCall& call, const SExpectedFigure& expected, const 
 // figures (ticks and arrow heads stay near them).
 void ExpectHighlighted(const SRecordedSketch& sketch, COLORREF crHighlight, const std::vector<std::string>& texts,
                        const std::vector<SExpectedFigure>& figures);
+
+// The sketch drawn on a recording device with the focus on the control's
+// column: the part drawn highlighted has the texts and figures and nothing
+// else is (ExpectHighlighted); the highlight ends with the last part.
+void ExpectFocusedPart(CSkisseTegneInfo& rSketch, int nControl, int nHelp, COLORREF crHighlight,
+                       const std::vector<std::string>& texts, const std::vector<SExpectedFigure>& figures);
 
 // A picture pane of the client size in a frame window of its own, as the
 // help window's; gone with the object.

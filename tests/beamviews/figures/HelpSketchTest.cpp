@@ -99,13 +99,7 @@ TEST_F(HelpSketchTest, TheFocusedInputHighlightsItsPartAlone)
     const COLORREF highlight = Colour(colourSelectedObject);
     for (const SFocusCase& c : kFocusCases) {
         SCOPED_TRACE(testing::Message() << c.pszSketch << " (" << c.nControl << ", " << c.nHelp << ")");
-        std::unique_ptr<CSkisseTegneInfo> pSketch = MakeSketch(c.pszSketch);
-        pSketch->SetHelp(nullptr, 0, c.nControl, c.nHelp);
-        SRecordedSketch sketch(500, 500);
-        pSketch->Draw(nullptr, sketch.drawing);
-        EXPECT_FALSE(pSketch->IsHighlighted()) << "the highlight ends with the last part";
-
-        ExpectHighlighted(sketch, highlight, c.texts, c.figures);
+        ExpectFocusedPart(*MakeSketch(c.pszSketch), c.nControl, c.nHelp, highlight, c.texts, c.figures);
     }
 }
 
