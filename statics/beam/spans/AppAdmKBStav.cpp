@@ -11,6 +11,7 @@
 #include "statics/beam/spans/KSnittDelKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/spans/TverrKBList.h"
@@ -18,7 +19,6 @@
 #include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/engine/QvKStivhetRec.h"
 #include "statics/model/GenMatQvRec.h"
-#include "statics/model/StatikkStav.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
@@ -61,7 +61,7 @@ CQvRecord* CAppAdmKBStav::CreateChildRecord(int nListId, int nKindValue)
     case QVL_SPANDISPLACEMENTS:
         return new CForskyFeltKBRec;
     case QVL_STATICS:
-        return new CStatikkStav;
+        return new CStatikkStavKB;
     case QVL_SPANFORCES:
         return new CFeltKreftKBRec;
     case QVL_ENDFORCES:
