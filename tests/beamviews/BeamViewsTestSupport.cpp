@@ -40,12 +40,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-<<<<<<< HEAD
-      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources())
-=======
-      m_listResources(QvBeamListsResources()), m_tableResources(QvBeamTablesResources()),
-      m_propertyResources(QvBeamPropertiesResources())
->>>>>>> wip/maingeom
+      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources())
 {
 }
 
