@@ -4,6 +4,7 @@
 // tree when a calculation ends.
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
+#include "drawing/graphics/QvDrawObject.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
