@@ -2,10 +2,9 @@
 
 #include "beamviews/properties/FriheterDlg.h"
 #include "beamviews/properties/KnuteOpplKBProp.h"
+#include "beamviews/properties/SelectionProperties.h"
 #include "beamviews/properties/StavQvProp.h"
 #include "framework/records/QvFieldFlags.h"
-#include "framework/undo/QvUndoHeldAction.h"
-#include "resources/framework_resourcesIds.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StavQvElem.h"
 
@@ -18,29 +17,11 @@ using P = CStavQvProp;
 // As the editor puts what the user chose.
 constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
-// The dialog for the first record, with the opener's action when there are
-// several; after OK the others get the values inside that action.
-template <class TDialog, class TRecord, class TCopy>
-int ShowForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy copyToOthers)
-{
-    if (records.empty() || !records.front())
-        return IDCANCEL;
-    CQvUndoHeldAction action(records.front()->GetDocument(), IDS_ACTION_PROPERTIES);
-    const bool bMulti = records.size() > 1;
-    TDialog dialog(records.front(), bMulti ? &action : nullptr, pParentWnd);
-    const int nResult = int(dialog.DoModal());
-    if (nResult == IDOK && bMulti) {
-        copyToOthers(records.front(), records.subspan(1));
-        action.Commit();
-    }
-    return nResult;
-}
-
 } // namespace
 
 int ShowSpanProperties(std::span<CStavQvElem* const> members, CWnd* pParentWnd)
 {
-    return ShowForSelection<CStavQvProp>(members, pParentWnd, [](CStavQvElem* pEdited, auto others) {
+    return ShowPropertiesForSelection<CStavQvProp>(members, pParentWnd, [](CStavQvElem* pEdited, auto others) {
         CQvRecord* pStatics = P::GetStaticsObject(pEdited);
         CQvRecord* pSegment = P::GetFirstSegment(pEdited);
         CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(P::fldSegmentGeometry) : nullptr;
@@ -64,7 +45,7 @@ int ShowSupportProperties(std::span<CKnuteOpplKBElem* const> nodes, CWnd* pParen
     std::vector<int> oldKinds;
     for (CKnuteOpplKBElem* pNode : nodes)
         oldKinds.push_back(pNode ? pNode->GetSupportKind() : -1);
-    return ShowForSelection<CKnuteOpplKBProp>(nodes, pParentWnd, [&](CKnuteOpplKBElem* pEdited, auto others) {
+    return ShowPropertiesForSelection<CKnuteOpplKBProp>(nodes, pParentWnd, [&](CKnuteOpplKBElem* pEdited, auto others) {
         for (CKnuteOpplKBElem* pNode : others)
             if (pNode && pNode != pEdited)
                 pNode->PutFieldInt(pEdited->GetSupportKind(), kEditorPut, nullptr, CKnuteOpplKBElem::fldKind);

@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -90,6 +91,14 @@ protected:
             ranges.emplace_back(pSegmentFigure->GetSegmentAt(i)->GetStartX(), pSegmentFigure->GetSegmentAt(i)->GetEndX());
         return ranges;
     }
+    static Ranges Rounded(Ranges ranges)
+    {
+        for (auto& [x1, x2] : ranges) {
+            x1 = std::round(x1);
+            x2 = std::round(x2);
+        }
+        return ranges;
+    }
     CStavAvsVariabRec* Segment(int n) const { return dynamic_cast<CStavAvsVariabRec*>(SegmentList()->GetAt(n)); }
 
     CQvDrawView* pSegmentView = nullptr;
@@ -136,8 +145,9 @@ TEST_F(AvsnittFigureTest, DragsCutSegmentsClampedToTheSpan)
         SCOPED_TRACE(c.pszName);
         ShowSegments(&segmentTool, c.bSnap);
         Gesture(c.from, c.to);
-        EXPECT_EQ(Segments(), c.segments);
-        EXPECT_EQ(Shown(), c.segments);
+        // Without snapping a pixel is some 0.3 mm.
+        EXPECT_EQ(Rounded(Segments()), c.segments);
+        EXPECT_EQ(Shown(), Segments());
         EXPECT_EQ(segmentTool.GetState(), 0);
         EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), c.segments.size() > 1 ? 1 : 0);
         pSegmentView->DestroyWindow();
