@@ -200,6 +200,20 @@ TEST_F(BeamFigureTest, AGridEditMovesTheFigureWithoutWritingBack)
     EXPECT_EQ(pFigure->GetSupportAt(4)->GetX(), 14000.0f);
 }
 
+// A spring has no symbol, but keeps its place for the symbol of a later
+// kind.
+TEST_F(BeamFigureTest, ASpringMovesWithTheBeamAndKeepsItsPlace)
+{
+    ThreeSpans({Node::kindSimple, Node::kindSimple, Node::kindSpring, Node::kindSimple});
+    Show();
+    EXPECT_EQ(pFigure->GetSupportAt(2)->GetDrawObjectCount(), 0);
+    Member(0)->PutFieldFloat(5000.0f, kGridPut, nullptr, CStavQvElem::fldLength);
+    Node(2)->PutFieldInt(Node::kindSimple, kGridPut, nullptr, Node::fldKind);
+    auto* pSymbol = dynamic_cast<CSupportDrawObject*>(pFigure->GetSupportAt(2)->FindDrawObject(0));
+    ASSERT_NE(pSymbol, nullptr);
+    EXPECT_EQ(pSymbol->GetAnchor().x, 11000.0f);
+}
+
 TEST_F(BeamFigureTest, AClickOnAnEmptyBeamMakesTheFirstSpan)
 {
     Show();
