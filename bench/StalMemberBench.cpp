@@ -3,6 +3,7 @@
 // torsional and lateral-torsional buckling, shear buckling, interaction),
 // and the profile search of a member that walks an I table of 18 profiles
 // from its smallest to the first one that holds.
+#include "bench/BenchProfileTable.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -63,47 +64,6 @@ public:
 private:
     CQvOwnedLists m_lists;
 };
-
-// A table of 18 I profiles of growing size (80 to 600 mm high, the IPE
-// proportions), their values computed from the dimensions.
-class CBenchTable : public CQmtDocument {
-public:
-    CBenchTable()
-    {
-        SetRootRecord(new CProLibProfilKjoringRec);
-        GetRootRecord()->OnInitNew();
-        CQvRecordList* pGroups = static_cast<CProLibProfilKjoringRec*>(GetRootRecord())->GetGroupList();
-        auto* pGroup = static_cast<CProLibProfilGruppeHolder*>(pGroups->GetRecordAt(pGroups->AddTail()));
-        auto* pHolder = new CProLibProfilTabellHolder;
-        pGroup->GetTableList()->AddTail(pHolder);
-        table = pHolder->GetTable();
-        constexpr double kHeights[18] = {80, 100, 120, 140, 160, 180, 200, 220, 240,
-                                         270, 300, 330, 360, 400, 450, 500, 550, 600};
-        using I = CStlProfil_I;
-        for (const double h : kHeights) {
-            auto* pProfil = new I;
-            table->AddTail(pProfil);
-            for (const auto& [nFieldId, value] : {std::pair{I::fldHeight, h}, {I::fldWidth, 0.1 * h + 42.0},
-                                                  {I::fldFlange, 0.028 * h + 3.0}, {I::fldWeb, 0.016 * h + 2.5},
-                                                  {I::fldRadius, 0.02 * h + 5.0}})
-                pProfil->SetFieldFloat(float(value / 1000.0), nFieldId);
-            for (const CStlProfil::SSectionValue& value : pProfil->ComputedSectionValues())
-                pProfil->SetFieldFloat(float(value.dValue), value.nFieldId);
-            pProfil->ComputeDerivedValues();
-        }
-    }
-    CProLibProfilTabell* table = nullptr;
-};
-
-CProLibProfilTabell* g_pTable = nullptr;
-
-CProLibProfil* FindInTable(CProLibProfil* pCopy)
-{
-    for (POSITION pos = g_pTable->GetHeadPosition(); pos;)
-        if (auto* pProfil = dynamic_cast<CProLibProfil*>(g_pTable->GetNextRecord(pos)); pProfil->IsEqualProfil(pCopy))
-            return pProfil;
-    return nullptr;
-}
 
 // A model document with one 12 m member of nPoints points in
 // nCombinations ultimate combinations of a uniform load q (kN/m, scaled
@@ -170,9 +130,7 @@ public:
 
 void BM_CheckMember(benchmark::State& state)
 {
-    CBenchTable table;
-    g_pTable = table.table;
-    CProLibProfil::SetOpenTablesFinder(FindInTable);
+    CBenchProfileTable table;
     const int nPoints = int(state.range(0)), nCombinations = int(state.range(1));
     // IPE 500 proportions under 10 to 20 kN/m.
     CBenchModel model(static_cast<CProLibProfil*>(table.table->GetAt(15)), nPoints, nCombinations, 20.0);
@@ -180,15 +138,12 @@ void BM_CheckMember(benchmark::State& state)
         benchmark::DoNotOptimize(model.member->CheckAllCombinations(nullptr, nullptr));
     state.counters["point checks/s"] =
         benchmark::Counter(double(nPoints) * nCombinations, benchmark::Counter::kIsIterationInvariantRate);
-    CProLibProfil::SetOpenTablesFinder(nullptr);
 }
 BENCHMARK(BM_CheckMember)->Args({200, 50})->Args({100, 50})->Args({200, 25})->Unit(benchmark::kMillisecond);
 
 void BM_WalkTable(benchmark::State& state)
 {
-    CBenchTable table;
-    g_pTable = table.table;
-    CProLibProfil::SetOpenTablesFinder(FindInTable);
+    CBenchProfileTable table;
     auto* pFirst = static_cast<CProLibProfil*>(table.table->GetAt(0));
     CBenchModel model(pFirst, 21, 5, double(state.range(0)));
     int nSteps = 0;
@@ -200,7 +155,6 @@ void BM_WalkTable(benchmark::State& state)
         nSteps = table.table->IndexOf(model.geometry->GetProfil()->FindLibraryProfil());
     }
     state.counters["profiles walked"] = nSteps;
-    CProLibProfil::SetOpenTablesFinder(nullptr);
 }
 BENCHMARK(BM_WalkTable)->Arg(40)->Unit(benchmark::kMillisecond);
 

@@ -1,14 +1,12 @@
 #include "programs/steelgeom/StatikkStalTverrKB.h"
 
 #include "framework/records/QvRecordList.h"
+#include "programs/steelgeom/StalSummaryRules.h"
 #include "statics/model/loads/KombQvRec.h"
-#include "statics/model/loads/LastQvRec.h"
-#include "statics/matrix/NearlyEqual.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
-#include "statics/model/results/TLastSnittRec.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
@@ -53,39 +51,6 @@ bool IsSummarised(CQvRecord* pCombination)
 {
     const int nType = CStalTverrsnitt::CombinationType(pCombination);
     return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
-}
-
-void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields)
-{
-    for (const int nFieldId : fields)
-        if (IsIntField(nFieldId))
-            rTo.SetFieldInt(rFrom.GetFieldInt(nFieldId), nFieldId);
-        else
-            rTo.SetFieldFloat(rFrom.GetFieldFloat(nFieldId), nFieldId);
-}
-
-// The take-over rule: R's value replaces the kept one when the kept one is
-// 0; otherwise when R's is computed and the kept one is not, or R's is
-// larger. TRUE when R's was taken.
-BOOL TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
-{
-    const float value = rResult.GetFieldFloat(nFieldId);
-    if (!IsWithinLimit(rSummary.GetFieldFloat(nFieldId), value))
-        return FALSE;
-    rSummary.SetFieldFloat(value, nFieldId);
-    return TRUE;
-}
-
-void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
-{
-    if (rResult.GetFieldFloat(nFieldId) >= rSummary.GetFieldFloat(nFieldId))
-        rSummary.SetFieldFloat(rResult.GetFieldFloat(nFieldId), nFieldId);
-}
-
-void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
-{
-    if (rResult.GetFieldInt(nFieldId) >= rSummary.GetFieldInt(nFieldId))
-        rSummary.SetFieldInt(rResult.GetFieldInt(nFieldId), nFieldId);
 }
 
 } // namespace
@@ -152,16 +117,15 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, Mv, Vv, Mh, Vh, N);
 }
 
-BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, CLastQvRec* pLoadCase,
+BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, const SWorkingForces& forces,
                                                  CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
                                                  int nRotation)
 {
-    CTLastSnittRec* pForces = pSection ? pSection->FindLastSnittRec(pLoadCase) : nullptr;
-    if (!pForces)
+    if (!pSection)
         return FALSE;
-    const auto f = [pForces](int nFieldId, double unit) { return float(pForces->GetFieldFloat(nFieldId) / unit); };
-    return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, -f(1, kMomentUnit), f(2, kForceUnit),
-                       f(5, kMomentUnit), f(6, kForceUnit), f(4, kForceUnit));
+    return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, float(-forces.mv / kMomentUnit),
+                       float(forces.vv / kForceUnit), float(forces.mh / kMomentUnit), float(forces.vh / kForceUnit),
+                       float(forces.n / kForceUnit));
 }
 
 BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
@@ -170,8 +134,13 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
 {
     CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
-    if (!pCapacity)
+    if (!pCapacity) {
+        // A new capacity record links the first free result: one is made
+        // for it.
+        if (CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId))
+            pResults->AddTail();
         pCapacity = AddResultFor(pCapacities, pCombination);
+    }
     if (!pCapacity)
         return FALSE;
     // The pair in the vertical plane, then the horizontal one, in the
@@ -205,6 +174,8 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
 }
 
 // ---- The summary ----
+
+using namespace StalSummary;
 
 void CStatikkStalTverrKB::ResetSummary()
 {

@@ -16,7 +16,6 @@
 #include "statics/model/StatikkTverr.h"
 
 class CKombQvRec;
-class CLastQvRec;
 class CStaalKapSnittRec;
 class CStalKapTverrResult;
 class CStalTverrsnitt;
@@ -47,9 +46,15 @@ public:
     // without a result record or a capacity list.
     BOOL FillFromCombination(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
                              int nRotation);
-    // The same from the section's working results of the load case (N,
-    // Nmm), for the combination.
-    BOOL FillFromWorkingResults(CStalTverrsnitt* pSection, CLastQvRec* pLoadCase, CKombQvRec* pCombination,
+    // The forces of one load-factor alternative at a point, as the
+    // calculation gives them (N, N mm; the vertical moment hogging
+    // positive): the run's scratch, never a load case's records.
+    struct SWorkingForces {
+        double mv = 0, vv = 0, n = 0, mh = 0, vh = 0;
+    };
+    // The same from the forces of one alternative, for the combination.
+    // FALSE without a section.
+    BOOL FillFromWorkingResults(CStalTverrsnitt* pSection, const SWorkingForces& forces, CKombQvRec* pCombination,
                                 CQvRecord* pMemberCapacity, int nRotation);
 
     // The summary emptied: no combination, every value 0.

@@ -142,6 +142,15 @@ void CBeamEngine::Prepare(const SBeamEngineInput& input)
     std::size_t nPoints = 0;
     for (const SBeamSpan& span : input.spans)
         nPoints += span.sections.size();
+    // The calculation section of each model point, found once for the run.
+    m_pointSection.assign(nPoints, -1);
+    std::size_t p = 0;
+    for (std::size_t s = 0; s < input.spans.size(); ++s)
+        for (std::size_t j = 0; j < input.spans[s].sections.size(); ++j, ++p) {
+            const auto& owner = m_mesh.SectionOwner(int(s), int(j));
+            if (owner.element >= 0)
+                m_pointSection[p] = m_sectionOffset[std::size_t(owner.element)] + owner.index;
+        }
     m_sectionWork.resize(nPoints);
     m_supportWork.resize(input.nodes.size());
     for (SExtremeWork& work : m_extremeWork) {
@@ -252,6 +261,10 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
 
     const std::vector<CLoadFactorAlternatives::SEntry> entries = ExpandEntries(comb);
     std::vector<std::pair<int, double>> active;
+    CBeamPointForces forces;
+    forces.m_pValues = m_sectionValues.data();
+    forces.m_pSection = m_pointSection.data();
+    forces.m_nPoints = m_pointSection.size();
     CLoadFactorAlternatives::Enumerate(entries, [&](const std::vector<double>& factors, bool bAllMinimum) {
         if (progress)
             progress(nIndex, m_results.alternativesSolved);
@@ -266,6 +279,8 @@ void CBeamEngine::CalculateCombination(int nIndex, const Progress& progress)
         MergeAlternative(r, bAllMinimum);
         ++r.alternatives;
         ++m_results.alternativesSolved;
+        if (m_alternativeHook && !m_alternativeHook(nIndex, forces))
+            throw CFailure(errAlternativeRefused, 0);
         return true;
     });
     FinishCombination(r);

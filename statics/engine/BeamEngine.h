@@ -30,6 +30,29 @@
 #include <memory>
 #include <vector>
 
+// The section forces of the model's cross-section points for one
+// load-factor alternative, read-only, in [span][point] order (the order of
+// SBeamSpan::sections): per point the values of SSectionValues (1 vertical
+// moment, 2 vertical shear, 4 axial force, 5 horizontal moment, 6
+// horizontal shear; N and N mm, the calculation's signs). A point that no
+// calculation section writes reads as zeros.
+class CBeamPointForces {
+public:
+    std::size_t Count() const { return m_nPoints; }
+    const SSectionValues& At(std::size_t nPoint) const
+    {
+        const int g = m_pSection[nPoint];
+        return g < 0 ? kNone : m_pValues[std::size_t(g)];
+    }
+
+private:
+    friend class CBeamEngine;
+    static constexpr SSectionValues kNone{};
+    const SSectionValues* m_pValues = nullptr;
+    const int* m_pSection = nullptr;
+    std::size_t m_nPoints = 0;
+};
+
 class CBeamEngine {
 public:
     // Called before every alternative with the combination's index and
@@ -39,6 +62,10 @@ public:
     // is calculated; not for a skipped combination (type -2), not after a
     // combination that failed.
     using CombinationHook = std::function<void(int nCombination, bool bBefore)>;
+    // Called after every load-factor alternative of a combination with the
+    // combination's index and the forces of the model's points; FALSE
+    // fails the run (errAlternativeRefused, no message of the engine).
+    using AlternativeHook = std::function<bool(int nCombination, const CBeamPointForces& forces)>;
     // Called once the beam is cut into its calculation model; FALSE fails
     // the run as a model the mesh refuses.
     using MeshHook = std::function<bool(const CBeamMesh& mesh)>;
@@ -54,6 +81,9 @@ public:
     static constexpr int errTooManyNodes = 5;
     // Error code of a model the mesh refuses (the input checks report it).
     static constexpr int errBadModel = 7;
+    // Error code of a run whose alternative hook refused an alternative;
+    // whoever refused reports it.
+    static constexpr int errAlternativeRefused = 8;
 
     CBeamEngine();
     ~CBeamEngine();
@@ -63,6 +93,7 @@ public:
     void SetSolverFactory(SolverFactory factory);
     void SetCombinationHook(CombinationHook hook) { m_combinationHook = std::move(hook); }
     void SetMeshHook(MeshHook hook) { m_meshHook = std::move(hook); }
+    void SetAlternativeHook(AlternativeHook hook) { m_alternativeHook = std::move(hook); }
     // The most passes of the deflection iteration of an element
     // (CBeamMemberStatics::kMaxPasses unless set).
     void SetMaxPasses(int nPasses) { m_nMaxPasses = nPasses; }
@@ -121,6 +152,7 @@ private:
     SolverFactory m_factory;
     CombinationHook m_combinationHook;
     MeshHook m_meshHook;
+    AlternativeHook m_alternativeHook;
     int m_nMaxPasses = CBeamMemberStatics::kMaxPasses;
     const SBeamEngineInput* m_pInput = nullptr;
     CBeamMesh m_mesh;
@@ -132,6 +164,7 @@ private:
     std::map<std::pair<int, int>, int> m_spanSets; // (load case, span) -> set
     std::vector<int> m_sectionOffset;              // per element, and the total
     std::vector<int> m_calcNodeOfModel;            // model node -> calculation node
+    std::vector<int> m_pointSection;               // model point -> calculation section, -1 none
 
     // The systems: axial, plane 2, plane 3.
     CBandMatrix m_axialMatrix;

@@ -108,11 +108,14 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     for (CStalTverrsnitt* pPoint : run.points)
         run.sections.push_back(pPoint->LookUpSection());
     const CValueScope<const SRun*> running(m_pRun, &run);
-    // Every point is checked, so that the member reads no stale results.
+    // Every point is checked, so that the member reads no stale results;
+    // for one combination only its own records, so that the others keep
+    // the results of their own forces and temperature.
     const std::vector<CStalTverrsnitt*>& points = run.points;
+    CQvRecord* pOnly = pCapacity ? pCapacity->GetReference() : pCombination;
     BOOL bResult = points.empty() ? FALSE : TRUE;
     for (CStalTverrsnitt* pPoint : points)
-        bResult = pPoint->CheckSection(nullptr) && bResult;
+        bResult = pPoint->CheckSection(pOnly) && bResult;
     if (!bResult)
         m_bAllPassed = FALSE;
     for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {

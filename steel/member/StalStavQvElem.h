@@ -100,6 +100,10 @@ public:
 
 protected:
     CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
+    // A program that moves the geometry at the failure itself forgets the
+    // position; one that only checks clears the mark of a changed profile.
+    void ClearFirstFailure() { m_dFirstFailure = kNoFailure; }
+    void ClearProfilChanged() { m_bProfilChanged = FALSE; }
 
     BOOL m_bFreeBuckling = FALSE;
     BOOL m_bBracedBuckling = FALSE;

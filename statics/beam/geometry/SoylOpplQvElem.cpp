@@ -125,7 +125,7 @@ BOOL CSoylOpplQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
     if (bBefore) {
         if (nFieldId == fldType) {
             const int nType = *static_cast<const int*>(pValue);
-            if (nType < typeRectangular || nType > typeGeneral || !IsInertiaAllowed(InertiaWith(fldType, nType), true))
+            if (!IsKnownType(nType) || !IsInertiaAllowed(InertiaWith(fldType, nType), true))
                 return FALSE;
         } else if (nFieldId >= fldLength && nFieldId <= fldInnerDiameter) {
             const float value = *static_cast<const float*>(pValue);
@@ -163,7 +163,7 @@ void CSoylOpplQvElem::Serialize(CArchive& ar)
     if (ar.IsStoring())
         return;
     const int nType = GetFieldInt(fldType);
-    bool bValid = nType >= typeRectangular && nType <= typeGeneral;
+    bool bValid = IsKnownType(nType);
     for (int nField = fldLength; bValid && nField <= fldInnerDiameter; ++nField)
         bValid = IsGeomValueAllowed(this, nField, GetFieldFloat(nField), false);
     if (!bValid)

@@ -41,11 +41,11 @@ public:
 
     // The heading of its type and its name, then a group of its values
     // and the dimensions of its type.
-    void Print(CQmtPrintFile* pFile);
+    virtual void Print(CQmtPrintFile* pFile);
     // The clipboard row: fields 0 to 9, in the format of one column; a
     // paste appends the column to the list.
-    void WriteClipboard(CArchive& ar);
-    void ReadClipboard(CArchive& ar);
+    virtual void WriteClipboard(CArchive& ar);
+    virtual void ReadClipboard(CArchive& ar);
     BOOL IsCopyable() override { return TRUE; }
     COleDataSource* CopyToClipboard() override;
     void PasteFromClipboard(COleDataObject* pDataObject) override;
@@ -60,6 +60,8 @@ protected:
     // The program kind of the run, which forces the column type after a
     // change: the beam run record's, else the continuous-beam statics.
     virtual int GetProgramKind();
+    // The column types the record takes: rectangular to general here.
+    virtual BOOL IsKnownType(int nType) { return nType >= typeRectangular && nType <= typeGeneral; }
 
 private:
     // The type that a program kind makes of the chosen one.

@@ -2,6 +2,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -12,6 +13,8 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/results/ResultLists.h"
+
+#include <cstdint>
 
 
 IMPLEMENT_SERIAL(CSoyleGeomKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
@@ -47,9 +50,19 @@ CQmtTreeNode* CSoyleGeomKBList::CreateTreeNode(void* pArgument)
 
 COleDataSource* CSoyleGeomKBList::CopyToClipboard()
 {
-    return CBeamClipboard::WriteList(CBeamClipboard::allColumns, this, [](CArchive& ar, CQvRecord* pRecord) {
-               if (auto* pColumn = dynamic_cast<CSoylOpplQvElem*>(pRecord))
-                   pColumn->WriteClipboard(ar);
+    // The program's format of all columns: a steel run writes its columns
+    // with their profiles.
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    const UINT nFormat = pRun ? pRun->GetSoyleGeomClipFormat() : CBeamClipboard::Format(CBeamClipboard::allColumns);
+    if (!nFormat)
+        return nullptr;
+    return CQvRecordClipboard::CopyArchive(nFormat, [this](CArchive& ar) {
+               ar << std::int32_t(GetCount());
+               for (CQvRecord* pRecord : RecordsOf(this))
+                   if (auto* pColumn = dynamic_cast<CSoylOpplQvElem*>(pRecord))
+                       pColumn->WriteClipboard(ar);
+                   else
+                       AfxThrowArchiveException(CArchiveException::badClass);
            })
         .release();
 }

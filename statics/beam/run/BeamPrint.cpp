@@ -23,3 +23,9 @@ void PrintSpanNumber(CQmtPrintFile* pFile, int nSpanIndex)
     text.Format("%s: %d", static_cast<const char*>(AfxLoadString(IDS_PRINT_SPAN_NUMBER)), nSpanIndex + 1);
     PrintTitleLine(pFile, text);
 }
+
+void AddGroupColumns(CQmtPrintFile* pFile, int nGroup, std::initializer_list<SPrintedColumn> columns)
+{
+    for (const SPrintedColumn& c : columns)
+        pFile->AddGroupColumn(nGroup, c.nColumn, c.nLabel, c.nSymbol, c.nUnit, c.nTextBase, nullptr);
+}

@@ -76,7 +76,10 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
     const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     CBeamEngine engine;
-    engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh); });
+    engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh) && OnMeshBuilt(mesh); });
+    engine.SetAlternativeHook([&](int nCombination, const CBeamPointForces& forces) {
+        return MergeKombResults(combinations[std::size_t(nCombination)], forces) != FALSE;
+    });
     engine.SetCombinationHook([&](int nCombination, bool bBefore) {
         CKombQvRec* pCombination = combinations[std::size_t(nCombination)];
         if (bBefore) {
@@ -163,10 +166,13 @@ void CStatBjelkQvRec::ShowRunError(const CBeamEngine& engine)
 {
     // A model the mesh refuses has no message of its own: the input checks
     // before a run report it.
+    // An alternative refused by the run itself was reported where it was
+    // refused.
+    const int nError = engine.GetSolverError();
     if (engine.GetMessageId() == IDS_DEFLECTION_NOT_CONVERGING)
         MessageBox(IDS_DEFLECTION_NOT_CONVERGING, MB_OK | MB_ICONERROR);
-    else if (engine.GetSolverError() != 0 && engine.GetSolverError() != CBeamEngine::errBadModel)
-        ShowSolverError(engine.GetSolverError());
+    else if (nError != 0 && nError != CBeamEngine::errBadModel && nError != CBeamEngine::errAlternativeRefused)
+        ShowSolverError(nError);
 }
 
 void CStatBjelkQvRec::PrepareResultRecords()

@@ -107,9 +107,12 @@ void CStatBjelkQvRec::OnInitNew()
         {QVL_WORKMEMBERS, []() -> CQvRecordList* { return new CStavKBList; }},
         {QVL_WORKNODES, [] { return new CQvRecordList; }},
     };
+    // A program layer may give a list a class of its own.
     for (const auto& [nListId, make] : lists)
-        if (!m_lists.Contains(nListId))
-            m_lists.Add(this, nListId, make());
+        if (!m_lists.Contains(nListId)) {
+            CQvRecordList* pList = CreateRecordList(nListId);
+            m_lists.Add(this, nListId, pList ? pList : make());
+        }
 }
 
 CQvRecordList* CStatBjelkQvRec::CreateRecordList(int nListId)

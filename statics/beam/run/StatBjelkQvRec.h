@@ -24,6 +24,7 @@ class CStaBjeUtsRec;
 class CTGeomQvRec;
 class CBeamEngine;
 class CBeamMesh;
+class CBeamPointForces;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 
@@ -152,6 +153,14 @@ public:
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}
     virtual void AfterCombination(CKombQvRec* pCombination) {}
+    // After each load-factor alternative of a combination, with the forces
+    // of every cross-section point of the model (members in order, each
+    // member's points in order), read-only; FALSE fails the run, and then
+    // whoever refused has told the user. TRUE here.
+    virtual BOOL MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces) { return TRUE; }
+    // Once the beam is cut into its calculation model, after the working
+    // copies are made; FALSE fails the run as a model the mesh refuses.
+    virtual BOOL OnMeshBuilt(const CBeamMesh& mesh) { return TRUE; }
 
     void OnInitNew() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;

@@ -11,6 +11,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/EgenLastKBRec.h"
 #include "statics/beam/loads/LasterKBList.h"
+#include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -65,22 +66,27 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
     ASSERT_GT(weightT1, 0.0f);
     std::array<std::string, 3> shown;
     std::vector<std::string> geometries;
-    bool bAxisEnabled = true;
+    bool bAxisEnabled = false;
     dialogs.Script([&](CDialog& dialog) {
         shown = {Shown(dialog, IDC_STAVPROP_LENGTH), Shown(dialog, IDC_STAVPROP_AXIS),
                  Shown(dialog, IDC_STAVPROP_GEOMETRY)};
         geometries = Items(dialog, IDC_STAVPROP_GEOMETRY);
-        // The beam's statics objects keep no distance to the axis.
         bAxisEnabled = dialog.GetDlgItem(IDC_STAVPROP_AXIS)->IsWindowEnabled();
         Type(dialog, IDC_STAVPROP_LENGTH, "4500");
+        Type(dialog, IDC_STAVPROP_AXIS, "-120");
         ChooseItem(dialog, IDC_STAVPROP_GEOMETRY, 1);
         CUiTest::Click(dialog.GetDlgItem(IDOK));
         return 0;
     });
     EXPECT_EQ(Show({1}), IDOK);
     EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_STAV_PROP});
-    EXPECT_EQ(shown, (std::array<std::string, 3>{"5000", "", "T1"}));
-    EXPECT_FALSE(bAxisEnabled);
+    EXPECT_EQ(shown, (std::array<std::string, 3>{"5000", "0", "T1"}));
+    EXPECT_TRUE(bAxisEnabled);
+    const auto axisDistance = [&] {
+        CQvRecord* pStatics = CStavQvProp::GetStaticsObject(Member(1));
+        return pStatics ? pStatics->GetFieldFloat(CStatikkStavKB::fldAxisDistance) : -1.0f;
+    };
+    EXPECT_EQ(axisDistance(), -120.0f);
     EXPECT_EQ(geometries, (std::vector<std::string>{"T1", "T2"}));
     EXPECT_EQ(Member(1)->GetLength(), 4500.0f);
     EXPECT_EQ(GeometryName(1), "T2");
@@ -93,6 +99,7 @@ TEST_F(StavQvPropTest, OneSpanShowsAndStoresInOneStep)
 
     Undo()->Undo();
     EXPECT_EQ(Member(1)->GetLength(), 5000.0f);
+    EXPECT_EQ(axisDistance(), 0.0f);
     EXPECT_EQ(GeometryName(1), "T1");
     EXPECT_EQ(Segment(1)->GetFieldRecord(CStavAvsVariabRec::fldEndGeometry), Geometry("T1"));
     EXPECT_FLOAT_EQ(SelfWeight(1), weightT1);

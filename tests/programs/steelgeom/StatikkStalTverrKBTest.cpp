@@ -1,6 +1,6 @@
 // The statics object of a steel point of the beam: a new point gets one
 // with its one summary record; the forces of a combination's results and
-// of a load case's working results reach the point's capacity record in
+// of one calculated alternative reach the point's capacity record in
 // one sign convention, turned by the profile's rotation, the record of the
 // combination reused; the summary gathers the governing utilisations and
 // goes through the file.
@@ -9,7 +9,6 @@
 #include "programs/steelgeom/AppAdmKStalTverr.h"
 #include "programs/steelgeom/StatikkStalTverrKB.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
-#include "statics/beam/results/TLastKBSnittRec.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -165,33 +164,24 @@ TEST_F(StatikkStalTverrKBTest, TheGoverningExtremeOfEachPair)
 }
 
 // The same forces give the same capacity record from the combination's
-// results (kN, kNm) and from a load case's working results (N, N mm), in
+// results (kN, kNm) and from the forces of one alternative (N, N mm), in
 // every rotation; a combination without a record gets one appended.
 TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
 {
-    CQvRecordList* pLoadCases = model->List(QVL_LOADCASES);
-    auto* pLoadCase = static_cast<CLastQvRec*>(pLoadCases->GetRecordAt(pLoadCases->AddTail()));
-    point->AddLoadCase(pLoadCase, 0);
-    CTLastSnittRec* pWorking = point->FindLastSnittRec(pLoadCase);
-    ASSERT_TRUE(pWorking);
     const SStoredForces f{30, 12, -50, 4, 2};
-    pWorking->SetFieldFloat(f.mv * 1e6f, 1);
-    pWorking->SetFieldFloat(f.vv * 1e3f, 2);
-    pWorking->SetFieldFloat(f.n * 1e3f, 4);
-    pWorking->SetFieldFloat(f.mh * 1e6f, 5);
-    pWorking->SetFieldFloat(f.vh * 1e3f, 6);
+    const CStatikkStalTverrKB::SWorkingForces working{f.mv * 1e6, f.vv * 1e3, f.n * 1e3, f.mh * 1e6, f.vh * 1e3};
     SetCombinationForces(combination, f);
     CKombQvRec* pOther = model->AddCombination(QV_COMB_FIRE);
     for (const int nRotation : {0, 1, 2, 3}) {
         ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, nRotation));
-        ASSERT_TRUE(Statics()->FillFromWorkingResults(point, pLoadCase, pOther, capacity, nRotation));
+        ASSERT_TRUE(Statics()->FillFromWorkingResults(point, working, pOther, capacity, nRotation));
         EXPECT_EQ(Forces(pOther), Forces(combination)) << nRotation;
     }
     EXPECT_EQ(point->GetChildListById(QVL_CAPACITYRESULTS)->GetCount(), 2);
     EXPECT_EQ(PointCapacity(pOther)->GetReference(), pOther);
-    // Without results there is nothing to take.
+    // Without results or a section there is nothing to take.
     EXPECT_FALSE(Statics()->FillFromCombination(point, nullptr, capacity, 0));
-    EXPECT_FALSE(Statics()->FillFromWorkingResults(point, nullptr, pOther, capacity, 0));
+    EXPECT_FALSE(Statics()->FillFromWorkingResults(nullptr, working, pOther, capacity, 0));
 }
 
 // The summary: emptied, then folded per ultimate or fire combination (the

@@ -387,6 +387,40 @@ TEST(BeamEngineFailureTest, CombinationHookBracketsEachCombination)
     EXPECT_EQ(calls, expected);
 }
 
+// The alternative hook sees the forces of every model point after each
+// load-factor alternative; refusing one fails the run without a message.
+TEST(BeamEngineFailureTest, AlternativeHookSeesEveryAlternative)
+{
+    SBeamEngineInput input = Loaded(Beam({Pinned(), Roller(), Roller()}), {Uniform(0, q), Uniform(1, q)});
+    // One variable entry: the factors 1.5, then 0.
+    input.combinations.front().entries.front().kind = SBeamEntry::kindVariable;
+    input.combinations.front().entries.front().factorMax = 1.5;
+    input.combinations.front().entries.front().factorMin = 0;
+    std::size_t nPoints = 0;
+    for (const SBeamSpan& span : input.spans)
+        nPoints += span.sections.size();
+    std::vector<double> supportMoments;
+    CBeamEngine engine;
+    engine.SetAlternativeHook([&](int nCombination, const CBeamPointForces& forces) {
+        EXPECT_EQ(nCombination, 0);
+        EXPECT_EQ(forces.Count(), nPoints);
+        // The last point of span 0 lies over the middle support.
+        supportMoments.push_back(forces.At(input.spans[0].sections.size() - 1)[1]);
+        return true;
+    });
+    ASSERT_TRUE(engine.Run(input));
+    ASSERT_EQ(supportMoments.size(), 2u);
+    EXPECT_NEAR(supportMoments[0], 1.5 * qL2 / 8, 1e-6 * qL2);
+    EXPECT_NEAR(supportMoments[1], 0.0, 1e-6 * qL2);
+
+    int nCalls = 0;
+    engine.SetAlternativeHook([&](int, const CBeamPointForces&) { return ++nCalls < 2; });
+    EXPECT_FALSE(engine.Run(input));
+    EXPECT_EQ(engine.GetSolverError(), CBeamEngine::errAlternativeRefused);
+    EXPECT_EQ(engine.GetMessageId(), 0u);
+    EXPECT_FALSE(engine.GetResults().valid);
+}
+
 } // namespace
 
 namespace {

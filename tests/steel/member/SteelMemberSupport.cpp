@@ -19,10 +19,8 @@ IMPLEMENT_SERIAL(CSteelMemberRun, CTestRunRecord, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_DYNCREATE(CSteelMemberDocument, CQmtDocument)
 IMPLEMENT_SERIAL(CPlasticStavElem, CStalStavQvElem, VERSIONABLE_SCHEMA | 510)
 
-namespace {
-
 // The IPE rows of the standard table.
-constexpr SIProfilRow kIpeRows[] = {
+const SIProfilRow kIpeRows[kIpeRowCount] = {
     {"IPE 80", {0.3278, 7.640e-004, 2.645e-004, 6.00, 0.080, 0.046, 0.0052, 0.0050, 0.0038, 8.014e-007, 8.489e-008, 2.003e-005, 3.691e-006, 2.322e-005, 5.818e-006, 6.700e-009, 1.200e-010}},
     {"IPE 100", {0.3998, 1.032e-003, 3.633e-004, 8.10, 0.100, 0.055, 0.0057, 0.0070, 0.0041, 1.710e-006, 1.592e-007, 3.420e-005, 5.790e-006, 3.941e-005, 9.150e-006, 1.200e-008, 3.500e-010}},
     {"IPE 120", {0.4752, 1.321e-003, 4.726e-004, 10.40, 0.120, 0.064, 0.0063, 0.0070, 0.0044, 3.178e-006, 2.767e-007, 5.296e-005, 8.650e-006, 6.073e-005, 1.358e-005, 1.740e-008, 8.900e-010}},
@@ -42,8 +40,6 @@ constexpr SIProfilRow kIpeRows[] = {
     {"IPE 550", {1.8766, 1.344e-002, 5.723e-003, 106.00, 0.550, 0.210, 0.0172, 0.0240, 0.0111, 6.712e-004, 2.668e-005, 2.441e-003, 2.541e-004, 2.787e-003, 4.005e-004, 1.232e-006, 1.884e-006}},
     {"IPE 600", {2.0148, 1.560e-002, 6.744e-003, 122.00, 0.600, 0.220, 0.0190, 0.0240, 0.0120, 9.208e-004, 3.387e-005, 3.069e-003, 3.079e-004, 3.512e-003, 4.856e-004, 1.654e-006, 2.846e-006}},
 };
-
-} // namespace
 
 void CSteelMemberRun::OnInitNew()
 {

@@ -20,6 +20,10 @@
 
 class CStlProfil;
 
+// The 18 IPE rows of the standard table, IPE 80 to IPE 600.
+constexpr int kIpeRowCount = 18;
+extern const SIProfilRow kIpeRows[kIpeRowCount];
+
 // The statics test run with the list of profile copies.
 class CSteelMemberRun : public CTestRunRecord {
     DECLARE_SERIAL(CSteelMemberRun)

@@ -1,0 +1,11 @@
+#include "programs/kelvra/model/KelvraSteelRun.h"
+
+#include "framework/records/QvDataSource.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+
+CStaalBjelkeQvRec* SteelRunOf(CQvDataSource* pSource)
+{
+    CStaalBjelkeQvRec* pRun = pSource ? ToStaalBjelkeQvRec(pSource->GetRootRecord()) : nullptr;
+    return pRun && pRun->GetProgramKind() == CStaalGeomKBList::kindSteel ? pRun : nullptr;
+}

@@ -1,0 +1,254 @@
+// CStaalBjelkeQvRec: the check of the members inside the combination loop
+// of the calculation, and the members' summaries over the checks.
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+
+#include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/StaalFireState.h"
+#include "programs/kelvra/model/StaalMatKBRec.h"
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "statics/engine/BeamEngine.h"
+#include "statics/engine/BeamMemberStatics.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
+
+namespace {
+
+constexpr double kAmbient = 20.0;
+
+// The steel temperature of a fire combination; 20 degrees for a
+// combination that keeps none.
+double TemperatureOf(CKombQvRec* pCombination)
+{
+    auto* pSteel = dynamic_cast<CKombStlBjRec*>(pCombination);
+    return pSteel ? pSteel->GetTemperature() : kAmbient;
+}
+
+bool IsCheckedType(CKombQvRec* pCombination)
+{
+    const int nType = pCombination ? pCombination->GetType() : QV_COMB_SKIPPED;
+    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
+}
+
+} // namespace
+
+// However the calculation ends (a cancel or a failure inside a fire
+// combination included), the steel is back at 20 degrees outside fire mode
+// and no combination is in check.
+class CStaalBjelkeQvRec::CRunScope {
+public:
+    explicit CRunScope(CStaalBjelkeQvRec& run) : m_run(run) {}
+    ~CRunScope()
+    {
+        m_run.m_pFireState.reset();
+        m_run.m_pCombinationInCheck = nullptr;
+    }
+    CRunScope(const CRunScope&) = delete;
+    CRunScope& operator=(const CRunScope&) = delete;
+
+private:
+    CStaalBjelkeQvRec& m_run;
+};
+
+int CStaalBjelkeQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal)
+{
+    const CRunScope scope(*this);
+    return CProLibKjorQvRec::RunCalculation(bSecondOrder, bImperfection, bHorizontal);
+}
+
+// ---- The mode of a pass ----
+
+void CStaalBjelkeQvRec::SetCheckMode(BOOL bCheckOn, BOOL bSecondOrder, int nPlanes)
+{
+    m_pCombinationInCheck = nullptr;
+    m_bCheckOn = bCheckOn;
+    m_bProfileChanged = FALSE;
+    m_bSecondOrder = bSecondOrder;
+    m_nPlanes = nPlanes;
+}
+
+void CStaalBjelkeQvRec::SetCheckMethod(int nMethod, BOOL bIncrease)
+{
+    m_nMethod = nMethod;
+    m_bIncrease = bIncrease;
+}
+
+BOOL CStaalBjelkeQvRec::TakeProfileChanged()
+{
+    m_pCombinationInCheck = nullptr;
+    return m_bProfileChanged;
+}
+
+BOOL CStaalBjelkeQvRec::HasFireCombination()
+{
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_COMBINATIONS)))
+        if (pRecord->GetFieldInt(CKombQvRec::fldType) == QV_COMB_FIRE)
+            return TRUE;
+    return FALSE;
+}
+
+// ---- The fire state ----
+
+void CStaalBjelkeQvRec::SetFireState(CKombQvRec* pCombination)
+{
+    if (!pCombination || pCombination->GetType() != QV_COMB_FIRE)
+        return;
+    m_pFireState.reset();
+    m_pFireState = std::make_unique<CStaalFireState>(dynamic_cast<CStaalMatKBRec*>(GetMaterial()),
+                                                     TemperatureOf(pCombination));
+}
+
+void CStaalBjelkeQvRec::ResetFireState(CKombQvRec* pCombination)
+{
+    if (pCombination && pCombination->GetType() == QV_COMB_FIRE)
+        m_pFireState.reset();
+}
+
+// ---- The combination loop ----
+
+BOOL CStaalBjelkeQvRec::OnMeshBuilt(const CBeamMesh& mesh)
+{
+    if (!IsSteelModel())
+        return CProLibKjorQvRec::OnMeshBuilt(mesh);
+    LayOutScratch();
+    // The buckling lengths of each member from the supports and releases
+    // around its first calculation element.
+    const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
+    for (int s = 0; s < mesh.SpanCount() && std::size_t(s) < statics.size(); ++s)
+        if (statics[std::size_t(s)] && mesh.ElementCount(s) > 0) {
+            const int nElement = mesh.FirstElement(s);
+            statics[std::size_t(s)]->PassBucklingSettings(m_bSecondOrder, m_nPlanes,
+                                                          CBeamMemberStatics::BucklingLength(mesh, nElement, 2),
+                                                          CBeamMemberStatics::BucklingLength(mesh, nElement, 3));
+        }
+    return TRUE;
+}
+
+void CStaalBjelkeQvRec::LayOutScratch()
+{
+    m_scratchStart.clear();
+    m_scratchStatics = MemberStatics();
+    std::size_t nPoints = 0;
+    for (CStavQvElem* pMember : Members()) {
+        m_scratchStart.push_back(nPoints);
+        CQvRecordList* pPoints = pMember->GetChildListById(QVL_SECTIONS);
+        nPoints += pPoints ? std::size_t(pPoints->GetCount()) : 0;
+    }
+    m_scratchStart.push_back(nPoints);
+    m_scratch.assign(nPoints, {});
+}
+
+void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
+{
+    CProLibKjorQvRec::BeforeCombination(pCombination);
+    SetFireState(pCombination);
+    // The statics model has no steel members to check.
+    if (!m_bCheckOn || !IsSteelModel())
+        return;
+    m_pCombinationInCheck = IsCheckedType(pCombination) ? pCombination : nullptr;
+    if (m_pCombinationInCheck)
+        ResetMemberSummaries();
+}
+
+BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces)
+{
+    const BOOL bBase = CProLibKjorQvRec::MergeKombResults(pCombination, forces);
+    if (!m_bCheckOn || !m_pCombinationInCheck)
+        return bBase;
+    // The alternative's forces into the run's own scratch: no load case's
+    // results are touched.
+    if (forces.Count() != m_scratch.size())
+        return FALSE;
+    for (std::size_t p = 0; p < m_scratch.size(); ++p) {
+        const SSectionValues& v = forces.At(p);
+        m_scratch[p] = {v[1], v[2], v[4], v[5], v[6]};
+    }
+    const std::vector<CStatikkStalStavKB*>& statics = m_scratchStatics;
+    BOOL bFilled = statics.size() + 1 == m_scratchStart.size();
+    for (std::size_t m = 0; bFilled && m < statics.size(); ++m)
+        bFilled = statics[m]
+                  && statics[m]->FillFromWorkingResults(m_scratch.data() + m_scratchStart[m],
+                                                        m_scratchStart[m + 1] - m_scratchStart[m], pCombination);
+    BOOL bChanged = FALSE;
+    const BOOL bChecked = bFilled
+                          && CheckMembersForCombinations(m_pCombinationInCheck, TRUE, m_nMethod, m_bIncrease, bChanged);
+    m_bProfileChanged = m_bProfileChanged || bChanged;
+    const BOOL bFolded = m_bProfileChanged || FoldMemberResults(pCombination);
+    return bBase && bFilled && bChecked && bFolded;
+}
+
+void CStaalBjelkeQvRec::AfterCombination(CKombQvRec* pCombination)
+{
+    if (m_bCheckOn && m_pCombinationInCheck && IsCheckedType(pCombination) && !m_bProfileChanged)
+        StoreMemberSummaries(pCombination);
+    m_pCombinationInCheck = nullptr;
+    ResetFireState(pCombination);
+    CProLibKjorQvRec::AfterCombination(pCombination);
+}
+
+// ---- The members ----
+
+std::vector<CStavQvElem*> CStaalBjelkeQvRec::Members()
+{
+    return RecordsOfClass<CStavQvElem>(GetChildListById(QVL_MEMBERS));
+}
+
+std::vector<CStatikkStalStavKB*> CStaalBjelkeQvRec::MemberStatics()
+{
+    std::vector<CStatikkStalStavKB*> statics;
+    for (CStavQvElem* pMember : Members())
+        statics.push_back(dynamic_cast<CStatikkStalStavKB*>(pMember->GetStatikkObject()));
+    return statics;
+}
+
+template <class F>
+BOOL CStaalBjelkeQvRec::ForEachMemberStatics(F f)
+{
+    for (CStatikkStalStavKB* pStatics : MemberStatics())
+        if (!pStatics || !f(*pStatics))
+            return FALSE;
+    return TRUE;
+}
+
+BOOL CStaalBjelkeQvRec::CheckMembersForCombinations(CKombQvRec* pCombination, BOOL bOnly, int nMethod,
+                                                    BOOL bIncrease, BOOL& rbChanged)
+{
+    rbChanged = FALSE;
+    const std::vector<CKombQvRec*> all = RecordsOfClass<CKombQvRec>(GetChildListById(QVL_COMBINATIONS));
+    if (all.empty())
+        return TRUE;
+    const std::vector<CKombQvRec*> combinations = bOnly ? std::vector<CKombQvRec*>{pCombination} : all;
+    for (CKombQvRec* pEach : combinations) {
+        if (!IsCheckedType(pEach))
+            continue;
+        for (CStavQvElem* pMember : Members()) {
+            auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
+            BOOL bChanged = FALSE;
+            if (!pSteel || !pSteel->CheckForCombination(pEach, -1, nMethod, bIncrease, bChanged))
+                return FALSE;
+            rbChanged = rbChanged || bChanged;
+        }
+    }
+    return TRUE;
+}
+
+BOOL CStaalBjelkeQvRec::ResetMemberSummaries()
+{
+    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.ResetSummary(); });
+}
+
+BOOL CStaalBjelkeQvRec::FoldMemberResults(CKombQvRec* pCombination)
+{
+    return ForEachMemberStatics([=](CStatikkStalStavKB& statics) { return statics.FoldResults(pCombination); });
+}
+
+BOOL CStaalBjelkeQvRec::StoreMemberSummaries(CKombQvRec* pCombination)
+{
+    return ForEachMemberStatics([=](CStatikkStalStavKB& statics) { return statics.StoreSummary(pCombination); });
+}
+
+BOOL CStaalBjelkeQvRec::CollectMemberResults()
+{
+    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.CollectResults(); });
+}

@@ -1,0 +1,139 @@
+#pragma once
+// CStaalBjelkeQvRec: the root record of a steel beam/column document (a
+// run). In the steel model (program kind 4) it creates the program's
+// records in the beam's lists, gives the steel records their formats and
+// limits, offers the program's views and clipboard formats, and checks
+// every member inside the combination loop of the calculation, right after
+// each load-factor alternative of an ultimate or fire combination. In the
+// statics model (kind 0) it is the plain continuous-beam run.
+//
+// The check writes no load case's results: each alternative's forces go
+// into a scratch of the run's own, from which the members' statics objects
+// fill the capacity records of the combination.
+
+#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/tables/ProLibKjorQvRec.h"
+
+#include <memory>
+#include <vector>
+
+class CStaalFireState;
+class CStatikkStalStavKB;
+class CStavQvElem;
+
+class CStaalBjelkeQvRec : public CProLibKjorQvRec {
+    DECLARE_SERIAL(CStaalBjelkeQvRec)
+public:
+    // Program kinds of a run (field 14).
+    enum : int { kindStatics = 0, kindSteel = 4 };
+    // The lists of the steel records that the run makes as plain lists:
+    // members' capacity (781) and result (783) records, sections' capacity
+    // (135) and result (782) records, and the summaries of the statics
+    // objects (1313, 1314).
+    enum : int {
+        listSectionCapacities = 135,
+        listMemberCapacities = 781,
+        listSectionResults = 782,
+        listMemberResults = 783,
+        listMemberLoads = 784,
+        listMemberSummary = 1313,
+        listSectionSummary = 1314,
+    };
+    // The change views of the run: 5 the summary of the checks, 6 and up
+    // the empty view.
+    enum : int { viewChecks = 5, viewEmpty = 6 };
+    // The check methods of the calculation options.
+    enum : int { methodElastic = 0, methodPlastic = 1 };
+
+    CStaalBjelkeQvRec();
+    ~CStaalBjelkeQvRec() override;
+
+    BOOL IsSteelModel() { return GetProgramKind() == kindSteel; }
+    BOOL IsDesignRun() override { return GetProgramKind() != kindStatics; }
+
+    // ---- Records and lists ----
+    void DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChild, int nRecordType) override;
+    CQvRecordList* CreateRecordList(int nListId) override;
+    CAppAdministrator* CreateAppAdministrator(int nElemTypeId) override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    // The shape code (field 1) of the geometry that member n has at its
+    // start; 0 without such a member or geometry.
+    int GetMemberGeometryKind(int nMember);
+
+    // ---- Views and clipboard ----
+    CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+    BOOL IsViewAvailable(CQvChangeView* pView) override;
+    UINT GetTverrGeomClipFormat() override;
+    UINT GetSoyleGeomClipFormat() override;
+    void AddTverrGeomClipFormats(CQvChangeView* pView) override;
+    void AddSoyleGeomClipFormats(CQvChangeView* pView) override;
+    std::optional<std::vector<BYTE>> GetTverrGeomClipData(COleDataObject* pData, BOOL& rbAll) override;
+    std::optional<std::vector<BYTE>> GetSoyleGeomClipData(COleDataObject* pData, BOOL& rbAll) override;
+    void AddGeometriKindItems(CSpreadControl* pGrid, int nColumn) override;
+
+    // ---- The check in the combination loop ----
+    // At the start of every pass of a calculation: the check on or off, and
+    // the buckling settings the members take once the beam is cut.
+    void SetCheckMode(BOOL bCheckOn, BOOL bSecondOrder, int nPlanes);
+    // The options of the check: elastic or plastic, and whether a failing
+    // member takes the next profile of its table.
+    void SetCheckMethod(int nMethod, BOOL bIncrease);
+    // Ends a pass: whether a member took another profile in it.
+    BOOL TakeProfileChanged();
+    BOOL HasFireCombination();
+    CKombQvRec* GetCombinationInCheck() const { return m_pCombinationInCheck; }
+    // Checks the members for the combination alone (bOnly) or for every
+    // ultimate or fire combination; FALSE at the first member whose check
+    // could not be made. rbChanged: a member took another profile.
+    BOOL CheckMembersForCombinations(CKombQvRec* pCombination, BOOL bOnly, int nMethod, BOOL bIncrease,
+                                     BOOL& rbChanged);
+    // The members' statics objects over their summaries, in member order,
+    // up to the first that answers FALSE.
+    BOOL CollectMemberResults();
+    BOOL ResetMemberSummaries();
+    BOOL FoldMemberResults(CKombQvRec* pCombination);
+    BOOL StoreMemberSummaries(CKombQvRec* pCombination);
+
+    // The steel at the fire combination's temperature, and back at 20
+    // degrees outside fire mode; other combinations leave it alone.
+    virtual void SetFireState(CKombQvRec* pCombination);
+    virtual void ResetFireState(CKombQvRec* pCombination);
+
+    // The calculation, which leaves the steel outside fire mode and no
+    // combination in check on every path (a cancel or failure included).
+    int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal) override;
+    void BeforeCombination(CKombQvRec* pCombination) override;
+    void AfterCombination(CKombQvRec* pCombination) override;
+    BOOL MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces) override;
+    BOOL OnMeshBuilt(const CBeamMesh& mesh) override;
+
+private:
+    class CRunScope;
+    std::vector<CStavQvElem*> Members();
+    // Each member's statics object, in member order; none for a member
+    // without one.
+    std::vector<CStatikkStalStavKB*> MemberStatics();
+    // Calls f on each member's statics object up to the first FALSE.
+    template <class F>
+    BOOL ForEachMemberStatics(F f);
+    // The scratch laid out for the members' points: an offset per member.
+    void LayOutScratch();
+
+    CKombQvRec* m_pCombinationInCheck = nullptr;
+    BOOL m_bCheckOn = FALSE;
+    BOOL m_bProfileChanged = FALSE;
+    BOOL m_bSecondOrder = FALSE;
+    int m_nPlanes = 0;
+    int m_nMethod = methodElastic;
+    BOOL m_bIncrease = FALSE;
+    std::unique_ptr<CStaalFireState> m_pFireState;
+    // The forces of the current alternative at every point of the model,
+    // members in order; m_scratchStart[m] is member m's first point.
+    std::vector<CStatikkStalTverrKB::SWorkingForces> m_scratch;
+    std::vector<std::size_t> m_scratchStart;
+    // The members' statics objects the scratch is laid out for.
+    std::vector<CStatikkStalStavKB*> m_scratchStatics;
+};
+
+// The object as a steel beam/column run, none when it is not one.
+CStaalBjelkeQvRec* ToStaalBjelkeQvRec(CObject* pObject);

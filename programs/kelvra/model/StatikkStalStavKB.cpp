@@ -1,0 +1,332 @@
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+
+#include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/steelgeom/StalSummaryRules.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/TekKjoringRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/member/StalTverrsnitt.h"
+#include "steel/tables/ProLibGeomQvRec.h"
+
+#include <cfloat>
+
+IMPLEMENT_SERIAL(CStatikkStalStavKB, CStatikkStavKB, VERSIONABLE_SCHEMA | 510)
+
+using namespace StalSummary;
+
+namespace {
+
+using R = CStalKapStavResult;
+
+// Points around a change of geometry within this share of the length are
+// moved there.
+constexpr float kChangeTolerance = 0.005f;
+constexpr char kElastic[] = "Elastisk";
+
+bool IsChecked(CQvRecord* pCombination)
+{
+    const int nType = CStalTverrsnitt::CombinationType(pCombination);
+    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
+}
+
+bool IsFire(CQvRecord* pCombination)
+{
+    return CStalTverrsnitt::CombinationType(pCombination) == QV_COMB_FIRE;
+}
+
+// The method text: the first one, and "Elastisk" once any check was
+// elastic.
+void TakeMethod(CQvRecord& rSummary, CQvRecord& rResult)
+{
+    const CString text = rResult.GetFieldString(R::fldMethod);
+    if (rSummary.GetFieldString(R::fldMethod).IsEmpty() || text == kElastic)
+        rSummary.SetFieldString(text, R::fldMethod);
+}
+
+// The lowest critical temperature of the fire combinations.
+void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult)
+{
+    if (rResult.GetFieldFloat(R::fldThetaCr) <= rSummary.GetFieldFloat(R::fldThetaCr))
+        rSummary.SetFieldFloat(rResult.GetFieldFloat(R::fldThetaCr), R::fldThetaCr);
+}
+
+} // namespace
+
+CStalKapStavResult* CStatikkStalStavKB::GetSummary() const
+{
+    return m_pSummary ? dynamic_cast<CStalKapStavResult*>(m_pSummary->GetAt(0)) : nullptr;
+}
+
+CVuraDeelkStavElem* CStatikkStalStavKB::GetMember() const
+{
+    CQvRecordList* pList = GetList();
+    return pList ? dynamic_cast<CVuraDeelkStavElem*>(pList->GetOwnerRecord()) : nullptr;
+}
+
+std::vector<CStatikkStalTverrKB*> CStatikkStalStavKB::SectionStatics() const
+{
+    std::vector<CStatikkStalTverrKB*> statics;
+    CVuraDeelkStavElem* pMember = GetMember();
+    for (CQvRecord* pPoint : RecordsOf(pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr)) {
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
+        statics.push_back(pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr);
+    }
+    return statics;
+}
+
+int CStatikkStalStavKB::RotationCode() const
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    CTGeomQvRec* pGeometry = pMember ? pMember->GetAvsnittGeometri(0.0f, FALSE) : nullptr;
+    return pGeometry ? pGeometry->GetFieldInt(CProLibGeomQvRec::fldOrientation) : 0;
+}
+
+// ---- Record ----
+
+void CStatikkStalStavKB::OnAttach(BOOL bLoadingOrReplaying)
+{
+    if (!bLoadingOrReplaying && m_pSummary && m_pSummary->GetCount() == 0)
+        m_pSummary->AddTail();
+    CStatikkStavKB::OnAttach(bLoadingOrReplaying);
+}
+
+void CStatikkStalStavKB::OnInitNew()
+{
+    CStatikkStavKB::OnInitNew();
+    if (!m_pSummary)
+        m_pSummary = CTekKjoringRec::CreateOwnedList(this, kSummaryListId);
+}
+
+CQvRecord* CStatikkStalStavKB::CreateChildRecord(CQvRecordList* pList, int /*nKindValue*/, int /*nFieldId*/)
+{
+    return pList && pList == m_pSummary ? new CStalKapStavResult : nullptr;
+}
+
+CQvRecordList* CStatikkStalStavKB::GetChildListById(int nListId)
+{
+    return nListId == kSummaryListId ? m_pSummary : CStatikkStavKB::GetChildListById(nListId);
+}
+
+int CStatikkStalStavKB::GetChildListId(CQvRecordList* pList)
+{
+    return pList && pList == m_pSummary ? kSummaryListId : CStatikkStavKB::GetChildListId(pList);
+}
+
+void CStatikkStalStavKB::OnSnittChanged()
+{
+    CStatikkStavKB::OnSnittChanged();
+    if (CVuraDeelkStavElem* pMember = GetMember())
+        PlaceSectionsAtSegmentChanges(pMember);
+}
+
+// ---- Points and forces ----
+
+void CStatikkStalStavKB::PlaceSectionsAtSegmentChanges(CVuraDeelkStavElem* pMember)
+{
+    if (!pMember)
+        return;
+    const float tolerance = kChangeTolerance * pMember->GetLength();
+    const std::vector<CQvRecord*> segments = RecordsOf(pMember->GetChildListById(QVL_SEGMENTS));
+    for (std::size_t i = 1; i < segments.size(); ++i) {
+        CQvRecord* pFirst = segments[i - 1];
+        CQvRecord* pSecond = segments[i];
+        auto* pLeft = dynamic_cast<CTGeomQvRec*>(pFirst->GetFieldRecord(CStavAvsVariabRec::fldEndGeometry));
+        auto* pRight = dynamic_cast<CTGeomQvRec*>(pSecond->GetFieldRecord(CStavAvsVariabRec::fldGeometry));
+        if (pLeft != pRight)
+            pMember->PlaceSectionsAroundChange(pFirst->GetFieldFloat(CStavAvsVariabRec::fldEnd), tolerance, pLeft,
+                                               pRight);
+    }
+}
+
+BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nIndex)
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    CTekKjoringRec* pRun = pMember ? pMember->GetRunRecord() : nullptr;
+    if (!pMember || !pRun)
+        return TRUE;
+    std::vector<CKombQvRec*> combinations;
+    if (pCombination && nIndex == -1)
+        combinations.push_back(pCombination);
+    else
+        pRun->ForEachCombination([&](CKombQvRec* pEach) { combinations.push_back(pEach); });
+    const int nRotation = RotationCode();
+    for (CKombQvRec* pEach : combinations) {
+        if (!IsChecked(pEach))
+            continue;
+        CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pEach);
+        for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS))) {
+            auto* pSection = dynamic_cast<CStalTverrsnitt*>(pPoint);
+            CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
+            if (auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr)
+                pStatics->FillFromCombination(pSection, pEach, pCapacity, nRotation);
+        }
+        pMember->ComputeBetaMz(pEach);
+        pMember->ComputeBetaMy(pEach);
+    }
+    return TRUE;
+}
+
+BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces,
+                                                std::size_t nCount, CKombQvRec* pCombination)
+{
+    if (!IsChecked(pCombination))
+        return TRUE;
+    CVuraDeelkStavElem* pMember = GetMember();
+    CStaalKapStavRec* pCapacity = pMember ? pMember->CapacityRecordOf(pCombination) : nullptr;
+    CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
+    if (!pCapacity || !pPoints || std::size_t(pPoints->GetCount()) != nCount)
+        return FALSE;
+    const int nRotation = RotationCode();
+    std::size_t i = 0;
+    for (POSITION pos = pPoints->GetHeadPosition(); pos; ++i) {
+        CQvRecord* pPoint = pPoints->GetNextRecord(pos);
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
+        auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
+        if (!pStatics
+            || !pStatics->FillFromWorkingResults(dynamic_cast<CStalTverrsnitt*>(pPoint), pForces[i], pCombination,
+                                                 pCapacity, nRotation))
+            return FALSE;
+    }
+    pMember->ComputeBetaMz(pCombination);
+    pMember->ComputeBetaMy(pCombination);
+    return TRUE;
+}
+
+// ---- The summary ----
+
+BOOL CStatikkStalStavKB::ResetSummary()
+{
+    m_fBetaMy = FLT_MAX;
+    m_fBetaMz = FLT_MAX;
+    if (CStalKapStavResult* pSummary = GetSummary()) {
+        pSummary->SetFieldRecord(nullptr, R::fldCapacity);
+        for (const int nFieldId : {R::fldCurveY, R::fldCurveZ, R::fldClass, R::fldWebBuckling, R::fldPlateBuckling})
+            pSummary->SetFieldInt(0, nFieldId);
+        for (int nFieldId = R::fldImperfectionY; nFieldId <= R::fldVonMises; ++nFieldId)
+            pSummary->SetFieldFloat(0.0f, nFieldId);
+        for (const int nFieldId : {R::fldShearBuckling, R::fldChiW, R::fldLambdaW})
+            pSummary->SetFieldFloat(0.0f, nFieldId);
+        pSummary->SetFieldString("", R::fldMethod);
+        pSummary->SetFieldFloat(FLT_MAX, R::fldThetaCr);
+    }
+    for (CStatikkStalTverrKB* pSection : SectionStatics())
+        if (pSection)
+            pSection->ResetSummary();
+    return TRUE;
+}
+
+BOOL CStatikkStalStavKB::FoldResults(CKombQvRec* pCombination)
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    CStalKapStavResult* pSummary = GetSummary();
+    CStalKapStavResult* pResult = pMember ? pMember->ResultRecordOf(pCombination) : nullptr;
+    if (!pSummary || !pResult || !IsChecked(pCombination))
+        return TRUE;
+    CStalKapStavResult& S = *pSummary;
+    CStalKapStavResult& r = *pResult;
+    S.SetFieldRecord(r.GetFieldRecord(R::fldCapacity), R::fldCapacity);
+    if (TakeOver(S, r, R::fldUtnLT)) {
+        CopyFields(S, r, {R::fldChiLT, R::fldRelLambdaLT, R::fldMcr, R::fldMdb, R::fldMuLT, R::fldKLT});
+        if (CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pCombination)) {
+            m_fBetaMy = pCapacity->GetBetaMy();
+            m_fBetaMz = pCapacity->GetBetaMz();
+        }
+    }
+    if (TakeOver(S, r, R::fldUtnZ))
+        CopyFields(S, r, {R::fldCurveZ, R::fldImperfectionZ, R::fldChiZ, R::fldLambdaZ, R::fldRelLambdaZ, R::fldNkzd,
+                          R::fldNChiZ, R::fldMuZ, R::fldKz});
+    if (TakeOver(S, r, R::fldUtnY))
+        CopyFields(S, r, {R::fldCurveY, R::fldImperfectionY, R::fldChiY, R::fldLambdaY, R::fldRelLambdaY, R::fldNkyd,
+                          R::fldNChiY, R::fldMuY, R::fldKy});
+    TakeLargerFloat(S, r, R::fldUtnS);
+    TakeLargerFloat(S, r, R::fldVonMises);
+    if (r.GetFieldInt(R::fldClass) > S.GetFieldInt(R::fldClass))
+        CopyFields(S, r, {R::fldClass, R::fldBetaA, R::fldBetaW});
+    TakeMethod(S, r);
+    TakeLargerInt(S, r, R::fldPlateBuckling);
+    TakeLargerInt(S, r, R::fldWebBuckling);
+    if (TakeOver(S, r, R::fldShearBuckling))
+        CopyFields(S, r, {R::fldChiW, R::fldLambdaW});
+    if (IsFire(pCombination))
+        TakeLowerTemperature(S, r);
+    for (CStatikkStalTverrKB* pSection : SectionStatics())
+        if (pSection)
+            pSection->FoldResults(pCombination);
+    return TRUE;
+}
+
+BOOL CStatikkStalStavKB::CollectResults()
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    CStalKapStavResult* pSummary = GetSummary();
+    if (pMember && pSummary) {
+        CStalKapStavResult& S = *pSummary;
+        for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY, R::fldUtnS, R::fldVonMises})
+            S.SetFieldFloat(0.0f, nFieldId);
+        for (const int nFieldId : {R::fldClass, R::fldPlateBuckling})
+            S.SetFieldInt(0, nFieldId);
+        S.SetFieldString("", R::fldMethod);
+        S.SetFieldFloat(FLT_MAX, R::fldThetaCr);
+        for (auto* pResult : RecordsOfClass<CStalKapStavResult>(pMember->GetChildListById(R::kRecordType))) {
+            CQvRecord* pCombination = pResult->GetCombination();
+            if (!IsChecked(pCombination))
+                continue;
+            CStalKapStavResult& r = *pResult;
+            if (TakeOver(S, r, R::fldUtnLT))
+                S.SetFieldRecord(r.GetFieldRecord(R::fldCapacity), R::fldCapacity);
+            for (const int nFieldId : {R::fldUtnZ, R::fldUtnY, R::fldUtnS})
+                TakeOver(S, r, nFieldId);
+            TakeLargerFloat(S, r, R::fldVonMises);
+            TakeLargerInt(S, r, R::fldClass);
+            TakeLargerInt(S, r, R::fldPlateBuckling);
+            TakeMethod(S, r);
+            if (IsFire(pCombination))
+                TakeLowerTemperature(S, r);
+        }
+    }
+    for (CStatikkStalTverrKB* pSection : SectionStatics())
+        if (pSection)
+            pSection->CollectResults();
+    return TRUE;
+}
+
+BOOL CStatikkStalStavKB::StoreSummary(CKombQvRec* pCombination)
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    CStalKapStavResult* pSummary = GetSummary();
+    CStalKapStavResult* pResult = pMember ? pMember->ResultRecordOf(pCombination) : nullptr;
+    if (!pSummary || !pResult)
+        return FALSE;
+    // The result keeps its own link to its capacity record.
+    for (int nFieldId = R::fldCurveY; nFieldId <= R::fldThetaCr; ++nFieldId)
+        CopyField(*pResult, *pSummary, nFieldId);
+    CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pCombination);
+    if (pCapacity && m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {
+        pCapacity->SetBetaMy(m_fBetaMy);
+        pCapacity->SetBetaMz(m_fBetaMz);
+    }
+    for (CStatikkStalTverrKB* pSection : SectionStatics())
+        if (pSection)
+            pSection->StoreSummary(pCombination);
+    return TRUE;
+}
+
+void CStatikkStalStavKB::PassBucklingSettings(BOOL bSecondOrder, int nPlanes, double dLengthV, double dLengthH)
+{
+    CVuraDeelkStavElem* pMember = GetMember();
+    if (!pMember)
+        return;
+    pMember->SetFieldFloat(float(dLengthV), CStalStavQvElem::fldBracedLength);
+    pMember->SetFieldFloat(float(dLengthH), CStalStavQvElem::fldFreeLength);
+    pMember->SetFieldBool(bSecondOrder ? FALSE : TRUE, CStalStavQvElem::fldBracedBuckling);
+    pMember->SetFieldBool(!bSecondOrder || nPlanes == 0 ? TRUE : FALSE, CStalStavQvElem::fldFreeBuckling);
+    // A span without a lateral-torsional length is held against it.
+    pMember->SetFieldBool(pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f ? TRUE : FALSE,
+                          CStalStavQvElem::fldLateralBuckling);
+}

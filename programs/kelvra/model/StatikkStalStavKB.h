@@ -1,0 +1,82 @@
+#pragma once
+// CStatikkStalStavKB: the statics object of a member of a steel run (list
+// 146 of the member). It carries the section forces of each ultimate or
+// fire combination into the capacity records of the member's points, has
+// the member compute its moment factors, keeps the member's summary over
+// the checks (one result record in its own list 1313, and the moment
+// factors of the governing lateral-torsional check), passes the buckling
+// settings of a calculation to the member, and places calculation points
+// around a change of cross-section between two segments.
+
+#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "statics/beam/spans/StatikkStavKB.h"
+
+#include <cstddef>
+#include <vector>
+
+class CKombQvRec;
+class CStalKapStavResult;
+class CVuraDeelkStavElem;
+
+class CStatikkStalStavKB : public CStatikkStavKB {
+    DECLARE_SERIAL(CStatikkStalStavKB)
+public:
+    static constexpr int kSummaryListId = 1313;
+
+    // The summary record; none before the list has it.
+    CStalKapStavResult* GetSummary() const;
+    // The member that owns this object.
+    CVuraDeelkStavElem* GetMember() const;
+    // The points' statics objects, in the order of the member's points.
+    std::vector<CStatikkStalTverrKB*> SectionStatics() const;
+    // The moment factors of the governing lateral-torsional check; the
+    // largest float while none is known.
+    float GetBetaMy() const { return m_fBetaMy; }
+    float GetBetaMz() const { return m_fBetaMz; }
+
+    void OnAttach(BOOL bLoadingOrReplaying) override;
+    void OnInitNew() override;
+    CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    CQvRecordList* GetChildListById(int nListId) override;
+    int GetChildListId(CQvRecordList* pList) override;
+    // The member's points were laid out anew: points around every change
+    // of geometry between two segments.
+    void OnSnittChanged() override;
+
+    // Points at x - 0.15 and x + 0.15 around each change of geometry
+    // between neighbouring segments, the tolerance 0.005 x the length.
+    void PlaceSectionsAtSegmentChanges(CVuraDeelkStavElem* pMember);
+    // The forces of the combination's results into the points' capacity
+    // records, then the moment factors; every ultimate or fire
+    // combination from the first with none given or an index other than
+    // -1. TRUE.
+    BOOL FillFromCombination(CKombQvRec* pCombination, int nIndex);
+    // The same from the forces of one alternative, one per point in the
+    // member's order; nothing for another type of combination. FALSE when
+    // the forces do not match the points or the member has no capacity
+    // record of the combination.
+    BOOL FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces, std::size_t nCount,
+                                CKombQvRec* pCombination);
+
+    // The summary: emptied, folded after each checked alternative, rebuilt
+    // over every combination, stored into the combination's results.
+    BOOL ResetSummary();
+    BOOL FoldResults(CKombQvRec* pCombination);
+    BOOL CollectResults();
+    BOOL StoreSummary(CKombQvRec* pCombination);
+
+    // The member's buckling lengths of the planes (mm, from the cut beam)
+    // and which checks the calculation asks for: braced and free buckling
+    // by the order and the planes, lateral-torsional buckling where the
+    // member has a length for it.
+    void PassBucklingSettings(BOOL bSecondOrder, int nPlanes, double dLengthV, double dLengthH);
+
+private:
+    // The rotation of the profile about the member's axis (0-3) at the
+    // member's start.
+    int RotationCode() const;
+
+    CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
+    float m_fBetaMy = 3.4028235e38f;
+    float m_fBetaMz = 3.4028235e38f;
+};

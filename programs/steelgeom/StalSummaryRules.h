@@ -1,0 +1,23 @@
+#pragma once
+// The rules by which a summary of steel check results (a member's or a
+// point's, over the combinations or the alternatives of one) takes the
+// values of a result record.
+
+#include <initializer_list>
+
+class CQvRecord;
+
+namespace StalSummary {
+
+// The take-over rule: the result's value replaces the kept one when the
+// kept one is 0; otherwise when the result's is computed and the kept one
+// is not, or the result's is larger. TRUE when the result's was taken.
+bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
+// A plain maximum: the result's value when it is not smaller.
+void TakeLargerFloat(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
+void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
+// The fields copied as they are, ints as ints and floats as floats.
+void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields);
+void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId);
+
+} // namespace StalSummary

@@ -1,0 +1,409 @@
+// The member checks inside the combination loop of a steel run: a two-span
+// IPE 300 in S355 under 20 kN/m, checked in an ultimate and a fire
+// combination, against a hand calculation; the steel's fire state, the
+// statics left as an unchecked run leaves them, and the records the checks
+// keep.
+//
+// Hand calculation. Two equal spans L = 6 m on pinned supports under a
+// uniform q: over the middle support M = qL^2/8 and V = 5qL/8; in span 1
+// M(x) = q x (3L - 4x) / 8 (sagging positive).
+// IPE 300: h = 300, tw = 7.1, tf = 10.7 mm, Iy = 8.356e7 mm4. S355 up to 40
+// mm: fy = 355 MPa, GammaM = 1.1, fd = 322.73 MPa, eps = 0.814. Class 1:
+// the rolled flange's b/2 / tf = 7.01 < 10 eps = 8.14 (web c/t = 35 < 72
+// eps). In fire at 550 C (ky = 0.625, kE = 0.455) eps = sqrt(kE 235 / (ky
+// fy)) = 0.694: 10 eps = 6.94 < 7.01 < 11 eps = 7.64, class 2. The elastic
+// check takes the class 3 section: shear area h tw = 2130 mm2. The largest von Mises
+// stress lies at the top of the web over the middle support:
+// sigma = M 150 / Iy, tau = V / (h tw).
+// Ultimate "K1": the alternatives take 1.2, 1.0, 1.7 and 1.5 times the load;
+// 1.7 governs: q = 34 kN/m, M = 153 kNm, V = 127.5 kN, sigma = 274.65 MPa,
+// tau = 59.86 MPa, von Mises 293.57 MPa: utilisation 0.910 (the last
+// alternative alone would give 0.803).
+// Fire "B1" at 550 C: fy x 0.625, GammaM 1.0: fd = 221.88 MPa; q = 20 kN/m,
+// M = 90 kNm, V = 75 kN: von Mises 172.69 MPa, utilisation 0.778. The
+// critical temperature from mu0 = 172.69 / 355 = 0.486:
+// 39.19 ln(1 / (0.9674 mu0^3.833) - 1) + 482 = 589 C.
+// BetaMy of each span: the end moments 0 and -qL^2/8 give psi = 0, BetaMpsi
+// = 1.8; what is left after their straight line is the simple beam's
+// parabola, MQ = qL^2/8 and r close to 2/3: BetaMQ = 1.28; MQ / (|Mmin| +
+// |Mmax|) = 16/25: BetaMy = 1.8 + 0.64 (1.28 - 1.8) = 1.47 (computed below
+// from the points' positions). No moment about z: BetaMz = 1.8.
+#include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvUserCancelException.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/StaalMatKBRec.h"
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TKombSnittRec.h"
+#include "statics/model/results/TLastSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalTverrsnitt.h"
+
+#include <gtest/gtest.h>
+
+#include <cfloat>
+#include <cmath>
+#include <functional>
+#include <string>
+#include <utility>
+
+namespace {
+
+using R = CStalKapStavResult;
+using P = CStalKapTverrResult;
+
+constexpr float kL = 6000.0f; // mm
+constexpr double kLm = 6.0;   // m
+constexpr float kQ = 20.0f;   // kN/m
+constexpr double kIy = 8.356e-5, kShearArea = 0.300 * 0.0071, kTop = 0.150; // m
+constexpr double kFd = 355.0 / 1.1, kFireFd = 355.0 * 0.625;                 // MPa
+constexpr double kGoverning = 1.7;
+
+// The largest von Mises stress (MPa) over the middle support under q.
+double VonMises(double q)
+{
+    const double M = q * kLm * kLm / 8, V = 5 * q * kLm / 8;
+    const double sigma = M * kTop / kIy / 1000.0, tau = V / kShearArea / 1000.0;
+    return std::sqrt(sigma * sigma + 3 * tau * tau);
+}
+
+// The equivalent uniform moment factor of span 1's moments at the points.
+double HandBetaMy(const std::vector<double>& x, double L)
+{
+    std::vector<double> M;
+    for (const double xi : x)
+        M.push_back(kQ * xi * (3 * L - 4 * xi) / 8);
+    double MQ = 0, S = 0, Mmax = 0, Mmin = 0;
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        const double q = M.front() + (M.back() - M.front()) * x[i] / L - M[i];
+        MQ = std::max(MQ, std::fabs(q));
+        S += q;
+        Mmax = std::max(Mmax, M[i]);
+        Mmin = std::min(Mmin, M[i]);
+    }
+    const double betaPsi = 1.8; // psi = 0
+    const double r = std::fabs(S / double(x.size())) / MQ;
+    const double betaQ = r < 0.5 ? 1.8 - 0.8 * r : r < 0.6333 ? 1.4 - 0.75 * (r - 0.5) : 1.3 - 0.5454 * (r - 0.6333);
+    return betaPsi + MQ / (std::fabs(Mmin) + std::fabs(Mmax)) * (betaQ - betaPsi);
+}
+
+double CriticalTemperature(double mu0)
+{
+    return 39.19 * std::log(1 / (0.9674 * std::pow(mu0, 3.833)) - 1) + 482;
+}
+
+// A progress window that calls back at every alternative.
+class CWatchingWindow : public CQvCalcProgressWindow {
+public:
+    explicit CWatchingWindow(std::function<void(const std::string&)> watch) : m_watch(std::move(watch)) {}
+    void PumpMessage() override {}
+    void ShowText(const char* pszText) override
+    {
+        const std::string text(pszText);
+        if (text.find("kombinasjon") != std::string::npos)
+            m_watch(text);
+    }
+
+private:
+    std::function<void(const std::string&)> m_watch;
+};
+
+class CProgressScope {
+public:
+    explicit CProgressScope(CQvCalcProgressWindow* pWindow) { CQvRecord::SetCalcProgressWindow(pWindow); }
+    ~CProgressScope() { CQvRecord::SetCalcProgressWindow(nullptr); }
+    CProgressScope(const CProgressScope&) = delete;
+    CProgressScope& operator=(const CProgressScope&) = delete;
+};
+
+class StaalBjelkeCheckTest : public KelvraModelTest {
+protected:
+    // Two spans under 20 kN/m, the ultimate "K1" of four alternatives and
+    // the fire "B1" at 550 C.
+    StaalBjelkeCheckTest() : doc(SteelBeam(2, kL))
+    {
+        load = doc->AddUniformLoadCase("L", kQ);
+        ultimate = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
+        CKelvraTestDocument::AddEntry(ultimate, load, 0, 1.0f, 1.5f);
+        CKelvraTestDocument::AddEntry(ultimate, load, 1, 0.2f, 0.0f);
+        fire = AddFire("B1", 550.0f, 1.0f);
+        // Held against lateral-torsional buckling all along.
+        for (int s = 0; s < 2; ++s)
+            doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    CKombQvRec* AddFire(const char* pszName, float temperature, float factor)
+    {
+        CKombQvRec* pFire = doc->AddCombination(QV_COMB_FIRE, pszName);
+        pFire->SetFieldFloat(temperature, CKombStlBjRec::fldTemperature);
+        CKelvraTestDocument::AddEntry(pFire, load, 0, factor, factor);
+        return pFire;
+    }
+    CStaalMatKBRec* Steel() { return dynamic_cast<CStaalMatKBRec*>(doc->Run()->GetMaterial()); }
+
+    DocumentPtr<CKelvraTestDocument> doc;
+    CLastKBRec* load = nullptr;
+    CKombQvRec* ultimate = nullptr;
+    CKombQvRec* fire = nullptr;
+};
+
+} // namespace
+
+// Each span's result of a combination is its governing alternative's; the
+// class, the method, the moment factors and the critical temperature as
+// the hand calculation above has them.
+TEST_F(StaalBjelkeCheckTest, TheGoverningResultsMatchTheHandCalculation)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        CVuraDeelkStavElem* pSpan = doc->SteelSpan(s);
+        CStalKapStavResult* pUltimate = pSpan->ResultRecordOf(ultimate);
+        CStalKapStavResult* pFire = pSpan->ResultRecordOf(fire);
+        ASSERT_TRUE(pUltimate && pFire);
+        EXPECT_NEAR(pUltimate->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+        EXPECT_NEAR(pFire->Value(R::fldUtnS), VonMises(kQ) / kFireFd, 1e-3);
+        EXPECT_NEAR(pFire->Value(R::fldThetaCr), CriticalTemperature(VonMises(kQ) / 355.0), 0.5);
+        EXPECT_EQ(pUltimate->Value(R::fldThetaCr), FLT_MAX);
+        EXPECT_EQ(pUltimate->GetFieldInt(R::fldClass), 1);
+        EXPECT_EQ(pFire->GetFieldInt(R::fldClass), 2);
+        for (CStalKapStavResult* pResult : {pUltimate, pFire}) {
+            EXPECT_EQ(std::string(pResult->GetFieldString(R::fldMethod)), "Elastisk");
+            // No compression and no length: no buckling is checked.
+            EXPECT_EQ(pResult->Value(R::fldUtnY), FLT_MAX);
+            EXPECT_EQ(pResult->Value(R::fldUtnLT), FLT_MAX);
+        }
+        std::vector<double> x;
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(pSpan))
+            x.push_back(s == 0 ? pPoint->GetPosition() / 1000.0 : kLm - pPoint->GetPosition() / 1000.0);
+        if (s == 1)
+            std::reverse(x.begin(), x.end());
+        for (CKombQvRec* pCombination : {ultimate, fire}) {
+            CStaalKapStavRec* pCapacity = pSpan->CapacityRecordOf(pCombination);
+            EXPECT_NEAR(pCapacity->GetBetaMy(), HandBetaMy(x, kLm), 1e-3);
+            EXPECT_NEAR(pCapacity->GetBetaMz(), 1.8, 1e-6);
+        }
+    }
+    // The point over the middle support keeps the governing stress.
+    CStalTverrsnitt* pSupport = SteelPointsOf(doc->SteelSpan(0)).back();
+    EXPECT_NEAR(pSupport->PointResultOfCombination(ultimate)->Value(P::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+    EXPECT_NEAR(pSupport->PointResultOfCombination(ultimate)->Value(P::fldVonMises), VonMises(kGoverning * kQ), 0.2);
+}
+
+// Over all combinations each span's summary takes the largest utilisation
+// and the lowest critical temperature of the fire combinations.
+TEST_F(StaalBjelkeCheckTest, TheSummaryOverTheCombinationsTakesTheLowestCriticalTemperature)
+{
+    AddFire("B2", 550.0f, 1.2f);
+    ASSERT_EQ(RunChecked(*doc), 1);
+    ASSERT_TRUE(doc->Run()->CollectMemberResults());
+    CStalKapStavResult* pSummary = doc->SteelSpan(0)->GetStalStatics()->GetSummary();
+    EXPECT_NEAR(pSummary->Value(R::fldThetaCr), CriticalTemperature(VonMises(1.2 * kQ) / 355.0), 0.5);
+    EXPECT_NEAR(pSummary->Value(R::fldUtnS), VonMises(1.2 * kQ) / kFireFd, 1e-3);
+    EXPECT_EQ(pSummary->GetFieldInt(R::fldClass), 2);
+}
+
+// The steel is at 550 C in fire mode only while the fire combination is
+// calculated, and at 20 C outside fire mode after the run; also when the
+// run is cancelled inside the fire combination.
+TEST_F(StaalBjelkeCheckTest, TheSteelIsInFireOnlyInsideTheFireCombination)
+{
+    struct SSeen {
+        bool bUltimate = false, bFire = false;
+        bool bUltimateHot = false, bFireCold = false;
+    } seen;
+    {
+        CWatchingWindow window([&](const std::string& text) {
+            const bool bInFire = text.find("B1") != std::string::npos;
+            const bool bHot = Steel()->IsFireMode() && Steel()->GetTemperature() == 550.0;
+            (bInFire ? seen.bFire : seen.bUltimate) = true;
+            seen.bUltimateHot = seen.bUltimateHot || (!bInFire && Steel()->IsFireMode());
+            seen.bFireCold = seen.bFireCold || (bInFire && !bHot);
+        });
+        const CProgressScope progress(&window);
+        ASSERT_EQ(RunChecked(*doc), 1);
+    }
+    EXPECT_TRUE(seen.bUltimate && seen.bFire);
+    EXPECT_FALSE(seen.bUltimateHot);
+    EXPECT_FALSE(seen.bFireCold);
+    EXPECT_FALSE(Steel()->IsFireMode());
+    EXPECT_EQ(Steel()->GetTemperature(), 20.0);
+
+    CWatchingWindow cancelling([](const std::string& text) {
+        if (text.find("B1") != std::string::npos)
+            CQvRecord::RequestCalcCancel();
+    });
+    {
+        const CProgressScope progress(&cancelling);
+        EXPECT_THROW(RunChecked(*doc), CQvUserCancelException);
+    }
+    EXPECT_FALSE(Steel()->IsFireMode());
+    EXPECT_EQ(Steel()->GetTemperature(), 20.0);
+    EXPECT_EQ(doc->Run()->GetCombinationInCheck(), nullptr);
+}
+
+// The checks change no statics: every point's load-case and combination
+// results are those of a run without them.
+TEST_F(StaalBjelkeCheckTest, TheStaticsEqualThoseOfAnUncheckedRun)
+{
+    const auto results = [this] {
+        std::vector<float> values;
+        for (int s = 0; s < 2; ++s)
+            for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(s))) {
+                for (CQvRecord* pRecord : {static_cast<CQvRecord*>(pPoint->FindLastSnittRec(load)),
+                                           static_cast<CQvRecord*>(pPoint->FindKombSnittRec(ultimate, -1)),
+                                           static_cast<CQvRecord*>(pPoint->FindKombSnittRec(fire, -1))}) {
+                    EXPECT_TRUE(pRecord);
+                    for (int nFieldId = 1; pRecord && nFieldId <= 8; ++nFieldId)
+                        values.push_back(pRecord->GetFieldFloat(nFieldId));
+                }
+            }
+        return values;
+    };
+    ASSERT_EQ(RunChecked(*doc, FALSE), 1);
+    const std::vector<float> unchecked = results();
+    ASSERT_EQ(RunChecked(*doc, TRUE), 1);
+    EXPECT_EQ(results(), unchecked);
+    // Nor do the checks leave anything in the load case's records.
+    for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(0)))
+        EXPECT_EQ(pPoint->FindLastSnittRec(load)->GetFieldRecord(0), load);
+}
+
+// Serviceability combinations are never checked: no capacity record of a
+// point is made and no result is written.
+TEST_F(StaalBjelkeCheckTest, AServiceabilityOnlyRunChecksNothing)
+{
+    for (CKombQvRec* pCombination : {ultimate, fire})
+        pCombination->SetFieldInt(QV_COMB_SERVICEABILITY, CKombQvRec::fldType);
+    ASSERT_EQ(RunChecked(*doc), 1);
+    for (int s = 0; s < 2; ++s) {
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(s)))
+            EXPECT_EQ(pPoint->GetChildListById(QVL_CAPACITYRESULTS)->GetCount(), 0);
+        EXPECT_EQ(doc->SteelSpan(s)->ResultRecordOf(ultimate)->Value(R::fldUtnS), 0.0);
+    }
+}
+
+// Every alternative of every calculation reuses the capacity records of its
+// combination: one per combination and point, and one per combination on
+// the member, however often the beam is calculated.
+TEST_F(StaalBjelkeCheckTest, ThreeCalculationsLeaveOneCapacityRecordPerCombinationAndPoint)
+{
+    for (int i = 0; i < 3; ++i)
+        ASSERT_EQ(RunChecked(*doc), 1);
+    for (int s = 0; s < 2; ++s) {
+        CVuraDeelkStavElem* pSpan = doc->SteelSpan(s);
+        EXPECT_EQ(pSpan->GetChildListById(CStalStavQvElem::kCapacityListId)->GetCount(), 2);
+        EXPECT_EQ(pSpan->GetChildListById(CStalStavQvElem::kResultListId)->GetCount(), 2);
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(pSpan)) {
+            EXPECT_EQ(pPoint->GetChildListById(QVL_CAPACITYRESULTS)->GetCount(), 2);
+            EXPECT_EQ(pPoint->GetChildListById(CStalTverrsnitt::kResultListId)->GetCount(), 2);
+        }
+    }
+}
+
+// The calculation gives each span its buckling lengths from the cut beam
+// and checks lateral-torsional buckling exactly where the span has a length
+// for it.
+TEST_F(StaalBjelkeCheckTest, LateralTorsionalBucklingIsCheckedWhereTheSpanHasALength)
+{
+    using M = CStalStavQvElem;
+    doc->SteelSpan(0)->SetFieldFloat(kL, M::fldLtbLength);
+    doc->SteelSpan(0)->SetFieldBool(FALSE, M::fldLateralBuckling);
+    doc->SteelSpan(1)->SetFieldFloat(0.0f, M::fldLtbLength);
+    doc->SteelSpan(1)->SetFieldBool(TRUE, M::fldLateralBuckling);
+    ASSERT_EQ(RunChecked(*doc), 1);
+    for (int s = 0; s < 2; ++s) {
+        SCOPED_TRACE(s);
+        CVuraDeelkStavElem* pSpan = doc->SteelSpan(s);
+        EXPECT_EQ(pSpan->GetFieldInt(M::fldLateralBuckling), s == 0 ? TRUE : FALSE);
+        // Pinned at both ends in the vertical plane.
+        EXPECT_FLOAT_EQ(pSpan->GetFieldFloat(M::fldBracedLength), kL);
+        EXPECT_EQ(pSpan->GetFieldInt(M::fldBracedBuckling), TRUE);
+        EXPECT_EQ(pSpan->GetFieldInt(M::fldFreeBuckling), TRUE);
+        const double utnLT = pSpan->ResultRecordOf(ultimate)->Value(R::fldUtnLT);
+        EXPECT_EQ(utnLT < FLT_MAX, s == 0) << utnLT;
+    }
+}
+
+// With the increase of the section a failing member takes the next profile
+// of its table until one holds: an IPE 200 over the two spans becomes an
+// IPE 300 in one pass (the IPE 270's elastic modulus of 428.9e3 mm3 takes
+// 138 kNm at fd = 322.73 MPa, less than the 153 kNm over the support). The
+// next pass keeps the profile and has the results of the hand calculation.
+TEST_F(KelvraModelTest, AFailingMemberTakesTheNextProfileOfItsTable)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->StartSteel(3);
+    CStalGeomKBRec* pGeometry = beam->AddProfileGeometry(AddIpe("IPE 200"));
+    for (const char* pszName : {"IPE 220", "IPE 240", "IPE 270", "IPE 300", "IPE 330"})
+        AddIpe(pszName);
+    for (int s = 0; s < 2; ++s) {
+        beam->AppendSpan(kL, pGeometry);
+        beam->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    CLastKBRec* pLoad = beam->AddUniformLoadCase("L", kQ);
+    CKombQvRec* pUltimate = beam->AddCombination(QV_COMB_ULTIMATE, "K1");
+    CKelvraTestDocument::AddEntry(pUltimate, pLoad, 0, kGoverning, kGoverning);
+    const auto profile = [&] {
+        return std::string(beam->SteelSpan(0)->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(0));
+    };
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_TRUE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+
+    ASSERT_EQ(RunChecked(*beam, TRUE, 0, TRUE), 1);
+    EXPECT_FALSE(beam->Run()->TakeProfileChanged());
+    EXPECT_EQ(profile(), "IPE 300");
+    EXPECT_NEAR(beam->SteelSpan(0)->ResultRecordOf(pUltimate)->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+}
+
+// The statics model has nothing to check: asked for the checks, it
+// calculates the statics as a plain beam run does.
+TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
+{
+    DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
+    beam->Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    CQvRecordList* pGeometries = beam->List(QVL_GEOMETRIES);
+    CQvRecord* pGeometry = pGeometries->GetRecordAt(pGeometries->AddTail());
+    pGeometry->SetFieldFloat(5381.0f, CTGeomQvRec::fldArea);
+    pGeometry->SetFieldFloat(8.356e7f, CTGeomQvRec::fldInertia);
+    pGeometry->SetFieldFloat(6.038e6f, CTGeomQvRec::fldInertiaZ);
+    beam->AppendSpan(kL, static_cast<CTGeomQvRec*>(pGeometry));
+    CKelvraTestDocument::AddEntry(beam->AddCombination(QV_COMB_ULTIMATE, "K1"), beam->AddUniformLoadCase("L", kQ), 0,
+                                  1.0f, 1.0f);
+    EXPECT_EQ(RunChecked(*beam), 1);
+    EXPECT_EQ(beam->Run()->GetCombinationInCheck(), nullptr);
+}
+
+// A checked steel run goes through the file: its classes, its members'
+// statics objects with their summaries, and the results of the checks.
+TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    ASSERT_TRUE(doc->Run()->CollectMemberResults());
+    const float utilisation = doc->SteelSpan(0)->ResultRecordOf(ultimate)->GetFieldFloat(R::fldUtnS);
+    DocumentPtr<CKelvraTestDocument> read = Open(Save(*doc, "beam.qvh").c_str());
+    ASSERT_TRUE(read);
+    ASSERT_TRUE(read->Run());
+    EXPECT_EQ(read->Run()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    CVuraDeelkStavElem* pSpan = read->SteelSpan(0);
+    ASSERT_TRUE(pSpan);
+    CStatikkStalStavKB* pStatics = pSpan->GetStalStatics();
+    ASSERT_TRUE(pStatics);
+    EXPECT_EQ(pStatics->GetChildListById(CStatikkStalStavKB::kSummaryListId)->GetCount(), 1);
+    ASSERT_TRUE(pStatics->GetSummary());
+    EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldUtnS), utilisation);
+    CKombQvRec* pUltimate = dynamic_cast<CKombQvRec*>(read->List(QVL_COMBINATIONS)->GetAt(0));
+    ASSERT_TRUE(pSpan->ResultRecordOf(pUltimate));
+    EXPECT_EQ(pSpan->ResultRecordOf(pUltimate)->GetFieldFloat(R::fldUtnS), utilisation);
+}
