@@ -21,7 +21,9 @@ constexpr int kHelpContext = 0x200eb;
 constexpr int kLengthColumn = 0;
 // The main geometry's view of the member list.
 constexpr int kOverviewKind = 0;
-constexpr double kWidth = 6.54;
+// Wide enough for the headers.
+constexpr double kPlaceWidth = 10.0;
+constexpr double kWidth = 8.5;
 constexpr int kFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight;
 
 using I = CStavAvsVariabInfo;
@@ -31,8 +33,8 @@ constexpr CQvFormData::SBinding kControls[] = {{IDC_STAVAVS_LENGTH, kLengthColum
 
 // In the order of the grid's columns.
 constexpr SKBGridColumn kColumns[] = {
-    {IDS_SEGMENT_START_SHORT, IDS_KB_HELP_SEGMENT_START, I::colStart, kWidth, false},
-    {IDS_SEGMENT_END_SHORT, IDS_KB_HELP_SEGMENT_END, I::colEnd, kWidth, false},
+    {IDS_SEGMENT_START_SHORT, IDS_KB_HELP_SEGMENT_START, I::colStart, kPlaceWidth, false},
+    {IDS_SEGMENT_END_SHORT, IDS_KB_HELP_SEGMENT_END, I::colEnd, kPlaceWidth, false},
     {IDS_SEGMENT_GEOMETRY_SHORT, IDS_KB_HELP_SEGMENT_GEOMETRY, I::colGeometry, kWidth, true},
     {IDS_SEGMENT_HINGE_SHORT, IDS_KB_HELP_SEGMENT_HINGE, I::colHinge, kWidth, true},
     {IDS_SEGMENT_HINGE_H_SHORT, IDS_KB_HELP_SEGMENT_HINGE_H, I::colHingeH, kWidth, true},

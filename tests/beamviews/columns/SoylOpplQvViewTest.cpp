@@ -224,6 +224,7 @@ TEST_F(SoylOpplQvViewTest, ARectangularColumnIsEnteredThroughTheForm)
     EXPECT_FALSE(Control(IDC_SOYLOPPL_INERTIA)->IsWindowEnabled());
     EXPECT_EQ(Controls().sketch, ESketch::rectangular);
     EXPECT_EQ(Form()->GetHelpId(), 0x20007);
+    EXPECT_TRUE(CUiTest::TextsThatDoNotFit(View()).empty());
     // 12 / (4 - ks) Es Is / Ls
     EXPECT_NEAR(pColumn->GetColumnStiffness(), 4.0 * 30000.0 * (250.0 * 400.0 * 400.0 * 400.0 / 12.0) / 3500.0, 1e6);
 }

@@ -81,6 +81,7 @@ TEST_F(AvsnittPropTest, OneSegmentShowsAndStoresInOneStep)
                               IDC_AVSPROP_HINGE_H})
             shown.push_back(Shown(dialog, nID));
         geometries = Items(dialog, IDC_AVSPROP_GEOMETRY);
+        EXPECT_TRUE(CUiTest::TextsThatDoNotFit(&dialog).empty());
         Type(dialog, IDC_AVSPROP_START, "2000");
         ChooseItem(dialog, IDC_AVSPROP_GEOMETRY, 1);
         ChooseItem(dialog, IDC_AVSPROP_HINGE_H, 1);

@@ -72,7 +72,9 @@ TEST_F(StavAvsVariabViewTest, ASpansNodeShowsItsSegments)
     EXPECT_EQ(Items(G::colGeometry), (std::vector<std::string>{"T1", "T2"}));
     EXPECT_EQ(Items(G::colHinge), (std::vector<std::string>{"Nei", "Ja"}));
     EXPECT_EQ(Form()->GetHelpId(), 0x200eb);
-    EXPECT_DOUBLE_EQ(SegmentGrid()->GetColWidth(G::colStart), 6.54);
+    for (long nCol = G::colStart; nCol <= G::kColumnCount; ++nCol)
+        EXPECT_TRUE(CGridTest::HeaderFits(SegmentGrid(), nCol)) << nCol;
+    EXPECT_TRUE(CUiTest::TextsThatDoNotFit(View()).empty());
 
     // A renamed cross-section is offered and shown by its new name at once.
     List(QVL_GEOMETRIES)->GetAt(1)->PutFieldString("HE200A", QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, 0);
