@@ -11,6 +11,8 @@
 
 IMPLEMENT_DYNAMIC(CAvsnittFigObj, CQvFigureObject)
 
+CAvsnittFigObj::~CAvsnittFigObj() = default;
+
 namespace {
 
 constexpr int kOtherText = 22;

@@ -15,6 +15,7 @@ public:
     static constexpr float kDimensionY = -1050.0f;
 
     CAvsnittFigObj(float x1, float fLength, int nSectionType, int nHinge, int nPlace);
+    ~CAvsnittFigObj() override;
 
     void Draw(CQvDrawing* pDrawing) override;
 
