@@ -2,9 +2,8 @@
 
 #include "beamviews/properties/FriheterDlg.h"
 #include "beamviews/properties/KnuteOpplKBProp.h"
-#include "beamviews/properties/SelectionProperties.h"
+#include "beamviews/properties/PropertiesForSelection.h"
 #include "beamviews/properties/StavQvProp.h"
-#include "framework/records/QvFieldFlags.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StavQvElem.h"
 
@@ -14,14 +13,11 @@ namespace {
 
 using P = CStavQvProp;
 
-// As the editor puts what the user chose.
-constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
-
 } // namespace
 
 int ShowSpanProperties(std::span<CStavQvElem* const> members, CWnd* pParentWnd)
 {
-    return ShowPropertiesForSelection<CStavQvProp>(members, pParentWnd, [](CStavQvElem* pEdited, auto others) {
+    return ShowForSelection<CStavQvProp>(members, pParentWnd, [](CStavQvElem* pEdited, auto others) {
         CQvRecord* pStatics = P::GetStaticsObject(pEdited);
         CQvRecord* pSegment = P::GetFirstSegment(pEdited);
         CQvRecord* pGeometry = pSegment ? pSegment->GetFieldRecord(P::fldSegmentGeometry) : nullptr;
@@ -45,7 +41,7 @@ int ShowSupportProperties(std::span<CKnuteOpplKBElem* const> nodes, CWnd* pParen
     std::vector<int> oldKinds;
     for (CKnuteOpplKBElem* pNode : nodes)
         oldKinds.push_back(pNode ? pNode->GetSupportKind() : -1);
-    return ShowPropertiesForSelection<CKnuteOpplKBProp>(nodes, pParentWnd, [&](CKnuteOpplKBElem* pEdited, auto others) {
+    return ShowForSelection<CKnuteOpplKBProp>(nodes, pParentWnd, [&](CKnuteOpplKBElem* pEdited, auto others) {
         for (CKnuteOpplKBElem* pNode : others)
             if (pNode && pNode != pEdited)
                 pNode->PutFieldInt(pEdited->GetSupportKind(), kEditorPut, nullptr, CKnuteOpplKBElem::fldKind);

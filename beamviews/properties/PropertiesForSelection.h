@@ -1,18 +1,23 @@
 #pragma once
-// A property dialog as the beam's graphic editor opens it for its
-// selection: the first record in the dialog, with the opener's undo action
-// "Egenskaper..." when there are several; after OK the others get the
-// values inside that action (copyToOthers (first, the others)). Answers
-// the dialog's result; IDCANCEL and nothing shown for an empty selection.
+// What every property dialog of the graphic editor's selection does alike:
+// the dialog for the first record, with the opener's action when there are
+// several; after OK the others get the values inside that action, which
+// then ends as one undo step "Egenskaper...". Nothing happens for an empty
+// selection.
 
+#include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoHeldAction.h"
-#include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <span>
 
+class CWnd;
+
+// As the editor puts what the user chose.
+inline constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
 template <class TDialog, class TRecord, class TCopy>
-int ShowPropertiesForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy copyToOthers)
+int ShowForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy copyToOthers)
 {
     if (records.empty() || !records.front())
         return IDCANCEL;
