@@ -126,9 +126,9 @@ void BuildBeam(CStatBjelkQvRec& run)
     }
 }
 
-// The program with the calculated beam in its window; none when it did
-// not start.
-std::unique_ptr<CBenchApp> MakeApp()
+// The program with the calculated beam in its window (without
+// bCalculated an empty beam); none when it did not start.
+std::unique_ptr<CBenchApp> MakeApp(bool bCalculated)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamviews_bench";
     std::filesystem::remove_all(folder);
@@ -141,6 +141,8 @@ std::unique_ptr<CBenchApp> MakeApp()
     CUiSession::ProcessPendingEvents();
     if (!pApp->Frame())
         return nullptr;
+    if (!bCalculated)
+        return pApp;
     // The tree is brought up to date once, after the beam is built and
     // calculated, as after a calculation.
     pApp->Document()->SendMessageToViews(QVM_CALCBEGIN);
@@ -155,10 +157,12 @@ std::unique_ptr<CBenchApp> MakeApp()
 // Made once, and ended before the window system.
 std::unique_ptr<CBenchApp> g_pApp;
 
-CBenchApp* App()
+// The benchmarks of the figure alone need no calculation; they run on
+// the calculated beam when it is there.
+CBenchApp* App(bool bCalculated = true)
 {
     if (!g_pApp)
-        g_pApp = MakeApp();
+        g_pApp = MakeApp(bCalculated);
     return g_pApp.get();
 }
 
@@ -212,6 +216,8 @@ BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecon
 // and one mouse step of a drag of the first span's end, which moves every
 // later support.
 constexpr int kFigureSpans = 200;
+// Ended before the program, whose document it binds.
+std::unique_ptr<CBeamFigure> g_pFigure;
 
 CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
 {
@@ -220,18 +226,17 @@ CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
     while (pMembers->GetCount() < kFigureSpans)
         pMembers->GetRecordAt(pMembers->AddTail())
             ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
-    static std::unique_ptr<CBeamFigure> pFigure;
-    if (!pFigure) {
-        pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
-        pFigure->SetFallbackDocument(app.Document());
-        pFigure->CreateSpreadInfos();
+    if (!g_pFigure) {
+        g_pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
+        g_pFigure->SetFallbackDocument(app.Document());
+        g_pFigure->CreateSpreadInfos();
     }
-    return pFigure.get();
+    return g_pFigure.get();
 }
 
 void BM_BeamFigureBuild200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
+    CBenchApp* pApp = App(false);
     if (!pApp) {
         state.SkipWithError("the program did not start");
         return;
@@ -246,7 +251,7 @@ BENCHMARK(BM_BeamFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations
 
 void BM_BeamFigureDragStep200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
+    CBenchApp* pApp = App(false);
     if (!pApp) {
         state.SkipWithError("the program did not start");
         return;
@@ -270,6 +275,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_pFigure.reset();
     g_pApp.reset();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "beamviews_bench");
     return 0;
