@@ -2,6 +2,9 @@
 // on the offscreen platform: a node selection that replaces the form and
 // the graphic pane, and the rebuilding of the result branch of the object
 // tree when a calculation ends.
+#include "beamviews/editor/BeamFigObj.h"
+#include "beamviews/editor/BeamFigure.h"
+#include "drawing/graphics/QvDrawObject.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "beamviews/results/BeamResults.h"
@@ -127,9 +130,9 @@ void BuildBeam(CStatBjelkQvRec& run)
     }
 }
 
-// The program with the calculated beam in its window; none when it did
-// not start.
-std::unique_ptr<CBenchApp> MakeApp()
+// The program with the calculated beam in its window (without
+// bCalculated an empty beam); none when it did not start.
+std::unique_ptr<CBenchApp> MakeApp(bool bCalculated)
 {
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamviews_bench";
     std::filesystem::remove_all(folder);
@@ -142,6 +145,8 @@ std::unique_ptr<CBenchApp> MakeApp()
     CUiSession::ProcessPendingEvents();
     if (!pApp->Frame())
         return nullptr;
+    if (!bCalculated)
+        return pApp;
     // The tree is brought up to date once, after the beam is built and
     // calculated, as after a calculation.
     pApp->Document()->SendMessageToViews(QVM_CALCBEGIN);
@@ -156,10 +161,12 @@ std::unique_ptr<CBenchApp> MakeApp()
 // Made once, and ended before the window system.
 std::unique_ptr<CBenchApp> g_pApp;
 
-CBenchApp* App()
+// The benchmarks of the figure alone need no calculation; they run on
+// the calculated beam when it is there.
+CBenchApp* App(bool bCalculated = true)
 {
     if (!g_pApp)
-        g_pApp = MakeApp();
+        g_pApp = MakeApp(bCalculated);
     return g_pApp.get();
 }
 
@@ -250,6 +257,60 @@ void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
 }
 BENCHMARK(BM_SelectCombinationFillsTheSpanForceTable)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// The beam figure of a beam of 200 spans: building it from the records,
+// and one mouse step of a drag of the first span's end, which moves every
+// later support.
+constexpr int kFigureSpans = 200;
+// Ended before the program, whose document it binds.
+std::unique_ptr<CBeamFigure> g_pFigure;
+
+CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
+{
+    CStatBjelkQvRec* pRun = app.Document()->GetRun();
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    while (pMembers->GetCount() < kFigureSpans)
+        pMembers->GetRecordAt(pMembers->AddTail())
+            ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+    if (!g_pFigure) {
+        g_pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
+        g_pFigure->SetFallbackDocument(app.Document());
+        g_pFigure->CreateSpreadInfos();
+    }
+    return g_pFigure.get();
+}
+
+void BM_BeamFigureBuild200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App(false);
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
+    for (auto _ : state)
+        pFigure->BuildObjects();
+    if (pFigure->GetSpanCount() != kFigureSpans)
+        state.SkipWithError("the figure lacks spans");
+}
+BENCHMARK(BM_BeamFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_BeamFigureDragStep200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App(false);
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
+    pFigure->BuildObjects();
+    CBeamFigObj* pSpan = pFigure->GetSpanAt(0);
+    const float start = pSpan->GetStartX();
+    int n = 0;
+    for (auto _ : state)
+        pFigure->SetSpanEnd(pSpan, start + 4000.0f + float(n++ % 10) * 100.0f, FALSE);
+}
+BENCHMARK(BM_BeamFigureDragStep200Spans)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -259,6 +320,7 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    g_pFigure.reset();
     g_pApp.reset();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "beamviews_bench");
     return 0;
