@@ -13,6 +13,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
+#include "beamviews/envelopes/BeamEnvelopes.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -38,7 +39,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources())
+      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_envelopeResources(QvBeamEnvelopesResources())
 {
 }
 
