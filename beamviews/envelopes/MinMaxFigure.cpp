@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string_view>
 
 IMPLEMENT_DYNAMIC(CMinMaxFigure, CBjelkeFigure)
 
@@ -29,6 +30,14 @@ constexpr float kTitleViewHeight = 50.0f;
 constexpr float kTitleWorldHeight = 500.0f;
 // The smallest normal float: the largest magnitude before any value.
 constexpr float kSmallestNormal = 1.1754944e-38f;
+
+// A label that rounds to zero is written without a minus.
+void DropMinusOfZero(CString& text)
+{
+    const std::string_view digits = std::string_view(text).substr(text.GetLength() > 0 && text[0] == '-' ? 1 : 0);
+    if (digits.size() < std::size_t(text.GetLength()) && digits.find_first_of("123456789") == std::string_view::npos)
+        text = CString(digits.data());
+}
 
 } // namespace
 
@@ -256,8 +265,8 @@ void CMinMaxFigure::DrawLabels(CQvDrawing* pDrawing, const std::vector<CMinMaxPo
     for (const CMinMaxPoint& point : labels) {
         CQvDrawingStateScope align(pDrawing);
         align.TextAlign(point.value >= 0.0f ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER);
-        // 0 - v: a zero stays a plain zero.
-        QvCountrySettings().FormatFloat(bNegateText ? 0.0f - point.value : point.value, label, GetValueFormat());
+        QvCountrySettings().FormatFloat(bNegateText ? -point.value : point.value, label, GetValueFormat());
+        DropMinusOfZero(label);
         pDrawing->TextOut(point.x, point.value * m_fScale, label);
     }
 }
