@@ -10,7 +10,7 @@ void CMinMaxTool::OnLButtonDown(UINT nFlags, POINT point)
     CQvDrawView* pView = GetView();
     if (auto* pFigure = pView ? dynamic_cast<CMinMaxFigure*>(pView->GetCurrentFigure()) : nullptr) {
         // The dialog is modal: the view does not keep the mouse meanwhile.
-        if (pView->GetCapture() == pView)
+        if (CWnd::GetCapture() == pView)
             ReleaseCapture();
         pFigure->ShowSectionAt(pFigure->DeviceToFigure(point).x);
     }
