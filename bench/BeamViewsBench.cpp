@@ -1,7 +1,10 @@
 // The beam's document window on a beam of 100 spans and 60 combinations,
 // on the offscreen platform: a node selection that replaces the form and
 // the graphic pane, and the rebuilding of the result branch of the object
-// tree when a calculation ends.
+// tree when a calculation ends. The result diagrams of a second document,
+// 100 spans of 40 sections and 50 combinations: a combination chosen
+// rebuilds its diagrams and paints them.
+#include "beamviews/envelopes/MinMaxFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
 #include "drawing/graphics/QvDrawObject.h"
@@ -11,12 +14,15 @@
 #include "beamviews/results/FeltKreftKBAlfaView.h"
 #include "framework/grid/SpreadControl.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
+#include "drawing/graphics/QvDrawView.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIFrameWnd.h"
+#include "platform/gfx/ImageDC.h"
 #include "platform/ui/UiSession.h"
 #include "resources/test_beamviews_resourcesIds.h"
 #include "statics/app/BjelkeApp.h"
@@ -24,19 +30,23 @@
 #include "statics/app/BjelkeMainFrame.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
@@ -46,6 +56,9 @@ namespace {
 constexpr int kSpans = 100;
 constexpr int kLoadCases = 3;
 constexpr int kCombinations = 60;
+// The beam of the result diagrams.
+constexpr int kDiagramCombinations = 50;
+constexpr int kDiagramSections = 40;
 
 class CBenchApp : public CBjelkeApp {
 public:
@@ -93,8 +106,9 @@ private:
 
 // The beam: spans of 4 to 6 m, load cases with a uniform load on every
 // span, combinations alternately of the ultimate and the serviceability
-// limit state with every load case.
-void BuildBeam(CStatBjelkQvRec& run)
+// limit state with every load case; with nSections, that many sections
+// evenly along every span.
+void BuildBeam(CStatBjelkQvRec& run, int nCombinations = kCombinations, int nSections = 0)
 {
     CQvRecordList* pGeometries = run.List(QVL_GEOMETRIES);
     pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
@@ -103,6 +117,12 @@ void BuildBeam(CStatBjelkQvRec& run)
         pMembers->GetRecordAt(pMembers->AddTail())
             ->PutFieldFloat(4000.0f + float(i % 3) * 1000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr,
                             CStavQvElem::fldLength);
+    for (int i = 0; nSections > 1 && i < kSpans; ++i) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(pMembers->GetAt(i));
+        pMember->GetChildListById(QVL_SECTIONS)->RemoveAll();
+        for (int s = 0; s < nSections; ++s)
+            pMember->AddSnitt(pMember->GetLength() * float(s) / float(nSections - 1), nullptr);
+    }
     CQvRecordList* pCases = run.List(QVL_LOADCASES);
     for (int n = 0; n < kLoadCases; ++n) {
         auto* pCase = dynamic_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
@@ -117,7 +137,7 @@ void BuildBeam(CStatBjelkQvRec& run)
         }
     }
     CQvRecordList* pCombinations = run.List(QVL_COMBINATIONS);
-    for (int k = 0; k < kCombinations; ++k) {
+    for (int k = 0; k < nCombinations; ++k) {
         auto* pCombination = dynamic_cast<CKombQvRec*>(pCombinations->GetRecordAt(pCombinations->AddTail()));
         pCombination->SetFieldInt(k % 2, CKombQvRec::fldType);
         pCombination->SetFieldString(("K" + std::to_string(k + 1)).c_str(), CKombQvRec::fldName);
@@ -310,6 +330,83 @@ void BM_BeamFigureDragStep200Spans(benchmark::State& state)
         pFigure->SetSpanEnd(pSpan, start + 4000.0f + float(n++ % 10) * 100.0f, FALSE);
 }
 BENCHMARK(BM_BeamFigureDragStep200Spans)->Unit(benchmark::kMicrosecond)->Iterations(2000);
+// A second document with the beam of the diagrams, calculated, in a view
+// of 1200 x 600 pixels.
+struct SDiagramBeam {
+    CBjelkeDocument* pDocument = nullptr;
+    CQvDrawView* pView = nullptr;
+};
+
+// Made once; its view goes before the program ends.
+SDiagramBeam g_diagramBeam;
+
+SDiagramBeam MakeDiagramBeam(CBenchApp& app)
+{
+    SDiagramBeam beam;
+    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
+    app.StartProgramKind(CBjelkeApp::kStaticsKind);
+    CUiSession::ProcessPendingEvents();
+    if (!app.Frame() || app.Frame() == pFirst)
+        return beam;
+    beam.pDocument = app.Document();
+    // The tree looks at the beam once, after it is built. The diagrams
+    // paint the same whatever the values: they are written straight into
+    // the section results, a wave along each span that differs from one
+    // combination to the next.
+    beam.pDocument->SendMessageToViews(QVM_CALCBEGIN);
+    BuildBeam(*beam.pDocument->GetRun(), kDiagramCombinations, kDiagramSections);
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(beam.pDocument->GetRun()->List(QVL_MEMBERS)))
+        for (CQvTverrElem* pSection : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
+            const float t = pSection->GetPosition() / pMember->GetLength();
+            CQvRecordList* pResults = pSection->GetChildListById(QVL_SECTIONCOMBRESULTS);
+            for (int k = 0; pResults && k < pResults->GetCount(); ++k)
+                for (int nField = 1; nField <= 6; ++nField)
+                    pResults->GetAt(k)->SetFieldFloat(float(k + nField) * std::sin(3.0f * t + float(nField)), nField);
+        }
+    beam.pDocument->SendMessageToViews(QVM_CALCEND);
+    // The other benchmarks keep the first document's window.
+    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
+    beam.pView = new CQvDrawView;
+    CCreateContext context;
+    context.m_pCurrentDoc = beam.pDocument;
+    beam.pView->Create(nullptr, WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 600}, nullptr, 0, &context);
+    beam.pView->MoveWindow(0, 0, 1200, 600);
+    beam.pView->OnInitialUpdate();
+    CUiSession::ProcessPendingEvents();
+    return beam;
+}
+
+void BM_CombinationDiagramsRebuiltAndPainted(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (pApp && !g_diagramBeam.pDocument)
+        g_diagramBeam = MakeDiagramBeam(*pApp);
+    const SDiagramBeam& beam = g_diagramBeam;
+    if (!beam.pView) {
+        state.SkipWithError("no beam of diagrams");
+        return;
+    }
+    CQvRecordList* pSections =
+        dynamic_cast<CStavQvElem*>(beam.pDocument->GetRun()->List(QVL_MEMBERS)->GetAt(0))->GetChildListById(QVL_SECTIONS);
+    if (pSections->GetCount() != kDiagramSections ||
+        pSections->GetAt(0)->GetChildListById(QVL_SECTIONCOMBRESULTS)->GetCount() != kDiagramCombinations)
+        state.SkipWithError("the beam is not of 40 sections and 50 combinations a span");
+    CImageDC image(1200, 600);
+    int nCombination = 0;
+    for (auto _ : state) {
+        // The moment, shear and normal-force curves of the next combination.
+        beam.pView->RemoveAllFigures();
+        for (const auto& [nFieldA, nFieldB, bSwap] : {std::tuple{2, 1, TRUE}, std::tuple{4, 3, FALSE}, std::tuple{6, 5, FALSE}}) {
+            auto* pFigure = new CMinMaxFigure(5000.0f, 50000.0f, 500.0f, QVL_SECTIONCOMBRESULTS, nCombination, nFieldA,
+                                              nFieldB, bSwap, FALSE, FALSE, 0);
+            beam.pView->AddFigure(pFigure);
+            pFigure->CreateSpreadInfos(beam.pDocument);
+        }
+        beam.pView->OnDraw(&image);
+        nCombination = (nCombination + 1) % kDiagramCombinations;
+    }
+}
+BENCHMARK(BM_CombinationDiagramsRebuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 } // namespace
 
@@ -321,6 +418,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_pFigure.reset();
+    if (g_diagramBeam.pView)
+        g_diagramBeam.pView->DestroyWindow();
     g_pApp.reset();
     std::filesystem::remove_all(std::filesystem::temp_directory_path() / "beamviews_bench");
     return 0;

@@ -15,6 +15,10 @@ enum EBeamColour : int {
     colourSupport = 10,
     colourPointLoad = 11,
     colourTrapezoidLoad = 14,
+    colourExcess = 19,
+    colourMaxResult = 20,
+    colourMinResult = 21,
+    colourOtherText = 22,
     colourSelectedObject = 23,
 };
 

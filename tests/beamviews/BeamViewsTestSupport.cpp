@@ -13,6 +13,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
+#include "beamviews/envelopes/BeamEnvelopes.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/results/BeamResults.h"
@@ -48,7 +49,8 @@ CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeC
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
       m_combinationResources(QvBeamCombinationsResources()),
       m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources()),
-      m_segmentResources(QvBeamSegmentsResources()), m_resultResources(QvBeamResultsResources())
+      m_segmentResources(QvBeamSegmentsResources()), m_resultResources(QvBeamResultsResources()),
+      m_envelopeResources(QvBeamEnvelopesResources())
 {
 }
 

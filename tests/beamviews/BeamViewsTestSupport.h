@@ -5,6 +5,7 @@
 // workflow commands and edit modes; helpers that work the menus as the
 // user does and build a beam through the records.
 
+#include "beamviews/envelopes/MinMaxFigurePrinter.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
 #include "framework/frame/QvToolBar.h"
@@ -66,6 +67,10 @@ private:
     CResourceModuleScope m_propertyResources;
     CResourceModuleScope m_segmentResources;
     CResourceModuleScope m_resultResources;
+    CResourceModuleScope m_envelopeResources;
+    // The printout draws its result diagrams as the views do.
+    CMinMaxFigurePrinter m_envelopePrinter;
+    CStaBjeEnvelopePrinterScope m_envelopePrinterScope{&m_envelopePrinter};
 };
 
 // The program started; File New through the menu opened a document.

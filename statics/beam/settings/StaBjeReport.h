@@ -61,9 +61,21 @@ private:
     void DrawLoadFigure(CLastQvRec* pLoadCase, float fLargest);
     // The largest load of every load case, for one scale of all figures.
     float LargestLoad();
-    // A min/max diagram of a result list of the section points.
-    void DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombination, int nMaxField, int nMinField,
-                          UINT nTitle);
+    // A min/max diagram of a result list of the section points: the two
+    // fields, the title, whether it is of the horizontal plane, and the
+    // swap and negate flags of its figure.
+    struct SResultDiagram {
+        int nMax;
+        int nMin;
+        UINT nTitle;
+        bool bHorizontal;
+        BOOL bSwap;
+        BOOL bNegate;
+    };
+    void DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombination, const SResultDiagram& diagram);
+    // The combination's record index in a result list of the sections; -1
+    // when the list has none for it.
+    int ResultIndex(int nListId, CKombQvRec* pCombination) const;
 
     BOOL Choice(int nFieldId) const;
     BOOL HasStatics() const { return (m_dwStatus & CQmtDocument::kStaticsResults) != 0; }

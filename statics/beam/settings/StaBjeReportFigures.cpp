@@ -1,6 +1,7 @@
 // The figures of the statics printout: the beam, the loads of a load case
 // and the min/max diagrams of the results along the beam, each drawn into
-// a picture of the print file.
+// a picture of the print file. The program's registered printer draws the
+// min/max diagrams when there is one.
 
 #include "statics/beam/settings/StaBjeReport.h"
 
@@ -22,6 +23,7 @@
 #include "statics/model/results/GenForskyRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
+#include "statics/beam/settings/StaBjeEnvelopePrinter.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 
 #include <algorithm>
@@ -203,9 +205,35 @@ void CStaBjeReport::DrawLoadFigure(CLastQvRec* pLoadCase, float fLargest)
     m_file.EndPicture();
 }
 
-void CStaBjeReport::DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombination, int nMaxField, int nMinField,
-                                     UINT nTitle)
+int CStaBjeReport::ResultIndex(int nListId, CKombQvRec* pCombination) const
 {
+    // The section lists hold a record per calculated combination, and a
+    // displacement record per combination that has displacements.
+    const auto counted = [nListId](int nType) {
+        return nListId == QVL_SECTIONDISPLACEMENTS ? QvHasDisplacements(nType) : nType != QV_COMB_SKIPPED;
+    };
+    int nIndex = 0;
+    for (CKombQvRec* pOther : Combinations()) {
+        if (pOther == pCombination)
+            return counted(pOther->GetType()) ? nIndex : -1;
+        nIndex += counted(pOther->GetType());
+    }
+    return -1;
+}
+
+void CStaBjeReport::DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombination, const SResultDiagram& diagram)
+{
+    if (CStaBjeEnvelopePrinter* pPrinter = CStaBjeEnvelopePrinter::Get()) {
+        const int nRecord = pCombination ? ResultIndex(nListId, pCombination) : nIndex;
+        if (nRecord >= 0)
+            pPrinter->PrintDiagram(m_file, m_run,
+                                   {nListId, nRecord, diagram.nMax, diagram.nMin, diagram.bSwap, diagram.bNegate,
+                                    diagram.nTitle});
+        return;
+    }
+    const int nMaxField = diagram.nMax;
+    const int nMinField = diagram.nMin;
+    const UINT nTitle = diagram.nTitle;
     std::vector<SDiagramPoint> points;
     float largest = 0.0f;
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.List(QVL_MEMBERS))) {
@@ -254,36 +282,33 @@ void CStaBjeReport::DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombi
 
 void CStaBjeReport::PrintResultFigures(int nCombination)
 {
-    struct SDiagram {
-        int nMax;
-        int nMin;
-        UINT nTitle;
-        bool bHorizontal;
-    };
-    const auto draw = [this](int nListId, int nIndex, CKombQvRec* pCombination, std::initializer_list<SDiagram> diagrams) {
-        for (const SDiagram& d : diagrams)
+    const auto draw = [this](int nListId, int nIndex, CKombQvRec* pCombination,
+                             std::initializer_list<SResultDiagram> diagrams) {
+        for (const SResultDiagram& d : diagrams)
             if (!d.bHorizontal || HasHorizontal())
-                DrawMinMaxFigure(nListId, nIndex, pCombination, d.nMax, d.nMin, d.nTitle);
+                DrawMinMaxFigure(nListId, nIndex, pCombination, d);
     };
+    // Moments and displacements stand with the opposite sign: their
+    // smallest stored value is the largest shown.
     if (nCombination < 0) {
         if (Choice(CStaBjeUtsRec::fldDeflectionCurves) && HasDisplacements() && m_bServiceability)
             draw(QVL_SECTIONEXTREMEDISPL, 0, nullptr,
-                 {{2, 1, IDS_FIGURE_DISPLACEMENT_SERVICEABILITY, false},
-                  {4, 3, IDS_FIGURE_HDISPLACEMENT_SERVICEABILITY, true}});
+                 {{2, 1, IDS_FIGURE_DISPLACEMENT_SERVICEABILITY, false, TRUE, FALSE},
+                  {4, 3, IDS_FIGURE_HDISPLACEMENT_SERVICEABILITY, true, FALSE, TRUE}});
         if (Choice(CStaBjeUtsRec::fldCurvesUltimate) && HasStatics() && m_bUltimate)
             draw(QVL_SECTIONEXTREMES, QV_EXTREME_ULTIMATE, nullptr,
-                 {{2, 1, IDS_FIGURE_M_ULTIMATE, false},
-                  {4, 3, IDS_FIGURE_V_ULTIMATE, false},
-                  {6, 5, IDS_FIGURE_N_ULTIMATE, false},
-                  {8, 7, IDS_FIGURE_MH_ULTIMATE, true},
-                  {10, 9, IDS_FIGURE_VH_ULTIMATE, true}});
+                 {{2, 1, IDS_FIGURE_M_ULTIMATE, false, TRUE, FALSE},
+                  {4, 3, IDS_FIGURE_V_ULTIMATE, false, FALSE, FALSE},
+                  {6, 5, IDS_FIGURE_N_ULTIMATE, false, FALSE, FALSE},
+                  {8, 7, IDS_FIGURE_MH_ULTIMATE, true, FALSE, FALSE},
+                  {10, 9, IDS_FIGURE_VH_ULTIMATE, true, TRUE, TRUE}});
         if (Choice(CStaBjeUtsRec::fldCurvesServiceability) && HasStatics() && m_bServiceability)
             draw(QVL_SECTIONEXTREMES, QV_EXTREME_SERVICEABILITY, nullptr,
-                 {{2, 1, IDS_FIGURE_M_SERVICEABILITY, false},
-                  {4, 3, IDS_FIGURE_V_SERVICEABILITY, false},
-                  {6, 5, IDS_FIGURE_N_SERVICEABILITY, false},
-                  {8, 7, IDS_FIGURE_MH_SERVICEABILITY, true},
-                  {10, 9, IDS_FIGURE_VH_SERVICEABILITY, true}});
+                 {{2, 1, IDS_FIGURE_M_SERVICEABILITY, false, TRUE, FALSE},
+                  {4, 3, IDS_FIGURE_V_SERVICEABILITY, false, FALSE, FALSE},
+                  {6, 5, IDS_FIGURE_N_SERVICEABILITY, false, FALSE, FALSE},
+                  {8, 7, IDS_FIGURE_MH_SERVICEABILITY, true, FALSE, FALSE},
+                  {10, 9, IDS_FIGURE_VH_SERVICEABILITY, true, TRUE, TRUE}});
         return;
     }
     CKombQvRec* pCombination = Combinations().at(std::size_t(nCombination));
@@ -292,12 +317,13 @@ void CStaBjeReport::PrintResultFigures(int nCombination)
         return;
     if (pChoice->GetFieldInt(5) && HasDisplacements() && pCombination->GetType() == QV_COMB_SERVICEABILITY)
         draw(QVL_SECTIONDISPLACEMENTS, 0, pCombination,
-             {{2, 1, IDS_FIGURE_DISPLACEMENT_CURVES, false}, {4, 3, IDS_FIGURE_HDISPLACEMENT_CURVES, true}});
+             {{2, 1, IDS_FIGURE_DISPLACEMENT_CURVES, false, TRUE, FALSE},
+              {4, 3, IDS_FIGURE_HDISPLACEMENT_CURVES, true, FALSE, TRUE}});
     if (pChoice->GetFieldInt(2) && HasStatics() && pCombination->GetType() != QV_COMB_SKIPPED)
         draw(QVL_SECTIONCOMBRESULTS, 0, pCombination,
-             {{2, 1, IDS_FIGURE_M_CURVES, false},
-              {4, 3, IDS_FIGURE_V_CURVES, false},
-              {6, 5, IDS_FIGURE_N_CURVES, false},
-              {8, 7, IDS_FIGURE_MH_CURVES, true},
-              {10, 9, IDS_FIGURE_VH_CURVES, true}});
+             {{2, 1, IDS_FIGURE_M_CURVES, false, TRUE, FALSE},
+              {4, 3, IDS_FIGURE_V_CURVES, false, FALSE, FALSE},
+              {6, 5, IDS_FIGURE_N_CURVES, false, FALSE, FALSE},
+              {8, 7, IDS_FIGURE_MH_CURVES, true, FALSE, FALSE},
+              {10, 9, IDS_FIGURE_VH_CURVES, true, TRUE, TRUE}});
 }

@@ -1,0 +1,109 @@
+// The statics printout of a calculated beam with the program's printer of
+// result diagrams: each diagram is a min/max figure, as wide as the beam,
+// with its peaks labelled; without a printer the printout keeps its plain
+// diagrams. Printed to PDF for a person to read.
+#include "tests/beamviews/envelopes/EnvelopeTestSupport.h"
+
+#include "beamviews/envelopes/MinMaxFigurePrinter.h"
+#include "drawing/PrintLoop.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
+#include "platform/gfx/PdfDC.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
+#include "tests/drawing/ReportReplay.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <cctype>
+
+namespace {
+
+// A value as a figure labels it: one decimal after the decimal comma.
+bool IsLabel(const std::string& text)
+{
+    const std::size_t comma = text.find(',');
+    if (comma == std::string::npos || comma + 2 != text.size() || !std::isdigit(static_cast<unsigned char>(text.back())))
+        return false;
+    const std::size_t first = text[0] == '-' ? 1 : 0;
+    if (comma <= first)
+        return false;
+    for (std::size_t i = first; i < comma; ++i)
+        if (!std::isdigit(static_cast<unsigned char>(text[i])))
+            return false;
+    return true;
+}
+
+// A printer that also counts the diagrams it was given.
+class CCountingPrinter : public CMinMaxFigurePrinter {
+public:
+    void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) override
+    {
+        diagrams.push_back(diagram);
+        CMinMaxFigurePrinter::PrintDiagram(file, run, diagram);
+    }
+    std::vector<SDiagram> diagrams;
+};
+
+} // namespace
+
+class MinMaxFigurePrinterTest : public EnvelopeFixture {
+protected:
+    void SetUp() override
+    {
+        EnvelopeFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        pUltimate = Calculate();
+        ASSERT_FALSE(HasFatalFailure());
+        CStaBjeUtsRec* pSettings = Document()->GetRun()->GetPrintSettings();
+        ASSERT_NE(pSettings, nullptr);
+        pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldCurvesUltimate);
+    }
+    std::unique_ptr<CQvPrintFile> PrintFile()
+    {
+        std::unique_ptr<CQvPrintFile> pFile;
+        EXPECT_TRUE(app->Main()->CreatePrintFile(Document(), pFile));
+        return pFile;
+    }
+
+    CKombQvRec* pUltimate = nullptr;
+};
+
+TEST_F(MinMaxFigurePrinterTest, DiagramsAreFiguresOfTheBeam)
+{
+    const std::string title = Text(IDS_FIGURE_M_ULTIMATE);
+    for (const bool bPrinter : {true, false}) {
+        SCOPED_TRACE(bPrinter);
+        CCountingPrinter printer;
+        CStaBjeEnvelopePrinterScope scope(bPrinter ? &printer : nullptr);
+        std::unique_ptr<CQvPrintFile> pFile = PrintFile();
+        ASSERT_NE(pFile, nullptr);
+        const CReportReplay replay(*pFile);
+        const std::vector<std::string> texts = replay.Texts();
+        const auto at = std::find(texts.begin(), texts.end(), title);
+        ASSERT_NE(at, texts.end());
+        // A figure writes its labels before its title.
+        EXPECT_EQ(at != texts.begin() && IsLabel(*(at - 1)), bPrinter);
+        if (!bPrinter)
+            continue;
+        ASSERT_FALSE(printer.diagrams.empty());
+        const CStaBjeEnvelopePrinter::SDiagram& moments = printer.diagrams.front();
+        EXPECT_EQ(moments.nListId, QVL_SECTIONEXTREMES);
+        EXPECT_EQ(moments.nIndex, QV_EXTREME_ULTIMATE);
+        EXPECT_EQ(std::vector<int>({moments.nFieldA, moments.nFieldB, moments.bSwap, moments.bNegate}),
+                  std::vector<int>({2, 1, TRUE, FALSE}));
+
+        const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(folder);
+        const std::string pdf = (folder / "EnvelopePrintout.pdf").string();
+        std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
+        ASSERT_NE(pPdfFile, nullptr);
+        {
+            CPdfDC dc(pdf.c_str());
+            EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
+        }
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    }
+}
