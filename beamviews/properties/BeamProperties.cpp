@@ -2,10 +2,8 @@
 
 #include "beamviews/properties/FriheterDlg.h"
 #include "beamviews/properties/KnuteOpplKBProp.h"
+#include "beamviews/properties/PropertiesForSelection.h"
 #include "beamviews/properties/StavQvProp.h"
-#include "framework/records/QvFieldFlags.h"
-#include "framework/undo/QvUndoHeldAction.h"
-#include "resources/framework_resourcesIds.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StavQvElem.h"
 
@@ -14,27 +12,6 @@
 namespace {
 
 using P = CStavQvProp;
-
-// As the editor puts what the user chose.
-constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
-
-// The dialog for the first record, with the opener's action when there are
-// several; after OK the others get the values inside that action.
-template <class TDialog, class TRecord, class TCopy>
-int ShowForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy copyToOthers)
-{
-    if (records.empty() || !records.front())
-        return IDCANCEL;
-    CQvUndoHeldAction action(records.front()->GetDocument(), IDS_ACTION_PROPERTIES);
-    const bool bMulti = records.size() > 1;
-    TDialog dialog(records.front(), bMulti ? &action : nullptr, pParentWnd);
-    const int nResult = int(dialog.DoModal());
-    if (nResult == IDOK && bMulti) {
-        copyToOthers(records.front(), records.subspan(1));
-        action.Commit();
-    }
-    return nResult;
-}
 
 } // namespace
 

@@ -16,12 +16,17 @@ CBjelkePropDialog::CBjelkePropDialog(UINT nIDTemplate, CQvRecord* pRecord, CQvUn
         m_ownAction.emplace(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_PROPERTIES);
 }
 
-BOOL CBjelkePropDialog::StoreInAction()
+void CBjelkePropDialog::OpenAction()
 {
     if (m_pOpenerAction)
         m_pOpenerAction->Open();
     else if (m_ownAction)
         m_ownAction->Open();
+}
+
+BOOL CBjelkePropDialog::StoreInAction()
+{
+    OpenAction();
     return StoreControlsOnOK();
 }
 

@@ -28,6 +28,8 @@ public:
     void OnCancel() override;
 
 protected:
+    // Opens the action at the first press (later presses keep it).
+    void OpenAction();
     // Opens the action at the first press and stores every control; FALSE
     // while one refuses (the dialog stays open, the action too).
     BOOL StoreInAction();

@@ -157,8 +157,14 @@ BOOL CSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD
             break;
         if (m_pInfo->IsListColumn(pColumn->m_nBindColumn)) {
             CQvDataSource* pList = m_pInfo->GetColumnList(pColumn->m_nBindColumn);
-            if (pList && v - 1 >= 0 && v - 1 < pList->GetCount())
+            if (pList && v - 1 >= 0 && v - 1 < pList->GetCount()) {
                 cell.PutRecord(pList->GetAt(v - 1), dwPutFlags, pSender);
+            } else {
+                // A number past the list keeps the record: the cell shows it again.
+                CString shown;
+                const BOOL bCount = FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
+                ShowCellText(shown, nCol, nRow, bCount);
+            }
         } else {
             cell.PutInt(v, dwPutFlags, pSender);
         }
