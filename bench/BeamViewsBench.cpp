@@ -2,6 +2,8 @@
 // on the offscreen platform: a node selection that replaces the form and
 // the graphic pane, and the rebuilding of the result branch of the object
 // tree when a calculation ends.
+#include "beamviews/editor/BeamFigObj.h"
+#include "beamviews/editor/BeamFigure.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
@@ -204,6 +206,59 @@ void BM_CalculationEndRebuildsTheResultBranch(benchmark::State& state)
         state.SkipWithError("no result branch");
 }
 BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+// The beam figure of a beam of 200 spans: building it from the records,
+// and one mouse step of a drag of the first span's end, which moves every
+// later support.
+constexpr int kFigureSpans = 200;
+
+CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
+{
+    CStatBjelkQvRec* pRun = app.Document()->GetRun();
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    while (pMembers->GetCount() < kFigureSpans)
+        pMembers->GetRecordAt(pMembers->AddTail())
+            ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+    static std::unique_ptr<CBeamFigure> pFigure;
+    if (!pFigure) {
+        pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
+        pFigure->SetFallbackDocument(app.Document());
+        pFigure->CreateSpreadInfos();
+    }
+    return pFigure.get();
+}
+
+void BM_BeamFigureBuild200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
+    for (auto _ : state)
+        pFigure->BuildObjects();
+    if (pFigure->GetSpanCount() != kFigureSpans)
+        state.SkipWithError("the figure lacks spans");
+}
+BENCHMARK(BM_BeamFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_BeamFigureDragStep200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
+    pFigure->BuildObjects();
+    CBeamFigObj* pSpan = pFigure->GetSpanAt(0);
+    const float start = pSpan->GetStartX();
+    int n = 0;
+    for (auto _ : state)
+        pFigure->SetSpanEnd(pSpan, start + 4000.0f + float(n++ % 10) * 100.0f, FALSE);
+}
+BENCHMARK(BM_BeamFigureDragStep200Spans)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

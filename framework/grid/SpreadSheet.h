@@ -94,6 +94,7 @@ public:
     void SetProperty110(long n) { Set(GRID_SETUP110, n); }
     void SetProperty111(BOOL b) { Set(GRID_SETUP111, long(b)); }
     void SetProperty116(short n) { Set(GRID_SETUP116, long(n)); }
+    long GetProperty129() const { return GetLong(GRID_TOPROW); }
     void SetProperty129(long nRow) { Set(GRID_TOPROW, nRow); }
     long GetProperty168() const { return GetLong(GRID_SETUP168); }
     void SetProperty168(long n) { Set(GRID_SETUP168, n); }

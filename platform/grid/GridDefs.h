@@ -44,7 +44,7 @@ enum GridDispId : long {
     GRID_SETUP116 = 116,      // I2 set: stored
     GRID_SELLENGTH = 117,     // I4 get: length of the selection in the cell editor
     GRID_SELSTART = 121,      // I4 get: start of the selection in the cell editor
-    GRID_TOPROW = 129,        // I4 set: the first data row shown
+    GRID_TOPROW = 129,        // I4: the first data row shown
     GRID_ITEMCOUNT = 144,     // I2 get: items of the current combo cell
     GRID_ITEMINDEX = 145,     // I2: selected item of the current combo cell (-1 none)
     GRID_COMBOEDITABLE = 146, // BOOL: combo cells of the current column take typed text

@@ -82,7 +82,7 @@ const CGridModel::Property CGridModel::kProperties[] = {
     {GRID_SETUP116, &CGridModel::GetStored<GRID_SETUP116>, &CGridModel::SetStored<GRID_SETUP116>},
     {GRID_SELLENGTH, &CGridModel::GetSelLengthProp, nullptr},
     {GRID_SELSTART, &CGridModel::GetSelStartProp, nullptr},
-    {GRID_TOPROW, nullptr, &CGridModel::SetTopRowProp},
+    {GRID_TOPROW, &CGridModel::GetTopRowProp, &CGridModel::SetTopRowProp},
     {GRID_ITEMCOUNT, &CGridModel::GetItemCountProp, nullptr},
     {GRID_ITEMINDEX, &CGridModel::GetItemIndexProp, &CGridModel::SetItemIndexProp},
     {GRID_COMBOEDITABLE, &CGridModel::GetComboEditableProp, &CGridModel::SetComboEditableProp},

@@ -210,6 +210,7 @@ private:
     void SetBlockIndexProp(const CGridValue& v);
     CGridValue GetSelLengthProp() const { return m_nSelLength; }
     CGridValue GetSelStartProp() const { return m_nSelStart; }
+    CGridValue GetTopRowProp() const { return m_nTopRow; }
     void SetTopRowProp(const CGridValue& v) { ScrollTo(v.AsLong(), m_nLeftCol); }
     CGridValue GetItemCountProp() const;
     CGridValue GetItemIndexProp() const;

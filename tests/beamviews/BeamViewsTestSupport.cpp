@@ -15,6 +15,7 @@
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
+#include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -22,6 +23,7 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamPropertiesResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
 
@@ -38,7 +40,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
-      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources())
+      m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources())
 {
 }
 

@@ -59,6 +59,8 @@ private:
     CResourceModuleScope m_dialogResources;
     CResourceModuleScope m_figureResources;
     CResourceModuleScope m_listResources;
+    CResourceModuleScope m_tableResources;
+    CResourceModuleScope m_propertyResources;
 };
 
 // The program started; File New through the menu opened a document.

@@ -64,6 +64,9 @@ public:
     CTGeomQvRec* GetStandardGeometri();
     void ClearStandardGeometri(CTGeomQvRec* pExcept);
     void ApplyStandardGeometri(int nMemberIndex);
+    // The cross-section kind the graphic draws for the member: 0 here (no
+    // symbol of its own); a design run answers its geometry's kind.
+    virtual int GetMemberGeometryKind(int nMemberIndex) { return 0; }
 
     // Self-weight renewal; 0 while suspended or without a self-weight case.
     int RecalcEgenvekt();
@@ -81,6 +84,9 @@ public:
     // TRUE while the run writes node positions (they leave the member
     // lengths alone).
     BOOL IsPlacingNodes() const { return m_bPlacingNodes; }
+    // TRUE while a structural change re-derives the node positions: both
+    // guards are up, and what the nodes tell meanwhile is not an edit.
+    BOOL IsRederivingNodes() const { return m_bTopologyBusy && m_bPlacingNodes; }
     // The first span (of the model, else of the calculation elements) that
     // holds position x, with x's offset from its start; at a joint the
     // following span when side is 0. None (offset 0) before the beam and

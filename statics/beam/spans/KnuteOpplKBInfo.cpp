@@ -7,6 +7,11 @@
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/undo/QvUndoList.h"
+#include "statics/beam/spans/KnuteOpplVKBInfo.h"
+#include "statics/beam/spans/StatikkStavKB.h"
+#include "statics/beam/spans/StavKBList.h"
 
 CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)
 {
@@ -58,4 +63,103 @@ CQvRecord* CKnuteOpplKBInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)
         return pSegment ? pSegment->GetStartGeometry() : nullptr;
     }
     return nullptr;
+}
+
+CStatBjelkQvRec* CKnuteOpplKBInfo::GetRun() const
+{
+    CQvDataSource* pRoot = GetRootSource();
+    return pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+}
+
+CQvRecord* CKnuteOpplKBInfo::CreateRowSource(int nColumn)
+{
+    if (nColumn == colAxisDistance)
+        return new CStatikkStavKB;
+    int nListId = -1;
+    switch (nColumn) {
+    case colSpanLength:
+        nListId = QVL_MEMBERS;
+        break;
+    case colColumnBelow:
+    case colColumnAbove:
+        nListId = QVL_COLUMNS;
+        break;
+    case colGeometryType:
+    case colGeometryName:
+    case colInertia:
+    case colArea:
+        nListId = QVL_GEOMETRIES;
+        break;
+    default:
+        return nullptr;
+    }
+    CStatBjelkQvRec* pRun = GetRun();
+    return pRun ? pRun->CreateChildRecord(pRun->List(nListId), -1, -1) : nullptr;
+}
+
+BOOL CKnuteOpplKBInfo::CanInsertRow(int nRow)
+{
+    return CKnuteOpplVKBInfo::CanInsertNode(GetMainSource(), nRow);
+}
+
+BOOL CKnuteOpplKBInfo::CanRemoveRow(int nRow)
+{
+    return CKnuteOpplVKBInfo::CanRemoveNode(GetMainSource(), nRow);
+}
+
+BOOL CKnuteOpplKBInfo::IsCellLocked(int nColumn, int nRow)
+{
+    const int nCount = GetMainSource() ? GetMainSource()->GetCount() : 0;
+    switch (nColumn) {
+    case colSpanLength:
+        return nRow >= nCount;
+    case colColumnBelow:
+    case colColumnAbove:
+    case colWidth:
+    case colDeviation:
+        return CKnuteOpplVKBInfo::IsSupportCellLocked(GetMainSource(), nColumn, nRow);
+    case colGeometryType:
+    case colInertia:
+    case colArea:
+        return TRUE;
+    case colGeometryName:
+    case colAxisDistance:
+        return nRow >= nCount - 1;
+    default:
+        return FALSE;
+    }
+}
+
+BOOL CKnuteOpplKBInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pSender)
+{
+    CQvDataSource* pNodes = GetMainSource();
+    if (!pNodes)
+        return FALSE;
+    if (nColumn == colSpanLength && nRow == pNodes->GetCount() - 1)
+        return CQvSpreadInfo::InsertRow(nColumn, pNodes->GetCount(), dwPutFlags, pSender);
+    if (nColumn == -1 || nColumn == colSupportType || nColumn == colWidth || nColumn == colDeviation)
+        return CQvSpreadInfo::InsertRow(nColumn, nRow, dwPutFlags, pSender);
+    return FALSE;
+}
+
+void CKnuteOpplKBInfo::OnColumnsChanged(CQvRecordList* pList, BOOL bInserted)
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pRun || !pList)
+        return;
+    if (pList == pRun->List(QVL_NODES)) {
+        if (bInserted || pList->GetCount() > 0)
+            return;
+        // Undo, redo and a paste bring their own nodes.
+        CQmtDocument* pDocument = pRun->GetDocument();
+        CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
+        const bool bReplaying = pUndo && (pUndo->GetState() == CQvUndoList::undoing
+                                          || pUndo->GetState() == CQvUndoList::redoing);
+        auto* pMembers = dynamic_cast<CStavKBList*>(pRun->List(QVL_MEMBERS));
+        if (!bReplaying && !(pMembers && pMembers->IsPasting()))
+            pList->AddTail();
+        return;
+    }
+    if (m_itemsChanged && (pList == pRun->List(QVL_COLUMNS) || pList == pRun->List(QVL_GEOMETRIES)))
+        m_itemsChanged(pRun->GetChildListId(pList));
 }

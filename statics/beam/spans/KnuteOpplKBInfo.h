@@ -10,6 +10,10 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 
+#include <functional>
+
+class CStatBjelkQvRec;
+
 class CKnuteOpplKBInfo : public CQvSpreadInfo {
 public:
     enum : int {
@@ -23,4 +27,32 @@ public:
     // The release record, the segment geometry or the statics object of a
     // node's row; none for other columns.
     CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override;
+    // A new record of the list a column's record lives in: a span, a
+    // column geometry, a cross-section geometry or a span's statics object.
+    CQvRecord* CreateRowSource(int nColumn) override;
+    // No row before the first node; the last node stays.
+    BOOL CanInsertRow(int nRow) override;
+    BOOL CanRemoveRow(int nRow) override;
+    // The node list is never empty (but while undo, redo or a paste
+    // rebuilds it); a changed column or cross-section list tells the
+    // window through the items hook.
+    void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) override;
+    int QueryColumnKind(int nColumn, int nRow) override { return IsCellLocked(nColumn, nRow); }
+    // TRUE when the cell may not be edited: the length of the new row, the
+    // support cells the type does not use, the geometry's type, Iy and
+    // area, and the span cells of the last node (it has no span).
+    virtual BOOL IsCellLocked(int nColumn, int nRow);
+    // A length typed into the last node's row appends a span at the end;
+    // the support type, width and deviation and whole rows insert at the
+    // row; other columns insert nothing.
+    BOOL InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pSender) override;
+
+    // Told the list id (the column list or the cross-section geometries)
+    // whose names changed, so that the window can renew its items.
+    void SetItemsChanged(std::function<void(int)> itemsChanged) { m_itemsChanged = std::move(itemsChanged); }
+
+private:
+    CStatBjelkQvRec* GetRun() const;
+
+    std::function<void(int)> m_itemsChanged;
 };

@@ -8,8 +8,11 @@
 #include "framework/records/QvRecordList.h"
 
 #include <functional>
+#include <vector>
 
 class CKombQvRec;
+class CTGeomQvRec;
+class CStavQvElem;
 class CQmtPrintFile;
 class CQmtTreeNode;
 class CQvChangeView;
@@ -22,6 +25,25 @@ public:
     // the distance into it; -1 when x < 0 or the list is empty (rOffset
     // x) and beyond the end (rOffset x minus the total length).
     int FindStavAt(float x, float& rOffset);
+
+    // The member becomes one prismatic segment of the geometry; a geometry
+    // of another kind first changes the member's kind (the member may be
+    // replaced by one of another class), without renewing the self-weight
+    // in between.
+    void AssignMember(CStavQvElem* pMember, CTGeomQvRec* pGeometry);
+    void AssignMemberAt(int nIndex, CTGeomQvRec* pGeometry);
+
+    // The main geometry on the clipboard: the member rows with their
+    // segments and the members to the right of the nodes, then the count
+    // of nodes and each node's support.
+    COleDataSource* CopyToClipboard() override;
+    // The main geometry of the clipboard replaces the members and the
+    // supports, as one undo step; a block that does not read changes
+    // nothing, and the user is told.
+    void PasteFromClipboard(COleDataObject* pDataObject) override;
+    BOOL PasteMainGeometry(const std::vector<BYTE>& block);
+    // TRUE while a paste reads into the beam.
+    BOOL IsPasting() const { return m_bPasting; }
 
     // Kind 0: the main geometry, editable in the graphic (its clipboard
     // rows); 1 to 3: the span tables of the results (vertical forces,
@@ -50,4 +72,7 @@ public:
     // kind, horizontal plane and rbFirst as in the section table.
     void PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind, CQvRecordList* pSpanChoices,
                              BOOL bHorizontal, BOOL& rbFirst, const std::function<void()>& afterTable);
+
+private:
+    bool m_bPasting = false;
 };

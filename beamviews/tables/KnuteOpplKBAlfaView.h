@@ -1,0 +1,70 @@
+#pragma once
+// CKnuteOpplKBAlfaView: the main geometry of the continuous beam in one
+// form: the supports (grid 2000, one row per node) at the left and the
+// spans (grid 2001, one row per member) at the right. The two grids
+// scroll together; the row the user is on goes to the beam graphic, and a
+// record the graphic selects is selected in its grid.
+
+#include "beamviews/lists/GenGeomListInfo.h"
+#include "beamviews/lists/SoyleGeomListInfo.h"
+#include "beamviews/lists/TBasKBListAlfaView.h"
+#include "statics/beam/spans/KnuteOpplVKBInfo.h"
+
+#include <memory>
+
+class CKnuteOpplKBSpreadControl;
+class CStavKBInfo;
+class CStavKBSpreadControl;
+
+class CKnuteOpplKBAlfaView : public CTBasKBListAlfaView {
+    DECLARE_DYNCREATE(CKnuteOpplKBAlfaView)
+public:
+    static const SKBForm kForm;
+    // The update hint after which the beam graphic draws the beam anew
+    // (a cross-section or a release changed); the form shows its values
+    // again on it.
+    static constexpr LPARAM kHintBeamChanged = 0x8067;
+
+    CKnuteOpplKBAlfaView();
+    ~CKnuteOpplKBAlfaView() override;
+
+    // The span info is made, then the form.
+    void OnInitialUpdate() override;
+    void InitControls() override;
+    CQvSpreadInfo* GetSpreadInfo() override;
+    // The span grid is the form's list.
+    CWnd* GetSpreadControl() const override;
+    CKnuteOpplKBSpreadControl* GetSupportGrid() const;
+    CStavKBSpreadControl* GetSpanGrid() const;
+    CKnuteOpplVKBInfo& GetSupportInfo() { return m_supportInfo; }
+    // The row becomes the top row of the support or the span grid.
+    void SetSupportGridRow(long nRow);
+    void SetSpanGridRow(long nRow);
+
+    // A changed cross-section or column list renews the items of the
+    // names; TRUE for those lists.
+    BOOL OnRecordNotify(CWnd* pSpreadControl, CQvRecordList* pList) override;
+    LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+
+protected:
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The span info of the program (its columns are those of the beam).
+    virtual std::unique_ptr<CStavKBInfo> CreateSpanInfo();
+    // The columns of the span grid: headers, widths, cell kinds and items.
+    virtual void FormatSpanGrid(CStavKBSpreadControl* pGrid);
+
+private:
+    CWnd* CreateGrid(UINT nID);
+    void FormatSupportGrid(CKnuteOpplKBSpreadControl* pGrid);
+    // The names of the column geometries in "idU" and "idO", of the
+    // cross-sections in "id".
+    void FillColumnItems();
+    void FillGeometryItems();
+    // Every cell and the items again.
+    void ShowAll();
+
+    CKnuteOpplVKBInfo m_supportInfo;
+    CSoyleGeomListInfo m_columnListInfo;
+    CGenGeomListInfo m_geometryListInfo;
+    std::unique_ptr<CStavKBInfo> m_pSpanInfo;
+};

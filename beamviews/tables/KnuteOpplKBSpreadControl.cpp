@@ -1,0 +1,113 @@
+#include "beamviews/tables/KnuteOpplKBSpreadControl.h"
+
+#include "beamviews/properties/FriheterDlg.h"
+#include "beamviews/tables/KnuteOpplKBAlfaView.h"
+#include "framework/binding/QvDataCell.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/binding/QvUpdateData.h"
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/spans/KBYtreFriRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/spans/KnuteOpplVKBInfo.h"
+
+IMPLEMENT_DYNAMIC(CKnuteOpplKBSpreadControl, CSpreadControl)
+
+BEGIN_MESSAGE_MAP(CKnuteOpplKBSpreadControl, CSpreadControl)
+    ON_MESSAGE(QVM_CELLCHANGED, OnFieldChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+using V = CKnuteOpplVKBInfo;
+
+} // namespace
+
+CKnuteOpplVKBInfo* CKnuteOpplKBSpreadControl::GetSupportInfo() const
+{
+    return dynamic_cast<CKnuteOpplVKBInfo*>(m_pInfo);
+}
+
+CKnuteOpplKBElem* CKnuteOpplKBSpreadControl::NodeAt(int nRow) const
+{
+    CQvDataSource* pNodes = m_pInfo ? m_pInfo->GetMainSource() : nullptr;
+    return pNodes && nRow >= 0 && nRow < pNodes->GetCount() ? dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(nRow))
+                                                            : nullptr;
+}
+
+BOOL CKnuteOpplKBSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD dwPutFlags,
+                                            CObject* pSender)
+{
+    CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
+    if (pInfo && (nCol == colBelow || nCol == colAbove)) {
+        pInfo->PutColumnByName(nCol == colBelow ? V::colColumnBelow : V::colColumnAbove, GetCellText(nCol, nRow),
+                               int(nRow) - 1, pSender);
+        return TRUE;
+    }
+    CKnuteOpplKBElem* pNode = nCol == colType ? NodeAt(int(nRow) - 1) : nullptr;
+    const int nOldType = pNode ? pNode->GetSupportKind() : -1;
+    const BOOL bDone = CSpreadControl::PutCellValue(cell, nCol, nRow, dwPutFlags, pSender);
+    // The user's own releases are chosen once the type typed is taken (not
+    // on a paste), in the edit's undo step.
+    if (m_bLeaving && pNode && nOldType != CKnuteOpplKBElem::kindUser
+        && pNode->GetSupportKind() == CKnuteOpplKBElem::kindUser)
+        EditReleases(int(nRow) - 1, FALSE);
+    return bDone;
+}
+
+BOOL CKnuteOpplKBSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell)
+{
+    CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
+    if (!pInfo || (nCol + 1 != colBelow && nCol + 1 != colAbove))
+        return CSpreadControl::FormatCellValue(rText, nCol, nRow, cell);
+    pInfo->GetColumnName(nCol + 1 == colBelow ? CKnuteOpplKBElem::fldColumnBelow : CKnuteOpplKBElem::fldColumnAbove,
+                         nRow, rText);
+    return FALSE;
+}
+
+BOOL CKnuteOpplKBSpreadControl::EditReleases(int nRow, BOOL bOwnAction)
+{
+    CKnuteOpplKBElem* pNode = NodeAt(nRow);
+    CKBYtreFriRec* pReleases = pNode ? pNode->GetReleases() : nullptr;
+    if (!pReleases || pNode->GetSupportKind() != CKnuteOpplKBElem::kindUser)
+        return FALSE;
+    CFriheterDlg dialog(pReleases, bOwnAction, this);
+    dialog.DoModal();
+    ShowReleases(nRow);
+    UpdateViews(CKnuteOpplKBAlfaView::kHintBeamChanged);
+    return TRUE;
+}
+
+BOOL CKnuteOpplKBSpreadControl::OnGridDblClick(long nCol, long nRow)
+{
+    if (nCol == colReleases && nRow >= 1 && nRow <= GetDataRowCount())
+        EditReleases(int(nRow) - 1, TRUE);
+    return TRUE;
+}
+
+BOOL CKnuteOpplKBSpreadControl::OnGridTopLeftChange(long, long nOldRow, long, long nNewRow)
+{
+    if (nNewRow != nOldRow)
+        if (auto* pView = dynamic_cast<CKnuteOpplKBAlfaView*>(GetParent()))
+            pView->SetSpanGridRow(nNewRow);
+    return TRUE;
+}
+
+void CKnuteOpplKBSpreadControl::ShowReleases(int nRow)
+{
+    CString text;
+    if (m_pInfo && NodeAt(nRow)) {
+        CQvDataCell cell = m_pInfo->GetDataCell(V::colReleases, nRow);
+        const BOOL bCount = FormatCellValue(text, int(colReleases) - 1, nRow, cell);
+        ShowCellText(text, colReleases, nRow + 1, bCount);
+    }
+}
+
+LRESULT CKnuteOpplKBSpreadControl::OnFieldChanged(WPARAM wParam, LPARAM lParam)
+{
+    const auto* pData = reinterpret_cast<CQvUpdateData*>(lParam);
+    CQvRecord* pRecord = pData && pData->m_pCell ? pData->m_pCell->GetRecord() : nullptr;
+    if (auto* pReleases = dynamic_cast<CKBYtreFriRec*>(pRecord); pReleases && pData->m_pCell->GetFieldType() == QVT_BOOL)
+        if (CQvRecord* pNode = pReleases->GetOwnerRecord(); pNode && m_pInfo && pNode->GetList() == m_pInfo->GetMainSource())
+            ShowReleases(pNode->GetListIndex());
+    return OnCellChanged(wParam, lParam);
+}

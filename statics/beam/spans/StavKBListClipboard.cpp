@@ -1,0 +1,88 @@
+// CStavKBList: the main geometry on the clipboard, and a geometry given to
+// a member.
+#include "statics/beam/spans/StavKBList.h"
+
+#include "framework/binding/QvSpreadInfo.h"
+#include "framework/tree/QvRecordClipboard.h"
+#include "platform/core/Archive.h"
+#include "platform/core/Exception.h"
+#include "platform/core/ValueScope.h"
+#include "platform/ui/ole/OleDataSource.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KnuteOpplVKBClipInfo.h"
+#include "statics/beam/spans/StavKBClipInfo.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+
+#include <cstdint>
+
+void CStavKBList::AssignMember(CStavQvElem* pMember, CTGeomQvRec* pGeometry)
+{
+    if (!pMember || !pGeometry)
+        return;
+    const int nKind = pGeometry->GetFieldInt(CTGeomQvRec::fldKind);
+    if (pMember->GetFieldInt(CStavQvElem::fldKind) != nKind) {
+        CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+        bool bUnused = false;
+        const CFlagScope suspended(pRun ? pRun->SelfWeightSuspended() : bUnused);
+        pMember = dynamic_cast<CStavQvElem*>(pMember->ChangeKind(nKind, CStavQvElem::fldKind));
+        if (!pMember)
+            return;
+    }
+    pMember->SetAvsnittGeometri(pGeometry, TRUE);
+}
+
+void CStavKBList::AssignMemberAt(int nIndex, CTGeomQvRec* pGeometry)
+{
+    if (nIndex >= 0 && nIndex < GetCount())
+        AssignMember(dynamic_cast<CStavQvElem*>(GetAt(nIndex)), pGeometry);
+}
+
+COleDataSource* CStavKBList::CopyToClipboard()
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
+    if (!pNodes)
+        return nullptr;
+    return CBeamClipboard::Write(CBeamClipboard::mainGeometry, [&](CArchive& ar) {
+               CStavKBClipInfo members;
+               members.SetRootSource(pRun);
+               members.WriteRows(ar);
+               ar << std::int32_t(pNodes->GetCount());
+               CKnuteOpplVKBClipInfo node;
+               for (int i = 0; i < pNodes->GetCount(); ++i) {
+                   node.SetNodeByIndex(pRun, i);
+                   node.WriteRows(ar);
+               }
+           })
+        .release();
+}
+
+void CStavKBList::PasteFromClipboard(COleDataObject* pDataObject)
+{
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::mainGeometry))
+        PasteMainGeometry(*block);
+}
+
+BOOL CStavKBList::PasteMainGeometry(const std::vector<BYTE>& block)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
+    if (!pNodes)
+        return FALSE;
+    return CQvRecordClipboard::PasteArchive(block, GetDocument(), [&](CArchive& ar) {
+        const CFlagScope pasting(m_bPasting);
+        CStavKBClipInfo members;
+        members.SetRootSource(pRun);
+        members.ReadRows(ar);
+        // Every node of the beam as it now is has its row, and no more.
+        if (CQvSpreadInfo::ReadCount(ar) != pNodes->GetCount() || pNodes->GetCount() != GetCount() + 1)
+            AfxThrowArchiveException(CArchiveException::genericException);
+        CKnuteOpplVKBClipInfo node;
+        for (int i = 0; i < pNodes->GetCount(); ++i) {
+            node.SetNodeByIndex(pRun, i);
+            node.ReadRowsInPlace(ar);
+        }
+    });
+}

@@ -1,0 +1,238 @@
+// The main geometry as the user works it: the supports and the spans side
+// by side, scrolled together; the span the user moves to reaches the beam
+// graphic; spans come by the new line; the releases of a user-defined
+// support open from its picture and when the type is chosen.
+#include "tests/beamviews/lists/BeamListsTestSupport.h"
+
+#include "beamviews/tables/KnuteOpplKBAlfaView.h"
+#include "beamviews/tables/KnuteOpplKBSpreadControl.h"
+#include "beamviews/tables/StavKBSpreadControl.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/grid/GridTest.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "platform/ui/UiTest.h"
+#include "platform/ui/View.h"
+#include "platform/ui/Dialog.h"
+#include "resources/beamproperties_resourcesIds.h"
+#include "resources/beamtables_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KBYtreFriRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+
+#include <vector>
+
+// The beam graphic of the tests: it notes the records it is told to select.
+class CSelectionRecorderView : public CView {
+    DECLARE_DYNCREATE(CSelectionRecorderView)
+public:
+    static std::vector<std::pair<CQvRecord*, LPARAM>>& Seen()
+    {
+        static std::vector<std::pair<CQvRecord*, LPARAM>> s_seen;
+        return s_seen;
+    }
+    LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == QVM_SELECTRECORD)
+            Seen().emplace_back(reinterpret_cast<CQvRecord*>(wParam), lParam);
+        return CView::OnQvMessage(message, wParam, lParam);
+    }
+};
+
+IMPLEMENT_DYNCREATE(CSelectionRecorderView, CView)
+
+namespace {
+
+using Node = CKnuteOpplKBElem;
+constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+class KnuteOpplKBAlfaViewTest : public BeamListsFixture {
+protected:
+    void ShowMainGeometry()
+    {
+        Choose('d', "&Hovedgeometri");
+        ASSERT_TRUE(View());
+        ASSERT_TRUE(Supports());
+        ASSERT_TRUE(SpanGrid());
+    }
+    CKnuteOpplKBAlfaView* View() const { return FormAs<CKnuteOpplKBAlfaView>(); }
+    CKnuteOpplKBSpreadControl* Supports() const { return View() ? View()->GetSupportGrid() : nullptr; }
+    CStavKBSpreadControl* SpanGrid() const { return View() ? View()->GetSpanGrid() : nullptr; }
+    static std::string CellOf(CSpreadControl* pGrid, long nCol, long nRow)
+    {
+        return static_cast<const char*>(pGrid->GetCellText(nCol, nRow));
+    }
+    static std::vector<std::string> Row(CSpreadControl* pGrid, long nRow)
+    {
+        std::vector<std::string> cells;
+        for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
+            cells.push_back(CellOf(pGrid, nCol, nRow));
+        return cells;
+    }
+    CStatBjelkQvRec* Run() const { return Document()->GetRun(); }
+    Node* NodeAt(int i) const { return dynamic_cast<Node*>(Run()->List(QVL_NODES)->GetAt(i)); }
+};
+
+TEST_F(KnuteOpplKBAlfaViewTest, TheSupportsAndTheSpansStandSideBySide)
+{
+    Spans({4000.0f, 5000.0f});
+    NodeAt(0)->PutFieldInt(Node::kindFixed, kUser, nullptr, Node::fldKind);
+    ShowMainGeometry();
+    EXPECT_EQ(Row(Supports(), 0), (std::vector<std::string>{"X(mm)", "Oppl.type", "FxFzFyRxRzRy", "idU", "idO"}));
+    EXPECT_EQ(CellOf(Supports(), 0, 0), "Oppl.");
+    EXPECT_EQ(Row(SpanGrid(), 0), (std::vector<std::string>{"L(mm)", "S(mm)", "id", "Ttype"}));
+    EXPECT_EQ(CellOf(SpanGrid(), 0, 0), "Felt");
+    EXPECT_EQ(Row(Supports(), 1), (std::vector<std::string>{"0", "Innspent", "X  X  X  X  X  X", "", ""}));
+    EXPECT_EQ(Row(Supports(), 3), (std::vector<std::string>{"9000", "Fri", "X  X  X  X  _  _", "", ""}));
+    EXPECT_EQ(CellOf(SpanGrid(), 1, 2), "5000");
+    EXPECT_EQ(CellOf(SpanGrid(), 2, 2), "0");
+    EXPECT_EQ(CellOf(SpanGrid(), 4, 2), "Generell");
+}
+
+// A scroll of either grid scrolls the other to the same top row.
+TEST_F(KnuteOpplKBAlfaViewTest, TheGridsScrollTogether)
+{
+    std::vector<float> lengths(40, 1000.0f);
+    for (const float length : lengths)
+        Spans({length});
+    ShowMainGeometry();
+    ASSERT_EQ(Supports()->GetProperty129(), 1);
+    CGridTest::ClickCell(Supports(), 1, 1);
+    CUiTest::PressKey(Supports(), VK_NEXT);
+    CUiTest::PressKey(Supports(), VK_NEXT);
+    CUiTest::ProcessEvents();
+    const long nTop = Supports()->GetProperty129();
+    EXPECT_GT(nTop, 1);
+    EXPECT_EQ(SpanGrid()->GetProperty129(), nTop);
+
+    CGridTest::ClickCell(SpanGrid(), 1, SpanGrid()->GetProperty129());
+    CUiTest::PressKey(SpanGrid(), VK_NEXT);
+    CUiTest::PressKey(SpanGrid(), VK_NEXT);
+    CUiTest::ProcessEvents();
+    EXPECT_GT(SpanGrid()->GetProperty129(), nTop);
+    EXPECT_EQ(Supports()->GetProperty129(), SpanGrid()->GetProperty129());
+
+    CUiTest::PressKey(SpanGrid(), VK_HOME, TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(SpanGrid()->GetProperty129(), 1);
+    EXPECT_EQ(Supports()->GetProperty129(), 1);
+}
+
+// Moving through the span grid with the arrow keys tells the beam graphic
+// each span in turn, as the span, whatever the column.
+TEST_F(KnuteOpplKBAlfaViewTest, TheSpanUnderTheCursorReachesTheGraphic)
+{
+    Spans({4000.0f, 5000.0f, 3000.0f});
+    ShowMainGeometry();
+    ASSERT_TRUE(Frame()->ReplaceGraphicView(RUNTIME_CLASS(CSelectionRecorderView), 0, TRUE));
+    CGridTest::ClickCell(SpanGrid(), CStavKBSpreadControl::kNameColumn, 1);
+    CUiTest::ProcessEvents();
+    CSelectionRecorderView::Seen().clear();
+    CUiTest::PressKey(SpanGrid(), VK_DOWN);
+    CUiTest::PressKey(SpanGrid(), VK_DOWN);
+    CUiTest::PressKey(SpanGrid(), VK_UP);
+    CUiTest::ProcessEvents();
+    CQvRecordList* pSpans = Run()->List(QVL_MEMBERS);
+    const std::vector<std::pair<CQvRecord*, LPARAM>> expected = {
+        {pSpans->GetAt(1), LPARAM(IDC_HOVEDGEOMETRI_SPANS)},
+        {pSpans->GetAt(2), LPARAM(IDC_HOVEDGEOMETRI_SPANS)},
+        {pSpans->GetAt(1), LPARAM(IDC_HOVEDGEOMETRI_SPANS)},
+    };
+    EXPECT_EQ(CSelectionRecorderView::Seen(), expected);
+    // A node the graphic selects is selected in the support grid.
+    EXPECT_EQ(View()->SendMessage(QVM_SELECTRECORD, reinterpret_cast<WPARAM>(NodeAt(2)), 0), 1);
+    EXPECT_EQ(Supports()->GetActiveRow(), 3);
+}
+
+// A length typed into the new line appends a span with the standard
+// geometry; a double click on the new line appends one and shows its node.
+TEST_F(KnuteOpplKBAlfaViewTest, TheNewLineAppendsASpan)
+{
+    Spans({4000.0f});
+    ShowMainGeometry();
+    CGridTest::DoubleClickCell(SpanGrid(), 1, 2);
+    CUiTest::ProcessEvents();
+    CGridTest::TypeChar(SpanGrid(), '2');
+    CGridTest::TypeChar(SpanGrid(), '5');
+    CGridTest::TypeChar(SpanGrid(), '0');
+    CGridTest::TypeChar(SpanGrid(), '0');
+    CUiTest::PressKey(SpanGrid(), VK_RETURN);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(Run()->List(QVL_MEMBERS)->GetCount(), 2);
+    EXPECT_EQ(Run()->List(QVL_NODES)->GetCount(), 3);
+    EXPECT_EQ(NodeAt(2)->GetFieldFloat(CKnuteQvElem::fldX), 6500.0f);
+    EXPECT_EQ(CellOf(Supports(), 1, 3), "6500");
+}
+
+// A double click on the picture of a user-defined support opens its
+// releases; of any other support nothing opens.
+TEST_F(KnuteOpplKBAlfaViewTest, ThePictureOfAUserDefinedSupportOpensItsReleases)
+{
+    Spans({4000.0f, 5000.0f});
+    NodeAt(1)->PutFieldInt(Node::kindUser, kUser, nullptr, Node::fldKind);
+    ShowMainGeometry();
+    CScriptedDialogResponder dialogs;
+    CGridTest::DoubleClickCell(Supports(), CKnuteOpplKBSpreadControl::colReleases, 1);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(dialogs.GetDialogs().empty());
+
+    dialogs.Script([](CDialog& dialog) {
+        CUiTest::Click(dialog.GetDlgItem(IDC_FRIHET_VERTICAL));
+        return IDOK;
+    });
+    CGridTest::DoubleClickCell(Supports(), CKnuteOpplKBSpreadControl::colReleases, 2);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_FRIHETER});
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colReleases, 2), "X  _  X  X  _  _");
+}
+
+// "Egendefinert" chosen in the grid asks for the releases after the edit,
+// and the type and the releases are one undo step; a support chosen below
+// a column takes the column by its name.
+TEST_F(KnuteOpplKBAlfaViewTest, ChoosingAUserDefinedSupportAsksForItsReleases)
+{
+    Spans({4000.0f, 5000.0f});
+    CQvRecordList* pColumns = Run()->List(QVL_COLUMNS);
+    pColumns->GetRecordAt(pColumns->AddTail())->SetFieldString("S1", 0);
+    pColumns->GetRecordAt(pColumns->AddTail())->SetFieldString("S2", 0);
+    ShowMainGeometry();
+    const int nUndo = Document()->GetUndoList()->GetUndoCount();
+
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([](CDialog& dialog) {
+        CUiTest::Click(dialog.GetDlgItem(IDC_FRIHET_ALONG));
+        return IDOK;
+    });
+    constexpr int kUserItem = 8; // the ninth of the types offered
+    CGridTest::ClickCell(Supports(), CKnuteOpplKBSpreadControl::colType, 2);
+    CUiTest::PressKey(Supports(), VK_F4);
+    CGridTest::ChooseEditorItem(Supports(), kUserItem);
+    CUiTest::PressKey(Supports(), VK_LEFT);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_FRIHETER});
+    EXPECT_EQ(NodeAt(1)->GetSupportKind(), Node::kindUser);
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colType, 2), "Egendefinert");
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colReleases, 2), "_  X  X  X  _  _");
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), nUndo + 1);
+    Document()->GetUndoList()->Undo();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(NodeAt(1)->GetSupportKind(), Node::kindSimple);
+    EXPECT_EQ(std::string(NodeAt(1)->GetReleases()->GetPicture()), "X  X  X  X  _  _");
+
+    // A column under the last support, chosen by its name.
+    NodeAt(2)->PutFieldInt(Node::kindColumnBelow, kUser, nullptr, Node::fldKind);
+    CGridTest::ClickCell(Supports(), CKnuteOpplKBSpreadControl::colBelow, 3);
+    CUiTest::PressKey(Supports(), VK_F4);
+    CGridTest::ChooseEditorItem(Supports(), 1);
+    CUiTest::PressKey(Supports(), VK_LEFT);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(NodeAt(2)->GetFieldRecord(Node::fldColumnBelow), pColumns->GetAt(1));
+    EXPECT_EQ(CellOf(Supports(), CKnuteOpplKBSpreadControl::colBelow, 3), "S2");
+    EXPECT_EQ(dialogs.GetDialogs().size(), 1u);
+}
+
+} // namespace
