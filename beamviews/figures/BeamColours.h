@@ -14,7 +14,10 @@ enum EBeamColour : int {
     colourSpan = 9,
     colourSupport = 10,
     colourPointLoad = 11,
+    colourMomentLoad = 12,
+    colourUniformLoad = 13,
     colourTrapezoidLoad = 14,
+    colourOtherText = 22,
     colourSelectedObject = 23,
 };
 
