@@ -53,13 +53,18 @@ TEST_F(BeamToolsTest, ASpanStretchedByItsHandleIsWrittenOnce)
     const LONG step = Device(1000, 0).x - Device(0, 0).x;
     CUiTest::MousePress(pView, handle, MK_LBUTTON);
     CUiTest::MouseMove(pView, POINT{handle.x + step, handle.y}, MK_LBUTTON);
-    EXPECT_EQ(Places(), (std::vector<float>{0, 4000, 4000, 7000, 11000, 2000, 13000}));
+    // The span ends where the mouse is, on the grid.
+    const auto endAt = [&](LONG x) { return pView->SnapPoint(pFigure->DeviceToFigure(POINT{x, handle.y})).x; };
+    const float end1 = endAt(handle.x + step);
+    const float end2 = endAt(handle.x + 2 * step);
+    EXPECT_EQ(Places(), (std::vector<float>{0, 4000, 4000, end1 - 4000, end1, 2000, end1 + 2000}));
     EXPECT_EQ(Lengths(), (std::vector<float>{4000, 6000, 2000}));
     EXPECT_EQ(select.GetDragMode(), int(CBeamSelectTool::dragHandle));
     CUiTest::MouseMove(pView, POINT{handle.x + 2 * step, handle.y}, MK_LBUTTON);
     CUiTest::MouseRelease(pView, POINT{handle.x + 2 * step, handle.y});
     CUiTest::ProcessEvents();
-    EXPECT_EQ(Lengths(), (std::vector<float>{4000, 8000, 2000}));
+    EXPECT_EQ(Lengths(), (std::vector<float>{4000, end2 - 4000, 2000}));
+    EXPECT_GT(end2, end1);
     ASSERT_EQ(Undo()->GetUndoCount(), 1);
     EXPECT_EQ(Undo()->GetUndoName(), UINT(IDS_ACTION_GRAPHIC_EDIT));
     Undo()->Undo();
@@ -144,7 +149,7 @@ TEST_F(BeamToolsTest, SupportToolClicks)
         Show(&tool);
         responder.ClearRecords();
         // Supports by their symbols, spans by their bodies, else beside the beam.
-        const float y = c.x == 7000 ? -75.0f : (c.x == 4000 || c.x == 12000 ? -200.0f : 500.0f);
+        const float y = c.x == 7000 ? -75.0f : (c.x == 4000 || c.x == 12000 ? -200.0f : -1000.0f);
         Click(Device(c.x, y));
         EXPECT_EQ(Lengths(), c.lengths);
         EXPECT_EQ(Kinds(), c.kinds);

@@ -60,6 +60,8 @@ CEnkLastQvRec* LoadEditorFixture::AddRecord(int nKind, int nSpan, float x1, floa
                                             int nDirection, int nCase)
 {
     L* pLoad = CLastKBRec::CreateLoadOfKind(nKind);
+    // The list gives a new record its defaults.
+    Loads(nCase)->AddTail(pLoad);
     pLoad->SetFieldInt(nKind, L::fldKind);
     pLoad->SetFieldRecord(Document()->GetRun()->List(QVL_MEMBERS)->GetAt(nSpan), L::fldMember);
     pLoad->SetFieldFloat(x1, L::fldPosition);
@@ -67,7 +69,6 @@ CEnkLastQvRec* LoadEditorFixture::AddRecord(int nKind, int nSpan, float x1, floa
     pLoad->SetFieldFloat(q1, L::fldValue);
     pLoad->SetFieldFloat(q2, L::fldValue2);
     pLoad->SetFieldInt(nKind == L::kindNormalForce ? 1 : nDirection, L::fldDirection);
-    Loads(nCase)->AddTail(pLoad);
     return pLoad;
 }
 

@@ -230,8 +230,9 @@ TEST_F(LoadFigureTest, TheViewDrawsTheSymbolsWithTheirValues)
     const POINT bottom = At(10500, 2050);
     bool bShaft = false;
     for (const QvRecordedCall& call : dc.CallsOf("LineTo"))
-        bShaft = bShaft || (std::abs(call.args[0] - bottom.x) <= 1 && std::abs(call.args[1] - bottom.y) <= 1
-                            && call.pen.lopnColor == Colour(11));
+        bShaft = bShaft || (call.args.size() >= 4 && std::abs(call.args[0] - top.x) <= 1
+                            && std::abs(call.args[1] - top.y) <= 1 && std::abs(call.args[2] - bottom.x) <= 1
+                            && std::abs(call.args[3] - bottom.y) <= 1 && call.pen.lopnColor == Colour(11));
     EXPECT_TRUE(bShaft);
     EXPECT_LT(top.y, bottom.y);
     EXPECT_LT(bottom.y, Device(0, 0).y);

@@ -218,7 +218,11 @@ TEST_F(LoadMouseTest, AShortTrapezoidDragGivesTheShortestLoad)
         ThreeSpans();
         ShowLoads(&tool);
         pView->SetSnap(bSnap);
+        // Two pixels are less than the shortest load.
+        pView->SetZoom(pView->GetGreatestZoom());
+        pView->UpdateWindow();
         const POINT a = At(5000, 1000);
+        ASSERT_LT(pLoads->DeviceToFigure(POINT{a.x + 2, a.y}).x - pLoads->DeviceToFigure(a).x, 50.0f);
         CUiTest::MousePress(pView, a, MK_LBUTTON);
         CUiTest::MouseMove(pView, POINT{a.x + 2, a.y}, MK_LBUTTON);
         CUiTest::MouseRelease(pView, POINT{a.x + 2, a.y});
