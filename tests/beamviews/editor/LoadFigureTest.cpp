@@ -311,3 +311,48 @@ TEST_F(LoadFigureTest, ThePrintoutScalesEveryCaseAlike)
     EXPECT_FLOAT_EQ(pLoads->GetWorldExtent().cy, 1900.0f);
     EXPECT_FLOAT_EQ(pLoads->GetViewExtent().cy, 190.0f);
 }
+
+// A trapezoid changing sign with heights below the smallest symbol: both
+// ends grow by one factor, so that the zero point stays where the values
+// put it.
+TEST_F(LoadFigureTest, ASmallSignChangeGrowsBothEndsAlike)
+{
+    ThreeSpans();
+    AddRecord(L::kindTrapezoid, 1, 0, 2000, 1.0f, -1.0f);
+    AddRecord(L::kindPoint, 0, 1000, 0, 100.0f);
+    ShowLoads(nullptr);
+    // Scale 10: heights 10 and -10, grown to 75 and -75 (150 apart).
+    const float base = pLoads->GetLayout().trapezoidBase + 75.0f;
+    const std::vector<SStroke> strokes = Strokes(Object(0));
+    ASSERT_GE(strokes.size(), 2u);
+    ExpectStrokes({strokes.begin(), strokes.begin() + 2},
+                  {{kLine, 4000, base, 6000, base, 0}, {kLine, 4000, base + 75, 6000, base - 75, 0}});
+}
+
+// A point load moved by more than a whole member passes on until it lies
+// on a member; at the beam's ends it stops.
+TEST_F(LoadFigureTest, AMovedLoadPassesOverWholeMembers)
+{
+    struct SCase {
+        int nSpan;
+        float x1;
+        float dx;
+        int nToSpan;
+        float toX1;
+    };
+    const SCase cases[] = {
+        {0, 2000, 9000, 2, 1000},   {2, 1000, -9000, 0, 2000}, {0, 2000, 20000, 2, 2000},
+        {2, 1000, -20000, 0, 0},    {1, 1000, 500, 1, 1500},
+    };
+    ThreeSpans();
+    AddRecord(L::kindPoint, 0, 0, 0, 10.0f);
+    ShowLoads(nullptr);
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.dx);
+        pLoads->PutLoadMember(0, c.nSpan);
+        pLoads->PutLoadX1(0, c.x1);
+        Object(0)->OnMoved(CQvSize{c.dx, 0.0f});
+        EXPECT_EQ(pLoads->GetRowMemberIndex(0), c.nToSpan);
+        EXPECT_FLOAT_EQ(Load(0)->GetPosition(), c.toX1);
+    }
+}
