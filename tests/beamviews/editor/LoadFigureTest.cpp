@@ -3,6 +3,7 @@
 // figure following the records changed through another binding.
 #include "tests/beamviews/editor/LoadEditorTestSupport.h"
 
+#include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/LoadDrawObjects.h"
 #include "beamviews/loads/EnkLastKBInfo.h"
 #include "drawing/QvDrawing.h"
@@ -237,6 +238,9 @@ TEST_F(LoadFigureTest, TheViewDrawsTheSymbolsWithTheirValues)
     EXPECT_LT(top.y, bottom.y);
     EXPECT_LT(bottom.y, Device(0, 0).y);
 
+    // The picture with the middle span selected.
+    pFigure->Select(pFigure->GetSpanAt(1)->FindDrawObject(0), FALSE, FALSE);
+    pView->UpdateWindow();
     const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
     std::filesystem::create_directories(folder);
     CImageDC image(1000, 400);
