@@ -10,9 +10,15 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "resources/beamloads_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <gtest/gtest.h>
+
+const CResourceModule& QvBeamLoadsResources();
 
 namespace {
 
@@ -231,4 +237,45 @@ TEST_F(LoadMouseTest, AShortTrapezoidDragGivesTheShortestLoad)
         EXPECT_FLOAT_EQ(Load(0)->GetFieldFloat(L::fldExtent), bSnap ? 100.0f : 50.0f);
         ClearBeam();
     }
+}
+
+// Three loads selected with the mouse (Ctrl adds), Enter opens the
+// properties of the last one: the value typed goes to every selected load
+// in one undo step, and the figure shows it.
+TEST_F(LoadMouseTest, ThreeSelectedLoadsEditedAtOnce)
+{
+    CResourceModuleScope dialogStrings(QvBeamLoadsResources());
+    CScriptedDialogResponder dialogs;
+    ThreeSpans();
+    AddRecord(L::kindPoint, 0, 1000, 0, 10);
+    AddRecord(L::kindPoint, 1, 3000, 0, 20);
+    AddRecord(L::kindPoint, 2, 1000, 0, 30);
+    AddRecord(L::kindMoment, 0, 3000, 0, 40);
+    ShowLoads(&select);
+    Click(Body(0));
+    Click(Body(1), MK_CONTROL);
+    Click(Body(2), MK_CONTROL);
+    ASSERT_EQ(pLoads->GetSelectionCount(), 3);
+    Undo()->Clear();
+    dialogs.Script([&](CDialog& dialog) {
+        CWnd* pValue = dialog.GetDlgItem(IDC_ENKLAST_VALUE);
+        CUiTest::Focus(pValue);
+        if (auto* pEdit = dynamic_cast<CEdit*>(pValue))
+            pEdit->SetSel(0, -1);
+        CUiTest::TypeText(pValue, "7");
+        CUiTest::Click(dialog.GetDlgItem(IDOK));
+        return 0;
+    });
+    CUiTest::PressKey(pView, VK_RETURN);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+    for (int nRow : {0, 1, 2}) {
+        EXPECT_FLOAT_EQ(Load(nRow)->GetFieldFloat(L::fldValue), 7.0f) << nRow;
+        EXPECT_FLOAT_EQ(Object(nRow)->GetValue1(), 7.0f) << nRow;
+    }
+    EXPECT_FLOAT_EQ(Load(3)->GetFieldFloat(L::fldValue), 40.0f);
+    EXPECT_EQ(Undo()->GetUndoCount(), 1);
+    Undo()->Undo();
+    EXPECT_EQ(Rows()[1], (std::vector<float>{1, 1, 3000, 0, 20, 0}));
+    EXPECT_FLOAT_EQ(Object(1)->GetValue1(), 20.0f);
 }
