@@ -156,19 +156,10 @@ void CLoadDrawObject::OnMoved(const CQvSize& size)
     if (!pFigure || size.cx == 0.0f)
         return;
     CQvDrawView::CUpdateScope update(pFigure->GetView());
-    int nMember = pFigure->GetRowMemberIndex(m_nRow);
-    const int nOwn = nMember;
+    const int nOwn = pFigure->GetRowMemberIndex(m_nRow);
     float x = pFigure->SnapX(m_fX1 + size.cx);
     // Into the neighbour members until x lies on one; the beam's ends stop it.
-    const int nCount = pFigure->GetMemberCount();
-    while (nMember >= 0 && nMember + 1 < nCount && x > CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember))) {
-        x -= CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-        ++nMember;
-    }
-    while (nMember > 0 && x < 0.0f) {
-        --nMember;
-        x += CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-    }
+    const int nMember = pFigure->PassAlongMembers(nOwn, x);
     const float length = CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
     x = x < 0.0f ? 0.0f : (x > length ? length : x);
     const int nRow = m_nRow;

@@ -221,15 +221,7 @@ void CTrapesLastDrawObject::OnMoved(const CQvSize& size)
     if (start + x < 0.0f || start + x > pFigure->GetBeamEnd() - m_fExtent)
         return;
     CQvDrawView::CUpdateScope update(pFigure->GetView());
-    const int nCount = pFigure->GetMemberCount();
-    while (nMember + 1 < nCount && x > CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember))) {
-        x -= CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-        ++nMember;
-    }
-    while (nMember > 0 && x < 0.0f) {
-        --nMember;
-        x += CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-    }
+    nMember = pFigure->PassAlongMembers(nMember, x);
     const int nRow = m_nRow;
     if (nMember != nOwn)
         pFigure->PutLoadMember(nRow, nMember);
@@ -250,15 +242,7 @@ void CTrapesLastDrawObject::OnResized(const CQvSize& topLeft, const CQvSize& bot
         const float E = start + m_fX1 + m_fExtent;
         if (start + x >= 0.0f && start + x < E) {
             const int nOwn = nMember;
-            const int nCount = pFigure->GetMemberCount();
-            while (nMember + 1 < nCount && x > CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember))) {
-                x -= CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-                ++nMember;
-            }
-            while (nMember > 0 && x < 0.0f) {
-                --nMember;
-                x += CLoadFigure::GetMemberLength(pFigure->GetMemberAt(nMember));
-            }
+            nMember = pFigure->PassAlongMembers(nMember, x);
             x = std::max(x, 0.0f);
             if (nMember != nOwn)
                 pFigure->PutLoadMember(nRow, nMember);

@@ -260,6 +260,20 @@ int CLoadFigure::FindMemberAt(float x, float& rDistance) const
     return -1;
 }
 
+int CLoadFigure::PassAlongMembers(int nMember, float& rX) const
+{
+    const int nCount = GetMemberCount();
+    while (nMember >= 0 && nMember + 1 < nCount && rX > GetMemberLength(GetMemberAt(nMember))) {
+        rX -= GetMemberLength(GetMemberAt(nMember));
+        ++nMember;
+    }
+    while (nMember > 0 && rX < 0.0f) {
+        --nMember;
+        rX += GetMemberLength(GetMemberAt(nMember));
+    }
+    return nMember;
+}
+
 float CLoadFigure::GetBeamEnd() const
 {
     return GetMemberEndX(GetMemberAt(GetMemberCount() - 1));

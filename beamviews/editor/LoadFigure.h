@@ -133,6 +133,9 @@ public:
     // The member at x and the distance into it; -1 left of the beam or
     // past its end.
     int FindMemberAt(float x, float& rDistance) const;
+    // x, counted from the member's start, passes into the neighbour members
+    // until it lies on one or reaches the first or the last; that member.
+    int PassAlongMembers(int nMember, float& rX) const;
     // The end of the last member.
     float GetBeamEnd() const;
     // x on the grid when the view snaps x.
