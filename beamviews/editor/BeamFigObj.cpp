@@ -12,6 +12,8 @@
 
 IMPLEMENT_DYNAMIC(CBeamFigObj, CQvFigureObject)
 
+CBeamFigObj::~CBeamFigObj() = default;
+
 namespace {
 
 constexpr int kOtherText = 22;

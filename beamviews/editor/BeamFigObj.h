@@ -18,6 +18,7 @@ public:
     static constexpr float kSegmentDimensionY = -1050.0f;
 
     CBeamFigObj(float x, float fLength);
+    ~CBeamFigObj() override;
 
     void Draw(CQvDrawing* pDrawing) override;
     // The rectangle moves by the offset and, with nEnd 1, the start

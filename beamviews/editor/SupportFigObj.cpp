@@ -8,6 +8,8 @@
 
 IMPLEMENT_DYNAMIC(CSupportFigObj, CQvFigureObject)
 
+CSupportFigObj::~CSupportFigObj() = default;
+
 CSupportFigObj::CSupportFigObj(CBeamOgAvsnFigure* pFigure, const CQvPoint& anchor, int nKind, BOOL bEditable)
     : m_nKind(nKind), m_anchor(anchor), m_bEditable(bEditable)
 {

@@ -14,6 +14,7 @@ class CSupportFigObj : public CQvFigureObject {
     DECLARE_DYNAMIC(CSupportFigObj)
 public:
     CSupportFigObj(CBeamOgAvsnFigure* pFigure, const CQvPoint& anchor, int nKind, BOOL bEditable);
+    ~CSupportFigObj() override;
 
     void Draw(CQvDrawing* pDrawing) override;
     void OffsetWorld(const CQvSize& size) override;

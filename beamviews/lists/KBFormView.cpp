@@ -51,9 +51,15 @@ template <class TBase>
 CKBFormView<TBase>::~CKBFormView() = default;
 
 template <class TBase>
+UINT CKBFormView<TBase>::GridId() const
+{
+    return m_form.nGridId ? m_form.nGridId : UINT(IDC_QV_OBJECT_GRID);
+}
+
+template <class TBase>
 CSpreadControl* CKBFormView<TBase>::GetGrid() const
 {
-    return m_form.columns.empty() ? nullptr : dynamic_cast<CSpreadControl*>(this->GetDlgItem(IDC_QV_OBJECT_GRID));
+    return m_form.columns.empty() ? nullptr : dynamic_cast<CSpreadControl*>(this->GetDlgItem(int(GridId())));
 }
 
 template <class TBase>
@@ -85,7 +91,7 @@ void CKBFormView<TBase>::InitControls()
     pInfo->SetRootSource(GetViewRootRecord(this));
     this->m_formData.AttachSpreadInfo(pInfo, m_form.controls);
     if (CSpreadControl* pGrid = GetGrid()) {
-        pGrid->SetSpreadInfo(pInfo);
+        pGrid->SetSpreadInfo(GetGridInfo());
         for (std::size_t i = 0; i < m_form.columns.size(); ++i) {
             const SKBGridColumn& column = m_form.columns[i];
             const int nGridCol = int(i) + 1;
@@ -166,7 +172,7 @@ void CKBFormView<TBase>::FocusDefaultName()
 template <class TBase>
 LRESULT CKBFormView<TBase>::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == QVM_CREATECONTROL && int(wParam) == IDC_QV_OBJECT_GRID && !m_form.columns.empty())
+    if (message == QVM_CREATECONTROL && UINT(wParam) == GridId() && !m_form.columns.empty())
         return reinterpret_cast<LRESULT>(CreateGridWrapper(UINT(wParam)));
     if (message == QVM_NODESHOWN && m_form.nDefaultNameControl != 0) {
         FocusDefaultName();

@@ -86,6 +86,8 @@ struct SKBForm {
     int nDefaultNameControl = 0;
     EKBFormFlags flagsWhen = EKBFormFlags::none;
     int nFormFlags = 0;
+    // The control id of the grid; 0: the object grid 23235.
+    UINT nGridId = 0;
 };
 
 // Which of the navigation commands a form offers where it stands; the
@@ -107,8 +109,12 @@ public:
     ~CKBFormView() override;
 
     const SKBForm& GetForm() const { return m_form; }
-    // The grid 23235 of the form; none without one.
+    // The grid of the form (23235 unless the form names another); none
+    // without one.
     CSpreadControl* GetGrid() const;
+    // The spread info of the grid: the form's own unless a form binds its
+    // grid to another.
+    virtual CQvSpreadInfo* GetGridInfo() { return this->GetSpreadInfo(); }
 
     // The spread info gets its owner and the run record; the controls and
     // grid columns of the table are bound.
@@ -130,7 +136,8 @@ protected:
     BOOL HasDefaultName() const;
 
 private:
-    // The grid wrapper of the control 23235 with its columns, header texts
+    UINT GridId() const;
+    // The grid wrapper of the grid control with its columns, header texts
     // and widths; none when it cannot take the window.
     CWnd* CreateGridWrapper(UINT nID);
     void FocusDefaultName();

@@ -13,6 +13,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
+#include <algorithm>
 #include <span>
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBAlfaView, CObjectListView)
@@ -64,18 +65,25 @@ constexpr SGrid kSpanGrid{IDS_MAIN_GEOMETRY_ROW, 3.27, 18.75, kSpanColumns};
 // The support types offered ("Fjær" is not).
 constexpr int kSupportTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
 
+// The column's width, but never narrower than its header: the font that
+// stands in for the grid's own is wider.
+void SetWidth(CSpreadControl& rGrid, long nGridCol, double width)
+{
+    rGrid.SetColWidth(nGridCol, std::max(width, rGrid.GetHeaderWidth(nGridCol)));
+}
+
 // Headers, widths and cell kinds of a grid just made.
 void LayOut(CSpreadControl& rGrid, const SGrid& grid)
 {
     rGrid.SetGridFont("MS Sans Serif", kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     rGrid.SetCellTextResource(grid.nRowHeaderId, kRowHeaderColumn, kHeaderRow);
-    rGrid.SetColWidth(kRowHeaderColumn, grid.rowHeaderWidth);
+    SetWidth(rGrid, kRowHeaderColumn, grid.rowHeaderWidth);
     rGrid.SetRowHeight(kHeaderRow, grid.headerHeight);
     for (std::size_t i = 0; i < grid.columns.size(); ++i) {
         const SColumn& column = grid.columns[i];
         const long nGridCol = long(i) + 1;
         rGrid.SetCellTextResource(column.nHeaderId, nGridCol, kHeaderRow);
-        rGrid.SetColWidth(nGridCol, column.width);
+        SetWidth(rGrid, nGridCol, column.width);
         rGrid.SetColumnCellType(column.nCellType, nGridCol, FALSE);
     }
 }

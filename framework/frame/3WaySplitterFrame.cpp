@@ -351,7 +351,12 @@ BOOL C3WaySplitterFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHAND
     if (pGraphicsFrame && GetActiveView() && GetActiveView() == GetGraphicView() &&
         pGraphicsFrame->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
         return TRUE;
-    return CQvMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+    if (CQvMDIChildWnd::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    // The tree's commands (new records, delete the selected one) stay
+    // with the user while a form or graphic of the frame has the focus.
+    CView* pTree = GetTreeView();
+    return pTree && pTree != GetActiveView() && pTree->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
 }
 
 void C3WaySplitterFrame::OnKeyCommand(UINT nID)

@@ -215,7 +215,9 @@ CTreeItemRef CTreeViewEx::Resolve(const CTreeItemRef& item) const
     const CTreeItemRef child = item.GetChild();
     CQvChangeView* pView = item.GetChangeView();
     const CTreeItemRef same = pView && pView->GetAlfaView() ? child.FindItemWithAlfaView(pView->GetAlfaView()) : CTreeItemRef();
-    return !same.IsNull() && same.IsDescendantOf(item) ? same : child;
+    // A passive item of the same view is no place to stop either: then the
+    // first child, as when no item shows the view.
+    return !same.IsNull() && same.IsDescendantOf(item) && !same.IsPassive() ? same : child;
 }
 
 BOOL CTreeViewEx::OnSelChanging(HTREEITEM hOld, HTREEITEM hNew)

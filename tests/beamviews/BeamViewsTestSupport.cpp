@@ -16,6 +16,7 @@
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/tables/BeamTables.h"
+#include "beamviews/segments/BeamSegments.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -37,11 +38,13 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     return 0;
 }
 
-CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory)
-    : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)), m_viewResources(QvBeamViewsResources()),
+CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeClass* pDocumentClass)
+    : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)),
+      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
-      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources())
+      m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources()),
+      m_segmentResources(QvBeamSegmentsResources())
 {
 }
 
@@ -72,7 +75,7 @@ BOOL CBeamViewsTestApp::QueryStartDirectory(CString& rDir)
 
 void BeamViewsFixture::SetUp()
 {
-    app.emplace(dir.path());
+    app.emplace(dir.path(), DocumentClass());
     ASSERT_TRUE(app->InitInstance());
     Choose('f', "&Ny\tCtrl+N");
     ASSERT_TRUE(Frame());

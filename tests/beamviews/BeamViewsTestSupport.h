@@ -40,11 +40,12 @@ private:
 
 class CBeamViewsTestApp : public CBjelkeApp {
 public:
-    explicit CBeamViewsTestApp(std::string startDirectory);
+    // pDocumentClass: the class of its documents, a CBjelkeDocument.
+    explicit CBeamViewsTestApp(std::string startDirectory, const CRuntimeClass* pDocumentClass = nullptr);
     ~CBeamViewsTestApp() override;
 
     UINT GetMainTemplateId() override;
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
+    const CRuntimeClass* GetDocumentClass() override { return m_pDocumentClass; }
     BOOL CreateMainFrame() override;
 
     CBeamViewsMainFrame* Main() const { return static_cast<CBeamViewsMainFrame*>(m_pMainWnd); }
@@ -54,6 +55,7 @@ protected:
 
 private:
     std::string m_startDirectory;
+    const CRuntimeClass* m_pDocumentClass;
     CResourceModuleScope m_viewResources;
     CResourceModuleScope m_testResources;
     CResourceModuleScope m_dialogResources;
@@ -61,6 +63,7 @@ private:
     CResourceModuleScope m_listResources;
     CResourceModuleScope m_tableResources;
     CResourceModuleScope m_propertyResources;
+    CResourceModuleScope m_segmentResources;
 };
 
 // The program started; File New through the menu opened a document.
@@ -68,6 +71,8 @@ class BeamViewsFixture : public ::testing::Test {
 protected:
     void SetUp() override;
     void TearDown() override;
+    // The class of the program's documents.
+    virtual const CRuntimeClass* DocumentClass() const { return RUNTIME_CLASS(CBjelkeDocument); }
 
     // The menu item of the menu bar's pop-up, chosen with the mouse.
     void Choose(char chMenu, const char* pszItem);

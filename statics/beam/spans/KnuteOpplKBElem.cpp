@@ -198,11 +198,23 @@ double CKnuteOpplKBElem::GetSpringStiffness()
 
 BOOL CKnuteOpplKBElem::IsEndNode()
 {
+    return IsFirstNode() || IsLastNode();
+}
+
+// The ends of the list, without walking it: the input check asks every
+// node on every change.
+BOOL CKnuteOpplKBElem::IsFirstNode()
+{
     CQvRecordList* pNodes = GetList();
-    if (!pNodes)
-        return TRUE;
-    const int nIndex = pNodes->IndexOf(this);
-    return nIndex == 0 || nIndex == pNodes->GetCount() - 1;
+    const POSITION position = pNodes ? pNodes->GetHeadPosition() : nullptr;
+    return !position || pNodes->GetRecordAt(position) == this;
+}
+
+BOOL CKnuteOpplKBElem::IsLastNode()
+{
+    CQvRecordList* pNodes = GetList();
+    const POSITION position = pNodes ? pNodes->GetTailPosition() : nullptr;
+    return !position || pNodes->GetRecordAt(position) == this;
 }
 
 BOOL CKnuteOpplKBElem::IsInterior()
@@ -233,9 +245,7 @@ UINT CKnuteOpplKBElem::CheckNode()
     const int nKind = GetSupportKind();
     if (IsInterior() && (nKind == kindCantilever || nKind == kindFixed))
         return IDS_SUPPORT_NOT_HERE;
-    CQvRecordList* pNodes = GetList();
-    const bool bLast = !pNodes || pNodes->IndexOf(this) == pNodes->GetCount() - 1;
-    if (!GetRightMember() && !bLast)
+    if (!GetRightMember() && !IsLastNode())
         return IDS_CHECK_NODE_NO_SPAN;
     if (((nKind == kindColumnBelow || nKind == kindColumns) && !GetColumnBelow())
         || ((nKind == kindColumnAbove || nKind == kindColumns) && !GetColumnAbove()))

@@ -56,6 +56,8 @@ public:
     int FixInteriorKind(BOOL bFix);
     // 1 for the first and the last node of the beam.
     BOOL IsEndNode();
+    BOOL IsFirstNode();
+    BOOL IsLastNode();
     UINT CheckNode() override;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;

@@ -289,7 +289,10 @@ void CStavAvsVariabList::SplitAt(float x, DWORD dwPutFlags, CObject* pOrigin, BO
         if (!pSegment)
             continue;
         if (std::fabs(x - pSegment->GetEnd()) <= kMinSegment) {
-            pSegment->PutFieldInt(bHinge, dwFlags, pOrigin, Seg::fldHinge);
+            // Only a hinge is put on an existing boundary: a cut there
+            // leaves the hinge the boundary has.
+            if (bHinge)
+                pSegment->PutFieldInt(bHinge, dwFlags, pOrigin, Seg::fldHinge);
             return;
         }
         if (pSegment->GetStart() < x && x < pSegment->GetEnd()) {

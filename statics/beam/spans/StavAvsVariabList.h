@@ -44,8 +44,9 @@ public:
     void NormalizeSegments(CStavAvsVariabRec* pFrom);
     // Scales the segments to a new member length.
     void FitToLength(float length);
-    // A hinge at x: on a segment end within 100 mm the flag only; else the
-    // segment that holds x is split there.
+    // A cut at x, with a hinge there when asked: on a segment end within
+    // 100 mm the hinge only (a cut without one leaves the end as it is);
+    // else the segment that holds x is split there.
     void SplitAt(float x, DWORD dwPutFlags, CObject* pOrigin, BOOL bHinge);
 
     // A document of the sibling planar program: one segment over the whole

@@ -2,7 +2,10 @@
 // a member.
 #include "statics/beam/spans/StavKBList.h"
 
+#include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvChangeBracket.h"
 #include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
@@ -71,6 +74,8 @@ BOOL CStavKBList::PasteMainGeometry(const std::vector<BYTE>& block)
     CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
     if (!pNodes)
         return FALSE;
+    // The views take the rebuilt beam once, at the end.
+    const CQvChangeBracket bracket(GetDocument(), 0, QV_VIEWMASK_ALL);
     return CQvRecordClipboard::PasteArchive(block, GetDocument(), [&](CArchive& ar) {
         const CFlagScope pasting(m_bPasting);
         CStavKBClipInfo members;

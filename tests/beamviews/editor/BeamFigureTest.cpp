@@ -14,6 +14,10 @@
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/gfx/ImageDC.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/Dialog.h"
+#include "resources/beamproperties_resourcesIds.h"
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
@@ -200,6 +204,20 @@ TEST_F(BeamFigureTest, AGridEditMovesTheFigureWithoutWritingBack)
     EXPECT_EQ(pFigure->GetSupportAt(4)->GetX(), 14000.0f);
 }
 
+// A spring has no symbol, but keeps its place for the symbol of a later
+// kind.
+TEST_F(BeamFigureTest, ASpringMovesWithTheBeamAndKeepsItsPlace)
+{
+    ThreeSpans({Node::kindSimple, Node::kindSimple, Node::kindSpring, Node::kindSimple});
+    Show();
+    EXPECT_EQ(pFigure->GetSupportAt(2)->GetDrawObjectCount(), 0);
+    Member(0)->PutFieldFloat(5000.0f, kGridPut, nullptr, CStavQvElem::fldLength);
+    Node(2)->PutFieldInt(Node::kindSimple, kGridPut, nullptr, Node::fldKind);
+    auto* pSymbol = dynamic_cast<CSupportDrawObject*>(pFigure->GetSupportAt(2)->FindDrawObject(0));
+    ASSERT_NE(pSymbol, nullptr);
+    EXPECT_EQ(pSymbol->GetAnchor().x, 11000.0f);
+}
+
 TEST_F(BeamFigureTest, AClickOnAnEmptyBeamMakesTheFirstSpan)
 {
     Show();
@@ -311,6 +329,38 @@ TEST_F(BeamFigureTest, AViewWithoutGeometryEditingIsNotEditable)
     EXPECT_FALSE(pFigure->IsEditable());
     pView->SetViewFlags(pView->GetViewFlags() | kBeamGeometryEditable);
     EXPECT_TRUE(pFigure->IsEditable());
+}
+
+// A double click on one of two selected supports opens the support
+// dialog; its type goes to both, as one undo step.
+TEST_F(BeamFigureTest, PropertiesOfTwoSupportsAreOneStep)
+{
+    ThreeSpans();
+    Show();
+    CScriptedDialogResponder dialogs;
+    const int itemRoller = 6;
+    dialogs.Script([&](CDialog& dialog) {
+        auto* pType = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_OPPLPROP_TYPE));
+        CUiTest::Focus(pType);
+        CUiTest::PressKey(pType, VK_HOME);
+        for (int i = 0; i < itemRoller; ++i)
+            CUiTest::PressKey(pType, VK_DOWN);
+        return IDOK;
+    });
+    pFigure->Select(pFigure->GetSupportAt(2)->FindDrawObject(0), FALSE, FALSE);
+    pFigure->Select(pFigure->GetSupportAt(1)->FindDrawObject(0), TRUE, FALSE);
+    EXPECT_TRUE(pFigure->HasProperties());
+    CUiTest::MouseDoubleClick(pView, Device(4000, -200));
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(dialogs.GetDialogs().size(), 1u);
+    EXPECT_EQ(Node(1)->GetSupportKind(), int(Node::kindRoller));
+    EXPECT_EQ(Node(2)->GetSupportKind(), int(Node::kindRoller));
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 7, 7, 1}));
+    ASSERT_EQ(Undo()->GetUndoCount(), 1);
+    EXPECT_EQ(Undo()->GetUndoName(), UINT(IDS_ACTION_PROPERTIES));
+    EXPECT_EQ(Undo()->GetOpenAction(), nullptr);
+    Undo()->Undo();
+    EXPECT_EQ(Kinds(), (std::vector<int>{1, 1, 1, 1}));
 }
 
 // The printout's figure: the symbols of a 12 m beam are 1.2 times as wide.

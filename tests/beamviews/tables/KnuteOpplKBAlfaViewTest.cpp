@@ -24,6 +24,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
+#include <filesystem>
 #include <vector>
 
 // The beam graphic of the tests: it notes the records it is told to select.
@@ -91,6 +92,11 @@ TEST_F(KnuteOpplKBAlfaViewTest, TheSupportsAndTheSpansStandSideBySide)
     EXPECT_EQ(CellOf(SpanGrid(), 1, 2), "5000");
     EXPECT_EQ(CellOf(SpanGrid(), 2, 2), "0");
     EXPECT_EQ(CellOf(SpanGrid(), 4, 2), "Generell");
+    // The user on the type of the first support.
+    CGridTest::ClickCell(Supports(), CKnuteOpplKBSpreadControl::colType, 1);
+    CUiTest::ProcessEvents();
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/main-geometry.png"));
 }
 
 // A scroll of either grid scrolls the other to the same top row.

@@ -91,7 +91,8 @@ TEST_F(BeamSegmentTest, ANewLengthScalesTheSegments)
 }
 
 // A hinge within 100 mm of a segment end sets that end's flag; elsewhere
-// the segment is split there and the hinge goes to the new end.
+// the segment is split there and the hinge goes to the new end. A cut
+// without a hinge next to a hinged end leaves the hinge.
 TEST_F(BeamSegmentTest, AHingeSplitsASegmentOrMarksItsEnd)
 {
     pSegments->SplitAt(2000, 0, nullptr, TRUE);
@@ -100,8 +101,8 @@ TEST_F(BeamSegmentTest, AHingeSplitsASegmentOrMarksItsEnd)
     EXPECT_FALSE(Segment(1)->HasHinge(2));
     pSegments->SplitAt(2050, 0, nullptr, FALSE);
     EXPECT_EQ(Segments(), (Ranges{{0, 2000}, {2000, 6000}}));
-    EXPECT_FALSE(Segment(0)->HasHinge(2));
-    EXPECT_EQ(pSegments->CountHinges(2), 0);
+    EXPECT_TRUE(Segment(0)->HasHinge(2));
+    EXPECT_EQ(pSegments->CountHinges(2), 1);
 }
 
 // Segments shorter than 90 mm dissolve into their neighbours; an
