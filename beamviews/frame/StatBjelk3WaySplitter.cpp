@@ -264,6 +264,16 @@ void CStatBjelk3WaySplitter::OnUpdateGraphicPane(CCmdUI* pCmdUI)
     pCmdUI->Enable(IsFrameOf(GetGraphicsFrame(), kSupportFrame));
 }
 
+BOOL CStatBjelk3WaySplitter::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)
+{
+    if (CDrawSplitterFrame::OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
+        return TRUE;
+    CView* pTree = GetTreeView();
+    if (nID < ID_BEAM_NEW_SECTION || nID > ID_BEAM_DELETE_GROUP || !pTree || pTree == GetActiveView())
+        return FALSE;
+    return pTree->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo);
+}
+
 void CStatBjelk3WaySplitter::OnUpdateObjectCommand(CCmdUI* pCmdUI)
 {
     if (auto* pForm = dynamic_cast<CQmtAlfaFormView*>(GetAlfaView()))

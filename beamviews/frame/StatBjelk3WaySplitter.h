@@ -26,6 +26,11 @@ public:
     // class; none otherwise.
     CFrameWnd* GetEditModeFrame(UINT nModeId) const;
 
+    // The tree's commands (new records, delete the group) reach the tree
+    // also while a form has the focus, as after a new record whose name
+    // the form asks for first.
+    BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
+
 protected:
     void OnShowSource(UINT nID);
     void OnUpdateShowSource(CCmdUI* pCmdUI);

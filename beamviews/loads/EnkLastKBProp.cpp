@@ -1,5 +1,6 @@
 #include "beamviews/loads/EnkLastKBProp.h"
 
+#include "beamviews/loads/LoadChoices.h"
 #include "framework/forms/QvComboBox.h"
 #include "framework/forms/QvEdit.h"
 #include "framework/records/QvRecordList.h"
@@ -39,26 +40,14 @@ constexpr SBound kBound[] = {
     {IDC_ENKLAST_VALUE2, P::colValue2, L::fldValue2},
 };
 
-struct SItem {
-    int nKey;
-    UINT nTextId;
-};
-constexpr SItem kKinds[] = {
-    {L::kindUniform, IDS_LOAD_KIND_UNIFORM},     {L::kindPoint, IDS_LOAD_KIND_POINT},
-    {L::kindMoment, IDS_LOAD_KIND_MOMENT},       {L::kindTrapezoid, IDS_LOAD_KIND_TRAPEZOID},
-    {L::kindNormalForce, IDS_LOAD_KIND_NORMAL},
-};
-constexpr SItem kDirections[] = {
-    {P::directionX, IDS_LOAD_DIRECTION_X}, {P::directionZ, IDS_LOAD_DIRECTION_Z}, {P::directionY, IDS_LOAD_DIRECTION_Y}};
-
 constexpr int kSpanDigits = 3;
 
-void FillItems(CWnd* pControl, std::span<const SItem> items)
+void FillItems(CWnd* pControl, std::span<const SLoadChoice> items)
 {
     auto* pCombo = dynamic_cast<CQvComboBox*>(pControl);
     if (!pCombo)
         return;
-    for (const SItem& item : items)
+    for (const SLoadChoice& item : items)
         pCombo->AddItemResource(WORD(item.nKey), item.nTextId);
     pCombo->SetKeyedList(TRUE);
     pCombo->SetIndexBinding(TRUE);
@@ -93,8 +82,8 @@ void CEnkLastKBProp::InitControls()
         m_info.SetColumn(bound.nColumn, bound.nField);
         m_formData.AttachSpreadInfo(bound.nControlId, &m_info, bound.nColumn);
     }
-    FillItems(GetDlgItem(IDC_ENKLAST_KIND), kKinds);
-    FillItems(GetDlgItem(IDC_ENKLAST_DIRECTION), kDirections);
+    FillItems(GetDlgItem(IDC_ENKLAST_KIND), kLoadKindChoices);
+    FillItems(GetDlgItem(IDC_ENKLAST_DIRECTION), kLoadDirectionChoices);
 }
 
 BOOL CEnkLastKBProp::OnInitDialog()

@@ -1,6 +1,7 @@
 #include "beamviews/loads/LastKBAlfaView.h"
 
 #include "beamviews/figures/HovedLastTegneInfo.h"
+#include "beamviews/loads/LoadChoices.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecord.h"
@@ -47,19 +48,6 @@ constexpr SLoadColumn kLoadColumns[] = {
     {IDS_LOAD_VALUE2_HEADER, IDS_LOAD_VALUE2, I::colValue2, 6.54},
 };
 
-struct SChoice {
-    int nKey;
-    UINT nTextId;
-};
-
-// The load types offered (4 and 5 are unused).
-constexpr SChoice kKinds[] = {
-    {CEnkLastQvRec::kindUniform, IDS_LOAD_KIND_UNIFORM},     {CEnkLastQvRec::kindPoint, IDS_LOAD_KIND_POINT},
-    {CEnkLastQvRec::kindMoment, IDS_LOAD_KIND_MOMENT},       {CEnkLastQvRec::kindTrapezoid, IDS_LOAD_KIND_TRAPEZOID},
-    {CEnkLastQvRec::kindNormalForce, IDS_LOAD_KIND_NORMAL},
-};
-constexpr SChoice kDirections[] = {{1, IDS_LOAD_DIRECTION_X}, {2, IDS_LOAD_DIRECTION_Z}, {3, IDS_LOAD_DIRECTION_Y}};
-
 constexpr CQvFormData::SBinding kControls[] = {{IDC_LASTKB_NAME, CLastKBInfo::colName}};
 
 } // namespace
@@ -102,12 +90,12 @@ CWnd* CLastKBAlfaView::CreateLoadGrid(UINT nID)
 
 void CLastKBAlfaView::SetUpChoiceColumn(CSpreadControl& rGrid, long nGridCol)
 {
-    const std::span<const SChoice> choices = nGridCol == kKindColumn ? std::span<const SChoice>(kKinds)
-                                                                     : std::span<const SChoice>(kDirections);
+    const std::span<const SLoadChoice> choices = nGridCol == kKindColumn ? std::span<const SLoadChoice>(kLoadKindChoices)
+                                                                         : std::span<const SLoadChoice>(kLoadDirectionChoices);
     const BOOL bReadOnly = rGrid.IsReadOnly();
     rGrid.SetColumnCellType(bReadOnly ? GRIDCELL_STATIC : GRIDCELL_COMBO, nGridCol, FALSE);
     rGrid.ClearColumnItems(int(nGridCol));
-    for (const SChoice& choice : choices)
+    for (const SLoadChoice& choice : choices)
         rGrid.AddColumnItemResource(int(nGridCol), choice.nKey, choice.nTextId);
     if (!bReadOnly)
         rGrid.ApplyColumnItems(int(nGridCol));

@@ -11,6 +11,8 @@
 #include "platform/ui/forms/ClipboardText.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <climits>
+
 namespace {
 
 constexpr DWORD kListPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
@@ -89,7 +91,7 @@ void QvListRules::ShowCell(CQvItemAccess& items, const CQvDataCell& cell, BOOL b
     if (bIndexBinding) {
         int v = pRecord->GetFieldInt(cell.GetFieldId());
         if (pMap)
-            v = v >= 0 && v <= 0xFFFF ? pMap->IndexOfKey(WORD(v)) : CQvStringMap::kNotFound;
+            v = v >= SHRT_MIN && v <= 0xFFFF ? pMap->IndexOfKey(WORD(v)) : CQvStringMap::kNotFound;
         items.SetCurSel(v >= 0 ? v : -1);
         return;
     }
@@ -113,7 +115,11 @@ void QvListRules::Store(CQvItemAccess& items, CQvControlSource* pSource, BOOL bI
     CQvWndDestination sender(pSource->GetControl(), pSource->GetColumn());
     const DWORD dwFlags = kListPutFlags | dwKindFlag;
     if (bIndexBinding) {
-        const int v = pMap ? pMap->GetKeyAt(nSel) : nSel;
+        int v = pMap ? pMap->GetKeyAt(nSel) : nSel;
+        // Keys are 16 bits: a negative value (such as -2) is kept as its
+        // two's complement, and an int field gets it back signed.
+        if (v != CQvStringMap::kNotFound && v > SHRT_MAX && pSource->GetFieldType() == QVT_INT)
+            v = int(short(WORD(v)));
         if (v != CQvStringMap::kNotFound)
             StoreIndex(v, pSource, dwFlags, &sender);
     } else {

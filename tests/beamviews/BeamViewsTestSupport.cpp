@@ -24,6 +24,7 @@
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
+const CResourceModule& QvBeamCombinationsResources();
 const CResourceModule& QvBeamPropertiesResources();
 
 IMPLEMENT_DYNCREATE(CBeamViewsMainFrame, CBjelkeMainFrame)
@@ -43,6 +44,7 @@ CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeC
       m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
+      m_combinationResources(QvBeamCombinationsResources()),
       m_tableResources(QvBeamTablesResources()), m_propertyResources(QvBeamPropertiesResources()),
       m_segmentResources(QvBeamSegmentsResources())
 {

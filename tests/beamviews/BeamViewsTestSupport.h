@@ -61,6 +61,7 @@ private:
     CResourceModuleScope m_dialogResources;
     CResourceModuleScope m_figureResources;
     CResourceModuleScope m_listResources;
+    CResourceModuleScope m_combinationResources;
     CResourceModuleScope m_tableResources;
     CResourceModuleScope m_propertyResources;
     CResourceModuleScope m_segmentResources;

@@ -1,10 +1,12 @@
 #pragma once
 // A click (or double click) on a tree item as the user makes it: the
 // branches above it opened, the item scrolled into view, the mouse on the
-// middle of its text.
+// middle of its text as far as it is in sight.
 
 #include "framework/tree/TreeItemRef.h"
 #include "platform/ui/UiTest.h"
+
+#include <algorithm>
 
 inline bool ClickTreeItem(const CTreeItemRef& item, BOOL bDouble = FALSE)
 {
@@ -20,7 +22,10 @@ inline bool ClickTreeItem(const CTreeItemRef& item, BOOL bDouble = FALSE)
     RECT rc{};
     if (!pTree->GetItemRect(item.GetHandle(), &rc, TRUE))
         return false;
-    CUiTest::ClickAt(pTree, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2}, bDouble);
+    // The middle of the part of the text in sight: a narrow tree cuts a
+    // long text off at its right edge.
+    const long nRight = std::min<long>(rc.right, CUiTest::WidgetSize(pTree).cx);
+    CUiTest::ClickAt(pTree, POINT{LONG((rc.left + nRight) / 2), (rc.top + rc.bottom) / 2}, bDouble);
     CUiTest::ProcessEvents();
     return true;
 }

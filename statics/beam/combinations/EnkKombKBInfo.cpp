@@ -1,5 +1,7 @@
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 
+#include "framework/binding/QvWndDestination.h"
+#include "framework/forms/QvFormView.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -59,4 +61,16 @@ BOOL CEnkKombKBInfo::IsCellLocked(int nColumn, int nRow)
     if (nColumn == CEnkKombQvRec::fldPsi)
         return FALSE;
     return !m_pCombination || m_pCombination->GetType() != QV_COMB_SERVICEABILITY;
+}
+
+void CEnkKombKBInfo::OnColumnsChanged(CQvRecordList* pList, BOOL)
+{
+    CTekKjoringRec* pRun = RunOf(GetRootSource());
+    if (!pList || !pRun || pList != pRun->GetChildListById(QVL_LOADCASES) || !GetWindow())
+        return;
+    // The grid is this binding's window destination; its form rebuilds.
+    auto* pDestination = dynamic_cast<CQvWndDestination*>(GetDestination());
+    CWnd* pGrid = pDestination ? pDestination->GetWindow() : nullptr;
+    if (auto* pForm = pGrid ? dynamic_cast<CQvFormView*>(pGrid->GetParent()) : nullptr)
+        pForm->OnRecordNotify(pGrid, pList);
 }

@@ -20,6 +20,11 @@ public:
     // and the long-term columns of a permanent entry, and the long-term
     // columns outside a serviceability combination.
     virtual BOOL IsCellLocked(int nColumn, int nRow);
+    // The grid shows a locked cell as such.
+    int QueryColumnKind(int nColumn, int nRow) override { return IsCellLocked(nColumn, nRow) ? 1 : 0; }
+    // Load cases added or removed: the form that shows the entries rebuilds
+    // the load-case items of its grid.
+    void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) override;
 
 private:
     CKombQvRec* m_pCombination = nullptr;

@@ -61,16 +61,16 @@ CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int nType
     return pCombination;
 }
 
-BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase)
+BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell)
 {
     if (pLoadCase->GetCategory() != CLastKBRec::categorySelfWeight)
         return FALSE;
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+    if (CStatBjelkQvRec* pRun = bTell ? CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()) : nullptr)
         pRun->MessageBox(IDS_COMB_SELF_WEIGHT_DOMINANT, MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }
 
-int CKombinasjonerKBList::GenerateBruddKombinasjoner()
+int CKombinasjonerKBList::GenerateBruddKombinasjoner(BOOL bTellSelfWeight)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     if (!pRun)
@@ -90,7 +90,7 @@ int CKombinasjonerKBList::GenerateBruddKombinasjoner()
     append(AfxLoadString(IDS_COMB_NO_DOMINANT), nullptr);
     int nCount = 1;
     for (CLastKBRec* pDominant : loadCases) {
-        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant))
+        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant, bTellSelfWeight))
             continue;
         append(pDominant->GetFieldString(CLastQvRec::fldName) + AfxLoadString(IDS_COMB_DOMINANT), pDominant);
         ++nCount;
@@ -99,7 +99,7 @@ int CKombinasjonerKBList::GenerateBruddKombinasjoner()
     return nCount;
 }
 
-int CKombinasjonerKBList::GenerateBrukKombinasjoner()
+int CKombinasjonerKBList::GenerateBrukKombinasjoner(BOOL bTellSelfWeight)
 {
     if (!CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
         return 0;
@@ -112,7 +112,7 @@ int CKombinasjonerKBList::GenerateBrukKombinasjoner()
             AppendEntry(pQuasiPermanent, pLoadCase, factors);
     int nCount = 1;
     for (CLastKBRec* pDominant : loadCases) {
-        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant))
+        if (!pDominant->GetFieldInt(CLastKBRec::fldDominant) || RefusesDominance(pDominant, bTellSelfWeight))
             continue;
         const CString name = pDominant->GetFieldString(CLastQvRec::fldName);
         CKombKBRec* pCharacteristic = AppendGenerated(name + AfxLoadString(IDS_COMB_CHARACTERISTIC), QV_COMB_SERVICEABILITY);

@@ -54,9 +54,11 @@ public:
 
     // The generation after NS 3490: the combinations an earlier run of the
     // same generator made are replaced, every other combination stays.
-    // Answers the number made.
-    int GenerateBruddKombinasjoner();
-    int GenerateBrukKombinasjoner();
+    // Answers the number made. A self-weight case marked dominant is
+    // skipped and told to the user, unless bTellSelfWeight is FALSE (the
+    // caller that runs both generators tells it once).
+    int GenerateBruddKombinasjoner(BOOL bTellSelfWeight = TRUE);
+    int GenerateBrukKombinasjoner(BOOL bTellSelfWeight = TRUE);
 
 private:
     BOOL ReadBlock(const std::vector<BYTE>& block, BOOL bAll);
@@ -66,7 +68,7 @@ private:
     CKombKBRec* AppendGenerated(const CString& name, int nType);
     // The load cases of the run in order; those flagged dominant.
     std::vector<CLastKBRec*> LoadCases();
-    // Tells the user that a self-weight case cannot be dominant; TRUE for
-    // such a case.
-    BOOL RefusesDominance(CLastKBRec* pLoadCase);
+    // TRUE for a self-weight case, which cannot be dominant; the user is
+    // told when bTell is set.
+    BOOL RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell);
 };

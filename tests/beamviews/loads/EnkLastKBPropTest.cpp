@@ -4,49 +4,43 @@
 // then Cancel change nothing; a selection of loads takes the intensities
 // in one undo step.
 #include "tests/beamviews/loads/LoadsTestSupport.h"
+#include "tests/beamviews/properties/PropertiesTestSupport.h"
 
 #include "beamviews/loads/EnkLastKBProp.h"
 #include "beamviews/loads/LoadProperties.h"
-#include "platform/ui/ComboBox.h"
-#include "platform/ui/Dialog.h"
-#include "platform/ui/Edit.h"
-#include "platform/ui/ScriptedDialogResponder.h"
 #include "resources/statics_resourcesIds.h"
 
-#include <functional>
 #include <map>
 
 namespace {
 
 using P = CEnkLastKBProp;
 
-class EnkLastKBPropTest : public LoadsFixture {
+class EnkLastKBPropTest : public PropertiesFixture {
 protected:
+    using L = CEnkLastQvRec;
+
     void SetUp() override
     {
-        LoadsFixture::SetUp();
+        PropertiesFixture::SetUp();
         ASSERT_FALSE(HasFatalFailure());
-        Spans({4000.0f, 5000.0f, 6000.0f});
         LoadCase("Nyttelast", 0.0f);
         Loads()->RemoveAll();
         Undo()->Clear();
     }
+    CStatBjelkQvRec* Run() const { return Document()->GetRun(); }
+    CQvRecordList* Loads() const { return loadtest::LoadsOf(Run(), 0); }
+    L* Load(int i) const { return dynamic_cast<L*>(Loads()->GetAt(i)); }
+    L* AddLoad(int nKind, int nSpan, float q1) const { return loadtest::AddLoad(Run(), 0, nKind, nSpan, q1); }
+    int SpanOf(L* pLoad) const { return loadtest::SpanOf(Run(), pLoad); }
     int Show(std::initializer_list<L*> loads)
     {
         const std::vector<L*> selection(loads);
         return ShowLoadProperties(selection, app->Main());
     }
-    static void Type(CDialog& dialog, int nID, const char* pszText)
-    {
-        CWnd* pField = dialog.GetDlgItem(nID);
-        CUiTest::Focus(pField);
-        if (auto* pEdit = dynamic_cast<CEdit*>(pField))
-            pEdit->SetSel(0, -1);
-        CUiTest::TypeText(pField, pszText);
-    }
     // Item n of a drop-down list reached with the arrow keys from the
     // item selected, each item passed on the way chosen in turn.
-    static void ChooseItem(CDialog& dialog, int nID, int n)
+    static void ArrowTo(CDialog& dialog, int nID, int n)
     {
         auto* pCombo = dynamic_cast<CComboBox*>(dialog.GetDlgItem(nID));
         ASSERT_TRUE(pCombo);
@@ -55,19 +49,9 @@ protected:
             CUiTest::PressKey(pCombo, nAt < n ? VK_DOWN : VK_UP);
         CUiTest::ProcessEvents();
     }
-    static std::string Shown(CDialog& dialog, int nID)
-    {
-        return static_cast<const char*>(dialog.GetDlgItem(nID)->GetWindowText());
-    }
     static bool Enabled(CDialog& dialog, int nID) { return dialog.GetDlgItem(nID)->IsWindowEnabled() != FALSE; }
-    void ExpectUndoBalanced() const
-    {
-        EXPECT_EQ(Undo()->GetOpenAction(), nullptr);
-        EXPECT_EQ(Undo()->GetActionLock(), 0);
-        EXPECT_EQ(Undo()->GetItemLock(), 0);
-    }
 
-    CScriptedDialogResponder dialogs;
+    CResourceModuleScope loadResources{QvBeamLoadsResources()};
 };
 
 // Items of the lists: types 0 Jevn last, 1 Punktlast, 2 Momentlast,
@@ -120,9 +104,9 @@ TEST_F(EnkLastKBPropTest, TheDirectionFollowsTheTypeAndAWrongOneIsTold)
         dialogs.Script([&](CDialog& dialog) {
             responder.ClearRecords();
             if (c.nTypeItem >= 0)
-                ChooseItem(dialog, IDC_ENKLAST_KIND, c.nTypeItem);
+                ArrowTo(dialog, IDC_ENKLAST_KIND, c.nTypeItem);
             if (c.nDirectionItem >= 0)
-                ChooseItem(dialog, IDC_ENKLAST_DIRECTION, c.nDirectionItem);
+                ArrowTo(dialog, IDC_ENKLAST_DIRECTION, c.nDirectionItem);
             direction = Shown(dialog, IDC_ENKLAST_DIRECTION);
             bEnabled = Enabled(dialog, IDC_ENKLAST_DIRECTION);
             nTold = responder.GetCount();
@@ -226,6 +210,7 @@ TEST_F(EnkLastKBPropTest, CancelAfterARefusedOkChangesNothing)
         responder.SetFallbackAnswer(IDNO); // the limits stay
         EXPECT_EQ(bTwo ? Show({pFirst, pSecond}) : Show({pFirst}), IDCANCEL);
         EXPECT_GE(nAtCancel, 1);
+        ASSERT_GE(responder.GetCount(), 1);
         EXPECT_EQ(std::string(responder.GetRequests().front().text).rfind("Grensene for gyldige verdier er", 0), 0u);
         EXPECT_EQ(dialogs.GetPendingSteps(), 0);
         EXPECT_EQ(SpanOf(pFirst), 1);

@@ -5,6 +5,8 @@
 // entered with the mouse and the keys.
 #include "tests/beamviews/loads/LoadsTestSupport.h"
 
+#include "beamviews/figures/HovedLastTegneInfo.h"
+#include "drawing/help/HelpDockingWnd.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/forms/ListOrItemView.h"
 #include "platform/grid/GridDefs.h"
@@ -50,6 +52,9 @@ TEST_F(LastKBAlfaViewTest, ANewCaseShowsItsTableAndTakesItsNameFirst)
     CGridTest::ClickCell(Grid(), gSpan, 1);
     CUiTest::ProcessEvents();
     EXPECT_EQ(std::string(Case(0)->GetFieldString(CLastQvRec::fldName)), "Snø");
+    // The overview shows the list of the load cases.
+    ClickNav(navOverview);
+    EXPECT_EQ(SelectedText(), "Lasttilfelle");
 }
 
 // Typed into each cell of a load of each type: what the type has no use
@@ -223,6 +228,14 @@ TEST_F(LastKBAlfaViewTest, ALoadCaseWithEveryKindOfLoadIsEnteredInTheForm)
     EXPECT_EQ(Run()->GetLoadCaseList()->GetAt(0)->GetChildListById(QVL_SINGLELOADS)->GetCount(), 5);
     EXPECT_EQ(Cell(gKind, 5), "Normalkraft");
     EXPECT_EQ(Cell(gDirection, 5), "X");
+
+    // The help window explains the column the user is in with the loads'
+    // sketch.
+    CGridTest::ClickCell(Grid(), gKind, 4);
+    CUiTest::ProcessEvents();
+    CHelpDockingWnd& help = app->Main()->GetHelpDockingWnd();
+    EXPECT_TRUE(dynamic_cast<CHovedLastTegneInfo*>(help.GetInfo()));
+    EXPECT_EQ(std::string(help.GetSplitter().GetPane(1, 0)->GetWindowText()), Text(IDS_LOAD_KIND));
 }
 
 } // namespace

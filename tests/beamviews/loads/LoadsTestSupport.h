@@ -6,17 +6,14 @@
 #include "tests/beamviews/lists/BeamListsTestSupport.h"
 
 #include "beamviews/loads/LastKBAlfaView.h"
-#include "beamviews/properties/BeamProperties.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
-#include "framework/undo/QvUndoList.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/UiTest.h"
 #include "resources/beamloads_resourcesIds.h"
-#include "resources/beamproperties_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -26,6 +23,39 @@
 #include <string>
 #include <vector>
 
+// The single loads of a run's load cases as the records hold them.
+namespace loadtest {
+
+using L = CEnkLastQvRec;
+
+inline CQvRecordList* LoadsOf(CStatBjelkQvRec* pRun, int nCase)
+{
+    return pRun->List(QVL_LOADCASES)->GetAt(nCase)->GetChildListById(QVL_SINGLELOADS);
+}
+
+// A load of the kind on span n (1-based) of the case; its fields are put
+// once the list holds it (they take their formats from the run), so that
+// the views are told.
+inline L* AddLoad(CStatBjelkQvRec* pRun, int nCase, int nKind, int nSpan, float q1)
+{
+    L* pLoad = CLastKBRec::CreateLoadOfKind(nKind);
+    LoadsOf(pRun, nCase)->AddTail(pLoad);
+    pLoad->SetFieldInt(nKind, L::fldKind);
+    pLoad->PutFieldInt(nKind == L::kindNormalForce ? 1 : 2, 0, nullptr, L::fldDirection);
+    pLoad->PutFieldFloat(q1, 0, nullptr, L::fldValue);
+    pLoad->PutFieldRecord(pRun->List(QVL_MEMBERS)->GetAt(nSpan - 1), 0, nullptr, L::fldMember);
+    return pLoad;
+}
+
+// The 1-based number of the load's span; 0 without one.
+inline int SpanOf(CStatBjelkQvRec* pRun, L* pLoad)
+{
+    CQvRecord* pMember = pLoad ? pLoad->GetFieldRecord(L::fldMember) : nullptr;
+    return pMember ? pRun->List(QVL_MEMBERS)->IndexOf(pMember) + 1 : 0;
+}
+
+} // namespace loadtest
+
 class LoadsFixture : public BeamListsFixture {
 protected:
     using L = CEnkLastQvRec;
@@ -34,26 +64,13 @@ protected:
 
     CStatBjelkQvRec* Run() const { return Document()->GetRun(); }
     CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
-    CQvUndoList* Undo() const { return Document()->GetUndoList(); }
     CQvRecord* Case(int i) const { return List(QVL_LOADCASES)->GetAt(i); }
-    CQvRecordList* Loads(int nCase = 0) const { return Case(nCase)->GetChildListById(QVL_SINGLELOADS); }
+    CQvRecordList* Loads(int nCase = 0) const { return loadtest::LoadsOf(Run(), nCase); }
     L* Load(int i, int nCase = 0) const { return dynamic_cast<L*>(Loads(nCase)->GetAt(i)); }
-    int SpanOf(L* pLoad) const
-    {
-        CQvRecord* pMember = pLoad ? pLoad->GetFieldRecord(L::fldMember) : nullptr;
-        return pMember ? List(QVL_MEMBERS)->IndexOf(pMember) + 1 : 0;
-    }
-    // A load of the kind on span n (1-based) of case 0, as the records
-    // take it.
+    int SpanOf(L* pLoad) const { return loadtest::SpanOf(Run(), pLoad); }
     L* AddLoad(int nKind, int nSpan, float q1, int nCase = 0)
     {
-        L* pLoad = CLastKBRec::CreateLoadOfKind(nKind);
-        pLoad->SetFieldInt(nKind, L::fldKind);
-        pLoad->SetFieldRecord(List(QVL_MEMBERS)->GetAt(nSpan - 1), L::fldMember);
-        pLoad->SetFieldFloat(q1, L::fldValue);
-        pLoad->SetFieldInt(nKind == L::kindNormalForce ? 1 : 2, L::fldDirection);
-        Loads(nCase)->AddTail(pLoad);
-        return pLoad;
+        return loadtest::AddLoad(Run(), nCase, nKind, nSpan, q1);
     }
     // A new case through the menu, its form shown, named as the user
     // names it; its index.
@@ -115,5 +132,4 @@ protected:
     }
 
     CResourceModuleScope loadResources{QvBeamLoadsResources()};
-    CResourceModuleScope propertyResources{QvBeamPropertiesResources()};
 };

@@ -1,0 +1,246 @@
+// The generation of load combinations as the user works it: "Generer
+// kombinasjoner" in the list of combinations opens the dialog on the load
+// cases; the categories and dominant flags chosen in its grid, the
+// reliability class typed and the boxes ticked give the combinations
+// after NS 3490 in one undo step, with the message on a dominant
+// self-weight case once; Cancel stores nothing.
+#include "tests/beamviews/combinations/CombinationViewsTestSupport.h"
+
+#include "beamviews/combinations/KombGenererDial.h"
+#include "beamviews/combinations/KombinasjonerKBListView.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/ui/Edit.h"
+#include "platform/ui/ScriptedDialogResponder.h"
+#include "resources/beamcombinations_resourcesIds.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+
+#include <cstdio>
+
+namespace {
+
+using Texts = std::vector<std::string>;
+
+// What the user sets in the dialog.
+struct SChoice {
+    const char* pszClass;
+    bool bUltimate;
+    bool bServiceability;
+};
+
+class KombGenererDialTest : public CombinationViewsFixture {
+protected:
+    void SetUp() override
+    {
+        CombinationViewsFixture::SetUp();
+        ASSERT_FALSE(HasFatalFailure());
+        Spans({4000.0f});
+        for (const char* pszName : {"G", "Nytte", "Snø", "Vind"})
+            LoadCase(pszName, 1.0f);
+        Document()->GetUndoList()->Clear();
+        Choose('d', "Last&kombinasjoner");
+    }
+
+    // The categories and dominant flags of the load cases in the grid (an
+    // item of each row's drop-down list), the class typed, the boxes
+    // ticked.
+    static void Fill(CDialog& dialog, const SChoice& choice)
+    {
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        struct SRow {
+            int nCategory;
+            int nDominant;
+        };
+        const SRow rows[] = {{CLastKBRec::categorySelfWeight, 1}, {CLastKBRec::categoryB, 1},
+                             {CLastKBRec::categorySnow, 0}, {CLastKBRec::categoryNone, 0}};
+        long nRow = 1;
+        for (const SRow& row : rows) {
+            ChooseItem(pGrid, 2, nRow, row.nCategory);
+            ChooseItem(pGrid, 3, nRow, row.nDominant);
+            ++nRow;
+        }
+        auto* pClass = dynamic_cast<CEdit*>(dialog.GetDlgItem(IDS_KOMBGEN_RELIABILITY));
+        CUiTest::Focus(pClass);
+        pClass->SetSel(0, -1);
+        CUiTest::TypeText(pClass, choice.pszClass);
+        if (choice.bUltimate)
+            CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
+        if (choice.bServiceability)
+            CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_SERVICEABILITY));
+    }
+    // "Generer kombinasjoner" pressed; the dialog worked by the step.
+    void Generate(CScriptedDialogResponder::Step step)
+    {
+        auto* pList = Alfa<CKombinasjonerKBListView>();
+        ASSERT_NE(pList, nullptr);
+        CScriptedDialogResponder dialogs;
+        // The dialog as the user sees it, then worked.
+        dialogs.Script([&step](CDialog& dialog) {
+            dialog.ShowWindow(SW_SHOW);
+            CUiTest::ProcessEvents();
+            return step(dialog);
+        });
+        CUiTest::Click(pList->GetDlgItem(IDC_KOMB_GENERATE));
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_KOMB_GENERER});
+    }
+
+    // Each combination: its name, then each entry's load case, largest
+    // factor and psi.
+    Texts Combinations() const
+    {
+        Texts combinations;
+        CQvRecordList* pList = List(QVL_COMBINATIONS);
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CQvRecord* pCombination = pList->GetAt(i);
+            std::string text = static_cast<const char*>(pCombination->GetFieldString(CKombQvRec::fldName));
+            text += ":";
+            CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+            for (int e = 0; e < pEntries->GetCount(); ++e) {
+                CQvRecord* pEntry = pEntries->GetAt(e);
+                char factors[32];
+                std::snprintf(factors, sizeof factors, " %.3g/%.3g",
+                              double(pEntry->GetFieldFloat(CEnkKombQvRec::fldMaxFactor)),
+                              double(pEntry->GetFieldFloat(CEnkKombQvRec::fldPsi)));
+                text += " ";
+                text += static_cast<const char*>(
+                    pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase)->GetFieldString(CLastQvRec::fldName));
+                text += factors;
+            }
+            combinations.push_back(text);
+        }
+        return combinations;
+    }
+    // Category and dominant flag of each load case, then the class.
+    std::vector<int> Stored() const
+    {
+        std::vector<int> values;
+        for (int i = 0; i < List(QVL_LOADCASES)->GetCount(); ++i) {
+            values.push_back(LoadCaseAt(i)->GetFieldInt(CLastKBRec::fldCategory));
+            values.push_back(LoadCaseAt(i)->GetFieldInt(CLastKBRec::fldDominant));
+        }
+        values.push_back(Document()->GetRun()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass));
+        return values;
+    }
+    int SelfWeightMessages() const
+    {
+        int nCount = 0;
+        for (const CString& text : responder.GetTexts())
+            nCount += text == AfxLoadString(IDS_COMB_SELF_WEIGHT_DOMINANT) ? 1 : 0;
+        return nCount;
+    }
+};
+
+const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
+
+TEST_F(KombGenererDialTest, TheGridShowsTheLoadCasesAndTheClassItsDefault)
+{
+    Texts first, categories;
+    std::string shownClass;
+    Generate([&](CDialog& dialog) {
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        EXPECT_EQ(pGrid->GetRowCount(), 4) << "no new line";
+        EXPECT_EQ(Row(pGrid, 0, 3), (Texts{"LTnavn", "Kategori", "Dominerende"}));
+        first = Row(pGrid, 1, 3);
+        categories = Items(pGrid, 2);
+        shownClass = static_cast<const char*>(dialog.GetDlgItem(IDS_KOMBGEN_RELIABILITY)->GetWindowText());
+        SavePicture(&dialog, "beamviews_combination_generator.png");
+        return IDCANCEL;
+    });
+    EXPECT_EQ(first, (Texts{"G", "Ikke med i generering", "Nei"}));
+    ASSERT_EQ(categories.size(), 13u);
+    EXPECT_EQ(categories[1], "Egenvekt");
+    EXPECT_EQ(categories[7], "F: Kjøretøy < 30 kN");
+    EXPECT_EQ(categories[12], "Temperaturlaster");
+    EXPECT_EQ(shownClass, "3");
+}
+
+// Each choice is one undo step "Egenskaper..." that undoes the stored
+// values and the combinations made; the dominant self-weight case is told
+// once, also when both limit states are made.
+TEST_F(KombGenererDialTest, OkStoresAndGeneratesInOneUndoStep)
+{
+    struct SCase {
+        SChoice choice;
+        Texts combinations;
+        int nMessages;
+    };
+    const SCase cases[] = {
+        {{"3", true, false},
+         {"Ingen dominerende: G 1.35/1 Nytte 1.5/0.7 Snø 1.5/0.7",
+          "Nytte er dominerende: G 1.19/1 Nytte 1.5/1 Snø 1.5/0.7"},
+         1},
+        {{"1", true, true},
+         {"Ingen dominerende: G 1.35/1 Nytte 1.35/0.7 Snø 1.35/0.7",
+          "Nytte er dominerende: G 1.19/1 Nytte 1.35/1 Snø 1.35/0.7",
+          "Tilnærmet permanent: G 1/1 Nytte 1/0.3 Snø 1/0.2",
+          "Nytte er dominerende. Karakteristisk: G 1/1 Nytte 1/1 Snø 1/0.7",
+          "Nytte er dominerende. Ofte forekommende.: G 1/1 Nytte 1/0.5 Snø 1/0.2"},
+         1},
+        // Nothing generated, the values stored all the same.
+        {{"1", false, false}, {}, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.choice.pszClass + std::string(c.choice.bUltimate ? " ultimate" : "") +
+                     (c.choice.bServiceability ? " serviceability" : ""));
+        responder.ClearRecords();
+        Generate([&](CDialog& dialog) {
+            Fill(dialog, c.choice);
+            return IDOK;
+        });
+        EXPECT_EQ(Combinations(), c.combinations);
+        EXPECT_EQ(SelfWeightMessages(), c.nMessages);
+        const int nClass = c.choice.pszClass[0] - '0';
+        EXPECT_EQ(Stored(), (std::vector<int>{1, 1, 3, 1, 10, 0, 0, 0, nClass}));
+        EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 1);
+        EXPECT_EQ(MenuStates('r').front(), "Angre Egenskaper...\tCtrl+Z");
+        Choose('r', "Angre Egenskaper...\tCtrl+Z");
+        EXPECT_EQ(Combinations(), Texts{});
+        EXPECT_EQ(Stored(), kUntouched);
+        Document()->GetUndoList()->Clear();
+    }
+}
+
+// A class outside 1 to 4 is refused on OK: the dialog stays open with
+// nothing stored until the user cancels.
+TEST_F(KombGenererDialTest, AClassOutsideItsLimitsKeepsTheDialogOpen)
+{
+    auto* pList = Alfa<CKombinasjonerKBListView>();
+    ASSERT_NE(pList, nullptr);
+    CScriptedDialogResponder dialogs;
+    dialogs.Script([](CDialog& dialog) {
+        dialog.ShowWindow(SW_SHOW);
+        CUiTest::ProcessEvents();
+        Fill(dialog, {"7", true, false});
+        return IDOK;
+    });
+    // The offer to change the field's limits: not now.
+    dialogs.Script(IDCANCEL);
+    bool bStillOpen = false;
+    dialogs.Script([&](CDialog& dialog) {
+        bStillOpen = dialog.GetTemplateID() == IDD_KOMB_GENERER;
+        return IDCANCEL;
+    });
+    CUiTest::Click(pList->GetDlgItem(IDC_KOMB_GENERATE));
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(bStillOpen);
+    EXPECT_EQ(dialogs.GetPendingSteps(), 0);
+    EXPECT_FALSE(responder.GetTexts().empty()) << "the limits are told";
+    EXPECT_EQ(Stored(), kUntouched);
+    EXPECT_EQ(Combinations(), Texts{});
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 0);
+}
+
+TEST_F(KombGenererDialTest, CancelStoresNothing)
+{
+    Generate([&](CDialog& dialog) {
+        Fill(dialog, {"1", true, true});
+        return IDCANCEL;
+    });
+    EXPECT_EQ(Stored(), kUntouched);
+    EXPECT_EQ(Combinations(), Texts{});
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 0);
+    EXPECT_EQ(SelfWeightMessages(), 0);
+}
+
+} // namespace
