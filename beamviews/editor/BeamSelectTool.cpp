@@ -1,5 +1,6 @@
 #include "beamviews/editor/BeamSelectTool.h"
 
+#include "beamviews/editor/AvsnittFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
 #include "drawing/graphics/QvDrawObject.h"
@@ -79,4 +80,9 @@ void CBeamSelectTool::OnLButtonUp(UINT nFlags, POINT point)
         pBeam->CommitPendingEdit();
     CSelectDrawTool::OnLButtonUp(nFlags, point);
     m_nDrag = dragNone;
+    // A segment moved or stretched: the member's segments join up again,
+    // the dragged one kept as it is.
+    auto* pSegments = GetView() ? dynamic_cast<CAvsnittFigure*>(GetView()->GetCurrentFigure()) : nullptr;
+    if (pSegments && pSegments->GetSelectionCount() > 0)
+        pSegments->NormalizeSegments(pSegments->GetSelected(0)->GetSourceRecord());
 }

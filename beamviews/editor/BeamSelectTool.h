@@ -4,7 +4,8 @@
 // the beam, both live, with the later supports following; the lengths are
 // written once, at the release, so that the drag is one undo step. On
 // other figures, and for everything else, it is the framework's select
-// tool. A figure that may not be edited takes no press at all.
+// tool; after a release in the segment figure the member's segments are
+// joined up again. A figure that may not be edited takes no press at all.
 
 #include "drawing/graphics/SelectDrawTool.h"
 
