@@ -177,17 +177,17 @@ TEST_F(BeamToolsTest, ToolCursors)
         CQvDrawTool* pTool;
         BOOL bOverBeam;
         BOOL bAnswer;
-        HCURSOR hCursor;
+        UINT nCursor; // the resource shown
     };
     const SCase cases[] = {
-        {"roller over the beam", &roller, TRUE, TRUE, LoadCursorResource(IDC_KB_SUPPORT_ROLLER)},
-        {"roller over the loads", &roller, FALSE, TRUE, LoadCursorResource(IDC_QV_DRAW_TOOL)},
-        {"spring", &spring, TRUE, FALSE, nullptr},
-        {"section", &section, TRUE, TRUE, LoadCursorResource(IDC_KB_STANDARD_SECTION)},
-        {"uniform over the loads", &uniform, FALSE, TRUE, LoadCursorResource(IDC_KB_LOAD_UNIFORM)},
-        {"trapezoid over the loads", &trapezoid, FALSE, TRUE, LoadCursorResource(IDC_KB_LOAD_TRAPEZOID)},
-        {"trapezoid over the beam", &trapezoid, TRUE, TRUE, LoadCursorResource(IDC_QV_DRAW_TOOL)},
-        {"unused load type", &unused, FALSE, FALSE, nullptr},
+        {"roller over the beam", &roller, TRUE, TRUE, IDC_KB_SUPPORT_ROLLER},
+        {"roller over the loads", &roller, FALSE, TRUE, IDC_QV_DRAW_TOOL},
+        {"spring", &spring, TRUE, FALSE, 0},
+        {"section", &section, TRUE, TRUE, IDC_KB_STANDARD_SECTION},
+        {"uniform over the loads", &uniform, FALSE, TRUE, IDC_KB_LOAD_UNIFORM},
+        {"trapezoid over the loads", &trapezoid, FALSE, TRUE, IDC_KB_LOAD_TRAPEZOID},
+        {"trapezoid over the beam", &trapezoid, TRUE, TRUE, IDC_QV_DRAW_TOOL},
+        {"unused load type", &unused, FALSE, FALSE, 0},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszName);
@@ -195,9 +195,10 @@ TEST_F(BeamToolsTest, ToolCursors)
         pView->SetCurrentFigure(c.bOverBeam ? static_cast<CQvFigure*>(pFigure) : pLoads);
         SetCursor(nullptr);
         EXPECT_EQ(c.pTool->OnSetCursor(POINT{10, 10}), c.bAnswer);
+        // The tools register their cursors when first asked.
         if (c.bAnswer) {
-            ASSERT_NE(c.hCursor, nullptr);
-            EXPECT_EQ(GetCursor(), c.hCursor);
+            ASSERT_NE(LoadCursorResource(c.nCursor), nullptr);
+            EXPECT_EQ(GetCursor(), LoadCursorResource(c.nCursor));
         }
     }
     pView->SetTool(nullptr, FALSE);
