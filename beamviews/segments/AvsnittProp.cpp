@@ -1,7 +1,7 @@
 #include "beamviews/segments/AvsnittProp.h"
 
 #include "beamviews/properties/RecordNameChoice.h"
-#include "beamviews/properties/SelectionProperties.h"
+#include "beamviews/properties/PropertiesForSelection.h"
 #include "beamviews/segments/StavAvsVariabInfo.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
@@ -24,8 +24,6 @@ using Seg = CStavAvsVariabRec;
 // A geometry put as the user gives it: the segment's rules make the end
 // geometry follow and renew the span's self-weight.
 constexpr DWORD kValidated = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
-// As the editor puts what the user chose.
-constexpr DWORD kEditorPut = QVP_FIGURE | QVP_USERENTRY | kValidated;
 
 void PutGeometry(CQvRecord* pSegment, CTGeomQvRec* pGeometry, DWORD dwFlags)
 {
@@ -103,7 +101,7 @@ void CAvsnittProp::OnOK()
 
 int ShowSegmentProperties(std::span<CStavAvsVariabRec* const> segments, CWnd* pParentWnd)
 {
-    return ShowPropertiesForSelection<CAvsnittProp>(segments, pParentWnd, [](Seg* pEdited, auto others) {
+    return ShowForSelection<CAvsnittProp>(segments, pParentWnd, [](Seg* pEdited, auto others) {
         auto* pGeometry = pEdited->GetStartGeometry();
         for (Seg* pSegment : others) {
             if (!pSegment || pSegment == pEdited)

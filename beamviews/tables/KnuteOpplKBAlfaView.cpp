@@ -1,5 +1,6 @@
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 
+#include "beamviews/figures/HovedGeomTegneInfo.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/binding/QvMessages.h"
@@ -25,13 +26,16 @@ constexpr int kHeaderRow = 0;
 constexpr long kRowHeaderColumn = 0;
 constexpr float kFontSize = 8.0f;
 
-// One grid column: header, status prompt, info column, cell kind, width.
+// One grid column: header, status prompt, info column, cell kind, width
+// and the widest text its cells show when that is known (none: the header
+// is the widest).
 struct SColumn {
     UINT nHeaderId;
     UINT nPromptId;
     int nInfoColumn;
     long nCellType;
     double width;
+    const char* pszWidest = nullptr;
 };
 
 struct SGrid {
@@ -48,7 +52,7 @@ using S = CStavKBInfo;
 constexpr SColumn kSupportColumns[] = {
     {IDS_HOVEDGEOMETRI_X_SHORT, IDS_HOVEDGEOMETRI_X, V::colX, GRIDCELL_EDIT, 6.2},
     {IDS_NODE_SUPPORT_TYPE_SHORT, IDS_NODE_SUPPORT_TYPE, V::colSupportType, GRIDCELL_COMBO, 13.3},
-    {IDS_NODE_RELEASES_SHORT, IDS_NODE_RELEASES, V::colReleases, GRIDCELL_STATIC, 9.5},
+    {IDS_NODE_RELEASES_SHORT, IDS_NODE_RELEASES, V::colReleases, GRIDCELL_STATIC, 9.5, "X  X  X  X  X  X"},
     {IDS_NODE_COLUMN_BELOW_SHORT, IDS_NODE_COLUMN_BELOW, V::colColumnBelow, GRIDCELL_COMBO, 6.2},
     {IDS_NODE_COLUMN_ABOVE_SHORT, IDS_NODE_COLUMN_ABOVE, V::colColumnAbove, GRIDCELL_COMBO, 6.2},
 };
@@ -65,11 +69,14 @@ constexpr SGrid kSpanGrid{IDS_MAIN_GEOMETRY_ROW, 3.27, 18.75, kSpanColumns};
 // The support types offered ("Fjær" is not).
 constexpr int kSupportTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
 
-// The column's width, but never narrower than its header: the font that
-// stands in for the grid's own is wider.
-void SetWidth(CSpreadControl& rGrid, long nGridCol, double width)
+// The column's width, but never narrower than its header or its widest
+// text: the font that stands in for the grid's own is wider.
+void SetWidth(CSpreadControl& rGrid, long nGridCol, double width, const char* pszWidest = nullptr)
 {
-    rGrid.SetColWidth(nGridCol, std::max(width, rGrid.GetHeaderWidth(nGridCol)));
+    // The cell's margins take about one character.
+    constexpr double kMargins = 1.0;
+    const double widest = pszWidest ? rGrid.GetTextWidth(pszWidest) : 0.0;
+    rGrid.SetColWidth(nGridCol, std::max(width, std::max(rGrid.GetHeaderWidth(nGridCol), widest) + kMargins));
 }
 
 // Headers, widths and cell kinds of a grid just made.
@@ -83,7 +90,7 @@ void LayOut(CSpreadControl& rGrid, const SGrid& grid)
         const SColumn& column = grid.columns[i];
         const long nGridCol = long(i) + 1;
         rGrid.SetCellTextResource(column.nHeaderId, nGridCol, kHeaderRow);
-        SetWidth(rGrid, nGridCol, column.width);
+        SetWidth(rGrid, nGridCol, column.width, column.pszWidest);
         rGrid.SetColumnCellType(column.nCellType, nGridCol, FALSE);
     }
 }
@@ -124,6 +131,7 @@ const SKBForm CKnuteOpplKBAlfaView::kForm{
     .nTemplate = IDD_HOVEDGEOMETRI,
     .nHelpTextId = IDS_HOVEDGEOMETRI_HELP,
     .nHelpContextId = kHelpContext,
+    .pfnCreateHelpInfo = []() -> CTegneInfo* { return new CHovedGeomTegneInfo; },
 };
 
 CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView() : CTBasKBListAlfaView(kForm) {}

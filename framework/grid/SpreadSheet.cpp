@@ -136,6 +136,12 @@ double CSpreadSheet::GetHeaderWidth(long nCol) const
     return pGrid ? pGrid->GetIndexed(GRID_HEADERWIDTH, nCol).AsDouble() : 0.0;
 }
 
+double CSpreadSheet::GetTextWidth(const CString& text) const
+{
+    const CGridModel* pGrid = GetGrid();
+    return pGrid ? pGrid->MeasureText(text) : 0.0;
+}
+
 void CSpreadSheet::SetRowHeight(long nRow, double dHeight)
 {
     if (CGridModel* pGrid = GetGrid())

@@ -75,6 +75,8 @@ public:
     double GetColWidth(long nCol) const;
     // The width the header text of a column takes (the unit of the widths).
     double GetHeaderWidth(long nCol) const;
+    // The width a text takes in the grid's font (the unit of the widths).
+    double GetTextWidth(const CString& text) const;
     void SetRowHeight(long nRow, double dHeight);
 
     // Settings made once at set-up.

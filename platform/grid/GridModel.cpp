@@ -144,8 +144,7 @@ CGridValue CGridModel::GetIndexed(long nDispId, long nIndex) const
     if (nDispId == GRID_ROWHEIGHT)
         return GetRowHeight(nIndex);
     if (nDispId == GRID_HEADERWIDTH && nIndex >= 0 && nIndex <= GetColCount()) {
-        const CString header = m_cells.GetText(nIndex, 0);
-        return m_measure ? m_measure(header) : double(header.GetCharCount());
+        return MeasureText(m_cells.GetText(nIndex, 0));
     }
     return 0L;
 }

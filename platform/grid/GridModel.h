@@ -69,6 +69,8 @@ public:
     // How wide a text is in the grid's font, in its average characters;
     // without a measure (no window) the number of characters.
     void SetTextMeasure(std::function<double(const CString&)> measure) { m_measure = std::move(measure); }
+    // The width a text takes in the grid's font, in average characters.
+    double MeasureText(const CString& text) const { return m_measure ? m_measure(text) : double(text.GetCharCount()); }
 
     // The dispatch interface. Unknown numbers read as 0 and are ignored
     // when set.

@@ -139,6 +139,12 @@ bool CGridTest::HeaderFits(CWnd* pGrid, long nCol)
     return view && view->HeaderTextShown(nCol, 0) == view->HeaderText(nCol, 0);
 }
 
+bool CGridTest::CellFits(CWnd* pGrid, long nCol, long nRow)
+{
+    QvGridView* view = ViewOf(pGrid);
+    return view && view->CellTextFits(nCol, nRow);
+}
+
 CString CGridTest::ClipboardText()
 {
     QClipboard* clipboard = QGuiApplication::clipboard();

@@ -32,6 +32,8 @@ public:
     static int ColumnPixels(CWnd* pGrid, long nCol);
     // Whether the header of the column is shown whole, not cut short.
     static bool HeaderFits(CWnd* pGrid, long nCol);
+    // Whether the text of a plain cell is shown whole.
+    static bool CellFits(CWnd* pGrid, long nCol, long nRow);
     static CString ClipboardText();
     // The picture of a cell as the grid shows it now; empty when the cell is
     // not in sight.

@@ -458,6 +458,12 @@ QString QvGridView::HeaderTextShown(long nCol, long nRow) const
     return QFontMetrics(m_gridFont, viewport()).elidedText(HeaderText(nCol, nRow), Qt::ElideRight, width);
 }
 
+bool QvGridView::CellTextFits(long nCol, long nRow) const
+{
+    const int room = ColPixels(nCol) - 2 * kTextMargin;
+    return QFontMetrics(m_gridFont, viewport()).horizontalAdvance(ToQt(m_model->GetCellText(nCol, nRow))) <= room;
+}
+
 // ---------------------------------------------------------------------------
 // Keys
 

@@ -38,6 +38,8 @@ public:
     // row's number), and as much of it as its cell shows.
     QString HeaderText(long nCol, long nRow) const;
     QString HeaderTextShown(long nCol, long nRow) const;
+    // Whether a plain cell's text is shown whole, not cut short.
+    bool CellTextFits(long nCol, long nRow) const;
 
 protected:
     bool event(QEvent* event) override;

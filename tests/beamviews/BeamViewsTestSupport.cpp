@@ -15,8 +15,8 @@
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
-#include "beamviews/tables/BeamTables.h"
 #include "beamviews/segments/BeamSegments.h"
+#include "beamviews/tables/BeamTables.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -41,7 +41,8 @@ int CBeamViewsMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
 
 CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeClass* pDocumentClass)
     : CBjelkeApp(17, 1, 0), m_startDirectory(std::move(startDirectory)),
-      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)), m_viewResources(QvBeamViewsResources()),
+      m_pDocumentClass(pDocumentClass ? pDocumentClass : RUNTIME_CLASS(CBjelkeDocument)),
+      m_viewResources(QvBeamViewsResources()),
       m_testResources(QvTestBeamViewsResources()), m_dialogResources(QvBeamDialogsResources()),
       m_figureResources(QvBeamFiguresResources()), m_listResources(QvBeamListsResources()),
       m_combinationResources(QvBeamCombinationsResources()),

@@ -6,12 +6,14 @@
 
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
+#include "beamviews/segments/StavAvsVariabView.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/grid/GridTest.h"
+#include "resources/framework_resourcesIds.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/View.h"
@@ -89,6 +91,19 @@ TEST_F(KnuteOpplKBAlfaViewTest, TheSupportsAndTheSpansStandSideBySide)
     EXPECT_EQ(CellOf(SpanGrid(), 0, 0), "Felt");
     EXPECT_EQ(Row(Supports(), 1), (std::vector<std::string>{"0", "Innspent", "X  X  X  X  X  X", "", ""}));
     EXPECT_EQ(Row(Supports(), 3), (std::vector<std::string>{"9000", "Fri", "X  X  X  X  _  _", "", ""}));
+    // The pictures of the releases are shown whole, the grids below the
+    // navigation bar.
+    EXPECT_TRUE(CGridTest::CellFits(Supports(), CKnuteOpplKBSpreadControl::colReleases, 1));
+    for (long nCol = 1; nCol <= 4; ++nCol)
+        EXPECT_TRUE(CGridTest::HeaderFits(SpanGrid(), nCol)) << "span column " << nCol;
+    CWnd* pBar = View()->GetDlgItem(IDW_QV_NAV_TOOLBAR);
+    ASSERT_NE(pBar, nullptr);
+    RECT bar{}, grid{};
+    pBar->GetWindowRect(&bar);
+    for (CWnd* pGrid : {static_cast<CWnd*>(Supports()), static_cast<CWnd*>(SpanGrid())}) {
+        pGrid->GetWindowRect(&grid);
+        EXPECT_LE(bar.bottom, grid.top);
+    }
     EXPECT_EQ(CellOf(SpanGrid(), 1, 2), "5000");
     EXPECT_EQ(CellOf(SpanGrid(), 2, 2), "0");
     EXPECT_EQ(CellOf(SpanGrid(), 4, 2), "Generell");
@@ -162,6 +177,13 @@ TEST_F(KnuteOpplKBAlfaViewTest, TheNewLineAppendsASpan)
     ShowMainGeometry();
     CGridTest::DoubleClickCell(SpanGrid(), 1, 2);
     CUiTest::ProcessEvents();
+    // The new span's node shows its segments; its length is typed in the
+    // main geometry.
+    ASSERT_EQ(Run()->List(QVL_MEMBERS)->GetCount(), 2);
+    EXPECT_EQ(Tree()->GetSelectedChangeView(), Run()->List(QVL_MEMBERS)->GetAt(1)->GetChangeView(0, TRUE));
+    EXPECT_TRUE(FormAs<CStavAvsVariabView>());
+    ShowMainGeometry();
+    CGridTest::ClickCell(SpanGrid(), 1, 2);
     CGridTest::TypeChar(SpanGrid(), '2');
     CGridTest::TypeChar(SpanGrid(), '5');
     CGridTest::TypeChar(SpanGrid(), '0');
