@@ -27,6 +27,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CLoadFigure, CQvFigure)
@@ -52,6 +53,9 @@ constexpr float kDefaultValue = 10.0f;
 // A new load record's value.
 constexpr float kNewRecordValue = 0.0f;
 constexpr float kSmallValue2 = 0.01f;
+// Device room around a symbol for its labels and arrow heads.
+constexpr int kLabelMarginX = 60;
+constexpr int kLabelMarginY = 30;
 
 } // namespace
 
@@ -349,6 +353,35 @@ void CLoadFigure::Invalidate()
         m_pView->Invalidate(FALSE);
 }
 
+void CLoadFigure::InvalidateSymbol(CLoadDrawObject* pObject)
+{
+    if (!m_pView || !m_pView->GetSafeHwnd() || !pObject)
+        return;
+    const CLoadSymbol symbol = pObject->GetSymbol();
+    if (symbol.empty())
+        return;
+    CQvRect box(symbol.front().a, symbol.front().a);
+    const auto add = [&box](const CQvPoint& p) {
+        box.p1.x = std::min(box.p1.x, p.x);
+        box.p1.y = std::min(box.p1.y, p.y);
+        box.p2.x = std::max(box.p2.x, p.x);
+        box.p2.y = std::max(box.p2.y, p.y);
+    };
+    for (const SLoadStroke& stroke : symbol) {
+        add(stroke.a);
+        if (stroke.op != SLoadStroke::opLabel)
+            add(stroke.b);
+        if (stroke.op == SLoadStroke::opArc) {
+            add(stroke.box.p1);
+            add(stroke.box.p2);
+        }
+    }
+    RECT r = CQvDrawObject::Normalized(FigureRectToDevice(box));
+    // Room for the value labels above and beside the points, and the heads.
+    InflateRect(&r, kLabelMarginX, kLabelMarginY);
+    m_pView->InvalidateRect(&r, FALSE);
+}
+
 // Layout
 
 CLoadFigure::SMaxValues CLoadFigure::GetOwnMaxValues() const
@@ -479,6 +512,8 @@ void CLoadFigure::RefreshRow(int nRow, BOOL bLayout)
     CEnkLastQvRec* pLoad = GetLoadAt(nRow);
     if (!pOwner || !pObject || !pLoad)
         return;
+    // Where it was drawn last.
+    InvalidateObject(pObject);
     if (pLoad->GetKind() != pObject->GetType()) {
         // Another type is another symbol: a new object in the row's place.
         const BOOL bSelected = IsSelected(pObject);
@@ -487,13 +522,19 @@ void CLoadFigure::RefreshRow(int nRow, BOOL bLayout)
         pOwner->ReplaceDrawObject(nRow, pNew);
         if (bSelected && (pNew->GetFlags() & CQvDrawObject::kSelectable))
             Select(pNew, TRUE, FALSE);
+        pObject = pNew;
         bLayout = TRUE;
     } else {
         pObject->ReadFrom(pLoad);
     }
+    const SLayout before = m_layout;
     if (bLayout)
         UpdateLayout();
-    Invalidate();
+    // New lanes move every symbol; otherwise only this one moved.
+    if (std::memcmp(&before, &m_layout, sizeof(SLayout)) != 0)
+        Invalidate();
+    else
+        InvalidateSymbol(pObject);
 }
 
 void CLoadFigure::OnCellChanged(CQvDataCell* pCell, CQvDataDestination* pDestination)

@@ -151,6 +151,9 @@ private:
     void RefreshRow(int nRow, BOOL bLayout);
     void NumberRows();
     void Invalidate();
+    // The part of the view where the object's symbol now lies, its labels
+    // included.
+    void InvalidateSymbol(CLoadDrawObject* pObject);
     SMaxValues GetOwnMaxValues() const;
 
     SLayout m_layout;
