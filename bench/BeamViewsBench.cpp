@@ -7,7 +7,8 @@
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
-#include "drawing/graphics/QvDrawObject.h"
+#include "beamviews/editor/LoadDrawObject.h"
+#include "beamviews/editor/LoadFigure.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "beamviews/results/BeamResults.h"
@@ -15,10 +16,13 @@
 #include "framework/grid/SpreadControl.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
 #include "drawing/graphics/QvDrawView.h"
+#include "drawing/ClientDCDrawing.h"
+#include "drawing/graphics/QvDrawObject.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
+#include "platform/gfx/ImageDC.h"
 #include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -407,6 +411,85 @@ void BM_CombinationDiagramsRebuiltAndPainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CombinationDiagramsRebuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The load figure of a load case with a load on each of the 200 spans,
+// uniform, point and trapezoidal loads in turn: building it, drawing it,
+// and one mouse step of a load moved along the beam.
+CLoadFigure* LoadFigureOf200Spans(CBenchApp& app)
+{
+    BeamFigureOf200Spans(app);
+    CStatBjelkQvRec* pRun = app.Document()->GetRun();
+    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
+    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+    static CQvRecord* pCase = nullptr;
+    static std::unique_ptr<CLoadFigure> pFigure;
+    if (pFigure)
+        return pFigure.get();
+    pCase = pCases->GetRecordAt(pCases->AddTail());
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    constexpr int kKinds[] = {CEnkLastQvRec::kindUniform, CEnkLastQvRec::kindPoint, CEnkLastQvRec::kindTrapezoid};
+    for (int i = 0; i < kFigureSpans; ++i) {
+        const int nKind = kKinds[i % 3];
+        CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind)));
+        pLoad->SetFieldInt(nKind, CEnkLastQvRec::fldKind);
+        pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
+        pLoad->SetFieldFloat(1000.0f, CEnkLastQvRec::fldPosition);
+        pLoad->SetFieldFloat(2000.0f, CEnkLastQvRec::fldExtent);
+        pLoad->SetFieldFloat(5.0f + float(i % 7), CEnkLastQvRec::fldValue);
+        pLoad->SetFieldFloat(-3.0f, CEnkLastQvRec::fldValue2);
+        pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    }
+    pFigure = std::make_unique<CLoadFigure>(5000.0f, 50000.0f, 500.0f);
+    pFigure->SetFallbackDocument(app.Document());
+    pFigure->CreateSpreadInfos();
+    pFigure->SetLoadCase(pCase);
+    return pFigure.get();
+}
+
+void BM_LoadFigureBuild200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
+    for (auto _ : state)
+        pFigure->BuildObjects();
+    if (pFigure->GetLoadCount() != kFigureSpans || !pFigure->GetLoadObject(kFigureSpans - 1))
+        state.SkipWithError("the figure lacks loads");
+}
+BENCHMARK(BM_LoadFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+void BM_LoadFigureDraw200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
+    CImageDC image(1000, 400);
+    CClientDCDrawing drawing(&image, FALSE, 1000, 400);
+    for (auto _ : state)
+        pFigure->Draw(&drawing);
+}
+BENCHMARK(BM_LoadFigureDraw200Spans)->Unit(benchmark::kMicrosecond)->Iterations(50);
+
+void BM_LoadFigureMoveStep200Spans(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (!pApp) {
+        state.SkipWithError("the program did not start");
+        return;
+    }
+    CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
+    CLoadDrawObject* pLoad = pFigure->GetLoadObject(kFigureSpans - 2);
+    int n = 0;
+    for (auto _ : state)
+        pLoad->OnMoved(CQvSize{n++ % 2 ? 100.0f : -100.0f, 0.0f});
+}
+BENCHMARK(BM_LoadFigureMoveStep200Spans)->Unit(benchmark::kMicrosecond)->Iterations(2000);
 
 } // namespace
 

@@ -14,6 +14,8 @@ enum EBeamColour : int {
     colourSpan = 9,
     colourSupport = 10,
     colourPointLoad = 11,
+    colourMomentLoad = 12,
+    colourUniformLoad = 13,
     colourTrapezoidLoad = 14,
     colourExcess = 19,
     colourMaxResult = 20,
