@@ -143,8 +143,10 @@ TEST_F(BeamEntryTest, ABeamEnteredThroughTheFormsIsCalculated)
     Choose('r', "Ny &søyle");
     ASSERT_TRUE(FormAs<CSoylOpplQvView>());
     TypeInto(IDC_SOYLOPPL_NAME, "S1");
+    // Tab goes round the form: from the name, last in its order, to the
+    // kind, and not into the tree.
     CWnd* pKind = Form()->GetDlgItem(IDC_SOYLOPPL_KIND);
-    CUiTest::Focus(pKind);
+    ASSERT_EQ(Focused(), pKind);
     CUiTest::PressKey(pKind, VK_HOME); // "Rektangulær"
     CUiTest::ProcessEvents();
     TypeInto(IDC_SOYLOPPL_LENGTH, "3500");
