@@ -117,6 +117,8 @@ protected:
         Choose('r', "Nytt &tverrsnitt");
         EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_VELG_GEOM});
         ASSERT_TRUE(FormAs<CGenGeomView>());
+        // The new cross-section is to be named first.
+        EXPECT_EQ(Focused(), Form()->GetDlgItem(IDC_GENGEOM_NAME)) << pszName;
         TypeInto(IDC_GENGEOM_NAME, pszName);
         TypeInto(IDC_GENGEOM_INERTIA, pszInertia);
         TypeInto(IDC_GENGEOM_AREA, pszArea);
