@@ -341,6 +341,9 @@ BOOL CBjelkeDocument::OnNewDocument()
         pApp->SetModelTitle(title);
     }
     TakeRunTitle(title);
+    // The run's set-up is no change of the user's: a new document has
+    // nothing to save yet.
+    SetModifiedFlag(FALSE);
     return OpenFrame();
 }
 

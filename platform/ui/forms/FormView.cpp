@@ -4,11 +4,42 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/QvControls_p.h"
 
+#include <QApplication>
 #include <QScrollArea>
 
 IMPLEMENT_DYNAMIC(CFormView, CView)
 
 namespace {
+
+// The area of the controls. Tab and Shift+Tab go round the form's own
+// controls, as in a dialog, instead of leaving for the frame's other panes.
+class QvFormContent : public QWidget {
+protected:
+    bool focusNextPrevChild(bool next) override
+    {
+        QWidget* pFocus = QApplication::focusWidget();
+        if (!pFocus || !isAncestorOf(pFocus))
+            return QWidget::focusNextPrevChild(next);
+        for (QWidget* w = pFocus;;) {
+            w = next ? w->nextInFocusChain() : w->previousInFocusChain();
+            if (!w || w == pFocus)
+                return QWidget::focusNextPrevChild(next);
+            if (isAncestorOf(w) && TakesTab(w)) {
+                w->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+                if (auto* area = qobject_cast<QScrollArea*>(parentWidget() ? parentWidget()->parentWidget() : nullptr))
+                    area->ensureWidgetVisible(w);
+                return true;
+            }
+        }
+    }
+
+private:
+    bool TakesTab(const QWidget* w) const
+    {
+        return (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !w->focusProxy() && w->isEnabled() &&
+               w->isVisibleTo(this);
+    }
+};
 
 // The view's widget is the scrolling area; its controls and child windows
 // go on the area's content.
@@ -48,7 +79,7 @@ QvWindow* CFormView::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
     area->setFocusPolicy(Qt::StrongFocus);
-    auto* content = new QWidget;
+    auto* content = new QvFormContent;
     content->setFont(QvTemplateFont(*m_pTemplate));
     m_baseUnits = QvDialogBaseUnits(content->font());
     area->setWidget(content);

@@ -13,26 +13,11 @@
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "tests/beamviews/columns/DesignTestDocument.h"
 
 namespace {
 
 using E = CSoylOpplQvElem;
-
-// A run of a design program: the column kinds with dimensions are offered
-// wherever its program kind is not 0.
-class CDesignTestRun : public CStatBjelkQvRec {
-    DECLARE_SERIAL(CDesignTestRun)
-public:
-    BOOL IsDesignRun() override { return GetProgramKind() != 0; }
-};
-IMPLEMENT_SERIAL(CDesignTestRun, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 510)
-
-class CDesignTestDocument : public CBjelkeDocument {
-    DECLARE_DYNCREATE(CDesignTestDocument)
-public:
-    CDesignTestDocument() { SetRootRecord(new CDesignTestRun); }
-};
-IMPLEMENT_DYNCREATE(CDesignTestDocument, CBjelkeDocument)
 
 enum class ESketch { plain, rectangular, circular };
 

@@ -10,6 +10,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
+#include "framework/undo/QvUndoList.h"
 #include "tests/support/TreeItemTexts.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/ScriptedDialogResponder.h"
@@ -53,6 +54,9 @@ TEST_F(StatBjelk3WaySplitterTest, FileNewShowsTheMaterialInBothPanesAndTheInputB
         "    Lastkombinasjon",
     };
     EXPECT_EQ(TreeTexts(), input);
+    // Nothing to save and nothing to undo yet.
+    EXPECT_FALSE(Document()->IsModified());
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 0);
     // The spans are numbered, and numbered anew when one goes.
     Spans({4000.0f, 5000.0f, 6000.0f, 3000.0f, 2000.0f});
     const auto spans = [this] {

@@ -1,0 +1,18 @@
+#pragma once
+// A run of a design program in the beam program of the tests: the column
+// kinds with dimensions are offered wherever its program kind is not 0.
+
+#include "statics/app/BjelkeDocument.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+class CDesignTestRun : public CStatBjelkQvRec {
+    DECLARE_SERIAL(CDesignTestRun)
+public:
+    BOOL IsDesignRun() override { return GetProgramKind() != 0; }
+};
+
+class CDesignTestDocument : public CBjelkeDocument {
+    DECLARE_DYNCREATE(CDesignTestDocument)
+public:
+    CDesignTestDocument() { SetRootRecord(new CDesignTestRun); }
+};
