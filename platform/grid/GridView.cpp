@@ -2,6 +2,7 @@
 
 #include "platform/core/ValueScope.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/QvControls_p.h"
 #include "platform/ui/QvKeys_p.h"
 
 #include <QAbstractItemView>
@@ -154,7 +155,10 @@ void QvGridView::ApplyFont()
     font.setUnderline(f.underline);
     m_gridFont = font;
     setFont(font);
-    m_charWidth = std::max(1, QFontMetrics(font).averageCharWidth());
+    // The widths count characters of the grid's font as the forms count
+    // theirs: the average of the alphabet (the font's own average is for
+    // a narrower mix of text).
+    m_charWidth = std::max(1, int(QvDialogBaseUnits(font).cx));
 }
 
 int QvGridView::ColPixels(long nCol) const
