@@ -40,6 +40,8 @@
 #include <string_view>
 #include <utility>
 
+const CResourceModule& QvBeamAppResources();
+
 namespace {
 
 using R = CStalKapStavResult;
@@ -88,7 +90,7 @@ public:
 class VuraDeeBerRecTest : public KelvraModelTest {
 protected:
     // The two spans on IPE 160 of a table that runs on to IPE 270.
-    VuraDeeBerRecTest() : doc(Open(nullptr))
+    VuraDeeBerRecTest() : beamStrings(QvBeamAppResources()), doc(Open(nullptr))
     {
         doc->StartSteel(3);
         doc->SetWarningsOn(TRUE);
@@ -125,7 +127,7 @@ protected:
     void ExpectStartRestored(int nCopies)
     {
         EXPECT_EQ(Profile(), "IPE 160");
-        EXPECT_NEAR(geometry->GetFieldFloat(CTGeomQvRec::fldArea), 2.009e-3, 1e-6);
+        EXPECT_NEAR(geometry->GetFieldFloat(CTGeomQvRec::fldArea), 2009.0, 0.5); // mm2
         EXPECT_EQ(CopyCount(), nCopies);
         EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
         auto* pSteel = dynamic_cast<CStaalMatKBRec*>(doc->Run()->GetMaterial());
@@ -135,6 +137,7 @@ protected:
             EXPECT_EQ(doc->List(nListId)->GetCount(), 0) << nListId;
     }
 
+    CResourceModuleScope beamStrings;
     DocumentPtr<CKelvraTestDocument> doc;
     CStalGeomKBRec* geometry = nullptr;
     CLastKBRec* load = nullptr;
@@ -217,4 +220,90 @@ TEST_F(VuraDeeBerRecTest, WithoutTheIncreaseTheProfileStaysExceeded)
     CStalKapStavResult* pResult = doc->SteelSpan(0)->ResultRecordOf(ultimate);
     EXPECT_NEAR(pResult->Value(R::fldUtnS), HandUtilisation("IPE 160"), 1e-3);
     EXPECT_TRUE(pResult->IsCountAboveOne(R::fldUtnS));
+}
+
+// The status bits and messages of the calculation by the options, the
+// combinations, an earlier steel result and whether the statics are
+// calculated anew (without the displacements).
+TEST_F(VuraDeeBerRecTest, TheRunFlagsFollowTheOptionsAndTheCombinations)
+{
+    enum EKind { serviceability, ultimateOnly, fireOnly };
+    struct SCase {
+        BOOL bSteel;
+        EKind kind;
+        BOOL bEarlierChecks;
+        BOOL bStatics;
+        DWORD dwBefore; // the status besides the steel bit
+        DWORD dwExpected;
+        int nStaticsMissing; // message "Inndata er endret ..."
+    };
+    constexpr DWORD S = D::kStaticsResults, C = D::kDesignResults;
+    const SCase cases[] = {
+        {FALSE, serviceability, TRUE, TRUE, S, S, 0},     {FALSE, ultimateOnly, TRUE, TRUE, S, S, 0},
+        {TRUE, serviceability, TRUE, TRUE, S, S, 0},      {TRUE, ultimateOnly, FALSE, TRUE, 0, S | C, 0},
+        {TRUE, fireOnly, FALSE, TRUE, 0, S | C, 0},       {FALSE, ultimateOnly, TRUE, FALSE, S, S | C, 0},
+        {FALSE, serviceability, TRUE, FALSE, S, S, 0},    {FALSE, fireOnly, FALSE, FALSE, S, S, 0},
+        {TRUE, fireOnly, TRUE, FALSE, S, S | C, 0},       {TRUE, ultimateOnly, FALSE, FALSE, S, S, 0},
+        {TRUE, ultimateOnly, FALSE, FALSE, 0, 0, 1},      {FALSE, ultimateOnly, FALSE, FALSE, 0, 0, 0},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "steel " << c.bSteel << " kind " << c.kind << " earlier "
+                                        << c.bEarlierChecks << " statics " << c.bStatics);
+        ultimate->SetFieldInt(c.kind == serviceability ? QV_COMB_SERVICEABILITY
+                              : c.kind == fireOnly     ? QV_COMB_FIRE
+                                                       : QV_COMB_ULTIMATE,
+                              CKombQvRec::fldType);
+        SetSteel(c.bSteel, FALSE);
+        Options()->SetFieldInt(c.bStatics, O::fldStatics);
+        doc->SetCalcStatus(c.dwBefore | (c.bEarlierChecks ? C : 0));
+        const int nShown = CountShownMessages(responder, IDS_STATICS_NOT_CALCULATED);
+        EXPECT_EQ(Options()->GetRunFlags(0), c.dwExpected);
+        EXPECT_EQ(CountShownMessages(responder, IDS_STATICS_NOT_CALCULATED) - nShown, c.nStaticsMissing);
+    }
+}
+
+// A warning of the checks raised in both passes of a calculation shows
+// once; the next calculation shows it again. The table here ends on IPE
+// 220, which fails: no profile holds.
+TEST_F(VuraDeeBerRecTest, AWarningShowsOnceInACalculationOfSeveralPasses)
+{
+    table.Table()->RemoveRangeAtIndex(table.Table()->GetCount() - 2, 2);
+    SetSteel(TRUE, TRUE);
+    {
+        const CStaticsCounter statics;
+        EXPECT_EQ(Calculate(), D::kStaticsResults | D::kDesignResults);
+        EXPECT_EQ(statics.Runs(), 2);
+    }
+    EXPECT_EQ(Profile(), "IPE 220");
+    EXPECT_EQ(CountShownMessages(responder, IDS_STAL_WARN_NO_PROFIL_HOLDS), 1);
+    EXPECT_EQ(Calculate(), D::kStaticsResults | D::kDesignResults);
+    EXPECT_EQ(CountShownMessages(responder, IDS_STAL_WARN_NO_PROFIL_HOLDS), 2);
+}
+
+// A cancel in the second pass, and a member whose check cannot be made in
+// it, end the calculation with the beam as it was before it.
+TEST_F(VuraDeeBerRecTest, ACancelOrFailureInTheSecondPassRestoresTheStart)
+{
+    SetSteel(TRUE, TRUE);
+    const int nCopies = CopyCount();
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    {
+        const CStaticsCounter cancelling([](int nRun) {
+            if (nRun == 2)
+                CQvRecord::RequestCalcCancel();
+        });
+        EXPECT_THROW(Options()->GetRunFlags(0), CQvUserCancelException);
+    }
+    ExpectStartRestored(nCopies);
+
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    {
+        // The second span loses its capacity record of the combination.
+        const CStaticsCounter failing([this](int nRun) {
+            if (nRun == 2)
+                doc->SteelSpan(1)->GetChildListById(CStalStavQvElem::kCapacityListId)->RemoveAll();
+        });
+        EXPECT_EQ(Options()->GetRunFlags(0), 0u);
+    }
+    ExpectStartRestored(nCopies);
 }
