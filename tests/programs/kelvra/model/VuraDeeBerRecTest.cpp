@@ -68,25 +68,6 @@ double HandUtilisation(const char* pszIpe)
     return 0;
 }
 
-// A progress window that tells each text to the test.
-class CWatchingWindow : public CQvCalcProgressWindow {
-public:
-    explicit CWatchingWindow(std::function<void(const std::string&)> watch) : m_watch(std::move(watch)) {}
-    void PumpMessage() override {}
-    void ShowText(const char* pszText) override { m_watch(pszText); }
-
-private:
-    std::function<void(const std::string&)> m_watch;
-};
-
-class CProgressScope {
-public:
-    explicit CProgressScope(CQvCalcProgressWindow* pWindow) { CQvRecord::SetCalcProgressWindow(pWindow); }
-    ~CProgressScope() { CQvRecord::SetCalcProgressWindow(nullptr); }
-    CProgressScope(const CProgressScope&) = delete;
-    CProgressScope& operator=(const CProgressScope&) = delete;
-};
-
 class VuraDeeBerRecTest : public KelvraModelTest {
 protected:
     // The two spans on IPE 160 of a table that runs on to IPE 270.
@@ -148,9 +129,7 @@ protected:
 class CStaticsCounter {
 public:
     explicit CStaticsCounter(std::function<void(int)> onStart = {})
-        : m_window([this, onStart = std::move(onStart)](const std::string& text) {
-              if (text.find(std::string(AfxLoadString(IDS_CALC_PREPARING))) == std::string::npos)
-                  return;
+        : m_window(std::string(AfxLoadString(IDS_CALC_PREPARING)), [this, onStart = std::move(onStart)](const std::string&) {
               ++m_nRuns;
               if (onStart)
                   onStart(m_nRuns);

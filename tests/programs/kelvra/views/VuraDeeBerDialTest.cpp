@@ -58,7 +58,7 @@ protected:
                 Options()->GetFieldInt(O::fldIncrease)};
     }
     // The dialog as the document runs it: the undo list records nothing.
-    INT_PTR RunDialog()
+    auto RunDialog()
     {
         CVuraDeeBerDial dialog;
         dialog.SetRunRecord(doc->Run());
@@ -80,7 +80,7 @@ protected:
 // "Stål" unticked again keep what they show; Cancel stores nothing.
 TEST_F(VuraDeeBerDialTest, TheSteelChoicesFollowStaalAndCancelChangesNothing)
 {
-    Options()->SetFieldInt(O::methodPlastic, O::fldMethod);
+    Options()->SetFieldInt(CStaalBjelkeQvRec::methodPlastic, O::fldMethod);
     Options()->SetFieldInt(TRUE, O::fldIncrease);
     std::vector<std::vector<bool>> seen;
     dialogs.Script([&](CDialog& dialog) {
@@ -99,7 +99,7 @@ TEST_F(VuraDeeBerDialTest, TheSteelChoicesFollowStaalAndCancelChangesNothing)
     const std::vector<std::vector<bool>> expected = {
         {false, false, false}, {false, true, true}, {true, true, true}, {false, false, false}, {true, false, false}};
     EXPECT_EQ(seen, expected);
-    EXPECT_EQ(SteelFields(), (std::vector<int>{FALSE, O::methodPlastic, TRUE}));
+    EXPECT_EQ(SteelFields(), (std::vector<int>{FALSE, CStaalBjelkeQvRec::methodPlastic, TRUE}));
     EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), 0);
 }
 
@@ -113,7 +113,7 @@ TEST_F(VuraDeeBerDialTest, OkStoresTheSteelChoicesWithoutAnUndoStep)
         return IDOK;
     });
     EXPECT_EQ(RunDialog(), IDOK);
-    EXPECT_EQ(SteelFields(), (std::vector<int>{TRUE, O::methodPlastic, TRUE}));
+    EXPECT_EQ(SteelFields(), (std::vector<int>{TRUE, CStaalBjelkeQvRec::methodPlastic, TRUE}));
     EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), 0);
 }
 
