@@ -16,6 +16,7 @@
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/steelgeom/StaalGeomKBList.h"
@@ -40,6 +41,9 @@
 #include <cstdio>
 #include <string>
 #include <vector>
+
+const CResourceModule& QvKelvraModelResources();
+const CResourceModule& QvStaticsResources();
 
 namespace {
 
@@ -208,6 +212,10 @@ bool CheckTheResult(CDesignBeam& beam, CProLibProfilTabell* pTable)
 
 int main()
 {
+    // The program's strings with the beam's and the statics' it imports:
+    // the progress texts that mark the passes.
+    const CResourceModuleScope staticsStrings(QvStaticsResources());
+    const CResourceModuleScope strings(QvKelvraModelResources());
     CBenchProfileTable table;
     const char* pszStart = "Forbereder";
     double best = 1e9;
