@@ -18,12 +18,17 @@ CStaBjeBerDial::CStaBjeBerDial(UINT nIDTemplate, CWnd* pParentWnd) : CBjeBerDial
 
 void CStaBjeBerDial::InitControls()
 {
-    m_info.SetRootSource(GetRootRecord());
-    m_formData.AttachSpreadInfo(IDC_BJEBER_STATICS, &m_info, CStaBjeBerRec::fldStatics);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_VERTICAL, &m_info, CStaBjeBerRec::fldPlanes);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_SECOND_ORDER, &m_info, CStaBjeBerRec::fldSecondOrder);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_CURVATURE, &m_info, CStaBjeBerRec::fldImperfection);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_DISPLACEMENTS, &m_info, CStaBjeBerRec::fldDisplacements);
+    AttachStaticsControls(m_info);
+}
+
+void CStaBjeBerDial::AttachStaticsControls(CStaBjeBerInfo& info)
+{
+    info.SetRootSource(GetRootRecord());
+    m_formData.AttachSpreadInfo(IDC_BJEBER_STATICS, &info, CStaBjeBerRec::fldStatics);
+    m_formData.AttachSpreadInfo(IDC_BJEBER_VERTICAL, &info, CStaBjeBerRec::fldPlanes);
+    m_formData.AttachSpreadInfo(IDC_BJEBER_SECOND_ORDER, &info, CStaBjeBerRec::fldSecondOrder);
+    m_formData.AttachSpreadInfo(IDC_BJEBER_CURVATURE, &info, CStaBjeBerRec::fldImperfection);
+    m_formData.AttachSpreadInfo(IDC_BJEBER_DISPLACEMENTS, &info, CStaBjeBerRec::fldDisplacements);
 }
 
 BOOL CStaBjeBerDial::OnInitDialog()

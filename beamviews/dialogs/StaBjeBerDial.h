@@ -19,6 +19,9 @@ public:
 
 protected:
     void InitControls() override;
+    // Attaches the info to the run of the document and binds the statics
+    // controls to its columns 0 to 4.
+    void AttachStaticsControls(CStaBjeBerInfo& info);
     // The options of the statics only while it is calculated; the initial
     // curvature only with second-order theory, where it acts.
     void UpdateEnabling();

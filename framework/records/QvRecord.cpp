@@ -14,6 +14,7 @@
 #include "framework/undo/QvUndoReplaceRecordList.h"
 #include "framework/records/QvUserCancelException.h"
 #include "platform/core/Debug.h"
+#include "platform/core/ValueScope.h"
 #include "platform/core/StringTable.h"
 
 #include <algorithm>
@@ -26,6 +27,9 @@ namespace {
 
 CQvCalcProgressWindow* s_pProgressWindow = nullptr;
 bool s_bCancelRequested = false;
+// Records being destroyed, nested: a cancel waits until none is, as no
+// exception may leave a destructor.
+int s_nDestroying = 0;
 void (*s_pfnStatusText)(const char*) = nullptr;
 
 // Records waiting for the idle purge; purged at the end at the latest.
@@ -71,6 +75,7 @@ CQvRecord::CQvRecord() = default;
 CQvRecord::~CQvRecord()
 {
     m_nState = BYTE((m_nState | stateDestroying) & ~stateReplaced);
+    const CValueScope<int> destroying(s_nDestroying, s_nDestroying + 1);
     DisconnectSpreadInfos();
     ClearFieldColumns();
     ReleaseOwned();
@@ -547,7 +552,7 @@ void CQvRecord::MarkFieldChanged(int nFieldId)
 {
     if (s_pProgressWindow) {
         s_pProgressWindow->PumpMessage();
-        if (s_bCancelRequested)
+        if (s_bCancelRequested && s_nDestroying == 0)
             throw CQvUserCancelException();
     }
     if (!AreChangeNoticesOn())

@@ -155,10 +155,12 @@ int CBjelkeDocument::CalculateResults()
     }
     // Statics calculated now describe themselves alone: an older run's
     // plane, theory and displacements do not outlive them. Without a new
-    // statics run the old bits stay.
-    const DWORD dwReplaced = pSettings->CalculatesStatics()
-                                 ? kStaticsResults | kDisplacementResults | kHorizontalPlane | kSecondOrder
-                                 : 0;
+    // statics run the old bits stay. Whether the steel checks stand, the
+    // run flags alone say.
+    const DWORD dwReplaced = kDesignResults
+                             | (pSettings->CalculatesStatics()
+                                    ? kStaticsResults | kDisplacementResults | kHorizontalPlane | kSecondOrder
+                                    : 0);
     SetCalcStatus((dwPrevious & ~dwReplaced) | dwFlags);
     return int(dwFlags);
 }

@@ -2,7 +2,9 @@
 // of the calculation, and the members' summaries over the checks.
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 
+#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvUserCancelException.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
@@ -12,6 +14,8 @@
 #include "statics/engine/BeamMemberStatics.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
+
+#include <utility>
 
 namespace {
 
@@ -78,6 +82,15 @@ BOOL CStaalBjelkeQvRec::TakeProfileChanged()
 {
     m_pCombinationInCheck = nullptr;
     return m_bProfileChanged;
+}
+
+void CStaalBjelkeQvRec::HonourCancel()
+{
+    if (CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow()) {
+        pWindow->PumpMessage();
+        if (CQvRecord::IsCalcCancelRequested())
+            throw CQvUserCancelException();
+    }
 }
 
 BOOL CStaalBjelkeQvRec::HasFireCombination()
@@ -222,7 +235,10 @@ BOOL CStaalBjelkeQvRec::CheckMembersForCombinations(CKombQvRec* pCombination, BO
     for (CKombQvRec* pEach : combinations) {
         if (!IsCheckedType(pEach))
             continue;
+        bool bFirst = true;
         for (CStavQvElem* pMember : Members()) {
+            if (!std::exchange(bFirst, false))
+                HonourCancel();
             auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
             BOOL bChanged = FALSE;
             if (!pSteel || !pSteel->CheckForCombination(pEach, -1, nMethod, bIncrease, bChanged))

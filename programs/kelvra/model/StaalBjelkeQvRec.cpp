@@ -15,6 +15,7 @@
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StavStlBList.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/steelgeom/AppAdmKStalTverr.h"
 #include "programs/steelgeom/StaalGeomKBList.h"
@@ -133,6 +134,8 @@ CQvRecord* CStaalBjelkeQvRec::CreateChildRecord(CQvRecordList* pList, int nKindV
         return new CKombStlBjRec;
     case QVL_COLUMNS:
         return new CSoylOpplSlbjElem;
+    case QVL_CALCSETTINGS:
+        return new CVuraDeeBerRec;
     default:
         break;
     }

@@ -81,6 +81,9 @@ public:
     // Ends a pass: whether a member took another profile in it.
     BOOL TakeProfileChanged();
     BOOL HasFireCombination();
+    // Lets the progress window take its pending message; a requested
+    // cancel throws the framework's cancel.
+    static void HonourCancel();
     CKombQvRec* GetCombinationInCheck() const { return m_pCombinationInCheck; }
     // Checks the members for the combination alone (bOnly) or for every
     // ultimate or fire combination; FALSE at the first member whose check

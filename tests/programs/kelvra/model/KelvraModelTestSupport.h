@@ -5,10 +5,12 @@
 // its calculation with the member checks on.
 
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvCalcProgressWindow.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "tests/steel/SteelTestSupport.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,3 +68,32 @@ protected:
 
 // The member's points in order.
 std::vector<CStalTverrsnitt*> SteelPointsOf(CStavQvElem* pMember);
+
+// A progress window that tells the test each text holding the filter.
+class CWatchingWindow : public CQvCalcProgressWindow {
+public:
+    CWatchingWindow(std::string filter, std::function<void(const std::string&)> watch)
+        : m_filter(std::move(filter)), m_watch(std::move(watch))
+    {
+    }
+    void PumpMessage() override {}
+    void ShowText(const char* pszText) override
+    {
+        const std::string text(pszText);
+        if (text.find(m_filter) != std::string::npos)
+            m_watch(text);
+    }
+
+private:
+    std::string m_filter;
+    std::function<void(const std::string&)> m_watch;
+};
+
+// The window shows the calculation's progress while the scope lives.
+class CProgressScope {
+public:
+    explicit CProgressScope(CQvCalcProgressWindow* pWindow) { CQvRecord::SetCalcProgressWindow(pWindow); }
+    ~CProgressScope() { CQvRecord::SetCalcProgressWindow(nullptr); }
+    CProgressScope(const CProgressScope&) = delete;
+    CProgressScope& operator=(const CProgressScope&) = delete;
+};

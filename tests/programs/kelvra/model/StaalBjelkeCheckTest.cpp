@@ -102,30 +102,6 @@ double CriticalTemperature(double mu0)
     return 39.19 * std::log(1 / (0.9674 * std::pow(mu0, 3.833)) - 1) + 482;
 }
 
-// A progress window that calls back at every alternative.
-class CWatchingWindow : public CQvCalcProgressWindow {
-public:
-    explicit CWatchingWindow(std::function<void(const std::string&)> watch) : m_watch(std::move(watch)) {}
-    void PumpMessage() override {}
-    void ShowText(const char* pszText) override
-    {
-        const std::string text(pszText);
-        if (text.find("kombinasjon") != std::string::npos)
-            m_watch(text);
-    }
-
-private:
-    std::function<void(const std::string&)> m_watch;
-};
-
-class CProgressScope {
-public:
-    explicit CProgressScope(CQvCalcProgressWindow* pWindow) { CQvRecord::SetCalcProgressWindow(pWindow); }
-    ~CProgressScope() { CQvRecord::SetCalcProgressWindow(nullptr); }
-    CProgressScope(const CProgressScope&) = delete;
-    CProgressScope& operator=(const CProgressScope&) = delete;
-};
-
 class StaalBjelkeCheckTest : public KelvraModelTest {
 protected:
     // Two spans under 20 kN/m, the ultimate "K1" of four alternatives and
@@ -222,7 +198,7 @@ TEST_F(StaalBjelkeCheckTest, TheSteelIsInFireOnlyInsideTheFireCombination)
         bool bUltimateHot = false, bFireCold = false;
     } seen;
     {
-        CWatchingWindow window([&](const std::string& text) {
+        CWatchingWindow window("kombinasjon", [&](const std::string& text) {
             const bool bInFire = text.find("B1") != std::string::npos;
             const bool bHot = Steel()->IsFireMode() && Steel()->GetTemperature() == 550.0;
             (bInFire ? seen.bFire : seen.bUltimate) = true;
@@ -238,7 +214,7 @@ TEST_F(StaalBjelkeCheckTest, TheSteelIsInFireOnlyInsideTheFireCombination)
     EXPECT_FALSE(Steel()->IsFireMode());
     EXPECT_EQ(Steel()->GetTemperature(), 20.0);
 
-    CWatchingWindow cancelling([](const std::string& text) {
+    CWatchingWindow cancelling("kombinasjon", [](const std::string& text) {
         if (text.find("B1") != std::string::npos)
             CQvRecord::RequestCalcCancel();
     });

@@ -1,0 +1,68 @@
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldFlags.h"
+#include "programs/kelvra/model/DesignCycleScope.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "resources/kelvramodel_resourcesIds.h"
+
+IMPLEMENT_SERIAL(CVuraDeeBerRec, CStaBjeBerRec, VERSIONABLE_SCHEMA | 510)
+
+void CVuraDeeBerRec::DoFieldExchange(CQvDataExchange* pDX)
+{
+    using R = CVuraDeeBerRec;
+    CStaBjeBerRec::DoFieldExchange(pDX);
+    ExchangeBool(pDX, &R::m_bSteel, fldSteel, QVF_DEFAULT, 0, FALSE);
+    ExchangeInt(pDX, &R::m_nMethod, fldMethod, QVF_DEFAULT, 0, "%i", CStaalBjelkeQvRec::methodElastic, 0, 0, 0, 0);
+    ExchangeBool(pDX, &R::m_bIncrease, fldIncrease, QVF_DEFAULT, 0, FALSE);
+}
+
+DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
+{
+    CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
+    if (!pRun)
+        return CStaBjeBerRec::GetRunFlags(nUnused);
+    CQmtDocument* pDocument = GetDocument();
+    const DWORD dwBefore = pDocument ? pDocument->GetCalcStatus() : 0;
+    const BOOL bCheckable = pRun->HasBruddKombinasjon() || pRun->HasFireCombination();
+    const BOOL bCheck = m_bSteel && bCheckable;
+    const BOOL bStatics = CalculatesStatics();
+    // A warning of the checks shows once in the whole calculation, however
+    // many passes it takes.
+    if (pDocument && pDocument->AreWarningsOn())
+        pDocument->ClearShownWarnings();
+
+    pRun->SetCheckMethod(m_nMethod, m_bIncrease);
+    CDesignCycleScope cycle(*pRun);
+    DWORD dwFlags = 0;
+    for (BOOL bRepeat = TRUE; bRepeat;) {
+        pRun->SetCheckMode(bCheck, GetFieldInt(fldSecondOrder), GetFieldInt(fldPlanes));
+        dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+        if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
+            return 0;
+        bRepeat = bCheck && bStatics && pRun->TakeProfileChanged();
+        if (bRepeat)
+            CStaalBjelkeQvRec::HonourCancel();
+    }
+    cycle.Commit();
+
+    // The checks of earlier statics stand only while those statics do.
+    const DWORD dwEarlierChecks = bStatics ? 0 : dwBefore & CQmtDocument::kDesignResults;
+    if (!bCheck)
+        return bCheckable ? dwFlags | dwEarlierChecks : dwFlags;
+    if (!(dwFlags & CQmtDocument::kStaticsResults)) {
+        if (!GetFieldInt(fldDisplacements))
+            pRun->MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
+        return dwFlags;
+    }
+    // Without new statics no member was checked in this calculation.
+    if (!bStatics)
+        return dwFlags | dwEarlierChecks;
+    if (!pRun->CollectMemberResults()) {
+        pRun->MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
+        return dwFlags;
+    }
+    return dwFlags | CQmtDocument::kDesignResults;
+}

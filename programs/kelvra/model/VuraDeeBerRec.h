@@ -1,0 +1,27 @@
+#pragma once
+// CVuraDeeBerRec: the calculation options of a steel run (the one record of
+// list 1211): the beam's statics and displacements, and whether the steel
+// members are checked, elastically or plastically, and whether a failing
+// member may take a larger profile. It runs the design cycle: the statics
+// with the checks inside, repeated while members take larger profiles.
+
+#include "statics/beam/settings/StaBjeBerRec.h"
+
+class CVuraDeeBerRec : public CStaBjeBerRec {
+    DECLARE_SERIAL(CVuraDeeBerRec)
+public:
+    enum : int { fldSteel = 5, fldMethod = 6, fldIncrease = 7 };
+
+    void DoFieldExchange(CQvDataExchange* pDX) override;
+
+    // The calculation: a pass of statics and checks, repeated with the
+    // whole statics while a member took a larger profile; then the
+    // members' summaries. A cancel or a failure leaves every geometry on
+    // the profile it had when the calculation started.
+    DWORD GetRunFlags(int nUnused) override;
+
+private:
+    BOOL m_bSteel = FALSE;
+    int m_nMethod = 0;
+    BOOL m_bIncrease = FALSE;
+};
