@@ -2,7 +2,7 @@
 
 #include "beamviews/editor/AvsnittDrawObject.h"
 #include "beamviews/editor/AvsnittFigObj.h"
-#include "beamviews/editor/DeviceModeScope.h"
+#include "beamviews/figures/DeviceModeScope.h"
 #include "beamviews/editor/SupportFigObj.h"
 #include "beamviews/segments/AvsnittProp.h"
 #include "beamviews/segments/StavAvsVariabInfo.h"

@@ -2,7 +2,7 @@
 
 #include "beamviews/editor/BeamDrawObject.h"
 #include "beamviews/editor/BeamFigObj.h"
-#include "beamviews/editor/DeviceModeScope.h"
+#include "beamviews/figures/DeviceModeScope.h"
 #include "beamviews/editor/SupportFigObj.h"
 #include "beamviews/lists/GenGeomListInfo.h"
 #include "beamviews/properties/BeamProperties.h"

@@ -1,6 +1,6 @@
 #include "beamviews/editor/LoadFigure.h"
 
-#include "beamviews/editor/DeviceModeScope.h"
+#include "beamviews/figures/DeviceModeScope.h"
 #include "beamviews/editor/LoadDrawObjects.h"
 #include "beamviews/editor/LoadFigObj.h"
 #include "beamviews/loads/EnkLastKBInfo.h"

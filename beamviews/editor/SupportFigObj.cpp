@@ -1,7 +1,7 @@
 #include "beamviews/editor/SupportFigObj.h"
 
 #include "beamviews/editor/BeamOgAvsnFigure.h"
-#include "beamviews/editor/DeviceModeScope.h"
+#include "beamviews/figures/DeviceModeScope.h"
 #include "beamviews/editor/SupportDrawObject.h"
 #include "drawing/QvDrawing.h"
 #include "drawing/graphics/QvDrawObject.h"

@@ -1,6 +1,7 @@
 #include "beamviews/figures/BjelkeFigure.h"
 
 #include "beamviews/figures/BeamColours.h"
+#include "beamviews/figures/DeviceModeScope.h"
 #include "drawing/QvDrawing.h"
 #include "drawing/QvDrawingStateScope.h"
 #include "drawing/graphics/QvDrawObject.h"
@@ -17,32 +18,9 @@ IMPLEMENT_DYNAMIC(CBjelkeFigure, CQvFigure)
 
 namespace {
 
-// Map mode 1: one logical unit a pixel; the figure maps its world itself.
-constexpr int kTextMapMode = 1;
 // The members' boundaries: a dotted pen one pixel wide.
 constexpr int kDotted = 2;
 constexpr int kDottedWidth = 1;
-
-// Undoes the map mode and viewport origin that the drawing of the members
-// pushed, on every way out.
-class CDeviceModeScope {
-public:
-    explicit CDeviceModeScope(CQvDrawing* pDrawing) : m_pDrawing(pDrawing)
-    {
-        m_pDrawing->SetMapMode(kTextMapMode, TRUE);
-        m_pDrawing->SetViewportOrg(0, 0, TRUE);
-    }
-    ~CDeviceModeScope()
-    {
-        m_pDrawing->PopViewportOrg();
-        m_pDrawing->PopMapMode();
-    }
-    CDeviceModeScope(const CDeviceModeScope&) = delete;
-    CDeviceModeScope& operator=(const CDeviceModeScope&) = delete;
-
-private:
-    CQvDrawing* m_pDrawing;
-};
 
 } // namespace
 
