@@ -4,6 +4,7 @@
 // tree when a calculation ends. The result diagrams of a second document,
 // 100 spans of 40 sections and 50 combinations: a combination chosen
 // rebuilds its diagrams and paints them.
+#include "bench/BeamBenchApp.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
@@ -52,8 +53,6 @@
 #include <string>
 #include <tuple>
 
-const CResourceModule& QvBeamViewsResources();
-const CResourceModule& QvTestBeamViewsResources();
 
 namespace {
 
@@ -64,49 +63,12 @@ constexpr int kCombinations = 60;
 constexpr int kDiagramCombinations = 50;
 constexpr int kDiagramSections = 40;
 
-class CBenchApp : public CBjelkeApp {
-public:
-    explicit CBenchApp(std::string folder)
-        : CBjelkeApp(17, 1, 0), m_folder(std::move(folder)), m_views(QvBeamViewsResources()),
-          m_menus(QvTestBeamViewsResources()), m_results(QvBeamResultsResources())
-    {
-    }
-    ~CBenchApp() override
-    {
-        CloseAllDocuments(FALSE);
-        ExitInstance();
-    }
-    UINT GetMainTemplateId() override { return IDR_BEAMVIEWS_TEST_DOC; }
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
-    BOOL CreateMainFrame() override
-    {
-        auto* pMain = new CBjelkeMainFrame;
-        m_pMainWnd = pMain;
-        return pMain->LoadFrame(IDR_BEAMVIEWS_TEST_MAIN, WS_OVERLAPPEDWINDOW);
-    }
-    CStatBjelk3WaySplitter* Frame() const
-    {
-        return dynamic_cast<CStatBjelk3WaySplitter*>(static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive());
-    }
-    CBjelkeDocument* Document() const { return dynamic_cast<CBjelkeDocument*>(Frame()->GetDocument()); }
-    CStatBjelkeTreeControlView* Tree() const
-    {
-        return dynamic_cast<CStatBjelkeTreeControlView*>(Frame()->GetTreeView());
-    }
+using CBenchApp = CBeamBenchApp;
 
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_folder;
-    CResourceModuleScope m_views;
-    CResourceModuleScope m_menus;
-    CResourceModuleScope m_results;
-};
+CStatBjelkeTreeControlView* TreeOf(const CBenchApp& app)
+{
+    return dynamic_cast<CStatBjelkeTreeControlView*>(app.Frame()->GetTreeView());
+}
 
 // The beam: spans of 4 to 6 m, load cases with a uniform load on every
 // span, combinations alternately of the ultimate and the serviceability
@@ -158,16 +120,8 @@ void BuildBeam(CStatBjelkQvRec& run, int nCombinations = kCombinations, int nSec
 // bCalculated an empty beam); none when it did not start.
 std::unique_ptr<CBenchApp> MakeApp(bool bCalculated)
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "beamviews_bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    ::setenv("VANTO_CONFIG_ROOT", (folder / "settings").c_str(), 1);
-    auto pApp = std::make_unique<CBenchApp>(folder.string());
-    if (!pApp->InitInstance())
-        return nullptr;
-    pApp->StartProgramKind(CBjelkeApp::kStaticsKind);
-    CUiSession::ProcessPendingEvents();
-    if (!pApp->Frame())
+    auto pApp = CBeamBenchApp::Start("beamviews_bench", {&QvBeamResultsResources()});
+    if (!pApp)
         return nullptr;
     if (!bCalculated)
         return pApp;
@@ -202,7 +156,7 @@ void BM_SelectNodeReplacingBothPanes(benchmark::State& state)
         return;
     }
     CBenchApp& app = *pApp;
-    CStatBjelkeTreeControlView* pTree = app.Tree();
+    CStatBjelkeTreeControlView* pTree = TreeOf(app);
     const CTreeItemRef items[] = {pTree->FindItemByText("Materialdata"), pTree->FindItemByText("Lastkombinasjon")};
     int n = 0;
     for (auto _ : state) {
@@ -235,7 +189,7 @@ void BM_CalculationEndRebuildsTheResultBranch(benchmark::State& state)
         app.Document()->SetCalcStatus(dwStatus);
         CUiSession::ProcessPendingEvents();
     }
-    if (app.Tree()->GetResultState() == 0)
+    if (TreeOf(app)->GetResultState() == 0)
         state.SkipWithError("no result branch");
 }
 BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecond)->Iterations(20);
@@ -250,7 +204,7 @@ void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
         return;
     }
     CBenchApp& app = *pApp;
-    const CTreeItemRef single = app.Tree()->FindItemByText("Enkeltkombinasjoner");
+    const CTreeItemRef single = TreeOf(app)->FindItemByText("Enkeltkombinasjoner");
     CTreeItemRef items[2];
     for (int k = 0; k < 2 && !single.IsNull(); ++k) {
         const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
@@ -263,7 +217,7 @@ void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
     int n = 0;
     long nCells = 0;
     for (auto _ : state) {
-        app.Tree()->GetTreeCtrl().SelectItem(items[n++ % 2].GetHandle());
+        TreeOf(app)->GetTreeCtrl().SelectItem(items[n++ % 2].GetHandle());
         CUiSession::ProcessPendingEvents();
         auto* pView = dynamic_cast<CFeltKreftKBAlfaView*>(app.Frame()->GetAlfaView());
         CSpreadControl* pGrid = pView ? pView->GetGrid() : nullptr;

@@ -2,7 +2,7 @@
 // platform: a length typed into the first span, which moves every later
 // node and brings both grids up to date, and a paste of the whole main
 // geometry, which rebuilds every span and support.
-#include "beamviews/frame/StatBjelk3WaySplitter.h"
+#include "bench/BeamBenchApp.h"
 #include "beamviews/tables/BeamTables.h"
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
@@ -33,56 +33,18 @@
 #include <memory>
 #include <string>
 
-const CResourceModule& QvBeamViewsResources();
-const CResourceModule& QvTestBeamViewsResources();
 const CResourceModule& QvBeamPropertiesResources();
 
 namespace {
 
 constexpr int kSpans = 200;
 
-class CBenchApp : public CBjelkeApp {
-public:
-    explicit CBenchApp(std::string folder)
-        : CBjelkeApp(17, 1, 0), m_folder(std::move(folder)), m_views(QvBeamViewsResources()),
-          m_menus(QvTestBeamViewsResources()), m_tables(QvBeamTablesResources()),
-          m_properties(QvBeamPropertiesResources())
-    {
-    }
-    ~CBenchApp() override
-    {
-        CloseAllDocuments(FALSE);
-        ExitInstance();
-    }
-    UINT GetMainTemplateId() override { return IDR_BEAMVIEWS_TEST_DOC; }
-    const CRuntimeClass* GetDocumentClass() override { return RUNTIME_CLASS(CBjelkeDocument); }
-    BOOL CreateMainFrame() override
-    {
-        auto* pMain = new CBjelkeMainFrame;
-        m_pMainWnd = pMain;
-        return pMain->LoadFrame(IDR_BEAMVIEWS_TEST_MAIN, WS_OVERLAPPEDWINDOW);
-    }
-    CStatBjelk3WaySplitter* Frame() const
-    {
-        return dynamic_cast<CStatBjelk3WaySplitter*>(static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive());
-    }
-    CBjelkeDocument* Document() const { return dynamic_cast<CBjelkeDocument*>(Frame()->GetDocument()); }
-    CKnuteOpplKBAlfaView* View() const { return dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetAlfaView()); }
+using CBenchApp = CBeamBenchApp;
 
-protected:
-    BOOL QueryStartDirectory(CString& rDir) override
-    {
-        rDir = m_folder.c_str();
-        return TRUE;
-    }
-
-private:
-    std::string m_folder;
-    CResourceModuleScope m_views;
-    CResourceModuleScope m_menus;
-    CResourceModuleScope m_tables;
-    CResourceModuleScope m_properties;
-};
+CKnuteOpplKBAlfaView* MainGeometryView(const CBenchApp& app)
+{
+    return dynamic_cast<CKnuteOpplKBAlfaView*>(app.Frame()->GetAlfaView());
+}
 
 void BuildBeam(CStatBjelkQvRec& run)
 {
@@ -99,16 +61,8 @@ void BuildBeam(CStatBjelkQvRec& run)
 // not start.
 std::unique_ptr<CBenchApp> MakeApp()
 {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "main_geometry_bench";
-    std::filesystem::remove_all(folder);
-    std::filesystem::create_directories(folder);
-    ::setenv("VANTO_CONFIG_ROOT", (folder / "settings").c_str(), 1);
-    auto pApp = std::make_unique<CBenchApp>(folder.string());
-    if (!pApp->InitInstance())
-        return nullptr;
-    pApp->StartProgramKind(CBjelkeApp::kStaticsKind);
-    CUiSession::ProcessPendingEvents();
-    if (!pApp->Frame())
+    auto pApp = CBeamBenchApp::Start("main_geometry_bench", {&QvBeamTablesResources(), &QvBeamPropertiesResources()});
+    if (!pApp)
         return nullptr;
     // The tree takes the beam once it is built.
     pApp->Document()->SendMessageToViews(QVM_CALCBEGIN);
@@ -116,7 +70,7 @@ std::unique_ptr<CBenchApp> MakeApp()
     pApp->Document()->SendMessageToViews(QVM_CALCEND);
     pApp->Frame()->ReplaceAlfaView(RUNTIME_CLASS(CKnuteOpplKBAlfaView), TRUE);
     CUiSession::ProcessPendingEvents();
-    return pApp->View() && pApp->View()->GetSpanGrid() ? std::move(pApp) : nullptr;
+    return MainGeometryView(*pApp) && MainGeometryView(*pApp)->GetSpanGrid() ? std::move(pApp) : nullptr;
 }
 
 std::unique_ptr<CBenchApp> g_pApp;
@@ -137,7 +91,7 @@ void BM_LengthOfTheFirstSpan(benchmark::State& state)
         state.SkipWithError("the program did not start");
         return;
     }
-    CStavKBSpreadControl* pSpans = pApp->View()->GetSpanGrid();
+    CStavKBSpreadControl* pSpans = MainGeometryView(*pApp)->GetSpanGrid();
     CGridModel* pGrid = pSpans->GetGrid();
     CStavQvElem* pLast = dynamic_cast<CStavQvElem*>(pApp->Document()->GetRun()->List(QVL_MEMBERS)->GetAt(kSpans - 1));
     const float before = pLast->GetEndNode()->GetFieldFloat(0);
