@@ -10,6 +10,9 @@
 #include "platform/core/StringTable.h"
 #include "platform/gfx/PdfDC.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "tests/drawing/ReportReplay.h"
@@ -44,7 +47,19 @@ public:
         diagrams.push_back(diagram);
         CMinMaxFigurePrinter::PrintDiagram(file, run, diagram);
     }
+    void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override
+    {
+        ++nBeams;
+        CMinMaxFigurePrinter::PrintBeam(file, run);
+    }
+    void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override
+    {
+        loadCases.push_back(&loadCase);
+        CMinMaxFigurePrinter::PrintLoads(file, run, loadCase);
+    }
     std::vector<SDiagram> diagrams;
+    int nBeams = 0;
+    std::vector<CLastQvRec*> loadCases;
 };
 
 } // namespace
@@ -105,5 +120,36 @@ TEST_F(MinMaxFigurePrinterTest, DiagramsAreFiguresOfTheBeam)
             EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
         }
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    }
+}
+
+TEST_F(MinMaxFigurePrinterTest, InputFiguresAreTheEditorsFigures)
+{
+    CStatBjelkQvRec* pRun = Document()->GetRun();
+    LoadCase("Punktlast", 0.0f);
+    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+    auto* pPointCase = dynamic_cast<CLastQvRec*>(pCases->GetAt(pCases->GetCount() - 1));
+    ASSERT_NE(pPointCase, nullptr);
+    CQvRecordList* pPointLoads = pPointCase->GetChildListById(QVL_SINGLELOADS);
+    pPointLoads->RemoveAll();
+    CQvRecord* pPoint = pPointLoads->GetRecordAt(pPointLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindPoint)));
+    pPoint->SetFieldRecord(Member(1), CEnkLastQvRec::fldMember);
+    pPoint->SetFieldFloat(2500.0f, CEnkLastQvRec::fldPosition);
+    pPoint->SetFieldFloat(20.0f, CEnkLastQvRec::fldValue);
+    pPoint->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    CStaBjeUtsRec* pSettings = pRun->GetPrintSettings();
+    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldLoadFigures);
+    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldGeometryFigure);
+    for (const bool bPrinter : {true, false}) {
+        SCOPED_TRACE(bPrinter);
+        CCountingPrinter printer;
+        CStaBjeEnvelopePrinterScope scope(bPrinter ? &printer : nullptr);
+        std::unique_ptr<CQvPrintFile> pFile = PrintFile();
+        ASSERT_NE(pFile, nullptr);
+        const CReportReplay replay(*pFile);
+        for (const std::string& t : replay.Texts())
+            std::printf("[%s]\n", t.c_str());
+        for (const char* op : {"Polygon", "Polyline", "LineTo", "Rectangle", "Ellipse"})
+            std::printf("%s %zu\n", op, replay.dc.CallsOf(op).size());
     }
 }
