@@ -1,9 +1,23 @@
 #include "beamviews/envelopes/MinMaxFigurePrinter.h"
 
+#include "beamviews/editor/BeamFigure.h"
+#include "beamviews/editor/LoadFigure.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeReport.h"
+#include "statics/model/loads/LastQvRec.h"
+
+void CMinMaxFigurePrinter::PrintFigure(CQmtPrintFile& file, CQvFigure& figure, int nMarginY)
+{
+    const CQvSize& view = figure.GetViewExtent();
+    const CQvSize& world = figure.GetWorldExtent();
+    const CQvPoint& origin = figure.GetOrigin();
+    file.BeginPicture(0, int(view.cy), kMargin, nMarginY, origin.x, origin.y, world.cx, world.cy, kPictureFlags);
+    figure.PrepareDraw(&file);
+    figure.Draw(&file);
+    file.EndPicture();
+}
 
 void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram)
 {
@@ -13,10 +27,34 @@ void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& ru
     CMinMaxFigure figure(length, length, 0.0f, diagram.nListId, diagram.nIndex, diagram.nFieldA, diagram.nFieldB,
                          diagram.bSwap, FALSE, diagram.bNegate, diagram.nTitleId);
     figure.CreateSpreadInfos(run.GetDocument());
-    const CQvSize& view = figure.GetViewExtent();
-    const CQvSize& world = figure.GetWorldExtent();
-    const CQvPoint& origin = figure.GetOrigin();
-    file.BeginPicture(0, int(view.cy), kMargin, kMargin, origin.x, origin.y, world.cx, world.cy, kPictureFlags);
-    figure.Draw(&file);
-    file.EndPicture();
+    PrintFigure(file, figure, kMargin);
+}
+
+void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run)
+{
+    const float length = CStaBjeReport::GetBeamLength(run);
+    if (length < CStatBjelkQvRec::kMinSpanLength)
+        return;
+    CBeamFigure figure(length, length, 0.0f, TRUE);
+    figure.SetFallbackDocument(run.GetDocument());
+    figure.CreateSpreadInfos();
+    figure.BuildObjects();
+    PrintFigure(file, figure, 0);
+}
+
+void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase)
+{
+    const float length = CStaBjeReport::GetBeamLength(run);
+    if (length < CStatBjelkQvRec::kMinSpanLength)
+        return;
+    CLoadFigure figure(length, length, 0.0f);
+    figure.SetFallbackDocument(run.GetDocument());
+    figure.CreateSpreadInfos();
+    // Every case on the scale of the largest loads of all cases.
+    float point = 0.0f, moment = 0.0f, uniform = 0.0f, trapezoid = 0.0f, normal = 0.0f;
+    const float overall = figure.GetMaxLoadValues(point, moment, uniform, trapezoid, normal);
+    figure.SetLoadCase(&loadCase);
+    figure.ComputeLayout(overall, point, moment, uniform, trapezoid, normal, TRUE);
+    figure.SetWorldHeight(CLoadFigure::GetWorldHeight());
+    PrintFigure(file, figure, 0);
 }

@@ -1,10 +1,13 @@
 #pragma once
-// CMinMaxFigurePrinter: the statics printout's result diagrams drawn as
-// the min/max figures of the screen, as wide as the beam. A program of the
-// beam registers one at start-up.
+// CMinMaxFigurePrinter: the statics printout's figures drawn as the
+// screen draws them, as wide as the beam: the beam figure and the load
+// figure of the graphic editor and the min/max figures of the results. A
+// program of the beam registers one at start-up.
 
 #include "drawing/QvDrawing.h"
 #include "statics/beam/settings/StaBjeEnvelopePrinter.h"
+
+class CQvFigure;
 
 class CMinMaxFigurePrinter : public CStaBjeEnvelopePrinter {
 public:
@@ -13,4 +16,10 @@ public:
     static constexpr int kMargin = 40;
 
     void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) override;
+    void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override;
+    void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override;
+
+private:
+    // The figure as one picture of its own size, nMarginY above it.
+    static void PrintFigure(CQmtPrintFile& file, CQvFigure& figure, int nMarginY);
 };

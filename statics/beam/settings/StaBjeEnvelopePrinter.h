@@ -1,12 +1,13 @@
 #pragma once
-// CStaBjeEnvelopePrinter: draws the result diagrams of the statics
-// printout. The printout knows which diagrams it prints; the beam's views
-// know how they look, so a program that has the views registers their
-// printer at start-up. Without one the printout draws plain diagrams of
-// its own.
+// CStaBjeEnvelopePrinter: draws the figures of the statics printout: the
+// beam, the loads of a load case and the result diagrams. The printout
+// knows which figures it prints; the beam's views know how they look, so a
+// program that has the views registers their printer at start-up. Without
+// one the printout draws plain figures of its own.
 
 #include "platform/core/WinTypes.h"
 
+class CLastQvRec;
 class CQmtPrintFile;
 class CStatBjelkQvRec;
 
@@ -29,6 +30,11 @@ public:
     // Draws the diagram of the run, as wide as its beam, as one picture of
     // the print file.
     virtual void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) = 0;
+    // Draws the beam with its supports and spans, as wide as the beam.
+    virtual void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) = 0;
+    // Draws the loads of the load case over the beam, on the scale of the
+    // largest loads of all the run's load cases.
+    virtual void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) = 0;
 
     // The printer of the running program; none until one registers. The
     // registration is kept until another one, or none, replaces it.

@@ -1,7 +1,7 @@
 // The figures of the statics printout: the beam, the loads of a load case
 // and the min/max diagrams of the results along the beam, each drawn into
-// a picture of the print file. The program's registered printer draws the
-// min/max diagrams when there is one.
+// a picture of the print file. The program's registered printer draws them
+// when there is one.
 
 #include "statics/beam/settings/StaBjeReport.h"
 
@@ -132,6 +132,10 @@ void CStaBjeReport::WriteInputFigures()
 
 void CStaBjeReport::DrawBeamFigure()
 {
+    if (CStaBjeEnvelopePrinter* pPrinter = CStaBjeEnvelopePrinter::Get()) {
+        pPrinter->PrintBeam(m_file, m_run);
+        return;
+    }
     const float length = GetBeamLength(m_run);
     m_file.BeginPicture(0, 375, 40, 0, 0.0f, 1875.0f, length, 2275.0f, kPictureFlags);
     {
@@ -156,6 +160,10 @@ void CStaBjeReport::DrawBeamFigure()
 
 void CStaBjeReport::DrawLoadFigure(CLastQvRec* pLoadCase, float fLargest)
 {
+    if (CStaBjeEnvelopePrinter* pPrinter = CStaBjeEnvelopePrinter::Get()) {
+        pPrinter->PrintLoads(m_file, m_run, *pLoadCase);
+        return;
+    }
     const float length = GetBeamLength(m_run);
     const float scale = fLargest > 0.0f ? kLoadHeight / fLargest : 0.0f;
     m_file.BeginPicture(0, int(400.0f * kLoadWorldHeight / kLoadWorldHeight), 40, 0, 0.0f, 100.0f, length,

@@ -10,12 +10,16 @@
 #include "platform/core/StringTable.h"
 #include "platform/gfx/PdfDC.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "tests/drawing/ReportReplay.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <cctype>
 
@@ -44,7 +48,19 @@ public:
         diagrams.push_back(diagram);
         CMinMaxFigurePrinter::PrintDiagram(file, run, diagram);
     }
+    void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override
+    {
+        ++nBeams;
+        CMinMaxFigurePrinter::PrintBeam(file, run);
+    }
+    void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override
+    {
+        loadCases.push_back(&loadCase);
+        CMinMaxFigurePrinter::PrintLoads(file, run, loadCase);
+    }
     std::vector<SDiagram> diagrams;
+    int nBeams = 0;
+    std::vector<CLastQvRec*> loadCases;
 };
 
 } // namespace
@@ -98,6 +114,67 @@ TEST_F(MinMaxFigurePrinterTest, DiagramsAreFiguresOfTheBeam)
         const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
         std::filesystem::create_directories(folder);
         const std::string pdf = (folder / "EnvelopePrintout.pdf").string();
+        std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
+        ASSERT_NE(pPdfFile, nullptr);
+        {
+            CPdfDC dc(pdf.c_str());
+            EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
+        }
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    }
+}
+
+// The beam and the loads of every case printed as the graphic editor
+// draws them: span numbers and lengths under the beam, the beam's body and
+// the loads' symbols; without a printer the plain figures with the node
+// numbers and the loads' outlines.
+TEST_F(MinMaxFigurePrinterTest, InputFiguresAreTheEditorsFigures)
+{
+    CStatBjelkQvRec* pRun = Document()->GetRun();
+    LoadCase("Punktlast", 0.0f);
+    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+    ASSERT_EQ(pCases->GetCount(), 2);
+    auto* pPointCase = dynamic_cast<CLastQvRec*>(pCases->GetAt(1));
+    ASSERT_NE(pPointCase, nullptr);
+    CQvRecordList* pPointLoads = pPointCase->GetChildListById(QVL_SINGLELOADS);
+    pPointLoads->RemoveAll();
+    CQvRecord* pPoint =
+        pPointLoads->GetRecordAt(pPointLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindPoint)));
+    pPoint->SetFieldRecord(pRun->List(QVL_MEMBERS)->GetAt(1), CEnkLastQvRec::fldMember);
+    pPoint->SetFieldFloat(2500.0f, CEnkLastQvRec::fldPosition);
+    pPoint->SetFieldFloat(20.0f, CEnkLastQvRec::fldValue);
+    pPoint->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    CStaBjeUtsRec* pSettings = pRun->GetPrintSettings();
+    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldLoadFigures);
+    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldGeometryFigure);
+    const std::vector<std::string> spans = {"(1)", "4000", "(2)", "5000", "(3)", "6000"};
+    const std::vector<std::string> nodes = {"1", "2", "3", "4"};
+    for (const bool bPrinter : {true, false}) {
+        SCOPED_TRACE(bPrinter);
+        CCountingPrinter printer;
+        CStaBjeEnvelopePrinterScope scope(bPrinter ? &printer : nullptr);
+        std::unique_ptr<CQvPrintFile> pFile = PrintFile();
+        ASSERT_NE(pFile, nullptr);
+        const CReportReplay replay(*pFile);
+        const std::vector<std::string> texts = replay.Texts();
+        const auto has = [&texts](const std::vector<std::string>& run) {
+            return std::search(texts.begin(), texts.end(), run.begin(), run.end()) != texts.end();
+        };
+        EXPECT_EQ(has(spans), bPrinter);
+        EXPECT_EQ(has(nodes), !bPrinter);
+        EXPECT_NE(std::find(texts.begin(), texts.end(), "20,0"), texts.end());
+        // The plain load figure outlines its loads; the editor's beam is a
+        // body of filled rectangles.
+        EXPECT_EQ(replay.dc.CallsOf("Polyline").empty(), bPrinter);
+        EXPECT_EQ(replay.dc.CallsOf("Rectangle").empty(), !bPrinter);
+        if (!bPrinter)
+            continue;
+        EXPECT_EQ(printer.nBeams, 1);
+        EXPECT_EQ(printer.loadCases, (std::vector<CLastQvRec*>{dynamic_cast<CLastQvRec*>(pCases->GetAt(0)), pPointCase}));
+
+        const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(folder);
+        const std::string pdf = (folder / "InputFiguresPrintout.pdf").string();
         std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
         ASSERT_NE(pPdfFile, nullptr);
         {
