@@ -4,6 +4,8 @@
 // clicked in, the status bar follows the mouse.
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
+#include "beamviews/editor/BeamFigObj.h"
+#include "drawing/graphics/QvDrawObject.h"
 #include "beamviews/editor/BeamFigure.h"
 #include "beamviews/editor/BeamSelectTool.h"
 #include "beamviews/editor/LoadDrawTool.h"
@@ -102,6 +104,20 @@ TEST_F(KnuteOpplKBGrafFrameTest, MainGeometryShowsTheEditorAndSpansAreClickedIn)
     EXPECT_EQ(std::string(pBar->GetPaneText(1)), "11000");
     EXPECT_EQ(std::string(pBar->GetPaneText(2)), "Feltplassering:");
     EXPECT_EQ(std::string(pBar->GetPaneText(3)), "2000");
+
+    // The select tool picks the middle span.
+    ClickButton(ID_BEAM_MODE_SELECT);
+    const RECT span = View()->GetBeamFigure()->GetSpanAt(1)->GetBounds();
+    const POINT centre{(span.left + span.right) / 2, (span.top + span.bottom) / 2};
+    CUiTest::MouseMove(View(), centre);
+    CUiTest::MousePress(View(), centre);
+    CUiTest::MouseRelease(View(), centre);
+    CUiTest::ProcessEvents();
+    CBeamFigure* pFigure = View()->GetBeamFigure();
+    ASSERT_EQ(pFigure->GetSelectionCount(), 1);
+    EXPECT_EQ(pFigure->GetSelected(0)->GetFigureObject(), pFigure->GetSpanAt(1));
+    app->Main()->UpdateWindow();
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beam-editor-selected-span.png"));
 }
 
 TEST_F(KnuteOpplKBGrafFrameTest, ALoadCaseEnablesTheLoadToolsAndGeometryDropsThem)
