@@ -63,6 +63,8 @@ TEST_F(TKombKBSnittGrafFrameTest, TheDiagramsFollowTheCombinationShown)
     Frame()->GetGraphicsFrame()->OnCmdMsg(ID_BEAM_MODE_SELECT, CN_UPDATE_COMMAND_UI, &state, nullptr);
     EXPECT_TRUE(state.m_bEnabled);
     EXPECT_EQ(state.m_nCheck, 1);
+    View()->Invalidate();
+    CUiTest::ProcessEvents();
     View()->UpdateWindow();
     std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
     EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beam-diagrams-extremes.png"));
