@@ -1,6 +1,7 @@
 #include "drawing/graphics/DrawSplitterFrame.h"
 
 #include "drawing/graphics/DrawMDIChildWnd.h"
+#include "drawing/graphics/QvDrawView.h"
 #include "platform/ui/CreateContext.h"
 
 IMPLEMENT_DYNAMIC(CDrawSplitterFrame, C3WaySplitterFrame)
@@ -23,4 +24,16 @@ CFrameWnd* CDrawSplitterFrame::CreateGraphicsFramePane(const CRuntimeClass* pFra
         return nullptr;
     }
     return pFrame;
+}
+
+void CDrawSplitterFrame::SetGraphicPaneFlags(CWnd* pPane, DWORD dwFlags)
+{
+    auto* pView = dynamic_cast<CQvDrawView*>(pPane);
+    if (auto* pFrame = dynamic_cast<CDrawMDIChildWnd*>(pPane))
+        pView = pFrame->GetDrawView();
+    if (!pView || pView->GetViewFlags() == dwFlags)
+        return;
+    pView->SetViewFlags(dwFlags);
+    if (pView->GetSafeHwnd())
+        pView->Invalidate();
 }

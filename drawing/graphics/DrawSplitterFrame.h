@@ -11,4 +11,7 @@ protected:
     // A graphics frame of the class with its own view class, for the
     // frame's document; none for another class.
     CFrameWnd* CreateGraphicsFramePane(const CRuntimeClass* pFrameClass) override;
+    // The drawing view of the pane (or of its graphics frame) takes the
+    // flags as its flags word.
+    void SetGraphicPaneFlags(CWnd* pPane, DWORD dwFlags) override;
 };

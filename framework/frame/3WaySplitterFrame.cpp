@@ -278,8 +278,14 @@ BOOL C3WaySplitterFrame::ReplaceGraphicView(const CRuntimeClass* pViewClass, int
 {
     const bool bFrame = (nKind & kGraphicsFrameKind) != 0;
     CWnd* pOldView = GetGraphicView();
-    if (!bForce && (HasClass(pOldView, pViewClass) || (bFrame && HasClass(GetGraphicsFrame(), pViewClass))))
+    if (!bForce && bFrame && HasClass(GetGraphicsFrame(), pViewClass)) {
+        SetGraphicPaneFlags(GetGraphicsFrame(), DWORD(nKind));
         return TRUE;
+    }
+    if (!bForce && HasClass(pOldView, pViewClass)) {
+        SetGraphicPaneFlags(pOldView, DWORD(nKind));
+        return TRUE;
+    }
     if (!pViewClass)
         return FALSE;
     const bool bWasActive = pOldView && GetActiveView() == pOldView;
@@ -290,8 +296,12 @@ BOOL C3WaySplitterFrame::ReplaceGraphicView(const CRuntimeClass* pViewClass, int
         const CRedrawScope redrawOff(&m_wndInner);
         if (!bFrame) {
             pNew = m_wndInner.ReplaceView(1, 0, pViewClass);
+            if (pNew)
+                SetGraphicPaneFlags(pNew, DWORD(nKind));
         } else if (CFrameWnd* pFrame = CreateGraphicsFramePane(pViewClass)) {
             m_wndInner.ReplacePane(1, 0, pFrame);
+            // The view's first update and activation already see them.
+            SetGraphicPaneFlags(pFrame, DWORD(nKind));
             pFrame->InitialUpdateFrame(GetDocument(), TRUE);
             pNew = pFrame;
         }

@@ -51,7 +51,9 @@ public:
     // A new alpha view of the class; with the class already shown and
     // without bForce only the title is brought up to date.
     BOOL ReplaceAlfaView(const CRuntimeClass* pViewClass, BOOL bForce = FALSE);
-    // A new graphic view, or graphics frame with kGraphicsFrameKind.
+    // A new graphic view, or graphics frame with kGraphicsFrameKind; nKind
+    // (the change view's graphic flags) goes to the pane every time, also
+    // when its class stays.
     BOOL ReplaceGraphicView(const CRuntimeClass* pViewClass, int nKind, BOOL bForce = FALSE);
     // Selects the source's node of the view kind in the tree.
     BOOL SelectSource(CQvDataSource* pSource, int nViewKind);
@@ -92,6 +94,10 @@ protected:
     // for the frame's document; the graphics frames come with the drawing
     // layer, so the base makes none.
     virtual CFrameWnd* CreateGraphicsFramePane(const CRuntimeClass* pFrameClass) { return nullptr; }
+    // Hands the selected node's graphic flags to the graphic pane (a view,
+    // or a graphics frame before its first update); the drawing layer
+    // knows the views that keep them.
+    virtual void SetGraphicPaneFlags(CWnd* pPane, DWORD dwFlags) {}
 
     void OnKeyCommand(UINT nID);
     void OnUpdateKeyCommand(CCmdUI* pCmdUI);

@@ -6,6 +6,7 @@
 // and an input change takes it away again.
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
+#include "beamviews/graphics/KnuteOpplKBGrafFrame.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -41,7 +42,7 @@ protected:
 TEST_F(StatBjelk3WaySplitterTest, FileNewShowsTheMaterialInBothPanesAndTheInputBranch)
 {
     EXPECT_TRUE(dynamic_cast<CGenMatKBAlfaView*>(Frame()->GetAlfaView()));
-    EXPECT_TRUE(dynamic_cast<CGenMatKBAlfaView*>(Frame()->GetGraphicView()));
+    EXPECT_TRUE(dynamic_cast<CKnuteOpplKBGrafFrame*>(Frame()->GetGraphicsFrame())) << "the beam under the form";
     const Texts input = {
         Text(IDS_MODEL_TITLE_STATICS),
         "  Materialdata",
@@ -135,16 +136,18 @@ TEST_F(StatBjelk3WaySplitterTest, MainGeometrySelectsTheGeometryHeading)
     EXPECT_EQ(std::string(Tree()->GetSelectedItem().GetParent().GetText()), "Geometri");
 }
 
-// Without a graphics frame of their class in the graphic pane the edit
-// modes and the graphic's status panes are disabled; the commands without
-// menu items do nothing.
+// The material's editor edits nothing: its edit modes are disabled, as
+// are the segment editor's, and its status panes are enabled; the commands
+// without menu items do nothing.
 TEST_F(StatBjelk3WaySplitterTest, EditModesAndPanesNeedTheirGraphicsFrame)
 {
     Spans({4000.0f});
     for (const UINT nID : {ID_BEAM_MODE_SELECT, ID_BEAM_MODE_SIMPLE, ID_BEAM_MODE_SEGMENT, ID_BEAM_MODE_HINGE,
                            ID_BEAM_MODE_POINT_LOAD, ID_BEAM_MODE_NORMAL_FORCE, ID_BEAM_MODE_USER_SUPPORT,
-                           ID_BEAM_PANE_SPAN_LABEL, ID_BEAM_PANE_EXTENT, ID_BEAM_SHOW_OPENINGS})
+                           ID_BEAM_SHOW_OPENINGS})
         EXPECT_EQ(Update(nID), std::make_pair(false, false)) << nID;
+    for (const UINT nID : {ID_BEAM_PANE_SPAN_LABEL, ID_BEAM_PANE_EXTENT})
+        EXPECT_EQ(Update(nID), std::make_pair(true, false)) << nID;
     // The tool bar carries the workflow commands and the edit modes.
     CUiTest::ProcessEvents();
     const CUiTest::ToolButton first = CUiTest::GetToolButton(&app->Main()->GetToolBar(), 0);

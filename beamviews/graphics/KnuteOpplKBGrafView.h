@@ -1,0 +1,39 @@
+#pragma once
+// CKnuteOpplKBGrafView: the editor of supports, spans, sections and loads:
+// the loads of the selected load case above the beam. What may be edited
+// follows the graphic flags of the selected tree node.
+
+#include "beamviews/graphics/BjelkeGraphicsView.h"
+
+class CBeamFigure;
+class CLoadFigure;
+
+class CKnuteOpplKBGrafView : public CBjelkeGraphicsView {
+    DECLARE_DYNCREATE(CKnuteOpplKBGrafView)
+public:
+    CKnuteOpplKBGrafView();
+
+    void OnInitialUpdate() override;
+    // A load case node binds the load figure to the case.
+    BOOL OnChangeView(CObject* pChangeView) override;
+    void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    CBjelkeGraphicsFrame* GetOwningFrame() const override { return GetParentGraphicsFrame(); }
+
+    BOOL IsGeometryEditable() const;
+    // Loads of a bound load case, editable or only shown.
+    BOOL AreLoadsEditable() const;
+    BOOL AreLoadsShown() const;
+    CLoadFigure* GetLoadFigure() const { return m_pLoadFigure; }
+    CBeamFigure* GetBeamFigure() const { return m_pBeamFigure; }
+
+protected:
+    // A grid row of the form became current: its record is selected in
+    // the figure that edits it.
+    LRESULT OnSelectRecord(WPARAM wParam, LPARAM lParam);
+
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CLoadFigure* m_pLoadFigure = nullptr; // owned by the view's figures
+    CBeamFigure* m_pBeamFigure = nullptr; // owned by the view's figures
+};

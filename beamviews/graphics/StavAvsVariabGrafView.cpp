@@ -1,0 +1,46 @@
+#include "beamviews/graphics/StavAvsVariabGrafView.h"
+
+#include "beamviews/editor/AvsnittFigure.h"
+#include "framework/tree/QvChangeView.h"
+#include "statics/model/StavQvElem.h"
+
+IMPLEMENT_DYNCREATE(CStavAvsVariabGrafView, CBjelkeGraphicsView)
+
+namespace {
+
+// The band: world x from -500, 15000 wide, shown 5000 wide.
+constexpr float kViewWidth = 5000.0f;
+constexpr float kWorldWidth = 15000.0f;
+constexpr float kOriginX = 500.0f;
+// The saved view state is shared with the editor of the beam.
+constexpr DWORD kViewDataKind = 54;
+constexpr float kGridStep = 50.0f;
+
+} // namespace
+
+CStavAvsVariabGrafView::CStavAvsVariabGrafView()
+{
+    SetViewKind(kViewDataKind);
+    SetGridStep(kGridStep);
+    SetSnap(TRUE);
+}
+
+void CStavAvsVariabGrafView::OnInitialUpdate()
+{
+    if (!m_pSegmentFigure) {
+        m_pSegmentFigure = new CAvsnittFigure(kViewWidth, kWorldWidth, kOriginX);
+        AddFigure(m_pSegmentFigure);
+        m_pSegmentFigure->CreateSpreadInfos();
+    }
+    CBjelkeGraphicsView::OnInitialUpdate();
+}
+
+BOOL CStavAvsVariabGrafView::OnChangeView(CObject* pChangeView)
+{
+    auto* pView = dynamic_cast<CQvChangeView*>(pChangeView);
+    if (!pView || !m_pSegmentFigure || !dynamic_cast<CStavQvElem*>(pView->GetDataSource()))
+        return FALSE;
+    const BOOL bShown = m_pSegmentFigure->SetMember(pView);
+    Invalidate(FALSE);
+    return bShown;
+}
