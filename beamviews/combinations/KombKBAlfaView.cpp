@@ -16,6 +16,7 @@
 #include "statics/model/loads/LastQvRec.h"
 
 #include <initializer_list>
+#include <span>
 
 IMPLEMENT_DYNCREATE(CKombKBAlfaView, CObjectItemView)
 
@@ -50,16 +51,18 @@ struct SEntryColumn {
     double width;
 };
 
-// The grid's columns 1 to 5; a run with long-term data would add the
-// long-term share and the crack coefficient (columns 6 and 7), which the
-// beam's runs have not.
+// The grid's columns 1 to 7; the last two, the long-term share and the
+// crack coefficient, only in a run that uses them.
 constexpr SEntryColumn kEntryColumns[] = {
     {IDS_ENTRY_LOADCASE_SHORT, IDS_ENTRY_LOADCASE, CEnkKombQvRec::fldLoadCase, ECell::list, 19.62},
     {IDS_ENTRY_KIND_SHORT, IDS_ENTRY_KIND, CEnkKombQvRec::fldKind, ECell::list, 11.44},
     {IDS_ENTRY_MAX_FACTOR_SHORT, IDS_ENTRY_MAX_FACTOR, CEnkKombQvRec::fldMaxFactor, ECell::values, 6.54},
     {IDS_ENTRY_MIN_FACTOR_SHORT, IDS_ENTRY_MIN_FACTOR, CEnkKombQvRec::fldMinFactor, ECell::values, 6.54},
     {IDS_ENTRY_PSI_SHORT, IDS_ENTRY_PSI, CEnkKombQvRec::fldPsi, ECell::values, 6.54},
+    {IDS_ENTRY_LONG_TERM_SHORT, IDS_ENTRY_LONG_TERM, CEnkKombQvRec::fldLongTermShare, ECell::edit, 6.54},
+    {IDS_ENTRY_CRACK_SHORT, IDS_ENTRY_CRACK, CEnkKombQvRec::fldCrackCoefficient, ECell::edit, 6.54},
 };
+constexpr std::size_t kColumnsWithoutLongTerm = 5;
 constexpr long kKindCol = 2;
 constexpr long kFirstFactorCol = 3;
 constexpr long kPsiCol = 5;
@@ -84,6 +87,14 @@ CString ValueItems(std::initializer_list<double> values)
         items += text;
     }
     return items;
+}
+
+// The columns the run shows.
+std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    const std::span<const SEntryColumn> all = kEntryColumns;
+    return pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kColumnsWithoutLongTerm);
 }
 
 } // namespace
@@ -122,7 +133,7 @@ LRESULT CKombKBAlfaView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
     auto pGrid = std::make_unique<CKombKBSpreadControl>();
     if (!pGrid->SubclassControl(UINT(wParam), this))
         return 0;
-    pGrid->SetColCount(long(std::size(kEntryColumns)));
+    pGrid->SetColCount(long(EntryColumns(GetViewRootRecord(this)).size()));
     pGrid->InitColumns(FALSE);
     return reinterpret_cast<LRESULT>(static_cast<CWnd*>(pGrid.release()));
 }
@@ -142,7 +153,7 @@ void CKombKBAlfaView::InitControls()
     m_entries.BindFirstCombination(pRun, FALSE);
     pGrid->SetSpreadInfo(&m_entries);
     long nGridCol = 1;
-    for (const SEntryColumn& column : kEntryColumns)
+    for (const SEntryColumn& column : EntryColumns(pRun))
         pGrid->BindColumn(int(nGridCol++), int(column.nPrompt), column.nInfoColumn);
     LayOutGrid(*pGrid);
     m_loadCases.SetRootSource(pRun);
@@ -171,7 +182,7 @@ void CKombKBAlfaView::LayOutGrid(CKombKBSpreadControl& rGrid)
     rGrid.SetColWidth(0, kRowHeaderWidth);
     rGrid.SetRowHeight(0, kHeaderHeight);
     long nGridCol = 1;
-    for (const SEntryColumn& column : kEntryColumns) {
+    for (const SEntryColumn& column : EntryColumns(GetViewRootRecord(this))) {
         rGrid.SetCellTextResource(column.nHeader, nGridCol, 0);
         rGrid.SetColWidth(nGridCol, column.width);
         rGrid.SetColumnCellType(column.cell == ECell::edit ? GRIDCELL_EDIT : GRIDCELL_COMBO, nGridCol, TRUE);

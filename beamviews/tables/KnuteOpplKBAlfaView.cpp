@@ -48,15 +48,27 @@ struct SGrid {
 using V = CKnuteOpplVKBInfo;
 using S = CStavKBInfo;
 
-// The long-term columns (width, deviation) are not shown in this program.
+// The support's width and deviation, the last two, only in a run that uses
+// long-term data.
 constexpr SColumn kSupportColumns[] = {
     {IDS_HOVEDGEOMETRI_X_SHORT, IDS_HOVEDGEOMETRI_X, V::colX, GRIDCELL_EDIT, 6.2},
     {IDS_NODE_SUPPORT_TYPE_SHORT, IDS_NODE_SUPPORT_TYPE, V::colSupportType, GRIDCELL_COMBO, 13.3},
     {IDS_NODE_RELEASES_SHORT, IDS_NODE_RELEASES, V::colReleases, GRIDCELL_STATIC, 9.5, "X  X  X  X  X  X"},
     {IDS_NODE_COLUMN_BELOW_SHORT, IDS_NODE_COLUMN_BELOW, V::colColumnBelow, GRIDCELL_COMBO, 6.2},
     {IDS_NODE_COLUMN_ABOVE_SHORT, IDS_NODE_COLUMN_ABOVE, V::colColumnAbove, GRIDCELL_COMBO, 6.2},
+    {IDS_NODE_WIDTH_SHORT, IDS_NODE_WIDTH, V::colWidth, GRIDCELL_EDIT, 6.2},
+    {IDS_NODE_DEVIATION_SHORT, IDS_NODE_DEVIATION, V::colDeviation, GRIDCELL_EDIT, 7.0},
 };
-constexpr SGrid kSupportGrid{IDS_HOVEDGEOMETRI_SUPPORT_ROW, 4.6, 12.5, kSupportColumns};
+constexpr std::size_t kSupportColumnsWithoutLongTerm = 5;
+
+// The support grid as the run shows it.
+SGrid SupportGrid(CQvRecord* pRoot)
+{
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    const std::span<const SColumn> all = kSupportColumns;
+    return {IDS_HOVEDGEOMETRI_SUPPORT_ROW, 4.6, 12.5,
+            pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kSupportColumnsWithoutLongTerm)};
+}
 
 constexpr SColumn kSpanColumns[] = {
     {IDS_NODE_SPAN_LENGTH_SHORT, IDS_NODE_SPAN_LENGTH, S::colLength, GRIDCELL_EDIT, 6.54},
@@ -179,7 +191,7 @@ CWnd* CKnuteOpplKBAlfaView::CreateGrid(UINT nID)
         pGrid = std::make_unique<CStavKBSpreadControl>();
     if (!pGrid->SubclassControl(nID, this))
         return nullptr;
-    const SGrid& grid = nID == IDC_HOVEDGEOMETRI_SUPPORTS ? kSupportGrid : kSpanGrid;
+    const SGrid grid = nID == IDC_HOVEDGEOMETRI_SUPPORTS ? SupportGrid(GetViewRootRecord(this)) : kSpanGrid;
     pGrid->SetColCount(long(grid.columns.size()));
     pGrid->InitColumns(FALSE);
     return pGrid.release();
@@ -187,8 +199,9 @@ CWnd* CKnuteOpplKBAlfaView::CreateGrid(UINT nID)
 
 void CKnuteOpplKBAlfaView::FormatSupportGrid(CKnuteOpplKBSpreadControl* pGrid)
 {
-    LayOut(*pGrid, kSupportGrid);
-    Bind(*pGrid, kSupportGrid);
+    const SGrid grid = SupportGrid(GetViewRootRecord(this));
+    LayOut(*pGrid, grid);
+    Bind(*pGrid, grid);
     for (const int nType : kSupportTypes)
         pGrid->AddColumnItemResource(CKnuteOpplKBSpreadControl::colType, nType,
                                      IDS_SUPPORT_KIND_CANTILEVER + UINT(nType));

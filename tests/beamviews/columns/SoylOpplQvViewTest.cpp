@@ -15,6 +15,8 @@
 #include "statics/model/StatikkIds.h"
 #include "tests/beamviews/columns/DesignTestDocument.h"
 
+#include <filesystem>
+
 namespace {
 
 using E = CSoylOpplQvElem;
@@ -210,6 +212,8 @@ TEST_F(SoylOpplQvViewTest, ARectangularColumnIsEnteredThroughTheForm)
     EXPECT_EQ(Controls().sketch, ESketch::rectangular);
     EXPECT_EQ(Form()->GetHelpId(), 0x20007);
     EXPECT_TRUE(CUiTest::TextsThatDoNotFit(View()).empty());
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beamviews_column_form.png"));
     // 12 / (4 - ks) Es Is / Ls
     EXPECT_NEAR(pColumn->GetColumnStiffness(), 4.0 * 30000.0 * (250.0 * 400.0 * 400.0 * 400.0 / 12.0) / 3500.0, 1e6);
 }

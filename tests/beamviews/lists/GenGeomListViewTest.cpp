@@ -20,6 +20,8 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 
+#include <filesystem>
+
 namespace {
 
 // The characters of a UTF-8 text (the edit counts characters).
@@ -84,6 +86,9 @@ TEST_F(GenGeomListViewTest, NewShowsTheFormWithTheNameSelectedUntilTheGeometryIs
     Form()->ReclaimFocus();
     CUiTest::ProcessEvents();
     ASSERT_EQ(std::string(Geometries()->GetAt(1)->GetFieldString(CTGeomQvRec::fldName)), "HEB 200");
+    // The form beside the help window, as a picture.
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beamviews_geometry_form.png"));
     ClickNav(navOverview);
     ASSERT_TRUE(FormAs<CGenGeomListView>());
     Tree()->SelectSourceItem(Geometries()->GetAt(1), 0);
