@@ -1,6 +1,7 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <cmath>
 #include <iterator>
@@ -17,6 +18,14 @@ constexpr int kTriples[2][3][3] = {
     {{3, 16, 4}, {13, 15, 18}, {12, 14, 17}},
 };
 constexpr int kFieldCount = 18;
+// Dunmar's records: the extremes hold the two deflections, the record of a
+// combination also fields 3 to 9.
+constexpr int kDunmarExtremeCount = 2;
+
+int ExtremeFieldCount()
+{
+    return IsDunmarLayout() ? kDunmarExtremeCount : 4;
+}
 
 } // namespace
 
@@ -27,7 +36,7 @@ void CTverrForskyExtKBRec::DoFieldExchange(CQvDataExchange* pDX)
     CGenForskyRec::DoFieldExchange(pDX);
     using R = CTverrForskyExtKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4};
-    ExchangeResultFloats(pDX, kFields, {1, 2});
+    ExchangeResultFloats(pDX, kFields, std::size_t(ExtremeFieldCount()), {1, 2});
 }
 
 BOOL CTverrForskyExtKBRec::GetFormatFlags(DWORD& rFlags)
@@ -42,7 +51,7 @@ BOOL CTverrForskyExtKBRec::IsFieldInFile(int nFieldId)
 
 int CTverrForskyExtKBRec::ResetExtremes()
 {
-    SetEnvelopeStart(this, 1, 4, kEnvelopeStart);
+    SetEnvelopeStart(this, 1, ExtremeFieldCount(), kEnvelopeStart);
     return 1;
 }
 
@@ -50,7 +59,7 @@ void CTverrForskyExtKBRec::UpdatePairs(CTverrForskyExtKBRec* pOther)
 {
     if (!pOther)
         return;
-    for (const int nMax : {1, 3}) {
+    for (int nMax = 1; nMax < ExtremeFieldCount(); nMax += 2) {
         if (pOther->GetFieldFloat(nMax) > GetFieldFloat(nMax))
             SetFieldFloat(pOther->GetFieldFloat(nMax), nMax);
         if (pOther->GetFieldFloat(nMax + 1) < GetFieldFloat(nMax + 1))
@@ -64,6 +73,14 @@ void CTverrForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTverrForskyExtKBRec::DoFieldExchange(pDX);
     using R = CTverrForskyKBRec;
+    if (IsDunmarLayout()) {
+        static constexpr float R::*kDunmarFields[] = {&R::m_f3, &R::m_f4, &R::m_f5, &R::m_f6,
+                                                      &R::m_f7, &R::m_f8, &R::m_f9};
+        for (std::size_t i = 0; i < std::size(kDunmarFields); ++i)
+            ExchangeFloat(pDX, kDunmarFields[i], int(i) + kDunmarExtremeCount + 1, QVF_DEFAULT, 0, nullptr, 0.0f,
+                          0.0f, 0.0f, 0.0f, 0.0f);
+        return;
+    }
     static constexpr float R::*kFields[] = {&R::m_f5,  &R::m_f6,  &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11,
                                             &R::m_f12, &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18};
     for (std::size_t i = 0; i < std::size(kFields); ++i)

@@ -5,6 +5,12 @@
 // CTverrForskyKBRec, per combination (list 144): for each plane (2
 // vertical, 3 horizontal) and kind (1 deflection, 2 its first integral, 3
 // the curvature) a triple max, flagged, min.
+//
+// Dunmar's records: over the combinations 1/2 the largest and smallest
+// deflection; per serviceability combination the deflections, curvatures
+// and end slopes of three moment states: 1 deflection, 3 curvature, 4 end
+// slope of the largest stored moments; 2, 8, 9 those of the smallest; 7,
+// 5, 6 those of the permanent moments.
 
 #include "statics/model/results/GenForskyRec.h"
 
@@ -20,7 +26,7 @@ public:
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
 
-private:
+protected:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0;
 };
 
@@ -42,6 +48,7 @@ public:
     void SetMarked(BOOL bMark) { m_bMark = bMark != FALSE; }
     // The field of a type, plane and kind; 0 for none.
     static int FieldOf(int nType, int nPlane, int nKind);
+
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL IsFieldInFile(int nFieldId) override;
