@@ -2,6 +2,11 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/ProgramLayout.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/TKombSnittRec.h"
 
 #include <cmath>
 #include <iterator>
@@ -147,4 +152,80 @@ float CTverrForskyKBRec::GetValue(int nType, int nKind, int nPlane)
 {
     const int nFieldId = FieldOf(nType, nPlane, nKind);
     return nFieldId ? GetFieldFloat(nFieldId) : 0.0f;
+}
+
+// Dunmar's deflections.
+
+int CTverrForskyKBRec::DunmarFieldOf(int nKind)
+{
+    switch (nKind) {
+    case kindLargest:
+        return 1;
+    case kindPermanent:
+        return 7;
+    case kindSmallest:
+        return 2;
+    case kCurvature + kindLargest:
+        return 3;
+    case kCurvature + kindPermanent:
+        return 5;
+    case kCurvature + kindSmallest:
+        return 8;
+    case -kindLargest:
+        return 4;
+    case -kindPermanent:
+        return 6;
+    case -kindSmallest:
+        return 9;
+    default:
+        return 0;
+    }
+}
+
+double CTverrForskyKBRec::ComputeCurvatures(double E, int& rError)
+{
+    rError = 0;
+    auto* pSection = dynamic_cast<CQvTverrElem*>(GetOwnerRecord());
+    CTGeomQvRec* pGeometry = pSection ? pSection->GetGeometri() : nullptr;
+    auto* pCombination = dynamic_cast<CKombQvRec*>(GetReference());
+    CTKombSnittRec* pMoments = pSection && pCombination ? pSection->FindKombSnittRec(pCombination, -1) : nullptr;
+    if (!pGeometry || !pMoments)
+        return GetFieldFloat(3);
+    // kNm to Nmm over EI; a member without stiffness (which the input
+    // check refuses) keeps no curvature.
+    const double EI = double(pGeometry->GetFieldFloat(4)) * E;
+    const double scale = EI > 0.0 && std::isfinite(EI) ? 1.0e6 / EI : 0.0;
+    const double largest = pMoments->GetFieldFloat(1) * scale;
+    const double smallest = pMoments->GetFieldFloat(4) * scale;
+    CStavQvElem* pMember = pSection->GetOwnerMember();
+    const int nHinges = pMember ? pMember->GetLeddKode() : 0;
+    const bool bCantilever = nHinges % 256 == 0 || nHinges / 256 == 0;
+    SetValue(kCurvature + kindLargest, bCantilever ? smallest : largest);
+    SetValue(kCurvature + kindSmallest, bCantilever ? largest : smallest);
+    SetValue(kCurvature + kindPermanent, pMoments->GetFieldFloat(13) * scale);
+    return GetFieldFloat(3);
+}
+
+double CTverrForskyKBRec::GetValue(int nKind, BOOL bNeighbour)
+{
+    // The largest and smallest variants of a kind differ by 2.
+    const auto swapped = [](int nAsked) {
+        const int nBase = nAsked < 0 ? -nAsked : nAsked % kCurvature;
+        const int nOther = nBase == kindLargest ? kindSmallest : nBase == kindSmallest ? kindLargest : nBase;
+        return nAsked + (nAsked < 0 ? nBase - nOther : nOther - nBase);
+    };
+    const int nFieldId = DunmarFieldOf(bNeighbour ? swapped(nKind) : nKind);
+    return nFieldId ? GetFieldFloat(nFieldId) : 0.0;
+}
+
+void CTverrForskyKBRec::SetValue(int nKind, double value)
+{
+    if (const int nFieldId = DunmarFieldOf(nKind))
+        SetFieldFloat(float(value), nFieldId);
+}
+
+void CTverrForskyKBRec::AddToValue(int nKind, double value)
+{
+    if (const int nFieldId = DunmarFieldOf(nKind))
+        SetFieldFloat(float(GetFieldFloat(nFieldId) + value), nFieldId);
 }
