@@ -16,6 +16,7 @@
 #include "beamviews/results/FeltKreftKBAlfaView.h"
 #include "framework/grid/SpreadControl.h"
 #include "beamviews/tree/StatBjelkeTreeControlView.h"
+#include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/QvDrawView.h"
 #include "drawing/ClientDCDrawing.h"
 #include "drawing/graphics/QvDrawObject.h"
@@ -365,6 +366,82 @@ void BM_CombinationDiagramsRebuiltAndPainted(benchmark::State& state)
     }
 }
 BENCHMARK(BM_CombinationDiagramsRebuiltAndPainted)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// The whole selection of a combination's section forces in the tree of a
+// calculated beam of 100 spans, 40 sections a span and 50 combinations:
+// the summary's table of 100 rows bound and read, the diagrams of the
+// graphic pane built anew and painted.
+CStatBjelk3WaySplitter* g_pCalculatedDiagramFrame = nullptr;
+
+CStatBjelk3WaySplitter* MakeCalculatedDiagramBeam(CBenchApp& app)
+{
+    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
+    app.StartProgramKind(CBjelkeApp::kStaticsKind);
+    CUiSession::ProcessPendingEvents();
+    if (!app.Frame() || app.Frame() == pFirst)
+        return nullptr;
+    CBjelkeDocument* pDocument = app.Document();
+    pDocument->SendMessageToViews(QVM_CALCBEGIN);
+    BuildBeam(*pDocument->GetRun(), kDiagramCombinations, kDiagramSections);
+    const int nRunFlags = pDocument->CalculateResults();
+    pDocument->SendMessageToViews(QVM_CALCEND);
+    pDocument->SetCalcStatus(DWORD(nRunFlags));
+    CUiSession::ProcessPendingEvents();
+    CStatBjelk3WaySplitter* pFrame = app.Frame();
+    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
+    return pFrame;
+}
+
+void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (pApp && !g_pCalculatedDiagramFrame)
+        g_pCalculatedDiagramFrame = MakeCalculatedDiagramBeam(*pApp);
+    CStatBjelk3WaySplitter* pFrame = g_pCalculatedDiagramFrame;
+    auto* pTree = pFrame ? dynamic_cast<CStatBjelkeTreeControlView*>(pFrame->GetTreeView()) : nullptr;
+    if (!pTree) {
+        state.SkipWithError("no calculated beam of diagrams");
+        return;
+    }
+    auto* pMain = static_cast<CMDIFrameWnd*>(pApp->m_pMainWnd);
+    CMDIChildWnd* pFirst = pMain->MDIGetActive();
+    pMain->MDIActivate(pFrame);
+    CUiSession::ProcessPendingEvents();
+    const CTreeItemRef single = pTree->FindItemByText("Enkeltkombinasjoner");
+    CTreeItemRef items[2];
+    for (int k = 0; k < 2 && !single.IsNull(); ++k) {
+        const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
+        items[k] = combination.IsNull() ? combination : combination.GetChild();
+    }
+    if (items[0].IsNull() || items[1].IsNull()) {
+        state.SkipWithError("no section forces of a combination in the tree");
+        return;
+    }
+    int n = 0;
+    long nCells = 0;
+    long nDiagrams = 0;
+    for (auto _ : state) {
+        pTree->GetTreeCtrl().SelectItem(items[n++ % 2].GetHandle());
+        CUiSession::ProcessPendingEvents();
+        auto* pView = dynamic_cast<CFeltKreftKBAlfaView*>(pFrame->GetAlfaView());
+        CSpreadControl* pGrid = pView ? pView->GetGrid() : nullptr;
+        auto* pGraphics = dynamic_cast<CDrawMDIChildWnd*>(pFrame->GetGraphicsFrame());
+        CQvDrawView* pDiagrams = pGraphics ? pGraphics->GetDrawView() : nullptr;
+        if (!pGrid || !pDiagrams) {
+            state.SkipWithError("the summary or the diagrams are not shown");
+            break;
+        }
+        for (long nRow = 1; nRow <= kSpans; ++nRow)
+            for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
+                nCells += pGrid->GetCellText(nCol, nRow).IsEmpty() ? 0 : 1;
+        nDiagrams += pDiagrams->GetFigureCount();
+    }
+    pMain->MDIActivate(pFirst);
+    CUiSession::ProcessPendingEvents();
+    state.counters["cells"] = double(nCells) / double(state.iterations());
+    state.counters["diagrams"] = double(nDiagrams) / double(state.iterations());
+}
+BENCHMARK(BM_SelectCombinationShowsItsDiagramsAndTable)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 // The load figure of a load case with a load on each of the 200 spans,
 // uniform, point and trapezoidal loads in turn: building it, drawing it,

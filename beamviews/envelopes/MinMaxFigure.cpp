@@ -261,8 +261,14 @@ void CMinMaxFigure::DrawLabels(CQvDrawing* pDrawing, const std::vector<CMinMaxPo
     CQvDrawingStateScope text(pDrawing);
     text.TextColor(BeamColour(colourOtherText)).BkMode(TRANSPARENT);
     const bool bNegateText = m_bSwap && !m_bUtilisation;
+    // A label out of sight is not written; one near the edge may reach in.
+    const SShownRange shown = GetShownRange();
+    const float width = shown.right - shown.left;
+    const float reach = std::isfinite(width) ? width / 10.0f : 0.0f;
     CString label;
     for (const CMinMaxPoint& point : labels) {
+        if (!shown.Holds(point.x - reach, point.x + reach))
+            continue;
         CQvDrawingStateScope align(pDrawing);
         align.TextAlign(point.value >= 0.0f ? TA_BOTTOM | TA_CENTER : TA_TOP | TA_CENTER);
         QvCountrySettings().FormatFloat(bNegateText ? -point.value : point.value, label, GetValueFormat());

@@ -14,6 +14,9 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
+#include <algorithm>
+#include <limits>
+
 IMPLEMENT_DYNAMIC(CBjelkeFigure, CQvFigure)
 
 namespace {
@@ -69,21 +72,35 @@ void CBjelkeFigure::Draw(CQvDrawing* pDrawing)
             pDrawing->MoveTo(x, half);
             pDrawing->LineTo(x, -half);
         };
+        // The members out of sight are not drawn: a long beam shows a few
+        // of its spans at a time.
+        const SShownRange shown = GetShownRange();
         float x = 0.0f;
         for (int i = 0; i < m_pMembers->GetCount(); ++i) {
             auto* pMember = dynamic_cast<CStavQvElem*>(m_pMembers->GetAt(i));
             if (!pMember)
                 continue;
-            boundary(x);
             const float length = pMember->GetLength();
-            const CQvRect rect(x, m_fBeamHeight / 2.0f, x + length, -m_fBeamHeight / 2.0f);
-            pDrawing->Rectangle(rect.p1.x, rect.p1.y, rect.p2.x, rect.p2.y);
-            DrawMemberDiagram(pDrawing, pMember, i, rect);
+            if (shown.Holds(x, x + length)) {
+                boundary(x);
+                const CQvRect rect(x, m_fBeamHeight / 2.0f, x + length, -m_fBeamHeight / 2.0f);
+                pDrawing->Rectangle(rect.p1.x, rect.p1.y, rect.p2.x, rect.p2.y);
+                DrawMemberDiagram(pDrawing, pMember, i, rect);
+            }
             x += length;
         }
         boundary(x);
     }
     CQvFigure::Draw(pDrawing);
+}
+
+CBjelkeFigure::SShownRange CBjelkeFigure::GetShownRange() const
+{
+    const CQvRect visible = m_pView ? m_pView->GetVisibleRect() : CQvRect();
+    if (visible.p2.x <= visible.p1.x)
+        return SShownRange{-std::numeric_limits<float>::infinity(), std::numeric_limits<float>::infinity()};
+    const CQvRect r = ViewToFigureRect(visible);
+    return SShownRange{std::min(r.p1.x, r.p2.x), std::max(r.p1.x, r.p2.x)};
 }
 
 void CBjelkeFigure::EnsureVisible(CQvDrawObject* pObject)

@@ -58,6 +58,14 @@ public:
 protected:
     // Repaints the view without erasing.
     void Repaint();
+    // The beam x range that the view shows; without a view (a printed
+    // figure) all of it, from minus to plus infinity.
+    struct SShownRange {
+        float left;
+        float right;
+        bool Holds(float x1, float x2) const { return x2 >= left && x1 <= right; }
+    };
+    SShownRange GetShownRange() const;
 
     float m_fBeamHeight = kBeamHeight;
     CQvRecordList* m_pMembers = nullptr; // not owned

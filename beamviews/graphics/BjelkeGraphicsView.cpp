@@ -4,6 +4,19 @@
 
 IMPLEMENT_DYNAMIC(CBjelkeGraphicsView, CQvDrawView)
 
+namespace {
+
+// The figures draw the beam at 1:100, a metre of it 10 mm (about 38
+// pixels) wide at full size: a label every metre, a tick every half.
+constexpr CQvSize kRulerSteps{1000.0f, 500.0f};
+
+} // namespace
+
+CBjelkeGraphicsView::CBjelkeGraphicsView()
+{
+    SetRulerSteps(kRulerSteps);
+}
+
 void CBjelkeGraphicsView::OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView)
 {
     CQvDrawView::OnActivateView(bActivate, pActivateView, pDeactiveView);

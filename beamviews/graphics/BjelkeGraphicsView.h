@@ -11,6 +11,9 @@ class CBjelkeGraphicsFrame;
 class CBjelkeGraphicsView : public CQvDrawView {
     DECLARE_DYNAMIC(CBjelkeGraphicsView)
 public:
+    // The rulers in the beam's millimetres: a label every metre.
+    CBjelkeGraphicsView();
+
     void OnActivateView(BOOL bActivate, CView* pActivateView, CView* pDeactiveView) override;
     // The graphics frame around the view; none here.
     virtual CBjelkeGraphicsFrame* GetOwningFrame() const { return nullptr; }

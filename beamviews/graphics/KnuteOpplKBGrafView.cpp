@@ -59,6 +59,26 @@ void CKnuteOpplKBGrafView::OnInitialUpdate()
     m_pBeamFigure->SetLoadFigure(m_pLoadFigure);
     if (pFrame)
         pFrame->SetFigures(m_pLoadFigure, m_pBeamFigure);
+    m_pLoadFigure->GrowToFitContents();
+    m_pBeamFigure->GrowToFitContents();
+    ShowTheBeam();
+}
+
+void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy)
+{
+    CBjelkeGraphicsView::OnSize(nType, cx, cy);
+    ShowTheBeam();
+}
+
+void CKnuteOpplKBGrafView::ShowTheBeam()
+{
+    if (!m_pBeamFigure || m_bShowingBeam || GetVisibleRect().p2.x <= GetVisibleRect().p1.x)
+        return;
+    m_bShowingBeam = true;
+    // The bottom of the beam's band, at the left edge as it is.
+    const float left = m_pBeamFigure->ViewToFigureRect(GetVisibleRect()).p1.x;
+    m_pBeamFigure->ScrollToPoint(CQvPoint(left, -m_pBeamFigure->GetOrigin().y), 2);
+    m_bShowingBeam = false;
 }
 
 BOOL CKnuteOpplKBGrafView::OnChangeView(CObject* pChangeView)

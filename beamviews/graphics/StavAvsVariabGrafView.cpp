@@ -33,6 +33,7 @@ void CStavAvsVariabGrafView::OnInitialUpdate()
         m_pSegmentFigure->CreateSpreadInfos();
     }
     CBjelkeGraphicsView::OnInitialUpdate();
+    m_pSegmentFigure->GrowToFitContents();
 }
 
 BOOL CStavAvsVariabGrafView::OnChangeView(CObject* pChangeView)

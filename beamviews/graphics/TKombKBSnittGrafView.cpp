@@ -24,6 +24,9 @@ namespace {
 constexpr float kViewWidth = 5000.0f;
 constexpr float kWorldWidth = 50000.0f;
 constexpr float kOriginX = 500.0f;
+// The world of the view before the diagrams are stacked in it: 1000 wide
+// and, without a diagram, as high; every diagram adds its band.
+constexpr CQvSize kStartSize{1000.0f, 0.0f};
 constexpr DWORD kViewDataKind = 48;
 constexpr float kGridStep = 50.0f;
 constexpr UINT kHelpId = 0x20013;
@@ -100,9 +103,11 @@ void CTKombKBSnittGrafView::OnInitialUpdate()
 
 void CTKombKBSnittGrafView::BuildFigures()
 {
+    SetWorldSize(kStartSize);
     SetViewKind(kViewDataKind);
     SetGridStep(kGridStep);
     SetSnap(TRUE);
+    ShowGrid(FALSE);
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;

@@ -151,6 +151,10 @@ public:
     // objects drawn before a change are stale.
     int GetMappingStamp() const { return m_nMappingStamp; }
     CQvSize GetWorldSize() const { return m_worldSize; }
+    // The world before the figures are added to it; a view that builds its
+    // figures anew starts again from its own size, or the heights of the
+    // old figures stay above the new ones as an empty band.
+    void SetWorldSize(const CQvSize& size) { m_worldSize = size; }
     CQvPoint GetWorldOrigin() const { return m_worldOrigin; }
     void SetWorldOrigin(const CQvPoint& origin) { m_worldOrigin = origin; }
     // Label and plain tick steps of the rulers, and the label format.

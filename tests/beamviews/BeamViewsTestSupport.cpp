@@ -14,6 +14,9 @@
 #include "statics/model/TGeomQvRec.h"
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/envelopes/BeamEnvelopes.h"
+#include "beamviews/envelopes/MinMaxFigure.h"
+#include "beamviews/graphics/TKombKBSnittGrafFrame.h"
+#include "drawing/graphics/QvDrawView.h"
 #include "beamviews/figures/BeamFigures.h"
 #include "beamviews/lists/BeamLists.h"
 #include "beamviews/results/BeamResults.h"
@@ -23,6 +26,9 @@
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "tests/support/TreeItemTexts.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 const CResourceModule& QvBeamViewsResources();
 const CResourceModule& QvTestBeamViewsResources();
@@ -126,6 +132,45 @@ std::vector<std::string> BeamViewsFixture::MenuStates(char chMenu)
     CUiTest::PressMenuKey(VK_ESCAPE);
     CUiTest::ProcessEvents();
     return states;
+}
+
+int BeamViewsFixture::ToolButtonIndex(UINT nID) const
+{
+    for (int i = 0; i < app->Main()->GetToolBar().GetCount(); ++i)
+        if (CUiTest::GetToolButton(&app->Main()->GetToolBar(), i).nID == nID)
+            return i;
+    return -1;
+}
+
+void BeamViewsFixture::ClickToolButton(UINT nID)
+{
+    const int nIndex = ToolButtonIndex(nID);
+    ASSERT_GE(nIndex, 0) << nID;
+    CUiTest::ClickToolButton(&app->Main()->GetToolBar(), nIndex);
+    CUiTest::ProcessEvents();
+}
+
+std::vector<UINT> BeamViewsFixture::DiagramTitles() const
+{
+    auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
+    CQvDrawView* pView = pFrame ? pFrame->GetDrawView() : nullptr;
+    std::vector<UINT> titles;
+    for (int i = 0; pView && i < pView->GetFigureCount(); ++i)
+        if (auto* pFigure = dynamic_cast<CMinMaxFigure*>(pView->GetFigure(i)))
+            titles.push_back(pFigure->GetTitleId());
+    return titles;
+}
+
+void BeamViewsFixture::Screenshot(const char* pszName)
+{
+    app->Main()->ShowWindow(SW_SHOWMAXIMIZED);
+    CUiTest::ProcessEvents();
+    app->Main()->UpdateWindow();
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), (std::string(QV_TEST_OUTPUT_DIR "/") + pszName).c_str()));
+    const char* pszHold = std::getenv("QV_SCREEN_HOLD_MS");
+    if (const int nHold = pszHold ? std::atoi(pszHold) : 0; nHold > 0)
+        CUiTest::WaitFor([] { return false; }, nHold);
 }
 
 CStatBjelk3WaySplitter* BeamViewsFixture::Frame() const

@@ -87,6 +87,19 @@ protected:
     // item and "*" after a checked one; separators empty.
     std::vector<std::string> MenuStates(char chMenu);
 
+    // The main tool bar's button of the command: its index (-1 none), and
+    // the button clicked with the mouse.
+    int ToolButtonIndex(UINT nID) const;
+    void ClickToolButton(UINT nID);
+    // The titles of the diagrams in the graphic pane, in their order; none
+    // when the pane shows no diagrams.
+    std::vector<UINT> DiagramTitles() const;
+
+    // The main window, maximised, saved as a picture of the name in the
+    // screenshots folder; QV_SCREEN_HOLD_MS keeps it on the screen that
+    // long for a look from outside.
+    void Screenshot(const char* pszName);
+
     CStatBjelk3WaySplitter* Frame() const;
     CStatBjelkeTreeControlView* Tree() const;
     CBjelkeDocument* Document() const;

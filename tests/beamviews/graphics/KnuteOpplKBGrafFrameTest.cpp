@@ -28,26 +28,12 @@ class KnuteOpplKBGrafFrameTest : public BeamViewsFixture {
 protected:
     CKnuteOpplKBGrafFrame* Editor() const { return dynamic_cast<CKnuteOpplKBGrafFrame*>(Frame()->GetGraphicsFrame()); }
     CKnuteOpplKBGrafView* View() const { return Editor() ? Editor()->GetEditorView() : nullptr; }
-    int ButtonIndex(UINT nID)
-    {
-        for (int i = 0; i < 64; ++i)
-            if (CUiTest::GetToolButton(&app->Main()->GetToolBar(), i).nID == nID)
-                return i;
-        return -1;
-    }
     // The button's state after the tool bar followed its updates.
     std::pair<bool, bool> Button(UINT nID)
     {
         app->Main()->GetToolBar().OnUpdateCmdUI(app->Main(), TRUE);
-        const CUiTest::ToolButton button = CUiTest::GetToolButton(&app->Main()->GetToolBar(), ButtonIndex(nID));
+        const CUiTest::ToolButton button = CUiTest::GetToolButton(&app->Main()->GetToolBar(), ToolButtonIndex(nID));
         return {bool(button.bEnabled), bool(button.bChecked)};
-    }
-    void ClickButton(UINT nID)
-    {
-        const int nIndex = ButtonIndex(nID);
-        ASSERT_GE(nIndex, 0) << nID;
-        CUiTest::ClickToolButton(&app->Main()->GetToolBar(), nIndex);
-        CUiTest::ProcessEvents();
     }
     // A click at the beam's x (millimetres), half-way up its band.
     POINT BeamPoint(float x) const
@@ -78,7 +64,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, MainGeometryShowsTheEditorAndSpansAreClickedIn)
     EXPECT_FALSE(View()->AreLoadsEditable());
     EXPECT_EQ(Button(ID_BEAM_MODE_SELECT), std::make_pair(true, false))
         << "the material before edited nothing: no tool yet";
-    ClickButton(ID_BEAM_MODE_SELECT);
+    ClickToolButton(ID_BEAM_MODE_SELECT);
     EXPECT_EQ(Editor()->GetEditMode(), 1);
     EXPECT_TRUE(dynamic_cast<CBeamSelectTool*>(View()->GetTool()));
     EXPECT_EQ(Button(ID_BEAM_MODE_SELECT), std::make_pair(true, true));
@@ -86,7 +72,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, MainGeometryShowsTheEditorAndSpansAreClickedIn)
     EXPECT_EQ(Button(ID_BEAM_MODE_POINT_LOAD), std::make_pair(false, false)) << "no load case shown";
     EXPECT_EQ(Button(ID_BEAM_MODE_SEGMENT), std::make_pair(false, false)) << "the segment editor's";
 
-    ClickButton(ID_BEAM_MODE_SIMPLE);
+    ClickToolButton(ID_BEAM_MODE_SIMPLE);
     EXPECT_EQ(Editor()->GetEditMode(), 3);
     EXPECT_EQ(Button(ID_BEAM_MODE_SIMPLE), std::make_pair(true, true));
     ClickBeam(9000.0f);
@@ -106,7 +92,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, MainGeometryShowsTheEditorAndSpansAreClickedIn)
     EXPECT_EQ(std::string(pBar->GetPaneText(3)), "2000");
 
     // The select tool picks the middle span.
-    ClickButton(ID_BEAM_MODE_SELECT);
+    ClickToolButton(ID_BEAM_MODE_SELECT);
     const RECT span = View()->GetBeamFigure()->GetSpanAt(1)->GetBounds();
     const POINT centre{(span.left + span.right) / 2, (span.top + span.bottom) / 2};
     CUiTest::MouseMove(View(), centre);
@@ -116,8 +102,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, MainGeometryShowsTheEditorAndSpansAreClickedIn)
     CBeamFigure* pFigure = View()->GetBeamFigure();
     ASSERT_EQ(pFigure->GetSelectionCount(), 1);
     EXPECT_EQ(pFigure->GetSelected(0)->GetFigureObject(), pFigure->GetSpanAt(1));
-    app->Main()->UpdateWindow();
-    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beam-editor-selected-span.png"));
+    Screenshot("beam-editor-selected-span.png");
 }
 
 TEST_F(KnuteOpplKBGrafFrameTest, ALoadCaseEnablesTheLoadToolsAndGeometryDropsThem)
@@ -133,7 +118,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, ALoadCaseEnablesTheLoadToolsAndGeometryDropsThe
     EXPECT_FALSE(View()->IsGeometryEditable());
     EXPECT_EQ(Button(ID_BEAM_MODE_SIMPLE), std::make_pair(false, false));
     EXPECT_EQ(Button(ID_BEAM_MODE_UNIFORM_LOAD), std::make_pair(true, false));
-    ClickButton(ID_BEAM_MODE_UNIFORM_LOAD);
+    ClickToolButton(ID_BEAM_MODE_UNIFORM_LOAD);
     EXPECT_EQ(Editor()->GetEditMode(), 16);
     EXPECT_TRUE(dynamic_cast<CLoadDrawTool*>(View()->GetTool()));
     EXPECT_EQ(Button(ID_BEAM_MODE_UNIFORM_LOAD), std::make_pair(true, true));
@@ -152,7 +137,7 @@ TEST_F(KnuteOpplKBGrafFrameTest, ALoadCaseEnablesTheLoadToolsAndGeometryDropsThe
     // The material edits nothing: no tool comes back.
     Choose('d', "&Materialdata");
     EXPECT_EQ(Editor(), pEditor);
-    ClickButton(ID_BEAM_MODE_SELECT);
+    ClickToolButton(ID_BEAM_MODE_SELECT);
     EXPECT_EQ(Editor()->GetEditMode(), 0);
 }
 

@@ -3,10 +3,10 @@
 // what the run calculated; the min/max tool is the frame's one mode.
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
-#include "beamviews/envelopes/MinMaxFigure.h"
 #include "beamviews/envelopes/MinMaxTool.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
+#include "drawing/graphics/QvFigure.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/TreeItemRef.h"
 #include "platform/ui/CmdUI.h"
@@ -17,7 +17,6 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
-#include <filesystem>
 #include <vector>
 
 namespace {
@@ -29,13 +28,14 @@ protected:
         auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
         return pFrame ? dynamic_cast<CTKombKBSnittGrafView*>(pFrame->GetDrawView()) : nullptr;
     }
-    std::vector<UINT> Titles() const
+    // The pane shows the first diagram from the top of its band, and
+    // paints.
+    void ExpectTheFirstDiagramOnTop() const
     {
-        std::vector<UINT> titles;
-        for (int i = 0; View() && i < View()->GetFigureCount(); ++i)
-            if (auto* pFigure = dynamic_cast<CMinMaxFigure*>(View()->GetFigure(i)))
-                titles.push_back(pFigure->GetTitleId());
-        return titles;
+        ASSERT_GT(View()->GetFigureCount(), 0);
+        const CQvFigure* pFirst = View()->GetFirstFigure();
+        EXPECT_FLOAT_EQ(pFirst->GetViewOrigin().y + pFirst->GetViewExtent().cy, View()->GetVisibleRect().p1.y);
+        EXPECT_EQ(View()->GetRedrawLock(), 0);
     }
     CKombQvRec* CombinationAt(int n) const
     {
@@ -56,18 +56,15 @@ TEST_F(TKombKBSnittGrafFrameTest, TheDiagramsFollowTheCombinationShown)
     ASSERT_EQ(SelectedText(), "Snittkrefter vertikalt");
     ASSERT_NE(View(), nullptr) << "the diagrams in the graphic pane";
     EXPECT_EQ(View()->GetCombination(), nullptr);
-    EXPECT_EQ(Titles(), (std::vector<UINT>{IDS_FIGURE_M_ULTIMATE, IDS_FIGURE_V_ULTIMATE, IDS_FIGURE_N_ULTIMATE,
+    EXPECT_EQ(DiagramTitles(), (std::vector<UINT>{IDS_FIGURE_M_ULTIMATE, IDS_FIGURE_V_ULTIMATE, IDS_FIGURE_N_ULTIMATE,
                                            IDS_FIGURE_DISPLACEMENT_SERVICEABILITY}));
     EXPECT_TRUE(dynamic_cast<CMinMaxTool*>(View()->GetTool()));
+    ExpectTheFirstDiagramOnTop();
     CCmdUI state(ID_BEAM_MODE_SELECT);
     Frame()->GetGraphicsFrame()->OnCmdMsg(ID_BEAM_MODE_SELECT, CN_UPDATE_COMMAND_UI, &state, nullptr);
     EXPECT_TRUE(state.m_bEnabled);
     EXPECT_EQ(state.m_nCheck, 1);
-    View()->Invalidate();
-    CUiTest::ProcessEvents();
-    View()->UpdateWindow();
-    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
-    EXPECT_TRUE(CUiTest::SaveScreenshot(app->Main(), QV_TEST_OUTPUT_DIR "/beam-diagrams-extremes.png"));
+    Screenshot("beam-diagrams-extremes.png");
 
     // Each combination's own curves: displacements only for serviceability.
     const struct {
@@ -86,7 +83,9 @@ TEST_F(TKombKBSnittGrafFrameTest, TheDiagramsFollowTheCombinationShown)
         CUiTest::ProcessEvents();
         ASSERT_NE(View(), nullptr);
         EXPECT_EQ(View()->GetCombination(), CombinationAt(s.nCombination));
-        EXPECT_EQ(Titles(), s.titles);
+        EXPECT_EQ(DiagramTitles(), s.titles);
+        // Built anew, the diagrams take the place of the old ones.
+        ExpectTheFirstDiagramOnTop();
     }
 }
 
