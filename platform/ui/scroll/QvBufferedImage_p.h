@@ -25,6 +25,15 @@ public:
     // The paint event of the client widget.
     void Paint(QWidget* client, QPaintEvent* event)
     {
+        // A paint asked for while the window paints into the image (its
+        // drawing grew the scroll range, a scroll bar came and the client
+        // was repainted at once) must neither replace nor draw into the
+        // image under the painter at work: it waits for the next paint.
+        if (m_bPainting) {
+            m_dirty += event->rect();
+            client->update(event->rect());
+            return;
+        }
         if (m_image.size() != client->size()) {
             m_image = QImage(client->size(), QImage::Format_RGB32);
             m_image.fill(Qt::white);
@@ -33,9 +42,22 @@ public:
         if (!m_dirty.isEmpty() && !m_image.isNull()) {
             m_paintRegion = m_dirty;
             m_dirty = QRegion();
+            m_bPainting = true;
+            struct SPaintingEnd {
+                QvBufferedImage& buffer;
+                ~SPaintingEnd()
+                {
+                    buffer.m_bPainting = false;
+                    buffer.m_paintRegion = QRegion();
+                }
+            } end{*this};
             if (CWnd* pWnd = QvWindow::FromWidget(client))
                 QvWindow::Paint(pWnd);
-            m_paintRegion = QRegion();
+        }
+        if (m_image.size() != client->size()) {
+            // The client changed its size while it painted.
+            client->update();
+            return;
         }
         QPainter painter(client);
         painter.drawImage(event->rect(), m_image, event->rect());
@@ -45,4 +67,5 @@ private:
     QImage m_image;
     QRegion m_dirty;
     QRegion m_paintRegion;
+    bool m_bPainting = false;
 };
