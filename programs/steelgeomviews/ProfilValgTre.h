@@ -35,9 +35,15 @@ public:
     // The geometry the form shows now; none without.
     using CGeometry = std::function<CStalGeomQvRec*()>;
 
+    // The profile a form without a geometry links; none without.
+    using CLinked = std::function<CStlProfil*()>;
+
     // nTreeId: the template's tree control; nUVChoiceId: the form's check
     // box "Bruk U og V".
     CProfilValgTre(CView& rForm, int nTreeId, int nUVChoiceId, CUse use, CGeometry geometry);
+    // A form that links a profile without a geometry (a column): no U/V
+    // choice.
+    CProfilValgTre(CView& rForm, int nTreeId, CUse use, CLinked linked);
 
     // The form messages of the tree: the form's tree control (its place
     // given) is replaced by the profile-choice tree, owned by the form's
@@ -112,6 +118,7 @@ private:
     int m_nUVChoiceId;
     CUse m_use;
     CGeometry m_geometry;
+    CLinked m_linked;
     CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
     BOOL m_bCalculating = FALSE;
 };
