@@ -1,6 +1,7 @@
 #include "programs/kelvra/views/VuraDeelkCFaktSpreadControl.h"
 
 #include "framework/binding/QvDataCell.h"
+#include "framework/records/QvDataSource.h"
 #include "programs/kelvra/model/VuraDeelkCFaktInfo.h"
 
 IMPLEMENT_DYNAMIC(CVuraDeelkCFaktSpreadControl, CSpreadControl)

@@ -5,6 +5,7 @@
 
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "platform/core/StringTable.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/kelvra/views/KnuteOpplStlBAlfaView.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/member/StalStavQvElem.h"
