@@ -46,6 +46,8 @@ void CKnuteOpplStlBAlfaView::InitControls()
     CKnuteOpplKBAlfaView::InitControls();
     if (CStavKBSpreadControl* pSpans = GetSpanGrid()) {
         pSpans->BindColumn(int(kLtbColumn), int(IDS_SPAN_LLT), CStavStlBInfo::colLtbLength);
+        // The columns are bound again, the new one with them.
+        pSpans->SetSpreadInfo(GetSpreadInfo());
         pSpans->RefreshAll();
     }
 }

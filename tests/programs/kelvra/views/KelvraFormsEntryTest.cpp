@@ -8,6 +8,8 @@
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/VirtualKeys.h"
+#include "platform/grid/GridTest.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/SoylOpplSlbjElem.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -47,7 +49,6 @@ TEST_F(KelvraFormsEntryTest, ASteelBeamEnteredThroughTheForms)
     ChooseItem(pColumnForm->GetDlgItem(IDC_SOYLOPPL_KIND), 0);
     ASSERT_NE(ClickProfilItem(pColumnForm->GetProfilTree(), "IPE 240", TRUE), nullptr);
     ASSERT_NE(pColumn->GetProfil(), nullptr);
-    const std::string columnName = static_cast<const char*>(pColumn->GetFieldString(CSoylOpplSlbjElem::fldName));
 
     // The main geometry: lengths, buckling lengths and the column.
     auto* pGeometry = Show<CKnuteOpplStlBAlfaView>(doc->List(QVL_NODES));
@@ -56,8 +57,16 @@ TEST_F(KelvraFormsEntryTest, ASteelBeamEnteredThroughTheForms)
     TypeIntoCell(pSpans, 5, 1, "2500");
     TypeIntoCell(pSpans, 5, 2, "3000");
     CKnuteOpplKBSpreadControl* pSupports = pGeometry->GetSupportGrid();
-    TypeIntoCell(pSupports, CKnuteOpplKBSpreadControl::colType, 2, "Søyle under");
-    TypeIntoCell(pSupports, CKnuteOpplKBSpreadControl::colBelow, 2, columnName.c_str());
+    // "Søyle under" is the third type offered; the column the first named.
+    const auto choose = [&](long nCol, int nItem) {
+        CGridTest::ClickCell(pSupports, nCol, 2);
+        CUiTest::PressKey(pSupports, VK_F4);
+        CGridTest::ChooseEditorItem(pSupports, nItem);
+        CUiTest::PressKey(pSupports, VK_LEFT);
+        CUiTest::ProcessEvents();
+    };
+    choose(CKnuteOpplKBSpreadControl::colType, 2);
+    choose(CKnuteOpplKBSpreadControl::colBelow, 0);
     EXPECT_FLOAT_EQ(doc->SteelSpan(0)->GetFieldFloat(CStavQvElem::fldLength), 5000.0f);
     EXPECT_FLOAT_EQ(doc->SteelSpan(0)->GetFieldFloat(CStalStavQvElem::fldLtbLength), 2500.0f);
     EXPECT_FLOAT_EQ(doc->SteelSpan(1)->GetFieldFloat(CStalStavQvElem::fldLtbLength), 3000.0f);

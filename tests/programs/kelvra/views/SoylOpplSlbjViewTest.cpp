@@ -81,13 +81,15 @@ TEST_F(SoylOpplSlbjViewTest, ASteelProfileColumnTakesIsFromThePickedProfile)
     CWnd* pTypes = pForm->GetDlgItem(IDC_SOYLOPPL_KIND);
     ChooseItem(pTypes, 1);
     EXPECT_EQ(pColumn->GetFieldInt(E::fldType), E::typeGeneral);
-    ASSERT_NE(ClickProfilItem(pForm->GetProfilTree(), "IPE 240"), nullptr);
     EXPECT_EQ(Enabled(pForm), (std::vector<bool>{true, false, false})) << "Generell";
     TypeInto(pForm->GetDlgItem(IDC_SOYLOPPL_INERTIA), "1000000");
     EXPECT_FLOAT_EQ(pColumn->GetFieldFloat(E::fldInertia), 1.0e6f);
 
     ChooseItem(pTypes, 0);
     EXPECT_EQ(pColumn->GetFieldInt(E::fldType), E::typeSteelProfile);
+    EXPECT_EQ(Enabled(pForm), (std::vector<bool>{false, true, false})) << "Stålprofil, nothing picked";
+    ASSERT_NE(ClickProfilItem(pForm->GetProfilTree(), "IPE 240"), nullptr);
+    EXPECT_EQ(pColumn->GetProfil(), nullptr) << "picking alone links nothing";
     EXPECT_EQ(Enabled(pForm), (std::vector<bool>{false, true, true})) << "Stålprofil";
     const int nUndo = doc->GetUndoList()->GetUndoCount();
     CUiTest::ClickToolButton(&pForm->GetNavBar(), kUseButton);
