@@ -104,6 +104,10 @@ BOOL CProfilValgTre::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case QVM_CALCEND:
         m_bCalculating = message == QVM_CALCBEGIN;
         return FALSE;
+    case QVM_REFRESHTREE:
+        if (wParam && !m_bCalculating)
+            RefreshStateImages();
+        return FALSE;
     default:
         return FALSE;
     }
@@ -179,6 +183,15 @@ void CProfilValgTre::Fill()
 {
     if (m_pTree)
         m_pTree->Fill(nullptr);
+}
+
+void CProfilValgTre::Start()
+{
+    Fill();
+    RefreshStateImages();
+    SelectLinkedProfil();
+    if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
+        pApp->EnsureProfilTableOpen();
 }
 
 BOOL CProfilValgTre::OnTablesHint(LPARAM lHint, CObject* pHint)

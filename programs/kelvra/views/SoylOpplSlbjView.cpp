@@ -10,7 +10,6 @@
 #include "resources/kelvraforms_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
-#include "steel/app/QvProLibWinApp.h"
 #include "steel/tables/ProLibProfil.h"
 
 IMPLEMENT_DYNCREATE(CSoylOpplSlbjView, CObjectItemView)
@@ -91,12 +90,7 @@ void CSoylOpplSlbjView::FillTypeList()
 void CSoylOpplSlbjView::OnInitialUpdate()
 {
     CKBFormView<CObjectItemView>::OnInitialUpdate();
-    m_tree.Fill();
-    m_tree.RefreshStateImages();
-    m_tree.SelectLinkedProfil();
-    // A profile table to choose from; its tables come in with its notice.
-    if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
-        pApp->EnsureProfilTableOpen();
+    m_tree.Start();
     UpdateEnabling();
 }
 
@@ -159,8 +153,6 @@ LRESULT CSoylOpplSlbjView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPara
 {
     if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
         return treeResult;
-    if (message == QVM_REFRESHTREE && wParam && !m_tree.IsCalculating())
-        m_tree.RefreshStateImages();
     if (message == QVM_VALUECHANGED) {
         const auto* pControl = dynamic_cast<const CWnd*>(reinterpret_cast<CObject*>(lParam));
         if (pControl && pControl == GetDlgItem(IDC_SOYLOPPL_KIND))
