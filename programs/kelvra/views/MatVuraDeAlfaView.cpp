@@ -44,6 +44,7 @@ void CMatVuraDeAlfaView::InitControls()
         for (int nGrade = 0; nGrade < kGradeCount; ++nGrade)
             pGrades->AddItemResource(WORD(nGrade), IDS_STALMAT_GRADE_0 + UINT(nGrade));
         pGrades->SetKeyedList(TRUE);
+        pGrades->SetIndexBinding(TRUE);
         pGrades->FillList();
     }
     SetGradeLock();

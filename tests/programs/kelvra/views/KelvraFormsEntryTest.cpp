@@ -54,8 +54,8 @@ TEST_F(KelvraFormsEntryTest, ASteelBeamEnteredThroughTheForms)
     auto* pGeometry = Show<CKnuteOpplStlBAlfaView>(doc->List(QVL_NODES));
     CStavKBSpreadControl* pSpans = pGeometry->GetSpanGrid();
     TypeIntoCell(pSpans, 1, 1, "5000");
-    TypeIntoCell(pSpans, 5, 1, "2500");
-    TypeIntoCell(pSpans, 5, 2, "3000");
+    TypeIntoCellByKeys(pSpans, 5, 1, "2500");
+    TypeIntoCellByKeys(pSpans, 5, 2, "3000");
     CKnuteOpplKBSpreadControl* pSupports = pGeometry->GetSupportGrid();
     // "Søyle under" is the third type offered; the column the first named.
     const auto choose = [&](long nCol, int nItem) {

@@ -96,6 +96,17 @@ void KelvraFormsTest::TypeIntoCell(CWnd* pGrid, long nCol, long nRow, const char
     CUiTest::ProcessEvents();
 }
 
+void KelvraFormsTest::TypeIntoCellByKeys(CWnd* pGrid, long nCol, long nRow, const char* pszText)
+{
+    CUiTest::Focus(pGrid);
+    CGridTest::ClickCell(pGrid, 1, nRow);
+    for (long n = 1; n < nCol; ++n)
+        CUiTest::PressKey(pGrid, VK_RIGHT);
+    CUiTest::TypeToFocus(pszText);
+    CUiTest::PressFocusKey(VK_RETURN);
+    CUiTest::ProcessEvents();
+}
+
 std::string KelvraFormsTest::Text(CWnd* pWnd)
 {
     CString text;

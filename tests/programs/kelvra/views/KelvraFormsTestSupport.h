@@ -39,6 +39,9 @@ protected:
     static void ChooseItem(CWnd* pCombo, int n);
     // The text typed into a grid cell and stored with Enter.
     static void TypeIntoCell(CWnd* pGrid, long nCol, long nRow, const char* pszText);
+    // The same for a cell out of sight: the row's first cell clicked, then
+    // the arrow keys to the column.
+    static void TypeIntoCellByKeys(CWnd* pGrid, long nCol, long nRow, const char* pszText);
     static std::string Text(CWnd* pWnd);
     static bool Shown(CWnd* pWnd) { return pWnd && pWnd->IsWindowVisible(); }
     // The window's picture under the name in the folder QV_SCREENSHOT_DIR

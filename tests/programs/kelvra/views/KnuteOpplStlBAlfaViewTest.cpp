@@ -27,7 +27,7 @@ TEST_F(KnuteOpplStlBAlfaViewTest, TheSpanGridTakesTheBucklingLength)
     // The beam's columns keep their places.
     EXPECT_EQ(pSpans->GetCellText(1, 0), "L(mm)");
 
-    TypeIntoCell(pSpans, 5, 2, "2500");
+    TypeIntoCellByKeys(pSpans, 5, 2, "2500");
     EXPECT_FLOAT_EQ(doc->SteelSpan(1)->GetFieldFloat(CStalStavQvElem::fldLtbLength), 2500.0f);
     Screenshot(pFrame, "kelvra-main-geometry.png");
 }

@@ -42,7 +42,13 @@ TEST_F(MatVuraDeAlfaViewTest, AGradeLocksFyFuAndRhoAndUnknownOpensThem)
 {
     auto* pGrades = dynamic_cast<CComboBox*>(Control(IDC_MATVURADE_GRADE));
     ASSERT_NE(pGrades, nullptr);
-    ASSERT_EQ(pGrades->GetCount(), 15);
+    std::string texts;
+    for (int i = 0; i < pGrades->GetCount(); ++i) {
+        CString text;
+        pGrades->GetLBText(i, text);
+        texts += std::string(static_cast<const char*>(text)) + "|";
+    }
+    ASSERT_EQ(pGrades->GetCount(), 15) << texts;
     // The document's steel is S355.
     EXPECT_EQ(Text(pGrades), "S355");
     EXPECT_EQ(Locked(), (std::vector<bool>{true, true, true}));
