@@ -11,6 +11,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
+#include <algorithm>
 #include <initializer_list>
 #include <iterator>
 #include <memory>
@@ -117,6 +118,9 @@ void CKombStlBjAlfaView::FormatFactorGrid(CVuraDeelkCFaktSpreadControl& rGrid)
     long nGridCol = 1;
     for (const SFactorColumn& column : kFactorColumns) {
         rGrid.SetCellTextResource(column.nHeader, nGridCol, kHeaderRow);
+        // Never narrower than its header: the font standing in for the
+        // grid's own is wider.
+        rGrid.SetColWidth(nGridCol, std::max(kColumnWidth, rGrid.GetHeaderWidth(nGridCol) + 1.0));
         rGrid.SetColumnCellType(GRIDCELL_EDIT, nGridCol, FALSE);
         ++nGridCol;
     }
