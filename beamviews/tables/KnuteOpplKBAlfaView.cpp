@@ -146,7 +146,14 @@ const SKBForm CKnuteOpplKBAlfaView::kForm{
     .pfnCreateHelpInfo = []() -> CTegneInfo* { return new CHovedGeomTegneInfo; },
 };
 
-CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView() : CTBasKBListAlfaView(kForm) {}
+CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView() : CKnuteOpplKBAlfaView(kForm) {}
+
+CKnuteOpplKBAlfaView::CKnuteOpplKBAlfaView(const SKBForm& form) : CTBasKBListAlfaView(form) {}
+
+long CKnuteOpplKBAlfaView::GetSpanColumnCount() const
+{
+    return long(kSpanGrid.columns.size());
+}
 
 CKnuteOpplKBAlfaView::~CKnuteOpplKBAlfaView() = default;
 
@@ -191,8 +198,8 @@ CWnd* CKnuteOpplKBAlfaView::CreateGrid(UINT nID)
         pGrid = std::make_unique<CStavKBSpreadControl>();
     if (!pGrid->SubclassControl(nID, this))
         return nullptr;
-    const SGrid grid = nID == IDC_HOVEDGEOMETRI_SUPPORTS ? SupportGrid(GetViewRootRecord(this)) : kSpanGrid;
-    pGrid->SetColCount(long(grid.columns.size()));
+    pGrid->SetColCount(nID == IDC_HOVEDGEOMETRI_SUPPORTS ? long(SupportGrid(GetViewRootRecord(this)).columns.size())
+                                                         : GetSpanColumnCount());
     pGrid->InitColumns(FALSE);
     return pGrid.release();
 }

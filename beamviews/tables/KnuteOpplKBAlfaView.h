@@ -47,7 +47,11 @@ public:
     LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // For the node tables of the programs, with their own help.
+    explicit CKnuteOpplKBAlfaView(const SKBForm& form);
     void OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint) override;
+    // The columns of the span grid when it is made.
+    virtual long GetSpanColumnCount() const;
     // The span info of the program (its columns are those of the beam).
     virtual std::unique_ptr<CStavKBInfo> CreateSpanInfo();
     // The columns of the span grid: headers, widths, cell kinds and items.

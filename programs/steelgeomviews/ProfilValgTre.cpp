@@ -55,8 +55,15 @@ CProfilValgTre::CProfilValgTre(CView& rForm, int nTreeId, int nUVChoiceId, CUse 
 {
 }
 
+CProfilValgTre::CProfilValgTre(CView& rForm, int nTreeId, CUse use, CLinked linked)
+    : m_rForm(rForm), m_nTreeId(nTreeId), m_nUVChoiceId(0), m_use(std::move(use)), m_linked(std::move(linked))
+{
+}
+
 CStlProfil* CProfilValgTre::GetLinkedProfil() const
 {
+    if (m_linked)
+        return m_linked();
     CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
     return pGeometry ? pGeometry->GetStlProfil() : nullptr;
 }
@@ -64,13 +71,15 @@ CStlProfil* CProfilValgTre::GetLinkedProfil() const
 BOOL CProfilValgTre::SelectLinkedProfil()
 {
     CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
-    const BOOL bSelected = pGeometry && SelectProfil(pGeometry->GetProfil());
+    const BOOL bSelected = m_linked ? SelectProfil(m_linked()) : pGeometry && SelectProfil(pGeometry->GetProfil());
     ShowUVChoice();
     return bSelected;
 }
 
 void CProfilValgTre::ShowUVChoice()
 {
+    if (m_nUVChoiceId == 0)
+        return;
     CStalGeomQvRec* pGeometry = m_geometry ? m_geometry() : nullptr;
     if (CWnd* pUV = m_rForm.GetDlgItem(m_nUVChoiceId))
         pUV->ShowWindow(pGeometry && pGeometry->HasPrincipalAxes() ? SW_SHOW : SW_HIDE);
@@ -94,6 +103,10 @@ BOOL CProfilValgTre::OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam, L
     case QVM_CALCBEGIN:
     case QVM_CALCEND:
         m_bCalculating = message == QVM_CALCBEGIN;
+        return FALSE;
+    case QVM_REFRESHTREE:
+        if (wParam && !m_bCalculating)
+            RefreshStateImages();
         return FALSE;
     default:
         return FALSE;
@@ -170,6 +183,15 @@ void CProfilValgTre::Fill()
 {
     if (m_pTree)
         m_pTree->Fill(nullptr);
+}
+
+void CProfilValgTre::Start()
+{
+    Fill();
+    RefreshStateImages();
+    SelectLinkedProfil();
+    if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
+        pApp->EnsureProfilTableOpen();
 }
 
 BOOL CProfilValgTre::OnTablesHint(LPARAM lHint, CObject* pHint)

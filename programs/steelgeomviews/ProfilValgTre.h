@@ -35,19 +35,31 @@ public:
     // The geometry the form shows now; none without.
     using CGeometry = std::function<CStalGeomQvRec*()>;
 
+    // The profile a form without a geometry links; none without.
+    using CLinked = std::function<CStlProfil*()>;
+
     // nTreeId: the template's tree control; nUVChoiceId: the form's check
     // box "Bruk U og V".
     CProfilValgTre(CView& rForm, int nTreeId, int nUVChoiceId, CUse use, CGeometry geometry);
+    // A form that links a profile without a geometry (a column): no U/V
+    // choice.
+    CProfilValgTre(CView& rForm, int nTreeId, CUse use, CLinked linked);
 
     // The form messages of the tree: the form's tree control (its place
     // given) is replaced by the profile-choice tree, owned by the form's
     // controls (QVM_CREATECONTROL answers it, or 0); the calculation's
-    // begin and end are noted. TRUE when the message is answered.
+    // begin and end are noted; a refresh of the object tree outside a
+    // calculation renews the state images. TRUE when the message is
+    // answered.
     BOOL OnFormMessage(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
     // While a calculation runs the tree is not refreshed.
     BOOL IsCalculating() const { return m_bCalculating; }
     // The image list, the root and every open table.
     void Fill();
+    // The tree as the form's initial update shows it: filled, its state
+    // images, the linked profile selected, and a profile table to choose
+    // from (its tables come in with its notice).
+    void Start();
     // A table shown (kHintProfilShown) adds its tables, one closing
     // (kHintProfilClosing) takes them away and the choice with them; FALSE
     // for any other hint.
@@ -112,6 +124,7 @@ private:
     int m_nUVChoiceId;
     CUse m_use;
     CGeometry m_geometry;
+    CLinked m_linked;
     CGeomValgTreeCtrl* m_pTree = nullptr; // owned by the form's controls
     BOOL m_bCalculating = FALSE;
 };

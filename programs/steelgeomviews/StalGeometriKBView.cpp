@@ -6,7 +6,6 @@
 #include "platform/ui/CmdUI.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "resources/steelgeomviews_resourcesIds.h"
-#include "steel/app/QvProLibWinApp.h"
 #include "steel/profiles/StlProfil.h"
 
 IMPLEMENT_DYNCREATE(CStalGeometriKBView, CBasGeomView)
@@ -59,12 +58,7 @@ void CStalGeometriKBView::InitControls()
 void CStalGeometriKBView::OnInitialUpdate()
 {
     CBasGeomView::OnInitialUpdate();
-    m_tree.Fill();
-    m_tree.RefreshStateImages();
-    m_tree.SelectLinkedProfil();
-    // A profile table to choose from; its tables come in with its notice.
-    if (CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp())
-        pApp->EnsureProfilTableOpen();
+    m_tree.Start();
 }
 
 void CStalGeometriKBView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
@@ -109,8 +103,6 @@ LRESULT CStalGeometriKBView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPa
 {
     if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
         return treeResult;
-    if (message == QVM_REFRESHTREE && wParam && !m_tree.IsCalculating())
-        m_tree.RefreshStateImages();
     const LRESULT result = CBasGeomView::OnQvMessage(message, wParam, lParam);
     // After an undo, redo, cut or paste the geometry may link another
     // profile.

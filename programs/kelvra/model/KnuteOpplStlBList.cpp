@@ -1,6 +1,10 @@
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
 
+#include "drawing/layout/QmtPrintFile.h"
+#include "programs/kelvra/model/KnuteOpplVuraDeInfo.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/SteelListViews.h"
+#include "resources/kelvramodel_resourcesIds.h"
 
 IMPLEMENT_SERIAL(CKnuteOpplStlBList, CKnuteOpplKBList, VERSIONABLE_SCHEMA | 510)
 
@@ -15,4 +19,16 @@ CQvChangeView* CKnuteOpplStlBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     CQvChangeView* pView = nKind == 0 ? SteelNodeTableView(this, bQueryOnly, kSelectionFlag) : nullptr;
     return pView ? pView : CKnuteOpplKBList::GetChangeView(nKind, bQueryOnly);
+}
+
+std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplStlBList::CreateMainGeometryInfo()
+{
+    return std::make_unique<CKnuteOpplVuraDeInfo>();
+}
+
+void CKnuteOpplStlBList::AddMainGeometryColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun)
+{
+    if (rRun.GetProgramKind() == CStaalBjelkeQvRec::kindSteel)
+        pFile->AddTableColumn(nTable, CKnuteOpplVuraDeInfo::colLtbLength, IDS_SPAN_LLT, IDS_SPAN_LLT_SHORT, 0, 0, 0,
+                              0, 0);
 }

@@ -9,4 +9,10 @@ class CKnuteOpplStlBList : public CKnuteOpplKBList {
     DECLARE_SERIAL(CKnuteOpplStlBList)
 public:
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
+
+protected:
+    // The printed main geometry of the steel model adds the buckling
+    // length of each span.
+    std::unique_ptr<CKnuteOpplKBInfo> CreateMainGeometryInfo() override;
+    void AddMainGeometryColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) override;
 };

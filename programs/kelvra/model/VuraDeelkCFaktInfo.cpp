@@ -1,6 +1,7 @@
 #include "programs/kelvra/model/VuraDeelkCFaktInfo.h"
 
 #include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -36,4 +37,13 @@ CQvRecord* CVuraDeelkCFaktInfo::GetRowSource(int /*nColumn*/, CQvRecord* pRowRec
 CQvRecord* CVuraDeelkCFaktInfo::CreateRowSource(int /*nColumn*/)
 {
     return new CStaalKapStavRec;
+}
+
+CQvRecord* CVuraDeelkCFaktInfo::GiveRowSource(int nRow)
+{
+    CQvDataSource* pMembers = GetMainSource();
+    if (m_nSelector != -1 || !m_pCombination || !pMembers || nRow < 0 || nRow >= pMembers->GetCount())
+        return nullptr;
+    auto* pMember = dynamic_cast<CVuraDeelkStavElem*>(pMembers->GetAt(nRow));
+    return pMember ? pMember->GiveCapacityRecord(m_pCombination) : nullptr;
 }

@@ -21,6 +21,11 @@ public:
     CQvRecord* GetRowSource(int nColumn, CQvRecord* pRowRecord) override;
     // A capacity record, for the type of a column.
     CQvRecord* CreateRowSource(int nColumn) override;
+    // The capacity record of the row's member for the combination; a
+    // member without one makes its own (the factors typed for it then have
+    // a record that the checks find). None with a selector or without a
+    // steel member at the row.
+    CQvRecord* GiveRowSource(int nRow);
 
 private:
     CKombQvRec* m_pCombination = nullptr;

@@ -217,9 +217,14 @@ void CVuraDeelkStavElem::SetAvsnittGeometri(CTGeomQvRec* pGeometry, BOOL bFlag)
 void CVuraDeelkStavElem::AddCombination(CKombQvRec* pCombination, int nIndex)
 {
     CStalStavQvElem::AddCombination(pCombination, nIndex);
+    InsertCapacityRecord(pCombination, nIndex);
+}
+
+CQvRecord* CVuraDeelkStavElem::InsertCapacityRecord(CKombQvRec* pCombination, int nIndex)
+{
     CQvRecordList* pCapacities = GetChildListById(kCapacityListId);
     if (!pCapacities)
-        return;
+        return nullptr;
     // The new capacity record links the first free result: one is made
     // for it.
     if (CQvRecordList* pResults = GetChildListById(kResultListId))
@@ -229,6 +234,16 @@ void CVuraDeelkStavElem::AddCombination(CKombQvRec* pCombination, int nIndex)
     CQvRecord* pCapacity = pos ? pCapacities->GetRecordAt(pos) : nullptr;
     if (pCapacity && pCombination)
         pCapacity->SetFieldRecord(pCombination, 0);
+    return pCapacity;
+}
+
+CQvRecord* CVuraDeelkStavElem::GiveCapacityRecord(CKombQvRec* pCombination)
+{
+    if (!pCombination)
+        return nullptr;
+    if (CQvRecord* pCapacity = FindResultFor(GetChildListById(kCapacityListId), pCombination))
+        return pCapacity;
+    return InsertCapacityRecord(pCombination, -1);
 }
 
 void CVuraDeelkStavElem::RemoveCombination(CKombQvRec* pCombination, int nIndex)

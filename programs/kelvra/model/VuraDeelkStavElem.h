@@ -61,9 +61,16 @@ public:
     void SetAvsnittGeometri(CTGeomQvRec* pGeometry, BOOL bFlag) override;
     // A capacity record per combination, in step with the combinations.
     void AddCombination(CKombQvRec* pCombination, int nIndex) override;
+    // The capacity record of the combination, made at the end of the list
+    // (with its result, as for a new combination) when the member has none.
+    CQvRecord* GiveCapacityRecord(CKombQvRec* pCombination);
     void RemoveCombination(CKombQvRec* pCombination, int nIndex) override;
     void ClearCombinations() override;
 
 private:
+    // A capacity record of the combination at the index (at the end for
+    // -1), with the result it links.
+    CQvRecord* InsertCapacityRecord(CKombQvRec* pCombination, int nIndex);
+
     int m_nMethod = 0; // set for each check from the calculation options
 };

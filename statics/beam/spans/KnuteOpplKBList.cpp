@@ -127,18 +127,24 @@ BOOL CKnuteOpplKBList::ReleaseColumnGeometry(CQvRecord* pColumnGeometry)
 
 // The printout.
 
+std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplKBList::CreateMainGeometryInfo()
+{
+    return std::make_unique<CKnuteOpplKBInfo>();
+}
+
 void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     if (!pFile || !pRun)
         return;
-    CKnuteOpplKBInfo info;
-    info.SetRootSource(pRun);
-    const int nTable = pFile->AddTable(&info, IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
+    const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
+    pInfo->SetRootSource(pRun);
+    const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
     AddColumns(pFile, nTable, kGeometryColumns);
     if (pRun->UsesExtraEntryFactors())
         AddColumns(pFile, nTable, kLongTermColumns);
     AddColumns(pFile, nTable, kSectionColumns);
+    AddMainGeometryColumns(pFile, nTable, *pRun);
     pFile->PrintTables();
 }
 

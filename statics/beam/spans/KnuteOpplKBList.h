@@ -6,9 +6,13 @@
 
 #include "framework/records/QvRecordList.h"
 
+#include <memory>
+
+class CKnuteOpplKBInfo;
 class CKombQvRec;
 class CQmtPrintFile;
 class CQvRecord;
+class CStatBjelkQvRec;
 
 class CKnuteOpplKBList : public CQvRecordList {
     DECLARE_SERIAL(CKnuteOpplKBList)
@@ -34,4 +38,10 @@ public:
     // question, Yes makes their supports simple ("Fri"), No leaves them;
     // FALSE when the user cancelled.
     virtual BOOL ReleaseColumnGeometry(CQvRecord* pColumnGeometry);
+
+protected:
+    // The binding of the printed main geometry and the columns a program
+    // prints after the beam's.
+    virtual std::unique_ptr<CKnuteOpplKBInfo> CreateMainGeometryInfo();
+    virtual void AddMainGeometryColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) {}
 };

@@ -1,0 +1,30 @@
+#include "programs/kelvra/model/KnuteOpplVuraDeInfo.h"
+
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/StatikkIds.h"
+#include "steel/member/StalStavQvElem.h"
+
+CQvDataSource* CKnuteOpplVuraDeInfo::SetRootSource(CQvDataSource* pSource)
+{
+    CQvDataSource* pResult = CKnuteOpplKBInfo::SetRootSource(pSource);
+    CStatBjelkQvRec* pRun = pSource && pSource->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pSource) : nullptr;
+    if (pRun)
+        SetColumn(colLtbLength, CKnuteOpplKBElem::fldRightMember, CStalStavQvElem::fldLtbLength,
+                  pRun->List(QVL_MEMBERS));
+    return pResult;
+}
+
+CQvRecord* CKnuteOpplVuraDeInfo::CreateRowSource(int nColumn)
+{
+    return CKnuteOpplKBInfo::CreateRowSource(nColumn == colLtbLength ? int(colSpanLength) : nColumn);
+}
+
+BOOL CKnuteOpplVuraDeInfo::IsCellLocked(int nColumn, int nRow)
+{
+    if (nColumn != colLtbLength)
+        return CKnuteOpplKBInfo::IsCellLocked(nColumn, nRow);
+    const int nCount = GetMainSource() ? GetMainSource()->GetCount() : 0;
+    return nRow >= nCount - 1;
+}

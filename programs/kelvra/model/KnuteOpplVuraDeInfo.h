@@ -1,0 +1,18 @@
+#pragma once
+// CKnuteOpplVuraDeInfo: the node table of a steel run: the beam's columns
+// and, in column 15, the lateral-torsional buckling length Llt (mm) of the
+// span to the node's right. The printed main geometry of a steel run shows
+// it.
+
+#include "statics/beam/spans/KnuteOpplKBInfo.h"
+
+class CKnuteOpplVuraDeInfo : public CKnuteOpplKBInfo {
+public:
+    enum : int { colLtbLength = 15 };
+
+    CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
+    // For the buckling length a new member, as for the span length.
+    CQvRecord* CreateRowSource(int nColumn) override;
+    // The buckling length of the last node (it has no span) is not typed.
+    BOOL IsCellLocked(int nColumn, int nRow) override;
+};

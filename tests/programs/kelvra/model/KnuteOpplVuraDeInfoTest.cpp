@@ -1,0 +1,56 @@
+// The node table of a steel run: column 15 shows the lateral-torsional
+// buckling length of the span to a node's right (none for the last node),
+// the span grid's column 6 the member's own, and the printed main geometry
+// shows "Llt(mm)" in the steel model only.
+#include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
+
+#include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/KnuteOpplStlBList.h"
+#include "programs/kelvra/model/KnuteOpplVuraDeInfo.h"
+#include "programs/kelvra/model/StavStlBInfo.h"
+#include "statics/model/StatikkIds.h"
+#include "steel/member/StalStavQvElem.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KnuteOpplVuraDeInfoTest : public KelvraRecordsTest {};
+
+TEST_F(KnuteOpplVuraDeInfoTest, TheBucklingLengthOfEachSpanIsShownAndPrintedInTheSteelModel)
+{
+    auto doc = NewRun();
+    doc->AppendSpan(4000.0f);
+    CQvRecordList* pMembers = doc->List(QVL_MEMBERS);
+    pMembers->GetAt(0)->SetFieldFloat(3000.0f, CStalStavQvElem::fldLtbLength);
+    pMembers->GetAt(1)->SetFieldFloat(2000.0f, CStalStavQvElem::fldLtbLength);
+
+    CKnuteOpplVuraDeInfo nodes;
+    nodes.SetRootSource(doc->Run());
+    CStavStlBInfo spans;
+    spans.SetRootSource(doc->Run());
+    for (int nRow = 0; nRow < 2; ++nRow) {
+        float nodeValue = 0.0f, spanValue = 0.0f;
+        EXPECT_TRUE(nodes.GetCellFloat(nodeValue, CKnuteOpplVuraDeInfo::colLtbLength, nRow));
+        EXPECT_TRUE(spans.GetCellFloat(spanValue, CStavStlBInfo::colLtbLength, nRow));
+        EXPECT_EQ(nodeValue, nRow == 0 ? 3000.0f : 2000.0f);
+        EXPECT_EQ(spanValue, nodeValue);
+        EXPECT_FALSE(nodes.IsCellLocked(CKnuteOpplVuraDeInfo::colLtbLength, nRow));
+    }
+    float last = 0.0f;
+    EXPECT_FALSE(nodes.GetCellFloat(last, CKnuteOpplVuraDeInfo::colLtbLength, 2)) << "the last node has no span";
+    EXPECT_TRUE(nodes.IsCellLocked(CKnuteOpplVuraDeInfo::colLtbLength, 2));
+
+    auto* pNodes = dynamic_cast<CKnuteOpplStlBList*>(doc->List(QVL_NODES));
+    ASSERT_NE(pNodes, nullptr);
+    for (const int nKind : {CStaalBjelkeQvRec::kindSteel, CStaalBjelkeQvRec::kindStatics}) {
+        doc->Run()->SetFieldInt(nKind, CStatBjelkQvRec::fldProgramKind);
+        const std::vector<std::string> texts =
+            Printed(*doc, [&](CQmtPrintFile* pFile) { pNodes->PrintMainGeometry(pFile); });
+        EXPECT_TRUE(Drew(texts, "L(mm)"));
+        EXPECT_EQ(Drew(texts, "Llt(mm)"), nKind == CStaalBjelkeQvRec::kindSteel) << nKind;
+        EXPECT_EQ(Drew(texts, "3 000"), nKind == CStaalBjelkeQvRec::kindSteel) << nKind;
+    }
+}
+
+} // namespace
