@@ -65,5 +65,8 @@ public:
     void ClearCombinations() override;
 
 private:
+    // The capacity record of the combination, kept or looked up.
+    CStaalKapStavRec* CapacityOf(CQvRecord* pCombination);
+
     int m_nMethod = 0; // set for each check from the calculation options
 };
