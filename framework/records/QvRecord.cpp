@@ -311,7 +311,9 @@ WORD CQvRecord::GetInfoFlags()
 
 CQvColInfo* CQvRecord::GetColInfo(int nFieldId)
 {
-    return GetRecordInfo()->LookupColInfo(nFieldId);
+    // Every typed access asks: once the record knows its info, no call.
+    CQvRecordInfo* pInfo = m_pRecordInfo ? m_pRecordInfo : GetRecordInfo();
+    return pInfo->LookupColInfo(nFieldId);
 }
 
 int CQvRecord::GetFieldType(int nFieldId)

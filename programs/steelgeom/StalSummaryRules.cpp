@@ -53,4 +53,15 @@ void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fie
         CopyField(rTo, rFrom, nFieldId);
 }
 
+void SetLink(CQvRecord& rRecord, CQvRecord* pLinked, int nFieldId)
+{
+    if (rRecord.GetFieldRecord(nFieldId) != pLinked)
+        rRecord.SetFieldRecord(pLinked, nFieldId);
+}
+
+void TakeLink(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
+{
+    SetLink(rSummary, rResult.GetFieldRecord(nFieldId), nFieldId);
+}
+
 } // namespace StalSummary

@@ -19,5 +19,10 @@ void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
 // The fields copied as they are, ints as ints and floats as floats.
 void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields);
 void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId);
+// The record links pLinked in the field, set only where it links another
+// (a link set again would move its back reference for nothing).
+void SetLink(CQvRecord& rRecord, CQvRecord* pLinked, int nFieldId);
+// The result's link taken over by the summary.
+void TakeLink(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
 
 } // namespace StalSummary

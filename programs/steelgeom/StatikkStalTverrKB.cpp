@@ -121,16 +121,32 @@ BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, cons
                                                  CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
                                                  int nRotation)
 {
-    if (!pSection)
+    CQvRecord* pCapacity = pSection ? LinkCapacity(pSection, pCombination, pMemberCapacity) : nullptr;
+    if (!pCapacity)
         return FALSE;
-    return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, float(-forces.mv / kMomentUnit),
-                       float(forces.vv / kForceUnit), float(forces.mh / kMomentUnit), float(forces.vh / kForceUnit),
-                       float(forces.n / kForceUnit));
+    WriteWorkingForces(*pCapacity, forces, nRotation);
+    return TRUE;
+}
+
+void CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation)
+{
+    WriteForces(rCapacity, nRotation, float(-forces.mv / kMomentUnit), float(forces.vv / kForceUnit),
+                float(forces.mh / kMomentUnit), float(forces.vh / kForceUnit), float(forces.n / kForceUnit));
 }
 
 BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
                                       CQvRecord* pMemberCapacity, int nRotation, float Mv, float Vv, float Mh,
                                       float Vh, float N)
+{
+    CQvRecord* pCapacity = LinkCapacity(pSection, pCombination, pMemberCapacity);
+    if (!pCapacity)
+        return FALSE;
+    WriteForces(*pCapacity, nRotation, Mv, Vv, Mh, Vh, N);
+    return TRUE;
+}
+
+CQvRecord* CStatikkStalTverrKB::LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                             CQvRecord* pMemberCapacity)
 {
     CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
@@ -142,7 +158,17 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
         pCapacity = AddResultFor(pCapacities, pCombination);
     }
     if (!pCapacity)
-        return FALSE;
+        return nullptr;
+    StalSummary::SetLink(*pCapacity, pCombination, 0);
+    if (pCapacity->GetFieldInt(1) != 0)
+        pCapacity->SetFieldInt(0, 1);
+    StalSummary::SetLink(*pCapacity, pMemberCapacity, K::fldMemberCapacity);
+    return pCapacity;
+}
+
+void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh,
+                                      float N)
+{
     // The pair in the vertical plane, then the horizontal one, in the
     // profile's axes: My and Vz, Mz and Vy.
     struct SForces {
@@ -162,15 +188,11 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
     default:
         break;
     }
-    pCapacity->SetFieldRecord(pCombination, 0);
-    pCapacity->SetFieldInt(0, 1);
-    pCapacity->SetFieldFloat(N, K::fldN);
-    pCapacity->SetFieldFloat(turned.my, K::fldMy);
-    pCapacity->SetFieldFloat(turned.vz, K::fldVz);
-    pCapacity->SetFieldFloat(turned.mz, K::fldMz);
-    pCapacity->SetFieldFloat(turned.vy, K::fldVy);
-    pCapacity->SetFieldRecord(pMemberCapacity, K::fldMemberCapacity);
-    return TRUE;
+    rCapacity.SetFieldFloat(N, K::fldN);
+    rCapacity.SetFieldFloat(turned.my, K::fldMy);
+    rCapacity.SetFieldFloat(turned.vz, K::fldVz);
+    rCapacity.SetFieldFloat(turned.mz, K::fldMz);
+    rCapacity.SetFieldFloat(turned.vy, K::fldVy);
 }
 
 // ---- The summary ----
@@ -195,11 +217,13 @@ void CStatikkStalTverrKB::FoldResults(CQvRecord* pCombination)
     CStalTverrsnitt* pSection = GetSection();
     CStalKapTverrResult* pSummary = GetSummary();
     CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
-    if (!pSummary || !pResult || !IsSummarised(pCombination))
-        return;
-    CStalKapTverrResult& S = *pSummary;
-    CStalKapTverrResult& r = *pResult;
-    S.SetFieldRecord(r.GetFieldRecord(R::fldCapacity), R::fldCapacity);
+    if (pSummary && pResult && IsSummarised(pCombination))
+        FoldInto(*pSummary, *pResult);
+}
+
+void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
+{
+    TakeLink(S, r, R::fldCapacity);
     for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
         TakeOver(S, r, nFieldId);
     if (TakeOver(S, r, R::fldUtnS))

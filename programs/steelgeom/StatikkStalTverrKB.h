@@ -56,6 +56,13 @@ public:
     // FALSE without a section.
     BOOL FillFromWorkingResults(CStalTverrsnitt* pSection, const SWorkingForces& forces, CKombQvRec* pCombination,
                                 CQvRecord* pMemberCapacity, int nRotation);
+    // The section's capacity record of the combination, found or else
+    // appended, linked to the combination and to the member's capacity
+    // record, of kind 0: what the forces of the combination's alternatives
+    // are written into. None without a capacity list.
+    static CQvRecord* LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity);
+    // The forces of one alternative into such a record.
+    static void WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation);
 
     // The summary emptied: no combination, every value 0.
     void ResetSummary();
@@ -63,6 +70,8 @@ public:
     // the summary: the utilisations by the take-over rule, each with what
     // belongs to it.
     void FoldResults(CQvRecord* pCombination);
+    // The same with the summary and the result known.
+    static void FoldInto(CStalKapTverrResult& rSummary, CStalKapTverrResult& rResult);
     // The governing utilisations over every result of the section, each
     // from 0. TRUE.
     BOOL CollectResults();
@@ -75,6 +84,8 @@ private:
     // link, its kind and the forces turned by the rotation.
     static BOOL StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
                             int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
+    // The forces turned by the rotation into the capacity record.
+    static void WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
 
     CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
 };

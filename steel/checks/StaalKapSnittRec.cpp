@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordCast.h"
 #include "statics/model/FormatVersion.h"
 #include "steel/checks/KapResultLinks.h"
 #include "steel/checks/StaalKapStavRec.h"
@@ -11,12 +12,12 @@ IMPLEMENT_SERIAL(CStaalKapSnittRec, CTKapSnittRec, VERSIONABLE_SCHEMA | 510)
 
 CStalKapTverrResult* CStaalKapSnittRec::GetPointResult()
 {
-    return dynamic_cast<CStalKapTverrResult*>(GetFieldRecord(fldPointResult));
+    return QvRecordAs<CStalKapTverrResult>(GetFieldRecord(fldPointResult));
 }
 
 CStaalKapStavRec* CStaalKapSnittRec::GetMemberCapacity()
 {
-    return dynamic_cast<CStaalKapStavRec*>(GetFieldRecord(fldMemberCapacity));
+    return QvRecordAs<CStaalKapStavRec>(GetFieldRecord(fldMemberCapacity));
 }
 
 void CStaalKapSnittRec::DoFieldExchange(CQvDataExchange* pDX)

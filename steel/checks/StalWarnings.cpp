@@ -38,6 +38,8 @@ const SWarning* Find(UINT nBit)
     return nullptr;
 }
 
+CStalWarnings::CHoldBack* s_pHolding = nullptr;
+
 } // namespace
 
 int CStalWarnings::MessageId(UINT nBit, int nIndex)
@@ -54,6 +56,31 @@ bool CStalWarnings::IsError(UINT nBit)
 
 void CStalWarnings::Raise(CQvRecord* pRecord, UINT nBit)
 {
-    if (CQmtDocument* pDocument = pRecord ? pRecord->GetDocument() : nullptr)
+    Show(pRecord ? pRecord->GetDocument() : nullptr, nBit);
+}
+
+void CStalWarnings::Show(CQmtDocument* pDocument, UINT nBit)
+{
+    if (!pDocument)
+        return;
+    if (s_pHolding)
+        s_pHolding->m_raised.push_back({pDocument, nBit});
+    else
         pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0);
+}
+
+CStalWarnings::CHoldBack::CHoldBack(std::vector<SRaised>& rRaised) : m_raised(rRaised), m_pOuter(s_pHolding)
+{
+    s_pHolding = this;
+}
+
+CStalWarnings::CHoldBack::~CHoldBack()
+{
+    s_pHolding = m_pOuter;
+}
+
+void CStalWarnings::Replay(const std::vector<SRaised>& raised)
+{
+    for (const SRaised& warning : raised)
+        Show(warning.pDocument, warning.nBit);
 }

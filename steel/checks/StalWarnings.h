@@ -6,6 +6,9 @@
 
 #include "platform/core/WinTypes.h"
 
+#include <vector>
+
+class CQmtDocument;
 class CQvRecord;
 
 class CStalWarnings {
@@ -34,4 +37,29 @@ public:
     static bool IsError(UINT nBit);
     // Shows the bit on the record's document (index 0); nothing without one.
     static void Raise(CQvRecord* pRecord, UINT nBit);
+
+    // A warning as it was raised.
+    struct SRaised {
+        CQmtDocument* pDocument;
+        UINT nBit;
+    };
+    // While it lives, what is raised goes into the list instead of to the
+    // documents (the innermost scope takes it), for Replay to raise later.
+    class CHoldBack {
+    public:
+        explicit CHoldBack(std::vector<SRaised>& rRaised);
+        ~CHoldBack();
+        CHoldBack(const CHoldBack&) = delete;
+        CHoldBack& operator=(const CHoldBack&) = delete;
+
+    private:
+        friend class CStalWarnings;
+        std::vector<SRaised>& m_raised;
+        CHoldBack* m_pOuter;
+    };
+    // Raises what was held back, in order.
+    static void Replay(const std::vector<SRaised>& raised);
+
+private:
+    static void Show(CQmtDocument* pDocument, UINT nBit);
 };

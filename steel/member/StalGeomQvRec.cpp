@@ -20,8 +20,14 @@ IMPLEMENT_SERIAL(CStalGeomQvRec, CProLibGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
 CStlProfil* CStalGeomQvRec::GetStlProfil()
 {
-    // One cast from the record: every section query asks.
-    return dynamic_cast<CStlProfil*>(GetFieldRecord(fldProfil));
+    // Every section query asks, for every point and alternative: the cast
+    // is made once for each record linked.
+    CQvRecord* pLinked = m_profil.m_pRecord ? m_profil.m_pRecord : GetFieldRecord(fldProfil);
+    if (pLinked != m_pCastProfil) {
+        m_pCastProfil = pLinked;
+        m_pStlProfil = dynamic_cast<CStlProfil*>(pLinked);
+    }
+    return m_pStlProfil;
 }
 
 BOOL CStalGeomQvRec::ProfilIsIFamily()

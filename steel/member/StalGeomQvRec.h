@@ -89,4 +89,8 @@ protected:
 private:
     // MapAxis for the linked profile, looked up by the caller.
     int MapAxis(CStlProfil* pProfil, int nAxis);
+
+    // The linked record that GetStlProfil last cast, and the cast.
+    CQvRecord* m_pCastProfil = nullptr;
+    CStlProfil* m_pStlProfil = nullptr;
 };

@@ -24,6 +24,7 @@
 #include <cfloat>
 #include <cmath>
 #include <tuple>
+#include <vector>
 
 IMPLEMENT_SERIAL(CStalStavQvElem, CStavQvElem, VERSIONABLE_SCHEMA | 510)
 
@@ -72,19 +73,33 @@ BOOL CStalStavQvElem::Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapa
     m_bHasRunCalculate = true;
     m_bAllPassed = FALSE;
     m_bProfilChanged = FALSE;
+    // The check of the profile the search ends on is the final one: its
+    // warnings are held back until the search ends, then shown.
+    std::vector<CStalWarnings::SRaised> warnings;
+    BOOL bResult = FALSE;
     {
         // The search shows no warnings but that no table is open.
         const CQmtDocument::CWarningsScope quiet(GetDocument(), FALSE);
         for (;;) {
-            if (CheckAllCombinations(pCombination, pCapacity) && m_bAllPassed)
+            warnings.clear();
+            {
+                const CStalWarnings::CHoldBack held(warnings);
+                bResult = CheckAllCombinations(pCombination, pCapacity);
+            }
+            if (bResult && m_bAllPassed)
                 break;
-            if (!SelectNextProfil())
+            // Where no profile follows, the failure stays where the check
+            // found it.
+            const double failure = m_dFirstFailure;
+            if (!SelectNextProfil()) {
+                m_dFirstFailure = failure;
                 break;
+            }
             m_bProfilChanged = TRUE;
         }
     }
     const CQmtDocument::CWarningsScope shown(GetDocument(), TRUE);
-    const BOOL bResult = CheckAllCombinations(pCombination, pCapacity);
+    CStalWarnings::Replay(warnings);
     // A check that could not be made says nothing of the profiles.
     if (bResult && !m_bAllPassed)
         CStalWarnings::Raise(this, CStalWarnings::warnNoProfilHolds);
@@ -102,37 +117,116 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     m_bAllPassed = TRUE;
     // The points' sections hold for the whole run (the critical
     // temperature's run above had its own).
+    const SPreparedCombination* pPrepared = pCapacity ? nullptr : PreparedCombination(pCombination);
     SRun run;
-    run.points = Points();
-    run.sections.reserve(run.points.size());
-    for (CStalTverrsnitt* pPoint : run.points)
-        run.sections.push_back(pPoint->LookUpSection());
+    if (pPrepared) {
+        PrepareRun(run, *pPrepared, pSteel);
+    } else {
+        run.points = Points();
+        run.sections.reserve(run.points.size());
+        for (CStalTverrsnitt* pPoint : run.points)
+            run.sections.push_back(pPoint->LookUpSection());
+    }
     const CValueScope<const SRun*> running(m_pRun, &run);
     // Every point is checked, so that the member reads no stale results;
     // for one combination only its own records, so that the others keep
     // the results of their own forces and temperature.
     const std::vector<CStalTverrsnitt*>& points = run.points;
-    CQvRecord* pOnly = pCapacity ? pCapacity->GetReference() : pCombination;
     BOOL bResult = points.empty() ? FALSE : TRUE;
-    for (CStalTverrsnitt* pPoint : points)
-        bResult = pPoint->CheckSection(pOnly) && bResult;
+    if (pPrepared) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const SPreparedPoint& point = pPrepared->points[i];
+            bResult = point.pPoint->CheckCapacity(point.pForces, point.pResult, pPrepared->nType, run.sections[i])
+                      && bResult;
+        }
+    } else {
+        CQvRecord* pOnly = pCapacity ? pCapacity->GetReference() : pCombination;
+        for (CStalTverrsnitt* pPoint : points)
+            bResult = pPoint->CheckSection(pOnly) && bResult;
+    }
     if (!bResult)
         m_bAllPassed = FALSE;
-    for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity)) {
-        if (!IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference())))
-            continue;
-        CStalKapStavResult* pResult = pSelected->GetMemberResult();
-        BOOL bPassed = FALSE;
-        const BOOL bChecked = pResult && CheckMember(pSelected, pResult, bPassed);
-        bResult = bChecked && bResult;
-        m_bAllPassed = m_bAllPassed && bPassed;
-        if (pResult && !bFire)
-            pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);
+    if (pPrepared) {
+        if (IsMemberCheckedType(pPrepared->nType))
+            CheckSelected(pPrepared->pCapacity, pPrepared->pResult, bFire, bResult);
+    } else {
+        for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity))
+            if (IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference())))
+                CheckSelected(pSelected, pSelected->GetMemberResult(), bFire, bResult);
     }
     // Only checks that were made can find the capacity exceeded.
     if (!m_bHasRunCalculate && bResult && !m_bAllPassed)
         CStalWarnings::Raise(this, CStalWarnings::warnCapacityExceeded);
     return bResult;
+}
+
+void CStalStavQvElem::CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire,
+                                    BOOL& rbResult)
+{
+    BOOL bPassed = FALSE;
+    const BOOL bChecked = pResult && CheckMember(pSelected, pResult, bPassed);
+    rbResult = bChecked && rbResult;
+    m_bAllPassed = m_bAllPassed && bPassed;
+    if (pResult && !bFire)
+        pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);
+}
+
+void CStalStavQvElem::PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel)
+{
+    rRun.pPrepared = &prepared;
+    rRun.points.reserve(prepared.points.size());
+    rRun.sections.reserve(prepared.points.size());
+    for (const SPreparedPoint& point : prepared.points) {
+        rRun.points.push_back(point.pPoint);
+        // The points of one geometry share its section.
+        const CStalTverrsnitt::SSection section =
+            !rRun.sections.empty() && rRun.sections.back().pGeometry == point.pGeometry
+                ? rRun.sections.back()
+                : CStalTverrsnitt::SectionOf(point.pGeometry, this, pSteel);
+        rRun.sections.push_back(section);
+    }
+}
+
+// ---- One combination's records ----
+
+BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
+{
+    ForgetPreparedCombination();
+    CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination);
+    CStalKapStavResult* pResult = pCapacity ? pCapacity->GetMemberResult() : nullptr;
+    // The result that the summaries find by the capacity record is the one
+    // that the check writes.
+    if (!pResult || FindResultFor(GetChildListById(kResultListId), pCapacity) != pResult)
+        return FALSE;
+    const int nIndex = pCapacity->GetListIndex();
+    std::vector<SPreparedPoint>& points = m_prepared.points;
+    for (CStalTverrsnitt* pPoint : Points()) {
+        CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
+        CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
+        if (!pPointResult) {
+            points.clear();
+            return FALSE;
+        }
+        points.push_back({pPoint, pPoint->GetStalGeometry(), pForces, pPointResult});
+    }
+    m_prepared.pCombination = pCombination;
+    m_prepared.nType = CombinationTypeOf(pCombination);
+    m_prepared.pCapacity = pCapacity;
+    m_prepared.pResult = pResult;
+    return TRUE;
+}
+
+void CStalStavQvElem::ForgetPreparedCombination()
+{
+    m_prepared.pCombination = nullptr;
+    m_prepared.pCapacity = nullptr;
+    m_prepared.pResult = nullptr;
+    m_prepared.points.clear();
+}
+
+const CStalStavQvElem::SPreparedCombination* CStalStavQvElem::PreparedCombination(CQvRecord* pCombination) const
+{
+    return pCombination && m_prepared.pCombination == pCombination ? &m_prepared : nullptr;
 }
 
 BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
@@ -273,8 +367,11 @@ std::vector<int> CStalStavQvElem::ChecksWithoutLength() const
 
 int CStalStavQvElem::BucklingCurveOf(int nAxis)
 {
-    CStalGeomQvRec* pGeometry = GetGeometry();
-    CStaalMatQvRec* pSteel = GetSteel();
+    return BucklingCurveOf(GetGeometry(), GetSteel(), nAxis);
+}
+
+int CStalStavQvElem::BucklingCurveOf(CStalGeomQvRec* pGeometry, CStaalMatQvRec* pSteel, int nAxis)
+{
     if (!pGeometry)
         return CStlProfil::curveNone;
     if (pSteel && pSteel->IsFireMode())

@@ -86,6 +86,35 @@ public:
     CStaalKapStavRec* CapacityRecordOf(CQvRecord* pCombination);
     CStalKapStavResult* ResultRecordOf(CQvRecord* pCombination);
     BOOL WasProfilChanged() const { return m_bProfilChanged; }
+
+    // ---- One combination's records, found once ----
+    // A point with its geometry, forces and result in the combination.
+    struct SPreparedPoint {
+        CStalTverrsnitt* pPoint;
+        CStalGeomQvRec* pGeometry;
+        CStaalKapSnittRec* pForces;
+        CStalKapTverrResult* pResult;
+    };
+    // What the checks of a combination look up: its type, the member's
+    // capacity and result record and the member's points in order, each
+    // with the one forces record that both the section check (by the
+    // combination) and the member check (by the capacity record) find.
+    struct SPreparedCombination {
+        CQvRecord* pCombination = nullptr;
+        int nType = 0;
+        CStaalKapStavRec* pCapacity = nullptr;
+        CStalKapStavResult* pResult = nullptr;
+        std::vector<SPreparedPoint> points;
+    };
+    // Finds the combination's records for the checks that follow, which
+    // then look none up, for as long as the records stay as they are (the
+    // caller forgets them before they change). FALSE, with nothing kept,
+    // where the records do not pair one to one: the checks look them up
+    // as without.
+    BOOL PrepareCombination(CQvRecord* pCombination);
+    void ForgetPreparedCombination();
+    // The records kept for the combination; none for another.
+    const SPreparedCombination* PreparedCombination(CQvRecord* pCombination) const;
     BOOL AllPassed() const { return m_bAllPassed; }
     // Position (mm) of the first point that failed the last check run.
     double FirstFailurePosition() const { return m_dFirstFailure; }
@@ -126,11 +155,19 @@ private:
         int nDesignClass = 0;
     };
     // The points of a run of CheckAllCombinations with their sections,
-    // looked up once for all its combinations; the run's scope drops them.
+    // looked up once for all its combinations, and the prepared records of
+    // its combination; the run's scope drops them.
     struct SRun {
         std::vector<CStalTverrsnitt*> points;
         std::vector<CStalTverrsnitt::SSection> sections;
+        const SPreparedCombination* pPrepared = nullptr;
     };
+    // The run over the prepared records: their points, and each point's
+    // section, worked out once per geometry.
+    void PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel);
+    // The member check of a selected capacity record with its result into
+    // the run's outcome.
+    void CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire, BOOL& rbResult);
     // Every point's records of the combination, found once; FALSE when a
     // point lacks them.
     bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
@@ -159,8 +196,9 @@ private:
     double RelativeSlenderness(double dRadius, double dLength, bool bActive, double dEps, double dBetaA,
                                double& rSlenderness);
     // chi of flexural buckling; the phi guard warns for an active check.
-    double Reduction(double dRelSlenderness, double dAlpha, bool bActive);
-    bool IsHotFire();
+    double Reduction(const SCheck& check, double dRelSlenderness, double dAlpha, bool bActive);
+    static bool IsHotFire(CStaalMatQvRec* pSteel);
+    static int BucklingCurveOf(CStalGeomQvRec* pGeometry, CStaalMatQvRec* pSteel, int nAxis);
     // The member's points in order.
     std::vector<CStalTverrsnitt*> Points();
     // The capacity records of a selection (see CheckAllCombinations).
@@ -176,4 +214,7 @@ private:
     double m_dFirstFailure = kNoFailure;
     // The run in progress; none outside CheckAllCombinations.
     const SRun* m_pRun = nullptr;
+    // The records of one combination, while kept; pCombination is none
+    // otherwise.
+    SPreparedCombination m_prepared;
 };

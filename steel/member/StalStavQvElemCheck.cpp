@@ -60,6 +60,7 @@ struct CStalStavQvElem::SCheck {
     bool bShear = false;
     double chiW = 0, lamW = 0, tauB = 0;
     bool bFirstPoint = true;
+    bool bHotFire = false;
     // The member maxima, with the values at the governing point.
     struct SBuckling {
         double utn = 0, nChi = 0, mu = 0, k = 1, capacity = 0;
@@ -71,9 +72,8 @@ struct CStalStavQvElem::SCheck {
     int nWeb = 0;
 };
 
-bool CStalStavQvElem::IsHotFire()
+bool CStalStavQvElem::IsHotFire(CStaalMatQvRec* pSteel)
 {
-    CStaalMatQvRec* pSteel = GetSteel();
     return pSteel && pSteel->IsFireMode() && pSteel->GetTemperature() > kHotFire;
 }
 
@@ -86,10 +86,10 @@ double CStalStavQvElem::RelativeSlenderness(double dRadius, double dLength, bool
     return CStalBuckling::RelativeSlenderness(rSlenderness, dEps, dBetaA);
 }
 
-double CStalStavQvElem::Reduction(double dRelSlenderness, double dAlpha, bool bActive)
+double CStalStavQvElem::Reduction(const SCheck& check, double dRelSlenderness, double dAlpha, bool bActive)
 {
     bool bGuard = false;
-    const double chi = CStalBuckling::BucklingReduction(dRelSlenderness, dAlpha, IsHotFire(), bGuard);
+    const double chi = CStalBuckling::BucklingReduction(dRelSlenderness, dAlpha, check.bHotFire, bGuard);
     if (bGuard && bActive)
         CStalWarnings::Raise(this, CStalWarnings::warnSlenderness);
     return chi;
@@ -126,7 +126,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
             betaA = std::min(betaA, ba);
         }
     }
-    const int nCurve = BucklingCurveOf(f.nAxis);
+    const int nCurve = BucklingCurveOf(pGeometry, rCheck.pSteel, f.nAxis);
     const double alpha = CStalBuckling::ImperfectionFactor(nCurve);
     rRelSlenderness = lam;
     pResult->SetFieldInt(nCurve, f.nCurve);
@@ -136,7 +136,7 @@ double CStalStavQvElem::FlexuralBuckling(SCheck& rCheck, const SFlexuralFields& 
     Put(pResult, f.nLambda, lambda);
     Put(pResult, f.nRelLambda, lam);
     // A slenderness that cannot be formed fails only an active check.
-    const double chi = lam >= 0.0 && std::isfinite(lam) ? Reduction(lam, alpha, bActive) : 0.0;
+    const double chi = lam >= 0.0 && std::isfinite(lam) ? Reduction(rCheck, lam, alpha, bActive) : 0.0;
     Put(pResult, f.nChi, chi);
     return bActive ? chi : 1.0;
 }
@@ -162,7 +162,9 @@ double CStalStavQvElem::TorsionalBuckling(SCheck& rCheck)
     rCheck.lamT = lamT;
     double chiT = 1.0;
     if (lamT > 0.2 && bActive)
-        chiT = Reduction(lamT, CStalBuckling::ImperfectionFactor(BucklingCurveOf(CStlProfil::axisZ)), true);
+        chiT = Reduction(rCheck, lamT,
+                         CStalBuckling::ImperfectionFactor(BucklingCurveOf(pGeometry, pSteel, CStlProfil::axisZ)),
+                         true);
     if (chiT < rCheck.pResult->Value(R::fldChiZ)) {
         Put(rCheck.pResult, R::fldChiZ, chiT);
         Put(rCheck.pResult, R::fldRelLambdaZ, lamT);
@@ -209,7 +211,8 @@ double CStalStavQvElem::LtbSlenderness(SCheck& rCheck, double fy)
     }
     const double Wel = pGeometry->GetSectionModulus(nAxis, 3, nullptr);
     const double Wpl = pGeometry->GetSectionModulus(nAxis, 1, nullptr);
-    const double mcr = CriticalMoment(rCheck, LtbLength());
+    // Asked for lateral-torsional buckling only (LtbLength).
+    const double mcr = CriticalMoment(rCheck, double(m_fLtbLength));
     double betaW = 1.0;
     if ((Wel > W && rCheck.nClass < 4) || std::fabs(Wpl) < kZero)
         W = Wel;
@@ -233,7 +236,7 @@ double CStalStavQvElem::LateralTorsionalBuckling(SCheck& rCheck)
     if (!(lam >= 0.0) || !std::isfinite(lam))
         return 0.0;
     const double chi =
-        CStalBuckling::LtbReduction(lam, CStalBuckling::LtbImperfection(rCheck.pGeometry->IsRolled()), IsHotFire());
+        CStalBuckling::LtbReduction(lam, CStalBuckling::LtbImperfection(rCheck.pGeometry->IsRolled()), rCheck.bHotFire);
     rCheck.lamLT = lam;
     Put(rCheck.pResult, R::fldChiLT, chi);
     Put(rCheck.pResult, R::fldRelLambdaLT, lam);
@@ -262,6 +265,7 @@ BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResul
     check.pCapacity = pCapacity;
     check.pResult = pResult;
     check.pSteel = GetSteel();
+    check.bHotFire = IsHotFire(check.pSteel);
     check.pGeometry = GetGeometry();
     if (CheckPointsOf(pCapacity, check.points) && RunMemberCheck(check, rPassed))
         return TRUE;
@@ -288,12 +292,12 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     bool bClass4Allowed = !bHot350;
     int nStored = 0;
     for (SCheckPoint& point : rCheck.points) {
-        const int nClass = point.pPoint->SectionClass(point.pForces, FALSE, point.section);
+        const int nClass = point.pPoint->SectionClassOf(point.pForces, point.pResult, FALSE, point.section);
         point.nDesignClass = nClass;
         if (point.section.pGeometry)
             nStored = std::max(nStored, point.pResult->GetSectionClass());
         rCheck.nClass = std::max(rCheck.nClass, nClass);
-        if (nClass == 4 && !point.pPoint->CanComputeClass4())
+        if (nClass == 4 && !(point.section.pGeometry && point.section.pGeometry->UsesCornerPoints()))
             bClass4Allowed = false;
         rCheck.bCompressed = rCheck.bCompressed || point.pForces->GetFieldFloat(CStaalKapSnittRec::fldN) < -kZero;
     }
@@ -313,7 +317,9 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     rCheck.bTorsional = bFreeAsked && rCheck.pGeometry->GetTorsionConstant() > kZero
                        && rCheck.pGeometry->GetWarpingConstant() > kZero;
     rCheck.bFree = bFreeAsked || rCheck.bTorsional;
-    rCheck.bLT = IsVippingChecked(rCheck.nLtAxis, nullptr) && LateralMomentApplies(rCheck.points, rCheck.nLtAxis);
+    // IsVippingChecked of the member's geometry.
+    rCheck.bLT = m_bLateralBuckling && rCheck.pGeometry->GetMajorAxis(rCheck.nLtAxis)
+                 && LateralMomentApplies(rCheck.points, rCheck.nLtAxis);
 
     // A buckling check that applies over a length of 0 has no slenderness;
     // a restraint all along is the check switched off, never assumed.
@@ -356,6 +362,16 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
 bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints)
 {
     rPoints.clear();
+    // The run's prepared records are those the look-ups below would find.
+    if (const SPreparedCombination* pPrepared = m_pRun ? m_pRun->pPrepared : nullptr;
+        pPrepared && pPrepared->pCapacity == pCapacity) {
+        rPoints.reserve(pPrepared->points.size());
+        for (std::size_t i = 0; i < pPrepared->points.size(); ++i) {
+            const SPreparedPoint& point = pPrepared->points[i];
+            rPoints.push_back({point.pPoint, point.pForces, point.pResult, m_pRun->sections[i], 0});
+        }
+        return true;
+    }
     const int nIndex = pCapacity->GetListIndex();
     const auto add = [&](CStalTverrsnitt* pPoint, const CStalTverrsnitt::SSection& section) {
         CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);

@@ -55,10 +55,17 @@ int CStalTverrsnitt::CombinationType(CQvRecord* pCombination)
 
 CStalTverrsnitt::SSection CStalTverrsnitt::LookUpSection()
 {
+    CStalStavQvElem* pMember = GetStalMember();
+    return SectionOf(GetStalGeometry(), pMember, pMember ? pMember->GetSteel() : nullptr);
+}
+
+CStalTverrsnitt::SSection CStalTverrsnitt::SectionOf(CStalGeomQvRec* pGeometry, CStalStavQvElem* pMember,
+                                                     CStaalMatQvRec* pSteel)
+{
     SSection section;
-    section.pGeometry = GetStalGeometry();
-    section.pMember = GetStalMember();
-    section.pSteel = section.pMember ? section.pMember->GetSteel() : nullptr;
+    section.pGeometry = pGeometry;
+    section.pMember = pMember;
+    section.pSteel = pSteel;
     if (section.pGeometry && section.pSteel) {
         const double fy =
             section.pSteel->YieldStrength(section.pGeometry->GetMaxThickness(), true, &section.bBeyondTable);
@@ -91,9 +98,17 @@ BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection
     if (!pCapacity)
         return TRUE;
     CQvRecord* pCombination = pCapacity->GetReference();
-    if (!IsCheckedType(section.pMember ? section.pMember->CombinationTypeOf(pCombination) : CombinationType(pCombination)))
+    const int nType = section.pMember ? section.pMember->CombinationTypeOf(pCombination) : CombinationType(pCombination);
+    if (!IsCheckedType(nType))
         return TRUE;
-    CStalKapTverrResult* pResult = pCapacity->GetPointResult();
+    return CheckCapacity(pCapacity, pCapacity->GetPointResult(), nType, section);
+}
+
+BOOL CStalTverrsnitt::CheckCapacity(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, int nType,
+                                    const SSection& section)
+{
+    if (!IsCheckedType(nType))
+        return TRUE;
     if (!pResult)
         return FALSE;
     CStalGeomQvRec* pGeometry = section.pGeometry;
@@ -123,7 +138,7 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     CQvRecordList* pCorners = pResult->GetCornerList();
     // The gross section first: its stresses decide the class.
     const BOOL bGross = pGeometry->WriteCornerStresses(pCapacity, pResult, pCorners, 3);
-    const int nClass = SectionClass(pCapacity, TRUE, section);
+    const int nClass = SectionClassOf(pCapacity, pResult, TRUE, section);
     if (!(fd > kZero) || nClass < 1)
         return FALSE;
     // A section without corners was not checked.
@@ -147,8 +162,13 @@ int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute)
 
 int CStalTverrsnitt::SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute, const SSection& section)
 {
+    return SectionClassOf(pCapacity, pCapacity ? pCapacity->GetPointResult() : nullptr, bRecompute, section);
+}
+
+int CStalTverrsnitt::SectionClassOf(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, BOOL bRecompute,
+                                    const SSection& section)
+{
     CStalGeomQvRec* pGeometry = section.pGeometry;
-    CStalKapTverrResult* pResult = pCapacity ? pCapacity->GetPointResult() : nullptr;
     if (!pGeometry || !pResult)
         return 0;
     int nClass = pResult->GetSectionClass();
@@ -200,6 +220,31 @@ CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIn
     // The records lie in the order of the member's as a rule.
     return FindCapacity(nIndex >= 0 ? nIndex : c->GetListIndex(),
                         [c](CStaalKapSnittRec* pCapacity) { return pCapacity->GetMemberCapacity() == c; });
+}
+
+bool CStalTverrsnitt::IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination)
+{
+    auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pRecord);
+    return pCapacity && pCapacity->GetReference() == pCombination;
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::SoleCapacityOf(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex)
+{
+    CStaalKapSnittRec* pCapacity = PointCapacityOf(c, nIndex);
+    CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
+    if (!pCapacity || !pList || pCapacity->GetReference() != pCombination)
+        return nullptr;
+    // The records lie in the order of their combinations: at the member's
+    // index as a rule, where another record of the combination could only
+    // lie next to it.
+    if (nIndex >= 0 && pList->GetAt(nIndex) == pCapacity)
+        return IsCapacityOf(pList->GetAt(nIndex - 1), pCombination) || IsCapacityOf(pList->GetAt(nIndex + 1), pCombination)
+                   ? nullptr
+                   : pCapacity;
+    int nFound = 0;
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        nFound += IsCapacityOf(pList->GetNextRecord(pos), pCombination) ? 1 : 0;
+    return nFound == 1 ? pCapacity : nullptr;
 }
 
 CStalKapTverrResult* CStalTverrsnitt::PointResultOf(CStaalKapStavRec* c)

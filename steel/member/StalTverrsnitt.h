@@ -51,13 +51,26 @@ public:
         bool bBeyondTable = false;
     };
     SSection LookUpSection();
+    // The section of a point on the geometry, of the member and its steel.
+    static SSection SectionOf(CStalGeomQvRec* pGeometry, CStalStavQvElem* pMember, CStaalMatQvRec* pSteel);
+    // The check of the forces of a combination of the type into the
+    // point's result; TRUE when it passed (or the type is not checked).
+    BOOL CheckCapacity(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, int nType,
+                       const SSection& section);
     // SectionClass with the section looked up.
     int SectionClass(CStaalKapSnittRec* pCapacity, BOOL bRecompute, const SSection& section);
+    // The same with the capacity record's result known.
+    int SectionClassOf(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, BOOL bRecompute,
+                       const SSection& section);
 
     // By the member's capacity record c of a combination; nIndex, where
     // known, is c's place in the member's list, where the point's record
     // lies as a rule.
     CStaalKapSnittRec* PointCapacityOf(CStaalKapStavRec* c, int nIndex = -1);
+    // PointCapacityOf(c, nIndex) when it is the point's one capacity record
+    // of the combination, which the section check of the combination then
+    // finds too; none otherwise.
+    CStaalKapSnittRec* SoleCapacityOf(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex);
     CStalKapTverrResult* PointResultOf(CStaalKapStavRec* c);
     CStaalKapSnittRec* PointCapacityOfCombination(CQvRecord* pCombination);
     CStalKapTverrResult* PointResultOfCombination(CQvRecord* pCombination);
@@ -88,4 +101,6 @@ private:
     CStaalKapSnittRec* FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match);
     BOOL CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection& section);
     BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, const SSection& section);
+    // Whether the record of the list is a capacity record of the combination.
+    static bool IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination);
 };

@@ -5,9 +5,9 @@
 
 #include "drawing/QvDrawing.h"
 #include "framework/app/QmtWinApp.h"
-#include "framework/document/QmtDocument.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/ValueScope.h"
@@ -20,6 +20,7 @@
 #include "steel/tables/ProLibProfilTabell.h"
 #include "steel/tables/ProLibProfilTabellHolder.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/checks/StalWarnings.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
 
@@ -93,9 +94,16 @@ bool IsPlasticTreatment(int nClass)
     return nClass == 1 || nClass == 2;
 }
 
+// The corner record of a list (the checks walk the corners of every point
+// and alternative).
+CHjorneSpenning* AsCorner(CQvRecord* pRecord)
+{
+    return QvRecordAs<CHjorneSpenning>(pRecord);
+}
+
 CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 {
-    return pCorners ? dynamic_cast<CHjorneSpenning*>(pCorners->GetAt(nCorner)) : nullptr;
+    return pCorners ? AsCorner(pCorners->GetAt(nCorner)) : nullptr;
 }
 
 // The largest (or, with bSmallest, the smallest) value over the first
@@ -109,7 +117,7 @@ double Extreme(CQvRecordList* pCorners, const Value& value, bool bSmallest, int 
         return extreme;
     int nSeen = 0;
     for (POSITION pos = pCorners->GetHeadPosition(); pos && (nCount < 0 || nSeen < nCount); ++nSeen) {
-        auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos));
+        auto* pCorner = AsCorner(pCorners->GetNextRecord(pos));
         if (!pCorner)
             continue;
         const double v = value(*pCorner);
@@ -479,12 +487,14 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     const int nCount = GetCornerCount();
     // The corners of an earlier check are taken again when they are as
     // many: a member check writes them for every point and combination.
-    // They are looked up once; every component below writes to them.
-    std::vector<CHjorneSpenning*> corners;
+    // They are looked up once; every component below writes to them. The
+    // list of them is kept from call to call: no allocation per point.
+    thread_local std::vector<CHjorneSpenning*> corners;
+    corners.clear();
     corners.reserve(std::size_t(std::max(nCount, 0)));
     if (pCorners->GetCount() == nCount) {
         for (POSITION pos = pCorners->GetHeadPosition(); pos;) {
-            auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos));
+            auto* pCorner = AsCorner(pCorners->GetNextRecord(pos));
             if (!pCorner)
                 break;
             corners.push_back(pCorner);
@@ -495,7 +505,7 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         pCorners->RemoveAll();
         for (int i = 0; i < nCount; ++i) {
             const POSITION pos = pCorners->AddTail();
-            auto* pCorner = pos ? dynamic_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pos)) : nullptr;
+            auto* pCorner = pos ? AsCorner(pCorners->GetRecordAt(pos)) : nullptr;
             if (!pCorner)
                 return FALSE;
             corners.push_back(pCorner);
@@ -561,7 +571,7 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         std::array<double, std::size(components)> maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
         for (POSITION pos = bCorners ? pCorners->GetHeadPosition() : nullptr; pos;)
-            if (auto* pCorner = dynamic_cast<CHjorneSpenning*>(pCorners->GetNextRecord(pos)))
+            if (auto* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
                 for (std::size_t i = 0; i < maxima.size(); ++i)
                     maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
         for (std::size_t i = 0; i < maxima.size(); ++i)
@@ -1096,7 +1106,7 @@ CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 {
     if (!pForce || !pForce->IsPointerField(frcPointResult))
         return nullptr;
-    return dynamic_cast<CStalKapTverrResult*>(pForce->GetFieldRecord(frcPointResult));
+    return QvRecordAs<CStalKapTverrResult>(pForce->GetFieldRecord(frcPointResult));
 }
 
 // ---- Sketches ----
@@ -1491,8 +1501,7 @@ double CStlProfil::FlexuralTorsionalTerm(double dE, double dG, double dLength, i
 
 BOOL CStlProfil::NoLateralTorsionalBuckling()
 {
-    if (CQmtDocument* pDocument = GetDocument())
-        pDocument->ShowCheckWarning(kWarningNoLateralBuckling, TRUE, 0);
+    CStalWarnings::Raise(this, kWarningNoLateralBuckling);
     return FALSE;
 }
 

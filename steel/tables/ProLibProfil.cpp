@@ -1,6 +1,6 @@
 #include "steel/tables/ProLibProfil.h"
 
-#include "framework/document/QmtDocument.h"
+#include "steel/checks/StalWarnings.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -203,8 +203,8 @@ CProLibProfilTabell* CProLibProfil::GetLibraryTable(BOOL bDirect)
         pTable = GetLibraryTable();
     else if (CProLibProfil* pLibrary = FindInOpenTables(this))
         pTable = pLibrary->GetLibraryTable();
-    else if (CQmtDocument* pDocument = GetDocument())
-        pDocument->ShowCheckWarning(kWarningNotInOpenTables, FALSE, 0);
+    else
+        CStalWarnings::Raise(this, kWarningNotInOpenTables);
     if (pTable && g_pLookups) {
         g_pLookups->tables.emplace(this, pTable);
         g_pLookups->pLastProfil = this;

@@ -45,6 +45,10 @@ public:
     explicit CRunScope(CStaalBjelkeQvRec& run) : m_run(run) {}
     ~CRunScope()
     {
+        // No record of this run is kept for the next.
+        m_run.ForgetPreparedMembers();
+        m_run.m_scratchMembers.clear();
+        m_run.m_scratchStatics.clear();
         m_run.m_pFireState.reset();
         m_run.m_pCombinationInCheck = nullptr;
     }
@@ -141,9 +145,10 @@ BOOL CStaalBjelkeQvRec::OnMeshBuilt(const CBeamMesh& mesh)
 void CStaalBjelkeQvRec::LayOutScratch()
 {
     m_scratchStart.clear();
+    m_scratchMembers = Members();
     m_scratchStatics = MemberStatics();
     std::size_t nPoints = 0;
-    for (CStavQvElem* pMember : Members()) {
+    for (CStavQvElem* pMember : m_scratchMembers) {
         m_scratchStart.push_back(nPoints);
         CQvRecordList* pPoints = pMember->GetChildListById(QVL_SECTIONS);
         nPoints += pPoints ? std::size_t(pPoints->GetCount()) : 0;
@@ -160,8 +165,24 @@ void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
     if (!m_bCheckOn || !IsSteelModel())
         return;
     m_pCombinationInCheck = IsCheckedType(pCombination) ? pCombination : nullptr;
-    if (m_pCombinationInCheck)
+    if (m_pCombinationInCheck) {
         ResetMemberSummaries();
+        PrepareMembers(m_pCombinationInCheck);
+    }
+}
+
+void CStaalBjelkeQvRec::PrepareMembers(CKombQvRec* pCombination)
+{
+    for (CStatikkStalStavKB* pStatics : m_scratchStatics)
+        if (pStatics)
+            pStatics->PrepareCombination(pCombination);
+}
+
+void CStaalBjelkeQvRec::ForgetPreparedMembers()
+{
+    for (CStatikkStalStavKB* pStatics : m_scratchStatics)
+        if (pStatics)
+            pStatics->ForgetCombination();
 }
 
 BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces)
@@ -183,11 +204,13 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
         bFilled = statics[m]
                   && statics[m]->FillFromWorkingResults(m_scratch.data() + m_scratchStart[m],
                                                         m_scratchStart[m + 1] - m_scratchStart[m], pCombination);
+    // The combination in check alone, over the members of the pass.
     BOOL bChanged = FALSE;
-    const BOOL bChecked = bFilled
-                          && CheckMembersForCombinations(m_pCombinationInCheck, TRUE, m_nMethod, m_bIncrease, bChanged);
+    const BOOL bChecked =
+        bFilled && CheckMembers(m_scratchMembers, m_pCombinationInCheck, m_nMethod, m_bIncrease, bChanged);
     m_bProfileChanged = m_bProfileChanged || bChanged;
-    const BOOL bFolded = m_bProfileChanged || FoldMemberResults(pCombination);
+    const BOOL bFolded = m_bProfileChanged
+                         || ForEachOf(statics, [=](CStatikkStalStavKB& each) { return each.FoldResults(pCombination); });
     return bBase && bFilled && bChecked && bFolded;
 }
 
@@ -195,6 +218,7 @@ void CStaalBjelkeQvRec::AfterCombination(CKombQvRec* pCombination)
 {
     if (m_bCheckOn && m_pCombinationInCheck && IsCheckedType(pCombination) && !m_bProfileChanged)
         StoreMemberSummaries(pCombination);
+    ForgetPreparedMembers();
     m_pCombinationInCheck = nullptr;
     ResetFireState(pCombination);
     CProLibKjorQvRec::AfterCombination(pCombination);
@@ -216,12 +240,18 @@ std::vector<CStatikkStalStavKB*> CStaalBjelkeQvRec::MemberStatics()
 }
 
 template <class F>
-BOOL CStaalBjelkeQvRec::ForEachMemberStatics(F f)
+BOOL CStaalBjelkeQvRec::ForEachOf(const std::vector<CStatikkStalStavKB*>& statics, F f)
 {
-    for (CStatikkStalStavKB* pStatics : MemberStatics())
+    for (CStatikkStalStavKB* pStatics : statics)
         if (!pStatics || !f(*pStatics))
             return FALSE;
     return TRUE;
+}
+
+template <class F>
+BOOL CStaalBjelkeQvRec::ForEachMemberStatics(F f)
+{
+    return ForEachOf(MemberStatics(), f);
 }
 
 BOOL CStaalBjelkeQvRec::CheckMembersForCombinations(CKombQvRec* pCombination, BOOL bOnly, int nMethod,
@@ -233,18 +263,28 @@ BOOL CStaalBjelkeQvRec::CheckMembersForCombinations(CKombQvRec* pCombination, BO
         return TRUE;
     const std::vector<CKombQvRec*> combinations = bOnly ? std::vector<CKombQvRec*>{pCombination} : all;
     for (CKombQvRec* pEach : combinations) {
-        if (!IsCheckedType(pEach))
-            continue;
-        bool bFirst = true;
-        for (CStavQvElem* pMember : Members()) {
-            if (!std::exchange(bFirst, false))
-                HonourCancel();
-            auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
-            BOOL bChanged = FALSE;
-            if (!pSteel || !pSteel->CheckForCombination(pEach, -1, nMethod, bIncrease, bChanged))
-                return FALSE;
-            rbChanged = rbChanged || bChanged;
-        }
+        BOOL bChanged = FALSE;
+        if (!CheckMembers(Members(), pEach, nMethod, bIncrease, bChanged))
+            return FALSE;
+        rbChanged = rbChanged || bChanged;
+    }
+    return TRUE;
+}
+
+BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, CKombQvRec* pCombination, int nMethod,
+                                     BOOL bIncrease, BOOL& rbChanged)
+{
+    if (!IsCheckedType(pCombination))
+        return TRUE;
+    bool bFirst = true;
+    for (CStavQvElem* pMember : members) {
+        if (!std::exchange(bFirst, false))
+            HonourCancel();
+        auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
+        BOOL bChanged = FALSE;
+        if (!pSteel || !pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged))
+            return FALSE;
+        rbChanged = rbChanged || bChanged;
     }
     return TRUE;
 }

@@ -116,11 +116,22 @@ private:
     // Each member's statics object, in member order; none for a member
     // without one.
     std::vector<CStatikkStalStavKB*> MemberStatics();
+    // Calls f on each of the statics objects up to the first FALSE.
+    template <class F>
+    static BOOL ForEachOf(const std::vector<CStatikkStalStavKB*>& statics, F f);
     // Calls f on each member's statics object up to the first FALSE.
     template <class F>
     BOOL ForEachMemberStatics(F f);
     // The scratch laid out for the members' points: an offset per member.
     void LayOutScratch();
+    // The members checked for one combination, up to the first whose check
+    // could not be made.
+    BOOL CheckMembers(const std::vector<CStavQvElem*>& members, CKombQvRec* pCombination, int nMethod,
+                      BOOL bIncrease, BOOL& rbChanged);
+    // The records of the combination in check found once for its
+    // alternatives (CStatikkStalStavKB::PrepareCombination), and forgotten.
+    void PrepareMembers(CKombQvRec* pCombination);
+    void ForgetPreparedMembers();
 
     CKombQvRec* m_pCombinationInCheck = nullptr;
     BOOL m_bCheckOn = FALSE;
@@ -134,7 +145,8 @@ private:
     // members in order; m_scratchStart[m] is member m's first point.
     std::vector<CStatikkStalTverrKB::SWorkingForces> m_scratch;
     std::vector<std::size_t> m_scratchStart;
-    // The members' statics objects the scratch is laid out for.
+    // The members and their statics objects the scratch is laid out for.
+    std::vector<CStavQvElem*> m_scratchMembers;
     std::vector<CStatikkStalStavKB*> m_scratchStatics;
 };
 

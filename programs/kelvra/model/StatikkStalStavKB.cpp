@@ -9,8 +9,10 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 
@@ -177,6 +179,15 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
 {
     if (!IsChecked(pCombination))
         return TRUE;
+    if (const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr) {
+        if (pPrepared->points.size() != nCount)
+            return FALSE;
+        for (std::size_t i = 0; i < nCount; ++i)
+            CStatikkStalTverrKB::WriteWorkingForces(*pPrepared->points[i].pForces, pForces[i], m_nPreparedRotation);
+        m_pPrepared->ComputeBetaMz(pCombination);
+        m_pPrepared->ComputeBetaMy(pCombination);
+        return TRUE;
+    }
     CVuraDeelkStavElem* pMember = GetMember();
     CStaalKapStavRec* pCapacity = pMember ? pMember->CapacityRecordOf(pCombination) : nullptr;
     CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
@@ -195,6 +206,49 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
     }
     pMember->ComputeBetaMz(pCombination);
     pMember->ComputeBetaMy(pCombination);
+    return TRUE;
+}
+
+// ---- One combination's records ----
+
+BOOL CStatikkStalStavKB::PrepareCombination(CKombQvRec* pCombination)
+{
+    ForgetCombination();
+    CVuraDeelkStavElem* pMember = GetMember();
+    if (!pMember || !IsChecked(pCombination) || !LinkPointCapacities(*pMember, pCombination)
+        || !pMember->PrepareCombination(pCombination))
+        return FALSE;
+    for (const CStalStavQvElem::SPreparedPoint& point : pMember->PreparedCombination(pCombination)->points) {
+        CQvRecordList* pList = point.pPoint->GetChildListById(QVL_STATICS);
+        auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
+        m_pointSummaries.push_back(pStatics ? pStatics->GetSummary() : nullptr);
+    }
+    m_pPrepared = pMember;
+    m_nPreparedRotation = RotationCode();
+    return TRUE;
+}
+
+void CStatikkStalStavKB::ForgetCombination()
+{
+    if (m_pPrepared)
+        m_pPrepared->ForgetPreparedCombination();
+    m_pPrepared = nullptr;
+    m_pointSummaries.clear();
+}
+
+BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination)
+{
+    CStaalKapStavRec* pCapacity = rMember.CapacityRecordOf(pCombination);
+    CQvRecordList* pPoints = rMember.GetChildListById(QVL_SECTIONS);
+    if (!pCapacity || !pPoints)
+        return FALSE;
+    for (CQvRecord* pPoint : RecordsOf(pPoints)) {
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
+        auto* pSection = dynamic_cast<CStalTverrsnitt*>(pPoint);
+        if (!pList || !dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) || !pSection
+            || !CStatikkStalTverrKB::LinkCapacity(pSection, pCombination, pCapacity))
+            return FALSE;
+    }
     return TRUE;
 }
 
@@ -223,17 +277,35 @@ BOOL CStatikkStalStavKB::ResetSummary()
 
 BOOL CStatikkStalStavKB::FoldResults(CKombQvRec* pCombination)
 {
-    CVuraDeelkStavElem* pMember = GetMember();
+    const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr;
+    CVuraDeelkStavElem* pMember = pPrepared ? m_pPrepared : GetMember();
     CStalKapStavResult* pSummary = GetSummary();
-    CStalKapStavResult* pResult = pMember ? pMember->ResultRecordOf(pCombination) : nullptr;
+    CStalKapStavResult* pResult = pPrepared ? pPrepared->pResult
+                                  : pMember ? pMember->ResultRecordOf(pCombination)
+                                            : nullptr;
     if (!pSummary || !pResult || !IsChecked(pCombination))
         return TRUE;
-    CStalKapStavResult& S = *pSummary;
-    CStalKapStavResult& r = *pResult;
-    S.SetFieldRecord(r.GetFieldRecord(R::fldCapacity), R::fldCapacity);
+    FoldMember(*pSummary, *pResult, pPrepared ? pPrepared->pCapacity : pMember->CapacityRecordOf(pCombination),
+               pCombination);
+    if (!pPrepared) {
+        for (CStatikkStalTverrKB* pSection : SectionStatics())
+            if (pSection)
+                pSection->FoldResults(pCombination);
+        return TRUE;
+    }
+    for (std::size_t i = 0; i < m_pointSummaries.size(); ++i)
+        if (m_pointSummaries[i])
+            CStatikkStalTverrKB::FoldInto(*m_pointSummaries[i], *pPrepared->points[i].pResult);
+    return TRUE;
+}
+
+void CStatikkStalStavKB::FoldMember(CStalKapStavResult& S, CStalKapStavResult& r, CStaalKapStavRec* pCapacity,
+                                    CKombQvRec* pCombination)
+{
+    TakeLink(S, r, R::fldCapacity);
     if (TakeOver(S, r, R::fldUtnLT)) {
         CopyFields(S, r, {R::fldChiLT, R::fldRelLambdaLT, R::fldMcr, R::fldMdb, R::fldMuLT, R::fldKLT});
-        if (CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pCombination)) {
+        if (pCapacity) {
             m_fBetaMy = pCapacity->GetBetaMy();
             m_fBetaMz = pCapacity->GetBetaMz();
         }
@@ -255,10 +327,6 @@ BOOL CStatikkStalStavKB::FoldResults(CKombQvRec* pCombination)
         CopyFields(S, r, {R::fldChiW, R::fldLambdaW});
     if (IsFire(pCombination))
         TakeLowerTemperature(S, r);
-    for (CStatikkStalTverrKB* pSection : SectionStatics())
-        if (pSection)
-            pSection->FoldResults(pCombination);
-    return TRUE;
 }
 
 BOOL CStatikkStalStavKB::CollectResults()

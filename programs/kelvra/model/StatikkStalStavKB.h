@@ -15,9 +15,11 @@
 #include <vector>
 
 class CKombQvRec;
+class CStaalKapStavRec;
 class CStavQvElem;
 class CTekKjoringRec;
 class CStalKapStavResult;
+class CStalKapTverrResult;
 class CVuraDeelkStavElem;
 
 class CStatikkStalStavKB : public CStatikkStavKB {
@@ -60,6 +62,16 @@ public:
     BOOL FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces, std::size_t nCount,
                                 CKombQvRec* pCombination);
 
+    // The records of an ultimate or fire combination found once for all
+    // its alternatives: each point's capacity record made and linked as the
+    // fill makes it, then the member's and the points' records kept (the
+    // member's PrepareCombination) with the points' summaries and the
+    // rotation. The fill, the checks and the fold of the alternatives then
+    // look none up. FALSE where nothing could be kept: they look the
+    // records up as without.
+    BOOL PrepareCombination(CKombQvRec* pCombination);
+    void ForgetCombination();
+
     // The summary: emptied, folded after each checked alternative, rebuilt
     // over every combination, stored into the combination's results.
     BOOL ResetSummary();
@@ -96,8 +108,21 @@ private:
     // The rotation of the profile about the member's axis (0-3) at the
     // member's start.
     int RotationCode() const;
+    // The member's part of FoldResults: its result into the summary, with
+    // the moment factors of its capacity record.
+    void FoldMember(CStalKapStavResult& rSummary, CStalKapStavResult& rResult, CStaalKapStavRec* pCapacity,
+                    CKombQvRec* pCombination);
+    // Each point's capacity record of the combination, found or made; FALSE
+    // where a point is no steel point or has no statics object, whose fill
+    // fails.
+    BOOL LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination);
 
     CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
+    // What PrepareCombination keeps: the member, its rotation and the
+    // points' summaries in the order of the member's prepared points.
+    CVuraDeelkStavElem* m_pPrepared = nullptr;
+    int m_nPreparedRotation = 0;
+    std::vector<CStalKapTverrResult*> m_pointSummaries;
     float m_fBetaMy = 3.4028235e38f;
     float m_fBetaMz = 3.4028235e38f;
 };

@@ -82,10 +82,16 @@ double CVuraDeelkStavElem::ComputeMomentFactor(CQvRecord* pCombination, int nAxi
         double x, M;
     };
     std::vector<SMoment> moments;
-    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-        if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
-            if (CStaalKapSnittRec* pForces = pPoint->PointCapacityOfCombination(pCombination))
-                moments.push_back({pPoint->GetPosition(), pForces->GetFieldFloat(nField)});
+    if (const SPreparedCombination* pPrepared = PreparedCombination(pCombination)) {
+        moments.reserve(pPrepared->points.size());
+        for (const SPreparedPoint& point : pPrepared->points)
+            moments.push_back({point.pPoint->GetPosition(), point.pForces->GetFieldFloat(nField)});
+    } else {
+        for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
+            if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
+                if (CStaalKapSnittRec* pForces = pPoint->PointCapacityOfCombination(pCombination))
+                    moments.push_back({pPoint->GetPosition(), pForces->GetFieldFloat(nField)});
+    }
     if (moments.empty())
         return 0.0;
     const double M0 = moments.front().M;
@@ -157,7 +163,7 @@ CStalGeomQvRec* CVuraDeelkStavElem::GetGoverningGeometry()
 double CVuraDeelkStavElem::ComputeBetaMy(CQvRecord* pCombination)
 {
     const double beta = ComputeMomentFactor(pCombination, axisY);
-    if (CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination))
+    if (CStaalKapStavRec* pCapacity = CapacityOf(pCombination))
         pCapacity->SetBetaMy(float(beta));
     return beta;
 }
@@ -165,9 +171,15 @@ double CVuraDeelkStavElem::ComputeBetaMy(CQvRecord* pCombination)
 double CVuraDeelkStavElem::ComputeBetaMz(CQvRecord* pCombination)
 {
     const double beta = ComputeMomentFactor(pCombination, axisZ);
-    if (CStaalKapStavRec* pCapacity = CapacityRecordOf(pCombination))
+    if (CStaalKapStavRec* pCapacity = CapacityOf(pCombination))
         pCapacity->SetBetaMz(float(beta));
     return beta;
+}
+
+CStaalKapStavRec* CVuraDeelkStavElem::CapacityOf(CQvRecord* pCombination)
+{
+    const SPreparedCombination* pPrepared = PreparedCombination(pCombination);
+    return pPrepared ? pPrepared->pCapacity : CapacityRecordOf(pCombination);
 }
 
 BOOL CVuraDeelkStavElem::SelectNextProfil()

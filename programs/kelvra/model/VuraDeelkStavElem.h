@@ -71,6 +71,8 @@ private:
     // A capacity record of the combination at the index (at the end for
     // -1), with the result it links.
     CQvRecord* InsertCapacityRecord(CKombQvRec* pCombination, int nIndex);
+    // The capacity record of the combination, kept or looked up.
+    CStaalKapStavRec* CapacityOf(CQvRecord* pCombination);
 
     int m_nMethod = 0; // set for each check from the calculation options
 };
