@@ -173,6 +173,7 @@ void CStaBjeUtsDial::FillTree()
                     column(5), nRow);
         }
     }
+    AddProgramItems(hBeam);
     m_tree.Expand(hBeam, TVE_EXPAND);
     m_tree.Expand(hResults, TVE_EXPAND);
 }

@@ -1,0 +1,123 @@
+#include "programs/kelvra/views/StalKBResultGrafView.h"
+
+#include "beamviews/envelopes/MaxUtnyttFigures.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeelkKapStavRec.h"
+#include "programs/kelvra/model/results/SteelResultIndex.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+
+#include <memory>
+
+IMPLEMENT_DYNCREATE(CStalKBResultGrafView, CTKombKBSnittGrafView)
+
+BEGIN_MESSAGE_MAP(CStalKBResultGrafView, CTKombKBSnittGrafView)
+    ON_MESSAGE(QVM_CALCSTATUS, OnCalcStatusChanged)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The bands: world x from -500, 50000 wide, shown 5000 wide.
+constexpr float kViewWidth = 5000.0f;
+constexpr float kWorldWidth = 50000.0f;
+constexpr float kOriginX = 500.0f;
+constexpr DWORD kViewDataKind = 48;
+constexpr float kGridStep = 50.0f;
+// The section results of a combination, and the extremes over the
+// ultimate combinations.
+constexpr int kCombinationList = CStaalBjelkeQvRec::listSectionResults;
+constexpr int kExtremesList = CStaalBjelkeQvRec::listSectionSummary;
+
+template <class TFigure>
+std::unique_ptr<CMinMaxFigure> Make(int nListId, int nIndex)
+{
+    return std::make_unique<TFigure>(kViewWidth, kWorldWidth, kOriginX, nListId, nIndex);
+}
+
+bool HasUltimate(CQvRecordList* pCombinations)
+{
+    for (int i = 0; pCombinations && i < pCombinations->GetCount(); ++i)
+        if (auto* pCombination = dynamic_cast<CKombQvRec*>(pCombinations->GetAt(i));
+            pCombination && pCombination->GetType() == QV_COMB_ULTIMATE)
+            return true;
+    return false;
+}
+
+} // namespace
+
+void CStalKBResultGrafView::OnInitialUpdate()
+{
+    m_nDesignMode = kModeUnknown;
+    BuildFigures();
+}
+
+void CStalKBResultGrafView::BuildFigures()
+{
+    SetViewKind(kViewDataKind);
+    SetGridStep(kGridStep);
+    SetSnap(TRUE);
+    CQmtDocument* pDocument = GetQmtDocument();
+    CStaalBjelkeQvRec* pRun = pDocument ? ToStaalBjelkeQvRec(pDocument->GetRootRecord()) : nullptr;
+    int nListId = -1, nIndex = -1;
+    if (pRun && pRun->IsSteelModel() && m_nDesignMode > 0) {
+        if (m_pShown) {
+            if (CKombStlBjRec::IsSteelType(m_pShown->GetType())) {
+                nListId = kCombinationList;
+                nIndex = SteelResultIndex(pRun, m_pShown);
+            }
+        } else if (HasUltimate(pRun->List(QVL_COMBINATIONS))) {
+            nListId = kExtremesList;
+            nIndex = 0;
+        }
+    }
+    if (nIndex >= 0) {
+        std::unique_ptr<CMinMaxFigure> figures[] = {
+            Make<CMaxFriKnekkUtnyttFigure>(nListId, nIndex), Make<CMaxBundetKnekkUtnyttFigure>(nListId, nIndex),
+            Make<CMaxVippUtnyttFigure>(nListId, nIndex), Make<CMaxSpennUtnyttFigure>(nListId, nIndex),
+            Make<CMaxvonMisesFigure>(nListId, nIndex)};
+        for (std::unique_ptr<CMinMaxFigure>& pFigure : figures) {
+            CMinMaxFigure* pAdded = pFigure.release();
+            if (AddFigure(pAdded))
+                pAdded->CreateSpreadInfos(pDocument);
+        }
+    }
+    CBjelkeGraphicsView::OnInitialUpdate();
+}
+
+void CStalKBResultGrafView::Rebuild()
+{
+    CUpdateScope update(this);
+    RemoveAllFigures();
+    BuildFigures();
+    Invalidate(FALSE);
+}
+
+BOOL CStalKBResultGrafView::OnChangeView(CObject* pChangeView)
+{
+    auto* pView = dynamic_cast<CQvChangeView*>(pChangeView);
+    CQvDataSource* pSource = pView ? pView->GetDataSource() : nullptr;
+    m_pShown = nullptr;
+    if (auto* pCombination = dynamic_cast<CKombQvRec*>(pSource))
+        m_pShown = pCombination;
+    else if (auto* pCapacity = dynamic_cast<CVuraDeelkKapStavRec*>(pSource))
+        m_pShown = dynamic_cast<CKombQvRec*>(pCapacity->GetFieldRecord(0));
+    else if (pSource && !ToStaalBjelkeQvRec(pSource))
+        return CTKombKBSnittGrafView::OnChangeView(pChangeView);
+    Rebuild();
+    return TRUE;
+}
+
+LRESULT CStalKBResultGrafView::OnCalcStatusChanged(WPARAM wParam, LPARAM lParam)
+{
+    const int nMode = int(DWORD(wParam) & CQmtDocument::kDesignResults);
+    if (nMode != m_nDesignMode) {
+        m_nDesignMode = nMode;
+        Rebuild();
+    }
+    return CTKombKBSnittGrafView::OnCalcStatus(wParam, lParam);
+}
