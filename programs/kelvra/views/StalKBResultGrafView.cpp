@@ -63,8 +63,12 @@ void CStalKBResultGrafView::BuildFigures()
     SetSnap(TRUE);
     CQmtDocument* pDocument = GetQmtDocument();
     CStaalBjelkeQvRec* pRun = pDocument ? ToStaalBjelkeQvRec(pDocument->GetRootRecord()) : nullptr;
+    // Until a status message comes, the document's status tells.
+    const int nMode = m_nDesignMode != kModeUnknown || !pDocument
+                          ? m_nDesignMode
+                          : int(pDocument->GetCalcStatus() & CQmtDocument::kDesignResults);
     int nListId = -1, nIndex = -1;
-    if (pRun && pRun->IsSteelModel() && m_nDesignMode > 0) {
+    if (pRun && pRun->IsSteelModel() && nMode > 0) {
         if (m_pShown) {
             if (CKombStlBjRec::IsSteelType(m_pShown->GetType())) {
                 nListId = kCombinationList;

@@ -14,7 +14,8 @@ class CKombQvRec;
 class CStalKBResultGrafView : public CTKombKBSnittGrafView {
     DECLARE_DYNCREATE(CStalKBResultGrafView)
 public:
-    // The mode before the first status message.
+    // The mode before the first status message: the document's status
+    // then tells whether the design results exist.
     static constexpr int kModeUnknown = -1;
 
     void OnInitialUpdate() override;

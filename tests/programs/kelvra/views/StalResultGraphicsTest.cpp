@@ -7,6 +7,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -15,6 +16,7 @@
 #include "programs/kelvra/views/StalKBResultGrafView.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
@@ -114,7 +116,7 @@ TEST_F(StalResultGraphicsTest, TheFiguresFollowTheNodeAndTheDesignResults)
     Build({{QV_COMB_ULTIMATE, "Brudd"}, {QV_COMB_SERVICEABILITY, "Bruks"}, {QV_COMB_FIRE, "Brann"}});
     CStalKBResultGrafView* pView = Show();
     EXPECT_EQ(pView->GetDesignMode(), CStalKBResultGrafView::kModeUnknown);
-    EXPECT_TRUE(Figures(pView).empty()) << "before the first status message";
+    EXPECT_TRUE(Figures(pView).empty()) << "the document has no design results yet";
     struct SCase {
         const char* pszName;
         DWORD dwStatus;
@@ -154,6 +156,17 @@ TEST_F(StalResultGraphicsTest, NoExtremesWithoutAnUltimateCombination)
     EXPECT_TRUE(Figures(pView).empty());
     Select(pView, Comb(0), CKombStlBjRec::viewResults);
     EXPECT_EQ(Figures(pView), FiveOf(kCombinationList, 0));
+}
+
+// Opened with the design results, the pane shows the extremes before any
+// status message.
+TEST_F(StalResultGraphicsTest, AnOpenedRunShowsItsResultsAtOnce)
+{
+    Build({{QV_COMB_ULTIMATE, "Brudd"}});
+    doc->SetCalcStatus(kDesign);
+    CStalKBResultGrafView* pView = Show();
+    EXPECT_EQ(pView->GetDesignMode(), CStalKBResultGrafView::kModeUnknown);
+    EXPECT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
 }
 
 // A combination inserted before the calculated ones: a calculated

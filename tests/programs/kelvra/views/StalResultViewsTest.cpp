@@ -10,6 +10,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -169,7 +170,7 @@ TEST_F(StalResultViewsTest, EveryMemberTableShowsTheSpansResults)
         CSpreadControl* pGrid = Grid(pView, c.nGridId);
         ASSERT_NE(pGrid, nullptr);
         EXPECT_EQ(Row(pGrid, 0), c.headers);
-        ASSERT_EQ(pGrid->GetMaxRows(), 2);
+        ASSERT_EQ(pGrid->GetRowCount(), 2);
         for (int nSpan = 0; nSpan < 2; ++nSpan) {
             CStalKapStavResult* pResult = Span(nSpan)->ResultRecordOf(Comb(0));
             CStaalKapStavRec* pCapacity = Span(nSpan)->CapacityRecordOf(Comb(0));
@@ -273,7 +274,7 @@ TEST_F(StalResultViewsTest, TheStressesFollowTheSpanAndItsAxes)
     EXPECT_EQ(std::string(pView->GetDlgItem(1036)->GetWindowText()), Formatted(Span(0), CStavQvElem::fldLength));
     EXPECT_EQ(headers(), uv);
     const std::vector<CStalTverrsnitt*> points = SteelPointsOf(Span(0));
-    ASSERT_EQ(pGrid->GetMaxRows(), long(points.size()));
+    ASSERT_EQ(pGrid->GetRowCount(), long(points.size()));
     CStalKapTverrResult* pMid = points[points.size() / 2]->PointResultOfCombination(Comb(0));
     const std::vector<std::string> row = Row(pGrid, long(points.size() / 2) + 1);
     EXPECT_EQ(row[1], Formatted(points[points.size() / 2], CQvTverrElem::fldPosition));
