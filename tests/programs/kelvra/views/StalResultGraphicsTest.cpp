@@ -7,9 +7,6 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/UiTest.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/kelvra/views/StalKBResultGrafFrame.h"
@@ -20,6 +17,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/kelvra/views/KelvraViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -43,24 +41,7 @@ protected:
             CKelvraTestDocument::AddEntry(doc->AddCombination(nType, pszName), pCase, 0, 1.5f, 1.5f);
         ASSERT_EQ(RunChecked(*doc), 1);
     }
-    void TearDown() override
-    {
-        if (m_pFrame)
-            m_pFrame->DestroyWindow();
-    }
-    CStalKBResultGrafView* Show()
-    {
-        m_pFrame = new CFrameWnd;
-        m_pFrame->Create("Kelvra", WS_OVERLAPPEDWINDOW, RECT{20, 20, 820, 620}, nullptr, 0);
-        CCreateContext context;
-        context.m_pCurrentDoc = doc.get();
-        auto* pView = new CStalKBResultGrafView;
-        pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 780, 560}, m_pFrame, AFX_IDW_PANE_FIRST, &context);
-        pView->OnInitialUpdate();
-        m_pFrame->ShowWindow(SW_SHOW);
-        CUiTest::ProcessEvents();
-        return pView;
-    }
+    CStalKBResultGrafView* Show() { return window.Show<CStalKBResultGrafView>(doc.get(), 800, 600); }
     // The status the document tells its views.
     static void TellStatus(CStalKBResultGrafView* pView, DWORD dwStatus)
     {
@@ -103,7 +84,7 @@ protected:
 
     CResourceModuleScope envelopeStrings{QvBeamEnvelopesResources()};
     DocumentPtr<CKelvraTestDocument> doc;
-    CFrameWnd* m_pFrame = nullptr;
+    CViewWindowScope window;
 };
 
 } // namespace
@@ -144,6 +125,7 @@ TEST_F(StalResultGraphicsTest, TheFiguresFollowTheNodeAndTheDesignResults)
     // The design results coming back rebuild the figures of the node.
     TellStatus(pView, kDesign);
     EXPECT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
+    window.SaveScreenshot("kelvra-diagrams.png");
 }
 
 // Fire combinations alone have no extremes.

@@ -10,9 +10,6 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
-#include "platform/ui/CreateContext.h"
-#include "platform/ui/FrameWnd.h"
-#include "platform/ui/UiTest.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -31,6 +28,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/kelvra/views/KelvraViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -66,25 +64,10 @@ protected:
             CKelvraTestDocument::AddEntry(doc->AddCombination(nType, pszName), pCase, 0, 1.5f, 1.5f);
         ASSERT_EQ(RunChecked(*doc), 1);
     }
-    void TearDown() override
-    {
-        if (m_pFrame)
-            m_pFrame->DestroyWindow();
-    }
-
     template <class TView>
     TView* Show()
     {
-        m_pFrame = new CFrameWnd;
-        m_pFrame->Create("Kelvra", WS_OVERLAPPEDWINDOW, RECT{20, 20, 1020, 300}, nullptr, 0);
-        CCreateContext context;
-        context.m_pCurrentDoc = doc.get();
-        auto* pView = new TView;
-        pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 980, 260}, m_pFrame, AFX_IDW_PANE_FIRST, &context);
-        pView->OnInitialUpdate();
-        m_pFrame->ShowWindow(SW_SHOW);
-        CUiTest::ProcessEvents();
-        return pView;
+        return window.Show<TView>(doc.get(), 1000, 300);
     }
     template <class TView>
     CStalStavTableView* ShowAs()
@@ -129,7 +112,7 @@ protected:
     CResourceModuleScope kelvraResults{QvKelvraResultsResources()};
     CResourceModuleScope kelvraResultViews{QvKelvraResultViewsResources()};
     DocumentPtr<CKelvraTestDocument> doc;
-    CFrameWnd* m_pFrame = nullptr;
+    CViewWindowScope window;
 };
 
 // Every member table of the ultimate combination: its headers, one row per
@@ -185,8 +168,7 @@ TEST_F(StalResultViewsTest, EveryMemberTableShowsTheSpansResults)
                 EXPECT_EQ(row[k + 1], expected) << "column " << k + 1 << " span " << nSpan;
             }
         }
-        m_pFrame->DestroyWindow();
-        m_pFrame = nullptr;
+        window.Close();
     }
 }
 
@@ -215,6 +197,7 @@ TEST_F(StalResultViewsTest, TheExtremesShowTheSummaryAndTheGoverningFactors)
         EXPECT_EQ(row[9], nSpan == 0 ? "1.23" : "2.23");
         EXPECT_EQ(row[10], "0.45");
     }
+    window.SaveScreenshot("kelvra-extremes.png");
     // Other nodes leave the table as it is.
     EXPECT_FALSE(Select(pView, Comb(0), CKombStlBjRec::viewVipping));
     EXPECT_EQ(Title(pView), "Ekstremverdier fra alle bruddkombinasjoner");
@@ -242,8 +225,7 @@ TEST_F(StalResultViewsTest, TheWebChecksShowTheirKeys)
             pGrid->RefreshAll();
             EXPECT_EQ(std::string(pGrid->GetCellText(c.nCol, 2)), texts[nKey]) << c.nField << " key " << nKey;
         }
-        m_pFrame->DestroyWindow();
-        m_pFrame = nullptr;
+        window.Close();
     }
 }
 
@@ -290,6 +272,7 @@ TEST_F(StalResultViewsTest, TheStressesFollowTheSpanAndItsAxes)
     }
     ASSERT_TRUE(Select(pView, Span(1)->CapacityRecordOf(Comb(2)), 2));
     EXPECT_EQ(Title(pView), "Brann");
+    window.SaveScreenshot("kelvra-stresses.png");
     EXPECT_EQ(std::string(pView->GetDlgItem(1032)->GetWindowText()), "2");
     EXPECT_EQ(headers(), yz);
     // The member itself: no combination, no values.
@@ -312,8 +295,7 @@ TEST_F(StalResultViewsTest, TheNavigationFollowsTheCombinationsPlace)
     }
     ASSERT_TRUE(Select(pResults, doc->Run(), CStaalBjelkeQvRec::viewChecks));
     EXPECT_FALSE(Navigation(pResults)[2]);
-    m_pFrame->DestroyWindow();
-    m_pFrame = nullptr;
+    window.Close();
 
     CStalStavTableView* pVipp = ShowAs<CStalStavVippView>();
     ASSERT_TRUE(Select(pVipp, Comb(0), CKombStlBjRec::viewVipping));
