@@ -20,10 +20,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The bands: world x from -500, 50000 wide, shown 5000 wide.
-constexpr float kViewWidth = 5000.0f;
-constexpr float kWorldWidth = 50000.0f;
-constexpr float kOriginX = 500.0f;
 constexpr DWORD kViewDataKind = 48;
 constexpr float kGridStep = 50.0f;
 constexpr UINT kHelpId = 0x20013;
@@ -98,11 +94,16 @@ void CTKombKBSnittGrafView::OnInitialUpdate()
     BuildFigures();
 }
 
-void CTKombKBSnittGrafView::BuildFigures()
+void CTKombKBSnittGrafView::ResetViewSettings()
 {
     SetViewKind(kViewDataKind);
     SetGridStep(kGridStep);
     SetSnap(TRUE);
+}
+
+void CTKombKBSnittGrafView::BuildFigures()
+{
+    ResetViewSettings();
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;

@@ -11,6 +11,9 @@
 class CKombQvRec;
 class CQmtPrintFile;
 class CQvRecordList;
+class CStaalKapStavRec;
+class CStalStavQvElem;
+class CStalStavTableInfo;
 
 class CKnuteOpplStlBList : public CKnuteOpplKBList {
     DECLARE_SERIAL(CKnuteOpplStlBList)
@@ -31,4 +34,11 @@ public:
     // one heading; only the report's first stress table explains its
     // columns.
     void PrintStresses(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination, CQvRecordList* pSpanChoices);
+
+private:
+    // The table when some span answers pfnChecked for its capacity record
+    // of the combination, else its title and the text that it was not
+    // checked; none: never checked.
+    void PrintCheck(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination, CStalStavTableInfo& info,
+                    BOOL (CStalStavQvElem::*pfnChecked)(CStaalKapStavRec*), UINT nTitle, UINT nNotChecked);
 };

@@ -84,35 +84,33 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
 void CKnuteOpplStlBList::PrintFreeBuckling(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination,
                                            BOOL bSecondOrderBoth)
 {
-    CStatBjelkQvRec* pRun = RunOf(*this);
-    if (!pRun)
-        return;
-    const bool bChecked = !bSecondOrderBoth && AnySpan(*pRun, pCombination, [](CStalStavQvElem& m, CStaalKapStavRec* c) {
-                              return m.IsFriKnekkingChecked(c) != FALSE;
-                          });
-    if (!bChecked) {
-        PrintNotChecked(file, IDS_PRINT_FREE_BUCKLING, IDS_PRINT_FREE_NOT_CHECKED);
-        return;
-    }
     CStalStavFriKnekkInfo info;
-    PrintTable(file, info, *pRun, pCombination, IDS_PRINT_FREE_BUCKLING, rbFirst);
+    PrintCheck(file, rbFirst, pCombination, info, bSecondOrderBoth ? nullptr : &CStalStavQvElem::IsFriKnekkingChecked,
+               IDS_PRINT_FREE_BUCKLING, IDS_PRINT_FREE_NOT_CHECKED);
 }
 
 void CKnuteOpplStlBList::PrintBracedBuckling(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination,
                                              BOOL bSecondOrder)
 {
+    CStalStavStyrtKnekkInfo info;
+    PrintCheck(file, rbFirst, pCombination, info, bSecondOrder ? nullptr : &CStalStavQvElem::IsStyrtKnekkingChecked,
+               IDS_PRINT_BRACED_BUCKLING, IDS_PRINT_BRACED_NOT_CHECKED);
+}
+
+void CKnuteOpplStlBList::PrintCheck(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination,
+                                    CStalStavTableInfo& info, BOOL (CStalStavQvElem::*pfnChecked)(CStaalKapStavRec*),
+                                    UINT nTitle, UINT nNotChecked)
+{
     CStatBjelkQvRec* pRun = RunOf(*this);
     if (!pRun)
         return;
-    const bool bChecked = !bSecondOrder && AnySpan(*pRun, pCombination, [](CStalStavQvElem& m, CStaalKapStavRec* c) {
-                              return m.IsStyrtKnekkingChecked(c) != FALSE;
-                          });
-    if (!bChecked) {
-        PrintNotChecked(file, IDS_PRINT_BRACED_BUCKLING, IDS_PRINT_BRACED_NOT_CHECKED);
+    if (!pfnChecked || !AnySpan(*pRun, pCombination, [pfnChecked](CStalStavQvElem& m, CStaalKapStavRec* c) {
+            return (m.*pfnChecked)(c) != FALSE;
+        })) {
+        PrintNotChecked(file, nTitle, nNotChecked);
         return;
     }
-    CStalStavStyrtKnekkInfo info;
-    PrintTable(file, info, *pRun, pCombination, IDS_PRINT_BRACED_BUCKLING, rbFirst);
+    PrintTable(file, info, *pRun, pCombination, nTitle, rbFirst);
 }
 
 void CKnuteOpplStlBList::PrintLateralTorsional(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination)

@@ -60,7 +60,6 @@ void ShowProgress()
 void CVuraDeUtsRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CStaBjeUtsRec::DoFieldExchange(pDX);
-    ExchangeInfoFlags(pDX, QVI_KEEPSTATUS);
     ExchangeBool(pDX, &CVuraDeUtsRec::m_bMaxUtilisations, fldMaxUtilisations, QVF_DEFAULT, 0, TRUE);
 }
 

@@ -22,12 +22,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The bands: world x from -500, 50000 wide, shown 5000 wide.
-constexpr float kViewWidth = 5000.0f;
-constexpr float kWorldWidth = 50000.0f;
-constexpr float kOriginX = 500.0f;
-constexpr DWORD kViewDataKind = 48;
-constexpr float kGridStep = 50.0f;
 // The section results of a combination, and the extremes over the
 // ultimate combinations.
 constexpr int kCombinationList = CStaalBjelkeQvRec::listSectionResults;
@@ -36,7 +30,8 @@ constexpr int kExtremesList = CStaalBjelkeQvRec::listSectionSummary;
 template <class TFigure>
 std::unique_ptr<CMinMaxFigure> Make(int nListId, int nIndex)
 {
-    return std::make_unique<TFigure>(kViewWidth, kWorldWidth, kOriginX, nListId, nIndex);
+    using V = CTKombKBSnittGrafView;
+    return std::make_unique<TFigure>(V::kViewWidth, V::kWorldWidth, V::kOriginX, nListId, nIndex);
 }
 
 bool HasUltimate(CQvRecordList* pCombinations)
@@ -58,9 +53,7 @@ void CStalKBResultGrafView::OnInitialUpdate()
 
 void CStalKBResultGrafView::BuildFigures()
 {
-    SetViewKind(kViewDataKind);
-    SetGridStep(kGridStep);
-    SetSnap(TRUE);
+    ResetViewSettings();
     CQmtDocument* pDocument = GetQmtDocument();
     CStaalBjelkeQvRec* pRun = pDocument ? ToStaalBjelkeQvRec(pDocument->GetRootRecord()) : nullptr;
     // Until a status message comes, the document's status tells.

@@ -120,10 +120,7 @@ void CStalTverrSpennView::OnObjectOverview()
 
 void CStalTverrSpennView::StepMember(int nDelta)
 {
-    auto* pMember = dynamic_cast<CStalStavQvElem*>(m_info.GetMember());
-    CQvRecordList* pMembers = pMember ? pMember->GetList() : nullptr;
-    const int n = pMembers ? pMembers->IndexOf(pMember) + nDelta : -1;
-    auto* pNext = dynamic_cast<CStalStavQvElem*>(n >= 0 && n < pMembers->GetCount() ? pMembers->GetAt(n) : nullptr);
+    auto* pNext = dynamic_cast<CStalStavQvElem*>(MemberBeside(m_info.GetMember(), nDelta));
     if (!pNext)
         return;
     if (CKombQvRec* pCombination = GetCombination()) {
