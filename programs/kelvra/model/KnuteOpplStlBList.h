@@ -35,6 +35,12 @@ public:
     // columns.
     void PrintStresses(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination, CQvRecordList* pSpanChoices);
 
+protected:
+    // The main geometry adds each span's length for lateral-torsional
+    // buckling after its length.
+    std::unique_ptr<CKnuteOpplKBInfo> CreateGeometryInfo() override;
+    void AddSpanColumns(CQmtPrintFile* pFile, int nTable) override;
+
 private:
     // The table when some span answers pfnChecked for its capacity record
     // of the combination, else its title and the text that it was not

@@ -13,6 +13,8 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/run/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/member/StalStavQvElem.h"
@@ -71,6 +73,38 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
 }
 
 } // namespace
+
+namespace {
+
+// The node table of a steel run: column 15 the lateral-torsional length
+// of the span to the node's right.
+class CKnuteOpplStlBInfo : public CKnuteOpplKBInfo {
+public:
+    static constexpr int colLtbLength = 15;
+    CQvDataSource* SetRootSource(CQvDataSource* pSource) override
+    {
+        CQvDataSource* pResult = CKnuteOpplKBInfo::SetRootSource(pSource);
+        if (CStatBjelkQvRec* pRun = pSource && pSource->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pSource) : nullptr)
+            SetColumn(colLtbLength, CKnuteOpplKBElem::fldRightMember, CStalStavQvElem::fldLtbLength,
+                      pRun->List(QVL_MEMBERS));
+        return pResult;
+    }
+};
+
+} // namespace
+
+std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplStlBList::CreateGeometryInfo()
+{
+    return std::make_unique<CKnuteOpplStlBInfo>();
+}
+
+void CKnuteOpplStlBList::AddSpanColumns(CQmtPrintFile* pFile, int nTable)
+{
+    CStatBjelkQvRec* pRun = RunOf(*this);
+    if (pFile && pRun && pRun->GetProgramKind() != 0)
+        pFile->AddTableColumn(nTable, CKnuteOpplStlBInfo::colLtbLength, IDS_PRINT_LTB_LENGTH, IDS_PRINT_LTB_LENGTH_SHORT,
+                              0, 0, 0, 0, 0);
+}
 
 void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination)
 {

@@ -42,8 +42,10 @@ struct SPrintColumn {
     UINT nTextBase = 0;
 };
 using I = CKnuteOpplKBInfo;
-constexpr SPrintColumn kGeometryColumns[] = {
+constexpr SPrintColumn kSpanColumns[] = {
     {I::colSpanLength, IDS_NODE_SPAN_LENGTH, IDS_NODE_SPAN_LENGTH_SHORT},
+};
+constexpr SPrintColumn kGeometryColumns[] = {
     {I::colSupportType, IDS_NODE_SUPPORT_TYPE, IDS_NODE_SUPPORT_TYPE_SHORT, IDS_SUPPORT_KIND_CANTILEVER},
     {I::colReleases, IDS_NODE_RELEASES, IDS_NODE_RELEASES_SHORT},
     {I::colColumnBelow, IDS_NODE_COLUMN_BELOW, IDS_NODE_COLUMN_BELOW_SHORT},
@@ -132,14 +134,22 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     if (!pFile || !pRun)
         return;
-    CKnuteOpplKBInfo info;
-    info.SetRootSource(pRun);
-    const int nTable = pFile->AddTable(&info, IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
+    const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateGeometryInfo();
+    pInfo->SetRootSource(pRun);
+    const int nTable =
+        pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
+    AddColumns(pFile, nTable, kSpanColumns);
+    AddSpanColumns(pFile, nTable);
     AddColumns(pFile, nTable, kGeometryColumns);
     if (pRun->UsesExtraEntryFactors())
         AddColumns(pFile, nTable, kLongTermColumns);
     AddColumns(pFile, nTable, kSectionColumns);
     pFile->PrintTables();
+}
+
+std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplKBList::CreateGeometryInfo()
+{
+    return std::make_unique<CKnuteOpplKBInfo>();
 }
 
 void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind,

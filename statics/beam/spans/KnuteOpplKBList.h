@@ -6,6 +6,9 @@
 
 #include "framework/records/QvRecordList.h"
 
+#include <memory>
+
+class CKnuteOpplKBInfo;
 class CKombQvRec;
 class CQmtPrintFile;
 class CQvRecord;
@@ -34,4 +37,11 @@ public:
     // question, Yes makes their supports simple ("Fri"), No leaves them;
     // FALSE when the user cancelled.
     virtual BOOL ReleaseColumnGeometry(CQvRecord* pColumnGeometry);
+
+protected:
+    // The binding of the printed main geometry; a program's may bind more
+    // columns.
+    virtual std::unique_ptr<CKnuteOpplKBInfo> CreateGeometryInfo();
+    // The columns a program prints right after the span length.
+    virtual void AddSpanColumns(CQmtPrintFile* pFile, int nTable) {}
 };

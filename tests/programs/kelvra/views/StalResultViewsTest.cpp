@@ -153,7 +153,7 @@ TEST_F(StalResultViewsTest, EveryMemberTableShowsTheSpansResults)
         CSpreadControl* pGrid = Grid(pView, c.nGridId);
         ASSERT_NE(pGrid, nullptr);
         EXPECT_EQ(Row(pGrid, 0), c.headers);
-        ASSERT_EQ(pGrid->GetRowCount(), 2);
+        ASSERT_EQ(pGrid->GetDataRowCount(), 2);
         for (int nSpan = 0; nSpan < 2; ++nSpan) {
             CStalKapStavResult* pResult = Span(nSpan)->ResultRecordOf(Comb(0));
             CStaalKapStavRec* pCapacity = Span(nSpan)->CapacityRecordOf(Comb(0));
@@ -256,7 +256,7 @@ TEST_F(StalResultViewsTest, TheStressesFollowTheSpanAndItsAxes)
     EXPECT_EQ(std::string(pView->GetDlgItem(1036)->GetWindowText()), Formatted(Span(0), CStavQvElem::fldLength));
     EXPECT_EQ(headers(), uv);
     const std::vector<CStalTverrsnitt*> points = SteelPointsOf(Span(0));
-    ASSERT_EQ(pGrid->GetRowCount(), long(points.size()));
+    ASSERT_EQ(pGrid->GetDataRowCount(), long(points.size()));
     CStalKapTverrResult* pMid = points[points.size() / 2]->PointResultOfCombination(Comb(0));
     const std::vector<std::string> row = Row(pGrid, long(points.size() / 2) + 1);
     EXPECT_EQ(row[1], Formatted(points[points.size() / 2], CQvTverrElem::fldPosition));

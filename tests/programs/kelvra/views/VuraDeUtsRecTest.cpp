@@ -132,6 +132,9 @@ TEST_F(VuraDeUtsRecTest, TheDesignFollowsTheStaticsInItsOrder)
     for (std::size_t i = 0; i < places.size(); ++i)
         EXPECT_GE(places[i], 0) << i;
     EXPECT_TRUE(std::is_sorted(places.begin(), places.end()));
+    // The main geometry tells each span's length for lateral-torsional
+    // buckling.
+    EXPECT_GE(Count(texts, "Llt(mm)"), 1);
     // The spans' stresses under one heading, each after its number.
     EXPECT_EQ(Count(texts, "Spenninger"), 1);
     EXPECT_EQ(Places(texts, {"Feltnummer: 1"})[0] < Places(texts, {"Feltnummer: 2"})[0], true);
