@@ -83,7 +83,13 @@ protected:
         EXPECT_TRUE(pFile && pFile->GetFile());
         if (!pFile || !pFile->GetFile())
             return {};
-        return CReportReplay(*pFile).Texts();
+        std::vector<std::string> texts = CReportReplay(*pFile).Texts();
+        // The list of contents at the end repeats the headings.
+        const auto body = std::find_if(texts.begin(), texts.end(), [](const std::string& text) {
+            return text.find("Materialdata") != std::string::npos;
+        });
+        texts.erase(std::find(body, texts.end(), "Innholdsfortegnelse"), texts.end());
+        return texts;
     }
     // The places of the texts that end with each of the wanted ones, in
     // the report's order; -1 for one not found.
