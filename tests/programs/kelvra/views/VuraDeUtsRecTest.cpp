@@ -15,12 +15,14 @@
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "platform/gfx/PdfDC.h"
 #include "tests/drawing/ReportReplay.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <initializer_list>
 #include <string>
@@ -146,6 +148,14 @@ TEST_F(VuraDeUtsRecTest, TheDesignFollowsTheStaticsInItsOrder)
     EXPECT_EQ(Places(texts, {"Feltnummer: 1"})[0] < Places(texts, {"Feltnummer: 2"})[0], true);
     // Only the first stress table explains its columns.
     EXPECT_EQ(Count(texts, "Avstand fra venstre opplegg til aktuellt snitt"), 1);
+    // The report as a PDF file, for a person to look at.
+    if (const char* pszDir = std::getenv("QV_SCREENSHOT_DIR")) {
+        std::unique_ptr<CQmtPrintFile> pFile = Contents()->WriteReport(*doc);
+        ASSERT_TRUE(pFile && pFile->GetFile());
+        pFile->EndDocument();
+        CPdfDC pdf((std::string(pszDir) + "/kelvra-report.pdf").c_str());
+        EXPECT_GT(QvPrintDocument(*pFile, pdf).nPagesPrinted, 0);
+    }
     // The other combinations chose nothing.
     for (const char* pszName : {"Dimensjonering for kombinasjon: Bruks", "Dimensjonering for kombinasjon: Brann",
                                 "Dimensjonering for kombinasjon: Brudd 2"})
