@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CQvRecordList;
+
 class CStaBjeUtsDial : public CBjelkeDialog {
     DECLARE_DYNAMIC(CStaBjeUtsDial)
 public:
@@ -45,7 +47,9 @@ private:
         int nLevel;
     };
     void FillTree();
-    void AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow);
+    // One item per span, as far as the span choices go.
+    void AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow,
+                      CQvRecordList* pSpanChoices);
     void CheckLevels(BOOL bSmall, BOOL bFull, BOOL bEnormous);
 
     CStaBjeUtsInfo m_printInfo;

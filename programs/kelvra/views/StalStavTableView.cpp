@@ -1,6 +1,7 @@
 #include "programs/kelvra/views/StalStavTableView.h"
 
 #include "beamviews/results/KrefterTegneInfo.h"
+#include "beamviews/results/ResultGrid.h"
 #include "beamviews/results/ResultShown.h"
 #include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/grid/SpreadControl.h"
@@ -9,6 +10,7 @@
 #include "platform/ui/CmdUI.h"
 #include "programs/kelvra/views/StalResultGrid.h"
 #include "programs/kelvra/views/KombDimensKBListView.h"
+#include "resources/statics_resourcesIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
 IMPLEMENT_DYNAMIC(CStalStavTableView, CTBasKBListAlfaView)
@@ -50,6 +52,7 @@ void CStalStavTableView::InitControls()
     CTBasKBListAlfaView::InitControls();
     if (CSpreadControl* pGrid = GetGrid()) {
         FormatStalResultGrid(*pGrid, m_rInfo.Columns(), FALSE);
+        PrepareResultGrid(pGrid, IDS_PRINT_SPAN_FORCES_SPAN);
         pGrid->RefreshRowCount();
     }
 }

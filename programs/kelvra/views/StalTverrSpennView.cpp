@@ -88,7 +88,8 @@ void CStalTverrSpennView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombinatio
         pNumber->SetWindowText(std::to_string(pMember->GetListIndex() + 1).c_str());
     m_formData.UpdateControls();
     if (CSpreadControl* pGrid = GetGrid()) {
-        SetStalResultHeaders(*pGrid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
+        // The grid binds its columns anew for the member: their keys too.
+        FormatStalResultGrid(*pGrid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
         pGrid->RefreshRowCount();
         pGrid->RefreshAll();
     }

@@ -63,6 +63,7 @@ protected:
                                              std::pair{QV_COMB_FIRE, "Brann"}})
             CKelvraTestDocument::AddEntry(doc->AddCombination(nType, pszName), pCase, 0, 1.5f, 1.5f);
         ASSERT_EQ(RunChecked(*doc), 1);
+        doc->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
     }
     template <class TView>
     TView* Show()
@@ -166,6 +167,7 @@ TEST_F(StalResultViewsTest, EveryMemberTableShowsTheSpansResults)
                                                          : Formatted(pCapacity, k == 8 ? CStaalKapStavRec::fldBetaMy
                                                                                        : CStaalKapStavRec::fldBetaMz);
                 EXPECT_EQ(row[k + 1], expected) << "column " << k + 1 << " span " << nSpan;
+                EXPECT_NE(expected, "") << "column " << k + 1 << " span " << nSpan;
             }
         }
         window.Close();
@@ -194,8 +196,8 @@ TEST_F(StalResultViewsTest, TheExtremesShowTheSummaryAndTheGoverningFactors)
         const std::vector<std::string> row = Row(pGrid, nSpan + 1);
         EXPECT_EQ(row[1], Formatted(pSummary, R::fldUtnY));
         EXPECT_EQ(row[6], Formatted(pSummary, R::fldVonMises));
-        EXPECT_EQ(row[9], nSpan == 0 ? "1.23" : "2.23");
-        EXPECT_EQ(row[10], "0.45");
+        EXPECT_EQ(row[9], Formatted(pGoverning, CStaalKapStavRec::fldBetaMy));
+        EXPECT_EQ(row[10], Formatted(pGoverning, CStaalKapStavRec::fldBetaMz));
     }
     window.SaveScreenshot("kelvra-extremes.png");
     // Other nodes leave the table as it is.

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <initializer_list>
@@ -29,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+const CResourceModule& QvBeamAppResources();
 const CResourceModule& QvKelvraResultsResources();
 const CResourceModule& QvBeamEnvelopesResources();
 
@@ -115,6 +117,7 @@ protected:
     }
 
     static constexpr DWORD kDesign = CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults;
+    CResourceModuleScope beamAppStrings{QvBeamAppResources()};
     CResourceModuleScope resultStrings{QvKelvraResultsResources()};
     CResourceModuleScope envelopeStrings{QvBeamEnvelopesResources()};
     CCountrySettingsScope country{CFixedIntlSource::Norwegian()};
@@ -133,6 +136,9 @@ TEST_F(VuraDeUtsRecTest, TheDesignFollowsTheStaticsInItsOrder)
                C::fldPlakne},
            {0, 1});
     const std::vector<std::string> texts = Report();
+    if (std::getenv("KR_DUMP"))
+        for (const std::string& t : texts)
+            std::printf("T|%s\n", t.c_str());
     const std::vector<int> places =
         Places(texts, {"Materialdata", "Maksimale utnyttelser", "Dimensjonering for kombinasjon: Brudd",
                        "Grafisk presentasjon av utnyttelser", "Utnyttelse ved fri knekking", "Utnyttelser",
