@@ -10,7 +10,39 @@
 #include <cstdlib>
 #include <string>
 
+#include "framework/records/QvDataSource.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 class CDocument;
+class CQvChangeView;
+
+// The change views a test asks of records, as the object tree would hold
+// them; the scope deletes them before the document goes.
+class CChangeViewsScope {
+public:
+    CChangeViewsScope() = default;
+    ~CChangeViewsScope()
+    {
+        for (const auto& [pSource, pView] : m_views)
+            pSource->RemoveChangeView(pView, true);
+    }
+    CChangeViewsScope(const CChangeViewsScope&) = delete;
+    CChangeViewsScope& operator=(const CChangeViewsScope&) = delete;
+
+    CQvChangeView* Of(CQvDataSource* pSource, int nKind)
+    {
+        CQvChangeView* pView = pSource ? pSource->GetChangeView(nKind) : nullptr;
+        if (pView && std::find(m_views.begin(), m_views.end(), std::pair{pSource, pView}) == m_views.end())
+            m_views.emplace_back(pSource, pView);
+        return pView;
+    }
+
+private:
+    std::vector<std::pair<CQvDataSource*, CQvChangeView*>> m_views;
+};
 
 class CViewWindowScope {
 public:

@@ -47,9 +47,9 @@ protected:
     {
         pView->SendMessage(QVM_CALCSTATUS, WPARAM(dwStatus), 0);
     }
-    static void Select(CStalKBResultGrafView* pView, CQvRecord* pRecord, int nKind)
+    void Select(CStalKBResultGrafView* pView, CQvRecord* pRecord, int nKind)
     {
-        pView->OnChangeView(pRecord ? pRecord->GetChangeView(nKind) : nullptr);
+        pView->OnChangeView(changeViews.Of(pRecord, nKind));
     }
     // The figures: run-time class, result list and record.
     struct SFigure {
@@ -84,6 +84,7 @@ protected:
 
     CResourceModuleScope envelopeStrings{QvBeamEnvelopesResources()};
     DocumentPtr<CKelvraTestDocument> doc;
+    CChangeViewsScope changeViews;
     CViewWindowScope window;
 };
 
