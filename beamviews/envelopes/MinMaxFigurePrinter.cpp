@@ -2,6 +2,7 @@
 
 #include "beamviews/editor/BeamFigure.h"
 #include "beamviews/editor/LoadFigure.h"
+#include "beamviews/envelopes/MaxUtnyttFigures.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -57,4 +58,29 @@ void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run,
     figure.ComputeLayout(overall, point, moment, uniform, trapezoid, normal, TRUE);
     figure.SetWorldHeight(CLoadFigure::GetWorldHeight());
     PrintFigure(file, figure, 0);
+}
+
+namespace {
+
+template <class TFigure>
+void PrintUtilisation(CQmtPrintFile& file, CStatBjelkQvRec& run, float length, int nListId, int nIndex,
+                      void (*print)(CQmtPrintFile&, CQvFigure&, int))
+{
+    TFigure figure(length, length, 0.0f, nListId, nIndex);
+    figure.CreateSpreadInfos(run.GetDocument());
+    print(file, figure, CMinMaxFigurePrinter::kMargin);
+}
+
+} // namespace
+
+void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex)
+{
+    const float length = CStaBjeReport::GetBeamLength(run);
+    if (length < CStatBjelkQvRec::kMinSpanLength)
+        return;
+    PrintUtilisation<CMaxFriKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    PrintUtilisation<CMaxBundetKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    PrintUtilisation<CMaxVippUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    PrintUtilisation<CMaxSpennUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    PrintUtilisation<CMaxvonMisesFigure>(file, run, length, nListId, nIndex, PrintFigure);
 }

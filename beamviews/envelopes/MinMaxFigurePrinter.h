@@ -18,6 +18,7 @@ public:
     void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) override;
     void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override;
     void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override;
+    void PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex) override;
 
 private:
     // The figure as one picture of its own size, nMarginY above it.

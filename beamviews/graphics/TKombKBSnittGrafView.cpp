@@ -20,10 +20,6 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The bands: world x from -500, 50000 wide, shown 5000 wide.
-constexpr float kViewWidth = 5000.0f;
-constexpr float kWorldWidth = 50000.0f;
-constexpr float kOriginX = 500.0f;
 // The world of the view before the diagrams are stacked in it: 1000 wide
 // and, without a diagram, as high; every diagram adds its band.
 constexpr CQvSize kStartSize{1000.0f, 0.0f};
@@ -101,13 +97,18 @@ void CTKombKBSnittGrafView::OnInitialUpdate()
     BuildFigures();
 }
 
-void CTKombKBSnittGrafView::BuildFigures()
+void CTKombKBSnittGrafView::ResetViewSettings()
 {
     SetWorldSize(kStartSize);
     SetViewKind(kViewDataKind);
     SetGridStep(kGridStep);
     SetSnap(TRUE);
     ShowGrid(FALSE);
+}
+
+void CTKombKBSnittGrafView::BuildFigures()
+{
+    ResetViewSettings();
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;

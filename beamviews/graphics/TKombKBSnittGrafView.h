@@ -12,6 +12,11 @@ class CKombQvRec;
 class CTKombKBSnittGrafView : public CBjelkeGraphicsView, public CMinMaxDialogHost {
     DECLARE_DYNCREATE(CTKombKBSnittGrafView)
 public:
+    // The bands: world x from -500, 50000 wide, shown 5000 wide.
+    static constexpr float kViewWidth = 5000.0f;
+    static constexpr float kWorldWidth = 50000.0f;
+    static constexpr float kOriginX = 500.0f;
+
     CTKombKBSnittGrafView();
 
     void OnInitialUpdate() override;
@@ -27,6 +32,8 @@ public:
     CKombQvRec* GetCombination() const { return m_pCombination; }
 
 protected:
+    // The saved-view kind, grid step and snap of the diagrams.
+    void ResetViewSettings();
     LRESULT OnCalcEnd(WPARAM wParam, LPARAM lParam);
 
     DECLARE_MESSAGE_MAP()

@@ -21,6 +21,13 @@ CTBasKBSnittAlfaView::CTBasKBSnittAlfaView(const SKBForm& form, std::unique_ptr<
 
 CTBasKBSnittAlfaView::~CTBasKBSnittAlfaView() = default;
 
+CStavQvElem* CTBasKBSnittAlfaView::MemberBeside(CQvRecord* pMember, int nDelta)
+{
+    CQvRecordList* pMembers = pMember ? pMember->GetList() : nullptr;
+    const int n = pMembers ? pMembers->IndexOf(pMember) + nDelta : -1;
+    return dynamic_cast<CStavQvElem*>(n >= 0 && n < pMembers->GetCount() ? pMembers->GetAt(n) : nullptr);
+}
+
 void CTBasKBSnittAlfaView::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex)
 {
     CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;

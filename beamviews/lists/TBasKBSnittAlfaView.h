@@ -8,6 +8,7 @@
 #include "beamviews/lists/KBFormView.h"
 
 class CStatBjelkQvRec;
+class CStavQvElem;
 
 class CTBasKBSnittAlfaView : public CKBFormView<CObjectItemView> {
     DECLARE_DYNAMIC(CTBasKBSnittAlfaView)
@@ -21,6 +22,9 @@ public:
     // or columns first takes the run and shows the member's length in
     // column 0.
     void SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember);
+    // The member nDelta places from the member in its list; none past
+    // either end.
+    static CStavQvElem* MemberBeside(CQvRecord* pMember, int nDelta);
 
     CQvSpreadInfo* GetSpreadInfo() override { return m_pInfo.get(); }
     // Previous and next while there is a member before or after, the

@@ -131,10 +131,7 @@ void CTKombKBSnittAlfaView::OnObjectOverview()
 
 void CTKombKBSnittAlfaView::StepMember(int nDelta)
 {
-    auto* pMember = dynamic_cast<CStavQvElem*>(m_info.GetMember());
-    CQvRecordList* pMembers = pMember ? pMember->GetList() : nullptr;
-    const int n = pMembers ? pMembers->IndexOf(pMember) + nDelta : -1;
-    auto* pNext = dynamic_cast<CStavQvElem*>(n >= 0 && n < pMembers->GetCount() ? pMembers->GetAt(n) : nullptr);
+    CStavQvElem* pNext = MemberBeside(m_info.GetMember(), nDelta);
     if (!pNext)
         return;
     if (CKombQvRec* pCombination = GetCombination()) {

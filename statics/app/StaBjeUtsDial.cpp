@@ -13,6 +13,8 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 
+#include <algorithm>
+
 IMPLEMENT_DYNAMIC(CStaBjeUtsDial, CBjelkeDialog)
 
 BEGIN_MESSAGE_MAP(CStaBjeUtsDial, CBjelkeDialog)
@@ -93,11 +95,14 @@ HTREEITEM CStaBjeUtsDial::AddItem(const CString& text, HTREEITEM hParent, int nI
     return hItem;
 }
 
-void CStaBjeUtsDial::AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow)
+void CStaBjeUtsDial::AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow,
+                                  CQvRecordList* pSpanChoices)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
     const int nMembers = pRun ? pRun->List(QVL_MEMBERS)->GetCount() : 0;
-    for (int n = 0; n < nMembers; ++n)
+    // A span without its choice has no item: nothing could store it.
+    const int nSpans = std::min(nMembers, pSpanChoices ? pSpanChoices->GetCount() : 0);
+    for (int n = 0; n < nSpans; ++n)
         AddItem(WithNumber(IDS_PRINT_TREE_SPAN_FORCES, n + 1), hParent, imageForces, nLevel, pInfo, nFirstColumn + n,
                 nRow);
 }
@@ -127,7 +132,8 @@ void CStaBjeUtsDial::FillTree()
         const HTREEITEM hGroup = AddItem(AfxLoadString(IDS_PRINT_TREE_ULTIMATE), hResults, imageResults);
         const HTREEITEM hSummary = AddItem(AfxLoadString(IDS_PRINT_TREE_SUMMARY), hGroup, imageForces, 0, pPrint,
                                            CStaBjeUtsRec::fldSummaryUltimate);
-        AddSpanItems(hSummary, 1, pPrint, CStaBjeUtsInfo::kFirstSpanColumn, 0);
+        AddSpanItems(hSummary, 1, pPrint, CStaBjeUtsInfo::kFirstSpanColumn, 0,
+                     pRun->GetPrintSettings() ? pRun->GetPrintSettings()->GetSpanChoices() : nullptr);
         AddItem(AfxLoadString(IDS_PRINT_TREE_SUPPORTS), hGroup, imageSupports, 0, pPrint,
                 CStaBjeUtsRec::fldSupportsUltimate);
         AddItem(AfxLoadString(IDS_PRINT_TREE_FORCE_CURVES), hGroup, imageCurves, 0, pPrint,
@@ -162,7 +168,8 @@ void CStaBjeUtsDial::FillTree()
         const auto column = [](int nChoiceField) { return CStaBjeKombUtsInfo::colFirstChoice + nChoiceField - 1; };
         const HTREEITEM hSummary = AddItem(AfxLoadString(IDS_PRINT_TREE_SUMMARY), hCombination, imageForces, 2,
                                            pCombinations, column(1), nRow);
-        AddSpanItems(hSummary, 2, pCombinations, CStaBjeKombUtsInfo::kFirstSpanColumn, nRow);
+        AddSpanItems(hSummary, 2, pCombinations, CStaBjeKombUtsInfo::kFirstSpanColumn, nRow,
+                     pChoices->GetAt(nRow)->GetChildListById(QVL_SPANCHOICES));
         AddItem(AfxLoadString(IDS_PRINT_TREE_SUPPORTS), hCombination, imageSupports, 2, pCombinations, column(3), nRow);
         AddItem(AfxLoadString(IDS_PRINT_TREE_FORCE_CURVES), hCombination, imageCurves, 2, pCombinations, column(2),
                 nRow);
@@ -173,6 +180,7 @@ void CStaBjeUtsDial::FillTree()
                     column(5), nRow);
         }
     }
+    AddProgramItems(hBeam);
     m_tree.Expand(hBeam, TVE_EXPAND);
     m_tree.Expand(hResults, TVE_EXPAND);
 }

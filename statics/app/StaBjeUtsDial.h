@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class CQvRecordList;
+
 class CStaBjeUtsDial : public CBjelkeDialog {
     DECLARE_DYNAMIC(CStaBjeUtsDial)
 public:
@@ -26,6 +28,12 @@ protected:
     // fails.
     void OnOK() override;
 
+    // An item under the parent; with a level, its check box shows the cell.
+    HTREEITEM AddItem(const CString& text, HTREEITEM hParent, int nImage, int nLevel = -1,
+                      CQvSpreadInfo* pInfo = nullptr, int nColumn = 0, int nRow = 0);
+    // A program's own items, after the beam's under the root item.
+    virtual void AddProgramItems(HTREEITEM hRoot) {}
+
     void OnEnormousPrint() { CheckLevels(TRUE, TRUE, TRUE); }
     void OnFullPrint() { CheckLevels(TRUE, TRUE, FALSE); }
     void OnSmallPrint() { CheckLevels(TRUE, FALSE, FALSE); }
@@ -39,10 +47,9 @@ private:
         int nLevel;
     };
     void FillTree();
-    // An item under the parent; with a level, its check box shows the cell.
-    HTREEITEM AddItem(const CString& text, HTREEITEM hParent, int nImage, int nLevel = -1,
-                      CQvSpreadInfo* pInfo = nullptr, int nColumn = 0, int nRow = 0);
-    void AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow);
+    // One item per span, as far as the span choices go.
+    void AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow,
+                      CQvRecordList* pSpanChoices);
     void CheckLevels(BOOL bSmall, BOOL bFull, BOOL bEnormous);
 
     CStaBjeUtsInfo m_printInfo;

@@ -21,7 +21,7 @@ public:
     // The view kinds of the member checks: 2 the results of the members,
     // 7 to 10 lateral-torsional, braced and free flexural buckling and
     // plate buckling.
-    enum : int { viewResults = 2, viewVipping = 7, viewPlakne = 10 };
+    enum : int { viewResults = 2, viewVipping = 7, viewStyrtKnekk = 8, viewFriKnekk = 9, viewPlakne = 10 };
 
     // Ultimate (0) and fire (6) combinations are checked as steel.
     BOOL IsSteelChecked() const { return IsSteelType(GetType()); }

@@ -15,6 +15,7 @@
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StavStlBList.h"
+#include "programs/kelvra/model/VuraDeUtsRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/steelgeom/AppAdmKStalTverr.h"
@@ -136,6 +137,8 @@ CQvRecord* CStaalBjelkeQvRec::CreateChildRecord(CQvRecordList* pList, int nKindV
         return new CSoylOpplSlbjElem;
     case QVL_CALCSETTINGS:
         return new CVuraDeeBerRec;
+    case QVL_PRINTSETTINGS:
+        return new CVuraDeUtsRec;
     default:
         break;
     }

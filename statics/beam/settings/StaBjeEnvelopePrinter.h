@@ -35,6 +35,11 @@ public:
     // Draws the loads of the load case over the beam, on the scale of the
     // largest loads of all the run's load cases.
     virtual void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) = 0;
+    // Draws the five diagrams of the steel checks' utilisations (free and
+    // braced buckling, lateral-torsional buckling, stresses, von Mises)
+    // from record nIndex of a result list of the sections, one picture
+    // each, as wide as the beam. A printer without them draws nothing.
+    virtual void PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex) {}
 
     // The printer of the running program; none until one registers. The
     // registration is kept until another one, or none, replaces it.

@@ -145,7 +145,10 @@ void CStaBjeUtsRec::AddCombinationChoice(CKombQvRec* pCombination, int nIndex)
     CQvRecordList* pChoices = GetCombinationChoices();
     if (!pChoices || !pCombination)
         return;
-    auto* pChoice = new CKombValgRec;
+    // The program's own kind of choice.
+    CQvRecord* pChoice = CreateChildRecord(pChoices, 0, -1);
+    if (!pChoice)
+        return;
     if (nIndex < 0 || nIndex >= pChoices->GetCount())
         pChoices->AddTail(pChoice);
     else

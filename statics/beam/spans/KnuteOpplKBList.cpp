@@ -42,8 +42,10 @@ struct SPrintColumn {
     UINT nTextBase = 0;
 };
 using I = CKnuteOpplKBInfo;
-constexpr SPrintColumn kGeometryColumns[] = {
+constexpr SPrintColumn kSpanColumns[] = {
     {I::colSpanLength, IDS_NODE_SPAN_LENGTH, IDS_NODE_SPAN_LENGTH_SHORT},
+};
+constexpr SPrintColumn kGeometryColumns[] = {
     {I::colSupportType, IDS_NODE_SUPPORT_TYPE, IDS_NODE_SUPPORT_TYPE_SHORT, IDS_SUPPORT_KIND_CANTILEVER},
     {I::colReleases, IDS_NODE_RELEASES, IDS_NODE_RELEASES_SHORT},
     {I::colColumnBelow, IDS_NODE_COLUMN_BELOW, IDS_NODE_COLUMN_BELOW_SHORT},
@@ -140,11 +142,12 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
     pInfo->SetRootSource(pRun);
     const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
+    AddColumns(pFile, nTable, kSpanColumns);
+    AddSpanColumns(pFile, nTable, *pRun);
     AddColumns(pFile, nTable, kGeometryColumns);
     if (pRun->UsesExtraEntryFactors())
         AddColumns(pFile, nTable, kLongTermColumns);
     AddColumns(pFile, nTable, kSectionColumns);
-    AddMainGeometryColumns(pFile, nTable, *pRun);
     pFile->PrintTables();
 }
 

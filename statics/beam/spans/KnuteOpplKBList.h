@@ -40,8 +40,9 @@ public:
     virtual BOOL ReleaseColumnGeometry(CQvRecord* pColumnGeometry);
 
 protected:
-    // The binding of the printed main geometry and the columns a program
-    // prints after the beam's.
+    // The binding of the printed main geometry; a program's may bind more
+    // columns.
     virtual std::unique_ptr<CKnuteOpplKBInfo> CreateMainGeometryInfo();
-    virtual void AddMainGeometryColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) {}
+    // The columns a program prints right after the span length.
+    virtual void AddSpanColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) {}
 };

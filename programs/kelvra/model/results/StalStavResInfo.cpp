@@ -1,0 +1,56 @@
+#include "programs/kelvra/model/results/StalStavResInfo.h"
+
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "resources/kelvraresults_resourcesIds.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
+
+namespace {
+
+using R = CStalKapStavResult;
+using C = CStaalKapStavRec;
+
+constexpr SStalResultColumn kColumns[] = {
+    {R::fldUtnY, IDS_RES_UTNY, IDS_RES_UTNY_SHORT},
+    {R::fldUtnZ, IDS_RES_UTNZ, IDS_RES_UTNZ_SHORT},
+    {R::fldUtnLT, IDS_RES_UTNLT, IDS_RES_UTNLT_SHORT},
+    {R::fldPlateBuckling, IDS_RES_UTNW, IDS_RES_UTNW_SHORT, 0, IDS_WEBCHECK_0, 3},
+    {R::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
+    {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
+    {R::fldClass, IDS_RES_CLASS, IDS_RES_CLASS_SHORT},
+    {R::fldMethod, IDS_RES_METHOD, IDS_RES_METHOD_SHORT},
+    {C::fldBetaMy, IDS_RES_BETAMY, IDS_RES_BETAMY_SHORT, 0, 0, 0, true},
+    {C::fldBetaMz, IDS_RES_BETAMZ, IDS_RES_BETAMZ_SHORT, 0, 0, 0, true},
+    {R::fldThetaCr, IDS_RES_THETACR, IDS_RES_THETACR_SHORT},
+};
+
+} // namespace
+
+std::span<const SStalResultColumn> CStalStavResInfo::Table()
+{
+    return kColumns;
+}
+
+CQvRecord* CStalStavResInfo::CreateRowSource(int nColumn)
+{
+    if (nColumn == colBetaMy || nColumn == colBetaMz)
+        return new CStaalKapStavRec;
+    return CStalStavTableInfo::CreateRowSource(nColumn);
+}
+
+CQvRecord* CStalStavResInfo::SourceOf(CStalStavQvElem* pMember, const SStalResultColumn& column)
+{
+    if (CKombQvRec* pCombination = GetCombination()) {
+        if (column.bCapacity)
+            return pMember->CapacityRecordOf(pCombination);
+        return pMember->ResultRecordOf(pCombination);
+    }
+    auto* pSteelMember = dynamic_cast<CVuraDeelkStavElem*>(pMember);
+    CStatikkStalStavKB* pStatics = pSteelMember ? pSteelMember->GetStalStatics() : nullptr;
+    CStalKapStavResult* pSummary = pStatics ? pStatics->GetSummary() : nullptr;
+    if (!pSummary || !column.bCapacity)
+        return pSummary;
+    return pSummary->GetCapacity();
+}

@@ -1,0 +1,23 @@
+#pragma once
+// CStalStavResInfo: the member results of a steel run, one row per member:
+// the utilisations, the largest von Mises stress, the section class, the
+// method, the moment factors and the critical temperature. The moment
+// factors come from the member's capacity record of the combination. With
+// no combination the table shows the extremes over the ultimate
+// combinations: the member's summary, and the moment factors of the
+// capacity record of the combination that governs it.
+
+#include "programs/kelvra/model/results/StalStavTableInfo.h"
+
+class CStalStavResInfo : public CStalStavTableInfo {
+public:
+    // The info columns of the moment factors.
+    enum : int { colBetaMy = 9, colBetaMz = 10 };
+
+    static std::span<const SStalResultColumn> Table();
+    std::span<const SStalResultColumn> Columns() const override { return Table(); }
+    CQvRecord* CreateRowSource(int nColumn) override;
+
+protected:
+    CQvRecord* SourceOf(CStalStavQvElem* pMember, const SStalResultColumn& column) override;
+};

@@ -1,0 +1,11 @@
+#pragma once
+// CStalStavVippInfo: lateral-torsional buckling of every member of a
+// steel run for a combination.
+
+#include "programs/kelvra/model/results/StalStavTableInfo.h"
+
+class CStalStavVippInfo : public CStalStavTableInfo {
+public:
+    static std::span<const SStalResultColumn> Table();
+    std::span<const SStalResultColumn> Columns() const override { return Table(); }
+};

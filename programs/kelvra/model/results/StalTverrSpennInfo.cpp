@@ -1,0 +1,90 @@
+#include "programs/kelvra/model/results/StalTverrSpennInfo.h"
+
+#include "framework/records/QvRecordList.h"
+#include "resources/kelvraresults_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalGeomQvRec.h"
+#include "steel/member/StalTverrsnitt.h"
+
+namespace {
+
+using R = CStalKapTverrResult;
+
+constexpr SStalResultColumn kColumns[] = {
+    {CQvTverrElem::fldPosition, IDS_SPENN_X, IDS_SPENN_X_SHORT},
+    {R::fldN, IDS_SPENN_N, IDS_SPENN_N_SHORT},
+    {R::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
+    {R::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
+    {R::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
+    {R::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
+    {R::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
+    {R::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
+    {R::fldNv, IDS_SPENN_NV, IDS_SPENN_NV_SHORT},
+    {R::fldMny, IDS_SPENN_MNY, IDS_SPENN_MNY_SHORT},
+    {R::fldMnvy, IDS_SPENN_MNVY, IDS_SPENN_MNVY_SHORT},
+    {R::fldMnz, IDS_SPENN_MNZ, IDS_SPENN_MNZ_SHORT},
+    {R::fldMnvz, IDS_SPENN_MNVZ, IDS_SPENN_MNVZ_SHORT},
+    {R::fldAlpha, IDS_SPENN_ALFA, IDS_SPENN_ALFA_SHORT},
+    {R::fldBeta, IDS_SPENN_BETA, IDS_SPENN_BETA_SHORT},
+    {R::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
+    {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
+};
+
+} // namespace
+
+std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns()
+{
+    return kColumns;
+}
+
+void CStalTverrSpennInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination)
+{
+    CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
+    if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
+        SetMember(pRun, pMembers->GetAt(nIndex), pCombination);
+}
+
+void CStalTverrSpennInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKombQvRec* pCombination)
+{
+    if (!pMember)
+        return;
+    m_pMember = pMember;
+    m_pCombination = pCombination;
+    if (GetColumnCount() == 0) {
+        SetRootSource(pRun);
+        SetColumn(0, CQvTverrElem::fldPosition);
+        for (int nColumn = 1; nColumn < int(std::size(kColumns)); ++nColumn)
+            SetColumn(nColumn, -1, kColumns[nColumn].nField);
+    }
+    SetMainSource(pMember->GetChildListById(QVL_SECTIONS));
+}
+
+BOOL CStalTverrSpennInfo::UsesPrincipalAxes() const
+{
+    CQvRecordList* pPoints = m_pMember ? m_pMember->GetChildListById(QVL_SECTIONS) : nullptr;
+    auto* pFirst = dynamic_cast<CStalTverrsnitt*>(pPoints && pPoints->GetCount() > 0 ? pPoints->GetAt(0) : nullptr);
+    CStalGeomQvRec* pGeometry = pFirst ? pFirst->GetStalGeometry() : nullptr;
+    return pGeometry && pGeometry->UsesPrincipalAxes();
+}
+
+CQvRecord* CStalTverrSpennInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)
+{
+    auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRowRecord);
+    if (!pPoint || !m_pCombination || nColumn < 1)
+        return nullptr;
+    return pPoint->PointResultOfCombination(m_pCombination);
+}
+
+CQvRecord* CStalTverrSpennInfo::CreateRowSource(int nColumn)
+{
+    return nColumn < 1 ? nullptr : new CStalKapTverrResult;
+}
+
+void CStalTverrSpennInfo::PrintTable(CQmtPrintFile& rFile, int nStyle)
+{
+    PrintResultTable(rFile, *this, kColumns, 0, UsesPrincipalAxes(), 0, 0, 0, nStyle);
+}

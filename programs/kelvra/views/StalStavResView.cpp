@@ -1,0 +1,71 @@
+#include "programs/kelvra/views/StalStavResView.h"
+
+#include "beamviews/results/ResultShown.h"
+#include "framework/forms/QvSpreadControlSeam.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/ui/CmdUI.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/views/NodeListControlStaldim.h"
+#include "programs/kelvra/views/StalResultGrid.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/kelvraresultviews_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/member/StalStavQvElem.h"
+
+IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
+
+namespace {
+
+constexpr int kHelpContext = 131098;
+
+const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::Table(), 1, 0);
+
+CSpreadControl* MakeGrid()
+{
+    return new CNodeListControlStaldim;
+}
+
+} // namespace
+
+const SKBForm CStalStavResView::kForm =
+    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kColumns, MakeGrid);
+
+CStalStavResView::CStalStavResView() : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewResults) {}
+
+BOOL CStalStavResView::OnChangeView(CQvChangeView* pChangeView)
+{
+    const int nKind = pChangeView ? pChangeView->GetViewKind() : -1;
+    if (nKind == CStaalBjelkeQvRec::viewChecks) {
+        Show(nullptr, AfxLoadString(IDS_SUPPORT_EXTREMES_ULTIMATE));
+        return TRUE;
+    }
+    return nKind == CKombStlBjRec::viewResults ? CStalStavTableView::OnChangeView(pChangeView) : FALSE;
+}
+
+void CStalStavResView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
+{
+    if (GetCombination() && m_info.GetColumnCount() != 0)
+        EnableForCombination(pCmdUI, true);
+    else if (pCmdUI->m_nID == ID_QV_OBJECT_EDIT)
+        pCmdUI->Enable(FALSE);
+    else
+        CStalStavTableView::OnUpdateObjectCommand(pCmdUI);
+}
+
+void CStalStavResView::OnObjectEdit()
+{
+    auto* pRows = dynamic_cast<CQvRecordList*>(m_info.GetMainSource());
+    const int r = QvGetSpreadActiveRow(GetSpreadControl());
+    auto* pMember = dynamic_cast<CStalStavQvElem*>(pRows && r >= 0 && r < pRows->GetCount() ? pRows->GetAt(r) : nullptr);
+    if (!pMember)
+        return;
+    if (CKombQvRec* pCombination = GetCombination()) {
+        if (CQvRecord* pCapacity = pMember->CapacityRecordOf(pCombination))
+            ShowInFrame(pCapacity, CNodeListControlStaldim::kViewKind);
+        return;
+    }
+    ShowInFrame(pMember, CNodeListControlStaldim::kViewKind);
+}

@@ -1,0 +1,182 @@
+// The utilisation diagrams of a steel run beside the member checks: the
+// five figures in their order, of a combination by the record of its own
+// results, of the extremes only with an ultimate combination, none for a
+// serviceability combination or before the steel results exist.
+#include "beamviews/envelopes/MaxUtnyttFigures.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
+#include "platform/core/RuntimeClass.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/kelvra/views/StalKBResultGrafFrame.h"
+#include "programs/kelvra/views/StalKBResultGrafView.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "steel/checks/StaalKapSnittRec.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalTverrsnitt.h"
+#include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/kelvra/views/KelvraViewTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <utility>
+#include <vector>
+
+const CResourceModule& QvBeamEnvelopesResources();
+
+namespace {
+
+class StalResultGraphicsTest : public KelvraModelTest {
+protected:
+    // A steel beam of two spans with a load case and the combinations of
+    // the types, calculated with the checks.
+    void Build(std::vector<std::pair<int, const char*>> combinations)
+    {
+        doc = SteelBeam(2, 6000.0f);
+        CLastKBRec* pCase = doc->AddUniformLoadCase("Nyttelast", 20.0f);
+        for (const auto& [nType, pszName] : combinations)
+            CKelvraTestDocument::AddEntry(doc->AddCombination(nType, pszName), pCase, 0, 1.5f, 1.5f);
+        ASSERT_EQ(RunChecked(*doc), 1);
+    }
+    CStalKBResultGrafView* Show() { return window.Show<CStalKBResultGrafView>(doc.get(), 800, 600); }
+    // The status the document tells its views.
+    static void TellStatus(CStalKBResultGrafView* pView, DWORD dwStatus)
+    {
+        pView->SendMessage(QVM_CALCSTATUS, WPARAM(dwStatus), 0);
+    }
+    void Select(CStalKBResultGrafView* pView, CQvRecord* pRecord, int nKind)
+    {
+        pView->OnChangeView(changeViews.Of(pRecord, nKind));
+    }
+    // The figures: run-time class, result list and record.
+    struct SFigure {
+        std::string className;
+        int nListId;
+        int nIndex;
+        bool operator==(const SFigure&) const = default;
+    };
+    static std::vector<SFigure> Figures(CStalKBResultGrafView* pView)
+    {
+        std::vector<SFigure> figures;
+        for (int i = 0; i < pView->GetFigureCount(); ++i) {
+            auto* pFigure = dynamic_cast<CMinMaxFigure*>(pView->GetFigure(i));
+            figures.push_back({pFigure ? pFigure->GetRuntimeClass()->m_lpszClassName : "?",
+                               pFigure ? pFigure->GetListId() : -1, pFigure ? pFigure->GetRecordIndex() : -1});
+        }
+        return figures;
+    }
+    static std::vector<SFigure> FiveOf(int nListId, int nIndex)
+    {
+        std::vector<SFigure> figures;
+        for (const char* pszClass : {"CMaxFriKnekkUtnyttFigure", "CMaxBundetKnekkUtnyttFigure", "CMaxVippUtnyttFigure",
+                                     "CMaxSpennUtnyttFigure", "CMaxvonMisesFigure"})
+            figures.push_back({pszClass, nListId, nIndex});
+        return figures;
+    }
+    CKombQvRec* Comb(int i) const { return dynamic_cast<CKombQvRec*>(doc->List(QVL_COMBINATIONS)->GetAt(i)); }
+
+    static constexpr DWORD kDesign = CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults;
+    static constexpr int kCombinationList = 782;
+    static constexpr int kExtremesList = 1314;
+
+    CResourceModuleScope envelopeStrings{QvBeamEnvelopesResources()};
+    DocumentPtr<CKelvraTestDocument> doc;
+    CChangeViewsScope changeViews;
+    CViewWindowScope window;
+};
+
+} // namespace
+
+// What the pane shows by the node and the design results: a fire
+// combination after an ultimate one takes the second record; a
+// serviceability combination and a run without steel results show none.
+TEST_F(StalResultGraphicsTest, TheFiguresFollowTheNodeAndTheDesignResults)
+{
+    Build({{QV_COMB_ULTIMATE, "Brudd"}, {QV_COMB_SERVICEABILITY, "Bruks"}, {QV_COMB_FIRE, "Brann"}});
+    CStalKBResultGrafView* pView = Show();
+    EXPECT_EQ(pView->GetDesignMode(), CStalKBResultGrafView::kModeUnknown);
+    EXPECT_TRUE(Figures(pView).empty()) << "the document has no design results yet";
+    struct SCase {
+        const char* pszName;
+        DWORD dwStatus;
+        CQvRecord* pRecord;
+        int nKind;
+        std::vector<SFigure> figures;
+    };
+    CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
+    const SCase cases[] = {
+        {"ultimate", kDesign, Comb(0), CKombStlBjRec::viewResults, FiveOf(kCombinationList, 0)},
+        {"fire after ultimate", kDesign, Comb(2), CKombStlBjRec::viewVipping, FiveOf(kCombinationList, 1)},
+        {"span's stresses of the fire", kDesign, pSpan->CapacityRecordOf(Comb(2)), 2, FiveOf(kCombinationList, 1)},
+        {"serviceability", kDesign, Comb(1), 0, {}},
+        {"extremes", kDesign, doc->Run(), CStaalBjelkeQvRec::viewChecks, FiveOf(kExtremesList, 0)},
+        {"no node", kDesign, nullptr, 0, FiveOf(kExtremesList, 0)},
+        {"statics only", CQmtDocument::kStaticsResults, Comb(0), CKombStlBjRec::viewResults, {}},
+        {"statics only, extremes", CQmtDocument::kStaticsResults, doc->Run(), CStaalBjelkeQvRec::viewChecks, {}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        TellStatus(pView, c.dwStatus);
+        Select(pView, c.pRecord, c.nKind);
+        EXPECT_EQ(Figures(pView), c.figures);
+    }
+    // The design results coming back rebuild the figures of the node.
+    TellStatus(pView, kDesign);
+    EXPECT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
+    window.SaveScreenshot("kelvra-diagrams.png");
+}
+
+// Fire combinations alone have no extremes.
+TEST_F(StalResultGraphicsTest, NoExtremesWithoutAnUltimateCombination)
+{
+    Build({{QV_COMB_FIRE, "Brann"}});
+    CStalKBResultGrafView* pView = Show();
+    TellStatus(pView, kDesign);
+    Select(pView, doc->Run(), CStaalBjelkeQvRec::viewChecks);
+    EXPECT_TRUE(Figures(pView).empty());
+    Select(pView, Comb(0), CKombStlBjRec::viewResults);
+    EXPECT_EQ(Figures(pView), FiveOf(kCombinationList, 0));
+}
+
+// Opened with the design results, the pane shows the extremes before any
+// status message.
+TEST_F(StalResultGraphicsTest, AnOpenedRunShowsItsResultsAtOnce)
+{
+    Build({{QV_COMB_ULTIMATE, "Brudd"}});
+    doc->SetCalcStatus(kDesign);
+    CStalKBResultGrafView* pView = Show();
+    EXPECT_EQ(pView->GetDesignMode(), CStalKBResultGrafView::kModeUnknown);
+    EXPECT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
+}
+
+// A combination inserted before the calculated ones: a calculated
+// combination's diagrams still read the results of that combination.
+TEST_F(StalResultGraphicsTest, ACombinationInsertedFirstKeepsItsOwnDiagrams)
+{
+    Build({{QV_COMB_ULTIMATE, "Brudd"}, {QV_COMB_FIRE, "Brann"}});
+    CQvRecordList* pCombinations = doc->List(QVL_COMBINATIONS);
+    auto* pNew = dynamic_cast<CKombQvRec*>(pCombinations->GetRecordAt(pCombinations->InsertBeforeIndex(0)));
+    ASSERT_NE(pNew, nullptr);
+    pNew->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
+    ASSERT_EQ(Comb(2)->GetFieldString(CKombQvRec::fldName), "Brann");
+    CStalKBResultGrafView* pView = Show();
+    TellStatus(pView, kDesign);
+    Select(pView, Comb(2), CKombStlBjRec::viewResults);
+    const std::vector<SFigure> figures = Figures(pView);
+    ASSERT_EQ(figures.size(), 5u);
+    // The record the figures read at a point belongs to "Brann".
+    CStalTverrsnitt* pPoint = SteelPointsOf(doc->SteelSpan(0)).front();
+    CQvRecord* pRecord = pPoint->GetChildListById(CStalTverrsnitt::kResultListId)->GetAt(figures[0].nIndex);
+    EXPECT_EQ(pRecord, pPoint->PointResultOfCombination(Comb(2)));
+}
+
+// The pane's frame makes the utilisations' view.
+TEST_F(StalResultGraphicsTest, TheFrameMakesTheUtilisationView)
+{
+    CStalKBResultGrafFrame frame;
+    EXPECT_EQ(frame.GetDrawViewClass(), RUNTIME_CLASS(CStalKBResultGrafView));
+    EXPECT_NE(CRuntimeClass::FromName("CStalKBResultGrafFrame"), nullptr);
+}
