@@ -19,6 +19,7 @@
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/support/TreeItemClick.h"
 
 #include <algorithm>
 
@@ -165,12 +166,7 @@ TEST_F(KelvraAppTest, ADoubleClickTogglesACheckMark)
     const HTREEITEM hPlain = tree.GetNextSiblingItem(hChecked);
     ASSERT_TRUE(hChecked && hPlain);
     tree.SetItemState(hChecked, 1);
-    const auto doubleClick = [&tree](HTREEITEM hItem) {
-        RECT rc{};
-        ASSERT_TRUE(tree.GetItemRect(hItem, &rc, TRUE));
-        CUiTest::MouseDoubleClick(&tree, POINT{(rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2});
-        CUiTest::ProcessEvents();
-    };
+    const auto doubleClick = [&tree](HTREEITEM hItem) { ASSERT_TRUE(ClickTreeItem(CTreeItemRef(hItem, &tree), TRUE)); };
     doubleClick(hChecked);
     EXPECT_TRUE(tree.GetCheck(hChecked));
     doubleClick(hChecked);
