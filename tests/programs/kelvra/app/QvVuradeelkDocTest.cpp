@@ -59,7 +59,7 @@ protected:
         pList->NewGeometry();
         CStalGeomKBInfo info;
         info.SetRecord(dynamic_cast<CStalGeomKBRec*>(pList->GetAt(pList->GetCount() - 1)));
-        CProLibProfil* pProfil = m_app.GetProfilDocs().front()->GetTableRoot()->GetFirstProfilOfGroup(1);
+        CProLibProfil* pProfil = m_app.GetProfilDocs().front()->GetTableRoot()->GetFirstProfilOfGroup(0);
         EXPECT_TRUE(pProfil && info.ApplyProfil(pProfil));
         return dynamic_cast<CStalGeomKBRec*>(pList->GetAt(pList->GetCount() - 1));
     }
