@@ -51,6 +51,7 @@ public:
     BOOL OnSelChanging(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSelChanging(hOld, hNew); }
     void OnSelChanged(HTREEITEM hOld, HTREEITEM hNew) override { m_pView->OnSelChanged(hOld, hNew); }
     UINT OnSingleExpand(HTREEITEM hOld, HTREEITEM hNew) override { return m_pView->OnSingleExpand(hOld, hNew); }
+    void OnItemDoubleClick(HTREEITEM hItem) override { m_pView->OnItemDoubleClick(hItem); }
     BOOL OnItemExpanding(HTREEITEM hItem, BOOL bExpand) override
     {
         m_pView->OnItemExpanding(hItem, bExpand);

@@ -93,6 +93,9 @@ protected:
     // the tree.
     void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags) override;
     void OnPaint() override {}
+    // A double click of the left button on the item (after it was
+    // selected); the base does nothing.
+    virtual void OnItemDoubleClick(HTREEITEM hItem) {}
 
     DECLARE_MESSAGE_MAP()
 

@@ -38,7 +38,7 @@ CTGeomQvRec* CStaalGeomKBList::NewGeometry()
 BOOL CStaalGeomKBList::PasteGeometry(COleDataObject* pDataObject)
 {
     const UINT nFormat = CStalGeomKBRec::GetClipboardFormat();
-    return CQvRecordClipboard::PasteArchive(pDataObject, nFormat, GetDocument(), [this](CArchive& ar) {
+    const BOOL bPasted = CQvRecordClipboard::PasteArchive(pDataObject, nFormat, GetDocument(), [this](CArchive& ar) {
         int32_t nShape = 0;
         ar >> nShape;
         CStalGeomKBRec* pGeometry = CStalGeomKBRec::CreateByShape(int(nShape));
@@ -48,6 +48,11 @@ BOOL CStaalGeomKBList::PasteGeometry(COleDataObject* pDataObject)
         AddTail(pGeometry, QVP_USERENTRY);
         pGeometry->ReadClipboard(ar);
     });
+    if (!bPasted)
+        return FALSE;
+    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        pRun->OnGeometriesPasted();
+    return TRUE;
 }
 
 void CStaalGeomKBList::OnSourceNotify(CQvUndoItem* pItem, int nItemKind)

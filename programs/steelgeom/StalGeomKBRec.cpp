@@ -96,6 +96,11 @@ void CStalGeomKBRec::DrawSymbol(CQvDrawing* pDrawing, float x, float y, float fH
     DrawLabel(pDrawing, x, y, fHeight, fLabelWidth);
 }
 
+void CStalGeomKBRec::DrawSegment(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth)
+{
+    DrawSymbol(pDrawing, x, y, fHeight, fWidth);
+}
+
 void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*fHeight*/, float fWidth)
 {
     if (!pDrawing)

@@ -45,6 +45,9 @@ public:
     // The shape's symbol in the box whose top-left corner is (x, y) (y up),
     // then the name beside it.
     void DrawSymbol(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth);
+    // A segment of the beam figure: the symbol and the name at (x, y) in a
+    // box of the two sizes.
+    void DrawSegment(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth) override;
     // The name at (x + 1.2 width, y), left and top aligned, transparent, in
     // the colour of other texts.
     void DrawLabel(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth);

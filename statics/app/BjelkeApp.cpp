@@ -161,6 +161,12 @@ void CBjelkeApp::OnUpdateProgramStatics(CCmdUI* pCmdUI)
     pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == kStaticsKind);
 }
 
+BOOL CBjelkeApp::StartFailed(UINT nStepMessage)
+{
+    AfxMessageBox(nStepMessage, MB_OK | MB_ICONERROR);
+    return FALSE;
+}
+
 BOOL CBjelkeApp::InitInstance()
 {
     // OLE control containment, OLE and the 3-D look have no counterpart
@@ -171,9 +177,15 @@ BOOL CBjelkeApp::InitInstance()
         AfxMessageBox(IDS_NO_RECENT_FILE_LIST);
         return FALSE;
     }
-    if (!CQmtWinApp::InitInstance() || !AddDocTemplates() || !CreateMainFrame())
-        return FALSE;
-    LoadFamilySettings();
+    // A step that fails is named to the user before the program ends.
+    if (!CQmtWinApp::InitInstance())
+        return StartFailed(IDS_BEAM_START_FRAMEWORK);
+    if (!AddDocTemplates())
+        return StartFailed(IDS_BEAM_START_TEMPLATES);
+    if (!CreateMainFrame())
+        return StartFailed(IDS_BEAM_START_MAINFRAME);
+    if (!LoadFamilySettings())
+        return StartFailed(IDS_BEAM_START_FAMILY);
     // The shell's file types are the desktop's business.
     OnMainWindowReady();
     OpenStartDocument();

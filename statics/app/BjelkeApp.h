@@ -117,6 +117,9 @@ protected:
 
     DECLARE_MESSAGE_MAP()
 
+    // Tells the user that the start-up step failed; FALSE.
+    static BOOL StartFailed(UINT nStepMessage);
+
 private:
     // A template of the classes by name, when the layer that has them is
     // linked; none otherwise.

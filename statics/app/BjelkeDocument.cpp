@@ -40,21 +40,31 @@ CTreeItemRef InsertItem(CTreeViewEx& tree, UINT nTextId, int nImage, CQvChangeVi
     return tree.InsertViewItem(AfxLoadString(nTextId), nImage, nImage + 1, pView, hParent);
 }
 
-// The item of a record list: a list node over the run and the list whose
-// children are the list's records, named by a field.
-struct SListItem {
-    UINT nTextId;
-    int nImage;         // the item's; the selected image follows it
-    CQvRecordList* pList;
-    int nViewKind;      // of the list's change view
-    int nNameField;     // -1: no children
-    int nChildImage;
-    int nChildViewKind;
-    int nChildFlags;
-};
+} // namespace
 
-CTreeItemRef InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeView* pView, HTREEITEM hParent,
-                            CQvRecord* pRun, BOOL bBuild)
+CBjelkeDocument::CBjelkeDocument()
+{
+    SetRootRecord(new CStatBjelkQvRec);
+}
+
+CBjelkeDocument::~CBjelkeDocument() = default;
+
+CStatBjelkQvRec* CBjelkeDocument::GetRun() const
+{
+    return CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+}
+
+CStaBjeBerRec* CBjelkeDocument::GetCalcSettings() const
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    CQvRecordList* pList = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
+    return dynamic_cast<CStaBjeBerRec*>(pList ? pList->GetAt(0) : nullptr);
+}
+
+// The object tree's items.
+
+CTreeItemRef CBjelkeDocument::InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeView* pView,
+                                             HTREEITEM hParent, CQvRecord* pRun, BOOL bBuild)
 {
     if (item.nNameField < 0)
         return InsertItem(tree, item.nTextId, item.nImage, pView, hParent);
@@ -80,26 +90,6 @@ CTreeItemRef InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeV
     return CTreeItemRef(hItem, &ctrl);
 }
 
-} // namespace
-
-CBjelkeDocument::CBjelkeDocument()
-{
-    SetRootRecord(new CStatBjelkQvRec);
-}
-
-CBjelkeDocument::~CBjelkeDocument() = default;
-
-CStatBjelkQvRec* CBjelkeDocument::GetRun() const
-{
-    return CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
-}
-
-CStaBjeBerRec* CBjelkeDocument::GetCalcSettings() const
-{
-    CStatBjelkQvRec* pRun = GetRun();
-    CQvRecordList* pList = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
-    return dynamic_cast<CStaBjeBerRec*>(pList ? pList->GetAt(0) : nullptr);
-}
 
 // The calculation.
 

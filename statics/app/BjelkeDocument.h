@@ -7,9 +7,12 @@
 // calculation failed. The profile-library document derives from it.
 
 #include "framework/document/QmtDocument.h"
+#include "framework/tree/TreeItemRef.h"
 
 class CQvChangeView;
 class CQvDataSource;
+class CQvRecord;
+class CQvRecordList;
 class CStatBjelkQvRec;
 class CStaBjeBerRec;
 class CTreeViewEx;
@@ -71,10 +74,27 @@ protected:
     // and the printed document heading unless the project settings gave one.
     void TakeRunTitle(const CString& title);
 
-private:
+    // The item of a record list: a list node over the run and the list whose
+    // children are the list's records, named by a field.
+    struct SListItem {
+        UINT nTextId;
+        int nImage;         // the item's; the selected image follows it
+        CQvRecordList* pList;
+        int nViewKind;      // of the list's change view
+        int nNameField;     // -1: no children
+        int nChildImage;
+        int nChildViewKind;
+        int nChildFlags;
+    };
+    // The list's item inserted last under the parent, showing the change
+    // view; bBuild: the list node's children are made anew.
+    static CTreeItemRef InsertListItem(CTreeViewEx& tree, const SListItem& item, CQvChangeView* pView,
+                                       HTREEITEM hParent, CQvRecord* pRun, BOOL bBuild);
     // The change view of the source's kind; a new one is linked as the last
     // child of the parent.
     static CQvChangeView* ChangeViewOf(CQvDataSource* pSource, int nKind, CQvChangeView* pParent);
+
+private:
 
     CString m_strModelTitle;
     CQvChangeView* m_pResultView = nullptr; // owned by the tree of change views

@@ -60,6 +60,8 @@ public:
     BOOL ShowProfilDoc(CDocument* pDocument) override;
     BOOL OnProfilDocClosing(CDocument* pDocument) override;
     std::vector<CDocument*> GetOpenTableDocs() const override;
+    // The steel layer's check of the document's profiles.
+    BOOL CheckDocumentAgainstTables(CDocument* pDocument) override { return EnsureProfilesInTables(pDocument); }
 
     BOOL LoadUserSettings() override;
     void SaveUserSettings() override;

@@ -310,7 +310,6 @@ void CStlDobbel_L_Profil::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, t = 1000 * m_fThickness;
     const float cy = 1000 * m_fCy, m = 0.1f * std::max(h, 2 * b);
     DrawAngleOutline(pDrawing, h, b, t, 1000 * m_fRadius, 1);

@@ -1195,7 +1195,6 @@ void CStlProfil::BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float 
 {
     constexpr int kPicture = 700, kMargin = 40;
     constexpr DWORD kLayout = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     pDrawing->OrientedBeginPicture(kPicture, kPicture, kMargin, kMargin, fOffsetX, fOffsetY, fWidth, fHeight, kLayout);
 }
 

@@ -315,8 +315,8 @@ protected:
     // colour.
     static void DrawSketchCaption(CQvDrawing* pDrawing, float x, float y, const char* pszName);
     // The picture of a shape's sketch: 700 x 700 (0.1 mm), margins 40, the
-    // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; drawn
-    // unturned.
+    // world window from (-fOffsetX, -fOffsetY), fWidth x fHeight; turned
+    // as the drawing's orientation says (the caller sets it).
     static void BeginSketchPicture(CQvDrawing* pDrawing, float fOffsetX, float fOffsetY, float fWidth,
                                    float fHeight);
     // Dimension lines with their value as text.

@@ -2,7 +2,6 @@
 
 #include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
-#include "platform/core/ValueScope.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
@@ -396,7 +395,6 @@ void CStlProfil_HATT::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fH > kZero) || !(std::max(m_fBo, m_fBu) > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fH, bo = 1000 * m_fBo, bu = 1000 * m_fBu, tfo = 1000 * m_fTfo, tfu = 1000 * m_fTfu,
                 tw = 1000 * m_fTw, r = 1000 * m_fRadius, cy = 1000 * m_fCy, cs = 1000 * m_fCs;
     const float bmax = std::max(bo, bu), e = 0.1f * std::max(h, bo);

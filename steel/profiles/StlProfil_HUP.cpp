@@ -269,7 +269,6 @@ void CStlProfil_HUP::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fH, b = 1000 * m_fB, t = 1000 * m_fT, e = 0.1f * std::max(h, b);
     // A rolled section without a stated radius gets the usual one.
     double dRadius = m_fRadius;

@@ -3,7 +3,6 @@
 #include "drawing/QvDrawing.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
@@ -398,8 +397,6 @@ void CStlProfil_I::SetDrawingExtents(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing)
         return;
-    // A sketch draws unturned; the drawing gets its orientation back.
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const SSketch s = SketchOf(m_fH, m_fB, m_fTf, m_fTw, m_fR);
     pDrawing->OrientedBeginPicture(kPictureSize, kPictureSize, kPictureMargin, kPictureMargin, 3 * s.e, s.e,
                                    s.b + 4 * s.e, s.h + 4 * s.e, kPictureLayout);
@@ -410,8 +407,6 @@ void CStlProfil_I::DrawSection(CQvDrawing* pDrawing, int nFlag)
     // Without outer dimensions there is nothing to draw.
     if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
         return;
-    // A sketch draws unturned; the drawing gets its orientation back.
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     DrawOutline(pDrawing);
     DrawDimensions(pDrawing);
 

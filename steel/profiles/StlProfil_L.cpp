@@ -4,7 +4,6 @@
 #include "framework/records/QvDataExchange.h"
 #include "drawing/QvDrawing.h"
 #include "framework/records/QvFieldFlags.h"
-#include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "steel/checks/HjorneSpenning.h"
@@ -629,7 +628,6 @@ void CStlProfil_L::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, t = 1000 * m_fThickness;
     const float cy = 1000 * m_fCy, cz = 1000 * m_fCz, m = 0.1f * std::max(h, b);
     DrawAngleOutline(pDrawing, h, b, t, 1000 * m_fRadius, 1);

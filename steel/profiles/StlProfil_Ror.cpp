@@ -9,7 +9,6 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
-#include "platform/core/ValueScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -207,7 +206,6 @@ void CStlProfil_Ror::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fD > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float d = 1000 * m_fD, t = std::min(1000 * m_fT, d / 2), m = 0.1f * d;
 
     {

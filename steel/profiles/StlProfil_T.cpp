@@ -2,7 +2,6 @@
 
 #include "drawing/QvDrawing.h"
 #include "framework/document/QmtDocument.h"
-#include "platform/core/ValueScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/framework_resourcesIds.h"
@@ -309,7 +308,6 @@ void CStlProfil_T::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fHeight > kZero) || !(m_fWidth > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fHeight, b = 1000 * m_fWidth, tf = 1000 * m_fFlange, tw = 1000 * m_fWeb;
     const float r = 1000 * m_fRadius, cy = 1000 * m_fCy, m = 0.1f * std::max(h, b);
     const float xl = (b - tw) / 2, xr = (b + tw) / 2, yt = h - tf;

@@ -11,7 +11,6 @@
 #include "steel/profiles/StlRectSection.h"
 #include "steel/profiles/StlSectionMath.h"
 #include "steel/profiles/StlSectionRules.h"
-#include "platform/core/ValueScope.h"
 
 #include <algorithm>
 #include <cmath>
@@ -324,7 +323,6 @@ void CStlProfil_U::DrawSection(CQvDrawing* pDrawing, int nFlag)
 {
     if (!pDrawing || !(m_fH > kZero) || !(m_fB > kZero))
         return;
-    const CValueScope<int> unturned(pDrawing->m_nOrientation, 0);
     const float h = 1000 * m_fH, b = 1000 * m_fB, tw = 1000 * m_fTw, tf = 1000 * m_fTf, r = 1000 * m_fR;
     const float cz = 1000 * m_fCz, cs = std::max(1000 * m_fCs, 0.0f), m = 0.1f * std::max(h, b);
 

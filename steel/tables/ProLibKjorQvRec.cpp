@@ -1,8 +1,10 @@
 #include "steel/tables/ProLibKjorQvRec.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/Archive.h"
 #include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibOpenTables.h"
 #include "steel/tables/ProLibProfilCopies.h"
 
 IMPLEMENT_SERIAL(CProLibKjorQvRec, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 520)
@@ -54,4 +56,10 @@ void CProLibKjorQvRec::Serialize(CArchive& ar)
     if (ar.IsStoring())
         CProLibProfilCopies::RemoveUnreferencedCopies(m_pProfilCopies);
     CStatBjelkQvRec::Serialize(ar);
+}
+
+void CProLibKjorQvRec::OnGeometriesPasted()
+{
+    if (CProLibOpenTables* pTables = CProLibOpenTables::Get())
+        pTables->CheckDocumentAgainstTables(GetDocument());
 }

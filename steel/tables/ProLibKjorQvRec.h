@@ -29,6 +29,8 @@ public:
     int GetChildListId(CQvRecordList* pList) override;
     // Stores no copy that nothing refers to.
     void Serialize(CArchive& ar) override;
+    // The document is checked against the open profile tables.
+    void OnGeometriesPasted() override;
 
 private:
     CQvRecordList* m_pProfilCopies = nullptr; // a sub-list: deleted with the record

@@ -28,4 +28,7 @@ public:
     // The table's item, titled by its origin, with its groups and tables
     // below, inserted under the parent; a null item when it has none.
     virtual CTreeItemRef InsertTableTree(CDocument* pTable, CTreeCtrl* pTree, HTREEITEM hParent) = 0;
+    // Whether the profiles of the document are in the open tables; the
+    // program may offer another table first. TRUE without such a check.
+    virtual BOOL CheckDocumentAgainstTables(CDocument* pDocument) { return TRUE; }
 };

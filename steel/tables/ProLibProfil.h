@@ -51,7 +51,9 @@ public:
     virtual void AssignFrom(CProLibProfil* pSource);
     virtual BOOL HasGeometry() { return FALSE; }
     // The sketch: extents, then the section, unless the record is being
-    // destroyed, replaced or detached.
+    // destroyed, replaced or detached. It turns by the drawing's
+    // orientation, which the caller sets (0 upright, or a geometry's
+    // rotation).
     virtual void DrawProfil(CQvDrawing* pDrawing, int nFlag);
     virtual void SetDrawingExtents(CQvDrawing* pDrawing, int nFlag) {}
     virtual void DrawSection(CQvDrawing* pDrawing, int nFlag) {}

@@ -25,6 +25,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "tests/support/MenuStates.h"
 #include "tests/support/TreeItemTexts.h"
 
 #include <cstdlib>
@@ -111,27 +112,7 @@ void BeamViewsFixture::Choose(char chMenu, const char* pszItem)
 
 std::vector<std::string> BeamViewsFixture::MenuStates(char chMenu)
 {
-    std::vector<std::string> states;
-    const CString title = CUiTest::PressMenuBarMnemonic(app->Main(), chMenu);
-    CMenu* pBar = app->Main()->GetMenu();
-    for (int i = 0; pBar && i < pBar->GetMenuItemCount(); ++i) {
-        CString text;
-        pBar->GetMenuString(UINT(i), text, MF_BYPOSITION);
-        CMenu* pPopup = text == title ? pBar->GetSubMenu(i) : nullptr;
-        for (int n = 0; pPopup && n < pPopup->GetMenuItemCount(); ++n) {
-            const UINT nState = pPopup->GetMenuState(UINT(n), MF_BYPOSITION);
-            CString item;
-            pPopup->GetMenuString(UINT(n), item, MF_BYPOSITION);
-            std::string shown = (nState & MF_GRAYED) ? "-" : "";
-            shown += static_cast<const char*>(item);
-            if (nState & MF_CHECKED)
-                shown += "*";
-            states.push_back(shown);
-        }
-    }
-    CUiTest::PressMenuKey(VK_ESCAPE);
-    CUiTest::ProcessEvents();
-    return states;
+    return ::MenuStates(app->Main(), chMenu);
 }
 
 int BeamViewsFixture::ToolButtonIndex(UINT nID) const

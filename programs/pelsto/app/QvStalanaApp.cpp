@@ -4,7 +4,7 @@
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/ui/WindowDefs.h"
-#include "programs/pelsto/app/HiddenInfoDlg.h"
+#include "steel/app/HiddenInfoDlg.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/frame/MainFrame.h"
 #include "programs/pelsto/frame/QvStalanaTreeCView.h"

@@ -1,5 +1,6 @@
 #include "programs/pelsto/model/StalGeomAnalList.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/tree/QvRecordClipboard.h"
 #include "framework/undo/QvUndoItem.h"
 #include "platform/ui/ole/OleDataSource.h"
@@ -8,6 +9,7 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/tables/ProLibOpenTables.h"
 
 #include <cstdint>
 
@@ -54,7 +56,7 @@ COleDataSource* CStalGeomAnalList::CopyToClipboard()
 void CStalGeomAnalList::PasteFromClipboard(COleDataObject* pDataObject)
 {
     const UINT nFormat = CStanalClipboard::Format(CStanalClipboard::formatGeometry);
-    CQvRecordClipboard::PasteArchive(pDataObject, nFormat, GetDocument(), [this](CArchive& ar) {
+    const BOOL bPasted = CQvRecordClipboard::PasteArchive(pDataObject, nFormat, GetDocument(), [this](CArchive& ar) {
         int32_t nShape = 0;
         ar >> nShape;
         CStalGeomAnalRec* pGeometry = GetGeometry();
@@ -67,6 +69,9 @@ void CStalGeomAnalList::PasteFromClipboard(COleDataObject* pDataObject)
             AfxThrowArchiveException(CArchiveException::badClass);
         pGeometry->PasteRows(ar);
     });
+    // A pasted profile may be in no open table.
+    if (CProLibOpenTables* pTables = bPasted ? CProLibOpenTables::Get() : nullptr)
+        pTables->CheckDocumentAgainstTables(GetDocument());
 }
 
 BOOL CStalGeomAnalList::IsViewAvailable(CQvChangeView* /*pView*/)

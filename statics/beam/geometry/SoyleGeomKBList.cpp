@@ -81,12 +81,17 @@ void CSoyleGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     BOOL bAll = FALSE;
     if (const auto block = pRun ? pRun->GetSoyleGeomClipData(pDataObject, bAll) : std::nullopt)
-        CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadColumn(ar); });
+        if (CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadColumn(ar); }))
+            pRun->OnGeometriesPasted();
 }
 
 BOOL CSoyleGeomKBList::PasteOneColumn(const std::vector<BYTE>& block)
 {
-    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadColumn(ar); });
+    if (!CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadColumn(ar); }))
+        return FALSE;
+    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        pRun->OnGeometriesPasted();
+    return TRUE;
 }
 
 BOOL CSoyleGeomKBList::CanRemoveRecord(CQvRecord* pRecord)

@@ -133,12 +133,17 @@ void CTverrGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
     BOOL bAll = FALSE;
     if (const auto block = pRun ? pRun->GetTverrGeomClipData(pDataObject, bAll) : std::nullopt)
-        CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadGeometry(ar); });
+        if (CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadGeometry(ar); }))
+            pRun->OnGeometriesPasted();
 }
 
 BOOL CTverrGeomKBList::PasteOneGeometry(const std::vector<BYTE>& block)
 {
-    return CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadGeometry(ar); });
+    if (!CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadGeometry(ar); }))
+        return FALSE;
+    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        pRun->OnGeometriesPasted();
+    return TRUE;
 }
 
 BOOL CTverrGeomKBList::CanRemoveRecord(CQvRecord* pRecord)

@@ -136,6 +136,9 @@ public:
     // else the block of one geometry; none without either.
     virtual std::optional<std::vector<BYTE>> GetTverrGeomClipData(COleDataObject* pData, BOOL& rbAll);
     virtual std::optional<std::vector<BYTE>> GetSoyleGeomClipData(COleDataObject* pData, BOOL& rbAll);
+    // After a paste of cross-section or column geometries; the programs
+    // that link profiles check the document against their open tables.
+    virtual void OnGeometriesPasted() {}
     // The cross-section geometry kinds this program offers, as the items of
     // a grid column.
     virtual void AddGeometriKindItems(CSpreadControl* pGrid, int nColumn);

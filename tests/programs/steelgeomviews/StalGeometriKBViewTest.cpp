@@ -196,6 +196,7 @@ TEST_F(StalGeometriKBViewTest, TheGraphicFollowsTheGeometryItsProfileAndItsRotat
     EXPECT_TRUE(CUiTest::PaintsDuring(pView, [this] {
         Geometry()->PutFieldInt(1, QVP_VALIDATEAFTER, nullptr, CProLibGeomQvRec::fldOrientation);
     }));
+    EXPECT_NE(Strokes(*pView), upright) << "the section turns with the rotation";
     EXPECT_TRUE(CUiTest::PaintsDuring(pView, [this] { Geometry()->PutFieldInt(1, QVP_VALIDATEAFTER, nullptr, CStalGeomQvRec::fldFlag); }));
     CUiTest::SaveScreenshot(m_frames.front(), "steel_geometry_graphic.png");
 }

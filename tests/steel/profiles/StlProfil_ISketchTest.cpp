@@ -69,34 +69,47 @@ TEST(StlProfil_ISketchTest, PictureDimensionsNameAndMarkers)
         SCOPED_TRACE(c.section.pszName);
         CStlProfil_I profil;
         SetDimensions(profil, c.section);
-        CRecordingDC dc;
-        CPictureDrawing drawing(&dc, FALSE, kClient, kClient);
-        drawing.m_nOrientation = 1;
-        profil.DrawProfil(&drawing, 0);
-
         const float h = float(c.section.h), b = float(c.section.b), e = 0.1f * std::max(h, b);
-        EXPECT_EQ(drawing.picture, (std::vector<float>{700, 700, 40, 40, 3 * e, e, b + 4 * e, h + 4 * e, 52}));
-        EXPECT_EQ(drawing.nOrientationInPicture, 0) << "sketches are drawn unturned";
-        EXPECT_EQ(drawing.m_nOrientation, 1) << "and the drawing gets its orientation back";
+        // The sketch turns as the caller's drawing says: upright, and a
+        // quarter turn (width and height of the world window swap).
+        const struct {
+            int nOrientation;
+            std::vector<float> picture;
+        } turns[] = {
+            {0, {700, 700, 40, 40, 3 * e, e, b + 4 * e, h + 4 * e, 52}},
+            {1, {700, 700, 40, 40, h + 3 * e, 3 * e, h + 4 * e, b + 4 * e, 52}},
+        };
+        for (const auto& turn : turns) {
+            SCOPED_TRACE(turn.nOrientation);
+            CRecordingDC dc;
+            CPictureDrawing drawing(&dc, FALSE, kClient, kClient);
+            drawing.m_nOrientation = turn.nOrientation;
+            profil.DrawProfil(&drawing, 0);
 
-        // The world window is the picture's viewport.
-        EXPECT_NEAR(drawing.WorldToDeviceX(-3 * e), drawing.GetMarginX(), 1);
-        EXPECT_NEAR(drawing.WorldToDeviceX(b + e), drawing.GetMarginX() + drawing.GetViewportWidth(), 1);
-        EXPECT_NEAR(drawing.WorldToDeviceY(h + 3 * e), drawing.GetMarginY(), 1);
-        EXPECT_NEAR(drawing.WorldToDeviceY(-e), drawing.GetMarginY() + drawing.GetViewportHeight(), 1);
-        const RECT bounds = drawing.GetBounds();
-        EXPECT_GE(bounds.left, 0);
-        EXPECT_GE(bounds.top, 0);
-        EXPECT_LE(bounds.right, kClient);
-        EXPECT_LE(bounds.bottom, kClient);
+            EXPECT_EQ(drawing.picture, turn.picture);
+            EXPECT_EQ(drawing.nOrientationInPicture, turn.nOrientation) << "sketches turn with the drawing";
+            EXPECT_EQ(drawing.m_nOrientation, turn.nOrientation);
+            const RECT bounds = drawing.GetBounds();
+            EXPECT_GE(bounds.left, 0);
+            EXPECT_GE(bounds.top, 0);
+            EXPECT_LE(bounds.right, kClient);
+            EXPECT_LE(bounds.bottom, kClient);
 
-        std::vector<std::string> texts;
-        for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
-            texts.push_back(call.text);
-        std::sort(texts.begin(), texts.end());
-        EXPECT_EQ(texts, c.texts);
-        EXPECT_EQ(dc.CallsOf("StrokeAndFillPath").size(), c.section.r > 0 ? 2u : 1u)
-            << "the outline, and the radius label's arrow head";
+            std::vector<std::string> texts;
+            for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
+                texts.push_back(call.text);
+            std::sort(texts.begin(), texts.end());
+            EXPECT_EQ(texts, c.texts);
+            EXPECT_EQ(dc.CallsOf("StrokeAndFillPath").size(), c.section.r > 0 ? 2u : 1u)
+                << "the outline, and the radius label's arrow head";
+            if (turn.nOrientation != 0)
+                continue;
+            // The world window is the picture's viewport.
+            EXPECT_NEAR(drawing.WorldToDeviceX(-3 * e), drawing.GetMarginX(), 1);
+            EXPECT_NEAR(drawing.WorldToDeviceX(b + e), drawing.GetMarginX() + drawing.GetViewportWidth(), 1);
+            EXPECT_NEAR(drawing.WorldToDeviceY(h + 3 * e), drawing.GetMarginY(), 1);
+            EXPECT_NEAR(drawing.WorldToDeviceY(-e), drawing.GetMarginY() + drawing.GetViewportHeight(), 1);
+        }
     }
 }
 

@@ -54,7 +54,7 @@ TEST(StlProfil_LSketchTest, DimensionsAxesNameAndMarkers)
         CClientDCDrawing drawing(&dc, FALSE, kSketchClient, kSketchClient);
         drawing.m_nOrientation = 1;
         profil.DrawProfil(&drawing, 0);
-        EXPECT_EQ(drawing.m_nOrientation, 1) << "the drawing gets its orientation back";
+        EXPECT_EQ(drawing.m_nOrientation, 1) << "the drawing keeps its orientation";
         const RECT bounds = drawing.GetBounds();
         EXPECT_TRUE(
             bounds.left >= 0 && bounds.top >= 0 && bounds.right <= kSketchClient && bounds.bottom <= kSketchClient);

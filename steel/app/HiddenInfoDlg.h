@@ -1,6 +1,6 @@
 #pragma once
-// CHiddenInfoDlg: the development team of the program, reached from the
-// about box.
+// CHiddenInfoDlg: the development team of the steel programs, reached from
+// the about box.
 
 #include "framework/dialogs/QvDialog.h"
 

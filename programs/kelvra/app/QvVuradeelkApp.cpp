@@ -1,0 +1,209 @@
+#include "programs/kelvra/app/QvVuradeelkApp.h"
+
+#include "beamviews/dialogs/BeamDialogs.h"
+#include "beamviews/envelopes/BeamEnvelopes.h"
+#include "beamviews/figures/BeamFigures.h"
+#include "beamviews/lists/BeamLists.h"
+#include "beamviews/results/BeamResults.h"
+#include "beamviews/segments/BeamSegments.h"
+#include "beamviews/tables/BeamTables.h"
+#include "drawing/print/QvPrintView.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "platform/core/RuntimeClass.h"
+#include "platform/ui/CmdUI.h"
+#include "platform/ui/WindowDefs.h"
+#include "programs/kelvra/app/QvVuradeelkDoc.h"
+#include "programs/kelvra/app/StalModelDlg.h"
+#include "programs/kelvra/frame/MainFrame.h"
+#include "programs/kelvra/frame/QvStaalBjelkeTreeCView.h"
+#include "programs/kelvra/frame/VuraDeelk3WaySplitter.h"
+#include "programs/kelvra/model/KelvraClipboard.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/steelgeomviews/ProfilGeomKBGrafView.h"
+#include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "resources/kelvra_resourcesIds.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "steel/app/HiddenInfoDlg.h"
+
+const CResourceModule& QvKelvraResources();
+const CResourceModule& QvKelvraModelResources();
+const CResourceModule& QvKelvraViewsResources();
+const CResourceModule& QvKelvraFormsResources();
+const CResourceModule& QvKelvraResultsResources();
+const CResourceModule& QvKelvraResultViewsResources();
+const CResourceModule& QvSteelgeomResources();
+const CResourceModule& QvSteelgeomViewsResources();
+const CResourceModule& QvBeamViewsResources();
+const CResourceModule& QvBeamCombinationsResources();
+const CResourceModule& QvBeamPropertiesResources();
+const CResourceModule& QvBeamLoadsResources();
+const CResourceModule& QvBeamEditorResources();
+const CResourceModule& QvBeamLoadFigureResources();
+const CResourceModule& QvBeamGraphicsResources();
+
+IMPLEMENT_DYNAMIC(CQvVuradeelkApp, CQvStalWinApp)
+
+BEGIN_MESSAGE_MAP(CQvVuradeelkApp, CQvStalWinApp)
+    ON_COMMAND(ID_KELVRA_PROGRAM_STEEL, OnProgramSteel)
+    ON_UPDATE_COMMAND_UI(ID_KELVRA_PROGRAM_STEEL, OnUpdateProgramSteel)
+END_MESSAGE_MAP()
+
+namespace {
+
+// The main window's style: overlapped, with the document in its title.
+constexpr DWORD kMainFrameStyle = WS_OVERLAPPEDWINDOW | FWS_ADDTOTITLE;
+
+// The selections of the model dialog.
+enum : int { selectStatics = 0, selectSteel = 1 };
+
+} // namespace
+
+CQvVuradeelkApp::CQvVuradeelkApp() : CQvStalWinApp(kProgramType, kNormId, kFlags)
+{
+    m_nFormatVersion = kFormatVersion;
+    m_bTablesHidden = TRUE;
+    // The program's own resources first: its ids come before the views'.
+    for (const CResourceModule* pModule :
+         {&QvKelvraResources(), &QvKelvraModelResources(), &QvKelvraViewsResources(), &QvKelvraFormsResources(),
+          &QvKelvraResultsResources(), &QvKelvraResultViewsResources(), &QvSteelgeomResources(),
+          &QvSteelgeomViewsResources(), &QvBeamViewsResources(), &QvBeamDialogsResources(),
+          &QvBeamFiguresResources(), &QvBeamListsResources(), &QvBeamCombinationsResources(),
+          &QvBeamTablesResources(), &QvBeamPropertiesResources(), &QvBeamSegmentsResources(),
+          &QvBeamResultsResources(), &QvBeamEnvelopesResources(), &QvBeamLoadsResources(),
+          &QvBeamEditorResources(), &QvBeamLoadFigureResources(), &QvBeamGraphicsResources()})
+        m_resources.push_back(std::make_unique<CResourceModuleScope>(*pModule));
+    for (int nSlot = 0; nSlot < CKelvraClipboard::formatCount; ++nSlot)
+        m_steelFormats[std::size_t(nSlot)] = CKelvraClipboard::Format(CKelvraClipboard::EFormat(nSlot));
+}
+
+CQvVuradeelkApp::~CQvVuradeelkApp() = default;
+
+CQvVuradeelkApp* CQvVuradeelkApp::Get()
+{
+    return dynamic_cast<CQvVuradeelkApp*>(AfxGetApp());
+}
+
+UINT CQvVuradeelkApp::GetSteelFormat(int nSlot) const
+{
+    return nSlot >= 0 && nSlot < int(m_steelFormats.size()) ? m_steelFormats[std::size_t(nSlot)] : 0;
+}
+
+BOOL CQvVuradeelkApp::IsOwnProgramType(int nProgramType) const
+{
+    return nProgramType == kSiblingProgramType || CQvStalWinApp::IsOwnProgramType(nProgramType);
+}
+
+const CRuntimeClass* CQvVuradeelkApp::GetDocumentClass()
+{
+    return RUNTIME_CLASS(CQvVuradeelkDoc);
+}
+
+const CRuntimeClass* CQvVuradeelkApp::GetChildFrameClass()
+{
+    return RUNTIME_CLASS(CVuraDeelk3WaySplitter);
+}
+
+const CRuntimeClass* CQvVuradeelkApp::GetTreeViewClass()
+{
+    return RUNTIME_CLASS(CQvStaalBjelkeTreeCView);
+}
+
+BOOL CQvVuradeelkApp::CreateMainFrame()
+{
+    auto* pFrame = new CMainFrame;
+    if (!pFrame->LoadFrame(kMainFrameId, kMainFrameStyle)) {
+        delete pFrame;
+        return FALSE;
+    }
+    m_pMainWnd = pFrame;
+    return TRUE;
+}
+
+BOOL CQvVuradeelkApp::AddDocTemplates()
+{
+    if (!CQvStalWinApp::AddDocTemplates())
+        return FALSE;
+    // The result graphics belong to the result views, found by name.
+    const CRuntimeClass* pFrame = CRuntimeClass::FromName("CStalKBResultGrafFrame");
+    const CRuntimeClass* pView = CRuntimeClass::FromName("CStalKBResultGrafView");
+    if (pFrame && pView)
+        m_pResultTemplate =
+            std::make_unique<CQvMultiDocTemplate>(kResultGraphicTemplateId, GetDocumentClass(), pFrame, pView);
+    return TRUE;
+}
+
+void CQvVuradeelkApp::GetModelTitle(int nKind, CString& rTitle)
+{
+    if (nKind == kSteelKind)
+        rTitle = AfxLoadString(IDS_KELVRA_MODEL_TITLE_STEEL);
+    else
+        CQvStalWinApp::GetModelTitle(nKind, rTitle);
+}
+
+void CQvVuradeelkApp::OnFileNewModel(int nAsk)
+{
+    int nKind = GetProgramKind();
+    if (nAsk) {
+        CStalModelDlg dialog(nKind == kSteelKind ? selectSteel : selectStatics, m_pMainWnd);
+        if (dialog.DoModal() != IDOK)
+            return;
+        nKind = dialog.GetSelectedModel() == selectSteel ? kSteelKind : kStaticsKind;
+        SetModelTitle(dialog.GetTitle());
+    }
+    SetProgramKind(nKind);
+    CQvStalWinApp::OnFileNewModel(0);
+}
+
+void CQvVuradeelkApp::OnMainWindowReady()
+{
+    const CString lastTable = GetRecentTables().GetFirst();
+    if (!lastTable.IsEmpty())
+        OpenProfilTable(lastTable);
+}
+
+void CQvVuradeelkApp::ShowHiddenInfo()
+{
+    CHiddenInfoDlg dialog(m_pMainWnd);
+    dialog.DoModal();
+}
+
+void CQvVuradeelkApp::OnProgramSteel()
+{
+    StartProgramKind(kSteelKind);
+}
+
+void CQvVuradeelkApp::OnUpdateProgramSteel(CCmdUI* pCmdUI)
+{
+    pCmdUI->Enable(GetProgramType() == kProgramType);
+    auto* pDocument = dynamic_cast<CQmtDocument*>(GetActiveDocument());
+    CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
+    pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == kSteelKind);
+}
+
+BOOL CQvVuradeelkApp::InitInstance()
+{
+    // The main window makes its hidden print view, and a steel geometry its
+    // form and graphic, by these classes' names: the references keep the
+    // classes in the program.
+    RUNTIME_CLASS(CQvPrintView);
+    RUNTIME_CLASS(CStalGeometriKBView);
+    RUNTIME_CLASS(CProfilGeomKBGrafView);
+    if (!CQvStalWinApp::InitInstance())
+        return FALSE;
+    if (EnsureStandardTable())
+        EnsureProfilesInTables(nullptr);
+    HideProfilTables(TRUE);
+    return TRUE;
+}
+
+int CQvVuradeelkApp::ExitInstance()
+{
+    if (m_pResultTemplate) {
+        const std::vector<CQvDocument*> documents = m_pResultTemplate->GetDocuments();
+        for (CQvDocument* pDocument : documents)
+            pDocument->OnCloseDocument();
+    }
+    m_pResultTemplate.reset();
+    return CQvStalWinApp::ExitInstance();
+}

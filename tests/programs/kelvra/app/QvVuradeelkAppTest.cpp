@@ -1,0 +1,176 @@
+// The start of the steel beam/column program: its values and clipboard
+// formats, its settings key, its main window with two tool bars, the status
+// bar and the help window; the standard profile table found beside the
+// program or asked for (the question, then the warning); a start-up step
+// that fails named to the user. A new run through File New asks for its
+// model ("Beregningsmodell"), "Stålbjelke" makes a steel run at once; the
+// document's tree and its command "Dimensjonering".
+#include "framework/document/QvMultiDocTemplate.h"
+#include "platform/core/AppProfile.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/Dialog.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/StatusBar.h"
+#include "platform/ui/UiTest.h"
+#include "programs/kelvra/frame/MainFrame.h"
+#include "programs/kelvra/model/KelvraClipboard.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "resources/kelvra_resourcesIds.h"
+#include "resources/prolib_resourcesIds.h"
+#include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/support/TreeItemClick.h"
+
+#include <algorithm>
+
+namespace {
+
+bool Contains(const std::vector<std::string>& texts, const std::string& text)
+{
+    return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+} // namespace
+
+TEST_F(KelvraAppTest, TheProgramsValuesAndItsFormatsInOrder)
+{
+    CString extension;
+    m_app.GetFileExtension(extension, TRUE);
+    EXPECT_EQ(extension, ".qvh");
+    EXPECT_EQ(m_app.GetColourCount(), 29);
+    EXPECT_EQ(m_app.GetFormatVersion(), 622);
+    for (const int nType : {11, 17, 71})
+        EXPECT_TRUE(m_app.IsOwnProgramType(nType)) << nType;
+    EXPECT_FALSE(m_app.IsOwnProgramType(10));
+    for (int nSlot = 0; nSlot < CKelvraClipboard::formatCount; ++nSlot)
+        EXPECT_EQ(m_app.GetSteelFormat(nSlot), CKelvraClipboard::Format(CKelvraClipboard::EFormat(nSlot))) << nSlot;
+    EXPECT_EQ(m_app.GetSteelFormat(CKelvraClipboard::formatCount), 0U);
+}
+
+TEST_F(KelvraAppTest, StartsWithItsBarsAndTheStandardTableHidden)
+{
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(CAppProfile::GetRegistryKey(), "Software\\XRB\\VANTO\\Kestin\\Kelvra_32");
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+    ASSERT_EQ(m_app.GetProfilDocs().size(), 1U);
+    EXPECT_TRUE(m_app.AreTablesHidden());
+    auto* pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    EXPECT_TRUE(pMain->IsWindowVisible());
+    EXPECT_EQ(pMain->GetToolBar().GetCount(), 28);
+    EXPECT_EQ(pMain->GetToolBar().GetWindowText(), "Kontinuerlig bjelke");
+    EXPECT_EQ(pMain->GetGraphicsBar().GetCount(), 27);
+    EXPECT_EQ(pMain->GetGraphicsBar().GetWindowText(), "Grafiske inndata");
+    EXPECT_EQ(pMain->GetStatusBar().GetCount(), 4);
+    EXPECT_NE(pMain->GetHelpWindow(), nullptr);
+    EXPECT_EQ(Frame(), nullptr) << "no document without a recent file";
+}
+
+TEST_F(KelvraAppTest, WithoutATableTheUserIsAskedAndThenWarned)
+{
+    m_boxes.Script({IDNO});
+    ASSERT_TRUE(m_app.InitInstance());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{Text(IDS_PROLIB_NO_TABLE_QUESTION), Text(IDS_PROLIB_NO_TABLE_WARNING)}));
+    EXPECT_TRUE(m_app.GetProfilDocs().empty());
+    EXPECT_TRUE(m_app.m_pMainWnd && m_app.m_pMainWnd->IsWindowVisible()) << "the program runs without a table";
+}
+
+TEST_F(KelvraAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
+{
+    PutStandardTable();
+    m_app.bFailMainFrame = TRUE;
+    EXPECT_FALSE(m_app.InitInstance());
+    EXPECT_EQ(Shown(), (std::vector<std::string>{Text(IDS_BEAM_START_MAINFRAME)}));
+}
+
+// File New always asks for the model. Cancel makes nothing; each radio
+// button shows its model's title, which the new run takes, or the text the
+// user typed over it.
+TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
+{
+    ASSERT_TRUE(Start());
+    FileNew(0, IDCANCEL);
+    EXPECT_EQ(Document(), nullptr);
+    EXPECT_EQ(ShownTitle(), Text(IDS_MODEL_TITLE_STATICS)) << "a statics model first";
+
+    const std::string steel = "Dimensjonering av zedavereda";
+    const struct {
+        int nRadio;
+        const char* pszTyped;
+        std::string title;
+        int nKind;
+    } cases[] = {
+        {IDC_KELVRA_MODEL_STEEL, nullptr, steel, CStaalBjelkeQvRec::kindSteel},
+        {IDC_KELVRA_MODEL_STATICS, nullptr, Text(IDS_MODEL_TITLE_STATICS), CStaalBjelkeQvRec::kindStatics},
+        {IDC_KELVRA_MODEL_STEEL, "Takbjelke B2", "Takbjelke B2", CStaalBjelkeQvRec::kindSteel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.title);
+        FileNew(c.nRadio, IDOK, c.pszTyped);
+        CQvVuradeelkDoc* pDocument = Document();
+        ASSERT_NE(pDocument, nullptr);
+        EXPECT_EQ(ShownTitle(), c.nRadio == IDC_KELVRA_MODEL_STEEL ? steel : Text(IDS_MODEL_TITLE_STATICS));
+        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), c.nKind);
+        EXPECT_EQ(std::string(pDocument->GetTitle()), c.title);
+        EXPECT_FALSE(pDocument->IsModified());
+    }
+    EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 3U);
+}
+
+// "Stålbjelke" makes a steel run without the dialog, and shows as chosen
+// while a steel run is active.
+TEST_F(KelvraAppTest, TheSteelCommandMakesASteelRunAtOnce)
+{
+    ASSERT_TRUE(Start());
+    Choose('m', "St&ålbjelke");
+    EXPECT_TRUE(m_dialogs.GetDialogs().empty());
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    EXPECT_EQ(std::string(Document()->GetTitle()), "Dimensjonering av zedavereda");
+    EXPECT_TRUE(Contains(MenuStates('m'), "St&ålbjelke*"));
+
+    Choose('m', "&Statikk");
+    ASSERT_NE(Document(), nullptr);
+    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindStatics);
+    EXPECT_TRUE(Contains(MenuStates('m'), "St&ålbjelke"));
+}
+
+// The tree of a steel run opens on the run with the program's title; the
+// command "Dimensjonering" is disabled for a statics run.
+TEST_F(KelvraAppTest, TheSteelTreeAndDimensioningOnlyForASteelRun)
+{
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STATICS, IDOK);
+    EXPECT_TRUE(Contains(MenuStates('e'), "-&Dimensjonering"));
+
+    Choose('m', "St&ålbjelke");
+    const std::vector<std::string> texts = TreeTexts();
+    ASSERT_FALSE(texts.empty());
+    EXPECT_EQ(texts.front(), "Dimensjonering av zedavereda");
+    EXPECT_TRUE(Contains(texts, "  Geometri"));
+    EXPECT_TRUE(Contains(texts, "  Laster"));
+    EXPECT_FALSE(Contains(MenuStates('e'), "-&Dimensjonering*"));
+}
+
+// A double click on an item with a check box ticks or clears it; an item
+// without one stays as it is.
+TEST_F(KelvraAppTest, ADoubleClickTogglesACheckMark)
+{
+    ASSERT_TRUE(Start());
+    Choose('m', "St&ålbjelke");
+    CQvStaalBjelkeTreeCView* pTree = Tree();
+    ASSERT_NE(pTree, nullptr);
+    CTreeCtrl& tree = pTree->GetTreeCtrl();
+    const HTREEITEM hRoot = tree.GetRootItem();
+    const HTREEITEM hChecked = tree.GetChildItem(hRoot);
+    const HTREEITEM hPlain = tree.GetNextSiblingItem(hChecked);
+    ASSERT_TRUE(hChecked && hPlain);
+    tree.SetItemState(hChecked, 1);
+    const auto doubleClick = [&tree](HTREEITEM hItem) { ASSERT_TRUE(ClickTreeItem(CTreeItemRef(hItem, &tree), TRUE)); };
+    doubleClick(hChecked);
+    EXPECT_TRUE(tree.GetCheck(hChecked));
+    doubleClick(hChecked);
+    EXPECT_EQ(tree.GetItemState(hChecked), 1);
+    doubleClick(hPlain);
+    EXPECT_EQ(tree.GetItemState(hPlain), 0);
+}
