@@ -3,11 +3,15 @@
 // the graphic pane, and the rebuilding of the result branch of the object
 // tree when a calculation ends. The result diagrams of a second document,
 // 100 spans of 40 sections and 50 combinations: a combination chosen
-// rebuilds its diagrams and paints them.
+// rebuilds its diagrams and paints them. The beam editor: the beam and load
+// figures of 200 spans built, drawn and dragged alone, and a mouse step of a
+// span end dragged in the editor's view of a beam of 100 spans and 300 loads
+// with the repaint of what it changed.
 #include "bench/BeamBenchApp.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
+#include "beamviews/editor/BeamSelectTool.h"
 #include "beamviews/editor/LoadDrawObject.h"
 #include "beamviews/editor/LoadFigure.h"
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
@@ -20,6 +24,7 @@
 #include "drawing/graphics/QvDrawView.h"
 #include "drawing/ClientDCDrawing.h"
 #include "drawing/graphics/QvDrawObject.h"
+#include "drawing/graphics/QvMouseData.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -35,6 +40,7 @@
 #include "statics/app/BjelkeDocument.h"
 #include "statics/app/BjelkeMainFrame.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
@@ -443,6 +449,158 @@ void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
 }
 BENCHMARK(BM_SelectCombinationShowsItsDiagramsAndTable)->Unit(benchmark::kMillisecond)->Iterations(50);
 
+// The beam editor on a third document: a beam of 100 spans of 5 m with 300
+// loads in its load case (a uniform, a point and a trapezoidal load on each
+// span), the load figure over the beam figure in a view of 1000 x 400
+// pixels with the select tool, as the editing frame shows them.
+constexpr int kEditorSpans = 100;
+
+struct SEditorBeam {
+    CBjelkeDocument* pDocument = nullptr;
+    CQvDrawView* pView = nullptr;
+    CBeamFigure* pFigure = nullptr;
+    CLoadFigure* pLoads = nullptr;
+};
+
+// Made once; its view goes before the program ends.
+SEditorBeam g_editorBeam;
+
+void BuildEditorBeam(CStatBjelkQvRec& run)
+{
+    CQvRecordList* pGeometries = run.List(QVL_GEOMETRIES);
+    if (pGeometries->GetCount() == 0)
+        pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
+    CQvRecordList* pMembers = run.List(QVL_MEMBERS);
+    for (int i = 0; i < kEditorSpans; ++i)
+        pMembers->GetRecordAt(pMembers->AddTail())
+            ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+    CQvRecordList* pCases = run.List(QVL_LOADCASES);
+    if (pCases->GetCount() == 0)
+        pCases->AddTail();
+    CQvRecordList* pLoads = pCases->GetAt(0)->GetChildListById(QVL_SINGLELOADS);
+    struct SLoad {
+        int nKind;
+        float x1, extent;
+    };
+    constexpr SLoad kLoads[] = {{CEnkLastQvRec::kindUniform, 0.0f, 5000.0f},
+                                {CEnkLastQvRec::kindPoint, 2500.0f, 0.0f},
+                                {CEnkLastQvRec::kindTrapezoid, 1000.0f, 3000.0f}};
+    for (int i = 0; i < kEditorSpans; ++i)
+        for (const SLoad& l : kLoads) {
+            CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(l.nKind)));
+            pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
+            pLoad->SetFieldFloat(l.x1, CEnkLastQvRec::fldPosition);
+            pLoad->SetFieldFloat(l.extent, CEnkLastQvRec::fldExtent);
+            pLoad->SetFieldFloat(5.0f + float(i % 7), CEnkLastQvRec::fldValue);
+            pLoad->SetFieldFloat(-3.0f, CEnkLastQvRec::fldValue2);
+            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        }
+}
+
+SEditorBeam MakeEditorBeam(CBenchApp& app)
+{
+    SEditorBeam beam;
+    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
+    app.StartProgramKind(CBjelkeApp::kStaticsKind);
+    CUiSession::ProcessPendingEvents();
+    if (!app.Frame() || app.Frame() == pFirst)
+        return beam;
+    beam.pDocument = app.Document();
+    BuildEditorBeam(*beam.pDocument->GetRun());
+    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
+    beam.pView = new CQvDrawView;
+    CCreateContext context;
+    context.m_pCurrentDoc = beam.pDocument;
+    beam.pView->Create(nullptr, WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1000, 400}, nullptr, 0, &context);
+    beam.pView->MoveWindow(0, 0, 1000, 400);
+    beam.pView->SetViewFlags(CQvDrawView::kGridX | kBeamGeometryEditable | kBeamLoadsEditable | kBeamLoadsShown);
+    beam.pView->SetSnap(TRUE);
+    beam.pView->SetGridStep(100.0f);
+    // The load figure stands on top.
+    beam.pLoads = new CLoadFigure(5000.0f, 50000.0f, 500.0f);
+    beam.pView->AddFigure(beam.pLoads);
+    beam.pFigure = new CBeamFigure(5000.0f, 50000.0f, 500.0f, FALSE);
+    beam.pView->AddFigure(beam.pFigure);
+    beam.pFigure->CreateSpreadInfos();
+    beam.pFigure->SetLoadFigure(beam.pLoads);
+    beam.pFigure->BuildObjects();
+    beam.pLoads->CreateSpreadInfos();
+    beam.pLoads->SetLoadCase(beam.pDocument->GetRun()->List(QVL_LOADCASES)->GetAt(0));
+    beam.pView->OnInitialUpdate();
+    beam.pView->SetTool(new CBeamSelectTool, TRUE);
+    for (int i = 0; i < 20; ++i)
+        CUiSession::ProcessPendingEvents();
+    beam.pView->UpdateWindow();
+    return beam;
+}
+
+void Press(CQvDrawView* pView, POINT point)
+{
+    pView->SendMessage(QVM_DEFERREDLBUTTONDOWN, 0,
+                       reinterpret_cast<LPARAM>(new CQvMouseData(MK_LBUTTON, point.x, point.y)));
+}
+
+void MoveTo(CQvDrawView* pView, POINT point, UINT nKeys = MK_LBUTTON)
+{
+    pView->SendMessage(WM_MOUSEMOVE, nKeys, MAKELPARAM(WORD(point.x), WORD(point.y)));
+}
+
+void Release(CQvDrawView* pView, POINT point)
+{
+    pView->SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(WORD(point.x), WORD(point.y)));
+}
+
+// One mouse step of a drag of the first span's end by its handle: the
+// select tool stretches the span, every later support and load follows,
+// and the view repaints what changed.
+void BM_SpanEndDragStep100Spans300Loads(benchmark::State& state)
+{
+    CBenchApp* pApp = App();
+    if (pApp && !g_editorBeam.pDocument)
+        g_editorBeam = MakeEditorBeam(*pApp);
+    const SEditorBeam& beam = g_editorBeam;
+    if (!beam.pView) {
+        state.SkipWithError("no beam in the editor");
+        return;
+    }
+    if (beam.pFigure->GetSpanCount() != kEditorSpans || beam.pLoads->GetLoadCount() != 3 * kEditorSpans) {
+        state.SkipWithError("the editor does not show 100 spans and 300 loads");
+        return;
+    }
+    CQvDrawView* pView = beam.pView;
+    const POINT body = beam.pFigure->FigureToDevice(CQvPoint(2500.0f, -75.0f));
+    Press(pView, body);
+    Release(pView, body);
+    CQvDrawObject* pBody = beam.pFigure->GetSpanAt(0)->FindDrawObject(0);
+    if (beam.pFigure->GetSelectionCount() != 1 || !pBody) {
+        state.SkipWithError("the first span is not selected");
+        return;
+    }
+    pView->UpdateWindow();
+    const POINT corner = pBody->GetHandle(3);
+    POINT point{corner.x + 2, corner.y + 2};
+    Press(pView, point);
+    // The first move starts the drag.
+    point.x += 10;
+    MoveTo(pView, point);
+    pView->UpdateWindow();
+    const float before = beam.pFigure->GetSpanAt(kEditorSpans - 1)->GetStartX();
+    int step = 7;
+    for (auto _ : state) {
+        point.x += step;
+        step = -step;
+        MoveTo(pView, point);
+        pView->UpdateWindow();
+    }
+    point.x += 7;
+    MoveTo(pView, point);
+    if (beam.pFigure->GetSpanAt(kEditorSpans - 1)->GetStartX() == before)
+        state.SkipWithError("the later supports did not follow");
+    Release(pView, point);
+    pView->UpdateWindow();
+}
+BENCHMARK(BM_SpanEndDragStep100Spans300Loads)->Unit(benchmark::kMillisecond)->Iterations(200);
+
 // The load figure of a load case with a load on each of the 200 spans,
 // uniform, point and trapezoidal loads in turn: building it, drawing it,
 // and one mouse step of a load moved along the beam.
@@ -532,6 +690,8 @@ int main(int argc, char** argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     g_pFigure.reset();
+    if (g_editorBeam.pView)
+        g_editorBeam.pView->DestroyWindow();
     if (g_diagramBeam.pView)
         g_diagramBeam.pView->DestroyWindow();
     g_pApp.reset();

@@ -1,12 +1,10 @@
 #include "beamviews/editor/AvsnittDrawTool.h"
 
-#include "beamviews/editor/AvsnittFigure.h"
 #include "beamviews/editor/AvsnittFigObj.h"
+#include "beamviews/editor/AvsnittFigure.h"
+#include "beamviews/editor/ToolCursors.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvDrawView.h"
-#include "platform/ui/mouse/Cursor.h"
-#include "resources/beameditor_resourcesIds.h"
-#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 
@@ -18,15 +16,6 @@ namespace {
 constexpr float kStep = 100.0f;
 
 } // namespace
-
-CAvsnittDrawTool::CAvsnittDrawTool()
-{
-    static const bool registered = [] {
-        RegisterCursorResource(IDC_KB_SEGMENT_TOOL, IDC_SIZEWE);
-        return true;
-    }();
-    (void)registered;
-}
 
 CAvsnittFigure* CAvsnittDrawTool::GetSegmentFigure() const
 {
@@ -115,10 +104,5 @@ void CAvsnittDrawTool::OnLButtonUp(UINT nFlags, POINT point)
 
 BOOL CAvsnittDrawTool::OnSetCursor(POINT)
 {
-    const UINT nCursor = GetSegmentFigure() ? UINT(IDC_KB_SEGMENT_TOOL) : UINT(IDC_QV_DRAW_TOOL);
-    HCURSOR hCursor = LoadCursorResource(nCursor);
-    if (!hCursor)
-        return FALSE;
-    SetCursor(hCursor);
-    return TRUE;
+    return ShowToolCursor(GetSegmentFigure() != nullptr, SegmentToolCursor());
 }

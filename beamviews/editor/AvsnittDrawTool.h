@@ -12,8 +12,6 @@ class CAvsnittDrawTool : public CQvDrawTool {
 public:
     enum EState : int { stateIdle = 0, statePressed = 1, stateLeft = 2, stateRight = 3 };
 
-    CAvsnittDrawTool();
-
     void OnLButtonDown(UINT nFlags, POINT point) override;
     void OnLButtonUp(UINT nFlags, POINT point) override;
     void OnMouseMove(UINT nFlags, POINT point) override;

@@ -1,10 +1,8 @@
 #include "beamviews/editor/LeddDrawTool.h"
 
 #include "beamviews/editor/AvsnittFigure.h"
+#include "beamviews/editor/ToolCursors.h"
 #include "drawing/graphics/QvDrawView.h"
-#include "platform/ui/mouse/Cursor.h"
-#include "resources/beameditor_resourcesIds.h"
-#include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CLeddDrawTool, CQvDrawTool)
 
@@ -20,15 +18,6 @@ CAvsnittFigure* SegmentFigureOf(CQvDrawView* pView)
 
 } // namespace
 
-CLeddDrawTool::CLeddDrawTool()
-{
-    static const bool registered = [] {
-        RegisterCursorResource(IDC_KB_HINGE_TOOL, IDC_SIZENS);
-        return true;
-    }();
-    (void)registered;
-}
-
 void CLeddDrawTool::OnLButtonDown(UINT nFlags, POINT point)
 {
     CAvsnittFigure* pFigure = SegmentFigureOf(GetView());
@@ -41,9 +30,5 @@ void CLeddDrawTool::OnLButtonDown(UINT nFlags, POINT point)
 
 BOOL CLeddDrawTool::OnSetCursor(POINT)
 {
-    HCURSOR hCursor = LoadCursorResource(SegmentFigureOf(GetView()) ? UINT(IDC_KB_HINGE_TOOL) : UINT(IDC_QV_DRAW_TOOL));
-    if (!hCursor)
-        return FALSE;
-    SetCursor(hCursor);
-    return TRUE;
+    return ShowToolCursor(SegmentFigureOf(GetView()) != nullptr, HingeToolCursor());
 }

@@ -7,7 +7,6 @@
 class CLeddDrawTool : public CQvDrawTool {
     DECLARE_DYNAMIC(CLeddDrawTool)
 public:
-    CLeddDrawTool();
     void OnLButtonDown(UINT nFlags, POINT point) override;
     BOOL OnSetCursor(POINT point) override;
 };

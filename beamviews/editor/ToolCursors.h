@@ -1,8 +1,7 @@
 #pragma once
-// The cursors of the beam editor's tools by kind: each cursor resource is
-// shown as a standard shape (supports and the section tool a cross hair
-// or an I-beam, loads the arrows of their direction), registered on the
-// first use and kept for the program's life.
+// The cursors of the beam editor's tools: each tool's own picture from the
+// editor's cursor resources, loaded at the first use and kept for the
+// program's life.
 
 #include "platform/ui/mouse/Cursor.h"
 
@@ -12,6 +11,9 @@ HCURSOR SupportToolCursor(int nKind);
 HCURSOR SectionToolCursor();
 // The cursor of the load tool of a load type; none without one.
 HCURSOR LoadToolCursor(int nType);
+// The cursors of the segment and hinge tools.
+HCURSOR SegmentToolCursor();
+HCURSOR HingeToolCursor();
 // The framework's shared tool cursor, for a figure a tool does not serve.
 HCURSOR SharedToolCursor();
 // Shows the tool's cursor over a figure it serves, else the shared one;

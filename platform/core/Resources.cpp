@@ -1,5 +1,6 @@
 #include "platform/core/Resources.h"
 
+#include "platform/core/CursorResource.h"
 #include "platform/core/StringTable.h"
 
 #include <algorithm>
@@ -47,4 +48,12 @@ const QvDialogResource* CResources::FindDialog(UINT nID)
 const QvBitmapResource* CResources::FindBitmap(UINT nID)
 {
     return Find(nID, &CResourceModule::m_bitmaps, &CResourceModule::m_nBitmaps);
+}
+
+const QvCursorResource* CResources::FindCursor(UINT nID)
+{
+    for (const CResourceModule* pModule : CStringTable::GetModules())
+        if (const QvCursorResource* pCursor = CCursorTable::Find(*pModule, nID))
+            return pCursor;
+    return nullptr;
 }

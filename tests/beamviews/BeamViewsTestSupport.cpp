@@ -1,5 +1,6 @@
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
+#include "drawing/print/QvPrintView.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -59,6 +60,9 @@ CBeamViewsTestApp::CBeamViewsTestApp(std::string startDirectory, const CRuntimeC
       m_segmentResources(QvBeamSegmentsResources()), m_resultResources(QvBeamResultsResources()),
       m_envelopeResources(QvBeamEnvelopesResources())
 {
+    // The main window makes its hidden print view by this class's name (File,
+    // Print): the reference keeps the class in the program.
+    RUNTIME_CLASS(CQvPrintView);
 }
 
 CBeamViewsTestApp::~CBeamViewsTestApp()

@@ -1,5 +1,6 @@
 // The resource compiler: reading every kind of resource script entry, faults
 // that name file and line, and the code it writes for the programs.
+#include "platform/core/CursorResource.h"
 #include "platform/core/Resources.h"
 #include "platform/core/StringTable.h"
 #include "platform/core/VirtualKeys.h"
@@ -163,6 +164,43 @@ TEST(ResourceScriptTest, ReadsToolBarsOverEmbeddedBitmaps)
     } catch (const ResourceScriptError& e) {
         EXPECT_EQ(e.Line(), 2);
         EXPECT_EQ(e.Message(), "cannot read missing.bmp: No such file");
+    }
+}
+
+// A cursor's picture is embedded with its hot spot, which lies in the
+// largest picture a cursor may have.
+TEST(ResourceScriptTest, ReadsCursorsWithTheirHotSpots)
+{
+    const ScriptFileLoader loader = [](const std::string&) { return std::string("/* XPM */"); };
+    const ResourceScript script =
+        ParseResourceScript("CURSOR IDC_PEN 150 \"cursors/pen.xpm\", 3, 255\nCURSOR 151 \"b.xpm\", 0, 0\n", "test.vres",
+                            loader);
+    ASSERT_EQ(script.cursors.size(), 2u);
+    EXPECT_EQ(script.cursors[0].id, 150u);
+    EXPECT_EQ(script.cursors[0].path, "cursors/pen.xpm");
+    EXPECT_EQ(script.cursors[0].bytes, "/* XPM */");
+    EXPECT_EQ(script.cursors[0].xHotSpot, 3);
+    EXPECT_EQ(script.cursors[0].yHotSpot, 255);
+    EXPECT_EQ(script.symbols.at("IDC_PEN"), 150u);
+
+    const struct {
+        const char* pszScript;
+        const char* pszMessage;
+    } faults[] = {
+        {"CURSOR 2 \"a.xpm\"", "expected ',' after the file of the CURSOR"},
+        {"CURSOR 2 \"a.xpm\", 1", "expected ',' after the hot spot's x"},
+        {"CURSOR 2 \"a.xpm\", 256, 0", "hot spot x 256 out of range 0..255"},
+        {"CURSOR 2 \"a.xpm\", 0, -1", "hot spot y -1 out of range 0..255"},
+        {"CURSOR 2 \"a.xpm\", 0, 0\nCURSOR 2 \"b.xpm\", 0, 0", "duplicate CURSOR id 2 (first on line 1)"},
+    };
+    for (const auto& f : faults) {
+        SCOPED_TRACE(f.pszScript);
+        try {
+            ParseResourceScript(f.pszScript, "test.vres", loader);
+            ADD_FAILURE() << "no fault reported";
+        } catch (const ResourceScriptError& e) {
+            EXPECT_EQ(e.Message(), f.pszMessage);
+        }
     }
 }
 
@@ -350,6 +388,8 @@ TEST(ResourceScriptTest, FaultsNameFileAndLine)
         {"BITMAP 2 \"a.bmp\"", 1, "cannot read a.bmp: no files here"},
         {"BITMAP 2 \"/etc/passwd\"", 1, "the file of a BITMAP is relative to the script"},
         {"BITMAP 2", 1, "expected the file of the BITMAP"},
+        {"CURSOR 2 \"a.xpm\", 0, 0", 1, "cannot read a.xpm: no files here"},
+        {"CURSOR 2 \"/a.xpm\", 0, 0", 1, "the file of a CURSOR is relative to the script"},
         // Dialogs
         {"DIALOG 5, 0, 0, 10, 10\nBEGIN\n EDIT \"\", 7, 0, 0, 1, 1\n EDIT \"\", 7, 0, 0, 1, 1\nEND", 4,
          "duplicate control id 7 (first on line 3)"},
@@ -542,6 +582,12 @@ TEST(ResourceCodeTest, CompiledModuleFindsEveryKindById)
     const std::string bytes(reinterpret_cast<const char*>(bitmap->bytes), bitmap->size);
     EXPECT_EQ(bytes.rfind("/* XPM */\n", 0), 0u);
     EXPECT_EQ(bytes.substr(bytes.size() - 3), "};\n");
+
+    const QvCursorResource* cursor = CResources::FindCursor(IDC_TEST_CURSOR);
+    ASSERT_NE(cursor, nullptr);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(cursor->bytes), cursor->size), bytes);
+    EXPECT_EQ(cursor->xHotSpot, 3);
+    EXPECT_EQ(cursor->yHotSpot, 1);
 
     const QvDialogResource* dialog = CResources::FindDialog(IDD_TEST);
     ASSERT_NE(dialog, nullptr);

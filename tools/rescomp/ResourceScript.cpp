@@ -1,6 +1,7 @@
 #include "tools/rescomp/ResourceScript.h"
 
 #include "platform/core/CodePage.h"
+#include "platform/core/CursorResource.h"
 #include "platform/core/ResourceModule.h"
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/WindowDefs.h"
@@ -354,7 +355,7 @@ private:
             {"STRINGTABLE", &Parser::ParseStringTable}, {"MENU", &Parser::ParseMenu},
             {"ACCELERATORS", &Parser::ParseAccelerators}, {"TOOLBAR", &Parser::ParseToolBar},
             {"DIALOG", &Parser::ParseDialog},           {"BITMAP", &Parser::ParseBitmap},
-            {"SYMBOLS", &Parser::ParseSymbols},
+            {"CURSOR", &Parser::ParseCursor},           {"SYMBOLS", &Parser::ParseSymbols},
         };
         for (const Block& block : kBlocks)
             if (block.keyword == keyword)
@@ -703,22 +704,43 @@ private:
         bitmap.line = blockLine;
         bitmap.id = ParseId("the id of the BITMAP");
         CheckUnique(m_bitmapLines, bitmap.id, blockLine, "BITMAP");
+        ReadFileOf("BITMAP", bitmap.path, bitmap.bytes);
+        m_script.bitmaps.push_back(std::move(bitmap));
+    }
+
+    // CURSOR id "file", x, y
+    void ParseCursor(int blockLine)
+    {
+        ScriptCursor cursor;
+        cursor.line = blockLine;
+        cursor.id = ParseId("the id of the CURSOR");
+        CheckUnique(m_cursorLines, cursor.id, blockLine, "CURSOR");
+        ReadFileOf("CURSOR", cursor.path, cursor.bytes);
+        ExpectComma("the file of the CURSOR");
+        cursor.xHotSpot = ExpectInt("hot spot x", 0, int(QV_MAX_CURSOR_SIDE) - 1);
+        ExpectComma("the hot spot's x");
+        cursor.yHotSpot = ExpectInt("hot spot y", 0, int(QV_MAX_CURSOR_SIDE) - 1);
+        m_script.cursors.push_back(std::move(cursor));
+    }
+
+    // The quoted file of a block, relative to the script, and its bytes.
+    void ReadFileOf(const std::string& keyword, std::string& rPath, std::string& rBytes)
+    {
         const Token path = m_lexer.Next();
         if (path.kind != TokenKind::Text || path.value.empty())
-            m_lexer.Fail(path.line, "expected the file of the BITMAP");
+            m_lexer.Fail(path.line, "expected the file of the " + keyword);
         if (path.value.front() == '/')
-            m_lexer.Fail(path.line, "the file of a BITMAP is relative to the script");
+            m_lexer.Fail(path.line, "the file of a " + keyword + " is relative to the script");
         if (!m_loader)
             m_lexer.Fail(path.line, "cannot read " + path.value + ": no files here");
         try {
-            bitmap.bytes = m_loader(path.value);
+            rBytes = m_loader(path.value);
         } catch (const std::exception& e) {
             m_lexer.Fail(path.line, "cannot read " + path.value + ": " + e.what());
         }
-        if (bitmap.bytes.empty())
+        if (rBytes.empty())
             m_lexer.Fail(path.line, path.value + " is empty");
-        bitmap.path = path.value;
-        m_script.bitmaps.push_back(std::move(bitmap));
+        rPath = path.value;
     }
 
     // DIALOG id, x, y, cx, cy [CAPTION "text"] [FONT size, "face"]
@@ -890,6 +912,7 @@ private:
     std::map<unsigned, int> m_toolBarLines;
     std::map<unsigned, int> m_dialogLines;
     std::map<unsigned, int> m_bitmapLines;
+    std::map<unsigned, int> m_cursorLines;
     std::map<std::string, int, std::less<>> m_symbolLines; // symbol -> line of its definition
 };
 

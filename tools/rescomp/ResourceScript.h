@@ -34,6 +34,8 @@
 //
 //     BITMAP IDR_MAIN "main.bmp"        // relative to the script, embedded
 //
+//     CURSOR IDC_PEN 150 "pen.xpm", 3, 28   // a picture and its hot spot (x, y)
+//
 //     SYMBOLS                           // ids that have no resource here
 //     BEGIN
 //         ID_DOCUMENT_INFO   26000
@@ -169,6 +171,16 @@ struct ScriptBitmap {
     int line = 0;
 };
 
+// A cursor: its picture's file, embedded, and the hot spot in the picture.
+struct ScriptCursor {
+    unsigned id = 0;
+    std::string path;
+    std::string bytes;
+    int xHotSpot = 0;
+    int yHotSpot = 0;
+    int line = 0;
+};
+
 struct ResourceScript {
     std::vector<ScriptString> strings; // in script order
     std::vector<ScriptMenu> menus;
@@ -176,6 +188,7 @@ struct ResourceScript {
     std::vector<ScriptToolBar> toolBars;
     std::vector<ScriptDialog> dialogs;
     std::vector<ScriptBitmap> bitmaps;
+    std::vector<ScriptCursor> cursors;
     // Every symbol the script defines, whatever block defines it.
     ScriptSymbols symbols;
 };
@@ -192,12 +205,12 @@ private:
     std::string m_message;
 };
 
-// Reads a file that a BITMAP names (a path relative to the script) and
+// Reads a file that a BITMAP or a CURSOR names (a path relative to the script) and
 // returns its bytes; throws std::runtime_error with a short reason.
 using ScriptFileLoader = std::function<std::string(const std::string& path)>;
 
 // Parses the script text; fileName only names the script in faults. Without
-// a loader a BITMAP block is a fault. The imported symbols may be used but
+// a loader a BITMAP or CURSOR block is a fault. The imported symbols may be used but
 // not defined again.
 ResourceScript ParseResourceScript(std::string_view text, const std::string& fileName,
                                    const ScriptFileLoader& loader = {}, const ScriptSymbols& imported = {});

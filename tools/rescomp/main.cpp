@@ -1,7 +1,7 @@
 // rescomp <script.vres> <out.cpp> <out.h> <function> [<out.d>] [--import <ids.h>]...
 // Compiles a resource script into C++. A faulty script fails the build with
 // "file:line: message" and leaves no output behind. The optional depfile
-// names the files that the script's bitmaps were read from. Each imported
+// names the files that the script's bitmaps and cursors were read from. Each imported
 // header is the generated header of a script this one builds on: the script
 // may use its symbols, and the new header includes it (as
 // "resources/<name>", where every generated header lives).
@@ -19,8 +19,8 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A resource script is a hand-written text file and a bitmap a small image;
-// anything larger is a mistake.
+// A resource script is a hand-written text file and a bitmap or a cursor a
+// small image; anything larger is a mistake.
 constexpr std::uintmax_t kMaxFileBytes = 16u << 20;
 
 // The file's bytes; the reason alone in the exception.

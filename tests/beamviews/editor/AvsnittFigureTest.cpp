@@ -13,6 +13,8 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
+#include "platform/ui/UiTestCursor.h"
+#include "resources/beameditor_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
@@ -123,6 +125,22 @@ TEST_F(AvsnittFigureTest, OneSegmentHasNoHandlesAndAClickSplitsIt)
     Document()->GetUndoList()->Undo();
     EXPECT_EQ(Segments(), (Ranges{{0, 6000}}));
     EXPECT_EQ(Shown(), Segments());
+}
+
+// Over the segment figure the segment and hinge tools show their pictures.
+TEST_F(AvsnittFigureTest, TheToolsShowTheirPicturesOverTheSegments)
+{
+    const std::pair<CQvDrawTool*, UINT> tools[] = {{&segmentTool, IDC_KB_SEGMENT_TOOL}, {&hingeTool, IDC_KB_HINGE_TOOL}};
+    ShowSegments(&segmentTool, TRUE);
+    for (const auto& [pTool, nCursor] : tools) {
+        SCOPED_TRACE(nCursor);
+        pSegmentView->SetTool(pTool, FALSE);
+        CUiTest::MouseMove(pSegmentView, POINT{500, 150});
+        const HCURSOR hCursor = CUiTestCursor::ClientCursor(pSegmentView);
+        ASSERT_NE(hCursor, nullptr);
+        EXPECT_EQ(hCursor, LoadCursorResource(nCursor));
+        EXPECT_TRUE(GetCursorPicture(hCursor, nullptr, nullptr));
+    }
 }
 
 // Drags of the segment tool over a span of 6000.

@@ -4,9 +4,11 @@
 // the tools' cursors.
 #include "tests/beamviews/editor/LoadEditorTestSupport.h"
 
+#include "beamviews/editor/AvsnittDrawTool.h"
 #include "beamviews/editor/BeamDrawTool.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamSelectTool.h"
+#include "beamviews/editor/LeddDrawTool.h"
 #include "beamviews/editor/LoadDrawObject.h"
 #include "beamviews/editor/LoadDrawTool.h"
 #include "beamviews/editor/SupportFigObj.h"
@@ -14,6 +16,7 @@
 #include "beamviews/editor/TrapLoadDrawTool.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/ui/UiTestCursor.h"
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/beamloadfigure_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
@@ -22,6 +25,8 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -195,10 +200,70 @@ TEST_F(BeamToolsTest, ToolCursors)
         pView->SetCurrentFigure(c.bOverBeam ? static_cast<CQvFigure*>(pFigure) : pLoads);
         SetCursor(nullptr);
         EXPECT_EQ(c.pTool->OnSetCursor(POINT{10, 10}), c.bAnswer);
-        // The tools register their cursors when first asked.
+        // The tools load their cursors when first asked.
         if (c.bAnswer) {
             ASSERT_NE(LoadCursorResource(c.nCursor), nullptr);
             EXPECT_EQ(GetCursor(), LoadCursorResource(c.nCursor));
+        }
+    }
+    pView->SetTool(nullptr, FALSE);
+}
+
+// Moved over the view, every tool shows its own picture over the figure it
+// serves and the shared tool cursor over the other one.
+TEST_F(BeamToolsTest, EachToolShowsItsPictureWhereTheMouseIs)
+{
+    Show(nullptr);
+    pView->UpdateWindow();
+    struct SCase {
+        const char* pszName;
+        std::unique_ptr<CQvDrawTool> pTool;
+        UINT nOverBeam;
+        UINT nOverLoads;
+    };
+    const auto support = [](int nKind) { return std::make_unique<CBeamDrawTool>(nKind); };
+    const auto load = [](int nType) { return std::make_unique<CLoadDrawTool>(nType); };
+    const UINT shared = IDC_QV_DRAW_TOOL;
+    SCase cases[] = {
+        {"free end", support(Node::kindCantilever), IDC_KB_SUPPORT_CANTILEVER, shared},
+        {"simple", support(Node::kindSimple), IDC_KB_SUPPORT_SIMPLE, shared},
+        {"column below", support(Node::kindColumnBelow), IDC_KB_SUPPORT_COLUMN_BELOW, shared},
+        {"column above", support(Node::kindColumnAbove), IDC_KB_SUPPORT_COLUMN_ABOVE, shared},
+        {"columns", support(Node::kindColumns), IDC_KB_SUPPORT_COLUMNS, shared},
+        {"fixed", support(Node::kindFixed), IDC_KB_SUPPORT_FIXED, shared},
+        {"roller", support(Node::kindRoller), IDC_KB_SUPPORT_ROLLER, shared},
+        {"lateral", support(Node::kindLateral), IDC_KB_SUPPORT_LATERAL, shared},
+        {"user", support(Node::kindUser), IDC_KB_SUPPORT_USER, shared},
+        {"section", std::make_unique<CBeamTvsnTool>(0), IDC_KB_STANDARD_SECTION, shared},
+        {"uniform", load(CEnkLastQvRec::kindUniform), shared, IDC_KB_LOAD_UNIFORM},
+        {"point", load(CEnkLastQvRec::kindPoint), shared, IDC_KB_LOAD_POINT},
+        {"moment", load(CEnkLastQvRec::kindMoment), shared, IDC_KB_LOAD_MOMENT},
+        {"normal force", load(CEnkLastQvRec::kindNormalForce), shared, IDC_KB_LOAD_NORMAL_FORCE},
+        {"trapezoid", std::make_unique<CTrapLoadDrawTool>(), shared, IDC_KB_LOAD_TRAPEZOID},
+        {"segments", std::make_unique<CAvsnittDrawTool>(), shared, shared},
+        {"hinges", std::make_unique<CLeddDrawTool>(), shared, shared},
+    };
+    // The cursor is asked for before the view follows the mouse into
+    // another figure: each place is visited twice.
+    const auto shownAt = [&](POINT point) {
+        CUiTest::MouseMove(pView, point);
+        CUiTest::MouseMove(pView, point);
+        return CUiTestCursor::ClientCursor(pView);
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pView->SetTool(c.pTool.get(), FALSE);
+        EXPECT_EQ(shownAt(Device(5000, -75)), LoadCursorResource(c.nOverBeam));
+        EXPECT_EQ(shownAt(At(5000, 1000)), LoadCursorResource(c.nOverLoads));
+        const UINT nOwn = c.nOverBeam == shared ? c.nOverLoads : c.nOverBeam;
+        SIZE size{};
+        POINT hotSpot{};
+        if (nOwn != shared) {
+            ASSERT_TRUE(GetCursorPicture(LoadCursorResource(nOwn), &size, &hotSpot));
+            EXPECT_EQ(size.cx, 32);
+            EXPECT_EQ(size.cy, 32);
+            EXPECT_EQ(hotSpot.x, 6);
+            EXPECT_EQ(hotSpot.y, 6);
         }
     }
     pView->SetTool(nullptr, FALSE);

@@ -15,7 +15,10 @@
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+#include "platform/ui/print/PrintDialog.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/support/PdfPages.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -84,6 +87,30 @@ protected:
         return pFile;
     }
 
+    // A second load case with a point load of 20 in the middle of span 2,
+    // and the printout's beam and load figures asked for; the case.
+    CLastQvRec* PointLoadCase()
+    {
+        CStatBjelkQvRec* pRun = Document()->GetRun();
+        LoadCase("Punktlast", 0.0f);
+        CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+        auto* pPointCase = pCases->GetCount() == 2 ? dynamic_cast<CLastQvRec*>(pCases->GetAt(1)) : nullptr;
+        if (!pPointCase)
+            return nullptr;
+        CQvRecordList* pPointLoads = pPointCase->GetChildListById(QVL_SINGLELOADS);
+        pPointLoads->RemoveAll();
+        CQvRecord* pPoint =
+            pPointLoads->GetRecordAt(pPointLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindPoint)));
+        pPoint->SetFieldRecord(pRun->List(QVL_MEMBERS)->GetAt(1), CEnkLastQvRec::fldMember);
+        pPoint->SetFieldFloat(2500.0f, CEnkLastQvRec::fldPosition);
+        pPoint->SetFieldFloat(20.0f, CEnkLastQvRec::fldValue);
+        pPoint->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        CStaBjeUtsRec* pSettings = pRun->GetPrintSettings();
+        pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldLoadFigures);
+        pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldGeometryFigure);
+        return pPointCase;
+    }
+
     CKombQvRec* pUltimate = nullptr;
 };
 
@@ -130,23 +157,9 @@ TEST_F(MinMaxFigurePrinterTest, DiagramsAreFiguresOfTheBeam)
 // numbers and the loads' outlines.
 TEST_F(MinMaxFigurePrinterTest, InputFiguresAreTheEditorsFigures)
 {
-    CStatBjelkQvRec* pRun = Document()->GetRun();
-    LoadCase("Punktlast", 0.0f);
-    CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
-    ASSERT_EQ(pCases->GetCount(), 2);
-    auto* pPointCase = dynamic_cast<CLastQvRec*>(pCases->GetAt(1));
+    CLastQvRec* pPointCase = PointLoadCase();
     ASSERT_NE(pPointCase, nullptr);
-    CQvRecordList* pPointLoads = pPointCase->GetChildListById(QVL_SINGLELOADS);
-    pPointLoads->RemoveAll();
-    CQvRecord* pPoint =
-        pPointLoads->GetRecordAt(pPointLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindPoint)));
-    pPoint->SetFieldRecord(pRun->List(QVL_MEMBERS)->GetAt(1), CEnkLastQvRec::fldMember);
-    pPoint->SetFieldFloat(2500.0f, CEnkLastQvRec::fldPosition);
-    pPoint->SetFieldFloat(20.0f, CEnkLastQvRec::fldValue);
-    pPoint->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-    CStaBjeUtsRec* pSettings = pRun->GetPrintSettings();
-    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldLoadFigures);
-    pSettings->SetFieldBool(TRUE, CStaBjeUtsRec::fldGeometryFigure);
+    CQvRecordList* pCases = Document()->GetRun()->List(QVL_LOADCASES);
     const std::vector<std::string> spans = {"(1)", "4000", "(2)", "5000", "(3)", "6000"};
     const std::vector<std::string> nodes = {"1", "2", "3", "4"};
     for (const bool bPrinter : {true, false}) {
@@ -183,4 +196,32 @@ TEST_F(MinMaxFigurePrinterTest, InputFiguresAreTheEditorsFigures)
         }
         EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
     }
+}
+
+// The printout printed into a PDF file through File, Print, as the user
+// prints it: its pages carry ink, the beam's spans are numbered with their
+// lengths and the point load labelled. The pages are kept as pictures in
+// the screenshots folder for a person to look at.
+TEST_F(MinMaxFigurePrinterTest, PrintedThroughTheFileMenuIntoAPdfFile)
+{
+    ASSERT_NE(PointLoadCase(), nullptr);
+    const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+    std::filesystem::create_directories(folder);
+    ScratchDir grey;
+    const std::string pdf = (folder / "StaticsPrintout.pdf").string();
+    std::filesystem::remove(pdf);
+    dialogs.Script([pdf](CDialog& dialog) {
+        dynamic_cast<CPrintDialog&>(dialog).SetOutputFile(pdf.c_str());
+        return IDOK;
+    });
+    Choose('f', "Skriv &ut...\tCtrl+P");
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (responder.GetCount() ? responder.GetLast().text.c_str() : "");
+
+    const std::vector<double> ink = PageInk(pdf, (folder / "statics_printout").string(), grey.path());
+    ASSERT_GE(ink.size(), 2u) << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        EXPECT_GT(ink[i], 0.002) << "page " << i + 1;
+    const std::string text = PdfText(pdf);
+    for (const char* pszText : {"(1)", "4000", "(2)", "5000", "(3)", "6000", "20,0"})
+        EXPECT_NE(text.find(pszText), std::string::npos) << pszText << "\n" << text;
 }

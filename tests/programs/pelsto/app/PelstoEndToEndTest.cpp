@@ -31,6 +31,7 @@
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/support/PdfPages.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -38,9 +39,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -53,37 +52,6 @@ public:
     ~CPelstoUserApp() override { CloseAllDocuments(FALSE); }
     CMainFrame* Main() const { return static_cast<CMainFrame*>(m_pMainWnd); }
 };
-
-// The output of a command line, empty when it could not run.
-std::string Output(const std::string& command)
-{
-    std::string text;
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe)
-        return text;
-    char buffer[4096];
-    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
-        text.append(buffer, n);
-    return text;
-}
-
-// The share of a grey picture (binary PGM) darker than white.
-double InkShare(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    std::string magic;
-    int cx = 0, cy = 0, maxValue = 0;
-    in >> magic >> cx >> cy >> maxValue;
-    in.get();
-    if (magic != "P5" || cx <= 0 || cy <= 0 || maxValue != 255)
-        return -1.0;
-    std::vector<char> pixels(std::size_t(cx) * std::size_t(cy));
-    in.read(pixels.data(), std::streamsize(pixels.size()));
-    long ink = 0;
-    for (const char pixel : pixels)
-        ink += static_cast<unsigned char>(pixel) < 250;
-    return double(ink) / double(pixels.size());
-}
 
 class PelstoEndToEndTest : public testing::Test {
 protected:
@@ -291,17 +259,11 @@ TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
 
     // The pages as pictures: each has ink. The report's parts in order.
     const std::string pages = kShots + "/pelsto_e2e_report";
-    ASSERT_EQ(Output("pdftoppm -r 60 -png '" + pdf + "' '" + pages + "' && echo ok"), "ok\n")
-        << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
-    ASSERT_EQ(Output("pdftoppm -r 20 -gray '" + pdf + "' '" + m_dir.path() + "/page' && echo ok"), "ok\n");
-    int nPages = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(m_dir.path()))
-        if (entry.path().extension() == ".pgm") {
-            ++nPages;
-            EXPECT_GT(InkShare(entry.path().string()), 0.002) << entry.path();
-        }
-    EXPECT_GE(nPages, 1);
-    const std::string text = Output("pdftotext -layout '" + pdf + "' -");
+    const std::vector<double> ink = PageInk(pdf, pages, m_dir.path());
+    ASSERT_GE(ink.size(), 1u) << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        EXPECT_GT(ink[i], 0.002) << "page " << i + 1;
+    const std::string text = PdfText(pdf);
     std::size_t at = 0;
     for (const char* pszPart : {"Materialdata", "S355", "Geometri", "HEA 200", "Lastvirkninger", "Resultater",
                                 "Tverrsnittskontroll", "Knekkingskontroll", "Knekking om horisontal akse",

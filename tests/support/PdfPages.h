@@ -1,0 +1,68 @@
+#pragma once
+// A printed PDF file looked at: its pages rendered by pdftoppm and its text
+// read by pdftotext (poppler-utils; scripts/install-deps installs them).
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <vector>
+
+// The output of a command line, empty when it could not run.
+inline std::string CommandOutput(const std::string& command)
+{
+    std::string text;
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe)
+        return text;
+    char buffer[4096];
+    for (std::size_t n; (n = std::fread(buffer, 1, sizeof buffer, pipe.get())) > 0;)
+        text.append(buffer, n);
+    return text;
+}
+
+// The share of a grey picture (binary PGM) darker than white; -1 for
+// another file.
+inline double InkShare(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::string magic;
+    int cx = 0, cy = 0, maxValue = 0;
+    in >> magic >> cx >> cy >> maxValue;
+    in.get();
+    if (magic != "P5" || cx <= 0 || cy <= 0 || maxValue != 255)
+        return -1.0;
+    std::vector<char> pixels(std::size_t(cx) * std::size_t(cy));
+    in.read(pixels.data(), std::streamsize(pixels.size()));
+    long ink = 0;
+    for (const char pixel : pixels)
+        ink += static_cast<unsigned char>(pixel) < 250;
+    return double(ink) / double(pixels.size());
+}
+
+// The pages rendered as pictures <pngPrefix>-<n>.png for a person to look
+// at, and the ink share of each (rendered grey into the empty folder
+// greyFolder), in page order; empty when pdftoppm did not run.
+inline std::vector<double> PageInk(const std::string& pdf, const std::string& pngPrefix, const std::string& greyFolder)
+{
+    if (CommandOutput("pdftoppm -r 60 -png '" + pdf + "' '" + pngPrefix + "' && echo ok") != "ok\n" ||
+        CommandOutput("pdftoppm -r 20 -gray '" + pdf + "' '" + greyFolder + "/page' && echo ok") != "ok\n")
+        return {};
+    std::vector<std::filesystem::path> pages;
+    for (const auto& entry : std::filesystem::directory_iterator(greyFolder))
+        if (entry.path().extension() == ".pgm")
+            pages.push_back(entry.path());
+    std::sort(pages.begin(), pages.end());
+    std::vector<double> ink;
+    for (const auto& page : pages)
+        ink.push_back(InkShare(page.string()));
+    return ink;
+}
+
+// The text of the pages as pdftotext lays it out.
+inline std::string PdfText(const std::string& pdf)
+{
+    return CommandOutput("pdftotext -layout '" + pdf + "' -");
+}
