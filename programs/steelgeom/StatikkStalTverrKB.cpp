@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "programs/steelgeom/StalSummaryRules.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
@@ -106,6 +107,9 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     if (!pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
+    if (CStatBjelkQvRec::IsPlanarProgram())
+        return StorePlanarForces(pSection, pCombination, pMemberCapacity, nRotation, Governing(f(1), f(4)),
+                                 Governing(f(7), f(10)));
     // Fields 1/2 hold the largest and smallest moment as calculated
     // (hogging positive); shown, the smallest is the largest negated.
     const float Mv = Governing(-f(2), -f(1));
@@ -128,9 +132,8 @@ BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, cons
                        float(forces.n / kForceUnit));
 }
 
-BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
-                                      CQvRecord* pMemberCapacity, int nRotation, float Mv, float Vv, float Mh,
-                                      float Vh, float N)
+CQvRecord* CStatikkStalTverrKB::CapacityOf(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                            CQvRecord* pMemberCapacity)
 {
     CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
@@ -141,6 +144,49 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
             pResults->AddTail();
         pCapacity = AddResultFor(pCapacities, pCombination);
     }
+    if (!pCapacity)
+        return nullptr;
+    pCapacity->SetFieldRecord(pCombination, 0);
+    pCapacity->SetFieldInt(0, 1);
+    pCapacity->SetFieldRecord(pMemberCapacity, K::fldMemberCapacity);
+    return pCapacity;
+}
+
+BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                            CQvRecord* pMemberCapacity, int nRotation, float M, float V)
+{
+    CQvRecord* pCapacity = CapacityOf(pSection, pCombination, pMemberCapacity);
+    if (!pCapacity)
+        return FALSE;
+    for (const int nFieldId : {K::fldN, K::fldMz, K::fldMy, K::fldVz, K::fldVy})
+        pCapacity->SetFieldFloat(0.0f, nFieldId);
+    // The vertical plane's pair by the rotation of the profile.
+    switch (nRotation) {
+    case 1:
+        pCapacity->SetFieldFloat(M, K::fldMz);
+        pCapacity->SetFieldFloat(-V, K::fldVy);
+        break;
+    case 2:
+        pCapacity->SetFieldFloat(M, K::fldMy);
+        pCapacity->SetFieldFloat(-V, K::fldVz);
+        break;
+    case 3:
+        pCapacity->SetFieldFloat(-M, K::fldMz);
+        pCapacity->SetFieldFloat(V, K::fldVy);
+        break;
+    default:
+        pCapacity->SetFieldFloat(-M, K::fldMy);
+        pCapacity->SetFieldFloat(V, K::fldVz);
+        break;
+    }
+    return TRUE;
+}
+
+BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                      CQvRecord* pMemberCapacity, int nRotation, float Mv, float Vv, float Mh,
+                                      float Vh, float N)
+{
+    CQvRecord* pCapacity = CapacityOf(pSection, pCombination, pMemberCapacity);
     if (!pCapacity)
         return FALSE;
     // The pair in the vertical plane, then the horizontal one, in the
@@ -162,14 +208,11 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
     default:
         break;
     }
-    pCapacity->SetFieldRecord(pCombination, 0);
-    pCapacity->SetFieldInt(0, 1);
     pCapacity->SetFieldFloat(N, K::fldN);
     pCapacity->SetFieldFloat(turned.my, K::fldMy);
     pCapacity->SetFieldFloat(turned.vz, K::fldVz);
     pCapacity->SetFieldFloat(turned.mz, K::fldMz);
     pCapacity->SetFieldFloat(turned.vy, K::fldVy);
-    pCapacity->SetFieldRecord(pMemberCapacity, K::fldMemberCapacity);
     return TRUE;
 }
 

@@ -72,6 +72,12 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     ClearWorkingLists();
     RecalcEgenvekt();
     PrepareResultRecords();
+    if (IsPlanarProgram()) {
+        if (!RunPlanarCalculation())
+            return 0;
+        outcome.Commit();
+        return 1;
+    }
 
     const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
     const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));

@@ -25,6 +25,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
+#include "statics/planar/PlanarModelCheck.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
@@ -429,7 +430,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
 {
-    return CBeamEngine::SolverErrorMessage(nCode);
+    return IsPlanarProgram() ? PlanarSolverMessage(nCode) : CBeamEngine::SolverErrorMessage(nCode);
 }
 
 void CStatBjelkQvRec::ShowSolverError(int nCode)

@@ -29,6 +29,8 @@ public:
     virtual DWORD GetRunFlags(int nUnused);
 
     BOOL CalculatesStatics() const { return m_bStatics; }
+    BOOL CalculatesDisplacements() const { return m_bDisplacements; }
+    void SetDisplacements(BOOL bOn) { m_bDisplacements = bOn; }
 
 private:
     // The span displacements of every member from the serviceability

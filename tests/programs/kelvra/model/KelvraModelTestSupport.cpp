@@ -125,7 +125,7 @@ KelvraModelTest::KelvraModelTest()
     responder.SetFallbackAnswer(IDOK);
 }
 
-CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+CStlProfil* AddIpeProfile(CSteelTableDocument& table, const char* pszName)
 {
     for (const SIProfilRow& row : kIpeRows) {
         if (std::string_view(row.pszName) != pszName)
@@ -135,6 +135,11 @@ CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
         return pIpe;
     }
     return nullptr;
+}
+
+CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+{
+    return AddIpeProfile(table, pszName);
 }
 
 DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length)
