@@ -2,7 +2,6 @@
 
 #include "framework/records/QvRecordList.h"
 #include "programs/steelgeom/StalSummaryRules.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
@@ -11,6 +10,7 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <cfloat>
 #include <cmath>
@@ -107,7 +107,7 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     if (!pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
-    if (CStatBjelkQvRec::IsPlanarProgram())
+    if (IsDunmarLayout())
         return StorePlanarForces(pSection, pCombination, pMemberCapacity, nRotation, Governing(f(1), f(4)),
                                  Governing(f(7), f(10)));
     // Fields 1/2 hold the largest and smallest moment as calculated

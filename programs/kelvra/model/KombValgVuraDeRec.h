@@ -6,7 +6,7 @@
 // buckling (11). Its span choices are CFeltValgDimensRec.
 //
 // Files before version 612 lack field 11; the beam program's documents
-// lack fields 8 and 9.
+// lack fields 8 and 9, which Dunmar's record does not hold.
 
 #include "statics/beam/settings/KombValgRec.h"
 

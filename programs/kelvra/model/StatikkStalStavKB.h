@@ -15,6 +15,8 @@
 #include <vector>
 
 class CKombQvRec;
+class CStavQvElem;
+class CTekKjoringRec;
 class CStalKapStavResult;
 class CVuraDeelkStavElem;
 
@@ -71,6 +73,25 @@ public:
     // by the order and the planes, lateral-torsional buckling where the
     // member has a length for it.
     void PassBucklingSettings(BOOL bSecondOrder, int nPlanes, double dLengthV, double dLengthH);
+
+    // Dunmar's deflections of the member for a serviceability combination
+    // (types 1 and 8; another type gets none and answers FALSE): the
+    // sections' curvatures, integrated by the moment-area method (first
+    // order) into each section's deflection of every kind and the end
+    // slopes at the member's first and last section.
+    BOOL IntegrateDeflections(CKombQvRec* pCombination);
+    // A cantilever's deflections completed by the rigid rotation of its
+    // support, taken from the neighbouring member's end slope. Side 0: a
+    // cantilever to the right (the member's end node is free), 1: to the
+    // left (its start node is free); with bAll every serviceability
+    // combination of the run, else the one given. FALSE without effect for
+    // a member that is no cantilever on that side.
+    BOOL AddCantileverRotation(CStavQvElem* pMember, int nSide, CKombQvRec* pCombination, BOOL bAll);
+    // Dunmar's deflections of the run: every member for every
+    // serviceability combination, the cantilevers completed, then each
+    // section's extremes over those combinations. FALSE when a member
+    // lacks its statics object or its deflection records.
+    static BOOL CalculateDeflections(CTekKjoringRec& run);
 
 private:
     // The rotation of the profile about the member's axis (0-3) at the

@@ -5,9 +5,9 @@
 #include "framework/records/QvFieldFlags.h"
 #include "programs/kelvra/model/DesignCycleScope.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/kelvramodel_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(CVuraDeeBerRec, CStaBjeBerRec, VERSIONABLE_SCHEMA | 510)
 
@@ -15,9 +15,11 @@ void CVuraDeeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     using R = CVuraDeeBerRec;
     CStaBjeBerRec::DoFieldExchange(pDX);
-    ExchangeBool(pDX, &R::m_bSteel, fldSteel, QVF_DEFAULT, 0, FALSE);
-    ExchangeInt(pDX, &R::m_nMethod, fldMethod, QVF_DEFAULT, 0, "%i", CStaalBjelkeQvRec::methodElastic, 0, 0, 0, 0);
-    ExchangeBool(pDX, &R::m_bIncrease, fldIncrease, QVF_DEFAULT, 0, FALSE);
+    const BOOL bDunmar = IsDunmarLayout();
+    ExchangeBool(pDX, &R::m_bSteel, bDunmar ? fldDunmarSteel : fldSteel, QVF_DEFAULT, 0, FALSE);
+    ExchangeInt(pDX, &R::m_nMethod, bDunmar ? fldDunmarMethod : fldMethod, QVF_DEFAULT, 0, "%i",
+                CStaalBjelkeQvRec::methodElastic, 0, 0, 0, 0);
+    ExchangeBool(pDX, &R::m_bIncrease, bDunmar ? fldDunmarIncrease : fldIncrease, QVF_DEFAULT, 0, FALSE);
 }
 
 DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
@@ -25,7 +27,7 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
     if (!pRun)
         return CStaBjeBerRec::GetRunFlags(nUnused);
-    if (CStatBjelkQvRec::IsPlanarProgram())
+    if (IsDunmarLayout())
         return GetPlanarRunFlags(nUnused, *pRun);
     CQmtDocument* pDocument = GetDocument();
     const DWORD dwBefore = pDocument ? pDocument->GetCalcStatus() : 0;

@@ -12,7 +12,15 @@ class CStaalBjelkeQvRec;
 class CVuraDeeBerRec : public CStaBjeBerRec {
     DECLARE_SERIAL(CVuraDeeBerRec)
 public:
-    enum : int { fldSteel = 5, fldMethod = 6, fldIncrease = 7 };
+    // Dunmar's record holds the same three fields behind its two.
+    enum : int {
+        fldSteel = 5,
+        fldMethod = 6,
+        fldIncrease = 7,
+        fldDunmarSteel = 2,
+        fldDunmarMethod = 3,
+        fldDunmarIncrease = 4,
+    };
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
 

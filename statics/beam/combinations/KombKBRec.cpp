@@ -13,7 +13,6 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/beam/run/BeamChangeViews.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBInfo.h"
@@ -24,6 +23,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/planar/PlanarModelCheck.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <optional>
 
@@ -192,7 +192,7 @@ int CKombKBRec::CheckEntries()
     const bool bLongTermShares = pRun && pRun->UsesExtraEntryFactors();
     // The steel beam program tells a long-term share above psi apart.
     std::optional<UINT> planar;
-    if (CStatBjelkQvRec::IsPlanarProgram()) {
+    if (IsDunmarLayout()) {
         std::vector<int> answers;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(m_lists.Find(QVL_ENTRIES)))
             answers.push_back(pEntry->CheckEntry());

@@ -3,10 +3,11 @@
 // keeps, with each of its nValues extreme fields, the simultaneous values
 // of the alternative that gave it: list 1266 of ValueRecord records, made
 // with the record, filled when it is attached and absent from the sibling
-// planar program's files.
+// planar program's files. Dunmar's records keep no such list.
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/ProgramLayout.h"
 
 template <class Base, int nValues, class ValueRecord>
 class CAccompanied : public Base {
@@ -19,7 +20,8 @@ public:
     void OnInitNew() override
     {
         Base::OnInitNew();
-        m_values.Create(this);
+        if (!IsDunmarLayout())
+            m_values.Create(this);
     }
     void OnAttach(BOOL bLoadingOrReplaying) override
     {

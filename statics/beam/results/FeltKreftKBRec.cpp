@@ -6,6 +6,7 @@
 #include "statics/beam/run/BeamChangeView.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/results/TKombSnittRec.h"
 
@@ -44,9 +45,13 @@ void CFeltKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
         {&R::m_f11, 11, QVF_DEFAULT, "%.0f"}, {&R::m_f12, 12, QVF_DEFAULT, "%.1f"}, {&R::m_f13, 13, kSigned, "%.1f"},
         {&R::m_f14, 14, kSigned, "%.1f"},
     };
+    const BOOL bDunmar = IsDunmarLayout();
     for (const SField& f : kFields) {
-        if (f.nId == kFirstSpatialField)
+        if (f.nId == kFirstSpatialField) {
             ExchangeString(pDX, &R::m_strMarker, kMarker, QVF_DEFAULT, 0, "");
+            if (bDunmar)
+                break;
+        }
         ExchangeFloat(pDX, f.member, f.nId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
 }
@@ -73,8 +78,12 @@ int CFeltKreftKBRec::ResetResult()
     SetFieldFloat(bSkipped ? 0.0f : kSupportEnvelopeStart, 2);
     if (!bSkipped)
         m_peak = -kSupportEnvelopeStart;
-    for (const int nFieldId : {1, 3, 4, 5, 6, 9, 11})
+    for (const int nFieldId : {1, 3, 4, 5, 6})
         SetFieldFloat(0.0f, nFieldId);
+    if (IsDunmarLayout())
+        return 1;
+    SetFieldFloat(0.0f, 9);
+    SetFieldFloat(0.0f, 11);
     SetFieldFloat(kSupportEnvelopeStart, 8);
     SetFieldFloat(-kSupportEnvelopeStart, 10);
     SetFieldFloat(kSupportEnvelopeStart, 12);
@@ -88,10 +97,14 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
     if (!pSection)
         return 0;
     const auto s = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
+    // The section's largest and smallest stored moment, largest and
+    // smallest shear: Dunmar's groups lead with fields 1, 4, 7 and 10.
+    const bool bDunmar = IsDunmarLayout();
     const float m = s(1);
+    const float smallest = s(bDunmar ? 4 : 2), largestV = s(bDunmar ? 7 : 3), smallestV = s(bDunmar ? 10 : 4);
     if (nSection == 0) {
         SetFieldFloat(m, 3);
-        SetFieldFloat(s(3), 4);
+        SetFieldFloat(largestV, 4);
         m_bRising = false;
     } else if (m_bRising && m < m_previous) {
         m_bRising = false;
@@ -100,9 +113,14 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
         m_bRising = true;
     }
     m_previous = m;
-    if (s(2) < GetFieldFloat(2)) {
-        SetFieldFloat(s(2), 2);
+    if (smallest < GetFieldFloat(2)) {
+        SetFieldFloat(smallest, 2);
         SetFieldFloat(x, 1);
+    }
+    if (bDunmar) {
+        if (nSection + 1 == nCount)
+            FinishSpan(m, smallestV);
+        return 1;
     }
     if (s(6) < GetFieldFloat(8))
         SetFieldFloat(s(6), 8);
@@ -118,13 +136,17 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
         SetFieldFloat(s(9), 13);
     if (s(10) < GetFieldFloat(14))
         SetFieldFloat(s(10), 14);
-    if (nSection + 1 == nCount) {
-        SetFieldFloat(m, 5);
-        SetFieldFloat(s(4), 6);
-        const bool bAtEnds = m >= m_peak && GetFieldFloat(3) >= m_peak;
-        SetFieldString(bAtEnds ? kPeakAtEnd : kPeakInside, kMarker);
-    }
+    if (nSection + 1 == nCount)
+        FinishSpan(m, smallestV);
     return 1;
+}
+
+void CFeltKreftKBRec::FinishSpan(float largestM, float smallestV)
+{
+    SetFieldFloat(largestM, 5);
+    SetFieldFloat(smallestV, 6);
+    const bool bAtEnds = largestM >= m_peak && GetFieldFloat(3) >= m_peak;
+    SetFieldString(bAtEnds ? kPeakAtEnd : kPeakInside, kMarker);
 }
 
 CQvChangeView* CFeltKreftKBRec::GetChangeView(int nKind, BOOL bQueryOnly)

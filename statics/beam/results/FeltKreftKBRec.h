@@ -6,7 +6,8 @@
 // vertical moment and smallest shear at the span end, 7 "**" when the
 // largest moment lies inside the span, 8 the smallest axial force, 9-12
 // positions and values of the largest and smallest horizontal moment, 13/14
-// the largest and smallest horizontal shear.
+// the largest and smallest horizontal shear. Dunmar's record holds fields
+// 1 to 7.
 
 #include "statics/model/results/FeltKreftQvRec.h"
 
@@ -31,6 +32,9 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
+    // At the last section: fields 5 and 6 and the marker.
+    void FinishSpan(float largestM, float smallestV);
+
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     CString m_strMarker;
     float m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0;

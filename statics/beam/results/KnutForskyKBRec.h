@@ -3,6 +3,11 @@
 // node values (list 139), per combination five triples max, flagged, min
 // (list 140) and over the combinations of a limit state five pairs max,
 // min (list 143). The sibling planar program has the first two values.
+//
+// Dunmar's records: per load case 1 rotation, 2 displacement; per
+// combination and over a limit state four groups: 1/2 largest rotation
+// with its displacement, 3/4 smallest rotation, 5/6 largest displacement
+// with its rotation, 7/8 smallest displacement.
 
 #include "statics/model/results/KnutExtForskyRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
@@ -12,6 +17,7 @@ class CKnutLForskyKBRec : public CKnutLForskyRec {
     DECLARE_SERIAL(CKnutLForskyKBRec)
 public:
     static constexpr int kValues = 5;
+    static constexpr int kDunmarValues = 2;
 
     void ResetResult() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
@@ -26,8 +32,15 @@ class CKnutKForskyKBRec : public CKnutKForskyRec {
     DECLARE_SERIAL(CKnutKForskyKBRec)
 public:
     static constexpr int kFieldCount = 15;
+    static constexpr int kDunmarFieldCount = 8;
 
     void ResetResult() override;
+    // Dunmar's superposition (the envelope rule); this program's records
+    // accept every step and add nothing.
+    int AddCombination(CKnutKForskyRec* pNested, float factor, int nPass) override;
+    int AddLoadCase(CKnutLForskyRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
+    int AddCombinationEntry(CKnutKForskyRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
+    int AddLoadCaseEntry(CKnutLForskyRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
     // Maxima at -1e19, flagged values 0, minima at +1e19.
     void InitExtremes();
     // One alternative's load-case values into the triples; with the flag

@@ -1,7 +1,9 @@
 #include "statics/beam/results/OpplKreftKBRec.h"
 
+#include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/matrix/QvMatrise.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(COpplLKreftKBRec, COpplLKreftRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -24,7 +26,10 @@ void COpplLKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = COpplLKreftKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    ExchangeResultFloats(pDX, kFields, {1, 3, 4, 5, 8});
+    if (IsDunmarLayout())
+        ExchangeResultFloats(pDX, kFields, kDunmarValues, {}, nullptr);
+    else
+        ExchangeResultFloats(pDX, kFields, {1, 3, 4, 5, 8});
 }
 
 BOOL COpplLKreftKBRec::GetFormatFlags(DWORD& rFlags)
@@ -39,7 +44,7 @@ BOOL COpplLKreftKBRec::IsFieldInFile(int nFieldId)
 
 void COpplLKreftKBRec::ResetResult()
 {
-    SetResultFields(this, 1, kValues, 0.0f);
+    SetResultFields(this, 1, IsDunmarLayout() ? kDunmarValues : kValues, 0.0f);
 }
 
 int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQvMatrise& transfer)
@@ -62,6 +67,15 @@ int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQ
 }
 
 // The envelopes.
+
+template <class R>
+void CSupportEnvelope::Exchange(CQvDataExchange* pDX, float R::* const (&members)[kDunmarFieldCount])
+{
+    if (IsDunmarLayout())
+        ExchangeResultFloats(pDX, members, kDunmarFieldCount, kDunmarSigned);
+    else
+        ExchangeResultFloats(pDX, members, kFieldCount, kSigned);
+}
 
 void CSupportEnvelope::InitExtremes(CQvRecord* pRecord, CAccompanyingValues& values)
 {
@@ -106,15 +120,51 @@ void COpplKKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
     using R = COpplKKreftKBRec;
-    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
-                                            &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
-                                            &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16};
-    ExchangeResultFloats(pDX, kFields, CSupportEnvelope::kSigned);
+    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,  &R::m_f7,
+                                            &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12, &R::m_f13, &R::m_f14,
+                                            &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18, &R::m_f19, &R::m_f20};
+    CSupportEnvelope::Exchange(pDX, kFields);
 }
 
 void COpplKKreftKBRec::ResetResult()
 {
-    SetResultFields(this, 1, CSupportEnvelope::kFieldCount, 0.0f);
+    if (IsDunmarLayout())
+        SupportGroups().Reset(this);
+    else
+        SetResultFields(this, 1, CSupportEnvelope::kFieldCount, 0.0f);
+}
+
+int COpplKKreftKBRec::AddCombination(COpplKKreftRec* pNested, float factor, int nPass)
+{
+    if (!IsDunmarLayout() || !pNested)
+        return CAccompanied::AddCombination(pNested, factor, nPass);
+    CEnvelopeGroups::AddFields(this, pNested, 1, CSupportEnvelope::kDunmarFieldCount, factor);
+    return 1;
+}
+
+int COpplKKreftKBRec::AddLoadCase(COpplLKreftRec* pLoadCase, int nEntryKind, float factor, int nPass)
+{
+    if (!IsDunmarLayout() || !pLoadCase)
+        return CAccompanied::AddLoadCase(pLoadCase, nEntryKind, factor, nPass);
+    return SupportGroups().AddLoadCase(this, pLoadCase, nEntryKind, factor);
+}
+
+int COpplKKreftKBRec::AddCombinationEntry(COpplKKreftRec* pNested, CEnkKombQvRec* pEntry, int nPass)
+{
+    if (!IsDunmarLayout() || !pNested || !pEntry)
+        return CAccompanied::AddCombinationEntry(pNested, pEntry, nPass);
+    const SEntryFactors f = SEntryFactors::Of(pEntry, TRUE);
+    SupportGroups().AddCombinationEntry(this, pNested, f.Hi(), f.Lo());
+    return 1;
+}
+
+int COpplKKreftKBRec::AddLoadCaseEntry(COpplLKreftRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass)
+{
+    if (!IsDunmarLayout() || !pLoadCase || !pEntry)
+        return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
+    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
+    SupportGroups().AddLoadCaseEntry(this, pLoadCase, f.Hi(), f.Lo());
+    return 1;
 }
 
 void COpplKKreftKBRec::CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec* pOther)
@@ -134,10 +184,18 @@ void COpplExtKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
     using R = COpplExtKreftKBRec;
-    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
-                                            &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
-                                            &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16};
-    ExchangeResultFloats(pDX, kFields, CSupportEnvelope::kSigned);
+    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,  &R::m_f7,
+                                            &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12, &R::m_f13, &R::m_f14,
+                                            &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18, &R::m_f19, &R::m_f20};
+    CSupportEnvelope::Exchange(pDX, kFields);
+}
+
+void COpplExtKreftKBRec::ResetResult()
+{
+    if (IsDunmarLayout())
+        SupportGroups().ResetExtremes(this);
+    else
+        CSupportEnvelope::InitExtremes(this, m_values);
 }
 
 int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag*/)
@@ -145,6 +203,10 @@ int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag
     auto* pK = dynamic_cast<COpplKKreftKBRec*>(pCombination);
     if (!pK)
         return 0;
+    if (IsDunmarLayout()) {
+        SupportGroups().MergeExtremes(this, pK);
+        return 1;
+    }
     UpdateEnvelopePairs(this, m_values, pK, CSupportEnvelope::kFieldCount,
                         [pK](int k) { return pK->GetValueRecord(k); });
     return 1;

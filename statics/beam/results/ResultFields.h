@@ -25,13 +25,13 @@ constexpr float kSupportEnvelopeStart = 1e20f;
 constexpr double kForceUnit = 1e3;
 constexpr double kMomentUnit = 1e6;
 
-// Registers the members as fields 1, 2, ...; the ids of signedIds get the
-// sign flag.
-template <class R, std::size_t N>
-void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const (&members)[N], std::initializer_list<int> signedIds,
-                          const char* pszFormat = "%.1f")
+// Registers the first nCount members as fields 1, 2, ...; the ids of
+// signedIds get the sign flag; a null format is the field type's own.
+template <class R>
+void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const* members, std::size_t nCount,
+                          std::initializer_list<int> signedIds, const char* pszFormat = "%.1f")
 {
-    for (std::size_t i = 0; i < N; ++i) {
+    for (std::size_t i = 0; i < nCount; ++i) {
         const int nFieldId = int(i) + 1;
         WORD wFlags = QVF_DEFAULT;
         for (const int nSigned : signedIds)
@@ -39,6 +39,14 @@ void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const (&members)[N], 
                 wFlags |= QVF_NEGATED;
         ExchangeFloat(pDX, members[i], nFieldId, wFlags, 0, pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
     }
+}
+
+// Registers all the members as fields 1, 2, ...
+template <class R, std::size_t N>
+void ExchangeResultFloats(CQvDataExchange* pDX, float R::* const (&members)[N], std::initializer_list<int> signedIds,
+                          const char* pszFormat = "%.1f")
+{
+    ExchangeResultFloats(pDX, members, N, signedIds, pszFormat);
 }
 
 // The format check of a record whose files of the sibling planar program

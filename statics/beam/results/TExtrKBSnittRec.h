@@ -3,6 +3,10 @@
 // over the combinations of one limit state (list 141: 0 ultimate, 1
 // serviceability): the max/min pairs 1-12 of the combination records, each
 // with the accompanying values of the combination that gave it.
+//
+// Dunmar's record holds the four groups 1-12 of its combination records,
+// then 13/14 the long-term share and factor of the largest M, 15/16 those
+// of the smallest M (absent before version 607).
 
 #include "statics/beam/results/Accompanied.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
@@ -25,8 +29,10 @@ public:
     // after field 0 and three after field 12, which are passed over.
     BOOL GetFormatFlags(DWORD& rFlags) override;
     void OnFieldSerialized(int nFieldId, CArchive& ar) override;
+    BOOL IsFieldInFile(int nFieldId) override;
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     float m_f7 = 0, m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0;
+    float m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0;
 };

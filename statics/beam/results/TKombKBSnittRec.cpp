@@ -1,8 +1,13 @@
 #include "statics/beam/results/TKombKBSnittRec.h"
 
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/results/EnvelopeGroups.h"
+#include "statics/beam/results/LongTermShares.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/FormatVersion.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <cmath>
 
@@ -11,6 +16,11 @@ IMPLEMENT_SERIAL(CTKombKBSnittRec, CTKombSnittRec, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr int kExtremeFields = 2 * CTKombKBSnittRec::kPairs;
+
+// Dunmar's fields after the groups: the permanent M and V, the long-term
+// share and factor of the largest M, and of the smallest M.
+enum : int { fldPermanentM = 13, fldPermanentV, fldShareMax, fldFactorMax, fldShareMin, fldFactorMin };
+constexpr int fldLargestM = 1, fldSmallestM = 4;
 
 } // namespace
 
@@ -21,13 +31,18 @@ void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
     static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
                                             &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
                                             &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18};
-    ExchangeResultFloats(pDX, kFields, {1, 2, 9, 10, 13, 17});
+    if (IsDunmarLayout())
+        ExchangeResultFloats(pDX, kFields, {1, 4, 8, 11, 13});
+    else
+        ExchangeResultFloats(pDX, kFields, {1, 2, 9, 10, 13, 17});
 }
 
 BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
+    if (IsDunmarLayout())
+        return ApplyFileVersion(GetFileVersion(), rFlags, kFirstFullVersion, QVFF_OPTIONALFIELDS);
     if (GetDocumentProgramMatch() == 2) {
         rFlags |= 0x10;
         return TRUE;
@@ -45,6 +60,94 @@ BOOL CTKombKBSnittRec::IsFieldInFile(int nFieldId)
 void CTKombKBSnittRec::ResetResult()
 {
     SetResultFields(this, 1, kFieldCount, 0.0f);
+    if (IsDunmarLayout())
+        SetResultFields(this, fldShareMax, fldFactorMin, 1.0f);
+}
+
+int CTKombKBSnittRec::CombinationType()
+{
+    auto* pCombination = dynamic_cast<CKombQvRec*>(GetReference());
+    return pCombination ? pCombination->GetType() : QV_COMB_SKIPPED;
+}
+
+int CTKombKBSnittRec::AddCombination(CTKombSnittRec* pNested, float factor, int nPass)
+{
+    if (!IsDunmarLayout() || !pNested)
+        return CAccompanied::AddCombination(pNested, factor, nPass);
+    CEnvelopeGroups::AddFields(this, pNested, 1, fldPermanentV, factor);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass)
+{
+    if (!IsDunmarLayout() || !pLoadCase)
+        return CAccompanied::AddLoadCase(pLoadCase, nEntryKind, factor, nPass);
+    if (!SectionGroups().AddLoadCase(this, pLoadCase, nEntryKind, factor))
+        return 0;
+    if (nEntryKind == CEnkKombQvRec::kindPermanent) {
+        SetFieldFloat(float(GetFieldFloat(fldPermanentM) + pLoadCase->GetFieldFloat(1) / kMomentUnit * factor),
+                      fldPermanentM);
+        SetFieldFloat(float(GetFieldFloat(fldPermanentV) + pLoadCase->GetFieldFloat(2) / kForceUnit * factor),
+                      fldPermanentV);
+    }
+    return 1;
+}
+
+int CTKombKBSnittRec::AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass)
+{
+    if (!IsDunmarLayout() || !pLoadCase || !pEntry)
+        return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
+    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
+    const double hi = f.Hi(), lo = f.Lo();
+    const double m = pLoadCase->GetFieldFloat(1) / kMomentUnit;
+    const double v = pLoadCase->GetFieldFloat(2) / kForceUnit;
+    const auto field = [this](int nFieldId) { return double(GetFieldFloat(nFieldId)); };
+    const auto set = [this](double value, int nFieldId) { SetFieldFloat(float(value), nFieldId); };
+    if (lo > 0.0) {
+        set(field(fldPermanentM) + m * lo, fldPermanentM);
+        set(field(fldPermanentV) + v * lo, fldPermanentV);
+    }
+    if (f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE) {
+        const double ratio = f.LongTermRatio();
+        const double a = m * (m > 0.0 ? hi : lo);
+        const double b = m * (m > 0.0 ? lo : hi);
+        set(CLongTermShares::Weighted(field(fldLargestM) - field(fldPermanentM), a, field(fldShareMax), ratio),
+            fldShareMax);
+        set(CLongTermShares::Weighted(field(fldSmallestM) - field(fldPermanentM), b, field(fldShareMin), ratio),
+            fldShareMin);
+    }
+    set(CLongTermShares::Factor(field(fldShareMax)), fldFactorMax);
+    set(CLongTermShares::Factor(field(fldShareMin)), fldFactorMin);
+    SectionGroups().AddLoadCaseEntry(this, pLoadCase, hi, lo);
+    return 1;
+}
+
+int CTKombKBSnittRec::AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass)
+{
+    if (!IsDunmarLayout() || !pNested || !pEntry)
+        return CAccompanied::AddCombinationEntry(pNested, pEntry, nPass);
+    const SEntryFactors f = SEntryFactors::Of(pEntry, TRUE);
+    const double hi = f.Hi(), lo = f.Lo();
+    const auto mine = [this](int nFieldId) { return double(GetFieldFloat(nFieldId)); };
+    const auto its = [pNested](int nFieldId) { return double(pNested->GetFieldFloat(nFieldId)); };
+    if (f.nKind != CEnkKombQvRec::kindPermanent) {
+        const double w0 = mine(fldLargestM) - mine(fldPermanentM);
+        const double w1 = (its(fldLargestM) - its(fldPermanentM)) * hi;
+        const double u0 = mine(fldSmallestM) - mine(fldPermanentM);
+        const double u1 = (its(fldSmallestM) - its(fldPermanentM)) * lo;
+        const float shares[4] = {
+            float(CLongTermShares::Weighted(w0, w1, mine(fldShareMax), its(fldShareMax))),
+            float(CLongTermShares::WeightedFactor(w0, w1, mine(fldFactorMax), its(fldFactorMax))),
+            float(CLongTermShares::Weighted(u0, u1, mine(fldShareMin), its(fldShareMin))),
+            float(CLongTermShares::WeightedFactor(u0, u1, mine(fldFactorMin), its(fldFactorMin))),
+        };
+        for (int i = 0; i < 4; ++i)
+            SetFieldFloat(shares[i], fldShareMax + i);
+    }
+    SectionGroups().AddCombinationEntry(this, pNested, hi, lo);
+    if (lo > 0.0)
+        CEnvelopeGroups::AddFields(this, pNested, fldPermanentM, fldPermanentV, lo);
+    return 1;
 }
 
 void CTKombKBSnittRec::InitExtremes()

@@ -5,6 +5,12 @@
 // axial force, 7/8 horizontal moment, 9/10 horizontal shear, 11/12
 // torsional moment; 13-18 the largest magnitudes of the six. Each extreme
 // keeps the simultaneous values of its alternative (list 1266).
+//
+// Dunmar's record (kN, kNm) holds four groups, each a lead and the values
+// that accompany it: 1-3 largest M with its V and R, 4-6 smallest M, 7-9
+// largest V with its M and R, 10-12 smallest V; 13/14 the permanent M and
+// V; 15/16 the long-term share in the largest M and its factor, 17/18 the
+// same for the smallest M (absent before version 607).
 
 #include "statics/beam/results/Accompanied.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
@@ -17,7 +23,15 @@ public:
     static constexpr int kFieldCount = 18;
     static constexpr int kFirstFullVersion = 607;
 
+    // Dunmar: the groups and the permanent part 0, the shares 1.0.
     void ResetResult() override;
+    // Dunmar's superposition (the envelope rule); this program's records
+    // accept every step and add nothing.
+    int AddCombination(CTKombSnittRec* pNested, float factor, int nPass) override;
+    int AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
+    int AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
+    int AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
+
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();
     // Takes one alternative's load-case record (N, Nmm) into the
@@ -28,6 +42,10 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
+
+private:
+    // The type of the combination the record belongs to; -2 without one.
+    int CombinationType();
 
 protected:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0, m_f9 = 0;

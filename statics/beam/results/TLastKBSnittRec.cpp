@@ -2,6 +2,7 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/matrix/QvMatrise.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/results/QvEndKreftRec.h"
 
 #include <algorithm>
@@ -15,6 +16,13 @@ namespace {
 // The sibling planar program has the vertical moment and shears only.
 constexpr int kLastPlanarField = 3;
 
+// The values of the running program: Dunmar's moment, shear and
+// near-support shear, or all eight.
+int ValueCount()
+{
+    return IsDunmarLayout() ? kLastPlanarField : CTLastKBSnittRec::kValues;
+}
+
 } // namespace
 
 void CTLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
@@ -23,7 +31,10 @@ void CTLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CTLastKBSnittRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    ExchangeResultFloats(pDX, kFields, {1, 6, 7});
+    if (IsDunmarLayout())
+        ExchangeResultFloats(pDX, kFields, kLastPlanarField, {}, nullptr);
+    else
+        ExchangeResultFloats(pDX, kFields, {1, 6, 7});
 }
 
 void CTilhLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
@@ -46,18 +57,21 @@ BOOL CTLastKBSnittRec::IsFieldInFile(int nFieldId)
 
 void CTLastKBSnittRec::ResetResult()
 {
-    SetResultFields(this, 1, kValues, 0.0f);
+    SetResultFields(this, 1, ValueCount(), 0.0f);
     m_secondOrder[0] = m_secondOrder[1] = 0.0;
 }
 
 int CTLastKBSnittRec::AddStartEndForces(CQvEndKreftRec* pEndForces, float x)
 {
     const CQvMatrise* pE = pEndForces ? pEndForces->GetEndForces() : nullptr;
-    if (!pE || pE->GetRows() < 1 || pE->GetColumns() < 6)
+    const int nColumns = IsDunmarLayout() ? 2 : 6;
+    if (!pE || pE->GetRows() < 1 || pE->GetColumns() < nColumns)
         return 0;
     const auto add = [this](int nFieldId, double value) { SetFieldFloat(float(GetFieldFloat(nFieldId) + value), nFieldId); };
     add(1, pE->Element(0, 0) - pE->Element(0, 1) * x);
     add(2, pE->Element(0, 1));
+    if (IsDunmarLayout())
+        return 1;
     add(4, -pE->Element(0, 3));
     add(5, pE->Element(0, 4) + x * pE->Element(0, 5));
     add(6, pE->Element(0, 5));
@@ -66,18 +80,20 @@ int CTLastKBSnittRec::AddStartEndForces(CQvEndKreftRec* pEndForces, float x)
 
 int CTLastKBSnittRec::AddSectionVector(const CQvMatrise& vector)
 {
-    if (vector.GetRows() < 1 || vector.GetColumns() < kValues)
+    const int n = ValueCount();
+    if (vector.GetRows() < 1 || vector.GetColumns() < n)
         return 0;
-    for (int i = 1; i <= kValues; ++i)
+    for (int i = 1; i <= n; ++i)
         SetFieldFloat(float(GetFieldFloat(i) + vector.Element(0, i - 1)), i);
     return 1;
 }
 
 int CTLastKBSnittRec::AddLimitedVector(const CQvMatrise& vector)
 {
-    if (vector.GetRows() < 1 || vector.GetColumns() < kValues)
+    const int n = ValueCount();
+    if (vector.GetRows() < 1 || vector.GetColumns() < n)
         return 0;
-    for (int i = 1; i <= kValues; ++i) {
+    for (int i = 1; i <= n; ++i) {
         const double b = GetFieldFloat(i), f = vector.Element(0, i - 1);
         double result = b;
         if (b == 0.0)

@@ -4,6 +4,8 @@
 // third vertical component, 4 axial force, 5 horizontal moment, 6
 // horizontal shear, 7 third horizontal component, 8 torsional moment; and
 // the second-order moments of the deflection iteration (not in the file).
+// Dunmar's record holds 1 moment, 2 shear and 3 near-support shear; its
+// vectors are 1 x 3 and its end forces 2 x 3.
 
 #include "statics/model/results/TLastSnittRec.h"
 

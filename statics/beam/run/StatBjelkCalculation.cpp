@@ -23,6 +23,7 @@
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <string>
 
@@ -72,7 +73,7 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     ClearWorkingLists();
     RecalcEgenvekt();
     PrepareResultRecords();
-    if (IsPlanarProgram()) {
+    if (IsDunmarLayout()) {
         if (!RunPlanarCalculation())
             return 0;
         outcome.Commit();

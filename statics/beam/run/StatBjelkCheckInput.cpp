@@ -17,6 +17,7 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/planar/PlanarModel.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -208,7 +209,7 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
     }
     if (!bUnstable && !nodes.empty() && (nAxial == 0 || c2 < 2 || c3 < 2))
         Report(IDS_CHECK_NOT_STABLE);
-    if (IsPlanarProgram() && nMemberIndex < 0)
+    if (IsDunmarLayout() && nMemberIndex < 0)
         CheckPlanarModelInput();
 }
 

@@ -6,7 +6,6 @@
 
 #include "statics/beam/run/StatBjelkQvRec.h"
 
-#include "framework/app/QvAppInfo.h"
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
@@ -37,7 +36,6 @@
 
 namespace {
 
-constexpr int kPlanarProgramType = 11;
 // The type of a working combination of a span-wise entry.
 constexpr int kSpanwiseType = 2;
 
@@ -76,11 +74,6 @@ void HonourCancel()
 }
 
 } // namespace
-
-bool CStatBjelkQvRec::IsPlanarProgram()
-{
-    return CQvAppInfo::Get().GetProgramType() == kPlanarProgramType;
-}
 
 SPlanarModel CStatBjelkQvRec::MakePlanarModel()
 {

@@ -34,6 +34,7 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -430,7 +431,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
 {
-    return IsPlanarProgram() ? PlanarSolverMessage(nCode) : CBeamEngine::SolverErrorMessage(nCode);
+    return IsDunmarLayout() ? PlanarSolverMessage(nCode) : CBeamEngine::SolverErrorMessage(nCode);
 }
 
 void CStatBjelkQvRec::ShowSolverError(int nCode)

@@ -200,9 +200,8 @@ public:
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
     SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
-    // The steel beam program (type 11) calculates the vertical plane alone,
+    // The steel beam program (Dunmar) calculates the vertical plane alone,
     // by the slope-deflection solution, and checks its model for it.
-    static bool IsPlanarProgram();
     SPlanarModel MakePlanarModel();
 
 private:

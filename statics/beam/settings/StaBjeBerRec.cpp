@@ -7,6 +7,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -17,6 +18,10 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CStaBjeBerRec;
     ExchangeInfoFlags(pDX, QVI_KEEPSTATUS);
     ExchangeBool(pDX, &R::m_bStatics, fldStatics, QVF_DEFAULT, 0, TRUE);
+    if (IsDunmarLayout()) {
+        ExchangeBool(pDX, &R::m_bDisplacements, fldDunmarDisplacements, QVF_DEFAULT, 0, TRUE);
+        return;
+    }
     ExchangeBool(pDX, &R::m_bSecondOrder, fldSecondOrder, QVF_DEFAULT, 0, FALSE);
     ExchangeBool(pDX, &R::m_bDisplacements, fldDisplacements, QVF_DEFAULT, 0, TRUE);
     ExchangeBool(pDX, &R::m_bImperfection, fldImperfection, QVF_DEFAULT, 0, FALSE);
@@ -25,7 +30,7 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
 {
-    if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes)
+    if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes) && !IsDunmarLayout()
         && GetDocumentProgramMatch() == 2)
         return FALSE;
     return CQvRecord::IsFieldInFile(nFieldId);

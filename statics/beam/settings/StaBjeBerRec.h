@@ -4,7 +4,8 @@
 // second-order theory, with the initial curvature as a minimum, in the
 // vertical plane only or in both planes) and the displacements. It runs the
 // calculation and answers the run flags that become the document's
-// calculation status.
+// calculation status. Dunmar's record holds field 0 (the statics) and field
+// 1 (the displacements) only.
 
 #include "framework/records/QvRecord.h"
 
@@ -14,6 +15,7 @@ class CStaBjeBerRec : public CQvRecord {
     DECLARE_SERIAL(CStaBjeBerRec)
 public:
     enum : int { fldStatics = 0, fldSecondOrder = 1, fldDisplacements = 2, fldImperfection = 3, fldPlanes = 4 };
+    enum : int { fldDunmarDisplacements = 1 };
     // Values of the planes field.
     enum : int { planesVertical = 0, planesBoth = 1 };
 

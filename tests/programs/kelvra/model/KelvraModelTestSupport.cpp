@@ -125,7 +125,7 @@ KelvraModelTest::KelvraModelTest()
     responder.SetFallbackAnswer(IDOK);
 }
 
-CStlProfil* AddIpeProfile(CSteelTableDocument& table, const char* pszName)
+CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
 {
     for (const SIProfilRow& row : kIpeRows) {
         if (std::string_view(row.pszName) != pszName)
@@ -135,11 +135,6 @@ CStlProfil* AddIpeProfile(CSteelTableDocument& table, const char* pszName)
         return pIpe;
     }
     return nullptr;
-}
-
-CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
-{
-    return AddIpeProfile(table, pszName);
 }
 
 DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length)

@@ -66,9 +66,6 @@ protected:
     COpenTableScope openTable{table.Table()};
 };
 
-// An IPE of the standard table at the end of the table.
-CStlProfil* AddIpeProfile(CSteelTableDocument& table, const char* pszName);
-
 // The member's points in order.
 std::vector<CStalTverrsnitt*> SteelPointsOf(CStavQvElem* pMember);
 

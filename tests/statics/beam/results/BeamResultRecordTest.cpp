@@ -17,6 +17,10 @@
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
+#include "tests/statics/beam/results/RecordLayout.h"
+
+#include <functional>
+#include <memory>
 
 namespace {
 
@@ -241,6 +245,39 @@ TEST_F(BeamResultRecordTest, EndForcesReachTheSupports)
     EXPECT_EQ(support(0), (std::vector<float>{1e6f, 3000}));
     EXPECT_EQ(support(1), (std::vector<float>{-1e6f, 8000}));
     EXPECT_EQ(support(2), (std::vector<float>{-2e6f, 5000}));
+}
+
+// Outside Dunmar the records keep this program's layouts: the fields and
+// the ones shown negated.
+TEST_F(BeamResultRecordTest, TheRecordsKeepThisProgramsLayouts)
+{
+    struct SLayout {
+        const char* pszClass;
+        std::function<CQvRecord*()> make;
+        int nLastField;
+        std::vector<int> negated;
+    };
+    const std::vector<int> supportSigns = {1, 2, 9, 10, 11, 12, 13, 14, 15, 16};
+    const SLayout layouts[] = {
+        {"CTLastKBSnittRec", [] { return new CTLastKBSnittRec; }, 8, {1, 6, 7}},
+        {"CTKombKBSnittRec", [] { return new CTKombKBSnittRec; }, 18, {1, 2, 9, 10, 13, 17}},
+        {"CTExtrKBSnittRec", [] { return new CTExtrKBSnittRec; }, 12, {1, 2, 9, 10}},
+        {"CKnutLForskyKBRec", [] { return new CKnutLForskyKBRec; }, 5, {}},
+        {"CKnutKForskyKBRec", [] { return new CKnutKForskyKBRec; }, 15, {}},
+        {"CKnutExtForskyKBRec", [] { return new CKnutExtForskyKBRec; }, 10, {}},
+        {"COpplLKreftKBRec", [] { return new COpplLKreftKBRec; }, 8, {1, 3, 4, 5, 8}},
+        {"COpplKKreftKBRec", [] { return new COpplKKreftKBRec; }, 16, supportSigns},
+        {"COpplExtKreftKBRec", [] { return new COpplExtKreftKBRec; }, 16, supportSigns},
+        {"CFeltKreftKBRec", [] { return new CFeltKreftKBRec; }, 14, {2, 3, 5, 13, 14}},
+        {"CTverrForskyExtKBRec", [] { return new CTverrForskyExtKBRec; }, 4, {1, 2}},
+        {"CTverrForskyKBRec", [] { return new CTverrForskyKBRec; }, 18, {1, 2}},
+    };
+    for (const SLayout& layout : layouts) {
+        SCOPED_TRACE(layout.pszClass);
+        std::unique_ptr<CQvRecord> pRecord(layout.make());
+        EXPECT_EQ(RegisteredFields(*pRecord), FieldRange(0, layout.nLastField));
+        EXPECT_EQ(NegatedFields(*pRecord), layout.negated);
+    }
 }
 
 } // namespace

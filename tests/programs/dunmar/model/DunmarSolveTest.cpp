@@ -17,18 +17,18 @@
 #include "statics/model/results/KnutLForskyRec.h"
 #include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
+#include "steel/member/StalStavQvElem.h"
 #include "steel/member/StalTverrsnitt.h"
-#include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <string>
-
-const CResourceModule& QvSteelgeomResources();
-const CResourceModule& QvKelvraModelResources();
+#include <utility>
 
 namespace {
 
@@ -36,23 +36,16 @@ using D = CQmtDocument;
 constexpr float L = 6000.0f;
 constexpr float q = 10.0f; // kN/m = N/mm
 
-// Documents of the steel beam program (type 11) on IPE profiles of a
-// rolled table.
-class DunmarSolveTest : public CSteelDocumentTest<CKelvraTestDocument, 11> {
+// Dunmar's documents on IPE profiles of a rolled table.
+class DunmarSolveTest : public DunmarModelTest {
 protected:
-    DunmarSolveTest()
-        : staticsStrings(QvStaticsResources()), geometryStrings(QvSteelgeomResources()),
-          programStrings(QvKelvraModelResources())
-    {
-        responder.SetFallbackAnswer(IDOK);
-    }
     // Equal spans of an IPE 300 under one uniform load case, in one
     // ultimate combination.
     DocumentPtr<CKelvraTestDocument> Beam(int nSpans)
     {
         DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
         doc->StartSteel(3);
-        CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpeProfile(table, "IPE 300"));
+        CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 300"));
         for (int i = 0; i < nSpans; ++i)
             doc->AppendSpan(L, pGeometry);
         load = doc->AddUniformLoadCase("G", q);
@@ -80,11 +73,6 @@ protected:
             EXPECT_EQ(doc.List(nListId)->GetCount(), 0) << nListId;
     }
 
-    CResourceModuleScope staticsStrings;
-    CResourceModuleScope geometryStrings;
-    CResourceModuleScope programStrings;
-    CSteelTableDocument table{CProLibProfilKjoringRec::originStandard, true, false};
-    COpenTableScope openTable{table.Table()};
     CLastKBRec* load = nullptr;
 };
 
@@ -124,6 +112,32 @@ TEST_F(DunmarSolveTest, SpanwiseEntriesLeaveNoWorkingRecords)
     EXPECT_NEAR(SteelPointsOf(doc->SteelSpan(0)).back()->FindLastSnittRec(pLive)->GetFieldFloat(1), M, 1e-5 * M);
 }
 
+// "Variabel feltvis" over three equal spans: at mid-span of the first the
+// smallest moment is that of the first and third spans loaded, the largest
+// that of the middle span loaded (q L^2 (-11/120 - 1/120) and q L^2 / 40
+// times the factor), also when the load case stands in two combinations
+// and twice in one with other factors.
+TEST_F(DunmarSolveTest, ASpanwiseEntryLoadsTheUnfavourableSpans)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    CKombQvRec* pOnce = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
+    CKelvraTestDocument::AddEntry(pOnce, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    CKombQvRec* pTwice = doc->AddCombination(QV_COMB_ULTIMATE, "K3");
+    CKelvraTestDocument::AddEntry(pTwice, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    CKelvraTestDocument::AddEntry(pTwice, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.2f, 0.0f);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double qL2 = 5.0 * L * L / 1e6; // kNm
+    CStalTverrsnitt* pMid = SteelPointsOf(doc->SteelSpan(0)).at(10);
+    for (auto [pCombination, factor] : {std::pair(pOnce, 1.5), std::pair(pTwice, 2.7)}) {
+        CTKombSnittRec* pRecord = pMid->FindKombSnittRec(pCombination, -1);
+        ASSERT_TRUE(pRecord);
+        EXPECT_NEAR(pRecord->GetFieldFloat(4), -factor * qL2 * 12 / 120, 1e-3) << factor;
+        EXPECT_NEAR(pRecord->GetFieldFloat(1), factor * qL2 / 40, 1e-3) << factor;
+    }
+    ExpectNoWorkingRecords(*doc);
+}
+
 // A cantilever on a simple support cannot stand: the solver's message of
 // a zero pivot, and no results.
 TEST_F(DunmarSolveTest, ASingularModelShowsTheZeroPivotMessage)
@@ -142,7 +156,7 @@ TEST_F(DunmarSolveTest, ASingularModelShowsTheZeroPivotMessage)
 TEST_F(DunmarSolveTest, ASpanWithoutStiffnessIsRefused)
 {
     DocumentPtr<CKelvraTestDocument> doc = Beam(2);
-    CStalGeomKBRec* pOther = doc->AddProfileGeometry(AddIpeProfile(table, "IPE 200"));
+    CStalGeomKBRec* pOther = doc->AddProfileGeometry(AddIpe("IPE 200"));
     doc->SteelSpan(1)->SetAvsnittGeometri(pOther, FALSE);
     pOther->SetFieldFloat(0.0f, CTGeomQvRec::fldInertia);
     EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAllShow, 0), 0);
@@ -180,18 +194,34 @@ TEST_F(DunmarSolveTest, ProgressNamesTheCombinationAndACancelLeavesNoResults)
     ExpectNoWorkingRecords(*doc);
 }
 
-// The design cycle: the forces of each ultimate combination in a capacity
-// record of its own at every point; a member that cannot take them stops
-// the cycle with its message and leaves no results.
-TEST_F(DunmarSolveTest, TheDesignCycleFillsOneCapacityRecordPerCombination)
+// The design cycle on two spans of 6 m under 20 kN/m in two ultimate
+// combinations (factors 1.0 and 0.5), held against lateral-torsional
+// buckling: the forces of each combination in a capacity record of its
+// own at every point; with the increase IPE 160 grows to IPE 240, the
+// first of the table that holds (over the middle support M = 90 kNm, V =
+// 75 kN: von Mises 370.9 MPa in IPE 220 and 290.9 MPa in IPE 240 against
+// 355 / 1.1). A member that cannot take the forces stops the cycle with
+// its message, and nothing of it is left.
+TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
 {
-    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
-    CKombQvRec* pSecond = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
-    CKelvraTestDocument::AddEntry(pSecond, load, CEnkKombQvRec::kindPermanent, 1.35f, 1.0f);
+    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+    doc->StartSteel(3);
+    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
+    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+        AddIpe(pszName);
+    for (int s = 0; s < 2; ++s) {
+        doc->AppendSpan(L, pGeometry);
+        doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    load = doc->AddUniformLoadCase("G", 20.0f);
+    for (auto [pszName, factor] : {std::pair("K1", 1.0f), std::pair("K2", 0.5f)})
+        CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, pszName), load,
+                                      CEnkKombQvRec::kindPermanent, factor, factor);
     auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
-    pOptions->SetSteelCheck(TRUE, FALSE);
+    pOptions->SetSteelCheck(TRUE, TRUE);
     pOptions->SetDisplacements(FALSE);
     EXPECT_EQ(pOptions->GetRunFlags(0), D::kStaticsResults | D::kDesignResults);
+    EXPECT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
     for (int s = 0; s < 2; ++s)
         for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(s))) {
             CQvRecordList* pCapacities = pPoint->GetChildListById(QVL_CAPACITYRESULTS);
@@ -200,7 +230,7 @@ TEST_F(DunmarSolveTest, TheDesignCycleFillsOneCapacityRecordPerCombination)
         }
 
     // A member without its statics object takes no forces.
-    doc->SetCalcStatus(D::kStaticsResults);
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
     doc->SteelSpan(1)->GetChildListById(QVL_STATICS)->RemoveAll();
     responder.ClearRecords();
     EXPECT_EQ(pOptions->GetRunFlags(0), 0u);

@@ -1,0 +1,139 @@
+#include "statics/beam/results/EnvelopeGroups.h"
+
+#include "framework/records/QvRecord.h"
+#include "statics/beam/results/ResultFields.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+
+#include <algorithm>
+#include <utility>
+
+SEntryFactors SEntryFactors::Of(CEnkKombQvRec* pEntry, BOOL bNested)
+{
+    SEntryFactors f;
+    if (!pEntry)
+        return f;
+    f.nKind = pEntry->GetFieldInt(CEnkKombQvRec::fldKind);
+    f.psi = pEntry->GetFieldFloat(CEnkKombQvRec::fldPsi);
+    f.longTermShare = pEntry->GetFieldFloat(CEnkKombQvRec::fldLongTermShare);
+    if (bNested && f.nKind == CEnkKombQvRec::kindVariableSpanwise) {
+        f.fmax = f.fmin = 1.0;
+        return f;
+    }
+    f.fmax = double(pEntry->GetFieldFloat(CEnkKombQvRec::fldMaxFactor)) * f.psi;
+    f.fmin = double(pEntry->GetFieldFloat(CEnkKombQvRec::fldMinFactor)) * f.psi;
+    return f;
+}
+
+double SEntryFactors::LongTermRatio() const
+{
+    if (psi == 0.0)
+        return 0.0;
+    return std::min(longTermShare / psi, 1.0);
+}
+
+void CEnvelopeGroups::Reset(CQvRecord* pRecord) const
+{
+    SetResultFields(pRecord, 1, FieldCount(), 0.0f);
+}
+
+void CEnvelopeGroups::ResetExtremes(CQvRecord* pRecord) const
+{
+    Reset(pRecord);
+    for (int g = 0; g < kGroups; ++g)
+        pRecord->SetFieldFloat(IsLargest(g) ? -kExtremeStart : kExtremeStart, LeadField(g));
+}
+
+std::array<double, CEnvelopeGroups::kMaxTuple> CEnvelopeGroups::LoadTuple(CQvRecord* pLoadCase, int g) const
+{
+    std::array<double, kMaxTuple> tuple{};
+    for (int i = 0; i < m_nTuple; ++i)
+        tuple[std::size_t(i)] = pLoadCase->GetFieldFloat(i + 1) / m_units[std::size_t(i)];
+    // Lead B: the two first quantities change places.
+    if (g >= 2)
+        std::swap(tuple[0], tuple[1]);
+    return tuple;
+}
+
+void CEnvelopeGroups::AddTuple(CQvRecord* pRecord, int g, const std::array<double, kMaxTuple>& tuple, double f) const
+{
+    const int nFirst = LeadField(g);
+    for (int i = 0; i < m_nTuple; ++i)
+        pRecord->SetFieldFloat(float(pRecord->GetFieldFloat(nFirst + i) + tuple[std::size_t(i)] * f), nFirst + i);
+}
+
+void CEnvelopeGroups::AddLoadCaseEntry(CQvRecord* pRecord, CQvRecord* pLoadCase, double hi, double lo) const
+{
+    for (int g = 0; g < kGroups; g += 2) {
+        const std::array<double, kMaxTuple> tuple = LoadTuple(pLoadCase, g);
+        const bool bPositive = tuple[0] > 0.0;
+        AddTuple(pRecord, bPositive ? g : g + 1, tuple, hi);
+        if (lo != 0.0)
+            AddTuple(pRecord, bPositive ? g + 1 : g, tuple, lo);
+    }
+}
+
+BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int nKind, double f) const
+{
+    if (nKind != CEnkKombQvRec::kindPermanent && nKind != CEnkKombQvRec::kindVariableTotal)
+        return FALSE;
+    for (int g = 0; g < kGroups; g += 2) {
+        const std::array<double, kMaxTuple> tuple = LoadTuple(pLoadCase, g);
+        if (nKind == CEnkKombQvRec::kindPermanent) {
+            AddTuple(pRecord, g, tuple, f);
+            AddTuple(pRecord, g + 1, tuple, f);
+        } else if (tuple[0] != 0.0) {
+            AddTuple(pRecord, tuple[0] > 0.0 ? g : g + 1, tuple, f);
+        }
+    }
+    return TRUE;
+}
+
+void CEnvelopeGroups::AddCombinationEntry(CQvRecord* pRecord, CQvRecord* pNested, double hi, double lo) const
+{
+    for (int g = 0; g < kGroups; ++g) {
+        const int nFirst = LeadField(g);
+        const bool bPositive = pNested->GetFieldFloat(nFirst) > 0.0f;
+        const double f = IsLargest(g) == bPositive ? hi : lo;
+        AddFields(pRecord, pNested, nFirst, nFirst + m_nTuple - 1, f);
+    }
+}
+
+unsigned CEnvelopeGroups::MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombination) const
+{
+    unsigned taken = 0;
+    for (int g = 0; g < kGroups; ++g) {
+        const int nFirst = LeadField(g);
+        const float lead = pCombination->GetFieldFloat(nFirst);
+        const float stored = pExtreme->GetFieldFloat(nFirst);
+        if (IsLargest(g) ? !(lead > stored) : !(lead < stored))
+            continue;
+        for (int i = 0; i < m_nTuple; ++i)
+            pExtreme->SetFieldFloat(pCombination->GetFieldFloat(nFirst + i), nFirst + i);
+        taken |= 1u << g;
+    }
+    return taken;
+}
+
+void CEnvelopeGroups::AddFields(CQvRecord* pRecord, CQvRecord* pOther, int nFirst, int nLast, double f)
+{
+    for (int i = nFirst; i <= nLast; ++i)
+        pRecord->SetFieldFloat(float(pRecord->GetFieldFloat(i) + pOther->GetFieldFloat(i) * f), i);
+}
+
+const CEnvelopeGroups& SectionGroups()
+{
+    static const CEnvelopeGroups groups(3, {kMomentUnit, kForceUnit, kForceUnit, 1.0, 1.0});
+    return groups;
+}
+
+const CEnvelopeGroups& NodeGroups()
+{
+    static const CEnvelopeGroups groups(2, {1.0, 1.0, 1.0, 1.0, 1.0});
+    return groups;
+}
+
+const CEnvelopeGroups& SupportGroups()
+{
+    static const CEnvelopeGroups groups(5, {kMomentUnit, kForceUnit, kMomentUnit, kMomentUnit, kMomentUnit});
+    return groups;
+}

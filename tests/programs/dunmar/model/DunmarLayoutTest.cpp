@@ -1,0 +1,104 @@
+// Dunmar's layouts of the records it shares by name with the steel
+// beam/column program: the fields, their signs and formats, the calculation
+// options and the printout's choices, and a document that keeps them
+// through a file.
+#include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
+
+#include "programs/kelvra/model/KombValgVuraDeRec.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/KnutForskyKBRec.h"
+#include "statics/beam/results/OpplKreftKBRec.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
+#include "tests/statics/beam/results/RecordLayout.h"
+
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+using DunmarLayoutTest = DunmarModelTest;
+
+struct SLayout {
+    const char* pszClass;
+    std::function<CQvRecord*()> make;
+    int nLastField;
+    std::vector<int> negated;
+    const char* pszFormat; // of field 1; none: the field type's own
+};
+
+template <class R>
+std::function<CQvRecord*()> Make()
+{
+    return [] { return new R; };
+}
+
+TEST_F(DunmarLayoutTest, TheResultRecordsTakeDunmarsFields)
+{
+    ASSERT_TRUE(IsDunmarLayout());
+    const std::vector<int> dunmarSupportMoments = {1, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20};
+    const SLayout layouts[] = {
+        {"CTLastKBSnittRec", Make<CTLastKBSnittRec>(), 3, {}, nullptr},
+        {"CTKombKBSnittRec", Make<CTKombKBSnittRec>(), 18, {1, 4, 8, 11, 13}, "%.1f"},
+        {"CTExtrKBSnittRec", Make<CTExtrKBSnittRec>(), 16, {1, 4, 8, 11}, "%.1f"},
+        {"CKnutLForskyKBRec", Make<CKnutLForskyKBRec>(), 2, {}, nullptr},
+        {"CKnutKForskyKBRec", Make<CKnutKForskyKBRec>(), 8, {}, nullptr},
+        {"CKnutExtForskyKBRec", Make<CKnutExtForskyKBRec>(), 8, {}, nullptr},
+        {"COpplLKreftKBRec", Make<COpplLKreftKBRec>(), 5, {}, nullptr},
+        {"COpplKKreftKBRec", Make<COpplKKreftKBRec>(), 20, dunmarSupportMoments, "%.1f"},
+        {"COpplExtKreftKBRec", Make<COpplExtKreftKBRec>(), 20, dunmarSupportMoments, "%.1f"},
+        {"CFeltKreftKBRec", Make<CFeltKreftKBRec>(), 7, {2, 3, 5}, "%.0f"},
+        {"CTverrForskyExtKBRec", Make<CTverrForskyExtKBRec>(), 2, {1, 2}, "%.1f"},
+        {"CTverrForskyKBRec", Make<CTverrForskyKBRec>(), 9, {1, 2}, "%.1f"},
+    };
+    const CString typeFormat = [] {
+        CTLastKBSnittRec probe;
+        return probe.GetRecordInfo()->GetFormatOf(1);
+    }();
+    EXPECT_NE(typeFormat, "%.1f");
+    for (const SLayout& layout : layouts) {
+        SCOPED_TRACE(layout.pszClass);
+        std::unique_ptr<CQvRecord> pRecord(layout.make());
+        EXPECT_EQ(RegisteredFields(*pRecord), FieldRange(0, layout.nLastField));
+        EXPECT_EQ(NegatedFields(*pRecord), layout.negated);
+        EXPECT_EQ(pRecord->GetRecordInfo()->GetFormatOf(1), layout.pszFormat ? CString(layout.pszFormat) : typeFormat);
+    }
+    // The deflection record's curvatures and slopes take no format.
+    CTverrForskyKBRec deflection;
+    EXPECT_EQ(deflection.GetRecordInfo()->GetFormatOf(3), typeFormat);
+}
+
+TEST_F(DunmarLayoutTest, TheOptionsAndPrintChoicesTakeDunmarsFields)
+{
+    CVuraDeeBerRec options;
+    EXPECT_EQ(RegisteredFields(options), FieldRange(0, 4));
+    options.OnInitNew();
+    options.GetRecordInfo()->ApplyDefaults(&options);
+    EXPECT_TRUE(options.CalculatesStatics());
+    EXPECT_TRUE(options.CalculatesDisplacements());
+    EXPECT_EQ(options.GetFieldInt(CStaBjeBerRec::fldDunmarDisplacements), TRUE);
+    EXPECT_EQ(options.GetRecordInfo()->GetFormatOf(CVuraDeeBerRec::fldDunmarMethod), "%i");
+
+    CKombValgVuraDeRec choice;
+    const std::vector<int> fields = RegisteredFields(choice);
+    for (const int nFieldId : {6, 7, 10, 11})
+        EXPECT_NE(std::find(fields.begin(), fields.end(), nFieldId), fields.end()) << nFieldId;
+    for (const int nFieldId : {8, 9, 12})
+        EXPECT_EQ(std::find(fields.begin(), fields.end(), nFieldId), fields.end()) << nFieldId;
+}
+
+// A combination's section record of a new document keeps no list of
+// simultaneous values.
+TEST_F(DunmarLayoutTest, ACombinationsSectionRecordOwnsNoLists)
+{
+    CTKombKBSnittRec record;
+    record.OnInitNew();
+    EXPECT_EQ(record.GetChildListById(1266), nullptr);
+}
+
+} // namespace
