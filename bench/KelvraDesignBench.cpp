@@ -12,8 +12,8 @@
 // the passes, the alternatives, the time of each pass (from the progress
 // texts), the statics of a pass alone (the same calculation with the
 // checks off) and the whole cycle. Run it on one core (taskset -c N).
+#include "bench/BenchPassClock.h"
 #include "bench/BenchProfileTable.h"
-#include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
@@ -58,25 +58,6 @@ double Seconds(Clock::duration d)
 {
     return std::chrono::duration<double>(d).count();
 }
-
-// Notes the time at the start of every statics run of a calculation.
-class CPassClock : public CQvCalcProgressWindow {
-public:
-    explicit CPassClock(const char* pszStart) : m_start(pszStart) { CQvRecord::SetCalcProgressWindow(this); }
-    ~CPassClock() override { CQvRecord::SetCalcProgressWindow(nullptr); }
-    CPassClock(const CPassClock&) = delete;
-    CPassClock& operator=(const CPassClock&) = delete;
-    void PumpMessage() override {}
-    void ShowText(const char* pszText) override
-    {
-        if (std::string(pszText).find(m_start) != std::string::npos)
-            starts.push_back(Clock::now());
-    }
-    std::vector<Clock::time_point> starts;
-
-private:
-    std::string m_start;
-};
 
 class CDesignBeam : public CQmtDocument {
 public:

@@ -10,6 +10,7 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <cfloat>
 #include <cmath>
@@ -106,6 +107,9 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     if (!pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
+    if (IsDunmarLayout())
+        return StorePlanarForces(pSection, pCombination, pMemberCapacity, nRotation, Governing(f(1), f(4)),
+                                 Governing(f(7), f(10)));
     // Fields 1/2 hold the largest and smallest moment as calculated
     // (hogging positive); shown, the smallest is the largest negated.
     const float Mv = Governing(-f(2), -f(1));
@@ -138,7 +142,7 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
                                       CQvRecord* pMemberCapacity, int nRotation, float Mv, float Vv, float Mh,
                                       float Vh, float N)
 {
-    CQvRecord* pCapacity = LinkCapacity(pSection, pCombination, pMemberCapacity);
+    CQvRecord* pCapacity = pSection ? LinkCapacity(pSection, pCombination, pMemberCapacity) : nullptr;
     if (!pCapacity)
         return FALSE;
     WriteForces(*pCapacity, nRotation, Mv, Vv, Mh, Vh, N);
@@ -164,6 +168,36 @@ CQvRecord* CStatikkStalTverrKB::LinkCapacity(CStalTverrsnitt* pSection, CKombQvR
         pCapacity->SetFieldInt(0, 1);
     StalSummary::SetLink(*pCapacity, pMemberCapacity, K::fldMemberCapacity);
     return pCapacity;
+}
+
+BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
+                                            CQvRecord* pMemberCapacity, int nRotation, float M, float V)
+{
+    CQvRecord* pCapacity = pSection ? LinkCapacity(pSection, pCombination, pMemberCapacity) : nullptr;
+    if (!pCapacity)
+        return FALSE;
+    for (const int nFieldId : {K::fldN, K::fldMz, K::fldMy, K::fldVz, K::fldVy})
+        pCapacity->SetFieldFloat(0.0f, nFieldId);
+    // The vertical plane's pair by the rotation of the profile.
+    switch (nRotation) {
+    case 1:
+        pCapacity->SetFieldFloat(M, K::fldMz);
+        pCapacity->SetFieldFloat(-V, K::fldVy);
+        break;
+    case 2:
+        pCapacity->SetFieldFloat(M, K::fldMy);
+        pCapacity->SetFieldFloat(-V, K::fldVz);
+        break;
+    case 3:
+        pCapacity->SetFieldFloat(-M, K::fldMz);
+        pCapacity->SetFieldFloat(V, K::fldVy);
+        break;
+    default:
+        pCapacity->SetFieldFloat(-M, K::fldMy);
+        pCapacity->SetFieldFloat(V, K::fldVz);
+        break;
+    }
+    return TRUE;
 }
 
 void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh,

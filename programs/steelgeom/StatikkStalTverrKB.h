@@ -41,6 +41,10 @@ public:
     // The forces of the section's result record of the combination (kN,
     // kNm): per component the extreme of the larger magnitude (the smaller
     // value on a tie), the normal force as compression where there is any.
+    // The steel beam program's record holds the vertical plane alone: the
+    // moment of its largest and smallest moment groups (fields 1 and 4) and
+    // the shear of its shear groups (7 and 10), turned by the rotation as
+    // its own table has it.
     // They go into the section's capacity record of the combination, found
     // or else appended, with the member's capacity record linked. FALSE
     // without a result record or a capacity list.
@@ -80,6 +84,10 @@ public:
     BOOL StoreSummary(CQvRecord* pCombination);
 
 private:
+    // The vertical plane's moment and shear of the beam program turned by
+    // the rotation into the capacity record.
+    static BOOL StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
+                                  int nRotation, float M, float V);
     // The capacity record of the combination, found or appended, with its
     // link, its kind and the forces turned by the rotation.
     static BOOL StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,

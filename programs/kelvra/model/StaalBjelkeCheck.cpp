@@ -304,6 +304,11 @@ BOOL CStaalBjelkeQvRec::StoreMemberSummaries(CKombQvRec* pCombination)
     return ForEachMemberStatics([=](CStatikkStalStavKB& statics) { return statics.StoreSummary(pCombination); });
 }
 
+BOOL CStaalBjelkeQvRec::FillCapacitiesFromCombinations()
+{
+    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.FillFromCombination(nullptr, 0); });
+}
+
 BOOL CStaalBjelkeQvRec::CollectMemberResults()
 {
     return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.CollectResults(); });

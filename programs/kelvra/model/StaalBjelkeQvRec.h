@@ -90,6 +90,10 @@ public:
     // could not be made. rbChanged: a member took another profile.
     BOOL CheckMembersForCombinations(CKombQvRec* pCombination, BOOL bOnly, int nMethod, BOOL bIncrease,
                                      BOOL& rbChanged);
+    // The section forces of every ultimate or fire combination into the
+    // capacity records, one per combination, member by member; FALSE at
+    // the first member that could not take them.
+    BOOL FillCapacitiesFromCombinations();
     // The members' statics objects over their summaries, in member order,
     // up to the first that answers FALSE.
     BOOL CollectMemberResults();

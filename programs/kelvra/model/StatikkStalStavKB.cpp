@@ -158,6 +158,7 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
     else
         pRun->ForEachCombination([&](CKombQvRec* pEach) { combinations.push_back(pEach); });
     const int nRotation = RotationCode();
+    BOOL bAll = TRUE;
     for (CKombQvRec* pEach : combinations) {
         if (!IsChecked(pEach))
             continue;
@@ -165,13 +166,13 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
         for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS))) {
             auto* pSection = dynamic_cast<CStalTverrsnitt*>(pPoint);
             CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-            if (auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr)
-                pStatics->FillFromCombination(pSection, pEach, pCapacity, nRotation);
+            auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
+            bAll = pStatics && pStatics->FillFromCombination(pSection, pEach, pCapacity, nRotation) && bAll;
         }
         pMember->ComputeBetaMz(pEach);
         pMember->ComputeBetaMy(pEach);
     }
-    return TRUE;
+    return bAll;
 }
 
 BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces,

@@ -53,7 +53,8 @@ public:
     // The forces of the combination's results into the points' capacity
     // records, then the moment factors; every ultimate or fire
     // combination from the first with none given or an index other than
-    // -1. TRUE.
+    // -1. FALSE when a point lacks its statics object or its result record
+    // of a combination.
     BOOL FillFromCombination(CKombQvRec* pCombination, int nIndex);
     // The same from the forces of one alternative, one per point in the
     // member's order; nothing for another type of combination. FALSE when

@@ -27,6 +27,8 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
     if (!pRun)
         return CStaBjeBerRec::GetRunFlags(nUnused);
+    if (IsDunmarLayout())
+        return GetPlanarRunFlags(nUnused, *pRun);
     CQmtDocument* pDocument = GetDocument();
     const DWORD dwBefore = pDocument ? pDocument->GetCalcStatus() : 0;
     const BOOL bCheckable = pRun->HasBruddKombinasjon() || pRun->HasFireCombination();
@@ -68,4 +70,49 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
         return dwFlags;
     }
     return dwFlags | CQmtDocument::kDesignResults;
+}
+
+DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
+{
+    CQmtDocument* pDocument = GetDocument();
+    const DWORD dwBefore = pDocument ? pDocument->GetCalcStatus() : 0;
+    const BOOL bCheckable = run.HasBruddKombinasjon() || run.HasFireCombination();
+    const BOOL bStatics = CalculatesStatics();
+    if (pDocument && pDocument->AreWarningsOn())
+        pDocument->ClearShownWarnings();
+    // The checks of earlier statics stand only while those statics do.
+    const DWORD dwEarlierChecks = bStatics ? 0 : dwBefore & CQmtDocument::kDesignResults;
+
+    run.SetCheckMode(FALSE, FALSE, 0);
+    CDesignCycleScope cycle(run);
+    for (;;) {
+        const DWORD dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+        if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
+            return 0;
+        if (!m_bSteel || !bCheckable) {
+            cycle.Commit();
+            return bCheckable ? dwFlags | dwEarlierChecks : dwFlags;
+        }
+        if (!(dwFlags & CQmtDocument::kStaticsResults)) {
+            if (!CalculatesDisplacements())
+                run.MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
+            cycle.Commit();
+            return dwFlags;
+        }
+        if (!run.FillCapacitiesFromCombinations()) {
+            run.MessageBox(IDS_ULTIMATE_FORCES_FAILED, MB_OK | MB_ICONERROR);
+            return 0;
+        }
+        BOOL bChanged = FALSE;
+        if (!run.CheckMembersForCombinations(nullptr, FALSE, m_nMethod, m_bIncrease, bChanged)) {
+            run.MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
+            return 0;
+        }
+        if (!bChanged) {
+            run.CollectMemberResults();
+            cycle.Commit();
+            return dwFlags | CQmtDocument::kDesignResults;
+        }
+        CStaalBjelkeQvRec::HonourCancel();
+    }
 }

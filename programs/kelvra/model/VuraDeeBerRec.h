@@ -7,6 +7,8 @@
 
 #include "statics/beam/settings/StaBjeBerRec.h"
 
+class CStaalBjelkeQvRec;
+
 class CVuraDeeBerRec : public CStaBjeBerRec {
     DECLARE_SERIAL(CVuraDeeBerRec)
 public:
@@ -28,7 +30,21 @@ public:
     // the profile it had when the calculation started.
     DWORD GetRunFlags(int nUnused) override;
 
+    // The check and the section increase, whichever program's layout the
+    // record has.
+    void SetSteelCheck(BOOL bCheck, BOOL bIncrease)
+    {
+        m_bSteel = bCheck;
+        m_bIncrease = bIncrease;
+    }
+
 private:
+    // The steel beam program's cycle: the whole statics, then the forces of
+    // every ultimate and fire combination into the capacity records and the
+    // checks, repeated while a member took a larger profile. A failure
+    // leaves no results and every geometry on its first profile.
+    DWORD GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run);
+
     BOOL m_bSteel = FALSE;
     int m_nMethod = 0;
     BOOL m_bIncrease = FALSE;

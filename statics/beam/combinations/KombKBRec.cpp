@@ -22,6 +22,8 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/planar/PlanarModelCheck.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <optional>
 
@@ -187,7 +189,16 @@ BOOL CKombKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrig
 int CKombKBRec::CheckEntries()
 {
     CTekKjoringRec* pRun = GetRunRecord();
-    if (pRun && !pRun->UsesExtraEntryFactors()) {
+    const bool bLongTermShares = pRun && pRun->UsesExtraEntryFactors();
+    // The steel beam program tells a long-term share above psi apart.
+    std::optional<UINT> planar;
+    if (IsDunmarLayout()) {
+        std::vector<int> answers;
+        for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(m_lists.Find(QVL_ENTRIES)))
+            answers.push_back(pEntry->CheckEntry());
+        planar = CheckPlanarEntries(answers, GetType(), bLongTermShares);
+    }
+    if (pRun && !bLongTermShares) {
         CQmtDocument* pDocument = GetDocument();
         CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
         std::optional<CQvUndoList::CItemLock> noUndo;
@@ -197,6 +208,8 @@ int CKombKBRec::CheckEntries()
             if (auto* pEntry = dynamic_cast<CEnkKombQvRec*>(pRecord))
                 pEntry->SetDefaultFactors(0, FALSE);
     }
+    if (planar)
+        return int(*planar);
     return CKombQvRec::CheckEntries() != 0 ? IDS_COMBINATION_TREE : 0;
 }
 

@@ -23,6 +23,7 @@
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <string>
 
@@ -72,6 +73,12 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     ClearWorkingLists();
     RecalcEgenvekt();
     PrepareResultRecords();
+    if (IsDunmarLayout()) {
+        if (!RunPlanarCalculation())
+            return 0;
+        outcome.Commit();
+        return 1;
+    }
 
     const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
     const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));

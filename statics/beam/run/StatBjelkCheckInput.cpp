@@ -2,6 +2,7 @@
 // before a calculation or before a result view is offered.
 
 #include "framework/records/QvRecordList.h"
+#include "platform/core/MessageResponder.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
@@ -14,9 +15,13 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/planar/PlanarModelCheck.h"
+#include "statics/planar/PlanarModel.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -90,6 +95,7 @@ UINT FirstError(const std::vector<CQvRecord*>& records, int nIndex, UINT (*check
 int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
 {
     m_messages.clear();
+    m_messageNumbers.clear();
     const bool bAll = nWhat == checkAllShow || nWhat == checkAll;
     int nFieldId = -1;
     // What no file could bring in is never calculated on either; the
@@ -122,8 +128,15 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
     if (nWhat == checkCombination)
         CheckCombinations(nIndex);
     if (nWhat == checkAllShow)
-        for (const UINT nId : std::vector<UINT>(m_messages))
-            MessageBox(nId, MB_OK | MB_ICONERROR);
+        for (std::size_t i = 0; i < m_messages.size(); ++i) {
+            if (!m_messageNumbers[i]) {
+                MessageBox(m_messages[i], MB_OK | MB_ICONERROR);
+                continue;
+            }
+            CString text = AfxLoadString(m_messages[i]);
+            text.Replace("%i", std::to_string(m_messageNumbers[i]).c_str());
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        }
     return m_messages.empty() ? 1 : 0;
 }
 
@@ -196,6 +209,18 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
     }
     if (!bUnstable && !nodes.empty() && (nAxial == 0 || c2 < 2 || c3 < 2))
         Report(IDS_CHECK_NOT_STABLE);
+    if (IsDunmarLayout() && nMemberIndex < 0)
+        CheckPlanarModelInput();
+}
+
+void CStatBjelkQvRec::CheckPlanarModelInput()
+{
+    const SPlanarRefusal refusal = CheckPlanarModel(MakePlanarModel());
+    const UINT nMessage = PlanarRefusalMessage(refusal);
+    const bool bMember = refusal.reason == SPlanarRefusal::noSupportedEnd || refusal.reason == SPlanarRefusal::notStiff;
+    // A model without spans or with a free end inside it is reported above.
+    if (nMessage && std::find(m_messages.begin(), m_messages.end(), nMessage) == m_messages.end())
+        Report(nMessage, bMember ? refusal.index + 1 : 0);
 }
 
 void CStatBjelkQvRec::CheckLoadCases(int nIndex)

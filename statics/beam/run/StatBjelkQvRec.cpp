@@ -25,6 +25,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
+#include "statics/planar/PlanarModelCheck.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/matrix/NearlyEqual.h"
@@ -33,6 +34,7 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -429,7 +431,7 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
 
 UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
 {
-    return CBeamEngine::SolverErrorMessage(nCode);
+    return IsDunmarLayout() ? PlanarSolverMessage(nCode) : CBeamEngine::SolverErrorMessage(nCode);
 }
 
 void CStatBjelkQvRec::ShowSolverError(int nCode)

@@ -27,6 +27,11 @@ class CBeamMesh;
 class CBeamPointForces;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
+class CEnkKombQvRec;
+class CPlanarSolution;
+struct SPlanarCaseResult;
+struct SPlanarLoadCase;
+struct SPlanarModel;
 
 class CStatBjelkQvRec : public CTekKjoringRec {
     DECLARE_SERIAL(CStatBjelkQvRec)
@@ -198,6 +203,9 @@ public:
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
     SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
+    // The steel beam program (Dunmar) calculates the vertical plane alone,
+    // by the slope-deflection solution, and checks its model for it.
+    SPlanarModel MakePlanarModel();
 
 private:
     void CheckMaterials();
@@ -205,7 +213,7 @@ private:
     void CheckMembersAndNodes(int nMemberIndex);
     void CheckLoadCases(int nIndex);
     void CheckCombinations(int nIndex);
-    void Report(UINT nStringId) { m_messages.push_back(nStringId); }
+    void Report(UINT nStringId) { Report(nStringId, 0); }
     CKnuteOpplKBElem* NodeAt(int nIndex);
     // Before a calculation: the cross-section points laid out anew and
     // every result record reset.
@@ -222,6 +230,35 @@ private:
     void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
+    // The vertical-plane run on the prepared records: every load case
+    // solved once, the combinations built from their entries into the
+    // result records, then the extremes and the span forces; 0 when it
+    // failed (a solver error is shown).
+    int RunPlanarCalculation();
+    SPlanarLoadCase MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
+    void WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result);
+    // The working combination (list 1262) of a "Variabel feltvis" entry:
+    // the load case span by span with the entry's factors, chosen by sign.
+    // None when it could not be made.
+    CKombQvRec* SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry, const CPlanarSolution& solution,
+                                    const SPlanarLoadCase& loads);
+    struct SPlanarSpanwise {
+        CEnkKombQvRec* pEntry;
+        CKombQvRec* pWorking;
+    };
+    // The combination from its entries; a span-wise entry through its own
+    // working combination. 0 at the first refusal.
+    int CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise);
+    // Names the combination in work; a requested cancel throws.
+    void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);
+    void Report(UINT nStringId, int nNumber)
+    {
+        m_messages.push_back(nStringId);
+        m_messageNumbers.push_back(nNumber);
+    }
+    // The vertical-plane solution's own refusal of the model.
+    void CheckPlanarModelInput();
+
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;
@@ -231,4 +268,6 @@ private:
     bool m_bCalculating = false;
     bool m_bHorizontalLeftOut = false;
     std::vector<UINT> m_messages;
+    // The number each message puts in for its "%i" (0: none).
+    std::vector<int> m_messageNumbers;
 };

@@ -32,6 +32,7 @@ public:
 
     BOOL CalculatesStatics() const { return m_bStatics; }
     BOOL CalculatesDisplacements() const { return m_bDisplacements; }
+    void SetDisplacements(BOOL bOn) { m_bDisplacements = bOn; }
 
 private:
     // The span displacements of every member from the serviceability

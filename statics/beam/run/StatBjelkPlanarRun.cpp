@@ -1,0 +1,270 @@
+// The calculation run of the steel beam program: the vertical plane alone,
+// by the slope-deflection solution. Every load case is solved once; a
+// combination is then built from its entries by superposition into the
+// result records, a "Variabel feltvis" entry through a working combination
+// of its own that holds its load case span by span.
+
+#include "statics/beam/run/StatBjelkQvRec.h"
+
+#include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvUserCancelException.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/combinations/KombKBRec.h"
+#include "statics/beam/loads/EnkLastKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/model/KnuteOpplElem.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/loads/LastQvRec.h"
+#include "statics/model/results/KnutLForskyRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TLastSnittRec.h"
+#include "statics/planar/PlanarModelCheck.h"
+#include "statics/planar/PlanarSolution.h"
+
+#include <string>
+#include <utility>
+
+namespace {
+
+// The type of a working combination of a span-wise entry.
+constexpr int kSpanwiseType = 2;
+
+SPlanarMember MakeMember(CStavQvElem* pMember)
+{
+    SPlanarMember member;
+    member.length = pMember->GetLength();
+    if (CTGeomQvRec* pGeometry = pMember->GetAvsnittGeometri(0.0f, FALSE))
+        member.inertia = pGeometry->GetFieldFloat(CTGeomQvRec::fldInertia);
+    if (CGenMatQvRec* pMaterial = pMember->GetMaterial())
+        member.modulus = pMaterial->GetStiffnessModulus();
+    for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
+        member.sections.push_back(pPoint->GetPosition());
+    return member;
+}
+
+SPlanarNode MakeNode(CKnuteOpplKBElem* pNode)
+{
+    SPlanarNode node;
+    node.kind = pNode->GetSupportKind();
+    node.face = {pNode->GetFieldFloat(CKnuteQvElem::fldX), pNode->GetFieldFloat(CKnuteOpplKBElem::fldOffset),
+                 pNode->GetFieldFloat(CKnuteOpplKBElem::fldWidth)};
+    node.stiffness = pNode->GetStiffnessShares(node.shares[0], node.shares[1], node.shares[2]);
+    return node;
+}
+
+// Lets the progress window take its pending message; a requested cancel
+// throws the framework's cancel.
+void HonourCancel()
+{
+    if (CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow()) {
+        pWindow->PumpMessage();
+        if (CQvRecord::IsCalcCancelRequested())
+            throw CQvUserCancelException();
+    }
+}
+
+} // namespace
+
+SPlanarModel CStatBjelkQvRec::MakePlanarModel()
+{
+    SPlanarModel model;
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS)))
+        model.members.push_back(MakeMember(pMember));
+    for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES)))
+        model.nodes.push_back(MakeNode(pNode));
+    return model;
+}
+
+SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model)
+{
+    SPlanarLoadCase loadCase;
+    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    for (CEnkLastKBRec* pLoad : RecordsOfClass<CEnkLastKBRec>(pLoadCase->GetChildListById(QVL_SINGLELOADS))) {
+        const int nMember = pMembers ? pMembers->IndexOf(pLoad->GetMember()) : -1;
+        if (nMember < 0)
+            continue;
+        const SBeamLoad load = pLoad->GetBeamLoad();
+        AppendAlongMembers(model, {nMember, {load.kind, load.position, load.extent, load.value, load.value2}},
+                           loadCase);
+    }
+    return loadCase;
+}
+
+void CStatBjelkQvRec::WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result)
+{
+    const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    CQvMatrise endForces(2, 7);
+    for (std::size_t m = 0; m < members.size() && m < result.members.size(); ++m) {
+        const SPlanarMemberResult& r = result.members[m];
+        if (CQvEndKreftRec* pEndForces = members[m]->FindEndKreftRec(pLoadCase)) {
+            for (int row = 0; row < 2; ++row)
+                for (int c = 0; c < 3; ++c)
+                    endForces.Element(row, c) = r.endForces[std::size_t(row)][std::size_t(c)];
+            pEndForces->ResetResult();
+            pEndForces->AddEndForces(2, endForces);
+        }
+        const auto points = RecordsOfClass<CQvTverrElem>(members[m]->GetChildListById(QVL_SECTIONS));
+        for (std::size_t s = 0; s < points.size() && s < r.sections.size(); ++s)
+            if (CTLastSnittRec* pSection = points[s]->FindLastSnittRec(pLoadCase))
+                for (int c = 0; c < 3; ++c)
+                    pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
+    }
+    const auto nodes = RecordsOfClass<CKnuteOpplElem>(m_lists.Find(QVL_NODES));
+    for (std::size_t n = 0; n < nodes.size() && n < result.supports.size(); ++n) {
+        if (CKnutLForskyRec* pRotation = nodes[n]->FindLastForskyRec(pLoadCase))
+            pRotation->SetFieldFloat(float(result.rotations[n]), 1);
+        if (COpplLKreftRec* pSupport = nodes[n]->FindLastKreftRec(pLoadCase)) {
+            const SPlanarSupport& support = result.supports[n];
+            pSupport->SetFieldFloat(float(support.moment), 1);
+            pSupport->SetFieldFloat(float(support.force), 2);
+            for (int i = 0; i < 3; ++i)
+                pSupport->SetFieldFloat(float(support.parts[std::size_t(i)]), i + 3);
+        }
+    }
+}
+
+CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                                                 const CPlanarSolution& solution, const SPlanarLoadCase& loads)
+{
+    CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    if (!pCombinations || !pLoadCases)
+        return nullptr;
+    // One working load case holds each span's solution in turn.
+    if (pLoadCases->GetCount() == 0)
+        pLoadCases->AddTail(new CLastKBRec);
+    auto* pSpan = dynamic_cast<CLastQvRec*>(pLoadCases->GetAt(0));
+    auto* pWorking = new CKombKBRec;
+    pCombinations->AddTail(pWorking);
+    CQvRecordList* pEntries = pWorking->GetChildListById(QVL_ENTRIES);
+    CQvRecord* pSpanEntry = pEntries ? pEntries->GetRecordAt(pEntries->AddTail()) : nullptr;
+    if (!pSpan || !pSpanEntry)
+        return nullptr;
+    pSpan->SetFieldRecord(pLoadCase, CLastQvRec::fldSource);
+    pWorking->SetFieldInt(kSpanwiseType, CKombQvRec::fldType);
+    pSpanEntry->SetFieldRecord(pSpan, CEnkKombQvRec::fldLoadCase);
+    pSpanEntry->SetFieldInt(CEnkKombQvRec::kindVariableTotal, CEnkKombQvRec::fldKind);
+    for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
+                               CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
+        pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
+    // Each span's results go into the working combination's groups with
+    // the entry's factors, chosen by sign.
+    ResetCombinationResults(pWorking, -1);
+    std::vector<SPlanarCaseResult> spans;
+    solution.SolveSpanwise(loads, spans);
+    for (const SPlanarCaseResult& span : spans) {
+        WritePlanarResults(pSpan, span);
+        if (!AddLoadCaseEntryToCombination(pWorking, pSpan, static_cast<CEnkKombQvRec*>(pSpanEntry), 0))
+            return nullptr;
+    }
+    return pWorking;
+}
+
+int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise)
+{
+    ResetCombinationResults(pCombination, -1);
+    for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
+        float factor = 0;
+        int nKind = 0;
+        CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
+        if (!pLoadCase)
+            continue;
+        CKombQvRec* pWorking = nullptr;
+        for (const SPlanarSpanwise& s : spanwise)
+            if (s.pEntry == pEntry)
+                pWorking = s.pWorking;
+        const int nAccepted = pWorking ? AddCombinationEntryToCombination(pCombination, pWorking, pEntry, 0)
+                                       : AddLoadCaseEntryToCombination(pCombination, pLoadCase, pEntry, 0);
+        if (!nAccepted)
+            return 0;
+    }
+    return 1;
+}
+
+void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNumber)
+{
+    CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
+    text.Replace("%i", std::to_string(nNumber).c_str());
+    text.Replace("%s", pCombination->GetFieldString(CKombQvRec::fldName));
+    CQvRecord::ShowCalcProgressText(text);
+    HonourCancel();
+}
+
+int CStatBjelkQvRec::RunPlanarCalculation()
+{
+    const SPlanarModel model = MakePlanarModel();
+    // The input check has told the user of a model the solution cannot
+    // carry.
+    if (CheckPlanarModel(model).reason != SPlanarRefusal::none)
+        return 0;
+    CPlanarSolution solution;
+    if (const int nError = solution.RunCalculation(model)) {
+        ShowSolverError(nError);
+        return 0;
+    }
+    std::vector<std::pair<CLastQvRec*, SPlanarLoadCase>> loadCases;
+    SPlanarCaseResult result;
+    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
+        pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
+        pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
+        loadCases.emplace_back(pLoadCase, MakePlanarLoadCase(pLoadCase, model));
+        solution.SolveLoadCase(loadCases.back().second, result);
+        WritePlanarResults(pLoadCase, result);
+    }
+
+    const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    int nNumber = 0;
+    for (CKombQvRec* pCombination : combinations) {
+        if (pCombination->GetType() == QV_COMB_SKIPPED)
+            continue;
+        ShowCombinationProgress(pCombination, ++nNumber);
+        std::vector<SPlanarSpanwise> spanwise;
+        for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
+            if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
+                continue;
+            auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
+            for (const auto& [pCase, loads] : loadCases)
+                if (pCase == pLoadCase) {
+                    CKombQvRec* pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads);
+                    if (!pWorking)
+                        return 0;
+                    spanwise.push_back({pEntry, pWorking});
+                }
+        }
+        if (!CalculatePlanarEntries(pCombination, spanwise))
+            return 0;
+        ClearWorkingLists();
+    }
+
+    ShowCalculationProgress(IDS_CALC_EXTREMES);
+    for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
+        ResetCombinationResults(nullptr, nIndex);
+    for (CKombQvRec* pCombination : combinations) {
+        const int nType = pCombination->GetType();
+        const int nIndex = nType == QV_COMB_ULTIMATE ? QV_EXTREME_ULTIMATE
+                           : QvHasDisplacements(nType) ? QV_EXTREME_SERVICEABILITY
+                                                       : -1;
+        if (nIndex >= 0
+            && !AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
+                          [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); }))
+            return 0;
+    }
+    bool bSpans = true;
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
+        bSpans = pMember->UpdateFeltKreft(nullptr, 0) && bSpans;
+        bSpans = pMember->UpdateFeltKreft(nullptr, 1) && bSpans;
+        for (CKombQvRec* pCombination : combinations)
+            bSpans = pMember->UpdateFeltKreft(pCombination, -1) && bSpans;
+    }
+    return bSpans ? 1 : 0;
+}

@@ -1,0 +1,242 @@
+// The steel beam program's calculation run on its records: the load cases'
+// results as the vertical-plane solution gives them, its refusals and
+// solver messages, the working records of span-wise entries, the progress
+// and a cancel, and the design cycle's failures.
+#include "framework/records/QvRecordList.h"
+#include "framework/records/QvUserCancelException.h"
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "resources/kelvramodel_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/KnutLForskyRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TKombSnittRec.h"
+#include "statics/model/results/TLastSnittRec.h"
+#include "steel/member/StalStavQvElem.h"
+#include "steel/member/StalTverrsnitt.h"
+#include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+#include <utility>
+
+namespace {
+
+using D = CQmtDocument;
+constexpr float L = 6000.0f;
+constexpr float q = 10.0f; // kN/m = N/mm
+
+// Dunmar's documents on IPE profiles of a rolled table.
+class DunmarSolveTest : public DunmarModelTest {
+protected:
+    // Equal spans of an IPE 300 under one uniform load case, in one
+    // ultimate combination.
+    DocumentPtr<CKelvraTestDocument> Beam(int nSpans)
+    {
+        DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+        doc->StartSteel(3);
+        CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 300"));
+        for (int i = 0; i < nSpans; ++i)
+            doc->AppendSpan(L, pGeometry);
+        load = doc->AddUniformLoadCase("G", q);
+        CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
+        CKelvraTestDocument::AddEntry(pCombination, load, CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+        return doc;
+    }
+    static CKnuteOpplKBElem* Node(CKelvraTestDocument& doc, int nIndex)
+    {
+        return dynamic_cast<CKnuteOpplKBElem*>(doc.List(QVL_NODES)->GetAt(nIndex));
+    }
+    float Moment(CKelvraTestDocument& doc, int nSpan, std::size_t nPoint)
+    {
+        const auto points = SteelPointsOf(doc.SteelSpan(nSpan));
+        return points.at(nPoint == SIZE_MAX ? points.size() - 1 : nPoint)->FindLastSnittRec(load)->GetFieldFloat(1);
+    }
+    bool Shown(const char* pszText)
+    {
+        const std::vector<CString> texts = responder.GetTexts();
+        return std::any_of(texts.begin(), texts.end(), [&](const CString& t) { return std::string(t) == pszText; });
+    }
+    static void ExpectNoWorkingRecords(CKelvraTestDocument& doc)
+    {
+        for (const int nListId : {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS})
+            EXPECT_EQ(doc.List(nListId)->GetCount(), 0) << nListId;
+    }
+
+    CLastKBRec* load = nullptr;
+};
+
+// Two equal spans: the support moment q L^2 / 8 over the middle support
+// (N mm, hogging positive), reactions 3/8, 10/8 and 3/8 of q L (N), no
+// rotation over the middle support.
+TEST_F(DunmarSolveTest, TheLoadCaseResultsOfTwoEqualSpans)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double M = double(q) * L * L / 8;
+    EXPECT_NEAR(Moment(*doc, 0, SIZE_MAX), M, 1e-5 * M);
+    EXPECT_NEAR(Moment(*doc, 1, 0), M, 1e-5 * M);
+    EXPECT_NEAR(Moment(*doc, 0, 0), 0.0, 1e-6 * M);
+    const double reactions[] = {3.0 / 8, 10.0 / 8, 3.0 / 8};
+    for (int n = 0; n < 3; ++n)
+        EXPECT_NEAR(Node(*doc, n)->FindLastKreftRec(load)->GetFieldFloat(2), reactions[n] * q * L, 1e-3) << n;
+    EXPECT_NEAR(Node(*doc, 1)->FindLastForskyRec(load)->GetFieldFloat(1), 0.0, 1e-12);
+    EXPECT_GT(Node(*doc, 0)->FindLastForskyRec(load)->GetFieldFloat(1), 0.0f);
+    ExpectNoWorkingRecords(*doc);
+}
+
+// A span-wise entry is solved span by span in working records of its own,
+// also when its load case stands twice in the combination; none is left.
+TEST_F(DunmarSolveTest, SpanwiseEntriesLeaveNoWorkingRecords)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
+    CKelvraTestDocument::AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    CKelvraTestDocument::AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.2f, 0.0f);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    ExpectNoWorkingRecords(*doc);
+    EXPECT_EQ(pLive->GetFieldRecord(CLastQvRec::fldCombination), nullptr);
+    // The load case's own results stay those of all spans loaded.
+    const double M = 5.0 * L * L / 10;
+    EXPECT_NEAR(SteelPointsOf(doc->SteelSpan(0)).back()->FindLastSnittRec(pLive)->GetFieldFloat(1), M, 1e-5 * M);
+}
+
+// "Variabel feltvis" over three equal spans: at mid-span of the first the
+// smallest moment is that of the first and third spans loaded, the largest
+// that of the middle span loaded (q L^2 (-11/120 - 1/120) and q L^2 / 40
+// times the factor), also when the load case stands in two combinations
+// and twice in one with other factors.
+TEST_F(DunmarSolveTest, ASpanwiseEntryLoadsTheUnfavourableSpans)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    CKombQvRec* pOnce = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
+    CKelvraTestDocument::AddEntry(pOnce, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    CKombQvRec* pTwice = doc->AddCombination(QV_COMB_ULTIMATE, "K3");
+    CKelvraTestDocument::AddEntry(pTwice, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    CKelvraTestDocument::AddEntry(pTwice, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.2f, 0.0f);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double qL2 = 5.0 * L * L / 1e6; // kNm
+    CStalTverrsnitt* pMid = SteelPointsOf(doc->SteelSpan(0)).at(10);
+    for (auto [pCombination, factor] : {std::pair(pOnce, 1.5), std::pair(pTwice, 2.7)}) {
+        CTKombSnittRec* pRecord = pMid->FindKombSnittRec(pCombination, -1);
+        ASSERT_TRUE(pRecord);
+        EXPECT_NEAR(pRecord->GetFieldFloat(4), -factor * qL2 * 12 / 120, 1e-3) << factor;
+        EXPECT_NEAR(pRecord->GetFieldFloat(1), factor * qL2 / 40, 1e-3) << factor;
+    }
+    ExpectNoWorkingRecords(*doc);
+}
+
+// A cantilever on a simple support cannot stand: the solver's message of
+// a zero pivot, and no results.
+TEST_F(DunmarSolveTest, ASingularModelShowsTheZeroPivotMessage)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(1);
+    Node(*doc, 1)->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+    doc->SetCalcStatus(D::kStaticsResults);
+    EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
+    EXPECT_TRUE(Shown("Feil ved matriseinvertering - Ett pivotelement er null."));
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    ExpectNoWorkingRecords(*doc);
+}
+
+// A span without stiffness is refused by the input check, with its number,
+// before anything is solved.
+TEST_F(DunmarSolveTest, ASpanWithoutStiffnessIsRefused)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    CStalGeomKBRec* pOther = doc->AddProfileGeometry(AddIpe("IPE 200"));
+    doc->SteelSpan(1)->SetAvsnittGeometri(pOther, FALSE);
+    pOther->SetFieldFloat(0.0f, CTGeomQvRec::fldInertia);
+    EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAllShow, 0), 0);
+    EXPECT_TRUE(Shown("Felt 2: lengde, treghetsmoment og E-modul må være større enn null."));
+    responder.ClearRecords();
+    EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
+    EXPECT_EQ(responder.GetCount(), 0);
+}
+
+// The progress names each combination in work; a cancel there leaves no
+// result bits and no working records.
+TEST_F(DunmarSolveTest, ProgressNamesTheCombinationAndACancelLeavesNoResults)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, "Feltvis");
+    CKelvraTestDocument::AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+    std::vector<std::string> named;
+    {
+        CWatchingWindow window("kombinasjon", [&](const std::string& text) { named.push_back(text); });
+        const CProgressScope progress(&window);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    }
+    ASSERT_EQ(named.size(), 2u);
+    EXPECT_NE(named[0].find("K1"), std::string::npos);
+    EXPECT_NE(named[1].find("Feltvis"), std::string::npos);
+
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    CWatchingWindow cancelling("Feltvis", [](const std::string&) { CQvRecord::RequestCalcCancel(); });
+    {
+        const CProgressScope progress(&cancelling);
+        EXPECT_THROW(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), CQvUserCancelException);
+    }
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    ExpectNoWorkingRecords(*doc);
+}
+
+// The design cycle on two spans of 6 m under 20 kN/m in two ultimate
+// combinations (factors 1.0 and 0.5), held against lateral-torsional
+// buckling: the forces of each combination in a capacity record of its
+// own at every point; with the increase IPE 160 grows to IPE 240, the
+// first of the table that holds (over the middle support M = 90 kNm, V =
+// 75 kN: von Mises 370.9 MPa in IPE 220 and 290.9 MPa in IPE 240 against
+// 355 / 1.1). A member that cannot take the forces stops the cycle with
+// its message, and nothing of it is left.
+TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+    doc->StartSteel(3);
+    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
+    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+        AddIpe(pszName);
+    for (int s = 0; s < 2; ++s) {
+        doc->AppendSpan(L, pGeometry);
+        doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    load = doc->AddUniformLoadCase("G", 20.0f);
+    for (auto [pszName, factor] : {std::pair("K1", 1.0f), std::pair("K2", 0.5f)})
+        CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, pszName), load,
+                                      CEnkKombQvRec::kindPermanent, factor, factor);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
+    pOptions->SetSteelCheck(TRUE, TRUE);
+    pOptions->SetDisplacements(FALSE);
+    EXPECT_EQ(pOptions->GetRunFlags(0), D::kStaticsResults | D::kDesignResults);
+    EXPECT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
+    for (int s = 0; s < 2; ++s)
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(s))) {
+            CQvRecordList* pCapacities = pPoint->GetChildListById(QVL_CAPACITYRESULTS);
+            ASSERT_EQ(pCapacities->GetCount(), 2);
+            EXPECT_NE(pCapacities->GetAt(0)->GetFieldRecord(0), pCapacities->GetAt(1)->GetFieldRecord(0));
+        }
+
+    // A member without its statics object takes no forces.
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    doc->SteelSpan(1)->GetChildListById(QVL_STATICS)->RemoveAll();
+    responder.ClearRecords();
+    EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
+    EXPECT_TRUE(Shown("Kunne ikke lage snittkrefter for bruddkontroll. Beregningene avbrytes."));
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    ExpectNoWorkingRecords(*doc);
+}
+
+} // namespace
