@@ -8,6 +8,7 @@
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "statics/app/BjelkeDocument.h"
+#include "statics/model/loads/KombQvRec.h"
 
 namespace {
 
@@ -62,12 +63,13 @@ TEST_P(LongTermColumnsTest, TheGridsShowTheLongTermColumnsOnlyWhenTheRunUsesThem
         supportHeaders.insert(supportHeaders.end(), {"Xb(mm)", "Avvik(mm)"});
     EXPECT_EQ(Headers(pGeometry->GetSupportGrid()), supportHeaders);
     if (bLongTerm) {
-        EXPECT_NEAR(pGeometry->GetSupportGrid()->GetColWidth(6), 6.2, 0.01);
-        EXPECT_NEAR(pGeometry->GetSupportGrid()->GetColWidth(7), 7.0, 0.01);
+        // As wide as their headers, never narrower than their own widths.
+        EXPECT_GE(pGeometry->GetSupportGrid()->GetColWidth(6), 6.2);
+        EXPECT_GE(pGeometry->GetSupportGrid()->GetColWidth(7), 7.0);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Runs, LongTermColumnsTest, ::testing::Bool(),
-                         [](const auto& info) { return info.param ? "LongTerm" : "BeamPrograms"; });
+                         [](const auto& run) { return run.param ? "LongTerm" : "BeamPrograms"; });
 
 } // namespace

@@ -101,12 +101,16 @@ TEST_F(BjelkeAppTest, StartUpOpensTheCommandLineFileOrStops)
         EXPECT_EQ(second.GetProgramKind(), 2) << "the loaded document tells its kind";
         second.ExitInstance();
     }
+    EXPECT_TRUE(TakeMessages().empty());
     {
+        // A start that cannot make its main window stops and says so.
         CBeamTestApp& third = Restart();
         third.bCreateFrame = FALSE;
         EXPECT_FALSE(third.InitInstance());
     }
-    EXPECT_TRUE(TakeMessages().empty());
+    const std::vector<std::string> messages = TakeMessages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_NE(messages[0].find("hovedvinduet kunne ikke lages"), std::string::npos) << messages[0];
 }
 
 // The ten record formats are registered under the family's names, one
