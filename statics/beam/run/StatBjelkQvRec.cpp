@@ -341,6 +341,11 @@ int CStatBjelkQvRec::RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry)
 
 int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
 {
+    // Only the model's spans carry a self-weight: a calculation element
+    // built from a span would leave loads on an element that goes when the
+    // calculation ends.
+    if (!pMember || pMember->GetList() != GetChildListById(QVL_MEMBERS))
+        return 0;
     CLasterKBList* pLoadCases = GetLoadCaseList();
     return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
 }

@@ -8,6 +8,8 @@
 #include "framework/records/QvDataSource.h"
 #include "framework/records/QvUserCancelException.h"
 #include "resources/framework_resourcesIds.h"
+#include "statics/beam/loads/EgenLastKBRec.h"
+#include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/working/KnuteKopiKBElem.h"
 #include "statics/beam/working/KombKopiKBRec.h"
@@ -307,6 +309,30 @@ TEST_F(BeamCalculationTest, SecondRunReplacesTheResults)
     EXPECT_NEAR(Section(*doc, 0, 1)->GetFieldFloat(1), kHogging * mB, 1e-4);
     EXPECT_NEAR(Support(*doc, 0)->GetFieldFloat(3), 3 * kQ * kLm / 2 - mB / kLm, 1e-4);
     EXPECT_EQ(doc->List(QVL_WORKMEMBERS)->GetCount() + doc->List(QVL_WORKNODES)->GetCount(), 0);
+}
+
+// The self-weight stays one load per span through a calculation: the
+// calculation elements built from the spans get none of their own, so a
+// later check or a saved file finds no load on a span that is gone.
+TEST_F(BeamCalculationTest, TheSelfWeightStaysOnTheSpansThroughACalculation)
+{
+    auto doc = Beam(2);
+    LoadAllSpans(*doc);
+    ASSERT_TRUE(doc->Run()->GetLoadCaseList()->AddSelfWeight());
+    CQvRecordList* pSelfWeight = doc->Run()->GetLoadCaseList()->FindSelfWeight()->GetChildListById(QVL_SINGLELOADS);
+    const auto spansLoaded = [&] {
+        std::vector<int> spans;
+        for (int i = 0; i < pSelfWeight->GetCount(); ++i)
+            spans.push_back(doc->List(QVL_MEMBERS)->IndexOf(
+                dynamic_cast<CEnkLastQvRec*>(pSelfWeight->GetAt(i))->GetMember()));
+        return spans;
+    };
+    ASSERT_EQ(spansLoaded(), (std::vector<int>{0, 1}));
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    EXPECT_EQ(spansLoaded(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkLoadCases, 0), 1);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1) << "a second run finds every load on its span";
+    EXPECT_EQ(spansLoaded(), (std::vector<int>{0, 1}));
 }
 
 // A run that fails (a beam free at both ends) or is cancelled answers no
