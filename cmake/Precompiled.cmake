@@ -70,6 +70,10 @@ function(_qv_pch_provider name headers pic links)
   if(pic)
     target_compile_options(${name} PRIVATE -fPIC)
   endif()
+  # The header of the test programs is compiled as their sources are.
+  if("GTest::gtest" IN_LIST links)
+    qv_test_code_options(${name})
+  endif()
   qv_target_warnings(${name})
 endfunction()
 
