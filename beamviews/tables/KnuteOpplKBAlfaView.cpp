@@ -11,6 +11,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavKBInfo.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -78,8 +79,16 @@ constexpr SColumn kSpanColumns[] = {
 };
 constexpr SGrid kSpanGrid{IDS_MAIN_GEOMETRY_ROW, 3.27, 18.75, kSpanColumns};
 
-// The support types offered ("Fjær" is not).
+// The support types offered ("Fjær" is not); the steel beam program
+// offers the first six (its supports have no releases).
 constexpr int kSupportTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
+constexpr std::size_t kOnePlaneSupportTypes = 6;
+
+std::span<const int> SupportTypes()
+{
+    const std::span<const int> all(kSupportTypes);
+    return IsDunmarLayout() ? all.first(kOnePlaneSupportTypes) : all;
+}
 
 // The column's width, but never narrower than its header or its widest
 // text: the font that stands in for the grid's own is wider.
@@ -209,7 +218,7 @@ void CKnuteOpplKBAlfaView::FormatSupportGrid(CKnuteOpplKBSpreadControl* pGrid)
     const SGrid grid = SupportGrid(GetViewRootRecord(this));
     LayOut(*pGrid, grid);
     Bind(*pGrid, grid);
-    for (const int nType : kSupportTypes)
+    for (const int nType : SupportTypes())
         pGrid->AddColumnItemResource(CKnuteOpplKBSpreadControl::colType, nType,
                                      IDS_SUPPORT_KIND_CANTILEVER + UINT(nType));
     pGrid->ApplyColumnItems(CKnuteOpplKBSpreadControl::colType);
