@@ -16,6 +16,7 @@
 #include "statics/model/TGeomQvRec.h"
 
 #include <algorithm>
+#include <vector>
 #include <span>
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBAlfaView, CObjectListView)
@@ -62,13 +63,30 @@ constexpr SColumn kSupportColumns[] = {
 };
 constexpr std::size_t kSupportColumnsWithoutLongTerm = 5;
 
+// The steel beam program's supports have no releases: the same columns
+// without the picture.
+std::span<const SColumn> OnePlaneSupportColumns()
+{
+    static const std::vector<SColumn> columns = [] {
+        std::vector<SColumn> kept;
+        for (const SColumn& column : kSupportColumns)
+            if (column.nInfoColumn != V::colReleases)
+                kept.push_back(column);
+        return kept;
+    }();
+    return columns;
+}
+
 // The support grid as the run shows it.
 SGrid SupportGrid(CQvRecord* pRoot)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
-    const std::span<const SColumn> all = kSupportColumns;
+    const bool bOnePlane = IsDunmarLayout();
+    const std::span<const SColumn> all =
+        bOnePlane ? OnePlaneSupportColumns() : std::span<const SColumn>(kSupportColumns);
+    const std::size_t nWithoutLongTerm = kSupportColumnsWithoutLongTerm - (bOnePlane ? 1 : 0);
     return {IDS_HOVEDGEOMETRI_SUPPORT_ROW, 4.6, 12.5,
-            pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kSupportColumnsWithoutLongTerm)};
+            pRun && pRun->UsesExtraEntryFactors() ? all : all.first(nWithoutLongTerm)};
 }
 
 constexpr SColumn kSpanColumns[] = {
@@ -266,7 +284,7 @@ void CKnuteOpplKBAlfaView::InitControls()
 void CKnuteOpplKBAlfaView::FillColumnItems()
 {
     FillNames(GetSupportGrid(), m_columnListInfo,
-              {CKnuteOpplKBSpreadControl::colBelow, CKnuteOpplKBSpreadControl::colAbove});
+              {int(CKnuteOpplKBSpreadControl::BelowColumn()), int(CKnuteOpplKBSpreadControl::AboveColumn())});
 }
 
 void CKnuteOpplKBAlfaView::FillGeometryItems()

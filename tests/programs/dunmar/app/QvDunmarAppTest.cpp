@@ -5,6 +5,7 @@
 // same bytes and stays the program's own document (never converted).
 #include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/AppProfile.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "programs/kelvra/frame/MainFrame.h"
@@ -17,6 +18,10 @@
 #include <algorithm>
 #include <fstream>
 #include <iterator>
+#include <map>
+#include <string>
+
+const CResourceModule& QvDunmarResources();
 
 namespace {
 
@@ -44,6 +49,27 @@ TEST_F(DunmarAppTest, TheProgramsTypeExtensionAndFormat)
     EXPECT_TRUE(m_app.IsOwnProgramType(11));
     EXPECT_TRUE(m_app.IsOwnProgramType(71)) << "the profile tables";
     EXPECT_FALSE(m_app.IsOwnProgramType(17)) << "Kelvra's documents are Kelvra's";
+}
+
+// The program's texts lie over the beam/column program's on purpose; the
+// tables below them give every id one text, so that no message shows
+// another's words.
+TEST_F(DunmarAppTest, NoTwoTablesBelowTheProgramsGiveAnIdTwoTexts)
+{
+    std::map<UINT, std::string> texts;
+    std::vector<std::string> clashes;
+    for (const CResourceModule* pModule : CStringTable::GetModules()) {
+        if (pModule == &QvDunmarResources())
+            continue;
+        for (std::size_t n = 0; n < pModule->m_nStrings; ++n) {
+            const QvStringEntry& entry = pModule->m_strings[n];
+            const auto [it, bNew] = texts.emplace(entry.id, entry.text);
+            if (!bNew && it->second != entry.text)
+                clashes.push_back(std::to_string(entry.id) + ": " + it->second + " / " + entry.text);
+        }
+    }
+    EXPECT_GT(texts.size(), 1000U);
+    EXPECT_TRUE(clashes.empty()) << ::testing::PrintToString(clashes);
 }
 
 TEST_F(DunmarAppTest, StartsUnderItsOwnNameAndKey)
