@@ -5,6 +5,8 @@
 // example and saves it under the path given. A message box on the way is
 // printed and fails the run, as does any step that fails.
 
+#include "framework/document/QvDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/ui/WinApp.h"
 
@@ -13,6 +15,7 @@
 #include <filesystem>
 #include <string>
 #include <system_error>
+#include <vector>
 
 // Every box is printed with the tool's name, declined and counted.
 class CExamplePrintingResponder : public CMessageResponder {
@@ -54,12 +57,27 @@ public:
     }
 
 protected:
-    // Makes the example and saves it under m_path; FALSE (told on stderr)
-    // when a step fails.
-    virtual BOOL WriteExample() = 0;
-    const char* GetToolName() const { return m_pszTool; }
+    // Opens the new document of the example.
+    virtual void NewDocument() = 0;
+    // Fills the document; FALSE when a step fails.
+    virtual BOOL MakeExample(CQvDocument& rDocument) = 0;
 
 private:
+    // The one new document made and saved under m_path; FALSE (told on
+    // stderr) when a step fails.
+    BOOL WriteExample()
+    {
+        NewDocument();
+        const std::vector<CQvDocument*> documents = this->GetMainTemplate()->GetDocuments();
+        CQvDocument* pDocument = documents.size() == 1 ? documents.front() : nullptr;
+        if (!pDocument || !MakeExample(*pDocument) || !pDocument->OnSaveDocument(m_path.c_str())) {
+            std::fprintf(stderr, "%s: the example was not written\n", m_pszTool);
+            return FALSE;
+        }
+        this->CloseAllDocuments(FALSE);
+        return TRUE;
+    }
+
     const char* m_pszTool;
     int m_nResult = EXIT_FAILURE;
 };

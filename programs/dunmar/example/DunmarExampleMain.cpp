@@ -2,7 +2,6 @@
 // command with the program itself (see ExampleTool.h): the standard profile
 // table beside the tool, a new steel run filled and calculated
 // (CDunmarExample), saved under the path given.
-#include "framework/document/QvMultiDocTemplate.h"
 #include "programs/dunmar/app/QvDunmarApp.h"
 #include "programs/dunmar/example/DunmarExample.h"
 #include "programs/exampletool/ExampleTool.h"
@@ -15,17 +14,11 @@ public:
     CExampleApp() : CExampleToolApp("dunmar_example") {}
 
 private:
-    BOOL WriteExample() override
+    void NewDocument() override { StartProgramKind(kSteelKind); }
+    BOOL MakeExample(CQvDocument& rDocument) override
     {
-        StartProgramKind(kSteelKind);
-        const std::vector<CQvDocument*> documents = GetMainTemplate()->GetDocuments();
-        auto* pDocument = documents.size() == 1 ? dynamic_cast<CQvVuradeelkDoc*>(documents.front()) : nullptr;
-        if (!pDocument || !CDunmarExample::Make(*pDocument) || !pDocument->OnSaveDocument(m_path.c_str())) {
-            std::fprintf(stderr, "dunmar_example: the example was not written\n");
-            return FALSE;
-        }
-        CloseAllDocuments(FALSE);
-        return TRUE;
+        auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(&rDocument);
+        return pDocument && CDunmarExample::Make(*pDocument);
     }
 };
 

@@ -1,11 +1,20 @@
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiTest.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "resources/kelvra_resourcesIds.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "tests/support/MenuStates.h"
+#include "tests/support/TreeItemClick.h"
 #include "tests/support/TreeItemTexts.h"
 
 CDunmarTestApp::~CDunmarTestApp()
@@ -62,6 +71,39 @@ void DunmarAppTest::FileNew(int nRadio, int nButton)
     });
     Choose('f', "&Ny\tCtrl+N");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+void DunmarAppTest::CalculatedRun(std::initializer_list<int> types)
+{
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    ASSERT_NE(Document(), nullptr);
+    CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
+    for (int n = 0; n < 2; ++n)
+        pMembers->GetRecordAt(pMembers->AddTail())
+            ->PutFieldFloat(4000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr,
+                            CStavQvElem::fldLength);
+    CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
+    int n = 0;
+    for (const int nType : types) {
+        CQvRecord* pCombination = pCombinations->GetRecordAt(pCombinations->AddTail());
+        pCombination->SetFieldInt(nType, CKombQvRec::fldType);
+        pCombination->SetFieldString(("K" + std::to_string(++n)).c_str(), CKombQvRec::fldName);
+    }
+    Document()->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
+}
+
+void DunmarAppTest::ClickNode(std::initializer_list<const char*> path)
+{
+    auto* pTree = Frame() ? dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView()) : nullptr;
+    ASSERT_NE(pTree, nullptr);
+    CTreeItemRef item = pTree->GetRootItem();
+    for (const char* pszText : path) {
+        item = item.IsNull() ? item : item.GetChild();
+        item = item.IsNull() ? item : item.FindByText(pszText);
+    }
+    ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
+    ASSERT_TRUE(ClickTreeItem(item));
+    CUiTest::ProcessEvents();
 }
 
 CVuraDeelk3WaySplitter* DunmarAppTest::Frame() const

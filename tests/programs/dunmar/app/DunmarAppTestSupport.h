@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,13 @@ protected:
     // File New through the menu, the model dialog answered with the radio
     // button (0: none clicked) and the button.
     void FileNew(int nRadio, int nButton);
+
+    // A new steel run of two spans of 4 m with combinations of the limit
+    // states (named K1, K2, ...), its statics and deflections taken as
+    // calculated.
+    void CalculatedRun(std::initializer_list<int> types);
+    // The item at the path of texts below the root, clicked.
+    void ClickNode(std::initializer_list<const char*> path);
 
     CVuraDeelk3WaySplitter* Frame() const;
     CQvVuradeelkDoc* Document() const;

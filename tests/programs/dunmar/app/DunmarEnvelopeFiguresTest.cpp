@@ -31,38 +31,6 @@ using Diagrams = std::vector<Diagram>;
 class DunmarEnvelopeFiguresTest : public DunmarAppTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
-    // A steel run of two spans with combinations of the types, taken as
-    // calculated.
-    void Run(std::initializer_list<int> types)
-    {
-        FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
-        ASSERT_NE(Document(), nullptr);
-        CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
-        for (int n = 0; n < 2; ++n)
-            pMembers->GetRecordAt(pMembers->AddTail())
-                ->PutFieldFloat(4000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr,
-                                CStavQvElem::fldLength);
-        CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
-        int n = 0;
-        for (const int nType : types) {
-            CQvRecord* pCombination = pCombinations->GetRecordAt(pCombinations->AddTail());
-            pCombination->SetFieldInt(nType, CKombQvRec::fldType);
-            pCombination->SetFieldString(("K" + std::to_string(++n)).c_str(), CKombQvRec::fldName);
-        }
-        Document()->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
-    }
-    void Click(std::initializer_list<const char*> path)
-    {
-        auto* pTree = dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView());
-        CTreeItemRef item = pTree->GetRootItem();
-        for (const char* pszText : path) {
-            item = item.IsNull() ? item : item.GetChild();
-            item = item.IsNull() ? item : item.FindByText(pszText);
-        }
-        ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
-        ASSERT_TRUE(ClickTreeItem(item));
-        CUiTest::ProcessEvents();
-    }
     Diagrams Shown() const
     {
         auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
@@ -100,15 +68,15 @@ TEST_F(DunmarEnvelopeFiguresTest, TheExtremesByTheLimitStatesOfTheRun)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        Run(c.types);
-        Click({"Statikkresultater", "Ekstremverdier", "Snittkrefter"});
+        CalculatedRun(c.types);
+        ClickNode({"Statikkresultater", "Ekstremverdier", "Snittkrefter"});
         EXPECT_EQ(Shown(), c.diagrams);
     }
 }
 
 TEST_F(DunmarEnvelopeFiguresTest, OneCombinationsCurvesByItsLimitState)
 {
-    Run({QV_COMB_ULTIMATE, QV_COMB_FIRE, QV_COMB_SERVICEABILITY, QV_COMB_STEELDISPL});
+    CalculatedRun({QV_COMB_ULTIMATE, QV_COMB_FIRE, QV_COMB_SERVICEABILITY, QV_COMB_STEELDISPL});
     const struct {
         const char* pszName;
         Diagrams diagrams;
@@ -120,7 +88,7 @@ TEST_F(DunmarEnvelopeFiguresTest, OneCombinationsCurvesByItsLimitState)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszName);
-        Click({"Statikkresultater", "Enkeltkombinasjoner", c.pszName, "Snittkrefter"});
+        ClickNode({"Statikkresultater", "Enkeltkombinasjoner", c.pszName, "Snittkrefter"});
         EXPECT_EQ(Shown(), c.diagrams);
     }
 }

@@ -47,18 +47,6 @@ protected:
         auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
         return pFrame ? dynamic_cast<CTKombKBSnittGrafView*>(pFrame->GetDrawView()) : nullptr;
     }
-    void Click(std::initializer_list<const char*> path)
-    {
-        auto* pTree = dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView());
-        CTreeItemRef item = pTree->GetRootItem();
-        for (const char* pszText : path) {
-            item = item.IsNull() ? item : item.GetChild();
-            item = item.IsNull() ? item : item.FindByText(pszText);
-        }
-        ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
-        ASSERT_TRUE(ClickTreeItem(item));
-        CUiTest::ProcessEvents();
-    }
     static std::string Formatted(CQvRecord* pRecord, int nField)
     {
         CString text;
@@ -86,7 +74,7 @@ TEST_F(DunmarExampleTest, TheExampleIsCalculatedWithItsChecks)
 // ultimate combinations and the deflections of the serviceability ones.
 TEST_F(DunmarExampleTest, TheMinMaxDialogShowsTheSectionsEnvelope)
 {
-    Click({"Statikkresultater", "Ekstremverdier", "Snittkrefter"});
+    ClickNode({"Statikkresultater", "Ekstremverdier", "Snittkrefter"});
     ASSERT_NE(View(), nullptr);
     CQvRecordList* pSections =
         Document()->GetSteelRun()->List(QVL_MEMBERS)->GetAt(0)->GetChildListById(QVL_SECTIONS);

@@ -29,38 +29,6 @@ const std::string kServiceTitle = "Ekstremverdier fra alle brukskombinasjoner";
 
 class DunmarResultViewsTest : public DunmarAppTest {
 protected:
-    // A steel run of two spans with combinations of the types, its
-    // statics and deflections taken as calculated.
-    void Run(std::initializer_list<int> types)
-    {
-        FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
-        ASSERT_NE(Document(), nullptr);
-        CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
-        for (int n = 0; n < 2; ++n)
-            pMembers->GetRecordAt(pMembers->AddTail())
-                ->PutFieldFloat(4000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr,
-                                CStavQvElem::fldLength);
-        CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
-        int n = 0;
-        for (const int nType : types) {
-            CQvRecord* pCombination = pCombinations->GetRecordAt(pCombinations->AddTail());
-            pCombination->SetFieldInt(nType, CKombQvRec::fldType);
-            pCombination->SetFieldString(("K" + std::to_string(++n)).c_str(), CKombQvRec::fldName);
-        }
-        Document()->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
-    }
-    void Click(std::initializer_list<const char*> path)
-    {
-        auto* pTree = dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView());
-        CTreeItemRef item = pTree->GetRootItem();
-        for (const char* pszText : path) {
-            item = item.IsNull() ? item : item.GetChild();
-            item = item.IsNull() ? item : item.FindByText(pszText);
-        }
-        ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
-        ASSERT_TRUE(ClickTreeItem(item));
-        CUiTest::ProcessEvents();
-    }
     CQvFormView* Form() const { return Frame() ? dynamic_cast<CQvFormView*>(Frame()->GetAlfaView()) : nullptr; }
     CSpreadControl* Grid() const
     {
@@ -81,7 +49,7 @@ protected:
 TEST_F(DunmarResultViewsTest, TheTablesCarryTheirHeadersPromptsAndWidths)
 {
     ASSERT_TRUE(Start());
-    Run({QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY});
+    CalculatedRun({QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY});
     const struct {
         std::initializer_list<const char*> path;
         Texts headers;
@@ -106,7 +74,7 @@ TEST_F(DunmarResultViewsTest, TheTablesCarryTheirHeadersPromptsAndWidths)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.headers.front());
-        Click(c.path);
+        ClickNode(c.path);
         CSpreadControl* pGrid = Grid();
         ASSERT_NE(pGrid, nullptr);
         ASSERT_EQ(pGrid->GetColCount(), long(c.headers.size()));
@@ -142,11 +110,11 @@ TEST_F(DunmarResultViewsTest, TheSupportTableShowsTheExtremesTheRunHas)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        Run(c.types);
-        Click({"Statikkresultater", "Ekstremverdier", c.pszNode});
+        CalculatedRun(c.types);
+        ClickNode({"Statikkresultater", "Ekstremverdier", c.pszNode});
         EXPECT_EQ(Title(), c.title);
     }
-    Run({QV_COMB_ULTIMATE});
-    Click({"Statikkresultater", "Enkeltkombinasjoner", "K1", "Oppleggskrefter"});
+    CalculatedRun({QV_COMB_ULTIMATE});
+    ClickNode({"Statikkresultater", "Enkeltkombinasjoner", "K1", "Oppleggskrefter"});
     EXPECT_EQ(Title(), "K1");
 }
