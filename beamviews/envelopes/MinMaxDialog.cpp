@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "resources/beamenvelopes_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/GenForskyRec.h"
@@ -32,6 +33,20 @@ constexpr SBoundEdit kForceEdits[] = {
 constexpr SBoundEdit kDisplacementEdits[] = {
     {IDC_MINMAX_MAX_DISPLACEMENT, 2},
     {IDC_MINMAX_MIN_DISPLACEMENT, 1},
+};
+
+// The steel beam program's envelope of the vertical plane, as its section
+// table shows it: the largest shown moment is stored as field 4, the
+// smallest as 1; the largest shear as 7, the smallest as 10.
+constexpr SBoundEdit kEnvelopeForceEdits[] = {
+    {IDC_ENVMINMAX_MAX_MOMENT, 4},
+    {IDC_ENVMINMAX_MIN_MOMENT, 1},
+    {IDC_ENVMINMAX_MAX_SHEAR, 7},
+    {IDC_ENVMINMAX_MIN_SHEAR, 10},
+};
+constexpr SBoundEdit kEnvelopeDeflectionEdits[] = {
+    {IDC_ENVMINMAX_MAX_DEFLECTION, 2},
+    {IDC_ENVMINMAX_MIN_DEFLECTION, 1},
 };
 
 } // namespace
@@ -79,13 +94,15 @@ void CMinMaxDialog::InitControls()
             m_formData.AttachSpreadInfo(edits[std::size_t(nColumn)].nEditId, &info, nColumn);
         }
     };
-    bind(m_forces, GetForces(), kForceEdits);
-    bind(m_displacements, GetDisplacements(), kDisplacementEdits);
+    const bool bEnvelopes = IsDunmarLayout();
+    bind(m_forces, GetForces(), bEnvelopes ? std::span<const SBoundEdit>(kEnvelopeForceEdits) : kForceEdits);
+    bind(m_displacements, GetDisplacements(),
+         bEnvelopes ? std::span<const SBoundEdit>(kEnvelopeDeflectionEdits) : kDisplacementEdits);
     CString text;
     text.Format("%d", m_nSpan + 1);
     SetDlgItemText(IDC_MINMAX_SPAN, text);
     text.Format("%.0f", double(m_fPosition));
-    SetDlgItemText(IDC_MINMAX_POSITION, text);
+    SetDlgItemText(bEnvelopes ? IDC_ENVMINMAX_POSITION : IDC_MINMAX_POSITION, text);
 }
 
 CStaMinMaxDialog::CStaMinMaxDialog(CQvTverrElem* pSection, int nSpan, int nLimitState, CKombQvRec* pCombination,

@@ -9,6 +9,7 @@
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/ui/Dialog.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -62,6 +63,11 @@ CMinMaxFigure::CMinMaxFigure(float fViewWidth, float fWorldWidth, float fWorldOr
     SetViewExtent(CQvSize{fViewWidth, viewHeight});
     SetWorldExtent(CQvSize{fWorldWidth, worldHeight});
     SetOrigin(CQvPoint(fWorldOriginX, originY));
+}
+
+float CMinMaxFigure::EmptyBelow()
+{
+    return IsDunmarLayout() ? kEnvelopeEmptyBelow : kEmptyBelow;
 }
 
 const char* CMinMaxFigure::GetValueFormat() const
@@ -170,7 +176,7 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
         memberStart += pMember->GetLength();
     }
     ExtendWorldRect(0.0f, previousX, GetContent().p1.y, GetContent().p2.y, FALSE);
-    if (m_fLargest >= kEmptyBelow) {
+    if (m_fLargest >= EmptyBelow()) {
         m_fScale = kCurveHeight / m_fLargest;
         if (m_bNegate || (m_bSwap && m_bUtilisation))
             m_fScale = -m_fScale;

@@ -21,8 +21,12 @@ class CQvTverrElem;
 class CMinMaxFigure : public CBjelkeFigure {
     DECLARE_DYNAMIC(CMinMaxFigure)
 public:
-    // Below this largest magnitude a figure draws no curves.
+    // Below this largest magnitude a figure draws no curves; in the steel
+    // beam program only a figure of nothing but zeros (EmptyBelow: the
+    // running program's).
     static constexpr float kEmptyBelow = 0.005f;
+    static constexpr float kEnvelopeEmptyBelow = 1e-20f;
+    static float EmptyBelow();
     // The largest value lies this far from the axis.
     static constexpr float kCurveHeight = 1000.0f;
     // Field id of a curve that is not drawn.

@@ -9,6 +9,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/app/BjelkeDialog.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 
 #include <memory>
@@ -108,6 +109,9 @@ struct SEditMode {
     UINT nID;
     const char* pszFrame;
     const char* pszOtherFrame;
+    // The steel beam program has no segments, hinges, normal forces or
+    // supports with releases: none of their modes.
+    bool bBeamColumnOnly = false;
 };
 
 constexpr SEditMode kEditModes[] = {
@@ -119,16 +123,16 @@ constexpr SEditMode kEditModes[] = {
     {ID_BEAM_MODE_COLUMN_ABOVE, kSupportFrame, nullptr},
     {ID_BEAM_MODE_COLUMN_BOTH, kSupportFrame, nullptr},
     {ID_BEAM_MODE_SECTION, kSupportFrame, nullptr},
-    {ID_BEAM_MODE_SEGMENT, kSegmentFrame, nullptr},
-    {ID_BEAM_MODE_HINGE, kSegmentFrame, nullptr},
+    {ID_BEAM_MODE_SEGMENT, kSegmentFrame, nullptr, true},
+    {ID_BEAM_MODE_HINGE, kSegmentFrame, nullptr, true},
     {ID_BEAM_MODE_POINT_LOAD, kSupportFrame, nullptr},
     {ID_BEAM_MODE_MOMENT_LOAD, kSupportFrame, nullptr},
     {ID_BEAM_MODE_UNIFORM_LOAD, kSupportFrame, nullptr},
     {ID_BEAM_MODE_TRAPEZOID_LOAD, kSupportFrame, nullptr},
-    {ID_BEAM_MODE_NORMAL_FORCE, kSupportFrame, nullptr},
-    {ID_BEAM_MODE_ROLLER, kSupportFrame, nullptr},
-    {ID_BEAM_MODE_SIDE_SUPPORT, kSupportFrame, nullptr},
-    {ID_BEAM_MODE_USER_SUPPORT, kSupportFrame, nullptr},
+    {ID_BEAM_MODE_NORMAL_FORCE, kSupportFrame, nullptr, true},
+    {ID_BEAM_MODE_ROLLER, kSupportFrame, nullptr, true},
+    {ID_BEAM_MODE_SIDE_SUPPORT, kSupportFrame, nullptr, true},
+    {ID_BEAM_MODE_USER_SUPPORT, kSupportFrame, nullptr, true},
 };
 
 bool IsFrameOf(const CFrameWnd* pFrame, const char* pszClass)
@@ -238,9 +242,13 @@ void CStatBjelk3WaySplitter::OnUpdateSectionDivision(CCmdUI* pCmdUI)
 CFrameWnd* CStatBjelk3WaySplitter::GetEditModeFrame(UINT nModeId) const
 {
     CFrameWnd* pFrame = GetGraphicsFrame();
-    for (const SEditMode& mode : kEditModes)
-        if (mode.nID == nModeId)
-            return IsFrameOf(pFrame, mode.pszFrame) || IsFrameOf(pFrame, mode.pszOtherFrame) ? pFrame : nullptr;
+    for (const SEditMode& mode : kEditModes) {
+        if (mode.nID != nModeId)
+            continue;
+        if (mode.bBeamColumnOnly && IsDunmarLayout())
+            return nullptr;
+        return IsFrameOf(pFrame, mode.pszFrame) || IsFrameOf(pFrame, mode.pszOtherFrame) ? pFrame : nullptr;
+    }
     return nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
 
 #include "beamviews/envelopes/MinMaxDialog.h"
+#include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
@@ -9,6 +10,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -72,7 +74,9 @@ SCombinationPlaces PlacesOf(CQvRecordList* pCombinations, const CKombQvRec* pSho
         auto* pCombination = dynamic_cast<CKombQvRec*>(pCombinations->GetAt(i));
         if (!pCombination || pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
-        const bool bServiceability = pCombination->GetType() == QV_COMB_SERVICEABILITY;
+        // The steel beam program's deflections come with limit state 8 too.
+        const bool bServiceability = pCombination->GetType() == QV_COMB_SERVICEABILITY
+                                     || (IsDunmarLayout() && QvHasDisplacements(pCombination->GetType()));
         places.bUltimate = places.bUltimate || pCombination->GetType() == QV_COMB_ULTIMATE;
         places.bServiceability = places.bServiceability || bServiceability;
         if (pCombination == pShown) {
@@ -112,6 +116,11 @@ void CTKombKBSnittGrafView::BuildFigures()
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;
+    if (IsDunmarLayout()) {
+        AddEnvelopeFigures(pDocument, pRun, status);
+        CBjelkeGraphicsView::OnInitialUpdate();
+        return;
+    }
     const bool bHorizontal = (status & CQmtDocument::kHorizontalPlane) != 0;
     const bool bForces = (status & CQmtDocument::kStaticsResults) != 0;
     const bool bDisplacements = (status & CQmtDocument::kDisplacementResults) != 0;
@@ -142,6 +151,47 @@ void CTKombKBSnittGrafView::BuildFigures()
                 add(diagram, QVL_SECTIONEXTREMEDISPL, 0, diagram.nServiceability);
     }
     CBjelkeGraphicsView::OnInitialUpdate();
+}
+
+void CTKombKBSnittGrafView::AddEnvelopeFigure(CQmtDocument* pDocument, CMinMaxFigure* pFigure)
+{
+    if (AddFigure(pFigure))
+        pFigure->CreateSpreadInfos(pDocument);
+}
+
+void CTKombKBSnittGrafView::AddEnvelopeFigures(CQmtDocument* pDocument, CStatBjelkQvRec* pRun, DWORD dwStatus)
+{
+    const bool bForces = (dwStatus & CQmtDocument::kStaticsResults) != 0;
+    const bool bDeflections = (dwStatus & CQmtDocument::kDisplacementResults) != 0;
+    const SCombinationPlaces places = PlacesOf(pRun ? pRun->List(QVL_COMBINATIONS) : nullptr, m_pCombination);
+    if (m_pCombination) {
+        if (m_pCombination->GetType() == QV_COMB_SKIPPED || !bForces || places.nCalculated < 0)
+            return;
+        const int i = places.nCalculated;
+        AddEnvelopeFigure(pDocument, new CMinMaxMomentFigure(kViewWidth, kWorldWidth, kOriginX,
+                                                             QVL_SECTIONCOMBRESULTS, i, IDS_FIGURE_ENV_M_CURVES));
+        AddEnvelopeFigure(pDocument, new CMinMaxSkjaerFigure(kViewWidth, kWorldWidth, kOriginX,
+                                                             QVL_SECTIONCOMBRESULTS, i, IDS_FIGURE_ENV_V_CURVES));
+        if (bDeflections && places.nServiceability >= 0)
+            AddEnvelopeFigure(pDocument,
+                              new CMinMaxForskyFigure(kViewWidth, kWorldWidth, kOriginX, QVL_SECTIONDISPLACEMENTS,
+                                                      places.nServiceability, IDS_FIGURE_ENV_DEFLECTION_CURVES));
+        return;
+    }
+    if (bForces && places.bUltimate) {
+        AddEnvelopeFigure(pDocument, new CMinMaxMomentFigure(kViewWidth, kWorldWidth, kOriginX, QVL_SECTIONEXTREMES,
+                                                             QV_EXTREME_ULTIMATE, IDS_FIGURE_ENV_M_ULTIMATE));
+        AddEnvelopeFigure(pDocument, new CMinMaxSkjaerFigure(kViewWidth, kWorldWidth, kOriginX, QVL_SECTIONEXTREMES,
+                                                             QV_EXTREME_ULTIMATE, IDS_FIGURE_ENV_V_ULTIMATE));
+    } else if (bForces) {
+        AddEnvelopeFigure(pDocument, new CMinMaxMomentBruksFigure(kViewWidth, kWorldWidth, kOriginX,
+                                                                  QVL_SECTIONEXTREMES, QV_EXTREME_SERVICEABILITY));
+        AddEnvelopeFigure(pDocument, new CMinMaxSkjaerBruksFigure(kViewWidth, kWorldWidth, kOriginX,
+                                                                  QVL_SECTIONEXTREMES, QV_EXTREME_SERVICEABILITY));
+    }
+    if (bDeflections && places.bServiceability)
+        AddEnvelopeFigure(pDocument, new CMinMaxForskyFigure(kViewWidth, kWorldWidth, kOriginX, QVL_SECTIONEXTREMEDISPL,
+                                                             0, IDS_FIGURE_ENV_DEFLECTION));
 }
 
 void CTKombKBSnittGrafView::Rebuild()

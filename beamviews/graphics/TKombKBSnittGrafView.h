@@ -8,6 +8,9 @@
 #include "beamviews/graphics/BjelkeGraphicsView.h"
 
 class CKombQvRec;
+class CMinMaxFigure;
+class CQmtDocument;
+class CStatBjelkQvRec;
 
 class CTKombKBSnittGrafView : public CBjelkeGraphicsView, public CMinMaxDialogHost {
     DECLARE_DYNCREATE(CTKombKBSnittGrafView)
@@ -40,6 +43,10 @@ protected:
 
 private:
     void Rebuild();
+    // The steel beam program's envelope diagrams of the vertical plane:
+    // moment and shear, deflection for serviceability.
+    void AddEnvelopeFigures(CQmtDocument* pDocument, CStatBjelkQvRec* pRun, DWORD dwStatus);
+    void AddEnvelopeFigure(CQmtDocument* pDocument, CMinMaxFigure* pFigure);
 
     CKombQvRec* m_pCombination = nullptr; // the run's
 };

@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -28,7 +29,9 @@ void CEnkLastKBInfo::SetLoadCase(CQvDataSource* pSource, CQvRecord* pLoadCase)
         return;
     SetColumn(colKind, L::fldKind);
     SetColumn(colSpan, L::fldMember, kChosenFromList, GetMembers());
-    SetColumn(colDirection, L::fldDirection);
+    // The steel beam program's loads have no direction of their own.
+    if (!IsDunmarLayout())
+        SetColumn(colDirection, L::fldDirection);
     SetColumn(colPosition, L::fldPosition);
     SetColumn(colExtent, L::fldExtent);
     SetColumn(colValue, L::fldValue);
@@ -74,8 +77,9 @@ BOOL CEnkLastKBInfo::IsCellLocked(int nColumn, int nRow)
     const int nKind = KindAt(nRow);
     switch (nColumn) {
     case colDirection:
-        // A normal force acts along the member.
-        return nKind == L::kindNormalForce;
+        // A normal force acts along the member; the vertical plane has no
+        // direction to choose.
+        return nKind == L::kindNormalForce || IsDunmarLayout();
     case colPosition:
         // A uniform load covers the span.
         return nKind == L::kindUniform;

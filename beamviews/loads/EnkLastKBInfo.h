@@ -5,7 +5,9 @@
 // from the span's left end, 4 the extent, 5 intensity 1 (or the force or
 // moment), 6 intensity 2. The load-case form and the load figure edit the
 // loads through it. A cell that does not apply to the row's load type is
-// locked; the span numbers follow spans inserted or removed.
+// locked; the span numbers follow spans inserted or removed. The steel
+// beam program's loads have no direction: column 2 is neither bound nor
+// edited there.
 
 #include "framework/binding/QvSpreadInfo.h"
 

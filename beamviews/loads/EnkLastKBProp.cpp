@@ -82,7 +82,7 @@ void CEnkLastKBProp::InitControls()
         m_info.SetColumn(bound.nColumn, bound.nField);
         m_formData.AttachSpreadInfo(bound.nControlId, &m_info, bound.nColumn);
     }
-    FillItems(GetDlgItem(IDC_ENKLAST_KIND), kLoadKindChoices);
+    FillItems(GetDlgItem(IDC_ENKLAST_KIND), LoadKindChoices());
     FillItems(GetDlgItem(IDC_ENKLAST_DIRECTION), kLoadDirectionChoices);
 }
 

@@ -12,6 +12,7 @@
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamChangeView.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
 #include <memory>
@@ -47,6 +48,21 @@ constexpr SLoadColumn kLoadColumns[] = {
     {IDS_LOAD_EXTENT_HEADER, IDS_LOAD_EXTENT, I::colExtent, 6.54},
     {IDS_LOAD_VALUE2_HEADER, IDS_LOAD_VALUE2, I::colValue2, 6.54},
 };
+// The steel beam program's loads act in the vertical plane: no direction.
+constexpr SLoadColumn kVerticalLoadColumns[] = {
+    {IDS_LOAD_SPAN_HEADER, IDS_LOAD_SPAN, I::colSpan, 6.54},
+    {IDS_LOAD_KIND_HEADER, IDS_LOAD_KIND, I::colKind, 9.4},
+    {IDS_LOAD_POSITION_HEADER, IDS_LOAD_POSITION, I::colPosition, 6.54},
+    {IDS_LOAD_VALUE_HEADER, IDS_LOAD_VALUE, I::colValue, 6.54},
+    {IDS_LOAD_EXTENT_HEADER, IDS_LOAD_EXTENT, I::colExtent, 6.54},
+    {IDS_LOAD_VALUE2_HEADER, IDS_LOAD_VALUE2, I::colValue2, 6.54},
+};
+
+std::span<const SLoadColumn> LoadColumns()
+{
+    return IsDunmarLayout() ? std::span<const SLoadColumn>(kVerticalLoadColumns)
+                            : std::span<const SLoadColumn>(kLoadColumns);
+}
 
 constexpr CQvFormData::SBinding kControls[] = {{IDC_LASTKB_NAME, CLastKBInfo::colName}};
 
@@ -75,23 +91,24 @@ CWnd* CLastKBAlfaView::CreateLoadGrid(UINT nID)
     auto pGrid = std::make_unique<CSpreadControl>();
     if (!pGrid->SubclassControl(nID, this))
         return nullptr;
-    pGrid->SetColCount(long(std::size(kLoadColumns)));
+    const std::span<const SLoadColumn> columns = LoadColumns();
+    pGrid->SetColCount(long(columns.size()));
     pGrid->InitColumns(FALSE);
     pGrid->SetGridFont("MS Sans Serif", kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     pGrid->SetColWidth(kRowHeaderColumn, kRowHeaderWidth);
     pGrid->SetRowHeight(kHeaderRow, kHeaderHeight);
-    for (std::size_t i = 0; i < std::size(kLoadColumns); ++i) {
+    for (std::size_t i = 0; i < columns.size(); ++i) {
         const long nGridCol = long(i) + 1;
-        pGrid->SetCellTextResource(kLoadColumns[i].nHeaderId, nGridCol, kHeaderRow);
-        pGrid->SetColWidth(nGridCol, kLoadColumns[i].width);
+        pGrid->SetCellTextResource(columns[i].nHeaderId, nGridCol, kHeaderRow);
+        pGrid->SetColWidth(nGridCol, columns[i].width);
     }
     return pGrid.release();
 }
 
 void CLastKBAlfaView::SetUpChoiceColumn(CSpreadControl& rGrid, long nGridCol)
 {
-    const std::span<const SLoadChoice> choices = nGridCol == kKindColumn ? std::span<const SLoadChoice>(kLoadKindChoices)
-                                                                         : std::span<const SLoadChoice>(kLoadDirectionChoices);
+    const std::span<const SLoadChoice> choices =
+        nGridCol == kKindColumn ? LoadKindChoices() : std::span<const SLoadChoice>(kLoadDirectionChoices);
     const BOOL bReadOnly = rGrid.IsReadOnly();
     rGrid.SetColumnCellType(bReadOnly ? GRIDCELL_STATIC : GRIDCELL_COMBO, nGridCol, FALSE);
     rGrid.ClearColumnItems(int(nGridCol));
@@ -112,11 +129,13 @@ void CLastKBAlfaView::InitControls()
     m_loadInfo.SetOwner(pGrid);
     m_loadInfo.SetRecordByIndex(GetViewRootRecord(this), 0);
     pGrid->SetSpreadInfo(&m_loadInfo);
-    for (std::size_t i = 0; i < std::size(kLoadColumns); ++i)
-        pGrid->BindColumn(int(i) + 1, int(kLoadColumns[i].nPromptId), kLoadColumns[i].nInfoColumn);
+    const std::span<const SLoadColumn> columns = LoadColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        pGrid->BindColumn(int(i) + 1, int(columns[i].nPromptId), columns[i].nInfoColumn);
     pGrid->EnableInsertDelete(TRUE);
     SetUpChoiceColumn(*pGrid, kKindColumn);
-    SetUpChoiceColumn(*pGrid, kDirectionColumn);
+    if (!IsDunmarLayout())
+        SetUpChoiceColumn(*pGrid, kDirectionColumn);
     pGrid->SetSyncRecordSelection(TRUE);
 }
 

@@ -4,7 +4,10 @@
 // its stored key and the string of its text.
 
 #include "resources/statics_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/EnkLastQvRec.h"
+
+#include <span>
 
 struct SLoadChoice {
     int nKey;
@@ -18,6 +21,14 @@ inline constexpr SLoadChoice kLoadKindChoices[] = {
     {CEnkLastQvRec::kindTrapezoid, IDS_LOAD_KIND_TRAPEZOID},
     {CEnkLastQvRec::kindNormalForce, IDS_LOAD_KIND_NORMAL},
 };
+
+// The types of the running program: the steel beam program (vertical
+// plane) has no normal force.
+inline std::span<const SLoadChoice> LoadKindChoices()
+{
+    const std::span<const SLoadChoice> all(kLoadKindChoices);
+    return IsDunmarLayout() ? all.first(4) : all;
+}
 
 // 1 along the member, 2 vertical, 3 horizontal.
 inline constexpr SLoadChoice kLoadDirectionChoices[] = {

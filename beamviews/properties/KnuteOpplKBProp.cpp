@@ -11,9 +11,11 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 
 #include <array>
+#include <span>
 #include <utility>
 
 IMPLEMENT_DYNAMIC(CKnuteOpplKBProp, CBjelkePropDialog)
@@ -26,10 +28,19 @@ namespace {
 
 using E = CKnuteOpplKBElem;
 
-// The types offered; a spring is set in the grid only.
-constexpr std::array kTypes = {E::kindCantilever, E::kindSimple, E::kindColumnBelow, E::kindColumnAbove,
+// The types offered; a spring is set in the grid only. The steel beam
+// program offers the first six: no roller, lateral or user-defined
+// support (its supports have no releases).
+constexpr std::array<int, 9> kTypes = {E::kindCantilever, E::kindSimple, E::kindColumnBelow, E::kindColumnAbove,
                                E::kindColumns,    E::kindFixed,  E::kindRoller,      E::kindLateral,
                                E::kindUser};
+constexpr std::size_t kOnePlaneTypes = 6;
+
+std::span<const int> OfferedTypes()
+{
+    const std::span<const int> all(kTypes);
+    return IsDunmarLayout() ? all.first(kOnePlaneTypes) : all;
+}
 
 // The check boxes with their columns (the release fields 1 to 6).
 struct SFlag {
@@ -103,7 +114,7 @@ void CKnuteOpplKBProp::InitControls()
 {
     m_info.SetRootSource(GetRootRecord());
     m_info.SetMainSource(m_pNode);
-    m_pReleases = m_pNode ? m_pNode->GetReleases() : nullptr;
+    m_pReleases = m_pNode && !IsDunmarLayout() ? m_pNode->GetReleases() : nullptr;
     m_info.SetColumn(colType, E::fldKind);
     m_info.SetColumn(colWidth, E::fldWidth);
     m_info.SetColumn(colDeviation, E::fldOffset);
@@ -116,7 +127,7 @@ void CKnuteOpplKBProp::InitControls()
             m_formData.AttachSpreadInfo(flag.nControlId, &m_info, flag.nColumn);
         }
     if (auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE))) {
-        for (const int nType : kTypes)
+        for (const int nType : OfferedTypes())
             pTypes->AddItemResource(WORD(nType), UINT(IDS_SUPPORT_KIND_CANTILEVER + nType));
         pTypes->SetKeyedList(TRUE);
         pTypes->SetIndexBinding(TRUE);

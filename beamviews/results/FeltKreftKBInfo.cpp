@@ -1,10 +1,23 @@
 #include "beamviews/results/FeltKreftKBInfo.h"
 
 #include "beamviews/results/ResultShown.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/FeltKreftQvRec.h"
+
+namespace {
+
+// The steel beam program's span forces: the vertical plane's fields 1 to 7.
+constexpr int kVerticalColumns = 8;
+
+} // namespace
+
+int CFeltKreftKBInfo::ColumnCount()
+{
+    return IsDunmarLayout() ? kVerticalColumns : kColumns;
+}
 
 void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
 {
@@ -14,7 +27,7 @@ void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombina
         return;
     BindMemberRows(*this, pRoot);
     SetColumn(0, CStavQvElem::fldLength);
-    for (int nColumn = 1; nColumn < kColumns; ++nColumn)
+    for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)
         SetColumn(nColumn, -1, nColumn);
 }
 

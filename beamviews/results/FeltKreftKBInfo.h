@@ -3,7 +3,8 @@
 // member: column 0 the span's length, columns 1 to 14 the fields 1 to 14
 // of the member's span-force record of the combination shown, or, for the
 // extremes, of its record of the limit state (0 ultimate, 1
-// serviceability). A span without the record shows empty cells.
+// serviceability). A span without the record shows empty cells. The
+// steel beam program has columns 0 to 7 (no horizontal forces).
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -12,6 +13,9 @@ class CKombQvRec;
 class CFeltKreftKBInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 15;
+    // The columns of the running program: 15, or 8 in the steel beam
+    // program.
+    static int ColumnCount();
 
     // A combination with kind -1, or the extremes of kind 0 or 1; the
     // columns are mapped the first time.

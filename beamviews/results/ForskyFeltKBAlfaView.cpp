@@ -6,6 +6,7 @@
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -22,6 +23,14 @@ constexpr SKBGridColumn kColumns[] = {
     {IDS_PRINT_DISPLACEMENT_HG_SHORT, IDS_PRINT_DISPLACEMENT_HG, 4, 0, false},
     {IDS_PRINT_DISPLACEMENT_HMAX_SHORT, IDS_PRINT_DISPLACEMENT_HMAX, 3, 0, false},
     {IDS_PRINT_DISPLACEMENT_HMIN_SHORT, IDS_PRINT_DISPLACEMENT_HMIN, 5, 0, false},
+};
+
+// The steel beam program's deflections of the vertical plane.
+constexpr double kEnvelopeWidth = 6.54;
+constexpr SKBGridColumn kEnvelopeColumns[] = {
+    {IDS_ENV_DISPL_G_SHORT, IDS_ENV_DISPL_G, 0, kEnvelopeWidth, false},
+    {IDS_ENV_DISPL_MAX_SHORT, IDS_ENV_DISPL_MAX, 1, kEnvelopeWidth, false},
+    {IDS_ENV_DISPL_MIN_SHORT, IDS_ENV_DISPL_MIN, 2, kEnvelopeWidth, false},
 };
 
 CTegneInfo* MakeSketch()
@@ -42,13 +51,22 @@ const SKBForm CForskyFeltKBAlfaView::kForm{
     .nGridId = IDC_KB_DISPLACEMENT_GRID,
 };
 
-CForskyFeltKBAlfaView::CForskyFeltKBAlfaView() : CKBFormView<CQmtAlfaFormView>(kForm) {}
+const SKBForm CForskyFeltKBAlfaView::kEnvelopeForm = [] {
+    SKBForm form = kForm;
+    form.columns = kEnvelopeColumns;
+    return form;
+}();
+
+CForskyFeltKBAlfaView::CForskyFeltKBAlfaView()
+    : CKBFormView<CQmtAlfaFormView>(IsDunmarLayout() ? kEnvelopeForm : kForm)
+{
+}
 
 void CForskyFeltKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_SERVICEABILITY);
     CKBFormView<CQmtAlfaFormView>::InitControls();
-    PrepareResultGrid(GetGrid(), IDS_PRINT_DISPLACEMENT_SPAN);
+    PrepareResultGrid(GetGrid(), IsDunmarLayout() ? IDS_ENV_DISPL_ROW : IDS_PRINT_DISPLACEMENT_SPAN);
 }
 
 BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

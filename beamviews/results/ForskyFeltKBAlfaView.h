@@ -11,6 +11,8 @@ class CForskyFeltKBAlfaView : public CKBFormView<CQmtAlfaFormView> {
     DECLARE_DYNCREATE(CForskyFeltKBAlfaView)
 public:
     static const SKBForm kForm;
+    // The steel beam program's: "fg", "fmax" and "fmin" only.
+    static const SKBForm kEnvelopeForm;
 
     CForskyFeltKBAlfaView();
 

@@ -2,6 +2,7 @@
 
 #include "beamviews/results/ResultShown.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -11,7 +12,15 @@ namespace {
 // Permanent, largest and smallest vertical, then the same horizontally.
 constexpr int kFields[CForskyFeltKBInfo::kColumns] = {2, 3, 1, 4, 5, 6};
 
+// The steel beam program has the vertical plane only.
+constexpr int kVerticalColumns = 3;
+
 } // namespace
+
+int CForskyFeltKBInfo::ColumnCount()
+{
+    return IsDunmarLayout() ? kVerticalColumns : kColumns;
+}
 
 void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
 {
@@ -20,7 +29,7 @@ void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombin
     if (GetColumnCount() != 0)
         return;
     BindMemberRows(*this, pRoot);
-    for (int nColumn = 0; nColumn < kColumns; ++nColumn)
+    for (int nColumn = 0; nColumn < ColumnCount(); ++nColumn)
         SetColumn(nColumn, -1, kFields[nColumn]);
 }
 

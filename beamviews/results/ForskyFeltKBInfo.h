@@ -2,7 +2,8 @@
 // CForskyFeltKBInfo: the span displacements of the continuous beam, one
 // row per member: columns 0 to 5 the fields 2, 3, 1, 4, 5 and 6 of the
 // member's displacement record of the combination shown, or, for the
-// extremes, of its first record (the serviceability extremes).
+// extremes, of its first record (the serviceability extremes). The steel
+// beam program has the first three ("fg", "fmax", "fmin").
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -11,6 +12,9 @@ class CKombQvRec;
 class CForskyFeltKBInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 6;
+    // The columns of the running program: 6, or 3 in the steel beam
+    // program.
+    static int ColumnCount();
 
     // A combination with kind -1, or the extremes; the columns are mapped
     // the first time.

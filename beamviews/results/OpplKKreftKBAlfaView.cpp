@@ -7,6 +7,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -33,6 +34,24 @@ constexpr SKBGridColumn kColumns[] = {
     {IDS_SUPPORT_MIN_HORIZONTAL_SHORT, IDS_SUPPORT_MIN_HORIZONTAL, 8, 0, false},
 };
 
+// The steel beam program's envelope of the support forces with the
+// moments from the columns below and above.
+constexpr double kEnvelopeWidth = 5.52;
+constexpr SKBGridColumn kEnvelopeColumns[] = {
+    {IDS_ENV_SUPPORT_N1_SHORT, IDS_ENV_SUPPORT_N1, 0, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M1U_SHORT, IDS_ENV_SUPPORT_M1U, 1, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M1O_SHORT, IDS_ENV_SUPPORT_M1O, 2, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N2_SHORT, IDS_ENV_SUPPORT_N2, 3, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M2U_SHORT, IDS_ENV_SUPPORT_M2U, 4, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M2O_SHORT, IDS_ENV_SUPPORT_M2O, 5, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N3_SHORT, IDS_ENV_SUPPORT_N3, 9, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M3U_SHORT, IDS_ENV_SUPPORT_M3U, 10, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M3O_SHORT, IDS_ENV_SUPPORT_M3O, 11, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N4_SHORT, IDS_ENV_SUPPORT_N4, 6, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M4U_SHORT, IDS_ENV_SUPPORT_M4U, 7, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_M4O_SHORT, IDS_ENV_SUPPORT_M4O, 8, kEnvelopeWidth, false},
+};
+
 CSpreadControl* MakeGrid()
 {
     return new CNodeListControlOpplKreft;
@@ -57,7 +76,16 @@ const SKBForm COpplKKreftKBAlfaView::kForm{
     .nGridId = IDC_KB_SUPPORT_FORCE_GRID,
 };
 
-COpplKKreftKBAlfaView::COpplKKreftKBAlfaView() : CKBFormView<CQmtAlfaFormView>(kForm) {}
+const SKBForm COpplKKreftKBAlfaView::kEnvelopeForm = [] {
+    SKBForm form = kForm;
+    form.columns = kEnvelopeColumns;
+    return form;
+}();
+
+COpplKKreftKBAlfaView::COpplKKreftKBAlfaView()
+    : CKBFormView<CQmtAlfaFormView>(IsDunmarLayout() ? kEnvelopeForm : kForm)
+{
+}
 
 void COpplKKreftKBAlfaView::InitControls()
 {

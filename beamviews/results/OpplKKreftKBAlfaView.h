@@ -13,6 +13,8 @@ class COpplKKreftKBAlfaView : public CKBFormView<CQmtAlfaFormView> {
     DECLARE_DYNCREATE(COpplKKreftKBAlfaView)
 public:
     static const SKBForm kForm;
+    // The steel beam program's: "N1" to "M4O".
+    static const SKBForm kEnvelopeForm;
 
     COpplKKreftKBAlfaView();
 

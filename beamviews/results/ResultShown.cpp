@@ -5,6 +5,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -40,7 +41,9 @@ SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> ord
 
 void ShowResultTitle(CWnd* pView, const CString& title)
 {
-    if (CWnd* pTitle = pView ? pView->GetDlgItem(IDC_KB_RESULT_TITLE) : nullptr)
+    // The steel beam program's templates have the field under its own id.
+    const int nTitleId = IsDunmarLayout() ? IDC_KB_ENVELOPE_TITLE : IDC_KB_RESULT_TITLE;
+    if (CWnd* pTitle = pView ? pView->GetDlgItem(nTitleId) : nullptr)
         pTitle->SetWindowText(title);
 }
 

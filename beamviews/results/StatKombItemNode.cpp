@@ -5,6 +5,7 @@
 #include "platform/core/StringTable.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -17,15 +18,25 @@ struct SResultChild {
     int nImage; // the selected image follows it
     int nViewKind;
     bool bServiceabilityOnly;
-    bool bSpans; // a list node with one item per span
+    bool bSpans;      // a list node with one item per span
+    bool bHorizontal; // none in the steel beam program (one plane)
 };
 
 constexpr SResultChild kChildren[] = {
-    {IDS_TREE_FORCES_VERTICAL, 43, 3, false, true},
-    {IDS_TREE_FORCES_HORIZONTAL, 43, 4, false, false},
-    {IDS_TREE_DISPLACEMENT, 46, 5, true, false},
-    {IDS_PRINT_SUPPORT_FORCES, 49, 6, false, false},
+    {IDS_TREE_FORCES_VERTICAL, 43, 3, false, true, false},
+    {IDS_TREE_FORCES_HORIZONTAL, 43, 4, false, false, true},
+    {IDS_TREE_DISPLACEMENT, 46, 5, true, false, false},
+    {IDS_PRINT_SUPPORT_FORCES, 49, 6, false, false, false},
 };
+
+// The limit states with results.
+bool HasResults(int nState)
+{
+    if (nState == QV_COMB_ULTIMATE || nState == QV_COMB_SERVICEABILITY || nState == QV_COMB_FIRE)
+        return true;
+    // The steel beam program's serviceability kinds of their own.
+    return IsDunmarLayout() && (nState == QV_COMB_STEEL || nState == QV_COMB_STEELDISPL);
+}
 
 // The items of the spans: their image, the span forces of the
 // combination (a negative kind to the span node) and the flags that tell
@@ -45,11 +56,13 @@ BOOL CStatKombItemNode::Fill(BOOL bBuild)
     if (!pCombination || !GetTree())
         return TRUE;
     const int nState = pCombination->GetFieldInt(CKombQvRec::fldType);
-    if (nState != QV_COMB_ULTIMATE && nState != QV_COMB_SERVICEABILITY && nState != QV_COMB_FIRE)
+    if (!HasResults(nState))
         return TRUE;
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pCombination->GetRootRecord());
+    const bool bOnePlane = IsDunmarLayout();
+    const bool bDisplacements = QvHasDisplacements(nState);
     for (const SResultChild& child : kChildren) {
-        if (child.bServiceabilityOnly && nState != QV_COMB_SERVICEABILITY)
+        if ((child.bServiceabilityOnly && !bDisplacements) || (child.bHorizontal && bOnePlane))
             continue;
         CQvChangeView* pView = pCombination->GetChangeView(child.nViewKind, !bBuild);
         if (!pView)

@@ -4,6 +4,9 @@
 // limit state offers under it the vertical section forces (one item per
 // span), the horizontal section forces, for serviceability the
 // displacements, and the support forces; other combinations offer none.
+// In the steel beam program (one plane) the section forces, for the
+// serviceability kinds 1 and 8 the displacements, and the support forces,
+// for the limit states 0, 1, 6, 7 and 8.
 
 #include "framework/tree/QmtTreeNode.h"
 

@@ -10,6 +10,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -41,6 +42,20 @@ constexpr SKBGridColumn kColumns[] = {
     {IDS_SNITT_MZ_MIN_SHORT, IDS_TILHOR_MIN_HMOMENT, 8, 0, false},
     {IDS_SNITT_VY_MAX_SHORT, IDS_TILHOR_MAX_HSHEAR, 10, 0, false},
     {IDS_SNITT_VY_MIN_SHORT, IDS_TILHOR_MIN_HSHEAR, 9, 0, false},
+};
+
+// The steel beam program's envelope of a span's sections.
+constexpr double kEnvelopeWidth = 6.54;
+constexpr SKBGridColumn kEnvelopeColumns[] = {
+    {IDS_ENV_SECTION_X_SHORT, IDS_ENV_SECTION_X, 0, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_V1_SHORT, IDS_ENV_SECTION_V1, 1, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_M1_SHORT, IDS_ENV_SECTION_M1, 2, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_V2_SHORT, IDS_ENV_SECTION_V2, 3, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_M2_SHORT, IDS_ENV_SECTION_M2, 4, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_V3_SHORT, IDS_ENV_SECTION_V3, 5, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_M3_SHORT, IDS_ENV_SECTION_M3, 6, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_V4_SHORT, IDS_ENV_SECTION_V4, 7, kEnvelopeWidth, false},
+    {IDS_ENV_SECTION_M4_SHORT, IDS_ENV_SECTION_M4, 8, kEnvelopeWidth, false},
 };
 
 CSpreadControl* MakeGrid()
@@ -75,7 +90,13 @@ const SKBForm CTKombKBSnittAlfaView::kForm{
     .nGridId = IDC_KB_SECTION_FORCE_GRID,
 };
 
-CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CTBasKBSnittAlfaView(kForm) {}
+const SKBForm CTKombKBSnittAlfaView::kEnvelopeForm = [] {
+    SKBForm form = kForm;
+    form.columns = kEnvelopeColumns;
+    return form;
+}();
+
+CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CTBasKBSnittAlfaView(IsDunmarLayout() ? kEnvelopeForm : kForm) {}
 
 void CTKombKBSnittAlfaView::InitControls()
 {

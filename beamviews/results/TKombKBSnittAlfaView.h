@@ -16,6 +16,8 @@ class CTKombKBSnittAlfaView : public CTBasKBSnittAlfaView {
     DECLARE_DYNCREATE(CTKombKBSnittAlfaView)
 public:
     static const SKBForm kForm;
+    // The steel beam program's: "x" and "V1" to "M4".
+    static const SKBForm kEnvelopeForm;
 
     CTKombKBSnittAlfaView();
 

@@ -1,11 +1,27 @@
 #include "beamviews/results/TKombKBSnittInfo.h"
 
 #include "framework/records/QvRecordList.h"
+
+#include <iterator>
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
+
+namespace {
+
+// The steel beam program's envelope columns: shear and moment at the
+// largest and smallest moment, then at the largest and smallest shear.
+constexpr int kEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
+
+} // namespace
+
+int CTKombKBSnittInfo::ColumnCount()
+{
+    return IsDunmarLayout() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
+}
 
 void CTKombKBSnittInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination, int nKind)
 {
@@ -25,8 +41,9 @@ void CTKombKBSnittInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKo
     if (!m_bMapped) {
         CQvSpreadInfo::SetRootSource(pRun);
         SetColumn(0, CQvTverrElem::fldPosition);
-        for (int nColumn = 1; nColumn < kColumns; ++nColumn)
-            SetColumn(nColumn, -1, nColumn);
+        const bool bEnvelopes = IsDunmarLayout();
+        for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)
+            SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn - 1] : nColumn);
         m_bMapped = true;
     }
     SetMainSource(pSections);

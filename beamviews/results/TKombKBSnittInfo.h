@@ -3,7 +3,8 @@
 // of the member: column 0 the section's distance from the left support,
 // columns 1 to 10 the fields 1 to 10 of the section's result of the
 // combination shown, or, for the extremes, of its extreme record of the
-// limit state (0 ultimate, 1 serviceability).
+// limit state (0 ultimate, 1 serviceability). In the steel beam program
+// columns 1 to 8 are the envelope's fields 5, 4, 2, 1, 7, 8, 10 and 11.
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -13,6 +14,9 @@ class CStatBjelkQvRec;
 class CTKombKBSnittInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 11;
+    // The columns of the running program: 11, or 9 in the steel beam
+    // program.
+    static int ColumnCount();
 
     // Member n of the run's members; nothing changes without one.
     void SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination, int nKind);

@@ -11,10 +11,12 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavKBInfo.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
 #include <algorithm>
+#include <vector>
 #include <span>
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBAlfaView, CObjectListView)
@@ -61,13 +63,30 @@ constexpr SColumn kSupportColumns[] = {
 };
 constexpr std::size_t kSupportColumnsWithoutLongTerm = 5;
 
+// The steel beam program's supports have no releases: the same columns
+// without the picture.
+std::span<const SColumn> OnePlaneSupportColumns()
+{
+    static const std::vector<SColumn> columns = [] {
+        std::vector<SColumn> kept;
+        for (const SColumn& column : kSupportColumns)
+            if (column.nInfoColumn != V::colReleases)
+                kept.push_back(column);
+        return kept;
+    }();
+    return columns;
+}
+
 // The support grid as the run shows it.
 SGrid SupportGrid(CQvRecord* pRoot)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
-    const std::span<const SColumn> all = kSupportColumns;
+    const bool bOnePlane = IsDunmarLayout();
+    const std::span<const SColumn> all =
+        bOnePlane ? OnePlaneSupportColumns() : std::span<const SColumn>(kSupportColumns);
+    const std::size_t nWithoutLongTerm = kSupportColumnsWithoutLongTerm - (bOnePlane ? 1 : 0);
     return {IDS_HOVEDGEOMETRI_SUPPORT_ROW, 4.6, 12.5,
-            pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kSupportColumnsWithoutLongTerm)};
+            pRun && pRun->UsesExtraEntryFactors() ? all : all.first(nWithoutLongTerm)};
 }
 
 constexpr SColumn kSpanColumns[] = {
@@ -78,8 +97,16 @@ constexpr SColumn kSpanColumns[] = {
 };
 constexpr SGrid kSpanGrid{IDS_MAIN_GEOMETRY_ROW, 3.27, 18.75, kSpanColumns};
 
-// The support types offered ("Fjær" is not).
+// The support types offered ("Fjær" is not); the steel beam program
+// offers the first six (its supports have no releases).
 constexpr int kSupportTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
+constexpr std::size_t kOnePlaneSupportTypes = 6;
+
+std::span<const int> SupportTypes()
+{
+    const std::span<const int> all(kSupportTypes);
+    return IsDunmarLayout() ? all.first(kOnePlaneSupportTypes) : all;
+}
 
 // The column's width, but never narrower than its header or its widest
 // text: the font that stands in for the grid's own is wider.
@@ -209,7 +236,7 @@ void CKnuteOpplKBAlfaView::FormatSupportGrid(CKnuteOpplKBSpreadControl* pGrid)
     const SGrid grid = SupportGrid(GetViewRootRecord(this));
     LayOut(*pGrid, grid);
     Bind(*pGrid, grid);
-    for (const int nType : kSupportTypes)
+    for (const int nType : SupportTypes())
         pGrid->AddColumnItemResource(CKnuteOpplKBSpreadControl::colType, nType,
                                      IDS_SUPPORT_KIND_CANTILEVER + UINT(nType));
     pGrid->ApplyColumnItems(CKnuteOpplKBSpreadControl::colType);
@@ -257,7 +284,7 @@ void CKnuteOpplKBAlfaView::InitControls()
 void CKnuteOpplKBAlfaView::FillColumnItems()
 {
     FillNames(GetSupportGrid(), m_columnListInfo,
-              {CKnuteOpplKBSpreadControl::colBelow, CKnuteOpplKBSpreadControl::colAbove});
+              {int(CKnuteOpplKBSpreadControl::BelowColumn()), int(CKnuteOpplKBSpreadControl::AboveColumn())});
 }
 
 void CKnuteOpplKBAlfaView::FillGeometryItems()

@@ -9,6 +9,7 @@
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_DYNAMIC(CKnuteOpplKBSpreadControl, CSpreadControl)
 
@@ -21,6 +22,21 @@ namespace {
 using V = CKnuteOpplVKBInfo;
 
 } // namespace
+
+long CKnuteOpplKBSpreadControl::ReleasesColumn()
+{
+    return IsDunmarLayout() ? 0L : long(colReleases);
+}
+
+long CKnuteOpplKBSpreadControl::BelowColumn()
+{
+    return IsDunmarLayout() ? long(colBelow) - 1 : long(colBelow);
+}
+
+long CKnuteOpplKBSpreadControl::AboveColumn()
+{
+    return IsDunmarLayout() ? long(colAbove) - 1 : long(colAbove);
+}
 
 CKnuteOpplVKBInfo* CKnuteOpplKBSpreadControl::GetSupportInfo() const
 {
@@ -38,8 +54,8 @@ BOOL CKnuteOpplKBSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long 
                                             CObject* pSender)
 {
     CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
-    if (pInfo && (nCol == colBelow || nCol == colAbove)) {
-        pInfo->PutColumnByName(nCol == colBelow ? V::colColumnBelow : V::colColumnAbove, GetCellText(nCol, nRow),
+    if (pInfo && (nCol == BelowColumn() || nCol == AboveColumn())) {
+        pInfo->PutColumnByName(nCol == BelowColumn() ? V::colColumnBelow : V::colColumnAbove, GetCellText(nCol, nRow),
                                int(nRow) - 1, pSender);
         return TRUE;
     }
@@ -57,9 +73,10 @@ BOOL CKnuteOpplKBSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long 
 BOOL CKnuteOpplKBSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell)
 {
     CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
-    if (!pInfo || (nCol + 1 != colBelow && nCol + 1 != colAbove))
+    if (!pInfo || (nCol + 1 != BelowColumn() && nCol + 1 != AboveColumn()))
         return CSpreadControl::FormatCellValue(rText, nCol, nRow, cell);
-    pInfo->GetColumnName(nCol + 1 == colBelow ? CKnuteOpplKBElem::fldColumnBelow : CKnuteOpplKBElem::fldColumnAbove,
+    pInfo->GetColumnName(nCol + 1 == BelowColumn() ? CKnuteOpplKBElem::fldColumnBelow
+                                                   : CKnuteOpplKBElem::fldColumnAbove,
                          nRow, rText);
     return FALSE;
 }
@@ -79,7 +96,7 @@ BOOL CKnuteOpplKBSpreadControl::EditReleases(int nRow, BOOL bOwnAction)
 
 BOOL CKnuteOpplKBSpreadControl::OnGridDblClick(long nCol, long nRow)
 {
-    if (nCol == colReleases && nRow >= 1 && nRow <= GetDataRowCount())
+    if (nCol == ReleasesColumn() && nCol > 0 && nRow >= 1 && nRow <= GetDataRowCount())
         EditReleases(int(nRow) - 1, TRUE);
     return TRUE;
 }
@@ -95,7 +112,7 @@ BOOL CKnuteOpplKBSpreadControl::OnGridTopLeftChange(long, long nOldRow, long, lo
 void CKnuteOpplKBSpreadControl::ShowReleases(int nRow)
 {
     CString text;
-    if (m_pInfo && NodeAt(nRow)) {
+    if (m_pInfo && NodeAt(nRow) && ReleasesColumn() > 0) {
         CQvDataCell cell = m_pInfo->GetDataCell(V::colReleases, nRow);
         const BOOL bCount = FormatCellValue(text, int(colReleases) - 1, nRow, cell);
         ShowCellText(text, colReleases, nRow + 1, bCount);

@@ -5,7 +5,9 @@
 // the releases follows every flag; a double click on the picture of a
 // user-defined support opens its releases; choosing "Egendefinert" opens
 // them after the edit. A scroll of the grid scrolls the span grid beside
-// it to the same top row.
+// it to the same top row. The steel beam program's supports have no
+// releases: its grid has no picture column, and the columns below and
+// above are 3 and 4.
 
 #include "framework/grid/SpreadControl.h"
 
@@ -16,6 +18,10 @@ class CKnuteOpplKBSpreadControl : public CSpreadControl {
     DECLARE_DYNAMIC(CKnuteOpplKBSpreadControl)
 public:
     enum : long { colX = 1, colType, colReleases, colBelow, colAbove };
+    // The grid columns of the running program; 0: none.
+    static long ReleasesColumn();
+    static long BelowColumn();
+    static long AboveColumn();
 
     // The releases dialog of the node at the row (0-based) of a
     // user-defined support, as an undo step of its own or in the one the

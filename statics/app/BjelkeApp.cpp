@@ -10,6 +10,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
+#include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 
 #include <vector>
@@ -52,6 +53,8 @@ CBjelkeApp::CBjelkeApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamMode
     m_nFirstColourNameId = IDS_COLOUR_GRID_LINES;
     for (int nSlot = 0; nSlot < kClipboardFormatCount; ++nSlot)
         m_clipboardFormats[std::size_t(nSlot)] = RegisterClipboardFormat(kClipboardFormatNames[std::size_t(nSlot)]);
+    // The main geometry under the name of the program's layout.
+    m_clipboardFormats[cfMainGeometry] = CBeamClipboard::Format(CBeamClipboard::mainGeometry);
 }
 
 CBjelkeApp::~CBjelkeApp() = default;

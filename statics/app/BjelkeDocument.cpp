@@ -16,6 +16,7 @@
 #include "statics/app/StaBjeUtsDial.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
@@ -251,7 +252,10 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
     m_pResultView = ChangeViewOf(pRun, kindResults, GetTreeRoot());
     const CTreeItemRef results = InsertItem(*pTree, IDS_TREE_STATICS_RESULTS, 4, m_pResultView, model.GetHandle());
     CQvChangeView* pExtremesView = ChangeViewOf(pRun, kindExtremes, m_pResultView);
-    const CTreeItemRef extremes = InsertItem(*pTree, IDS_TREE_EXTREMES, 4, pExtremesView, results.GetHandle());
+    // The steel beam program has one plane and its envelopes.
+    const BOOL bOnePlane = IsDunmarLayout();
+    const CTreeItemRef extremes = InsertItem(*pTree, bOnePlane ? IDS_TREE_ENVELOPES : IDS_TREE_EXTREMES, 4,
+                                             pExtremesView, results.GetHandle());
 
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
@@ -261,7 +265,7 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
     };
     const SResultItem extremeItems[] = {
         {{IDS_TREE_FORCES_VERTICAL, 43, pMembers, 1, kMemberNameField, 44, 1, 2}, TRUE},
-        {{IDS_TREE_FORCES_HORIZONTAL, 43, pMembers, 3, -1, 0, 0, 0}, TRUE},
+        {{IDS_TREE_FORCES_HORIZONTAL, 43, pMembers, 3, -1, 0, 0, 0}, !bOnePlane},
         {{IDS_TREE_DISPLACEMENT, 46, pMembers, 2, -1, 0, 0, 0}, (dwStatus & kDisplacementResults) && bServiceability},
         {{IDS_TREE_SUPPORTS_ULTIMATE, 49, pNodes, 1, -1, 0, 0, 0}, bUltimate},
         {{IDS_TREE_SUPPORTS_SERVICEABILITY, 49, pNodes, 2, -1, 0, 0, 0}, bServiceability},
@@ -271,8 +275,14 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
             InsertListItem(*pTree, result.item, ChangeViewOf(result.item.pList, result.item.nViewKind, pExtremesView),
                            extremes.GetHandle(), pRun, bBuild);
 
-    const SListItem combinations{IDS_TREE_SINGLE_COMBINATIONS, 37, pRun->List(QVL_COMBINATIONS), 1,
-                                 kCombinationNameField, 41, 1, 2};
+    const SListItem combinations{bOnePlane ? IDS_TREE_ENVELOPE_COMBINATIONS : IDS_TREE_SINGLE_COMBINATIONS,
+                                 37,
+                                 pRun->List(QVL_COMBINATIONS),
+                                 1,
+                                 kCombinationNameField,
+                                 41,
+                                 1,
+                                 2};
     if (combinations.pList) {
         const CTreeItemRef single =
             InsertListItem(*pTree, combinations, ChangeViewOf(combinations.pList, 1, m_pResultView),

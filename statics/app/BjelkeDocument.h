@@ -51,7 +51,8 @@ public:
     virtual BOOL IsDesignRun();
     // The result part of the object tree, when statics results of an
     // ultimate or serviceability combination exist; the calculation status
-    // then, else 0.
+    // then, else 0. The steel beam program's has one plane ("Snittkrefter")
+    // and its envelopes.
     virtual DWORD BuildResultTree(CView* pTreeView, DWORD dwPrevious);
     // The result part of the tree goes; its change views go with it unless
     // another tree still shows them.

@@ -5,6 +5,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/WaitCursor.h"
 #include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/records/QvRecordList.h"
 #include "platform/core/PathUtil.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/MDIChildWnd.h"
@@ -14,7 +15,10 @@
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/app/QvProfilMDTemplate.h"
 #include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilGruppeHolder.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
+#include "steel/tables/ProLibProfilTabell.h"
+#include "steel/tables/ProLibProfilTabellHolder.h"
 
 #include <filesystem>
 
@@ -173,6 +177,27 @@ BOOL CQvProLibWinApp::IsProfilFileOpen(const char* pszPath) const
         if (pDocument->GetPathName() == strPath)
             return TRUE;
     return FALSE;
+}
+
+CProLibProfil* CQvProLibWinApp::FindOpenProfilByName(const char* pszName) const
+{
+    for (CQvProLibProfilDoc* pTableDoc : GetProfilDocs()) {
+        CProLibProfilKjoringRec* pRoot = pTableDoc->GetTableRoot();
+        CQvRecordList* pGroups = pRoot ? pRoot->GetGroupList() : nullptr;
+        for (int g = 0; pGroups && g < pGroups->GetCount(); ++g) {
+            auto* pGroup = dynamic_cast<CProLibProfilGruppeHolder*>(pGroups->GetAt(g));
+            CQvRecordList* pHolders = pGroup ? pGroup->GetTableList() : nullptr;
+            for (int t = 0; pHolders && t < pHolders->GetCount(); ++t) {
+                auto* pHolder = dynamic_cast<CProLibProfilTabellHolder*>(pHolders->GetAt(t));
+                CProLibProfilTabell* pTable = pHolder ? pHolder->GetTable() : nullptr;
+                for (int p = 0; pTable && p < pTable->GetCount(); ++p)
+                    if (CProLibProfil* pProfil = pTable->GetProfil(p);
+                        pProfil && pszName && pProfil->GetFieldString(CProLibProfil::fldName) == pszName)
+                        return pProfil;
+            }
+        }
+    }
+    return nullptr;
 }
 
 CProLibProfil* CQvProLibWinApp::FindProfilInOpenTables(CProLibProfil* pProfil) const

@@ -59,7 +59,9 @@ enum : int { selectStatics = 0, selectSteel = 1 };
 
 } // namespace
 
-CQvVuradeelkApp::CQvVuradeelkApp() : CQvStalWinApp(kProgramType, kNormId, kFlags)
+CQvVuradeelkApp::CQvVuradeelkApp() : CQvVuradeelkApp(kProgramType) {}
+
+CQvVuradeelkApp::CQvVuradeelkApp(int nProgramType) : CQvStalWinApp(nProgramType, kNormId, kFlags)
 {
     m_nFormatVersion = kFormatVersion;
     m_bTablesHidden = TRUE;
@@ -72,12 +74,17 @@ CQvVuradeelkApp::CQvVuradeelkApp() : CQvStalWinApp(kProgramType, kNormId, kFlags
           &QvBeamTablesResources(), &QvBeamPropertiesResources(), &QvBeamSegmentsResources(),
           &QvBeamResultsResources(), &QvBeamEnvelopesResources(), &QvBeamLoadsResources(),
           &QvBeamEditorResources(), &QvBeamLoadFigureResources(), &QvBeamGraphicsResources()})
-        m_resources.push_back(std::make_unique<CResourceModuleScope>(*pModule));
+        AddResources(*pModule);
     for (int nSlot = 0; nSlot < CKelvraClipboard::formatCount; ++nSlot)
         m_steelFormats[std::size_t(nSlot)] = CKelvraClipboard::Format(CKelvraClipboard::EFormat(nSlot));
 }
 
 CQvVuradeelkApp::~CQvVuradeelkApp() = default;
+
+void CQvVuradeelkApp::AddResources(const CResourceModule& module)
+{
+    m_resources.push_back(std::make_unique<CResourceModuleScope>(module));
+}
 
 CQvVuradeelkApp* CQvVuradeelkApp::Get()
 {

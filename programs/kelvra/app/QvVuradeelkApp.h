@@ -78,6 +78,13 @@ public:
     CQvMultiDocTemplate* GetResultGraphicTemplate() const { return m_pResultTemplate.get(); }
 
 protected:
+    // The application of a program of the type given (Kelvra's or the
+    // sibling's), with every resource of the steel beam's views loaded.
+    explicit CQvVuradeelkApp(int nProgramType);
+    // Adds a resource module for the application's lifetime, over those
+    // added before it.
+    void AddResources(const CResourceModule& module);
+
     void OnProgramSteel();
     void OnUpdateProgramSteel(CCmdUI* pCmdUI);
 

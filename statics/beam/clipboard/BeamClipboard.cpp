@@ -8,6 +8,7 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "statics/beam/run/BeamFieldRows.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <cstdint>
 
@@ -23,11 +24,17 @@ constexpr const char* kFormatNames[] = {
     "QMTW VezuRiduz Materialdata",
     "QMTW VezuRiduz Hovedgeometri",
 };
+// The steel beam program writes its main geometry in a layout of its own
+// (one section per member), under a name of its own, so that neither
+// program reads the other's.
+constexpr const char* kOneSectionMainGeometry = "QMTW VezuRiduz Hovedgeometri Dunmar";
 
 } // namespace
 
 const char* CBeamClipboard::FormatName(EFormat format)
 {
+    if (format == mainGeometry && IsDunmarLayout())
+        return kOneSectionMainGeometry;
     return kFormatNames[format];
 }
 

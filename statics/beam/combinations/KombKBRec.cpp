@@ -148,7 +148,9 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
     case 6:
         return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     case 5:
-        return GetType() == QV_COMB_SERVICEABILITY && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
+        // The steel beam program's deflections come with limit state 8 too.
+        return (GetType() == QV_COMB_SERVICEABILITY || (IsDunmarLayout() && QvHasDisplacements(GetType())))
+               && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     default:
         return FALSE;
     }

@@ -1,7 +1,10 @@
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
 
 #include "framework/records/QvRecordList.h"
+
+#include <iterator>
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -19,10 +22,25 @@ void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombi
         MapColumns();
 }
 
+namespace {
+
+// The steel beam program's columns: the largest and smallest support
+// force with the moments from the columns below and above, then the force
+// at the largest and at the smallest support moment with theirs.
+constexpr int kEnvelopeFields[] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
+
+} // namespace
+
+int CTOpplKKreftKBInfo::ColumnCount()
+{
+    return IsDunmarLayout() ? int(std::size(kEnvelopeFields)) : kColumns;
+}
+
 void CTOpplKKreftKBInfo::MapColumns()
 {
-    for (int nColumn = 0; nColumn < kColumns; ++nColumn)
-        SetColumn(nColumn, -1, nColumn + 1);
+    const bool bEnvelopes = IsDunmarLayout();
+    for (int nColumn = 0; nColumn < ColumnCount(); ++nColumn)
+        SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn] : nColumn + 1);
     m_bMapped = TRUE;
 }
 

@@ -4,7 +4,9 @@
 // support-force record of the shown combination (list 138) or, for kind 0
 // (ultimate) and 1 (serviceability), of its extreme record at that place
 // of list 142. The columns are mapped on the first binding and again
-// whenever the info turns from the extremes to one combination.
+// whenever the info turns from the extremes to one combination. In the
+// steel beam program columns 0 to 11 are the fields 11, 14, 15, 16, 19, 20,
+// 2, 4, 5, 7, 9 and 10 ("N1" to "M4O").
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -13,6 +15,9 @@ class CKombQvRec;
 class CTOpplKKreftKBInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 10;
+    // The columns of the running program: 10, or 12 in the steel beam
+    // program.
+    static int ColumnCount();
 
     // A combination with kind -1, or the extremes of kind 0 or 1.
     void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind);

@@ -294,9 +294,14 @@ BOOL CStatBjelkQvRec::HasBruddKombinasjon()
 
 BOOL CStatBjelkQvRec::HasBrukKombinasjon()
 {
-    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS)))
-        if (pRecord->GetFieldInt(CKombQvRec::fldType) == QV_COMB_SERVICEABILITY)
+    // The steel beam program's serviceability kinds with deflections count
+    // too (limit states 1 and 8).
+    const BOOL bDunmar = IsDunmarLayout();
+    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
+        const int nType = pRecord->GetFieldInt(CKombQvRec::fldType);
+        if (nType == QV_COMB_SERVICEABILITY || (bDunmar && QvHasDisplacements(nType)))
             return TRUE;
+    }
     return FALSE;
 }
 

@@ -63,6 +63,7 @@ public:
     virtual BOOL IsDesignRun() { return FALSE; }
     CGenMatQvRec* GetMaterial();
     BOOL HasBruddKombinasjon();
+    // Limit state 1; in the steel beam program also 8.
     BOOL HasBrukKombinasjon();
 
     // The standard geometry: the first one flagged, else the first one.

@@ -44,6 +44,8 @@ private:
 
     // The results.
     void PrintResultFigures(int nCombination);
+    // The steel beam program's envelope diagrams of the vertical plane.
+    void PrintEnvelopeFigures(int nCombination);
     void WriteResultTables(int nCombination);
     BOOL WriteCombinationHeading(int nCombination);
     void WriteCombinationFigureHeading(int nType);

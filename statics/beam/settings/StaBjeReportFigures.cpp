@@ -18,6 +18,7 @@
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/GenForskyRec.h"
@@ -288,8 +289,49 @@ void CStaBjeReport::DrawMinMaxFigure(int nListId, int nIndex, CKombQvRec* pCombi
     m_file.EndPicture();
 }
 
+void CStaBjeReport::PrintEnvelopeFigures(int nCombination)
+{
+    // Moment and deflection curves stand with the stored sign, labelled
+    // with the shown one; no negated curves.
+    const auto draw = [this](int nListId, int nIndex, CKombQvRec* pCombination,
+                             std::initializer_list<SResultDiagram> diagrams) {
+        for (const SResultDiagram& d : diagrams)
+            DrawMinMaxFigure(nListId, nIndex, pCombination, d);
+    };
+    constexpr int kMomentA = 4, kMomentB = 1, kShearA = 10, kShearB = 7, kDeflectionA = 2, kDeflectionB = 1;
+    if (nCombination < 0) {
+        if (Choice(CStaBjeUtsRec::fldDeflectionCurves) && HasDisplacements() && m_bServiceability)
+            draw(QVL_SECTIONEXTREMEDISPL, 0, nullptr,
+                 {{kDeflectionA, kDeflectionB, IDS_FIGURE_ENV_DEFLECTION, false, TRUE, FALSE}});
+        if (Choice(CStaBjeUtsRec::fldCurvesUltimate) && HasStatics() && m_bUltimate)
+            draw(QVL_SECTIONEXTREMES, QV_EXTREME_ULTIMATE, nullptr,
+                 {{kMomentA, kMomentB, IDS_FIGURE_ENV_M_ULTIMATE, false, TRUE, FALSE},
+                  {kShearA, kShearB, IDS_FIGURE_ENV_V_ULTIMATE, false, FALSE, FALSE}});
+        if (Choice(CStaBjeUtsRec::fldCurvesServiceability) && HasStatics() && m_bServiceability)
+            draw(QVL_SECTIONEXTREMES, QV_EXTREME_SERVICEABILITY, nullptr,
+                 {{kMomentA, kMomentB, IDS_FIGURE_ENV_M_SERVICEABILITY, false, TRUE, FALSE},
+                  {kShearA, kShearB, IDS_FIGURE_ENV_V_SERVICEABILITY, false, FALSE, FALSE}});
+        return;
+    }
+    CKombQvRec* pCombination = Combinations().at(std::size_t(nCombination));
+    CQvRecord* pChoice = CombinationChoice(nCombination);
+    if (!pChoice)
+        return;
+    if (pChoice->GetFieldInt(5) && HasDisplacements() && QvHasDisplacements(pCombination->GetType()))
+        draw(QVL_SECTIONDISPLACEMENTS, 0, pCombination,
+             {{kDeflectionA, kDeflectionB, IDS_FIGURE_ENV_DEFLECTION_CURVES, false, TRUE, FALSE}});
+    if (pChoice->GetFieldInt(2) && HasStatics() && pCombination->GetType() != QV_COMB_SKIPPED)
+        draw(QVL_SECTIONCOMBRESULTS, 0, pCombination,
+             {{kMomentA, kMomentB, IDS_FIGURE_ENV_M_CURVES, false, TRUE, FALSE},
+              {kShearA, kShearB, IDS_FIGURE_ENV_V_CURVES, false, FALSE, FALSE}});
+}
+
 void CStaBjeReport::PrintResultFigures(int nCombination)
 {
+    if (IsDunmarLayout()) {
+        PrintEnvelopeFigures(nCombination);
+        return;
+    }
     const auto draw = [this](int nListId, int nIndex, CKombQvRec* pCombination,
                              std::initializer_list<SResultDiagram> diagrams) {
         for (const SResultDiagram& d : diagrams)

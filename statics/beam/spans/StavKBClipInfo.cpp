@@ -9,7 +9,10 @@
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
+#include "statics/beam/spans/StavKBList.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
 
 #include <cstdint>
 
@@ -63,6 +66,29 @@ void ReadSegments(CArchive& ar, CStatBjelkQvRec* pRun, CStavAvsVariabList* pSegm
     pSegments->Relink(TRUE, -1);
 }
 
+// The steel beam program's members have one section: the index of the
+// member's geometry (at its start) in the geometry list, -1 for none.
+std::int32_t GeometryIndex(CStatBjelkQvRec* pRun, CQvRecord* pMember)
+{
+    auto* pElem = dynamic_cast<CStavQvElem*>(pMember);
+    CTGeomQvRec* pGeometry = pElem ? pElem->GetAvsnittGeometri(0.0f, TRUE) : nullptr;
+    CQvRecordList* pGeometries = pRun->List(QVL_GEOMETRIES);
+    return pGeometry && pGeometries ? std::int32_t(pGeometries->IndexOf(pGeometry)) : -1;
+}
+
+// The geometry of the index, when it is one of the list, as the member's
+// one prismatic section; any other index leaves the member as it is.
+void ReadGeometry(CArchive& ar, CStatBjelkQvRec* pRun, CQvRecord* pMember)
+{
+    std::int32_t nGeometry = -1;
+    ar >> nGeometry;
+    CQvRecordList* pGeometries = pRun->List(QVL_GEOMETRIES);
+    auto* pMembers = dynamic_cast<CStavKBList*>(pRun->List(QVL_MEMBERS));
+    if (!pGeometries || !pMembers || nGeometry < 0 || nGeometry >= pGeometries->GetCount())
+        return;
+    pMembers->AssignMember(dynamic_cast<CStavQvElem*>(pMember), dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(nGeometry)));
+}
+
 } // namespace
 
 CQvDataSource* CStavKBClipInfo::SetRootSource(CQvDataSource* pSource)
@@ -86,9 +112,14 @@ void CStavKBClipInfo::WriteRows(CArchive& ar)
     CStavKBInfo::WriteRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
+    const BOOL bOneSection = IsDunmarLayout();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
-        CSegmentClipRows rows(pRun, SegmentsOf(pMembers->GetAt(i)));
-        rows.WriteRows(ar);
+        if (bOneSection) {
+            ar << GeometryIndex(pRun, pMembers->GetAt(i));
+        } else {
+            CSegmentClipRows rows(pRun, SegmentsOf(pMembers->GetAt(i)));
+            rows.WriteRows(ar);
+        }
         CQvRecord* pNode = pNodes->GetAt(i);
         CQvRecord* pRight = pNode ? pNode->GetFieldRecord(CKnuteOpplKBElem::fldRightMember) : nullptr;
         ar << std::int32_t(pRight ? pMembers->IndexOf(pRight) : -1);
@@ -103,8 +134,12 @@ void CStavKBClipInfo::ReadRows(CArchive& ar)
     CStavKBInfo::ReadRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
+    const BOOL bOneSection = IsDunmarLayout();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
-        ReadSegments(ar, pRun, SegmentsOf(pMembers->GetAt(i)));
+        if (bOneSection)
+            ReadGeometry(ar, pRun, pMembers->GetAt(i));
+        else
+            ReadSegments(ar, pRun, SegmentsOf(pMembers->GetAt(i)));
         std::int32_t nRight = -1;
         ar >> nRight;
         CQvRecord* pRight = nRight >= 0 && nRight < pMembers->GetCount() ? pMembers->GetAt(nRight) : nullptr;

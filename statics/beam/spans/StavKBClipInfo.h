@@ -3,7 +3,9 @@
 // the member rows (length, distance to the axis, the material and the two
 // nodes as indexes in their lists, -1 for none), then per member its
 // segment rows and the index of the member to the right of the node of
-// the same number.
+// the same number. In the steel beam program a member has one section: in
+// place of its segment rows stands the index of its geometry in the
+// geometry list (-1 for none).
 
 #include "statics/beam/spans/StavKBInfo.h"
 

@@ -185,12 +185,19 @@ TEST_F(KelvraDocTest, ASiblingRunOf615ConvertsBesideTheOriginal)
     EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), Dir() / "gamle.qvb" / "BEAM.dat.qvh");
 }
 
-TEST_F(KelvraDocTest, ASiblingRunOf616IsRefused)
+// The sibling's runs of 616 and later, the current 622 among them.
+TEST_F(KelvraDocTest, ASiblingRunOf616OrLaterIsRefused)
 {
-    const std::filesystem::path original = WriteSiblingRun(616);
-    EXPECT_EQ(m_app.OpenDocumentFile(original.c_str()), nullptr);
-    EXPECT_GE(m_boxes.GetCount(), 1) << "the failed open is told";
-    EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
+    for (const int nVersion : {616, 622}) {
+        SCOPED_TRACE(nVersion);
+        if (!Document())
+            Choose('m', "St&ålbjelke");
+        const std::filesystem::path original = WriteSiblingRun(nVersion);
+        m_boxes.ClearRecords();
+        EXPECT_EQ(m_app.OpenDocumentFile(original.c_str()), nullptr);
+        EXPECT_GE(m_boxes.GetCount(), 1) << "the failed open is told";
+        EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
+    }
 }
 
 // A geometry pasted with a profile that no open table holds brings the
