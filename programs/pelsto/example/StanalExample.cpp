@@ -8,14 +8,9 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
 #include "programs/pelsto/model/StanalBerRec.h"
-#include "steel/app/QvProLibProfilDoc.h"
 #include "steel/app/QvProLibWinApp.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/tables/ProLibProfil.h"
-#include "steel/tables/ProLibProfilGruppeHolder.h"
-#include "steel/tables/ProLibProfilKjoringRec.h"
-#include "steel/tables/ProLibProfilTabell.h"
-#include "steel/tables/ProLibProfilTabellHolder.h"
 
 namespace {
 
@@ -34,37 +29,13 @@ constexpr SForces kSets[] = {
     {100.0f, 8.0f, 40.0f, 10.0f, 2.0f},
 };
 
-// The profile of the name in the tables the program has open.
-CProLibProfil* FindOpenProfil(const char* pszName)
-{
-    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
-    if (!pApp)
-        return nullptr;
-    for (CQvProLibProfilDoc* pTableDoc : pApp->GetProfilDocs()) {
-        CProLibProfilKjoringRec* pRoot = pTableDoc->GetTableRoot();
-        CQvRecordList* pGroups = pRoot ? pRoot->GetGroupList() : nullptr;
-        for (int g = 0; pGroups && g < pGroups->GetCount(); ++g) {
-            auto* pGroup = dynamic_cast<CProLibProfilGruppeHolder*>(pGroups->GetAt(g));
-            CQvRecordList* pHolders = pGroup ? pGroup->GetTableList() : nullptr;
-            for (int t = 0; pHolders && t < pHolders->GetCount(); ++t) {
-                auto* pHolder = dynamic_cast<CProLibProfilTabellHolder*>(pHolders->GetAt(t));
-                CProLibProfilTabell* pTable = pHolder ? pHolder->GetTable() : nullptr;
-                for (int p = 0; pTable && p < pTable->GetCount(); ++p)
-                    if (CProLibProfil* pProfil = pTable->GetProfil(p);
-                        pProfil && pProfil->GetFieldString(CProLibProfil::fldName) == pszName)
-                        return pProfil;
-            }
-        }
-    }
-    return nullptr;
-}
-
 } // namespace
 
 BOOL CStanalExample::Make(CQvStalanaDoc& rDocument)
 {
     CStalAnalyseQvRec* pRun = rDocument.GetRun();
-    CProLibProfil* pProfil = FindOpenProfil(kProfil);
+    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+    CProLibProfil* pProfil = pApp ? pApp->FindNamedProfilInOpenTables(kProfil) : nullptr;
     if (!pRun || !pProfil)
         return FALSE;
     CStalGeomQvInfo geometry;
