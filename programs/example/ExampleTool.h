@@ -4,6 +4,7 @@
 // folder beside the document (gone when the tool ends), fills a new
 // document, calculates it and saves it under the path given. A message box
 // on the way is printed and fails the run, as does any step that fails.
+// The examples find their profiles by name (ExampleProfil.h).
 //
 //     class CExampleApp : public CExampleToolApp<CProgramApp> {
 //         BOOL WriteExample(const std::string& path) override;

@@ -184,15 +184,6 @@ CProLibProfil* CQvProLibWinApp::FindProfilInOpenTables(CProLibProfil* pProfil) c
     return nullptr;
 }
 
-CProLibProfil* CQvProLibWinApp::FindNamedProfilInOpenTables(const char* pszName) const
-{
-    for (CQvProLibProfilDoc* pDocument : GetProfilDocs())
-        if (CProLibProfilKjoringRec* pRoot = pDocument->GetTableRoot())
-            if (CProLibProfil* pFound = pRoot->FindNamedProfil(pszName))
-                return pFound;
-    return nullptr;
-}
-
 BOOL CQvProLibWinApp::IsProfilInOpenTables(CProLibProfil* pProfil) const
 {
     return GetProfilDocs().empty() || FindProfilInOpenTables(pProfil) != nullptr;

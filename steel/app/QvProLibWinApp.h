@@ -83,8 +83,6 @@ public:
     // No table open, or one holds an equal profile.
     BOOL IsProfilInOpenTables(CProLibProfil* pProfil) const;
     CProLibProfil* FindProfilInOpenTables(CProLibProfil* pProfil) const;
-    // The first profile of the name in the open tables, in template order.
-    CProLibProfil* FindNamedProfilInOpenTables(const char* pszName) const;
 
     // The tables shown or hidden, with the model frame activated when the
     // active frame is hidden.

@@ -196,18 +196,6 @@ CProLibProfil* CProLibProfilKjoringRec::FindEqualProfil(CProLibProfil* pProfil) 
     return pFound;
 }
 
-CProLibProfil* CProLibProfilKjoringRec::FindNamedProfil(const CString& strName) const
-{
-    CProLibProfil* pFound = nullptr;
-    AnyGroup(m_pGroups, [&](CProLibProfilGruppeHolder* pGroup) {
-        return pGroup->AnyTable([&](CProLibProfilTabell* pTable) {
-            pFound = pTable->FindNamedProfil(strName);
-            return pFound != nullptr;
-        });
-    });
-    return pFound;
-}
-
 CQvRecordList* CProLibProfilKjoringRec::CreateRecordList(int nListId)
 {
     switch (nListId) {

@@ -61,8 +61,6 @@ public:
     // The first profile with the profile's name that equals it in every
     // field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil) const;
-    // The first profile of the name.
-    CProLibProfil* FindNamedProfil(const CString& strName) const;
 
     // Codes. Every group and table code starts with the prefix of the
     // document's origin followed by a path; a table's group code is its

@@ -52,16 +52,6 @@ CProLibProfil* CProLibProfilTabell::FindEqualProfil(CProLibProfil* pProfil, cons
     return nullptr;
 }
 
-CProLibProfil* CProLibProfilTabell::FindNamedProfil(const CString& strName) const
-{
-    for (POSITION pos = GetHeadPosition(); pos;) {
-        auto* pCandidate = dynamic_cast<CProLibProfil*>(GetNextRecord(pos));
-        if (pCandidate && pCandidate->GetFieldString(CProLibProfil::fldName) == strName)
-            return pCandidate;
-    }
-    return nullptr;
-}
-
 BOOL CProLibProfilTabell::WriteAscii(CArchive& ar)
 {
     BOOL bAll = TRUE;

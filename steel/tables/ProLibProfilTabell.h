@@ -21,8 +21,6 @@ public:
     CProLibProfil* GetProfil(int nIndex);
     // The first profile named strName that equals pProfil in every field.
     CProLibProfil* FindEqualProfil(CProLibProfil* pProfil, const CString& strName) const;
-    // The first profile named strName; none without one.
-    CProLibProfil* FindNamedProfil(const CString& strName) const;
 
     // Every profile's text line, in table order; FALSE when a profile has
     // no text form (its line is left out).

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "programs/example/ExampleProfil.h"
 #include "programs/kelvra/app/QvVuradeelkDoc.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -18,7 +19,6 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
-#include "steel/app/QvProLibWinApp.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/member/StalStavQvElem.h"
 
@@ -143,8 +143,7 @@ void ChooseEverything(CStaalBjelkeQvRec& run)
 BOOL CVuraDeelkExample::Make(CQvVuradeelkDoc& rDocument)
 {
     CStaalBjelkeQvRec* pRun = rDocument.GetSteelRun();
-    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
-    CProLibProfil* pProfil = pApp ? pApp->FindNamedProfilInOpenTables(kProfil) : nullptr;
+    CProLibProfil* pProfil = FindOpenProfil(kProfil);
     if (!pRun || !pProfil || pRun->GetProgramKind() != CStaalBjelkeQvRec::kindSteel)
         return FALSE;
     if (!pRun->GetMaterial()->PutFieldInt(kGradeS355, kUserEntry, nullptr, CStaalMatQvRec::fldGrade))

@@ -1,6 +1,7 @@
 #include "programs/pelsto/example/StanalExample.h"
 
 #include "framework/records/QvRecordList.h"
+#include "programs/example/ExampleProfil.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
@@ -8,7 +9,6 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
 #include "programs/pelsto/model/StanalBerRec.h"
-#include "steel/app/QvProLibWinApp.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/tables/ProLibProfil.h"
 
@@ -34,8 +34,7 @@ constexpr SForces kSets[] = {
 BOOL CStanalExample::Make(CQvStalanaDoc& rDocument)
 {
     CStalAnalyseQvRec* pRun = rDocument.GetRun();
-    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
-    CProLibProfil* pProfil = pApp ? pApp->FindNamedProfilInOpenTables(kProfil) : nullptr;
+    CProLibProfil* pProfil = FindOpenProfil(kProfil);
     if (!pRun || !pProfil)
         return FALSE;
     CStalGeomQvInfo geometry;
