@@ -79,6 +79,12 @@ CQvRecordList* CMinMaxFigure::ResultList(CQvTverrElem* pSection) const
 {
     if (CQvRecordList* pList = pSection->GetChildListById(m_nListId))
         return pList;
+    // The lists the section's statics object keeps for it (the extremes of
+    // a steel section's checks, for one).
+    CQvRecordList* pStatics = pSection->GetChildListById(QVL_STATICS);
+    CQvRecord* pObject = pStatics && pStatics->GetCount() > 0 ? pStatics->GetAt(0) : nullptr;
+    if (CQvRecordList* pList = pObject ? pObject->GetChildListById(m_nListId) : nullptr)
+        return pList;
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSection->GetRootRecord());
     return pRun ? pRun->List(m_nListId) : nullptr;
 }

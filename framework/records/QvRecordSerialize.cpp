@@ -7,6 +7,7 @@
 #include "platform/core/Debug.h"
 #include "platform/core/ObList.h"
 
+#include <algorithm>
 #include <vector>
 
 void CQvRecord::Serialize(CArchive& ar)
@@ -45,6 +46,58 @@ const CQvRecord* TopOf(const CQvRecord* pRecord)
     return pRecord;
 }
 
+// Where a record stands in the order in which a reader meets the records of
+// its tree: its depth, then the places (the child list of its owner, the
+// index in that list) from the top down.
+std::vector<int> ReadingPlace(const CQvRecord* pRecord)
+{
+    std::vector<int> places;
+    for (CQvRecordList* pList = pRecord->GetList(); pList && pList->GetOwnerRecord(); pList = pRecord->GetList()) {
+        const CQvRecord* pOwner = pList->GetOwnerRecord();
+        const std::vector<CQvRecordList*>& lists = pOwner->GetChildLists();
+        places.push_back(pList->IndexOf(pRecord));
+        places.push_back(int(std::find(lists.begin(), lists.end(), pList) - lists.begin()));
+        pRecord = pOwner;
+    }
+    places.push_back(int(places.size()));
+    std::reverse(places.begin(), places.end());
+    return places;
+}
+
+// The place of a pointer field among the referrer's pointer fields.
+int PointerFieldPlace(const CQvRecordRef& ref)
+{
+    const CWordArray& fields = ref.m_pRecord->GetRecordInfo()->GetPointerFields();
+    int nPlace = 0;
+    while (nPlace < int(fields.GetSize()) && fields.GetAt(nPlace) != WORD(ref.m_nFieldId))
+        ++nPlace;
+    return nPlace;
+}
+
+void SortAsRead(std::vector<const CQvRecordRef*>& refs)
+{
+    // A reader rebuilds the back references from the pointer fields, tree
+    // level by tree level (CQvRecordLoad): written in that order, a record
+    // read and written again gives the same bytes, however its references
+    // came about.
+    if (refs.size() < 2)
+        return;
+    struct SKeyed {
+        std::vector<int> place;
+        const CQvRecordRef* pRef;
+    };
+    std::vector<SKeyed> keyed;
+    keyed.reserve(refs.size());
+    for (const CQvRecordRef* pRef : refs) {
+        std::vector<int> place = pRef->m_pRecord ? ReadingPlace(pRef->m_pRecord) : std::vector<int>{};
+        place.push_back(pRef->m_pRecord ? PointerFieldPlace(*pRef) : 0);
+        keyed.push_back({std::move(place), pRef});
+    }
+    std::stable_sort(keyed.begin(), keyed.end(), [](const SKeyed& a, const SKeyed& b) { return a.place < b.place; });
+    for (std::size_t i = 0; i < keyed.size(); ++i)
+        refs[i] = keyed[i].pRef;
+}
+
 } // namespace
 
 void CQvRecord::WriteBackReferences(CArchive& ar)
@@ -58,6 +111,7 @@ void CQvRecord::WriteBackReferences(CArchive& ar)
     for (const auto& pRef : m_backRefs)
         if (!pRef->m_pRecord || TopOf(pRef->m_pRecord) == pTop)
             refs.push_back(pRef.get());
+    SortAsRead(refs);
     if (refs.empty()) {
         ar.WriteObject(nullptr);
         return;

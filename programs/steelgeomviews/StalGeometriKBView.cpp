@@ -50,7 +50,9 @@ void CStalGeometriKBView::InitControls()
     if (auto* pRotations = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_STALGEOM_ROTATION))) {
         for (int n = 0; n < kRotationCount; ++n)
             pRotations->AddItemResource(WORD(n), IDS_STALGEOM_ROTATION_0 + n);
+        // The field holds the key of the angle shown.
         pRotations->SetKeyedList(TRUE);
+        pRotations->SetIndexBinding(TRUE);
         pRotations->FillList();
     }
 }

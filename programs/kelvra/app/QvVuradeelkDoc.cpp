@@ -15,6 +15,7 @@
 #include "platform/ui/WindowDefs.h"
 #include "programs/kelvra/app/QvVuradeelkApp.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/views/VuraDeUtsDial.h"
 #include "programs/kelvra/views/VuraDeeBerDial.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
@@ -165,15 +166,10 @@ int CQvVuradeelkDoc::RunCalculationDialog()
 
 void CQvVuradeelkDoc::OnPrintContents()
 {
-    // The steel run's printout contents belong to its result views.
-    std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject("CVuraDeUtsDial"));
-    auto* pDialog = dynamic_cast<CQvDialog*>(pObject.get());
-    if (!pDialog) {
-        CQvStalBasisDoc::OnPrintContents();
-        return;
-    }
-    pDialog->SetDocument(this);
-    pDialog->DoModal();
+    // The beam's choices, and in a steel run the member checks of each
+    // ultimate or fire combination.
+    CVuraDeUtsDial dialog(GetSteelRun(), AfxGetMainWnd());
+    dialog.DoModal();
 }
 
 // The profiles.

@@ -46,7 +46,7 @@ public:
     // A statics run has no profiles; a steel run's are all in the open
     // tables.
     BOOL AreProfilesInOpenTables() override;
-    // The print-content dialog of the steel run, by class name.
+    // The print-content dialog with the member checks of a steel run.
     void OnPrintContents() override;
 
 protected:

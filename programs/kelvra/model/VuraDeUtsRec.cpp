@@ -146,7 +146,10 @@ void CVuraDeUtsRec::WriteDesign(CQmtPrintFile& file, CStaalBjelkeQvRec& run, DWO
         if (!PrintCombinationHeading(file, i))
             continue;
         if (WantsGraphics(i)) {
+            // The heading's line ends before the pictures, which take the
+            // place below the last line ended.
             file.HeadingFromResource(IDS_PRINT_UTILISATION_GRAPHICS, kHeadingLevel);
+            file.NewLines(1);
             PrintGraphics(file, i, dwStatus);
         }
         PrintCombinationTables(file, run, *pNodes, i);

@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "programs/kelvra/model/DesignCycleScope.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
@@ -44,12 +45,20 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     DWORD dwFlags = 0;
     for (BOOL bRepeat = TRUE; bRepeat;) {
         pRun->SetCheckMode(bCheck, GetFieldInt(fldSecondOrder), GetFieldInt(fldPlanes));
-        dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+        {
+            // A member that takes a larger profile during the pass changes
+            // the self-weight only for the next pass: the loads the pass
+            // works on stay as they are.
+            const CFlagScope suspended(pRun->SelfWeightSuspended());
+            dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+        }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
             return 0;
         bRepeat = bCheck && bStatics && pRun->TakeProfileChanged();
-        if (bRepeat)
+        if (bRepeat) {
             CStaalBjelkeQvRec::HonourCancel();
+            pRun->RecalcEgenvekt();
+        }
     }
     cycle.Commit();
 

@@ -10,6 +10,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/ScriptedResponder.h"
+#include "platform/core/VirtualKeys.h"
 #include "platform/gfx/RecordingDC.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ComboBox.h"
@@ -212,4 +213,26 @@ TEST_F(StalGeometriKBViewTest, NewAddsAGeometryWithoutAShapeInOneUndoStep)
     ASSERT_EQ(List()->GetCount(), 2);
     EXPECT_EQ(List()->GetAt(1)->GetFieldInt(CTGeomQvRec::fldKind), CStalGeomShapes::shapeNone);
     EXPECT_EQ(Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
+}
+
+// The rotation list shows the angle of the geometry's rotation: as the
+// form opens, as chosen with the keys, and after an undo.
+TEST_F(StalGeometriKBViewTest, TheRotationListShowsTheAngle)
+{
+    Geometry()->SetFieldInt(1, CProLibGeomQvRec::fldOrientation);
+    auto* pForm = Show<CStalGeometriKBView>(800, 420);
+    CWnd* pRotation = pForm->GetDlgItem(IDC_STALGEOM_ROTATION);
+    EXPECT_EQ(pRotation->GetWindowText(), "90");
+
+    CUiTest::Focus(pRotation);
+    CUiTest::PressKey(pRotation, VK_DOWN);
+    CUiTest::PressKey(pRotation, VK_TAB);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Geometry()->GetFieldInt(CProLibGeomQvRec::fldOrientation), 2);
+    EXPECT_EQ(pRotation->GetWindowText(), "180");
+
+    Undo().Undo();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Geometry()->GetFieldInt(CProLibGeomQvRec::fldOrientation), 1);
+    EXPECT_EQ(pRotation->GetWindowText(), "90");
 }

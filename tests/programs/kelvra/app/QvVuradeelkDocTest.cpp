@@ -9,6 +9,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/UiTest.h"
 #include "platform/core/StringTable.h"
+#include "programs/kelvra/example/VuraDeelkExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/steelgeom/StaalGeomKBList.h"
 #include "programs/steelgeom/StalGeomKBInfo.h"
@@ -63,6 +64,33 @@ protected:
         EXPECT_TRUE(pProfil && info.ApplyProfil(pProfil));
         return dynamic_cast<CStalGeomKBRec*>(pList->GetAt(pList->GetCount() - 1));
     }
+    // The run saved, closed, opened and saved again: the same bytes but for
+    // the time of the save in the header. The opened document stays.
+    void ExpectSameBytesAfterReading()
+    {
+        const std::filesystem::path first = Dir() / "first.qvh";
+        const std::filesystem::path second = Dir() / "second.qvh";
+        ASSERT_TRUE(Document()->DoSave(first.c_str()));
+        Document()->OnCloseDocument();
+        CUiTest::ProcessEvents();
+
+        auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(m_app.OpenDocumentFile(first.c_str()));
+        ASSERT_NE(pDocument, nullptr) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+        CUiTest::Sleep(1100);
+        ASSERT_TRUE(pDocument->DoSave(second.c_str()));
+
+        const std::vector<char> a = Bytes(first);
+        const std::vector<char> b = Bytes(second);
+        ASSERT_EQ(a.size(), b.size());
+        std::vector<std::size_t> differing;
+        for (std::size_t n = 0; n < a.size(); ++n)
+            if (a[n] != b[n])
+                differing.push_back(n);
+        ASSERT_FALSE(differing.empty()) << "the time of the save";
+        EXPECT_LT(differing.back() - differing.front(), 8U) << "only the time of the save differs";
+        EXPECT_LT(differing.back(), 128U) << "in the header";
+    }
     // A run of the sibling beam program of the format given, in a folder
     // whose name ends in the sibling's extension: an empty run written in
     // that format, its header then naming the sibling program.
@@ -106,33 +134,21 @@ TEST_F(KelvraDocTest, ASaveEmptiesTheUndoListsOnlyWhenItSucceeds)
 }
 
 // What is saved reads back and saves to the same bytes, but for the time
-// of the save in the header.
+// of the save in the header: a run of input alone, and a calculated run
+// with combinations and the results of the statics and the member checks.
 TEST_F(KelvraDocTest, ASavedRunReadsBackToTheSameBytes)
 {
     ASSERT_NE(AddTableGeometry(), nullptr);
     Choose('r', "&Nytt lasttilfelle");
-    const std::filesystem::path first = Dir() / "first.qvh";
-    const std::filesystem::path second = Dir() / "second.qvh";
-    ASSERT_TRUE(Document()->DoSave(first.c_str()));
-    Document()->OnCloseDocument();
-    CUiTest::ProcessEvents();
+    ExpectSameBytesAfterReading();
+}
 
-    auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(m_app.OpenDocumentFile(first.c_str()));
-    ASSERT_NE(pDocument, nullptr) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
-    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
-    CUiTest::Sleep(1100);
-    ASSERT_TRUE(pDocument->DoSave(second.c_str()));
-
-    const std::vector<char> a = Bytes(first);
-    const std::vector<char> b = Bytes(second);
-    ASSERT_EQ(a.size(), b.size());
-    std::vector<std::size_t> differing;
-    for (std::size_t n = 0; n < a.size(); ++n)
-        if (a[n] != b[n])
-            differing.push_back(n);
-    ASSERT_FALSE(differing.empty()) << "the time of the save";
-    EXPECT_LT(differing.back() - differing.front(), 8U) << "only the time of the save differs";
-    EXPECT_LT(differing.back(), 128U) << "in the header";
+TEST_F(KelvraDocTest, ACalculatedRunReadsBackToTheSameBytes)
+{
+    ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
+    ASSERT_GT(List(QVL_COMBINATIONS)->GetCount(), 2);
+    ExpectSameBytesAfterReading();
+    EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
 }
 
 // The sibling program's runs of formats before 616 are read as this

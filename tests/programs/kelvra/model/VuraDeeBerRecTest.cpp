@@ -24,8 +24,11 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/loads/EgenLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/loads/LasterKBList.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalStavQvElem.h"
@@ -39,6 +42,7 @@
 #include <string>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 const CResourceModule& QvBeamAppResources();
 
@@ -187,6 +191,32 @@ TEST_F(VuraDeeBerRecTest, TheCycleGrowsTheProfileToTheFirstThatHolds)
         EXPECT_EQ(statics.Runs(), 1);
     }
 
+}
+
+// With the computed self-weight among the loads the cycle grows the profile
+// as well: the larger profile weighs on the next pass, and every
+// self-weight load lies on its span with the weight of the grown profile.
+TEST_F(VuraDeeBerRecTest, TheCycleWithTheSelfWeightWeighsTheGrownProfile)
+{
+    auto* pCases = dynamic_cast<CLasterKBList*>(doc->List(QVL_LOADCASES));
+    ASSERT_TRUE(pCases->AddSelfWeight());
+    CKelvraTestDocument::AddEntry(ultimate, pCases->FindSelfWeight(), 0, 1.0f, 1.0f);
+    SetSteel(TRUE, TRUE);
+    EXPECT_EQ(Calculate(), D::kStaticsResults | D::kDesignResults);
+    EXPECT_EQ(Profile(), "IPE 240");
+    const auto loads = [&] {
+        std::vector<std::pair<CQvRecord*, float>> values;
+        for (CQvRecord* pLoad : RecordsOf(pCases->FindSelfWeight()->GetChildListById(QVL_SINGLELOADS)))
+            values.emplace_back(pLoad->GetFieldRecord(CEnkLastQvRec::fldMember),
+                                pLoad->GetFieldFloat(CEnkLastQvRec::fldValue));
+        return values;
+    };
+    const std::vector<std::pair<CQvRecord*, float>> calculated = loads();
+    ASSERT_EQ(calculated.size(), 2U);
+    EXPECT_EQ(calculated[0].first, doc->SteelSpan(0));
+    EXPECT_EQ(calculated[1].first, doc->SteelSpan(1));
+    ASSERT_TRUE(doc->Run()->RecalcEgenvekt());
+    EXPECT_EQ(loads(), calculated) << "the weight of the grown profile";
 }
 
 // Without the increase the profile stays, its utilisation above 1 marked

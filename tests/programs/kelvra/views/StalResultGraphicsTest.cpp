@@ -7,6 +7,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
+#include "platform/gfx/RecordingDC.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/kelvra/views/StalKBResultGrafFrame.h"
@@ -127,6 +128,31 @@ TEST_F(StalResultGraphicsTest, TheFiguresFollowTheNodeAndTheDesignResults)
     TellStatus(pView, kDesign);
     EXPECT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
     window.SaveScreenshot("kelvra-diagrams.png");
+}
+
+// The extremes over the ultimate combinations draw their curves: with one
+// ultimate combination they reach the largest values of its own diagrams.
+TEST_F(StalResultGraphicsTest, TheExtremesDrawTheLargestUtilisations)
+{
+    Build({{QV_COMB_ULTIMATE, "Brudd"}});
+    CStalKBResultGrafView* pView = Show();
+    TellStatus(pView, kDesign);
+    const auto largest = [pView] {
+        CRecordingDC dc;
+        pView->OnDraw(&dc);
+        std::vector<float> values;
+        for (int i = 0; i < pView->GetFigureCount(); ++i)
+            if (auto* pFigure = dynamic_cast<CMinMaxFigure*>(pView->GetFigure(i)))
+                values.push_back(pFigure->GetLargest());
+        return values;
+    };
+    Select(pView, Comb(0), CKombStlBjRec::viewResults);
+    const std::vector<float> combination = largest();
+    ASSERT_EQ(combination.size(), 5U);
+    EXPECT_GT(combination[3], 0.005f) << "the stress utilisation";
+    Select(pView, doc->Run(), CStaalBjelkeQvRec::viewChecks);
+    ASSERT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
+    EXPECT_EQ(largest(), combination);
 }
 
 // Fire combinations alone have no extremes.

@@ -280,9 +280,8 @@ TEST_F(StalResultViewsTest, TheStressesFollowTheSpanAndItsAxes)
     EXPECT_EQ(std::string(pGrid->GetCellText(7, 1)), "");
 }
 
-// "U.Komb" by its key, 6 and 7 as well. Disabled: the stress grid shows
-// no values yet (its cells stay empty under "Resultatene er ugyldige.").
-TEST_F(StalResultViewsTest, DISABLED_TheStressesShowTheCombinationOfForcesByItsKey)
+// "U.Komb" by its key, 6 and 7 as well.
+TEST_F(StalResultViewsTest, TheStressesShowTheCombinationOfForcesByItsKey)
 {
     auto* pView = Show<CStalTverrSpennView>();
     CSpreadControl* pGrid = Grid(pView, 2162);

@@ -1,0 +1,91 @@
+// The example run of the run command (two spans of IPE in S355, the
+// self-weight and a live load, the generated combinations and a fire
+// combination, calculated with the member checks and the section increase,
+// every table chosen) printed into a PDF file through File, Print: the
+// statics report, the largest utilisations, then per combination its
+// heading, the diagrams under their own heading and the chosen tables.
+#include "platform/ui/UiTest.h"
+#include "platform/ui/print/PrintDialog.h"
+#include "programs/kelvra/example/VuraDeelkExample.h"
+#include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/support/PdfPages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class KelvraExampleReportTest : public KelvraAppTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        Choose('m', "St&ålbjelke");
+        ASSERT_NE(Document(), nullptr);
+        ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
+    }
+    // File, Print into the PDF file.
+    void PrintTo(const std::string& pdf)
+    {
+        m_dialogs.Script([pdf](CDialog& dialog) {
+            dynamic_cast<CPrintDialog&>(dialog).SetOutputFile(pdf.c_str());
+            return IDOK;
+        });
+        Choose('f', "Skriv &ut...\tCtrl+P");
+    }
+};
+
+// Where each part stands in the text, searched from the end of the one
+// before; npos from the first part that is missing on.
+std::vector<std::size_t> PlacesInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::vector<std::size_t> places;
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t found = at == std::string::npos ? at : text.find(part, at);
+        places.push_back(found);
+        at = found == std::string::npos ? found : found + part.size();
+    }
+    return places;
+}
+
+} // namespace
+
+TEST_F(KelvraExampleReportTest, TheReportHoldsItsPartsInOrder)
+{
+    const std::string pdf = (Dir() / "eksempel.pdf").string();
+    PrintTo(pdf);
+    ASSERT_TRUE(std::filesystem::exists(pdf)) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+    const std::string shots = std::string(QV_TEST_OUTPUT_DIR) + "/kelvra_example_report";
+    std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+    const std::vector<double> ink = PageInk(pdf, shots, Dir().string());
+    ASSERT_GE(ink.size(), 2u) << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
+    for (std::size_t i = 0; i < ink.size(); ++i)
+        EXPECT_GT(ink[i], 0.002) << "page " << i + 1;
+
+    const std::string text = PdfText(pdf);
+    // The diagrams' titles follow their heading, then the tables come.
+    const std::vector<std::string> parts = {"Hovedgeometri",
+                                            "Lastkombinasjoner",
+                                            "Ekstremverdier fra alle bruddkombinasjoner",
+                                            "Maksimale utnyttelser",
+                                            "Dimensjonering for kombinasjon:",
+                                            "Grafisk presentasjon av utnyttelser",
+                                            "Utnyttelse ved fri knekking",
+                                            "Utnyttelse ved styrt knekking",
+                                            "Utnyttelse for vipping",
+                                            "Spenningsutnyttelse uten knekking eller vipping",
+                                            "Største vonMises-spenning i tverrsnittet",
+                                            "Utnyttelser",
+                                            "Fri knekking",
+                                            "Styrt knekking",
+                                            "Vipping",
+                                            "Plateknekking",
+                                            "Spenninger",
+                                            "Dimensjonering for kombinasjon: Brann",
+                                            "Grafisk presentasjon av utnyttelser"};
+    const std::vector<std::size_t> places = PlacesInOrder(text, parts);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NE(places[i], std::string::npos) << parts[i] << "\n" << text;
+    EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
