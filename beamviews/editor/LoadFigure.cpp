@@ -487,11 +487,8 @@ void CLoadFigure::Draw(CQvDrawing* pDrawing)
         CQvFigure::Draw(pDrawing);
         return;
     }
-    {
-        CDeviceModeScope device(pDrawing);
-        for (int i = 0; i < GetFigureObjectCount(); ++i)
-            FindFigureObject(i)->Draw(pDrawing);
-    }
+    // The objects map the world to pixels themselves, each drawn once.
+    CDeviceModeScope device(pDrawing);
     CQvFigure::Draw(pDrawing);
 }
 
