@@ -9,33 +9,50 @@
 // Prints the passes, the time of each pass (from the progress texts), the
 // statics alone on the final profiles and the whole cycle, the best of
 // three rounds. Run it on one core (taskset -c N) from a Release build.
-#include "bench/BenchDesignCycle.h"
+#include "bench/BenchPassClock.h"
 #include "bench/BenchProfileTable.h"
-#include "bench/BenchSteelBeam.h"
 #include "framework/app/QvAppInfo.h"
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <vector>
 
 const CResourceModule& QvKelvraModelResources();
 const CResourceModule& QvStaticsResources();
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 constexpr int kSpans = 24, kCombinations = 50;
 constexpr float kSpan = 6000.0f, kCantilever = 1500.0f;
+constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
 
 // The steel beam program's identity: its records take their layouts.
 class CBeamProgram : public CQvAppInfo {
@@ -43,13 +60,26 @@ public:
     int GetProgramType() const override { return 11; }
 };
 
-class CDesignBeam : public CBenchSteelBeam {
+class CDesignBeam : public CQmtDocument {
 public:
     explicit CDesignBeam(CProLibProfilTabell* pTable)
     {
+        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run->OnInitNew();
+        SetWarningsOn(FALSE);
+        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
+        CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);
         for (int i = 0; i < kSpans + 2; ++i) {
+            pGeometries->NewGeometry();
+            CStalGeomKBInfo info;
+            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
+            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
+            auto* pMember = static_cast<CStavQvElem*>(pMembers->GetRecordAt(pMembers->AddTail()));
             const bool bCantilever = i == 0 || i == kSpans + 1;
-            AddMember(bCantilever ? kCantilever : kSpan, NewGeometry(static_cast<CProLibProfil*>(pTable->GetAt(0))));
+            pMember->PutFieldFloat(bCantilever ? kCantilever : kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
+            pMember->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
         }
         const auto nodes = RecordsOfClass<CKnuteOpplKBElem>(run->GetChildListById(QVL_NODES));
         nodes.front()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
@@ -57,14 +87,60 @@ public:
         CLastKBRec* pPermanent = AddLoadCase("G", 6.0f);
         CLastKBRec* pLive = AddLoadCase("Q", 5.0f);
         for (int c = 0; c < kCombinations; ++c) {
-            CKombQvRec* pCombination = AddCombination(QV_COMB_ULTIMATE, "K" + std::to_string(c + 1));
+            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
+            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
+            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
+            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
             AddEntry(pCombination, pPermanent, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
             AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
         }
-        Options()->SetDisplacements(FALSE);
-        Options()->SetSteelCheck(TRUE, TRUE);
+        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        options->SetDisplacements(FALSE);
+        options->SetSteelCheck(TRUE, TRUE);
+    }
+
+    CStalGeomKBRec* Geometry(int nMember)
+    {
+        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nMember));
+    }
+
+    CStaalBjelkeQvRec* run = nullptr;
+    CVuraDeeBerRec* options = nullptr;
+
+private:
+    CLastKBRec* AddLoadCase(const char* pszName, float q)
+    {
+        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
+        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
+        pCase->SetFieldString(pszName, CLastQvRec::fldName);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < pMembers->GetCount(); ++i) {
+            CQvRecord* pLoad =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+            pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
+            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
+            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        }
+        return pCase;
+    }
+    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, int nKind, float maxFactor, float minFactor)
+    {
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+        pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
+        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
+        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
+        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
     }
 };
+
+CProLibProfil* ProfilOf(CStalGeomKBRec* pGeometry)
+{
+    auto* pCopy = dynamic_cast<CProLibProfil*>(pGeometry->GetFieldRecord(CStalGeomKBRec::fldProfil));
+    return pCopy ? pCopy->FindLibraryProfil() : nullptr;
+}
 
 } // namespace
 
@@ -75,13 +151,52 @@ int main()
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());
     CBenchProfileTable table;
-    CBenchDesignCycle cycle(table.table, [&table] { return std::make_unique<CDesignBeam>(table.table); });
-    if (!cycle.Run())
-        return 1;
-    cycle.PrintProfiles();
-    std::printf("\npasses: %zu\n", cycle.passes.size());
-    for (std::size_t p = 0; p < cycle.passes.size(); ++p)
-        std::printf("pass %zu: %.3f s (statics %.3f s)\n", p + 1, cycle.passes[p], cycle.statics);
-    std::printf("whole cycle: %.3f s\n", cycle.best);
+    const char* pszStart = "Forbereder";
+    double best = 1e9;
+    std::vector<double> passes;
+    std::vector<int> profiles;
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        CDesignBeam beam(table.table);
+        CPassClock clock(pszStart);
+        const Clock::time_point start = Clock::now();
+        const DWORD dwFlags = beam.options->GetRunFlags(0);
+        const Clock::time_point end = Clock::now();
+        if (!(dwFlags & CQmtDocument::kDesignResults)) {
+            std::printf("the design cycle failed\n");
+            return 1;
+        }
+        if (Seconds(end - start) < best) {
+            best = Seconds(end - start);
+            passes.clear();
+            for (std::size_t p = 0; p < clock.starts.size(); ++p)
+                passes.push_back(Seconds((p + 1 < clock.starts.size() ? clock.starts[p + 1] : end) - clock.starts[p]));
+            profiles.clear();
+            for (int s = 0; s < kSpans + 2; ++s)
+                profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));
+        }
+    }
+    // The statics alone on the final profiles.
+    double statics = 1e9;
+    {
+        CDesignBeam beam(table.table);
+        for (int s = 0; s < kSpans + 2; ++s) {
+            CStalGeomKBInfo info;
+            info.SetRecord(beam.Geometry(s));
+            info.ApplyProfil(static_cast<CProLibProfil*>(table.table->GetAt(profiles[std::size_t(s)])));
+        }
+        beam.options->SetSteelCheck(FALSE, FALSE);
+        for (int nRound = 0; nRound < 3; ++nRound) {
+            const Clock::time_point start = Clock::now();
+            beam.options->GetRunFlags(0);
+            statics = std::min(statics, Seconds(Clock::now() - start));
+        }
+    }
+    std::printf("profiles (index in the table, 0 = 80 mm):");
+    for (const int nIndex : profiles)
+        std::printf(" %d", nIndex);
+    std::printf("\npasses: %zu\n", passes.size());
+    for (std::size_t p = 0; p < passes.size(); ++p)
+        std::printf("pass %zu: %.3f s (statics %.3f s)\n", p + 1, passes[p], statics);
+    std::printf("whole cycle: %.3f s\n", best);
     return 0;
 }

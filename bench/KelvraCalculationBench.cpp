@@ -6,13 +6,19 @@
 // combinations: every span checked after each of the 42 alternatives.
 // Beside it the same calculation with the checks off.
 #include "bench/BenchProfileTable.h"
-#include "bench/BenchSteelBeam.h"
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
-#include "statics/model/loads/KombQvRec.h"
-#include "statics/model/StatikkIds.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/tables/ProLibProfil.h"
@@ -30,13 +36,28 @@ constexpr float kSpan = 6000.0f;
 constexpr int kUltimate = 10, kFire = 2;
 constexpr int kIpe300 = 10; // in the bench table
 
-class CBenchBeam : public CBenchSteelBeam {
+class CBenchBeam : public CQmtDocument {
 public:
     explicit CBenchBeam(CProLibProfil* pProfil)
     {
-        CStalGeomKBRec* pGeometry = NewGeometry(pProfil);
-        for (int i = 0; i < kSpans; ++i)
-            AddMember(kSpan, pGeometry);
+        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run->OnInitNew();
+        SetWarningsOn(FALSE);
+        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        CQvRecord* pSteel = run->GetMaterial();
+        pSteel->PutFieldInt(3, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStaalMatQvRec::fldGrade);
+        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
+        pGeometries->NewGeometry();
+        CStalGeomKBInfo info;
+        info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(0)));
+        info.ApplyProfil(pProfil);
+        auto* pGeometry = static_cast<CTGeomQvRec*>(pGeometries->GetAt(0));
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < kSpans; ++i) {
+            auto* pSpan = static_cast<CStavQvElem*>(pSpans->GetRecordAt(pSpans->AddTail()));
+            pSpan->PutFieldFloat(kSpan, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+            pSpan->SetAvsnittGeometri(pGeometry, FALSE);
+        }
         CLastKBRec* pPermanent = AddLoadCase("G", 10.0f);
         CLastKBRec* pVariable = AddLoadCase("Q", 8.0f);
         for (int c = 0; c < kUltimate; ++c) {
@@ -57,6 +78,44 @@ public:
         run->SetCheckMode(bChecks, TRUE, 0);
         run->SetCheckMethod(CStaalBjelkeQvRec::methodElastic, FALSE);
         return run->RunCalculation(TRUE, FALSE, FALSE);
+    }
+
+    CStaalBjelkeQvRec* run = nullptr;
+
+private:
+    CLastKBRec* AddLoadCase(const char* pszName, float q)
+    {
+        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
+        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
+        pCase->SetFieldString(pszName, CLastQvRec::fldName);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < pSpans->GetCount(); ++i) {
+            CQvRecord* pLoad =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+            pLoad->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
+            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
+            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        }
+        return pCase;
+    }
+    CKombQvRec* AddCombination(int nType, const std::string& name)
+    {
+        CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
+        auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
+        pCombination->SetFieldInt(nType, CKombQvRec::fldType);
+        pCombination->SetFieldString(name.c_str(), CKombQvRec::fldName);
+        return pCombination;
+    }
+    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, int nKind, float maxFactor, float minFactor)
+    {
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+        pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
+        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
+        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
+        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
     }
 };
 

@@ -12,18 +12,24 @@
 // the passes, the alternatives, the time of each pass (from the progress
 // texts), the statics of a pass alone (the same calculation with the
 // checks off) and the whole cycle. Run it on one core (taskset -c N).
-#include "bench/BenchDesignCycle.h"
+#include "bench/BenchPassClock.h"
 #include "bench/BenchProfileTable.h"
-#include "bench/BenchSteelBeam.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
 #include "programs/steelgeom/StalGeomKBInfo.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/tables/ProLibProfil.h"
@@ -31,37 +37,68 @@
 
 #include <algorithm>
 #include <cfloat>
+#include <chrono>
 #include <cstdio>
-#include <memory>
 #include <string>
+#include <vector>
 
 const CResourceModule& QvKelvraModelResources();
 const CResourceModule& QvStaticsResources();
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
 using R = CStalKapStavResult;
 
 constexpr int kSpans = 24, kCut = 19, kCombinations = 50;
 constexpr float kSpan = 6000.0f;
+constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
-class CDesignBeam : public CBenchSteelBeam {
+double Seconds(Clock::duration d)
+{
+    return std::chrono::duration<double>(d).count();
+}
+
+class CDesignBeam : public CQmtDocument {
 public:
     explicit CDesignBeam(CProLibProfilTabell* pTable)
     {
-        for (int i = 0; i < kSpans; ++i)
-            AddMember(kSpan, NewGeometry(static_cast<CProLibProfil*>(pTable->GetAt(0))));
-        CLastKBRec* pPermanent = AddLoadCase("G", 6.0f, -20.0f, kCut);
-        CLastKBRec* pLive = AddLoadCase("Q", 5.0f);
-        for (int c = 0; c < kCombinations; ++c) {
-            CKombQvRec* pCombination = AddCombination(QV_COMB_ULTIMATE, "K" + std::to_string(c + 1));
-            AddEntry(pCombination, pPermanent, 0, 1.2f, 1.0f);
-            AddEntry(pCombination, pLive, 0, 1.5f, 0.0f);
+        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run->OnInitNew();
+        SetWarningsOn(FALSE);
+        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < kSpans; ++i) {
+            pGeometries->NewGeometry();
+            CStalGeomKBInfo info;
+            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
+            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
+            auto* pSpan = static_cast<CStavQvElem*>(pSpans->GetRecordAt(pSpans->AddTail()));
+            pSpan->PutFieldFloat(kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
+            pSpan->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
         }
-        Options()->SetDisplacements(FALSE);
-        Options()->SetSteelCheck(TRUE, TRUE);
+        CLastKBRec* pPermanent = AddLoadCase("G", 6.0f, -20.0f);
+        CLastKBRec* pLive = AddLoadCase("Q", 5.0f, 0.0f);
+        for (int c = 0; c < kCombinations; ++c) {
+            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
+            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
+            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
+            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
+            AddEntry(pCombination, pPermanent, 1.2f, 1.0f);
+            AddEntry(pCombination, pLive, 1.5f, 0.0f);
+        }
+        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        options->SetFieldInt(FALSE, CVuraDeeBerRec::fldDisplacements);
+        options->SetFieldInt(TRUE, CVuraDeeBerRec::fldSteel);
+        options->SetFieldInt(TRUE, CVuraDeeBerRec::fldIncrease);
     }
 
+    CStalGeomKBRec* Geometry(int nSpan)
+    {
+        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nSpan));
+    }
     // Whether every check of the span holds over the combinations.
     bool Holds(int nSpan)
     {
@@ -74,7 +111,52 @@ public:
             }
         return true;
     }
+
+    CStaalBjelkeQvRec* run = nullptr;
+    CVuraDeeBerRec* options = nullptr;
+
+private:
+    CLastKBRec* AddLoadCase(const char* pszName, float q, float normalForce)
+    {
+        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
+        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
+        pCase->SetFieldString(pszName, CLastQvRec::fldName);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < pSpans->GetCount(); ++i) {
+            CQvRecord* pLoad =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+            pLoad->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
+            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
+            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+            if (normalForce == 0.0f || i >= kCut)
+                continue;
+            CQvRecord* pNormal =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
+            pNormal->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
+            pNormal->SetFieldFloat(150.0f, CEnkLastQvRec::fldPosition);
+            pNormal->SetFieldFloat(normalForce, CEnkLastQvRec::fldValue);
+            pNormal->SetFieldInt(1, CEnkLastQvRec::fldDirection);
+        }
+        return pCase;
+    }
+    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, float maxFactor, float minFactor)
+    {
+        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
+        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
+        pEntry->SetFieldInt(0, CEnkKombQvRec::fldKind);
+        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
+        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
+        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
+    }
 };
+
+CProLibProfil* ProfilOf(CStalGeomKBRec* pGeometry)
+{
+    auto* pCopy = dynamic_cast<CProLibProfil*>(pGeometry->GetFieldRecord(CStalGeomKBRec::fldProfil));
+    return pCopy ? pCopy->FindLibraryProfil() : nullptr;
+}
 
 // Every span on a profile that holds, the one below it failing with the
 // other spans as they are.
@@ -86,24 +168,24 @@ bool CheckTheResult(CDesignBeam& beam, CProLibProfilTabell* pTable)
             std::printf("span %d: its profile fails\n", s + 1);
             bOk = false;
         }
-    beam.Options()->SetSteelCheck(TRUE, FALSE);
+    beam.options->SetFieldInt(FALSE, CVuraDeeBerRec::fldIncrease);
     for (int s = 0; s < kSpans && bOk; ++s) {
         CStalGeomKBRec* pGeometry = beam.Geometry(s);
-        CProLibProfil* pProfil = BenchProfilOf(pGeometry);
+        CProLibProfil* pProfil = ProfilOf(pGeometry);
         const int nIndex = pTable->IndexOf(pProfil);
         if (nIndex <= 0)
             continue; // the smallest: nothing below it
         CStalGeomKBInfo info;
         info.SetRecord(pGeometry);
         info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(nIndex - 1)));
-        beam.Options()->GetRunFlags(0);
+        beam.options->GetRunFlags(0);
         if (beam.Holds(s)) {
             std::printf("span %d: the profile below holds\n", s + 1);
             bOk = false;
         }
         info.ApplyProfil(pProfil);
     }
-    beam.Options()->SetSteelCheck(TRUE, TRUE);
+    beam.options->SetFieldInt(TRUE, CVuraDeeBerRec::fldIncrease);
     return bOk;
 }
 
@@ -116,18 +198,56 @@ int main()
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());
     CBenchProfileTable table;
-    CBenchDesignCycle cycle(table.table, [&table] { return std::make_unique<CDesignBeam>(table.table); });
-    const bool bOk = cycle.Run([&table](CBenchSteelBeam& beam) {
-        return CheckTheResult(static_cast<CDesignBeam&>(beam), table.table);
-    });
-    if (!bOk)
-        return 1;
-    cycle.PrintProfiles();
-    std::printf("\npasses: %zu, alternatives: %d a pass, %zu in all\n", cycle.passes.size(), kCombinations * 4,
-                std::size_t(kCombinations * 4) * cycle.passes.size());
-    for (std::size_t p = 0; p < cycle.passes.size(); ++p)
-        std::printf("pass %zu: %.3f s (statics %.3f s, checks %.3f s)\n", p + 1, cycle.passes[p], cycle.statics,
-                    std::max(0.0, cycle.passes[p] - cycle.statics));
-    std::printf("whole cycle: %.3f s\n", cycle.best);
+    const char* pszStart = "Forbereder";
+    double best = 1e9;
+    std::vector<double> passes;
+    std::vector<int> profiles;
+    for (int nRound = 0; nRound < 3; ++nRound) {
+        CDesignBeam beam(table.table);
+        CPassClock clock(pszStart);
+        const Clock::time_point start = Clock::now();
+        const DWORD dwFlags = beam.options->GetRunFlags(0);
+        const Clock::time_point end = Clock::now();
+        if (!(dwFlags & CQmtDocument::kDesignResults)) {
+            std::printf("the design cycle failed\n");
+            return 1;
+        }
+        if (Seconds(end - start) < best) {
+            best = Seconds(end - start);
+            passes.clear();
+            for (std::size_t p = 0; p < clock.starts.size(); ++p)
+                passes.push_back(Seconds((p + 1 < clock.starts.size() ? clock.starts[p + 1] : end) - clock.starts[p]));
+            profiles.clear();
+            for (int s = 0; s < kSpans; ++s)
+                profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));
+        }
+        if (nRound == 0 && !CheckTheResult(beam, table.table))
+            return 1;
+    }
+    // The statics alone on the final profiles, as a pass without checks.
+    double statics = 1e9;
+    {
+        CDesignBeam beam(table.table);
+        for (int s = 0; s < kSpans; ++s) {
+            CStalGeomKBInfo info;
+            info.SetRecord(beam.Geometry(s));
+            info.ApplyProfil(static_cast<CProLibProfil*>(table.table->GetAt(profiles[std::size_t(s)])));
+        }
+        beam.options->SetFieldInt(FALSE, CVuraDeeBerRec::fldSteel);
+        for (int nRound = 0; nRound < 3; ++nRound) {
+            const Clock::time_point start = Clock::now();
+            beam.options->GetRunFlags(0);
+            statics = std::min(statics, Seconds(Clock::now() - start));
+        }
+    }
+    std::printf("profiles (index in the table, 0 = 80 mm):");
+    for (const int nIndex : profiles)
+        std::printf(" %d", nIndex);
+    std::printf("\npasses: %zu, alternatives: %d a pass, %zu in all\n", passes.size(), kCombinations * 4,
+                std::size_t(kCombinations * 4) * passes.size());
+    for (std::size_t p = 0; p < passes.size(); ++p)
+        std::printf("pass %zu: %.3f s (statics %.3f s, checks %.3f s)\n", p + 1, passes[p], statics,
+                    std::max(0.0, passes[p] - statics));
+    std::printf("whole cycle: %.3f s\n", best);
     return 0;
 }
