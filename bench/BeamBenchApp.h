@@ -14,6 +14,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -50,6 +51,23 @@ public:
         return dynamic_cast<CStatBjelk3WaySplitter*>(static_cast<CMDIFrameWnd*>(m_pMainWnd)->MDIGetActive());
     }
     CBjelkeDocument* Document() const { return dynamic_cast<CBjelkeDocument*>(Frame()->GetDocument()); }
+
+    // Another beam document opened in a window of its own and built by
+    // build, the window that was active before active again; its window,
+    // none when it did not open.
+    CStatBjelk3WaySplitter* OpenAnotherBeam(const std::function<void(CBjelkeDocument&)>& build)
+    {
+        auto* pMain = static_cast<CMDIFrameWnd*>(m_pMainWnd);
+        CMDIChildWnd* pFirst = pMain->MDIGetActive();
+        StartProgramKind(CBjelkeApp::kStaticsKind);
+        CUiSession::ProcessPendingEvents();
+        CStatBjelk3WaySplitter* pFrame = Frame();
+        if (!pFrame || pFrame == pFirst)
+            return nullptr;
+        build(*Document());
+        pMain->MDIActivate(pFirst);
+        return pFrame;
+    }
 
     // The program started in a new folder of that name under the temporary
     // folder, with the settings there too, and its first beam document

@@ -77,6 +77,64 @@ CStatBjelkeTreeControlView* TreeOf(const CBenchApp& app)
     return dynamic_cast<CStatBjelkeTreeControlView*>(app.Frame()->GetTreeView());
 }
 
+constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+// nSpans spans added to the beam, the length of each (mm) by its index.
+template <typename Length>
+void AddSpans(CStatBjelkQvRec& run, int nSpans, Length length)
+{
+    CQvRecordList* pMembers = run.List(QVL_MEMBERS);
+    for (int i = 0; i < nSpans; ++i)
+        pMembers->GetRecordAt(pMembers->AddTail())->PutFieldFloat(length(i), kUserEntry, nullptr, CStavQvElem::fldLength);
+}
+
+// A load of the kind on the member, of the value at its start and -3 at its
+// end, downwards.
+CQvRecord* AddLoad(CQvRecordList* pLoads, int nKind, CQvRecord* pMember, float x1, float extent, float value)
+{
+    CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind)));
+    pLoad->SetFieldRecord(pMember, CEnkLastQvRec::fldMember);
+    pLoad->SetFieldFloat(x1, CEnkLastQvRec::fldPosition);
+    pLoad->SetFieldFloat(extent, CEnkLastQvRec::fldExtent);
+    pLoad->SetFieldFloat(value, CEnkLastQvRec::fldValue);
+    pLoad->SetFieldFloat(-3.0f, CEnkLastQvRec::fldValue2);
+    pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+    return pLoad;
+}
+
+// A view of the document of cx x cy pixels, not yet initially updated.
+CQvDrawView* MakeDrawView(CBjelkeDocument* pDocument, int cx, int cy)
+{
+    auto* pView = new CQvDrawView;
+    CCreateContext context;
+    context.m_pCurrentDoc = pDocument;
+    pView->Create(nullptr, WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, cx, cy}, nullptr, 0, &context);
+    pView->MoveWindow(0, 0, cx, cy);
+    return pView;
+}
+
+// The first child (the forces) of each of the combinations K1 and K2
+// under "Enkeltkombinasjoner" in the tree; false when one is not there.
+bool FindTwoCombinations(CStatBjelkeTreeControlView* pTree, CTreeItemRef (&items)[2])
+{
+    const CTreeItemRef single = pTree->FindItemByText("Enkeltkombinasjoner");
+    for (int k = 0; k < 2 && !single.IsNull(); ++k) {
+        const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
+        items[k] = combination.IsNull() ? combination : combination.GetChild();
+    }
+    return !items[0].IsNull() && !items[1].IsNull();
+}
+
+// The cells of the table's span rows that show a text.
+long FilledCells(CSpreadControl* pGrid)
+{
+    long nCells = 0;
+    for (long nRow = 1; nRow <= kSpans; ++nRow)
+        for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
+            nCells += pGrid->GetCellText(nCol, nRow).IsEmpty() ? 0 : 1;
+    return nCells;
+}
+
 // The beam: spans of 4 to 6 m, load cases with a uniform load on every
 // span, combinations alternately of the ultimate and the serviceability
 // limit state with every load case; with nSections, that many sections
@@ -85,11 +143,8 @@ void BuildBeam(CStatBjelkQvRec& run, int nCombinations = kCombinations, int nSec
 {
     CQvRecordList* pGeometries = run.List(QVL_GEOMETRIES);
     pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
+    AddSpans(run, kSpans, [](int i) { return 4000.0f + float(i % 3) * 1000.0f; });
     CQvRecordList* pMembers = run.List(QVL_MEMBERS);
-    for (int i = 0; i < kSpans; ++i)
-        pMembers->GetRecordAt(pMembers->AddTail())
-            ->PutFieldFloat(4000.0f + float(i % 3) * 1000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr,
-                            CStavQvElem::fldLength);
     for (int i = 0; nSections > 1 && i < kSpans; ++i) {
         auto* pMember = dynamic_cast<CStavQvElem*>(pMembers->GetAt(i));
         pMember->GetChildListById(QVL_SECTIONS)->RemoveAll();
@@ -123,6 +178,19 @@ void BuildBeam(CStatBjelkQvRec& run, int nCombinations = kCombinations, int nSec
     }
 }
 
+// The beam built in the document and calculated; the tree is brought up
+// to date once, after the beam is built and calculated, as after a
+// calculation.
+void BuildAndCalculate(CBjelkeDocument& document, int nCombinations = kCombinations, int nSections = 0)
+{
+    document.SendMessageToViews(QVM_CALCBEGIN);
+    BuildBeam(*document.GetRun(), nCombinations, nSections);
+    const int nRunFlags = document.CalculateResults();
+    document.SendMessageToViews(QVM_CALCEND);
+    document.SetCalcStatus(DWORD(nRunFlags));
+    CUiSession::ProcessPendingEvents();
+}
+
 // The program with the calculated beam in its window (without
 // bCalculated an empty beam); none when it did not start.
 std::unique_ptr<CBenchApp> MakeApp(bool bCalculated)
@@ -130,16 +198,8 @@ std::unique_ptr<CBenchApp> MakeApp(bool bCalculated)
     auto pApp = CBeamBenchApp::Start("beamviews_bench", {&QvBeamResultsResources()});
     if (!pApp)
         return nullptr;
-    if (!bCalculated)
-        return pApp;
-    // The tree is brought up to date once, after the beam is built and
-    // calculated, as after a calculation.
-    pApp->Document()->SendMessageToViews(QVM_CALCBEGIN);
-    BuildBeam(*pApp->Document()->GetRun());
-    const int nRunFlags = pApp->Document()->CalculateResults();
-    pApp->Document()->SendMessageToViews(QVM_CALCEND);
-    pApp->Document()->SetCalcStatus(DWORD(nRunFlags));
-    CUiSession::ProcessPendingEvents();
+    if (bCalculated)
+        BuildAndCalculate(*pApp->Document());
     return pApp;
 }
 
@@ -155,13 +215,21 @@ CBenchApp* App(bool bCalculated = true)
     return g_pApp.get();
 }
 
+// The program for a benchmark; none, the benchmark skipped, when it did
+// not start.
+CBenchApp* StartedApp(benchmark::State& state, bool bCalculated = true)
+{
+    CBenchApp* pApp = App(bCalculated);
+    if (!pApp)
+        state.SkipWithError("the program did not start");
+    return pApp;
+}
+
 void BM_SelectNodeReplacingBothPanes(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CBenchApp& app = *pApp;
     CStatBjelkeTreeControlView* pTree = TreeOf(app);
     const CTreeItemRef items[] = {pTree->FindItemByText("Materialdata"), pTree->FindItemByText("Lastkombinasjon")};
@@ -179,11 +247,9 @@ BENCHMARK(BM_SelectNodeReplacingBothPanes)->Unit(benchmark::kMillisecond)->Itera
 
 void BM_CalculationEndRebuildsTheResultBranch(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CBenchApp& app = *pApp;
     const DWORD dwStatus = app.Document()->GetCalcStatus();
     if (dwStatus == 0)
@@ -205,19 +271,12 @@ BENCHMARK(BM_CalculationEndRebuildsTheResultBranch)->Unit(benchmark::kMillisecon
 // summary binds the combination and every cell of its table is read.
 void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CBenchApp& app = *pApp;
-    const CTreeItemRef single = TreeOf(app)->FindItemByText("Enkeltkombinasjoner");
     CTreeItemRef items[2];
-    for (int k = 0; k < 2 && !single.IsNull(); ++k) {
-        const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
-        items[k] = combination.IsNull() ? combination : combination.GetChild();
-    }
-    if (items[0].IsNull() || items[1].IsNull()) {
+    if (!FindTwoCombinations(TreeOf(app), items)) {
         state.SkipWithError("no span forces of a combination in the tree");
         return;
     }
@@ -232,9 +291,7 @@ void BM_SelectCombinationFillsTheSpanForceTable(benchmark::State& state)
             state.SkipWithError("the summary is not shown");
             return;
         }
-        for (long nRow = 1; nRow <= kSpans; ++nRow)
-            for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
-                nCells += pGrid->GetCellText(nCol, nRow).IsEmpty() ? 0 : 1;
+        nCells += FilledCells(pGrid);
     }
     state.counters["cells"] = double(nCells) / double(state.iterations());
     state.counters["sections"] = double(app.Document()->GetRun()->List(QVL_MEMBERS)->GetAt(0)
@@ -252,10 +309,7 @@ std::unique_ptr<CBeamFigure> g_pFigure;
 CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
 {
     CStatBjelkQvRec* pRun = app.Document()->GetRun();
-    CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
-    while (pMembers->GetCount() < kFigureSpans)
-        pMembers->GetRecordAt(pMembers->AddTail())
-            ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
+    AddSpans(*pRun, kFigureSpans - pRun->List(QVL_MEMBERS)->GetCount(), [](int) { return 5000.0f; });
     if (!g_pFigure) {
         g_pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
         g_pFigure->SetFallbackDocument(app.Document());
@@ -266,11 +320,9 @@ CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
 
 void BM_BeamFigureBuild200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App(false);
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state, false);
+    if (!pApp)
         return;
-    }
     CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
     for (auto _ : state)
         pFigure->BuildObjects();
@@ -281,11 +333,9 @@ BENCHMARK(BM_BeamFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations
 
 void BM_BeamFigureDragStep200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App(false);
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state, false);
+    if (!pApp)
         return;
-    }
     CBeamFigure* pFigure = BeamFigureOf200Spans(*pApp);
     pFigure->BuildObjects();
     CBeamFigObj* pSpan = pFigure->GetSpanAt(0);
@@ -308,34 +358,29 @@ SDiagramBeam g_diagramBeam;
 SDiagramBeam MakeDiagramBeam(CBenchApp& app)
 {
     SDiagramBeam beam;
-    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
-    app.StartProgramKind(CBjelkeApp::kStaticsKind);
-    CUiSession::ProcessPendingEvents();
-    if (!app.Frame() || app.Frame() == pFirst)
-        return beam;
-    beam.pDocument = app.Document();
     // The tree looks at the beam once, after it is built. The diagrams
     // paint the same whatever the values: they are written straight into
     // the section results, a wave along each span that differs from one
-    // combination to the next.
-    beam.pDocument->SendMessageToViews(QVM_CALCBEGIN);
-    BuildBeam(*beam.pDocument->GetRun(), kDiagramCombinations, kDiagramSections);
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(beam.pDocument->GetRun()->List(QVL_MEMBERS)))
-        for (CQvTverrElem* pSection : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
-            const float t = pSection->GetPosition() / pMember->GetLength();
-            CQvRecordList* pResults = pSection->GetChildListById(QVL_SECTIONCOMBRESULTS);
-            for (int k = 0; pResults && k < pResults->GetCount(); ++k)
-                for (int nField = 1; nField <= 6; ++nField)
-                    pResults->GetAt(k)->SetFieldFloat(float(k + nField) * std::sin(3.0f * t + float(nField)), nField);
-        }
-    beam.pDocument->SendMessageToViews(QVM_CALCEND);
-    // The other benchmarks keep the first document's window.
-    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
-    beam.pView = new CQvDrawView;
-    CCreateContext context;
-    context.m_pCurrentDoc = beam.pDocument;
-    beam.pView->Create(nullptr, WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1200, 600}, nullptr, 0, &context);
-    beam.pView->MoveWindow(0, 0, 1200, 600);
+    // combination to the next. The other benchmarks keep the first
+    // document's window.
+    const bool bOpened = app.OpenAnotherBeam([&beam](CBjelkeDocument& document) {
+        beam.pDocument = &document;
+        document.SendMessageToViews(QVM_CALCBEGIN);
+        BuildBeam(*document.GetRun(), kDiagramCombinations, kDiagramSections);
+        for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(document.GetRun()->List(QVL_MEMBERS)))
+            for (CQvTverrElem* pSection : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
+                const float t = pSection->GetPosition() / pMember->GetLength();
+                CQvRecordList* pResults = pSection->GetChildListById(QVL_SECTIONCOMBRESULTS);
+                for (int k = 0; pResults && k < pResults->GetCount(); ++k)
+                    for (int nField = 1; nField <= 6; ++nField)
+                        pResults->GetAt(k)->SetFieldFloat(float(k + nField) * std::sin(3.0f * t + float(nField)),
+                                                          nField);
+            }
+        document.SendMessageToViews(QVM_CALCEND);
+    });
+    if (!bOpened)
+        return SDiagramBeam{};
+    beam.pView = MakeDrawView(beam.pDocument, 1200, 600);
     beam.pView->OnInitialUpdate();
     CUiSession::ProcessPendingEvents();
     return beam;
@@ -381,21 +426,9 @@ CStatBjelk3WaySplitter* g_pCalculatedDiagramFrame = nullptr;
 
 CStatBjelk3WaySplitter* MakeCalculatedDiagramBeam(CBenchApp& app)
 {
-    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
-    app.StartProgramKind(CBjelkeApp::kStaticsKind);
-    CUiSession::ProcessPendingEvents();
-    if (!app.Frame() || app.Frame() == pFirst)
-        return nullptr;
-    CBjelkeDocument* pDocument = app.Document();
-    pDocument->SendMessageToViews(QVM_CALCBEGIN);
-    BuildBeam(*pDocument->GetRun(), kDiagramCombinations, kDiagramSections);
-    const int nRunFlags = pDocument->CalculateResults();
-    pDocument->SendMessageToViews(QVM_CALCEND);
-    pDocument->SetCalcStatus(DWORD(nRunFlags));
-    CUiSession::ProcessPendingEvents();
-    CStatBjelk3WaySplitter* pFrame = app.Frame();
-    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
-    return pFrame;
+    return app.OpenAnotherBeam([](CBjelkeDocument& document) {
+        BuildAndCalculate(document, kDiagramCombinations, kDiagramSections);
+    });
 }
 
 void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
@@ -413,13 +446,8 @@ void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
     CMDIChildWnd* pFirst = pMain->MDIGetActive();
     pMain->MDIActivate(pFrame);
     CUiSession::ProcessPendingEvents();
-    const CTreeItemRef single = pTree->FindItemByText("Enkeltkombinasjoner");
     CTreeItemRef items[2];
-    for (int k = 0; k < 2 && !single.IsNull(); ++k) {
-        const CTreeItemRef combination = single.GetChild().FindByText(("K" + std::to_string(k + 1)).c_str());
-        items[k] = combination.IsNull() ? combination : combination.GetChild();
-    }
-    if (items[0].IsNull() || items[1].IsNull()) {
+    if (!FindTwoCombinations(pTree, items)) {
         state.SkipWithError("no section forces of a combination in the tree");
         return;
     }
@@ -437,9 +465,7 @@ void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
             state.SkipWithError("the summary or the diagrams are not shown");
             break;
         }
-        for (long nRow = 1; nRow <= kSpans; ++nRow)
-            for (long nCol = 1; nCol <= pGrid->GetColCount(); ++nCol)
-                nCells += pGrid->GetCellText(nCol, nRow).IsEmpty() ? 0 : 1;
+        nCells += FilledCells(pGrid);
         nDiagrams += pDiagrams->GetFigureCount();
     }
     pMain->MDIActivate(pFirst);
@@ -470,10 +496,8 @@ void BuildEditorBeam(CStatBjelkQvRec& run)
     CQvRecordList* pGeometries = run.List(QVL_GEOMETRIES);
     if (pGeometries->GetCount() == 0)
         pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldFloat(10000.0f, CTGeomQvRec::fldArea);
+    AddSpans(run, kEditorSpans, [](int) { return 5000.0f; });
     CQvRecordList* pMembers = run.List(QVL_MEMBERS);
-    for (int i = 0; i < kEditorSpans; ++i)
-        pMembers->GetRecordAt(pMembers->AddTail())
-            ->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
     CQvRecordList* pCases = run.List(QVL_LOADCASES);
     if (pCases->GetCount() == 0)
         pCases->AddTail();
@@ -486,33 +510,20 @@ void BuildEditorBeam(CStatBjelkQvRec& run)
                                 {CEnkLastQvRec::kindPoint, 2500.0f, 0.0f},
                                 {CEnkLastQvRec::kindTrapezoid, 1000.0f, 3000.0f}};
     for (int i = 0; i < kEditorSpans; ++i)
-        for (const SLoad& l : kLoads) {
-            CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(l.nKind)));
-            pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
-            pLoad->SetFieldFloat(l.x1, CEnkLastQvRec::fldPosition);
-            pLoad->SetFieldFloat(l.extent, CEnkLastQvRec::fldExtent);
-            pLoad->SetFieldFloat(5.0f + float(i % 7), CEnkLastQvRec::fldValue);
-            pLoad->SetFieldFloat(-3.0f, CEnkLastQvRec::fldValue2);
-            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-        }
+        for (const SLoad& l : kLoads)
+            AddLoad(pLoads, l.nKind, pMembers->GetAt(i), l.x1, l.extent, 5.0f + float(i % 7));
 }
 
 SEditorBeam MakeEditorBeam(CBenchApp& app)
 {
     SEditorBeam beam;
-    CMDIChildWnd* pFirst = static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIGetActive();
-    app.StartProgramKind(CBjelkeApp::kStaticsKind);
-    CUiSession::ProcessPendingEvents();
-    if (!app.Frame() || app.Frame() == pFirst)
-        return beam;
-    beam.pDocument = app.Document();
-    BuildEditorBeam(*beam.pDocument->GetRun());
-    static_cast<CMDIFrameWnd*>(app.m_pMainWnd)->MDIActivate(pFirst);
-    beam.pView = new CQvDrawView;
-    CCreateContext context;
-    context.m_pCurrentDoc = beam.pDocument;
-    beam.pView->Create(nullptr, WS_OVERLAPPED | WS_VISIBLE, RECT{0, 0, 1000, 400}, nullptr, 0, &context);
-    beam.pView->MoveWindow(0, 0, 1000, 400);
+    const bool bOpened = app.OpenAnotherBeam([&beam](CBjelkeDocument& document) {
+        beam.pDocument = &document;
+        BuildEditorBeam(*document.GetRun());
+    });
+    if (!bOpened)
+        return SEditorBeam{};
+    beam.pView = MakeDrawView(beam.pDocument, 1000, 400);
     beam.pView->SetViewFlags(CQvDrawView::kGridX | kBeamGeometryEditable | kBeamLoadsEditable | kBeamLoadsShown);
     beam.pView->SetSnap(TRUE);
     beam.pView->SetGridStep(100.0f);
@@ -619,14 +630,8 @@ CLoadFigure* LoadFigureOf200Spans(CBenchApp& app)
     constexpr int kKinds[] = {CEnkLastQvRec::kindUniform, CEnkLastQvRec::kindPoint, CEnkLastQvRec::kindTrapezoid};
     for (int i = 0; i < kFigureSpans; ++i) {
         const int nKind = kKinds[i % 3];
-        CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(nKind)));
-        pLoad->SetFieldInt(nKind, CEnkLastQvRec::fldKind);
-        pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
-        pLoad->SetFieldFloat(1000.0f, CEnkLastQvRec::fldPosition);
-        pLoad->SetFieldFloat(2000.0f, CEnkLastQvRec::fldExtent);
-        pLoad->SetFieldFloat(5.0f + float(i % 7), CEnkLastQvRec::fldValue);
-        pLoad->SetFieldFloat(-3.0f, CEnkLastQvRec::fldValue2);
-        pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+        AddLoad(pLoads, nKind, pMembers->GetAt(i), 1000.0f, 2000.0f, 5.0f + float(i % 7))
+            ->SetFieldInt(nKind, CEnkLastQvRec::fldKind);
     }
     pFigure = std::make_unique<CLoadFigure>(5000.0f, 50000.0f, 500.0f);
     pFigure->SetFallbackDocument(app.Document());
@@ -637,11 +642,9 @@ CLoadFigure* LoadFigureOf200Spans(CBenchApp& app)
 
 void BM_LoadFigureBuild200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
     for (auto _ : state)
         pFigure->BuildObjects();
@@ -652,11 +655,9 @@ BENCHMARK(BM_LoadFigureBuild200Spans)->Unit(benchmark::kMicrosecond)->Iterations
 
 void BM_LoadFigureDraw200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
     CImageDC image(1000, 400);
     CClientDCDrawing drawing(&image, FALSE, 1000, 400);
@@ -667,11 +668,9 @@ BENCHMARK(BM_LoadFigureDraw200Spans)->Unit(benchmark::kMicrosecond)->Iterations(
 
 void BM_LoadFigureMoveStep200Spans(benchmark::State& state)
 {
-    CBenchApp* pApp = App();
-    if (!pApp) {
-        state.SkipWithError("the program did not start");
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
         return;
-    }
     CLoadFigure* pFigure = LoadFigureOf200Spans(*pApp);
     CLoadDrawObject* pLoad = pFigure->GetLoadObject(kFigureSpans - 2);
     int n = 0;

@@ -55,10 +55,19 @@ void StartUntilMainWindowShown(benchmark::State& state, const std::filesystem::p
     }
 }
 
-// The benchmark's main: the offscreen platform, then the folder removed.
-inline int RunStartBench(int argc, char** argv, const std::filesystem::path& folder)
+// The benchmark's main: the offscreen platform, the program's folder of the
+// name, the start of the program timed, then the folder removed.
+template <class TApp>
+int RunProgramStartBench(int argc, char** argv, const char* pszName)
 {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    CUiSession session(argc, argv);
+    const std::filesystem::path folder = StartBenchFolder(pszName);
     benchmark::Initialize(&argc, argv);
+    benchmark::RegisterBenchmark("BM_StartUntilMainWindowShown",
+                                 [&folder](benchmark::State& state) { StartUntilMainWindowShown<TApp>(state, folder); })
+        ->Unit(benchmark::kMillisecond)
+        ->Iterations(10);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     std::filesystem::remove_all(folder);

@@ -309,11 +309,8 @@ void CAvsnittFigure::MoveSegmentEdge(CAvsnittFigObj* pSegment, float dx, int nEd
 
 void CAvsnittFigure::Draw(CQvDrawing* pDrawing)
 {
-    if (GetFigureObjectCount() > 0) {
-        CDeviceModeScope device(pDrawing);
-        for (int i = 0; i < GetFigureObjectCount(); ++i)
-            FindFigureObject(i)->Draw(pDrawing);
-    }
+    // The objects map the world to pixels themselves, each drawn once.
+    CDeviceModeScope device(pDrawing);
     CQvFigure::Draw(pDrawing);
 }
 

@@ -318,15 +318,8 @@ BOOL CBeamFigure::GetSectionName(int nSpan, CString& rText) const
 
 void CBeamFigure::Draw(CQvDrawing* pDrawing)
 {
-    if (GetFigureObjectCount() == 0) {
-        CQvFigure::Draw(pDrawing);
-        return;
-    }
-    {
-        CDeviceModeScope device(pDrawing);
-        for (int i = 0; i < GetFigureObjectCount(); ++i)
-            FindFigureObject(i)->Draw(pDrawing);
-    }
+    // The objects map the world to pixels themselves, each drawn once.
+    CDeviceModeScope device(pDrawing);
     CQvFigure::Draw(pDrawing);
 }
 

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <type_traits>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CLoadFigure, CQvFigure)
@@ -486,11 +487,8 @@ void CLoadFigure::Draw(CQvDrawing* pDrawing)
         CQvFigure::Draw(pDrawing);
         return;
     }
-    {
-        CDeviceModeScope device(pDrawing);
-        for (int i = 0; i < GetFigureObjectCount(); ++i)
-            FindFigureObject(i)->Draw(pDrawing);
-    }
+    // The objects map the world to pixels themselves, each drawn once.
+    CDeviceModeScope device(pDrawing);
     CQvFigure::Draw(pDrawing);
 }
 
@@ -597,18 +595,26 @@ BOOL CLoadFigure::DeleteObject(CQvDrawObject* pObject)
     return TRUE;
 }
 
+template <typename T>
+BOOL CLoadFigure::PutLoadField(int nRow, int nColumn, T value, BOOL bLayout)
+{
+    BOOL bPut = FALSE;
+    if constexpr (std::is_same_v<T, int>)
+        bPut = PutInt(GetInfo(), value, nColumn, nRow, 0);
+    else
+        bPut = PutFloat(GetInfo(), value, nColumn, nRow, 0);
+    RefreshRow(nRow, bLayout);
+    return bPut;
+}
+
 BOOL CLoadFigure::PutLoadType(int nRow, int nType)
 {
-    const BOOL bPut = PutInt(GetInfo(), nType, Info::colKind, nRow, 0);
-    RefreshRow(nRow, TRUE);
-    return bPut;
+    return PutLoadField(nRow, Info::colKind, nType, TRUE);
 }
 
 BOOL CLoadFigure::PutLoadDirection(int nRow, int nDirection)
 {
-    const BOOL bPut = PutInt(GetInfo(), nDirection, Info::colDirection, nRow, 0);
-    RefreshRow(nRow, FALSE);
-    return bPut;
+    return PutLoadField(nRow, Info::colDirection, nDirection, FALSE);
 }
 
 BOOL CLoadFigure::PutLoadMember(int nRow, int nMember)
@@ -616,37 +622,27 @@ BOOL CLoadFigure::PutLoadMember(int nRow, int nMember)
     // The span column takes the member's place in the list, from 1.
     if (nMember < 0 || nMember >= GetMemberCount())
         return FALSE;
-    const BOOL bPut = PutInt(GetInfo(), nMember + 1, Info::colSpan, nRow, 0);
-    RefreshRow(nRow, FALSE);
-    return bPut;
+    return PutLoadField(nRow, Info::colSpan, nMember + 1, FALSE);
 }
 
 BOOL CLoadFigure::PutLoadX1(int nRow, float x1)
 {
-    const BOOL bPut = PutFloat(GetInfo(), x1, Info::colPosition, nRow, 0);
-    RefreshRow(nRow, FALSE);
-    return bPut;
+    return PutLoadField(nRow, Info::colPosition, x1, FALSE);
 }
 
 BOOL CLoadFigure::PutLoadExtent(int nRow, float fExtent)
 {
-    const BOOL bPut = PutFloat(GetInfo(), fExtent, Info::colExtent, nRow, 0);
-    RefreshRow(nRow, FALSE);
-    return bPut;
+    return PutLoadField(nRow, Info::colExtent, fExtent, FALSE);
 }
 
 BOOL CLoadFigure::PutLoadValue1(int nRow, float q1)
 {
-    const BOOL bPut = PutFloat(GetInfo(), q1, Info::colValue, nRow, 0);
-    RefreshRow(nRow, TRUE);
-    return bPut;
+    return PutLoadField(nRow, Info::colValue, q1, TRUE);
 }
 
 BOOL CLoadFigure::PutLoadValue2(int nRow, float q2)
 {
-    const BOOL bPut = PutFloat(GetInfo(), q2, Info::colValue2, nRow, 0);
-    RefreshRow(nRow, TRUE);
-    return bPut;
+    return PutLoadField(nRow, Info::colValue2, q2, TRUE);
 }
 
 void CLoadFigure::SetLoadType(CQvDrawObject* pObject, int nType)

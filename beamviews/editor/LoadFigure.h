@@ -149,6 +149,10 @@ private:
     CLoadDrawObject* CreateLoadDrawObject(int nRow) const;
     // The row's object takes its record's fields; a new type a new object.
     void RefreshRow(int nRow, BOOL bLayout);
+    // The value put into the row's column as the table puts it, then the
+    // row refreshed.
+    template <typename T>
+    BOOL PutLoadField(int nRow, int nColumn, T value, BOOL bLayout);
     void NumberRows();
     void Invalidate();
     // The part of the view where the object's symbol now lies, its labels

@@ -4,54 +4,28 @@
 
 #include "beamviews/editor/SupportDrawObject.h"
 
+// A support symbol: a runtime class of its own that draws its shape.
+#define QV_SUPPORT_SYMBOL(Class, Base)                                                                                 \
+    class Class : public Base {                                                                                        \
+        DECLARE_DYNAMIC(Class)                                                                                         \
+    public:                                                                                                            \
+        using Base::Base;                                                                                              \
+        void DrawShape(CQvDrawing* pDrawing) override;                                                                 \
+    };
+
 // Kind 0, a free end: nothing visible, but a clickable area under the node.
-class CNoSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CNoSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CNoSupportDrawObject, CSupportDrawObject)
 // Kind 1: a triangle under the node.
-class CSimpleSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CSimpleSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CSimpleSupportDrawObject, CSupportDrawObject)
 // Kind 7: a triangle on two rollers.
-class CRollerSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CRollerSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CRollerSupportDrawObject, CSupportDrawObject)
 // Kind 8: a roller upside down above the beam's top, joined to it.
-class CSideSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CSideSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CSideSupportDrawObject, CSupportDrawObject)
 // Kind 9: a circle with a face.
-class CUserSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CUserSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CUserSupportDrawObject, CSupportDrawObject)
 // Kind 6: a wall with its hatch outside the beam: left of the first
 // support, right of any other.
-class CFixedSupportDrawObject : public CSupportDrawObject {
-    DECLARE_DYNAMIC(CFixedSupportDrawObject)
-public:
-    using CSupportDrawObject::CSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
+QV_SUPPORT_SYMBOL(CFixedSupportDrawObject, CSupportDrawObject)
 
 // Columns below and above the beam.
 class CColumnSupportDrawObject : public CSupportDrawObject {
@@ -63,25 +37,10 @@ public:
 };
 
 // Kind 3.
-class CColumnUSupportDrawObject : public CColumnSupportDrawObject {
-    DECLARE_DYNAMIC(CColumnUSupportDrawObject)
-public:
-    using CColumnSupportDrawObject::CColumnSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CColumnUSupportDrawObject, CColumnSupportDrawObject)
 // Kind 4.
-class CColumnOSupportDrawObject : public CColumnSupportDrawObject {
-    DECLARE_DYNAMIC(CColumnOSupportDrawObject)
-public:
-    using CColumnSupportDrawObject::CColumnSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
-
+QV_SUPPORT_SYMBOL(CColumnOSupportDrawObject, CColumnSupportDrawObject)
 // Kind 5.
-class CColumnOUSupportDrawObject : public CColumnSupportDrawObject {
-    DECLARE_DYNAMIC(CColumnOUSupportDrawObject)
-public:
-    using CColumnSupportDrawObject::CColumnSupportDrawObject;
-    void DrawShape(CQvDrawing* pDrawing) override;
-};
+QV_SUPPORT_SYMBOL(CColumnOUSupportDrawObject, CColumnSupportDrawObject)
+
+#undef QV_SUPPORT_SYMBOL

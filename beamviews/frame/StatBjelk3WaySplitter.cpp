@@ -1,10 +1,12 @@
 #include "beamviews/frame/StatBjelk3WaySplitter.h"
 
+#include "beamviews/editor/BeamEditModes.h"
 #include "beamviews/material/GenMatKBAlfaView.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIdMap.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/app/BjelkeDialog.h"
@@ -18,9 +20,7 @@ IMPLEMENT_DYNCREATE(CStatBjelk3WaySplitter, CDrawSplitterFrame)
 
 BEGIN_MESSAGE_MAP(CStatBjelk3WaySplitter, CDrawSplitterFrame)
 // Each command on its own: the ids between them belong to others.
-#define QV_BEAM_SHOW_COMMAND(id)                                                                                       \
-    ON_COMMAND_RANGE(id, id, OnShowSource)                                                                             \
-    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateShowSource)
+#define QV_BEAM_SHOW_COMMAND(id) ON_COMMAND_AND_UPDATE_ID(id, OnShowSource, OnUpdateShowSource)
     QV_BEAM_SHOW_COMMAND(ID_BEAM_SHOW_MATERIAL)
     QV_BEAM_SHOW_COMMAND(ID_BEAM_SHOW_MAIN_GEOMETRY)
     QV_BEAM_SHOW_COMMAND(ID_BEAM_SHOW_SECTIONS)
@@ -36,27 +36,11 @@ BEGIN_MESSAGE_MAP(CStatBjelk3WaySplitter, CDrawSplitterFrame)
 #undef QV_BEAM_SHOW_COMMAND
     ON_COMMAND(ID_BEAM_SECTION_DIVISION, OnSectionDivision)
     ON_UPDATE_COMMAND_UI(ID_BEAM_SECTION_DIVISION, OnUpdateSectionDivision)
-#define QV_BEAM_EDIT_MODE(id)                                                                                          \
-    ON_COMMAND_RANGE(id, id, OnEditMode)                                                                               \
-    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateEditMode)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_SELECT)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_CANTILEVER)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_SIMPLE)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_FIXED)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_COLUMN_BELOW)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_COLUMN_ABOVE)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_COLUMN_BOTH)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_SECTION)
+// The editor's modes and the segment editor's.
+#define QV_BEAM_EDIT_MODE(id) ON_COMMAND_AND_UPDATE_ID(id, OnEditMode, OnUpdateEditMode)
+    QV_BEAM_EDITOR_MODES(QV_BEAM_EDIT_MODE)
     QV_BEAM_EDIT_MODE(ID_BEAM_MODE_SEGMENT)
     QV_BEAM_EDIT_MODE(ID_BEAM_MODE_HINGE)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_POINT_LOAD)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_MOMENT_LOAD)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_UNIFORM_LOAD)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_TRAPEZOID_LOAD)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_NORMAL_FORCE)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_ROLLER)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_SIDE_SUPPORT)
-    QV_BEAM_EDIT_MODE(ID_BEAM_MODE_USER_SUPPORT)
 #undef QV_BEAM_EDIT_MODE
     ON_UPDATE_COMMAND_UI_RANGE(ID_BEAM_PANE_SPAN_LABEL, ID_BEAM_PANE_EXTENT, OnUpdateGraphicPane)
     ON_UPDATE_COMMAND_UI_RANGE(ID_QV_OBJECT_PREVIOUS, ID_QV_OBJECT_USE, OnUpdateObjectCommand)

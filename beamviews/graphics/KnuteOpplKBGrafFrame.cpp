@@ -1,37 +1,22 @@
 #include "beamviews/graphics/KnuteOpplKBGrafFrame.h"
 
 #include "beamviews/editor/BeamDrawTool.h"
+#include "beamviews/editor/BeamEditModes.h"
 #include "beamviews/editor/BeamFigure.h"
 #include "beamviews/editor/BeamSelectTool.h"
 #include "beamviews/editor/LoadDrawTool.h"
 #include "beamviews/editor/TrapLoadDrawTool.h"
 #include "beamviews/graphics/KnuteOpplKBGrafView.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIdMap.h"
 #include "resources/beamviews_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CKnuteOpplKBGrafFrame, CHovedGeomtriFrame)
 
 BEGIN_MESSAGE_MAP(CKnuteOpplKBGrafFrame, CHovedGeomtriFrame)
 // Each command on its own: the segment editor's modes lie between them.
-#define QV_KB_EDIT_MODE(id)                                                                                            \
-    ON_COMMAND_RANGE(id, id, OnEditMode)                                                                               \
-    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateEditMode)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_SELECT)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_CANTILEVER)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_SIMPLE)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_FIXED)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_COLUMN_BELOW)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_COLUMN_ABOVE)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_COLUMN_BOTH)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_SECTION)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_POINT_LOAD)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_MOMENT_LOAD)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_UNIFORM_LOAD)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_TRAPEZOID_LOAD)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_NORMAL_FORCE)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_ROLLER)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_SIDE_SUPPORT)
-    QV_KB_EDIT_MODE(ID_BEAM_MODE_USER_SUPPORT)
+#define QV_KB_EDIT_MODE(id) ON_COMMAND_AND_UPDATE_ID(id, OnEditMode, OnUpdateEditMode)
+    QV_BEAM_EDITOR_MODES(QV_KB_EDIT_MODE)
 #undef QV_KB_EDIT_MODE
 END_MESSAGE_MAP()
 

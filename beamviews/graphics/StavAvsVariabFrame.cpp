@@ -6,13 +6,13 @@
 #include "beamviews/editor/LeddDrawTool.h"
 #include "beamviews/graphics/StavAvsVariabGrafView.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIdMap.h"
 #include "resources/beamviews_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CStavAvsVariabFrame, CHovedGeomtriFrame)
 
 BEGIN_MESSAGE_MAP(CStavAvsVariabFrame, CHovedGeomtriFrame)
-    ON_COMMAND_RANGE(ID_BEAM_MODE_SELECT, ID_BEAM_MODE_SELECT, OnEditMode)
-    ON_UPDATE_COMMAND_UI_RANGE(ID_BEAM_MODE_SELECT, ID_BEAM_MODE_SELECT, OnUpdateEditMode)
+    ON_COMMAND_AND_UPDATE_ID(ID_BEAM_MODE_SELECT, OnEditMode, OnUpdateEditMode)
     ON_COMMAND_RANGE(ID_BEAM_MODE_SEGMENT, ID_BEAM_MODE_HINGE, OnEditMode)
     ON_UPDATE_COMMAND_UI_RANGE(ID_BEAM_MODE_SEGMENT, ID_BEAM_MODE_HINGE, OnUpdateEditMode)
 END_MESSAGE_MAP()

@@ -18,7 +18,7 @@
 
 #include <string>
 
-IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CTBasKBSnittAlfaView)
+IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CSpanResultView)
 
 namespace {
 
@@ -96,11 +96,11 @@ const SKBForm CTKombKBSnittAlfaView::kEnvelopeForm = [] {
     return form;
 }();
 
-CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CTBasKBSnittAlfaView(IsDunmarLayout() ? kEnvelopeForm : kForm) {}
+CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CSpanResultView(IsDunmarLayout() ? kEnvelopeForm : kForm, kSummaryKind, -1) {}
 
 void CTKombKBSnittAlfaView::InitControls()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CStatBjelkQvRec* pRun = GetRun();
     if (pRun && (pRun->HasBruddKombinasjon() || pRun->HasBrukKombinasjon())) {
         m_info.SetMemberByIndex(pRun, 0, nullptr, SectionExtremes(pRun).nKind);
         SetMemberByIndex(pRun, 0);
@@ -113,70 +113,26 @@ void CTKombKBSnittAlfaView::InitControls()
 
 void CTKombKBSnittAlfaView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombination)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CStatBjelkQvRec* pRun = GetRun();
     const SResultShown shown = pCombination ? ShownCombination(pCombination) : SectionExtremes(pRun);
     m_info.SetMember(pRun, pMember, shown.pCombination, shown.nKind);
-    SetMember(pRun, pMember);
-    ShowResultTitle(this, shown.title);
-    if (CWnd* pNumber = GetDlgItem(IDC_KB_RESULT_SPAN))
-        pNumber->SetWindowText(std::to_string(pMember->GetListIndex() + 1).c_str());
-    m_formData.UpdateControls();
-    if (CSpreadControl* pGrid = GetGrid()) {
-        pGrid->RefreshRowCount();
-        pGrid->RefreshAll();
-    }
+    ShowSpan(pMember, shown.title);
 }
 
-BOOL CTKombKBSnittAlfaView::OnChangeView(CQvChangeView* pChangeView)
+CQvRecord* CTKombKBSnittAlfaView::FindMember(CQvDataSource* pSource, CKombQvRec*& pCombination) const
 {
-    CQvDataSource* pSource = pChangeView ? pChangeView->GetDataSource() : nullptr;
-    if (auto* pMember = dynamic_cast<CStavQvElem*>(pSource)) {
-        ShowMember(pMember, nullptr);
-        return TRUE;
-    }
+    if (auto* pMember = dynamic_cast<CStavQvElem*>(pSource))
+        return pMember;
     auto* pForces = dynamic_cast<CFeltKreftQvRec*>(pSource);
     auto* pMember = pForces ? dynamic_cast<CStavQvElem*>(pForces->GetOwnerRecord()) : nullptr;
-    if (!pMember)
-        return FALSE;
-    ShowMember(pMember, dynamic_cast<CKombQvRec*>(pForces->GetFieldRecord(0)));
-    return TRUE;
+    if (pMember)
+        pCombination = dynamic_cast<CKombQvRec*>(pForces->GetFieldRecord(0));
+    return pMember;
 }
 
-void CTKombKBSnittAlfaView::OnObjectOverview()
+CQvRecord* CTKombKBSnittAlfaView::ResultOf(CStavQvElem* pMember, CKombQvRec* pCombination) const
 {
-    if (CKombQvRec* pCombination = GetCombination())
-        ShowInFrame(pCombination, kSummaryKind);
-    else if (CWnd* pFrame = GetParentFrame())
-        pFrame->SendMessage(WM_COMMAND, ID_SUMMARY_SECTION_FORCES);
-}
-
-void CTKombKBSnittAlfaView::StepMember(int nDelta)
-{
-    CStavQvElem* pNext = MemberBeside(m_info.GetMember(), nDelta);
-    if (!pNext)
-        return;
-    if (CKombQvRec* pCombination = GetCombination()) {
-        if (CQvRecord* pForces = pNext->FindFeltKreftRec(pCombination, -1))
-            ShowInFrame(pForces);
-        return;
-    }
-    ShowInFrame(pNext);
-}
-
-void CTKombKBSnittAlfaView::OnObjectPrevious()
-{
-    StepMember(-1);
-}
-
-void CTKombKBSnittAlfaView::OnObjectNext()
-{
-    StepMember(1);
-}
-
-void CTKombKBSnittAlfaView::ShowMemberByIndex(int nIndex)
-{
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
-    CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
-    if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
-        ShowMember(pMembers->GetAt(nIndex), GetCombination());
+    if (!pCombination)
+        return pMember;
+    return pMember->FindFeltKreftRec(pCombination, -1);
 }

@@ -7,12 +7,12 @@
 // "Forrige" and "Neste" step from span to span and keep the combination;
 // a double-click on a value opens the forces that belong to it.
 
-#include "beamviews/lists/TBasKBSnittAlfaView.h"
+#include "beamviews/results/SpanResultView.h"
 #include "beamviews/results/TKombKBSnittInfo.h"
 
 class CKombQvRec;
 
-class CTKombKBSnittAlfaView : public CTBasKBSnittAlfaView {
+class CTKombKBSnittAlfaView : public CSpanResultView {
     DECLARE_DYNCREATE(CTKombKBSnittAlfaView)
 public:
     static const SKBForm kForm;
@@ -23,25 +23,21 @@ public:
 
     CQvSpreadInfo* GetGridInfo() override { return &m_info; }
     CTKombKBSnittInfo& GetSectionInfo() { return m_info; }
-    CKombQvRec* GetCombination() const { return m_info.GetCombination(); }
+    CKombQvRec* GetCombination() const override { return m_info.GetCombination(); }
 
     // The first span's extremes, when the run has combinations to show.
     void InitControls() override;
-    // A member (its extremes) or its span forces of a combination; FALSE
-    // for other sources.
-    BOOL OnChangeView(CQvChangeView* pChangeView) override;
-    // The span-force summary of the combination, else of the extremes.
-    void OnObjectOverview() override;
-    void OnObjectPrevious() override;
-    void OnObjectNext() override;
-    // Member n with what is shown now.
-    void ShowMemberByIndex(int nIndex);
+
+protected:
+    CQvRecord* GetShownMember() const override { return m_info.GetMember(); }
+    // The member with the combination, or with the extremes the run has.
+    void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination) override;
+    // A member (its extremes) or its span forces of a combination.
+    CQvRecord* FindMember(CQvDataSource* pSource, CKombQvRec*& pCombination) const override;
+    // The member's span forces of the combination; the member itself
+    // without one.
+    CQvRecord* ResultOf(CStavQvElem* pMember, CKombQvRec* pCombination) const override;
 
 private:
-    // The member with the combination, or with the extremes the run has.
-    void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination);
-    // The member nDelta places from the one shown, in this view's kind.
-    void StepMember(int nDelta);
-
     CTKombKBSnittInfo m_info;
 };

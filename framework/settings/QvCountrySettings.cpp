@@ -486,7 +486,14 @@ void CQvCountrySettings::FormatDouble(double dValue, CString& rText, const char*
     } else {
         format = pszFormat;
     }
-    Finish(FormatFloating(dValue, format, type), rText, true, bThousands);
+    // A value that shows as zero shows as zero, without a minus sign.
+    CString text = FormatFloating(dValue, format, type);
+    if (std::signbit(dValue) && dValue > -1.0) {
+        const CString zero = FormatFloating(0.0, format, type);
+        if (FormatFloating(-dValue, format, type) == zero)
+            text = zero;
+    }
+    Finish(text, rText, true, bThousands);
 }
 
 void CQvCountrySettings::InsertThousandsSeparators(char* pBuffer, int nSize) const

@@ -186,6 +186,32 @@ TEST_F(CountrySettingsTest, NumbersAreFormattedWithTheLocalSigns)
     EXPECT_EQ(text, "1,234,567.5");
 }
 
+// A negative value that rounds to zero at the shown precision shows as
+// zero: a table never shows "-0,0".
+TEST_F(CountrySettingsTest, ANegativeValueThatShowsAsZeroHasNoMinus)
+{
+    struct SCase {
+        double value;
+        const char* pszFormat;
+        int nDecimals;
+        const char* pszText;
+    };
+    const SCase cases[] = {
+        {-0.00001, "%.1f", 2, "0,0"}, {-0.04, "%.1f", 2, "0,0"},     {-0.05, "%.1f", 2, "-0,1"},
+        {-0.06, "%.1f", 2, "-0,1"},   {0.0, "%.1f", 2, "0,0"},       {-0.0, "%.1f", 2, "0,0"},
+        {-0.004, nullptr, 2, "0,00"}, {-0.4, "%.0f", 2, "0"},        {-0.6, "%.0f", 2, "-1"},
+        {-1.0, "%.1f", 2, "-1,0"},    {-0.0001, "%.2e", 2, "-1,00e-04"}, {-0.0, "%g", 2, "0"},
+        {-0.00001, "Mv %.1f kNm", 2, "Mv 0,0 kNm"},
+    };
+    CString text;
+    for (const SCase& c : cases) {
+        settings.FormatDouble(c.value, text, c.pszFormat, FALSE, c.nDecimals);
+        EXPECT_EQ(text, c.pszText) << c.value << " " << (c.pszFormat ? c.pszFormat : "");
+        settings.FormatFloat(float(c.value), text, c.pszFormat, FALSE, c.nDecimals);
+        EXPECT_EQ(text, c.pszText) << c.value << " as a float";
+    }
+}
+
 TEST_F(CountrySettingsTest, BufferHelpersStayInsideTheirBuffers)
 {
     const struct {

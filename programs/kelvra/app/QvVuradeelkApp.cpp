@@ -8,6 +8,7 @@
 #include "beamviews/segments/BeamSegments.h"
 #include "beamviews/tables/BeamTables.h"
 #include "drawing/print/QvPrintView.h"
+#include "framework/app/LoadMainFrame.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/RuntimeClass.h"
@@ -118,13 +119,7 @@ const CRuntimeClass* CQvVuradeelkApp::GetTreeViewClass()
 
 BOOL CQvVuradeelkApp::CreateMainFrame()
 {
-    auto* pFrame = new CMainFrame;
-    if (!pFrame->LoadFrame(kMainFrameId, kMainFrameStyle)) {
-        delete pFrame;
-        return FALSE;
-    }
-    m_pMainWnd = pFrame;
-    return TRUE;
+    return LoadMainFrame<CMainFrame>(m_pMainWnd, kMainFrameId, kMainFrameStyle);
 }
 
 BOOL CQvVuradeelkApp::AddDocTemplates()

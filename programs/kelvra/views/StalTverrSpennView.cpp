@@ -18,7 +18,7 @@
 
 #include <string>
 
-IMPLEMENT_DYNCREATE(CStalTverrSpennView, CTBasKBSnittAlfaView)
+IMPLEMENT_DYNCREATE(CStalTverrSpennView, CSpanResultView)
 
 namespace {
 
@@ -42,11 +42,6 @@ CTegneInfo* MakeSketch()
     return new CKrefterTegneInfo;
 }
 
-CStatBjelkQvRec* RunOf(const CView* pView)
-{
-    return CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(pView));
-}
-
 } // namespace
 
 const SKBForm CStalTverrSpennView::kForm{
@@ -62,89 +57,49 @@ const SKBForm CStalTverrSpennView::kForm{
     .nGridId = IDC_STALSPENN_GRID,
 };
 
-CStalTverrSpennView::CStalTverrSpennView() : CTBasKBSnittAlfaView(kForm) {}
+CStalTverrSpennView::CStalTverrSpennView() : CSpanResultView(kForm, CKombStlBjRec::viewResults, kStressKind) {}
 
 void CStalTverrSpennView::InitControls()
 {
-    CStatBjelkQvRec* pRun = RunOf(this);
+    CStatBjelkQvRec* pRun = GetRun();
     m_info.SetMemberByIndex(pRun, 0, GetCombination());
     SetMemberByIndex(pRun, 0);
     CTBasKBSnittAlfaView::InitControls();
     if (CSpreadControl* pGrid = GetGrid()) {
-        FormatStalResultGrid(*pGrid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
+        FormatGrid(*pGrid);
         pGrid->SetCellTextResource(IDS_SPENN_X_SHORT, 0, 0);
         pGrid->SetProperty25(TRUE);
         pGrid->RefreshRowCount();
     }
 }
 
-void CStalTverrSpennView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombination)
+void CStalTverrSpennView::FormatGrid(CSpreadControl& grid)
 {
-    CStatBjelkQvRec* pRun = RunOf(this);
-    m_info.SetMember(pRun, pMember, pCombination);
-    SetMember(pRun, pMember);
-    ShowResultTitle(this, pCombination ? ShownCombination(pCombination).title : CString());
-    if (CWnd* pNumber = GetDlgItem(IDC_KB_RESULT_SPAN))
-        pNumber->SetWindowText(std::to_string(pMember->GetListIndex() + 1).c_str());
-    m_formData.UpdateControls();
-    if (CSpreadControl* pGrid = GetGrid()) {
-        // The grid binds its columns anew for the member: their keys too.
-        FormatStalResultGrid(*pGrid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
-        pGrid->RefreshRowCount();
-        pGrid->RefreshAll();
-    }
+    FormatStalResultGrid(grid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
 }
 
-BOOL CStalTverrSpennView::OnChangeView(CQvChangeView* pChangeView)
+void CStalTverrSpennView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombination)
 {
-    CQvDataSource* pSource = pChangeView ? pChangeView->GetDataSource() : nullptr;
-    if (auto* pMember = dynamic_cast<CStalStavQvElem*>(pSource)) {
-        ShowMember(pMember, nullptr);
-        return TRUE;
-    }
+    m_info.SetMember(GetRun(), pMember, pCombination);
+    ShowSpan(pMember, pCombination ? ShownCombination(pCombination).title : CString());
+}
+
+CQvRecord* CStalTverrSpennView::FindMember(CQvDataSource* pSource, CKombQvRec*& pCombination) const
+{
+    if (auto* pMember = dynamic_cast<CStalStavQvElem*>(pSource))
+        return pMember;
     auto* pCapacity = dynamic_cast<CVuraDeelkKapStavRec*>(pSource);
     CQvRecordList* pList = pCapacity ? pCapacity->GetList() : nullptr;
     auto* pMember = pList ? dynamic_cast<CStalStavQvElem*>(pList->GetOwnerRecord()) : nullptr;
-    if (!pMember)
-        return FALSE;
-    ShowMember(pMember, dynamic_cast<CKombQvRec*>(pCapacity->GetFieldRecord(0)));
-    return TRUE;
+    if (pMember)
+        pCombination = dynamic_cast<CKombQvRec*>(pCapacity->GetFieldRecord(0));
+    return pMember;
 }
 
-void CStalTverrSpennView::OnObjectOverview()
+CQvRecord* CStalTverrSpennView::ResultOf(CStavQvElem* pMember, CKombQvRec* pCombination) const
 {
-    if (CKombQvRec* pCombination = GetCombination())
-        ShowInFrame(pCombination, CKombStlBjRec::viewResults);
-    else if (CWnd* pFrame = GetParentFrame())
-        pFrame->SendMessage(WM_COMMAND, ID_SUMMARY_SECTION_FORCES);
-}
-
-void CStalTverrSpennView::StepMember(int nDelta)
-{
-    auto* pNext = dynamic_cast<CStalStavQvElem*>(MemberBeside(m_info.GetMember(), nDelta));
-    if (!pNext)
-        return;
-    if (CKombQvRec* pCombination = GetCombination()) {
-        if (CQvRecord* pCapacity = pNext->CapacityRecordOf(pCombination))
-            ShowInFrame(pCapacity, kStressKind);
-        return;
-    }
-    ShowInFrame(pNext, kStressKind);
-}
-
-void CStalTverrSpennView::OnObjectPrevious()
-{
-    StepMember(-1);
-}
-
-void CStalTverrSpennView::OnObjectNext()
-{
-    StepMember(1);
-}
-
-void CStalTverrSpennView::SelectMember(int nIndex)
-{
-    CQvRecordList* pMembers = RunOf(this) ? RunOf(this)->List(QVL_MEMBERS) : nullptr;
-    if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
-        ShowMember(pMembers->GetAt(nIndex), GetCombination());
+    auto* pSteel = dynamic_cast<CStalStavQvElem*>(pMember);
+    if (!pSteel || !pCombination)
+        return pSteel;
+    return pSteel->CapacityRecordOf(pCombination);
 }

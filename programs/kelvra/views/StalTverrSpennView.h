@@ -6,12 +6,12 @@
 // profile designed about its principal axes. "Forrige" and "Neste" step
 // from span to span and keep the combination.
 
-#include "beamviews/lists/TBasKBSnittAlfaView.h"
+#include "beamviews/results/SpanResultView.h"
 #include "programs/kelvra/model/results/StalTverrSpennInfo.h"
 
 class CKombQvRec;
 
-class CStalTverrSpennView : public CTBasKBSnittAlfaView {
+class CStalTverrSpennView : public CSpanResultView {
     DECLARE_DYNCREATE(CStalTverrSpennView)
 public:
     static const SKBForm kForm;
@@ -20,24 +20,24 @@ public:
 
     CQvSpreadInfo* GetGridInfo() override { return &m_info; }
     CStalTverrSpennInfo& GetStressInfo() { return m_info; }
-    CKombQvRec* GetCombination() const { return m_info.GetCombination(); }
+    CKombQvRec* GetCombination() const override { return m_info.GetCombination(); }
 
     // The first span, with the combination shown.
     void InitControls() override;
-    // A member (no combination) or a member's capacity record (its
-    // combination); FALSE for other sources.
-    BOOL OnChangeView(CQvChangeView* pChangeView) override;
-    // The member results of the combination; without one the summary of
-    // the section forces.
-    void OnObjectOverview() override;
-    void OnObjectPrevious() override;
-    void OnObjectNext() override;
-    // Span n with the combination shown.
-    void SelectMember(int nIndex);
+
+protected:
+    CQvRecord* GetShownMember() const override { return m_info.GetMember(); }
+    void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination) override;
+    // A steel member (no combination) or a member's capacity record (its
+    // combination).
+    CQvRecord* FindMember(CQvDataSource* pSource, CKombQvRec*& pCombination) const override;
+    // The steel member's capacity record of the combination; the member
+    // itself without one.
+    CQvRecord* ResultOf(CStavQvElem* pMember, CKombQvRec* pCombination) const override;
+    // The moment and shear columns headed for the member's profile; the
+    // grid binds its columns anew for the member: their keys too.
+    void FormatGrid(CSpreadControl& grid) override;
 
 private:
-    void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination);
-    void StepMember(int nDelta);
-
     CStalTverrSpennInfo m_info;
 };

@@ -1,6 +1,7 @@
 #include "programs/pelsto/app/QvStalanaApp.h"
 
 #include "drawing/print/QvPrintView.h"
+#include "framework/app/LoadMainFrame.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/ui/WindowDefs.h"
@@ -74,13 +75,7 @@ const CRuntimeClass* CQvStalanaApp::GetTreeViewClass()
 
 BOOL CQvStalanaApp::CreateMainFrame()
 {
-    auto* pFrame = new CMainFrame;
-    if (!pFrame->LoadFrame(kMainFrameId, kMainFrameStyle)) {
-        delete pFrame;
-        return FALSE;
-    }
-    m_pMainWnd = pFrame;
-    return TRUE;
+    return LoadMainFrame<CMainFrame>(m_pMainWnd, kMainFrameId, kMainFrameStyle);
 }
 
 COLORREF CQvStalanaApp::GetColor(int nIndex)

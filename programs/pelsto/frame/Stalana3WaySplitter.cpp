@@ -2,6 +2,7 @@
 
 #include "framework/document/QmtDocument.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CommandIdMap.h"
 #include "programs/pelsto/frame/StalanaInputTree.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
@@ -13,9 +14,7 @@
 IMPLEMENT_DYNCREATE(CStalana3WaySplitter, C3WaySplitterFrame)
 
 BEGIN_MESSAGE_MAP(CStalana3WaySplitter, C3WaySplitterFrame)
-#define QV_STANAL_SHOW_COMMAND(id)                                                                                     \
-    ON_COMMAND_RANGE(id, id, OnShowSource)                                                                             \
-    ON_UPDATE_COMMAND_UI_RANGE(id, id, OnUpdateShowSource)
+#define QV_STANAL_SHOW_COMMAND(id) ON_COMMAND_AND_UPDATE_ID(id, OnShowSource, OnUpdateShowSource)
     QV_STANAL_SHOW_COMMAND(ID_STANAL_SHOW_MATERIAL)
     QV_STANAL_SHOW_COMMAND(ID_STANAL_SHOW_GEOMETRY)
     QV_STANAL_SHOW_COMMAND(ID_STANAL_SHOW_FORCES)

@@ -143,6 +143,16 @@ TEST_F(AvsnittFigureTest, TheToolsShowTheirPicturesOverTheSegments)
     }
 }
 
+// Every segment's number is drawn once.
+TEST_F(AvsnittFigureTest, EachSegmentNumberIsDrawnOnce)
+{
+    ShowSegments(&segmentTool, TRUE);
+    Gesture(2000, 2000);
+    ASSERT_EQ(pSegmentFigure->GetSegmentCount(), 2);
+    for (const char* pszText : {"(1)", "(2)"})
+        EXPECT_EQ(TextOutCount(pSegmentView, pszText), 1) << pszText;
+}
+
 // Drags of the segment tool over a span of 6000.
 TEST_F(AvsnittFigureTest, DragsCutSegmentsClampedToTheSpan)
 {

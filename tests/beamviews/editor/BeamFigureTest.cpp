@@ -120,6 +120,15 @@ TEST_F(BeamFigureTest, ThreeSpansAreSupportSpanSupportWithTheirTexts)
         }
 }
 
+// Every span's number and every span's dimension value is drawn once.
+TEST_F(BeamFigureTest, EachLabelIsDrawnOnce)
+{
+    ThreeSpans();
+    Show();
+    for (const char* pszText : {"(1)", "(2)", "(3)", "4000", "6000", "2000"})
+        EXPECT_EQ(TextOutCount(pView, pszText), 1) << pszText;
+}
+
 TEST_F(BeamFigureTest, ASupportDraggedIsWrittenOnceAndUndoneInOneStep)
 {
     ThreeSpans();

@@ -120,3 +120,13 @@ std::vector<int> EditorFixture::Kinds() const
         kinds.push_back(pFigure->GetSupportAt(i)->GetKind());
     return kinds;
 }
+
+int TextOutCount(CQvDrawView* pView, const char* pszText)
+{
+    CRecordingDC dc;
+    pView->OnDraw(&dc);
+    int nCount = 0;
+    for (const QvRecordedCall& call : dc.CallsOf("TextOut"))
+        nCount += call.text == pszText ? 1 : 0;
+    return nCount;
+}

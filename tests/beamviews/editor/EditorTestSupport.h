@@ -26,6 +26,10 @@ private:
     CQvFigureObject* m_pDragged = nullptr;
 };
 
+// How many times the view drew the text: a text drawn twice over itself
+// shows bold.
+int TextOutCount(CQvDrawView* pView, const char* pszText);
+
 class EditorFixture : public FigureFixture {
 protected:
     EditorFixture();

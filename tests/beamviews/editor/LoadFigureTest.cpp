@@ -253,6 +253,18 @@ TEST_F(LoadFigureTest, TheViewDrawsTheSymbolsWithTheirValues)
         }
 }
 
+// Every load's value is drawn once.
+TEST_F(LoadFigureTest, EachValueIsDrawnOnce)
+{
+    EveryKind();
+    ShowLoads(nullptr);
+    for (float value : {5.0f, 10.0f, -10.0f, 20.0f, 15.0f, 8.0f}) {
+        char text[32];
+        FormatLoadValue(value, text, int(sizeof(text)));
+        EXPECT_EQ(TextOutCount(pView, text), 1) << text;
+    }
+}
+
 // A load changed in another view (the load-case form's grid binding) moves,
 // changes and replaces the figure's object; a load removed there goes.
 TEST_F(LoadFigureTest, RecordsEditedElsewhereUpdateTheFigure)

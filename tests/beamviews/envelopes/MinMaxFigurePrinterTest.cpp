@@ -87,6 +87,22 @@ protected:
         return pFile;
     }
 
+    // The printout printed into the PDF file of the name in the test output
+    // folder: more than one page, more than 1000 bytes.
+    void ExpectPrintsIntoPdf(const char* pszName)
+    {
+        const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
+        std::filesystem::create_directories(folder);
+        const std::string pdf = (folder / pszName).string();
+        std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
+        ASSERT_NE(pPdfFile, nullptr);
+        {
+            CPdfDC dc(pdf.c_str());
+            EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
+        }
+        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    }
+
     // A second load case with a point load of 20 in the middle of span 2,
     // and the printout's beam and load figures asked for; the case.
     CLastQvRec* PointLoadCase()
@@ -138,16 +154,7 @@ TEST_F(MinMaxFigurePrinterTest, DiagramsAreFiguresOfTheBeam)
         EXPECT_EQ(std::vector<int>({moments.nFieldA, moments.nFieldB, moments.bSwap, moments.bNegate}),
                   std::vector<int>({2, 1, TRUE, FALSE}));
 
-        const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
-        std::filesystem::create_directories(folder);
-        const std::string pdf = (folder / "EnvelopePrintout.pdf").string();
-        std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
-        ASSERT_NE(pPdfFile, nullptr);
-        {
-            CPdfDC dc(pdf.c_str());
-            EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
-        }
-        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        ExpectPrintsIntoPdf("EnvelopePrintout.pdf");
     }
 }
 
@@ -185,16 +192,7 @@ TEST_F(MinMaxFigurePrinterTest, InputFiguresAreTheEditorsFigures)
         EXPECT_EQ(printer.nBeams, 1);
         EXPECT_EQ(printer.loadCases, (std::vector<CLastQvRec*>{dynamic_cast<CLastQvRec*>(pCases->GetAt(0)), pPointCase}));
 
-        const std::filesystem::path folder(QV_TEST_OUTPUT_DIR);
-        std::filesystem::create_directories(folder);
-        const std::string pdf = (folder / "InputFiguresPrintout.pdf").string();
-        std::unique_ptr<CQvPrintFile> pPdfFile = PrintFile();
-        ASSERT_NE(pPdfFile, nullptr);
-        {
-            CPdfDC dc(pdf.c_str());
-            EXPECT_GT(QvPrintDocument(*pPdfFile, dc, "Statikk").nPagesPrinted, 1);
-        }
-        EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+        ExpectPrintsIntoPdf("InputFiguresPrintout.pdf");
     }
 }
 

@@ -157,3 +157,13 @@ void SaveSketchPicture(CTegneInfo& rInfo, CSketchPane& pane, const std::string& 
     rInfo.Draw(pane.Wnd(), drawing);
     EXPECT_TRUE(image.SavePng((folder / (name + ".png")).string().c_str())) << name;
 }
+
+void ExpectFocusedParts(std::span<const SFocusCase> cases,
+                        const std::function<std::unique_ptr<CSkisseTegneInfo>(const std::string&)>& makeSketch,
+                        COLORREF crHighlight)
+{
+    for (const SFocusCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.pszSketch << " (" << c.nControl << ", " << c.nHelp << ")");
+        ExpectFocusedPart(*makeSketch(c.pszSketch), c.nControl, c.nHelp, crHighlight, c.texts, c.figures);
+    }
+}

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -68,6 +70,21 @@ void ExpectHighlighted(const SRecordedSketch& sketch, COLORREF crHighlight, cons
 // else is (ExpectHighlighted); the highlight ends with the last part.
 void ExpectFocusedPart(CSkisseTegneInfo& rSketch, int nControl, int nHelp, COLORREF crHighlight,
                        const std::vector<std::string>& texts, const std::vector<SExpectedFigure>& figures);
+
+// A sketch by name with the focus on a control's column, and the texts
+// (sorted) and figures of the part it highlights.
+struct SFocusCase {
+    const char* pszSketch;
+    int nControl;
+    int nHelp;
+    std::vector<std::string> texts; // sorted
+    std::vector<SExpectedFigure> figures;
+};
+
+// ExpectFocusedPart for every case, on a sketch made by its name.
+void ExpectFocusedParts(std::span<const SFocusCase> cases,
+                        const std::function<std::unique_ptr<CSkisseTegneInfo>(const std::string&)>& makeSketch,
+                        COLORREF crHighlight);
 
 // A picture pane of the client size in a frame window of its own, as the
 // help window's; gone with the object.

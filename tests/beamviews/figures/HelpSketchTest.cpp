@@ -26,14 +26,6 @@
 
 namespace {
 
-struct SFocusCase {
-    const char* pszSketch;
-    int nControl;
-    int nHelp;
-    std::vector<std::string> texts; // sorted
-    std::vector<SExpectedFigure> figures;
-};
-
 std::unique_ptr<CSkisseTegneInfo> MakeSketch(const std::string& name)
 {
     if (name == "geometry")
@@ -96,11 +88,7 @@ class HelpSketchTest : public FigureFixture {};
 
 TEST_F(HelpSketchTest, TheFocusedInputHighlightsItsPartAlone)
 {
-    const COLORREF highlight = Colour(colourSelectedObject);
-    for (const SFocusCase& c : kFocusCases) {
-        SCOPED_TRACE(testing::Message() << c.pszSketch << " (" << c.nControl << ", " << c.nHelp << ")");
-        ExpectFocusedPart(*MakeSketch(c.pszSketch), c.nControl, c.nHelp, highlight, c.texts, c.figures);
-    }
+    ExpectFocusedParts(kFocusCases, MakeSketch, Colour(colourSelectedObject));
 }
 
 // Outlines in colour 8, beam fill 9, supports 10, dimensions 2 with texts

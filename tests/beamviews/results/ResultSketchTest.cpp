@@ -27,14 +27,6 @@ std::unique_ptr<CSkisseTegneInfo> MakeSketch(const std::string& name)
     return std::make_unique<COpplKrefterTegneInfo>();
 }
 
-struct SFocusCase {
-    const char* pszSketch;
-    int nControl;
-    int nHelp;
-    std::vector<std::string> texts; // sorted
-    std::vector<SExpectedFigure> figures;
-};
-
 const std::vector<SExpectedFigure> kMidSpanMoment = {{"Arc", 300, 225, 500, 25}, {"Arc", 500, 225, 700, 25}};
 
 const SFocusCase kFocusCases[] = {
@@ -72,11 +64,7 @@ class ResultSketchTest : public FigureFixture {};
 
 TEST_F(ResultSketchTest, TheFocusedColumnHighlightsItsPartAlone)
 {
-    const COLORREF highlight = Colour(colourSelectedObject);
-    for (const SFocusCase& c : kFocusCases) {
-        SCOPED_TRACE(testing::Message() << c.pszSketch << " (" << c.nControl << ", " << c.nHelp << ")");
-        ExpectFocusedPart(*MakeSketch(c.pszSketch), c.nControl, c.nHelp, highlight, c.texts, c.figures);
-    }
+    ExpectFocusedParts(kFocusCases, MakeSketch, Colour(colourSelectedObject));
 }
 
 // Supports filled in colour 10, the beam in 9, outlines in 8; the forces'
