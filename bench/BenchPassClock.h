@@ -24,6 +24,16 @@ public:
         if (std::string(pszText).find(m_start) != std::string::npos)
             starts.push_back(Clock::now());
     }
+    // The seconds of each pass, the last one ending at end.
+    std::vector<double> PassSeconds(Clock::time_point end) const
+    {
+        std::vector<double> seconds;
+        for (std::size_t p = 0; p < starts.size(); ++p)
+            seconds.push_back(Seconds((p + 1 < starts.size() ? starts[p + 1] : end) - starts[p]));
+        return seconds;
+    }
+    static double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
     std::vector<Clock::time_point> starts;
 
 private:

@@ -9,6 +9,7 @@
 // Prints the passes, the time of each pass (from the progress texts), the
 // statics alone on the final profiles and the whole cycle, the best of
 // three rounds. Run it on one core (taskset -c N) from a Release build.
+#include "bench/BenchBeamRecords.h"
 #include "bench/BenchPassClock.h"
 #include "bench/BenchProfileTable.h"
 #include "framework/app/QvAppInfo.h"
@@ -51,7 +52,7 @@ constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
 double Seconds(Clock::duration d)
 {
-    return std::chrono::duration<double>(d).count();
+    return CPassClock::Seconds(d);
 }
 
 // The steel beam program's identity: its records take their layouts.
@@ -84,15 +85,15 @@ public:
         const auto nodes = RecordsOfClass<CKnuteOpplKBElem>(run->GetChildListById(QVL_NODES));
         nodes.front()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
         nodes.back()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
-        CLastKBRec* pPermanent = AddLoadCase("G", 6.0f);
-        CLastKBRec* pLive = AddLoadCase("Q", 5.0f);
+        CLastKBRec* pPermanent = AddUniformLoadCase(run, "G", 6.0f);
+        CLastKBRec* pLive = AddUniformLoadCase(run, "Q", 5.0f);
         for (int c = 0; c < kCombinations; ++c) {
             CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
             auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
             pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
             pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
-            AddEntry(pCombination, pPermanent, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
-            AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+            AddCombinationEntry(pCombination, pPermanent, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+            AddCombinationEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
         }
         options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
         options->SetDisplacements(FALSE);
@@ -107,40 +108,7 @@ public:
     CStaalBjelkeQvRec* run = nullptr;
     CVuraDeeBerRec* options = nullptr;
 
-private:
-    CLastKBRec* AddLoadCase(const char* pszName, float q)
-    {
-        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
-        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
-        pCase->SetFieldString(pszName, CLastQvRec::fldName);
-        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
-        CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < pMembers->GetCount(); ++i) {
-            CQvRecord* pLoad =
-                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
-            pLoad->SetFieldRecord(pMembers->GetAt(i), CEnkLastQvRec::fldMember);
-            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
-            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-        }
-        return pCase;
-    }
-    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, int nKind, float maxFactor, float minFactor)
-    {
-        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
-        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
-        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
-        pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
-        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
-        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
-        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
-    }
 };
-
-CProLibProfil* ProfilOf(CStalGeomKBRec* pGeometry)
-{
-    auto* pCopy = dynamic_cast<CProLibProfil*>(pGeometry->GetFieldRecord(CStalGeomKBRec::fldProfil));
-    return pCopy ? pCopy->FindLibraryProfil() : nullptr;
-}
 
 } // namespace
 
@@ -167,9 +135,7 @@ int main()
         }
         if (Seconds(end - start) < best) {
             best = Seconds(end - start);
-            passes.clear();
-            for (std::size_t p = 0; p < clock.starts.size(); ++p)
-                passes.push_back(Seconds((p + 1 < clock.starts.size() ? clock.starts[p + 1] : end) - clock.starts[p]));
+            passes = clock.PassSeconds(end);
             profiles.clear();
             for (int s = 0; s < kSpans + 2; ++s)
                 profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));

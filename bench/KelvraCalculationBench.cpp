@@ -5,6 +5,7 @@
 // and a variable load (4 load-factor alternatives each) and 2 fire
 // combinations: every span checked after each of the 42 alternatives.
 // Beside it the same calculation with the checks off.
+#include "bench/BenchBeamRecords.h"
 #include "bench/BenchProfileTable.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -58,18 +59,18 @@ public:
             pSpan->PutFieldFloat(kSpan, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStavQvElem::fldLength);
             pSpan->SetAvsnittGeometri(pGeometry, FALSE);
         }
-        CLastKBRec* pPermanent = AddLoadCase("G", 10.0f);
-        CLastKBRec* pVariable = AddLoadCase("Q", 8.0f);
+        CLastKBRec* pPermanent = AddUniformLoadCase(run, "G", 10.0f);
+        CLastKBRec* pVariable = AddUniformLoadCase(run, "Q", 8.0f);
         for (int c = 0; c < kUltimate; ++c) {
             CKombQvRec* pCombination = AddCombination(QV_COMB_ULTIMATE, "K" + std::to_string(c + 1));
-            AddEntry(pCombination, pPermanent, 0, 1.2f + 0.02f * float(c), 1.0f);
-            AddEntry(pCombination, pVariable, 1, 1.5f, 0.0f);
+            AddCombinationEntry(pCombination, pPermanent, 0, 1.2f + 0.02f * float(c), 1.0f);
+            AddCombinationEntry(pCombination, pVariable, 1, 1.5f, 0.0f);
         }
         for (int c = 0; c < kFire; ++c) {
             CKombQvRec* pCombination = AddCombination(QV_COMB_FIRE, "B" + std::to_string(c + 1));
             pCombination->SetFieldFloat(450.0f + 100.0f * float(c), CKombStlBjRec::fldTemperature);
-            AddEntry(pCombination, pPermanent, 0, 1.0f, 1.0f);
-            AddEntry(pCombination, pVariable, 0, 0.5f, 0.5f);
+            AddCombinationEntry(pCombination, pPermanent, 0, 1.0f, 1.0f);
+            AddCombinationEntry(pCombination, pVariable, 0, 0.5f, 0.5f);
         }
     }
 
@@ -83,22 +84,6 @@ public:
     CStaalBjelkeQvRec* run = nullptr;
 
 private:
-    CLastKBRec* AddLoadCase(const char* pszName, float q)
-    {
-        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
-        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
-        pCase->SetFieldString(pszName, CLastQvRec::fldName);
-        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
-        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < pSpans->GetCount(); ++i) {
-            CQvRecord* pLoad =
-                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
-            pLoad->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
-            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
-            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-        }
-        return pCase;
-    }
     CKombQvRec* AddCombination(int nType, const std::string& name)
     {
         CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
@@ -106,16 +91,6 @@ private:
         pCombination->SetFieldInt(nType, CKombQvRec::fldType);
         pCombination->SetFieldString(name.c_str(), CKombQvRec::fldName);
         return pCombination;
-    }
-    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, int nKind, float maxFactor, float minFactor)
-    {
-        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
-        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
-        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
-        pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
-        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
-        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
-        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
     }
 };
 

@@ -12,6 +12,7 @@
 // the passes, the alternatives, the time of each pass (from the progress
 // texts), the statics of a pass alone (the same calculation with the
 // checks off) and the whole cycle. Run it on one core (taskset -c N).
+#include "bench/BenchBeamRecords.h"
 #include "bench/BenchPassClock.h"
 #include "bench/BenchProfileTable.h"
 #include "framework/records/QvFieldFlags.h"
@@ -56,7 +57,7 @@ constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
 double Seconds(Clock::duration d)
 {
-    return std::chrono::duration<double>(d).count();
+    return CPassClock::Seconds(d);
 }
 
 class CDesignBeam : public CQmtDocument {
@@ -86,8 +87,8 @@ public:
             auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
             pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
             pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
-            AddEntry(pCombination, pPermanent, 1.2f, 1.0f);
-            AddEntry(pCombination, pLive, 1.5f, 0.0f);
+            AddCombinationEntry(pCombination, pPermanent, 0, 1.2f, 1.0f);
+            AddCombinationEntry(pCombination, pLive, 0, 1.5f, 0.0f);
         }
         options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
         options->SetFieldInt(FALSE, CVuraDeeBerRec::fldDisplacements);
@@ -116,21 +117,16 @@ public:
     CVuraDeeBerRec* options = nullptr;
 
 private:
+    // The uniform load on every span and, unless 0, a normal force on
+    // each span before the cut.
     CLastKBRec* AddLoadCase(const char* pszName, float q, float normalForce)
     {
-        CQvRecordList* pCases = run->GetChildListById(QVL_LOADCASES);
-        auto* pCase = static_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
-        pCase->SetFieldString(pszName, CLastQvRec::fldName);
+        CLastKBRec* pCase = AddUniformLoadCase(run, pszName, q);
+        if (normalForce == 0.0f)
+            return pCase;
         CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
         CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < pSpans->GetCount(); ++i) {
-            CQvRecord* pLoad =
-                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
-            pLoad->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
-            pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
-            pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
-            if (normalForce == 0.0f || i >= kCut)
-                continue;
+        for (int i = 0; i < pSpans->GetCount() && i < kCut; ++i) {
             CQvRecord* pNormal =
                 pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
             pNormal->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
@@ -140,23 +136,7 @@ private:
         }
         return pCase;
     }
-    static void AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, float maxFactor, float minFactor)
-    {
-        CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
-        CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
-        pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
-        pEntry->SetFieldInt(0, CEnkKombQvRec::fldKind);
-        pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
-        pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
-        pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
-    }
 };
-
-CProLibProfil* ProfilOf(CStalGeomKBRec* pGeometry)
-{
-    auto* pCopy = dynamic_cast<CProLibProfil*>(pGeometry->GetFieldRecord(CStalGeomKBRec::fldProfil));
-    return pCopy ? pCopy->FindLibraryProfil() : nullptr;
-}
 
 // Every span on a profile that holds, the one below it failing with the
 // other spans as they are.
@@ -214,9 +194,7 @@ int main()
         }
         if (Seconds(end - start) < best) {
             best = Seconds(end - start);
-            passes.clear();
-            for (std::size_t p = 0; p < clock.starts.size(); ++p)
-                passes.push_back(Seconds((p + 1 < clock.starts.size() ? clock.starts[p + 1] : end) - clock.starts[p]));
+            passes = clock.PassSeconds(end);
             profiles.clear();
             for (int s = 0; s < kSpans; ++s)
                 profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));
