@@ -116,10 +116,20 @@ BOOL C3WaySplitterFrame::GetInitialFrameSize(CREATESTRUCT& cs)
         return TRUE;
     }
     RECT main{};
-    if (CWnd* pMain = AfxGetMainWnd())
+    CWnd* pMain = AfxGetMainWnd();
+    if (pMain)
         pMain->GetWindowRect(&main);
     cs.cx = std::min(int(kMainWindowShare * (main.right - main.left)), kDefaultWidth);
     cs.cy = std::min(int(kMainWindowShare * (main.bottom - main.top)), kDefaultHeight);
+    // A new window lies whole inside the main window's client area, beside
+    // its docked bars.
+    if (auto* pMDIFrame = dynamic_cast<CMDIFrameWnd*>(pMain)) {
+        const SIZE client = pMDIFrame->GetMDIClientSize();
+        if (client.cx > 0 && client.cy > 0) {
+            cs.cx = std::min(cs.cx, int(client.cx));
+            cs.cy = std::min(cs.cy, int(client.cy));
+        }
+    }
     return TRUE;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -175,6 +176,18 @@ std::vector<CMDIChildWnd*> CMDIFrameWnd::GetMDIChildren() const
             if (CMDIChildWnd* pChild = ChildOf(sub))
                 children.push_back(pChild);
     return children;
+}
+
+SIZE CMDIFrameWnd::GetMDIClientSize() const
+{
+    QvMDIFrameWindow* pWindow = QvMDIFrameWindow::WindowOf(this);
+    QMdiArea* area = pWindow ? pWindow->Area() : nullptr;
+    if (!area)
+        return SIZE{};
+    if (QLayout* layout = pWindow->Widget()->layout())
+        layout->activate();
+    const QSize size = area->viewport()->size();
+    return SIZE{size.width(), size.height()};
 }
 
 CMDIChildWnd* CMDIFrameWnd::MDIGetActive(BOOL* pbMaximized) const

@@ -28,6 +28,9 @@ public:
     void MDIRestore(CWnd* pWnd);
     // The children in the order they were made.
     std::vector<CMDIChildWnd*> GetMDIChildren() const;
+    // The size of the client area that holds the children, laid out for
+    // the frame's present size and bars also before the frame first shows.
+    SIZE GetMDIClientSize() const;
 
     CFrameWnd* GetActiveFrame() override;
     CDocument* GetActiveDocument() override;

@@ -755,3 +755,9 @@ SIZE CUiTest::WidgetSize(CWnd* pWnd)
     const QWidget* w = QvWindow::WidgetOf(pWnd);
     return w ? SIZE{w->width(), w->height()} : SIZE{};
 }
+
+SIZE CUiTest::ClickAreaSize(CWnd* pWnd)
+{
+    const QWidget* w = ClientOf(pWnd);
+    return w ? SIZE{w->width(), w->height()} : SIZE{};
+}

@@ -200,4 +200,7 @@ public:
     static void ClickPreviewPage(CPrintPreviewWnd* pPreview);
     // The size of the window's widget in pixels.
     static SIZE WidgetSize(CWnd* pWnd);
+    // The size of the part that ClickAt clicks in: inside the scroll bars
+    // of a scrolled window.
+    static SIZE ClickAreaSize(CWnd* pWnd);
 };

@@ -213,7 +213,9 @@ void CBjelkeDocument::BuildInputTree(CView* pTreeView)
     CQvChangeView* pNodesView = ChangeViewOf(pRun->List(QVL_NODES), 0, pRunView);
     const CTreeItemRef geometry = InsertItem(*pTree, IDS_TREE_GEOMETRY, 4, pNodesView, model.GetHandle());
     const SListItem geometryItems[] = {
-        {IDS_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0, kMemberNameField, 17, 0, 2},
+        // The steel beam program's spans have one section each and no
+        // segment table to show, so its main geometry lists no spans.
+        {IDS_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0, IsDunmarLayout() ? -1 : kMemberNameField, 17, 0, 2},
         {IDS_PRINT_GEOMETRIES, 19, pRun->List(QVL_GEOMETRIES), 0, kGeometryNameField, 23, 0, 3},
         {IDS_PRINT_COLUMNS, 25, pRun->List(QVL_COLUMNS), 0, kColumnNameField, 29, 0, 3},
     };

@@ -23,8 +23,8 @@ inline bool ClickTreeItem(const CTreeItemRef& item, BOOL bDouble = FALSE)
     if (!pTree->GetItemRect(item.GetHandle(), &rc, TRUE))
         return false;
     // The middle of the part of the text in sight: a narrow tree cuts a
-    // long text off at its right edge.
-    const long nRight = std::min<long>(rc.right, CUiTest::WidgetSize(pTree).cx);
+    // long text off at the edge of its vertical scroll bar.
+    const long nRight = std::min<long>(rc.right, CUiTest::ClickAreaSize(pTree).cx);
     CUiTest::ClickAt(pTree, POINT{LONG((rc.left + nRight) / 2), (rc.top + rc.bottom) / 2}, bDouble);
     CUiTest::ProcessEvents();
     return true;

@@ -165,8 +165,9 @@ TEST_F(SplitterFrameTest, WithoutSettingsTheFrameTakesItsShareOfTheMainWindow)
     RECT main;
     m_pMain->GetWindowRect(&main);
     const SIZE size = FrameSize(pFrame);
-    EXPECT_EQ(size.cx, std::min(int(0.8 * (main.right - main.left)), 870));
-    EXPECT_EQ(size.cy, std::min(int(0.8 * (main.bottom - main.top)), 500));
+    const SIZE client = m_pMain->GetMDIClientSize();
+    EXPECT_EQ(size.cx, std::min({int(0.8 * (main.right - main.left)), 870, int(client.cx)}));
+    EXPECT_EQ(size.cy, std::min({int(0.8 * (main.bottom - main.top)), 500, int(client.cy)}));
     EXPECT_TRUE(pFrame->GetTreeView()->IsKindOf(RUNTIME_CLASS(CTestTreeView)));
     EXPECT_TRUE(pFrame->GetAlfaView()->IsKindOf(RUNTIME_CLASS(CTestFormView)));
     EXPECT_TRUE(pFrame->GetGraphicView()->IsKindOf(RUNTIME_CLASS(CTestSketchView)));

@@ -2,10 +2,13 @@
 // states, under "Ekstremverdier" the section forces by span, the
 // deflections only with serviceability combinations and deflections
 // calculated, the support forces of each limit state; under
-// "Enkeltkombinasjoner" each combination's own results.
+// "Enkeltkombinasjoner" each combination's own results. The input branch's
+// main geometry lists no spans: they have one section each and no segment
+// table.
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/tree/QvChangeView.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -129,4 +132,19 @@ TEST_F(DunmarResultTreeTest, NoBranchWithoutStaticsOrLimitStates)
     EXPECT_TRUE(Results().empty());
     Document()->SetCalcStatus(CQmtDocument::kStaticsResults);
     EXPECT_FALSE(Results().empty());
+}
+
+TEST_F(DunmarResultTreeTest, TheMainGeometryListsNoSpansAndTheSpansHaveNoSegmentTable)
+{
+    Spans(2);
+    const Texts texts = TreeTexts();
+    const auto at = std::find(texts.begin(), texts.end(), "    Hovedgeometri");
+    ASSERT_NE(at, texts.end()) << ::testing::PrintToString(texts);
+    ASSERT_NE(at + 1, texts.end());
+    EXPECT_EQ(*(at + 1), "    Tverrsnittsgeometrier");
+    CQvRecord* pSpan = List(QVL_MEMBERS)->GetAt(0);
+    CQvChangeView* pSegments = pSpan->GetChangeView(0, FALSE);
+    ASSERT_NE(pSegments, nullptr);
+    Document()->GetTreeRoot()->InsertChild(pSegments); // the tree owns it
+    EXPECT_FALSE(pSegments->IsViewAvailable());
 }

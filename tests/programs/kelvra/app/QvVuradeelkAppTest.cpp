@@ -133,6 +133,14 @@ TEST_F(KelvraAppTest, TheSteelCommandMakesASteelRunAtOnce)
     ASSERT_NE(Document(), nullptr);
     EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindStatics);
     EXPECT_TRUE(Contains(MenuStates('m'), "St&ålbjelke"));
+
+    // The document window lies whole beside the docked help window.
+    ASSERT_NE(Frame(), nullptr);
+    RECT frame;
+    Frame()->GetWindowRect(&frame);
+    const SIZE client = Main()->GetMDIClientSize();
+    EXPECT_LE(frame.right - frame.left, client.cx);
+    EXPECT_LE(frame.bottom - frame.top, client.cy);
 }
 
 // The tree of a steel run opens on the run with the program's title; the
