@@ -26,6 +26,8 @@ using BindingMap = std::map<std::uint64_t, CQvSpreadInfo*>;
 struct SBindings {
     BindingMap all;
     BindingMap columnListeners;
+    // Those with a window: the tree's bindings have none.
+    BindingMap windowed;
     std::unordered_set<const CQvSpreadInfo*> alive;
     std::uint64_t nNextKey = 0;
 };
@@ -70,6 +72,7 @@ CQvSpreadInfo::~CQvSpreadInfo()
     SBindings& bindings = Bindings();
     bindings.all.erase(m_nKey);
     bindings.columnListeners.erase(m_nKey);
+    bindings.windowed.erase(m_nKey);
     bindings.alive.erase(this);
     m_pWnd = nullptr;
     Reset();
@@ -169,13 +172,23 @@ void CQvSpreadInfo::SetWindow(CWnd* pControl)
                        && (pParent->IsKindOf(RUNTIME_CLASS(CView)) || pParent->IsKindOf(RUNTIME_CLASS(CDialog))
                            || pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) || pParent->IsFrameWnd());
     m_pWnd = bForm ? pParent : pControl;
+    if (m_pWnd)
+        Bindings().windowed.emplace(m_nKey, this);
+    else
+        Bindings().windowed.erase(m_nKey);
 }
 
 void CQvSpreadInfo::ForgetWindowInAll(const void* pTarget)
 {
-    for (const auto& [nKey, pInfo] : Bindings().all)
-        if (pInfo->m_pWnd == pTarget)
-            pInfo->m_pWnd = nullptr;
+    BindingMap& windowed = Bindings().windowed;
+    for (auto it = windowed.begin(); it != windowed.end();) {
+        if (it->second->m_pWnd == pTarget) {
+            it->second->m_pWnd = nullptr;
+            it = windowed.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void CQvSpreadInfo::SetMainSource(CQvDataSource* pSource)

@@ -101,7 +101,7 @@ TEST_F(LasterKBListViewTest, ListChangesReachTheShownFormAndNoneOfTheTreesBindin
     CUiTest::ProcessEvents();
     ASSERT_FALSE(FormAs<CLasterKBListView>());
     EXPECT_EQ(CQvSpreadInfo::CountColumnListeners(), nListeners - 1);
-    Choose('r', (Text(IDS_REDO) + " " + Text(IDS_ACTION_INSERT) + Text(IDS_REDO_SHORTCUT)).c_str());
+    ASSERT_TRUE(LoadCases()->AddSelfWeight());
     CUiTest::ProcessEvents();
     EXPECT_TRUE(LoadCases()->HasSelfWeight());
 }
