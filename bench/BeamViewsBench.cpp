@@ -26,6 +26,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvMouseData.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
@@ -53,6 +54,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -79,13 +81,17 @@ CStatBjelkeTreeControlView* TreeOf(const CBenchApp& app)
 
 constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
-// nSpans spans added to the beam, the length of each (mm) by its index.
+// nSpans spans added to the beam, the length of each (mm) by its index;
+// each one change of the tree, as a length typed into the span table's
+// new row is.
 template <typename Length>
 void AddSpans(CStatBjelkQvRec& run, int nSpans, Length length)
 {
     CQvRecordList* pMembers = run.List(QVL_MEMBERS);
-    for (int i = 0; i < nSpans; ++i)
+    for (int i = 0; i < nSpans; ++i) {
+        const CQvChangeBracket bracket(run.GetDocument(), 0, QV_VIEWMASK_TREE);
         pMembers->GetRecordAt(pMembers->AddTail())->PutFieldFloat(length(i), kUserEntry, nullptr, CStavQvElem::fldLength);
+    }
 }
 
 // A load of the kind on the member, of the value at its start and -3 at its
@@ -434,8 +440,13 @@ CStatBjelk3WaySplitter* MakeCalculatedDiagramBeam(CBenchApp& app)
 void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
 {
     CBenchApp* pApp = App();
-    if (pApp && !g_pCalculatedDiagramFrame)
+    // The building and calculation of the beam, once: its seconds.
+    static double s_setUpSeconds = 0.0;
+    if (pApp && !g_pCalculatedDiagramFrame) {
+        const auto start = std::chrono::steady_clock::now();
         g_pCalculatedDiagramFrame = MakeCalculatedDiagramBeam(*pApp);
+        s_setUpSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
     CStatBjelk3WaySplitter* pFrame = g_pCalculatedDiagramFrame;
     auto* pTree = pFrame ? dynamic_cast<CStatBjelkeTreeControlView*>(pFrame->GetTreeView()) : nullptr;
     if (!pTree) {
@@ -472,6 +483,7 @@ void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
     CUiSession::ProcessPendingEvents();
     state.counters["cells"] = double(nCells) / double(state.iterations());
     state.counters["diagrams"] = double(nDiagrams) / double(state.iterations());
+    state.counters["setup_s"] = s_setUpSeconds;
 }
 BENCHMARK(BM_SelectCombinationShowsItsDiagramsAndTable)->Unit(benchmark::kMillisecond)->Iterations(50);
 

@@ -9,6 +9,8 @@ class CLasterKBListInfo : public CQvSpreadInfo {
 public:
     enum : int { colName };
 
+    CLasterKBListInfo() { HearColumnChanges(); }
+
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
     void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) override;
 };

@@ -17,6 +17,8 @@ public:
     // The grid column of the span in the load-case form.
     static constexpr long kSpanGridColumn = 1;
 
+    CEnkLastKBInfo() { HearColumnChanges(); }
+
     // The source becomes the root unless the info has one; the load case's
     // single loads become the rows (the columns mapped at the first one).
     // No load case binds nothing.

@@ -13,13 +13,41 @@
 
 #include <algorithm>
 #include <tuple>
+#include <unordered_set>
 
 namespace {
 
-std::vector<CQvSpreadInfo*>& AllInfos()
+// The bindings alive, by the number each got when it was made: a walk goes
+// in the order they were made over the numbers it found at its start, so
+// that a binding destroyed during the walk is not visited, nor one made
+// since, even at the address of one destroyed.
+using BindingMap = std::map<std::uint64_t, CQvSpreadInfo*>;
+
+struct SBindings {
+    BindingMap all;
+    BindingMap columnListeners;
+    // Those with a window: the tree's bindings have none.
+    BindingMap windowed;
+    std::unordered_set<const CQvSpreadInfo*> alive;
+    std::uint64_t nNextKey = 0;
+};
+
+SBindings& Bindings()
 {
-    static std::vector<CQvSpreadInfo*> s_infos;
-    return s_infos;
+    static SBindings s_bindings;
+    return s_bindings;
+}
+
+template <typename Visit>
+void WalkBindings(const BindingMap& bindings, Visit visit)
+{
+    std::vector<std::uint64_t> keys;
+    keys.reserve(bindings.size());
+    for (const auto& entry : bindings)
+        keys.push_back(entry.first);
+    for (const std::uint64_t nKey : keys)
+        if (const auto it = bindings.find(nKey); it != bindings.end())
+            visit(it->second);
 }
 
 constexpr unsigned kBuckets = 17;
@@ -33,25 +61,45 @@ unsigned BucketOf(int nColumn)
 
 CQvSpreadInfo::CQvSpreadInfo()
 {
-    AllInfos().push_back(this);
+    SBindings& bindings = Bindings();
+    m_nKey = bindings.nNextKey++;
+    bindings.all.emplace(m_nKey, this);
+    bindings.alive.insert(this);
 }
 
 CQvSpreadInfo::~CQvSpreadInfo()
 {
-    std::erase(AllInfos(), this);
+    SBindings& bindings = Bindings();
+    bindings.all.erase(m_nKey);
+    bindings.columnListeners.erase(m_nKey);
+    bindings.windowed.erase(m_nKey);
+    bindings.alive.erase(this);
     m_pWnd = nullptr;
     Reset();
 }
 
-const std::vector<CQvSpreadInfo*>& CQvSpreadInfo::GetAll()
+std::vector<CQvSpreadInfo*> CQvSpreadInfo::GetAll()
 {
-    return AllInfos();
+    std::vector<CQvSpreadInfo*> all;
+    all.reserve(Bindings().all.size());
+    for (const auto& entry : Bindings().all)
+        all.push_back(entry.second);
+    return all;
 }
 
 bool CQvSpreadInfo::IsAlive(const CQvSpreadInfo* pInfo)
 {
-    const auto& all = AllInfos();
-    return std::find(all.begin(), all.end(), pInfo) != all.end();
+    return Bindings().alive.contains(pInfo);
+}
+
+std::size_t CQvSpreadInfo::CountColumnListeners()
+{
+    return Bindings().columnListeners.size();
+}
+
+void CQvSpreadInfo::HearColumnChanges()
+{
+    Bindings().columnListeners.emplace(m_nKey, this);
 }
 
 CQvDataSource* CQvSpreadInfo::SetRootSource(CQvDataSource* pSource)
@@ -124,13 +172,23 @@ void CQvSpreadInfo::SetWindow(CWnd* pControl)
                        && (pParent->IsKindOf(RUNTIME_CLASS(CView)) || pParent->IsKindOf(RUNTIME_CLASS(CDialog))
                            || pParent->IsKindOf(RUNTIME_CLASS(CControlBar)) || pParent->IsFrameWnd());
     m_pWnd = bForm ? pParent : pControl;
+    if (m_pWnd)
+        Bindings().windowed.emplace(m_nKey, this);
+    else
+        Bindings().windowed.erase(m_nKey);
 }
 
 void CQvSpreadInfo::ForgetWindowInAll(const void* pTarget)
 {
-    for (CQvSpreadInfo* pInfo : AllInfos())
-        if (pInfo->m_pWnd == pTarget)
-            pInfo->m_pWnd = nullptr;
+    BindingMap& windowed = Bindings().windowed;
+    for (auto it = windowed.begin(); it != windowed.end();) {
+        if (it->second->m_pWnd == pTarget) {
+            it->second->m_pWnd = nullptr;
+            it = windowed.erase(it);
+        } else {
+            ++it;
+        }
+    }
 }
 
 void CQvSpreadInfo::SetMainSource(CQvDataSource* pSource)
@@ -466,26 +524,25 @@ void CQvSpreadInfo::OnSourceDestroyed(CQvDataSource* pSource)
 void CQvSpreadInfo::ReplaceMainSourceInAll(CQmtDocument* pDocument, CQvRecord* pOld, CQvRecord* pNew, int nKindValue)
 {
     const bool bSameClass = pOld->GetRuntimeClass() == pNew->GetRuntimeClass();
-    const std::vector<CQvSpreadInfo*> snapshot = AllInfos();
-    for (CQvSpreadInfo* pInfo : snapshot) {
-        if (!IsAlive(pInfo) || pInfo->m_pMainSource != pOld || pInfo->m_columns.empty()
-            || pInfo->GetDocument() != pDocument)
-            continue;
+    WalkBindings(Bindings().all, [&](CQvSpreadInfo* pInfo) {
+        if (pInfo->m_pMainSource != pOld || pInfo->m_columns.empty() || pInfo->GetDocument() != pDocument)
+            return;
         if (bSameClass) {
             pInfo->SetMainSource(pNew);
-            continue;
+            return;
         }
+        const std::uint64_t nKey = pInfo->m_nKey;
         CQvReplaceMainSourceData data(pInfo, pNew, nKindValue);
-        if (pInfo->SendToWindow(QVM_MAINSOURCEREPLACED, 0, reinterpret_cast<LPARAM>(&data)) == 0 && IsAlive(pInfo))
+        if (pInfo->SendToWindow(QVM_MAINSOURCEREPLACED, 0, reinterpret_cast<LPARAM>(&data)) == 0
+            && Bindings().all.contains(nKey))
             pInfo->ReplaceMainSource(pNew, nKindValue);
-    }
+    });
 }
 
 void CQvSpreadInfo::ColumnsChangedInAll(CQmtDocument* pDocument, CQvRecordList* pList, BOOL bInserted)
 {
-    const std::vector<CQvSpreadInfo*> snapshot = AllInfos();
-    for (CQvSpreadInfo* pInfo : snapshot) {
-        if (IsAlive(pInfo) && pInfo->m_pMainSource && !pInfo->m_columns.empty() && pInfo->GetDocument() == pDocument)
+    WalkBindings(Bindings().columnListeners, [&](CQvSpreadInfo* pInfo) {
+        if (pInfo->m_pMainSource && !pInfo->m_columns.empty() && pInfo->GetDocument() == pDocument)
             pInfo->OnColumnsChanged(pList, bInserted);
-    }
+    });
 }

@@ -7,7 +7,10 @@
 // printed tables, and writes and reads the rows as clipboard rows.
 //
 // Every binding alive is in one process-wide list, walked when a record is
-// replaced by one of another kind and when a list gains or loses records.
+// replaced by one of another kind. When a list gains or loses records only
+// the bindings that asked for it hear (HearColumnChanges): a document's
+// tree keeps a binding per item, thousands of them, and a walk over those
+// per record added made building a large calculated beam cubic.
 // A cell without a record (no main source, no such column, a row past the
 // end, no linked record) does nothing and answers 0.
 
@@ -15,6 +18,8 @@
 #include "platform/core/String.h"
 #include "platform/core/Time.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <vector>
@@ -41,8 +46,10 @@ public:
     CQvSpreadInfo& operator=(const CQvSpreadInfo&) = delete;
 
     // The bindings alive, in the order they were created.
-    static const std::vector<CQvSpreadInfo*>& GetAll();
+    static std::vector<CQvSpreadInfo*> GetAll();
     static bool IsAlive(const CQvSpreadInfo* pInfo);
+    // How many bindings hear of the lists' changes (OnColumnsChanged).
+    static std::size_t CountColumnListeners();
 
     // Overridden by the bindings of the programs: the root source, from
     // which they pick the main source and define the columns.
@@ -72,7 +79,8 @@ public:
     // QVFMT_STRINGBASE (byte and int values name string nStringBase + value).
     virtual void GetMinMaxText(int nColumn, CString& rMin, CString& rMax, DWORD dwFlags, UINT nStringBase);
     // After records were inserted into (1) or removed from (0) any list of
-    // the binding's document.
+    // the binding's document; only for a binding that called
+    // HearColumnChanges.
     virtual void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) {}
     // 1 when the cell does not apply to the row and is shown locked.
     virtual int QueryColumnKind(int nColumn, int nRow) { return 0; }
@@ -215,6 +223,9 @@ public:
 protected:
     // A message to the binding's window; 0 without a window.
     virtual LRESULT SendToWindow(UINT message, WPARAM wParam, LPARAM lParam);
+    // From now until it is destroyed the binding gets OnColumnsChanged: the
+    // constructor of every binding that overrides it calls this.
+    void HearColumnChanges();
 
 private:
     struct Column {
@@ -232,6 +243,8 @@ private:
     void ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFlags, CArchive& ar);
     void WriteCell(int nColumn, int nRow, CArchive& ar);
 
+    // The binding's number in the list of the bindings alive.
+    std::uint64_t m_nKey = 0;
     CWnd* m_pWnd = nullptr;
     CObject* m_pOwner = nullptr;
     CQvDataSource* m_pMainSource = nullptr;

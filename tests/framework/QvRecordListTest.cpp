@@ -236,6 +236,7 @@ TEST_F(ListTest, WalksSurviveReceiversThatChangeTheWalkedLists)
 {
     class CGrowingInfo : public CQvSpreadInfo {
     public:
+        CGrowingInfo() { HearColumnChanges(); }
         void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) override
         {
             ++calls;

@@ -10,6 +10,7 @@ class CKombQvRec;
 
 class CEnkKombKBInfo : public CQvSpreadInfo {
 public:
+    CEnkKombKBInfo() { HearColumnChanges(); }
     // Binds the entries of the combination; nothing without one.
     void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, BOOL bClipboard);
     // The combination at the position of the run's combination list.

@@ -22,6 +22,8 @@ public:
         colColumnAboveRef,
     };
 
+    CKnuteOpplKBInfo() { HearColumnChanges(); }
+
     // The run record: its node list becomes the main source.
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;
     // The release record, the segment geometry or the statics object of a
