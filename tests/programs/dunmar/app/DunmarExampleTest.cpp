@@ -22,6 +22,7 @@
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
@@ -63,11 +64,30 @@ TEST_F(DunmarExampleTest, TheExampleIsCalculatedWithItsChecks)
     const DWORD dwStatus = Document()->GetCalcStatus();
     EXPECT_NE(dwStatus & CQmtDocument::kStaticsResults, 0U);
     EXPECT_NE(dwStatus & CQmtDocument::kDesignResults, 0U);
+    EXPECT_NE(dwStatus & CQmtDocument::kDisplacementResults, 0U);
     const std::vector<std::string> texts = TreeTexts();
-    for (const char* pszText : {"    Ekstremverdier", "      Oppleggskrefter Bruddkombinasjoner",
-                                "      Oppleggskrefter Brukskombinasjoner", "  Utnyttelser"})
+    for (const char* pszText : {"    Ekstremverdier", "      Snittkrefter", "      Forskyvning",
+                                "      Oppleggskrefter Bruddkombinasjoner", "      Oppleggskrefter Brukskombinasjoner",
+                                "  Utnyttelser"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), pszText), texts.end()) << pszText;
     EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// Calculated again with its serviceability combination left out, the
+// example has no deflections: the message says why, and the tree shows
+// none.
+TEST_F(DunmarExampleTest, WithoutAServiceabilityCombinationThereAreNoDeflections)
+{
+    CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
+    ASSERT_EQ(pCombinations->GetCount(), 2);
+    pCombinations->GetAt(1)->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
+    EXPECT_NE(Document()->CalculateResults(), 0);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{Text(IDS_NO_SERVICEABILITY_COMBINATIONS)}));
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kDisplacementResults, 0U);
+    const std::vector<std::string> texts = TreeTexts();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "      Forskyvning"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "      Oppleggskrefter Bruddkombinasjoner"), texts.end());
 }
 
 // The dialog of a section of the first span shows the extremes of the
