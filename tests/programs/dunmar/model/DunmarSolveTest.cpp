@@ -24,6 +24,7 @@
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
 #include "steel/member/StalStavQvElem.h"
+#include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
@@ -290,6 +291,43 @@ TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
     EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
     EXPECT_TRUE(Shown("Kunne ikke lage snittkrefter for bruddkontroll. Beregningene avbrytes."));
     EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    ExpectNoWorkingRecords(*doc);
+}
+
+// A member whose check cannot be made (its geometry linked to no profile)
+// stops the design cycle with its message and error icon, after the first
+// span had already grown from IPE 160: no result bits, the profile it
+// started with back on the first span, no working records.
+TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+    doc->StartSteel(3);
+    CStalGeomKBRec* pGrowing = doc->AddProfileGeometry(AddIpe("IPE 160"));
+    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+        AddIpe(pszName);
+    CStalGeomKBRec* pUnlinked = doc->AddProfileGeometry(AddIpe("IPE 300"));
+    for (CStalGeomKBRec* pGeometry : {pGrowing, pUnlinked}) {
+        CStavQvElem* pSpan = doc->AppendSpan(L, pGeometry);
+        pSpan->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    pUnlinked->SetFieldRecord(nullptr, CProLibGeomQvRec::fldProfil);
+    load = doc->AddUniformLoadCase("G", 20.0f);
+    CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, "K1"), load, CEnkKombQvRec::kindPermanent,
+                                  1.0f, 1.0f);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
+    pOptions->SetSteelCheck(TRUE, TRUE);
+    pOptions->SetDisplacements(FALSE);
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    const int nGeometries = doc->List(QVL_GEOMETRIES)->GetCount();
+
+    EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
+    ASSERT_EQ(responder.GetCount(), 1);
+    EXPECT_EQ(std::string(responder.GetLast().text),
+              "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
+    EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONERROR));
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    EXPECT_EQ(std::string(pGrowing->GetFieldString(CTGeomQvRec::fldName)), "IPE 160");
+    EXPECT_EQ(doc->List(QVL_GEOMETRIES)->GetCount(), nGeometries);
     ExpectNoWorkingRecords(*doc);
 }
 
