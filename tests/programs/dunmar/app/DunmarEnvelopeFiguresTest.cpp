@@ -3,6 +3,7 @@
 // ones' own figures when the run has no ultimate one, and the deflections
 // of the serviceability combinations; for one combination its moment and
 // shear, and its deflections when it is of limit state 1 or 8.
+#include "beamviews/editor/BeamFigure.h"
 #include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
@@ -90,5 +91,26 @@ TEST_F(DunmarEnvelopeFiguresTest, OneCombinationsCurvesByItsLimitState)
         SCOPED_TRACE(c.pszName);
         ClickNode({"Statikkresultater", "Enkeltkombinasjoner", c.pszName, "Snittkrefter"});
         EXPECT_EQ(Shown(), c.diagrams);
+    }
+}
+
+// The beam figure's band is lower than Kelvra's, on screen and in print:
+// 185 view units for a world of 1850 with y from 1450.
+TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
+{
+    const struct {
+        const char* pszCase;
+        float viewWidth, worldWidth, originX;
+        BOOL bLengthScale;
+    } cases[] = {{"screen", 5000.0f, 50000.0f, 500.0f, FALSE}, {"print", 13500.0f, 13500.0f, 0.0f, TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const CBeamFigure figure(c.viewWidth, c.worldWidth, c.originX, c.bLengthScale);
+        EXPECT_EQ(figure.GetViewExtent().cx, c.viewWidth);
+        EXPECT_EQ(figure.GetViewExtent().cy, 185.0f);
+        EXPECT_EQ(figure.GetWorldExtent().cx, c.worldWidth);
+        EXPECT_EQ(figure.GetWorldExtent().cy, 1850.0f);
+        EXPECT_EQ(figure.GetOrigin().x, c.originX);
+        EXPECT_EQ(figure.GetOrigin().y, 1450.0f);
     }
 }

@@ -8,15 +8,21 @@
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
+#include "beamviews/loads/LoadProperties.h"
+#include "resources/beamloads_resourcesIds.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTest.h"
 #include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/beamenvelopes_resourcesIds.h"
 #include "statics/beam/settings/StaBjeEnvelopePrinter.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
@@ -29,6 +35,7 @@
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -143,13 +150,15 @@ TEST_F(DunmarExampleTest, TheMinMaxDialogShowsTheSectionsEnvelope)
     }
 }
 
-// The main geometry: the supports without their releases, six support
-// kinds offered; the cantilever at the end.
+// The main geometry: no navigation bar, the supports without their
+// releases, six support kinds offered; the cantilever at the end.
 TEST_F(DunmarExampleTest, TheMainGeometryHasNoReleasesAndSixSupportKinds)
 {
     Choose('d', "&Hovedgeometri");
     auto* pView = Frame() ? dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetAlfaView()) : nullptr;
     ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetNavBar().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pView->GetDlgItem(IDC_QV_NAV_PLACE), nullptr);
     CKnuteOpplKBSpreadControl* pSupports = pView->GetSupportGrid();
     ASSERT_NE(pSupports, nullptr);
     const auto row = [pSupports](long nRow) {
@@ -229,4 +238,43 @@ TEST_F(DunmarExampleTest, ThePrintoutDrawsTheChosenEnvelopes)
         ASSERT_NE(pPrint->WriteReport(*Document()), nullptr);
         EXPECT_EQ(printer.titles, c.titles);
     }
+}
+
+// "Last egenskaper" of a load of the example: no direction, the four load
+// types of the one plane; a point load takes a distance, and OK stores
+// what was typed without a word.
+TEST_F(DunmarExampleTest, TheLoadDialogHasNoDirection)
+{
+    CQvRecordList* pCases = Document()->GetSteelRun()->List(QVL_LOADCASES);
+    CQvRecordList* pLoads = pCases->GetAt(1)->GetChildListById(QVL_SINGLELOADS);
+    auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(0));
+    ASSERT_NE(pLoad, nullptr);
+    int nTypes = 0;
+    bool bDirection = true, bDistanceUniform = true, bDistancePoint = false;
+    m_dialogs.Script([&](CDialog& dialog) {
+        bDirection = dialog.GetDlgItem(IDC_ENKLAST_DIRECTION) != nullptr;
+        auto* pKind = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_ENKLAST_KIND));
+        nTypes = pKind ? pKind->GetCount() : 0;
+        bDistanceUniform = dialog.GetDlgItem(IDC_ENKLAST_POSITION)->IsWindowEnabled() != FALSE;
+        CUiTest::Focus(pKind);
+        CUiTest::PressKey(pKind, VK_DOWN);
+        CUiTest::ProcessEvents();
+        bDistancePoint = dialog.GetDlgItem(IDC_ENKLAST_POSITION)->IsWindowEnabled() != FALSE;
+        CUiTest::Focus(dialog.GetDlgItem(IDC_ENKLAST_POSITION));
+        CUiTest::TypeText(dialog.GetDlgItem(IDC_ENKLAST_POSITION), "2000");
+        CUiTest::Click(dialog.GetDlgItem(IDOK));
+        return 0;
+    });
+    const std::vector<CEnkLastQvRec*> selection{pLoad};
+    EXPECT_EQ(ShowLoadProperties(selection, Main()), IDOK);
+    EXPECT_FALSE(bDirection);
+    EXPECT_EQ(nTypes, 4);
+    EXPECT_FALSE(bDistanceUniform);
+    EXPECT_TRUE(bDistancePoint);
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+    // The type change replaced the record in its place.
+    auto* pPoint = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(0));
+    ASSERT_NE(pPoint, nullptr);
+    EXPECT_EQ(pPoint->GetKind(), CEnkLastQvRec::kindPoint);
+    EXPECT_EQ(pPoint->GetFieldFloat(CEnkLastQvRec::fldPosition), 2000.0f);
 }
