@@ -234,6 +234,9 @@ void CKombKBAlfaView::BindRecord(CQvRecord* pRecord)
     if (CKombKBSpreadControl* pGrid = GetEntryGrid()) {
         pGrid->SetSpreadInfo(&m_entries);
         pGrid->RefreshAll();
+        // The empty row for a new entry shows nothing of the combination
+        // shown before.
+        pGrid->RefreshRowCount();
     }
 }
 
