@@ -35,6 +35,7 @@
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraforms_resourcesIds.h"
 #include "resources/kelvraviews_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -159,7 +160,11 @@ TEST_F(DunmarEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
         Choose('r', "Ny &kombinasjon");
         auto* pCombination = Alfa<CKombStlBjAlfaView>();
         ASSERT_NE(pCombination, nullptr);
-        ChooseItem(pCombination->GetDlgItem(IDC_KOMB_CALC_TYPE), c.nTypeItem);
+        // The name and the limit state under the program's own ids.
+        EXPECT_EQ(pCombination->GetDlgItem(IDC_KOMB_CALC_TYPE), nullptr);
+        EXPECT_EQ(pCombination->GetDlgItem(IDS_COMBINATION_NAME), nullptr);
+        EXPECT_NE(pCombination->GetDlgItem(CKombKBAlfaView::kOnePlaneNameId), nullptr);
+        ChooseItem(pCombination->GetDlgItem(CKombKBAlfaView::kOnePlaneTypeId), c.nTypeItem);
         for (long nRow = 1; nRow <= 2; ++nRow) {
             ChooseInCell(pCombination->GetEntryGrid(), 1, nRow, int(nRow - 1));
             if (nRow == 2)
