@@ -217,6 +217,13 @@ TEST_F(DunmarEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     for (long nRow = 1; nRow <= pSupportGrid->GetRowCount(); ++nRow)
         for (long nCol = 1; nCol <= pSupportGrid->GetColCount(); ++nCol)
             EXPECT_TRUE(CGridTest::CellFits(pSupportGrid, nCol, nRow)) << nCol << ", " << nRow;
+    // And all the columns at once, without scrolling.
+    int nPixels = 0;
+    for (long nCol = 0; nCol <= pSupportGrid->GetColCount(); ++nCol)
+        nPixels += CGridTest::ColumnPixels(pSupportGrid, nCol);
+    RECT client{};
+    pSupportGrid->GetClientRect(&client);
+    EXPECT_LE(nPixels, client.right - client.left);
     CUiTest::SaveScreenshot(Main(), Screenshot("supports").c_str());
 
     // The deflections of the serviceability combination, span by span.
