@@ -4,6 +4,7 @@
 // of the serviceability combinations; for one combination its moment and
 // shear, and its deflections when it is of limit state 1 or 8.
 #include "beamviews/editor/BeamFigure.h"
+#include "beamviews/editor/SupportDrawObject.h"
 #include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
@@ -20,6 +21,7 @@
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -112,5 +114,16 @@ TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
         EXPECT_EQ(figure.GetWorldExtent().cy, 1850.0f);
         EXPECT_EQ(figure.GetOrigin().x, c.originX);
         EXPECT_EQ(figure.GetOrigin().y, 1450.0f);
+    }
+}
+
+// The support symbols: kinds 0, 1 and 3 to 6; a spring, a roller, a side
+// support and a user-defined one have none.
+TEST_F(DunmarEnvelopeFiguresTest, OnlyTheProgramsSupportKindsHaveASymbol)
+{
+    for (int nKind = 0; nKind <= 9; ++nKind) {
+        const std::unique_ptr<CSupportDrawObject> pSymbol(CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f));
+        const bool bOffered = nKind != 2 && nKind <= 6;
+        EXPECT_EQ(pSymbol != nullptr, bOffered) << nKind;
     }
 }
