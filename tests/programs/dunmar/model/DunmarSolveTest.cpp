@@ -297,7 +297,8 @@ TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
 // A member whose check cannot be made (its geometry linked to no profile)
 // stops the design cycle with its message and error icon, after the first
 // span had already grown from IPE 160: no result bits, the profile it
-// started with back on the first span, no working records.
+// started with back on the first span and no copy of a larger one, no
+// working records.
 TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
 {
     DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
@@ -318,7 +319,9 @@ TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
     pOptions->SetSteelCheck(TRUE, TRUE);
     pOptions->SetDisplacements(FALSE);
     doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
-    const int nGeometries = doc->List(QVL_GEOMETRIES)->GetCount();
+    CQvRecordList* pCopies = doc->Run()->GetChildListById(CProLibGeomQvRec::kCopyListId);
+    ASSERT_NE(pCopies, nullptr);
+    const int nCopies = pCopies->GetCount();
 
     EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
     ASSERT_EQ(responder.GetCount(), 1);
@@ -327,7 +330,7 @@ TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
     EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONERROR));
     EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
     EXPECT_EQ(std::string(pGrowing->GetFieldString(CTGeomQvRec::fldName)), "IPE 160");
-    EXPECT_EQ(doc->List(QVL_GEOMETRIES)->GetCount(), nGeometries);
+    EXPECT_EQ(pCopies->GetCount(), nCopies) << "the profile copies of the larger profiles are gone";
     ExpectNoWorkingRecords(*doc);
 }
 
