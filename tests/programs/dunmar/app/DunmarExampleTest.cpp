@@ -3,6 +3,7 @@
 // the section table shows them (the largest and smallest moment, shear and
 // deflection), its main geometry, and the envelope diagrams its printout
 // draws.
+#include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
@@ -22,6 +23,7 @@
 #include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "resources/beamresults_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/beamenvelopes_resourcesIds.h"
 #include "statics/beam/settings/StaBjeEnvelopePrinter.h"
@@ -277,4 +279,34 @@ TEST_F(DunmarExampleTest, TheLoadDialogHasNoDirection)
     ASSERT_NE(pPoint, nullptr);
     EXPECT_EQ(pPoint->GetKind(), CEnkLastQvRec::kindPoint);
     EXPECT_EQ(pPoint->GetFieldFloat(CEnkLastQvRec::fldPosition), 2000.0f);
+}
+
+// The deflections of the serviceability combination, span by span: the
+// table shows each span's record of that combination ("fg", "fmax",
+// "fmin"), the diagram pane its deflection curves.
+TEST_F(DunmarExampleTest, TheServiceabilityCombinationShowsItsDeflections)
+{
+    ClickNode({"Statikkresultater", "Enkeltkombinasjoner", "Bruks", "Forskyvning"});
+    auto* pForm = Frame() ? Frame()->GetAlfaView() : nullptr;
+    auto* pGrid = pForm ? dynamic_cast<CSpreadControl*>(pForm->GetDlgItem(IDC_KB_DISPLACEMENT_GRID)) : nullptr;
+    ASSERT_NE(pGrid, nullptr);
+    CQvRecord* pCombination = Document()->GetSteelRun()->List(QVL_COMBINATIONS)->GetAt(1);
+    CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
+    ASSERT_EQ(pGrid->GetRowCount(), long(pMembers->GetCount()));
+    for (int n = 0; n < pMembers->GetCount(); ++n) {
+        CQvRecordList* pSpans = pMembers->GetAt(n)->GetChildListById(QVL_SPANDISPLACEMENTS);
+        CQvRecord* pSpan = nullptr;
+        for (int i = 0; i < pSpans->GetCount(); ++i)
+            if (pSpans->GetAt(i)->GetFieldRecord(0) == pCombination)
+                pSpan = pSpans->GetAt(i);
+        ASSERT_NE(pSpan, nullptr) << n;
+        int nCol = 1;
+        for (const int nField : {2, 3, 1})
+            EXPECT_EQ(std::string(pGrid->GetCellText(nCol++, n + 1)), Formatted(pSpan, nField)) << n << " " << nField;
+    }
+    ASSERT_NE(View(), nullptr);
+    bool bDeflections = false;
+    for (int i = 0; i < View()->GetFigureCount(); ++i)
+        bDeflections = bDeflections || dynamic_cast<CMinMaxForskyFigure*>(View()->GetFigure(i)) != nullptr;
+    EXPECT_TRUE(bDeflections);
 }
