@@ -10,6 +10,7 @@
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/beam/combinations/KombKBInfo.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -28,13 +29,20 @@ constexpr CQvFormData::SBinding kControls[] = {
     {IDS_COMBINATION_NAME, 1},
     {IDC_KOMB_CALC_TYPE, 0},
 };
+constexpr CQvFormData::SBinding kOnePlaneControls[] = {
+    {CKombKBAlfaView::kOnePlaneNameId, 1},
+    {CKombKBAlfaView::kOnePlaneTypeId, 0},
+};
 
-const SKBForm kForm = [] {
+SKBForm MakeForm(std::span<const CQvFormData::SBinding> controls)
+{
     SKBForm form{IDD_KOMB_FORM, IDS_KOMB_FORM_HELP, CKombKBAlfaView::kHelpContextId};
-    form.controls = kControls;
-    form.nDefaultNameControl = IDS_COMBINATION_NAME;
+    form.controls = controls;
+    form.nDefaultNameControl = controls.front().nControlId;
     return form;
-}();
+}
+const SKBForm kForm = MakeForm(kControls);
+const SKBForm kOnePlaneForm = MakeForm(kOnePlaneControls);
 
 // How a grid column's cells take their values.
 enum class ECell {
@@ -99,7 +107,17 @@ std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 
 } // namespace
 
-CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(kForm) {}
+CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(IsDunmarLayout() ? kOnePlaneForm : kForm) {}
+
+int CKombKBAlfaView::NameControlId()
+{
+    return IsDunmarLayout() ? kOnePlaneNameId : int(IDS_COMBINATION_NAME);
+}
+
+int CKombKBAlfaView::TypeControlId()
+{
+    return IsDunmarLayout() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);
+}
 
 CKombKBAlfaView::CKombKBAlfaView(const SKBForm& form) : CItemBase(form) {}
 
@@ -163,7 +181,7 @@ void CKombKBAlfaView::InitControls()
 
 void CKombKBAlfaView::FillCalcTypeCombo()
 {
-    auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_KOMB_CALC_TYPE));
+    auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(TypeControlId()));
     if (!pCombo)
         return;
     pCombo->AddItemResource(WORD(QV_COMB_ULTIMATE), IDS_LIMIT_STATE_ULTIMATE);
@@ -234,6 +252,9 @@ void CKombKBAlfaView::BindRecord(CQvRecord* pRecord)
     if (CKombKBSpreadControl* pGrid = GetEntryGrid()) {
         pGrid->SetSpreadInfo(&m_entries);
         pGrid->RefreshAll();
+        // The empty row for a new entry shows nothing of the combination
+        // shown before.
+        pGrid->RefreshRowCount();
     }
 }
 

@@ -18,6 +18,14 @@ class CKombKBAlfaView : public CKBFormView<CObjectItemView> {
     DECLARE_DYNCREATE(CKombKBAlfaView)
 public:
     static constexpr int kHelpContextId = 0x20000 + 210;
+    // The steel beam program's form gives the name and the limit state
+    // other control ids.
+    static constexpr int kOnePlaneNameId = 1160;
+    static constexpr int kOnePlaneTypeId = 1164;
+    // The ids of the name's edit and the limit state's list in the running
+    // program.
+    static int NameControlId();
+    static int TypeControlId();
 
     CKombKBAlfaView();
     ~CKombKBAlfaView() override;

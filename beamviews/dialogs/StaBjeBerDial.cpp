@@ -5,6 +5,8 @@
 #include "resources/beamdialogs_resourcesIds.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 
+#include <utility>
+
 IMPLEMENT_DYNCREATE(CStaBjeBerDial, CBjeBerDial)
 
 BEGIN_MESSAGE_MAP(CStaBjeBerDial, CBjeBerDial)
@@ -24,11 +26,18 @@ void CStaBjeBerDial::InitControls()
 void CStaBjeBerDial::AttachStaticsControls(CStaBjeBerInfo& info)
 {
     info.SetRootSource(GetRootRecord());
-    m_formData.AttachSpreadInfo(IDC_BJEBER_STATICS, &info, CStaBjeBerRec::fldStatics);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_VERTICAL, &info, CStaBjeBerRec::fldPlanes);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_SECOND_ORDER, &info, CStaBjeBerRec::fldSecondOrder);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_CURVATURE, &info, CStaBjeBerRec::fldImperfection);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_DISPLACEMENTS, &info, CStaBjeBerRec::fldDisplacements);
+    const std::pair<int, int> controls[] = {
+        {IDC_BJEBER_STATICS, CStaBjeBerRec::fldStatics},
+        {IDC_BJEBER_VERTICAL, CStaBjeBerRec::fldPlanes},
+        {IDC_BJEBER_SECOND_ORDER, CStaBjeBerRec::fldSecondOrder},
+        {IDC_BJEBER_CURVATURE, CStaBjeBerRec::fldImperfection},
+        {IDC_BJEBER_DISPLACEMENTS, CStaBjeBerRec::fldDisplacements},
+    };
+    // The steel beam program's template has no plane, second order or
+    // initial curvature.
+    for (const auto& [nID, nColumn] : controls)
+        if (GetDlgItem(nID))
+            m_formData.AttachSpreadInfo(nID, &info, nColumn);
 }
 
 BOOL CStaBjeBerDial::OnInitDialog()

@@ -28,6 +28,8 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
+#include "statics/model/ProgramLayout.h"
+
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CBeamFigure, CBeamOgAvsnFigure)
@@ -36,9 +38,13 @@ namespace {
 
 using Node = CKnuteOpplKBElem;
 
-constexpr float kViewHeight = 227.5f;
-constexpr float kWorldHeight = 2275.0f;
-constexpr float kOriginY = 1875.0f;
+// The figure's band: view height, world height and y origin; the steel
+// beam program's band is lower, having no segment symbols.
+struct SBand {
+    float viewHeight, worldHeight, originY;
+};
+constexpr SBand kBand{227.5f, 2275.0f, 1875.0f};
+constexpr SBand kOnePlaneBand{185.0f, 1850.0f, 1450.0f};
 constexpr float kSupportY = -CBeamOgAvsnFigure::kBeamDepth;
 // Shorter spans are refused.
 constexpr float kMinSpanLength = 0.01f;
@@ -62,9 +68,10 @@ BOOL IsNoticeOf(const CQvRecordRange* pRange, const CQvRecordList* pList)
 CBeamFigure::CBeamFigure(float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale)
     : m_bLengthScale(bLengthScale)
 {
-    SetViewExtent(CQvSize{fViewWidth, kViewHeight});
-    SetWorldExtent(CQvSize{fWorldWidth, kWorldHeight});
-    SetOrigin(CQvPoint(fOriginX, kOriginY));
+    const SBand& band = IsDunmarLayout() ? kOnePlaneBand : kBand;
+    SetViewExtent(CQvSize{fViewWidth, band.viewHeight});
+    SetWorldExtent(CQvSize{fWorldWidth, band.worldHeight});
+    SetOrigin(CQvPoint(fOriginX, band.originY));
 }
 
 // The objects go before the bindings they read.

@@ -23,8 +23,9 @@ class CBeamFigure : public CBeamOgAvsnFigure {
     DECLARE_DYNAMIC(CBeamFigure)
 public:
     // The figure's band: fViewWidth x 227.5 view units for a world of
-    // fWorldWidth x 2275 with x from -fOriginX; with bLengthScale the
-    // symbols grow with the beam (a ten-thousandth of its length).
+    // fWorldWidth x 2275 with x from -fOriginX and y from 1875 (the steel
+    // beam program: 185, 1850 and 1450); with bLengthScale the symbols
+    // grow with the beam (a ten-thousandth of its length).
     CBeamFigure(float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale);
     ~CBeamFigure() override;
 

@@ -18,7 +18,8 @@ public:
     CSupportDrawObject(float x, float y, float fWidth, float fHeight, int nColour);
 
     // The symbol of the kind at the anchor, in the figure's world; none
-    // for a spring (kind 2) or a kind unknown.
+    // for a spring (kind 2) or a kind unknown, and in the steel beam
+    // program none for kinds 7 to 9.
     static CSupportDrawObject* Create(int nKind, const CQvPoint& anchor, float fScale);
 
     void Draw(CQvDrawing* pDrawing) override;

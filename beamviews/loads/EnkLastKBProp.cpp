@@ -79,6 +79,9 @@ void CEnkLastKBProp::InitControls()
 {
     m_info.SetMainSource(m_pLoad);
     for (const SBound& bound : kBound) {
+        // The steel beam program's template has no direction.
+        if (!GetDlgItem(bound.nControlId))
+            continue;
         m_info.SetColumn(bound.nColumn, bound.nField);
         m_formData.AttachSpreadInfo(bound.nControlId, &m_info, bound.nColumn);
     }
@@ -128,6 +131,8 @@ int CEnkLastKBProp::FitDirection(int nKind, int nDirection)
 
 BOOL CEnkLastKBProp::FixDirection()
 {
+    if (!GetDlgItem(IDC_ENKLAST_DIRECTION))
+        return TRUE;
     const int nDirection = GetSelectedKey(IDC_ENKLAST_DIRECTION);
     const int nFit = FitDirection(GetSelectedKey(IDC_ENKLAST_KIND), nDirection);
     if (nFit == nDirection)

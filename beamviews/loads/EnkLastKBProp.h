@@ -4,7 +4,9 @@
 // extent. The direction always fits the type (a normal force acts along
 // the member, no other load does); a span number past the last span puts
 // the load on the last span. Opened for several loads only the extent and
-// intensities are given; the opener copies them to the other loads.
+// intensities are given; the opener copies them to the other loads. The
+// steel beam program's template has no direction: its loads act in the
+// one plane.
 
 #include "beamviews/figures/HovedLastTegneInfo.h"
 #include "beamviews/properties/BjelkePropDialog.h"
@@ -32,7 +34,7 @@ public:
     // other types X becomes Y (a moment) or Z, any other stays.
     static int FitDirection(int nKind, int nDirection);
     // Selects the direction that suits the selected type; TRUE when the
-    // selected one did already.
+    // selected one did already, or when the template has no direction.
     BOOL FixDirection();
     // Enables the controls that the selected type uses.
     void UpdateEnabling();

@@ -35,19 +35,21 @@ constexpr SKBGridColumn kColumns[] = {
 };
 
 // The steel beam program's envelope of the support forces with the
-// moments from the columns below and above.
+// moments from the columns below and above. A support force of a few
+// hundred kN ("-123,4") needs a wider column than the moments.
 constexpr double kEnvelopeWidth = 5.52;
+constexpr double kForceWidth = 6.54;
 constexpr SKBGridColumn kEnvelopeColumns[] = {
-    {IDS_ENV_SUPPORT_N1_SHORT, IDS_ENV_SUPPORT_N1, 0, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N1_SHORT, IDS_ENV_SUPPORT_N1, 0, kForceWidth, false},
     {IDS_ENV_SUPPORT_M1U_SHORT, IDS_ENV_SUPPORT_M1U, 1, kEnvelopeWidth, false},
     {IDS_ENV_SUPPORT_M1O_SHORT, IDS_ENV_SUPPORT_M1O, 2, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N2_SHORT, IDS_ENV_SUPPORT_N2, 3, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N2_SHORT, IDS_ENV_SUPPORT_N2, 3, kForceWidth, false},
     {IDS_ENV_SUPPORT_M2U_SHORT, IDS_ENV_SUPPORT_M2U, 4, kEnvelopeWidth, false},
     {IDS_ENV_SUPPORT_M2O_SHORT, IDS_ENV_SUPPORT_M2O, 5, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N3_SHORT, IDS_ENV_SUPPORT_N3, 9, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N3_SHORT, IDS_ENV_SUPPORT_N3, 9, kForceWidth, false},
     {IDS_ENV_SUPPORT_M3U_SHORT, IDS_ENV_SUPPORT_M3U, 10, kEnvelopeWidth, false},
     {IDS_ENV_SUPPORT_M3O_SHORT, IDS_ENV_SUPPORT_M3O, 11, kEnvelopeWidth, false},
-    {IDS_ENV_SUPPORT_N4_SHORT, IDS_ENV_SUPPORT_N4, 6, kEnvelopeWidth, false},
+    {IDS_ENV_SUPPORT_N4_SHORT, IDS_ENV_SUPPORT_N4, 6, kForceWidth, false},
     {IDS_ENV_SUPPORT_M4U_SHORT, IDS_ENV_SUPPORT_M4U, 7, kEnvelopeWidth, false},
     {IDS_ENV_SUPPORT_M4O_SHORT, IDS_ENV_SUPPORT_M4O, 8, kEnvelopeWidth, false},
 };

@@ -2,6 +2,9 @@
 
 #include "drawing/QvDrawing.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
+
+#include <span>
 
 IMPLEMENT_DYNCREATE(COpplKrefterTegneInfo, CHovedTegneInfo)
 
@@ -30,8 +33,29 @@ const SSkisseDel kParts[] = {
     {kForce, kForceFigures, kForces, kForces},
 };
 
+// The steel beam program's envelope table: the moments from the columns
+// below and above show the support moment, the four support forces the
+// force.
+constexpr SSkisseFokus kEnvelopeMoment[] = {
+    {kSupports, IDS_ENV_SUPPORT_M1U}, {kSupports, IDS_ENV_SUPPORT_M1O}, {kSupports, IDS_ENV_SUPPORT_M2U},
+    {kSupports, IDS_ENV_SUPPORT_M2O}, {kSupports, IDS_ENV_SUPPORT_M3U}, {kSupports, IDS_ENV_SUPPORT_M3O},
+    {kSupports, IDS_ENV_SUPPORT_M4U}, {kSupports, IDS_ENV_SUPPORT_M4O},
+};
+constexpr SSkisseFokus kEnvelopeForce[] = {
+    {kSupports, IDS_ENV_SUPPORT_N1},
+    {kSupports, IDS_ENV_SUPPORT_N2},
+    {kSupports, IDS_ENV_SUPPORT_N3},
+    {kSupports, IDS_ENV_SUPPORT_N4},
+};
+const SSkisseDel kEnvelopeParts[] = {
+    {kEnvelopeMoment, kMomentFigures, kForces, kForces},
+    {kEnvelopeForce, kForceFigures, kForces, kForces},
+};
+
 } // namespace
 
-COpplKrefterTegneInfo::COpplKrefterTegneInfo() : CHovedTegneInfo(kStructure, kParts)
+COpplKrefterTegneInfo::COpplKrefterTegneInfo()
+    : CHovedTegneInfo(kStructure, IsDunmarLayout() ? std::span<const SSkisseDel>(kEnvelopeParts)
+                                                   : std::span<const SSkisseDel>(kParts))
 {
 }

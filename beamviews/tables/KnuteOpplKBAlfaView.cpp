@@ -206,6 +206,11 @@ CWnd* CKnuteOpplKBAlfaView::GetSpreadControl() const
     return GetSpanGrid();
 }
 
+int CKnuteOpplKBAlfaView::GetNavButtonCount() const
+{
+    return IsDunmarLayout() ? 0 : CTBasKBListAlfaView::GetNavButtonCount();
+}
+
 CKnuteOpplKBSpreadControl* CKnuteOpplKBAlfaView::GetSupportGrid() const
 {
     return dynamic_cast<CKnuteOpplKBSpreadControl*>(GetDlgItem(IDC_HOVEDGEOMETRI_SUPPORTS));

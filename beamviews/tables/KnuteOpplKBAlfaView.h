@@ -34,6 +34,8 @@ public:
     CQvSpreadInfo* GetSpreadInfo() override;
     // The span grid is the form's list.
     CWnd* GetSpreadControl() const override;
+    // The steel beam program's main geometry has no navigation bar.
+    int GetNavButtonCount() const override;
     CKnuteOpplKBSpreadControl* GetSupportGrid() const;
     CStavKBSpreadControl* GetSpanGrid() const;
     CKnuteOpplVKBInfo& GetSupportInfo() { return m_supportInfo; }

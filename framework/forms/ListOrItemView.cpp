@@ -41,10 +41,11 @@ void CListOrItemView::OnInitialUpdate()
         place.bottom -= origin.top;
         pPlace->ShowWindow(SW_HIDE);
     }
-    if (!m_navBar.Create(this, WS_CHILD | WS_VISIBLE, IDW_QV_NAV_TOOLBAR))
+    // A view without buttons has no bar.
+    const int nCount = std::min(GetNavButtonCount(), int(kNavButtons.size()));
+    if (nCount <= 0 || !m_navBar.Create(this, WS_CHILD | WS_VISIBLE, IDW_QV_NAV_TOOLBAR))
         return;
     m_navBar.LoadBitmap(IDB_QV_NAVIGATION);
-    const int nCount = std::min(GetNavButtonCount(), int(kNavButtons.size()));
     m_navBar.SetButtons(kNavButtons.data(), nCount);
     const SIZE size = m_navBar.CalcFixedLayout(FALSE, TRUE);
     const int nHeight = size.cy + 6;

@@ -14,6 +14,7 @@ class CListOrItemView : public CQmtAlfaFormView {
 public:
     explicit CListOrItemView(UINT nIDTemplate) : CQmtAlfaFormView(nIDTemplate) {}
 
+    // The buttons of the bar; a view that answers 0 has none.
     virtual int GetNavButtonCount() const { return 6; }
     virtual void OnObjectOverview() {}
     virtual void OnObjectPrevious() {}

@@ -12,6 +12,7 @@
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -63,6 +64,15 @@ int CStaalBjelkeQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOO
 {
     const CRunScope scope(*this);
     return CProLibKjorQvRec::RunCalculation(bSecondOrder, bImperfection, bHorizontal);
+}
+
+int CStaalBjelkeQvRec::CollectSpanDisplacements()
+{
+    // Dunmar's statics leave the deflections to this step: integrated from
+    // the serviceability combinations' section moments.
+    if (IsDunmarLayout() && !CStatikkStalStavKB::CalculateDeflections(*this))
+        return 0;
+    return CProLibKjorQvRec::CollectSpanDisplacements();
 }
 
 // ---- The mode of a pass ----

@@ -109,6 +109,9 @@ public:
     // The calculation, which leaves the steel outside fire mode and no
     // combination in check on every path (a cancel or failure included).
     int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal) override;
+    // In Dunmar the deflections of the sections and spans, computed from
+    // the statics of the serviceability combinations.
+    int CollectSpanDisplacements() override;
     void BeforeCombination(CKombQvRec* pCombination) override;
     void AfterCombination(CKombQvRec* pCombination) override;
     BOOL MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces) override;

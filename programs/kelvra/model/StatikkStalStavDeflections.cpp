@@ -9,6 +9,8 @@
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/results/GenForskyFeltRec.h"
+#include "statics/model/results/GenForskyRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
@@ -155,7 +157,7 @@ BOOL CStatikkStalStavKB::CalculateDeflections(CTekKjoringRec& run)
         if (auto* pStatics = dynamic_cast<CStatikkStalStavKB*>(pMember->GetStatikkObject()))
             for (const int nSide : {0, 1})
                 pStatics->AddCantileverRotation(pMember, nSide, nullptr, TRUE);
-    for (CStavQvElem* pMember : members)
+    for (CStavQvElem* pMember : members) {
         for (CQvTverrElem* pSection : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
             CQvRecordList* pList = pSection->GetChildListById(QVL_SECTIONEXTREMEDISPL);
             auto* pExtreme = dynamic_cast<CTverrForskyExtKBRec*>(pList ? pList->GetAt(0) : nullptr);
@@ -165,5 +167,35 @@ BOOL CStatikkStalStavKB::CalculateDeflections(CTekKjoringRec& run)
             for (CKombQvRec* pCombination : serviceability)
                 pExtreme->UpdatePairs(dynamic_cast<CTverrForskyExtKBRec*>(pSection->FindForskyRec(pCombination)));
         }
+        bResult = CollectSpanDeflections(pMember, serviceability) && bResult;
+    }
     return bResult;
+}
+
+BOOL CStatikkStalStavKB::CollectSpanDeflections(CStavQvElem* pMember, const std::vector<CKombQvRec*>& serviceability)
+{
+    CQvRecordList* pSpans = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+    if (!pSpans)
+        return FALSE;
+    pSpans->RemoveAll();
+    FillResultList(pSpans, 1);
+    auto* pExtremes = dynamic_cast<CGenForskyFeltRec*>(pSpans->GetAt(0));
+    if (!pExtremes)
+        return FALSE;
+    pExtremes->Reset();
+    const auto sections = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+    for (CKombQvRec* pCombination : serviceability) {
+        auto* pSpan = dynamic_cast<CGenForskyFeltRec*>(AddResultFor(pSpans, pCombination));
+        if (!pSpan)
+            return FALSE;
+        pSpan->Reset();
+        for (CQvTverrElem* pSection : sections) {
+            auto* pDeflections = dynamic_cast<CGenForskyRec*>(pSection->FindForskyRec(pCombination));
+            if (!pDeflections)
+                return FALSE;
+            pSpan->Merge(pDeflections);
+            pExtremes->Merge(pDeflections);
+        }
+    }
+    return TRUE;
 }

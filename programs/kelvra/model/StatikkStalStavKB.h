@@ -103,9 +103,14 @@ public:
     // serviceability combination, the cantilevers completed, then each
     // section's extremes over those combinations. FALSE when a member
     // lacks its statics object or its deflection records.
+    // The span deflections (list 145) follow: of every member the extreme
+    // record and one per serviceability combination over its sections.
     static BOOL CalculateDeflections(CTekKjoringRec& run);
 
 private:
+    // A member's span deflections made anew from its sections' deflection
+    // records: the extremes, then one record per combination.
+    static BOOL CollectSpanDeflections(CStavQvElem* pMember, const std::vector<CKombQvRec*>& serviceability);
     // The rotation of the profile about the member's axis (0-3) at the
     // member's start.
     int RotationCode() const;

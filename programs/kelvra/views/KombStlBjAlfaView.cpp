@@ -8,6 +8,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/views/VuraDeelkCFaktSpreadControl.h"
 #include "resources/kelvraforms_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -15,6 +16,7 @@
 #include <initializer_list>
 #include <iterator>
 #include <memory>
+#include <span>
 
 IMPLEMENT_DYNCREATE(CKombStlBjAlfaView, CObjectItemView)
 
@@ -25,13 +27,21 @@ constexpr CQvFormData::SBinding kControls[] = {
     {IDC_KOMB_CALC_TYPE, 0},
     {IDC_KOMBSTL_TEMPERATURE, CKombStlBjInfo::colTemperature},
 };
+constexpr CQvFormData::SBinding kOnePlaneControls[] = {
+    {CKombKBAlfaView::kOnePlaneNameId, 1},
+    {CKombKBAlfaView::kOnePlaneTypeId, 0},
+    {IDC_KOMBSTL_TEMPERATURE, CKombStlBjInfo::colTemperature},
+};
 
-const SKBForm kForm = [] {
+SKBForm MakeForm(std::span<const CQvFormData::SBinding> controls)
+{
     SKBForm form{IDD_KOMBSTL_FORM, IDS_KOMB_FORM_HELP, CKombKBAlfaView::kHelpContextId};
-    form.controls = kControls;
-    form.nDefaultNameControl = IDS_COMBINATION_NAME;
+    form.controls = controls;
+    form.nDefaultNameControl = controls.front().nControlId;
     return form;
-}();
+}
+const SKBForm kForm = MakeForm(kControls);
+const SKBForm kOnePlaneForm = MakeForm(kOnePlaneControls);
 
 // The types in the order of the list.
 struct SType {
@@ -65,7 +75,7 @@ constexpr long kRowHeaderColumn = 0;
 
 } // namespace
 
-CKombStlBjAlfaView::CKombStlBjAlfaView() : CKombKBAlfaView(kForm) {}
+CKombStlBjAlfaView::CKombStlBjAlfaView() : CKombKBAlfaView(IsDunmarLayout() ? kOnePlaneForm : kForm) {}
 
 CKombKBInfo* CKombStlBjAlfaView::CreateSpreadInfo()
 {
@@ -79,7 +89,7 @@ CVuraDeelkCFaktSpreadControl* CKombStlBjAlfaView::GetFactorGrid() const
 
 void CKombStlBjAlfaView::FillCalcTypeCombo()
 {
-    auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_KOMB_CALC_TYPE));
+    auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(TypeControlId()));
     if (!pCombo)
         return;
     for (const SType& type : kTypes)
@@ -148,7 +158,7 @@ BOOL CKombStlBjAlfaView::OnChangeView(CQvChangeView* pChangeView)
 
 int CKombStlBjAlfaView::ShownType() const
 {
-    const auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_KOMB_CALC_TYPE));
+    const auto* pCombo = dynamic_cast<CQvComboBox*>(GetDlgItem(TypeControlId()));
     const int nKey = pCombo ? pCombo->GetItemKey() : -1;
     // The list keeps its keys as words ("Beregnes ikke" is -2).
     for (const SType& type : kTypes)
@@ -184,7 +194,7 @@ LRESULT CKombStlBjAlfaView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPar
     }
     if (message == QVM_VALUECHANGED) {
         const auto* pControl = dynamic_cast<const CWnd*>(reinterpret_cast<CObject*>(lParam));
-        if (pControl && pControl == GetDlgItem(IDC_KOMB_CALC_TYPE)) {
+        if (pControl && pControl == GetDlgItem(TypeControlId())) {
             ShowFactorGrid();
             ShowTemperature();
         }

@@ -3,6 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/results/GenForskyRec.h"
 
 #include <algorithm>
@@ -41,12 +42,14 @@ BOOL CForskyFeltKBRec::IsFieldInFile(int nFieldId)
 
 int CForskyFeltKBRec::Reset()
 {
+    // The steel beam program has the vertical plane only.
+    const bool bVertical = IsDunmarLayout();
     SetFieldFloat(-kBig, fldMaxV);
     SetFieldFloat(kBig, fldFlaggedV);
     SetFieldFloat(kBig, fldMinV);
-    SetFieldFloat(-kBig, fldMaxH);
+    SetFieldFloat(bVertical ? 0.0f : -kBig, fldMaxH);
     SetFieldFloat(0.0f, fldFlaggedH);
-    SetFieldFloat(kBig, fldMinH);
+    SetFieldFloat(bVertical ? 0.0f : kBig, fldMinH);
     return 1;
 }
 
@@ -55,6 +58,14 @@ int CForskyFeltKBRec::Merge(CGenForskyRec* pSection)
     if (!pSection)
         return 0;
     const auto r = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
+    if (IsDunmarLayout()) {
+        // The section's deflections of the largest (1) and smallest (2)
+        // stored moments and of the permanent loads (7).
+        SetFieldFloat(std::max({GetFieldFloat(fldMaxV), r(1), r(2)}), fldMaxV);
+        SetFieldFloat(std::min({GetFieldFloat(fldMinV), r(1), r(2)}), fldMinV);
+        SetFieldFloat(std::min(GetFieldFloat(fldFlaggedV), r(7)), fldFlaggedV);
+        return 1;
+    }
     SetFieldFloat(std::max({GetFieldFloat(fldMaxV), r(1), r(2)}), fldMaxV);
     SetFieldFloat(std::min({GetFieldFloat(fldMinV), r(1), r(2)}), fldMinV);
     SetFieldFloat(std::min(GetFieldFloat(fldFlaggedV), r(9)), fldFlaggedV);

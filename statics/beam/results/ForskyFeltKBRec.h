@@ -2,7 +2,9 @@
 // CForskyFeltKBRec: the extreme displacements of a continuous-beam span
 // over its sections (list 145): 1 largest and 3 smallest vertical, 2 the
 // smallest flagged vertical, 4 largest and 6 smallest horizontal, 5 the
-// flagged horizontal value of largest magnitude (mm).
+// flagged horizontal value of largest magnitude (mm). In the steel beam
+// program (vertical plane only) field 2 is the smallest deflection from
+// the permanent loads and fields 4 to 6 stay 0.
 
 #include "statics/model/results/GenForskyFeltRec.h"
 
@@ -13,7 +15,7 @@ public:
 
     int Reset() override;
     // Takes the span's extremes from a section displacement record (its
-    // fields 1-4, 9 and 16).
+    // fields 1-4, 9 and 16; in the steel beam program 1, 2 and 7).
     int Merge(CGenForskyRec* pSection) override;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;

@@ -196,9 +196,11 @@ public:
     // document's result status cleared and no working copies.
     virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
     BOOL IsCalculating() const { return m_bCalculating; }
-    // The span displacements of the serviceability combinations, which a
-    // successful run has put into every member's records with the
-    // statics: 1 when every member holds them (at least its extremes).
+    // The span displacements of the serviceability combinations, the
+    // displacement step of a calculation after its statics: 1 when every
+    // member holds them (its extreme record and one per serviceability
+    // combination). This run puts them into the records with the statics;
+    // a run that computes them afterwards does so here.
     virtual int CollectSpanDisplacements();
     // The last successful run left out loads of the horizontal plane.
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }

@@ -152,9 +152,15 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
 
 int CStatBjelkQvRec::CollectSpanDisplacements()
 {
+    int nServiceability = 0;
+    for (CKombQvRec* pCombination : RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS)))
+        if (pCombination->GetType() == QV_COMB_SERVICEABILITY)
+            ++nServiceability;
+    // The statics run fills them: the extreme record, then one per
+    // serviceability combination.
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
         CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
-        if (!pSpanDisplacements || pSpanDisplacements->GetCount() == 0)
+        if (!pSpanDisplacements || pSpanDisplacements->GetCount() < 1 + nServiceability)
             return 0;
     }
     return 1;

@@ -2,6 +2,8 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 
 CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
@@ -12,5 +14,9 @@ CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
     for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
         SetColumn(nColumn, nColumn);
+    // The steel beam program keeps the displacements in field 1 and has no
+    // plane, second order or initial curvature: its dialog shows none.
+    if (IsDunmarLayout())
+        SetColumn(CStaBjeBerRec::fldDisplacements, CStaBjeBerRec::fldDunmarDisplacements);
     return pOld;
 }

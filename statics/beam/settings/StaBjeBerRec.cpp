@@ -3,13 +3,10 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
-#include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CStaBjeBerRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
@@ -77,21 +74,5 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
         pRun->MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
         return dwFlags;
     }
-    return CollectSpanDisplacements(*pRun) ? dwFlags | CQmtDocument::kDisplacementResults : dwFlags;
-}
-
-BOOL CStaBjeBerRec::CollectSpanDisplacements(CStatBjelkQvRec& run)
-{
-    int nServiceability = 0;
-    for (CQvRecord* pCombination : RecordsOf(run.List(QVL_COMBINATIONS)))
-        if (pCombination->GetFieldInt(CKombQvRec::fldType) == QV_COMB_SERVICEABILITY)
-            ++nServiceability;
-    // The statics run fills them: the extreme record, then one per
-    // serviceability combination.
-    for (CQvRecord* pMember : RecordsOf(run.List(QVL_MEMBERS))) {
-        CQvRecordList* pList = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
-        if (!pList || pList->GetCount() < 1 + nServiceability)
-            return FALSE;
-    }
-    return TRUE;
+    return pRun->CollectSpanDisplacements() ? dwFlags | CQmtDocument::kDisplacementResults : dwFlags;
 }

@@ -35,10 +35,6 @@ public:
     void SetDisplacements(BOOL bOn) { m_bDisplacements = bOn; }
 
 private:
-    // The span displacements of every member from the serviceability
-    // combinations of the statics just calculated.
-    static BOOL CollectSpanDisplacements(CStatBjelkQvRec& run);
-
     BOOL m_bStatics = TRUE;
     BOOL m_bSecondOrder = FALSE;
     BOOL m_bDisplacements = TRUE;

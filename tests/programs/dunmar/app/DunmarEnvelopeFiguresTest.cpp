@@ -3,6 +3,8 @@
 // ones' own figures when the run has no ultimate one, and the deflections
 // of the serviceability combinations; for one combination its moment and
 // shear, and its deflections when it is of limit state 1 or 8.
+#include "beamviews/editor/BeamFigure.h"
+#include "beamviews/editor/SupportDrawObject.h"
 #include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
@@ -19,6 +21,7 @@
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -90,5 +93,37 @@ TEST_F(DunmarEnvelopeFiguresTest, OneCombinationsCurvesByItsLimitState)
         SCOPED_TRACE(c.pszName);
         ClickNode({"Statikkresultater", "Enkeltkombinasjoner", c.pszName, "Snittkrefter"});
         EXPECT_EQ(Shown(), c.diagrams);
+    }
+}
+
+// The beam figure's band is lower than Kelvra's, on screen and in print:
+// 185 view units for a world of 1850 with y from 1450.
+TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
+{
+    const struct {
+        const char* pszCase;
+        float viewWidth, worldWidth, originX;
+        BOOL bLengthScale;
+    } cases[] = {{"screen", 5000.0f, 50000.0f, 500.0f, FALSE}, {"print", 13500.0f, 13500.0f, 0.0f, TRUE}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszCase);
+        const CBeamFigure figure(c.viewWidth, c.worldWidth, c.originX, c.bLengthScale);
+        EXPECT_EQ(figure.GetViewExtent().cx, c.viewWidth);
+        EXPECT_EQ(figure.GetViewExtent().cy, 185.0f);
+        EXPECT_EQ(figure.GetWorldExtent().cx, c.worldWidth);
+        EXPECT_EQ(figure.GetWorldExtent().cy, 1850.0f);
+        EXPECT_EQ(figure.GetOrigin().x, c.originX);
+        EXPECT_EQ(figure.GetOrigin().y, 1450.0f);
+    }
+}
+
+// The support symbols: kinds 0, 1 and 3 to 6; a spring, a roller, a side
+// support and a user-defined one have none.
+TEST_F(DunmarEnvelopeFiguresTest, OnlyTheProgramsSupportKindsHaveASymbol)
+{
+    for (int nKind = 0; nKind <= 9; ++nKind) {
+        const std::unique_ptr<CSupportDrawObject> pSymbol(CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f));
+        const bool bOffered = nKind != 2 && nKind <= 6;
+        EXPECT_EQ(pSymbol != nullptr, bOffered) << nKind;
     }
 }

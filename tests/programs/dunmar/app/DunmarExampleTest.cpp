@@ -3,31 +3,41 @@
 // the section table shows them (the largest and smallest moment, shear and
 // deflection), its main geometry, and the envelope diagrams its printout
 // draws.
+#include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
+#include "beamviews/loads/LoadProperties.h"
+#include "resources/beamloads_resourcesIds.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/ui/ComboBox.h"
+#include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTest.h"
 #include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "resources/beamresults_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/beamenvelopes_resourcesIds.h"
 #include "statics/beam/settings/StaBjeEnvelopePrinter.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -63,11 +73,30 @@ TEST_F(DunmarExampleTest, TheExampleIsCalculatedWithItsChecks)
     const DWORD dwStatus = Document()->GetCalcStatus();
     EXPECT_NE(dwStatus & CQmtDocument::kStaticsResults, 0U);
     EXPECT_NE(dwStatus & CQmtDocument::kDesignResults, 0U);
+    EXPECT_NE(dwStatus & CQmtDocument::kDisplacementResults, 0U);
     const std::vector<std::string> texts = TreeTexts();
-    for (const char* pszText : {"    Ekstremverdier", "      Oppleggskrefter Bruddkombinasjoner",
-                                "      Oppleggskrefter Brukskombinasjoner", "  Utnyttelser"})
+    for (const char* pszText : {"    Ekstremverdier", "      Snittkrefter", "      Forskyvning",
+                                "      Oppleggskrefter Bruddkombinasjoner", "      Oppleggskrefter Brukskombinasjoner",
+                                "  Utnyttelser"})
         EXPECT_NE(std::find(texts.begin(), texts.end(), pszText), texts.end()) << pszText;
     EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// Calculated again with its serviceability combination left out, the
+// example has no deflections: the message says why, and the tree shows
+// none.
+TEST_F(DunmarExampleTest, WithoutAServiceabilityCombinationThereAreNoDeflections)
+{
+    CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
+    ASSERT_EQ(pCombinations->GetCount(), 2);
+    pCombinations->GetAt(1)->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
+    EXPECT_NE(Document()->CalculateResults(), 0);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Shown(), (std::vector<std::string>{Text(IDS_NO_SERVICEABILITY_COMBINATIONS)}));
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kDisplacementResults, 0U);
+    const std::vector<std::string> texts = TreeTexts();
+    EXPECT_EQ(std::find(texts.begin(), texts.end(), "      Forskyvning"), texts.end());
+    EXPECT_NE(std::find(texts.begin(), texts.end(), "      Oppleggskrefter Bruddkombinasjoner"), texts.end());
 }
 
 // The dialog of a section of the first span shows the extremes of the
@@ -123,13 +152,15 @@ TEST_F(DunmarExampleTest, TheMinMaxDialogShowsTheSectionsEnvelope)
     }
 }
 
-// The main geometry: the supports without their releases, six support
-// kinds offered; the cantilever at the end.
+// The main geometry: no navigation bar, the supports without their
+// releases, six support kinds offered; the cantilever at the end.
 TEST_F(DunmarExampleTest, TheMainGeometryHasNoReleasesAndSixSupportKinds)
 {
     Choose('d', "&Hovedgeometri");
     auto* pView = Frame() ? dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetAlfaView()) : nullptr;
     ASSERT_NE(pView, nullptr);
+    EXPECT_EQ(pView->GetNavBar().GetSafeHwnd(), nullptr);
+    EXPECT_EQ(pView->GetDlgItem(IDC_QV_NAV_PLACE), nullptr);
     CKnuteOpplKBSpreadControl* pSupports = pView->GetSupportGrid();
     ASSERT_NE(pSupports, nullptr);
     const auto row = [pSupports](long nRow) {
@@ -209,4 +240,73 @@ TEST_F(DunmarExampleTest, ThePrintoutDrawsTheChosenEnvelopes)
         ASSERT_NE(pPrint->WriteReport(*Document()), nullptr);
         EXPECT_EQ(printer.titles, c.titles);
     }
+}
+
+// "Last egenskaper" of a load of the example: no direction, the four load
+// types of the one plane; a point load takes a distance, and OK stores
+// what was typed without a word.
+TEST_F(DunmarExampleTest, TheLoadDialogHasNoDirection)
+{
+    CQvRecordList* pCases = Document()->GetSteelRun()->List(QVL_LOADCASES);
+    CQvRecordList* pLoads = pCases->GetAt(1)->GetChildListById(QVL_SINGLELOADS);
+    auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(0));
+    ASSERT_NE(pLoad, nullptr);
+    int nTypes = 0;
+    bool bDirection = true, bDistanceUniform = true, bDistancePoint = false;
+    m_dialogs.Script([&](CDialog& dialog) {
+        bDirection = dialog.GetDlgItem(IDC_ENKLAST_DIRECTION) != nullptr;
+        auto* pKind = dynamic_cast<CComboBox*>(dialog.GetDlgItem(IDC_ENKLAST_KIND));
+        nTypes = pKind ? pKind->GetCount() : 0;
+        bDistanceUniform = dialog.GetDlgItem(IDC_ENKLAST_POSITION)->IsWindowEnabled() != FALSE;
+        CUiTest::Focus(pKind);
+        CUiTest::PressKey(pKind, VK_DOWN);
+        CUiTest::ProcessEvents();
+        bDistancePoint = dialog.GetDlgItem(IDC_ENKLAST_POSITION)->IsWindowEnabled() != FALSE;
+        CUiTest::Focus(dialog.GetDlgItem(IDC_ENKLAST_POSITION));
+        CUiTest::TypeText(dialog.GetDlgItem(IDC_ENKLAST_POSITION), "2000");
+        CUiTest::Click(dialog.GetDlgItem(IDOK));
+        return 0;
+    });
+    const std::vector<CEnkLastQvRec*> selection{pLoad};
+    EXPECT_EQ(ShowLoadProperties(selection, Main()), IDOK);
+    EXPECT_FALSE(bDirection);
+    EXPECT_EQ(nTypes, 4);
+    EXPECT_FALSE(bDistanceUniform);
+    EXPECT_TRUE(bDistancePoint);
+    EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+    // The type change replaced the record in its place.
+    auto* pPoint = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(0));
+    ASSERT_NE(pPoint, nullptr);
+    EXPECT_EQ(pPoint->GetKind(), CEnkLastQvRec::kindPoint);
+    EXPECT_EQ(pPoint->GetFieldFloat(CEnkLastQvRec::fldPosition), 2000.0f);
+}
+
+// The deflections of the serviceability combination, span by span: the
+// table shows each span's record of that combination ("fg", "fmax",
+// "fmin"), the diagram pane its deflection curves.
+TEST_F(DunmarExampleTest, TheServiceabilityCombinationShowsItsDeflections)
+{
+    ClickNode({"Statikkresultater", "Enkeltkombinasjoner", "Bruks", "Forskyvning"});
+    auto* pForm = Frame() ? Frame()->GetAlfaView() : nullptr;
+    auto* pGrid = pForm ? dynamic_cast<CSpreadControl*>(pForm->GetDlgItem(IDC_KB_DISPLACEMENT_GRID)) : nullptr;
+    ASSERT_NE(pGrid, nullptr);
+    CQvRecord* pCombination = Document()->GetSteelRun()->List(QVL_COMBINATIONS)->GetAt(1);
+    CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
+    ASSERT_EQ(pGrid->GetRowCount(), long(pMembers->GetCount()));
+    for (int n = 0; n < pMembers->GetCount(); ++n) {
+        CQvRecordList* pSpans = pMembers->GetAt(n)->GetChildListById(QVL_SPANDISPLACEMENTS);
+        CQvRecord* pSpan = nullptr;
+        for (int i = 0; i < pSpans->GetCount(); ++i)
+            if (pSpans->GetAt(i)->GetFieldRecord(0) == pCombination)
+                pSpan = pSpans->GetAt(i);
+        ASSERT_NE(pSpan, nullptr) << n;
+        int nCol = 1;
+        for (const int nField : {2, 3, 1})
+            EXPECT_EQ(std::string(pGrid->GetCellText(nCol++, n + 1)), Formatted(pSpan, nField)) << n << " " << nField;
+    }
+    ASSERT_NE(View(), nullptr);
+    bool bDeflections = false;
+    for (int i = 0; i < View()->GetFigureCount(); ++i)
+        bDeflections = bDeflections || dynamic_cast<CMinMaxForskyFigure*>(View()->GetFigure(i)) != nullptr;
+    EXPECT_TRUE(bDeflections);
 }

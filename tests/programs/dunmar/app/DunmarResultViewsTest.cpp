@@ -3,14 +3,19 @@
 // forces ("N1" to "M4O"), each with its headers, status prompts and widths,
 // and the title in the field of its own id; which extremes the support
 // table shows by the combinations the run has.
+#include "beamviews/figures/BeamColours.h"
+#include "beamviews/results/OpplKrefterTegneInfo.h"
+#include "drawing/ClientDCDrawing.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvFormView.h"
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
+#include "platform/gfx/RecordingDC.h"
 #include "platform/ui/UiTest.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "resources/statics_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -117,4 +122,36 @@ TEST_F(DunmarResultViewsTest, TheSupportTableShowsTheExtremesTheRunHas)
     CalculatedRun({QV_COMB_ULTIMATE});
     ClickNode({"Statikkresultater", "Enkeltkombinasjoner", "K1", "Oppleggskrefter"});
     EXPECT_EQ(Title(), "K1");
+}
+
+// The support table's sketch: a force column ("N1" to "N4") highlights the
+// support force, a moment from a column ("M1U" to "M4O") the support
+// moment; a column of Kelvra's table highlights nothing here.
+TEST_F(DunmarResultViewsTest, TheSupportSketchHighlightsThePartOfTheFocusedColumn)
+{
+    ASSERT_TRUE(Start());
+    const COLORREF crHighlight = m_app.GetColours().at(colourSelectedObject);
+    const struct {
+        UINT nPrompt;
+        Texts highlighted;
+    } cases[] = {
+        {IDS_ENV_SUPPORT_N1, {"N"}},   {IDS_ENV_SUPPORT_N2, {"N"}},   {IDS_ENV_SUPPORT_N3, {"N"}},
+        {IDS_ENV_SUPPORT_N4, {"N"}},   {IDS_ENV_SUPPORT_M1U, {"M"}},  {IDS_ENV_SUPPORT_M1O, {"M"}},
+        {IDS_ENV_SUPPORT_M2U, {"M"}},  {IDS_ENV_SUPPORT_M2O, {"M"}},  {IDS_ENV_SUPPORT_M3U, {"M"}},
+        {IDS_ENV_SUPPORT_M3O, {"M"}},  {IDS_ENV_SUPPORT_M4U, {"M"}},  {IDS_ENV_SUPPORT_M4O, {"M"}},
+        {IDS_SUPPORT_MAX_MOMENT, {}},  {IDS_SUPPORT_MAX_VERTICAL, {}},
+    };
+    COpplKrefterTegneInfo sketch;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nPrompt);
+        sketch.SetHelp(nullptr, 0, IDC_KB_SUPPORT_FORCE_GRID, int(c.nPrompt));
+        CRecordingDC dc;
+        CClientDCDrawing drawing(&dc, FALSE, 500, 500);
+        sketch.Draw(nullptr, drawing);
+        Texts highlighted;
+        for (const QvRecordedCall& call : dc.Calls())
+            if (call.op == "TextOut" && call.crText == crHighlight)
+                highlighted.push_back(call.text);
+        EXPECT_EQ(highlighted, c.highlighted);
+    }
 }

@@ -5,7 +5,10 @@
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
+#include "programs/kelvra/model/VuraDeeBerInfo.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "framework/records/QvRecordList.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/KnutForskyKBRec.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
@@ -90,6 +93,35 @@ TEST_F(DunmarLayoutTest, TheOptionsAndPrintChoicesTakeDunmarsFields)
         EXPECT_NE(std::find(fields.begin(), fields.end(), nFieldId), fields.end()) << nFieldId;
     for (const int nFieldId : {8, 9, 12})
         EXPECT_EQ(std::find(fields.begin(), fields.end(), nFieldId), fields.end()) << nFieldId;
+}
+
+// The options dialog's binding puts each control on Dunmar's own field:
+// statics 0, displacements 1, steel 2, method 3, increase 4.
+TEST_F(DunmarLayoutTest, TheOptionsDialogBindsDunmarsFields)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+    doc->StartSteel(3);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
+    ASSERT_NE(pOptions, nullptr);
+    CVuraDeeBerInfo info;
+    info.SetRootSource(doc->Run());
+    ASSERT_EQ(info.GetMainSource(), pOptions);
+    const struct {
+        int nColumn, nField;
+    } bound[] = {
+        {CStaBjeBerRec::fldStatics, 0},      {CStaBjeBerRec::fldDisplacements, 1}, {CVuraDeeBerInfo::colSteel, 2},
+        {CVuraDeeBerInfo::colMethod, 3},     {CVuraDeeBerInfo::colIncrease, 4},
+    };
+    for (const auto& b : bound) {
+        SCOPED_TRACE(b.nColumn);
+        for (const int value : {1, 0}) {
+            EXPECT_TRUE(info.PutCellInt(value, 0, nullptr, b.nColumn, 0));
+            EXPECT_EQ(pOptions->GetFieldInt(b.nField), value);
+            int shown = -1;
+            EXPECT_TRUE(info.GetCellInt(shown, b.nColumn, 0));
+            EXPECT_EQ(shown, value);
+        }
+    }
 }
 
 // A combination's section record of a new document keeps no list of

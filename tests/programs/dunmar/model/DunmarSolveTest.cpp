@@ -4,6 +4,7 @@
 // and a cancel, and the design cycle's failures.
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
+#include "platform/core/StringTable.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -12,14 +13,18 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/GenMatQvRec.h"
+#include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/GenForskyRec.h"
 #include "statics/model/results/KnutLForskyRec.h"
 #include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
 #include "steel/member/StalStavQvElem.h"
+#include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
@@ -27,8 +32,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <string>
 #include <utility>
+
+const CResourceModule& QvBeamAppResources();
 
 namespace {
 
@@ -194,6 +202,53 @@ TEST_F(DunmarSolveTest, ProgressNamesTheCombinationAndACancelLeavesNoResults)
     ExpectNoWorkingRecords(*doc);
 }
 
+// The calculation's deflection step: with ultimate combinations only the
+// run has none to give (1855) and no deflection bit; with a serviceability
+// combination every section and span gets its deflections, a simple span
+// under q deflecting 5 q L^4 / 384 E I at mid-span (stored downwards
+// negative, shown positive), and the run flags say so.
+TEST_F(DunmarSolveTest, AServiceabilityCombinationGivesTheDeflections)
+{
+    const CResourceModuleScope beamStrings(QvBeamAppResources());
+    DocumentPtr<CKelvraTestDocument> doc = Beam(1);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
+    ASSERT_NE(pOptions, nullptr);
+    pOptions->SetSteelCheck(FALSE, FALSE);
+    CQvRecordList* pSpans = doc->SteelSpan(0)->GetChildListById(QVL_SPANDISPLACEMENTS);
+    EXPECT_EQ(pOptions->GetRunFlags(0), D::kStaticsResults);
+    EXPECT_TRUE(Shown("Ingen bruksgrensekombinasjoner er definert. Nedbøyninger kan ikke beregnes."));
+    EXPECT_EQ(pSpans->GetCount(), 1);
+
+    CKombQvRec* pServiceability = doc->AddCombination(QV_COMB_SERVICEABILITY, "B1");
+    CKelvraTestDocument::AddEntry(pServiceability, load, CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    responder.ClearRecords();
+    EXPECT_EQ(pOptions->GetRunFlags(0), D::kStaticsResults | D::kDisplacementResults);
+    EXPECT_EQ(responder.GetCount(), 0);
+    const double EI = double(doc->SteelSpan(0)->GetMaterial()->GetStiffnessModulus())
+                    * doc->SteelSpan(0)->GetAvsnittGeometri(0.0f, FALSE)->GetFieldFloat(CTGeomQvRec::fldInertia);
+    const double w = 5.0 * q * std::pow(double(L), 4) / (384.0 * EI);
+    const auto points = SteelPointsOf(doc->SteelSpan(0));
+    CQvRecord* pMid = points.at(points.size() / 2)->FindForskyRec(pServiceability);
+    ASSERT_NE(pMid, nullptr);
+    for (const int nFieldId : {1, 2, 7})
+        EXPECT_NEAR(pMid->GetFieldFloat(nFieldId), -w, 0.005 * w) << nFieldId;
+    // The span's record of the combination and the extremes: smallest and
+    // permanent at mid-span, the largest at the supports.
+    ASSERT_EQ(pSpans->GetCount(), 2);
+    EXPECT_EQ(pSpans->GetAt(1)->GetFieldRecord(0), pServiceability);
+    for (CQvRecord* pSpan : {pSpans->GetAt(0), pSpans->GetAt(1)}) {
+        EXPECT_NEAR(pSpan->GetFieldFloat(3), -w, 0.005 * w);
+        EXPECT_NEAR(pSpan->GetFieldFloat(2), -w, 0.005 * w);
+        EXPECT_NEAR(pSpan->GetFieldFloat(1), 0.0, 1e-6 * w);
+        CString shown;
+        pSpan->FormatField(shown, 3, 0, 0);
+        char expected[32];
+        std::snprintf(expected, sizeof expected, "%.1f", w);
+        std::replace(expected, expected + sizeof expected, '.', ',');
+        EXPECT_EQ(std::string(shown), expected);
+    }
+}
+
 // The design cycle on two spans of 6 m under 20 kN/m in two ultimate
 // combinations (factors 1.0 and 0.5), held against lateral-torsional
 // buckling: the forces of each combination in a capacity record of its
@@ -236,6 +291,46 @@ TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
     EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
     EXPECT_TRUE(Shown("Kunne ikke lage snittkrefter for bruddkontroll. Beregningene avbrytes."));
     EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    ExpectNoWorkingRecords(*doc);
+}
+
+// A member whose check cannot be made (its geometry linked to no profile)
+// stops the design cycle with its message and error icon, after the first
+// span had already grown from IPE 160: no result bits, the profile it
+// started with back on the first span and no copy of a larger one, no
+// working records.
+TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+    doc->StartSteel(3);
+    CStalGeomKBRec* pGrowing = doc->AddProfileGeometry(AddIpe("IPE 160"));
+    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+        AddIpe(pszName);
+    CStalGeomKBRec* pUnlinked = doc->AddProfileGeometry(AddIpe("IPE 300"));
+    for (CStalGeomKBRec* pGeometry : {pGrowing, pUnlinked}) {
+        CStavQvElem* pSpan = doc->AppendSpan(L, pGeometry);
+        pSpan->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    }
+    pUnlinked->SetFieldRecord(nullptr, CProLibGeomQvRec::fldProfil);
+    load = doc->AddUniformLoadCase("G", 20.0f);
+    CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, "K1"), load, CEnkKombQvRec::kindPermanent,
+                                  1.0f, 1.0f);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
+    pOptions->SetSteelCheck(TRUE, TRUE);
+    pOptions->SetDisplacements(FALSE);
+    doc->SetCalcStatus(D::kStaticsResults | D::kDesignResults);
+    CQvRecordList* pCopies = doc->Run()->GetChildListById(CProLibGeomQvRec::kCopyListId);
+    ASSERT_NE(pCopies, nullptr);
+    const int nCopies = pCopies->GetCount();
+
+    EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
+    ASSERT_EQ(responder.GetCount(), 1);
+    EXPECT_EQ(std::string(responder.GetLast().text),
+              "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
+    EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONERROR));
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
+    EXPECT_EQ(std::string(pGrowing->GetFieldString(CTGeomQvRec::fldName)), "IPE 160");
+    EXPECT_EQ(pCopies->GetCount(), nCopies) << "the profile copies of the larger profiles are gone";
     ExpectNoWorkingRecords(*doc);
 }
 

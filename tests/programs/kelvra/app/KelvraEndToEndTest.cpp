@@ -43,6 +43,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TreeItemClick.h"
 
@@ -50,6 +51,8 @@
 #include <vector>
 
 namespace {
+
+using namespace formsteps;
 
 class KelvraEndToEndTest : public KelvraAppTest {
 protected:
@@ -60,45 +63,6 @@ protected:
     }
     CStaalBjelkeQvRec* Run() const { return Document()->GetSteelRun(); }
     CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
-    // The item n of a drop-down list, chosen with the keys.
-    static void ChooseItem(CWnd* pCombo, int n)
-    {
-        CUiTest::Focus(pCombo);
-        CUiTest::PressKey(pCombo, VK_HOME);
-        for (int i = 0; i < n; ++i)
-            CUiTest::PressKey(pCombo, VK_DOWN);
-        CUiTest::PressKey(pCombo, VK_TAB);
-        CUiTest::ProcessEvents();
-    }
-    // The text typed over an edit's, which is then left with Tab.
-    static void TypeInto(CWnd* pEdit, const char* pszText)
-    {
-        CUiTest::Focus(pEdit);
-        CUiTest::PressKey(pEdit, VK_HOME);
-        CUiTest::PressKey(pEdit, VK_END, FALSE, TRUE);
-        CUiTest::TypeText(pEdit, pszText);
-        CUiTest::PressKey(pEdit, VK_TAB);
-        CUiTest::ProcessEvents();
-    }
-    // The text typed into a grid cell and stored with Enter.
-    static void TypeIntoCell(CWnd* pGrid, long nCol, long nRow, const char* pszText)
-    {
-        CUiTest::Focus(pGrid);
-        CGridTest::ClickCell(pGrid, nCol, nRow);
-        CUiTest::TypeToFocus(pszText);
-        CUiTest::PressFocusKey(VK_RETURN);
-        CUiTest::ProcessEvents();
-    }
-    // Item n of a choice cell's list, opened with F4; the cell is then left
-    // to the left.
-    static void ChooseInCell(CWnd* pGrid, long nCol, long nRow, int nItem)
-    {
-        CGridTest::ClickCell(pGrid, nCol, nRow);
-        CUiTest::PressKey(pGrid, VK_F4);
-        CGridTest::ChooseEditorItem(pGrid, nItem);
-        CUiTest::PressKey(pGrid, VK_LEFT);
-        CUiTest::ProcessEvents();
-    }
     // The tree item of the text below the item of the other text (the root
     // for none), clicked.
     bool ClickInTree(const char* pszText, const char* pszBelow = nullptr)
@@ -107,27 +71,6 @@ protected:
         if (pszBelow)
             from = from.FindByText(pszBelow);
         return !from.IsNull() && ClickTreeItem(from.FindByText(pszText));
-    }
-    // The file dialog takes the path.
-    static int ChooseFile(CDialog& dialog, const std::string& path)
-    {
-        auto* pFiles = dynamic_cast<CFileDialog*>(&dialog);
-        EXPECT_NE(pFiles, nullptr) << dialog.GetWindowText().c_str();
-        if (!pFiles)
-            return IDCANCEL;
-        pFiles->SetFileName(path.c_str());
-        return IDOK;
-    }
-    static std::vector<std::string> Row(CSpreadControl* pGrid, long nRow)
-    {
-        std::vector<std::string> texts;
-        for (long nCol = 1; pGrid && nCol <= pGrid->GetColCount(); ++nCol)
-            texts.push_back(static_cast<const char*>(pGrid->GetCellText(nCol, nRow)));
-        return texts;
-    }
-    static CSpreadControl* Grid(CWnd* pView, int nId)
-    {
-        return pView ? dynamic_cast<CSpreadControl*>(pView->GetDlgItem(nId)) : nullptr;
     }
     // The largest utilisations of the spans, as the results table shows
     // them after "Dimensjonering".
