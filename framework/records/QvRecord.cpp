@@ -173,21 +173,17 @@ BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvReco
 
 void CQvRecord::AddBackReference(CQvRecord* pReferrer, int nFieldId)
 {
-    m_backRefs.push_back(std::make_unique<CQvRecordRef>(pReferrer, nFieldId));
+    m_backRefs.Add(pReferrer, nFieldId);
 }
 
 void CQvRecord::RemoveBackReference(CQvRecord* pReferrer, int nFieldId)
 {
-    const auto it = std::find_if(m_backRefs.begin(), m_backRefs.end(), [&](const auto& pRef) {
-        return pRef->m_pRecord == pReferrer && WORD(pRef->m_nFieldId) == WORD(nFieldId);
-    });
-    if (it != m_backRefs.end())
-        m_backRefs.erase(it);
+    m_backRefs.Remove(pReferrer, nFieldId);
 }
 
 CQvRecord* CQvRecord::FindReferrer(const CQvDataSource* pRecordOrList) const
 {
-    for (const auto& pRef : m_backRefs) {
+    for (const auto& pRef : m_backRefs.All()) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && (pReferrer == pRecordOrList || pReferrer->m_pOwnerList == pRecordOrList))
             return pReferrer;
@@ -796,8 +792,7 @@ void CQvRecord::ReleaseOwned()
             }
         }
     }
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(m_backRefs);
-    m_backRefs.clear();
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = m_backRefs.TakeAll();
     for (const auto& pRef : refs) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId)
@@ -826,8 +821,7 @@ void CQvRecord::RebindReferrers(CQvRecord* pOld)
 {
     if (!pOld || pOld == this)
         return;
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(pOld->m_backRefs);
-    pOld->m_backRefs.clear();
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = pOld->m_backRefs.TakeAll();
     for (const auto& pRef : refs) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId))

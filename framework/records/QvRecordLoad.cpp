@@ -67,7 +67,7 @@ void CQvRecordLoad::Commit()
 
     // The back references follow from the pointer fields alone.
     for (CQvRecord* pRecord : records)
-        pRecord->m_backRefs.clear();
+        pRecord->m_backRefs.Clear();
     for (CQvRecord* pRecord : records) {
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
@@ -110,7 +110,7 @@ void CQvRecordLoad::Discard() noexcept
             pList->m_posCursor = nullptr;
             pList->m_nCursorIndex = 0;
         }
-        std::erase_if(pRecord->m_backRefs, [&](const auto& pRef) { return isCreated(pRef->m_pRecord); });
+        pRecord->m_backRefs.EraseIf([&](const CQvRecordRef& ref) { return isCreated(ref.m_pRecord); });
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
             CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);
