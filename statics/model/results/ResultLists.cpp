@@ -41,6 +41,21 @@ CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
     return nullptr;
 }
 
+std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unordered_set<const CQvRecord*>& refs)
+{
+    std::vector<CQvRecord*> results;
+    if (!pList)
+        return results;
+    std::unordered_set<const CQvRecord*> found;
+    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+        CQvRecord* pResult = pList->GetNextRecord(pos);
+        const CQvRecord* pRef = StoredReference(pResult);
+        if (pRef && refs.count(pRef) && found.insert(pRef).second)
+            results.push_back(pResult);
+    }
+    return results;
+}
+
 namespace {
 
 // Where a new result for pRef goes: before the first result that refers
