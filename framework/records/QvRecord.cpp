@@ -540,6 +540,8 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
     p->m_nFieldId = nFieldId;
     p->m_pRecord = pRecord;
     p->m_nIndex = -1;
+    if (nFieldId == 0 && m_pOwnerList)
+        m_pOwnerList->OnStoredReferenceChanged(this, pOld, pRecord);
     if (pOld != pRecord)
         if (CQvUndoList* pUndo = GetRecordingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, nFieldId, pOld));
@@ -812,6 +814,8 @@ void CQvRecord::ReleaseOwned()
         p->m_pRecord = nullptr;
         p->m_pOwner = nullptr;
         p->m_nIndex = -1;
+        if (wId == 0 && m_pOwnerList)
+            m_pOwnerList->OnStoredReferenceChanged(this, pOld, nullptr);
         if (CQvUndoList* pUndo = GetRecordingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, wId, pOld));
     }

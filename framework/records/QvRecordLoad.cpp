@@ -109,6 +109,7 @@ void CQvRecordLoad::Discard() noexcept
             }
             pList->m_posCursor = nullptr;
             pList->m_nCursorIndex = 0;
+            pList->OnContentChanged();
         }
         pRecord->m_backRefs.EraseIf([&](const CQvRecordRef& ref) { return isCreated(ref.m_pRecord); });
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
@@ -117,6 +118,8 @@ void CQvRecordLoad::Discard() noexcept
             if (pPtr->m_pRecord && isCreated(pPtr->m_pRecord)) {
                 pPtr->m_pRecord = nullptr;
                 pPtr->m_pOwner = nullptr;
+                if (CQvRecordList* pOwnerList = pRecord->GetList())
+                    pOwnerList->OnContentChanged();
             }
         }
     };
@@ -127,6 +130,7 @@ void CQvRecordLoad::Discard() noexcept
         if (pObject->IsKindOf(RUNTIME_CLASS(CQvRecordList))) {
             auto* pList = static_cast<CQvRecordList*>(pObject);
             pList->m_records.RemoveAll();
+            pList->OnContentChanged();
             pList->m_posCursor = nullptr;
             pList->m_nCursorIndex = 0;
             pList->SetOwner(nullptr);

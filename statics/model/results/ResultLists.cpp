@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordPtr.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvReferenceIndex.h"
 
 #include <unordered_map>
 
@@ -22,23 +23,14 @@ namespace {
 // so that a search never changes a record).
 CQvRecord* StoredReference(CQvRecord* pResult)
 {
-    const CQvColInfo* pCol = pResult->GetColInfo(0);
-    const CQvRecordPtr* pPtr = pCol && pCol->GetType() == QVT_RECORD ? pCol->GetValuePtr<CQvRecordPtr>(pResult) : nullptr;
-    return pPtr ? pPtr->m_pRecord : nullptr;
+    return CQvReferenceIndex::StoredReference(pResult);
 }
 
 } // namespace
 
 CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
 {
-    if (!pList || !pRef)
-        return nullptr;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
-        CQvRecord* pResult = pList->GetNextRecord(pos);
-        if (StoredReference(pResult) == pRef)
-            return pResult;
-    }
-    return nullptr;
+    return pList && pRef ? pList->FindFirstReferring(pRef) : nullptr;
 }
 
 std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unordered_set<const CQvRecord*>& refs)
