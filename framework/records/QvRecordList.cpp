@@ -421,8 +421,9 @@ BOOL CQvRecordList::RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObj
 
     // The node leaves before the record may go, so that no walk meets it.
     const bool bWasCursor = position == m_posCursor;
+    if (m_pReferenceIndex)
+        m_pReferenceIndex->OnRemoving(pRecord, position == m_records.GetTailPosition());
     m_records.RemoveAt(position);
-    OnContentChanged();
     if (m_records.IsEmpty()) {
         m_posCursor = nullptr;
         m_nCursorIndex = 0;

@@ -80,6 +80,22 @@ void CQvReferenceIndex::OnAppended(const CQvRecordList& list, CQvRecord* pRecord
         AddIfAbsent(pRef, pRecord);
 }
 
+void CQvReferenceIndex::OnRemoving(CQvRecord* pRecord, bool bTail)
+{
+    const CQvRecord* pRef = m_bValid ? StoredReference(pRecord) : nullptr;
+    if (!pRef)
+        return;
+    const auto it = Lower(pRef);
+    if (it == m_entries.end() || it->first != pRef || it->second != pRecord)
+        return; // not the first of its reference: no first changes
+    // The first at the tail was the only one of its reference; any other may
+    // have a later one that becomes the first.
+    if (bTail)
+        m_entries.erase(it);
+    else
+        Invalidate();
+}
+
 void CQvReferenceIndex::OnReferenceChanged(const CQvRecordList& list, CQvRecord* pRecord, const CQvRecord* pOld,
                                            const CQvRecord* pNew)
 {

@@ -24,6 +24,8 @@ public:
     CQvRecord* Find(const CQvRecordList& list, const CQvRecord* pRef);
     // The record was put at the tail of the list.
     void OnAppended(const CQvRecordList& list, CQvRecord* pRecord);
+    // The record leaves the list (bTail: from its tail).
+    void OnRemoving(CQvRecord* pRecord, bool bTail);
     // Field 0 of the record of the list changed from pOld to pNew.
     void OnReferenceChanged(const CQvRecordList& list, CQvRecord* pRecord, const CQvRecord* pOld,
                             const CQvRecord* pNew);

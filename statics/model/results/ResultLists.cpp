@@ -104,15 +104,19 @@ BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex)
         pList->RemoveAtIndex(nIndex);
         return pList->GetCount() < nBefore;
     }
-    BOOL bRemoved = FALSE;
+    // No record before the first that refers to pRef needs to be read.
+    const CQvRecord* pFirst = pList->FindFirstReferring(pRef);
+    if (!pFirst)
+        return FALSE;
+    bool bReached = false;
     for (POSITION pos = pList->GetHeadPosition(); pos;) {
         const POSITION current = pos;
-        if (StoredReference(pList->GetNextRecord(pos)) == pRef) {
+        CQvRecord* pRecord = pList->GetNextRecord(pos);
+        bReached = bReached || pRecord == pFirst;
+        if (bReached && StoredReference(pRecord) == pRef)
             pList->RemoveAtPos(current);
-            bRemoved = TRUE;
-        }
     }
-    return bRemoved;
+    return TRUE;
 }
 
 void FillResultList(CQvRecordList* pList, int nCount)
