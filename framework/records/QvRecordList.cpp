@@ -265,7 +265,7 @@ POSITION CQvRecordList::Insert(CQvRecord* pRecord, POSITION where, int nHow, DWO
     case CQvRecordRow::atTail:
         pos = m_records.AddTail(pRecord);
         if (m_pReferenceIndex)
-            m_pReferenceIndex->OnAppended(*this, pRecord);
+            m_pReferenceIndex->OnAppended(pRecord);
         m_posCursor = pos;
         m_nCursorIndex = m_records.GetCount() - 1;
         break;
@@ -347,7 +347,7 @@ POSITION CQvRecordList::InsertExistingAt(int nIndex, CQvRecord* pRecord, DWORD d
     } else {
         pos = m_records.AddTail(pRecord);
         if (m_pReferenceIndex)
-            m_pReferenceIndex->OnAppended(*this, pRecord);
+            m_pReferenceIndex->OnAppended(pRecord);
         m_posCursor = pos;
         m_nCursorIndex = m_records.GetCount() - 1;
     }
@@ -632,6 +632,16 @@ CQvRecord* CQvRecordList::FindFirstReferring(const CQvRecord* pRef)
 {
     if (!pRef)
         return nullptr;
+    return FindFirstByReference(pRef);
+}
+
+CQvRecord* CQvRecordList::FindFirstReferringToNone()
+{
+    return FindFirstByReference(nullptr);
+}
+
+CQvRecord* CQvRecordList::FindFirstByReference(const CQvRecord* pRef)
+{
     if (!m_pReferenceIndex)
         m_pReferenceIndex = std::make_unique<CQvReferenceIndex>();
     return m_pReferenceIndex->Find(*this, pRef);

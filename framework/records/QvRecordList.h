@@ -133,6 +133,9 @@ public:
     // The first record whose field 0 refers to pRef as stored (unresolved);
     // none for a null pRef. Kept in an index between changes of the list.
     CQvRecord* FindFirstReferring(const CQvRecord* pRef);
+    // The first record whose field 0 holds no record as stored (none
+    // resolved, or no record pointer).
+    CQvRecord* FindFirstReferringToNone();
     // Field 0 of a record of the list changed from pOld to pNew (CQvRecord
     // tells it), or the list changed otherwise (none given).
     void OnStoredReferenceChanged(CQvRecord* pRecord, const CQvRecord* pOld, const CQvRecord* pNew);
@@ -146,6 +149,7 @@ private:
     friend class CQvRecordLoad;
 
     POSITION Insert(CQvRecord* pRecord, POSITION where, int nHow, DWORD dwFlags, CObject* pOrigin);
+    CQvRecord* FindFirstByReference(const CQvRecord* pRef);
     // Removes one record; FALSE when it refused. bAsk: ask the record.
     BOOL RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObject* pOrigin, bool bAsk);
     // Removes up to nCount records from a position on; notices for the runs

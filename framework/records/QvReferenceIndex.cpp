@@ -6,11 +6,17 @@
 #include "framework/records/QvRecordPtr.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
 // Shorter lists are walked.
 constexpr int kMinIndexedCount = 8;
+
+bool RefLess(const CQvRecord* a, const CQvRecord* b)
+{
+    return std::less<const CQvRecord*>()(a, b);
+}
 
 } // namespace
 
@@ -41,15 +47,15 @@ CQvRecord* CQvReferenceIndex::Find(const CQvRecordList& list, const CQvRecord* p
 void CQvReferenceIndex::Build(const CQvRecordList& list)
 {
     m_entries.clear();
+    m_entries.reserve(std::size_t(list.GetCount()));
     for (POSITION pos = list.GetHeadPosition(); pos;) {
         CQvRecord* pRecord = list.GetNextRecord(pos);
-        if (const CQvRecord* pRef = StoredReference(pRecord))
-            m_entries.emplace_back(pRef, pRecord);
+        m_entries.emplace_back(StoredReference(pRecord), pRecord);
     }
     // The first of each record referred to stays: a stable sort keeps the
     // list's order among equal ones.
     std::stable_sort(m_entries.begin(), m_entries.end(),
-                     [](const SEntry& a, const SEntry& b) { return std::less<const CQvRecord*>()(a.first, b.first); });
+                     [](const SEntry& a, const SEntry& b) { return RefLess(a.first, b.first); });
     m_entries.erase(std::unique(m_entries.begin(), m_entries.end(),
                                 [](const SEntry& a, const SEntry& b) { return a.first == b.first; }),
                     m_entries.end());
@@ -58,9 +64,8 @@ void CQvReferenceIndex::Build(const CQvRecordList& list)
 
 std::vector<CQvReferenceIndex::SEntry>::iterator CQvReferenceIndex::Lower(const CQvRecord* pRef)
 {
-    return std::lower_bound(m_entries.begin(), m_entries.end(), pRef, [](const SEntry& entry, const CQvRecord* p) {
-        return std::less<const CQvRecord*>()(entry.first, p);
-    });
+    return std::lower_bound(m_entries.begin(), m_entries.end(), pRef,
+                            [](const SEntry& entry, const CQvRecord* p) { return RefLess(entry.first, p); });
 }
 
 void CQvReferenceIndex::AddIfAbsent(const CQvRecord* pRef, CQvRecord* pRecord)
@@ -70,30 +75,29 @@ void CQvReferenceIndex::AddIfAbsent(const CQvRecord* pRef, CQvRecord* pRecord)
         m_entries.insert(it, {pRef, pRecord});
 }
 
-void CQvReferenceIndex::OnAppended(const CQvRecordList& list, CQvRecord* pRecord)
+void CQvReferenceIndex::Leave(const CQvRecord* pRef, CQvRecord* pRecord, bool bTail)
 {
-    if (!m_bValid)
-        return;
-    // Behind every other record it is the first of its reference only when
-    // no other refers to the same.
-    if (const CQvRecord* pRef = StoredReference(pRecord))
-        AddIfAbsent(pRef, pRecord);
-}
-
-void CQvReferenceIndex::OnRemoving(CQvRecord* pRecord, bool bTail)
-{
-    const CQvRecord* pRef = m_bValid ? StoredReference(pRecord) : nullptr;
-    if (!pRef)
-        return;
     const auto it = Lower(pRef);
     if (it == m_entries.end() || it->first != pRef || it->second != pRecord)
         return; // not the first of its reference: no first changes
-    // The first at the tail was the only one of its reference; any other may
-    // have a later one that becomes the first.
     if (bTail)
         m_entries.erase(it);
     else
         Invalidate();
+}
+
+void CQvReferenceIndex::OnAppended(CQvRecord* pRecord)
+{
+    // Behind every other record it is the first of its reference only when
+    // no other refers to the same.
+    if (m_bValid)
+        AddIfAbsent(StoredReference(pRecord), pRecord);
+}
+
+void CQvReferenceIndex::OnRemoving(CQvRecord* pRecord, bool bTail)
+{
+    if (m_bValid)
+        Leave(StoredReference(pRecord), pRecord, bTail);
 }
 
 void CQvReferenceIndex::OnReferenceChanged(const CQvRecordList& list, CQvRecord* pRecord, const CQvRecord* pOld,
@@ -101,27 +105,16 @@ void CQvReferenceIndex::OnReferenceChanged(const CQvRecordList& list, CQvRecord*
 {
     if (!m_bValid || pOld == pNew)
         return;
-    if (pOld) {
-        const auto it = Lower(pOld);
-        // Another record of the list may be the first of pOld now.
-        if (it != m_entries.end() && it->first == pOld && it->second == pRecord) {
-            Invalidate();
-            return;
-        }
-    }
-    if (!pNew)
+    const POSITION tail = list.GetTailPosition();
+    const bool bTail = tail && list.GetRecordAt(tail) == pRecord;
+    Leave(pOld, pRecord, bTail);
+    if (!m_bValid)
         return;
     const auto it = Lower(pNew);
-    if (it == m_entries.end() || it->first != pNew) {
-        // The only record of the list that refers to pNew.
-        m_entries.insert(it, {pNew, pRecord});
-        return;
-    }
-    // Another refers to pNew already: it stays the first when the record is
-    // the tail; otherwise the order decides, which the index does not know.
-    const POSITION tail = list.GetTailPosition();
-    if (!tail || list.GetRecordAt(tail) != pRecord)
-        Invalidate();
+    if (it == m_entries.end() || it->first != pNew)
+        m_entries.insert(it, {pNew, pRecord}); // the only one that refers to pNew
+    else if (!bTail)
+        Invalidate(); // which of the two comes first, the index does not know
 }
 
 void CQvReferenceIndex::Invalidate()
