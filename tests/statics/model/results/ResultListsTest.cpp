@@ -45,13 +45,15 @@ protected:
         return nullptr;
     }
     // Every combination and none, searched twice: the second search reads
-    // an index built by the first.
+    // an index built by the first. The first result of no combination too.
     void ExpectFoundAsWalked(const char* pszStep)
     {
-        for (int nRound = 0; nRound < 2; ++nRound)
+        for (int nRound = 0; nRound < 2; ++nRound) {
             for (CKombQvRec* pCombination : combinations)
                 EXPECT_EQ(FindResultFor(Results(), pCombination), Walk(Results(), pCombination))
                     << pszStep << ", " << pCombination->GetFieldString(CKombQvRec::fldName);
+            EXPECT_EQ(Results()->FindFirstReferringToNone(), Walk(Results(), nullptr)) << pszStep;
+        }
         EXPECT_EQ(FindResultFor(Results(), nullptr), nullptr);
     }
     CQvRecord* ResultAt(int nIndex) { return Results()->GetAt(nIndex); }
@@ -93,6 +95,9 @@ TEST_F(ResultListsTest, EveryChangeOfTheListIsSeenByTheNextSearch)
         {"the first of a combination with a second removed", [&] { Results()->RemoveAtIndex(2); }},
         {"an inner one turned to a later combination", [&] { ResultAt(2)->SetFieldRecord(combinations[9], 0); }},
         {"the first of a combination turned to none", [&] { ResultAt(4)->SetFieldRecord(nullptr, 0); }},
+        {"a later one turned to none", [&] { ResultAt(8)->SetFieldRecord(nullptr, 0); }},
+        {"the tail turned to none", [&] { ResultAt(Results()->GetCount() - 1)->SetFieldRecord(nullptr, 0); }},
+        {"the tail, the last of none, removed", [&] { Results()->RemoveAtIndex(Results()->GetCount() - 1); }},
         {"one of none turned to a combination without a result",
          [&] { ResultAt(4)->SetFieldRecord(combinations[5], 0); }},
         {"the list sorted by the combinations", [&] { Results()->Sort(0); }},
