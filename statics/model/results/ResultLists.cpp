@@ -104,16 +104,17 @@ BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex)
         pList->RemoveAtIndex(nIndex);
         return pList->GetCount() < nBefore;
     }
-    // No record before the first that refers to pRef needs to be read.
+    // No record before the first that refers to pRef needs to be read; that
+    // one is found from the tail, where the results of a new record lie.
     const CQvRecord* pFirst = pList->FindFirstReferring(pRef);
     if (!pFirst)
         return FALSE;
-    bool bReached = false;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+    POSITION pos = pList->GetTailPosition();
+    while (pos && pList->GetRecordAt(pos) != pFirst)
+        pList->GetPrevRecord(pos);
+    while (pos) {
         const POSITION current = pos;
-        CQvRecord* pRecord = pList->GetNextRecord(pos);
-        bReached = bReached || pRecord == pFirst;
-        if (bReached && StoredReference(pRecord) == pRef)
+        if (StoredReference(pList->GetNextRecord(pos)) == pRef)
             pList->RemoveAtPos(current);
     }
     return TRUE;
