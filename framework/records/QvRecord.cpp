@@ -173,21 +173,17 @@ BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvReco
 
 void CQvRecord::AddBackReference(CQvRecord* pReferrer, int nFieldId)
 {
-    m_backRefs.push_back(std::make_unique<CQvRecordRef>(pReferrer, nFieldId));
+    m_backRefs.Add(pReferrer, nFieldId);
 }
 
 void CQvRecord::RemoveBackReference(CQvRecord* pReferrer, int nFieldId)
 {
-    const auto it = std::find_if(m_backRefs.begin(), m_backRefs.end(), [&](const auto& pRef) {
-        return pRef->m_pRecord == pReferrer && WORD(pRef->m_nFieldId) == WORD(nFieldId);
-    });
-    if (it != m_backRefs.end())
-        m_backRefs.erase(it);
+    m_backRefs.Remove(pReferrer, nFieldId);
 }
 
 CQvRecord* CQvRecord::FindReferrer(const CQvDataSource* pRecordOrList) const
 {
-    for (const auto& pRef : m_backRefs) {
+    for (const auto& pRef : m_backRefs.All()) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && (pReferrer == pRecordOrList || pReferrer->m_pOwnerList == pRecordOrList))
             return pReferrer;
@@ -544,6 +540,8 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
     p->m_nFieldId = nFieldId;
     p->m_pRecord = pRecord;
     p->m_nIndex = -1;
+    if (nFieldId == 0 && m_pOwnerList)
+        m_pOwnerList->OnStoredReferenceChanged(this, pOld, pRecord);
     if (pOld != pRecord)
         if (CQvUndoList* pUndo = GetRecordingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, nFieldId, pOld));
@@ -796,8 +794,7 @@ void CQvRecord::ReleaseOwned()
             }
         }
     }
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(m_backRefs);
-    m_backRefs.clear();
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = m_backRefs.TakeAll();
     for (const auto& pRef : refs) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId)
@@ -817,6 +814,8 @@ void CQvRecord::ReleaseOwned()
         p->m_pRecord = nullptr;
         p->m_pOwner = nullptr;
         p->m_nIndex = -1;
+        if (wId == 0 && m_pOwnerList)
+            m_pOwnerList->OnStoredReferenceChanged(this, pOld, nullptr);
         if (CQvUndoList* pUndo = GetRecordingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, wId, pOld));
     }
@@ -826,8 +825,7 @@ void CQvRecord::RebindReferrers(CQvRecord* pOld)
 {
     if (!pOld || pOld == this)
         return;
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = std::move(pOld->m_backRefs);
-    pOld->m_backRefs.clear();
+    const std::vector<std::unique_ptr<CQvRecordRef>> refs = pOld->m_backRefs.TakeAll();
     for (const auto& pRef : refs) {
         CQvRecord* pReferrer = pRef->m_pRecord;
         if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId))

@@ -11,6 +11,7 @@
 // debug builds; a field id the class did not register is ignored the same
 // way, without the assertion.
 
+#include "framework/records/QvBackReferences.h"
 #include "framework/records/QvDataSource.h"
 #include "framework/records/QvRecordRef.h"
 #include "platform/core/String.h"
@@ -53,8 +54,8 @@ public:
     void RemoveBackReference(CQvRecord* pReferrer, int nFieldId);
     // The first referrer that is the record or lies in the list.
     CQvRecord* FindReferrer(const CQvDataSource* pRecordOrList) const;
-    int GetRefCount() const { return int(m_backRefs.size()); }
-    const std::vector<std::unique_ptr<CQvRecordRef>>& GetBackReferences() const { return m_backRefs; }
+    int GetRefCount() const { return m_backRefs.Count(); }
+    const std::vector<std::unique_ptr<CQvRecordRef>>& GetBackReferences() const { return m_backRefs.All(); }
     void AttachToList(CQvRecordList* pList);
     // Gives the record and everything below it the document (a root record).
     void SetDocumentTree(CQmtDocument* pDocument);
@@ -228,5 +229,5 @@ private:
     CQvRecordList* m_pOwnerList = nullptr;
     CQvRecordInfo* m_pRecordInfo = nullptr;
     std::vector<CQvRecordList*> m_childLists;
-    std::vector<std::unique_ptr<CQvRecordRef>> m_backRefs;
+    CQvBackReferences m_backRefs;
 };

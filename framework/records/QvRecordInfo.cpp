@@ -2,6 +2,7 @@
 
 #include "framework/settings/AppUserFile.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordList.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "resources/framework_resourcesIds.h"
@@ -187,6 +188,8 @@ void CQvRecordInfo::ReadField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* p
         break;
     default:
         pCol->GetValuePtr<CQvRecordPtr>(pRecord)->Serialize(ar);
+        if (CQvRecordList* pList = pRecord->GetList())
+            pList->OnContentChanged();
         break;
     }
 }

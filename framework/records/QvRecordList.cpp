@@ -1,5 +1,7 @@
 #include "framework/records/QvRecordList.h"
 
+#include "framework/records/QvReferenceIndex.h"
+
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
@@ -153,6 +155,7 @@ void CQvRecordList::Serialize(CArchive& ar)
                                      ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
         m_records.AddTail(pRecord);
     }
+    OnContentChanged();
     POSITION pos = posLast;
     if (pos)
         m_records.GetNext(pos);
@@ -255,17 +258,21 @@ POSITION CQvRecordList::Insert(CQvRecord* pRecord, POSITION where, int nHow, DWO
     switch (nHow) {
     case CQvRecordRow::atHead:
         pos = m_records.AddHead(pRecord);
+        OnContentChanged();
         m_posCursor = pos;
         m_nCursorIndex = 0;
         break;
     case CQvRecordRow::atTail:
         pos = m_records.AddTail(pRecord);
+        if (m_pReferenceIndex)
+            m_pReferenceIndex->OnAppended(pRecord);
         m_posCursor = pos;
         m_nCursorIndex = m_records.GetCount() - 1;
         break;
     default:
         pos = nHow == CQvRecordRow::beforePos ? m_records.InsertBefore(where, pRecord)
                                               : m_records.InsertAfter(where, pRecord);
+        OnContentChanged();
         if (m_nInsertIndex >= 0) {
             m_posCursor = pos;
             m_nCursorIndex = m_nInsertIndex + (nHow == CQvRecordRow::afterPos ? 1 : 0);
@@ -333,11 +340,14 @@ POSITION CQvRecordList::InsertExistingAt(int nIndex, CQvRecord* pRecord, DWORD d
     int nHow = CQvRecordRow::atTail;
     if (before) {
         pos = m_records.InsertBefore(before, pRecord);
+        OnContentChanged();
         m_posCursor = pos;
         m_nCursorIndex = nIndex;
         nHow = CQvRecordRow::beforePos;
     } else {
         pos = m_records.AddTail(pRecord);
+        if (m_pReferenceIndex)
+            m_pReferenceIndex->OnAppended(pRecord);
         m_posCursor = pos;
         m_nCursorIndex = m_records.GetCount() - 1;
     }
@@ -357,6 +367,7 @@ BOOL CQvRecordList::ReplaceRecord(CQvRecord* pOld, CQvRecord* pNew, int nKindVal
     pOld->SetStateFlag(stateReplaced, true);
     pNew->SetStateFlag(stateReplaced, true);
     m_records.SetAt(pos, pNew);
+    OnContentChanged();
 
     BOOL bKept = FALSE;
     if (CQvUndoList* pUndo = GetRecordingUndoList())
@@ -410,6 +421,8 @@ BOOL CQvRecordList::RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObj
 
     // The node leaves before the record may go, so that no walk meets it.
     const bool bWasCursor = position == m_posCursor;
+    if (m_pReferenceIndex)
+        m_pReferenceIndex->OnRemoving(pRecord, position == m_records.GetTailPosition());
     m_records.RemoveAt(position);
     if (m_records.IsEmpty()) {
         m_posCursor = nullptr;
@@ -611,7 +624,39 @@ void CQvRecordList::SortMultiKey(const std::vector<int>& fieldIds, const std::ve
     std::size_t i = 0;
     for (POSITION pos = m_records.GetHeadPosition(); pos; m_records.GetNext(pos))
         m_records.SetAt(pos, records[i++]);
+    OnContentChanged();
     NotifySorted();
+}
+
+CQvRecord* CQvRecordList::FindFirstReferring(const CQvRecord* pRef)
+{
+    if (!pRef)
+        return nullptr;
+    return FindFirstByReference(pRef);
+}
+
+CQvRecord* CQvRecordList::FindFirstReferringToNone()
+{
+    return FindFirstByReference(nullptr);
+}
+
+CQvRecord* CQvRecordList::FindFirstByReference(const CQvRecord* pRef)
+{
+    if (!m_pReferenceIndex)
+        m_pReferenceIndex = std::make_unique<CQvReferenceIndex>();
+    return m_pReferenceIndex->Find(*this, pRef);
+}
+
+void CQvRecordList::OnStoredReferenceChanged(CQvRecord* pRecord, const CQvRecord* pOld, const CQvRecord* pNew)
+{
+    if (m_pReferenceIndex)
+        m_pReferenceIndex->OnReferenceChanged(*this, pRecord, pOld, pNew);
+}
+
+void CQvRecordList::OnContentChanged()
+{
+    if (m_pReferenceIndex)
+        m_pReferenceIndex->Invalidate();
 }
 
 void CQvRecordList::NotifySorted()

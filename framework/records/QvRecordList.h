@@ -10,9 +10,11 @@
 #include "platform/core/String.h"
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 class CQvRecord;
+class CQvReferenceIndex;
 
 class CQvRecordList : public CQvDataSource {
     DECLARE_SERIAL(CQvRecordList)
@@ -128,6 +130,17 @@ public:
     // of the records keeps.
     virtual DWORD QueryList(int nFieldId) { return 0; }
 
+    // The first record whose field 0 refers to pRef as stored (unresolved);
+    // none for a null pRef. Kept in an index between changes of the list.
+    CQvRecord* FindFirstReferring(const CQvRecord* pRef);
+    // The first record whose field 0 holds no record as stored (none
+    // resolved, or no record pointer).
+    CQvRecord* FindFirstReferringToNone();
+    // Field 0 of a record of the list changed from pOld to pNew (CQvRecord
+    // tells it), or the list changed otherwise (none given).
+    void OnStoredReferenceChanged(CQvRecord* pRecord, const CQvRecord* pOld, const CQvRecord* pNew);
+    void OnContentChanged();
+
 private:
     // The first record after a position (from the head without one) that matches.
     POSITION FindAfter(POSITION after, const std::function<bool(CQvRecord*)>& matches) const;
@@ -136,6 +149,7 @@ private:
     friend class CQvRecordLoad;
 
     POSITION Insert(CQvRecord* pRecord, POSITION where, int nHow, DWORD dwFlags, CObject* pOrigin);
+    CQvRecord* FindFirstByReference(const CQvRecord* pRef);
     // Removes one record; FALSE when it refused. bAsk: ask the record.
     BOOL RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObject* pOrigin, bool bAsk);
     // Removes up to nCount records from a position on; notices for the runs
@@ -150,4 +164,5 @@ private:
     CList<CQvRecord*, CQvRecord*> m_records;
     int m_bDeletedByOwner = 0;
     long long m_nFindSteps = 0;
+    std::unique_ptr<CQvReferenceIndex> m_pReferenceIndex;
 };

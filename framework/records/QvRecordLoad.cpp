@@ -67,7 +67,7 @@ void CQvRecordLoad::Commit()
 
     // The back references follow from the pointer fields alone.
     for (CQvRecord* pRecord : records)
-        pRecord->m_backRefs.clear();
+        pRecord->m_backRefs.Clear();
     for (CQvRecord* pRecord : records) {
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
@@ -109,14 +109,17 @@ void CQvRecordLoad::Discard() noexcept
             }
             pList->m_posCursor = nullptr;
             pList->m_nCursorIndex = 0;
+            pList->OnContentChanged();
         }
-        std::erase_if(pRecord->m_backRefs, [&](const auto& pRef) { return isCreated(pRef->m_pRecord); });
+        pRecord->m_backRefs.EraseIf([&](const CQvRecordRef& ref) { return isCreated(ref.m_pRecord); });
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
             CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);
             if (pPtr->m_pRecord && isCreated(pPtr->m_pRecord)) {
                 pPtr->m_pRecord = nullptr;
                 pPtr->m_pOwner = nullptr;
+                if (CQvRecordList* pOwnerList = pRecord->GetList())
+                    pOwnerList->OnContentChanged();
             }
         }
     };
@@ -127,6 +130,7 @@ void CQvRecordLoad::Discard() noexcept
         if (pObject->IsKindOf(RUNTIME_CLASS(CQvRecordList))) {
             auto* pList = static_cast<CQvRecordList*>(pObject);
             pList->m_records.RemoveAll();
+            pList->OnContentChanged();
             pList->m_posCursor = nullptr;
             pList->m_nCursorIndex = 0;
             pList->SetOwner(nullptr);

@@ -108,7 +108,7 @@ void CQvRecord::WriteBackReferences(CArchive& ar)
     // from the pointer fields, so none is lost.
     const CQvRecord* pTop = TopOf(this);
     std::vector<const CQvRecordRef*> refs;
-    for (const auto& pRef : m_backRefs)
+    for (const auto& pRef : m_backRefs.All())
         if (!pRef->m_pRecord || TopOf(pRef->m_pRecord) == pTop)
             refs.push_back(pRef.get());
     SortAsRead(refs);

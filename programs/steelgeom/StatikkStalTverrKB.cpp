@@ -299,8 +299,13 @@ BOOL CStatikkStalTverrKB::StoreSummary(CQvRecord* pCombination)
     CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
     if (!pSummary || !pResult)
         return FALSE;
+    StoreInto(*pResult, *pSummary);
+    return TRUE;
+}
+
+void CStatikkStalTverrKB::StoreInto(CStalKapTverrResult& rResult, CStalKapTverrResult& rSummary)
+{
     // The result keeps its own link to its capacity record.
     for (int nFieldId = R::fldClass; nFieldId <= kLastValue; ++nFieldId)
-        CopyFields(*pResult, *pSummary, {nFieldId});
-    return TRUE;
+        CopyFields(rResult, rSummary, {nFieldId});
 }

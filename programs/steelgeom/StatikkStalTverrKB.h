@@ -82,6 +82,8 @@ public:
     // The section's result record of the combination takes the summary's
     // values. FALSE without one.
     BOOL StoreSummary(CQvRecord* pCombination);
+    // The same with the summary and the result known.
+    static void StoreInto(CStalKapTverrResult& rResult, CStalKapTverrResult& rSummary);
 
 private:
     // The vertical plane's moment and shear of the beam program turned by

@@ -605,3 +605,12 @@ void CStavQvElem::ResetKombSnitt(CKombQvRec* pCombination, int nIndex)
             pResult->ResetResult();
     });
 }
+
+void CStavQvElem::ResetKombSnitt(const std::unordered_set<const CQvRecord*>& combinations)
+{
+    ForEachPoint([&](CQvTverrElem* pPoint) {
+        for (CQvRecord* pRecord : FirstResultsFor(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), combinations))
+            if (auto* pResult = dynamic_cast<CTKombSnittRec*>(pRecord))
+                pResult->ResetResult();
+    });
+}

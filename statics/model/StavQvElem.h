@@ -16,6 +16,7 @@
 #include "statics/model/StatikkIds.h"
 
 #include <functional>
+#include <unordered_set>
 
 class CEnkKombQvRec;
 class CFeltKreftQvRec;
@@ -137,6 +138,8 @@ public:
     void ResetEndKreft(CLastQvRec* pLoadSet);
     void ResetLastSnitt(CLastQvRec* pLoadSet);
     void ResetKombSnitt(CKombQvRec* pCombination, int nIndex);
+    // ResetKombSnitt(c, -1) for every c of the set, one walk per point.
+    void ResetKombSnitt(const std::unordered_set<const CQvRecord*>& combinations);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     void OnInitNew() override;

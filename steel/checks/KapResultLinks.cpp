@@ -16,7 +16,17 @@ void LinkFreeResult(CQvRecord* pCapacity, int nResultListId)
     CQvRecordList* pResults = pOwner ? pOwner->GetChildListById(nResultListId) : nullptr;
     if (!pResults || pCapacity->GetFieldRecord(kKapResultField))
         return;
-    for (POSITION pos = pResults->GetHeadPosition(); pos;) {
+    static_assert(kResultKapField == 0, "the list finds its results by field 0");
+    // Every result before the first that refers to nothing as stored refers
+    // to its capacity record; that one is found from the tail, where a new
+    // result lies as a rule.
+    CQvRecord* pFirstFree = pResults->FindFirstReferringToNone();
+    if (!pFirstFree)
+        return;
+    POSITION pos = pResults->GetTailPosition();
+    while (pos && pResults->GetRecordAt(pos) != pFirstFree)
+        pResults->GetPrevRecord(pos);
+    while (pos) {
         CQvRecord* pResult = pResults->GetNextRecord(pos);
         if (pResult->GetFieldRecord(kResultKapField))
             continue;

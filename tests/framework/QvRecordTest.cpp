@@ -13,6 +13,8 @@
 
 #include <climits>
 #include <cmath>
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -284,6 +286,49 @@ TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
     copy.SetFieldString("annet", F_NAME);
     EXPECT_FALSE(item->IsEqualTo(&copy));
     item->SetFieldRecord(nullptr, F_REF);
+}
+
+// Back references that go in any order leave the others in the order they
+// came, each referrer found and counted once.
+TEST_F(RecordTest, BackReferencesKeepTheirOrderWhateverGoesFirst)
+{
+    CTestItem target;
+    std::vector<std::unique_ptr<CTestItem>> referrers;
+    for (int i = 0; i < 100; ++i) {
+        referrers.push_back(std::make_unique<CTestItem>());
+        referrers.back()->SetFieldRecord(&target, F_REF);
+    }
+    const auto expectRemaining = [&](const char* pszStep) {
+        std::vector<CQvRecord*> expected;
+        for (const auto& pReferrer : referrers)
+            if (pReferrer && pReferrer->GetFieldRecord(F_REF) == &target)
+                expected.push_back(pReferrer.get());
+        std::vector<CQvRecord*> refs;
+        for (const auto& pRef : target.GetBackReferences())
+            refs.push_back(pRef->m_pRecord);
+        EXPECT_EQ(refs, expected) << pszStep;
+        EXPECT_EQ(target.GetRefCount(), int(expected.size())) << pszStep;
+        EXPECT_EQ(target.FindReferrer(expected.empty() ? nullptr : expected.front()),
+                  expected.empty() ? nullptr : expected.front())
+            << pszStep;
+    };
+    // The first ones one by one, as a list destroyed from its head gives them up.
+    for (int i = 0; i < 40; ++i)
+        referrers[std::size_t(i)]->SetFieldRecord(nullptr, F_REF);
+    expectRemaining("the first 40 gone");
+    // Every third of the rest, from the back, and one that goes with its record.
+    for (int i = 99; i >= 40; i -= 3)
+        referrers[std::size_t(i)]->SetFieldRecord(nullptr, F_REF);
+    referrers[50].reset();
+    expectRemaining("from the back");
+    // One that comes back goes behind the others.
+    referrers[40]->SetFieldRecord(&target, F_REF);
+    std::unique_ptr<CTestItem> pBack = std::move(referrers[40]);
+    referrers.push_back(std::move(pBack));
+    expectRemaining("one back");
+    for (auto& pReferrer : referrers)
+        pReferrer.reset();
+    expectRemaining("all gone");
 }
 
 TEST_F(RecordTest, PointersKeepBackReferences)

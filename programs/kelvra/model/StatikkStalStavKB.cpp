@@ -380,6 +380,14 @@ BOOL CStatikkStalStavKB::StoreSummary(CKombQvRec* pCombination)
         pCapacity->SetBetaMy(m_fBetaMy);
         pCapacity->SetBetaMz(m_fBetaMz);
     }
+    // The prepared points hold each the sole capacity record of the
+    // combination, whose result the section's own look-up finds.
+    if (const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr) {
+        for (std::size_t i = 0; i < m_pointSummaries.size(); ++i)
+            if (m_pointSummaries[i])
+                CStatikkStalTverrKB::StoreInto(*pPrepared->points[i].pResult, *m_pointSummaries[i]);
+        return TRUE;
+    }
     for (CStatikkStalTverrKB* pSection : SectionStatics())
         if (pSection)
             pSection->StoreSummary(pCombination);

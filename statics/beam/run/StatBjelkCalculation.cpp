@@ -26,6 +26,7 @@
 #include "statics/model/ProgramLayout.h"
 
 #include <string>
+#include <unordered_set>
 
 namespace {
 
@@ -199,12 +200,13 @@ void CStatBjelkQvRec::PrepareResultRecords()
                 pSupport->CalcSupportLoadCase(pLoadCase);
         }
     }
-    for (CKombQvRec* pCombination : RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS))) {
-        for (CStavQvElem* pMember : members)
-            pMember->ResetKombSnitt(pCombination, -1);
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    const std::unordered_set<const CQvRecord*> combinationSet(combinations.begin(), combinations.end());
+    for (CStavQvElem* pMember : members)
+        pMember->ResetKombSnitt(combinationSet);
+    for (CKombQvRec* pCombination : combinations)
         for (CKnuteQvElem* pNode : nodes)
             pNode->CalcCombination(pCombination, -1);
-    }
     // The extremes of a failed run are not left from an earlier one.
     ResetCombinationResults(nullptr, 0);
     ResetCombinationResults(nullptr, 1);

@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordPtr.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvReferenceIndex.h"
 
 #include <unordered_map>
 
@@ -22,23 +23,29 @@ namespace {
 // so that a search never changes a record).
 CQvRecord* StoredReference(CQvRecord* pResult)
 {
-    const CQvColInfo* pCol = pResult->GetColInfo(0);
-    const CQvRecordPtr* pPtr = pCol && pCol->GetType() == QVT_RECORD ? pCol->GetValuePtr<CQvRecordPtr>(pResult) : nullptr;
-    return pPtr ? pPtr->m_pRecord : nullptr;
+    return CQvReferenceIndex::StoredReference(pResult);
 }
 
 } // namespace
 
 CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef)
 {
-    if (!pList || !pRef)
-        return nullptr;
+    return pList && pRef ? pList->FindFirstReferring(pRef) : nullptr;
+}
+
+std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unordered_set<const CQvRecord*>& refs)
+{
+    std::vector<CQvRecord*> results;
+    if (!pList)
+        return results;
+    std::unordered_set<const CQvRecord*> found;
     for (POSITION pos = pList->GetHeadPosition(); pos;) {
         CQvRecord* pResult = pList->GetNextRecord(pos);
-        if (StoredReference(pResult) == pRef)
-            return pResult;
+        const CQvRecord* pRef = StoredReference(pResult);
+        if (pRef && refs.count(pRef) && found.insert(pRef).second)
+            results.push_back(pResult);
     }
-    return nullptr;
+    return results;
 }
 
 namespace {
@@ -97,15 +104,20 @@ BOOL RemoveResultFor(CQvRecordList* pList, const CQvRecord* pRef, int nIndex)
         pList->RemoveAtIndex(nIndex);
         return pList->GetCount() < nBefore;
     }
-    BOOL bRemoved = FALSE;
-    for (POSITION pos = pList->GetHeadPosition(); pos;) {
+    // No record before the first that refers to pRef needs to be read; that
+    // one is found from the tail, where the results of a new record lie.
+    const CQvRecord* pFirst = pList->FindFirstReferring(pRef);
+    if (!pFirst)
+        return FALSE;
+    POSITION pos = pList->GetTailPosition();
+    while (pos && pList->GetRecordAt(pos) != pFirst)
+        pList->GetPrevRecord(pos);
+    while (pos) {
         const POSITION current = pos;
-        if (StoredReference(pList->GetNextRecord(pos)) == pRef) {
+        if (StoredReference(pList->GetNextRecord(pos)) == pRef)
             pList->RemoveAtPos(current);
-            bRemoved = TRUE;
-        }
     }
-    return bRemoved;
+    return TRUE;
 }
 
 void FillResultList(CQvRecordList* pList, int nCount)

@@ -7,6 +7,7 @@
 #include "platform/core/Object.h"
 #include "platform/core/WinTypes.h"
 
+#include <unordered_set>
 #include <vector>
 
 class CQvRecord;
@@ -20,6 +21,10 @@ CQvRecord* ResolveInRunList(CQvRecord* pRecord, int nListId, int nIndex, BOOL bM
 // The first record of the list whose field 0 refers to pRef (none for a
 // null pRef or list).
 CQvRecord* FindResultFor(CQvRecordList* pList, const CQvRecord* pRef);
+
+// In one walk of the list, the record FindResultFor finds for each record
+// of refs that a record of the list refers to, in the order of the list.
+std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unordered_set<const CQvRecord*>& refs);
 
 // A new record of the list (made by the list's owner) that refers to pRef,
 // placed before the first record that refers to a later record of pRef's
