@@ -4,6 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "resources/beamdialogs_resourcesIds.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_DYNCREATE(CStaBjeBerDial, CBjeBerDial)
 
@@ -21,19 +22,33 @@ void CStaBjeBerDial::InitControls()
     AttachStaticsControls(m_info);
 }
 
+namespace {
+
+// The planes, the second order and the initial curvature: Dunmar's
+// vertical-plane statics have none of them.
+constexpr int kPlaneControls[] = {IDC_BJEBER_VERTICAL, IDC_BJEBER_BOTH, IDC_BJEBER_SECOND_ORDER, IDC_BJEBER_CURVATURE};
+
+} // namespace
+
 void CStaBjeBerDial::AttachStaticsControls(CStaBjeBerInfo& info)
 {
     info.SetRootSource(GetRootRecord());
     m_formData.AttachSpreadInfo(IDC_BJEBER_STATICS, &info, CStaBjeBerRec::fldStatics);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_VERTICAL, &info, CStaBjeBerRec::fldPlanes);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_SECOND_ORDER, &info, CStaBjeBerRec::fldSecondOrder);
-    m_formData.AttachSpreadInfo(IDC_BJEBER_CURVATURE, &info, CStaBjeBerRec::fldImperfection);
+    if (!IsDunmarLayout()) {
+        m_formData.AttachSpreadInfo(IDC_BJEBER_VERTICAL, &info, CStaBjeBerRec::fldPlanes);
+        m_formData.AttachSpreadInfo(IDC_BJEBER_SECOND_ORDER, &info, CStaBjeBerRec::fldSecondOrder);
+        m_formData.AttachSpreadInfo(IDC_BJEBER_CURVATURE, &info, CStaBjeBerRec::fldImperfection);
+    }
     m_formData.AttachSpreadInfo(IDC_BJEBER_DISPLACEMENTS, &info, CStaBjeBerRec::fldDisplacements);
 }
 
 BOOL CStaBjeBerDial::OnInitDialog()
 {
     const BOOL bResult = CBjeBerDial::OnInitDialog();
+    if (IsDunmarLayout())
+        for (const int nID : kPlaneControls)
+            if (CWnd* pControl = GetDlgItem(nID))
+                pControl->ShowWindow(SW_HIDE);
     UpdateEnabling();
     UpdateCheckMarks();
     return bResult;

@@ -1,13 +1,15 @@
 #include "programs/kelvra/model/VuraDeeBerInfo.h"
 
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "statics/model/ProgramLayout.h"
 
 CQvDataSource* CVuraDeeBerInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CStaBjeBerInfo::SetRootSource(pSource);
     using R = CVuraDeeBerRec;
-    SetColumn(colSteel, R::fldSteel);
-    SetColumn(colMethod, R::fldMethod);
-    SetColumn(colIncrease, R::fldIncrease);
+    const BOOL bDunmar = IsDunmarLayout();
+    SetColumn(colSteel, bDunmar ? R::fldDunmarSteel : R::fldSteel);
+    SetColumn(colMethod, bDunmar ? R::fldDunmarMethod : R::fldMethod);
+    SetColumn(colIncrease, bDunmar ? R::fldDunmarIncrease : R::fldIncrease);
     return pOld;
 }

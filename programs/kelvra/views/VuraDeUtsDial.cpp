@@ -6,6 +6,7 @@
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -72,8 +73,14 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
         const UINT checks[] = {IDS_UTS_CURVES, IDS_UTS_FREE_BUCKLING, IDS_UTS_BRACED_BUCKLING, IDS_UTS_VIPPING,
                                IDS_UTS_PLAKNE};
         int nColumn = kFirst + 1;
-        for (const UINT nText : checks)
-            addTable(AfxLoadString(nText), nColumn++);
+        for (const UINT nText : checks) {
+            // Dunmar checks no flexural buckling: its choices have no
+            // such fields.
+            const BOOL bFlexural = nText == IDS_UTS_FREE_BUCKLING || nText == IDS_UTS_BRACED_BUCKLING;
+            if (!bFlexural || !IsDunmarLayout())
+                addTable(AfxLoadString(nText), nColumn);
+            ++nColumn;
+        }
         // The span items stop at the choice's own span list.
         CQvRecordList* pSpans = pChoice->GetChildListById(QVL_SPANCHOICES);
         const int nOwn = pSpans ? std::min(pSpans->GetCount(), nSpans) : 0;

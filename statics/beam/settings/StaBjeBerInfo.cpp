@@ -2,6 +2,8 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 
 CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
@@ -10,7 +12,13 @@ CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
-        SetColumn(nColumn, nColumn);
+    if (!IsDunmarLayout()) {
+        for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
+            SetColumn(nColumn, nColumn);
+        return pOld;
+    }
+    // Dunmar's settings have the statics and the displacements only.
+    SetColumn(CStaBjeBerRec::fldStatics, CStaBjeBerRec::fldStatics);
+    SetColumn(CStaBjeBerRec::fldDisplacements, CStaBjeBerRec::fldDunmarDisplacements);
     return pOld;
 }
