@@ -6,6 +6,7 @@
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/beam/settings/StaBjeReport.h"
 #include "statics/model/loads/LastQvRec.h"
 
@@ -78,8 +79,11 @@ void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRe
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
-    PrintUtilisation<CMaxFriKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
-    PrintUtilisation<CMaxBundetKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    // Dunmar checks no flexural buckling.
+    if (!IsDunmarLayout()) {
+        PrintUtilisation<CMaxFriKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+        PrintUtilisation<CMaxBundetKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
+    }
     PrintUtilisation<CMaxVippUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
     PrintUtilisation<CMaxSpennUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
     PrintUtilisation<CMaxvonMisesFigure>(file, run, length, nListId, nIndex, PrintFigure);

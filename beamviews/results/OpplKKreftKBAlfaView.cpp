@@ -6,6 +6,7 @@
 #include "beamviews/results/ResultShown.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
@@ -19,7 +20,6 @@ constexpr int kHelpContext = 0x20010;
 // The view kinds of the nodes that show the support forces.
 constexpr int kUltimateKind = 1;
 constexpr int kServiceabilityKind = 2;
-constexpr int kCombinationKind = 6;
 
 constexpr SKBGridColumn kColumns[] = {
     {IDS_SUPPORT_MIN_MOMENT_SHORT, IDS_SUPPORT_MIN_MOMENT, 0, 0, false},
@@ -108,11 +108,12 @@ BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
         shown = ShownExtremes(pRun, {QV_EXTREME_SERVICEABILITY, QV_EXTREME_ULTIMATE}, QV_EXTREME_SERVICEABILITY,
                               true);
         break;
-    case kCombinationKind:
+    default:
+        // One combination's support forces, at the running program's kind.
+        if (pChangeView->GetViewKind() != CKombKBRec::ResultViewKind(CKombKBRec::viewSupports))
+            return FALSE;
         shown = ShownCombination(dynamic_cast<CKombQvRec*>(pChangeView->GetDataSource()));
         break;
-    default:
-        return FALSE;
     }
     ShowResult(this, m_info, GetGrid(), shown);
     return TRUE;

@@ -4,6 +4,7 @@
 #include "framework/tree/TreeItemRef.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
@@ -22,11 +23,13 @@ struct SResultChild {
     bool bHorizontal; // none in the steel beam program (one plane)
 };
 
+// The view kinds are the results'; the running program's kinds follow
+// from them.
 constexpr SResultChild kChildren[] = {
-    {IDS_TREE_FORCES_VERTICAL, 43, 3, false, true, false},
-    {IDS_TREE_FORCES_HORIZONTAL, 43, 4, false, false, true},
-    {IDS_TREE_DISPLACEMENT, 46, 5, true, false, false},
-    {IDS_PRINT_SUPPORT_FORCES, 49, 6, false, false, false},
+    {IDS_TREE_FORCES_VERTICAL, 43, CKombKBRec::viewForces, false, true, false},
+    {IDS_TREE_FORCES_HORIZONTAL, 43, CKombKBRec::viewHorizontal, false, false, true},
+    {IDS_TREE_DISPLACEMENT, 46, CKombKBRec::viewDisplacements, true, false, false},
+    {IDS_PRINT_SUPPORT_FORCES, 49, CKombKBRec::viewSupports, false, false, false},
 };
 
 // The limit states with results.
@@ -64,7 +67,8 @@ BOOL CStatKombItemNode::Fill(BOOL bBuild)
     for (const SResultChild& child : kChildren) {
         if ((child.bServiceabilityOnly && !bDisplacements) || (child.bHorizontal && bOnePlane))
             continue;
-        CQvChangeView* pView = pCombination->GetChangeView(child.nViewKind, !bBuild);
+        const int nViewKind = CKombKBRec::ResultViewKind(child.nViewKind);
+        CQvChangeView* pView = nViewKind >= 0 ? pCombination->GetChangeView(nViewKind, !bBuild) : nullptr;
         if (!pView)
             continue;
         const CTreeItemRef item = CTreeItemRef::InsertViewItem(GetTree(), AfxLoadString(child.nText), child.nImage,

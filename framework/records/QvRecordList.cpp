@@ -780,8 +780,9 @@ void CQvRecordList::OnRowsRemoved(int nFirstIndex, int nCount)
 void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFlags, CObject* pOrigin)
 {
     // With notices off nothing is marked: grids insert and remove temporary
-    // records that way.
-    if (!AreChangeNoticesOn())
+    // records that way. A detached list (of a record that was replaced or
+    // deleted, destroyed later) is no longer the document's.
+    if (!AreChangeNoticesOn() || IsDetached())
         return;
     CQmtDocument* pDocument = GetDocument();
     if (!pDocument)

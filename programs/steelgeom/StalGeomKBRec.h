@@ -22,7 +22,10 @@ class CStalGeomKBRec : public CStalGeomQvRec {
 public:
     // The graphic colour of other texts ("Annen tekst").
     static constexpr int kOtherTextColour = 22;
-    // The tree images: shape code x 3 + 14, and 23 for no shape.
+    // The tree images: shape code x 3 + 14, and 23 for no shape. Dunmar
+    // takes the same: its tree shows Kelvra's bitmap, in which the images
+    // one triple lower are those of the previous shape, of the support
+    // forces (50) and of the cross-section list (20).
     static int TreeImageOf(int nShapeCode);
     // The record of a shape code 12 to 20; none for any other code.
     static CStalGeomKBRec* CreateByShape(int nShapeCode);

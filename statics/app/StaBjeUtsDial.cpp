@@ -4,6 +4,8 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
+#include "framework/tree/QvChangeView.h"
+#include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
@@ -31,6 +33,8 @@ enum : int {
     imageBeam = 0, imageResults = 3, imageMaterial = 9, imageGeometry = 12, imageLoads = 30, imageCombinations = 36,
     imageForces = 42, imageCurves = 45, imageSupports = 48,
 };
+
+constexpr int kImageWidth = 16;
 
 CString WithNumber(UINT nFormatId, int nNumber)
 {
@@ -76,6 +80,8 @@ void CStaBjeUtsDial::InitControls()
                                     | TVS_LINESATROOT | TVS_SHOWSELALWAYS,
                        rect, this, IDC_PRINT_TREE))
         return;
+    if (m_nImageBitmap)
+        m_tree.SetImageList(m_nImageBitmap, kImageWidth);
     FillTree();
     m_tree.SendMessage(QVM_REFRESH);
 }
@@ -93,6 +99,15 @@ HTREEITEM CStaBjeUtsDial::AddItem(const CString& text, HTREEITEM hParent, int nI
     pNode->BindToCell(pInfo, nColumn, nRow);
     m_levels.push_back({hItem, nLevel});
     return hItem;
+}
+
+void CStaBjeUtsDial::ShowChangeView(HTREEITEM hItem, CQvChangeView* pView)
+{
+    CQmtTreeNode* pNode = CTreeItemRef(hItem, &m_tree).GetNode();
+    if (!pNode || !pView)
+        return;
+    pView->AddTreeNode(pNode);
+    pNode->UpdateStateImage(FALSE);
 }
 
 void CStaBjeUtsDial::AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow,

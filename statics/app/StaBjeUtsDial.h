@@ -9,6 +9,7 @@
 
 #include <vector>
 
+class CQvChangeView;
 class CQvRecordList;
 
 class CStaBjeUtsDial : public CBjelkeDialog {
@@ -33,6 +34,13 @@ protected:
                       CQvSpreadInfo* pInfo = nullptr, int nColumn = 0, int nRow = 0);
     // A program's own items, after the beam's under the root item.
     virtual void AddProgramItems(HTREEITEM hRoot) {}
+    // The item images come from the bitmap (images 16 pixels wide) from
+    // the tree's creation on; without one the items show no images.
+    void SetImageBitmap(UINT nIDBitmap) { m_nImageBitmap = nIDBitmap; }
+    // The bound item stands for the change view: the view keeps its node,
+    // and the item shows its image with data (two before its selected
+    // image) while the view's data is there, else the one before.
+    void ShowChangeView(HTREEITEM hItem, CQvChangeView* pView);
 
     void OnEnormousPrint() { CheckLevels(TRUE, TRUE, TRUE); }
     void OnFullPrint() { CheckLevels(TRUE, TRUE, FALSE); }
@@ -56,4 +64,5 @@ private:
     CStaBjeKombUtsInfo m_combinationInfo;
     CTreeCtrlEx m_tree;
     std::vector<SLevelItem> m_levels;
+    UINT m_nImageBitmap = 0;
 };

@@ -5,6 +5,8 @@
 
 #include "framework/records/QvRecord.h"
 
+class CQmtPrintFile;
+
 class CGenMatQvRec : public CQvRecord {
     DECLARE_SERIAL(CGenMatQvRec)
 public:
@@ -13,6 +15,9 @@ public:
     float GetStiffnessModulus() { return GetFieldFloat(fldModulus); }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
+    // The material's part of the printout ("Materialdata"); the materials
+    // of the programs write their own, a plain one nothing.
+    virtual void PrintMaterial(CQmtPrintFile* /*pFile*/) {}
 
 protected:
     CString m_strName;

@@ -259,6 +259,39 @@ TEST(ReplacedRecordTest, AReplacedRecordGoesWithItsDocument)
     CQvRecord::PurgeDeletedRecords();
 }
 
+// A record with a list of records of its own, made when it joins its
+// document (as the program's records make their result lists).
+class CParentItem : public CTestItem {
+public:
+    void OnAttach(BOOL bLoadingOrReplaying) override
+    {
+        CTestItem::OnAttach(bLoadingOrReplaying);
+        if (!m_bListed)
+            AddSubList(&m_children);
+        m_bListed = true;
+    }
+    CQvRecord* CreateChildRecord(CQvRecordList*, int, int) override { return new CTestItem; }
+    CQvRecordList m_children;
+    bool m_bListed = false;
+};
+
+// A record replaced outside an undo action is destroyed at the purge with
+// its own lists; they are no longer the document's, and their records
+// going leaves the document's results as they are.
+TEST(ReplacedRecordTest, APurgedRecordsListsLeaveTheResults)
+{
+    CTestDocument doc;
+    auto* pItem = new CParentItem;
+    doc.Items().AddTail(pItem);
+    pItem->m_children.AddTail();
+    ASSERT_EQ(pItem->m_children.GetCount(), 1);
+    ASSERT_TRUE(pItem->PutFieldInt(1, 0, nullptr, F_KIND));
+    ASSERT_EQ(CQvRecord::GetDeletedRecordCount(), 1);
+    doc.SetCalcStatus(CQmtDocument::kStaticsResults);
+    CQvRecord::PurgeDeletedRecords();
+    EXPECT_EQ(doc.GetCalcStatus(), CQmtDocument::kStaticsResults);
+}
+
 TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
 {
     CMismatch source;

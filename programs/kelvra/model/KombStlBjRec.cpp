@@ -19,6 +19,7 @@
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/model/FormatVersion.h"
+#include "statics/model/ProgramLayout.h"
 
 #include <memory>
 #include <optional>
@@ -46,16 +47,18 @@ const SBeamChangeView* SteelChangeViewSetup(int nKind, int nType)
         return &kCombination;
     if (nKind == CKombStlBjRec::viewResults && CKombStlBjRec::IsSteelType(nType))
         return &kResults;
-    if (nKind >= CKombStlBjRec::viewVipping && nKind <= CKombStlBjRec::viewPlakne)
-        return &kChecks[nKind - CKombStlBjRec::viewVipping];
-    return nullptr;
+    const int nTable = CKombStlBjRec::CheckTableOf(nKind);
+    return nTable >= 0 ? &kChecks[nTable - CKombStlBjRec::viewVipping] : nullptr;
 }
 
 bool IsCheckKind(int nKind)
 {
-    return nKind == CKombStlBjRec::viewResults
-           || (nKind >= CKombStlBjRec::viewVipping && nKind <= CKombStlBjRec::viewPlakne);
+    return nKind == CKombStlBjRec::viewResults || CKombStlBjRec::CheckTableOf(nKind) >= 0;
 }
+
+// Dunmar's view kinds of the check tables it has.
+constexpr int kDunmarVippingKind = 6;
+constexpr int kDunmarPlakneKind = 7;
 
 // The moment factors' table: the info's column, its long text and header.
 struct SFactorColumn {
@@ -101,6 +104,20 @@ BOOL CKombStlBjRec::IsFieldInFile(int nFieldId)
 
 // Views and the tree.
 
+int CKombStlBjRec::CheckViewKind(int nTable)
+{
+    if (!IsDunmarLayout())
+        return nTable >= viewVipping && nTable <= viewPlakne ? nTable : -1;
+    return nTable == viewVipping ? kDunmarVippingKind : nTable == viewPlakne ? kDunmarPlakneKind : -1;
+}
+
+int CKombStlBjRec::CheckTableOf(int nViewKind)
+{
+    if (!IsDunmarLayout())
+        return nViewKind >= viewVipping && nViewKind <= viewPlakne ? nViewKind : -1;
+    return nViewKind == kDunmarVippingKind ? viewVipping : nViewKind == kDunmarPlakneKind ? viewPlakne : -1;
+}
+
 CQvChangeView* CKombStlBjRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     if (const SBeamChangeView* pSetup = SteelChangeViewSetup(nKind, GetType()))
@@ -113,7 +130,7 @@ CQmtTreeNode* CKombStlBjRec::CreateTreeNode(void* pArgument)
     const int nKind = TreeNodeViewKind(this, pArgument);
     if (nKind == viewResults)
         return CreateTreeNodeNamed("CDimKombItemNode");
-    if (nKind >= viewVipping && nKind <= viewPlakne)
+    if (CheckTableOf(nKind) >= 0)
         return new CQmtListItemNode;
     return CKombKBRec::CreateTreeNode(pArgument);
 }

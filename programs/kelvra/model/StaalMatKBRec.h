@@ -29,7 +29,7 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
 
     // The group "Materialdata": grade, fy, fu, GammaM, E, G and rho.
-    void PrintMaterial(CQmtPrintFile* pFile);
+    void PrintMaterial(CQmtPrintFile* pFile) override;
 
     // Around the checks of a fire combination: the steel at the given
     // temperature, then back at 20 degrees outside fire mode.

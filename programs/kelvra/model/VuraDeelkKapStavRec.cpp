@@ -3,24 +3,24 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/run/BeamChangeViews.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(CVuraDeelkKapStavRec, CStaalKapStavRec, VERSIONABLE_SCHEMA | 510)
 
-namespace {
-
-constexpr int kStressKind = 2;
-
-} // namespace
+int CVuraDeelkKapStavRec::StressViewKind()
+{
+    return IsDunmarLayout() ? 1 : 2;
+}
 
 CQvChangeView* CVuraDeelkKapStavRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     static const SBeamChangeView kStresses{"CStalTverrSpennView", "CStalKBResultGrafFrame"};
-    if (nKind != kStressKind)
+    if (nKind != StressViewKind())
         return CStaalKapStavRec::GetChangeView(nKind, bQueryOnly);
     return GetBeamChangeView(this, nKind, bQueryOnly, &kStresses);
 }
 
 CQmtTreeNode* CVuraDeelkKapStavRec::CreateTreeNode(void* pArgument)
 {
-    return TreeNodeViewKind(this, pArgument) == kStressKind ? new CQmtListItemNode : nullptr;
+    return TreeNodeViewKind(this, pArgument) == StressViewKind() ? new CQmtListItemNode : nullptr;
 }

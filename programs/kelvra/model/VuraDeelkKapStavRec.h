@@ -10,8 +10,10 @@
 class CVuraDeelkKapStavRec : public CStaalKapStavRec {
     DECLARE_SERIAL(CVuraDeelkKapStavRec)
 public:
-    // Kind 2: the section stresses over the result graphic.
+    // The view kind of the section stresses: 2, in Dunmar 1.
+    static int StressViewKind();
+    // That kind: the section stresses over the result graphic.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
-    // A list item for kind 2; none for other kinds.
+    // A list item for that kind; none for other kinds.
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;
 };

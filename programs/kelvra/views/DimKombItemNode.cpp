@@ -9,6 +9,7 @@
 #include "framework/tree/TreeItemRef.h"
 #include "platform/core/StringTable.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "resources/kelvraforms_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
@@ -24,7 +25,6 @@ constexpr int kCheckImage = 76;
 constexpr int kSpanImage = 8;
 // The member's field that its item's binding shows.
 constexpr int kMemberNameField = 4;
-constexpr int kMemberChecksKind = 2;
 constexpr int kSpanFlags = CQvChangeView::nodeTellViews;
 
 struct SCheckItem {
@@ -61,8 +61,8 @@ void CDimKombItemNode::InsertCheckItems(CKombStlBjRec& rCombination, BOOL bBuild
     const BOOL bBothPlanes = pSettings && pSettings->GetFieldInt(CStaBjeBerRec::fldPlanes) != 0;
     const SCheckItem kItems[] = {
         {IDS_DIMKOMB_VIPPING, CKombStlBjRec::viewVipping},
-        {IDS_DIMKOMB_STYRT_KNEKK, CKombStlBjRec::viewVipping + 1},
-        {IDS_DIMKOMB_FRI_KNEKK, CKombStlBjRec::viewVipping + 2},
+        {IDS_DIMKOMB_STYRT_KNEKK, CKombStlBjRec::viewStyrtKnekk},
+        {IDS_DIMKOMB_FRI_KNEKK, CKombStlBjRec::viewFriKnekk},
         {IDS_DIMKOMB_PLAKNE, CKombStlBjRec::viewPlakne},
     };
     CQvChangeView* pOwn = GetChangeView();
@@ -71,7 +71,10 @@ void CDimKombItemNode::InsertCheckItems(CKombStlBjRec& rCombination, BOOL bBuild
             continue;
         if (check.nText == IDS_DIMKOMB_FRI_KNEKK && bSecondOrder && bBothPlanes)
             continue;
-        CQvChangeView* pView = rCombination.GetChangeView(check.nViewKind, !bBuild);
+        // The program's own kind of the table; none where it has no such
+        // table (Dunmar checks no flexural buckling).
+        const int nViewKind = CKombStlBjRec::CheckViewKind(check.nViewKind);
+        CQvChangeView* pView = nViewKind >= 0 ? rCombination.GetChangeView(nViewKind, !bBuild) : nullptr;
         if (!pView)
             continue;
         const CTreeItemRef item = CTreeItemRef::InsertViewItem(GetTree(), AfxLoadString(check.nText), kCheckImage,
@@ -113,5 +116,5 @@ CQvChangeView* CDimKombItemNode::GetChildChangeView(CQvRecord* pRecord, int nVie
     CKombStlBjRec* pCombination = GetCombination();
     CQvRecordList* pCapacities = pRecord ? pRecord->GetChildListById(CStalStavQvElem::kCapacityListId) : nullptr;
     CQvRecord* pCapacity = pCombination ? FindResultFor(pCapacities, pCombination) : nullptr;
-    return pCapacity ? pCapacity->GetChangeView(kMemberChecksKind, bOnlyExisting) : nullptr;
+    return pCapacity ? pCapacity->GetChangeView(CVuraDeelkKapStavRec::StressViewKind(), bOnlyExisting) : nullptr;
 }

@@ -3,16 +3,20 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/records/QvRecord.h"
+#include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "programs/kelvra/model/results/StalStavResInfo.h"
 
 IMPLEMENT_DYNAMIC(CNodeListControlStaldim, CNodeListControlStatic)
+
+CNodeListControlStaldim::CNodeListControlStaldim() : CNodeListControlStatic(CVuraDeelkKapStavRec::StressViewKind()) {}
 
 BOOL CNodeListControlStaldim::OnGridDblClick(long, long nRow)
 {
     if (nRow <= 0 || !IsBound())
         return TRUE;
     auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame());
-    if (CQvRecord* pCapacity = pFrame ? m_pInfo->GetRecordAt(CStalStavResInfo::colBetaMy, int(nRow) - 1) : nullptr)
-        pFrame->SelectSource(pCapacity, kViewKind);
+    if (CQvRecord* pCapacity = pFrame ? m_pInfo->GetRecordAt(CStalStavResInfo::BetaMyColumn(), int(nRow) - 1)
+                                         : nullptr)
+        pFrame->SelectSource(pCapacity, CVuraDeelkKapStavRec::StressViewKind());
     return TRUE;
 }

@@ -10,8 +10,7 @@ class CNodeListControlStaldim : public CNodeListControlStatic {
     DECLARE_DYNAMIC(CNodeListControlStaldim)
 public:
     // The stresses of a member's capacity record.
-    static constexpr int kViewKind = 2;
-    CNodeListControlStaldim() : CNodeListControlStatic(kViewKind) {}
+    CNodeListControlStaldim();
 
 protected:
     BOOL OnGridDblClick(long nCol, long nRow) override;

@@ -9,10 +9,12 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "programs/kelvra/model/results/SteelResultIndex.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
 #include <memory>
+#include <vector>
 
 IMPLEMENT_DYNCREATE(CStalKBResultGrafView, CTKombKBSnittGrafView)
 
@@ -73,10 +75,16 @@ void CStalKBResultGrafView::BuildFigures()
         }
     }
     if (nIndex >= 0) {
-        std::unique_ptr<CMinMaxFigure> figures[] = {
-            Make<CMaxFriKnekkUtnyttFigure>(nListId, nIndex), Make<CMaxBundetKnekkUtnyttFigure>(nListId, nIndex),
-            Make<CMaxVippUtnyttFigure>(nListId, nIndex), Make<CMaxSpennUtnyttFigure>(nListId, nIndex),
-            Make<CMaxvonMisesFigure>(nListId, nIndex)};
+        // Dunmar checks no flexural buckling: its diagrams start with the
+        // lateral-torsional buckling.
+        std::vector<std::unique_ptr<CMinMaxFigure>> figures;
+        if (!IsDunmarLayout()) {
+            figures.push_back(Make<CMaxFriKnekkUtnyttFigure>(nListId, nIndex));
+            figures.push_back(Make<CMaxBundetKnekkUtnyttFigure>(nListId, nIndex));
+        }
+        figures.push_back(Make<CMaxVippUtnyttFigure>(nListId, nIndex));
+        figures.push_back(Make<CMaxSpennUtnyttFigure>(nListId, nIndex));
+        figures.push_back(Make<CMaxvonMisesFigure>(nListId, nIndex));
         for (std::unique_ptr<CMinMaxFigure>& pFigure : figures) {
             CMinMaxFigure* pAdded = pFigure.release();
             if (AddFigure(pAdded))

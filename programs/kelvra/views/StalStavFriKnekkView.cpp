@@ -17,4 +17,7 @@ const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavFriKnekkInf
 
 const SKBForm CStalStavFriKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALFRI_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
 
-CStalStavFriKnekkView::CStalStavFriKnekkView() : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewFriKnekk) {}
+CStalStavFriKnekkView::CStalStavFriKnekkView()
+    : CStalStavTableView(kForm, m_info, CKombStlBjRec::CheckViewKind(CKombStlBjRec::viewFriKnekk))
+{
+}

@@ -7,12 +7,14 @@
 #include "platform/ui/CmdUI.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "programs/kelvra/views/NodeListControlStaldim.h"
 #include "programs/kelvra/views/StalResultGrid.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "steel/member/StalStavQvElem.h"
 
 IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
@@ -21,7 +23,8 @@ namespace {
 
 constexpr int kHelpContext = 131098;
 
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::Table(), 1, 0);
+const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::KelvraTable(), 1, 0);
+const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalStavResInfo::DunmarTable(), 1, 0);
 
 CSpreadControl* MakeGrid()
 {
@@ -32,8 +35,13 @@ CSpreadControl* MakeGrid()
 
 const SKBForm CStalStavResView::kForm =
     StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kColumns, MakeGrid);
+const SKBForm CStalStavResView::kDunmarForm =
+    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kDunmarColumns, MakeGrid);
 
-CStalStavResView::CStalStavResView() : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewResults) {}
+CStalStavResView::CStalStavResView()
+    : CStalStavTableView(IsDunmarLayout() ? kDunmarForm : kForm, m_info, CKombStlBjRec::viewResults)
+{
+}
 
 BOOL CStalStavResView::OnChangeView(CQvChangeView* pChangeView)
 {
@@ -64,8 +72,8 @@ void CStalStavResView::OnObjectEdit()
         return;
     if (CKombQvRec* pCombination = GetCombination()) {
         if (CQvRecord* pCapacity = pMember->CapacityRecordOf(pCombination))
-            ShowInFrame(pCapacity, CNodeListControlStaldim::kViewKind);
+            ShowInFrame(pCapacity, CVuraDeelkKapStavRec::StressViewKind());
         return;
     }
-    ShowInFrame(pMember, CNodeListControlStaldim::kViewKind);
+    ShowInFrame(pMember, CVuraDeelkKapStavRec::StressViewKind());
 }

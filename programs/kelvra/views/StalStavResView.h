@@ -12,6 +12,8 @@ class CStalStavResView : public CStalStavTableView {
     DECLARE_DYNCREATE(CStalStavResView)
 public:
     static const SKBForm kForm;
+    // Dunmar's table: without the flexural buckling columns.
+    static const SKBForm kDunmarForm;
 
     CStalStavResView();
 

@@ -13,6 +13,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/member/StalStavQvElem.h"
 
@@ -25,12 +26,10 @@ namespace {
 constexpr int kHelpContext = 131100;
 // The span's length in the member info of the base.
 constexpr int kLengthColumn = 0;
-// The stresses of a member's capacity record.
-constexpr int kStressKind = 2;
-
 constexpr CQvFormData::SBinding kControls[] = {{IDC_KB_RESULT_SPAN_LENGTH, kLengthColumn}};
 
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalTverrSpennInfo::Columns(), 0, 0);
+const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalTverrSpennInfo::KelvraColumns(), 0, 0);
+const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalTverrSpennInfo::DunmarColumns(), 0, 0);
 
 CSpreadControl* MakeGrid()
 {
@@ -42,22 +41,32 @@ CTegneInfo* MakeSketch()
     return new CKrefterTegneInfo;
 }
 
+SKBForm StressForm(const std::vector<SKBGridColumn>& columns)
+{
+    return SKBForm{
+        .nTemplate = IDD_STALSPENN,
+        .nHelpTextId = IDS_STALSPENN_HELP,
+        .nHelpContextId = kHelpContext,
+        .controls = kControls,
+        .columns = columns,
+        .pfnCreateGrid = MakeGrid,
+        .pfnCreateHelpInfo = MakeSketch,
+        .flagsWhen = EKBFormFlags::after,
+        .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
+        .nGridId = IDC_STALSPENN_GRID,
+    };
+}
+
 } // namespace
 
-const SKBForm CStalTverrSpennView::kForm{
-    .nTemplate = IDD_STALSPENN,
-    .nHelpTextId = IDS_STALSPENN_HELP,
-    .nHelpContextId = kHelpContext,
-    .controls = kControls,
-    .columns = kColumns,
-    .pfnCreateGrid = MakeGrid,
-    .pfnCreateHelpInfo = MakeSketch,
-    .flagsWhen = EKBFormFlags::after,
-    .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
-    .nGridId = IDC_STALSPENN_GRID,
-};
+const SKBForm CStalTverrSpennView::kForm = StressForm(kColumns);
+const SKBForm CStalTverrSpennView::kDunmarForm = StressForm(kDunmarColumns);
 
-CStalTverrSpennView::CStalTverrSpennView() : CSpanResultView(kForm, CKombStlBjRec::viewResults, kStressKind) {}
+CStalTverrSpennView::CStalTverrSpennView()
+    : CSpanResultView(IsDunmarLayout() ? kDunmarForm : kForm, CKombStlBjRec::viewResults,
+                      CVuraDeelkKapStavRec::StressViewKind())
+{
+}
 
 void CStalTverrSpennView::InitControls()
 {

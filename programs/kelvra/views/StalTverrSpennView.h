@@ -15,6 +15,8 @@ class CStalTverrSpennView : public CSpanResultView {
     DECLARE_DYNCREATE(CStalTverrSpennView)
 public:
     static const SKBForm kForm;
+    // Dunmar's table: its own eleven columns.
+    static const SKBForm kDunmarForm;
 
     CStalTverrSpennView();
 

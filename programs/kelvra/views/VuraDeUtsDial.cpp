@@ -3,8 +3,10 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -19,12 +21,23 @@ namespace {
 constexpr int kImage = 3;
 constexpr int kLevel = 2;
 
+// The change views of the items.
+enum : int { kindUtilisations, kindCombination, kindTables };
+
 } // namespace
 
-CVuraDeUtsDial::CVuraDeUtsDial(CQvRecord* pRunRecord, CWnd* pParentWnd) : CStaBjeUtsDial(pRunRecord, pParentWnd) {}
+CVuraDeUtsDial::CVuraDeUtsDial(CQvRecord* pRunRecord, CWnd* pParentWnd) : CStaBjeUtsDial(pRunRecord, pParentWnd)
+{
+    SetImageBitmap(IDB_KELVRA_TREE);
+}
 
 void CVuraDeUtsDial::InitControls()
 {
+    CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
+    if (CStaBjeUtsRec* pSettings = pRun && pRun->IsSteelModel() ? pRun->GetPrintSettings() : nullptr)
+        for (int nKind = 0; nKind < int(m_views.size()); ++nKind)
+            if (!m_views[std::size_t(nKind)])
+                m_views[std::size_t(nKind)].reset(pSettings->GetChangeView(nKind));
     m_steelInfo.SetRootSource(GetRootRecord());
     m_steelCombinationInfo.SetRootSource(GetRootRecord());
     CStaBjeUtsDial::InitControls();
@@ -39,6 +52,7 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
         return;
     const HTREEITEM hUtilisations = AddItem(AfxLoadString(IDS_UTS_UTILISATIONS), hRoot, kImage, kLevel, &m_steelInfo,
                                             CVuraDeUtsInfo::colMaxUtilisations);
+    ShowChangeView(hUtilisations, m_views[kindUtilisations].get());
     CQvSpreadInfo* pInfo = &m_steelCombinationInfo;
     const int nSpans = m_steelCombinationInfo.GetSpanColumnCount();
     for (int nRow = 0; nRow < pChoices->GetCount(); ++nRow) {
@@ -52,11 +66,21 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
         title.Replace("%s", name);
         constexpr int kFirst = CVuraDeKombUtsInfo::colFirstCheck;
         const HTREEITEM hCombination = AddItem(title, hUtilisations, kImage, kLevel, pInfo, kFirst, nRow);
+        ShowChangeView(hCombination, m_views[kindCombination].get());
+        const auto addTable = [&](const CString& text, int nColumn) {
+            ShowChangeView(AddItem(text, hCombination, kImage, kLevel, pInfo, nColumn, nRow), m_views[kindTables].get());
+        };
         const UINT checks[] = {IDS_UTS_CURVES, IDS_UTS_FREE_BUCKLING, IDS_UTS_BRACED_BUCKLING, IDS_UTS_VIPPING,
                                IDS_UTS_PLAKNE};
         int nColumn = kFirst + 1;
-        for (const UINT nText : checks)
-            AddItem(AfxLoadString(nText), hCombination, kImage, kLevel, pInfo, nColumn++, nRow);
+        for (const UINT nText : checks) {
+            // Dunmar checks no flexural buckling: its choices have no
+            // such fields.
+            const BOOL bFlexural = nText == IDS_UTS_FREE_BUCKLING || nText == IDS_UTS_BRACED_BUCKLING;
+            if (!bFlexural || !IsDunmarLayout())
+                addTable(AfxLoadString(nText), nColumn);
+            ++nColumn;
+        }
         // The span items stop at the choice's own span list.
         CQvRecordList* pSpans = pChoice->GetChildListById(QVL_SPANCHOICES);
         const int nOwn = pSpans ? std::min(pSpans->GetCount(), nSpans) : 0;
@@ -65,7 +89,7 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
             CString number;
             number.Format("%d", n + 1);
             text.Replace("%i", number);
-            AddItem(text, hCombination, kImage, kLevel, pInfo, CVuraDeKombUtsInfo::kFirstSpanColumn + n, nRow);
+            addTable(text, CVuraDeKombUtsInfo::kFirstSpanColumn + n);
         }
     }
     GetTree().Expand(hUtilisations, TVE_EXPAND);

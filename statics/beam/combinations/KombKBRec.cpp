@@ -112,9 +112,24 @@ BOOL CKombKBRec::IsFieldInFile(int nFieldId)
 
 // Views and the tree.
 
+int CKombKBRec::ResultViewKind(int nResult)
+{
+    if (!IsDunmarLayout() || nResult < viewHorizontal)
+        return nResult;
+    return nResult == viewHorizontal ? -1 : nResult - 1;
+}
+
+int CKombKBRec::ResultOfViewKind(int nViewKind)
+{
+    if (!IsDunmarLayout() || nViewKind < viewHorizontal)
+        return nViewKind;
+    // Dunmar's kinds from 6 on are its own (the member checks).
+    return nViewKind < viewSupports ? nViewKind + 1 : -1;
+}
+
 CQvChangeView* CKombKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(nKind)));
 }
 
 CQmtTreeNode* CKombKBRec::CreateTreeNode(void* pArgument)
@@ -139,7 +154,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
 {
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
-    switch (pView ? pView->GetViewKind() : -1) {
+    switch (pView ? ResultOfViewKind(pView->GetViewKind()) : -1) {
     case 0:
         return CheckEntries() == 0;
     case 1:

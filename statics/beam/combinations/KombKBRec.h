@@ -21,6 +21,16 @@ public:
 
     BOOL IsGenerated() { return GetFieldInt(fldGenerated); }
 
+    // The view kinds of a combination's results: the section forces 3, the
+    // horizontal ones 4, the displacements 5 and the support forces 6;
+    // Dunmar, with one plane, has the displacements at 4 and the support
+    // forces at 5.
+    enum : int { viewForces = 3, viewHorizontal = 4, viewDisplacements = 5, viewSupports = 6 };
+    static int ResultViewKind(int nResult);
+    // The result (one of the kinds above) that a view kind of the running
+    // program shows; the kind itself for others.
+    static int ResultOfViewKind(int nViewKind);
+
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;

@@ -13,7 +13,7 @@ class CGenMatKBRec : public CGenMatQvRec {
 public:
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
     // A group "Materialdata" of the E-modulus and the specific weight.
-    void PrintMaterial(CQmtPrintFile* pFile);
+    void PrintMaterial(CQmtPrintFile* pFile) override;
     // The clipboard: the material's row (E-modulus and specific weight).
     // A paste reads it into the run's first material.
     BOOL IsCopyable() override { return TRUE; }

@@ -12,11 +12,13 @@ CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
-    for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
-        SetColumn(nColumn, nColumn);
-    // The steel beam program keeps the displacements in field 1 and has no
-    // plane, second order or initial curvature: its dialog shows none.
-    if (IsDunmarLayout())
-        SetColumn(CStaBjeBerRec::fldDisplacements, CStaBjeBerRec::fldDunmarDisplacements);
+    if (!IsDunmarLayout()) {
+        for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
+            SetColumn(nColumn, nColumn);
+        return pOld;
+    }
+    // Dunmar's settings have the statics and the displacements only.
+    SetColumn(CStaBjeBerRec::fldStatics, CStaBjeBerRec::fldStatics);
+    SetColumn(CStaBjeBerRec::fldDisplacements, CStaBjeBerRec::fldDunmarDisplacements);
     return pOld;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // CStaBjeBerInfo: the binding of a run's calculation settings to the
 // controls of the calculation-options dialog: one row, the first record of
-// list 1211, with columns 0 to 4 on the settings' fields 0 to 4 (in the
-// steel beam program column 2, the displacements, on its field 1).
+// list 1211, with columns 0 to 4 on the settings' fields 0 to 4. Dunmar's
+// settings bind only the statics (column 0) and the displacements (column
+// 2, its field 1).
 
 #include "framework/binding/QvSpreadInfo.h"
 

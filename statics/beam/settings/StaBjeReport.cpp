@@ -5,7 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/geometry/GenMatKBRec.h"
+#include "statics/model/GenMatQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/geometry/SoyleGeomKBList.h"
@@ -151,7 +151,8 @@ void CStaBjeReport::WriteInputTables()
 
 void CStaBjeReport::PrintMaterial()
 {
-    if (auto* pMaterial = dynamic_cast<CGenMatKBRec*>(m_run.GetMaterial()))
+    // The run's material prints itself: the beam's or the steel's.
+    if (CGenMatQvRec* pMaterial = m_run.GetMaterial())
         pMaterial->PrintMaterial(&m_file);
 }
 

@@ -15,37 +15,17 @@
 #include "steel/tables/StalProfilKoder.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/QvStalProfilTreeCView.h"
+#include "tests/support/TreeItemImage.h"
 
 namespace {
-
-constexpr std::uint32_t kMask = 0x008080;
 
 class QvStalProfilTreeCViewTest : public ProLibWindowTest {
 protected:
     // The image the item shows, as the tree's bitmap holds it.
     static testing::AssertionResult ShowsImage(CQvStalProfilDoc* pDocument, const CTreeItemRef& item, int nIndex)
     {
-        CTreeCtrl& tree = TreeOf(pDocument)->GetTreeCtrl();
-        const CUiTest::Picture shown = CUiTest::TreeItemPicture(&tree, item.GetHandle());
-        const CUiTest::Picture stored =
-            CUiTest::BitmapPicture(IDB_PROLIB_TREE, nIndex, CQvStalProfilTreeCView::kImageWidth);
-        if (stored.argb.empty())
-            return testing::AssertionFailure() << "the bitmap has no image " << nIndex;
-        if (shown.cx != stored.cx || shown.cy != stored.cy)
-            return testing::AssertionFailure() << "shown " << shown.cx << "x" << shown.cy << ", image " << nIndex
-                                               << " is " << stored.cx << "x" << stored.cy;
-        int nOpaque = 0;
-        for (std::size_t i = 0; i < stored.argb.size(); ++i) {
-            const std::uint32_t rgb = stored.argb[i] & 0xFFFFFF;
-            const bool bMasked = rgb == kMask;
-            const bool bSame = bMasked ? (shown.argb[i] >> 24) == 0 : shown.argb[i] == (0xFF000000 | rgb);
-            if (!bSame)
-                return testing::AssertionFailure() << "image " << nIndex << " differs at pixel " << i;
-            nOpaque += bMasked ? 0 : 1;
-        }
-        if (nOpaque == 0)
-            return testing::AssertionFailure() << "image " << nIndex << " is empty";
-        return testing::AssertionSuccess();
+        return ShowsBitmapImage(&TreeOf(pDocument)->GetTreeCtrl(), item.GetHandle(), IDB_PROLIB_TREE, nIndex,
+                                CQvStalProfilTreeCView::kImageWidth);
     }
 };
 

@@ -3,9 +3,12 @@
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "resources/kelvraresults_resourcesIds.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -26,16 +29,37 @@ constexpr SStalResultColumn kColumns[] = {
     {R::fldThetaCr, IDS_RES_THETACR, IDS_RES_THETACR_SHORT},
 };
 
+// Dunmar's table starts after the two flexural buckling columns.
+constexpr std::size_t kDunmarFirst = 2;
+
 } // namespace
 
-std::span<const SStalResultColumn> CStalStavResInfo::Table()
+std::span<const SStalResultColumn> CStalStavResInfo::KelvraTable()
 {
     return kColumns;
 }
 
+std::span<const SStalResultColumn> CStalStavResInfo::DunmarTable()
+{
+    return KelvraTable().subspan(kDunmarFirst);
+}
+
+std::span<const SStalResultColumn> CStalStavResInfo::Table()
+{
+    return IsDunmarLayout() ? DunmarTable() : KelvraTable();
+}
+
+int CStalStavResInfo::BetaMyColumn()
+{
+    const std::span<const SStalResultColumn> columns = Table();
+    const auto it = std::find_if(columns.begin(), columns.end(), [](const SStalResultColumn& c) { return c.bCapacity; });
+    return int(it - columns.begin()) + 1;
+}
+
 CQvRecord* CStalStavResInfo::CreateRowSource(int nColumn)
 {
-    if (nColumn == colBetaMy || nColumn == colBetaMz)
+    const std::span<const SStalResultColumn> columns = Table();
+    if (nColumn >= 1 && nColumn <= int(columns.size()) && columns[std::size_t(nColumn - 1)].bCapacity)
         return new CStaalKapStavRec;
     return CStalStavTableInfo::CreateRowSource(nColumn);
 }

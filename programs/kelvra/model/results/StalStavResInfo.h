@@ -11,10 +11,14 @@
 
 class CStalStavResInfo : public CStalStavTableInfo {
 public:
-    // The info columns of the moment factors.
-    enum : int { colBetaMy = 9, colBetaMz = 10 };
+    // The info column of the moment factor BetaMy in the running program
+    // (BetaMz follows it): 9, in Dunmar 7.
+    static int BetaMyColumn();
 
+    // The running program's columns: Kelvra's or Dunmar's.
     static std::span<const SStalResultColumn> Table();
+    static std::span<const SStalResultColumn> KelvraTable();
+    static std::span<const SStalResultColumn> DunmarTable();
     std::span<const SStalResultColumn> Columns() const override { return Table(); }
     CQvRecord* CreateRowSource(int nColumn) override;
 

@@ -4,6 +4,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -34,11 +35,37 @@ constexpr SStalResultColumn kColumns[] = {
     {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
 };
 
+// Dunmar's: no normal force, reduced capacities about Y and Z from the
+// shear force only, no biaxial exponents.
+constexpr SStalResultColumn kDunmarColumns[] = {
+    {CQvTverrElem::fldPosition, IDS_SPENN_X, IDS_SPENN_X_SHORT},
+    {R::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
+    {R::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
+    {R::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
+    {R::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
+    {R::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
+    {R::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
+    {R::fldMnvy, IDS_SPENN_MVY, IDS_SPENN_MVY_SHORT},
+    {R::fldMnvz, IDS_SPENN_MVZ, IDS_SPENN_MVZ_SHORT},
+    {R::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
+    {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
+};
+
 } // namespace
+
+std::span<const SStalResultColumn> CStalTverrSpennInfo::KelvraColumns()
+{
+    return kColumns;
+}
+
+std::span<const SStalResultColumn> CStalTverrSpennInfo::DunmarColumns()
+{
+    return kDunmarColumns;
+}
 
 std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns()
 {
-    return kColumns;
+    return IsDunmarLayout() ? DunmarColumns() : KelvraColumns();
 }
 
 void CStalTverrSpennInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination)
@@ -57,8 +84,9 @@ void CStalTverrSpennInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, C
     if (GetColumnCount() == 0) {
         SetRootSource(pRun);
         SetColumn(0, CQvTverrElem::fldPosition);
-        for (int nColumn = 1; nColumn < int(std::size(kColumns)); ++nColumn)
-            SetColumn(nColumn, -1, kColumns[nColumn].nField);
+        const std::span<const SStalResultColumn> columns = Columns();
+        for (int nColumn = 1; nColumn < int(columns.size()); ++nColumn)
+            SetColumn(nColumn, -1, columns[std::size_t(nColumn)].nField);
     }
     SetMainSource(pMember->GetChildListById(QVL_SECTIONS));
 }
@@ -86,5 +114,5 @@ CQvRecord* CStalTverrSpennInfo::CreateRowSource(int nColumn)
 
 void CStalTverrSpennInfo::PrintTable(CQmtPrintFile& rFile, int nStyle)
 {
-    PrintResultTable(rFile, *this, kColumns, 0, UsesPrincipalAxes(), 0, 0, 0, nStyle);
+    PrintResultTable(rFile, *this, Columns(), 0, UsesPrincipalAxes(), 0, 0, 0, nStyle);
 }

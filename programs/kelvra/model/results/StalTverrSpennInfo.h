@@ -16,8 +16,11 @@ class CStatBjelkQvRec;
 
 class CStalTverrSpennInfo : public CQvSpreadInfo {
 public:
-    // Every column, the distance (info column 0) first.
+    // Every column of the running program, the distance (info column 0)
+    // first: Kelvra's sixteen after it, or Dunmar's ten.
     static std::span<const SStalResultColumn> Columns();
+    static std::span<const SStalResultColumn> KelvraColumns();
+    static std::span<const SStalResultColumn> DunmarColumns();
 
     // Member n of the run's members; nothing changes without one.
     void SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination);

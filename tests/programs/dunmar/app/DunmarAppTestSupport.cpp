@@ -92,15 +92,20 @@ void DunmarAppTest::CalculatedRun(std::initializer_list<int> types)
     Document()->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
 }
 
-void DunmarAppTest::ClickNode(std::initializer_list<const char*> path)
+CTreeItemRef DunmarAppTest::NodeAt(std::initializer_list<const char*> path) const
 {
     auto* pTree = Frame() ? dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView()) : nullptr;
-    ASSERT_NE(pTree, nullptr);
-    CTreeItemRef item = pTree->GetRootItem();
+    CTreeItemRef item = pTree ? pTree->GetRootItem() : CTreeItemRef();
     for (const char* pszText : path) {
         item = item.IsNull() ? item : item.GetChild();
         item = item.IsNull() ? item : item.FindByText(pszText);
     }
+    return item;
+}
+
+void DunmarAppTest::ClickNode(std::initializer_list<const char*> path)
+{
+    const CTreeItemRef item = NodeAt(path);
     ASSERT_FALSE(item.IsNull()) << *(path.end() - 1);
     ASSERT_TRUE(ClickTreeItem(item));
     CUiTest::ProcessEvents();

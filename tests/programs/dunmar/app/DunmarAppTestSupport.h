@@ -8,6 +8,7 @@
 #include "programs/dunmar/app/QvDunmarApp.h"
 #include "programs/kelvra/app/QvVuradeelkDoc.h"
 #include "programs/kelvra/frame/QvStaalBjelkeTreeCView.h"
+#include "framework/tree/TreeItemRef.h"
 #include "programs/kelvra/frame/VuraDeelk3WaySplitter.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
@@ -53,7 +54,9 @@ protected:
     // states (named K1, K2, ...), its statics and deflections taken as
     // calculated.
     void CalculatedRun(std::initializer_list<int> types);
-    // The item at the path of texts below the root, clicked.
+    // The item at the path of texts below the root (null when missing),
+    // and the same item clicked.
+    CTreeItemRef NodeAt(std::initializer_list<const char*> path) const;
     void ClickNode(std::initializer_list<const char*> path);
 
     CVuraDeelk3WaySplitter* Frame() const;

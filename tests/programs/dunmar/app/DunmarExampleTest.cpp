@@ -2,7 +2,10 @@
 // results in the tree, the values at a section in the min/max dialog as
 // the section table shows them (the largest and smallest moment, shear and
 // deflection), its main geometry, and the envelope diagrams its printout
-// draws.
+// draws; the member checks of a combination as Dunmar has them (lateral-
+// torsional and plate buckling, no flexural buckling), their tables and
+// diagrams, and its calculation options without the planes and the second
+// order.
 #include "beamviews/envelopes/MinMaxEnvelopeFigures.h"
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
@@ -21,7 +24,20 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTest.h"
 #include "programs/dunmar/example/DunmarExample.h"
+#include "beamviews/envelopes/MaxUtnyttFigures.h"
+#include "framework/tree/QvChangeView.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/KombValgVuraDeRec.h"
+#include "programs/kelvra/model/VuraDeUtsRec.h"
+#include "programs/kelvra/views/VuraDeUtsDial.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/kelvra/views/StalKBResultGrafView.h"
+#include "resources/beamdialogs_resourcesIds.h"
+#include "resources/kelvraresultviews_resourcesIds.h"
+#include "resources/kelvraviews_resourcesIds.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/member/StalStavQvElem.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
@@ -309,4 +325,201 @@ TEST_F(DunmarExampleTest, TheServiceabilityCombinationShowsItsDeflections)
     for (int i = 0; i < View()->GetFigureCount(); ++i)
         bDeflections = bDeflections || dynamic_cast<CMinMaxForskyFigure*>(View()->GetFigure(i)) != nullptr;
     EXPECT_TRUE(bDeflections);
+}
+
+namespace {
+
+// The texts of a grid's header row, the row header first (the stress
+// table's row header stands over the positions too).
+std::vector<std::string> Headers(CSpreadControl* pGrid)
+{
+    std::vector<std::string> headers;
+    for (long nCol = 0; pGrid && nCol <= pGrid->GetColCount(); ++nCol)
+        headers.push_back(static_cast<const char*>(pGrid->GetCellText(nCol, 0)));
+    return headers;
+}
+
+} // namespace
+
+// The member checks of a combination: of the ultimate one only "Vipping"
+// and "Plateknekking" (view kinds 6 and 7 of the combination) before its
+// spans, each span on view kind 1 of its capacity record of the
+// combination; the serviceability one is not checked.
+TEST_F(DunmarExampleTest, TheChecksOfACombinationAreLateralTorsionalAndPlateBuckling)
+{
+    CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
+    CQvRecordList* pCombinations = Document()->GetSteelRun()->List(QVL_COMBINATIONS);
+    ASSERT_EQ(pCombinations->GetCount(), 2);
+    struct SItem {
+        std::string text; // empty: a span's item
+        CQvDataSource* pSource;
+        int nViewKind;
+    };
+    const auto spans = [&](CKombQvRec* pCombination) {
+        std::vector<SItem> items;
+        for (int i = 0; i < pMembers->GetCount(); ++i) {
+            auto* pMember = dynamic_cast<CStalStavQvElem*>(pMembers->GetAt(i));
+            items.push_back({"", pMember ? pMember->CapacityRecordOf(pCombination) : nullptr, 1});
+        }
+        return items;
+    };
+    auto* pUltimate = dynamic_cast<CKombQvRec*>(pCombinations->GetAt(0));
+    std::vector<SItem> expected = {{"Vipping", pUltimate, 6}, {"Plateknekking", pUltimate, 7}};
+    for (const SItem& span : spans(pUltimate))
+        expected.push_back(span);
+    const CTreeItemRef combination = NodeAt({"Utnyttelser", "Enkeltkombinasjoner", "Brudd"});
+    ASSERT_FALSE(combination.IsNull());
+    std::size_t n = 0;
+    for (CTreeItemRef item = combination.GetChild(); !item.IsNull(); item = item.GetNextSibling(), ++n) {
+        ASSERT_LT(n, expected.size()) << static_cast<const char*>(item.GetText());
+        const SItem& e = expected[n];
+        if (!e.text.empty()) {
+            EXPECT_EQ(std::string(static_cast<const char*>(item.GetText())), e.text);
+        }
+        CQvChangeView* pView = item.GetChangeView();
+        ASSERT_NE(pView, nullptr) << n;
+        EXPECT_NE(e.pSource, nullptr) << n;
+        EXPECT_EQ(pView->GetDataSource(), e.pSource) << n;
+        EXPECT_EQ(pView->GetViewKind(), e.nViewKind) << n;
+    }
+    EXPECT_EQ(n, expected.size());
+    // The serviceability combination has no checks.
+    const CTreeItemRef serviceability = NodeAt({"Utnyttelser", "Enkeltkombinasjoner", "Bruks"});
+    EXPECT_TRUE(serviceability.IsNull() || serviceability.GetChild().IsNull());
+}
+
+// The tables of the checks: the member results in nine columns (no
+// flexural buckling), the lateral-torsional buckling as Kelvra's, the
+// stresses of a span in eleven columns with the moment utilisations
+// reduced by the shear force; and the diagrams of the combination beside
+// them: lateral-torsional buckling, stresses and von Mises, no flexural
+// buckling.
+TEST_F(DunmarExampleTest, TheCheckTablesAndDiagramsHaveDunmarsColumns)
+{
+    using Texts = std::vector<std::string>;
+    // The items are found anew for each click: showing a view may rebuild
+    // the branch.
+    const auto combination = [this] { return NodeAt({"Utnyttelser", "Enkeltkombinasjoner", "Brudd"}); };
+    const auto child = [&](int n) {
+        CTreeItemRef item = combination().IsNull() ? CTreeItemRef() : combination().GetChild();
+        for (int i = 0; i < n && !item.IsNull(); ++i)
+            item = item.GetNextSibling();
+        return item;
+    };
+    const struct {
+        const char* pszNode;
+        int nChild; // -1: the combination itself
+        UINT nGridId;
+        Texts headers;
+    } cases[] = {
+        {"Brudd", -1, IDC_STALRES_GRID,
+         {"Felt", "UtnLT", "UtnW", "UtnS", "vMises (MPa)", "Tv.Kl", "Beregn.", "BetaMy", "BetaMz", "Theta cr"}},
+        {"Vipping", 0, IDC_STALCHECK_GRID,
+         {"Felt", "my LT", "kLT", "Mcr (kNm)", "LambdaLT'", "KappaLT", "Beta Wp", "Mdb (kNm)"}},
+        {"span 1", 2, IDC_STALSPENN_GRID,
+         {"x(mm)", "x(mm)", "my", "mz", "vy", "vz", "Utn", "U.Komb", "mvy'", "mvz'", "UtnS", "vMises (MPa)"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszNode);
+        const CTreeItemRef item = c.nChild < 0 ? combination() : child(c.nChild);
+        ASSERT_FALSE(item.IsNull()) << ::testing::PrintToString(TreeTexts());
+        ASSERT_TRUE(ClickTreeItem(item));
+        CUiTest::ProcessEvents();
+        CWnd* pForm = Frame()->GetAlfaView();
+        auto* pGrid = pForm ? dynamic_cast<CSpreadControl*>(pForm->GetDlgItem(int(c.nGridId))) : nullptr;
+        ASSERT_NE(pGrid, nullptr);
+        EXPECT_EQ(Headers(pGrid), c.headers);
+    }
+
+    ASSERT_TRUE(ClickTreeItem(combination()));
+    CUiTest::ProcessEvents();
+    auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
+    auto* pDiagrams = pFrame ? dynamic_cast<CStalKBResultGrafView*>(pFrame->GetDrawView()) : nullptr;
+    ASSERT_NE(pDiagrams, nullptr);
+    Texts classes;
+    for (int i = 0; i < pDiagrams->GetFigureCount(); ++i)
+        classes.push_back(pDiagrams->GetFigure(i)->GetRuntimeClass()->m_lpszClassName);
+    EXPECT_EQ(classes, (Texts{"CMaxVippUtnyttFigure", "CMaxSpennUtnyttFigure", "CMaxvonMisesFigure"}));
+}
+
+// The calculation options: "Statikk", "Forskyvning" and the steel check;
+// the planes, the second order and the initial curvature are not offered.
+// Unticking "Forskyvning" and ticking "Plastisk" store Dunmar's fields 1
+// and 3.
+TEST_F(DunmarExampleTest, TheCalculationOptionsOfferNoPlanesNorSecondOrder)
+{
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(Document()->GetSteelRun()->List(QVL_CALCSETTINGS)->GetAt(0));
+    ASSERT_NE(pOptions, nullptr);
+    ASSERT_TRUE(pOptions->GetFieldInt(CStaBjeBerRec::fldDunmarDisplacements));
+    ASSERT_TRUE(pOptions->GetFieldInt(CVuraDeeBerRec::fldDunmarSteel));
+    const struct {
+        int nControl;
+        bool bShown;
+    } controls[] = {
+        {IDC_BJEBER_STATICS, true},   {IDC_BJEBER_VERTICAL, false},    {IDC_BJEBER_BOTH, false},
+        {IDC_BJEBER_SECOND_ORDER, false}, {IDC_BJEBER_CURVATURE, false}, {IDC_BJEBER_DISPLACEMENTS, true},
+        {IDC_VURABER_STEEL, true},    {IDC_VURABER_ELASTIC, true},     {IDC_VURABER_PLASTIC, true},
+        {IDC_VURABER_INCREASE, true},
+    };
+    std::vector<bool> checked;
+    m_dialogs.Script([&](CDialog& dialog) {
+        for (const auto& c : controls) {
+            CWnd* pControl = dialog.GetDlgItem(c.nControl);
+            EXPECT_NE(pControl, nullptr) << c.nControl;
+            if (pControl) {
+                EXPECT_EQ(pControl->IsShownWithin(&dialog) != FALSE, c.bShown) << c.nControl;
+            }
+        }
+        for (const int nId : {IDC_BJEBER_STATICS, IDC_BJEBER_DISPLACEMENTS, IDC_VURABER_STEEL})
+            checked.push_back(dialog.IsDlgButtonChecked(nId) == BST_CHECKED);
+        CUiTest::Click(dialog.GetDlgItem(IDC_BJEBER_DISPLACEMENTS));
+        CUiTest::Click(dialog.GetDlgItem(IDC_VURABER_PLASTIC));
+        return IDOK;
+    });
+    Choose('d', "B&eregning...");
+    EXPECT_EQ(checked, (std::vector<bool>{true, true, true}));
+    EXPECT_FALSE(pOptions->GetFieldInt(CStaBjeBerRec::fldDunmarDisplacements));
+    EXPECT_EQ(pOptions->GetFieldInt(CVuraDeeBerRec::fldDunmarMethod), CStaalBjelkeQvRec::methodPlastic);
+    EXPECT_TRUE(pOptions->GetFieldInt(CVuraDeeBerRec::fldDunmarSteel));
+}
+
+// The printout's contents: the checks of the ultimate combination without
+// flexural buckling; a click on "Vipping" and OK store that choice.
+TEST_F(DunmarExampleTest, ThePrintContentsOfferDunmarsChecksAndStoreThem)
+{
+    auto* pPrint = dynamic_cast<CVuraDeUtsRec*>(Document()->GetSteelRun()->GetPrintSettings());
+    ASSERT_NE(pPrint, nullptr);
+    CQvRecord* pUltimate = pPrint->GetCombinationChoices()->GetAt(0);
+    pUltimate->SetFieldBool(FALSE, CKombValgVuraDeRec::fldVipping);
+    std::vector<std::string> texts;
+    m_dialogs.Script([&](CDialog& dialog) {
+        CTreeCtrl& tree = dynamic_cast<CVuraDeUtsDial&>(dialog).GetTree();
+        // The steel items under "Utnyttelser", after the beam's own items of
+        // the combination.
+        const CTreeItemRef steel = CTreeItemRef(tree.GetRootItem(), &tree).FindByText("Utnyttelser");
+        const CTreeItemRef combination =
+            steel.IsNull() ? steel : steel.GetChild().FindByText("Kombinasjon: Brudd");
+        HTREEITEM hVipping = nullptr;
+        for (CTreeItemRef item = combination.IsNull() ? item : combination.GetChild(); !item.IsNull();
+             item = item.GetNextSibling()) {
+            texts.push_back(static_cast<const char*>(item.GetText()));
+            if (texts.back() == "Vipping")
+                hVipping = item.GetHandle();
+        }
+        if (!hVipping)
+            return IDCANCEL;
+        tree.EnsureVisible(hVipping);
+        CUiTest::ProcessEvents();
+        RECT rect{};
+        tree.GetItemRect(hVipping, &rect, FALSE);
+        CUiTest::ClickAt(&tree, POINT{rect.left + 8, (rect.top + rect.bottom) / 2});
+        CUiTest::ProcessEvents();
+        return IDOK;
+    });
+    Choose('f', "&Innhold utskrift...");
+    const std::vector<std::string> expected = {"Kurver for utnyttelse", "Vipping", "Plateknekking",
+                                               "Spenninger felt 1", "Spenninger felt 2", "Spenninger felt 3"};
+    EXPECT_EQ(texts, expected);
+    EXPECT_TRUE(pUltimate->GetFieldInt(CKombValgVuraDeRec::fldVipping));
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
 }

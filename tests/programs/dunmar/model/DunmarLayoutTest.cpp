@@ -4,11 +4,15 @@
 // through a file.
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
+#include "drawing/ClientDCDrawing.h"
+#include "platform/gfx/RecordingDC.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/VuraDeeBerInfo.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/StatikkIds.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "programs/steelgeom/StalGeomShapes.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/KnutForskyKBRec.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
@@ -134,3 +138,34 @@ TEST_F(DunmarLayoutTest, ACombinationsSectionRecordOwnsNoLists)
 }
 
 } // namespace
+
+// Dunmar's sections in the beam graphic: the symbol of the shape without
+// the section's name, and no symbol for the general section.
+using DunmarSectionSymbolTest = DunmarModelTest;
+
+TEST_F(DunmarSectionSymbolTest, TheSymbolsAreDrawnWithoutNamesAndTheGeneralOneNotAtAll)
+{
+    const struct {
+        int nShape;
+        const char* pszOp;
+        std::size_t nCalls;
+    } cases[] = {
+        {CStalGeomShapes::shapeI, "Polygon", 1},
+        {CStalGeomShapes::shapeRor, "Ellipse", 2},
+        {CStalGeomShapes::shapeGEN, "Polygon", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nShape);
+        std::unique_ptr<CStalGeomKBRec> pGeometry(CStalGeomKBRec::CreateByShape(c.nShape));
+        ASSERT_NE(pGeometry, nullptr);
+        pGeometry->SetFieldString("P", CTGeomQvRec::fldName);
+        CRecordingDC dc;
+        CClientDCDrawing drawing(&dc, FALSE, 1000, 1000);
+        pGeometry->DrawSymbol(&drawing, 100, 200, 40, 80);
+        EXPECT_EQ(dc.CallsOf(c.pszOp).size(), c.nCalls);
+        EXPECT_TRUE(dc.CallsOf("TextOut").empty());
+        if (c.nCalls == 0) {
+            EXPECT_TRUE(dc.Calls().empty());
+        }
+    }
+}

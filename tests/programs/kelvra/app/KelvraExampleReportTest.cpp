@@ -2,8 +2,11 @@
 // self-weight and a live load, the generated combinations and a fire
 // combination, calculated with the member checks and the section increase,
 // every table chosen) printed into a PDF file through File, Print: the
-// statics report, the largest utilisations, then per combination its
-// heading, the diagrams under their own heading and the chosen tables.
+// statics report (the steel material, the main geometry, the
+// combinations with the moment factors of each span and, for the fire
+// combination, the temperature of the structure), the largest
+// utilisations, then per combination its heading, the diagrams under their
+// own heading and the chosen tables.
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "programs/kelvra/example/VuraDeelkExample.h"
@@ -65,8 +68,16 @@ TEST_F(KelvraExampleReportTest, TheReportHoldsItsPartsInOrder)
 
     const std::string text = PdfText(pdf);
     // The diagrams' titles follow their heading, then the tables come.
-    const std::vector<std::string> parts = {"Hovedgeometri",
+    const std::vector<std::string> parts = {"Materialdata",
+                                            "Stålsort etter NS3472",
+                                            "Stålets Elastisitetsmodul",
+                                            "Hovedgeometri",
                                             "Lastkombinasjoner",
+                                            "C1 C2 C3 zg (mm)",
+                                            "Konstant C1 (kap. B.12.3.4)",
+                                            "Brann (Brann)",
+                                            "C1 C2 C3 zg (mm)",
+                                            "Temperatur for konstruksjonen",
                                             "Ekstremverdier fra alle bruddkombinasjoner",
                                             "Maksimale utnyttelser",
                                             "Dimensjonering for kombinasjon:",

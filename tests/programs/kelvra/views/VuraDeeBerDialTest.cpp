@@ -10,7 +10,9 @@
 #include "platform/ui/UiTest.h"
 #include "platform/ui/UiTestWindowPicture.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "resources/beamdialogs_resourcesIds.h"
 #include "resources/kelvraviews_resourcesIds.h"
+#include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/StatikkIds.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
 
@@ -132,4 +134,36 @@ TEST_F(VuraDeeBerDialTest, TheCheckMarkShowsTheSteelResults)
         RunDialog();
         EXPECT_EQ(nDark > 0, (dwStatus & CQmtDocument::kDesignResults) != 0) << nDark;
     }
+}
+
+// Kelvra's options show the statics of both planes: each statics control
+// is shown and stores its own field (Dunmar's one plane shows none of the
+// planes, the second order or the curvature).
+TEST_F(VuraDeeBerDialTest, TheStaticsControlsAreShownAndStoreTheirFields)
+{
+    using B = CStaBjeBerRec;
+    const struct {
+        int nControl;
+        int nFieldId;
+        int nBefore;
+        int nAfter;
+    } controls[] = {
+        {IDC_BJEBER_SECOND_ORDER, B::fldSecondOrder, FALSE, TRUE},
+        {IDC_BJEBER_CURVATURE, B::fldImperfection, FALSE, TRUE},
+        {IDC_BJEBER_BOTH, B::fldPlanes, B::planesVertical, B::planesBoth},
+        {IDC_BJEBER_DISPLACEMENTS, B::fldDisplacements, TRUE, FALSE},
+    };
+    for (const auto& c : controls)
+        EXPECT_EQ(Options()->GetFieldInt(c.nFieldId), c.nBefore) << c.nControl;
+    dialogs.Script([&](CDialog& dialog) {
+        for (const int nId : {IDC_BJEBER_STATICS, IDC_BJEBER_VERTICAL, IDC_BJEBER_BOTH, IDC_BJEBER_SECOND_ORDER,
+                              IDC_BJEBER_CURVATURE, IDC_BJEBER_DISPLACEMENTS})
+            EXPECT_TRUE(dialog.GetDlgItem(nId) && dialog.GetDlgItem(nId)->IsShownWithin(&dialog)) << nId;
+        for (const auto& c : controls)
+            CUiTest::Click(dialog.GetDlgItem(c.nControl));
+        return IDOK;
+    });
+    EXPECT_EQ(RunDialog(), IDOK);
+    for (const auto& c : controls)
+        EXPECT_EQ(Options()->GetFieldInt(c.nFieldId), c.nAfter) << c.nControl;
 }
