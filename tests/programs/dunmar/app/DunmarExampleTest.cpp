@@ -464,11 +464,9 @@ TEST_F(DunmarExampleTest, TheCalculationOptionsOfferNoPlanesNorSecondOrder)
     std::vector<bool> checked;
     m_dialogs.Script([&](CDialog& dialog) {
         for (const auto& c : controls) {
+            // The program's template leaves out what it does not offer.
             CWnd* pControl = dialog.GetDlgItem(c.nControl);
-            EXPECT_NE(pControl, nullptr) << c.nControl;
-            if (pControl) {
-                EXPECT_EQ(pControl->IsShownWithin(&dialog) != FALSE, c.bShown) << c.nControl;
-            }
+            EXPECT_EQ(pControl && pControl->IsShownWithin(&dialog), c.bShown) << c.nControl;
         }
         for (const int nId : {IDC_BJEBER_STATICS, IDC_BJEBER_DISPLACEMENTS, IDC_VURABER_STEEL})
             checked.push_back(dialog.IsDlgButtonChecked(nId) == BST_CHECKED);
