@@ -1,8 +1,8 @@
 #pragma once
 // The steps of a user at a program's forms: a drop-down list's item chosen
 // with the keys, a text typed over an edit's, a grid cell typed or chosen
-// from its list, the file dialog given a path, and a grid's row read as it
-// shows.
+// from its list, the file and print dialogs given a path, and a grid's row
+// read as it shows.
 
 #include "framework/grid/SpreadControl.h"
 #include "platform/core/VirtualKeys.h"
@@ -10,6 +10,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/commdlg/FileDialog.h"
+#include "platform/ui/print/PrintDialog.h"
 
 #include <gtest/gtest.h>
 
@@ -70,6 +71,17 @@ inline int ChooseFile(CDialog& dialog, const std::string& path)
     if (!pFiles)
         return IDCANCEL;
     pFiles->SetFileName(path.c_str());
+    return IDOK;
+}
+
+// The print dialog prints into the file of the path.
+inline int PrintToFile(CDialog& dialog, const std::string& path)
+{
+    auto* pPrint = dynamic_cast<CPrintDialog*>(&dialog);
+    EXPECT_NE(pPrint, nullptr) << dialog.GetWindowText().c_str();
+    if (!pPrint)
+        return IDCANCEL;
+    pPrint->SetOutputFile(path.c_str());
     return IDOK;
 }
 

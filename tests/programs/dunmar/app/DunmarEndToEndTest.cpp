@@ -20,7 +20,6 @@
 #include "framework/forms/QvStringMap.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/MDIFrameWnd.h"
-#include "platform/ui/print/PrintDialog.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/views/KombStlBjAlfaView.h"
 #include "programs/kelvra/views/MatVuraDeAlfaView.h"
@@ -293,14 +292,7 @@ TEST_F(DunmarEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     Choose('f', "&Innhold utskrift...");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
     const std::string pdf = (Dir() / "rapport.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) {
-        auto* pPrint = dynamic_cast<CPrintDialog*>(&dialog);
-        EXPECT_NE(pPrint, nullptr) << dialog.GetWindowText().c_str();
-        if (!pPrint)
-            return IDCANCEL;
-        pPrint->SetOutputFile(pdf.c_str());
-        return IDOK;
-    });
+    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
     Choose('f', "Skriv &ut...\tCtrl+P");
     ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(Shown());
     const std::string text = PdfText(pdf);

@@ -20,7 +20,6 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/commdlg/FileDialog.h"
-#include "platform/ui/print/PrintDialog.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/views/KombStlBjAlfaView.h"
 #include "programs/kelvra/views/MatVuraDeAlfaView.h"
@@ -226,14 +225,7 @@ TEST_F(KelvraEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
 
     // The report into a PDF file: the diagrams under their heading.
     const std::string pdf = (Dir() / "rapport.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) {
-        auto* pPrint = dynamic_cast<CPrintDialog*>(&dialog);
-        EXPECT_NE(pPrint, nullptr) << dialog.GetWindowText().c_str();
-        if (!pPrint)
-            return IDCANCEL;
-        pPrint->SetOutputFile(pdf.c_str());
-        return IDOK;
-    });
+    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
     Choose('f', "Skriv &ut...\tCtrl+P");
     ASSERT_TRUE(std::filesystem::exists(pdf)) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
     const std::string text = PdfText(pdf);
