@@ -93,6 +93,16 @@ void AddColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[
         pFile->AddTableColumn(nTable, column.nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
 }
 
+// The node table's columns by their contents, as the running program
+// numbers them; the releases only where the supports have them.
+template <std::size_t N>
+void AddNodeColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[N])
+{
+    for (const SPrintColumn& column : columns)
+        if (const int nColumn = I::ColumnOf(column.nColumn); nColumn >= 0)
+            pFile->AddTableColumn(nTable, nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
+}
+
 } // namespace
 
 CQvChangeView* CKnuteOpplKBList::GetChangeView(int nKind, BOOL bQueryOnly)
@@ -142,12 +152,12 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
     pInfo->SetRootSource(pRun);
     const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
-    AddColumns(pFile, nTable, kSpanColumns);
+    AddNodeColumns(pFile, nTable, kSpanColumns);
     AddSpanColumns(pFile, nTable, *pRun);
-    AddColumns(pFile, nTable, kGeometryColumns);
+    AddNodeColumns(pFile, nTable, kGeometryColumns);
     if (pRun->UsesExtraEntryFactors())
-        AddColumns(pFile, nTable, kLongTermColumns);
-    AddColumns(pFile, nTable, kSectionColumns);
+        AddNodeColumns(pFile, nTable, kLongTermColumns);
+    AddNodeColumns(pFile, nTable, kSectionColumns);
     pFile->PrintTables();
 }
 
