@@ -71,6 +71,7 @@ protected:
             EXPECT_GT(ink[i], 0.002) << "page " << i + 1;
 
         const std::string text = PdfText(pdf);
+        m_text = text;
         const std::vector<std::string> parts = {"Hovedgeometri", "Llt(mm)", "Dimensjonering for kombinasjon: Brudd",
                                                 "Grafisk presentasjon av utnyttelser"};
         const std::vector<std::size_t> places = PlacesInOrder(text, parts);
@@ -91,6 +92,8 @@ protected:
         EXPECT_EQ(text.find("FxFzFyRxRzRy"), std::string::npos) << "no releases";
         EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
     }
+    // The text of the report printed last.
+    std::string m_text;
 };
 
 } // namespace
@@ -99,6 +102,26 @@ TEST_F(DunmarExampleReportTest, TheUtilisationDiagramsFollowTheirHeading)
 {
     ChooseDiagrams(*Document());
     ExpectDiagrams("dunmar_example_report");
+}
+
+// The extremes of the support forces carry the columns of Dunmar's support
+// table: the largest support force of the middle support (about 1.25 q L)
+// stands under "N1", not under the beam/column program's "Mv-".
+TEST_F(DunmarExampleReportTest, TheSupportForcesArePrintedUnderDunmarsHeaders)
+{
+    ChooseDiagrams(*Document());
+    ExpectDiagrams("dunmar_example_report_supports");
+    const std::vector<std::string> parts = {"Ekstremverdier fra alle bruddkombinasjoner",
+                                            "N1",  "M1U", "M1O", "N2",  "M2U", "M2O",
+                                            "N3",  "M3U", "M3O", "N4",  "M4U", "M4O",
+                                            "2 ", "124,7",
+                                            "N1", ": Maksimal oppleggskraft (kN)",
+                                            "Ekstremverdier fra alle brukskombinasjoner", "N1"};
+    const std::vector<std::size_t> places = PlacesInOrder(m_text, parts);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NE(places[i], std::string::npos) << parts[i] << "\n" << m_text;
+    EXPECT_EQ(m_text.find("Mv-"), std::string::npos);
+    EXPECT_EQ(m_text.find("Nx+"), std::string::npos);
 }
 
 TEST_F(DunmarExampleReportTest, TheSavedExampleOpenedAgainPrintsItsDiagrams)
