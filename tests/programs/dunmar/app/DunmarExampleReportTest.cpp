@@ -72,11 +72,16 @@ protected:
 
         const std::string text = PdfText(pdf);
         m_text = text;
-        const std::vector<std::string> parts = {"Hovedgeometri", "Llt(mm)", "Dimensjonering for kombinasjon: Brudd",
+        const std::vector<std::string> parts = {"Hovedgeometri", "Llt(mm)", "Ttype",
+                                                "Dimensjonering for kombinasjon: Brudd",
                                                 "Grafisk presentasjon av utnyttelser"};
         const std::vector<std::size_t> places = PlacesInOrder(text, parts);
         for (std::size_t i = 0; i < parts.size(); ++i)
             ASSERT_NE(places[i], std::string::npos) << parts[i] << "\n" << text;
+        // The main geometry's first row names the span's cross-section type.
+        const std::size_t row = text.find('\n', places[2]) + 1;
+        EXPECT_NE(text.substr(row, text.find('\n', row) - row).find("I-profil"), std::string::npos)
+            << text.substr(places[0], 400);
         const std::size_t heading = places.back();
         const std::size_t table = text.find("UtnLT", heading);
         ASSERT_NE(table, std::string::npos) << text;
