@@ -41,9 +41,15 @@ SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> ord
 
 void ShowResultTitle(CWnd* pView, const CString& title)
 {
-    // The steel beam program's templates have the field under its own id.
-    const int nTitleId = IsDunmarLayout() ? IDC_KB_ENVELOPE_TITLE : IDC_KB_RESULT_TITLE;
-    if (CWnd* pTitle = pView ? pView->GetDlgItem(nTitleId) : nullptr)
+    if (!pView)
+        return;
+    // The steel beam program's own result templates have the field under
+    // an id of their own; the templates of the member checks, which it
+    // shares with the beam/column program, keep theirs.
+    CWnd* pTitle = IsDunmarLayout() ? pView->GetDlgItem(IDC_KB_ENVELOPE_TITLE) : nullptr;
+    if (!pTitle)
+        pTitle = pView->GetDlgItem(IDC_KB_RESULT_TITLE);
+    if (pTitle)
         pTitle->SetWindowText(title);
 }
 

@@ -66,3 +66,17 @@ inline std::string PdfText(const std::string& pdf)
 {
     return CommandOutput("pdftotext -layout '" + pdf + "' -");
 }
+
+// Where each part stands in the text, searched from the end of the one
+// before; npos from the first part that is missing on.
+inline std::vector<std::size_t> PlacesInOrder(const std::string& text, const std::vector<std::string>& parts)
+{
+    std::vector<std::size_t> places;
+    std::size_t at = 0;
+    for (const std::string& part : parts) {
+        const std::size_t found = at == std::string::npos ? at : text.find(part, at);
+        places.push_back(found);
+        at = found == std::string::npos ? found : found + part.size();
+    }
+    return places;
+}

@@ -11,19 +11,19 @@ CQvDataSource* CKnuteOpplVuraDeInfo::SetRootSource(CQvDataSource* pSource)
     CQvDataSource* pResult = CKnuteOpplKBInfo::SetRootSource(pSource);
     CStatBjelkQvRec* pRun = pSource && pSource->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pSource) : nullptr;
     if (pRun)
-        SetColumn(colLtbLength, CKnuteOpplKBElem::fldRightMember, CStalStavQvElem::fldLtbLength,
+        SetColumn(ColumnOf(colLtbLength), CKnuteOpplKBElem::fldRightMember, CStalStavQvElem::fldLtbLength,
                   pRun->List(QVL_MEMBERS));
     return pResult;
 }
 
 CQvRecord* CKnuteOpplVuraDeInfo::CreateRowSource(int nColumn)
 {
-    return CKnuteOpplKBInfo::CreateRowSource(nColumn == colLtbLength ? int(colSpanLength) : nColumn);
+    return CKnuteOpplKBInfo::CreateRowSource(ContentOf(nColumn) == colLtbLength ? ColumnOf(colSpanLength) : nColumn);
 }
 
 BOOL CKnuteOpplVuraDeInfo::IsCellLocked(int nColumn, int nRow)
 {
-    if (nColumn != colLtbLength)
+    if (ContentOf(nColumn) != colLtbLength)
         return CKnuteOpplKBInfo::IsCellLocked(nColumn, nRow);
     const int nCount = GetMainSource() ? GetMainSource()->GetCount() : 0;
     return nRow >= nCount - 1;

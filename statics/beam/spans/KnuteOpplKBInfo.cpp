@@ -12,6 +12,19 @@
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavKBList.h"
+#include "statics/model/ProgramLayout.h"
+
+int CKnuteOpplKBInfo::ColumnOf(int nContent)
+{
+    if (!IsDunmarLayout() || nContent < colReleases)
+        return nContent;
+    return nContent == colReleases ? -1 : nContent - 1;
+}
+
+int CKnuteOpplKBInfo::ContentOf(int nColumn)
+{
+    return IsDunmarLayout() && nColumn >= colReleases ? nColumn + 1 : nColumn;
+}
 
 CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)
 {
@@ -23,21 +36,26 @@ CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)
     CQvRecordList* pColumns = pRun->List(QVL_COLUMNS);
     using N = CKnuteOpplKBElem;
     SetMainSource(pRun->List(QVL_NODES));
-    SetColumn(colSpanLength, N::fldRightMember, CStavQvElem::fldLength, pMembers);
-    SetColumn(colSupportType, N::fldKind);
-    SetColumn(colReleases, -1, CKBYtreFriRec::fldPicture);
-    SetColumn(colColumnBelow, N::fldColumnBelow, 0, pColumns);
-    SetColumn(colColumnAbove, N::fldColumnAbove, 0, pColumns);
-    SetColumn(colWidth, N::fldWidth);
-    SetColumn(colDeviation, N::fldOffset);
-    SetColumn(colGeometryType, -1, CTGeomQvRec::fldKind);
-    SetColumn(colGeometryName, -1, CTGeomQvRec::fldName);
-    SetColumn(colAxisDistance, -1, 0);
-    SetColumn(colInertia, -1, CTGeomQvRec::fldInertia);
-    SetColumn(colArea, -1, CTGeomQvRec::fldArea);
-    SetColumn(colSpan, N::fldRightMember, -2, pMembers);
-    SetColumn(colColumnBelowRef, N::fldColumnBelow, -2, pColumns);
-    SetColumn(colColumnAboveRef, N::fldColumnAbove, -2, pColumns);
+    const auto bind = [this](int nContent, int nRowField, int nLinkedField = -1, CQvDataSource* pChoices = nullptr) {
+        const int nColumn = ColumnOf(nContent);
+        if (nColumn >= 0)
+            SetColumn(nColumn, nRowField, nLinkedField, pChoices);
+    };
+    bind(colSpanLength, N::fldRightMember, CStavQvElem::fldLength, pMembers);
+    bind(colSupportType, N::fldKind);
+    bind(colReleases, -1, CKBYtreFriRec::fldPicture);
+    bind(colColumnBelow, N::fldColumnBelow, 0, pColumns);
+    bind(colColumnAbove, N::fldColumnAbove, 0, pColumns);
+    bind(colWidth, N::fldWidth);
+    bind(colDeviation, N::fldOffset);
+    bind(colGeometryType, -1, CTGeomQvRec::fldKind);
+    bind(colGeometryName, -1, CTGeomQvRec::fldName);
+    bind(colAxisDistance, -1, 0);
+    bind(colInertia, -1, CTGeomQvRec::fldInertia);
+    bind(colArea, -1, CTGeomQvRec::fldArea);
+    bind(colSpan, N::fldRightMember, -2, pMembers);
+    bind(colColumnBelowRef, N::fldColumnBelow, -2, pColumns);
+    bind(colColumnAboveRef, N::fldColumnAbove, -2, pColumns);
     return pSource;
 }
 
@@ -46,6 +64,7 @@ CQvRecord* CKnuteOpplKBInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)
     auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(pRowRecord);
     if (!pNode)
         return nullptr;
+    nColumn = ContentOf(nColumn);
     if (nColumn == colReleases)
         return pNode->GetReleases();
     CStavQvElem* pSpan = pNode->GetRightMember();
@@ -73,6 +92,7 @@ CStatBjelkQvRec* CKnuteOpplKBInfo::GetRun() const
 
 CQvRecord* CKnuteOpplKBInfo::CreateRowSource(int nColumn)
 {
+    nColumn = ContentOf(nColumn);
     if (nColumn == colAxisDistance)
         return new CStatikkStavKB;
     int nListId = -1;
@@ -110,6 +130,7 @@ BOOL CKnuteOpplKBInfo::CanRemoveRow(int nRow)
 BOOL CKnuteOpplKBInfo::IsCellLocked(int nColumn, int nRow)
 {
     const int nCount = GetMainSource() ? GetMainSource()->GetCount() : 0;
+    nColumn = ContentOf(nColumn);
     switch (nColumn) {
     case colSpanLength:
         return nRow >= nCount;
@@ -135,9 +156,10 @@ BOOL CKnuteOpplKBInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObjec
     CQvDataSource* pNodes = GetMainSource();
     if (!pNodes)
         return FALSE;
-    if (nColumn == colSpanLength && nRow == pNodes->GetCount() - 1)
+    const int nContent = nColumn == -1 ? -1 : ContentOf(nColumn);
+    if (nContent == colSpanLength && nRow == pNodes->GetCount() - 1)
         return CQvSpreadInfo::InsertRow(nColumn, pNodes->GetCount(), dwPutFlags, pSender);
-    if (nColumn == -1 || nColumn == colSupportType || nColumn == colWidth || nColumn == colDeviation)
+    if (nContent == -1 || nContent == colSupportType || nContent == colWidth || nContent == colDeviation)
         return CQvSpreadInfo::InsertRow(nColumn, nRow, dwPutFlags, pSender);
     return FALSE;
 }

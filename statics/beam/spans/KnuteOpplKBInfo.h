@@ -6,7 +6,9 @@
 // and name of the span's cross-section geometry (that of its first
 // segment), 9 the distance to the axis (field 0 of the span's statics
 // object), 10 the second moment Iy and 11 the area of that geometry, 12 to
-// 14 the span, column below and column above themselves.
+// 14 the span, column below and column above themselves. The steel beam
+// program's supports have no releases: there the picture is left out and
+// the columns after it come one lower (0 to 13).
 
 #include "framework/binding/QvSpreadInfo.h"
 
@@ -23,6 +25,12 @@ public:
     };
 
     CKnuteOpplKBInfo() { HearColumnChanges(); }
+
+    // The info column that shows a content (the names above) in the
+    // running program; -1 for the releases in the steel beam program.
+    static int ColumnOf(int nContent);
+    // The content that an info column of the running program shows.
+    static int ContentOf(int nColumn);
 
     // The run record: its node list becomes the main source.
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;

@@ -7,6 +7,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/AskOnceForAll.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
@@ -82,6 +83,16 @@ constexpr SPrintColumn kHorizontalForces[] = {
     {9, IDS_SUPPORT_MAX_HORIZONTAL, IDS_SUPPORT_MAX_HORIZONTAL_SHORT},
     {8, IDS_SUPPORT_MIN_HORIZONTAL, IDS_SUPPORT_MIN_HORIZONTAL_SHORT},
 };
+// The steel beam program's support forces in the order its table shows
+// them: the support-force info's columns 9 to 11 before 6 to 8.
+constexpr SPrintColumn kEnvelopeForces[] = {
+    {0, IDS_ENV_SUPPORT_N1, IDS_ENV_SUPPORT_N1_SHORT},    {1, IDS_ENV_SUPPORT_M1U, IDS_ENV_SUPPORT_M1U_SHORT},
+    {2, IDS_ENV_SUPPORT_M1O, IDS_ENV_SUPPORT_M1O_SHORT},  {3, IDS_ENV_SUPPORT_N2, IDS_ENV_SUPPORT_N2_SHORT},
+    {4, IDS_ENV_SUPPORT_M2U, IDS_ENV_SUPPORT_M2U_SHORT},  {5, IDS_ENV_SUPPORT_M2O, IDS_ENV_SUPPORT_M2O_SHORT},
+    {9, IDS_ENV_SUPPORT_N3, IDS_ENV_SUPPORT_N3_SHORT},    {10, IDS_ENV_SUPPORT_M3U, IDS_ENV_SUPPORT_M3U_SHORT},
+    {11, IDS_ENV_SUPPORT_M3O, IDS_ENV_SUPPORT_M3O_SHORT}, {6, IDS_ENV_SUPPORT_N4, IDS_ENV_SUPPORT_N4_SHORT},
+    {7, IDS_ENV_SUPPORT_M4U, IDS_ENV_SUPPORT_M4U_SHORT},  {8, IDS_ENV_SUPPORT_M4O, IDS_ENV_SUPPORT_M4O_SHORT},
+};
 // Table styles: row numbers and headings (3), and notes (7).
 constexpr int kTableStyle = 3;
 constexpr int kTableStyleWithNotes = 7;
@@ -91,6 +102,16 @@ void AddColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[
 {
     for (const SPrintColumn& column : columns)
         pFile->AddTableColumn(nTable, column.nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
+}
+
+// The node table's columns by their contents, as the running program
+// numbers them; the releases only where the supports have them.
+template <std::size_t N>
+void AddNodeColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[N])
+{
+    for (const SPrintColumn& column : columns)
+        if (const int nColumn = I::ColumnOf(column.nColumn); nColumn >= 0)
+            pFile->AddTableColumn(nTable, nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
 }
 
 } // namespace
@@ -142,12 +163,12 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
     pInfo->SetRootSource(pRun);
     const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
-    AddColumns(pFile, nTable, kSpanColumns);
+    AddNodeColumns(pFile, nTable, kSpanColumns);
     AddSpanColumns(pFile, nTable, *pRun);
-    AddColumns(pFile, nTable, kGeometryColumns);
+    AddNodeColumns(pFile, nTable, kGeometryColumns);
     if (pRun->UsesExtraEntryFactors())
-        AddColumns(pFile, nTable, kLongTermColumns);
-    AddColumns(pFile, nTable, kSectionColumns);
+        AddNodeColumns(pFile, nTable, kLongTermColumns);
+    AddNodeColumns(pFile, nTable, kSectionColumns);
     pFile->PrintTables();
 }
 
@@ -164,12 +185,16 @@ void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCom
                                                              : IDS_SUPPORT_FORCES;
     const int nTable = pFile->AddTable(&info, nTitle, 0, IDS_SUPPORT_ROW, 0, 0,
                                        rbFirst ? kTableStyle : kTableStyleWithNotes);
-    AddColumns(pFile, nTable, kVerticalForces);
-    if (bHorizontal)
-        AddColumns(pFile, nTable, kHorizontalMoments);
-    AddColumns(pFile, nTable, kAxialForces);
-    if (bHorizontal)
-        AddColumns(pFile, nTable, kHorizontalForces);
+    if (IsDunmarLayout()) {
+        AddColumns(pFile, nTable, kEnvelopeForces);
+    } else {
+        AddColumns(pFile, nTable, kVerticalForces);
+        if (bHorizontal)
+            AddColumns(pFile, nTable, kHorizontalMoments);
+        AddColumns(pFile, nTable, kAxialForces);
+        if (bHorizontal)
+            AddColumns(pFile, nTable, kHorizontalForces);
+    }
     pFile->PrintTables();
     rbFirst = FALSE;
 }

@@ -389,11 +389,11 @@ TEST_F(DunmarExampleTest, TheChecksOfACombinationAreLateralTorsionalAndPlateBuck
 }
 
 // The tables of the checks: the member results in nine columns (no
-// flexural buckling), the lateral-torsional buckling as Kelvra's, the
+// stresses of a span in eleven columns with the moment utilisations
 // stresses of a span in eleven columns with the moment utilisations
 // reduced by the shear force; and the diagrams of the combination beside
 // them: lateral-torsional buckling, stresses and von Mises, no flexural
-// buckling.
+// buckling. Each table is titled with the combination's name.
 TEST_F(DunmarExampleTest, TheCheckTablesAndDiagramsHaveDunmarsColumns)
 {
     using Texts = std::vector<std::string>;
@@ -429,6 +429,13 @@ TEST_F(DunmarExampleTest, TheCheckTablesAndDiagramsHaveDunmarsColumns)
         auto* pGrid = pForm ? dynamic_cast<CSpreadControl*>(pForm->GetDlgItem(int(c.nGridId))) : nullptr;
         ASSERT_NE(pGrid, nullptr);
         EXPECT_EQ(Headers(pGrid), c.headers);
+        // The checks' templates are the beam/column program's: their title
+        // field keeps its id there.
+        CWnd* pTitle = pForm->GetDlgItem(IDC_KB_RESULT_TITLE);
+        ASSERT_NE(pTitle, nullptr);
+        CString title;
+        pTitle->GetWindowText(title);
+        EXPECT_EQ(std::string(title), "Brudd");
     }
 
     ASSERT_TRUE(ClickTreeItem(combination()));

@@ -38,20 +38,6 @@ protected:
     }
 };
 
-// Where each part stands in the text, searched from the end of the one
-// before; npos from the first part that is missing on.
-std::vector<std::size_t> PlacesInOrder(const std::string& text, const std::vector<std::string>& parts)
-{
-    std::vector<std::size_t> places;
-    std::size_t at = 0;
-    for (const std::string& part : parts) {
-        const std::size_t found = at == std::string::npos ? at : text.find(part, at);
-        places.push_back(found);
-        at = found == std::string::npos ? found : found + part.size();
-    }
-    return places;
-}
-
 } // namespace
 
 TEST_F(KelvraExampleReportTest, TheReportHoldsItsPartsInOrder)

@@ -1,8 +1,10 @@
 // The node table of a steel run: column 15 shows the lateral-torsional
 // buckling length of the span to a node's right (none for the last node),
 // the span grid's column 6 the member's own, and the printed main geometry
-// shows "Llt(mm)" in the steel model only.
+// shows "Llt(mm)" in the steel model only. The table's sixteen columns
+// keep their places: the releases in column 2, the buckling length last.
 #include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
+#include "tests/programs/kelvra/model/NodeTableTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
@@ -16,6 +18,21 @@
 namespace {
 
 class KnuteOpplVuraDeInfoTest : public KelvraRecordsTest {};
+class KelvraNodeTableTest : public KelvraModelTest {};
+
+TEST_F(KelvraNodeTableTest, EachColumnShowsItsContentAndLocksAsItDoes)
+{
+    using I = CKnuteOpplVuraDeInfo;
+    auto doc = SteelBeam(2, 4000.0f);
+    NodeTableBeam(*doc);
+    const SNodeColumn columns[] = {
+        {0, I::colSpanLength},   {1, I::colSupportType},  {2, I::colReleases},       {3, I::colColumnBelow},
+        {4, I::colColumnAbove},  {5, I::colWidth},        {6, I::colDeviation},      {7, I::colGeometryType},
+        {8, I::colGeometryName}, {9, I::colAxisDistance}, {10, I::colInertia},       {11, I::colArea},
+        {12, I::colSpan},        {13, I::colColumnBelowRef}, {14, I::colColumnAboveRef}, {15, I::colLtbLength},
+    };
+    ExpectNodeTable(*doc, columns);
+}
 
 TEST_F(KnuteOpplVuraDeInfoTest, TheBucklingLengthOfEachSpanIsShownAndPrintedInTheSteelModel)
 {

@@ -1,0 +1,142 @@
+// The example of the run command printed into a PDF file through File,
+// Print with the utilisation diagrams of the ultimate combination chosen:
+// the main geometry with the lateral-torsional buckling length, the
+// combination's heading and, under the heading of the diagrams, Dunmar's
+// three utilisation diagrams (lateral-torsional buckling, stresses, von
+// Mises) and none of flexural buckling, then the combination's tables.
+#include "platform/ui/UiTest.h"
+#include "platform/ui/print/PrintDialog.h"
+#include "programs/dunmar/example/DunmarExample.h"
+#include "programs/kelvra/model/KombValgVuraDeRec.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "framework/records/QvRecordList.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/StatikkIds.h"
+#include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/support/PdfPages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+class DunmarExampleReportTest : public DunmarAppTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
+        CUiTest::ProcessEvents();
+        ASSERT_NE(Document(), nullptr);
+        ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());
+        CUiTest::ProcessEvents();
+    }
+    // File, Print into the PDF file.
+    void PrintTo(const std::string& pdf)
+    {
+        m_dialogs.Script([pdf](CDialog& dialog) {
+            dynamic_cast<CPrintDialog&>(dialog).SetOutputFile(pdf.c_str());
+            return IDOK;
+        });
+        Choose('f', "Skriv &ut...\tCtrl+P");
+    }
+    // Print contents: the utilisations and their diagrams of the ultimate
+    // combination.
+    static void ChooseDiagrams(CQvVuradeelkDoc& rDocument)
+    {
+        CStaBjeUtsRec* pContents = rDocument.GetSteelRun()->GetPrintSettings();
+        ASSERT_NE(pContents, nullptr);
+        CQvRecord* pUltimate = pContents->GetCombinationChoices()->GetAt(0);
+        ASSERT_NE(pUltimate, nullptr);
+        pUltimate->SetFieldBool(TRUE, CKombValgVuraDeRec::fldUtilisationGraphic);
+        pUltimate->SetFieldBool(TRUE, CKombValgVuraDeRec::fldUtilisations);
+    }
+    // The report printed, its pages left as pictures under the name; the
+    // text between the diagrams' heading and the utilisation table's
+    // columns holds the three diagrams' titles in order.
+    void ExpectDiagrams(const std::string& name)
+    {
+        const std::string pdf = (Dir() / (name + ".pdf")).string();
+        PrintTo(pdf);
+        ASSERT_TRUE(std::filesystem::exists(pdf)) << ::testing::PrintToString(Shown());
+        const std::string shots = std::string(QV_TEST_OUTPUT_DIR) + "/" + name;
+        std::filesystem::create_directories(QV_TEST_OUTPUT_DIR);
+        // The file itself is left beside its pages for a person to read.
+        std::filesystem::copy_file(pdf, shots + ".pdf", std::filesystem::copy_options::overwrite_existing);
+        const std::filesystem::path grey = Dir() / name;
+        std::filesystem::create_directories(grey);
+        const std::vector<double> ink = PageInk(pdf, shots, grey.string());
+        ASSERT_GE(ink.size(), 2u) << "pdftoppm of poppler-utils (scripts/install-deps installs it)";
+        for (std::size_t i = 0; i < ink.size(); ++i)
+            EXPECT_GT(ink[i], 0.002) << "page " << i + 1;
+
+        const std::string text = PdfText(pdf);
+        m_text = text;
+        const std::vector<std::string> parts = {"Hovedgeometri", "Llt(mm)", "Ttype",
+                                                "Dimensjonering for kombinasjon: Brudd",
+                                                "Grafisk presentasjon av utnyttelser"};
+        const std::vector<std::size_t> places = PlacesInOrder(text, parts);
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            ASSERT_NE(places[i], std::string::npos) << parts[i] << "\n" << text;
+        // The main geometry's first row names the span's cross-section type.
+        const std::size_t row = text.find('\n', places[2]) + 1;
+        EXPECT_NE(text.substr(row, text.find('\n', row) - row).find("I-profil"), std::string::npos)
+            << text.substr(places[0], 400);
+        const std::size_t heading = places.back();
+        const std::size_t table = text.find("UtnLT", heading);
+        ASSERT_NE(table, std::string::npos) << text;
+        const std::string diagrams = text.substr(heading, table - heading);
+        const std::vector<std::string> titles = {"Utnyttelse for vipping",
+                                                 "Spenningsutnyttelse uten knekking eller vipping",
+                                                 "Største vonMises-spenning i tverrsnittet"};
+        const std::vector<std::size_t> shown = PlacesInOrder(diagrams, titles);
+        for (std::size_t i = 0; i < titles.size(); ++i)
+            EXPECT_NE(shown[i], std::string::npos) << titles[i] << "\n" << diagrams;
+        EXPECT_EQ(diagrams.find("fri knekking"), std::string::npos);
+        EXPECT_EQ(diagrams.find("styrt knekking"), std::string::npos);
+        EXPECT_EQ(text.find("FxFzFyRxRzRy"), std::string::npos) << "no releases";
+        EXPECT_TRUE(Shown().empty()) << ::testing::PrintToString(Shown());
+    }
+    // The text of the report printed last.
+    std::string m_text;
+};
+
+} // namespace
+
+TEST_F(DunmarExampleReportTest, TheUtilisationDiagramsFollowTheirHeading)
+{
+    ChooseDiagrams(*Document());
+    ExpectDiagrams("dunmar_example_report");
+}
+
+// The extremes of the support forces carry the columns of Dunmar's support
+// table: the largest support force of the middle support (about 1.25 q L)
+// stands under "N1", not under the beam/column program's "Mv-".
+TEST_F(DunmarExampleReportTest, TheSupportForcesArePrintedUnderDunmarsHeaders)
+{
+    ChooseDiagrams(*Document());
+    ExpectDiagrams("dunmar_example_report_supports");
+    const std::vector<std::string> parts = {"Ekstremverdier fra alle bruddkombinasjoner",
+                                            "N1",  "M1U", "M1O", "N2",  "M2U", "M2O",
+                                            "N3",  "M3U", "M3O", "N4",  "M4U", "M4O",
+                                            "2 ", "124,7",
+                                            "N1", ": Maksimal oppleggskraft (kN)",
+                                            "Ekstremverdier fra alle brukskombinasjoner", "N1"};
+    const std::vector<std::size_t> places = PlacesInOrder(m_text, parts);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_NE(places[i], std::string::npos) << parts[i] << "\n" << m_text;
+    EXPECT_EQ(m_text.find("Mv-"), std::string::npos);
+    EXPECT_EQ(m_text.find("Nx+"), std::string::npos);
+}
+
+TEST_F(DunmarExampleReportTest, TheSavedExampleOpenedAgainPrintsItsDiagrams)
+{
+    ChooseDiagrams(*Document());
+    const std::string path = (Dir() / "eksempel.qvb").string();
+    ASSERT_TRUE(Document()->DoSave(path.c_str()));
+    Document()->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    ASSERT_NE(m_app.OpenDocumentFile(path.c_str()), nullptr);
+    CUiTest::ProcessEvents();
+    ExpectDiagrams("dunmar_example_report_opened");
+}
