@@ -25,6 +25,14 @@ IMPLEMENT_DYNAMIC(CQvUserCancelException, CUserException)
 
 namespace {
 
+// The undo list that keeps the item of a field change: the recording one
+// while it has an open action. Such an item holds only the record and the
+// old value, so one that no action would keep is not made at all.
+CQvUndoList* UndoListKeepingFields(CQvUndoList* pUndo)
+{
+    return pUndo && pUndo->GetOpenAction() ? pUndo : nullptr;
+}
+
 CQvCalcProgressWindow* s_pProgressWindow = nullptr;
 bool s_bCancelRequested = false;
 // Records being destroyed, nested: a cancel waits until none is, as no
@@ -481,7 +489,7 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
     const T old = *p;
     *p = value;
     if (!(old == value))
-        if (CQvUndoList* pUndo = GetRecordingUndoList())
+        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
             pUndo->AddItem(new Item(this, nFieldId, old));
     MarkFieldChanged(nFieldId);
 }
@@ -543,7 +551,7 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
     if (nFieldId == 0 && m_pOwnerList)
         m_pOwnerList->OnStoredReferenceChanged(this, pOld, pRecord);
     if (pOld != pRecord)
-        if (CQvUndoList* pUndo = GetRecordingUndoList())
+        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
             pUndo->AddItem(new CQvUndoChangePtr(this, nFieldId, pOld));
     MarkFieldChanged(nFieldId);
 }
@@ -816,7 +824,7 @@ void CQvRecord::ReleaseOwned()
         p->m_nIndex = -1;
         if (wId == 0 && m_pOwnerList)
             m_pOwnerList->OnStoredReferenceChanged(this, pOld, nullptr);
-        if (CQvUndoList* pUndo = GetRecordingUndoList())
+        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
             pUndo->AddItem(new CQvUndoChangePtr(this, wId, pOld));
     }
 }
