@@ -14,6 +14,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/PlanarResultRecords.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
@@ -102,35 +103,7 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
 
 void CStatBjelkQvRec::WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result)
 {
-    const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
-    CQvMatrise endForces(2, 7);
-    for (std::size_t m = 0; m < members.size() && m < result.members.size(); ++m) {
-        const SPlanarMemberResult& r = result.members[m];
-        if (CQvEndKreftRec* pEndForces = members[m]->FindEndKreftRec(pLoadCase)) {
-            for (int row = 0; row < 2; ++row)
-                for (int c = 0; c < 3; ++c)
-                    endForces.Element(row, c) = r.endForces[std::size_t(row)][std::size_t(c)];
-            pEndForces->ResetResult();
-            pEndForces->AddEndForces(2, endForces);
-        }
-        const auto points = RecordsOfClass<CQvTverrElem>(members[m]->GetChildListById(QVL_SECTIONS));
-        for (std::size_t s = 0; s < points.size() && s < r.sections.size(); ++s)
-            if (CTLastSnittRec* pSection = points[s]->FindLastSnittRec(pLoadCase))
-                for (int c = 0; c < 3; ++c)
-                    pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
-    }
-    const auto nodes = RecordsOfClass<CKnuteOpplElem>(m_lists.Find(QVL_NODES));
-    for (std::size_t n = 0; n < nodes.size() && n < result.supports.size(); ++n) {
-        if (CKnutLForskyRec* pRotation = nodes[n]->FindLastForskyRec(pLoadCase))
-            pRotation->SetFieldFloat(float(result.rotations[n]), 1);
-        if (COpplLKreftRec* pSupport = nodes[n]->FindLastKreftRec(pLoadCase)) {
-            const SPlanarSupport& support = result.supports[n];
-            pSupport->SetFieldFloat(float(support.moment), 1);
-            pSupport->SetFieldFloat(float(support.force), 2);
-            for (int i = 0; i < 3; ++i)
-                pSupport->SetFieldFloat(float(support.parts[std::size_t(i)]), i + 3);
-        }
-    }
+    CPlanarResultRecords(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase).Write(result);
 }
 
 CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
@@ -162,9 +135,10 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
     ResetCombinationResults(pWorking, -1);
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
+    const CPlanarResultRecords records(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
     for (const SPlanarCaseResult& span : spans) {
-        WritePlanarResults(pSpan, span);
-        if (!AddLoadCaseEntryToCombination(pWorking, pSpan, static_cast<CEnkKombQvRec*>(pSpanEntry), 0))
+        records.Write(span);
+        if (!records.AddEntry(static_cast<CEnkKombQvRec*>(pSpanEntry)))
             return nullptr;
     }
     return pWorking;

@@ -1,0 +1,59 @@
+#pragma once
+// CPlanarResultRecords: the result records of one load case (and, when
+// given, of one combination) at every point, member end and node of the
+// run, found once. The span-wise solution writes each span's results into
+// its working load case and adds them into its working combination many
+// times over; with the records at hand neither step searches the result
+// lists again.
+
+#include "statics/planar/PlanarModel.h"
+
+#include <vector>
+
+class CEnkKombQvRec;
+class CKnutKForskyRec;
+class CKnutLForskyRec;
+class CKombQvRec;
+class CLastQvRec;
+class COpplKKreftRec;
+class COpplLKreftRec;
+class CQvEndKreftRec;
+class CQvRecordList;
+class CTKombSnittRec;
+class CTLastSnittRec;
+
+class CPlanarResultRecords {
+public:
+    // The records of pLoadCase and of pCombination (none: the load case's
+    // alone) of the members and nodes of the lists, in their order.
+    CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+                         CKombQvRec* pCombination = nullptr);
+
+    // The load case's end forces, section values, rotations and support
+    // forces from the solution.
+    void Write(const SPlanarCaseResult& result) const;
+    // The load case into the combination by the entry, point by point and
+    // node by node: 0 at the first point or node that refuses it (one
+    // without its combination record refuses).
+    int AddEntry(CEnkKombQvRec* pEntry) const;
+
+private:
+    struct SPoint {
+        CTLastSnittRec* pLoadCase;
+        CTKombSnittRec* pCombination;
+    };
+    struct SMember {
+        CQvEndKreftRec* pEndForces;
+        std::vector<SPoint> points;
+    };
+    struct SNode {
+        bool bSupport; // a node with support forces: the solution's nodes
+        CKnutLForskyRec* pRotation;
+        CKnutKForskyRec* pCombinedRotation;
+        COpplLKreftRec* pSupport;
+        COpplKKreftRec* pCombinedSupport;
+    };
+
+    std::vector<SMember> m_members;
+    std::vector<SNode> m_nodes;
+};
