@@ -1,7 +1,9 @@
 #include "statics/beam/run/PlanarResultRecords.h"
 
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
+#include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/KnutKForskyRec.h"
@@ -20,8 +22,11 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         SMember& member = m_members.emplace_back();
         member.pEndForces = pMember->FindEndKreftRec(pLoadCase);
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-            member.points.push_back({pPoint->FindLastSnittRec(pLoadCase),
-                                     pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr});
+        {
+            CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
+            member.points.push_back(
+                {pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
+        }
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         SNode& node = m_nodes.emplace_back();
@@ -36,6 +41,12 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
 
 void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
 {
+    WriteMembers(result, true);
+    WriteNodes(result);
+}
+
+void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
+{
     CQvMatrise endForces(2, 7);
     for (std::size_t m = 0; m < m_members.size() && m < result.members.size(); ++m) {
         const SPlanarMemberResult& r = result.members[m];
@@ -47,11 +58,15 @@ void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
             pEndForces->AddEndForces(2, endForces);
         }
         const std::vector<SPoint>& points = m_members[m].points;
-        for (std::size_t s = 0; s < points.size() && s < r.sections.size(); ++s)
+        for (std::size_t s = 0; bPoints && s < points.size() && s < r.sections.size(); ++s)
             if (CTLastSnittRec* pSection = points[s].pLoadCase)
                 for (int c = 0; c < 3; ++c)
                     pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
     }
+}
+
+void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
+{
     std::size_t n = 0;
     for (const SNode& node : m_nodes) {
         if (!node.bSupport)
@@ -77,6 +92,11 @@ int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
         for (const SPoint& point : member.points)
             if (!point.pCombination || !point.pCombination->AddLoadCaseEntry(point.pLoadCase, pEntry, 0))
                 return 0;
+    return AddNodeEntry(pEntry);
+}
+
+int CPlanarResultRecords::AddNodeEntry(CEnkKombQvRec* pEntry) const
+{
     for (const SNode& node : m_nodes) {
         if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(node.pRotation, pEntry, 0))
             return 0;
@@ -85,4 +105,57 @@ int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
             return 0;
     }
     return 1;
+}
+
+int CPlanarResultRecords::AddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+{
+    // Dunmar's section records take every result and answer 1: the points
+    // may go first, each through all the results.
+    bool bHeld = IsDunmarLayout() && pEntry;
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            bHeld = bHeld && point.pLoadCase && point.pDunmar;
+    if (!bHeld) {
+        for (const SPlanarCaseResult& result : results) {
+            Write(result);
+            if (!AddEntry(pEntry))
+                return 0;
+        }
+        return 1;
+    }
+    AddPointsOfEach(results, pEntry);
+    for (const SPlanarCaseResult& result : results) {
+        WriteMembers(result, false);
+        WriteNodes(result);
+        if (!AddNodeEntry(pEntry))
+            return 0;
+    }
+    return 1;
+}
+
+void CPlanarResultRecords::AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+{
+    std::vector<CTKombKBSnittRec::SLoadValues> loads(results.size());
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            CTLastSnittRec* pLoadCase = points[s].pLoadCase;
+            // The values the load-case record holds after each result.
+            CTKombKBSnittRec::SLoadValues values{};
+            for (int c = 0; c < 3; ++c)
+                values[std::size_t(c)] = pLoadCase->GetFieldFloat(c + 1);
+            bool bWritten = false;
+            for (std::size_t k = 0; k < results.size(); ++k) {
+                if (m < results[k].members.size() && s < results[k].members[m].sections.size()) {
+                    for (int c = 0; c < 3; ++c)
+                        values[std::size_t(c)] = float(results[k].members[m].sections[s][std::size_t(c)]);
+                    bWritten = true;
+                }
+                loads[k] = values;
+            }
+            points[s].pDunmar->AddLoadCaseEntries(loads, pEntry);
+            for (int c = 0; bWritten && c < 3; ++c)
+                pLoadCase->SetFieldFloat(values[std::size_t(c)], c + 1);
+        }
+    }
 }

@@ -19,6 +19,7 @@ class COpplKKreftRec;
 class COpplLKreftRec;
 class CQvEndKreftRec;
 class CQvRecordList;
+class CTKombKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
 
@@ -36,11 +37,16 @@ public:
     // node by node: 0 at the first point or node that refuses it (one
     // without its combination record refuses).
     int AddEntry(CEnkKombQvRec* pEntry) const;
+    // Each result in turn written and added by the entry, as Write and
+    // AddEntry one after the other; Dunmar's section records add all of
+    // them on values held apart and are written once. 0 as AddEntry.
+    int AddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
 private:
     struct SPoint {
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
+        CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
     };
     struct SMember {
         CQvEndKreftRec* pEndForces;
@@ -53,6 +59,12 @@ private:
         COpplLKreftRec* pSupport;
         COpplKKreftRec* pCombinedSupport;
     };
+
+    void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
+    void WriteNodes(const SPlanarCaseResult& result) const;
+    int AddNodeEntry(CEnkKombQvRec* pEntry) const;
+    // Every point's sections values of all results added at once.
+    void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
     std::vector<SMember> m_members;
     std::vector<SNode> m_nodes;

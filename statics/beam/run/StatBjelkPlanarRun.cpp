@@ -136,11 +136,8 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
     const CPlanarResultRecords records(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
-    for (const SPlanarCaseResult& span : spans) {
-        records.Write(span);
-        if (!records.AddEntry(static_cast<CEnkKombQvRec*>(pSpanEntry)))
-            return nullptr;
-    }
+    if (!records.AddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+        return nullptr;
     return pWorking;
 }
 
