@@ -107,7 +107,8 @@ void CStatBjelkQvRec::WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCas
 }
 
 CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                 const CPlanarSolution& solution, const SPlanarLoadCase& loads)
+                                                 const CPlanarSolution& solution, const SPlanarLoadCase& loads,
+                                                 int nWorking)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
@@ -117,10 +118,17 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
     if (pLoadCases->GetCount() == 0)
         pLoadCases->AddTail(new CLastKBRec);
     auto* pSpan = dynamic_cast<CLastQvRec*>(pLoadCases->GetAt(0));
-    auto* pWorking = new CKombKBRec;
-    pCombinations->AddTail(pWorking);
+    // The working combination of the nWorking-th span-wise entry stays
+    // from the combination before, when there was one: every value it
+    // holds is set again here.
+    auto* pWorking = dynamic_cast<CKombQvRec*>(pCombinations->GetAt(nWorking));
+    const bool bMade = !pWorking;
+    if (bMade) {
+        pWorking = new CKombKBRec;
+        pCombinations->AddTail(pWorking);
+    }
     CQvRecordList* pEntries = pWorking->GetChildListById(QVL_ENTRIES);
-    CQvRecord* pSpanEntry = pEntries ? pEntries->GetRecordAt(pEntries->AddTail()) : nullptr;
+    CQvRecord* pSpanEntry = !pEntries ? nullptr : bMade ? pEntries->GetRecordAt(pEntries->AddTail()) : pEntries->GetAt(0);
     if (!pSpan || !pSpanEntry)
         return nullptr;
     pSpan->SetFieldRecord(pLoadCase, CLastQvRec::fldSource);
@@ -206,7 +214,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
             for (const auto& [pCase, loads] : loadCases)
                 if (pCase == pLoadCase) {
-                    CKombQvRec* pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads);
+                    CKombQvRec* pWorking =
+                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()));
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, pWorking});
@@ -214,8 +223,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         }
         if (!CalculatePlanarEntries(pCombination, spanwise))
             return 0;
-        ClearWorkingLists();
     }
+    ClearWorkingLists();
 
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})

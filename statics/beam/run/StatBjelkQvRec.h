@@ -241,10 +241,11 @@ private:
     SPlanarLoadCase MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
     void WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result);
     // The working combination (list 1262) of a "Variabel feltvis" entry:
-    // the load case span by span with the entry's factors, chosen by sign.
+    // the load case span by span with the entry's factors, chosen by sign;
+    // nWorking counts the span-wise entries of the combination before it.
     // None when it could not be made.
     CKombQvRec* SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry, const CPlanarSolution& solution,
-                                    const SPlanarLoadCase& loads);
+                                    const SPlanarLoadCase& loads, int nWorking);
     struct SPlanarSpanwise {
         CEnkKombQvRec* pEntry;
         CKombQvRec* pWorking;
