@@ -17,6 +17,7 @@
 
 CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                                            CKombQvRec* pCombination)
+    : m_pCombination(pCombination)
 {
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
@@ -30,6 +31,7 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         SNode& node = m_nodes.emplace_back();
+        node.pNode = pNode;
         node.pRotation = pNode->FindLastForskyRec(pLoadCase);
         node.pCombinedRotation = pCombination ? pNode->FindKombForskyRec(pCombination) : nullptr;
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -86,22 +88,65 @@ void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
     }
 }
 
-int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
+void CPlanarResultRecords::ResetCombination() const
 {
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points)
-            if (!point.pCombination || !point.pCombination->AddLoadCaseEntry(point.pLoadCase, pEntry, 0))
-                return 0;
-    return AddNodeEntry(pEntry);
+            if (point.pCombination)
+                point.pCombination->ResetResult();
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
 }
 
-int CPlanarResultRecords::AddNodeEntry(CEnkKombQvRec* pEntry) const
+int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
 {
-    for (const SNode& node : m_nodes) {
-        if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(node.pRotation, pEntry, 0))
+    return AddLoadCaseEntry(*this, pEntry);
+}
+
+int CPlanarResultRecords::AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s)
+            if (!points[s].pCombination
+                || !points[s].pCombination->AddLoadCaseEntry(loadCase.m_members[m].points[s].pLoadCase, pEntry, 0))
+                return 0;
+    }
+    return AddNodeEntry(loadCase, pEntry);
+}
+
+int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
+        const SNode& node = m_nodes[n];
+        const SNode& its = loadCase.m_nodes[n];
+        if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(its.pRotation, pEntry, 0))
             return 0;
         if (node.bSupport
-            && (!node.pCombinedSupport || !node.pCombinedSupport->AddLoadCaseEntry(node.pSupport, pEntry, 0)))
+            && (!node.pCombinedSupport || !node.pCombinedSupport->AddLoadCaseEntry(its.pSupport, pEntry, 0)))
+            return 0;
+    }
+    return 1;
+}
+
+int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s)
+            if (!points[s].pCombination
+                || !points[s].pCombination->AddCombinationEntry(nested.m_members[m].points[s].pCombination, pEntry,
+                                                                0))
+                return 0;
+    }
+    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
+        const SNode& node = m_nodes[n];
+        const SNode& its = nested.m_nodes[n];
+        if (!node.pCombinedRotation || !node.pCombinedRotation->AddCombinationEntry(its.pCombinedRotation, pEntry, 0))
+            return 0;
+        if (node.bSupport
+            && (!node.pCombinedSupport
+                || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
             return 0;
     }
     return 1;
@@ -127,7 +172,7 @@ int CPlanarResultRecords::AddEach(const std::vector<SPlanarCaseResult>& results,
     for (const SPlanarCaseResult& result : results) {
         WriteMembers(result, false);
         WriteNodes(result);
-        if (!AddNodeEntry(pEntry))
+        if (!AddNodeEntry(*this, pEntry))
             return 0;
     }
     return 1;

@@ -1,16 +1,17 @@
 #pragma once
-// CPlanarResultRecords: the result records of one load case (and, when
-// given, of one combination) at every point, member end and node of the
-// run, found once. The span-wise solution writes each span's results into
-// its working load case and adds them into its working combination many
-// times over; with the records at hand neither step searches the result
-// lists again.
+// CPlanarResultRecords: the result records of one load case and/or one
+// combination at every point, member end and node of the run, found once.
+// The planar run writes and adds load cases and combinations point by
+// point many times over; with the records at hand no step searches the
+// result lists again. Records of two instances meet only when both were
+// made from the same lists in the same run.
 
 #include "statics/planar/PlanarModel.h"
 
 #include <vector>
 
 class CEnkKombQvRec;
+class CKnuteQvElem;
 class CKnutKForskyRec;
 class CKnutLForskyRec;
 class CKombQvRec;
@@ -25,18 +26,24 @@ class CTLastSnittRec;
 
 class CPlanarResultRecords {
 public:
-    // The records of pLoadCase and of pCombination (none: the load case's
-    // alone) of the members and nodes of the lists, in their order.
+    // The records of pLoadCase and of pCombination (either may be none)
+    // of the members and nodes of the lists, in their order.
     CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                          CKombQvRec* pCombination = nullptr);
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution.
     void Write(const SPlanarCaseResult& result) const;
+    // The combination's records reset, points then nodes.
+    void ResetCombination() const;
     // The load case into the combination by the entry, point by point and
     // node by node: 0 at the first point or node that refuses it (one
     // without its combination record refuses).
     int AddEntry(CEnkKombQvRec* pEntry) const;
+    // The same with the load case of the other records.
+    int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    // The other records' combination nested into this one by the entry.
+    int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
     // Each result in turn written and added by the entry, as Write and
     // AddEntry one after the other; Dunmar's section records add all of
     // them on values held apart and are written once. 0 as AddEntry.
@@ -53,6 +60,7 @@ private:
         std::vector<SPoint> points;
     };
     struct SNode {
+        CKnuteQvElem* pNode;
         bool bSupport; // a node with support forces: the solution's nodes
         CKnutLForskyRec* pRotation;
         CKnutKForskyRec* pCombinedRotation;
@@ -62,10 +70,11 @@ private:
 
     void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
-    int AddNodeEntry(CEnkKombQvRec* pEntry) const;
-    // Every point's sections values of all results added at once.
+    int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    // Every point's section values of all results added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
+    CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;
     std::vector<SNode> m_nodes;
 };

@@ -140,10 +140,10 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
         pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    ResetCombinationResults(pWorking, -1);
+    const CPlanarResultRecords records(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
+    records.ResetCombination();
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
-    const CPlanarResultRecords records(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
     if (!records.AddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
         return nullptr;
     return pWorking;
@@ -151,7 +151,10 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
 
 int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise)
 {
-    ResetCombinationResults(pCombination, -1);
+    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
+    const CPlanarResultRecords records(pMembers, pNodes, nullptr, pCombination);
+    records.ResetCombination();
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
@@ -162,8 +165,9 @@ int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std:
         for (const SPlanarSpanwise& s : spanwise)
             if (s.pEntry == pEntry)
                 pWorking = s.pWorking;
-        const int nAccepted = pWorking ? AddCombinationEntryToCombination(pCombination, pWorking, pEntry, 0)
-                                       : AddLoadCaseEntryToCombination(pCombination, pLoadCase, pEntry, 0);
+        const int nAccepted =
+            pWorking ? records.AddCombinationEntry(CPlanarResultRecords(pMembers, pNodes, nullptr, pWorking), pEntry)
+                     : records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
         if (!nAccepted)
             return 0;
     }
