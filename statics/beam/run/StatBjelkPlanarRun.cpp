@@ -32,6 +32,8 @@
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/planar/PlanarSolution.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -101,14 +103,11 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
     return loadCase;
 }
 
-void CStatBjelkQvRec::WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result)
-{
-    CPlanarResultRecords(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase).Write(result);
-}
-
-CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                 const CPlanarSolution& solution, const SPlanarLoadCase& loads,
-                                                 int nWorking)
+std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
+                                                                                CEnkKombQvRec* pEntry,
+                                                                                const CPlanarSolution& solution,
+                                                                                const SPlanarLoadCase& loads,
+                                                                                int nWorking)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
@@ -140,34 +139,41 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
         pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    const CPlanarResultRecords records(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
-    records.ResetCombination();
+    auto pRecords =
+        std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
+    pRecords->ResetCombination();
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
-    if (!records.AddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+    if (!pRecords->AddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
         return nullptr;
-    return pWorking;
+    return pRecords;
 }
 
-int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise)
+int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarRecords>& loadCases,
+                                            const std::vector<SPlanarRecords>& spanwise)
 {
     CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
     CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
     const CPlanarResultRecords records(pMembers, pNodes, nullptr, pCombination);
     records.ResetCombination();
+    const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
+        return it == list.end() ? nullptr : it->pRecords.get();
+    };
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        CKombQvRec* pWorking = nullptr;
-        for (const SPlanarSpanwise& s : spanwise)
-            if (s.pEntry == pEntry)
-                pWorking = s.pWorking;
-        const int nAccepted =
-            pWorking ? records.AddCombinationEntry(CPlanarResultRecords(pMembers, pNodes, nullptr, pWorking), pEntry)
-                     : records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
+        int nAccepted = 0;
+        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry))
+            nAccepted = records.AddCombinationEntry(*pWorking, pEntry);
+        else if (const CPlanarResultRecords* pCase = find(loadCases, pLoadCase))
+            nAccepted = records.AddLoadCaseEntry(*pCase, pEntry);
+        else
+            nAccepted = records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
         if (!nAccepted)
             return 0;
     }
@@ -196,13 +202,17 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         return 0;
     }
     std::vector<std::pair<CLastQvRec*, SPlanarLoadCase>> loadCases;
+    std::vector<SPlanarRecords> loadCaseRecords;
     SPlanarCaseResult result;
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         loadCases.emplace_back(pLoadCase, MakePlanarLoadCase(pLoadCase, model));
         solution.SolveLoadCase(loadCases.back().second, result);
-        WritePlanarResults(pLoadCase, result);
+        auto pRecords =
+            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase);
+        pRecords->Write(result);
+        loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
 
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
@@ -211,21 +221,20 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         if (pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
         ShowCombinationProgress(pCombination, ++nNumber);
-        std::vector<SPlanarSpanwise> spanwise;
+        std::vector<SPlanarRecords> spanwise;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
                 continue;
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
             for (const auto& [pCase, loads] : loadCases)
                 if (pCase == pLoadCase) {
-                    CKombQvRec* pWorking =
-                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()));
+                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()));
                     if (!pWorking)
                         return 0;
-                    spanwise.push_back({pEntry, pWorking});
+                    spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        if (!CalculatePlanarEntries(pCombination, spanwise))
+        if (!CalculatePlanarEntries(pCombination, loadCaseRecords, spanwise))
             return 0;
     }
     ClearWorkingLists();
