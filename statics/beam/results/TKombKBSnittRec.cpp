@@ -52,6 +52,17 @@ void AddEntryTo(Record& r, LoadCase& rLoadCase, const SEntryFactors& f, bool bLo
     SectionGroups().AddLoadCaseEntryTo(r, rLoadCase, hi, lo);
 }
 
+// The groups and the permanent part 0; Dunmar's shares 1.0.
+template <class Record>
+void ResetTo(Record& r)
+{
+    for (int i = 1; i <= CTKombKBSnittRec::kFieldCount; ++i)
+        r.SetFieldFloat(0.0f, i);
+    if (IsDunmarLayout())
+        for (int i = fldShareMax; i <= fldFactorMin; ++i)
+            r.SetFieldFloat(1.0f, i);
+}
+
 } // namespace
 
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
@@ -89,9 +100,7 @@ BOOL CTKombKBSnittRec::IsFieldInFile(int nFieldId)
 
 void CTKombKBSnittRec::ResetResult()
 {
-    SetResultFields(this, 1, kFieldCount, 0.0f);
-    if (IsDunmarLayout())
-        SetResultFields(this, fldShareMax, fldFactorMin, 1.0f);
+    ResetTo(*this);
 }
 
 int CTKombKBSnittRec::CombinationType()
@@ -132,12 +141,14 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec*
     return 1;
 }
 
-void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry)
+void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset)
 {
     const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
     const bool bLongTerm = f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE;
     CHeldFields fields;
     fields.Load(this, kFieldCount);
+    if (bReset)
+        ResetTo(fields);
     CHeldFields loadCase;
     for (const SLoadValues& values : loads) {
         for (int c = 0; c < 3; ++c)

@@ -37,9 +37,10 @@ public:
     // A load case's M, V and R (N, Nmm) as its record holds them.
     using SLoadValues = std::array<float, 3>;
     // Dunmar: the load case's values one after the other, each added by
-    // the entry as AddLoadCaseEntry adds a record holding them, the fields
-    // written once at the end. Only with Dunmar's layout and an entry.
-    void AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry);
+    // the entry as AddLoadCaseEntry adds a record holding them, after
+    // ResetResult with bReset; the fields written once at the end. Only
+    // with Dunmar's layout and an entry.
+    void AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset = FALSE);
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();

@@ -152,7 +152,7 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
     return 1;
 }
 
-int CPlanarResultRecords::AddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
 {
     // Dunmar's section records take every result and answer 1: the points
     // may go first, each through all the results.
@@ -161,6 +161,7 @@ int CPlanarResultRecords::AddEach(const std::vector<SPlanarCaseResult>& results,
         for (const SPoint& point : member.points)
             bHeld = bHeld && point.pLoadCase && point.pDunmar;
     if (!bHeld) {
+        ResetCombination();
         for (const SPlanarCaseResult& result : results) {
             Write(result);
             if (!AddEntry(pEntry))
@@ -168,6 +169,8 @@ int CPlanarResultRecords::AddEach(const std::vector<SPlanarCaseResult>& results,
         }
         return 1;
     }
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
     AddPointsOfEach(results, pEntry);
     for (const SPlanarCaseResult& result : results) {
         WriteMembers(result, false);
@@ -198,7 +201,7 @@ void CPlanarResultRecords::AddPointsOfEach(const std::vector<SPlanarCaseResult>&
                 }
                 loads[k] = values;
             }
-            points[s].pDunmar->AddLoadCaseEntries(loads, pEntry);
+            points[s].pDunmar->AddLoadCaseEntries(loads, pEntry, TRUE);
             for (int c = 0; bWritten && c < 3; ++c)
                 pLoadCase->SetFieldFloat(values[std::size_t(c)], c + 1);
         }

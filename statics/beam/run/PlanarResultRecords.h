@@ -44,10 +44,11 @@ public:
     int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
     int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
-    // Each result in turn written and added by the entry, as Write and
-    // AddEntry one after the other; Dunmar's section records add all of
-    // them on values held apart and are written once. 0 as AddEntry.
-    int AddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
+    // ResetCombination, then each result in turn written and added by the
+    // entry, as Write and AddEntry one after the other; Dunmar's section
+    // records are reset and add all of them on values held apart and are
+    // written once. 0 as AddEntry.
+    int ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
 private:
     struct SPoint {
@@ -71,7 +72,8 @@ private:
     void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
     int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
-    // Every point's section values of all results added at once.
+    // Every point's record reset and the section values of all results
+    // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
     CKombQvRec* m_pCombination;

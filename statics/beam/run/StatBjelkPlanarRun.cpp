@@ -141,10 +141,9 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
     // the entry's factors, chosen by sign.
     auto pRecords =
         std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
-    pRecords->ResetCombination();
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
-    if (!pRecords->AddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+    if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
         return nullptr;
     return pRecords;
 }

@@ -237,8 +237,9 @@ TEST_F(EnvelopeTest, LongTermShares)
 }
 
 // A span-wise entry adds its spans one after the other into a working
-// combination's record; added all at once on values held apart, the record
-// ends with the same bits as added span by span, the shares included.
+// combination's record; added all at once on values held apart (and reset
+// there first, as a run resets it), the record ends with the same bits as
+// added span by span, the shares included.
 TEST_F(EnvelopeTest, SpansAddedAtOnceAsOneByOne)
 {
     struct SCase {
@@ -273,6 +274,13 @@ TEST_F(EnvelopeTest, SpansAddedAtOnceAsOneByOne)
         atOnce.AddLoadCaseEntries(spans, &entry);
         EXPECT_EQ(Fields(atOnce, 1, CTKombKBSnittRec::kFieldCount),
                   Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
+        // Reset on the held values first: what the record held before
+        // leaves no trace.
+        CTKombKBSnittRec reset;
+        Start(reset, pCombination);
+        SetFields(reset, 1, std::vector<float>(std::size_t(CTKombKBSnittRec::kFieldCount), 0.25f));
+        reset.AddLoadCaseEntries(spans, &entry, TRUE);
+        EXPECT_EQ(Fields(reset, 1, CTKombKBSnittRec::kFieldCount), Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
     }
 }
 
