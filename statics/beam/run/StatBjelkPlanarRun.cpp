@@ -107,14 +107,15 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
                                                                                 CEnkKombQvRec* pEntry,
                                                                                 const CPlanarSolution& solution,
                                                                                 const SPlanarLoadCase& loads,
-                                                                                int nWorking)
+                                                                                int nWorking, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
     if (!pCombinations || !pLoadCases)
         return nullptr;
     // One working load case holds each span's solution in turn.
-    if (pLoadCases->GetCount() == 0)
+    const bool bSpanMade = pLoadCases->GetCount() == 0;
+    if (bSpanMade)
         pLoadCases->AddTail(new CLastKBRec);
     auto* pSpan = dynamic_cast<CLastQvRec*>(pLoadCases->GetAt(0));
     // The working combination of the nWorking-th span-wise entry stays
@@ -139,8 +140,14 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
         pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    auto pRecords =
-        std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
+    // Their records too, while both stay.
+    const auto nKept = std::size_t(nWorking);
+    if (rKept.size() <= nKept)
+        rKept.resize(nKept + 1);
+    if (bSpanMade || bMade || !rKept[nKept])
+        rKept[nKept] =
+            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
+    std::shared_ptr<const CPlanarResultRecords> pRecords = rKept[nKept];
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
     if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
@@ -215,6 +222,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     }
 
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    PlanarRecordsKept working;
     int nNumber = 0;
     for (CKombQvRec* pCombination : combinations) {
         if (pCombination->GetType() == QV_COMB_SKIPPED)
@@ -227,7 +235,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
             for (const auto& [pCase, loads] : loadCases)
                 if (pCase == pLoadCase) {
-                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()));
+                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, std::move(pWorking)});

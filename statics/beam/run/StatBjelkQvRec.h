@@ -247,13 +247,17 @@ private:
         CQvRecord* pLoadSet;
         std::shared_ptr<const CPlanarResultRecords> pRecords;
     };
+    // The working records of the span-wise entries of a run, by their
+    // number in a combination.
+    using PlanarRecordsKept = std::vector<std::shared_ptr<const CPlanarResultRecords>>;
     // The working combination (list 1262) of a "Variabel feltvis" entry,
     // with its result records: the load case span by span with the entry's
     // factors, chosen by sign; nWorking counts the span-wise entries of the
     // combination before it. None when it could not be made.
     std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
                                                                     const CPlanarSolution& solution,
-                                                                    const SPlanarLoadCase& loads, int nWorking);
+                                                                    const SPlanarLoadCase& loads, int nWorking,
+                                                                    PlanarRecordsKept& rKept);
     // The combination from its entries: a load case through its records
     // (those of loadCases), a span-wise entry through its working
     // combination's (pLoadSet the entry). 0 at the first refusal.
