@@ -12,6 +12,7 @@
 #include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/results/QvEndKreftRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TExtrBDSnittRec.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
 
@@ -26,7 +27,7 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         {
             CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
             member.points.push_back(
-                {pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
+                {pPoint, pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
         }
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
@@ -149,6 +150,20 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
                 || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
             return 0;
     }
+    return 1;
+}
+
+int CPlanarResultRecords::MergeExtreme(int nIndex) const
+{
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points) {
+            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
+                return 0;
+        }
+    for (const SNode& node : m_nodes)
+        if (!node.pNode->MergeExtreme(nIndex, m_pCombination))
+            return 0;
     return 1;
 }
 

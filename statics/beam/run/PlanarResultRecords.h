@@ -20,6 +20,7 @@ class COpplKKreftRec;
 class COpplLKreftRec;
 class CQvEndKreftRec;
 class CQvRecordList;
+class CQvTverrElem;
 class CTKombKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
@@ -44,6 +45,9 @@ public:
     int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
     int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    // The combination merged into extreme nIndex of every point and node:
+    // 0 at the first that refuses it (one without either record refuses).
+    int MergeExtreme(int nIndex) const;
     // ResetCombination, then each result in turn written and added by the
     // entry, as Write and AddEntry one after the other; Dunmar's section
     // records are reset and add all of them on values held apart and are
@@ -52,6 +56,7 @@ public:
 
 private:
     struct SPoint {
+        CQvTverrElem* pPoint;
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's

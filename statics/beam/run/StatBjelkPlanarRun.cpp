@@ -155,12 +155,12 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
     return pRecords;
 }
 
-int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarRecords>& loadCases,
+int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+                                            const std::vector<SPlanarRecords>& loadCases,
                                             const std::vector<SPlanarRecords>& spanwise)
 {
     CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
     CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
-    const CPlanarResultRecords records(pMembers, pNodes, nullptr, pCombination);
     records.ResetCombination();
     const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
         const auto it = std::find_if(list.begin(), list.end(),
@@ -223,8 +223,11 @@ int CStatBjelkQvRec::RunPlanarCalculation()
 
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     PlanarRecordsKept working;
+    // Each combination's records, for its entries and then its extremes.
+    PlanarRecordsKept combinationRecords(combinations.size());
     int nNumber = 0;
-    for (CKombQvRec* pCombination : combinations) {
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        CKombQvRec* pCombination = combinations[c];
         if (pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
         ShowCombinationProgress(pCombination, ++nNumber);
@@ -241,7 +244,10 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        if (!CalculatePlanarEntries(pCombination, loadCaseRecords, spanwise))
+        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
+                                                                             m_lists.Find(QVL_NODES), nullptr,
+                                                                             pCombination);
+        if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
     ClearWorkingLists();
@@ -249,14 +255,20 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
         ResetCombinationResults(nullptr, nIndex);
-    for (CKombQvRec* pCombination : combinations) {
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        CKombQvRec* pCombination = combinations[c];
         const int nType = pCombination->GetType();
         const int nIndex = nType == QV_COMB_ULTIMATE ? QV_EXTREME_ULTIMATE
                            : QvHasDisplacements(nType) ? QV_EXTREME_SERVICEABILITY
                                                        : -1;
-        if (nIndex >= 0
-            && !AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
-                          [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); }))
+        if (nIndex < 0)
+            continue;
+        const int nMerged =
+            combinationRecords[c]
+                ? combinationRecords[c]->MergeExtreme(nIndex)
+                : AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
+                            [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
+        if (!nMerged)
             return 0;
     }
     bool bSpans = true;

@@ -258,10 +258,12 @@ private:
                                                                     const CPlanarSolution& solution,
                                                                     const SPlanarLoadCase& loads, int nWorking,
                                                                     PlanarRecordsKept& rKept);
-    // The combination from its entries: a load case through its records
-    // (those of loadCases), a span-wise entry through its working
-    // combination's (pLoadSet the entry). 0 at the first refusal.
-    int CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarRecords>& loadCases,
+    // The combination (into its records) from its entries: a load case
+    // through its records (those of loadCases), a span-wise entry through
+    // its working combination's (pLoadSet the entry). 0 at the first
+    // refusal.
+    int CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+                               const std::vector<SPlanarRecords>& loadCases,
                                const std::vector<SPlanarRecords>& spanwise);
     // Names the combination in work; a requested cancel throws.
     void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);
