@@ -23,8 +23,7 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
         member.pEndForces = pMember->FindEndKreftRec(pLoadCase);
-        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-        {
+        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
             CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
             member.points.push_back(
                 {pPoint, pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});

@@ -123,7 +123,9 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
         pCombinations->AddTail(pWorking);
     }
     CQvRecordList* pEntries = pWorking->GetChildListById(QVL_ENTRIES);
-    CQvRecord* pSpanEntry = !pEntries ? nullptr : bMade ? pEntries->GetRecordAt(pEntries->AddTail()) : pEntries->GetAt(0);
+    CQvRecord* pSpanEntry = !pEntries ? nullptr
+                            : bMade   ? pEntries->GetRecordAt(pEntries->AddTail())
+                                      : pEntries->GetAt(0);
     if (!pSpan || !pSpanEntry)
         return nullptr;
     pSpan->SetFieldRecord(pLoadCase, CLastQvRec::fldSource);
@@ -133,16 +135,17 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
     for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
                                CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
         pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
-    // Each span's results go into the working combination's groups with
-    // the entry's factors, chosen by sign.
-    // Their records too, while both stay.
+    // Their result records stay as long as the working load case and
+    // combination do.
     const auto nKept = std::size_t(nWorking);
     if (rKept.size() <= nKept)
         rKept.resize(nKept + 1);
     if (bSpanMade || bMade || !rKept[nKept])
-        rKept[nKept] =
-            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pSpan, pWorking);
+        rKept[nKept] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
+                                                                    m_lists.Find(QVL_NODES), pSpan, pWorking);
     std::shared_ptr<const CPlanarResultRecords> pRecords = rKept[nKept];
+    // Each span's results go into the working combination's groups with
+    // the entry's factors, chosen by sign.
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
     if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
@@ -233,7 +236,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
             for (const auto& [pCase, loads] : loadCases)
                 if (pCase == pLoadCase) {
-                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
+                    auto pWorking =
+                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, std::move(pWorking)});
