@@ -31,6 +31,20 @@ double SEntryFactors::LongTermRatio() const
     return std::min(longTermShare / psi, 1.0);
 }
 
+void CHeldFields::Load(CQvRecord* pRecord, int nLast)
+{
+    m_set = 0;
+    for (int i = 1; i <= nLast && i <= kMaxField; ++i)
+        m_values[std::size_t(i)] = pRecord->GetFieldFloat(i);
+}
+
+void CHeldFields::Store(CQvRecord* pRecord) const
+{
+    for (int i = 1; i <= kMaxField; ++i)
+        if (m_set & (1u << i))
+            pRecord->SetFieldFloat(m_values[std::size_t(i)], i);
+}
+
 void CEnvelopeGroups::Reset(CQvRecord* pRecord) const
 {
     SetResultFields(pRecord, 1, FieldCount(), 0.0f);
@@ -43,33 +57,9 @@ void CEnvelopeGroups::ResetExtremes(CQvRecord* pRecord) const
         pRecord->SetFieldFloat(IsLargest(g) ? -kExtremeStart : kExtremeStart, LeadField(g));
 }
 
-std::array<double, CEnvelopeGroups::kMaxTuple> CEnvelopeGroups::LoadTuple(CQvRecord* pLoadCase, int g) const
-{
-    std::array<double, kMaxTuple> tuple{};
-    for (int i = 0; i < m_nTuple; ++i)
-        tuple[std::size_t(i)] = pLoadCase->GetFieldFloat(i + 1) / m_units[std::size_t(i)];
-    // Lead B: the two first quantities change places.
-    if (g >= 2)
-        std::swap(tuple[0], tuple[1]);
-    return tuple;
-}
-
-void CEnvelopeGroups::AddTuple(CQvRecord* pRecord, int g, const std::array<double, kMaxTuple>& tuple, double f) const
-{
-    const int nFirst = LeadField(g);
-    for (int i = 0; i < m_nTuple; ++i)
-        pRecord->SetFieldFloat(float(pRecord->GetFieldFloat(nFirst + i) + tuple[std::size_t(i)] * f), nFirst + i);
-}
-
 void CEnvelopeGroups::AddLoadCaseEntry(CQvRecord* pRecord, CQvRecord* pLoadCase, double hi, double lo) const
 {
-    for (int g = 0; g < kGroups; g += 2) {
-        const std::array<double, kMaxTuple> tuple = LoadTuple(pLoadCase, g);
-        const bool bPositive = tuple[0] > 0.0;
-        AddTuple(pRecord, bPositive ? g : g + 1, tuple, hi);
-        if (lo != 0.0)
-            AddTuple(pRecord, bPositive ? g + 1 : g, tuple, lo);
-    }
+    AddLoadCaseEntryTo(*pRecord, *pLoadCase, hi, lo);
 }
 
 BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int nKind, double f) const
@@ -77,12 +67,12 @@ BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int 
     if (nKind != CEnkKombQvRec::kindPermanent && nKind != CEnkKombQvRec::kindVariableTotal)
         return FALSE;
     for (int g = 0; g < kGroups; g += 2) {
-        const std::array<double, kMaxTuple> tuple = LoadTuple(pLoadCase, g);
+        const std::array<double, kMaxTuple> tuple = LoadTuple(*pLoadCase, g);
         if (nKind == CEnkKombQvRec::kindPermanent) {
-            AddTuple(pRecord, g, tuple, f);
-            AddTuple(pRecord, g + 1, tuple, f);
+            AddTuple(*pRecord, g, tuple, f);
+            AddTuple(*pRecord, g + 1, tuple, f);
         } else if (tuple[0] != 0.0) {
-            AddTuple(pRecord, tuple[0] > 0.0 ? g : g + 1, tuple, f);
+            AddTuple(*pRecord, tuple[0] > 0.0 ? g : g + 1, tuple, f);
         }
     }
     return TRUE;

@@ -15,6 +15,8 @@
 #include "platform/core/WinTypes.h"
 
 #include <array>
+#include <cstddef>
+#include <utility>
 
 class CEnkKombQvRec;
 class CQvRecord;
@@ -37,6 +39,29 @@ struct SEntryFactors {
     double Lo() const { return fmax > fmin ? fmin : fmax; }
     // The long-term share relative to psi, at most 1.0; 0 for psi 0.
     double LongTermRatio() const;
+};
+
+// The float fields 1 to kMaxField of a record held apart from it, read
+// and written as the record's own: a long run of additions into one record
+// computes on them and stores the fields it set once.
+class CHeldFields {
+public:
+    static constexpr int kMaxField = 31;
+
+    // Fields 1 to nLast of the record, none of them set.
+    void Load(CQvRecord* pRecord, int nLast);
+    float GetFieldFloat(int nFieldId) const { return m_values[std::size_t(nFieldId)]; }
+    void SetFieldFloat(float value, int nFieldId)
+    {
+        m_values[std::size_t(nFieldId)] = value;
+        m_set |= 1u << nFieldId;
+    }
+    // The fields set since Load into the record, in the order of their ids.
+    void Store(CQvRecord* pRecord) const;
+
+private:
+    std::array<float, kMaxField + 1> m_values{};
+    unsigned m_set = 0;
 };
 
 class CEnvelopeGroups {
@@ -66,6 +91,19 @@ public:
     // largest group and, when lo is not 0, x lo to the smallest; q <= 0
     // adds x hi to the smallest and, when lo is not 0, x lo to the largest.
     void AddLoadCaseEntry(CQvRecord* pRecord, CQvRecord* pLoadCase, double hi, double lo) const;
+    // The same rule on anything that reads and writes fields as a record
+    // does (a record or CHeldFields).
+    template <class Record, class LoadCase>
+    void AddLoadCaseEntryTo(Record& rRecord, LoadCase& rLoadCase, double hi, double lo) const
+    {
+        for (int g = 0; g < kGroups; g += 2) {
+            const std::array<double, kMaxTuple> tuple = LoadTuple(rLoadCase, g);
+            const bool bPositive = tuple[0] > 0.0;
+            AddTuple(rRecord, bPositive ? g : g + 1, tuple, hi);
+            if (lo != 0.0)
+                AddTuple(rRecord, bPositive ? g + 1 : g, tuple, lo);
+        }
+    }
     // Kind 0 adds the tuple x f to all four groups; kind 1 to the largest
     // group of a positive lead, the smallest of a negative one and to
     // neither for 0. FALSE for any other kind.
@@ -84,8 +122,24 @@ public:
 
 private:
     // The load-case values in group g's order, converted.
-    std::array<double, kMaxTuple> LoadTuple(CQvRecord* pLoadCase, int g) const;
-    void AddTuple(CQvRecord* pRecord, int g, const std::array<double, kMaxTuple>& tuple, double f) const;
+    template <class LoadCase>
+    std::array<double, kMaxTuple> LoadTuple(LoadCase& rLoadCase, int g) const
+    {
+        std::array<double, kMaxTuple> tuple{};
+        for (int i = 0; i < m_nTuple; ++i)
+            tuple[std::size_t(i)] = rLoadCase.GetFieldFloat(i + 1) / m_units[std::size_t(i)];
+        // Lead B: the two first quantities change places.
+        if (g >= 2)
+            std::swap(tuple[0], tuple[1]);
+        return tuple;
+    }
+    template <class Record>
+    void AddTuple(Record& rRecord, int g, const std::array<double, kMaxTuple>& tuple, double f) const
+    {
+        const int nFirst = LeadField(g);
+        for (int i = 0; i < m_nTuple; ++i)
+            rRecord.SetFieldFloat(float(rRecord.GetFieldFloat(nFirst + i) + tuple[std::size_t(i)] * f), nFirst + i);
+    }
 
     int m_nTuple;
     std::array<double, kMaxTuple> m_units;

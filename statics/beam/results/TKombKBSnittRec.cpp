@@ -22,6 +22,47 @@ constexpr int kExtremeFields = 2 * CTKombKBSnittRec::kPairs;
 enum : int { fldPermanentM = 13, fldPermanentV, fldShareMax, fldFactorMax, fldShareMin, fldFactorMin };
 constexpr int fldLargestM = 1, fldSmallestM = 4;
 
+// One load case into a combination record by an entry's factors: the
+// permanent part, with bLongTerm the long-term shares and their factors,
+// and the groups. Record and LoadCase read and write fields as a record
+// does.
+template <class Record, class LoadCase>
+void AddEntryTo(Record& r, LoadCase& rLoadCase, const SEntryFactors& f, bool bLongTerm)
+{
+    const double hi = f.Hi(), lo = f.Lo();
+    const double m = rLoadCase.GetFieldFloat(1) / kMomentUnit;
+    const double v = rLoadCase.GetFieldFloat(2) / kForceUnit;
+    const auto field = [&r](int nFieldId) { return double(r.GetFieldFloat(nFieldId)); };
+    const auto set = [&r](double value, int nFieldId) { r.SetFieldFloat(float(value), nFieldId); };
+    if (lo > 0.0) {
+        set(field(fldPermanentM) + m * lo, fldPermanentM);
+        set(field(fldPermanentV) + v * lo, fldPermanentV);
+    }
+    if (bLongTerm) {
+        const double ratio = f.LongTermRatio();
+        const double a = m * (m > 0.0 ? hi : lo);
+        const double b = m * (m > 0.0 ? lo : hi);
+        set(CLongTermShares::Weighted(field(fldLargestM) - field(fldPermanentM), a, field(fldShareMax), ratio),
+            fldShareMax);
+        set(CLongTermShares::Weighted(field(fldSmallestM) - field(fldPermanentM), b, field(fldShareMin), ratio),
+            fldShareMin);
+    }
+    set(CLongTermShares::Factor(field(fldShareMax)), fldFactorMax);
+    set(CLongTermShares::Factor(field(fldShareMin)), fldFactorMin);
+    SectionGroups().AddLoadCaseEntryTo(r, rLoadCase, hi, lo);
+}
+
+// The groups and the permanent part 0; Dunmar's shares 1.0.
+template <class Record>
+void ResetTo(Record& r)
+{
+    for (int i = 1; i <= CTKombKBSnittRec::kFieldCount; ++i)
+        r.SetFieldFloat(0.0f, i);
+    if (IsDunmarLayout())
+        for (int i = fldShareMax; i <= fldFactorMin; ++i)
+            r.SetFieldFloat(1.0f, i);
+}
+
 } // namespace
 
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
@@ -59,9 +100,7 @@ BOOL CTKombKBSnittRec::IsFieldInFile(int nFieldId)
 
 void CTKombKBSnittRec::ResetResult()
 {
-    SetResultFields(this, 1, kFieldCount, 0.0f);
-    if (IsDunmarLayout())
-        SetResultFields(this, fldShareMax, fldFactorMin, 1.0f);
+    ResetTo(*this);
 }
 
 int CTKombKBSnittRec::CombinationType()
@@ -98,28 +137,25 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec*
     if (!IsDunmarLayout() || !pLoadCase || !pEntry)
         return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
     const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    const double hi = f.Hi(), lo = f.Lo();
-    const double m = pLoadCase->GetFieldFloat(1) / kMomentUnit;
-    const double v = pLoadCase->GetFieldFloat(2) / kForceUnit;
-    const auto field = [this](int nFieldId) { return double(GetFieldFloat(nFieldId)); };
-    const auto set = [this](double value, int nFieldId) { SetFieldFloat(float(value), nFieldId); };
-    if (lo > 0.0) {
-        set(field(fldPermanentM) + m * lo, fldPermanentM);
-        set(field(fldPermanentV) + v * lo, fldPermanentV);
-    }
-    if (f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE) {
-        const double ratio = f.LongTermRatio();
-        const double a = m * (m > 0.0 ? hi : lo);
-        const double b = m * (m > 0.0 ? lo : hi);
-        set(CLongTermShares::Weighted(field(fldLargestM) - field(fldPermanentM), a, field(fldShareMax), ratio),
-            fldShareMax);
-        set(CLongTermShares::Weighted(field(fldSmallestM) - field(fldPermanentM), b, field(fldShareMin), ratio),
-            fldShareMin);
-    }
-    set(CLongTermShares::Factor(field(fldShareMax)), fldFactorMax);
-    set(CLongTermShares::Factor(field(fldShareMin)), fldFactorMin);
-    SectionGroups().AddLoadCaseEntry(this, pLoadCase, hi, lo);
+    AddEntryTo(*this, *pLoadCase, f, f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE);
     return 1;
+}
+
+void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset)
+{
+    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
+    const bool bLongTerm = f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE;
+    CHeldFields fields;
+    fields.Load(this, kFieldCount);
+    if (bReset)
+        ResetTo(fields);
+    CHeldFields loadCase;
+    for (const SLoadValues& values : loads) {
+        for (int c = 0; c < 3; ++c)
+            loadCase.SetFieldFloat(values[std::size_t(c)], c + 1);
+        AddEntryTo(fields, loadCase, f, bLongTerm);
+    }
+    fields.Store(this);
 }
 
 int CTKombKBSnittRec::AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass)

@@ -16,6 +16,9 @@
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/results/TKombSnittRec.h"
 
+#include <array>
+#include <span>
+
 class CTKombKBSnittRec : public CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTKombKBSnittRec)
 public:
@@ -31,6 +34,13 @@ public:
     int AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
     int AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
     int AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
+    // A load case's M, V and R (N, Nmm) as its record holds them.
+    using SLoadValues = std::array<float, 3>;
+    // Dunmar: the load case's values one after the other, each added by
+    // the entry as AddLoadCaseEntry adds a record holding them, after
+    // ResetResult with bReset; the fields written once at the end. Only
+    // with Dunmar's layout and an entry.
+    void AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset = FALSE);
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();

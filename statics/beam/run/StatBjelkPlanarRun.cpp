@@ -14,23 +14,21 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/PlanarResultRecords.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
-#include "statics/model/KnuteOpplElem.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/loads/LastQvRec.h"
-#include "statics/model/results/KnutLForskyRec.h"
-#include "statics/model/results/OpplLKreftRec.h"
-#include "statics/model/results/QvEndKreftRec.h"
 #include "statics/model/results/ResultLists.h"
-#include "statics/model/results/TLastSnittRec.h"
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/planar/PlanarSolution.h"
 
+#include <algorithm>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -100,54 +98,34 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
     return loadCase;
 }
 
-void CStatBjelkQvRec::WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result)
-{
-    const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
-    CQvMatrise endForces(2, 7);
-    for (std::size_t m = 0; m < members.size() && m < result.members.size(); ++m) {
-        const SPlanarMemberResult& r = result.members[m];
-        if (CQvEndKreftRec* pEndForces = members[m]->FindEndKreftRec(pLoadCase)) {
-            for (int row = 0; row < 2; ++row)
-                for (int c = 0; c < 3; ++c)
-                    endForces.Element(row, c) = r.endForces[std::size_t(row)][std::size_t(c)];
-            pEndForces->ResetResult();
-            pEndForces->AddEndForces(2, endForces);
-        }
-        const auto points = RecordsOfClass<CQvTverrElem>(members[m]->GetChildListById(QVL_SECTIONS));
-        for (std::size_t s = 0; s < points.size() && s < r.sections.size(); ++s)
-            if (CTLastSnittRec* pSection = points[s]->FindLastSnittRec(pLoadCase))
-                for (int c = 0; c < 3; ++c)
-                    pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
-    }
-    const auto nodes = RecordsOfClass<CKnuteOpplElem>(m_lists.Find(QVL_NODES));
-    for (std::size_t n = 0; n < nodes.size() && n < result.supports.size(); ++n) {
-        if (CKnutLForskyRec* pRotation = nodes[n]->FindLastForskyRec(pLoadCase))
-            pRotation->SetFieldFloat(float(result.rotations[n]), 1);
-        if (COpplLKreftRec* pSupport = nodes[n]->FindLastKreftRec(pLoadCase)) {
-            const SPlanarSupport& support = result.supports[n];
-            pSupport->SetFieldFloat(float(support.moment), 1);
-            pSupport->SetFieldFloat(float(support.force), 2);
-            for (int i = 0; i < 3; ++i)
-                pSupport->SetFieldFloat(float(support.parts[std::size_t(i)]), i + 3);
-        }
-    }
-}
-
-CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                 const CPlanarSolution& solution, const SPlanarLoadCase& loads)
+std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
+                                                                                CEnkKombQvRec* pEntry,
+                                                                                const CPlanarSolution& solution,
+                                                                                const SPlanarLoadCase& loads,
+                                                                                int nWorking, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
     if (!pCombinations || !pLoadCases)
         return nullptr;
     // One working load case holds each span's solution in turn.
-    if (pLoadCases->GetCount() == 0)
+    const bool bSpanMade = pLoadCases->GetCount() == 0;
+    if (bSpanMade)
         pLoadCases->AddTail(new CLastKBRec);
     auto* pSpan = dynamic_cast<CLastQvRec*>(pLoadCases->GetAt(0));
-    auto* pWorking = new CKombKBRec;
-    pCombinations->AddTail(pWorking);
+    // The working combination of the nWorking-th span-wise entry stays
+    // from the combination before, when there was one: every value it
+    // holds is set again here.
+    auto* pWorking = dynamic_cast<CKombQvRec*>(pCombinations->GetAt(nWorking));
+    const bool bMade = !pWorking;
+    if (bMade) {
+        pWorking = new CKombKBRec;
+        pCombinations->AddTail(pWorking);
+    }
     CQvRecordList* pEntries = pWorking->GetChildListById(QVL_ENTRIES);
-    CQvRecord* pSpanEntry = pEntries ? pEntries->GetRecordAt(pEntries->AddTail()) : nullptr;
+    CQvRecord* pSpanEntry = !pEntries ? nullptr
+                            : bMade   ? pEntries->GetRecordAt(pEntries->AddTail())
+                                      : pEntries->GetAt(0);
     if (!pSpan || !pSpanEntry)
         return nullptr;
     pSpan->SetFieldRecord(pLoadCase, CLastQvRec::fldSource);
@@ -157,34 +135,49 @@ CKombQvRec* CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKomb
     for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
                                CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
         pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
+    // Their result records stay as long as the working load case and
+    // combination do.
+    const auto nKept = std::size_t(nWorking);
+    if (rKept.size() <= nKept)
+        rKept.resize(nKept + 1);
+    if (bSpanMade || bMade || !rKept[nKept])
+        rKept[nKept] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
+                                                                    m_lists.Find(QVL_NODES), pSpan, pWorking);
+    std::shared_ptr<const CPlanarResultRecords> pRecords = rKept[nKept];
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    ResetCombinationResults(pWorking, -1);
     std::vector<SPlanarCaseResult> spans;
     solution.SolveSpanwise(loads, spans);
-    for (const SPlanarCaseResult& span : spans) {
-        WritePlanarResults(pSpan, span);
-        if (!AddLoadCaseEntryToCombination(pWorking, pSpan, static_cast<CEnkKombQvRec*>(pSpanEntry), 0))
-            return nullptr;
-    }
-    return pWorking;
+    if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+        return nullptr;
+    return pRecords;
 }
 
-int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise)
+int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+                                            const std::vector<SPlanarRecords>& loadCases,
+                                            const std::vector<SPlanarRecords>& spanwise)
 {
-    ResetCombinationResults(pCombination, -1);
+    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
+    records.ResetCombination();
+    const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
+        const auto it = std::find_if(list.begin(), list.end(),
+                                     [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
+        return it == list.end() ? nullptr : it->pRecords.get();
+    };
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        CKombQvRec* pWorking = nullptr;
-        for (const SPlanarSpanwise& s : spanwise)
-            if (s.pEntry == pEntry)
-                pWorking = s.pWorking;
-        const int nAccepted = pWorking ? AddCombinationEntryToCombination(pCombination, pWorking, pEntry, 0)
-                                       : AddLoadCaseEntryToCombination(pCombination, pLoadCase, pEntry, 0);
+        int nAccepted = 0;
+        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry))
+            nAccepted = records.AddCombinationEntry(*pWorking, pEntry);
+        else if (const CPlanarResultRecords* pCase = find(loadCases, pLoadCase))
+            nAccepted = records.AddLoadCaseEntry(*pCase, pEntry);
+        else
+            nAccepted = records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
         if (!nAccepted)
             return 0;
     }
@@ -213,50 +206,68 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         return 0;
     }
     std::vector<std::pair<CLastQvRec*, SPlanarLoadCase>> loadCases;
+    std::vector<SPlanarRecords> loadCaseRecords;
     SPlanarCaseResult result;
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         loadCases.emplace_back(pLoadCase, MakePlanarLoadCase(pLoadCase, model));
         solution.SolveLoadCase(loadCases.back().second, result);
-        WritePlanarResults(pLoadCase, result);
+        auto pRecords =
+            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase);
+        pRecords->Write(result);
+        loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
 
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
+    PlanarRecordsKept working;
+    // Each combination's records, for its entries and then its extremes.
+    PlanarRecordsKept combinationRecords(combinations.size());
     int nNumber = 0;
-    for (CKombQvRec* pCombination : combinations) {
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        CKombQvRec* pCombination = combinations[c];
         if (pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
         ShowCombinationProgress(pCombination, ++nNumber);
-        std::vector<SPlanarSpanwise> spanwise;
+        std::vector<SPlanarRecords> spanwise;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
                 continue;
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
             for (const auto& [pCase, loads] : loadCases)
                 if (pCase == pLoadCase) {
-                    CKombQvRec* pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads);
+                    auto pWorking =
+                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
                     if (!pWorking)
                         return 0;
-                    spanwise.push_back({pEntry, pWorking});
+                    spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        if (!CalculatePlanarEntries(pCombination, spanwise))
+        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
+                                                                             m_lists.Find(QVL_NODES), nullptr,
+                                                                             pCombination);
+        if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
-        ClearWorkingLists();
     }
+    ClearWorkingLists();
 
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
         ResetCombinationResults(nullptr, nIndex);
-    for (CKombQvRec* pCombination : combinations) {
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        CKombQvRec* pCombination = combinations[c];
         const int nType = pCombination->GetType();
         const int nIndex = nType == QV_COMB_ULTIMATE ? QV_EXTREME_ULTIMATE
                            : QvHasDisplacements(nType) ? QV_EXTREME_SERVICEABILITY
                                                        : -1;
-        if (nIndex >= 0
-            && !AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
-                          [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); }))
+        if (nIndex < 0)
+            continue;
+        const int nMerged =
+            combinationRecords[c]
+                ? combinationRecords[c]->MergeExtreme(nIndex)
+                : AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
+                            [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
+        if (!nMerged)
             return 0;
     }
     bool bSpans = true;

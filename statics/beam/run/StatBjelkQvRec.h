@@ -11,6 +11,7 @@
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -28,6 +29,7 @@ class CBeamPointForces;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 class CEnkKombQvRec;
+class CPlanarResultRecords;
 class CPlanarSolution;
 struct SPlanarCaseResult;
 struct SPlanarLoadCase;
@@ -239,19 +241,30 @@ private:
     // failed (a solver error is shown).
     int RunPlanarCalculation();
     SPlanarLoadCase MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
-    void WritePlanarResults(CLastQvRec* pLoadCase, const SPlanarCaseResult& result);
-    // The working combination (list 1262) of a "Variabel feltvis" entry:
-    // the load case span by span with the entry's factors, chosen by sign.
-    // None when it could not be made.
-    CKombQvRec* SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry, const CPlanarSolution& solution,
-                                    const SPlanarLoadCase& loads);
-    struct SPlanarSpanwise {
-        CEnkKombQvRec* pEntry;
-        CKombQvRec* pWorking;
+    // A load case's or working combination's result records, found once
+    // in a run.
+    struct SPlanarRecords {
+        CQvRecord* pLoadSet;
+        std::shared_ptr<const CPlanarResultRecords> pRecords;
     };
-    // The combination from its entries; a span-wise entry through its own
-    // working combination. 0 at the first refusal.
-    int CalculatePlanarEntries(CKombQvRec* pCombination, const std::vector<SPlanarSpanwise>& spanwise);
+    // The working records of the span-wise entries of a run, by their
+    // number in a combination.
+    using PlanarRecordsKept = std::vector<std::shared_ptr<const CPlanarResultRecords>>;
+    // The working combination (list 1262) of a "Variabel feltvis" entry,
+    // with its result records: the load case span by span with the entry's
+    // factors, chosen by sign; nWorking counts the span-wise entries of the
+    // combination before it. None when it could not be made.
+    std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                                                                    const CPlanarSolution& solution,
+                                                                    const SPlanarLoadCase& loads, int nWorking,
+                                                                    PlanarRecordsKept& rKept);
+    // The combination (into its records) from its entries: a load case
+    // through its records (those of loadCases), a span-wise entry through
+    // its working combination's (pLoadSet the entry). 0 at the first
+    // refusal.
+    int CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+                               const std::vector<SPlanarRecords>& loadCases,
+                               const std::vector<SPlanarRecords>& spanwise);
     // Names the combination in work; a requested cancel throws.
     void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);
     void Report(UINT nStringId, int nNumber)

@@ -236,6 +236,54 @@ TEST_F(EnvelopeTest, LongTermShares)
     }
 }
 
+// A span-wise entry adds its spans one after the other into a working
+// combination's record; added all at once on values held apart (and reset
+// there first, as a run resets it), the record ends with the same bits as
+// added span by span, the shares included.
+TEST_F(EnvelopeTest, SpansAddedAtOnceAsOneByOne)
+{
+    struct SCase {
+        const char* pszName;
+        bool bUltimate;
+        SEntry entry;
+    };
+    const SCase cases[] = {
+        {"variable, serviceability", false, {1, 1.5f, 0.0f, 0.7f, 0.3f}},
+        {"variable, both factors, ultimate", true, {1, 1.5f, 0.4f, 1.0f, 0.0f}},
+        {"permanent", false, {0, 1.2f, 1.0f, 1.0f, 0.0f}},
+        {"negative psi", false, {1, 1.5f, 0.0f, -0.5f, 0.2f}},
+    };
+    const std::vector<CTKombKBSnittRec::SLoadValues> spans = {
+        {2.1e6f, -3100.0f, 7.0f}, {-1.3e6f, 900.0f, 0.0f}, {0.0f, 1200.0f, -5.0f},
+        {3.7e5f, 0.0f, 2.5f},     {-4.9e6f, -2e4f, 1.0f},  {1.1e6f, 333.3f, 0.0f},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        CKombQvRec* pCombination = c.bUltimate ? ultimate : serviceability;
+        CEnkKombQvRec entry;
+        Entry(entry, c.entry);
+        CTKombKBSnittRec oneByOne;
+        Start(oneByOne, pCombination);
+        for (const CTKombKBSnittRec::SLoadValues& span : spans) {
+            CTLastKBSnittRec loadCase;
+            LoadCase(loadCase, span[0], span[1], span[2]);
+            ASSERT_EQ(oneByOne.AddLoadCaseEntry(&loadCase, &entry, 0), 1);
+        }
+        CTKombKBSnittRec atOnce;
+        Start(atOnce, pCombination);
+        atOnce.AddLoadCaseEntries(spans, &entry);
+        EXPECT_EQ(Fields(atOnce, 1, CTKombKBSnittRec::kFieldCount),
+                  Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
+        // Reset on the held values first: what the record held before
+        // leaves no trace.
+        CTKombKBSnittRec reset;
+        Start(reset, pCombination);
+        SetFields(reset, 1, std::vector<float>(std::size_t(CTKombKBSnittRec::kFieldCount), 0.25f));
+        reset.AddLoadCaseEntries(spans, &entry, TRUE);
+        EXPECT_EQ(Fields(reset, 1, CTKombKBSnittRec::kFieldCount), Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
+    }
+}
+
 // The extremes start at -/+1e20 for the leads; a combination takes over a
 // group whose lead it passes, with its share; a tie keeps the first.
 TEST_F(EnvelopeTest, MergingIntoTheExtremes)

@@ -1,0 +1,223 @@
+#include "statics/beam/run/PlanarResultRecords.h"
+
+#include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/matrix/QvMatrise.h"
+#include "statics/model/KnuteOpplElem.h"
+#include "statics/model/ProgramLayout.h"
+#include "statics/model/QvTverrElem.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/results/KnutKForskyRec.h"
+#include "statics/model/results/KnutLForskyRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "statics/model/results/QvEndKreftRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "statics/model/results/TExtrBDSnittRec.h"
+#include "statics/model/results/TKombSnittRec.h"
+#include "statics/model/results/TLastSnittRec.h"
+
+CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+                                           CKombQvRec* pCombination)
+    : m_pCombination(pCombination)
+{
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
+        SMember& member = m_members.emplace_back();
+        member.pEndForces = pMember->FindEndKreftRec(pLoadCase);
+        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
+            CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
+            member.points.push_back(
+                {pPoint, pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
+        }
+    }
+    for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
+        SNode& node = m_nodes.emplace_back();
+        node.pNode = pNode;
+        node.pRotation = pNode->FindLastForskyRec(pLoadCase);
+        node.pCombinedRotation = pCombination ? pNode->FindKombForskyRec(pCombination) : nullptr;
+        auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
+        node.bSupport = pSupported != nullptr;
+        node.pSupport = pSupported ? pSupported->FindLastKreftRec(pLoadCase) : nullptr;
+        node.pCombinedSupport = pSupported && pCombination ? pSupported->FindKombKreftRec(pCombination) : nullptr;
+    }
+}
+
+void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
+{
+    WriteMembers(result, true);
+    WriteNodes(result);
+}
+
+void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
+{
+    CQvMatrise endForces(2, 7);
+    for (std::size_t m = 0; m < m_members.size() && m < result.members.size(); ++m) {
+        const SPlanarMemberResult& r = result.members[m];
+        if (CQvEndKreftRec* pEndForces = m_members[m].pEndForces) {
+            for (int row = 0; row < 2; ++row)
+                for (int c = 0; c < 3; ++c)
+                    endForces.Element(row, c) = r.endForces[std::size_t(row)][std::size_t(c)];
+            pEndForces->ResetResult();
+            pEndForces->AddEndForces(2, endForces);
+        }
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; bPoints && s < points.size() && s < r.sections.size(); ++s)
+            if (CTLastSnittRec* pSection = points[s].pLoadCase)
+                for (int c = 0; c < 3; ++c)
+                    pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
+    }
+}
+
+void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
+{
+    std::size_t n = 0;
+    for (const SNode& node : m_nodes) {
+        if (!node.bSupport)
+            continue;
+        if (n >= result.supports.size())
+            break;
+        if (node.pRotation)
+            node.pRotation->SetFieldFloat(float(result.rotations[n]), 1);
+        if (COpplLKreftRec* pSupport = node.pSupport) {
+            const SPlanarSupport& support = result.supports[n];
+            pSupport->SetFieldFloat(float(support.moment), 1);
+            pSupport->SetFieldFloat(float(support.force), 2);
+            for (int i = 0; i < 3; ++i)
+                pSupport->SetFieldFloat(float(support.parts[std::size_t(i)]), i + 3);
+        }
+        ++n;
+    }
+}
+
+void CPlanarResultRecords::ResetCombination() const
+{
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            if (point.pCombination)
+                point.pCombination->ResetResult();
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
+}
+
+int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
+{
+    return AddLoadCaseEntry(*this, pEntry);
+}
+
+int CPlanarResultRecords::AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s)
+            if (!points[s].pCombination
+                || !points[s].pCombination->AddLoadCaseEntry(loadCase.m_members[m].points[s].pLoadCase, pEntry, 0))
+                return 0;
+    }
+    return AddNodeEntry(loadCase, pEntry);
+}
+
+int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
+        const SNode& node = m_nodes[n];
+        const SNode& its = loadCase.m_nodes[n];
+        if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(its.pRotation, pEntry, 0))
+            return 0;
+        if (node.bSupport
+            && (!node.pCombinedSupport || !node.pCombinedSupport->AddLoadCaseEntry(its.pSupport, pEntry, 0)))
+            return 0;
+    }
+    return 1;
+}
+
+int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+{
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s)
+            if (!points[s].pCombination
+                || !points[s].pCombination->AddCombinationEntry(nested.m_members[m].points[s].pCombination, pEntry,
+                                                                0))
+                return 0;
+    }
+    for (std::size_t n = 0; n < m_nodes.size(); ++n) {
+        const SNode& node = m_nodes[n];
+        const SNode& its = nested.m_nodes[n];
+        if (!node.pCombinedRotation || !node.pCombinedRotation->AddCombinationEntry(its.pCombinedRotation, pEntry, 0))
+            return 0;
+        if (node.bSupport
+            && (!node.pCombinedSupport
+                || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
+            return 0;
+    }
+    return 1;
+}
+
+int CPlanarResultRecords::MergeExtreme(int nIndex) const
+{
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points) {
+            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
+                return 0;
+        }
+    for (const SNode& node : m_nodes)
+        if (!node.pNode->MergeExtreme(nIndex, m_pCombination))
+            return 0;
+    return 1;
+}
+
+int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+{
+    // Dunmar's section records take every result and answer 1: the points
+    // may go first, each through all the results.
+    bool bHeld = IsDunmarLayout() && pEntry;
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            bHeld = bHeld && point.pLoadCase && point.pDunmar;
+    if (!bHeld) {
+        ResetCombination();
+        for (const SPlanarCaseResult& result : results) {
+            Write(result);
+            if (!AddEntry(pEntry))
+                return 0;
+        }
+        return 1;
+    }
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
+    AddPointsOfEach(results, pEntry);
+    for (const SPlanarCaseResult& result : results) {
+        WriteMembers(result, false);
+        WriteNodes(result);
+        if (!AddNodeEntry(*this, pEntry))
+            return 0;
+    }
+    return 1;
+}
+
+void CPlanarResultRecords::AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+{
+    std::vector<CTKombKBSnittRec::SLoadValues> loads(results.size());
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            CTLastSnittRec* pLoadCase = points[s].pLoadCase;
+            // The values the load-case record holds after each result.
+            CTKombKBSnittRec::SLoadValues values{};
+            for (int c = 0; c < 3; ++c)
+                values[std::size_t(c)] = pLoadCase->GetFieldFloat(c + 1);
+            bool bWritten = false;
+            for (std::size_t k = 0; k < results.size(); ++k) {
+                if (m < results[k].members.size() && s < results[k].members[m].sections.size()) {
+                    for (int c = 0; c < 3; ++c)
+                        values[std::size_t(c)] = float(results[k].members[m].sections[s][std::size_t(c)]);
+                    bWritten = true;
+                }
+                loads[k] = values;
+            }
+            points[s].pDunmar->AddLoadCaseEntries(loads, pEntry, TRUE);
+            for (int c = 0; bWritten && c < 3; ++c)
+                pLoadCase->SetFieldFloat(values[std::size_t(c)], c + 1);
+        }
+    }
+}

@@ -1,0 +1,87 @@
+#pragma once
+// CPlanarResultRecords: the result records of one load case and/or one
+// combination at every point, member end and node of the run, found once.
+// The planar run writes and adds load cases and combinations point by
+// point many times over; with the records at hand no step searches the
+// result lists again. Records of two instances meet only when both were
+// made from the same lists in the same run.
+
+#include "statics/planar/PlanarModel.h"
+
+#include <vector>
+
+class CEnkKombQvRec;
+class CKnuteQvElem;
+class CKnutKForskyRec;
+class CKnutLForskyRec;
+class CKombQvRec;
+class CLastQvRec;
+class COpplKKreftRec;
+class COpplLKreftRec;
+class CQvEndKreftRec;
+class CQvRecordList;
+class CQvTverrElem;
+class CTKombKBSnittRec;
+class CTKombSnittRec;
+class CTLastSnittRec;
+
+class CPlanarResultRecords {
+public:
+    // The records of pLoadCase and of pCombination (either may be none)
+    // of the members and nodes of the lists, in their order.
+    CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+                         CKombQvRec* pCombination = nullptr);
+
+    // The load case's end forces, section values, rotations and support
+    // forces from the solution.
+    void Write(const SPlanarCaseResult& result) const;
+    // The combination's records reset, points then nodes.
+    void ResetCombination() const;
+    // The load case into the combination by the entry, point by point and
+    // node by node: 0 at the first point or node that refuses it (one
+    // without its combination record refuses).
+    int AddEntry(CEnkKombQvRec* pEntry) const;
+    // The same with the load case of the other records.
+    int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    // The other records' combination nested into this one by the entry.
+    int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    // The combination merged into extreme nIndex of every point and node:
+    // 0 at the first that refuses it (one without either record refuses).
+    int MergeExtreme(int nIndex) const;
+    // ResetCombination, then each result in turn written and added by the
+    // entry, as Write and AddEntry one after the other; Dunmar's section
+    // records are reset and add all of them on values held apart and are
+    // written once. 0 as AddEntry.
+    int ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
+
+private:
+    struct SPoint {
+        CQvTverrElem* pPoint;
+        CTLastSnittRec* pLoadCase;
+        CTKombSnittRec* pCombination;
+        CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
+    };
+    struct SMember {
+        CQvEndKreftRec* pEndForces;
+        std::vector<SPoint> points;
+    };
+    struct SNode {
+        CKnuteQvElem* pNode;
+        bool bSupport; // a node with support forces: the solution's nodes
+        CKnutLForskyRec* pRotation;
+        CKnutKForskyRec* pCombinedRotation;
+        COpplLKreftRec* pSupport;
+        COpplKKreftRec* pCombinedSupport;
+    };
+
+    void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
+    void WriteNodes(const SPlanarCaseResult& result) const;
+    int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    // Every point's record reset and the section values of all results
+    // added at once.
+    void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
+
+    CKombQvRec* m_pCombination;
+    std::vector<SMember> m_members;
+    std::vector<SNode> m_nodes;
+};
