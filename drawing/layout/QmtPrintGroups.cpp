@@ -11,6 +11,8 @@
 #include "framework/settings/QvCountrySettings.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
 
 using namespace QvPrintFormat;
 
@@ -33,6 +35,21 @@ bool IsNumber(int nType, UINT nTextBase)
 CQvWinApp* App()
 {
     return dynamic_cast<CQvWinApp*>(AfxGetApp());
+}
+
+// The characters of an exponent as the C library writes it ("e+07" here,
+// three digits elsewhere), which a decimal tab keeps room for after the
+// decimals: more room would leave the number's first digit against the
+// column before it.
+int ExponentWidth()
+{
+    static const int s_nWidth = [] {
+        char text[32] = {};
+        std::snprintf(text, sizeof text, "%e", 1.0);
+        const char* pExponent = std::strchr(text, 'e');
+        return pExponent ? int(std::strlen(pExponent)) : 4;
+    }();
+    return s_nWidth;
 }
 
 } // namespace
@@ -80,7 +97,7 @@ int CQmtPrintFile::CountDecimals(CQvSpreadInfo* pBinding, int nColumn)
     for (; i < format.GetLength() && format[i] >= '0' && format[i] <= '9' && nDecimals < 100; ++i)
         nDecimals = nDecimals * 10 + (format[i] - '0');
     if (i < format.GetLength() && (format[i] == 'e' || format[i] == 'E'))
-        nDecimals += 5;
+        nDecimals += ExponentWidth();
     return nDecimals;
 }
 

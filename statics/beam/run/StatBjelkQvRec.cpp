@@ -84,6 +84,13 @@ void CStatBjelkQvRec::DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChi
         for (const int nFieldId : {CStavAvsVariabRec::fldStart, CStavAvsVariabRec::fldEnd})
             ExchangeInheritedFloat(pDX, nFieldId, kLimited, 0, "%.0f", 0.0f, 0.0f, kMaxPosition, 0.0f, kMaxPosition);
         break;
+    case QVL_GEOMETRIES:
+        // The section values as every geometry of the beam shows and prints
+        // them; a geometry the user types in adds its limits, a profile's
+        // values are its table's.
+        for (const int nFieldId : {CTGeomQvRec::fldArea, CTGeomQvRec::fldInertiaZ, CTGeomQvRec::fldInertia})
+            ExchangeInheritedFloat(pDX, nFieldId, 0, 0, "%.2e", 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+        break;
     default:
         break;
     }

@@ -85,7 +85,8 @@ TEST_F(QmtPrintTablesTest, DecimalsComeFromTheFieldFormat)
 {
     Rows rows{{"a", 1.0f}};
     EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, CMeasuredRow::F_VALUE), 3);
-    EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, CMeasuredRow::F_SCALED), 7);
+    // Two decimals and the exponent as the C library here writes it, "e+07".
+    EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, CMeasuredRow::F_SCALED), 6);
     EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, CMeasuredRow::F_COUNT), 0);
     EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, CMeasuredRow::F_NAME), 0);
     EXPECT_EQ(CQmtPrintFile::CountDecimals(&rows.binding, 99), 0) << "no such column";

@@ -78,10 +78,12 @@ protected:
         const std::vector<std::size_t> places = PlacesInOrder(text, parts);
         for (std::size_t i = 0; i < parts.size(); ++i)
             ASSERT_NE(places[i], std::string::npos) << parts[i] << "\n" << text;
-        // The main geometry's first row names the span's cross-section type.
+        // The main geometry's first row names the span's cross-section type
+        // and gives the IPE 300's Iy and A as the beam's geometries print them.
         const std::size_t row = text.find('\n', places[2]) + 1;
-        EXPECT_NE(text.substr(row, text.find('\n', row) - row).find("I-profil"), std::string::npos)
-            << text.substr(places[0], 400);
+        const std::string first = text.substr(row, text.find('\n', row) - row);
+        for (const char* pszPart : {"I-profil", " 8,36e+07 ", " 5,38e+03"})
+            EXPECT_NE(first.find(pszPart), std::string::npos) << pszPart << "\n" << text.substr(places[0], 400);
         const std::size_t heading = places.back();
         const std::size_t table = text.find("UtnLT", heading);
         ASSERT_NE(table, std::string::npos) << text;

@@ -4,6 +4,7 @@
 
 #include "tests/statics/app/BeamAppTestSupport.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/support/PdfPages.h"
 
 #include "drawing/PrintLoop.h"
 #include "drawing/QvPrintFile.h"
@@ -164,6 +165,9 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
         EXPECT_GT(QvPrintDocument(*pFile, dc, "Statikk").nPagesPrinted, 1);
     }
     EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    // A value printed with an exponent lines up on its decimal sign and keeps
+    // apart from the column before it: Iy after S(mm) in the main geometry.
+    EXPECT_NE(PdfText(pdf).find(" 0 5,40e+09 "), std::string::npos) << PdfText(pdf);
 }
 
 // What the status and the combinations allow to print, whatever the
