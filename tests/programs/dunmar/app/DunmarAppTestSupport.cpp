@@ -8,6 +8,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/UiTest.h"
+#include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
@@ -71,6 +72,16 @@ void DunmarAppTest::FileNew(int nRadio, int nButton)
     });
     Choose('f', "&Ny\tCtrl+N");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+void DunmarAppTest::OpenTheExample()
+{
+    ASSERT_TRUE(Start());
+    m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
+    CUiTest::ProcessEvents();
+    ASSERT_NE(Document(), nullptr);
+    ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());
+    CUiTest::ProcessEvents();
 }
 
 void DunmarAppTest::CalculatedRun(std::initializer_list<int> types)

@@ -54,6 +54,9 @@ protected:
     // states (named K1, K2, ...), its statics and deflections taken as
     // calculated.
     void CalculatedRun(std::initializer_list<int> types);
+    // The program started with a steel run made into the run command's
+    // example (calculated).
+    void OpenTheExample();
     // The item at the path of texts below the root (null when missing),
     // and the same item clicked.
     CTreeItemRef NodeAt(std::initializer_list<const char*> path) const;

@@ -6,7 +6,6 @@
 // Mises) and none of flexural buckling, then the combination's tables.
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
-#include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "framework/records/QvRecordList.h"
@@ -22,15 +21,7 @@ namespace {
 
 class DunmarExampleReportTest : public DunmarAppTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start());
-        m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
-        CUiTest::ProcessEvents();
-        ASSERT_NE(Document(), nullptr);
-        ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());
-        CUiTest::ProcessEvents();
-    }
+    void SetUp() override { OpenTheExample(); }
     // File, Print into the PDF file.
     void PrintTo(const std::string& pdf)
     {

@@ -23,7 +23,6 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Dialog.h"
 #include "platform/ui/UiTest.h"
-#include "programs/dunmar/example/DunmarExample.h"
 #include "beamviews/envelopes/MaxUtnyttFigures.h"
 #include "framework/tree/QvChangeView.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -59,15 +58,7 @@ namespace {
 
 class DunmarExampleTest : public DunmarAppTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start());
-        m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
-        CUiTest::ProcessEvents();
-        ASSERT_NE(Document(), nullptr);
-        ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());
-        CUiTest::ProcessEvents();
-    }
+    void SetUp() override { OpenTheExample(); }
     CTKombKBSnittGrafView* View() const
     {
         auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
