@@ -109,11 +109,6 @@ std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 
 CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(IsDunmarLayout() ? kOnePlaneForm : kForm) {}
 
-int CKombKBAlfaView::NameControlId()
-{
-    return IsDunmarLayout() ? kOnePlaneNameId : int(IDS_COMBINATION_NAME);
-}
-
 int CKombKBAlfaView::TypeControlId()
 {
     return IsDunmarLayout() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);

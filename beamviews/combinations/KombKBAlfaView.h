@@ -22,9 +22,7 @@ public:
     // other control ids.
     static constexpr int kOnePlaneNameId = 1160;
     static constexpr int kOnePlaneTypeId = 1164;
-    // The ids of the name's edit and the limit state's list in the running
-    // program.
-    static int NameControlId();
+    // The id of the limit state's list in the running program.
     static int TypeControlId();
 
     CKombKBAlfaView();

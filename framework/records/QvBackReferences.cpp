@@ -76,17 +76,12 @@ void CQvBackReferences::Clear()
 
 void CQvBackReferences::EraseIf(const std::function<bool(const CQvRecordRef&)>& pred)
 {
-    Compact();
-    std::size_t nTo = 0;
-    for (std::size_t i = 0; i < m_refs.size(); ++i) {
-        if (pred(*m_refs[i]))
+    for (std::size_t i = 0; i < m_keys.size(); ++i) {
+        if (!m_keys[i].bLive || !pred(*m_refs[i]))
             continue;
-        if (nTo != i) {
-            m_keys[nTo] = m_keys[i];
-            m_refs[nTo] = std::move(m_refs[i]);
-        }
-        ++nTo;
+        m_keys[i].bLive = false;
+        m_refs[i].reset();
+        ++m_nDead;
     }
-    m_keys.resize(nTo);
-    m_refs.resize(nTo);
+    Compact();
 }
