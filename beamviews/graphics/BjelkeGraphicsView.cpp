@@ -1,6 +1,7 @@
 #include "beamviews/graphics/BjelkeGraphicsView.h"
 
 #include "beamviews/graphics/BjelkeGraphicsFrame.h"
+#include "drawing/graphics/QvFigure.h"
 
 IMPLEMENT_DYNAMIC(CBjelkeGraphicsView, CQvDrawView)
 
@@ -33,4 +34,14 @@ void CBjelkeGraphicsView::OnActivateView(BOOL bActivate, CView* pActivateView, C
 CBjelkeGraphicsFrame* CBjelkeGraphicsView::GetParentGraphicsFrame() const
 {
     return dynamic_cast<CBjelkeGraphicsFrame*>(GetParent());
+}
+
+void CBjelkeGraphicsView::ShowBandOf(CQvFigure* pFigure)
+{
+    if (!pFigure || m_bShowingBand || GetVisibleRect().p2.x <= GetVisibleRect().p1.x)
+        return;
+    m_bShowingBand = true;
+    const float left = pFigure->ViewToFigureRect(GetVisibleRect()).p1.x;
+    pFigure->ScrollToPoint(CQvPoint(left, -pFigure->GetOrigin().y), 2);
+    m_bShowingBand = false;
 }

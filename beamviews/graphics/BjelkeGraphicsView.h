@@ -7,6 +7,7 @@
 #include "drawing/graphics/QvDrawView.h"
 
 class CBjelkeGraphicsFrame;
+class CQvFigure;
 
 class CBjelkeGraphicsView : public CQvDrawView {
     DECLARE_DYNAMIC(CBjelkeGraphicsView)
@@ -21,4 +22,12 @@ public:
 protected:
     // The graphics frame that is the view's parent window.
     CBjelkeGraphicsFrame* GetParentGraphicsFrame() const;
+    // The pane scrolled so that the figure's band below its origin (the
+    // beam with its supports and dimensions) stands whole at the pane's
+    // bottom, at the left edge as it is; a pane higher than the figures
+    // shows them from the top.
+    void ShowBandOf(CQvFigure* pFigure);
+
+private:
+    bool m_bShowingBand = false; // the scroll may size the pane anew
 };

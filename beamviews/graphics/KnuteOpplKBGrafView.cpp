@@ -61,24 +61,13 @@ void CKnuteOpplKBGrafView::OnInitialUpdate()
         pFrame->SetFigures(m_pLoadFigure, m_pBeamFigure);
     m_pLoadFigure->GrowToFitContents();
     m_pBeamFigure->GrowToFitContents();
-    ShowTheBeam();
+    ShowBandOf(m_pBeamFigure);
 }
 
 void CKnuteOpplKBGrafView::OnSize(UINT nType, int cx, int cy)
 {
     CBjelkeGraphicsView::OnSize(nType, cx, cy);
-    ShowTheBeam();
-}
-
-void CKnuteOpplKBGrafView::ShowTheBeam()
-{
-    if (!m_pBeamFigure || m_bShowingBeam || GetVisibleRect().p2.x <= GetVisibleRect().p1.x)
-        return;
-    m_bShowingBeam = true;
-    // The bottom of the beam's band, at the left edge as it is.
-    const float left = m_pBeamFigure->ViewToFigureRect(GetVisibleRect()).p1.x;
-    m_pBeamFigure->ScrollToPoint(CQvPoint(left, -m_pBeamFigure->GetOrigin().y), 2);
-    m_bShowingBeam = false;
+    ShowBandOf(m_pBeamFigure);
 }
 
 BOOL CKnuteOpplKBGrafView::OnChangeView(CObject* pChangeView)

@@ -31,7 +31,6 @@ protected:
     // its bottom edge, and above it as much of the loads as there is room
     // for; a pane higher than the figures shows them from the top.
     void OnSize(UINT nType, int cx, int cy) override;
-    void ShowTheBeam();
     // A grid row of the form became current: its record is selected in
     // the figure that edits it.
     LRESULT OnSelectRecord(WPARAM wParam, LPARAM lParam);
@@ -41,5 +40,4 @@ protected:
 private:
     CLoadFigure* m_pLoadFigure = nullptr; // owned by the view's figures
     CBeamFigure* m_pBeamFigure = nullptr; // owned by the view's figures
-    bool m_bShowingBeam = false;          // the scroll may size the pane anew
 };

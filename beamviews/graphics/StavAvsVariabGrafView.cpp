@@ -34,6 +34,13 @@ void CStavAvsVariabGrafView::OnInitialUpdate()
     }
     CBjelkeGraphicsView::OnInitialUpdate();
     m_pSegmentFigure->GrowToFitContents();
+    ShowBandOf(m_pSegmentFigure);
+}
+
+void CStavAvsVariabGrafView::OnSize(UINT nType, int cx, int cy)
+{
+    CBjelkeGraphicsView::OnSize(nType, cx, cy);
+    ShowBandOf(m_pSegmentFigure);
 }
 
 BOOL CStavAvsVariabGrafView::OnChangeView(CObject* pChangeView)

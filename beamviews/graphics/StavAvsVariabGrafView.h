@@ -17,6 +17,11 @@ public:
     CBjelkeGraphicsFrame* GetOwningFrame() const override { return GetParentGraphicsFrame(); }
     CAvsnittFigure* GetSegmentFigure() const { return m_pSegmentFigure; }
 
+protected:
+    // The span with its supports and dimensions stands whole at the pane's
+    // bottom.
+    void OnSize(UINT nType, int cx, int cy) override;
+
 private:
     CAvsnittFigure* m_pSegmentFigure = nullptr; // owned by the view's figures
 };

@@ -1,6 +1,6 @@
-// The segment editor in the graphic pane: a span node shows its segments;
-// the three edit modes are always enabled and the status bar follows the
-// mouse along the span.
+// The segment editor in the graphic pane: a span node shows its segments,
+// the span with its dimension line in sight; the three edit modes are
+// always enabled and the status bar follows the mouse along the span.
 #include "tests/beamviews/BeamViewsTestSupport.h"
 
 #include "beamviews/editor/AvsnittDrawTool.h"
@@ -45,6 +45,12 @@ TEST_F(StavAvsVariabFrameTest, ASpanNodeShowsItsSegmentsWithTheirModes)
     EXPECT_EQ(static_cast<CQvRecord*>(pFigure->GetMember()), pMember);
     EXPECT_EQ(Editor()->GetEditMode(), 1);
     EXPECT_TRUE(dynamic_cast<CBeamSelectTool*>(pView->GetTool()));
+    const SIZE pane = CUiTest::ClickAreaSize(pView);
+    for (const float y : {0.0f, -1050.0f}) {
+        const POINT at = pFigure->FigureToDevice(CQvPoint(2000.0f, y));
+        EXPECT_GE(at.y, 0) << y;
+        EXPECT_LT(at.y, pane.cy) << y;
+    }
 
     const struct {
         UINT nID;
