@@ -60,6 +60,12 @@ public:
     virtual int CombineLoadCase(CKombQvRec* pCombination, CLastQvRec* pLoadCase, int a, int b);
     virtual int FinishCombination(CKombQvRec* pCombination);
 
+    // The point stays for a repeated pass of a design cycle: what the pass
+    // writes is made as a new point has it. The run resets the statics
+    // results of every point before each calculation, so a point of the
+    // statics alone has nothing to do.
+    virtual void PrepareForRepeatedPass() {}
+
     CTLastSnittRec* FindLastSnittRec(CLastQvRec* pLoadSet);
     // The combination's result (index -1), else the extreme record at the
     // index.

@@ -210,22 +210,30 @@ BOOL CStavQvElem::ComputeLength()
 
 // Cross-section points.
 
-void CStavQvElem::BuildSnitt(float spacing)
+CStavQvElem::SRegularLayout CStavQvElem::RegularLayout(float spacing)
 {
     if (!(spacing > 0.0f)) {
         CTGeomQvRec* pGeometry = GetAvsnittGeometri(0.0f, TRUE);
         spacing = pGeometry ? kSpacingFactor * pGeometry->GetReferenceSize() : 0.0f;
     }
-    CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
-    if (!pPoints)
-        return;
-    pPoints->RemoveAll();
-
     const float length = GetLength();
     int nPoints = kMaxPoints;
     if (spacing > 0.0f)
         nPoints = int(std::clamp(std::floor(double(length) / spacing + 1.0), double(kMinPoints), double(kMaxPoints)));
-    const int nIntervals = nPoints % 2 ? nPoints - 1 : nPoints;
+    return {length, nPoints % 2 ? nPoints - 1 : nPoints};
+}
+
+void CStavQvElem::BuildSnitt(float spacing)
+{
+    CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
+    if (!pPoints)
+        return;
+    const SRegularLayout layout = RegularLayout(spacing);
+    m_nLaidOutPoints = -1;
+    pPoints->RemoveAll();
+
+    const float length = layout.length;
+    const int nIntervals = layout.nIntervals;
     const double step = double(length) / nIntervals;
     if (length > 0.0f)
         for (int i = 0; i <= nIntervals; ++i)
@@ -240,6 +248,20 @@ void CStavQvElem::BuildSnitt(float spacing)
     }
     if (CStatikkObject* pStatics = GetStatikkObject())
         pStatics->OnSnittChanged();
+    m_laidOut = layout;
+    m_nLaidOutPoints = pPoints->GetCount();
+}
+
+BOOL CStavQvElem::KeepOrBuildSnitt()
+{
+    CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
+    if (!pPoints || m_nLaidOutPoints < 0 || pPoints->GetCount() != m_nLaidOutPoints
+        || !(RegularLayout(0.0f) == m_laidOut)) {
+        BuildSnitt(0.0f);
+        return FALSE;
+    }
+    ForEachPoint([](CQvTverrElem* pPoint) { pPoint->PrepareForRepeatedPass(); });
+    return TRUE;
 }
 
 CQvTverrElem* CStavQvElem::AddSnitt(float x, CTGeomQvRec* pGeometry)

@@ -69,6 +69,14 @@ public:
     // Lays the points out anew; a spacing that is not positive takes 0.7 x
     // the reference size of the geometry at the start.
     virtual void BuildSnitt(float spacing);
+    // For a repeated pass of a design cycle, between whose passes nothing
+    // but the geometries' profiles changes (the segments, loads and section
+    // division that shape the layout stay): the points stay when the
+    // regular layout BuildSnitt(0) would make now is the one it made last
+    // and the points stand as it left them; each kept point is then made
+    // ready to end the pass as a new one would. Otherwise BuildSnitt(0).
+    // TRUE when the points stayed.
+    BOOL KeepOrBuildSnitt();
     // A new generated point at x, in order; without a geometry the
     // segment's at x (the following segment's at a boundary).
     virtual CQvTverrElem* AddSnitt(float x, CTGeomQvRec* pGeometry);
@@ -161,6 +169,16 @@ protected:
     CQvRecordPtr m_endNode;
 
 private:
+    // The regular layout of the points: its number of intervals over the
+    // length, from the spacing (BuildSnitt's rule for a spacing that is not
+    // positive included).
+    struct SRegularLayout {
+        float length = -1.0f;
+        int nIntervals = -1;
+        bool operator==(const SRegularLayout&) const = default;
+    };
+    SRegularLayout RegularLayout(float spacing);
+
     // Calls f for every point in order until one answers 0.
     int AllPointsAccept(const std::function<int(CQvTverrElem*)>& f);
     void ForEachPoint(const std::function<void(CQvTverrElem*)>& f);
@@ -169,4 +187,9 @@ private:
     // Moves an inner point to x; the first and last points stay and a new
     // point comes instead.
     void MoveOrPlaceLoadSection(CQvTverrElem* pPoint, double x, CTGeomQvRec* pGeometry);
+
+    // What BuildSnitt last made: the regular layout and the number of
+    // points it left (none before the first).
+    SRegularLayout m_laidOut;
+    int m_nLaidOutPoints = -1;
 };

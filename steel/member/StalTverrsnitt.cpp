@@ -21,6 +21,18 @@ IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
+// Every record of the list back on its field defaults (its links kept), a
+// point result's corners with it.
+void ApplyFieldDefaultsToAll(CQvRecordList* pList)
+{
+    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
+        CQvRecord* pRecord = pList->GetNextRecord(pos);
+        pRecord->ApplyFieldDefaults();
+        if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
+            ApplyFieldDefaultsToAll(pResult->GetCornerList());
+    }
+}
+
 constexpr double kZero = 1e-19;
 
 } // namespace
@@ -320,6 +332,13 @@ CQvRecord* CStalTverrsnitt::CreateDefaultChild(int nListId, int nKindValue)
     if (nListId == kResultListId)
         return new CStalKapTverrResult;
     return CQvTverrElem::CreateDefaultChild(nListId, nKindValue);
+}
+
+void CStalTverrsnitt::PrepareForRepeatedPass()
+{
+    CQvTverrElem::PrepareForRepeatedPass();
+    ApplyFieldDefaultsToAll(GetChildListById(QVL_CAPACITYRESULTS));
+    ApplyFieldDefaultsToAll(GetChildListById(kResultListId));
 }
 
 void CStalTverrsnitt::CopyFrom(CQvRecord* pRecord)

@@ -91,6 +91,10 @@ public:
 
     void OnInitNew() override;
     void CopyFrom(CQvRecord* pRecord) override;
+    // Every capacity record, point result and corner stress of the point
+    // back on its start values, its links kept: the pass finds them as a
+    // new point makes them, one by one.
+    void PrepareForRepeatedPass() override;
 
 protected:
     // The point result for its list; the administrator is asked first.

@@ -43,13 +43,14 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     pRun->SetCheckMethod(m_nMethod, m_bIncrease);
     CDesignCycleScope cycle(*pRun);
     DWORD dwFlags = 0;
-    for (BOOL bRepeat = TRUE; bRepeat;) {
+    for (BOOL bRepeat = TRUE, bFirst = TRUE; bRepeat; bFirst = FALSE) {
         pRun->SetCheckMode(bCheck, GetFieldInt(fldSecondOrder), GetFieldInt(fldPlanes));
         {
             // A member that takes a larger profile during the pass changes
             // the self-weight only for the next pass: the loads the pass
             // works on stay as they are.
             const CFlagScope suspended(pRun->SelfWeightSuspended());
+            const CFlagScope repeated(pRun->RepeatedPass(), !bFirst);
             dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
         }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
@@ -94,8 +95,12 @@ DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
 
     run.SetCheckMode(FALSE, FALSE, 0);
     CDesignCycleScope cycle(run);
-    for (;;) {
-        const DWORD dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+    for (bool bFirst = true;; bFirst = false) {
+        DWORD dwFlags = 0;
+        {
+            const CFlagScope repeated(run.RepeatedPass(), !bFirst);
+            dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
+        }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
             return 0;
         if (!m_bSteel || !bCheckable) {

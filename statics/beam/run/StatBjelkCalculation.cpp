@@ -187,8 +187,12 @@ void CStatBjelkQvRec::PrepareResultRecords()
 {
     const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
     const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
-    for (CStavQvElem* pMember : members)
-        pMember->BuildSnitt(0.0f);
+    for (CStavQvElem* pMember : members) {
+        if (m_bRepeatedPass)
+            pMember->KeepOrBuildSnitt();
+        else
+            pMember->BuildSnitt(0.0f);
+    }
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         for (CStavQvElem* pMember : members) {
             pMember->ResetEndKreft(pLoadCase);

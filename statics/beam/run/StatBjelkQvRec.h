@@ -82,6 +82,11 @@ public:
     int RecalcEgenvektForMember(CStavQvElem* pMember);
     // Suspends the renewal while a member changes kind.
     bool& SelfWeightSuspended() { return m_bSelfWeightSuspended; }
+    // Raised by a design cycle for each pass after its first: since the
+    // last pass only profiles changed, so each member keeps its
+    // cross-section points while their layout stands
+    // (CStavQvElem::KeepOrBuildSnitt).
+    bool& RepeatedPass() { return m_bRepeatedPass; }
 
     // The topology of the chain (0 at once while another operation runs).
     int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags);
@@ -279,6 +284,7 @@ private:
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;
     bool m_bSelfWeightSuspended = false;
+    bool m_bRepeatedPass = false;
     bool m_bTopologyBusy = false;
     bool m_bPlacingNodes = false;
     bool m_bCalculating = false;

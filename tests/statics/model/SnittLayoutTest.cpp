@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -167,4 +168,34 @@ TEST_F(SnittTest, MovingANodeRecomputesTheMembersOnBothSides)
     // A member without two different nodes keeps its length.
     pNext->PutFieldRecord(pEnd, QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CStavQvElem::fldEndNode);
     EXPECT_EQ(pNext->GetLength(), 1300.0f);
+}
+
+TEST_F(SnittTest, ARepeatedPassKeepsThePointsOnlyWhileTheirLayoutStands)
+{
+    CQvRecordList* pPoints = pMember->GetChildListById(QVL_SECTIONS);
+    // Without a geometry the member has the densest regular layout.
+    pMember->BuildSnitt(0.0f);
+    ASSERT_EQ(pPoints->GetCount(), 21);
+    const std::vector<float> regular = Positions(pMember);
+    const std::vector<CQvRecord*> built = Records(pPoints);
+    EXPECT_TRUE(pMember->KeepOrBuildSnitt());
+    EXPECT_EQ(Records(pPoints), built);
+
+    // A point that another hand put in: laid out anew.
+    pMember->AddSnitt(333.0f, nullptr);
+    EXPECT_FALSE(pMember->KeepOrBuildSnitt());
+    ExpectPositions(Positions(pMember), regular, "after a point put in");
+    EXPECT_EQ(std::count(built.begin(), built.end(), pPoints->GetAt(0)), 0);
+
+    // Another regular layout than the one a repeated pass makes.
+    pMember->BuildSnitt(100.0f);
+    EXPECT_FALSE(pMember->KeepOrBuildSnitt());
+    ExpectPositions(Positions(pMember), regular, "after another spacing");
+
+    // A new length.
+    pEnd->SetFieldFloat(1500.0f, CKnuteQvElem::fldX);
+    ASSERT_TRUE(pMember->ComputeLength());
+    EXPECT_FALSE(pMember->KeepOrBuildSnitt());
+    EXPECT_EQ(Positions(pMember).back(), 1500.0f);
+    EXPECT_TRUE(pMember->KeepOrBuildSnitt());
 }

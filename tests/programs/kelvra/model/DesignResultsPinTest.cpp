@@ -38,6 +38,7 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <set>
 #include <string>
 
 namespace {
@@ -102,6 +103,21 @@ void DescribeList(std::string& rText, const char* pszName, CQvRecordList* pList)
     }
 }
 
+// The record and every record below it, list by list.
+void DescribeTree(std::string& rText, const std::string& indent, CQvRecord* pRecord)
+{
+    rText += indent;
+    rText += pRecord->GetRuntimeClass()->m_lpszClassName;
+    Describe(rText, pRecord);
+    for (CQvRecordList* pList : pRecord->GetChildLists()) {
+        rText += indent + "list " + std::to_string(pRecord->GetChildListId(pList)) + "\n";
+        for (CQvRecord* pChild : RecordsOf(pList))
+            DescribeTree(rText, indent + " ", pChild);
+    }
+    if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
+        DescribeList(rText, (indent + " corner").c_str(), pResult->GetCornerList());
+}
+
 class DesignResultsPinTest : public KelvraModelTest {
 protected:
     DesignResultsPinTest() : doc(Open(nullptr))
@@ -151,7 +167,7 @@ protected:
     std::string Run(int nMethod, BOOL bIncrease)
     {
         auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
-        pOptions->SetFieldInt(FALSE, O::fldDisplacements);
+        pOptions->SetFieldInt(bDisplacements, O::fldDisplacements);
         pOptions->SetFieldInt(TRUE, O::fldSteel);
         pOptions->SetFieldInt(nMethod, O::fldMethod);
         pOptions->SetFieldInt(bIncrease, O::fldIncrease);
@@ -189,8 +205,18 @@ protected:
         ADD_FAILURE() << "fingerprint 0x" << std::hex << fingerprint << ", the results are in " << path.string();
     }
 
+    // Every record of the spans.
+    std::string SpanTrees()
+    {
+        std::string text;
+        for (int s = 0; s < 3; ++s)
+            DescribeTree(text, "", doc->SteelSpan(s));
+        return text;
+    }
+
     DocumentPtr<CKelvraTestDocument> doc;
     std::map<std::string, CStlProfil*> profiles;
+    BOOL bDisplacements = FALSE;
 };
 
 } // namespace
@@ -204,4 +230,38 @@ TEST_F(DesignResultsPinTest, APlasticCheckWithoutGrowingLeavesThePinnedResults)
 {
     SetProfile("IPE 240");
     ExpectPinned(Run(1, FALSE), 0x4c211caa6b0e7b95ull, "kelvra_pinned_plastic.txt");
+}
+
+// The passes after the first keep the cross-section points of the members
+// whose layout stands and put their results back on the start values: the
+// last pass must leave every record of the spans as one calculation of the
+// profiles it ended on does on points laid out anew.
+TEST_F(DesignResultsPinTest, TheLastPassOfAGrowingCycleEndsAsAFreshCheckOfItsProfiles)
+{
+    // Without the fire combination the growing cycle ends; with the
+    // serviceability combination's displacements.
+    doc->List(QVL_COMBINATIONS)->RemoveAtIndex(3);
+    bDisplacements = TRUE;
+    // The first point of the first span as each combination is calculated.
+    std::set<CQvRecord*> firstPoints;
+    CWatchingWindow window("kombinasjon", [&](const std::string&) {
+        firstPoints.insert(doc->List(QVL_MEMBERS)->GetAt(0)->GetChildListById(QVL_SECTIONS)->GetAt(0));
+    });
+    std::string grown;
+    {
+        const CProgressScope progress(&window);
+        grown = Run(0, TRUE);
+    }
+    ASSERT_NE(grown.find("geometry IPE 2"), std::string::npos) << grown.substr(0, 200);
+    EXPECT_EQ(firstPoints.size(), 1u) << "the points of the first pass stay";
+    const std::string grownTrees = SpanTrees();
+    const std::string checked = Run(0, FALSE);
+    EXPECT_EQ(grown.substr(0, grown.find("span ")), checked.substr(0, checked.find("span ")));
+    const std::string checkedTrees = SpanTrees();
+    if (grownTrees != checkedTrees) {
+        const std::filesystem::path folder = std::filesystem::temp_directory_path();
+        std::ofstream(folder / "kelvra_kept_points.txt") << grownTrees;
+        std::ofstream(folder / "kelvra_fresh_points.txt") << checkedTrees;
+        ADD_FAILURE() << "the records differ; both are in " << folder.string();
+    }
 }
