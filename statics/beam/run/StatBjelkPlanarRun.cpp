@@ -28,6 +28,8 @@
 #include "statics/planar/PlanarSolution.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +61,15 @@ SPlanarNode MakeNode(CKnuteOpplKBElem* pNode)
     node.stiffness = pNode->GetStiffnessShares(node.shares[0], node.shares[1], node.shares[2]);
     return node;
 }
+
+// A load case of the run with its loads, and their solution member by
+// member once a span-wise entry has asked for it.
+struct SPlanarCase {
+    CLastQvRec* pLoadCase;
+    SPlanarLoadCase loads;
+    std::vector<SPlanarCaseResult> spans;
+    bool bSpansSolved;
+};
 
 // Lets the progress window take its pending message; a requested cancel
 // throws the framework's cancel.
@@ -100,8 +111,7 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
 
 std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
                                                                                 CEnkKombQvRec* pEntry,
-                                                                                const CPlanarSolution& solution,
-                                                                                const SPlanarLoadCase& loads,
+                                                                                const std::vector<SPlanarCaseResult>& spans,
                                                                                 int nWorking, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
@@ -132,25 +142,37 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
     pWorking->SetFieldInt(kSpanwiseType, CKombQvRec::fldType);
     pSpanEntry->SetFieldRecord(pSpan, CEnkKombQvRec::fldLoadCase);
     pSpanEntry->SetFieldInt(CEnkKombQvRec::kindVariableTotal, CEnkKombQvRec::fldKind);
+    SPlanarWorking::SHeld held{pLoadCase, {}};
+    std::size_t i = 0;
     for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
-                               CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
-        pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
+                               CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient}) {
+        const float factor = pEntry->GetFieldFloat(nFieldId);
+        pSpanEntry->SetFieldFloat(factor, nFieldId);
+        held.factors[i++] = std::bit_cast<std::uint32_t>(factor);
+    }
     // Their result records stay as long as the working load case and
     // combination do.
     const auto nKept = std::size_t(nWorking);
     if (rKept.size() <= nKept)
         rKept.resize(nKept + 1);
-    if (bSpanMade || bMade || !rKept[nKept])
-        rKept[nKept] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
-                                                                    m_lists.Find(QVL_NODES), pSpan, pWorking);
-    std::shared_ptr<const CPlanarResultRecords> pRecords = rKept[nKept];
+    SPlanarWorking& rWorking = rKept[nKept];
+    if (bSpanMade || bMade || !rWorking.pRecords)
+        rWorking = {std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES),
+                                                                 pSpan, pWorking),
+                    {}};
+    // The fill below depends on nothing but the load case and the
+    // factors: records that hold them from a combination before keep
+    // their values. (The working load case's own records are scratch: no
+    // step after the fill reads them.)
+    if (rWorking.held == held)
+        return rWorking.pRecords;
+    rWorking.held = {};
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    std::vector<SPlanarCaseResult> spans;
-    solution.SolveSpanwise(loads, spans);
-    if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+    if (!rWorking.pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
         return nullptr;
-    return pRecords;
+    rWorking.held = held;
+    return rWorking.pRecords;
 }
 
 int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
@@ -205,14 +227,14 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         ShowSolverError(nError);
         return 0;
     }
-    std::vector<std::pair<CLastQvRec*, SPlanarLoadCase>> loadCases;
+    std::vector<SPlanarCase> loadCases;
     std::vector<SPlanarRecords> loadCaseRecords;
     SPlanarCaseResult result;
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
-        loadCases.emplace_back(pLoadCase, MakePlanarLoadCase(pLoadCase, model));
-        solution.SolveLoadCase(loadCases.back().second, result);
+        loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
+        solution.SolveLoadCase(loadCases.back().loads, result);
         auto pRecords =
             std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase);
         pRecords->Write(result);
@@ -222,7 +244,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     PlanarRecordsKept working;
     // Each combination's records, for its entries and then its extremes.
-    PlanarRecordsKept combinationRecords(combinations.size());
+    std::vector<std::shared_ptr<const CPlanarResultRecords>> combinationRecords(combinations.size());
     int nNumber = 0;
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
@@ -234,10 +256,13 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
                 continue;
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
-            for (const auto& [pCase, loads] : loadCases)
-                if (pCase == pLoadCase) {
-                    auto pWorking =
-                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
+            for (SPlanarCase& rCase : loadCases)
+                if (rCase.pLoadCase == pLoadCase) {
+                    if (!rCase.bSpansSolved) {
+                        solution.SolveSpanwise(rCase.loads, rCase.spans);
+                        rCase.bSpansSolved = true;
+                    }
+                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, rCase.spans, int(spanwise.size()), working);
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, std::move(pWorking)});
