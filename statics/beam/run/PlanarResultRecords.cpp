@@ -6,6 +6,7 @@
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
 #include "statics/model/results/KnutLForskyRec.h"
 #include "statics/model/results/OpplKKreftRec.h"
@@ -139,6 +140,11 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
                                                                 0))
                 return 0;
     }
+    return AddNestedNodeEntry(nested, pEntry);
+}
+
+int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+{
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         const SNode& node = m_nodes[n];
         const SNode& its = nested.m_nodes[n];
@@ -149,6 +155,70 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
                 || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
             return 0;
     }
+    return 1;
+}
+
+bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
+{
+    if (!IsDunmarLayout())
+        return false;
+    for (const SEntryRecords& entry : entries)
+        if (!entry.pEntry || entry.pRecords->m_members.size() != m_members.size())
+            return false;
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            if (!points[s].pDunmar)
+                return false;
+            for (const SEntryRecords& entry : entries) {
+                const std::vector<SPoint>& its = entry.pRecords->m_members[m].points;
+                if (s >= its.size() || (entry.bNested ? !its[s].pCombination : !its[s].pLoadCase))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const
+{
+    if (!AddsHeld(entries)) {
+        ResetCombination();
+        for (const SEntryRecords& entry : entries)
+            if (!(entry.bNested ? AddCombinationEntry(*entry.pRecords, entry.pEntry)
+                                : AddLoadCaseEntry(*entry.pRecords, entry.pEntry)))
+                return 0;
+        return 1;
+    }
+    // Each entry's factors once: the records of one combination all take
+    // its type.
+    const int nType = m_pCombination ? m_pCombination->GetType() : QV_COMB_SKIPPED;
+    std::vector<SEntryFactors> factors;
+    std::vector<bool> longTerm;
+    for (const SEntryRecords& entry : entries) {
+        factors.push_back(SEntryFactors::Of(entry.pEntry, entry.bNested));
+        longTerm.push_back(CTKombKBSnittRec::AddsLongTermShares(factors.back(), nType));
+    }
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                const SPoint& its = entries[k].pRecords->m_members[m].points[s];
+                if (entries[k].bNested)
+                    held.AddCombination(*its.pCombination, factors[k]);
+                else
+                    held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
+            }
+            held.Store();
+        }
+    }
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
+    for (const SEntryRecords& entry : entries)
+        if (!(entry.bNested ? AddNestedNodeEntry(*entry.pRecords, entry.pEntry)
+                            : AddNodeEntry(*entry.pRecords, entry.pEntry)))
+            return 0;
     return 1;
 }
 

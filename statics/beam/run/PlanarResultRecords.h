@@ -45,6 +45,18 @@ public:
     int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
     int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    // An entry of the combination with the records whose load case
+    // (AddLoadCaseEntry) or whose combination (bNested, AddCombinationEntry)
+    // it adds.
+    struct SEntryRecords {
+        const CPlanarResultRecords* pRecords;
+        CEnkKombQvRec* pEntry;
+        bool bNested;
+    };
+    // ResetCombination, then the entries in turn; Dunmar's section records
+    // are reset and add all of them on values held apart and are written
+    // once. 0 at the first refusal, as the adds.
+    int ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const;
     // The combination merged into extreme nIndex of every point and node:
     // 0 at the first that refuses it (one without either record refuses).
     int MergeExtreme(int nIndex) const;
@@ -77,6 +89,10 @@ private:
     void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
     int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    // Every point has Dunmar's record and every entry the records it adds,
+    // point by point.
+    bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;

@@ -181,29 +181,30 @@ int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPla
 {
     CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
     CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
-    records.ResetCombination();
     const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
         return it == list.end() ? nullptr : it->pRecords.get();
     };
+    std::vector<CPlanarResultRecords::SEntryRecords> entries;
+    // The records of a load case outside the run's list, for its entries.
+    std::vector<std::unique_ptr<const CPlanarResultRecords>> others;
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        int nAccepted = 0;
-        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry))
-            nAccepted = records.AddCombinationEntry(*pWorking, pEntry);
-        else if (const CPlanarResultRecords* pCase = find(loadCases, pLoadCase))
-            nAccepted = records.AddLoadCaseEntry(*pCase, pEntry);
-        else
-            nAccepted = records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
-        if (!nAccepted)
-            return 0;
+        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry)) {
+            entries.push_back({pWorking, pEntry, true});
+            continue;
+        }
+        const CPlanarResultRecords* pCase = find(loadCases, pLoadCase);
+        if (!pCase)
+            pCase = others.emplace_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase)).get();
+        entries.push_back({pCase, pEntry, false});
     }
-    return 1;
+    return records.ResetAndAddEntries(entries);
 }
 
 void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNumber)
