@@ -203,7 +203,7 @@ bool CTKombKBSnittRec::AddsLongTermShares(const SEntryFactors& f, int nCombinati
 
 CTKombKBSnittRec::CHeldCombination::CHeldCombination(CTKombKBSnittRec& rRecord) : m_record(rRecord)
 {
-    m_fields.Load(&rRecord, kFieldCount);
+    // The reset sets every field the adds read: none is loaded.
     ResetTo(m_fields);
 }
 
