@@ -23,22 +23,41 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
 {
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
-        member.pEndForces = pMember->FindEndKreftRec(pLoadCase);
-        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
-            CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
-            member.points.push_back(
-                {pPoint, pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
-        }
+        member.pMember = pMember;
+        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
+            member.points.push_back({pPoint, nullptr, nullptr, nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
-        SNode& node = m_nodes.emplace_back();
-        node.pNode = pNode;
-        node.pRotation = pNode->FindLastForskyRec(pLoadCase);
-        node.pCombinedRotation = pCombination ? pNode->FindKombForskyRec(pCombination) : nullptr;
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
-        node.bSupport = pSupported != nullptr;
-        node.pSupport = pSupported ? pSupported->FindLastKreftRec(pLoadCase) : nullptr;
-        node.pCombinedSupport = pSupported && pCombination ? pSupported->FindKombKreftRec(pCombination) : nullptr;
+        m_nodes.push_back({pNode, pSupported, nullptr, nullptr, nullptr, nullptr});
+    }
+    FindRecords(pLoadCase, pCombination);
+}
+
+CPlanarResultRecords::CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase,
+                                           CKombQvRec* pCombination)
+    : m_pCombination(pCombination), m_members(layout.m_members), m_nodes(layout.m_nodes)
+{
+    FindRecords(pLoadCase, pCombination);
+}
+
+void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination)
+{
+    // A result list answers no record for none.
+    for (SMember& member : m_members) {
+        member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
+        for (SPoint& point : member.points) {
+            point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
+            point.pCombination = pCombination ? point.pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
+            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(point.pCombination);
+        }
+    }
+    for (SNode& node : m_nodes) {
+        node.pRotation = pLoadCase ? node.pNode->FindLastForskyRec(pLoadCase) : nullptr;
+        node.pCombinedRotation = pCombination ? node.pNode->FindKombForskyRec(pCombination) : nullptr;
+        node.pSupport = node.pSupported && pLoadCase ? node.pSupported->FindLastKreftRec(pLoadCase) : nullptr;
+        node.pCombinedSupport =
+            node.pSupported && pCombination ? node.pSupported->FindKombKreftRec(pCombination) : nullptr;
     }
 }
 
@@ -72,7 +91,7 @@ void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
 {
     std::size_t n = 0;
     for (const SNode& node : m_nodes) {
-        if (!node.bSupport)
+        if (!node.pSupported)
             continue;
         if (n >= result.supports.size())
             break;
@@ -123,7 +142,7 @@ int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEn
         const SNode& its = loadCase.m_nodes[n];
         if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(its.pRotation, pEntry, 0))
             return 0;
-        if (node.bSupport
+        if (node.pSupported
             && (!node.pCombinedSupport || !node.pCombinedSupport->AddLoadCaseEntry(its.pSupport, pEntry, 0)))
             return 0;
     }
@@ -150,7 +169,7 @@ int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested,
         const SNode& its = nested.m_nodes[n];
         if (!node.pCombinedRotation || !node.pCombinedRotation->AddCombinationEntry(its.pCombinedRotation, pEntry, 0))
             return 0;
-        if (node.bSupport
+        if (node.pSupported
             && (!node.pCombinedSupport
                 || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
             return 0;
@@ -222,11 +241,22 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
     return 1;
 }
 
-int CPlanarResultRecords::MergeExtreme(int nIndex) const
+std::vector<CTExtrBDSnittRec*> CPlanarResultRecords::FindPointExtremes(int nIndex) const
 {
+    std::vector<CTExtrBDSnittRec*> extremes;
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            extremes.push_back(dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex)));
+    return extremes;
+}
+
+int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const
+{
+    std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
-            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            CTExtrBDSnittRec* pExtreme = i < pointExtremes.size() ? pointExtremes[i] : nullptr;
+            ++i;
             if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
                 return 0;
         }

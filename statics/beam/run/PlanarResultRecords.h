@@ -11,6 +11,7 @@
 #include <vector>
 
 class CEnkKombQvRec;
+class CKnuteOpplElem;
 class CKnuteQvElem;
 class CKnutKForskyRec;
 class CKnutLForskyRec;
@@ -21,7 +22,9 @@ class COpplLKreftRec;
 class CQvEndKreftRec;
 class CQvRecordList;
 class CQvTverrElem;
+class CStavQvElem;
 class CTKombKBSnittRec;
+class CTExtrBDSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
 
@@ -31,6 +34,9 @@ public:
     // of the members and nodes of the lists, in their order.
     CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                          CKombQvRec* pCombination = nullptr);
+    // The same at the points and nodes of other records: only the records
+    // are looked up.
+    CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution.
@@ -57,9 +63,14 @@ public:
     // are reset and add all of them on values held apart and are written
     // once. 0 at the first refusal, as the adds.
     int ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const;
-    // The combination merged into extreme nIndex of every point and node:
-    // 0 at the first that refuses it (one without either record refuses).
-    int MergeExtreme(int nIndex) const;
+    // The extreme records nIndex of the points, in their order (none where
+    // a point has none), for the merges of every combination.
+    std::vector<CTExtrBDSnittRec*> FindPointExtremes(int nIndex) const;
+    // The combination merged into extreme nIndex of every point (those
+    // FindPointExtremes(nIndex) found on records of the same lists) and
+    // node: 0 at the first that refuses it (one without either record
+    // refuses).
+    int MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const;
     // ResetCombination, then each result in turn written and added by the
     // entry, as Write and AddEntry one after the other; Dunmar's section
     // records are reset and add all of them on values held apart and are
@@ -74,18 +85,22 @@ private:
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
     };
     struct SMember {
+        CStavQvElem* pMember;
         CQvEndKreftRec* pEndForces;
         std::vector<SPoint> points;
     };
     struct SNode {
         CKnuteQvElem* pNode;
-        bool bSupport; // a node with support forces: the solution's nodes
+        CKnuteOpplElem* pSupported; // the node with support forces: the solution's nodes
         CKnutLForskyRec* pRotation;
         CKnutKForskyRec* pCombinedRotation;
         COpplLKreftRec* pSupport;
         COpplKKreftRec* pCombinedSupport;
     };
 
+    // Every point's, member's and node's records of the load case and the
+    // combination.
+    void FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination);
     void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
     int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;

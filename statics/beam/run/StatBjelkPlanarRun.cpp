@@ -230,14 +230,16 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     }
     std::vector<SPlanarCase> loadCases;
     std::vector<SPlanarRecords> loadCaseRecords;
+    // The points and nodes of the run, found once: the records of each
+    // load case and combination are looked up at them.
+    const CPlanarResultRecords layout(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), nullptr);
     SPlanarCaseResult result;
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
         solution.SolveLoadCase(loadCases.back().loads, result);
-        auto pRecords =
-            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase);
+        auto pRecords = std::make_shared<const CPlanarResultRecords>(layout, pLoadCase, nullptr);
         pRecords->Write(result);
         loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
@@ -269,9 +271,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
-                                                                             m_lists.Find(QVL_NODES), nullptr,
-                                                                             pCombination);
+        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(layout, nullptr, pCombination);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
@@ -280,6 +280,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
         ResetCombinationResults(nullptr, nIndex);
+    const std::vector<CTExtrBDSnittRec*> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
+                                                            layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
         const int nType = pCombination->GetType();
@@ -290,7 +292,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             continue;
         const int nMerged =
             combinationRecords[c]
-                ? combinationRecords[c]->MergeExtreme(nIndex)
+                ? combinationRecords[c]->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)])
                 : AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
                             [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
         if (!nMerged)
