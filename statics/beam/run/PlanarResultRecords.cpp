@@ -266,6 +266,19 @@ int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<CTExtrBDSni
     return 1;
 }
 
+bool CPlanarResultRecords::UpdateSpanForces() const
+{
+    bool bAll = true;
+    std::vector<CStavQvElem::SSectionResult> sections;
+    for (const SMember& member : m_members) {
+        sections.clear();
+        for (const SPoint& point : member.points)
+            sections.push_back({point.pPoint, point.pCombination});
+        bAll = member.pMember->UpdateFeltKreft(m_pCombination, -1, sections) && bAll;
+    }
+    return bAll;
+}
+
 int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
 {
     // Dunmar's section records take every result and answer 1: the points

@@ -71,6 +71,11 @@ public:
     // node: 0 at the first that refuses it (one without either record
     // refuses).
     int MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const;
+    // Every member's span forces of the combination from its points'
+    // records, as CStavQvElem::UpdateFeltKreft finds them (a member's point
+    // list holds points alone): FALSE when a member refused, every member
+    // updated.
+    bool UpdateSpanForces() const;
     // ResetCombination, then each result in turn written and added by the
     // entry, as Write and AddEntry one after the other; Dunmar's section
     // records are reset and add all of them on values held apart and are

@@ -298,12 +298,22 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         if (!nMerged)
             return 0;
     }
+    // Each member's span forces, of the extremes and of every combination
+    // (one not calculated is reset), through the records found where
+    // there are.
+    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
     bool bSpans = true;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
+    for (CStavQvElem* pMember : members) {
         bSpans = pMember->UpdateFeltKreft(nullptr, 0) && bSpans;
         bSpans = pMember->UpdateFeltKreft(nullptr, 1) && bSpans;
-        for (CKombQvRec* pCombination : combinations)
-            bSpans = pMember->UpdateFeltKreft(pCombination, -1) && bSpans;
+    }
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        if (combinationRecords[c]) {
+            bSpans = combinationRecords[c]->UpdateSpanForces() && bSpans;
+            continue;
+        }
+        for (CStavQvElem* pMember : members)
+            bSpans = pMember->UpdateFeltKreft(combinations[c], -1) && bSpans;
     }
     return bSpans ? 1 : 0;
 }
