@@ -112,7 +112,9 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
 std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
                                                                                 CEnkKombQvRec* pEntry,
                                                                                 const std::vector<SPlanarCaseResult>& spans,
-                                                                                int nWorking, PlanarRecordsKept& rKept)
+                                                                                int nWorking,
+                                                                                const CPlanarResultRecords& layout,
+                                                                                PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
@@ -157,9 +159,7 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
         rKept.resize(nKept + 1);
     SPlanarWorking& rWorking = rKept[nKept];
     if (bSpanMade || bMade || !rWorking.pRecords)
-        rWorking = {std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES),
-                                                                 pSpan, pWorking),
-                    {}};
+        rWorking = {std::make_shared<const CPlanarResultRecords>(layout, pSpan, pWorking), {}};
     // The fill below depends on nothing but the load case and the
     // factors: records that hold them from a combination before keep
     // their values. (The working load case's own records are scratch: no
@@ -265,7 +265,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                         solution.SolveSpanwise(rCase.loads, rCase.spans);
                         rCase.bSpansSolved = true;
                     }
-                    auto pWorking = SolvePlanarSpanwise(pLoadCase, pEntry, rCase.spans, int(spanwise.size()), working);
+                    auto pWorking =
+                        SolvePlanarSpanwise(pLoadCase, pEntry, rCase.spans, int(spanwise.size()), layout, working);
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, std::move(pWorking)});

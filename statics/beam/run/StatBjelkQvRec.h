@@ -271,9 +271,11 @@ private:
     // Working records that hold the load case by the same factors from an
     // earlier combination are not filled again. None when it could not be
     // made.
+    // The records are looked up at the points and nodes of layout.
     std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
                                                                     const std::vector<SPlanarCaseResult>& spans,
-                                                                    int nWorking, PlanarRecordsKept& rKept);
+                                                                    int nWorking, const CPlanarResultRecords& layout,
+                                                                    PlanarRecordsKept& rKept);
     // The combination (into its records) from its entries: a load case
     // through its records (those of loadCases), a span-wise entry through
     // its working combination's (pLoadSet the entry). 0 at the first
