@@ -109,12 +109,10 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
     return loadCase;
 }
 
-std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
-                                                                                CEnkKombQvRec* pEntry,
-                                                                                const std::vector<SPlanarCaseResult>& spans,
-                                                                                int nWorking,
-                                                                                const CPlanarResultRecords& layout,
-                                                                                PlanarRecordsKept& rKept)
+std::shared_ptr<const CPlanarResultRecords>
+CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                                     const std::vector<SPlanarCaseResult>& spans, int nWorking,
+                                     const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
@@ -200,8 +198,10 @@ int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPla
             continue;
         }
         const CPlanarResultRecords* pCase = find(loadCases, pLoadCase);
-        if (!pCase)
-            pCase = others.emplace_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase)).get();
+        if (!pCase) {
+            others.push_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase));
+            pCase = others.back().get();
+        }
         entries.push_back({pCase, pEntry, false});
     }
     return records.ResetAndAddEntries(entries);

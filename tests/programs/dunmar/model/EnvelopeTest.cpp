@@ -298,9 +298,13 @@ TEST_F(EnvelopeTest, EntriesAddedOnHeldFieldsAsOnTheRecord)
     };
     const std::vector<SStep> steps = {
         {false, {0, 1.2f, 1.0f, 1.0f, 0.0f}, {2.1e6f, -3100.0f, 7.0f}},
-        {true, {2, 1.5f, 0.0f, 0.7f, 0.3f}, {3, -1, 0.5f, -2, 1, 0, 4, 2, 0, -5, -1, 0.25f, 0.5f, -0.5f, 0.8f, 1.1f, 0.6f, 1.2f}},
+        {true,
+         {2, 1.5f, 0.0f, 0.7f, 0.3f},
+         {3, -1, 0.5f, -2, 1, 0, 4, 2, 0, -5, -1, 0.25f, 0.5f, -0.5f, 0.8f, 1.1f, 0.6f, 1.2f}},
         {false, {1, 1.5f, 0.4f, 0.7f, 0.3f}, {-1.3e6f, 900.0f, 0.0f}},
-        {true, {1, 2.0f, 0.5f, 1.0f, 0.2f}, {-1, 2, 0, -3, 1, 0, 2, -1, 0, -4, 1, 0, -0.5f, 0.25f, 0.4f, 1.0f, 0.9f, 1.3f}},
+        {true,
+         {1, 2.0f, 0.5f, 1.0f, 0.2f},
+         {-1, 2, 0, -3, 1, 0, 2, -1, 0, -4, 1, 0, -0.5f, 0.25f, 0.4f, 1.0f, 0.9f, 1.3f}},
         {false, {1, 1.5f, 0.0f, -0.5f, 0.2f}, {0.0f, 1200.0f, -5.0f}},
     };
     for (CKombQvRec* pCombination : {serviceability, ultimate}) {
