@@ -254,7 +254,7 @@ private:
     struct SPlanarWorking {
         struct SHeld {
             const CLastQvRec* pLoadCase = nullptr;
-            // The factor fields bit for bit: 0 and -0 add differently.
+            // The factor fields bit for bit: 0 and -0 may add differently.
             std::array<std::uint32_t, 5> factors{};
             bool operator==(const SHeld&) const = default;
         };
@@ -269,9 +269,8 @@ private:
     // solution member by member) with the entry's factors, chosen by sign;
     // nWorking counts the span-wise entries of the combination before it.
     // Working records that hold the load case by the same factors from an
-    // earlier combination are not filled again. None when it could not be
-    // made.
-    // The records are looked up at the points and nodes of layout.
+    // earlier combination are not filled again. The records are looked up
+    // at the points and nodes of layout. None when it could not be made.
     std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
                                                                     const std::vector<SPlanarCaseResult>& spans,
                                                                     int nWorking, const CPlanarResultRecords& layout,
