@@ -176,27 +176,32 @@ BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRe
     CQvRecord* pCapacity = pSection ? LinkCapacity(pSection, pCombination, pMemberCapacity) : nullptr;
     if (!pCapacity)
         return FALSE;
-    for (const int nFieldId : {K::fldN, K::fldMz, K::fldMy, K::fldVz, K::fldVy})
-        pCapacity->SetFieldFloat(0.0f, nFieldId);
-    // The vertical plane's pair by the rotation of the profile.
+    // The vertical plane's pair by the rotation of the profile, the other
+    // forces 0; each field written once.
+    float my = 0.0f, vz = 0.0f, mz = 0.0f, vy = 0.0f;
     switch (nRotation) {
     case 1:
-        pCapacity->SetFieldFloat(M, K::fldMz);
-        pCapacity->SetFieldFloat(-V, K::fldVy);
+        mz = M;
+        vy = -V;
         break;
     case 2:
-        pCapacity->SetFieldFloat(M, K::fldMy);
-        pCapacity->SetFieldFloat(-V, K::fldVz);
+        my = M;
+        vz = -V;
         break;
     case 3:
-        pCapacity->SetFieldFloat(-M, K::fldMz);
-        pCapacity->SetFieldFloat(V, K::fldVy);
+        mz = -M;
+        vy = V;
         break;
     default:
-        pCapacity->SetFieldFloat(-M, K::fldMy);
-        pCapacity->SetFieldFloat(V, K::fldVz);
+        my = -M;
+        vz = V;
         break;
     }
+    pCapacity->SetFieldFloat(0.0f, K::fldN);
+    pCapacity->SetFieldFloat(mz, K::fldMz);
+    pCapacity->SetFieldFloat(my, K::fldMy);
+    pCapacity->SetFieldFloat(vz, K::fldVz);
+    pCapacity->SetFieldFloat(vy, K::fldVy);
     return TRUE;
 }
 

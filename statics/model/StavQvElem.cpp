@@ -578,20 +578,28 @@ CFeltKreftQvRec* CStavQvElem::FindFeltKreftRec(CKombQvRec* pCombination, int nIn
 
 int CStavQvElem::UpdateFeltKreft(CKombQvRec* pCombination, int nIndex)
 {
+    std::vector<SSectionResult> sections;
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS))) {
+        auto* pPoint = dynamic_cast<CQvTverrElem*>(pRecord);
+        sections.push_back({pPoint, pPoint ? pPoint->FindKombSnittRec(pCombination, nIndex) : nullptr});
+    }
+    return UpdateFeltKreft(pCombination, nIndex, sections);
+}
+
+int CStavQvElem::UpdateFeltKreft(CKombQvRec* pCombination, int nIndex, std::span<const SSectionResult> sections)
+{
     CFeltKreftQvRec* pSpan = FindFeltKreftRec(pCombination, nIndex);
     if (!pSpan)
         return 0;
     pSpan->ResetResult();
     if (nIndex == -1 && pCombination && pCombination->GetType() == QV_COMB_SKIPPED)
         return 1;
-    const std::vector<CQvRecord*> points = RecordsOf(GetChildListById(QVL_SECTIONS));
-    const int nCount = int(points.size());
+    const int nCount = int(sections.size());
     for (int i = 0; i < nCount; ++i) {
-        auto* pPoint = dynamic_cast<CQvTverrElem*>(points[std::size_t(i)]);
-        if (!pPoint)
+        const SSectionResult& section = sections[std::size_t(i)];
+        if (!section.pPoint)
             continue;
-        CTKombSnittRec* pResult = pPoint->FindKombSnittRec(pCombination, nIndex);
-        if (!pSpan->UpdateFromSection(pResult, i, nCount, pPoint->GetPosition(), nIndex))
+        if (!pSpan->UpdateFromSection(section.pResult, i, nCount, section.pPoint->GetPosition(), nIndex))
             return 0;
     }
     return 1;

@@ -16,6 +16,7 @@
 #include "statics/model/StatikkIds.h"
 
 #include <functional>
+#include <span>
 #include <unordered_set>
 
 class CEnkKombQvRec;
@@ -29,6 +30,7 @@ class CQvMatrise;
 class CQvTverrElem;
 class CStatikkObject;
 class CTGeomQvRec;
+class CTKombSnittRec;
 
 class CStavQvElem : public CQvElemData {
     DECLARE_SERIAL(CStavQvElem)
@@ -142,6 +144,15 @@ public:
     // Resets the span forces and hands them every point's result; 1 when
     // all points were taken.
     int UpdateFeltKreft(CKombQvRec* pCombination, int nIndex);
+    // A record of the member's point list (pPoint none when it is no
+    // point) with its section result of the combination or extreme.
+    struct SSectionResult {
+        CQvTverrElem* pPoint;
+        CTKombSnittRec* pResult;
+    };
+    // The same with the results found beforehand, one for each record of
+    // the point list, in its order.
+    int UpdateFeltKreft(CKombQvRec* pCombination, int nIndex, std::span<const SSectionResult> sections);
     void CalcLoadCaseSections(CLastQvRec* pLoadSet);
     void ResetEndKreft(CLastQvRec* pLoadSet);
     void ResetLastSnitt(CLastQvRec* pLoadSet);

@@ -17,6 +17,7 @@
 #include "steel/tables/ProLibGeomQvRec.h"
 
 #include <cfloat>
+#include <vector>
 
 IMPLEMENT_SERIAL(CStatikkStalStavKB, CStatikkStavKB, VERSIONABLE_SCHEMA | 510)
 
@@ -158,17 +159,26 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
     else
         pRun->ForEachCombination([&](CKombQvRec* pEach) { combinations.push_back(pEach); });
     const int nRotation = RotationCode();
+    // The points with their statics, found once for all the combinations:
+    // filling a point's capacity record leaves the points as they are.
+    struct SPointStatics {
+        CStalTverrsnitt* pSection;
+        CStatikkStalTverrKB* pStatics;
+    };
+    std::vector<SPointStatics> points;
+    for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS))) {
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
+        points.push_back({dynamic_cast<CStalTverrsnitt*>(pPoint),
+                          pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr});
+    }
     BOOL bAll = TRUE;
     for (CKombQvRec* pEach : combinations) {
         if (!IsChecked(pEach))
             continue;
         CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pEach);
-        for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS))) {
-            auto* pSection = dynamic_cast<CStalTverrsnitt*>(pPoint);
-            CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-            auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
-            bAll = pStatics && pStatics->FillFromCombination(pSection, pEach, pCapacity, nRotation) && bAll;
-        }
+        for (const SPointStatics& point : points)
+            bAll = point.pStatics && point.pStatics->FillFromCombination(point.pSection, pEach, pCapacity, nRotation)
+                   && bAll;
         pMember->ComputeBetaMz(pEach);
         pMember->ComputeBetaMy(pEach);
     }

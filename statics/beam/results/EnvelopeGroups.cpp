@@ -80,12 +80,7 @@ BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int 
 
 void CEnvelopeGroups::AddCombinationEntry(CQvRecord* pRecord, CQvRecord* pNested, double hi, double lo) const
 {
-    for (int g = 0; g < kGroups; ++g) {
-        const int nFirst = LeadField(g);
-        const bool bPositive = pNested->GetFieldFloat(nFirst) > 0.0f;
-        const double f = IsLargest(g) == bPositive ? hi : lo;
-        AddFields(pRecord, pNested, nFirst, nFirst + m_nTuple - 1, f);
-    }
+    AddCombinationEntryTo(*pRecord, *pNested, hi, lo);
 }
 
 unsigned CEnvelopeGroups::MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombination) const
@@ -106,8 +101,7 @@ unsigned CEnvelopeGroups::MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombina
 
 void CEnvelopeGroups::AddFields(CQvRecord* pRecord, CQvRecord* pOther, int nFirst, int nLast, double f)
 {
-    for (int i = nFirst; i <= nLast; ++i)
-        pRecord->SetFieldFloat(float(pRecord->GetFieldFloat(i) + pOther->GetFieldFloat(i) * f), i);
+    AddFieldsTo(*pRecord, *pOther, nFirst, nLast, f);
 }
 
 const CEnvelopeGroups& SectionGroups()

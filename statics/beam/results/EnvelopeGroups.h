@@ -112,6 +112,18 @@ public:
     // group adds x (hi if n > 0 else lo), a smallest one x (lo if n > 0
     // else hi); every group, also with a zero factor.
     void AddCombinationEntry(CQvRecord* pRecord, CQvRecord* pNested, double hi, double lo) const;
+    // The same rule on anything that reads and writes fields as a record
+    // does.
+    template <class Record, class Nested>
+    void AddCombinationEntryTo(Record& rRecord, Nested& rNested, double hi, double lo) const
+    {
+        for (int g = 0; g < kGroups; ++g) {
+            const int nFirst = LeadField(g);
+            const bool bPositive = rNested.GetFieldFloat(nFirst) > 0.0f;
+            const double f = IsLargest(g) == bPositive ? hi : lo;
+            AddFieldsTo(rRecord, rNested, nFirst, nFirst + m_nTuple - 1, f);
+        }
+    }
     // A combination's lead greater (largest groups) or smaller (smallest
     // groups) than the extreme's takes over the whole group; a tie keeps
     // the stored one. Bit g of the answer: group g was taken over.
@@ -119,6 +131,12 @@ public:
 
     // Fields nFirst..nLast += the other record's x f.
     static void AddFields(CQvRecord* pRecord, CQvRecord* pOther, int nFirst, int nLast, double f);
+    template <class Record, class Other>
+    static void AddFieldsTo(Record& rRecord, Other& rOther, int nFirst, int nLast, double f)
+    {
+        for (int i = nFirst; i <= nLast; ++i)
+            rRecord.SetFieldFloat(float(rRecord.GetFieldFloat(i) + rOther.GetFieldFloat(i) * f), i);
+    }
 
 private:
     // The load-case values in group g's order, converted.

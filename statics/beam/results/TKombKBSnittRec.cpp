@@ -52,6 +52,36 @@ void AddEntryTo(Record& r, LoadCase& rLoadCase, const SEntryFactors& f, bool bLo
     SectionGroups().AddLoadCaseEntryTo(r, rLoadCase, hi, lo);
 }
 
+// A nested combination into a combination record by an entry's factors
+// (SEntryFactors::Of for a nested combination): for a variable entry the
+// long-term shares weighted by the variable parts, the groups by the
+// sign of their leads and, with a positive smaller factor, the permanent
+// part.
+template <class Record, class Nested>
+void AddNestedTo(Record& r, Nested& rNested, const SEntryFactors& f)
+{
+    const double hi = f.Hi(), lo = f.Lo();
+    const auto mine = [&r](int nFieldId) { return double(r.GetFieldFloat(nFieldId)); };
+    const auto its = [&rNested](int nFieldId) { return double(rNested.GetFieldFloat(nFieldId)); };
+    if (f.nKind != CEnkKombQvRec::kindPermanent) {
+        const double w0 = mine(fldLargestM) - mine(fldPermanentM);
+        const double w1 = (its(fldLargestM) - its(fldPermanentM)) * hi;
+        const double u0 = mine(fldSmallestM) - mine(fldPermanentM);
+        const double u1 = (its(fldSmallestM) - its(fldPermanentM)) * lo;
+        const float shares[4] = {
+            float(CLongTermShares::Weighted(w0, w1, mine(fldShareMax), its(fldShareMax))),
+            float(CLongTermShares::WeightedFactor(w0, w1, mine(fldFactorMax), its(fldFactorMax))),
+            float(CLongTermShares::Weighted(u0, u1, mine(fldShareMin), its(fldShareMin))),
+            float(CLongTermShares::WeightedFactor(u0, u1, mine(fldFactorMin), its(fldFactorMin))),
+        };
+        for (int i = 0; i < 4; ++i)
+            r.SetFieldFloat(shares[i], fldShareMax + i);
+    }
+    SectionGroups().AddCombinationEntryTo(r, rNested, hi, lo);
+    if (lo > 0.0)
+        CEnvelopeGroups::AddFieldsTo(r, rNested, fldPermanentM, fldPermanentV, lo);
+}
+
 // The groups and the permanent part 0; Dunmar's shares 1.0.
 template <class Record>
 void ResetTo(Record& r)
@@ -137,14 +167,14 @@ int CTKombKBSnittRec::AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec*
     if (!IsDunmarLayout() || !pLoadCase || !pEntry)
         return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
     const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    AddEntryTo(*this, *pLoadCase, f, f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE);
+    AddEntryTo(*this, *pLoadCase, f, AddsLongTermShares(f, CombinationType()));
     return 1;
 }
 
 void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset)
 {
     const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    const bool bLongTerm = f.nKind != CEnkKombQvRec::kindPermanent && CombinationType() != QV_COMB_ULTIMATE;
+    const bool bLongTerm = AddsLongTermShares(f, CombinationType());
     CHeldFields fields;
     fields.Load(this, kFieldCount);
     if (bReset)
@@ -162,28 +192,39 @@ int CTKombKBSnittRec::AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec
 {
     if (!IsDunmarLayout() || !pNested || !pEntry)
         return CAccompanied::AddCombinationEntry(pNested, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, TRUE);
-    const double hi = f.Hi(), lo = f.Lo();
-    const auto mine = [this](int nFieldId) { return double(GetFieldFloat(nFieldId)); };
-    const auto its = [pNested](int nFieldId) { return double(pNested->GetFieldFloat(nFieldId)); };
-    if (f.nKind != CEnkKombQvRec::kindPermanent) {
-        const double w0 = mine(fldLargestM) - mine(fldPermanentM);
-        const double w1 = (its(fldLargestM) - its(fldPermanentM)) * hi;
-        const double u0 = mine(fldSmallestM) - mine(fldPermanentM);
-        const double u1 = (its(fldSmallestM) - its(fldPermanentM)) * lo;
-        const float shares[4] = {
-            float(CLongTermShares::Weighted(w0, w1, mine(fldShareMax), its(fldShareMax))),
-            float(CLongTermShares::WeightedFactor(w0, w1, mine(fldFactorMax), its(fldFactorMax))),
-            float(CLongTermShares::Weighted(u0, u1, mine(fldShareMin), its(fldShareMin))),
-            float(CLongTermShares::WeightedFactor(u0, u1, mine(fldFactorMin), its(fldFactorMin))),
-        };
-        for (int i = 0; i < 4; ++i)
-            SetFieldFloat(shares[i], fldShareMax + i);
-    }
-    SectionGroups().AddCombinationEntry(this, pNested, hi, lo);
-    if (lo > 0.0)
-        CEnvelopeGroups::AddFields(this, pNested, fldPermanentM, fldPermanentV, lo);
+    AddNestedTo(*this, *pNested, SEntryFactors::Of(pEntry, TRUE));
     return 1;
+}
+
+bool CTKombKBSnittRec::AddsLongTermShares(const SEntryFactors& f, int nCombinationType)
+{
+    return f.nKind != CEnkKombQvRec::kindPermanent && nCombinationType != QV_COMB_ULTIMATE;
+}
+
+CTKombKBSnittRec::CHeldCombination::CHeldCombination(CTKombKBSnittRec& rRecord) : m_record(rRecord)
+{
+    // The reset sets every field the adds read: none is loaded.
+    ResetTo(m_fields);
+}
+
+void CTKombKBSnittRec::CHeldCombination::AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f,
+                                                     bool bLongTerm)
+{
+    CHeldFields loadCase;
+    loadCase.Load(&rLoadCase, 3);
+    AddEntryTo(m_fields, loadCase, f, bLongTerm);
+}
+
+void CTKombKBSnittRec::CHeldCombination::AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f)
+{
+    CHeldFields nested;
+    nested.Load(&rNested, kFieldCount);
+    AddNestedTo(m_fields, nested, f);
+}
+
+void CTKombKBSnittRec::CHeldCombination::Store()
+{
+    m_fields.Store(&m_record);
 }
 
 void CTKombKBSnittRec::InitExtremes()

@@ -13,6 +13,7 @@
 // same for the smallest M (absent before version 607).
 
 #include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/results/TKombSnittRec.h"
 
@@ -41,6 +42,25 @@ public:
     // ResetResult with bReset; the fields written once at the end. Only
     // with Dunmar's layout and an entry.
     void AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset = FALSE);
+    // Whether a load case's entry with the factors adds to the long-term
+    // shares of a record of a combination of the type.
+    static bool AddsLongTermShares(const SEntryFactors& f, int nCombinationType);
+    // Dunmar: the record reset and then the entries of its combination
+    // added on its fields held apart, each as AddLoadCaseEntry or
+    // AddCombinationEntry adds it (f as SEntryFactors::Of gives it for the
+    // entry, bLongTerm by AddsLongTermShares); Store writes the fields
+    // once. Only with Dunmar's layout.
+    class CHeldCombination {
+    public:
+        explicit CHeldCombination(CTKombKBSnittRec& rRecord);
+        void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
+        void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
+        void Store();
+
+    private:
+        CTKombKBSnittRec& m_record;
+        CHeldFields m_fields;
+    };
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();

@@ -6,6 +6,7 @@
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
 #include "statics/model/results/KnutLForskyRec.h"
 #include "statics/model/results/OpplKKreftRec.h"
@@ -22,22 +23,41 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
 {
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
-        member.pEndForces = pMember->FindEndKreftRec(pLoadCase);
-        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS))) {
-            CTKombSnittRec* pResult = pCombination ? pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
-            member.points.push_back(
-                {pPoint, pPoint->FindLastSnittRec(pLoadCase), pResult, dynamic_cast<CTKombKBSnittRec*>(pResult)});
-        }
+        member.pMember = pMember;
+        for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
+            member.points.push_back({pPoint, nullptr, nullptr, nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
-        SNode& node = m_nodes.emplace_back();
-        node.pNode = pNode;
-        node.pRotation = pNode->FindLastForskyRec(pLoadCase);
-        node.pCombinedRotation = pCombination ? pNode->FindKombForskyRec(pCombination) : nullptr;
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
-        node.bSupport = pSupported != nullptr;
-        node.pSupport = pSupported ? pSupported->FindLastKreftRec(pLoadCase) : nullptr;
-        node.pCombinedSupport = pSupported && pCombination ? pSupported->FindKombKreftRec(pCombination) : nullptr;
+        m_nodes.push_back({pNode, pSupported, nullptr, nullptr, nullptr, nullptr});
+    }
+    FindRecords(pLoadCase, pCombination);
+}
+
+CPlanarResultRecords::CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase,
+                                           CKombQvRec* pCombination)
+    : m_pCombination(pCombination), m_members(layout.m_members), m_nodes(layout.m_nodes)
+{
+    FindRecords(pLoadCase, pCombination);
+}
+
+void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination)
+{
+    // A result list answers no record for none.
+    for (SMember& member : m_members) {
+        member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
+        for (SPoint& point : member.points) {
+            point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
+            point.pCombination = pCombination ? point.pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
+            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(point.pCombination);
+        }
+    }
+    for (SNode& node : m_nodes) {
+        node.pRotation = pLoadCase ? node.pNode->FindLastForskyRec(pLoadCase) : nullptr;
+        node.pCombinedRotation = pCombination ? node.pNode->FindKombForskyRec(pCombination) : nullptr;
+        node.pSupport = node.pSupported && pLoadCase ? node.pSupported->FindLastKreftRec(pLoadCase) : nullptr;
+        node.pCombinedSupport =
+            node.pSupported && pCombination ? node.pSupported->FindKombKreftRec(pCombination) : nullptr;
     }
 }
 
@@ -71,7 +91,7 @@ void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
 {
     std::size_t n = 0;
     for (const SNode& node : m_nodes) {
-        if (!node.bSupport)
+        if (!node.pSupported)
             continue;
         if (n >= result.supports.size())
             break;
@@ -122,7 +142,7 @@ int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEn
         const SNode& its = loadCase.m_nodes[n];
         if (!node.pCombinedRotation || !node.pCombinedRotation->AddLoadCaseEntry(its.pRotation, pEntry, 0))
             return 0;
-        if (node.bSupport
+        if (node.pSupported
             && (!node.pCombinedSupport || !node.pCombinedSupport->AddLoadCaseEntry(its.pSupport, pEntry, 0)))
             return 0;
     }
@@ -139,12 +159,17 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
                                                                 0))
                 return 0;
     }
+    return AddNestedNodeEntry(nested, pEntry);
+}
+
+int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+{
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         const SNode& node = m_nodes[n];
         const SNode& its = nested.m_nodes[n];
         if (!node.pCombinedRotation || !node.pCombinedRotation->AddCombinationEntry(its.pCombinedRotation, pEntry, 0))
             return 0;
-        if (node.bSupport
+        if (node.pSupported
             && (!node.pCombinedSupport
                 || !node.pCombinedSupport->AddCombinationEntry(its.pCombinedSupport, pEntry, 0)))
             return 0;
@@ -152,11 +177,86 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
     return 1;
 }
 
-int CPlanarResultRecords::MergeExtreme(int nIndex) const
+bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
 {
+    if (!IsDunmarLayout())
+        return false;
+    for (const SEntryRecords& entry : entries)
+        if (!entry.pEntry || entry.pRecords->m_members.size() != m_members.size())
+            return false;
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            if (!points[s].pDunmar)
+                return false;
+            for (const SEntryRecords& entry : entries) {
+                const std::vector<SPoint>& its = entry.pRecords->m_members[m].points;
+                if (s >= its.size() || (entry.bNested ? !its[s].pCombination : !its[s].pLoadCase))
+                    return false;
+            }
+        }
+    }
+    return true;
+}
+
+int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const
+{
+    if (!AddsHeld(entries)) {
+        ResetCombination();
+        for (const SEntryRecords& entry : entries)
+            if (!(entry.bNested ? AddCombinationEntry(*entry.pRecords, entry.pEntry)
+                                : AddLoadCaseEntry(*entry.pRecords, entry.pEntry)))
+                return 0;
+        return 1;
+    }
+    // Each entry's factors once: the records of one combination all take
+    // its type.
+    const int nType = m_pCombination ? m_pCombination->GetType() : QV_COMB_SKIPPED;
+    std::vector<SEntryFactors> factors;
+    std::vector<bool> longTerm;
+    for (const SEntryRecords& entry : entries) {
+        factors.push_back(SEntryFactors::Of(entry.pEntry, entry.bNested));
+        longTerm.push_back(CTKombKBSnittRec::AddsLongTermShares(factors.back(), nType));
+    }
+    for (std::size_t m = 0; m < m_members.size(); ++m) {
+        const std::vector<SPoint>& points = m_members[m].points;
+        for (std::size_t s = 0; s < points.size(); ++s) {
+            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
+            for (std::size_t k = 0; k < entries.size(); ++k) {
+                const SPoint& its = entries[k].pRecords->m_members[m].points[s];
+                if (entries[k].bNested)
+                    held.AddCombination(*its.pCombination, factors[k]);
+                else
+                    held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
+            }
+            held.Store();
+        }
+    }
+    for (const SNode& node : m_nodes)
+        node.pNode->CalcCombination(m_pCombination, -1);
+    for (const SEntryRecords& entry : entries)
+        if (!(entry.bNested ? AddNestedNodeEntry(*entry.pRecords, entry.pEntry)
+                            : AddNodeEntry(*entry.pRecords, entry.pEntry)))
+            return 0;
+    return 1;
+}
+
+std::vector<CTExtrBDSnittRec*> CPlanarResultRecords::FindPointExtremes(int nIndex) const
+{
+    std::vector<CTExtrBDSnittRec*> extremes;
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            extremes.push_back(dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex)));
+    return extremes;
+}
+
+int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const
+{
+    std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
-            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            CTExtrBDSnittRec* pExtreme = i < pointExtremes.size() ? pointExtremes[i] : nullptr;
+            ++i;
             if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
                 return 0;
         }
@@ -164,6 +264,19 @@ int CPlanarResultRecords::MergeExtreme(int nIndex) const
         if (!node.pNode->MergeExtreme(nIndex, m_pCombination))
             return 0;
     return 1;
+}
+
+bool CPlanarResultRecords::UpdateSpanForces() const
+{
+    bool bAll = true;
+    std::vector<CStavQvElem::SSectionResult> sections;
+    for (const SMember& member : m_members) {
+        sections.clear();
+        for (const SPoint& point : member.points)
+            sections.push_back({point.pPoint, point.pCombination});
+        bAll = member.pMember->UpdateFeltKreft(m_pCombination, -1, sections) && bAll;
+    }
+    return bAll;
 }
 
 int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CEnkKombQvRec;
+class CKnuteOpplElem;
 class CKnuteQvElem;
 class CKnutKForskyRec;
 class CKnutLForskyRec;
@@ -21,7 +22,9 @@ class COpplLKreftRec;
 class CQvEndKreftRec;
 class CQvRecordList;
 class CQvTverrElem;
+class CStavQvElem;
 class CTKombKBSnittRec;
+class CTExtrBDSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
 
@@ -31,6 +34,9 @@ public:
     // of the members and nodes of the lists, in their order.
     CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                          CKombQvRec* pCombination = nullptr);
+    // The same at the points and nodes of other records: only the records
+    // are looked up.
+    CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution.
@@ -45,9 +51,31 @@ public:
     int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
     int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
-    // The combination merged into extreme nIndex of every point and node:
-    // 0 at the first that refuses it (one without either record refuses).
-    int MergeExtreme(int nIndex) const;
+    // An entry of the combination with the records whose load case
+    // (AddLoadCaseEntry) or whose combination (bNested, AddCombinationEntry)
+    // it adds.
+    struct SEntryRecords {
+        const CPlanarResultRecords* pRecords;
+        CEnkKombQvRec* pEntry;
+        bool bNested;
+    };
+    // ResetCombination, then the entries in turn; Dunmar's section records
+    // are reset and add all of them on values held apart and are written
+    // once. 0 at the first refusal, as the adds.
+    int ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const;
+    // The extreme records nIndex of the points, in their order (none where
+    // a point has none), for the merges of every combination.
+    std::vector<CTExtrBDSnittRec*> FindPointExtremes(int nIndex) const;
+    // The combination merged into extreme nIndex of every point (those
+    // FindPointExtremes(nIndex) found on records of the same lists) and
+    // node: 0 at the first that refuses it (one without either record
+    // refuses).
+    int MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const;
+    // Every member's span forces of the combination from its points'
+    // records, as CStavQvElem::UpdateFeltKreft finds them (a member's point
+    // list holds points alone): FALSE when a member refused, every member
+    // updated.
+    bool UpdateSpanForces() const;
     // ResetCombination, then each result in turn written and added by the
     // entry, as Write and AddEntry one after the other; Dunmar's section
     // records are reset and add all of them on values held apart and are
@@ -62,21 +90,29 @@ private:
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
     };
     struct SMember {
+        CStavQvElem* pMember;
         CQvEndKreftRec* pEndForces;
         std::vector<SPoint> points;
     };
     struct SNode {
         CKnuteQvElem* pNode;
-        bool bSupport; // a node with support forces: the solution's nodes
+        CKnuteOpplElem* pSupported; // the node with support forces: the solution's nodes
         CKnutLForskyRec* pRotation;
         CKnutKForskyRec* pCombinedRotation;
         COpplLKreftRec* pSupport;
         COpplKKreftRec* pCombinedSupport;
     };
 
+    // Every point's, member's and node's records of the load case and the
+    // combination.
+    void FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination);
     void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
     int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    // Every point has Dunmar's record and every entry the records it adds,
+    // point by point.
+    bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;

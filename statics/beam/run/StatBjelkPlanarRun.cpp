@@ -28,6 +28,8 @@
 #include "statics/planar/PlanarSolution.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <utility>
@@ -59,6 +61,15 @@ SPlanarNode MakeNode(CKnuteOpplKBElem* pNode)
     node.stiffness = pNode->GetStiffnessShares(node.shares[0], node.shares[1], node.shares[2]);
     return node;
 }
+
+// A load case of the run with its loads, and their solution member by
+// member once a span-wise entry has asked for it.
+struct SPlanarCase {
+    CLastQvRec* pLoadCase;
+    SPlanarLoadCase loads;
+    std::vector<SPlanarCaseResult> spans;
+    bool bSpansSolved;
+};
 
 // Lets the progress window take its pending message; a requested cancel
 // throws the framework's cancel.
@@ -98,11 +109,10 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
     return loadCase;
 }
 
-std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase,
-                                                                                CEnkKombQvRec* pEntry,
-                                                                                const CPlanarSolution& solution,
-                                                                                const SPlanarLoadCase& loads,
-                                                                                int nWorking, PlanarRecordsKept& rKept)
+std::shared_ptr<const CPlanarResultRecords>
+CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                                     const std::vector<SPlanarCaseResult>& spans, int nWorking,
+                                     const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
@@ -132,25 +142,35 @@ std::shared_ptr<const CPlanarResultRecords> CStatBjelkQvRec::SolvePlanarSpanwise
     pWorking->SetFieldInt(kSpanwiseType, CKombQvRec::fldType);
     pSpanEntry->SetFieldRecord(pSpan, CEnkKombQvRec::fldLoadCase);
     pSpanEntry->SetFieldInt(CEnkKombQvRec::kindVariableTotal, CEnkKombQvRec::fldKind);
+    SPlanarWorking::SHeld held{pLoadCase, {}};
+    std::size_t i = 0;
     for (const int nFieldId : {CEnkKombQvRec::fldMaxFactor, CEnkKombQvRec::fldMinFactor, CEnkKombQvRec::fldPsi,
-                               CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient})
-        pSpanEntry->SetFieldFloat(pEntry->GetFieldFloat(nFieldId), nFieldId);
+                               CEnkKombQvRec::fldLongTermShare, CEnkKombQvRec::fldCrackCoefficient}) {
+        const float factor = pEntry->GetFieldFloat(nFieldId);
+        pSpanEntry->SetFieldFloat(factor, nFieldId);
+        held.factors[i++] = std::bit_cast<std::uint32_t>(factor);
+    }
     // Their result records stay as long as the working load case and
     // combination do.
     const auto nKept = std::size_t(nWorking);
     if (rKept.size() <= nKept)
         rKept.resize(nKept + 1);
-    if (bSpanMade || bMade || !rKept[nKept])
-        rKept[nKept] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
-                                                                    m_lists.Find(QVL_NODES), pSpan, pWorking);
-    std::shared_ptr<const CPlanarResultRecords> pRecords = rKept[nKept];
+    SPlanarWorking& rWorking = rKept[nKept];
+    if (bSpanMade || bMade || !rWorking.pRecords)
+        rWorking = {std::make_shared<const CPlanarResultRecords>(layout, pSpan, pWorking), {}};
+    // The fill below depends on nothing but the load case and the
+    // factors: records that hold them from a combination before keep
+    // their values. (The working load case's own records are scratch: no
+    // step after the fill reads them.)
+    if (rWorking.held == held)
+        return rWorking.pRecords;
+    rWorking.held = {};
     // Each span's results go into the working combination's groups with
     // the entry's factors, chosen by sign.
-    std::vector<SPlanarCaseResult> spans;
-    solution.SolveSpanwise(loads, spans);
-    if (!pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
+    if (!rWorking.pRecords->ResetAndAddEach(spans, static_cast<CEnkKombQvRec*>(pSpanEntry)))
         return nullptr;
-    return pRecords;
+    rWorking.held = held;
+    return rWorking.pRecords;
 }
 
 int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
@@ -159,29 +179,32 @@ int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPla
 {
     CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
     CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
-    records.ResetCombination();
     const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
         return it == list.end() ? nullptr : it->pRecords.get();
     };
+    std::vector<CPlanarResultRecords::SEntryRecords> entries;
+    // The records of a load case outside the run's list, for its entries.
+    std::vector<std::unique_ptr<const CPlanarResultRecords>> others;
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        int nAccepted = 0;
-        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry))
-            nAccepted = records.AddCombinationEntry(*pWorking, pEntry);
-        else if (const CPlanarResultRecords* pCase = find(loadCases, pLoadCase))
-            nAccepted = records.AddLoadCaseEntry(*pCase, pEntry);
-        else
-            nAccepted = records.AddLoadCaseEntry(CPlanarResultRecords(pMembers, pNodes, pLoadCase), pEntry);
-        if (!nAccepted)
-            return 0;
+        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry)) {
+            entries.push_back({pWorking, pEntry, true});
+            continue;
+        }
+        const CPlanarResultRecords* pCase = find(loadCases, pLoadCase);
+        if (!pCase) {
+            others.push_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase));
+            pCase = others.back().get();
+        }
+        entries.push_back({pCase, pEntry, false});
     }
-    return 1;
+    return records.ResetAndAddEntries(entries);
 }
 
 void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNumber)
@@ -205,16 +228,18 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         ShowSolverError(nError);
         return 0;
     }
-    std::vector<std::pair<CLastQvRec*, SPlanarLoadCase>> loadCases;
+    std::vector<SPlanarCase> loadCases;
     std::vector<SPlanarRecords> loadCaseRecords;
+    // The points and nodes of the run, found once: the records of each
+    // load case and combination are looked up at them.
+    const CPlanarResultRecords layout(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), nullptr);
     SPlanarCaseResult result;
     for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
-        loadCases.emplace_back(pLoadCase, MakePlanarLoadCase(pLoadCase, model));
-        solution.SolveLoadCase(loadCases.back().second, result);
-        auto pRecords =
-            std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), pLoadCase);
+        loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
+        solution.SolveLoadCase(loadCases.back().loads, result);
+        auto pRecords = std::make_shared<const CPlanarResultRecords>(layout, pLoadCase, nullptr);
         pRecords->Write(result);
         loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
@@ -222,7 +247,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     PlanarRecordsKept working;
     // Each combination's records, for its entries and then its extremes.
-    PlanarRecordsKept combinationRecords(combinations.size());
+    std::vector<std::shared_ptr<const CPlanarResultRecords>> combinationRecords(combinations.size());
     int nNumber = 0;
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
@@ -234,18 +259,20 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
                 continue;
             auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
-            for (const auto& [pCase, loads] : loadCases)
-                if (pCase == pLoadCase) {
+            for (SPlanarCase& rCase : loadCases)
+                if (rCase.pLoadCase == pLoadCase) {
+                    if (!rCase.bSpansSolved) {
+                        solution.SolveSpanwise(rCase.loads, rCase.spans);
+                        rCase.bSpansSolved = true;
+                    }
                     auto pWorking =
-                        SolvePlanarSpanwise(pLoadCase, pEntry, solution, loads, int(spanwise.size()), working);
+                        SolvePlanarSpanwise(pLoadCase, pEntry, rCase.spans, int(spanwise.size()), layout, working);
                     if (!pWorking)
                         return 0;
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(m_lists.Find(QVL_MEMBERS),
-                                                                             m_lists.Find(QVL_NODES), nullptr,
-                                                                             pCombination);
+        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(layout, nullptr, pCombination);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
@@ -254,6 +281,8 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
         ResetCombinationResults(nullptr, nIndex);
+    const std::vector<CTExtrBDSnittRec*> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
+                                                            layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
         const int nType = pCombination->GetType();
@@ -264,18 +293,28 @@ int CStatBjelkQvRec::RunPlanarCalculation()
             continue;
         const int nMerged =
             combinationRecords[c]
-                ? combinationRecords[c]->MergeExtreme(nIndex)
+                ? combinationRecords[c]->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)])
                 : AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
                             [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
         if (!nMerged)
             return 0;
     }
+    // Each member's span forces, of the extremes and of every combination
+    // (one not calculated is reset), through the records found where
+    // there are.
+    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
     bool bSpans = true;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS))) {
+    for (CStavQvElem* pMember : members) {
         bSpans = pMember->UpdateFeltKreft(nullptr, 0) && bSpans;
         bSpans = pMember->UpdateFeltKreft(nullptr, 1) && bSpans;
-        for (CKombQvRec* pCombination : combinations)
-            bSpans = pMember->UpdateFeltKreft(pCombination, -1) && bSpans;
+    }
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        if (combinationRecords[c]) {
+            bSpans = combinationRecords[c]->UpdateSpanForces() && bSpans;
+            continue;
+        }
+        for (CStavQvElem* pMember : members)
+            bSpans = pMember->UpdateFeltKreft(combinations[c], -1) && bSpans;
     }
     return bSpans ? 1 : 0;
 }

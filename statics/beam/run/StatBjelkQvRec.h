@@ -11,6 +11,8 @@
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
+#include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -30,7 +32,6 @@ struct SBeamEngineInput;
 struct SBeamEngineResults;
 class CEnkKombQvRec;
 class CPlanarResultRecords;
-class CPlanarSolution;
 struct SPlanarCaseResult;
 struct SPlanarLoadCase;
 struct SPlanarModel;
@@ -252,16 +253,32 @@ private:
         CQvRecord* pLoadSet;
         std::shared_ptr<const CPlanarResultRecords> pRecords;
     };
+    // The working records of a span-wise entry, with what they hold: the
+    // load case by the factors of the working entry, none before they were
+    // filled (or after a fill that failed).
+    struct SPlanarWorking {
+        struct SHeld {
+            const CLastQvRec* pLoadCase = nullptr;
+            // The factor fields bit for bit: 0 and -0 may add differently.
+            std::array<std::uint32_t, 5> factors{};
+            bool operator==(const SHeld&) const = default;
+        };
+        std::shared_ptr<const CPlanarResultRecords> pRecords;
+        SHeld held;
+    };
     // The working records of the span-wise entries of a run, by their
     // number in a combination.
-    using PlanarRecordsKept = std::vector<std::shared_ptr<const CPlanarResultRecords>>;
+    using PlanarRecordsKept = std::vector<SPlanarWorking>;
     // The working combination (list 1262) of a "Variabel feltvis" entry,
-    // with its result records: the load case span by span with the entry's
-    // factors, chosen by sign; nWorking counts the span-wise entries of the
-    // combination before it. None when it could not be made.
+    // with its result records: the load case span by span (spans, its
+    // solution member by member) with the entry's factors, chosen by sign;
+    // nWorking counts the span-wise entries of the combination before it.
+    // Working records that hold the load case by the same factors from an
+    // earlier combination are not filled again. The records are looked up
+    // at the points and nodes of layout. None when it could not be made.
     std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                                    const CPlanarSolution& solution,
-                                                                    const SPlanarLoadCase& loads, int nWorking,
+                                                                    const std::vector<SPlanarCaseResult>& spans,
+                                                                    int nWorking, const CPlanarResultRecords& layout,
                                                                     PlanarRecordsKept& rKept);
     // The combination (into its records) from its entries: a load case
     // through its records (those of loadCases), a span-wise entry through

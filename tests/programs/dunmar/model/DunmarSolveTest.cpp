@@ -18,7 +18,9 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/GenForskyRec.h"
+#include "statics/model/results/KnutKForskyRec.h"
 #include "statics/model/results/KnutLForskyRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
 #include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
@@ -31,10 +33,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <utility>
+#include <vector>
 
 const CResourceModule& QvBeamAppResources();
 
@@ -142,6 +147,70 @@ TEST_F(DunmarSolveTest, ASpanwiseEntryLoadsTheUnfavourableSpans)
         ASSERT_TRUE(pRecord);
         EXPECT_NEAR(pRecord->GetFieldFloat(4), -factor * qL2 * 12 / 120, 1e-3) << factor;
         EXPECT_NEAR(pRecord->GetFieldFloat(1), factor * qL2 / 40, 1e-3) << factor;
+    }
+    ExpectNoWorkingRecords(*doc);
+}
+
+// The bits of the combination's records of every point and node (the
+// section groups, the rotations and the support forces).
+std::vector<std::uint32_t> CombinationBits(CKelvraTestDocument& doc, CKombQvRec* pCombination)
+{
+    std::vector<std::uint32_t> bits;
+    const auto take = [&bits](CQvRecord* pRecord, int nLast) {
+        for (int i = 1; i <= nLast; ++i)
+            bits.push_back(pRecord ? std::bit_cast<std::uint32_t>(pRecord->GetFieldFloat(i)) : 0xdeadu);
+    };
+    for (int s = 0; s < doc.List(QVL_MEMBERS)->GetCount(); ++s)
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc.SteelSpan(s)))
+            take(pPoint->FindKombSnittRec(pCombination, -1), 18);
+    for (int n = 0; n < doc.List(QVL_NODES)->GetCount(); ++n) {
+        auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(doc.List(QVL_NODES)->GetAt(n));
+        take(pNode->FindKombForskyRec(pCombination), 8);
+        take(pNode->FindKombKreftRec(pCombination), 20);
+    }
+    return bits;
+}
+
+// A span-wise entry's working records stay from one combination to the
+// next and are filled anew only for another load case or other factors:
+// every combination ends bit for bit as it does calculated alone, also
+// with two span-wise entries whose load cases change places and with a
+// smallest factor of -0 after one of 0.
+TEST_F(DunmarSolveTest, EachCombinationEndsAsItDoesAlone)
+{
+    struct SSpanwise {
+        int nLoad;
+        float maxFactor, minFactor;
+    };
+    using Entries = std::vector<SSpanwise>;
+    const std::vector<Entries> combinations = {
+        {{0, 1.5f, 0.0f}},  {{0, 1.3f, 0.0f}},
+        {{0, 1.5f, 0.0f}},  {{1, 1.5f, 0.0f}},
+        {{0, 1.5f, 0.0f}, {1, 1.2f, 0.5f}}, {{1, 1.2f, 0.5f}, {0, 1.5f, 0.0f}},
+        {{0, 1.5f, 0.0f}},  {{0, 1.5f, -0.0f}},
+    };
+    // The beam with its permanent combination, then the combinations of
+    // the list, each with the permanent load case beside its entries.
+    const auto calculate = [&](const std::vector<Entries>& list, std::vector<CKombQvRec*>& rAdded) {
+        DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+        CLastKBRec* loads[] = {doc->AddUniformLoadCase("Q", 5.0f), doc->AddUniformLoadCase("S", -2.0f)};
+        for (std::size_t c = 0; c < list.size(); ++c) {
+            CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, ("K" + std::to_string(c + 2)).c_str());
+            CKelvraTestDocument::AddEntry(pCombination, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+            for (const SSpanwise& e : list[c])
+                CKelvraTestDocument::AddEntry(pCombination, loads[e.nLoad], CEnkKombQvRec::kindVariableSpanwise,
+                                              e.maxFactor, e.minFactor);
+            rAdded.push_back(pCombination);
+        }
+        EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+        return doc;
+    };
+    std::vector<CKombQvRec*> all;
+    DocumentPtr<CKelvraTestDocument> doc = calculate(combinations, all);
+    for (std::size_t c = 0; c < combinations.size(); ++c) {
+        std::vector<CKombQvRec*> one;
+        DocumentPtr<CKelvraTestDocument> alone = calculate({combinations[c]}, one);
+        EXPECT_EQ(CombinationBits(*doc, all[c]), CombinationBits(*alone, one[0])) << "combination " << c;
     }
     ExpectNoWorkingRecords(*doc);
 }

@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,64 @@ TEST_F(EnvelopeTest, SpansAddedAtOnceAsOneByOne)
         SetFields(reset, 1, std::vector<float>(std::size_t(CTKombKBSnittRec::kFieldCount), 0.25f));
         reset.AddLoadCaseEntries(spans, &entry, TRUE);
         EXPECT_EQ(Fields(reset, 1, CTKombKBSnittRec::kFieldCount), Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
+    }
+}
+
+// A combination's entries added on the held fields of its record end as
+// ResetResult and the adds one by one on the record: load cases of either
+// kind and nested combinations, in both combination types, whatever the
+// record held before.
+TEST_F(EnvelopeTest, EntriesAddedOnHeldFieldsAsOnTheRecord)
+{
+    struct SStep {
+        bool bNested;
+        SEntry entry;
+        std::vector<float> values; // M, V, R of a load case; a nested record's fields
+    };
+    const std::vector<SStep> steps = {
+        {false, {0, 1.2f, 1.0f, 1.0f, 0.0f}, {2.1e6f, -3100.0f, 7.0f}},
+        {true,
+         {2, 1.5f, 0.0f, 0.7f, 0.3f},
+         {3, -1, 0.5f, -2, 1, 0, 4, 2, 0, -5, -1, 0.25f, 0.5f, -0.5f, 0.8f, 1.1f, 0.6f, 1.2f}},
+        {false, {1, 1.5f, 0.4f, 0.7f, 0.3f}, {-1.3e6f, 900.0f, 0.0f}},
+        {true,
+         {1, 2.0f, 0.5f, 1.0f, 0.2f},
+         {-1, 2, 0, -3, 1, 0, 2, -1, 0, -4, 1, 0, -0.5f, 0.25f, 0.4f, 1.0f, 0.9f, 1.3f}},
+        {false, {1, 1.5f, 0.0f, -0.5f, 0.2f}, {0.0f, 1200.0f, -5.0f}},
+    };
+    for (CKombQvRec* pCombination : {serviceability, ultimate}) {
+        SCOPED_TRACE(pCombination == ultimate ? "ultimate" : "serviceability");
+        std::vector<std::unique_ptr<CEnkKombQvRec>> entries;
+        std::vector<std::unique_ptr<CTLastKBSnittRec>> loadCases;
+        std::vector<std::unique_ptr<CTKombKBSnittRec>> nested;
+        CTKombKBSnittRec oneByOne;
+        Start(oneByOne, pCombination);
+        SetFields(oneByOne, 1, std::vector<float>(std::size_t(CTKombKBSnittRec::kFieldCount), 0.25f));
+        oneByOne.ResetResult();
+        CTKombKBSnittRec heldRecord;
+        Start(heldRecord, pCombination);
+        SetFields(heldRecord, 1, std::vector<float>(std::size_t(CTKombKBSnittRec::kFieldCount), 0.25f));
+        CTKombKBSnittRec::CHeldCombination held(heldRecord);
+        for (const SStep& step : steps) {
+            CEnkKombQvRec& entry = *entries.emplace_back(std::make_unique<CEnkKombQvRec>());
+            Entry(entry, step.entry);
+            const SEntryFactors f = SEntryFactors::Of(&entry, step.bNested);
+            if (step.bNested) {
+                CTKombKBSnittRec& other = *nested.emplace_back(std::make_unique<CTKombKBSnittRec>());
+                Start(other, pCombination);
+                SetFields(other, 1, step.values);
+                ASSERT_EQ(oneByOne.AddCombinationEntry(&other, &entry, 0), 1);
+                held.AddCombination(other, f);
+            } else {
+                CTLastKBSnittRec& loadCase = *loadCases.emplace_back(std::make_unique<CTLastKBSnittRec>());
+                LoadCase(loadCase, step.values[0], step.values[1], step.values[2]);
+                ASSERT_EQ(oneByOne.AddLoadCaseEntry(&loadCase, &entry, 0), 1);
+                held.AddLoadCase(loadCase, f, CTKombKBSnittRec::AddsLongTermShares(f, pCombination->GetType()));
+            }
+        }
+        held.Store();
+        EXPECT_EQ(Fields(heldRecord, 1, CTKombKBSnittRec::kFieldCount),
+                  Fields(oneByOne, 1, CTKombKBSnittRec::kFieldCount));
     }
 }
 
