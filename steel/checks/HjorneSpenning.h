@@ -21,8 +21,10 @@ public:
     static constexpr int kRecordType = 784;
     static constexpr int kFirstVersionWithTorsion = 616;
 
-    int GetCorner() { return GetFieldInt(fldCorner); }
-    double Component(int nFieldId) { return GetFieldFloat(nFieldId); }
+    int GetCorner() const { return m_nCorner; }
+    // A stress component by its field (0 for another field). The checks
+    // read every component of every corner: straight from the members.
+    double Component(int nFieldId) const;
     // Normal stress: the sum of the three normal components.
     double Sigma();
     double SigmaNy();

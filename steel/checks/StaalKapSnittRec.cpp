@@ -10,14 +10,18 @@
 
 IMPLEMENT_SERIAL(CStaalKapSnittRec, CTKapSnittRec, VERSIONABLE_SCHEMA | 510)
 
+// The links are read where they are stored; only one still to resolve goes
+// through the field (the checks ask for every point and combination).
 CStalKapTverrResult* CStaalKapSnittRec::GetPointResult()
 {
-    return QvRecordAs<CStalKapTverrResult>(GetFieldRecord(fldPointResult));
+    return QvRecordAs<CStalKapTverrResult>(m_pointResult.m_pRecord ? m_pointResult.m_pRecord
+                                                                   : GetFieldRecord(fldPointResult));
 }
 
 CStaalKapStavRec* CStaalKapSnittRec::GetMemberCapacity()
 {
-    return QvRecordAs<CStaalKapStavRec>(GetFieldRecord(fldMemberCapacity));
+    return QvRecordAs<CStaalKapStavRec>(m_memberCapacity.m_pRecord ? m_memberCapacity.m_pRecord
+                                                                   : GetFieldRecord(fldMemberCapacity));
 }
 
 void CStaalKapSnittRec::DoFieldExchange(CQvDataExchange* pDX)

@@ -229,6 +229,20 @@ const CStalStavQvElem::SPreparedCombination* CStalStavQvElem::PreparedCombinatio
     return pCombination && m_prepared.pCombination == pCombination ? &m_prepared : nullptr;
 }
 
+CStalStavQvElem::CPreparedScope::CPreparedScope(CStalStavQvElem& rMember, CQvRecord* pCombination)
+    : m_rMember(rMember)
+{
+    // Records kept for another combination stay as their keeper left them.
+    if (pCombination && !rMember.m_prepared.pCombination)
+        m_bPrepared = rMember.PrepareCombination(pCombination) != FALSE;
+}
+
+CStalStavQvElem::CPreparedScope::~CPreparedScope()
+{
+    if (m_bPrepared)
+        m_rMember.ForgetPreparedCombination();
+}
+
 BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
 {
     if (m_bInCriticalRun)

@@ -115,6 +115,20 @@ public:
     void ForgetPreparedCombination();
     // The records kept for the combination; none for another.
     const SPreparedCombination* PreparedCombination(CQvRecord* pCombination) const;
+    // For the lifetime of the scope the member's records of the combination
+    // are prepared when it keeps none: found now and forgotten at the end,
+    // so that the checks of the combination look up none per point.
+    class CPreparedScope {
+    public:
+        CPreparedScope(CStalStavQvElem& rMember, CQvRecord* pCombination);
+        ~CPreparedScope();
+        CPreparedScope(const CPreparedScope&) = delete;
+        CPreparedScope& operator=(const CPreparedScope&) = delete;
+
+    private:
+        CStalStavQvElem& m_rMember;
+        bool m_bPrepared = false;
+    };
     BOOL AllPassed() const { return m_bAllPassed; }
     // Position (mm) of the first point that failed the last check run.
     double FirstFailurePosition() const { return m_dFirstFailure; }

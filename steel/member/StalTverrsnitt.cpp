@@ -1,5 +1,6 @@
 #include "steel/member/StalTverrsnitt.h"
 
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -93,7 +94,7 @@ BOOL CStalTverrsnitt::CheckSection(CQvRecord* pCombination)
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
     const SSection section = LookUpSection();
     for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
-        auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
+        auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pList->GetNextRecord(pos));
         if (pCapacity && (!pCombination || pCapacity->GetReference() == pCombination))
             bPassed = CheckCapacity(pCapacity, section) && bPassed;
     }
@@ -217,10 +218,10 @@ CStaalKapSnittRec* CStalTverrsnitt::FindCapacity(int nIndex, const std::function
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
     if (!pList)
         return nullptr;
-    if (auto* pAt = dynamic_cast<CStaalKapSnittRec*>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr); pAt && match(pAt))
+    if (auto* pAt = QvRecordAs<CStaalKapSnittRec>(nIndex >= 0 ? pList->GetAt(nIndex) : nullptr); pAt && match(pAt))
         return pAt;
     for (POSITION pos = pList->GetHeadPosition(); pos;)
-        if (auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos)); pCapacity && match(pCapacity))
+        if (auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pList->GetNextRecord(pos)); pCapacity && match(pCapacity))
             return pCapacity;
     return nullptr;
 }
@@ -236,7 +237,7 @@ CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOf(CStaalKapStavRec* c, int nIn
 
 bool CStalTverrsnitt::IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination)
 {
-    auto* pCapacity = dynamic_cast<CStaalKapSnittRec*>(pRecord);
+    auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pRecord);
     return pCapacity && pCapacity->GetReference() == pCombination;
 }
 

@@ -514,9 +514,18 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
+    // A corner kept from an earlier check has its number, and without
+    // torsion mostly no torsion stress: only a value that changes is
+    // written. With torsion the stress is cleared first, so that a stress
+    // that cannot be formed leaves none of an earlier check behind.
+    const bool bTorsion = !IsZero(ForceValue(pForce, frcT));
     for (int i = 0; i < nCount; ++i) {
-        corners[std::size_t(i)]->SetFieldInt(i, CHjorneSpenning::fldCorner);
-        corners[std::size_t(i)]->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
+        CHjorneSpenning* pCorner = corners[std::size_t(i)];
+        if (pCorner->GetCorner() != i)
+            pCorner->SetFieldInt(i, CHjorneSpenning::fldCorner);
+        const double tauT = pCorner->Component(CHjorneSpenning::fldTauT);
+        if (bTorsion || tauT != 0.0 || std::signbit(tauT))
+            pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
@@ -532,7 +541,6 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         {CHjorneSpenning::fldTauVy, &CStlProfil::GetShearStressY},
         {CHjorneSpenning::fldTauT, &CStlProfil::GetTorsionStress},
     };
-    const bool bTorsion = !IsZero(ForceValue(pForce, frcT));
     for (const SComponent& component : components) {
         if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
             break;

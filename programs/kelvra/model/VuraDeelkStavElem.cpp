@@ -61,6 +61,7 @@ BOOL CVuraDeelkStavElem::CheckForCombination(CKombQvRec* pCombination, int /*nIn
                                              BOOL& rbChanged)
 {
     m_nMethod = nMethod;
+    const CPreparedScope prepared(*this, pCombination);
     if (bIncrease) {
         const BOOL bAnswer = Calculate(pCombination, nullptr);
         if (WasProfilChanged())

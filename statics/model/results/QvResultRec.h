@@ -11,7 +11,9 @@
 class CQvResultRec : public CQvRecord {
     DECLARE_DYNAMIC(CQvResultRec)
 public:
-    CQvRecord* GetReference() { return GetFieldRecord(0); }
+    // Field 0; the stored link at once, a link still to resolve through the
+    // field (the checks ask for every point and combination).
+    CQvRecord* GetReference() { return m_reference.m_pRecord ? m_reference.m_pRecord : GetFieldRecord(0); }
     void SetReference(CQvRecord* pRecord) { SetFieldRecord(pRecord, 0); }
 
     void DoFieldExchange(CQvDataExchange* pDX) override;

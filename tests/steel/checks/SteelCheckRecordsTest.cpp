@@ -4,6 +4,7 @@
 #include "tests/statics/StaticsTestSupport.h"
 
 #include "tests/steel/SteelTestSupport.h"
+#include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalKapSnittRec.h"
@@ -186,6 +187,26 @@ TEST_F(SteelCheckRecordsTest, StoredLinksResolveInTheOwnersLists)
         EXPECT_EQ(pCapacity->ResolvePointer(2, 2), nullptr);
         EXPECT_EQ(pResult->ResolvePointer(0, -1), nullptr);
     }
+}
+
+// A corner's components as the checks read them are those its fields
+// hold; a field that is no stress component reads 0.
+TEST_F(SteelCheckRecordsTest, ACornerReadsEachComponentFromItsField)
+{
+    CQvRecordList* pCorners = static_cast<CStalKapTverrResult*>(Add(CStalKapTverrResult::kRecordType))->GetCornerList();
+    auto* pCorner = static_cast<CHjorneSpenning*>(pCorners->GetRecordAt(pCorners->AddTail()));
+    using C = CHjorneSpenning;
+    const std::vector<std::pair<int, float>> values = {{C::fldSigmaN, -1.5f}, {C::fldSigmaMy, 2.25f},
+                                                       {C::fldSigmaMz, -3.0f}, {C::fldTauVy, 4.5f},
+                                                       {C::fldTauVz, 5.75f},   {C::fldTauT, -6.5f}};
+    for (const auto& [nFieldId, value] : values)
+        pCorner->SetFieldFloat(value, nFieldId);
+    pCorner->SetFieldInt(3, C::fldCorner);
+    for (const auto& [nFieldId, value] : values)
+        EXPECT_EQ(pCorner->Component(nFieldId), double(value)) << nFieldId;
+    EXPECT_EQ(pCorner->GetCorner(), 3);
+    EXPECT_EQ(pCorner->Component(C::fldCorner), 0.0);
+    EXPECT_EQ(pCorner->Sigma(), -1.5 + 2.25 - 3.0);
 }
 
 TEST_F(SteelCheckRecordsTest, RemovingACapacityRecordRemovesItsResultOnce)

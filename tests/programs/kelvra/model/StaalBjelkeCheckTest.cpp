@@ -56,6 +56,7 @@
 #include <functional>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -359,6 +360,34 @@ TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
                                   1.0f, 1.0f);
     EXPECT_EQ(RunChecked(*beam), 1);
     EXPECT_EQ(beam->Run()->GetCombinationInCheck(), nullptr);
+}
+
+// A member checked for one combination outside the combination loop finds
+// the combination's records for the check and keeps none after it; records
+// kept for another combination stay kept, and the check then looks its
+// records up per point, with the same outcome.
+TEST_F(StaalBjelkeCheckTest, ACheckOfOneCombinationLeavesTheKeptRecordsAsItFoundThem)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    CVuraDeelkStavElem* pSpan = doc->SteelSpan(0);
+    CStalKapStavResult* pResult = pSpan->ResultRecordOf(ultimate);
+    ASSERT_TRUE(pResult);
+    std::vector<float> utilisations;
+    for (CKombQvRec* pKept : {static_cast<CKombQvRec*>(nullptr), fire}) {
+        SCOPED_TRACE(pKept ? "kept" : "none kept");
+        if (pKept) {
+            ASSERT_TRUE(pSpan->PrepareCombination(pKept));
+        }
+        BOOL bChanged = FALSE;
+        pResult->SetFieldFloat(0.0f, R::fldUtnS);
+        EXPECT_TRUE(pSpan->CheckForCombination(ultimate, -1, 0, FALSE, bChanged));
+        utilisations.push_back(pResult->GetFieldFloat(R::fldUtnS));
+        EXPECT_GT(utilisations.back(), 0.5f);
+        EXPECT_EQ(utilisations.back(), utilisations.front());
+        EXPECT_EQ(pSpan->PreparedCombination(ultimate), nullptr);
+        EXPECT_EQ(pSpan->PreparedCombination(fire) != nullptr, pKept != nullptr);
+    }
+    pSpan->ForgetPreparedCombination();
 }
 
 // A checked steel run goes through the file: its classes, its members'
