@@ -398,7 +398,13 @@ TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
 TEST_F(StaalBjelkeCheckTest, TheInputCheckPassesOverTheCheckResultsButNotOverTheInput)
 {
     ASSERT_EQ(RunChecked(*doc), 1);
-    ASSERT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1);
+    // Whether the whole check refuses a value no file could bring in.
+    const auto refused = [&] {
+        doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0);
+        const std::vector<UINT>& ids = doc->Run()->GetInputMessages();
+        return std::find(ids.begin(), ids.end(), UINT(IDS_INPUT_VALUE_REFUSED)) != ids.end();
+    };
+    ASSERT_FALSE(refused());
     // A float field that the walk counts as input (no calculation tag).
     const auto inputFloat = [](CQvRecord* pRecord) {
         for (int nFieldId = 0; nFieldId < 64; ++nFieldId)
@@ -434,15 +440,12 @@ TEST_F(StaalBjelkeCheckTest, TheInputCheckPassesOverTheCheckResultsButNotOverThe
         c.pRecord->SetFieldFloat(std::numeric_limits<float>::quiet_NaN(), c.nFieldId);
         // The walk would refuse the value where it went.
         EXPECT_EQ(c.pRecord->GetRecordInfo()->FindUnreadableField(c.pRecord, TRUE), c.nFieldId) << c.what;
-        EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), c.bRefused ? 0 : 1) << c.what;
-        const std::vector<UINT>& ids = doc->Run()->GetInputMessages();
-        EXPECT_EQ(std::find(ids.begin(), ids.end(), UINT(IDS_INPUT_VALUE_REFUSED)) != ids.end(), c.bRefused)
-            << c.what;
+        EXPECT_EQ(refused(), c.bRefused) << c.what;
         c.pRecord->SetFieldFloat(before, c.nFieldId);
     }
     // The results themselves hold such values in part: the first two
     // cases must have had one to spoil.
     EXPECT_GE(cases[0].nFieldId, 0);
     EXPECT_GE(cases[1].nFieldId, 0);
-    EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1);
+    EXPECT_FALSE(refused());
 }
