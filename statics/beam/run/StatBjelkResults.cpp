@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 namespace {
 
@@ -82,6 +83,14 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
     for (std::size_t s = 0; s < members.size(); ++s) {
         CStavQvElem* pMember = members[s];
         const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+        // Each point's lists of combination forces and displacements, found
+        // once for all the combinations (what FindKombSnittRec and
+        // FindForskyRec search).
+        std::vector<CQvRecordList*> forceLists, displacementLists;
+        for (CQvTverrElem* pPoint : points) {
+            forceLists.push_back(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS));
+            displacementLists.push_back(pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS));
+        }
         // The span displacements: the extreme record, then one per
         // serviceability combination of this run.
         CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
@@ -98,11 +107,12 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                 continue;
             for (std::size_t j = 0; j < points.size() && j < r.sections[s].size(); ++j) {
                 const SSectionEnvelope& e = r.sections[s][j];
-                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(points[j]->FindKombSnittRec(pCombination, -1)), e.f,
+                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(FindResultFor(forceLists[j], pCombination)), e.f,
                               CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
                 if (s < r.displacements.size() && j < r.displacements[s].size()) {
                     const SSectionDisplacementEnvelope& d = r.displacements[s][j];
-                    auto* pDisplacement = dynamic_cast<CTverrForskyKBRec*>(points[j]->FindForskyRec(pCombination));
+                    auto* pDisplacement =
+                        dynamic_cast<CTverrForskyKBRec*>(FindResultFor(displacementLists[j], pCombination));
                     WriteFields(pDisplacement, d.f, 1, 18);
                     if (pDisplacement)
                         pDisplacement->SetMarked(d.bMarked);
