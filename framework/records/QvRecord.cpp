@@ -18,6 +18,7 @@
 #include "platform/core/StringTable.h"
 
 #include <algorithm>
+#include <optional>
 #include <type_traits>
 
 IMPLEMENT_SERIAL(CQvRecord, CQvDataSource, VERSIONABLE_SCHEMA | 510)
@@ -232,14 +233,11 @@ void CQvRecord::ResolveAllPointers()
             pList->GetNextRecord(pos)->ResolveAllPointers();
 }
 
-CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, std::initializer_list<int> skippedListIds)
+CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, const std::vector<int>& skippedListIds)
 {
-    const auto skipped = [skippedListIds](CQvRecord* pOwner, CQvRecordList* pList) {
-        return std::any_of(skippedListIds.begin(), skippedListIds.end(),
-                           [&](int nListId) { return pOwner->GetChildListById(nListId) == pList; });
-    };
     // A stack instead of recursion: a tree read from a file nests deep.
     std::vector<CQvRecord*> pending{this};
+    std::vector<CQvRecordList*> skipped;
     while (!pending.empty()) {
         CQvRecord* pRecord = pending.back();
         pending.pop_back();
@@ -247,13 +245,20 @@ CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, std::initializer_list<i
         if (rFieldId >= 0)
             return pRecord;
         const std::vector<CQvRecordList*>& lists = pRecord->m_childLists;
+        if (lists.empty())
+            continue;
+        // The record's lists of those ids, asked once for all its lists.
+        skipped.clear();
+        for (const int nListId : skippedListIds)
+            if (CQvRecordList* pList = pRecord->GetChildListById(nListId))
+                skipped.push_back(pList);
         for (auto it = lists.rbegin(); it != lists.rend(); ++it) {
-            if (skipped(pRecord, *it))
+            if (std::find(skipped.begin(), skipped.end(), *it) != skipped.end())
                 continue;
-            std::vector<CQvRecord*> records;
+            const std::size_t nFirst = pending.size();
             for (POSITION pos = (*it)->GetHeadPosition(); pos;)
-                records.push_back((*it)->GetNextRecord(pos));
-            pending.insert(pending.end(), records.rbegin(), records.rend());
+                pending.push_back((*it)->GetNextRecord(pos));
+            std::reverse(pending.begin() + std::ptrdiff_t(nFirst), pending.end());
         }
     }
     rFieldId = -1;
@@ -556,7 +561,46 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
     MarkFieldChanged(nFieldId);
 }
 
+void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
+{
+    CQvUndoList* const pUndo = UndoListKeepingFields(GetRecordingUndoList());
+    const auto storage = [&](std::size_t i) { return FieldStorage<float>(nFirstFieldId + int(i), {QVT_FLOAT}); };
+    bool bWritten = false;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        float* p = storage(i);
+        if (!p)
+            continue;
+        const float old = *p;
+        *p = values[i];
+        if (pUndo && !(old == values[i]))
+            pUndo->AddItem(new CQvUndoChangeFloat(this, nFirstFieldId + int(i), old));
+        bWritten = true;
+    }
+    if (!bWritten)
+        return;
+    // The status masked as each written field would mask it, in one step.
+    NoteChange([&]() -> std::optional<DWORD> {
+        std::optional<DWORD> mask;
+        for (std::size_t i = 0; i < values.size(); ++i) {
+            const int nFieldId = nFirstFieldId + int(i);
+            if (storage(i) && GetFieldTag(nFieldId) == 0)
+                mask = mask.value_or(~DWORD(0)) & QueryOwnerList(nFieldId);
+        }
+        return mask;
+    });
+}
+
 void CQvRecord::MarkFieldChanged(int nFieldId)
+{
+    NoteChange([&]() -> std::optional<DWORD> {
+        if (GetFieldTag(nFieldId) != 0)
+            return std::nullopt;
+        return QueryOwnerList(nFieldId);
+    });
+}
+
+template <class StatusMask>
+void CQvRecord::NoteChange(StatusMask statusMask)
 {
     if (s_pProgressWindow) {
         s_pProgressWindow->PumpMessage();
@@ -569,9 +613,10 @@ void CQvRecord::MarkFieldChanged(int nFieldId)
     if (!pDocument)
         return;
     pDocument->SetModifiedFlag(TRUE);
-    if (GetFieldTag(nFieldId) != 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
+    if (GetInfoFlags() & QVI_KEEPSTATUS)
         return;
-    pDocument->MaskCalcStatus(QueryOwnerList(nFieldId));
+    if (const std::optional<DWORD> mask = statusMask())
+        pDocument->MaskCalcStatus(*mask);
 }
 
 // Validated setters.

@@ -19,6 +19,7 @@
 
 #include <initializer_list>
 #include <memory>
+#include <span>
 #include <vector>
 
 class CQvCalcProgressWindow;
@@ -68,7 +69,7 @@ public:
     // that field; none (and -1) when every field holds. The lists that
     // their owners know by one of skippedListIds (results a calculation
     // writes) are passed over with all below them.
-    CQvRecord* FindUnreadableInput(int& rFieldId, std::initializer_list<int> skippedListIds = {});
+    CQvRecord* FindUnreadableInput(int& rFieldId, const std::vector<int>& skippedListIds = {});
 
     // The record in a file: its fields (CQvRecordInfo::WriteFields), its
     // back references as an object list (none when it has none), then each
@@ -119,6 +120,10 @@ public:
     void SetFieldString(const char* pszValue, int nFieldId);
     void SetFieldTime(CTime value, int nFieldId);
     void SetFieldRecord(CQvRecord* pRecord, int nFieldId);
+    // Float fields nFirstFieldId, nFirstFieldId + 1, ... take the values as
+    // SetFieldFloat takes them one by one, with one MarkFieldChanged for all
+    // of them: one pump and one notice for a whole result record.
+    void SetFieldFloats(int nFirstFieldId, std::span<const float> values);
     // Pumps the calculation progress window and marks the document modified
     // and its results outdated as the field's tag and the owners say.
     // Throws CQvUserCancelException when the user cancelled the calculation.
@@ -222,6 +227,11 @@ private:
     T* FieldStorage(int nFieldId, std::initializer_list<int> types);
     template <class Item, class T>
     void SetFieldValue(int nFieldId, const T& value, std::initializer_list<int> types);
+    // What MarkFieldChanged does once a change is made: the pump, the
+    // modified flag, and the results' status masked by what statusMask()
+    // answers (nothing when it answers none).
+    template <class StatusMask>
+    void NoteChange(StatusMask statusMask);
     template <class T, class Store>
     BOOL PutFieldValue(T value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId, DWORD dwTypeBit, Store store);
 

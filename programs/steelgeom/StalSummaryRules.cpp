@@ -4,6 +4,9 @@
 #include "framework/records/QvRecord.h"
 #include "statics/matrix/NearlyEqual.h"
 
+#include <array>
+#include <span>
+
 namespace StalSummary {
 
 bool TakeOver(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId)
@@ -45,6 +48,57 @@ void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId)
     default:
         break;
     }
+}
+
+namespace {
+
+// The longest run of fields for one block of floats.
+constexpr int kMaxBlock = 64;
+
+// Calls block(nRun, nCount) for each run of float fields of the record
+// within nFirst..nLast (at most kMaxBlock long) and other(nFieldId) for
+// each other field, in the order of the fields.
+template <class Block, class Other>
+void ForEachFloatRun(CQvRecord& rRecord, int nFirst, int nLast, Block block, Other other)
+{
+    const auto isFloat = [&](int nFieldId) { return rRecord.GetFieldType(nFieldId) == QVT_FLOAT; };
+    for (int nFieldId = nFirst; nFieldId <= nLast;) {
+        if (!isFloat(nFieldId)) {
+            other(nFieldId++);
+            continue;
+        }
+        int nEnd = nFieldId + 1;
+        while (nEnd <= nLast && nEnd - nFieldId < kMaxBlock && isFloat(nEnd))
+            ++nEnd;
+        block(nFieldId, nEnd - nFieldId);
+        nFieldId = nEnd;
+    }
+}
+
+} // namespace
+
+void CopyFieldRange(CQvRecord& rTo, CQvRecord& rFrom, int nFirst, int nLast)
+{
+    ForEachFloatRun(
+        rFrom, nFirst, nLast,
+        [&](int nRun, int nCount) {
+            std::array<float, kMaxBlock> values{};
+            for (int i = 0; i < nCount; ++i)
+                values[std::size_t(i)] = rFrom.GetFieldFloat(nRun + i);
+            rTo.SetFieldFloats(nRun, std::span<const float>(values.data(), std::size_t(nCount)));
+        },
+        [&](int nFieldId) { CopyField(rTo, rFrom, nFieldId); });
+}
+
+void ZeroFieldRange(CQvRecord& rRecord, int nFirst, int nLast)
+{
+    static constexpr std::array<float, kMaxBlock> kZeros{};
+    ForEachFloatRun(
+        rRecord, nFirst, nLast,
+        [&](int nRun, int nCount) {
+            rRecord.SetFieldFloats(nRun, std::span<const float>(kZeros.data(), std::size_t(nCount)));
+        },
+        [&](int nFieldId) { rRecord.SetFieldInt(0, nFieldId); });
 }
 
 void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields)

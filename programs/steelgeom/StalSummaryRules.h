@@ -19,6 +19,12 @@ void TakeLargerInt(CQvRecord& rSummary, CQvRecord& rResult, int nFieldId);
 // The fields copied as they are, ints as ints and floats as floats.
 void CopyFields(CQvRecord& rTo, CQvRecord& rFrom, std::initializer_list<int> fields);
 void CopyField(CQvRecord& rTo, CQvRecord& rFrom, int nFieldId);
+// The fields nFirst..nLast copied in order as CopyField copies them, each
+// run of float fields written as one block.
+void CopyFieldRange(CQvRecord& rTo, CQvRecord& rFrom, int nFirst, int nLast);
+// The fields nFirst..nLast (ints and floats) set to 0 in order, each run of
+// float fields written as one block.
+void ZeroFieldRange(CQvRecord& rRecord, int nFirst, int nLast);
 // The record links pLinked in the field, set only where it links another
 // (a link set again would move its back reference for nothing).
 void SetLink(CQvRecord& rRecord, CQvRecord* pLinked, int nFieldId);

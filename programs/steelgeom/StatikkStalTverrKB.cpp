@@ -12,6 +12,7 @@
 #include "steel/member/StalTverrsnitt.h"
 #include "statics/model/ProgramLayout.h"
 
+#include <array>
 #include <cfloat>
 #include <cmath>
 #include <initializer_list>
@@ -27,18 +28,9 @@ constexpr float kZero = 1e-19f;
 constexpr double kMomentUnit = 1.0e6; // N mm per kN m
 constexpr double kForceUnit = 1.0e3;  // N per kN
 
-// The fields of the summary: the values that the summary is made of, its
-// integers and the floats (the torsion came later and is not summarised).
-constexpr int kIntFields[] = {R::fldClass, R::fldCode, R::fldWebBuckling};
+// The last of the values that the summary is made of (the torsion came
+// later and is not summarised).
 constexpr int kLastValue = R::fldLambdaW;
-
-bool IsIntField(int nFieldId)
-{
-    for (const int nInt : kIntFields)
-        if (nInt == nFieldId)
-            return true;
-    return false;
-}
 
 // Of a largest and a smallest value, the one of the larger magnitude; the
 // smallest on a tie.
@@ -227,11 +219,11 @@ void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float
     default:
         break;
     }
-    rCapacity.SetFieldFloat(N, K::fldN);
-    rCapacity.SetFieldFloat(turned.my, K::fldMy);
-    rCapacity.SetFieldFloat(turned.vz, K::fldVz);
-    rCapacity.SetFieldFloat(turned.mz, K::fldMz);
-    rCapacity.SetFieldFloat(turned.vy, K::fldVy);
+    // Fields N, Mz, My, Vz and Vy follow one another: one block.
+    static_assert(K::fldMz == K::fldN + 1 && K::fldMy == K::fldN + 2 && K::fldVz == K::fldN + 3
+                  && K::fldVy == K::fldN + 4);
+    const std::array<float, 5> values{N, turned.mz, turned.my, turned.vz, turned.vy};
+    rCapacity.SetFieldFloats(K::fldN, values);
 }
 
 // ---- The summary ----
@@ -244,11 +236,7 @@ void CStatikkStalTverrKB::ResetSummary()
     if (!pSummary)
         return;
     pSummary->SetFieldRecord(nullptr, R::fldCapacity);
-    for (int nFieldId = R::fldClass; nFieldId <= kLastValue; ++nFieldId)
-        if (IsIntField(nFieldId))
-            pSummary->SetFieldInt(0, nFieldId);
-        else
-            pSummary->SetFieldFloat(0.0f, nFieldId);
+    ZeroFieldRange(*pSummary, R::fldClass, kLastValue);
 }
 
 void CStatikkStalTverrKB::FoldResults(CQvRecord* pCombination)
@@ -265,16 +253,20 @@ void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& 
     TakeLink(S, r, R::fldCapacity);
     for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
         TakeOver(S, r, nFieldId);
-    if (TakeOver(S, r, R::fldUtnS))
-        CopyFields(S, r,
-                   {R::fldN, R::fldMy, R::fldMz, R::fldVy, R::fldVz, R::fldUtn, R::fldCode, R::fldNv, R::fldMny,
-                    R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+    if (TakeOver(S, r, R::fldUtnS)) {
+        // The forces with their utilisation and code (N to Code), then the
+        // interaction values (Nv to Beta).
+        CopyFieldRange(S, r, R::fldN, R::fldCode);
+        CopyFieldRange(S, r, R::fldNv, R::fldBeta);
+    }
     TakeLargerFloat(S, r, R::fldVonMises);
-    if (r.GetFieldInt(R::fldClass) > S.GetFieldInt(R::fldClass))
-        CopyFields(S, r, {R::fldClass, R::fldArea, R::fldIy, R::fldIz, R::fldShiftY, R::fldShiftZ});
+    if (r.GetFieldInt(R::fldClass) > S.GetFieldInt(R::fldClass)) {
+        CopyField(S, r, R::fldClass);
+        CopyFieldRange(S, r, R::fldArea, R::fldShiftZ);
+    }
     TakeLargerInt(S, r, R::fldWebBuckling);
     if (TakeOver(S, r, R::fldShearBuckling))
-        CopyFields(S, r, {R::fldChiW, R::fldLambdaW});
+        CopyFieldRange(S, r, R::fldChiW, R::fldLambdaW);
 }
 
 BOOL CStatikkStalTverrKB::CollectResults()
@@ -311,6 +303,5 @@ BOOL CStatikkStalTverrKB::StoreSummary(CQvRecord* pCombination)
 void CStatikkStalTverrKB::StoreInto(CStalKapTverrResult& rResult, CStalKapTverrResult& rSummary)
 {
     // The result keeps its own link to its capacity record.
-    for (int nFieldId = R::fldClass; nFieldId <= kLastValue; ++nFieldId)
-        CopyFields(rResult, rSummary, {nFieldId});
+    CopyFieldRange(rResult, rSummary, R::fldClass, kLastValue);
 }

@@ -118,6 +118,32 @@ TEST_F(RecordTest, SameValueRecordsNothingButMarksTheDocument)
     Undo().EndAction();
 }
 
+// A block of floats is written as SetFieldFloat writes each field: an undo
+// item per changed value, the document marked and its status masked; ids
+// without a field are passed over, and a block of them tells nothing.
+TEST_F(RecordTest, ABlockOfFloatsActsAsItsFieldsOneByOne)
+{
+    ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
+    const float values[] = {2.5f};
+    item->SetFieldFloats(F_FLOAT, values);
+    EXPECT_EQ(item->m_float, 2.5f);
+    EXPECT_EQ(OpenItems(), 1);
+    EXPECT_TRUE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), 0u);
+    item->SetFieldFloats(F_FLOAT, values); // the same value again
+    EXPECT_EQ(OpenItems(), 1);
+    Undo().EndAction();
+    Undo().Undo();
+    EXPECT_EQ(item->m_float, 2.0f);
+
+    doc.SetModifiedFlag(FALSE);
+    doc.SetCalcStatus(0xFF);
+    const float unknown[] = {1.0f, 2.0f};
+    item->SetFieldFloats(98, unknown);
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_EQ(doc.GetCalcStatus(), 0xFFu);
+}
+
 TEST_F(RecordTest, ResultFieldsAndKeptStatus)
 {
     item->SetFieldInt(3, F_RESULT);

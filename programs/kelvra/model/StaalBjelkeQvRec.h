@@ -60,6 +60,13 @@ public:
     // start; 0 without such a member or geometry.
     int GetMemberGeometryKind(int nMember);
 
+    // The check's results: each point's result records (782) with the
+    // corner stresses below them, and each member's (783). Not the members'
+    // capacity records (781), which hold the moment factors the user
+    // enters; nor id 784 by itself, which this run also gives its member
+    // loads (listMemberLoads).
+    std::vector<int> GetProgramResultListIds() const override { return {listSectionResults, listMemberResults}; }
+
     // ---- Views and clipboard ----
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL IsViewAvailable(CQvChangeView* pView) override;

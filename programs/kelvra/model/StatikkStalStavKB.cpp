@@ -273,10 +273,8 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetFieldRecord(nullptr, R::fldCapacity);
         for (const int nFieldId : {R::fldCurveY, R::fldCurveZ, R::fldClass, R::fldWebBuckling, R::fldPlateBuckling})
             pSummary->SetFieldInt(0, nFieldId);
-        for (int nFieldId = R::fldImperfectionY; nFieldId <= R::fldVonMises; ++nFieldId)
-            pSummary->SetFieldFloat(0.0f, nFieldId);
-        for (const int nFieldId : {R::fldShearBuckling, R::fldChiW, R::fldLambdaW})
-            pSummary->SetFieldFloat(0.0f, nFieldId);
+        ZeroFieldRange(*pSummary, R::fldImperfectionY, R::fldVonMises);
+        ZeroFieldRange(*pSummary, R::fldShearBuckling, R::fldLambdaW);
         pSummary->SetFieldString("", R::fldMethod);
         pSummary->SetFieldFloat(FLT_MAX, R::fldThetaCr);
     }
@@ -383,8 +381,7 @@ BOOL CStatikkStalStavKB::StoreSummary(CKombQvRec* pCombination)
     if (!pSummary || !pResult)
         return FALSE;
     // The result keeps its own link to its capacity record.
-    for (int nFieldId = R::fldCurveY; nFieldId <= R::fldThetaCr; ++nFieldId)
-        CopyField(*pResult, *pSummary, nFieldId);
+    CopyFieldRange(*pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
     CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pCombination);
     if (pCapacity && m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {
         pCapacity->SetBetaMy(m_fBetaMy);

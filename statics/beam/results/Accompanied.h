@@ -16,6 +16,9 @@ public:
 
     // The accompanying record of extreme field k (from 1).
     CQvRecord* GetValueRecord(int k) const { return m_values.Get(k); }
+    // The accompanying records in the order of their fields: record k at
+    // index k - 1.
+    CQvRecordList* GetValueList() const { return m_values.GetList(); }
 
     void OnInitNew() override
     {

@@ -92,6 +92,21 @@ UINT FirstError(const std::vector<CQvRecord*>& records, int nIndex, UINT (*check
 
 } // namespace
 
+std::vector<int> CStatBjelkQvRec::SkippedByInputCheck() const
+{
+    std::vector<int> ids{QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES,
+                         QVL_SPANFORCES, QVL_STIFFNESS, QVL_ENDFORCES, QVL_SPANDISPLACEMENTS,
+                         QVL_STATICS, QVL_SECTIONLOADRESULTS, QVL_SECTIONCOMBRESULTS,
+                         QVL_CAPACITYRESULTS, QVL_CRACKRESULTS, QVL_SECTIONEXTREMES,
+                         QVL_SECTIONDISPLACEMENTS, QVL_SECTIONEXTREMEDISPL,
+                         QVL_SUPPORTLOADFORCES, QVL_SUPPORTCOMBFORCES, QVL_NODELOADDISPL,
+                         QVL_NODECOMBDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES,
+                         QVL_WORKSECTIONDEFLECTIONS, QVL_ACCOMPANYING};
+    const std::vector<int> programs = GetProgramResultListIds();
+    ids.insert(ids.end(), programs.begin(), programs.end());
+    return ids;
+}
+
 int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
 {
     m_messages.clear();
@@ -100,14 +115,7 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
     int nFieldId = -1;
     // What no file could bring in is never calculated on either; the
     // working copies and the results are the calculation's own.
-    if (bAll && FindUnreadableInput(nFieldId, {QVL_WORKLOADCASES, QVL_WORKCOMBINATIONS, QVL_WORKMEMBERS, QVL_WORKNODES,
-                                               QVL_SPANFORCES, QVL_STIFFNESS, QVL_ENDFORCES, QVL_SPANDISPLACEMENTS,
-                                               QVL_STATICS, QVL_SECTIONLOADRESULTS, QVL_SECTIONCOMBRESULTS,
-                                               QVL_CAPACITYRESULTS, QVL_CRACKRESULTS, QVL_SECTIONEXTREMES,
-                                               QVL_SECTIONDISPLACEMENTS, QVL_SECTIONEXTREMEDISPL,
-                                               QVL_SUPPORTLOADFORCES, QVL_SUPPORTCOMBFORCES, QVL_NODELOADDISPL,
-                                               QVL_NODECOMBDISPL, QVL_SUPPORTEXTREMES, QVL_NODEEXTREMES,
-                                               QVL_WORKSECTIONDEFLECTIONS, QVL_ACCOMPANYING}))
+    if (bAll && FindUnreadableInput(nFieldId, SkippedByInputCheck()))
         Report(IDS_INPUT_VALUE_REFUSED);
     if (bAll || nWhat == checkMaterials)
         CheckMaterials();

@@ -113,6 +113,11 @@ public:
     // message is shown in order. The messages found last time.
     virtual int CheckInput(int nWhat, int nIndex);
     const std::vector<UINT>& GetInputMessages() const { return m_messages; }
+    // The ids of the result lists that a program built on the beam gives
+    // the beam's records besides the beam's own (none here): lists of
+    // records its calculation writes and nobody enters, which the input
+    // check passes over as it passes over the beam's results.
+    virtual std::vector<int> GetProgramResultListIds() const { return {}; }
     virtual void ShowSolverError(int nCode);
     // Views of the kinds: 0 the input (the whole check), 1 the loads (load
     // cases and combinations), 2 the results (statics and displacements
@@ -219,6 +224,9 @@ public:
     SPlanarModel MakePlanarModel();
 
 private:
+    // The lists the input check passes over: the working copies, the
+    // beam's results and the program's (GetProgramResultListIds).
+    std::vector<int> SkippedByInputCheck() const;
     void CheckMaterials();
     void CheckGeometries(int nIndex);
     void CheckMembersAndNodes(int nMemberIndex);

@@ -20,32 +20,45 @@
 #include "statics/model/results/GenForskyFeltRec.h"
 #include "statics/model/results/ResultLists.h"
 
+#include <algorithm>
+#include <span>
+#include <vector>
+
 namespace {
 
-// Fields first..last of the record from the same indices of the values.
+// Fields first..last of the record from the same indices of the values,
+// written as one block.
 template <std::size_t N>
 void WriteFields(CQvRecord* pRecord, const std::array<double, N>& values, int nFirst, int nLast)
 {
-    if (!pRecord)
+    if (!pRecord || nFirst > nLast || nFirst >= int(N))
         return;
-    for (int i = nFirst; i <= nLast && i < int(N); ++i)
-        pRecord->SetFieldFloat(float(values[std::size_t(i)]), i);
+    const std::size_t nEnd = std::min(std::size_t(nLast) + 1, N);
+    std::array<float, N> block{};
+    for (std::size_t i = std::size_t(nFirst); i < nEnd; ++i)
+        block[i - std::size_t(nFirst)] = float(values[i]);
+    pRecord->SetFieldFloats(nFirst, std::span<const float>(block.data(), nEnd - std::size_t(nFirst)));
 }
 
 // An envelope record's fields and, for each extreme field, its
-// accompanying record (fields 1-8, referring to nothing).
+// accompanying record (fields 1-8, referring to nothing), walked once in
+// the order of the fields.
 template <class R, std::size_t N, class W>
 void WriteEnvelope(R* pRecord, const std::array<double, N>& values, int nFields, const W& with, int nAccompanied)
 {
     if (!pRecord)
         return;
     WriteFields(pRecord, values, 1, nFields);
-    for (int k = 1; k <= nAccompanied; ++k)
-        if (CQvRecord* pValues = pRecord->GetValueRecord(k)) {
-            const auto& simultaneous = with[std::size_t(k)];
-            WriteFields(pValues, simultaneous, 1, int(simultaneous.size()) - 1);
-            pValues->SetFieldRecord(nullptr, 0);
-        }
+    CQvRecordList* pValueList = pRecord->GetValueList();
+    if (!pValueList)
+        return;
+    POSITION pos = pValueList->GetHeadPosition();
+    for (int k = 1; k <= nAccompanied && pos; ++k) {
+        CQvRecord* pValues = pValueList->GetNextRecord(pos);
+        const auto& simultaneous = with[std::size_t(k)];
+        WriteFields(pValues, simultaneous, 1, int(simultaneous.size()) - 1);
+        pValues->SetFieldRecord(nullptr, 0);
+    }
 }
 
 void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& forces)
@@ -70,6 +83,14 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
     for (std::size_t s = 0; s < members.size(); ++s) {
         CStavQvElem* pMember = members[s];
         const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+        // Each point's lists of combination forces and displacements, found
+        // once for all the combinations (what FindKombSnittRec and
+        // FindForskyRec search).
+        std::vector<CQvRecordList*> forceLists, displacementLists;
+        for (CQvTverrElem* pPoint : points) {
+            forceLists.push_back(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS));
+            displacementLists.push_back(pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS));
+        }
         // The span displacements: the extreme record, then one per
         // serviceability combination of this run.
         CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
@@ -86,11 +107,12 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                 continue;
             for (std::size_t j = 0; j < points.size() && j < r.sections[s].size(); ++j) {
                 const SSectionEnvelope& e = r.sections[s][j];
-                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(points[j]->FindKombSnittRec(pCombination, -1)), e.f,
+                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(FindResultFor(forceLists[j], pCombination)), e.f,
                               CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
                 if (s < r.displacements.size() && j < r.displacements[s].size()) {
                     const SSectionDisplacementEnvelope& d = r.displacements[s][j];
-                    auto* pDisplacement = dynamic_cast<CTverrForskyKBRec*>(points[j]->FindForskyRec(pCombination));
+                    auto* pDisplacement =
+                        dynamic_cast<CTverrForskyKBRec*>(FindResultFor(displacementLists[j], pCombination));
                     WriteFields(pDisplacement, d.f, 1, 18);
                     if (pDisplacement)
                         pDisplacement->SetMarked(d.bMarked);

@@ -6,6 +6,7 @@
 // goes through the file.
 #include "tests/steel/member/SteelMemberSupport.h"
 
+#include "framework/records/QvFieldFlags.h"
 #include "programs/steelgeom/AppAdmKStalTverr.h"
 #include "programs/steelgeom/StatikkStalTverrKB.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -242,6 +243,40 @@ TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
     EXPECT_TRUE(pStatics->CollectResults());
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldUtnS), 2.0f);
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldVonMises), 400.0f);
+}
+
+// Every value of the summary (ints and floats alike, from the class to
+// the shear buckling) is emptied and then stored, field by field; the
+// torsion, not summarised, is left alone by both.
+TEST_F(StatikkStalTverrKBTest, EveryValueOfTheSummaryIsEmptiedAndStored)
+{
+    CStatikkStalTverrKB* pStatics = Statics();
+    CStalKapTverrResult* pSummary = pStatics->GetSummary();
+    CStalKapTverrResult* pResult = point->PointResultOfCombination(combination);
+    ASSERT_TRUE(pSummary && pResult);
+    const auto fill = [](CQvRecord* pRecord, int nBase) {
+        for (int nFieldId = R::fldClass; nFieldId <= R::fldTorsion; ++nFieldId)
+            if (pRecord->GetFieldType(nFieldId) == QVT_FLOAT)
+                pRecord->SetFieldFloat(float(nBase + nFieldId), nFieldId);
+            else
+                pRecord->SetFieldInt(nBase + nFieldId, nFieldId);
+    };
+    const auto value = [](CQvRecord* pRecord, int nFieldId) {
+        return pRecord->GetFieldType(nFieldId) == QVT_FLOAT ? double(pRecord->GetFieldFloat(nFieldId))
+                                                            : double(pRecord->GetFieldInt(nFieldId));
+    };
+    fill(pSummary, 100);
+    pStatics->ResetSummary();
+    for (int nFieldId = R::fldClass; nFieldId < R::fldTorsion; ++nFieldId)
+        EXPECT_EQ(value(pSummary, nFieldId), 0.0) << nFieldId;
+    EXPECT_EQ(value(pSummary, R::fldTorsion), 100.0 + int(R::fldTorsion));
+
+    fill(pSummary, 200);
+    fill(pResult, 300);
+    ASSERT_TRUE(pStatics->StoreSummary(combination));
+    for (int nFieldId = R::fldClass; nFieldId < R::fldTorsion; ++nFieldId)
+        EXPECT_EQ(value(pResult, nFieldId), 200.0 + nFieldId) << nFieldId;
+    EXPECT_EQ(value(pResult, R::fldTorsion), 300.0 + int(R::fldTorsion));
 }
 
 // Saved and read again, the point keeps its statics object with its one

@@ -31,6 +31,8 @@
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
 
 #include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -38,9 +40,11 @@
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
@@ -51,9 +55,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <utility>
 #include <vector>
@@ -411,4 +417,64 @@ TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
     CKombQvRec* pUltimate = dynamic_cast<CKombQvRec*>(read->List(QVL_COMBINATIONS)->GetAt(0));
     ASSERT_TRUE(pSpan->ResultRecordOf(pUltimate));
     EXPECT_EQ(pSpan->ResultRecordOf(pUltimate)->GetFieldFloat(R::fldUtnS), utilisation);
+}
+
+// The input check before a calculation passes over what the checks wrote
+// (the points' and the members' results and the corner stresses), so that
+// no value there keeps the beam from being calculated again, while a value
+// the user enters (a moment factor of a member's capacity record, a load)
+// is still found wherever it lies.
+TEST_F(StaalBjelkeCheckTest, TheInputCheckPassesOverTheCheckResultsButNotOverTheInput)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    // Whether the whole check refuses a value no file could bring in.
+    const auto refused = [&] {
+        doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0);
+        const std::vector<UINT>& ids = doc->Run()->GetInputMessages();
+        return std::find(ids.begin(), ids.end(), UINT(IDS_INPUT_VALUE_REFUSED)) != ids.end();
+    };
+    ASSERT_FALSE(refused());
+    // A float field that the walk counts as input (no calculation tag).
+    const auto inputFloat = [](CQvRecord* pRecord) {
+        for (int nFieldId = 0; nFieldId < 64; ++nFieldId)
+            if (pRecord->GetFieldType(nFieldId) == QVT_FLOAT && pRecord->GetFieldTag(nFieldId) == 0)
+                return nFieldId;
+        return -1;
+    };
+    CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
+    CStalKapTverrResult* pPointResult = SteelPointsOf(pSpan).at(2)->PointResultOfCombination(ultimate);
+    ASSERT_TRUE(pPointResult);
+    ASSERT_TRUE(pPointResult->GetCornerList() && pPointResult->GetCornerList()->GetCount() > 0);
+    CQvRecordList* pLoads = load->GetChildListById(QVL_SINGLELOADS);
+    ASSERT_TRUE(pLoads && pLoads->GetCount() > 0);
+    struct SCase {
+        const char* what;
+        CQvRecord* pRecord;
+        int nFieldId;
+        bool bRefused;
+    };
+    const SCase cases[] = {
+        {"a point's result", pPointResult, inputFloat(pPointResult), false},
+        {"a corner stress", pPointResult->GetCornerList()->GetAt(0),
+         inputFloat(pPointResult->GetCornerList()->GetAt(0)), false},
+        {"a member's result", pSpan->ResultRecordOf(fire), inputFloat(pSpan->ResultRecordOf(fire)), false},
+        {"a moment factor", pSpan->CapacityRecordOf(ultimate), CStaalKapStavRec::fldC1, true},
+        {"a load", pLoads->GetAt(0), CEnkLastQvRec::fldValue, true},
+    };
+    for (const SCase& c : cases) {
+        ASSERT_TRUE(c.pRecord) << c.what;
+        if (c.nFieldId < 0)
+            continue; // nothing there the walk would count as input
+        const float before = c.pRecord->GetFieldFloat(c.nFieldId);
+        c.pRecord->SetFieldFloat(std::numeric_limits<float>::quiet_NaN(), c.nFieldId);
+        // The walk would refuse the value where it went.
+        EXPECT_EQ(c.pRecord->GetRecordInfo()->FindUnreadableField(c.pRecord, TRUE), c.nFieldId) << c.what;
+        EXPECT_EQ(refused(), c.bRefused) << c.what;
+        c.pRecord->SetFieldFloat(before, c.nFieldId);
+    }
+    // The results themselves hold such values in part: the first two
+    // cases must have had one to spoil.
+    EXPECT_GE(cases[0].nFieldId, 0);
+    EXPECT_GE(cases[1].nFieldId, 0);
+    EXPECT_FALSE(refused());
 }
