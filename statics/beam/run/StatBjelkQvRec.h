@@ -83,8 +83,8 @@ public:
     int RecalcEgenvektForMember(CStavQvElem* pMember);
     // Suspends the renewal while a member changes kind.
     bool& SelfWeightSuspended() { return m_bSelfWeightSuspended; }
-    // Raised by a design cycle for each pass after its first: since the
-    // last pass only profiles changed, so each member keeps its
+    // Raised by a design cycle for each pass after its first, when only
+    // profiles changed since the pass before: each member then keeps its
     // cross-section points while their layout stands
     // (CStavQvElem::KeepOrBuildSnitt).
     bool& RepeatedPass() { return m_bRepeatedPass; }
