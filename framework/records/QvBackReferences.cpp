@@ -7,26 +7,33 @@ namespace {
 // Removed slots are closed up once they are this many and at least half.
 constexpr std::size_t kMinDeadToCompact = 32;
 
+const CQvBackReferences::Refs s_noRefs;
+
 } // namespace
 
 void CQvBackReferences::Add(CQvRecord* pReferrer, int nFieldId)
 {
-    m_refs.push_back(std::make_unique<CQvRecordRef>(pReferrer, nFieldId));
-    m_keys.push_back({pReferrer, nFieldId, true});
+    if (!m_pSlots)
+        m_pSlots = std::make_unique<SSlots>();
+    m_pSlots->refs.push_back(std::make_unique<CQvRecordRef>(pReferrer, nFieldId));
+    m_pSlots->keys.push_back({pReferrer, nFieldId, true});
 }
 
 void CQvBackReferences::Remove(CQvRecord* pReferrer, int nFieldId)
 {
-    for (std::size_t i = m_nFirstLive; i < m_keys.size(); ++i) {
-        SKey& key = m_keys[i];
+    if (!m_pSlots)
+        return;
+    SSlots& s = *m_pSlots;
+    for (std::size_t i = s.nFirstLive; i < s.keys.size(); ++i) {
+        SKey& key = s.keys[i];
         if (!key.bLive || key.pReferrer != pReferrer || WORD(key.nFieldId) != WORD(nFieldId))
             continue;
         key.bLive = false;
-        m_refs[i].reset();
-        ++m_nDead;
-        while (m_nFirstLive < m_keys.size() && !m_keys[m_nFirstLive].bLive)
-            ++m_nFirstLive;
-        if (m_nDead == m_keys.size() || (m_nDead >= kMinDeadToCompact && 2 * m_nDead >= m_keys.size()))
+        s.refs[i].reset();
+        ++s.nDead;
+        while (s.nFirstLive < s.keys.size() && !s.keys[s.nFirstLive].bLive)
+            ++s.nFirstLive;
+        if (s.nDead == s.keys.size() || (s.nDead >= kMinDeadToCompact && 2 * s.nDead >= s.keys.size()))
             Compact();
         return;
     }
@@ -34,54 +41,57 @@ void CQvBackReferences::Remove(CQvRecord* pReferrer, int nFieldId)
 
 void CQvBackReferences::Compact() const
 {
-    if (m_nDead == 0)
+    if (!m_pSlots || m_pSlots->nDead == 0)
         return;
+    SSlots& s = *m_pSlots;
     std::size_t nTo = 0;
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (!m_keys[i].bLive)
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        if (!s.keys[i].bLive)
             continue;
         if (nTo != i) {
-            m_keys[nTo] = m_keys[i];
-            m_refs[nTo] = std::move(m_refs[i]);
+            s.keys[nTo] = s.keys[i];
+            s.refs[nTo] = std::move(s.refs[i]);
         }
         ++nTo;
     }
-    m_keys.resize(nTo);
-    m_refs.resize(nTo);
-    m_nDead = 0;
-    m_nFirstLive = 0;
+    s.keys.resize(nTo);
+    s.refs.resize(nTo);
+    s.nDead = 0;
+    s.nFirstLive = 0;
 }
 
 const CQvBackReferences::Refs& CQvBackReferences::All() const
 {
     Compact();
-    return m_refs;
+    return m_pSlots ? m_pSlots->refs : s_noRefs;
 }
 
 CQvBackReferences::Refs CQvBackReferences::TakeAll()
 {
+    if (!m_pSlots)
+        return {};
     Compact();
-    Refs refs = std::move(m_refs);
+    Refs refs = std::move(m_pSlots->refs);
     Clear();
     return refs;
 }
 
 void CQvBackReferences::Clear()
 {
-    m_refs.clear();
-    m_keys.clear();
-    m_nDead = 0;
-    m_nFirstLive = 0;
+    m_pSlots.reset();
 }
 
 void CQvBackReferences::EraseIf(const std::function<bool(const CQvRecordRef&)>& pred)
 {
-    for (std::size_t i = 0; i < m_keys.size(); ++i) {
-        if (!m_keys[i].bLive || !pred(*m_refs[i]))
+    if (!m_pSlots)
+        return;
+    SSlots& s = *m_pSlots;
+    for (std::size_t i = 0; i < s.keys.size(); ++i) {
+        if (!s.keys[i].bLive || !pred(*s.refs[i]))
             continue;
-        m_keys[i].bLive = false;
-        m_refs[i].reset();
-        ++m_nDead;
+        s.keys[i].bLive = false;
+        s.refs[i].reset();
+        ++s.nDead;
     }
     Compact();
 }

@@ -5,6 +5,8 @@
 // the results go; a removal marks its slot and the slots are closed up
 // later, so that neither the search nor the removal walks the references
 // one object after the other. Every walk sees the live ones in order.
+// Most records are never referred to: the slots are made with the first
+// reference, so that such a record carries one pointer.
 
 #include "framework/records/QvRecordRef.h"
 
@@ -23,7 +25,7 @@ public:
     // Removes the first live reference of the referrer through the field
     // (compared as a 16-bit field id); nothing when there is none.
     void Remove(CQvRecord* pReferrer, int nFieldId);
-    int Count() const { return int(m_refs.size() - m_nDead); }
+    int Count() const { return m_pSlots ? int(m_pSlots->refs.size() - m_pSlots->nDead) : 0; }
     // The live references in order.
     const Refs& All() const;
     // Every reference leaves; the caller gets them in order.
@@ -37,13 +39,16 @@ private:
         int nFieldId;
         bool bLive;
     };
+    // keys[i] tells refs[i] for the search without reaching the object; a
+    // removed slot is no longer live and holds no object.
+    struct SSlots {
+        Refs refs;
+        std::vector<SKey> keys;
+        std::size_t nDead = 0;
+        // No live slot lies before this one.
+        std::size_t nFirstLive = 0;
+    };
     void Compact() const;
 
-    // m_keys[i] tells m_refs[i] for the search without reaching the
-    // object; a removed slot is no longer live and holds no object.
-    mutable Refs m_refs;
-    mutable std::vector<SKey> m_keys;
-    mutable std::size_t m_nDead = 0;
-    // No live slot lies before this one.
-    mutable std::size_t m_nFirstLive = 0;
+    std::unique_ptr<SSlots> m_pSlots;
 };

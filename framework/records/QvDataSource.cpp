@@ -79,18 +79,54 @@ CQvDataSource::CNoticeScope::~CNoticeScope()
     s_bChangeNotices = m_bPrevious;
 }
 
+struct CQvDataSource::SBindings {
+    std::map<WORD, CQvSpreadInfoColList> fieldColumns;
+    std::vector<CQvSpreadInfo*> spreadInfos;
+    std::vector<CQvChangeView*> changeViews; // not owned; empty entries are null
+};
+
+namespace {
+
+const std::vector<CQvSpreadInfo*> s_noSpreadInfos;
+
+} // namespace
+
 CQvDataSource::CQvDataSource() = default;
 
 CQvDataSource::~CQvDataSource()
 {
     // Records and lists disconnect their bindings first; this is the last
     // guard so that no binding keeps pointing here.
+    if (!m_pBindings)
+        return;
     DisconnectSpreadInfos();
     ClearFieldColumns();
-    for (CQvChangeView* pView : m_changeViews)
+    for (CQvChangeView* pView : m_pBindings->changeViews)
         if (pView)
             pView->SetDataSource(nullptr);
-    m_changeViews.clear();
+    m_pBindings->changeViews.clear();
+}
+
+CQvDataSource::SBindings& CQvDataSource::Bindings()
+{
+    if (!m_pBindings)
+        m_pBindings = std::make_unique<SBindings>();
+    return *m_pBindings;
+}
+
+const std::vector<CQvSpreadInfo*>& CQvDataSource::GetSpreadInfos() const
+{
+    return m_pBindings ? m_pBindings->spreadInfos : s_noSpreadInfos;
+}
+
+bool CQvDataSource::HasFieldColumnMap() const
+{
+    return m_pBindings && !m_pBindings->fieldColumns.empty();
+}
+
+int CQvDataSource::GetChangeViewCount() const
+{
+    return m_pBindings ? int(m_pBindings->changeViews.size()) : 0;
 }
 
 void CQvDataSource::SetStateFlag(BYTE flag, bool bOn)
@@ -101,22 +137,26 @@ void CQvDataSource::SetStateFlag(BYTE flag, bool bOn)
 void CQvDataSource::AddSpreadInfo(CQvSpreadInfo* pInfo)
 {
     if (pInfo && !HasSpreadInfo(pInfo))
-        m_spreadInfos.push_back(pInfo);
+        Bindings().spreadInfos.push_back(pInfo);
 }
 
 void CQvDataSource::RemoveSpreadInfo(CQvSpreadInfo* pInfo)
 {
-    std::erase(m_spreadInfos, pInfo);
+    if (m_pBindings)
+        std::erase(m_pBindings->spreadInfos, pInfo);
 }
 
 bool CQvDataSource::HasSpreadInfo(const CQvSpreadInfo* pInfo) const
 {
-    return std::find(m_spreadInfos.begin(), m_spreadInfos.end(), pInfo) != m_spreadInfos.end();
+    const std::vector<CQvSpreadInfo*>& infos = GetSpreadInfos();
+    return std::find(infos.begin(), infos.end(), pInfo) != infos.end();
 }
 
 bool CQvDataSource::HasFieldColumnsOf(const CQvSpreadInfo* pInfo) const
 {
-    for (const auto& [wId, list] : m_fieldColumns)
+    if (!m_pBindings)
+        return false;
+    for (const auto& [wId, list] : m_pBindings->fieldColumns)
         for (const auto& pCol : list)
             if (pCol->m_pInfo == pInfo)
                 return true;
@@ -125,13 +165,15 @@ bool CQvDataSource::HasFieldColumnsOf(const CQvSpreadInfo* pInfo) const
 
 CQvSpreadInfoColList* CQvDataSource::FindFieldColumns(WORD wFieldId)
 {
-    const auto it = m_fieldColumns.find(wFieldId);
-    return it == m_fieldColumns.end() ? nullptr : &it->second;
+    if (!m_pBindings)
+        return nullptr;
+    const auto it = m_pBindings->fieldColumns.find(wFieldId);
+    return it == m_pBindings->fieldColumns.end() ? nullptr : &it->second;
 }
 
 CQvSpreadInfoColList& CQvDataSource::GetFieldColumns(WORD wFieldId)
 {
-    return m_fieldColumns[wFieldId];
+    return Bindings().fieldColumns[wFieldId];
 }
 
 void CQvDataSource::AddFieldColumn(WORD wFieldId, CQvSpreadInfo* pInfo, int nColumn)
@@ -152,11 +194,14 @@ void CQvDataSource::AddFieldColumnOnce(WORD wFieldId, CQvSpreadInfo* pInfo, int 
 
 void CQvDataSource::RemoveFieldColumns(WORD wFieldId, CQvSpreadInfo* pInfo)
 {
-    const auto it = m_fieldColumns.find(wFieldId);
-    if (it != m_fieldColumns.end()) {
-        std::erase_if(it->second, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
-        if (it->second.empty())
-            m_fieldColumns.erase(it);
+    if (m_pBindings) {
+        auto& columns = m_pBindings->fieldColumns;
+        const auto it = columns.find(wFieldId);
+        if (it != columns.end()) {
+            std::erase_if(it->second, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
+            if (it->second.empty())
+                columns.erase(it);
+        }
     }
     if (!HasFieldColumnsOf(pInfo))
         RemoveSpreadInfo(pInfo);
@@ -165,13 +210,16 @@ void CQvDataSource::RemoveFieldColumns(WORD wFieldId, CQvSpreadInfo* pInfo)
 void CQvDataSource::MoveSpreadInfo(CQvSpreadInfo* pInfo, CQvDataSource* pNewSource)
 {
     std::vector<std::pair<WORD, int>> moved;
-    for (auto it = m_fieldColumns.begin(); it != m_fieldColumns.end();) {
-        auto& list = it->second;
-        for (const auto& pCol : list)
-            if (pCol->m_pInfo == pInfo)
-                moved.emplace_back(it->first, pCol->m_nColumn);
-        std::erase_if(list, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
-        it = list.empty() ? m_fieldColumns.erase(it) : std::next(it);
+    if (m_pBindings) {
+        auto& columns = m_pBindings->fieldColumns;
+        for (auto it = columns.begin(); it != columns.end();) {
+            auto& list = it->second;
+            for (const auto& pCol : list)
+                if (pCol->m_pInfo == pInfo)
+                    moved.emplace_back(it->first, pCol->m_nColumn);
+            std::erase_if(list, [pInfo](const auto& pCol) { return pCol->m_pInfo == pInfo; });
+            it = list.empty() ? columns.erase(it) : std::next(it);
+        }
     }
     if (pNewSource)
         for (const auto& [wId, nColumn] : moved)
@@ -183,16 +231,19 @@ void CQvDataSource::MoveSpreadInfo(CQvSpreadInfo* pInfo, CQvDataSource* pNewSour
 
 void CQvDataSource::DisconnectSpreadInfos()
 {
-    const std::vector<CQvSpreadInfo*> snapshot = m_spreadInfos;
+    if (!m_pBindings)
+        return;
+    const std::vector<CQvSpreadInfo*> snapshot = m_pBindings->spreadInfos;
     for (CQvSpreadInfo* pInfo : snapshot)
         if (HasSpreadInfo(pInfo))
             pInfo->OnSourceDestroyed(this);
-    m_spreadInfos.clear();
+    m_pBindings->spreadInfos.clear();
 }
 
 void CQvDataSource::ClearFieldColumns()
 {
-    m_fieldColumns.clear();
+    if (m_pBindings)
+        m_pBindings->fieldColumns.clear();
 }
 
 void CQvDataSource::SetChangeView(CQvChangeView* pView, int nKind)
@@ -201,13 +252,14 @@ void CQvDataSource::SetChangeView(CQvChangeView* pView, int nKind)
         return;
     if (!pView->GetDataSource())
         pView->SetDataSource(this);
-    if (nKind > int(m_changeViews.size()))
-        m_changeViews.resize(std::size_t(nKind), nullptr);
-    if (nKind < 0 || nKind == int(m_changeViews.size())) {
-        m_changeViews.push_back(pView);
+    std::vector<CQvChangeView*>& views = Bindings().changeViews;
+    if (nKind > int(views.size()))
+        views.resize(std::size_t(nKind), nullptr);
+    if (nKind < 0 || nKind == int(views.size())) {
+        views.push_back(pView);
         return;
     }
-    CQvChangeView*& rEntry = m_changeViews[std::size_t(nKind)];
+    CQvChangeView*& rEntry = views[std::size_t(nKind)];
     if (rEntry && rEntry != pView && rEntry->GetDataSource() == this)
         rEntry->SetDataSource(nullptr); // the view it replaces loses its owner
     rEntry = pView;
@@ -215,15 +267,16 @@ void CQvDataSource::SetChangeView(CQvChangeView* pView, int nKind)
 
 int CQvDataSource::GetChangeViewIndex(const CQvChangeView* pView) const
 {
-    if (!pView)
+    if (!pView || !m_pBindings)
         return -1;
-    const auto it = std::find(m_changeViews.begin(), m_changeViews.end(), pView);
-    return it == m_changeViews.end() ? -1 : int(it - m_changeViews.begin());
+    const std::vector<CQvChangeView*>& views = m_pBindings->changeViews;
+    const auto it = std::find(views.begin(), views.end(), pView);
+    return it == views.end() ? -1 : int(it - views.begin());
 }
 
 CQvChangeView* CQvDataSource::GetChangeViewAt(int nKind) const
 {
-    return nKind >= 0 && nKind < int(m_changeViews.size()) ? m_changeViews[std::size_t(nKind)] : nullptr;
+    return nKind >= 0 && nKind < GetChangeViewCount() ? m_pBindings->changeViews[std::size_t(nKind)] : nullptr;
 }
 
 bool CQvDataSource::RemoveChangeView(CQvChangeView* pView, bool bDelete)
@@ -231,7 +284,7 @@ bool CQvDataSource::RemoveChangeView(CQvChangeView* pView, bool bDelete)
     const int nKind = GetChangeViewIndex(pView);
     if (nKind < 0)
         return false;
-    m_changeViews[std::size_t(nKind)] = nullptr;
+    m_pBindings->changeViews[std::size_t(nKind)] = nullptr;
     pView->SetDataSource(nullptr);
     if (bDelete)
         delete pView;
@@ -241,9 +294,9 @@ bool CQvDataSource::RemoveChangeView(CQvChangeView* pView, bool bDelete)
 bool CQvDataSource::RemoveAllChangeViews(bool bDelete)
 {
     bool bAll = true;
-    for (std::size_t i = 0; i < m_changeViews.size(); ++i)
-        if (m_changeViews[i])
-            bAll = RemoveChangeView(m_changeViews[i], bDelete) && bAll;
+    for (int i = 0; i < GetChangeViewCount(); ++i)
+        if (CQvChangeView* pView = m_pBindings->changeViews[std::size_t(i)])
+            bAll = RemoveChangeView(pView, bDelete) && bAll;
     return bAll;
 }
 
@@ -251,19 +304,21 @@ void CQvDataSource::MoveChangeViewsTo(CQvDataSource* pOther)
 {
     if (!pOther || pOther == this)
         return;
-    for (std::size_t i = 0; i < m_changeViews.size(); ++i) {
-        CQvChangeView* pView = m_changeViews[i];
+    for (int i = 0; i < GetChangeViewCount(); ++i) {
+        CQvChangeView* pView = m_pBindings->changeViews[std::size_t(i)];
         if (!pView)
             continue;
-        m_changeViews[i] = nullptr;
+        m_pBindings->changeViews[std::size_t(i)] = nullptr;
         pView->SetDataSource(nullptr);
-        pOther->SetChangeView(pView, int(i));
+        pOther->SetChangeView(pView, i);
     }
 }
 
 void CQvDataSource::RefreshChangeViewNodes(int nFlag)
 {
-    const std::vector<CQvChangeView*> snapshot = m_changeViews;
+    if (!m_pBindings)
+        return;
+    const std::vector<CQvChangeView*> snapshot = m_pBindings->changeViews;
     for (CQvChangeView* pView : snapshot)
         if (pView && GetChangeViewIndex(pView) >= 0)
             pView->RefreshTreeNodes();
@@ -284,7 +339,7 @@ int CQvDataSource::GetDocumentProgramMatch() const
 void CQvDataSource::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex,
                                  BOOL bRejected)
 {
-    if (!m_fieldColumns.empty()) {
+    if (HasFieldColumnMap()) {
         CQvRecord* pRecord = pSource && pSource->IsRecord() ? static_cast<CQvRecord*>(pSource) : nullptr;
         CQvDataCell cell(pRecord, nFieldId, nIndex);
         CQvDataDestination* pSender = pOrigin && pOrigin->IsKindOf(RUNTIME_CLASS(CQvDataDestination))
@@ -305,7 +360,9 @@ void CQvDataSource::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject*
                 break;
         }
         const auto isRegistered = [this](const CQvSpreadInfoCol* pCol) {
-            for (const auto& [wId, list] : m_fieldColumns)
+            if (!m_pBindings)
+                return false;
+            for (const auto& [wId, list] : m_pBindings->fieldColumns)
                 for (const auto& pEntry : list)
                     if (pEntry.get() == pCol)
                         return true;
@@ -352,8 +409,8 @@ CQvChangeView* CQvDataSource::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     if (nKind < 0)
         return nullptr;
-    if (nKind < int(m_changeViews.size()) && m_changeViews[std::size_t(nKind)])
-        return m_changeViews[std::size_t(nKind)];
+    if (CQvChangeView* pView = GetChangeViewAt(nKind))
+        return pView;
     if (bQueryOnly)
         return nullptr;
     return CreateChangeViewAt(nKind);

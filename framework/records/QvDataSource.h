@@ -89,9 +89,9 @@ public:
     void AddSpreadInfo(CQvSpreadInfo* pInfo);
     void RemoveSpreadInfo(CQvSpreadInfo* pInfo);
     bool HasSpreadInfo(const CQvSpreadInfo* pInfo) const;
-    const std::vector<CQvSpreadInfo*>& GetSpreadInfos() const { return m_spreadInfos; }
+    const std::vector<CQvSpreadInfo*>& GetSpreadInfos() const;
     bool HasFieldColumnsOf(const CQvSpreadInfo* pInfo) const;
-    bool HasFieldColumnMap() const { return !m_fieldColumns.empty(); }
+    bool HasFieldColumnMap() const;
     CQvSpreadInfoColList* FindFieldColumns(WORD wFieldId);
     CQvSpreadInfoColList& GetFieldColumns(WORD wFieldId);
     void AddFieldColumn(WORD wFieldId, CQvSpreadInfo* pInfo, int nColumn);
@@ -109,7 +109,7 @@ public:
     bool RemoveAllChangeViews(bool bDelete);
     void MoveChangeViewsTo(CQvDataSource* pOther);
     void RefreshChangeViewNodes(int nFlag);
-    int GetChangeViewCount() const { return int(m_changeViews.size()); }
+    int GetChangeViewCount() const;
     // The entry of a kind without creating it; none when empty or absent.
     CQvChangeView* GetChangeViewAt(int nKind) const;
 
@@ -200,7 +200,13 @@ protected:
     CQmtDocument* m_pDocument = nullptr;
 
 private:
-    std::map<WORD, CQvSpreadInfoColList> m_fieldColumns;
-    std::vector<CQvSpreadInfo*> m_spreadInfos;
-    std::vector<CQvChangeView*> m_changeViews; // not owned; empty entries are null
+    // The grids, columns and change views bound to the source. Most
+    // sources (every calculation result) never have one: they are made
+    // when the first binding comes, so that a source stays small and its
+    // fields close to its head.
+    struct SBindings;
+    SBindings& Bindings();
+    const SBindings* FindBindings() const { return m_pBindings.get(); }
+
+    std::unique_ptr<SBindings> m_pBindings;
 };
