@@ -5,6 +5,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 SEntryFactors SEntryFactors::Of(CEnkKombQvRec* pEntry, BOOL bNested)
@@ -40,9 +41,18 @@ void CHeldFields::Load(CQvRecord* pRecord, int nLast)
 
 void CHeldFields::Store(CQvRecord* pRecord) const
 {
-    for (int i = 1; i <= kMaxField; ++i)
-        if (m_set & (1u << i))
-            pRecord->SetFieldFloat(m_values[std::size_t(i)], i);
+    // Each run of fields set one after the other goes in as one block.
+    for (int i = 1; i <= kMaxField;) {
+        if (!IsSet(i)) {
+            ++i;
+            continue;
+        }
+        int nEnd = i + 1;
+        while (nEnd <= kMaxField && IsSet(nEnd))
+            ++nEnd;
+        pRecord->SetFieldFloats(i, std::span<const float>(&m_values[std::size_t(i)], std::size_t(nEnd - i)));
+        i = nEnd;
+    }
 }
 
 void CEnvelopeGroups::Reset(CQvRecord* pRecord) const

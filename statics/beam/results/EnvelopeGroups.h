@@ -56,10 +56,13 @@ public:
         m_values[std::size_t(nFieldId)] = value;
         m_set |= 1u << nFieldId;
     }
-    // The fields set since Load into the record, in the order of their ids.
+    // The fields set since Load into the record, in the order of their ids
+    // (as SetFieldFloats takes them: one notice for each run of set fields).
     void Store(CQvRecord* pRecord) const;
 
 private:
+    bool IsSet(int nFieldId) const { return (m_set & (1u << nFieldId)) != 0; }
+
     std::array<float, kMaxField + 1> m_values{};
     unsigned m_set = 0;
 };
