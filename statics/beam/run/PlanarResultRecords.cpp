@@ -1,5 +1,7 @@
 #include "statics/beam/run/PlanarResultRecords.h"
 
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
@@ -199,8 +201,9 @@ bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) c
     return true;
 }
 
-int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const
+int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries)
 {
+    m_held.clear();
     if (!AddsHeld(entries)) {
         ResetCombination();
         for (const SEntryRecords& entry : entries)
@@ -230,6 +233,7 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
                     held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
             }
             held.Store();
+            m_held.push_back(held.Fields());
         }
     }
     for (const SNode& node : m_nodes)
@@ -241,23 +245,34 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
     return 1;
 }
 
-std::vector<CTExtrBDSnittRec*> CPlanarResultRecords::FindPointExtremes(int nIndex) const
+std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPointExtremes(int nIndex) const
 {
-    std::vector<CTExtrBDSnittRec*> extremes;
+    std::vector<SPointExtreme> extremes;
     for (const SMember& member : m_members)
-        for (const SPoint& point : member.points)
-            extremes.push_back(dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex)));
+        for (const SPoint& point : member.points) {
+            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            extremes.push_back({pExtreme, dynamic_cast<CTExtrKBSnittRec*>(pExtreme)});
+        }
     return extremes;
 }
 
-int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const
+int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const
 {
+    // Dunmar's records of both kinds merge as UpdateExtremes merges them,
+    // without asking either record its class again.
+    const bool bDunmar = IsDunmarLayout();
     std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
-            CTExtrBDSnittRec* pExtreme = i < pointExtremes.size() ? pointExtremes[i] : nullptr;
+            const SPointExtreme extreme = i < pointExtremes.size() ? pointExtremes[i] : SPointExtreme{};
             ++i;
-            if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
+            if (!extreme.pExtreme || !point.pCombination)
+                return 0;
+            if (bDunmar && extreme.pDunmar && point.pDunmar && i <= m_held.size())
+                extreme.pDunmar->MergeCombination(m_held[i - 1]);
+            else if (bDunmar && extreme.pDunmar && point.pDunmar)
+                extreme.pDunmar->MergeCombination(*point.pDunmar);
+            else if (!extreme.pExtreme->UpdateExtremes(point.pCombination, 0))
                 return 0;
         }
     for (const SNode& node : m_nodes)
@@ -270,7 +285,22 @@ bool CPlanarResultRecords::UpdateSpanForces() const
 {
     bool bAll = true;
     std::vector<CStavQvElem::SSectionResult> sections;
+    std::vector<float> positions;
+    std::size_t nHeld = 0;
     for (const SMember& member : m_members) {
+        const std::size_t nFirst = nHeld;
+        nHeld += member.points.size();
+        auto* pSpan = nHeld <= m_held.size()
+                          ? dynamic_cast<CFeltKreftKBRec*>(member.pMember->FindFeltKreftRec(m_pCombination, -1))
+                          : nullptr;
+        if (pSpan) {
+            positions.clear();
+            for (const SPoint& point : member.points)
+                positions.push_back(point.pPoint->GetPosition());
+            const std::span<const CHeldFields> held(m_held.data() + nFirst, member.points.size());
+            bAll = pSpan->UpdateFromHeld(m_pCombination, held, positions) && bAll;
+            continue;
+        }
         sections.clear();
         for (const SPoint& point : member.points)
             sections.push_back({point.pPoint, point.pCombination});
