@@ -8,6 +8,7 @@
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
@@ -60,7 +61,8 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         SMember& member = m_members.emplace_back();
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-            member.points.push_back({pPoint, nullptr, nullptr, nullptr});
+            member.points.push_back(
+                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -83,7 +85,9 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
         member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
         for (SPoint& point : member.points) {
             point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
-            point.pCombination = pCombination ? point.pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
+            // As CQvTverrElem::FindKombSnittRec finds it.
+            point.pCombination =
+                dynamic_cast<CTKombSnittRec*>(FindResultFor(point.pCombinationList, pCombination));
             point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(point.pCombination);
         }
     }

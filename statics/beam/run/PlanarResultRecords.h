@@ -94,6 +94,9 @@ public:
 private:
     struct SPoint {
         CQvTverrElem* pPoint;
+        // The point's combination results, found with the layout: a run
+        // adds and removes records of a point's lists, never the lists.
+        CQvRecordList* pCombinationList;
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
