@@ -243,6 +243,13 @@ void CTKombKBSnittRec::CHeldCombination::AddCombination(CTKombSnittRec& rNested,
     AddNestedTo(m_fields, nested, f);
 }
 
+void CTKombKBSnittRec::CHeldCombination::AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f)
+{
+    CHeldFields nested;
+    rNested.HoldFields(nested);
+    AddNestedTo(m_fields, nested, f);
+}
+
 void CTKombKBSnittRec::CHeldCombination::Store()
 {
     m_fields.Store(&m_record);

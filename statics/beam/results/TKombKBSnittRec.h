@@ -55,6 +55,8 @@ public:
         explicit CHeldCombination(CTKombKBSnittRec& rRecord);
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
         void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
+        // The same for a nested record of this class: its members read.
+        void AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f);
         void Store();
         // The fields as Store writes them (every one of them set).
         const CHeldFields& Fields() const { return m_fields; }

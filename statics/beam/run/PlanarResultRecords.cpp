@@ -266,7 +266,9 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
             CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];
-                if (entries[k].bNested)
+                if (entries[k].bNested && its.pDunmar)
+                    held.AddCombination(*its.pDunmar, factors[k]);
+                else if (entries[k].bNested)
                     held.AddCombination(*its.pCombination, factors[k]);
                 else
                     held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
