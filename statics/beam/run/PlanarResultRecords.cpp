@@ -3,7 +3,6 @@
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
-#include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/ProgramLayout.h"
@@ -20,38 +19,6 @@
 #include "statics/model/results/TExtrBDSnittRec.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
-
-namespace {
-
-// A combination's section records lie all over memory and each is written
-// once a run: the walk asks for the records some points ahead, so that it
-// does not wait for each one in turn.
-constexpr std::size_t kPrefetchAhead = 2;
-
-// Asks for the bytes of an object of Dunmar's class T at p (a hint only:
-// nothing is read, and an object of another class loses nothing).
-template <class T>
-void Prefetch(const void* p)
-{
-    constexpr std::size_t kLine = 64;
-    for (std::size_t i = 0; p && i < sizeof(T); i += kLine)
-        __builtin_prefetch(static_cast<const char*>(p) + i);
-}
-
-} // namespace
-
-void CPlanarResultRecords::PrefetchPoint(const std::vector<SEntryRecords>& entries, std::size_t m,
-                                         std::size_t s) const
-{
-    Prefetch<CTKombKBSnittRec>(m_members[m].points[s].pDunmar);
-    for (const SEntryRecords& entry : entries) {
-        const SPoint& its = entry.pRecords->m_members[m].points[s];
-        if (entry.bNested)
-            Prefetch<CTKombKBSnittRec>(its.pCombination);
-        else
-            Prefetch<CTLastKBSnittRec>(its.pLoadCase);
-    }
-}
 
 CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                                            CKombQvRec* pCombination)
@@ -261,8 +228,6 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
         for (std::size_t s = 0; s < points.size(); ++s) {
-            if (s + kPrefetchAhead < points.size())
-                PrefetchPoint(entries, m, s + kPrefetchAhead);
             CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];

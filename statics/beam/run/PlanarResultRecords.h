@@ -125,9 +125,6 @@ private:
     // Every point has Dunmar's record and every entry the records it adds,
     // point by point.
     bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
-    // Asks ahead for the records that ResetAndAddEntries reads and writes
-    // at point s of member m (all of them found, as AddsHeld ensures).
-    void PrefetchPoint(const std::vector<SEntryRecords>& entries, std::size_t m, std::size_t s) const;
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
