@@ -52,10 +52,11 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
         member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
         for (SPoint& point : member.points) {
             point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
-            // As CQvTverrElem::FindKombSnittRec finds it.
-            point.pCombination =
-                dynamic_cast<CTKombSnittRec*>(FindResultFor(point.pCombinationList, pCombination));
-            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(point.pCombination);
+            // As CQvTverrElem::FindKombSnittRec finds it; Dunmar's record
+            // asked for first, as it mostly is.
+            CQvRecord* pFound = FindResultFor(point.pCombinationList, pCombination);
+            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(pFound);
+            point.pCombination = point.pDunmar ? point.pDunmar : dynamic_cast<CTKombSnittRec*>(pFound);
         }
     }
     for (SNode& node : m_nodes) {
