@@ -266,21 +266,24 @@ std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPoint
 int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const
 {
     // Dunmar's records of both kinds merge as UpdateExtremes merges them,
-    // without asking either record its class again.
+    // without asking either record its class again, from the fields held
+    // for the point where there are.
     const bool bDunmar = IsDunmarLayout();
     std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
-            const SPointExtreme extreme = i < pointExtremes.size() ? pointExtremes[i] : SPointExtreme{};
-            ++i;
+            const std::size_t nPoint = i++;
+            const SPointExtreme extreme = nPoint < pointExtremes.size() ? pointExtremes[nPoint] : SPointExtreme{};
             if (!extreme.pExtreme || !point.pCombination)
                 return 0;
-            if (bDunmar && extreme.pDunmar && point.pDunmar && i <= m_held.size())
-                extreme.pDunmar->MergeCombination(m_held[i - 1]);
-            else if (bDunmar && extreme.pDunmar && point.pDunmar)
+            if (!bDunmar || !extreme.pDunmar || !point.pDunmar) {
+                if (!extreme.pExtreme->UpdateExtremes(point.pCombination, 0))
+                    return 0;
+            } else if (nPoint < m_held.size()) {
+                extreme.pDunmar->MergeCombination(m_held[nPoint]);
+            } else {
                 extreme.pDunmar->MergeCombination(*point.pDunmar);
-            else if (!extreme.pExtreme->UpdateExtremes(point.pCombination, 0))
-                return 0;
+            }
         }
     for (const SNode& node : m_nodes)
         if (!node.pNode->MergeExtreme(nIndex, m_pCombination))
@@ -297,6 +300,8 @@ bool CPlanarResultRecords::UpdateSpanForces() const
     for (const SMember& member : m_members) {
         const std::size_t nFirst = nHeld;
         nHeld += member.points.size();
+        // Dunmar's span record takes the member's points from the fields
+        // held for them, as UpdateFeltKreft would read them from the records.
         auto* pSpan = nHeld <= m_held.size()
                           ? dynamic_cast<CFeltKreftKBRec*>(member.pMember->FindFeltKreftRec(m_pCombination, -1))
                           : nullptr;
