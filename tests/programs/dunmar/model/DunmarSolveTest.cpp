@@ -251,9 +251,11 @@ TEST_F(DunmarSolveTest, ExtremesAndSpanForcesAreThoseOfTheCombinationRecords)
                 CTExtrKBSnittRec extreme;
                 extreme.OnInitNew();
                 extreme.ResetResult();
-                for (CKombQvRec* pCombination : combinations)
-                    if ((pCombination->GetType() == QV_COMB_ULTIMATE ? 0 : 1) == nIndex)
+                for (CKombQvRec* pCombination : combinations) {
+                    if ((pCombination->GetType() == QV_COMB_ULTIMATE ? 0 : 1) == nIndex) {
                         ASSERT_EQ(extreme.UpdateExtremes(pPoint->FindKombSnittRec(pCombination, -1), 0), 1);
+                    }
+                }
                 EXPECT_EQ(bits(*pPoint->FindKombSnittRec(nullptr, nIndex), 16), bits(extreme, 16))
                     << "span " << s << ", extreme " << nIndex;
             }
