@@ -5,6 +5,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 
 #include <algorithm>
+#include <span>
 #include <utility>
 
 SEntryFactors SEntryFactors::Of(CEnkKombQvRec* pEntry, BOOL bNested)
@@ -38,11 +39,27 @@ void CHeldFields::Load(CQvRecord* pRecord, int nLast)
         m_values[std::size_t(i)] = pRecord->GetFieldFloat(i);
 }
 
+void CHeldFields::Load(std::span<const float> values)
+{
+    m_set = 0;
+    for (std::size_t i = 0; i < values.size() && i < std::size_t(kMaxField); ++i)
+        m_values[i + 1] = values[i];
+}
+
 void CHeldFields::Store(CQvRecord* pRecord) const
 {
-    for (int i = 1; i <= kMaxField; ++i)
-        if (m_set & (1u << i))
-            pRecord->SetFieldFloat(m_values[std::size_t(i)], i);
+    // Each run of fields set one after the other goes in as one block.
+    for (int i = 1; i <= kMaxField;) {
+        if (!IsSet(i)) {
+            ++i;
+            continue;
+        }
+        int nEnd = i + 1;
+        while (nEnd <= kMaxField && IsSet(nEnd))
+            ++nEnd;
+        pRecord->SetFieldFloats(i, std::span<const float>(&m_values[std::size_t(i)], std::size_t(nEnd - i)));
+        i = nEnd;
+    }
 }
 
 void CEnvelopeGroups::Reset(CQvRecord* pRecord) const
@@ -85,18 +102,7 @@ void CEnvelopeGroups::AddCombinationEntry(CQvRecord* pRecord, CQvRecord* pNested
 
 unsigned CEnvelopeGroups::MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombination) const
 {
-    unsigned taken = 0;
-    for (int g = 0; g < kGroups; ++g) {
-        const int nFirst = LeadField(g);
-        const float lead = pCombination->GetFieldFloat(nFirst);
-        const float stored = pExtreme->GetFieldFloat(nFirst);
-        if (IsLargest(g) ? !(lead > stored) : !(lead < stored))
-            continue;
-        for (int i = 0; i < m_nTuple; ++i)
-            pExtreme->SetFieldFloat(pCombination->GetFieldFloat(nFirst + i), nFirst + i);
-        taken |= 1u << g;
-    }
-    return taken;
+    return MergeExtremesTo(*pExtreme, *pCombination);
 }
 
 void CEnvelopeGroups::AddFields(CQvRecord* pRecord, CQvRecord* pOther, int nFirst, int nLast, double f)

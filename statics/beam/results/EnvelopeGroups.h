@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstddef>
+#include <span>
 #include <utility>
 
 class CEnkKombQvRec;
@@ -50,16 +51,22 @@ public:
 
     // Fields 1 to nLast of the record, none of them set.
     void Load(CQvRecord* pRecord, int nLast);
+    // Fields 1, 2, ... from the values (as a record's members hold them),
+    // none of them set.
+    void Load(std::span<const float> values);
     float GetFieldFloat(int nFieldId) const { return m_values[std::size_t(nFieldId)]; }
     void SetFieldFloat(float value, int nFieldId)
     {
         m_values[std::size_t(nFieldId)] = value;
         m_set |= 1u << nFieldId;
     }
-    // The fields set since Load into the record, in the order of their ids.
+    // The fields set since Load into the record, in the order of their ids
+    // (as SetFieldFloats takes them: one notice for each run of set fields).
     void Store(CQvRecord* pRecord) const;
 
 private:
+    bool IsSet(int nFieldId) const { return (m_set & (1u << nFieldId)) != 0; }
+
     std::array<float, kMaxField + 1> m_values{};
     unsigned m_set = 0;
 };
@@ -128,6 +135,24 @@ public:
     // groups) than the extreme's takes over the whole group; a tie keeps
     // the stored one. Bit g of the answer: group g was taken over.
     unsigned MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombination) const;
+    // The same rule on anything that reads and writes fields as a record
+    // does.
+    template <class Extreme, class Combination>
+    unsigned MergeExtremesTo(Extreme& rExtreme, Combination& rCombination) const
+    {
+        unsigned taken = 0;
+        for (int g = 0; g < kGroups; ++g) {
+            const int nFirst = LeadField(g);
+            const float lead = rCombination.GetFieldFloat(nFirst);
+            const float stored = rExtreme.GetFieldFloat(nFirst);
+            if (IsLargest(g) ? !(lead > stored) : !(lead < stored))
+                continue;
+            for (int i = 0; i < m_nTuple; ++i)
+                rExtreme.SetFieldFloat(rCombination.GetFieldFloat(nFirst + i), nFirst + i);
+            taken |= 1u << g;
+        }
+        return taken;
+    }
 
     // Fields nFirst..nLast += the other record's x f.
     static void AddFields(CQvRecord* pRecord, CQvRecord* pOther, int nFirst, int nLast, double f);

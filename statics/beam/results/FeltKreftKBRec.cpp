@@ -4,6 +4,7 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/ProgramLayout.h"
@@ -96,7 +97,26 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
 {
     if (!pSection)
         return 0;
-    const auto s = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
+    UpdateFrom(*pSection, nSection, nCount, x);
+    return 1;
+}
+
+int CFeltKreftKBRec::UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+                                    std::span<const float> positions)
+{
+    ResetResult();
+    if (pCombination && pCombination->GetType() == QV_COMB_SKIPPED)
+        return 1;
+    const int nCount = int(sections.size());
+    for (int i = 0; i < nCount && std::size_t(i) < positions.size(); ++i)
+        UpdateFrom(sections[std::size_t(i)], i, nCount, positions[std::size_t(i)]);
+    return 1;
+}
+
+template <class Section>
+void CFeltKreftKBRec::UpdateFrom(Section& rSection, int nSection, int nCount, float x)
+{
+    const auto s = [&rSection](int nFieldId) { return rSection.GetFieldFloat(nFieldId); };
     // The section's largest and smallest stored moment, largest and
     // smallest shear: Dunmar's groups lead with fields 1, 4, 7 and 10.
     const bool bDunmar = IsDunmarLayout();
@@ -120,7 +140,7 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
     if (bDunmar) {
         if (nSection + 1 == nCount)
             FinishSpan(m, smallestV);
-        return 1;
+        return;
     }
     if (s(6) < GetFieldFloat(8))
         SetFieldFloat(s(6), 8);
@@ -138,7 +158,6 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
         SetFieldFloat(s(10), 14);
     if (nSection + 1 == nCount)
         FinishSpan(m, smallestV);
-    return 1;
 }
 
 void CFeltKreftKBRec::FinishSpan(float largestM, float smallestV)

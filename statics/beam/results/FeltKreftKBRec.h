@@ -11,11 +11,22 @@
 
 #include "statics/model/results/FeltKreftQvRec.h"
 
-class CFeltKreftKBRec : public CFeltKreftQvRec {
+#include <span>
+
+class CHeldFields;
+class CKombQvRec;
+
+class CFeltKreftKBRec final : public CFeltKreftQvRec {
     DECLARE_SERIAL(CFeltKreftKBRec)
 public:
     int ResetResult() override;
     int UpdateFromSection(CTKombSnittRec* pSection, int nSection, int nCount, float x, int nIndex) override;
+    // The span forces of the combination from the fields of its section
+    // records held apart, the sections at the positions, as
+    // CStavQvElem::UpdateFeltKreft takes them from the records: the reset,
+    // then (but for a skipped combination) each section in turn.
+    int UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+                       std::span<const float> positions);
     // Field 7 for a calculated span: the largest moment inside the span or
     // at an end.
     void SetInteriorPeak(BOOL bInside);
@@ -32,6 +43,9 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
+    // UpdateFromSection on anything that reads fields as a record does.
+    template <class Section>
+    void UpdateFrom(Section& rSection, int nSection, int nCount, float x);
     // At the last section: fields 5 and 6 and the marker.
     void FinishSpan(float largestM, float smallestV);
 

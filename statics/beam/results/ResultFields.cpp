@@ -5,7 +5,10 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <span>
 
 namespace {
 
@@ -47,16 +50,32 @@ BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast)
     return pRecord->GetDocumentProgramMatch() != 2 || nFieldId < nFirst || nFieldId > nLast;
 }
 
+namespace {
+
+// Fields first..last := valueOf(field id), as SetFieldFloat sets them one
+// by one, a block of fields (one notice) at a time.
+template <class ValueOf>
+void SetFieldRun(CQvRecord* pRecord, int nFirst, int nLast, ValueOf valueOf)
+{
+    std::array<float, 32> block{};
+    for (int nStart = nFirst; nStart <= nLast; nStart += int(block.size())) {
+        const int nCount = std::min(nLast - nStart + 1, int(block.size()));
+        for (int i = 0; i < nCount; ++i)
+            block[std::size_t(i)] = valueOf(nStart + i);
+        pRecord->SetFieldFloats(nStart, std::span<const float>(block.data(), std::size_t(nCount)));
+    }
+}
+
+} // namespace
+
 void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value)
 {
-    for (int i = nFirst; i <= nLast; ++i)
-        pRecord->SetFieldFloat(value, i);
+    SetFieldRun(pRecord, nFirst, nLast, [value](int) { return value; });
 }
 
 void SetEnvelopeStart(CQvRecord* pRecord, int nFirst, int nLast, float start)
 {
-    for (int i = nFirst; i <= nLast; ++i)
-        pRecord->SetFieldFloat(i % 2 ? -start : start, i);
+    SetFieldRun(pRecord, nFirst, nLast, [start](int i) { return i % 2 ? -start : start; });
 }
 
 void CAccompanyingValues::Create(CQvRecord* pOwner)

@@ -68,9 +68,9 @@ struct SSiblingSkip {
 BOOL ApplySiblingSkips(CQvRecord* pRecord, DWORD& rFlags, int nFirstFullVersion = 0, DWORD dwOldFlags = 0);
 void SkipSiblingValues(CQvRecord* pRecord, CArchive& ar, int nFieldId, std::initializer_list<SSiblingSkip> skips);
 
-// Fields first..last := value.
+// Fields first..last := value (as SetFieldFloats sets them, in blocks).
 void SetResultFields(CQvRecord* pRecord, int nFirst, int nLast, float value);
-// Odd fields of first..last := -start, even ones := +start.
+// Odd fields of first..last := -start, even ones := +start (the same).
 void SetEnvelopeStart(CQvRecord* pRecord, int nFirst, int nLast, float start);
 
 // The accompanying values of an envelope record (list 1266).

@@ -13,24 +13,25 @@ namespace {
 // Files before version 607 take format bit 0x10.
 constexpr DWORD kOldFileFormat = 0x10;
 // Dunmar's record: the four groups, then the long-term shares (from 607).
-constexpr int kDunmarFieldCount = 16;
 constexpr int kFirstDunmarShare = 13;
 
 } // namespace
 
 IMPLEMENT_SERIAL(CTExtrKBSnittRec, CTExtrBDSnittRec, VERSIONABLE_SCHEMA | 510)
 
+const std::array<float CTExtrKBSnittRec::*, CTExtrKBSnittRec::kDunmarFieldCount> CTExtrKBSnittRec::kFieldMembers = {
+    &CTExtrKBSnittRec::m_f1,  &CTExtrKBSnittRec::m_f2,  &CTExtrKBSnittRec::m_f3,  &CTExtrKBSnittRec::m_f4,
+    &CTExtrKBSnittRec::m_f5,  &CTExtrKBSnittRec::m_f6,  &CTExtrKBSnittRec::m_f7,  &CTExtrKBSnittRec::m_f8,
+    &CTExtrKBSnittRec::m_f9,  &CTExtrKBSnittRec::m_f10, &CTExtrKBSnittRec::m_f11, &CTExtrKBSnittRec::m_f12,
+    &CTExtrKBSnittRec::m_f13, &CTExtrKBSnittRec::m_f14, &CTExtrKBSnittRec::m_f15, &CTExtrKBSnittRec::m_f16};
+
 void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    using R = CTExtrKBSnittRec;
-    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
-                                            &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
-                                            &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16};
     if (IsDunmarLayout())
-        ExchangeResultFloats(pDX, kFields, kDunmarFieldCount, {1, 4, 8, 11});
+        ExchangeResultFloats(pDX, kFieldMembers.data(), kDunmarFieldCount, {1, 4, 8, 11});
     else
-        ExchangeResultFloats(pDX, kFields, kFieldCount, {1, 2, 9, 10});
+        ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldCount, {1, 2, 9, 10});
 }
 
 void CTExtrKBSnittRec::ResetResult()
@@ -50,17 +51,37 @@ int CTExtrKBSnittRec::UpdateExtremes(CTKombSnittRec* pCombination, int /*nFlag*/
     if (!pK)
         return 0;
     if (IsDunmarLayout()) {
-        // The long-term share and factor of a moment go with its group.
-        const unsigned taken = SectionGroups().MergeExtremes(this, pK);
-        for (const auto [nGroup, nFrom, nTo] : {std::array<int, 3>{0, 15, 13}, std::array<int, 3>{1, 17, 15}})
-            if (taken & (1u << nGroup)) {
-                SetFieldFloat(pK->GetFieldFloat(nFrom), nTo);
-                SetFieldFloat(pK->GetFieldFloat(nFrom + 1), nTo + 1);
-            }
+        MergeCombination(*pK);
         return 1;
     }
     UpdateEnvelopePairs(this, m_values, pK, kFieldCount, [pK](int k) { return pK->GetValueRecord(k); });
     return 1;
+}
+
+void CTExtrKBSnittRec::MergeCombination(const CTKombKBSnittRec& rCombination)
+{
+    CHeldFields combination;
+    rCombination.HoldFields(combination);
+    MergeCombination(combination);
+}
+
+void CTExtrKBSnittRec::MergeCombination(const CHeldFields& combination)
+{
+    // The record's fields read once; the fields taken over go in in the
+    // order of their ids, as the groups and then the shares take them.
+    std::array<float, kDunmarFieldCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = this->*kFieldMembers[i];
+    CHeldFields extreme;
+    extreme.Load(values);
+    // The long-term share and factor of a moment go with its group.
+    const unsigned taken = SectionGroups().MergeExtremesTo(extreme, combination);
+    for (const auto [nGroup, nFrom, nTo] : {std::array<int, 3>{0, 15, 13}, std::array<int, 3>{1, 17, 15}})
+        if (taken & (1u << nGroup)) {
+            extreme.SetFieldFloat(combination.GetFieldFloat(nFrom), nTo);
+            extreme.SetFieldFloat(combination.GetFieldFloat(nFrom + 1), nTo + 1);
+        }
+    extreme.Store(this);
 }
 
 BOOL CTExtrKBSnittRec::GetFormatFlags(DWORD& rFlags)

@@ -12,7 +12,12 @@
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/results/TExtrBDSnittRec.h"
 
-class CTExtrKBSnittRec : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
+#include <array>
+
+class CHeldFields;
+class CTKombKBSnittRec;
+
+class CTExtrKBSnittRec final : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTExtrKBSnittRec)
 public:
     static constexpr int kFieldCount = 12;
@@ -22,6 +27,11 @@ public:
     // A larger maximum or smaller minimum of the combination record
     // replaces the extreme together with its accompanying values.
     int UpdateExtremes(CTKombSnittRec* pCombination, int nFlag) override;
+    // Dunmar's merge of UpdateExtremes, for a combination record known to
+    // be one of this program. Only with Dunmar's layout.
+    void MergeCombination(const CTKombKBSnittRec& rCombination);
+    // The same with the combination record's fields held apart.
+    void MergeCombination(const CHeldFields& combination);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     // Files of version 606 or older lack nothing here but take format bit
@@ -32,6 +42,10 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
+    static constexpr int kDunmarFieldCount = 16;
+    // The members of Dunmar's fields 1 to kDunmarFieldCount.
+    static const std::array<float CTExtrKBSnittRec::*, kDunmarFieldCount> kFieldMembers;
+
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     float m_f7 = 0, m_f8 = 0, m_f9 = 0, m_f10 = 0, m_f11 = 0, m_f12 = 0;
     float m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0;

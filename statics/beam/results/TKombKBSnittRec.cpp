@@ -82,30 +82,51 @@ void AddNestedTo(Record& r, Nested& rNested, const SEntryFactors& f)
         CEnvelopeGroups::AddFieldsTo(r, rNested, fldPermanentM, fldPermanentV, lo);
 }
 
+// Fields first..last := value: a record takes them a block at a time.
+void SetFields(CHeldFields& r, int nFirst, int nLast, float value)
+{
+    for (int i = nFirst; i <= nLast; ++i)
+        r.SetFieldFloat(value, i);
+}
+
+void SetFields(CTKombKBSnittRec& r, int nFirst, int nLast, float value)
+{
+    SetResultFields(&r, nFirst, nLast, value);
+}
+
 // The groups and the permanent part 0; Dunmar's shares 1.0.
 template <class Record>
 void ResetTo(Record& r)
 {
-    for (int i = 1; i <= CTKombKBSnittRec::kFieldCount; ++i)
-        r.SetFieldFloat(0.0f, i);
+    SetFields(r, 1, CTKombKBSnittRec::kFieldCount, 0.0f);
     if (IsDunmarLayout())
-        for (int i = fldShareMax; i <= fldFactorMin; ++i)
-            r.SetFieldFloat(1.0f, i);
+        SetFields(r, fldShareMax, fldFactorMin, 1.0f);
 }
 
 } // namespace
 
+const std::array<float CTKombKBSnittRec::*, CTKombKBSnittRec::kFieldCount> CTKombKBSnittRec::kFieldMembers = {
+    &CTKombKBSnittRec::m_f1,  &CTKombKBSnittRec::m_f2,  &CTKombKBSnittRec::m_f3,  &CTKombKBSnittRec::m_f4,
+    &CTKombKBSnittRec::m_f5,  &CTKombKBSnittRec::m_f6,  &CTKombKBSnittRec::m_f7,  &CTKombKBSnittRec::m_f8,
+    &CTKombKBSnittRec::m_f9,  &CTKombKBSnittRec::m_f10, &CTKombKBSnittRec::m_f11, &CTKombKBSnittRec::m_f12,
+    &CTKombKBSnittRec::m_f13, &CTKombKBSnittRec::m_f14, &CTKombKBSnittRec::m_f15, &CTKombKBSnittRec::m_f16,
+    &CTKombKBSnittRec::m_f17, &CTKombKBSnittRec::m_f18};
+
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    using R = CTKombKBSnittRec;
-    static constexpr float R::*kFields[] = {&R::m_f1,  &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,  &R::m_f6,
-                                            &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10, &R::m_f11, &R::m_f12,
-                                            &R::m_f13, &R::m_f14, &R::m_f15, &R::m_f16, &R::m_f17, &R::m_f18};
     if (IsDunmarLayout())
-        ExchangeResultFloats(pDX, kFields, {1, 4, 8, 11, 13});
+        ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 4, 8, 11, 13});
     else
-        ExchangeResultFloats(pDX, kFields, {1, 2, 9, 10, 13, 17});
+        ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 2, 9, 10, 13, 17});
+}
+
+void CTKombKBSnittRec::HoldFields(CHeldFields& rFields) const
+{
+    std::array<float, kFieldCount> values{};
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = this->*kFieldMembers[i];
+    rFields.Load(values);
 }
 
 BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
@@ -219,6 +240,13 @@ void CTKombKBSnittRec::CHeldCombination::AddCombination(CTKombSnittRec& rNested,
 {
     CHeldFields nested;
     nested.Load(&rNested, kFieldCount);
+    AddNestedTo(m_fields, nested, f);
+}
+
+void CTKombKBSnittRec::CHeldCombination::AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f)
+{
+    CHeldFields nested;
+    rNested.HoldFields(nested);
     AddNestedTo(m_fields, nested, f);
 }
 

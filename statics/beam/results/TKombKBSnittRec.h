@@ -55,12 +55,20 @@ public:
         explicit CHeldCombination(CTKombKBSnittRec& rRecord);
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
         void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
+        // The same for a nested record of this class: its members read.
+        void AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f);
         void Store();
+        // The fields as Store writes them (every one of them set).
+        const CHeldFields& Fields() const { return m_fields; }
 
     private:
         CTKombKBSnittRec& m_record;
         CHeldFields m_fields;
     };
+
+    // Fields 1 to kFieldCount as the record holds them (every layout has
+    // them from the members in order), none of them set: read once.
+    void HoldFields(CHeldFields& rFields) const;
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();
@@ -74,6 +82,9 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
+    // The members of fields 1 to kFieldCount.
+    static const std::array<float CTKombKBSnittRec::*, kFieldCount> kFieldMembers;
+
     // The type of the combination the record belongs to; -2 without one.
     int CombinationType();
 

@@ -1,10 +1,13 @@
 #include "statics/beam/run/PlanarResultRecords.h"
 
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/QvTverrElem.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
@@ -25,7 +28,8 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         SMember& member = m_members.emplace_back();
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-            member.points.push_back({pPoint, nullptr, nullptr, nullptr});
+            member.points.push_back(
+                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -48,8 +52,11 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
         member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
         for (SPoint& point : member.points) {
             point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
-            point.pCombination = pCombination ? point.pPoint->FindKombSnittRec(pCombination, -1) : nullptr;
-            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(point.pCombination);
+            // As CQvTverrElem::FindKombSnittRec finds it; Dunmar's record
+            // asked for first, as it mostly is.
+            CQvRecord* pFound = FindResultFor(point.pCombinationList, pCombination);
+            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(pFound);
+            point.pCombination = point.pDunmar ? point.pDunmar : dynamic_cast<CTKombSnittRec*>(pFound);
         }
     }
     for (SNode& node : m_nodes) {
@@ -199,8 +206,9 @@ bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) c
     return true;
 }
 
-int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const
+int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries)
 {
+    m_held.clear();
     if (!AddsHeld(entries)) {
         ResetCombination();
         for (const SEntryRecords& entry : entries)
@@ -224,12 +232,15 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
             CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];
-                if (entries[k].bNested)
+                if (entries[k].bNested && its.pDunmar)
+                    held.AddCombination(*its.pDunmar, factors[k]);
+                else if (entries[k].bNested)
                     held.AddCombination(*its.pCombination, factors[k]);
                 else
                     held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
             }
             held.Store();
+            m_held.push_back(held.Fields());
         }
     }
     for (const SNode& node : m_nodes)
@@ -241,24 +252,38 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
     return 1;
 }
 
-std::vector<CTExtrBDSnittRec*> CPlanarResultRecords::FindPointExtremes(int nIndex) const
+std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPointExtremes(int nIndex) const
 {
-    std::vector<CTExtrBDSnittRec*> extremes;
+    std::vector<SPointExtreme> extremes;
     for (const SMember& member : m_members)
-        for (const SPoint& point : member.points)
-            extremes.push_back(dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex)));
+        for (const SPoint& point : member.points) {
+            auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(point.pPoint->FindKombSnittRec(nullptr, nIndex));
+            extremes.push_back({pExtreme, dynamic_cast<CTExtrKBSnittRec*>(pExtreme)});
+        }
     return extremes;
 }
 
-int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const
+int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const
 {
+    // Dunmar's records of both kinds merge as UpdateExtremes merges them,
+    // without asking either record its class again, from the fields held
+    // for the point where there are.
+    const bool bDunmar = IsDunmarLayout();
     std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
-            CTExtrBDSnittRec* pExtreme = i < pointExtremes.size() ? pointExtremes[i] : nullptr;
-            ++i;
-            if (!pExtreme || !point.pCombination || !pExtreme->UpdateExtremes(point.pCombination, 0))
+            const std::size_t nPoint = i++;
+            const SPointExtreme extreme = nPoint < pointExtremes.size() ? pointExtremes[nPoint] : SPointExtreme{};
+            if (!extreme.pExtreme || !point.pCombination)
                 return 0;
+            if (!bDunmar || !extreme.pDunmar || !point.pDunmar) {
+                if (!extreme.pExtreme->UpdateExtremes(point.pCombination, 0))
+                    return 0;
+            } else if (nPoint < m_held.size()) {
+                extreme.pDunmar->MergeCombination(m_held[nPoint]);
+            } else {
+                extreme.pDunmar->MergeCombination(*point.pDunmar);
+            }
         }
     for (const SNode& node : m_nodes)
         if (!node.pNode->MergeExtreme(nIndex, m_pCombination))
@@ -270,7 +295,24 @@ bool CPlanarResultRecords::UpdateSpanForces() const
 {
     bool bAll = true;
     std::vector<CStavQvElem::SSectionResult> sections;
+    std::vector<float> positions;
+    std::size_t nHeld = 0;
     for (const SMember& member : m_members) {
+        const std::size_t nFirst = nHeld;
+        nHeld += member.points.size();
+        // Dunmar's span record takes the member's points from the fields
+        // held for them, as UpdateFeltKreft would read them from the records.
+        auto* pSpan = nHeld <= m_held.size()
+                          ? dynamic_cast<CFeltKreftKBRec*>(member.pMember->FindFeltKreftRec(m_pCombination, -1))
+                          : nullptr;
+        if (pSpan) {
+            positions.clear();
+            for (const SPoint& point : member.points)
+                positions.push_back(point.pPoint->GetPosition());
+            const std::span<const CHeldFields> held(m_held.data() + nFirst, member.points.size());
+            bAll = pSpan->UpdateFromHeld(m_pCombination, held, positions) && bAll;
+            continue;
+        }
         sections.clear();
         for (const SPoint& point : member.points)
             sections.push_back({point.pPoint, point.pCombination});

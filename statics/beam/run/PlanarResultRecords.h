@@ -6,6 +6,7 @@
 // result lists again. Records of two instances meet only when both were
 // made from the same lists in the same run.
 
+#include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/planar/PlanarModel.h"
 
 #include <vector>
@@ -25,6 +26,7 @@ class CQvTverrElem;
 class CStavQvElem;
 class CTKombKBSnittRec;
 class CTExtrBDSnittRec;
+class CTExtrKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
 
@@ -61,16 +63,23 @@ public:
     };
     // ResetCombination, then the entries in turn; Dunmar's section records
     // are reset and add all of them on values held apart and are written
-    // once. 0 at the first refusal, as the adds.
-    int ResetAndAddEntries(const std::vector<SEntryRecords>& entries) const;
+    // once, and their fields stay held for MergeExtreme and
+    // UpdateSpanForces (no step between writes them). 0 at the first
+    // refusal, as the adds.
+    int ResetAndAddEntries(const std::vector<SEntryRecords>& entries);
+    // A point's extreme record, and the same when it is Dunmar's.
+    struct SPointExtreme {
+        CTExtrBDSnittRec* pExtreme;
+        CTExtrKBSnittRec* pDunmar;
+    };
     // The extreme records nIndex of the points, in their order (none where
     // a point has none), for the merges of every combination.
-    std::vector<CTExtrBDSnittRec*> FindPointExtremes(int nIndex) const;
+    std::vector<SPointExtreme> FindPointExtremes(int nIndex) const;
     // The combination merged into extreme nIndex of every point (those
     // FindPointExtremes(nIndex) found on records of the same lists) and
     // node: 0 at the first that refuses it (one without either record
     // refuses).
-    int MergeExtreme(int nIndex, const std::vector<CTExtrBDSnittRec*>& pointExtremes) const;
+    int MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const;
     // Every member's span forces of the combination from its points'
     // records, as CStavQvElem::UpdateFeltKreft finds them (a member's point
     // list holds points alone): FALSE when a member refused, every member
@@ -85,6 +94,9 @@ public:
 private:
     struct SPoint {
         CQvTverrElem* pPoint;
+        // The point's combination results, found with the layout: a run
+        // adds and removes records of a point's lists, never the lists.
+        CQvRecordList* pCombinationList;
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
@@ -120,4 +132,8 @@ private:
     CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;
     std::vector<SNode> m_nodes;
+    // The fields the combination's section records were given at every
+    // point, in order, when they were written at once; else none. The
+    // steps after read them here rather than from records all over memory.
+    std::vector<CHeldFields> m_held;
 };

@@ -173,7 +173,7 @@ CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntr
     return rWorking.pRecords;
 }
 
-int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
                                             const std::vector<SPlanarRecords>& loadCases,
                                             const std::vector<SPlanarRecords>& spanwise)
 {
@@ -247,7 +247,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     PlanarRecordsKept working;
     // Each combination's records, for its entries and then its extremes.
-    std::vector<std::shared_ptr<const CPlanarResultRecords>> combinationRecords(combinations.size());
+    std::vector<std::unique_ptr<CPlanarResultRecords>> combinationRecords(combinations.size());
     int nNumber = 0;
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
@@ -272,7 +272,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        combinationRecords[c] = std::make_shared<const CPlanarResultRecords>(layout, nullptr, pCombination);
+        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
@@ -281,7 +281,7 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     ShowCalculationProgress(IDS_CALC_EXTREMES);
     for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
         ResetCombinationResults(nullptr, nIndex);
-    const std::vector<CTExtrBDSnittRec*> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
+    const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
                                                             layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];

@@ -292,7 +292,7 @@ private:
     // through its records (those of loadCases), a span-wise entry through
     // its working combination's (pLoadSet the entry). 0 at the first
     // refusal.
-    int CalculatePlanarEntries(CKombQvRec* pCombination, const CPlanarResultRecords& records,
+    int CalculatePlanarEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
                                const std::vector<SPlanarRecords>& loadCases,
                                const std::vector<SPlanarRecords>& spanwise);
     // Names the combination in work; a requested cancel throws.

@@ -12,6 +12,8 @@
 #include "resources/kelvramodel_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/TGeomQvRec.h"
@@ -38,6 +40,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -213,6 +216,64 @@ TEST_F(DunmarSolveTest, EachCombinationEndsAsItDoesAlone)
         EXPECT_EQ(CombinationBits(*doc, all[c]), CombinationBits(*alone, one[0])) << "combination " << c;
     }
     ExpectNoWorkingRecords(*doc);
+}
+
+// The run merges the extremes and finds the span forces from the values it
+// gave the combination records: they end bit for bit as merged and found
+// afresh from the records, for combinations of both limit states, with
+// span-wise and permanent entries.
+TEST_F(DunmarSolveTest, ExtremesAndSpanForcesAreThoseOfTheCombinationRecords)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(3);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    for (const auto& [nType, maxFactor, minFactor] :
+         {std::tuple{QV_COMB_ULTIMATE, 1.5f, 0.0f}, std::tuple{QV_COMB_SERVICEABILITY, 1.0f, 0.0f},
+          std::tuple{QV_COMB_ULTIMATE, -1.5f, 0.5f}, std::tuple{QV_COMB_SERVICEABILITY, 1.0f, 1.0f}}) {
+        CKombQvRec* pCombination = doc->AddCombination(nType, "K");
+        CKelvraTestDocument::AddEntry(pCombination, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+        CKelvraTestDocument::AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, maxFactor,
+                                      minFactor);
+    }
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(doc->List(QVL_COMBINATIONS));
+    ASSERT_EQ(combinations.size(), 5u);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const auto bits = [](CQvRecord& record, int nLast) {
+        std::vector<std::uint32_t> values;
+        for (int i = 1; i <= nLast; ++i)
+            values.push_back(std::bit_cast<std::uint32_t>(record.GetFieldFloat(i)));
+        return values;
+    };
+    for (int s = 0; s < doc->List(QVL_MEMBERS)->GetCount(); ++s) {
+        CStavQvElem* pSpan = doc->SteelSpan(s);
+        const std::vector<CStalTverrsnitt*> points = SteelPointsOf(pSpan);
+        for (int nIndex = 0; nIndex < 2; ++nIndex)
+            for (CStalTverrsnitt* pPoint : points) {
+                CTExtrKBSnittRec extreme;
+                extreme.OnInitNew();
+                extreme.ResetResult();
+                for (CKombQvRec* pCombination : combinations) {
+                    if ((pCombination->GetType() == QV_COMB_ULTIMATE ? 0 : 1) == nIndex) {
+                        ASSERT_EQ(extreme.UpdateExtremes(pPoint->FindKombSnittRec(pCombination, -1), 0), 1);
+                    }
+                }
+                EXPECT_EQ(bits(*pPoint->FindKombSnittRec(nullptr, nIndex), 16), bits(extreme, 16))
+                    << "span " << s << ", extreme " << nIndex;
+            }
+        for (CKombQvRec* pCombination : combinations) {
+            CFeltKreftKBRec span;
+            span.OnInitNew();
+            span.SetReference(pCombination);
+            span.ResetResult();
+            const int n = int(points.size());
+            for (int i = 0; i < n; ++i)
+                span.UpdateFromSection(points[std::size_t(i)]->FindKombSnittRec(pCombination, -1), i, n,
+                                       points[std::size_t(i)]->GetPosition(), -1);
+            CFeltKreftQvRec* pFound = pSpan->FindFeltKreftRec(pCombination, -1);
+            ASSERT_NE(pFound, nullptr);
+            EXPECT_EQ(bits(*pFound, 6), bits(span, 6)) << "span " << s;
+            EXPECT_EQ(std::string(pFound->GetFieldString(7)), std::string(span.GetFieldString(7))) << "span " << s;
+        }
+    }
 }
 
 // A cantilever on a simple support cannot stand: the solver's message of
