@@ -103,9 +103,19 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
             CKombQvRec* pCombination = combinations[c];
             if (s < r.spanForces.size())
                 WriteSpanForces(pMember->FindFeltKreftRec(pCombination, -1), r.spanForces[s]);
-            if (!r.calculated || s >= r.sections.size())
-                continue;
-            for (std::size_t j = 0; j < points.size() && j < r.sections[s].size(); ++j) {
+            if (r.calculated && s < r.sections.size() && s < r.spanDisplacements.size() && pSpanDisplacements)
+                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
+        }
+        // Point by point: a point's results of every combination were made
+        // one after the other and lie together, while those of one
+        // combination are spread over all the points. Each record is
+        // written once, so the order is not seen in the results.
+        for (std::size_t j = 0; j < points.size(); ++j) {
+            for (std::size_t c = 0; c < nCombinations; ++c) {
+                const SBeamCombinationResults& r = results.combinations[c];
+                if (!r.calculated || s >= r.sections.size() || j >= r.sections[s].size())
+                    continue;
+                CKombQvRec* pCombination = combinations[c];
                 const SSectionEnvelope& e = r.sections[s][j];
                 WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(FindResultFor(forceLists[j], pCombination)), e.f,
                               CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
@@ -118,8 +128,6 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
                         pDisplacement->SetMarked(d.bMarked);
                 }
             }
-            if (s < r.spanDisplacements.size() && pSpanDisplacements)
-                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
         }
         for (int nLimit = 0; nLimit < 2; ++nLimit) {
             const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
