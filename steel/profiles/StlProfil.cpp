@@ -28,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
@@ -432,49 +433,136 @@ void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
 
 // ---- Stress components ----
 
+// Each value is read when a component first needs it and then kept: the
+// shape is asked what it was asked before, at the first corner.
+class CStlProfil::CStressInputs {
+public:
+    CStressInputs(CStlProfil& rProfil, CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass)
+        : m_rProfil(rProfil), m_pForce(pForce), m_pResult(pResult), m_nClass(nClass)
+    {
+    }
+    CStressInputs(const CStressInputs&) = delete;
+    CStressInputs& operator=(const CStressInputs&) = delete;
+
+    bool IsFor(const CStressInputs& other) const
+    {
+        return m_pForce == other.m_pForce && m_pResult == other.m_pResult && m_nClass == other.m_nClass;
+    }
+    // A force of the force record, frcN to frcT.
+    double Force(int nFieldId)
+    {
+        return Kept(m_forces[std::size_t(nFieldId - frcN)], [&] { return ForceValue(m_pForce, nFieldId); });
+    }
+    double Area()
+    {
+        return Kept(m_area, [&] { return m_rProfil.GetArea(m_nClass, m_pResult); });
+    }
+    // About y or z.
+    double SecondMoment(int nAxis)
+    {
+        return Kept(nAxis == axisY ? m_iy : m_iz, [&] { return m_rProfil.GetSecondMoment(nAxis, m_nClass, m_pResult); });
+    }
+    // Along y or z.
+    double ShearArea(int nAxis)
+    {
+        return Kept(nAxis == axisY ? m_avy : m_avz, [&] { return m_rProfil.GetShearArea(nAxis, m_nClass); });
+    }
+    // The shift of the effective centroid in the point result (there is
+    // one), R::fldShiftY or R::fldShiftZ.
+    double Shift(int nFieldId)
+    {
+        return Kept(nFieldId == R::fldShiftY ? m_shiftY : m_shiftZ, [&] { return m_pResult->Value(nFieldId); });
+    }
+    bool CornerPoints()
+    {
+        if (!m_bCornerPoints)
+            m_bCornerPoints = m_rProfil.UsesCornerPoints() != FALSE;
+        return *m_bCornerPoints;
+    }
+    const SShape& Shape()
+    {
+        if (!m_pShape)
+            m_pShape = &m_rProfil.GetShape();
+        return *m_pShape;
+    }
+
+private:
+    template <class Read>
+    static double Kept(std::optional<double>& rValue, const Read& read)
+    {
+        if (!rValue)
+            rValue = read();
+        return *rValue;
+    }
+
+    CStlProfil& m_rProfil;
+    CQvRecord* const m_pForce;
+    CStalKapTverrResult* const m_pResult;
+    const int m_nClass;
+    std::array<std::optional<double>, frcT - frcN + 1> m_forces;
+    std::optional<double> m_area, m_iy, m_iz, m_avy, m_avz, m_shiftY, m_shiftZ;
+    std::optional<bool> m_bCornerPoints;
+    const SShape* m_pShape = nullptr;
+};
+
+CStlProfil::CStressInputs& CStlProfil::InputsOf(CStressInputs& rOwn)
+{
+    return m_pCheckInputs && m_pCheckInputs->IsFor(rOwn) ? *m_pCheckInputs : rOwn;
+}
+
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressOf(ForceValue(pForce, frcN), GetArea(nClass, pResult));
+    CStressInputs own(*this, pForce, pResult, nClass);
+    CStressInputs& in = InputsOf(own);
+    return StressOf(in.Force(frcN), in.Area());
 }
 
 double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    double m = ForceValue(pForce, frcMy);
+    CStressInputs own(*this, pForce, pResult, nClass);
+    CStressInputs& in = InputsOf(own);
+    double m = in.Force(frcMy);
     double e = 0.0;
     if (nClass == 4 && pResult) {
-        e = pResult->Value(R::fldShiftZ);
-        m += ForceValue(pForce, frcN) * e;
+        e = in.Shift(R::fldShiftZ);
+        m += in.Force(frcN) * e;
     }
-    if (nCorner >= 0 && UsesCornerPoints())
-        return -StressOf(m * (GetCornerZ(nCorner) - e), GetSecondMoment(axisY, nClass, pResult));
+    if (nCorner >= 0 && in.CornerPoints())
+        return -StressOf(m * (GetCornerZ(nCorner) - e), in.SecondMoment(axisY));
     return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
 }
 
 double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    double m = ForceValue(pForce, frcMz);
+    CStressInputs own(*this, pForce, pResult, nClass);
+    CStressInputs& in = InputsOf(own);
+    double m = in.Force(frcMz);
     double e = 0.0;
     if (nClass == 4 && pResult) {
-        e = pResult->Value(R::fldShiftY);
-        m -= ForceValue(pForce, frcN) * e;
+        e = in.Shift(R::fldShiftY);
+        m -= in.Force(frcN) * e;
     }
-    if (nCorner >= 0 && UsesCornerPoints())
-        return StressOf(m * (GetCornerY(nCorner) - e), GetSecondMoment(axisZ, nClass, pResult));
+    if (nCorner >= 0 && in.CornerPoints())
+        return StressOf(m * (GetCornerY(nCorner) - e), in.SecondMoment(axisZ));
     return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
 }
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    if (IsCornerOf(GetShape().uNoShearY, nCorner))
+    CStressInputs own(*this, pForce, pResult, nClass);
+    CStressInputs& in = InputsOf(own);
+    if (IsCornerOf(in.Shape().uNoShearY, nCorner))
         return 0.0;
-    return std::fabs(StressOf(ForceValue(pForce, frcVy), GetShearArea(axisY, nClass)));
+    return std::fabs(StressOf(in.Force(frcVy), in.ShearArea(axisY)));
 }
 
 double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    if (IsCornerOf(GetShape().uNoShearZ, nCorner))
+    CStressInputs own(*this, pForce, pResult, nClass);
+    CStressInputs& in = InputsOf(own);
+    if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
         return 0.0;
-    return std::fabs(StressOf(ForceValue(pForce, frcVz), GetShearArea(axisZ, nClass)));
+    return std::fabs(StressOf(in.Force(frcVz), in.ShearArea(axisZ)));
 }
 
 // ---- Corner stresses ----
@@ -514,11 +602,13 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
+    CStressInputs inputs(*this, pForce, pResult, nClass);
+    const CValueScope<CStressInputs*> keptInputs(m_pCheckInputs, &inputs);
     // A corner kept from an earlier check has its number, and without
     // torsion mostly no torsion stress: only a value that changes is
     // written. With torsion the stress is cleared first, so that a stress
     // that cannot be formed leaves none of an earlier check behind.
-    const bool bTorsion = !IsZero(ForceValue(pForce, frcT));
+    const bool bTorsion = !IsZero(inputs.Force(frcT));
     for (int i = 0; i < nCount; ++i) {
         CHjorneSpenning* pCorner = corners[std::size_t(i)];
         if (pCorner->GetCorner() != i)
@@ -528,12 +618,14 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
             pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
+    // Every component at every corner first, component by component; then
+    // each corner's fields 1-5 (1-6 with torsion) in one write.
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
     struct SComponent {
         int nFieldId;
         Component stress;
     };
-    const SComponent components[] = {
+    static constexpr SComponent kComponents[] = {
         {CHjorneSpenning::fldSigmaN, &CStlProfil::GetAxialStress},
         {CHjorneSpenning::fldSigmaMy, &CStlProfil::GetBendingStressY},
         {CHjorneSpenning::fldSigmaMz, &CStlProfil::GetBendingStressZ},
@@ -541,17 +633,31 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         {CHjorneSpenning::fldTauVy, &CStlProfil::GetShearStressY},
         {CHjorneSpenning::fldTauT, &CStlProfil::GetTorsionStress},
     };
-    for (const SComponent& component : components) {
-        if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
-            break;
+    const std::size_t nComponents = bTorsion ? std::size(kComponents) : std::size(kComponents) - 1;
+    using CornerStresses = std::array<float, std::size(kComponents)>; // fields 1-6
+    thread_local std::vector<CornerStresses> stresses;
+    stresses.resize(std::size_t(nCount));
+    const auto stressOf = [](int i, const SComponent& component) -> float& {
+        return stresses[std::size_t(i)][std::size_t(component.nFieldId - CHjorneSpenning::fldSigmaN)];
+    };
+    for (std::size_t c = 0; c < nComponents; ++c) {
         for (int i = 0; i < nCount; ++i) {
-            const double stress = (this->*component.stress)(pForce, pResult, i, nClass);
-            // A stress that cannot be formed leaves the point unchecked.
-            if (!std::isfinite(stress) || std::fabs(stress) > kNotComputed)
-                return FALSE;
-            corners[std::size_t(i)]->SetFieldFloat(float(stress), component.nFieldId);
+            const double stress = (this->*kComponents[c].stress)(pForce, pResult, i, nClass);
+            if (std::isfinite(stress) && std::fabs(stress) <= kNotComputed) {
+                stressOf(i, kComponents[c]) = float(stress);
+                continue;
+            }
+            // A stress that cannot be formed leaves the point unchecked,
+            // with the components formed before it written as they came.
+            for (std::size_t k = 0; k <= c; ++k)
+                for (int j = 0; j < (k < c ? nCount : i); ++j)
+                    corners[std::size_t(j)]->SetFieldFloat(stressOf(j, kComponents[k]), kComponents[k].nFieldId);
+            return FALSE;
         }
     }
+    for (int i = 0; i < nCount; ++i)
+        corners[std::size_t(i)]->SetFieldFloats(CHjorneSpenning::fldSigmaN,
+                                                std::span<const float>(stresses[std::size_t(i)].data(), nComponents));
     return TRUE;
 }
 

@@ -551,4 +551,12 @@ private:
     BOOL HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const;
 
     bool m_bDrawing = false;
+
+    // What the base stress components read: the forces and the section
+    // values that are the same at every corner. WriteCornerStresses keeps
+    // one for all the corners of its check; a component asked about another
+    // force, point result or class reads its own.
+    class CStressInputs;
+    CStressInputs& InputsOf(CStressInputs& rOwn);
+    CStressInputs* m_pCheckInputs = nullptr;
 };
