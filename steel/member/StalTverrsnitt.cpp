@@ -184,7 +184,8 @@ int CStalTverrsnitt::SectionClassOf(CStaalKapSnittRec* pCapacity, CStalKapTverrR
     CStalGeomQvRec* pGeometry = section.pGeometry;
     if (!pGeometry || !pResult)
         return 0;
-    int nClass = pResult->GetSectionClass();
+    // The stored class only where it is not recomputed.
+    int nClass = bRecompute ? 0 : pResult->GetSectionClass();
     if (nClass < 1 || bRecompute) {
         nClass = pGeometry->GetSectionClass(pCapacity, section.pSteel);
         pResult->SetFieldInt(nClass, CStalKapTverrResult::fldClass);

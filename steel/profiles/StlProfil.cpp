@@ -142,6 +142,19 @@ void WriteValue(CStalKapTverrResult* pResult, int nFieldId, double value)
     pResult->SetFieldFloat(float(value), nFieldId);
 }
 
+// Fields nFirstFieldId, nFirstFieldId + 1, ... in one write.
+template <std::size_t N>
+void WriteValues(CStalKapTverrResult* pResult, int nFirstFieldId, const std::array<double, N>& values)
+{
+    std::array<float, N> floats;
+    for (std::size_t i = 0; i < N; ++i)
+        floats[i] = float(values[i]);
+    pResult->SetFieldFloats(nFirstFieldId, floats);
+}
+
+// Fields 10 to 16 of the point result: nv' to beta.
+constexpr std::size_t kReducedFields = 7;
+
 } // namespace
 
 // ---- Section interface: base answers ----
@@ -673,14 +686,14 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         const bool bCorners = HasCorners(pCorners);
         // The largest magnitude of each component (MaxAbsCornerField), in
         // one walk of the corners; no corners: nothing was checked.
+        // The components of result fields 2-6 and 30, in that order.
         struct SComponent {
-            int nCornerField, nResultField;
+            int nCornerField;
             double reference;
         };
         const SComponent components[] = {
-            {CHjorneSpenning::fldSigmaN, R::fldN, dFd},    {CHjorneSpenning::fldSigmaMy, R::fldMy, dFd},
-            {CHjorneSpenning::fldSigmaMz, R::fldMz, dFd},  {CHjorneSpenning::fldTauVy, R::fldVy, fv},
-            {CHjorneSpenning::fldTauVz, R::fldVz, fv},     {CHjorneSpenning::fldTauT, R::fldTorsion, fv},
+            {CHjorneSpenning::fldSigmaN, dFd}, {CHjorneSpenning::fldSigmaMy, dFd}, {CHjorneSpenning::fldSigmaMz, dFd},
+            {CHjorneSpenning::fldTauVy, fv},   {CHjorneSpenning::fldTauVz, fv},    {CHjorneSpenning::fldTauT, fv},
         };
         std::array<double, std::size(components)> maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
@@ -688,34 +701,35 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
             if (auto* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
                 for (std::size_t i = 0; i < maxima.size(); ++i)
                     maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
-        for (std::size_t i = 0; i < maxima.size(); ++i)
-            WriteValue(pResult, components[i].nResultField, Ratio(maxima[i], components[i].reference));
+        // Fields 2-6 in one write, then the torsion.
+        std::array<double, 5> ratios;
+        for (std::size_t i = 0; i < ratios.size(); ++i)
+            ratios[i] = Ratio(maxima[i], components[i].reference);
+        WriteValues(pResult, R::fldN, ratios);
+        WriteValue(pResult, R::fldTorsion, Ratio(maxima[5], components[5].reference));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
         return FALSE;
 
-    struct SPart {
-        int nFieldId;
-        double value;
-    };
-    SPart parts[] = {
-        {R::fldN, Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldMy, Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldMz, Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldVy, Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv)},
-        {R::fldVz, Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv)},
+    // Fields 2-6.
+    std::array<double, 5> parts = {
+        Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd),
+        Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd),
+        Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd),
+        Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv),
+        Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv),
     };
     int nNegligible = 0;
     bool bFormed = dFd > kZero;
-    for (SPart& part : parts) {
-        bFormed = bFormed && part.value < kExhausted;
-        if (part.value < kNegligible) {
-            part.value = 0.0;
+    for (double& part : parts) {
+        bFormed = bFormed && part < kExhausted;
+        if (part < kNegligible) {
+            part = 0.0;
             ++nNegligible;
         }
-        WriteValue(pResult, part.nFieldId, part.value);
     }
+    WriteValues(pResult, R::fldN, parts);
     WriteValue(pResult, R::fldTorsion, Ratio(GetTorsionStress(pForce, pResult, -1, nClass), fv));
     pResult->SetFieldInt(nNegligible > 3 ? R::codeSingle : R::codeNotSet, R::fldCode);
     return bFormed;
@@ -730,14 +744,17 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     const double vonMises = MaxVonMises(pCorners);
     WriteValue(pResult, R::fldVonMises, bCorners ? vonMises : kNotComputed);
 
-    const auto notComputed = [pResult](std::initializer_list<int> fields) {
-        for (const int nFieldId : fields)
-            WriteValue(pResult, nFieldId, kNotComputed);
+    // UtnS and, not computed, nv' to beta (fields 9-16) in one write.
+    const auto writeAloneUtilisation = [pResult](double utnS) {
+        std::array<double, 1 + kReducedFields> values;
+        values.fill(kNotComputed);
+        values[0] = utnS;
+        WriteValues(pResult, R::fldUtnS, values);
     };
     if (IsElasticTreatment(this, nClass)) {
         pResult->SetFieldInt(R::codeSingle, R::fldCode);
-        WriteValue(pResult, R::fldUtnS, Ratio(bCorners ? vonMises : kNoStress, dFd));
-        notComputed({R::fldUtn, R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        WriteValue(pResult, R::fldUtn, kNotComputed);
+        writeAloneUtilisation(Ratio(bCorners ? vonMises : kNoStress, dFd));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -750,9 +767,8 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     const double vz = pResult->Value(R::fldVz);
     int nCode = pResult->GetFieldInt(R::fldCode);
     if (nCode == R::codeSingle) {
-        WriteValue(pResult, R::fldUtnS, n + my + mz + vy + vz);
         WriteValue(pResult, R::fldUtn, 0.0);
-        notComputed({R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        writeAloneUtilisation(n + my + mz + vy + vz);
         return TRUE;
     }
 
@@ -795,14 +811,9 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
 
     pResult->SetFieldInt(nCode, R::fldCode);
     WriteValue(pResult, R::fldUtn, utn);
-    WriteValue(pResult, R::fldUtnS, utnS);
-    WriteValue(pResult, R::fldNv, nv);
-    WriteValue(pResult, R::fldMny, checked(mny));
-    WriteValue(pResult, R::fldMnvy, mnvy);
-    WriteValue(pResult, R::fldMnz, checked(mnz));
-    WriteValue(pResult, R::fldMnvz, mnvz);
-    WriteValue(pResult, R::fldAlpha, alpha);
-    WriteValue(pResult, R::fldBeta, beta);
+    // Fields 9-16.
+    WriteValues(pResult, R::fldUtnS,
+                std::array<double, 1 + kReducedFields>{utnS, nv, checked(mny), mnvy, checked(mnz), mnvz, alpha, beta});
     return TRUE;
 }
 
@@ -1052,11 +1063,11 @@ void CStlProfil::FillSectionFields(CStalKapTverrResult* pResult)
 {
     if (!pResult)
         return;
-    WriteValue(pResult, R::fldArea, GetArea(3, pResult));
-    WriteValue(pResult, R::fldIy, GetSecondMoment(axisY, 3, pResult));
-    WriteValue(pResult, R::fldIz, GetSecondMoment(axisZ, 3, pResult));
-    WriteValue(pResult, R::fldShiftY, 0.0);
-    WriteValue(pResult, R::fldShiftZ, 0.0);
+    // Fields 21-25 in one write.
+    const double area = GetArea(3, pResult);
+    const double iy = GetSecondMoment(axisY, 3, pResult);
+    const double iz = GetSecondMoment(axisZ, 3, pResult);
+    WriteValues(pResult, R::fldArea, std::array<double, 5>{area, iy, iz, 0.0, 0.0});
 }
 
 // ---- Helpers of the shapes' reduced capacities ----
