@@ -147,6 +147,7 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     }
     if (section.bBeyondTable)
         CStalWarnings::Raise(this, CStalWarnings::warnThickness);
+    const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
     // The gross section first: its stresses decide the class.

@@ -403,7 +403,12 @@ BOOL CStlProfil::HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) co
 
 BOOL CStlProfil::IsRolled()
 {
-    return HolderFlag(GetLibraryHolder(), kHolderRolled);
+    if (m_pKeptRolled && *m_pKeptRolled)
+        return **m_pKeptRolled;
+    const BOOL bRolled = HolderFlag(GetLibraryHolder(), kHolderRolled);
+    if (m_pKeptRolled)
+        *m_pKeptRolled = bRolled;
+    return bRolled;
 }
 
 BOOL CStlProfil::IsHotFinished()

@@ -22,11 +22,13 @@
 #include "drawing/QvDrawingStateScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "steel/tables/ProLibProfil.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -129,7 +131,21 @@ public:
                                              double& rMnz);
     virtual double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag);
     virtual BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode);
+    // From the flag of the table's holder.
     virtual BOOL IsRolled();
+    // While it lives, IsRolled looks at the profile's table once: the check
+    // of a point asks for every plate part and shear area, and the table
+    // does not change under it.
+    class CRolledFlagScope {
+    public:
+        explicit CRolledFlagScope(CStlProfil& rProfil) : m_kept(rProfil.m_pKeptRolled, &m_bRolled) {}
+        CRolledFlagScope(const CRolledFlagScope&) = delete;
+        CRolledFlagScope& operator=(const CRolledFlagScope&) = delete;
+
+    private:
+        std::optional<BOOL> m_bRolled;
+        CValueScope<std::optional<BOOL>*> m_kept;
+    };
     virtual BOOL IsIFamily() { return FALSE; }
 
     // ---- The profile's line in a table's text form ----
@@ -559,4 +575,6 @@ private:
     class CStressInputs;
     CStressInputs& InputsOf(CStressInputs& rOwn);
     CStressInputs* m_pCheckInputs = nullptr;
+    // The flag that a CRolledFlagScope keeps.
+    std::optional<BOOL>* m_pKeptRolled = nullptr;
 };
