@@ -462,9 +462,9 @@ public:
     CStressInputs(const CStressInputs&) = delete;
     CStressInputs& operator=(const CStressInputs&) = delete;
 
-    bool IsFor(const CStressInputs& other) const
+    bool IsFor(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass) const
     {
-        return m_pForce == other.m_pForce && m_pResult == other.m_pResult && m_nClass == other.m_nClass;
+        return m_pForce == pForce && m_pResult == pResult && m_nClass == nClass;
     }
     // A force of the force record, frcN to frcT.
     double Force(int nFieldId)
@@ -523,64 +523,67 @@ private:
     const SShape* m_pShape = nullptr;
 };
 
-CStlProfil::CStressInputs& CStlProfil::InputsOf(CStressInputs& rOwn)
+template <class Stress>
+double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress)
 {
-    return m_pCheckInputs && m_pCheckInputs->IsFor(rOwn) ? *m_pCheckInputs : rOwn;
+    if (m_pCheckInputs && m_pCheckInputs->IsFor(pForce, pResult, nClass))
+        return stress(*m_pCheckInputs);
+    CStressInputs own(*this, pForce, pResult, nClass);
+    return stress(own);
 }
 
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs own(*this, pForce, pResult, nClass);
-    CStressInputs& in = InputsOf(own);
-    return StressOf(in.Force(frcN), in.Area());
+    return StressFrom(pForce, pResult, nClass,
+                      [](CStressInputs& in) { return StressOf(in.Force(frcN), in.Area()); });
 }
 
 double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs own(*this, pForce, pResult, nClass);
-    CStressInputs& in = InputsOf(own);
-    double m = in.Force(frcMy);
-    double e = 0.0;
-    if (nClass == 4 && pResult) {
-        e = in.Shift(R::fldShiftZ);
-        m += in.Force(frcN) * e;
-    }
-    if (nCorner >= 0 && in.CornerPoints())
-        return -StressOf(m * (GetCornerZ(nCorner) - e), in.SecondMoment(axisY));
-    return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
+    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
+        double m = in.Force(frcMy);
+        double e = 0.0;
+        if (nClass == 4 && pResult) {
+            e = in.Shift(R::fldShiftZ);
+            m += in.Force(frcN) * e;
+        }
+        if (nCorner >= 0 && in.CornerPoints())
+            return -StressOf(m * (GetCornerZ(nCorner) - e), in.SecondMoment(axisY));
+        return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
+    });
 }
 
 double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs own(*this, pForce, pResult, nClass);
-    CStressInputs& in = InputsOf(own);
-    double m = in.Force(frcMz);
-    double e = 0.0;
-    if (nClass == 4 && pResult) {
-        e = in.Shift(R::fldShiftY);
-        m -= in.Force(frcN) * e;
-    }
-    if (nCorner >= 0 && in.CornerPoints())
-        return StressOf(m * (GetCornerY(nCorner) - e), in.SecondMoment(axisZ));
-    return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
+    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
+        double m = in.Force(frcMz);
+        double e = 0.0;
+        if (nClass == 4 && pResult) {
+            e = in.Shift(R::fldShiftY);
+            m -= in.Force(frcN) * e;
+        }
+        if (nCorner >= 0 && in.CornerPoints())
+            return StressOf(m * (GetCornerY(nCorner) - e), in.SecondMoment(axisZ));
+        return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
+    });
 }
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs own(*this, pForce, pResult, nClass);
-    CStressInputs& in = InputsOf(own);
-    if (IsCornerOf(in.Shape().uNoShearY, nCorner))
-        return 0.0;
-    return std::fabs(StressOf(in.Force(frcVy), in.ShearArea(axisY)));
+    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
+        if (IsCornerOf(in.Shape().uNoShearY, nCorner))
+            return 0.0;
+        return std::fabs(StressOf(in.Force(frcVy), in.ShearArea(axisY)));
+    });
 }
 
 double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    CStressInputs own(*this, pForce, pResult, nClass);
-    CStressInputs& in = InputsOf(own);
-    if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
-        return 0.0;
-    return std::fabs(StressOf(in.Force(frcVz), in.ShearArea(axisZ)));
+    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
+        if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
+            return 0.0;
+        return std::fabs(StressOf(in.Force(frcVz), in.ShearArea(axisZ)));
+    });
 }
 
 // ---- Corner stresses ----

@@ -573,7 +573,10 @@ private:
     // one for all the corners of its check; a component asked about another
     // force, point result or class reads its own.
     class CStressInputs;
-    CStressInputs& InputsOf(CStressInputs& rOwn);
+    // The stress from the inputs kept for the force, point result and class,
+    // or from inputs of its own.
+    template <class Stress>
+    double StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress);
     CStressInputs* m_pCheckInputs = nullptr;
     // The flag that a CRolledFlagScope keeps.
     std::optional<BOOL>* m_pKeptRolled = nullptr;
