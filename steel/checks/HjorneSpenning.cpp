@@ -8,19 +8,6 @@
 
 IMPLEMENT_SERIAL(CHjorneSpenning, CQvRecord, VERSIONABLE_SCHEMA | 510)
 
-double CHjorneSpenning::Component(int nFieldId) const
-{
-    switch (nFieldId) {
-    case fldSigmaN: return m_fSigmaN;
-    case fldSigmaMy: return m_fSigmaMy;
-    case fldSigmaMz: return m_fSigmaMz;
-    case fldTauVy: return m_fTauVy;
-    case fldTauVz: return m_fTauVz;
-    case fldTauT: return m_fTauT;
-    default: return 0.0;
-    }
-}
-
 double CHjorneSpenning::Sigma()
 {
     return Component(fldSigmaN) + Component(fldSigmaMy) + Component(fldSigmaMz);

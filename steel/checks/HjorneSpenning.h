@@ -23,8 +23,20 @@ public:
 
     int GetCorner() const { return m_nCorner; }
     // A stress component by its field (0 for another field). The checks
-    // read every component of every corner: straight from the members.
-    double Component(int nFieldId) const;
+    // read every component of every corner: straight from the members, and
+    // inline.
+    double Component(int nFieldId) const
+    {
+        switch (nFieldId) {
+        case fldSigmaN: return m_fSigmaN;
+        case fldSigmaMy: return m_fSigmaMy;
+        case fldSigmaMz: return m_fSigmaMz;
+        case fldTauVy: return m_fTauVy;
+        case fldTauVz: return m_fTauVz;
+        case fldTauT: return m_fTauT;
+        default: return 0.0;
+        }
+    }
     // Normal stress: the sum of the three normal components.
     double Sigma();
     double SigmaNy();

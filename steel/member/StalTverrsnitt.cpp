@@ -147,6 +147,7 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     }
     if (section.bBeyondTable)
         CStalWarnings::Raise(this, CStalWarnings::warnThickness);
+    const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
     // The gross section first: its stresses decide the class.
@@ -184,7 +185,8 @@ int CStalTverrsnitt::SectionClassOf(CStaalKapSnittRec* pCapacity, CStalKapTverrR
     CStalGeomQvRec* pGeometry = section.pGeometry;
     if (!pGeometry || !pResult)
         return 0;
-    int nClass = pResult->GetSectionClass();
+    // The stored class only where it is not recomputed.
+    int nClass = bRecompute ? 0 : pResult->GetSectionClass();
     if (nClass < 1 || bRecompute) {
         nClass = pGeometry->GetSectionClass(pCapacity, section.pSteel);
         pResult->SetFieldInt(nClass, CStalKapTverrResult::fldClass);

@@ -28,6 +28,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <optional>
 #include <utility>
 
 IMPLEMENT_SERIAL(CStlProfil, CProLibProfil, VERSIONABLE_SCHEMA | 510)
@@ -140,6 +141,19 @@ void WriteValue(CStalKapTverrResult* pResult, int nFieldId, double value)
 {
     pResult->SetFieldFloat(float(value), nFieldId);
 }
+
+// Fields nFirstFieldId, nFirstFieldId + 1, ... in one write.
+template <std::size_t N>
+void WriteValues(CStalKapTverrResult* pResult, int nFirstFieldId, const std::array<double, N>& values)
+{
+    std::array<float, N> floats;
+    for (std::size_t i = 0; i < N; ++i)
+        floats[i] = float(values[i]);
+    pResult->SetFieldFloats(nFirstFieldId, floats);
+}
+
+// Fields 10 to 16 of the point result: nv' to beta.
+constexpr std::size_t kReducedFields = 7;
 
 } // namespace
 
@@ -389,7 +403,12 @@ BOOL CStlProfil::HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) co
 
 BOOL CStlProfil::IsRolled()
 {
-    return HolderFlag(GetLibraryHolder(), kHolderRolled);
+    if (m_pKeptRolled && *m_pKeptRolled)
+        return **m_pKeptRolled;
+    const BOOL bRolled = HolderFlag(GetLibraryHolder(), kHolderRolled);
+    if (m_pKeptRolled)
+        *m_pKeptRolled = bRolled;
+    return bRolled;
 }
 
 BOOL CStlProfil::IsHotFinished()
@@ -432,49 +451,139 @@ void CStlProfil::DrawProfil(CQvDrawing* pDrawing, int nFlag)
 
 // ---- Stress components ----
 
+// Each value is read when a component first needs it and then kept: the
+// shape is asked what it was asked before, at the first corner.
+class CStlProfil::CStressInputs {
+public:
+    CStressInputs(CStlProfil& rProfil, CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass)
+        : m_rProfil(rProfil), m_pForce(pForce), m_pResult(pResult), m_nClass(nClass)
+    {
+    }
+    CStressInputs(const CStressInputs&) = delete;
+    CStressInputs& operator=(const CStressInputs&) = delete;
+
+    bool IsFor(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass) const
+    {
+        return m_pForce == pForce && m_pResult == pResult && m_nClass == nClass;
+    }
+    // A force of the force record, frcN to frcT.
+    double Force(int nFieldId)
+    {
+        return Kept(m_forces[std::size_t(nFieldId - frcN)], [&] { return ForceValue(m_pForce, nFieldId); });
+    }
+    double Area()
+    {
+        return Kept(m_area, [&] { return m_rProfil.GetArea(m_nClass, m_pResult); });
+    }
+    // About y or z.
+    double SecondMoment(int nAxis)
+    {
+        return Kept(nAxis == axisY ? m_iy : m_iz, [&] { return m_rProfil.GetSecondMoment(nAxis, m_nClass, m_pResult); });
+    }
+    // Along y or z.
+    double ShearArea(int nAxis)
+    {
+        return Kept(nAxis == axisY ? m_avy : m_avz, [&] { return m_rProfil.GetShearArea(nAxis, m_nClass); });
+    }
+    // The shift of the effective centroid in the point result (there is
+    // one), R::fldShiftY or R::fldShiftZ.
+    double Shift(int nFieldId)
+    {
+        return Kept(nFieldId == R::fldShiftY ? m_shiftY : m_shiftZ, [&] { return m_pResult->Value(nFieldId); });
+    }
+    bool CornerPoints()
+    {
+        if (!m_bCornerPoints)
+            m_bCornerPoints = m_rProfil.UsesCornerPoints() != FALSE;
+        return *m_bCornerPoints;
+    }
+    const SShape& Shape()
+    {
+        if (!m_pShape)
+            m_pShape = &m_rProfil.GetShape();
+        return *m_pShape;
+    }
+
+private:
+    template <class Read>
+    static double Kept(std::optional<double>& rValue, const Read& read)
+    {
+        if (!rValue)
+            rValue = read();
+        return *rValue;
+    }
+
+    CStlProfil& m_rProfil;
+    CQvRecord* const m_pForce;
+    CStalKapTverrResult* const m_pResult;
+    const int m_nClass;
+    std::array<std::optional<double>, frcT - frcN + 1> m_forces;
+    std::optional<double> m_area, m_iy, m_iz, m_avy, m_avz, m_shiftY, m_shiftZ;
+    std::optional<bool> m_bCornerPoints;
+    const SShape* m_pShape = nullptr;
+};
+
+template <class Stress>
+double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress)
+{
+    if (m_pCheckInputs && m_pCheckInputs->IsFor(pForce, pResult, nClass))
+        return stress(*m_pCheckInputs);
+    CStressInputs own(*this, pForce, pResult, nClass);
+    return stress(own);
+}
+
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    return StressOf(ForceValue(pForce, frcN), GetArea(nClass, pResult));
+    return StressFrom(pForce, pResult, nClass,
+                      [](CStressInputs& in) { return StressOf(in.Force(frcN), in.Area()); });
 }
 
 double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    double m = ForceValue(pForce, frcMy);
-    double e = 0.0;
-    if (nClass == 4 && pResult) {
-        e = pResult->Value(R::fldShiftZ);
-        m += ForceValue(pForce, frcN) * e;
-    }
-    if (nCorner >= 0 && UsesCornerPoints())
-        return -StressOf(m * (GetCornerZ(nCorner) - e), GetSecondMoment(axisY, nClass, pResult));
-    return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
+    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
+        double m = in.Force(frcMy);
+        double e = 0.0;
+        if (nClass == 4 && pResult) {
+            e = in.Shift(R::fldShiftZ);
+            m += in.Force(frcN) * e;
+        }
+        if (nCorner >= 0 && in.CornerPoints())
+            return -StressOf(m * (GetCornerZ(nCorner) - e), in.SecondMoment(axisY));
+        return std::fabs(StressOf(m, GetSectionModulus(axisY, nClass, pResult)));
+    });
 }
 
 double CStlProfil::GetBendingStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    double m = ForceValue(pForce, frcMz);
-    double e = 0.0;
-    if (nClass == 4 && pResult) {
-        e = pResult->Value(R::fldShiftY);
-        m -= ForceValue(pForce, frcN) * e;
-    }
-    if (nCorner >= 0 && UsesCornerPoints())
-        return StressOf(m * (GetCornerY(nCorner) - e), GetSecondMoment(axisZ, nClass, pResult));
-    return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
+    return StressFrom(pForce, pResult, nClass, [&](CStressInputs& in) {
+        double m = in.Force(frcMz);
+        double e = 0.0;
+        if (nClass == 4 && pResult) {
+            e = in.Shift(R::fldShiftY);
+            m -= in.Force(frcN) * e;
+        }
+        if (nCorner >= 0 && in.CornerPoints())
+            return StressOf(m * (GetCornerY(nCorner) - e), in.SecondMoment(axisZ));
+        return std::fabs(StressOf(m, GetSectionModulus(axisZ, nClass, pResult)));
+    });
 }
 
 double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    if (IsCornerOf(GetShape().uNoShearY, nCorner))
-        return 0.0;
-    return std::fabs(StressOf(ForceValue(pForce, frcVy), GetShearArea(axisY, nClass)));
+    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
+        if (IsCornerOf(in.Shape().uNoShearY, nCorner))
+            return 0.0;
+        return std::fabs(StressOf(in.Force(frcVy), in.ShearArea(axisY)));
+    });
 }
 
 double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
-    if (IsCornerOf(GetShape().uNoShearZ, nCorner))
-        return 0.0;
-    return std::fabs(StressOf(ForceValue(pForce, frcVz), GetShearArea(axisZ, nClass)));
+    return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
+        if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
+            return 0.0;
+        return std::fabs(StressOf(in.Force(frcVz), in.ShearArea(axisZ)));
+    });
 }
 
 // ---- Corner stresses ----
@@ -514,11 +623,13 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     // A profile without corners cannot be checked.
     if (nCount <= 0)
         return FALSE;
+    CStressInputs inputs(*this, pForce, pResult, nClass);
+    const CValueScope<CStressInputs*> keptInputs(m_pCheckInputs, &inputs);
     // A corner kept from an earlier check has its number, and without
     // torsion mostly no torsion stress: only a value that changes is
     // written. With torsion the stress is cleared first, so that a stress
     // that cannot be formed leaves none of an earlier check behind.
-    const bool bTorsion = !IsZero(ForceValue(pForce, frcT));
+    const bool bTorsion = !IsZero(inputs.Force(frcT));
     for (int i = 0; i < nCount; ++i) {
         CHjorneSpenning* pCorner = corners[std::size_t(i)];
         if (pCorner->GetCorner() != i)
@@ -528,12 +639,14 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
             pCorner->SetFieldFloat(0.0f, CHjorneSpenning::fldTauT);
     }
 
+    // Every component at every corner first, component by component; then
+    // each corner's fields 1-5 (1-6 with torsion) in one write.
     using Component = double (CStlProfil::*)(CQvRecord*, CStalKapTverrResult*, int, int);
     struct SComponent {
         int nFieldId;
         Component stress;
     };
-    const SComponent components[] = {
+    static constexpr SComponent kComponents[] = {
         {CHjorneSpenning::fldSigmaN, &CStlProfil::GetAxialStress},
         {CHjorneSpenning::fldSigmaMy, &CStlProfil::GetBendingStressY},
         {CHjorneSpenning::fldSigmaMz, &CStlProfil::GetBendingStressZ},
@@ -541,17 +654,31 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         {CHjorneSpenning::fldTauVy, &CStlProfil::GetShearStressY},
         {CHjorneSpenning::fldTauT, &CStlProfil::GetTorsionStress},
     };
-    for (const SComponent& component : components) {
-        if (component.nFieldId == CHjorneSpenning::fldTauT && !bTorsion)
-            break;
+    const std::size_t nComponents = bTorsion ? std::size(kComponents) : std::size(kComponents) - 1;
+    using CornerStresses = std::array<float, std::size(kComponents)>; // fields 1-6
+    thread_local std::vector<CornerStresses> stresses;
+    stresses.resize(std::size_t(nCount));
+    const auto stressOf = [](int i, const SComponent& component) -> float& {
+        return stresses[std::size_t(i)][std::size_t(component.nFieldId - CHjorneSpenning::fldSigmaN)];
+    };
+    for (std::size_t c = 0; c < nComponents; ++c) {
         for (int i = 0; i < nCount; ++i) {
-            const double stress = (this->*component.stress)(pForce, pResult, i, nClass);
-            // A stress that cannot be formed leaves the point unchecked.
-            if (!std::isfinite(stress) || std::fabs(stress) > kNotComputed)
-                return FALSE;
-            corners[std::size_t(i)]->SetFieldFloat(float(stress), component.nFieldId);
+            const double stress = (this->*kComponents[c].stress)(pForce, pResult, i, nClass);
+            if (std::isfinite(stress) && std::fabs(stress) <= kNotComputed) {
+                stressOf(i, kComponents[c]) = float(stress);
+                continue;
+            }
+            // A stress that cannot be formed leaves the point unchecked,
+            // with the components formed before it written as they came.
+            for (std::size_t k = 0; k <= c; ++k)
+                for (int j = 0; j < (k < c ? nCount : i); ++j)
+                    corners[std::size_t(j)]->SetFieldFloat(stressOf(j, kComponents[k]), kComponents[k].nFieldId);
+            return FALSE;
         }
     }
+    for (int i = 0; i < nCount; ++i)
+        corners[std::size_t(i)]->SetFieldFloats(CHjorneSpenning::fldSigmaN,
+                                                std::span<const float>(stresses[std::size_t(i)].data(), nComponents));
     return TRUE;
 }
 
@@ -567,14 +694,14 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
         const bool bCorners = HasCorners(pCorners);
         // The largest magnitude of each component (MaxAbsCornerField), in
         // one walk of the corners; no corners: nothing was checked.
+        // The components of result fields 2-6 and 30, in that order.
         struct SComponent {
-            int nCornerField, nResultField;
+            int nCornerField;
             double reference;
         };
         const SComponent components[] = {
-            {CHjorneSpenning::fldSigmaN, R::fldN, dFd},    {CHjorneSpenning::fldSigmaMy, R::fldMy, dFd},
-            {CHjorneSpenning::fldSigmaMz, R::fldMz, dFd},  {CHjorneSpenning::fldTauVy, R::fldVy, fv},
-            {CHjorneSpenning::fldTauVz, R::fldVz, fv},     {CHjorneSpenning::fldTauT, R::fldTorsion, fv},
+            {CHjorneSpenning::fldSigmaN, dFd}, {CHjorneSpenning::fldSigmaMy, dFd}, {CHjorneSpenning::fldSigmaMz, dFd},
+            {CHjorneSpenning::fldTauVy, fv},   {CHjorneSpenning::fldTauVz, fv},    {CHjorneSpenning::fldTauT, fv},
         };
         std::array<double, std::size(components)> maxima;
         maxima.fill(bCorners ? -kNotComputed : kNoStress);
@@ -582,34 +709,35 @@ BOOL CStlProfil::ComponentUtilisations(CQvRecord* pForce, CStalKapTverrResult* p
             if (auto* pCorner = AsCorner(pCorners->GetNextRecord(pos)))
                 for (std::size_t i = 0; i < maxima.size(); ++i)
                     maxima[i] = std::max(maxima[i], std::fabs(pCorner->Component(components[i].nCornerField)));
-        for (std::size_t i = 0; i < maxima.size(); ++i)
-            WriteValue(pResult, components[i].nResultField, Ratio(maxima[i], components[i].reference));
+        // Fields 2-6 in one write, then the torsion.
+        std::array<double, 5> ratios;
+        for (std::size_t i = 0; i < ratios.size(); ++i)
+            ratios[i] = Ratio(maxima[i], components[i].reference);
+        WriteValues(pResult, R::fldN, ratios);
+        WriteValue(pResult, R::fldTorsion, Ratio(maxima[5], components[5].reference));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
         return FALSE;
 
-    struct SPart {
-        int nFieldId;
-        double value;
-    };
-    SPart parts[] = {
-        {R::fldN, Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldMy, Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldMz, Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd)},
-        {R::fldVy, Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv)},
-        {R::fldVz, Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv)},
+    // Fields 2-6.
+    std::array<double, 5> parts = {
+        Ratio(std::fabs(GetAxialStress(pForce, pResult, -1, nClass)), dFd),
+        Ratio(std::fabs(GetBendingStressY(pForce, pResult, -1, nClass)), dFd),
+        Ratio(std::fabs(GetBendingStressZ(pForce, pResult, -1, nClass)), dFd),
+        Ratio(GetShearStressY(pForce, pResult, -1, nClass), fv),
+        Ratio(GetShearStressZ(pForce, pResult, -1, nClass), fv),
     };
     int nNegligible = 0;
     bool bFormed = dFd > kZero;
-    for (SPart& part : parts) {
-        bFormed = bFormed && part.value < kExhausted;
-        if (part.value < kNegligible) {
-            part.value = 0.0;
+    for (double& part : parts) {
+        bFormed = bFormed && part < kExhausted;
+        if (part < kNegligible) {
+            part = 0.0;
             ++nNegligible;
         }
-        WriteValue(pResult, part.nFieldId, part.value);
     }
+    WriteValues(pResult, R::fldN, parts);
     WriteValue(pResult, R::fldTorsion, Ratio(GetTorsionStress(pForce, pResult, -1, nClass), fv));
     pResult->SetFieldInt(nNegligible > 3 ? R::codeSingle : R::codeNotSet, R::fldCode);
     return bFormed;
@@ -624,14 +752,17 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     const double vonMises = MaxVonMises(pCorners);
     WriteValue(pResult, R::fldVonMises, bCorners ? vonMises : kNotComputed);
 
-    const auto notComputed = [pResult](std::initializer_list<int> fields) {
-        for (const int nFieldId : fields)
-            WriteValue(pResult, nFieldId, kNotComputed);
+    // UtnS and, not computed, nv' to beta (fields 9-16) in one write.
+    const auto writeAloneUtilisation = [pResult](double utnS) {
+        std::array<double, 1 + kReducedFields> values;
+        values.fill(kNotComputed);
+        values[0] = utnS;
+        WriteValues(pResult, R::fldUtnS, values);
     };
     if (IsElasticTreatment(this, nClass)) {
         pResult->SetFieldInt(R::codeSingle, R::fldCode);
-        WriteValue(pResult, R::fldUtnS, Ratio(bCorners ? vonMises : kNoStress, dFd));
-        notComputed({R::fldUtn, R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        WriteValue(pResult, R::fldUtn, kNotComputed);
+        writeAloneUtilisation(Ratio(bCorners ? vonMises : kNoStress, dFd));
         return bCorners && dFd > kZero;
     }
     if (!IsPlasticTreatment(nClass))
@@ -644,9 +775,8 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
     const double vz = pResult->Value(R::fldVz);
     int nCode = pResult->GetFieldInt(R::fldCode);
     if (nCode == R::codeSingle) {
-        WriteValue(pResult, R::fldUtnS, n + my + mz + vy + vz);
         WriteValue(pResult, R::fldUtn, 0.0);
-        notComputed({R::fldNv, R::fldMny, R::fldMnvy, R::fldMnz, R::fldMnvz, R::fldAlpha, R::fldBeta});
+        writeAloneUtilisation(n + my + mz + vy + vz);
         return TRUE;
     }
 
@@ -689,14 +819,9 @@ BOOL CStlProfil::InteractionUtilisation(CQvRecord* pForce, CStalKapTverrResult* 
 
     pResult->SetFieldInt(nCode, R::fldCode);
     WriteValue(pResult, R::fldUtn, utn);
-    WriteValue(pResult, R::fldUtnS, utnS);
-    WriteValue(pResult, R::fldNv, nv);
-    WriteValue(pResult, R::fldMny, checked(mny));
-    WriteValue(pResult, R::fldMnvy, mnvy);
-    WriteValue(pResult, R::fldMnz, checked(mnz));
-    WriteValue(pResult, R::fldMnvz, mnvz);
-    WriteValue(pResult, R::fldAlpha, alpha);
-    WriteValue(pResult, R::fldBeta, beta);
+    // Fields 9-16.
+    WriteValues(pResult, R::fldUtnS,
+                std::array<double, 1 + kReducedFields>{utnS, nv, checked(mny), mnvy, checked(mnz), mnvz, alpha, beta});
     return TRUE;
 }
 
@@ -946,11 +1071,11 @@ void CStlProfil::FillSectionFields(CStalKapTverrResult* pResult)
 {
     if (!pResult)
         return;
-    WriteValue(pResult, R::fldArea, GetArea(3, pResult));
-    WriteValue(pResult, R::fldIy, GetSecondMoment(axisY, 3, pResult));
-    WriteValue(pResult, R::fldIz, GetSecondMoment(axisZ, 3, pResult));
-    WriteValue(pResult, R::fldShiftY, 0.0);
-    WriteValue(pResult, R::fldShiftZ, 0.0);
+    // Fields 21-25 in one write.
+    const double area = GetArea(3, pResult);
+    const double iy = GetSecondMoment(axisY, 3, pResult);
+    const double iz = GetSecondMoment(axisZ, 3, pResult);
+    WriteValues(pResult, R::fldArea, std::array<double, 5>{area, iy, iz, 0.0, 0.0});
 }
 
 // ---- Helpers of the shapes' reduced capacities ----

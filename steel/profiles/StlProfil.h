@@ -22,11 +22,13 @@
 #include "drawing/QvDrawingStateScope.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "platform/core/ValueScope.h"
 #include "steel/tables/ProLibProfil.h"
 
 #include <array>
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <span>
 #include <vector>
 
@@ -129,7 +131,21 @@ public:
                                              double& rMnz);
     virtual double ReducedAxialUtilisation(CQvRecord* pForce, double n, double vy, double vz, int& rFlag);
     virtual BOOL GetBiaxialExponents(double n, double mnvy, double mnvz, double& rAlpha, double& rBeta, int& rCode);
+    // From the flag of the table's holder.
     virtual BOOL IsRolled();
+    // While it lives, IsRolled looks at the profile's table once: the check
+    // of a point asks for every plate part and shear area, and the table
+    // does not change under it.
+    class CRolledFlagScope {
+    public:
+        explicit CRolledFlagScope(CStlProfil& rProfil) : m_kept(rProfil.m_pKeptRolled, &m_bRolled) {}
+        CRolledFlagScope(const CRolledFlagScope&) = delete;
+        CRolledFlagScope& operator=(const CRolledFlagScope&) = delete;
+
+    private:
+        std::optional<BOOL> m_bRolled;
+        CValueScope<std::optional<BOOL>*> m_kept;
+    };
     virtual BOOL IsIFamily() { return FALSE; }
 
     // ---- The profile's line in a table's text form ----
@@ -551,4 +567,17 @@ private:
     BOOL HolderFlag(CProLibProfilTabellHolder* pHolder, int nFieldId) const;
 
     bool m_bDrawing = false;
+
+    // What the base stress components read: the forces and the section
+    // values that are the same at every corner. WriteCornerStresses keeps
+    // one for all the corners of its check; a component asked about another
+    // force, point result or class reads its own.
+    class CStressInputs;
+    // The stress from the inputs kept for the force, point result and class,
+    // or from inputs of its own.
+    template <class Stress>
+    double StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress);
+    CStressInputs* m_pCheckInputs = nullptr;
+    // The flag that a CRolledFlagScope keeps.
+    std::optional<BOOL>* m_pKeptRolled = nullptr;
 };

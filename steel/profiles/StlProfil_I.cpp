@@ -278,20 +278,23 @@ double CStlProfil_I::GetShearThickness(int nAxis, int nClass)
     return 0.0;
 }
 
-CStlProfil::SPoint CStlProfil_I::GetCorner(int nCorner)
+double CStlProfil_I::GetCornerY(int nCorner)
 {
-    // The upper flange (0-2) at the top fibre, the web's centre (3), the
-    // lower flange (4-6); the tips at half the flange's width.
-    const double dTop = GetFibreDistance(axisY);
     switch (nCorner) {
-    case 0: return {GetFlange(true).b / 2.0, dTop};
-    case 1: return {0.0, dTop};
-    case 2: return {-GetFlange(true).b / 2.0, dTop};
-    case 4: return {GetFlange(false).b / 2.0, dTop - m_fH};
-    case 5: return {0.0, dTop - m_fH};
-    case 6: return {-GetFlange(false).b / 2.0, dTop - m_fH};
-    default: return {0.0, 0.0};
+    case 0: return GetFlange(true).b / 2.0;
+    case 2: return -GetFlange(true).b / 2.0;
+    case 4: return GetFlange(false).b / 2.0;
+    case 6: return -GetFlange(false).b / 2.0;
+    default: return 0.0;
     }
+}
+
+double CStlProfil_I::GetCornerZ(int nCorner)
+{
+    if (nCorner < 0 || nCorner > 6 || nCorner == 3)
+        return 0.0;
+    const double dTop = GetFibreDistance(axisY);
+    return nCorner < 3 ? dTop : dTop - m_fH;
 }
 
 // ---- Stresses ----

@@ -48,7 +48,12 @@ public:
                          double& rLength) override;
     double GetShearArea(int nAxis, int nClass) override;
     double GetShearThickness(int nAxis, int nClass) override;
-    SPoint GetCorner(int nCorner) override;
+    // The upper flange (0-2) at the top fibre, the web's centre (3), the
+    // lower flange (4-6); the tips at half the flange's width. Each
+    // coordinate on its own: the corner stresses ask for one at a time.
+    SPoint GetCorner(int nCorner) override { return {GetCornerY(nCorner), GetCornerZ(nCorner)}; }
+    double GetCornerY(int nCorner) override;
+    double GetCornerZ(int nCorner) override;
     // By the wall at the corner: a flange at its tips, D1 at the web's
     // junctions (the thicker flange's for the governing value), the web at
     // its centre.

@@ -21,6 +21,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <numbers>
 #include <set>
@@ -248,6 +249,25 @@ TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
     }
 }
 
+TEST_F(StlProfilTest, TheRolledFlagIsKeptForOneCheckOnly)
+{
+    CSteelTestHolder holder;
+    holder.OnInitNew();
+    auto* pShape = new CTestRectangle;
+    holder.GetTable()->AddTail(pShape);
+    holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
+    {
+        const CStlProfil::CRolledFlagScope check(*pShape);
+        EXPECT_TRUE(pShape->IsRolled());
+        holder.SetFieldBool(FALSE, CSteelTestHolder::fldRolled);
+        EXPECT_TRUE(pShape->IsRolled());
+    }
+    // After the check the table's flag again.
+    EXPECT_FALSE(pShape->IsRolled());
+    holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
+    EXPECT_TRUE(pShape->IsRolled());
+}
+
 TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
 {
     // lambda_p = c/t / (28.4 eps sqrt(k)); sqrt(k) = 2 here.
@@ -405,6 +425,74 @@ TEST_F(StlProfilTest, CornerStressesThatCannotBeFormedLeaveThePointUnchecked)
     EXPECT_EQ(result.Value(R::fldMy), 1000.0);
     EXPECT_FALSE(shape.InteractionUtilisation(&force, &result, 235, 3));
     EXPECT_EQ(result.Value(R::fldUtnS), 1000.0);
+}
+
+namespace {
+
+// The rectangle with a torsion stress that cannot be formed at one corner
+// and a shear area along y of its own.
+class CFailingCornerRectangle : public CTestRectangle {
+public:
+    int failingCorner = -1;
+    double shearAreaY = 0.02;
+
+    double GetShearArea(int nAxis, int nClass) override
+    {
+        return nAxis == axisY ? shearAreaY : CTestRectangle::GetShearArea(nAxis, nClass);
+    }
+    double GetTorsionStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass) override
+    {
+        if (nCorner == failingCorner)
+            return std::numeric_limits<double>::infinity();
+        return CTestRectangle::GetTorsionStress(pForce, pResult, nCorner, nClass);
+    }
+};
+
+} // namespace
+
+TEST_F(StlProfilTest, AStressThatCannotBeFormedLeavesTheComponentsFormedBeforeIt)
+{
+    // The components in the order they are formed: N, My, Mz, Vz, Vy, T,
+    // each at every corner.
+    CFailingCornerRectangle failing;
+    SetForces({.n = -100, .mz = 5, .my = 20, .vz = 50, .vy = 10, .t = 1});
+    ASSERT_TRUE(failing.WriteCornerStresses(&force, &result, Corners(), 3));
+    const double sigmaMy[] = {-30, -30, 30, 30};
+    const double sigmaMz[] = {15, -15, -15, 15};
+
+    struct SCase {
+        const char* pszWhat;
+        double factor;    // of the forces above
+        int failingCorner;
+        double shearAreaY;
+        double tauVy[4], tauT[4];
+    };
+    const SCase cases[] = {
+        // Every other component is written; the torsion at the corners
+        // before the failing one, none from it on.
+        {"torsion fails at corner 2", 2, 2, 0.02, {1, 1, 1, 1}, {7, 7, 0, 0}},
+        // N, My, Mz and Vz are written; Vy stays as the last check left it,
+        // the torsion cleared.
+        {"shear along y fails", 1, -1, 0.0, {1, 1, 1, 1}, {0, 0, 0, 0}},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        failing.failingCorner = c.failingCorner;
+        failing.shearAreaY = c.shearAreaY;
+        const double f = c.factor;
+        SetForces({.n = -100 * f, .mz = 5 * f, .my = 20 * f, .vz = 50 * f, .vy = 10 * f, .t = 1});
+        EXPECT_FALSE(failing.WriteCornerStresses(&force, &result, Corners(), 3));
+        ASSERT_EQ(Corners()->GetCount(), 4);
+        for (int i = 0; i < 4; ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_NEAR(Corner(i)->Component(C::fldSigmaN), -5 * f, 1e-5);
+            EXPECT_NEAR(Corner(i)->Component(C::fldSigmaMy), sigmaMy[i] * f, 1e-4);
+            EXPECT_NEAR(Corner(i)->Component(C::fldSigmaMz), sigmaMz[i] * f, 1e-4);
+            EXPECT_NEAR(Corner(i)->Component(C::fldTauVz), 2.5 * f, 1e-5);
+            EXPECT_NEAR(Corner(i)->Component(C::fldTauVy), c.tauVy[i], 1e-5);
+            EXPECT_EQ(Corner(i)->Component(C::fldTauT), c.tauT[i]);
+        }
+    }
 }
 
 // ---- Utilisations ----
