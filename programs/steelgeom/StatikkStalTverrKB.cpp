@@ -189,11 +189,7 @@ BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRe
         vz = V;
         break;
     }
-    pCapacity->SetFieldFloat(0.0f, K::fldN);
-    pCapacity->SetFieldFloat(mz, K::fldMz);
-    pCapacity->SetFieldFloat(my, K::fldMy);
-    pCapacity->SetFieldFloat(vz, K::fldVz);
-    pCapacity->SetFieldFloat(vy, K::fldVy);
+    WriteForceBlock(*pCapacity, 0.0f, mz, my, vz, vy);
     return TRUE;
 }
 
@@ -219,10 +215,16 @@ void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float
     default:
         break;
     }
-    // Fields N, Mz, My, Vz and Vy follow one another: one block.
+    WriteForceBlock(rCapacity, N, turned.mz, turned.my, turned.vz, turned.vy);
+}
+
+void CStatikkStalTverrKB::WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy)
+{
+    // Fields N, Mz, My, Vz and Vy follow one another: one block, written
+    // in that order as field by field.
     static_assert(K::fldMz == K::fldN + 1 && K::fldMy == K::fldN + 2 && K::fldVz == K::fldN + 3
                   && K::fldVy == K::fldN + 4);
-    const std::array<float, 5> values{N, turned.mz, turned.my, turned.vz, turned.vy};
+    const std::array<float, 5> values{N, Mz, My, Vz, Vy};
     rCapacity.SetFieldFloats(K::fldN, values);
 }
 

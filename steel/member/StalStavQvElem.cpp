@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
@@ -313,8 +314,12 @@ CStaalMatQvRec* CStalStavQvElem::GetSteel()
 std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
 {
     std::vector<CStalTverrsnitt*> points;
-    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-        if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
+    CQvRecordList* pList = GetChildListById(QVL_SECTIONS);
+    if (!pList)
+        return points;
+    points.reserve(std::size_t(pList->GetCount()));
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pList->GetNextRecord(pos)))
             points.push_back(pPoint);
     return points;
 }

@@ -179,8 +179,7 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
         for (const SPointStatics& point : points)
             bAll = point.pStatics && point.pStatics->FillFromCombination(point.pSection, pEach, pCapacity, nRotation)
                    && bAll;
-        pMember->ComputeBetaMz(pEach);
-        pMember->ComputeBetaMy(pEach);
+        pMember->ComputeMomentFactors(pEach);
     }
     return bAll;
 }
@@ -195,8 +194,7 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
             return FALSE;
         for (std::size_t i = 0; i < nCount; ++i)
             CStatikkStalTverrKB::WriteWorkingForces(*pPrepared->points[i].pForces, pForces[i], m_nPreparedRotation);
-        m_pPrepared->ComputeBetaMz(pCombination);
-        m_pPrepared->ComputeBetaMy(pCombination);
+        m_pPrepared->ComputeMomentFactors(pCombination);
         return TRUE;
     }
     CVuraDeelkStavElem* pMember = GetMember();
@@ -215,8 +213,7 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
                                                  pCapacity, nRotation))
             return FALSE;
     }
-    pMember->ComputeBetaMz(pCombination);
-    pMember->ComputeBetaMy(pCombination);
+    pMember->ComputeMomentFactors(pCombination);
     return TRUE;
 }
 
