@@ -27,6 +27,9 @@ public:
 
     // The summary record; none before the list has it.
     CStalKapTverrResult* GetSummary() const;
+    // The statics object of a point (the first of its list 146); none
+    // where it has none of this class.
+    static CStatikkStalTverrKB* OfPoint(CQvRecord* pPoint);
     // The point that owns this object.
     CStalTverrsnitt* GetSection() const;
 
