@@ -199,7 +199,7 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     // that the check writes.
     if (!pResult || FindResultFor(GetChildListById(kResultListId), pCapacity) != pResult)
         return FALSE;
-    const int nIndex = pCapacity->GetListIndex();
+    const int nIndex = CapacityIndexOf(pCapacity);
     std::vector<SPreparedPoint>& points = m_prepared.points;
     for (CStalTverrsnitt* pPoint : Points()) {
         CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
@@ -215,6 +215,16 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     m_prepared.pCapacity = pCapacity;
     m_prepared.pResult = pResult;
     return TRUE;
+}
+
+int CStalStavQvElem::CapacityIndexOf(CStaalKapStavRec* pCapacity)
+{
+    // The combinations are prepared in the order of their records as a
+    // rule: the record lies right after the one prepared before.
+    CQvRecordList* pList = pCapacity->GetList();
+    const int nNext = m_nPreparedIndex + 1;
+    m_nPreparedIndex = pList && pList->GetAt(nNext) == pCapacity ? nNext : pCapacity->GetListIndex();
+    return m_nPreparedIndex;
 }
 
 void CStalStavQvElem::ForgetPreparedCombination()

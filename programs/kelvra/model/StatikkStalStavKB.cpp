@@ -252,6 +252,7 @@ BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQ
     CQvRecordList* pPoints = rMember.GetChildListById(QVL_SECTIONS);
     if (!pCapacity || !pPoints)
         return FALSE;
+    rLinked.reserve(std::size_t(pPoints->GetCount()));
     for (CQvRecord* pPoint : RecordsOf(pPoints)) {
         CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
         auto* pSection = QvRecordAs<CStalTverrsnitt>(pPoint);
