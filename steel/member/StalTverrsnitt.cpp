@@ -29,7 +29,7 @@ void ApplyFieldDefaultsToAll(CQvRecordList* pList)
     for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
         CQvRecord* pRecord = pList->GetNextRecord(pos);
         pRecord->ApplyFieldDefaults();
-        if (auto* pResult = QvRecordAs<CStalKapTverrResult>(pRecord))
+        if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
             ApplyFieldDefaultsToAll(pResult->GetCornerList());
     }
 }
