@@ -1,5 +1,6 @@
 #include "programs/steelgeom/StatikkStalTverrKB.h"
 
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/steelgeom/StalSummaryRules.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -39,6 +40,13 @@ float Governing(float largest, float smallest)
     return std::fabs(smallest) >= std::fabs(largest) ? smallest : largest;
 }
 
+// The first record of the list (GetAt(0) without moving its cursor).
+CQvRecord* FirstOf(CQvRecordList* pList)
+{
+    const POSITION pos = pList->GetHeadPosition();
+    return pos ? pList->GetRecordAt(pos) : nullptr;
+}
+
 // Ultimate and fire combinations are checked, and summarised.
 bool IsSummarised(CQvRecord* pCombination)
 {
@@ -50,7 +58,13 @@ bool IsSummarised(CQvRecord* pCombination)
 
 CStalKapTverrResult* CStatikkStalTverrKB::GetSummary() const
 {
-    return m_pSummary ? dynamic_cast<CStalKapTverrResult*>(m_pSummary->GetAt(0)) : nullptr;
+    return m_pSummary ? QvRecordAs<CStalKapTverrResult>(FirstOf(m_pSummary)) : nullptr;
+}
+
+CStatikkStalTverrKB* CStatikkStalTverrKB::OfPoint(CQvRecord* pPoint)
+{
+    CQvRecordList* pList = pPoint ? pPoint->GetChildListById(QVL_STATICS) : nullptr;
+    return pList ? QvRecordAs<CStatikkStalTverrKB>(FirstOf(pList)) : nullptr;
 }
 
 CStalTverrsnitt* CStatikkStalTverrKB::GetSection() const
@@ -189,11 +203,7 @@ BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRe
         vz = V;
         break;
     }
-    pCapacity->SetFieldFloat(0.0f, K::fldN);
-    pCapacity->SetFieldFloat(mz, K::fldMz);
-    pCapacity->SetFieldFloat(my, K::fldMy);
-    pCapacity->SetFieldFloat(vz, K::fldVz);
-    pCapacity->SetFieldFloat(vy, K::fldVy);
+    WriteForceBlock(*pCapacity, 0.0f, mz, my, vz, vy);
     return TRUE;
 }
 
@@ -219,10 +229,16 @@ void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float
     default:
         break;
     }
-    // Fields N, Mz, My, Vz and Vy follow one another: one block.
+    WriteForceBlock(rCapacity, N, turned.mz, turned.my, turned.vz, turned.vy);
+}
+
+void CStatikkStalTverrKB::WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy)
+{
+    // Fields N, Mz, My, Vz and Vy follow one another: one block, written
+    // in that order as field by field.
     static_assert(K::fldMz == K::fldN + 1 && K::fldMy == K::fldN + 2 && K::fldVz == K::fldN + 3
                   && K::fldVy == K::fldN + 4);
-    const std::array<float, 5> values{N, turned.mz, turned.my, turned.vz, turned.vy};
+    const std::array<float, 5> values{N, Mz, My, Vz, Vy};
     rCapacity.SetFieldFloats(K::fldN, values);
 }
 
@@ -280,7 +296,12 @@ BOOL CStatikkStalTverrKB::CollectResults()
         pSummary->SetFieldFloat(0.0f, nFieldId);
     pSummary->SetFieldFloat(0.0f, R::fldVonMises);
     pSummary->SetFieldInt(0, R::fldWebBuckling);
-    for (auto* pResult : RecordsOfClass<CStalKapTverrResult>(pSection->GetChildListById(CStalTverrsnitt::kResultListId))) {
+    // The walk writes the summary alone, which lies in a list of its own.
+    CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId);
+    for (POSITION pos = pResults ? pResults->GetHeadPosition() : nullptr; pos;) {
+        auto* pResult = QvRecordAs<CStalKapTverrResult>(pResults->GetNextRecord(pos));
+        if (!pResult)
+            continue;
         for (const int nFieldId : kTakenOver)
             TakeOver(*pSummary, *pResult, nFieldId);
         TakeLargerFloat(*pSummary, *pResult, R::fldVonMises);

@@ -27,6 +27,9 @@ public:
 
     // The summary record; none before the list has it.
     CStalKapTverrResult* GetSummary() const;
+    // The statics object of a point (the first of its list 146); none
+    // where it has none of this class.
+    static CStatikkStalTverrKB* OfPoint(CQvRecord* pPoint);
     // The point that owns this object.
     CStalTverrsnitt* GetSection() const;
 
@@ -94,6 +97,8 @@ private:
     // link, its kind and the forces turned by the rotation.
     static BOOL StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
                             int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
+    // The forces in the profile's axes into the capacity record.
+    static void WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy);
     // The forces turned by the rotation into the capacity record.
     static void WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
 

@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
@@ -198,7 +199,7 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     // that the check writes.
     if (!pResult || FindResultFor(GetChildListById(kResultListId), pCapacity) != pResult)
         return FALSE;
-    const int nIndex = pCapacity->GetListIndex();
+    const int nIndex = CapacityIndexOf(pCapacity);
     std::vector<SPreparedPoint>& points = m_prepared.points;
     for (CStalTverrsnitt* pPoint : Points()) {
         CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
@@ -214,6 +215,16 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     m_prepared.pCapacity = pCapacity;
     m_prepared.pResult = pResult;
     return TRUE;
+}
+
+int CStalStavQvElem::CapacityIndexOf(CStaalKapStavRec* pCapacity)
+{
+    // The combinations are prepared in the order of their records as a
+    // rule: the record lies right after the one prepared before.
+    CQvRecordList* pList = pCapacity->GetList();
+    const int nNext = m_nPreparedIndex + 1;
+    m_nPreparedIndex = pList && pList->GetAt(nNext) == pCapacity ? nNext : pCapacity->GetListIndex();
+    return m_nPreparedIndex;
 }
 
 void CStalStavQvElem::ForgetPreparedCombination()
@@ -313,8 +324,12 @@ CStaalMatQvRec* CStalStavQvElem::GetSteel()
 std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
 {
     std::vector<CStalTverrsnitt*> points;
-    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-        if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
+    CQvRecordList* pList = GetChildListById(QVL_SECTIONS);
+    if (!pList)
+        return points;
+    points.reserve(std::size_t(pList->GetCount()));
+    for (POSITION pos = pList->GetHeadPosition(); pos;)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pList->GetNextRecord(pos)))
             points.push_back(pPoint);
     return points;
 }

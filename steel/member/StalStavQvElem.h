@@ -218,6 +218,9 @@ private:
     // The capacity records of a selection (see CheckAllCombinations).
     std::vector<CStaalKapStavRec*> SelectCapacities(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
     bool IsMemberCheckedType(int nType);
+    // The place of the capacity record in its list (GetListIndex), tried
+    // first right after the one prepared before.
+    int CapacityIndexOf(CStaalKapStavRec* pCapacity);
     bool AnyPointCompressed(CStaalKapStavRec* pCapacity);
 
     bool m_bInCriticalRun = false;
@@ -231,4 +234,6 @@ private:
     // The records of one combination, while kept; pCombination is none
     // otherwise.
     SPreparedCombination m_prepared;
+    // The place of the capacity record prepared last (CapacityIndexOf).
+    int m_nPreparedIndex = -1;
 };

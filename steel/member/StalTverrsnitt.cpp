@@ -245,6 +245,28 @@ bool CStalTverrsnitt::IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination)
 
 CStaalKapSnittRec* CStalTverrsnitt::SoleCapacityOf(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex)
 {
+    // The usual case, the record of c at nIndex, with its neighbours read
+    // from its position: the list is walked to nIndex once.
+    CQvRecordList* pList = c && nIndex >= 0 ? GetChildListById(QVL_CAPACITYRESULTS) : nullptr;
+    if (const POSITION pos = pList ? pList->FindIndex(nIndex) : nullptr) {
+        auto* pAt = QvRecordAs<CStaalKapSnittRec>(pList->GetRecordAt(pos));
+        if (pAt && pAt->GetMemberCapacity() == c) {
+            if (pAt->GetReference() != pCombination)
+                return nullptr;
+            POSITION before = pos, after = pos;
+            pList->GetPrevRecord(before);
+            pList->GetNextRecord(after);
+            const auto recordAt = [pList](POSITION at) { return at ? pList->GetRecordAt(at) : nullptr; };
+            return IsCapacityOf(recordAt(before), pCombination) || IsCapacityOf(recordAt(after), pCombination)
+                       ? nullptr
+                       : pAt;
+        }
+    }
+    return SoleCapacityFound(pCombination, c, nIndex);
+}
+
+CStaalKapSnittRec* CStalTverrsnitt::SoleCapacityFound(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex)
+{
     CStaalKapSnittRec* pCapacity = PointCapacityOf(c, nIndex);
     CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
     if (!pCapacity || !pList || pCapacity->GetReference() != pCombination)
@@ -272,6 +294,18 @@ CStaalKapSnittRec* CStalTverrsnitt::PointCapacityOfCombination(CQvRecord* pCombi
 {
     if (!pCombination)
         return nullptr;
+    // The list's index answers at once while every record holds its
+    // combination as stored: a record's reference then needs no resolving,
+    // and the first that refers to the combination is the one the walk
+    // would find, if it is a capacity record.
+    CQvRecordList* pList = GetChildListById(QVL_CAPACITYRESULTS);
+    if (pList && !pList->FindFirstReferringToNone()) {
+        CQvRecord* pFirst = pList->FindFirstReferring(pCombination);
+        if (!pFirst)
+            return nullptr;
+        if (auto* pCapacity = QvRecordAs<CStaalKapSnittRec>(pFirst))
+            return pCapacity;
+    }
     return FindCapacity(-1, [pCombination](CStaalKapSnittRec* pCapacity) {
         return pCapacity->GetReference() == pCombination;
     });

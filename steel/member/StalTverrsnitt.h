@@ -105,6 +105,9 @@ private:
     CStaalKapSnittRec* FindCapacity(int nIndex, const std::function<bool(CStaalKapSnittRec*)>& match);
     BOOL CheckCapacity(CStaalKapSnittRec* pCapacity, const SSection& section);
     BOOL CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrResult* pResult, const SSection& section);
+    // SoleCapacityOf by walks of the list, where the record of c is not at
+    // nIndex.
+    CStaalKapSnittRec* SoleCapacityFound(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex);
     // Whether the record of the list is a capacity record of the combination.
     static bool IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination);
 };

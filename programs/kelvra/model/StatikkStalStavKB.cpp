@@ -1,5 +1,6 @@
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "programs/steelgeom/StalSummaryRules.h"
@@ -63,7 +64,8 @@ void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult)
 
 CStalKapStavResult* CStatikkStalStavKB::GetSummary() const
 {
-    return m_pSummary ? dynamic_cast<CStalKapStavResult*>(m_pSummary->GetAt(0)) : nullptr;
+    const POSITION pos = m_pSummary ? m_pSummary->GetHeadPosition() : nullptr;
+    return pos ? QvRecordAs<CStalKapStavResult>(m_pSummary->GetRecordAt(pos)) : nullptr;
 }
 
 CVuraDeelkStavElem* CStatikkStalStavKB::GetMember() const
@@ -76,10 +78,12 @@ std::vector<CStatikkStalTverrKB*> CStatikkStalStavKB::SectionStatics() const
 {
     std::vector<CStatikkStalTverrKB*> statics;
     CVuraDeelkStavElem* pMember = GetMember();
-    for (CQvRecord* pPoint : RecordsOf(pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr)) {
-        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-        statics.push_back(pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr);
-    }
+    CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
+    if (!pPoints)
+        return statics;
+    statics.reserve(std::size_t(pPoints->GetCount()));
+    for (POSITION pos = pPoints->GetHeadPosition(); pos;)
+        statics.push_back(CStatikkStalTverrKB::OfPoint(pPoints->GetNextRecord(pos)));
     return statics;
 }
 
@@ -161,16 +165,9 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
     const int nRotation = RotationCode();
     // The points with their statics, found once for all the combinations:
     // filling a point's capacity record leaves the points as they are.
-    struct SPointStatics {
-        CStalTverrsnitt* pSection;
-        CStatikkStalTverrKB* pStatics;
-    };
     std::vector<SPointStatics> points;
-    for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS))) {
-        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-        points.push_back({dynamic_cast<CStalTverrsnitt*>(pPoint),
-                          pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr});
-    }
+    for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS)))
+        points.push_back({QvRecordAs<CStalTverrsnitt>(pPoint), CStatikkStalTverrKB::OfPoint(pPoint)});
     BOOL bAll = TRUE;
     for (CKombQvRec* pEach : combinations) {
         if (!IsChecked(pEach))
@@ -179,8 +176,7 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
         for (const SPointStatics& point : points)
             bAll = point.pStatics && point.pStatics->FillFromCombination(point.pSection, pEach, pCapacity, nRotation)
                    && bAll;
-        pMember->ComputeBetaMz(pEach);
-        pMember->ComputeBetaMy(pEach);
+        pMember->ComputeMomentFactors(pEach);
     }
     return bAll;
 }
@@ -195,8 +191,7 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
             return FALSE;
         for (std::size_t i = 0; i < nCount; ++i)
             CStatikkStalTverrKB::WriteWorkingForces(*pPrepared->points[i].pForces, pForces[i], m_nPreparedRotation);
-        m_pPrepared->ComputeBetaMz(pCombination);
-        m_pPrepared->ComputeBetaMy(pCombination);
+        m_pPrepared->ComputeMomentFactors(pCombination);
         return TRUE;
     }
     CVuraDeelkStavElem* pMember = GetMember();
@@ -208,15 +203,13 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
     std::size_t i = 0;
     for (POSITION pos = pPoints->GetHeadPosition(); pos; ++i) {
         CQvRecord* pPoint = pPoints->GetNextRecord(pos);
-        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-        auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
+        CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
         if (!pStatics
-            || !pStatics->FillFromWorkingResults(dynamic_cast<CStalTverrsnitt*>(pPoint), pForces[i], pCombination,
+            || !pStatics->FillFromWorkingResults(QvRecordAs<CStalTverrsnitt>(pPoint), pForces[i], pCombination,
                                                  pCapacity, nRotation))
             return FALSE;
     }
-    pMember->ComputeBetaMz(pCombination);
-    pMember->ComputeBetaMy(pCombination);
+    pMember->ComputeMomentFactors(pCombination);
     return TRUE;
 }
 
@@ -226,12 +219,17 @@ BOOL CStatikkStalStavKB::PrepareCombination(CKombQvRec* pCombination)
 {
     ForgetCombination();
     CVuraDeelkStavElem* pMember = GetMember();
-    if (!pMember || !IsChecked(pCombination) || !LinkPointCapacities(*pMember, pCombination)
+    std::vector<SPointStatics> linked;
+    if (!pMember || !IsChecked(pCombination) || !LinkPointCapacities(*pMember, pCombination, linked)
         || !pMember->PrepareCombination(pCombination))
         return FALSE;
-    for (const CStalStavQvElem::SPreparedPoint& point : pMember->PreparedCombination(pCombination)->points) {
-        CQvRecordList* pList = point.pPoint->GetChildListById(QVL_STATICS);
-        auto* pStatics = pList ? dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) : nullptr;
+    // The prepared points are the linked ones as a rule, whose statics
+    // objects are known.
+    const std::vector<CStalStavQvElem::SPreparedPoint>& points = pMember->PreparedCombination(pCombination)->points;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        CStatikkStalTverrKB* pStatics = i < linked.size() && linked[i].pSection == points[i].pPoint
+                                            ? linked[i].pStatics
+                                            : CStatikkStalTverrKB::OfPoint(points[i].pPoint);
         m_pointSummaries.push_back(pStatics ? pStatics->GetSummary() : nullptr);
     }
     m_pPrepared = pMember;
@@ -247,18 +245,20 @@ void CStatikkStalStavKB::ForgetCombination()
     m_pointSummaries.clear();
 }
 
-BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination)
+BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination,
+                                             std::vector<SPointStatics>& rLinked)
 {
     CStaalKapStavRec* pCapacity = rMember.CapacityRecordOf(pCombination);
     CQvRecordList* pPoints = rMember.GetChildListById(QVL_SECTIONS);
     if (!pCapacity || !pPoints)
         return FALSE;
+    rLinked.reserve(std::size_t(pPoints->GetCount()));
     for (CQvRecord* pPoint : RecordsOf(pPoints)) {
-        CQvRecordList* pList = pPoint->GetChildListById(QVL_STATICS);
-        auto* pSection = dynamic_cast<CStalTverrsnitt*>(pPoint);
-        if (!pList || !dynamic_cast<CStatikkStalTverrKB*>(pList->GetAt(0)) || !pSection
-            || !CStatikkStalTverrKB::LinkCapacity(pSection, pCombination, pCapacity))
+        CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
+        auto* pSection = QvRecordAs<CStalTverrsnitt>(pPoint);
+        if (!pStatics || !pSection || !CStatikkStalTverrKB::LinkCapacity(pSection, pCombination, pCapacity))
             return FALSE;
+        rLinked.push_back({pSection, pStatics});
     }
     return TRUE;
 }
@@ -350,7 +350,12 @@ BOOL CStatikkStalStavKB::CollectResults()
             S.SetFieldInt(0, nFieldId);
         S.SetFieldString("", R::fldMethod);
         S.SetFieldFloat(FLT_MAX, R::fldThetaCr);
-        for (auto* pResult : RecordsOfClass<CStalKapStavResult>(pMember->GetChildListById(R::kRecordType))) {
+        // The walk writes the summary alone, which lies in a list of its own.
+        CQvRecordList* pResults = pMember->GetChildListById(R::kRecordType);
+        for (POSITION pos = pResults ? pResults->GetHeadPosition() : nullptr; pos;) {
+            auto* pResult = QvRecordAs<CStalKapStavResult>(pResults->GetNextRecord(pos));
+            if (!pResult)
+                continue;
             CQvRecord* pCombination = pResult->GetCombination();
             if (!IsChecked(pCombination))
                 continue;

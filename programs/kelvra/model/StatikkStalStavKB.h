@@ -20,6 +20,7 @@ class CStavQvElem;
 class CTekKjoringRec;
 class CStalKapStavResult;
 class CStalKapTverrResult;
+class CStalTverrsnitt;
 class CVuraDeelkStavElem;
 
 class CStatikkStalStavKB : public CStatikkStavKB {
@@ -118,10 +119,16 @@ private:
     // the moment factors of its capacity record.
     void FoldMember(CStalKapStavResult& rSummary, CStalKapStavResult& rResult, CStaalKapStavRec* pCapacity,
                     CKombQvRec* pCombination);
-    // Each point's capacity record of the combination, found or made; FALSE
-    // where a point is no steel point or has no statics object, whose fill
-    // fails.
-    BOOL LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination);
+    // A point with its statics object.
+    struct SPointStatics {
+        CStalTverrsnitt* pSection;
+        CStatikkStalTverrKB* pStatics;
+    };
+    // Each point's capacity record of the combination, found or made, the
+    // points with their statics objects into rLinked in order; FALSE where
+    // a point is no steel point or has no statics object, whose fill fails.
+    BOOL LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination,
+                             std::vector<SPointStatics>& rLinked);
 
     CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
     // What PrepareCombination keeps: the member, its rotation and the

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
@@ -74,38 +75,52 @@ BOOL CVuraDeelkStavElem::CheckForCombination(CKombQvRec* pCombination, int /*nIn
 
 double CVuraDeelkStavElem::ComputeMomentFactor(CQvRecord* pCombination, int nAxis)
 {
+    const SMomentFactors factors = MomentFactors(pCombination);
+    return nAxis == axisY ? factors.y : factors.z;
+}
+
+CVuraDeelkStavElem::SMomentFactors CVuraDeelkStavElem::MomentFactors(CQvRecord* pCombination)
+{
     const double L = GetLength();
     if (L < kZero)
-        return 0.0;
-    const int nField = nAxis == axisY ? CStaalKapSnittRec::fldMy : CStaalKapSnittRec::fldMz;
-    // The points that have forces of the combination, in order of position.
-    struct SMoment {
-        double x, M;
+        return {};
+    // The points that have forces of the combination, in order of position,
+    // with both moments read in one walk.
+    struct SMoments {
+        double x, My, Mz;
     };
-    std::vector<SMoment> moments;
+    std::vector<SMoments> moments;
+    const auto take = [&moments](CStalTverrsnitt* pPoint, CStaalKapSnittRec* pForces) {
+        moments.push_back({pPoint->GetPosition(), pForces->GetFieldFloat(CStaalKapSnittRec::fldMy),
+                           pForces->GetFieldFloat(CStaalKapSnittRec::fldMz)});
+    };
     if (const SPreparedCombination* pPrepared = PreparedCombination(pCombination)) {
         moments.reserve(pPrepared->points.size());
         for (const SPreparedPoint& point : pPrepared->points)
-            moments.push_back({point.pPoint->GetPosition(), point.pForces->GetFieldFloat(nField)});
+            take(point.pPoint, point.pForces);
     } else {
-        for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-            if (auto* pPoint = dynamic_cast<CStalTverrsnitt*>(pRecord))
+        CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
+        for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;)
+            if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos)))
                 if (CStaalKapSnittRec* pForces = pPoint->PointCapacityOfCombination(pCombination))
-                    moments.push_back({pPoint->GetPosition(), pForces->GetFieldFloat(nField)});
+                    take(pPoint, pForces);
     }
     if (moments.empty())
-        return 0.0;
-    const double M0 = moments.front().M;
-    const double M1 = moments.back().M;
-    double MQ = 0.0, S = 0.0, Mmax = 0.0, Mmin = 0.0;
-    for (const SMoment& m : moments) {
-        const double q = M0 + (M1 - M0) * m.x / L - m.M;
-        MQ = std::max(MQ, std::fabs(q));
-        S += q;
-        Mmax = std::max(Mmax, m.M);
-        Mmin = std::min(Mmin, m.M);
-    }
-    return MomentFactor(M0, M1, MQ, S, int(moments.size()), Mmax, Mmin);
+        return {};
+    const auto factor = [&moments, L](double SMoments::*M) {
+        const double M0 = moments.front().*M;
+        const double M1 = moments.back().*M;
+        double MQ = 0.0, S = 0.0, Mmax = 0.0, Mmin = 0.0;
+        for (const SMoments& m : moments) {
+            const double q = M0 + (M1 - M0) * m.x / L - m.*M;
+            MQ = std::max(MQ, std::fabs(q));
+            S += q;
+            Mmax = std::max(Mmax, m.*M);
+            Mmin = std::min(Mmin, m.*M);
+        }
+        return MomentFactor(M0, M1, MQ, S, int(moments.size()), Mmax, Mmin);
+    };
+    return {factor(&SMoments::My), factor(&SMoments::Mz)};
 }
 
 void CVuraDeelkStavElem::PlaceSectionsAroundChange(float x, float tolerance, CTGeomQvRec* pLeft,
@@ -160,6 +175,16 @@ CStalGeomQvRec* CVuraDeelkStavElem::GetGoverningGeometry()
 }
 
 // ---- The steel member's questions ----
+
+void CVuraDeelkStavElem::ComputeMomentFactors(CQvRecord* pCombination)
+{
+    const SMomentFactors factors = MomentFactors(pCombination);
+    // Mz's factor first, as ComputeBetaMz then ComputeBetaMy store them.
+    if (CStaalKapStavRec* pCapacity = CapacityOf(pCombination)) {
+        pCapacity->SetBetaMz(float(factors.z));
+        pCapacity->SetBetaMy(float(factors.y));
+    }
+}
 
 double CVuraDeelkStavElem::ComputeBetaMy(CQvRecord* pCombination)
 {

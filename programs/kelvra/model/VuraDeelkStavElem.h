@@ -33,6 +33,9 @@ public:
     // (axisZ) of the points' capacity records of the combination; 0 for a
     // member without length or without points that have such a record.
     double ComputeMomentFactor(CQvRecord* pCombination, int nAxis);
+    // Both factors into the capacity record of the combination, as
+    // ComputeBetaMz then ComputeBetaMy store them, the points read once.
+    void ComputeMomentFactors(CQvRecord* pCombination);
     // Around a change of geometry at x: a point each side at x -/+ 0.15
     // with the left and right geometry, existing points within the
     // tolerance moved there.
@@ -68,6 +71,12 @@ public:
     void ClearCombinations() override;
 
 private:
+    struct SMomentFactors {
+        double y = 0.0, z = 0.0;
+    };
+    // The factors of both axes (ComputeMomentFactor) from one walk of the
+    // points.
+    SMomentFactors MomentFactors(CQvRecord* pCombination);
     // A capacity record of the combination at the index (at the end for
     // -1), with the result it links.
     CQvRecord* InsertCapacityRecord(CKombQvRec* pCombination, int nIndex);

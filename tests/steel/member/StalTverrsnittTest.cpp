@@ -109,3 +109,139 @@ TEST_F(StalTverrsnittTest, AWallBeyondTheGradeTableIsNotChecked)
         ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldN, CStalKapTverrResult::fldTorsion);
     ExpectNotComputed(capacity->GetMemberResult(), CStalKapStavResult::fldImperfectionY, CStalKapStavResult::fldLambdaW);
 }
+
+namespace {
+
+// A point's capacity records of three combinations, laid out as the
+// calculation lays them out, for the look-ups by combination and by the
+// member's capacity record.
+class StalTverrsnittLookupTest : public StalTverrsnittTest {
+protected:
+    StalTverrsnittLookupTest()
+    {
+        SetUpIpe300();
+        combinations.push_back(static_cast<CKombQvRec*>(capacity->GetReference()));
+        capacities.push_back(capacity);
+        for (int i = 0; i < 2; ++i) {
+            combinations.push_back(model.AddCombination(QV_COMB_ULTIMATE));
+            capacities.push_back(model.AddCapacities(member, combinations.back()));
+        }
+    }
+    CQvRecordList* Records() { return Middle()->GetChildListById(QVL_CAPACITYRESULTS); }
+    // A new capacity record of the point before the one at nIndex (at the
+    // tail for -1), referring to the combination.
+    CStaalKapSnittRec* Insert(int nIndex, CKombQvRec* pCombination)
+    {
+        CQvRecordList* pList = Records();
+        auto* pRecord = new CStaalKapSnittRec;
+        if (nIndex < 0)
+            pList->AddTail(pRecord);
+        else
+            pList->InsertBeforeIndex(nIndex, pRecord);
+        pRecord->SetFieldRecord(pCombination, 0);
+        return pRecord;
+    }
+    // The first capacity record of the combination, walked for.
+    CStaalKapSnittRec* FirstOf(CKombQvRec* pCombination)
+    {
+        CQvRecordList* pList = Records();
+        for (POSITION pos = pList->GetHeadPosition(); pos;) {
+            auto* pRecord = dynamic_cast<CStaalKapSnittRec*>(pList->GetNextRecord(pos));
+            if (pRecord && pRecord->GetReference() == pCombination)
+                return pRecord;
+        }
+        return nullptr;
+    }
+
+    std::vector<CKombQvRec*> combinations;
+    std::vector<CStaalKapStavRec*> capacities;
+};
+
+} // namespace
+
+// By the combination, the first of its records, whether every record
+// refers to a combination (the list's index answers) or one refers to none
+// (the list is walked); none for a combination without one.
+TEST_F(StalTverrsnittLookupTest, TheCapacityRecordOfACombinationIsItsFirst)
+{
+    const auto expectFirst = [this](const char* pszLayout) {
+        SCOPED_TRACE(pszLayout);
+        for (CKombQvRec* pCombination : combinations) {
+            ASSERT_TRUE(FirstOf(pCombination));
+            EXPECT_EQ(Middle()->PointCapacityOfCombination(pCombination), FirstOf(pCombination));
+        }
+        EXPECT_EQ(Middle()->PointCapacityOfCombination(model.AddCombination(QV_COMB_ULTIMATE)), nullptr);
+        EXPECT_EQ(Middle()->PointCapacityOfCombination(nullptr), nullptr);
+    };
+    expectFirst("in order");
+    CStaalKapSnittRec* pSecond = Insert(0, combinations[1]);
+    EXPECT_EQ(FirstOf(combinations[1]), pSecond);
+    expectFirst("a second record of a combination at the head");
+    CStaalKapSnittRec* pOrphan = Insert(1, nullptr);
+    expectFirst("a record of no combination");
+    // Its combination given later: the walk finds it where it lies.
+    pOrphan->SetFieldRecord(combinations[2], 0);
+    EXPECT_EQ(FirstOf(combinations[2]), pOrphan);
+    expectFirst("the record of no combination given one");
+}
+
+// By the member's capacity record and its place: the record is the sole
+// one of its combination, found at the place or by a walk; none once the
+// combination has another record beside it.
+TEST_F(StalTverrsnittLookupTest, TheSoleCapacityRecordOfAMemberCapacity)
+{
+    CStalTverrsnitt* pPoint = Middle();
+    struct SCase {
+        int nCapacity;
+        int nIndex; // the place given: right, wrong, or none
+    };
+    const SCase cases[] = {{0, 0}, {1, 1}, {2, 2}, {1, 0}, {1, 2}, {1, -1}, {2, 7}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.nCapacity << " at " << c.nIndex);
+        CStaalKapStavRec* pCapacity = capacities[std::size_t(c.nCapacity)];
+        CKombQvRec* pCombination = combinations[std::size_t(c.nCapacity)];
+        EXPECT_EQ(pPoint->SoleCapacityOf(pCombination, pCapacity, c.nIndex), pPoint->PointCapacityOf(pCapacity));
+        EXPECT_EQ(pPoint->SoleCapacityOf(combinations[0] == pCombination ? combinations[1] : combinations[0],
+                                         pCapacity, c.nIndex),
+                  nullptr);
+    }
+    EXPECT_EQ(pPoint->SoleCapacityOf(combinations[0], nullptr, 0), nullptr);
+    // A second record of the middle combination after its own, and then
+    // before it: none is sole, at the place as by a walk.
+    for (const int nAt : {2, 1}) {
+        SCOPED_TRACE(nAt);
+        Insert(nAt, combinations[1]);
+        const int nOwn = nAt == 2 ? 1 : 2;
+        for (const int nIndex : {nOwn, -1})
+            EXPECT_EQ(pPoint->SoleCapacityOf(combinations[1], capacities[1], nIndex), nullptr) << nIndex;
+        // The others stay sole.
+        EXPECT_EQ(pPoint->SoleCapacityOf(combinations[0], capacities[0], 0), pPoint->PointCapacityOf(capacities[0]));
+        Records()->RemoveAtPos(Records()->FindIndex(nAt));
+        EXPECT_EQ(FirstOf(combinations[1]), pPoint->PointCapacityOf(capacities[1]));
+    }
+}
+
+// The member's records of a combination, prepared in any order and after a
+// new capacity record moved the member's others on by one: each point's
+// is the one of the combination's capacity record.
+TEST_F(StalTverrsnittLookupTest, TheMemberPreparesItsCombinationsInAnyOrder)
+{
+    const auto expectPrepared = [this](int n) {
+        SCOPED_TRACE(n);
+        ASSERT_TRUE(member->PrepareCombination(combinations[std::size_t(n)]));
+        const auto* pPrepared = member->PreparedCombination(combinations[std::size_t(n)]);
+        ASSERT_TRUE(pPrepared);
+        EXPECT_EQ(pPrepared->pCapacity, capacities[std::size_t(n)]);
+        ASSERT_EQ(pPrepared->points.size(), PointsOf(member).size());
+        for (const CStalStavQvElem::SPreparedPoint& point : pPrepared->points)
+            EXPECT_EQ(point.pForces, point.pPoint->PointCapacityOf(capacities[std::size_t(n)]));
+        member->ForgetPreparedCombination();
+    };
+    for (const int n : {0, 1, 2, 1, 0, 2, 2})
+        expectPrepared(n);
+    auto* pNew = new CStaalKapStavRec;
+    member->GetChildListById(CStalStavQvElem::kCapacityListId)->InsertBeforeIndex(0, pNew);
+    pNew->SetFieldRecord(model.AddCombination(QV_COMB_ULTIMATE), 0);
+    for (const int n : {0, 1, 2, 0})
+        expectPrepared(n);
+}

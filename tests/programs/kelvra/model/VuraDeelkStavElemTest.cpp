@@ -112,6 +112,13 @@ TEST_F(VuraDeelkStavElemTest, TheMomentFactorFollowsTheMomentDiagram)
         CStaalKapStavRec* pCapacity = span->CapacityRecordOf(combination);
         const double stored = c.nAxis == 0 ? span->ComputeBetaMy(combination) : span->ComputeBetaMz(combination);
         EXPECT_FLOAT_EQ(c.nAxis == 0 ? pCapacity->GetBetaMy() : pCapacity->GetBetaMz(), float(stored));
+        // Both factors at once, each of its own axis.
+        pCapacity->SetBetaMy(-1.0f);
+        pCapacity->SetBetaMz(-1.0f);
+        span->ComputeMomentFactors(combination);
+        EXPECT_NEAR(c.nAxis == 0 ? pCapacity->GetBetaMy() : pCapacity->GetBetaMz(), c.beta, 1e-4);
+        EXPECT_FLOAT_EQ(c.nAxis == 0 ? pCapacity->GetBetaMz() : pCapacity->GetBetaMy(),
+                        float(span->ComputeMomentFactor(combination, 1 - c.nAxis)));
     }
 }
 
