@@ -564,26 +564,39 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
 void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
 {
     CQvUndoList* const pUndo = UndoListKeepingFields(GetRecordingUndoList());
-    const auto storage = [&](std::size_t i) { return FieldStorage<float>(nFirstFieldId + int(i), {QVT_FLOAT}); };
+    // Whether any written field is without a tag: the status is masked as
+    // each such field would mask it, in one step.
     bool bWritten = false;
+    bool bUntagged = false;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        float* p = storage(i);
+        const int nFieldId = nFirstFieldId + int(i);
+        const CQvColInfo* pCol = GetColInfo(nFieldId);
+        if (!pCol)
+            continue;
+        if (pCol->GetType() != QVT_FLOAT) {
+            ASSERT(!"typed access to a field of another type");
+            continue;
+        }
+        float* p = pCol->GetValuePtr<float>(this);
         if (!p)
             continue;
         const float old = *p;
         *p = values[i];
         if (pUndo && !(old == values[i]))
-            pUndo->AddItem(new CQvUndoChangeFloat(this, nFirstFieldId + int(i), old));
+            pUndo->AddItem(new CQvUndoChangeFloat(this, nFieldId, old));
         bWritten = true;
+        bUntagged = bUntagged || pCol->GetCalcTag() == 0;
     }
     if (!bWritten)
         return;
-    // The status masked as each written field would mask it, in one step.
     NoteChange([&]() -> std::optional<DWORD> {
+        if (!bUntagged)
+            return std::nullopt;
         std::optional<DWORD> mask;
         for (std::size_t i = 0; i < values.size(); ++i) {
             const int nFieldId = nFirstFieldId + int(i);
-            if (storage(i) && GetFieldTag(nFieldId) == 0)
+            const CQvColInfo* pCol = GetColInfo(nFieldId);
+            if (pCol && pCol->GetType() == QVT_FLOAT && pCol->GetCalcTag() == 0)
                 mask = mask.value_or(~DWORD(0)) & QueryOwnerList(nFieldId);
         }
         return mask;
