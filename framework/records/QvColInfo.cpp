@@ -150,7 +150,7 @@ void CQvNumColInfoT<T>::SetLimitsText(const char* pszText)
         if (!reader.ReadNext(value))
             return;
         if (value)
-            *pTarget = *value;
+            SetValue(*pTarget, *value);
     }
 }
 
@@ -170,7 +170,7 @@ void CQvStringColInfo::SetLimitsText(const char* pszText)
         UpdateUserFlags(*flags);
     CString rest;
     if (reader.ReadRest(rest))
-        m_strDefault = rest;
+        SetDefaultString(rest);
 }
 
 void CQvStringColInfo::GetLimitsText(CString& rText) const

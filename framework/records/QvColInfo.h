@@ -52,11 +52,24 @@ public:
     BOOL HasUserMin() const { return (m_wFlags & QVF_USERMIN) != 0; }
     BOOL HasUserMax() const { return (m_wFlags & QVF_USERMAX) != 0; }
     // Takes 0x01, 0x08 and 0x10 from the flags, keeps the other bits.
-    void UpdateUserFlags(WORD wFlags) { m_wFlags = WORD((m_wFlags & ~QVF_USERFLAGS) | (wFlags & QVF_USERFLAGS)); }
+    void UpdateUserFlags(WORD wFlags)
+    {
+        m_wFlags = WORD((m_wFlags & ~QVF_USERFLAGS) | (wFlags & QVF_USERFLAGS));
+        NoteDefaultChange();
+    }
 
     int GetType() const { return m_nType; }
+    const Member& GetMember() const { return m_member; }
+    // Counts the changes of any column info that can change an effective
+    // default (flags, defaults, limits): what was derived from the
+    // defaults holds while the count stays.
+    static unsigned long long DefaultChangeCount() { return s_nDefaultChanges; }
     WORD GetFlags() const { return m_wFlags; }
-    void SetFlags(WORD wFlags) { m_wFlags = wFlags; }
+    void SetFlags(WORD wFlags)
+    {
+        m_wFlags = wFlags;
+        NoteDefaultChange();
+    }
     short GetCalcTag() const { return m_nCalcTag; }
     void SetCalcTag(short nTag) { m_nCalcTag = nTag; }
 
@@ -103,8 +116,13 @@ public:
     virtual void SetDefaultTime(CTime) {}
 
 protected:
+    static void NoteDefaultChange() { ++s_nDefaultChanges; }
+
     short m_nType;
     WORD m_wFlags = 0;
     short m_nCalcTag = 0;
     Member m_member;
+
+private:
+    static inline unsigned long long s_nDefaultChanges = 1;
 };

@@ -443,6 +443,12 @@ BOOL CQvDataSource::HasViewData()
     return pDocument && pDocument->GetCalcStatus() != 0;
 }
 
+CQvUndoList* CQvDataSource::GetKeepingUndoList() const
+{
+    CQvUndoList* pUndo = GetRecordingUndoList();
+    return pUndo && pUndo->GetOpenAction() ? pUndo : nullptr;
+}
+
 CQvUndoList* CQvDataSource::GetRecordingUndoList() const
 {
     if (IsBeingDestroyed() || !m_pDocument)

@@ -194,6 +194,9 @@ protected:
     // The undo list that takes items now: none without a document, while
     // the item lock is raised, or while this source is being destroyed.
     CQvUndoList* GetRecordingUndoList() const;
+    // The recording undo list while it has an open action: an item that
+    // holds no record of its own is made only when it is kept.
+    CQvUndoList* GetKeepingUndoList() const;
 
     BYTE m_nState = 0;
     DWORD m_dwStoredSchema = 0xFFFFFFFFu;

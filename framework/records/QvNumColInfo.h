@@ -75,6 +75,13 @@ public:
     void SetLimitsText(const char* pszText) override;
 
 protected:
+    // A default or limit takes a value.
+    void SetValue(T& rTarget, T value)
+    {
+        rTarget = value;
+        NoteDefaultChange();
+    }
+
     CString m_strDefaultFormat;
     CString m_strFormat;
     T m_default{};
@@ -94,11 +101,11 @@ protected:
     T GetFixedMax##Name() const override { return m_max; }                          \
     T GetUserMin##Name() const override { return m_userMin; }                       \
     T GetUserMax##Name() const override { return m_userMax; }                       \
-    void SetDefault##Name(T v) override { m_default = v; }                          \
-    void SetFixedMin##Name(T v) override { m_min = v; }                            \
-    void SetFixedMax##Name(T v) override { m_max = v; }                            \
-    void SetUserMin##Name(T v) override { m_userMin = v; }                          \
-    void SetUserMax##Name(T v) override { m_userMax = v; }                          \
+    void SetDefault##Name(T v) override { SetValue(m_default, v); }                 \
+    void SetFixedMin##Name(T v) override { SetValue(m_min, v); }                    \
+    void SetFixedMax##Name(T v) override { SetValue(m_max, v); }                    \
+    void SetUserMin##Name(T v) override { SetValue(m_userMin, v); }                 \
+    void SetUserMax##Name(T v) override { SetValue(m_userMax, v); }                 \
     BOOL TestLimits##Name(T v) const override { return TestLimitsT(v); }
 
 extern template class CQvNumColInfoT<BYTE>;

@@ -26,14 +26,6 @@ IMPLEMENT_DYNAMIC(CQvUserCancelException, CUserException)
 
 namespace {
 
-// The undo list that keeps the item of a field change: the recording one
-// while it has an open action. Such an item holds only the record and the
-// old value, so one that no action would keep is not made at all.
-CQvUndoList* UndoListKeepingFields(CQvUndoList* pUndo)
-{
-    return pUndo && pUndo->GetOpenAction() ? pUndo : nullptr;
-}
-
 CQvCalcProgressWindow* s_pProgressWindow = nullptr;
 bool s_bCancelRequested = false;
 // Records being destroyed, nested: a cancel waits until none is, as no
@@ -494,7 +486,7 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
     const T old = *p;
     *p = value;
     if (!(old == value))
-        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
+        if (CQvUndoList* pUndo = GetKeepingUndoList())
             pUndo->AddItem(new Item(this, nFieldId, old));
     MarkFieldChanged(nFieldId);
 }
@@ -556,14 +548,14 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
     if (nFieldId == 0 && m_pOwnerList)
         m_pOwnerList->OnStoredReferenceChanged(this, pOld, pRecord);
     if (pOld != pRecord)
-        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
+        if (CQvUndoList* pUndo = GetKeepingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, nFieldId, pOld));
     MarkFieldChanged(nFieldId);
 }
 
 void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
 {
-    CQvUndoList* const pUndo = UndoListKeepingFields(GetRecordingUndoList());
+    CQvUndoList* const pUndo = GetKeepingUndoList();
     // Whether any written field is without a tag: the status is masked as
     // each such field would mask it, in one step.
     bool bWritten = false;
@@ -592,8 +584,9 @@ void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
     NoteChange([&]() -> std::optional<DWORD> {
         if (!bUntagged)
             return std::nullopt;
+        // A mask that holds no bit any more stays as it is.
         std::optional<DWORD> mask;
-        for (std::size_t i = 0; i < values.size(); ++i) {
+        for (std::size_t i = 0; i < values.size() && mask.value_or(1) != 0; ++i) {
             const int nFieldId = nFirstFieldId + int(i);
             const CQvColInfo* pCol = GetColInfo(nFieldId);
             if (pCol && pCol->GetType() == QVT_FLOAT && pCol->GetCalcTag() == 0)
@@ -882,7 +875,7 @@ void CQvRecord::ReleaseOwned()
         p->m_nIndex = -1;
         if (wId == 0 && m_pOwnerList)
             m_pOwnerList->OnStoredReferenceChanged(this, pOld, nullptr);
-        if (CQvUndoList* pUndo = UndoListKeepingFields(GetRecordingUndoList()))
+        if (CQvUndoList* pUndo = GetKeepingUndoList())
             pUndo->AddItem(new CQvUndoChangePtr(this, wId, pOld));
     }
 }

@@ -50,6 +50,7 @@ void CQvRecordInfo::AddColInfo(WORD wFieldId, CQvColInfo* pCol)
         m_byId[wFieldId] = pCol;
     }
     m_order.Add(wFieldId);
+    m_nDefaultsAt = 0;
     ++m_nFieldCount;
     if (pCol->GetType() == QVT_RECORD)
         m_pointerFields.Add(wFieldId);
@@ -114,10 +115,67 @@ void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
     }
 }
 
+const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() const
+{
+    if (m_nDefaultsAt == CQvColInfo::DefaultChangeCount())
+        return m_defaults;
+    m_defaults.clear();
+    m_defaults.reserve(std::size_t(m_order.GetSize()));
+    for (const WORD wId : m_order) {
+        const CQvColInfo* pCol = LookupColInfo(wId);
+        SFieldDefault field{pCol, {}};
+        switch (pCol->GetType()) {
+        case QVT_BYTE:
+            field.value.byte = pCol->GetEffectiveDefaultByte();
+            break;
+        case QVT_BOOL:
+            field.value.integer = pCol->GetEffectiveDefaultBool();
+            break;
+        case QVT_INT:
+            field.value.integer = pCol->GetEffectiveDefaultInt();
+            break;
+        case QVT_LONG:
+            field.value.integer = pCol->GetEffectiveDefaultLong();
+            break;
+        case QVT_FLOAT:
+            field.value.single = pCol->GetEffectiveDefaultFloat();
+            break;
+        case QVT_DOUBLE:
+            field.value.real = pCol->GetEffectiveDefaultDouble();
+            break;
+        default:
+            break;
+        }
+        m_defaults.push_back(field);
+    }
+    m_nDefaultsAt = CQvColInfo::DefaultChangeCount();
+    return m_defaults;
+}
+
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
 {
-    for (const WORD wId : m_order)
-        ApplyDefault(LookupColInfo(wId), pRecord);
+    for (const SFieldDefault& field : FieldDefaults()) {
+        const CQvColInfo* pCol = field.pCol;
+        switch (pCol->GetType()) {
+        case QVT_BYTE:
+            *pCol->GetValuePtr<BYTE>(pRecord) = field.value.byte;
+            break;
+        case QVT_BOOL:
+        case QVT_INT:
+        case QVT_LONG:
+            *pCol->GetValuePtr<int>(pRecord) = field.value.integer;
+            break;
+        case QVT_FLOAT:
+            *pCol->GetValuePtr<float>(pRecord) = field.value.single;
+            break;
+        case QVT_DOUBLE:
+            *pCol->GetValuePtr<double>(pRecord) = field.value.real;
+            break;
+        default:
+            ApplyDefault(pCol, pRecord);
+            break;
+        }
+    }
 }
 
 void CQvRecordInfo::WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord)

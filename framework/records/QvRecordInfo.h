@@ -47,7 +47,8 @@ public:
     CString GetFormatOf(int nFieldId) const;
     float GetEffectiveDefaultFloat(int nFieldId) const;
     CString GetEffectiveDefaultString(int nFieldId) const;
-    // Every field of types 0 to 7 takes its effective default.
+    // Every field of types 0 to 7 takes its effective default. The number
+    // defaults are worked out once, until a column info changes.
     void ApplyDefaults(CQvRecord* pRecord) const;
 
     // The fields of a record in file order, which is the walk of the column
@@ -117,4 +118,21 @@ private:
     CWordArray m_pointerFields;
     // The column infos of the ids below kIndexedIds by id (not owned).
     std::vector<CQvColInfo*> m_byId;
+
+    // A field's effective default, in registration order: a number held as
+    // its member's type; a text or time taken from the column info.
+    struct SFieldDefault {
+        const CQvColInfo* pCol;
+        union {
+            BYTE byte;
+            int integer;
+            float single;
+            double real;
+        } value;
+    };
+    const std::vector<SFieldDefault>& FieldDefaults() const;
+    mutable std::vector<SFieldDefault> m_defaults;
+    // The change count of the column infos the defaults were worked out
+    // at; 0 for none.
+    mutable unsigned long long m_nDefaultsAt = 0;
 };

@@ -282,7 +282,7 @@ POSITION CQvRecordList::Insert(CQvRecord* pRecord, POSITION where, int nHow, DWO
         }
         break;
     }
-    if (CQvUndoList* pUndo = GetRecordingUndoList())
+    if (CQvUndoList* pUndo = GetKeepingUndoList())
         pUndo->AddItem(new CQvUndoInsertRecord(this, IndexOfPos(pos)));
     pRecord->AttachToList(this);
     OnRecordsInserted(pRecord, pos, nHow, dwFlags, pOrigin);
@@ -351,7 +351,7 @@ POSITION CQvRecordList::InsertExistingAt(int nIndex, CQvRecord* pRecord, DWORD d
         m_posCursor = pos;
         m_nCursorIndex = m_records.GetCount() - 1;
     }
-    if (CQvUndoList* pUndo = GetRecordingUndoList())
+    if (CQvUndoList* pUndo = GetKeepingUndoList())
         pUndo->AddItem(new CQvUndoInsertRecord(this, m_nCursorIndex));
     pRecord->SetOwnerList(this);
     pRecord->OnAttach(GetDocumentMode() == QV_MODE_REPLAYING);

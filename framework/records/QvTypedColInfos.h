@@ -41,7 +41,11 @@ public:
     explicit CQvBoolColInfo(Member member) : CQvColInfo(QVT_BOOL, member) {}
     BOOL GetDefaultBool() const override { return m_bDefault; }
     BOOL GetEffectiveDefaultBool() const override { return HasDefault() ? m_bDefault : FALSE; }
-    void SetDefaultBool(BOOL bDefault) override { m_bDefault = bDefault; }
+    void SetDefaultBool(BOOL bDefault) override
+    {
+        m_bDefault = bDefault;
+        NoteDefaultChange();
+    }
 
 private:
     BOOL m_bDefault = FALSE;
@@ -55,7 +59,11 @@ public:
     explicit CQvStringColInfo(Member member) : CQvColInfo(QVT_STRING, member) {}
     CString GetDefaultString() const override { return m_strDefault; }
     CString GetEffectiveDefaultString() const override { return HasDefault() ? m_strDefault : CString(); }
-    void SetDefaultString(const char* pszDefault) override { m_strDefault = pszDefault; }
+    void SetDefaultString(const char* pszDefault) override
+    {
+        m_strDefault = pszDefault;
+        NoteDefaultChange();
+    }
     void SetLimitsText(const char* pszText) override;
     void GetLimitsText(CString& rText) const override;
 

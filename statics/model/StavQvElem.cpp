@@ -260,8 +260,13 @@ BOOL CStavQvElem::KeepOrBuildSnitt()
         BuildSnitt(0.0f);
         return FALSE;
     }
-    ForEachPoint([](CQvTverrElem* pPoint) { pPoint->PrepareForRepeatedPass(); });
+    PreparePointsForRepeatedPass();
     return TRUE;
+}
+
+void CStavQvElem::PreparePointsForRepeatedPass()
+{
+    ForEachPoint([](CQvTverrElem* pPoint) { pPoint->PrepareForRepeatedPass(); });
 }
 
 CQvTverrElem* CStavQvElem::AddSnitt(float x, CTGeomQvRec* pGeometry)

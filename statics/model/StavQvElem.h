@@ -169,6 +169,8 @@ public:
 
 protected:
     CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
+    // Makes every kept point ready for a repeated pass; one by one here.
+    virtual void PreparePointsForRepeatedPass();
 
     CQvRecordPtr m_material;
     int m_nKind = 0;

@@ -321,6 +321,18 @@ CStaalMatQvRec* CStalStavQvElem::GetSteel()
     return dynamic_cast<CStaalMatQvRec*>(GetFieldRecord(fldMaterial));
 }
 
+void CStalStavQvElem::PreparePointsForRepeatedPass()
+{
+    std::vector<CStalTverrsnitt*> steel;
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS))) {
+        if (auto* pSteel = QvRecordAs<CStalTverrsnitt>(pRecord))
+            steel.push_back(pSteel);
+        else if (auto* pPoint = dynamic_cast<CQvTverrElem*>(pRecord))
+            pPoint->PrepareForRepeatedPass();
+    }
+    CStalTverrsnitt::PrepareAllForRepeatedPass(steel);
+}
+
 std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
 {
     std::vector<CStalTverrsnitt*> points;

@@ -143,6 +143,8 @@ public:
 
 protected:
     CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
+    // The steel points all together (CStalTverrsnitt::PrepareAllForRepeatedPass).
+    void PreparePointsForRepeatedPass() override;
     // A program that moves the geometry at the failure itself forgets the
     // position; one that only checks clears the mark of a changed profile.
     void ClearFirstFailure() { m_dFirstFailure = kNoFailure; }

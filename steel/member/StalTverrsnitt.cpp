@@ -24,14 +24,13 @@ namespace {
 
 // Every record of the list back on its field defaults (its links kept), a
 // point result's corners with it.
-void ApplyFieldDefaultsToAll(CQvRecordList* pList)
+void ApplyFieldDefaultsWithCorners(CQvRecord* pRecord)
 {
-    for (POSITION pos = pList ? pList->GetHeadPosition() : nullptr; pos;) {
-        CQvRecord* pRecord = pList->GetNextRecord(pos);
-        pRecord->ApplyFieldDefaults();
-        if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
-            ApplyFieldDefaultsToAll(pResult->GetCornerList());
-    }
+    pRecord->ApplyFieldDefaults();
+    if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
+        if (CQvRecordList* pCorners = pResult->GetCornerList())
+            for (POSITION pos = pCorners->GetHeadPosition(); pos;)
+                ApplyFieldDefaultsWithCorners(pCorners->GetNextRecord(pos));
 }
 
 constexpr double kZero = 1e-19;
@@ -373,9 +372,31 @@ CQvRecord* CStalTverrsnitt::CreateDefaultChild(int nListId, int nKindValue)
 
 void CStalTverrsnitt::PrepareForRepeatedPass()
 {
-    CQvTverrElem::PrepareForRepeatedPass();
-    ApplyFieldDefaultsToAll(GetChildListById(QVL_CAPACITYRESULTS));
-    ApplyFieldDefaultsToAll(GetChildListById(kResultListId));
+    PrepareAllForRepeatedPass({this});
+}
+
+void CStalTverrsnitt::PrepareAllForRepeatedPass(const std::vector<CStalTverrsnitt*>& points)
+{
+    struct SWalk {
+        CQvRecordList* pList;
+        POSITION pos;
+    };
+    std::vector<SWalk> walks;
+    walks.reserve(2 * points.size());
+    for (CStalTverrsnitt* pPoint : points) {
+        pPoint->CQvTverrElem::PrepareForRepeatedPass();
+        for (const int nListId : {int(QVL_CAPACITYRESULTS), int(kResultListId)})
+            if (CQvRecordList* pList = pPoint->GetChildListById(nListId))
+                walks.push_back({pList, pList->GetHeadPosition()});
+    }
+    for (bool bAny = true; bAny;) {
+        bAny = false;
+        for (SWalk& walk : walks)
+            if (walk.pos) {
+                ApplyFieldDefaultsWithCorners(walk.pList->GetNextRecord(walk.pos));
+                bAny = true;
+            }
+    }
 }
 
 void CStalTverrsnitt::CopyFrom(CQvRecord* pRecord)

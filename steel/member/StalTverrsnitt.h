@@ -95,6 +95,10 @@ public:
     // back on its start values, its links kept: the pass finds them as a
     // new point makes them, one by one.
     void PrepareForRepeatedPass() override;
+    // The same for each of the points, their records taken in turn: the
+    // first record of every point, then the second, and so on, in the order
+    // the records of one combination were made.
+    static void PrepareAllForRepeatedPass(const std::vector<CStalTverrsnitt*>& points);
 
 protected:
     // The point result for its list; the administrator is asked first.
