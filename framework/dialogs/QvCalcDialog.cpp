@@ -60,6 +60,9 @@ void CQvCalcDialog::SetProgressText(const char* pszText)
 
 void CQvCalcDialog::PumpMessage()
 {
+    if (++m_nCallsUnread < kCallsPerClockRead)
+        return;
+    m_nCallsUnread = 0;
     const auto now = std::chrono::steady_clock::now();
     if (now - m_lastPump < kPumpInterval)
         return;

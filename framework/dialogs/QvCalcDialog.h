@@ -37,5 +37,12 @@ public:
     void OnCancel() override;
 
 private:
+    // A calculation asks at every field it writes, millions of times: the
+    // clock, which costs more than the rest of a write, is read at every
+    // kCallsPerClockRead-th call only (microseconds apart).
+    static constexpr int kCallsPerClockRead = 64;
+
     std::chrono::steady_clock::time_point m_lastPump{};
+    // Calls since the clock was last read; the first call reads it.
+    int m_nCallsUnread = kCallsPerClockRead - 1;
 };

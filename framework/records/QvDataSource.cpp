@@ -42,23 +42,6 @@ CQmtDocument* CQvDataSource::DocumentOf(const CArchive& ar)
                                                                          : nullptr;
 }
 
-namespace {
-
-int s_nDocumentMode = QV_MODE_NORMAL;
-bool s_bChangeNotices = true;
-
-} // namespace
-
-int CQvDataSource::GetDocumentMode()
-{
-    return s_nDocumentMode;
-}
-
-bool CQvDataSource::AreChangeNoticesOn()
-{
-    return s_bChangeNotices;
-}
-
 CQvDataSource::CModeScope::CModeScope(int nMode) : m_nPrevious(s_nDocumentMode)
 {
     s_nDocumentMode = nMode;

@@ -50,8 +50,9 @@ public:
     CQvDataSource& operator=(const CQvDataSource&) = delete;
 
     // Process-wide state.
-    static int GetDocumentMode();
-    static bool AreChangeNoticesOn();
+    static int GetDocumentMode() { return s_nDocumentMode; }
+    // Asked at every field change: a read, no call.
+    static bool AreChangeNoticesOn() { return s_bChangeNotices; }
     // Sets the document mode for its lifetime.
     class CModeScope {
     public:
@@ -212,4 +213,8 @@ private:
     const SBindings* FindBindings() const { return m_pBindings.get(); }
 
     std::unique_ptr<SBindings> m_pBindings;
+
+    // Process-wide state (CModeScope, CNoticeScope).
+    static inline int s_nDocumentMode = QV_MODE_NORMAL;
+    static inline bool s_bChangeNotices = true;
 };

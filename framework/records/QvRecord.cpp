@@ -307,7 +307,7 @@ int CQvRecord::GetInputFieldCount()
 
 WORD CQvRecord::GetInfoFlags()
 {
-    return GetRecordInfo()->GetInfoFlags();
+    return (m_pRecordInfo ? m_pRecordInfo : GetRecordInfo())->GetInfoFlags();
 }
 
 CQvColInfo* CQvRecord::GetColInfo(int nFieldId)
@@ -618,7 +618,8 @@ void CQvRecord::NoteChange(StatusMask statusMask)
     CQmtDocument* pDocument = GetDocument();
     if (!pDocument)
         return;
-    pDocument->SetModifiedFlag(TRUE);
+    if (!pDocument->IsModified())
+        pDocument->SetModifiedFlag(TRUE);
     if (GetInfoFlags() & QVI_KEEPSTATUS)
         return;
     if (const std::optional<DWORD> mask = statusMask())
