@@ -26,9 +26,12 @@ protected:
 
 #define RUNTIME_CLASS(class_name) (class_name::GetThisClass())
 
-// Declarations inside a class body.
+// Declarations inside a class body. DeclaredClass names the class whose
+// run-time class RUNTIME_CLASS gives (a class that declares none inherits
+// its base's).
 #define DECLARE_DYNAMIC(class_name)                                   \
 public:                                                               \
+    using DeclaredClass = class_name;                                 \
     static const CRuntimeClass class##class_name;                     \
     static const CRuntimeClass* GetThisClass();                       \
     const CRuntimeClass* GetRuntimeClass() const override;

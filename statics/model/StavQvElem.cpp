@@ -1,6 +1,7 @@
 #include "statics/model/results/FeltKreftQvRec.h"
 
 #include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/results/GenForskyFeltRec.h"
 #include "statics/model/GenMatQvRec.h"
@@ -409,14 +410,14 @@ BOOL CStavQvElem::IsSinglePrismatic()
 void CStavQvElem::ForEachPoint(const std::function<void(CQvTverrElem*)>& f)
 {
     for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-        if (auto* pPoint = dynamic_cast<CQvTverrElem*>(pRecord))
+        if (auto* pPoint = QvRecordAs<CQvTverrElem>(pRecord))
             f(pPoint);
 }
 
 int CStavQvElem::AllPointsAccept(const std::function<int(CQvTverrElem*)>& f)
 {
     for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
-        if (auto* pPoint = dynamic_cast<CQvTverrElem*>(pRecord))
+        if (auto* pPoint = QvRecordAs<CQvTverrElem>(pRecord))
             if (!f(pPoint))
                 return 0;
     return 1;
@@ -645,7 +646,7 @@ void CStavQvElem::ResetKombSnitt(const std::unordered_set<const CQvRecord*>& com
 {
     ForEachPoint([&](CQvTverrElem* pPoint) {
         for (CQvRecord* pRecord : FirstResultsFor(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), combinations))
-            if (auto* pResult = dynamic_cast<CTKombSnittRec*>(pRecord))
+            if (auto* pResult = QvRecordAs<CTKombSnittRec>(pRecord))
                 pResult->ResetResult();
     });
 }

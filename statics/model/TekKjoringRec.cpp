@@ -1,5 +1,6 @@
 #include "statics/model/TekKjoringRec.h"
 
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/MessageResponder.h"
 #include "statics/model/KnuteQvElem.h"
@@ -18,7 +19,7 @@ template <class T>
 void ForEachOf(CQvRecordList* pList, const std::function<void(T*)>& f)
 {
     for (CQvRecord* pRecord : RecordsOf(pList))
-        if (auto* pTyped = dynamic_cast<T*>(pRecord))
+        if (auto* pTyped = QvRecordAs<T>(pRecord))
             f(pTyped);
 }
 

@@ -27,7 +27,7 @@ namespace {
 void ApplyFieldDefaultsWithCorners(CQvRecord* pRecord)
 {
     pRecord->ApplyFieldDefaults();
-    if (auto* pResult = dynamic_cast<CStalKapTverrResult*>(pRecord))
+    if (auto* pResult = QvRecordAs<CStalKapTverrResult>(pRecord))
         if (CQvRecordList* pCorners = pResult->GetCornerList())
             for (POSITION pos = pCorners->GetHeadPosition(); pos;)
                 ApplyFieldDefaultsWithCorners(pCorners->GetNextRecord(pos));

@@ -4,6 +4,8 @@
 
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvCalcProgressWindow.h"
+#include "framework/records/QvRecordCast.h"
+#include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoChangeData.h"
@@ -50,6 +52,50 @@ TEST_F(RecordTest, AttachAppliesEffectiveDefaults)
     EXPECT_EQ(item->m_name, "navn");
     EXPECT_EQ(item->GetDocument(), &doc);
     EXPECT_EQ(item->GetOwnerRecord(), doc.Root());
+}
+
+// The defaults are worked out once per class; a default or limit changed
+// later (as the user's limits change them) is what the next record gets.
+TEST_F(RecordTest, ANewRecordTakesTheDefaultsAsTheyStandNow)
+{
+    CQvRecordInfo* pInfo = item->GetRecordInfo();
+    CQvColInfo* pFloat = pInfo->LookupColInfo(CTestItem::F_FLOAT);
+    CQvColInfo* pInt = pInfo->LookupColInfo(CTestItem::F_INT);
+    CString floatLimits, intLimits;
+    pFloat->GetLimitsText(floatLimits);
+    pInt->GetLimitsText(intLimits);
+    const WORD wFloatFlags = pFloat->GetFlags();
+    pFloat->SetFlags(WORD(wFloatFlags | QVF_DEFAULT));
+    pFloat->SetDefaultFloat(4.5f);
+    pInt->SetFixedMinInt(6);
+    auto* pSecond = static_cast<CTestItem*>(doc.Items().GetRecordAt(doc.Items().AddTail()));
+    EXPECT_EQ(pSecond->m_float, 4.5f);
+    EXPECT_EQ(pSecond->m_int, 6);
+    pSecond->ApplyFieldDefaults();
+    EXPECT_EQ(pSecond->m_float, 4.5f);
+    // The class's own values again: record infos live as long as the program.
+    pFloat->SetFlags(wFloatFlags);
+    pFloat->SetLimitsText(floatLimits);
+    pInt->SetFixedMinInt(5);
+    pInt->SetLimitsText(intLimits);
+    pSecond->ApplyFieldDefaults();
+    EXPECT_EQ(pSecond->m_float, 2.0f);
+    EXPECT_EQ(pSecond->m_int, 5);
+}
+
+// The cast answers as dynamic_cast does, however the classes asked follow
+// one another (the last class asked is remembered).
+TEST(QvRecordAsTest, AnswersAsTheCastWhateverCameBefore)
+{
+    CTestItem item;
+    CTestItemB derived;
+    CTestRoot root;
+    CObject* const objects[] = {&item, &derived, &root, &derived, nullptr, &item, &root, &root, &derived};
+    for (CObject* pObject : objects) {
+        EXPECT_EQ(QvRecordAs<CTestItem>(pObject), dynamic_cast<CTestItem*>(pObject));
+        EXPECT_EQ(QvRecordAs<CTestItemB>(pObject), dynamic_cast<CTestItemB*>(pObject));
+        EXPECT_EQ(QvRecordAs<CQvRecord>(pObject), dynamic_cast<CQvRecord*>(pObject));
+    }
 }
 
 // Every typed setter records its own item class with the old value, and
