@@ -50,6 +50,26 @@ std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unorder
 
 namespace {
 
+// Whether both records lie in the list, pEarlier before pLater: one walk
+// from the head, which ends at pLater. When results are made in the order
+// of their list the two are neighbours, so that this walk is about half
+// as long as counting the index of each.
+bool LiesBefore(const CQvRecordList& rList, const CQvRecord* pEarlier, const CQvRecord* pLater)
+{
+    POSITION pos = rList.GetHeadPosition();
+    while (pos) {
+        const CQvRecord* pRecord = rList.GetNextRecord(pos);
+        if (pRecord == pLater)
+            return false;
+        if (pRecord == pEarlier)
+            break;
+    }
+    while (pos)
+        if (rList.GetNextRecord(pos) == pLater)
+            return true;
+    return false;
+}
+
 // Where a new result for pRef goes: before the first result that refers
 // to a later record of pRef's list; none for the tail.
 POSITION FindInsertPosition(CQvRecordList* pList, CQvRecord* pRef)
@@ -57,12 +77,15 @@ POSITION FindInsertPosition(CQvRecordList* pList, CQvRecord* pRef)
     CQvRecordList* pRefList = pRef->GetList();
     if (!pRefList || pList->GetCount() == 0)
         return nullptr;
-    const int nRefIndex = pRefList->IndexOf(pRef);
-    if (nRefIndex == pRefList->GetCount() - 1)
-        return nullptr;
     // The usual case, results made in the order of their load sets: the
     // last result refers to an earlier one.
     CQvRecord* pTailRef = StoredReference(pList->GetRecordAt(pList->GetTailPosition()));
+    if (pTailRef && pTailRef->GetList() == pRefList && LiesBefore(*pRefList, pTailRef, pRef))
+        return nullptr;
+    // Otherwise by the indexes (a record that is not found counts as -1).
+    const int nRefIndex = pRefList->IndexOf(pRef);
+    if (nRefIndex == pRefList->GetCount() - 1)
+        return nullptr;
     if (pTailRef && pTailRef->GetList() == pRefList && pRefList->IndexOf(pTailRef) < nRefIndex)
         return nullptr;
     std::unordered_map<const CQvRecord*, int> indexes;

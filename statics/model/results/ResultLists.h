@@ -28,8 +28,8 @@ std::vector<CQvRecord*> FirstResultsFor(CQvRecordList* pList, const std::unorder
 
 // A new record of the list (made by the list's owner) that refers to pRef,
 // placed before the first record that refers to a later record of pRef's
-// list; at the tail when pRef is the last of its list. None when the owner
-// makes no record.
+// list; at the tail when pRef is the last of its list or the list's last
+// record refers to an earlier one. None when the owner makes no record.
 CQvRecord* AddResultFor(CQvRecordList* pList, CQvRecord* pRef);
 
 // Removes the records that refer to pRef; with a null pRef the record at

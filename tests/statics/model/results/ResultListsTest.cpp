@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -122,4 +123,53 @@ TEST_F(ResultListsTest, UndoAndRedoPutTheResultsBackWhereTheSearchFindsThem)
     ExpectFoundAsWalked("undone");
     pUndo->Redo();
     ExpectFoundAsWalked("redone");
+}
+
+// A new result goes to the tail when its combination is the last or the
+// last result's combination is an earlier one, else before the first
+// result of a later combination: for every pair of the combination of the
+// last result and the new one (before, after, the same, neighbours or far
+// apart, near either end of the combination list, of an even and an odd
+// count), with one result in the list and after every other.
+TEST_F(ResultListsTest, ANewResultGoesToTheTailOrBeforeTheFirstOfALaterCombination)
+{
+    const auto index = [this](CQvRecord* pResult) {
+        const CQvRecord* pRef = pResult->GetFieldRecord(0);
+        for (std::size_t i = 0; i < combinations.size(); ++i)
+            if (combinations[i] == pRef)
+                return int(i);
+        return -1;
+    };
+    for (const int nCount : {12, 13}) {
+        while (int(combinations.size()) < nCount)
+            Add(QV_COMB_ULTIMATE);
+        const int n = nCount;
+        for (int nFirst = -1; nFirst < n; ++nFirst)
+            for (int nLast = 0; nLast < n; ++nLast)
+                for (int nNew = 0; nNew < n; ++nNew) {
+                    CQvRecordList* pResults = Results();
+                    pResults->RemoveAll();
+                    if (nFirst >= 0)
+                        AddResultFor(pResults, combinations[nFirst]);
+                    AddResultFor(pResults, combinations[nLast]);
+                    std::vector<int> before;
+                    for (CQvRecord* pResult : RecordsOf(pResults))
+                        before.push_back(index(pResult));
+                    CQvRecord* pNew = AddResultFor(pResults, combinations[nNew]);
+                    ASSERT_NE(pNew, nullptr);
+                    std::size_t nAt = 0;
+                    if (nNew == n - 1 || before.back() < nNew)
+                        nAt = before.size();
+                    while (nAt < before.size() && before[nAt] <= nNew)
+                        ++nAt;
+                    before.insert(before.begin() + std::ptrdiff_t(nAt), nNew);
+                    std::vector<int> after;
+                    for (CQvRecord* pResult : RecordsOf(pResults))
+                        after.push_back(index(pResult));
+                    EXPECT_EQ(after, before) << n << " combinations, results of " << nFirst << " and " << nLast
+                                             << ", new " << nNew;
+                    EXPECT_EQ(pResults->GetAt(int(nAt)), pNew);
+                }
+    }
+    ExpectFoundAsWalked("the last placing");
 }
