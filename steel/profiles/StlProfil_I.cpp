@@ -203,16 +203,22 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
         return 0;
 
     double be1 = 0, be2 = 0, alpha = 0;
-    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
-    const int nFlange = GetCompressedFlange(pCorners);
     double adBeff[4] = {};
+    int nClass = 0;
+    int nFlange = 0;
     int nFlangeClass = 0;
-    for (int i = 0; i < 4; ++i) {
-        const SFlange& f = i < 2 ? upper : lower;
-        const int nPartClass = ClassifyOutstandPart(pCorners, eps, (f.b / 2) / f.t, i, adBeff[i], alpha);
-        nClass = std::max(nClass, nPartClass);
-        if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
-            nFlangeClass = std::max(nFlangeClass, nPartClass);
+    {
+        // The parts read their end corners only.
+        const CCornerIndexScope cornerIndex(pCorners);
+        nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
+        nFlange = GetCompressedFlange(pCorners);
+        for (int i = 0; i < 4; ++i) {
+            const SFlange& f = i < 2 ? upper : lower;
+            const int nPartClass = ClassifyOutstandPart(pCorners, eps, (f.b / 2) / f.t, i, adBeff[i], alpha);
+            nClass = std::max(nClass, nPartClass);
+            if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
+                nFlangeClass = std::max(nFlangeClass, nPartClass);
+        }
     }
 
     if (nClass == 4)
