@@ -512,6 +512,11 @@ public:
         return Kept(nAxis == axisY ? m_shearStressY : m_shearStressZ,
                     [&] { return std::fabs(StressOf(Force(nForce), ShearArea(nAxis))); });
     }
+    // GetFibreDistance about y or z.
+    double FibreDistance(int nAxis)
+    {
+        return Kept(nAxis == axisY ? m_fibreY : m_fibreZ, [&] { return m_rProfil.GetFibreDistance(nAxis); });
+    }
     bool CornerPoints()
     {
         if (!m_bCornerPoints)
@@ -540,7 +545,7 @@ private:
     const int m_nClass;
     std::array<std::optional<double>, frcT - frcN + 1> m_forces;
     std::optional<double> m_area, m_iy, m_iz, m_avy, m_avz, m_shiftY, m_shiftZ;
-    std::optional<double> m_axialStress, m_shearStressY, m_shearStressZ;
+    std::optional<double> m_axialStress, m_shearStressY, m_shearStressZ, m_fibreY, m_fibreZ;
     std::optional<bool> m_bCornerPoints;
     const SShape* m_pShape = nullptr;
 };
@@ -552,6 +557,13 @@ double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, i
         return stress(*m_pCheckInputs);
     CStressInputs own(*this, pForce, pResult, nClass);
     return stress(own);
+}
+
+double CStlProfil::CornerFibreDistance(int nAxis)
+{
+    if (m_pCheckInputs && (nAxis == axisY || nAxis == axisZ))
+        return m_pCheckInputs->FibreDistance(nAxis);
+    return GetFibreDistance(nAxis);
 }
 
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -678,9 +690,11 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     };
     const std::size_t nComponents = bTorsion ? std::size(kComponents) : std::size(kComponents) - 1;
     using CornerStresses = std::array<float, std::size(kComponents)>; // fields 1-6
-    thread_local std::vector<CornerStresses> stresses;
+    thread_local std::vector<CornerStresses> keptStresses;
+    // The thread's list, found once: every stress of every corner goes in.
+    std::vector<CornerStresses>& stresses = keptStresses;
     stresses.resize(std::size_t(nCount));
-    const auto stressOf = [](int i, const SComponent& component) -> float& {
+    const auto stressOf = [&stresses](int i, const SComponent& component) -> float& {
         return stresses[std::size_t(i)][std::size_t(component.nFieldId - CHjorneSpenning::fldSigmaN)];
     };
     for (std::size_t c = 0; c < nComponents; ++c) {

@@ -338,6 +338,11 @@ public:
     int GetCornerCount() override;
 
 protected:
+    // GetFibreDistance, asked once for all the corners while
+    // WriteCornerStresses forms their stresses (the corners' coordinates
+    // hang on it).
+    double CornerFibreDistance(int nAxis);
+
     // Sets up a new change view: no form view and no graphic frame (the
     // shapes that have views set theirs), the tree image.
     virtual void SetupChangeView(CQvChangeView* pView, int nKind);

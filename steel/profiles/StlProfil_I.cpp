@@ -299,7 +299,7 @@ double CStlProfil_I::GetCornerZ(int nCorner)
 {
     if (nCorner < 0 || nCorner > 6 || nCorner == 3)
         return 0.0;
-    const double dTop = GetFibreDistance(axisY);
+    const double dTop = CornerFibreDistance(axisY);
     return nCorner < 3 ? dTop : dTop - m_fH;
 }
 
