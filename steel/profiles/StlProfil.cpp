@@ -512,11 +512,6 @@ public:
         return Kept(nAxis == axisY ? m_shearStressY : m_shearStressZ,
                     [&] { return std::fabs(StressOf(Force(nForce), ShearArea(nAxis))); });
     }
-    // GetFibreDistance about y or z.
-    double FibreDistance(int nAxis)
-    {
-        return Kept(nAxis == axisY ? m_fibreY : m_fibreZ, [&] { return m_rProfil.GetFibreDistance(nAxis); });
-    }
     bool CornerPoints()
     {
         if (!m_bCornerPoints)
@@ -545,7 +540,7 @@ private:
     const int m_nClass;
     std::array<std::optional<double>, frcT - frcN + 1> m_forces;
     std::optional<double> m_area, m_iy, m_iz, m_avy, m_avz, m_shiftY, m_shiftZ;
-    std::optional<double> m_axialStress, m_shearStressY, m_shearStressZ, m_fibreY, m_fibreZ;
+    std::optional<double> m_axialStress, m_shearStressY, m_shearStressZ;
     std::optional<bool> m_bCornerPoints;
     const SShape* m_pShape = nullptr;
 };
@@ -561,9 +556,12 @@ double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, i
 
 double CStlProfil::CornerFibreDistance(int nAxis)
 {
-    if (m_pCheckInputs && (nAxis == axisY || nAxis == axisZ))
-        return m_pCheckInputs->FibreDistance(nAxis);
-    return GetFibreDistance(nAxis);
+    if (!m_pKeptFibres || (nAxis != axisY && nAxis != axisZ))
+        return GetFibreDistance(nAxis);
+    std::optional<double>& rKept = (*m_pKeptFibres)[nAxis == axisY ? 0 : 1];
+    if (!rKept)
+        rKept = GetFibreDistance(nAxis);
+    return *rKept;
 }
 
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -659,6 +657,8 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         return FALSE;
     CStressInputs inputs(*this, pForce, pResult, nClass);
     const CValueScope<CStressInputs*> keptInputs(m_pCheckInputs, &inputs);
+    KeptFibres fibres;
+    const CValueScope<KeptFibres*> keptFibres(m_pKeptFibres, &fibres);
     // A corner kept from an earlier check has its number, and without
     // torsion mostly no torsion stress: only a value that changes is
     // written. With torsion the stress is cleared first, so that a stress

@@ -613,6 +613,10 @@ private:
     template <class Stress>
     double StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress);
     CStressInputs* m_pCheckInputs = nullptr;
+    // The fibre distances about y and z that CornerFibreDistance keeps for
+    // the corners of a check.
+    using KeptFibres = std::array<std::optional<double>, 2>;
+    KeptFibres* m_pKeptFibres = nullptr;
     // The flag that a CRolledFlagScope keeps, and where it shares one read
     // from a table's holder.
     std::optional<BOOL>* m_pKeptRolled = nullptr;
