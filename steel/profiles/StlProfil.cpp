@@ -1616,9 +1616,18 @@ BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SCl
 void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                                   int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness)
 {
+    // The thickness counts only for a compressed flange.
+    WriteWebBuckling(pResult, pMaterial, bCompressedFlange && pMaterial ? GetMaxThickness() : 0.0, bCompressedFlange,
+                     nFlangeClass, dWebArea, dFlangeArea, dSlenderness);
+}
+
+void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
+                                  bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
+                                  double dSlenderness)
+{
     int nFlag = CStlSectionRules::webOk;
     if (bCompressedFlange) {
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(GetMaxThickness(), true) : 0.0;
+        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(dMaxThickness, true) : 0.0;
         nFlag = StlSectionMath::WebBucklingFlag(WebBucklingFactor(nFlangeClass), dEfy, dWebArea, dFlangeArea,
                                                 dSlenderness);
     }

@@ -560,6 +560,11 @@ protected:
     // else 2 ("Ikke OK").
     void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                           int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness);
+    // The same with the thickest wall (GetMaxThickness) that the caller
+    // has already asked for.
+    void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
+                          bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
+                          double dSlenderness);
     // The stresses at the two ends of part nPart of a table of corner
     // pairs; FALSE for a part that is not in it.
     static BOOL PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
