@@ -84,6 +84,8 @@ CStalTverrsnitt::SSection CStalTverrsnitt::SectionOf(CStalGeomQvRec* pGeometry, 
         const double gammaM = section.pSteel->GammaM(true);
         section.fd = gammaM > kZero ? fy / gammaM : 0.0;
     }
+    if (section.pGeometry && section.pGeometry->GetStlProfil())
+        section.pRolled = std::make_shared<std::optional<BOOL>>();
     return section;
 }
 
@@ -146,7 +148,7 @@ BOOL CStalTverrsnitt::CheckForces(CStaalKapSnittRec* pCapacity, CStalKapTverrRes
     }
     if (section.bBeyondTable)
         CStalWarnings::Raise(this, CStalWarnings::warnThickness);
-    const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil());
+    const CStlProfil::CRolledFlagScope rolled(*pGeometry->GetStlProfil(), section.pRolled.get());
     const double fd = section.fd;
     CQvRecordList* pCorners = pResult->GetCornerList();
     // The gross section first: its stresses decide the class.

@@ -10,6 +10,8 @@
 #include "statics/model/QvTverrElem.h"
 
 #include <functional>
+#include <memory>
+#include <optional>
 
 class CQvRecordList;
 class CStaalKapSnittRec;
@@ -42,13 +44,17 @@ public:
 
     // What the checks of the point look up once for all its combinations:
     // its geometry, its member, the member's steel, fd (DesignStrength) and
-    // whether the thickest wall lies beyond the grade table.
+    // whether the thickest wall lies beyond the grade table; and, for a
+    // section with a profile (SectionOf), where its checks and those of its
+    // copies share the rolled flag of the profile's table: a calculation
+    // neither opens nor closes tables.
     struct SSection {
         CStalGeomQvRec* pGeometry = nullptr;
         CStalStavQvElem* pMember = nullptr;
         CStaalMatQvRec* pSteel = nullptr;
         double fd = 0.0;
         bool bBeyondTable = false;
+        std::shared_ptr<std::optional<BOOL>> pRolled;
     };
     SSection LookUpSection();
     // The section of a point on the geometry, of the member and its steel.

@@ -104,8 +104,14 @@ CHjorneSpenning* AsCorner(CQvRecord* pRecord)
 
 CHjorneSpenning* CornerAt(CQvRecordList* pCorners, int nCorner)
 {
+    CHjorneSpenning* pCorner = nullptr;
+    if (CStlProfil::CCornerIndexScope::Find(pCorners, nCorner, pCorner))
+        return pCorner;
     return pCorners ? AsCorner(pCorners->GetAt(nCorner)) : nullptr;
 }
+
+// The innermost corner index of the thread.
+thread_local const CStlProfil::CCornerIndexScope* t_pCornerIndex = nullptr;
 
 // The largest (or, with bSmallest, the smallest) value over the first
 // nCount corner records (all for a negative count); -FLT_MAX (FLT_MAX)
@@ -405,9 +411,12 @@ BOOL CStlProfil::IsRolled()
 {
     if (m_pKeptRolled && *m_pKeptRolled)
         return **m_pKeptRolled;
-    const BOOL bRolled = HolderFlag(GetLibraryHolder(), kHolderRolled);
+    CProLibProfilTabellHolder* pHolder = GetLibraryHolder();
+    const BOOL bRolled = HolderFlag(pHolder, kHolderRolled);
     if (m_pKeptRolled)
         *m_pKeptRolled = bRolled;
+    if (m_pSharedRolled && pHolder)
+        *m_pSharedRolled = bRolled;
     return bRolled;
 }
 
@@ -491,6 +500,18 @@ public:
     {
         return Kept(nFieldId == R::fldShiftY ? m_shiftY : m_shiftZ, [&] { return m_pResult->Value(nFieldId); });
     }
+    // The stresses that are the same at every corner where they act: N / A,
+    // and |V / Av| along y or z.
+    double AxialStress()
+    {
+        return Kept(m_axialStress, [&] { return StressOf(Force(frcN), Area()); });
+    }
+    double ShearStress(int nAxis)
+    {
+        const int nForce = nAxis == axisY ? frcVy : frcVz;
+        return Kept(nAxis == axisY ? m_shearStressY : m_shearStressZ,
+                    [&] { return std::fabs(StressOf(Force(nForce), ShearArea(nAxis))); });
+    }
     bool CornerPoints()
     {
         if (!m_bCornerPoints)
@@ -519,6 +540,7 @@ private:
     const int m_nClass;
     std::array<std::optional<double>, frcT - frcN + 1> m_forces;
     std::optional<double> m_area, m_iy, m_iz, m_avy, m_avz, m_shiftY, m_shiftZ;
+    std::optional<double> m_axialStress, m_shearStressY, m_shearStressZ;
     std::optional<bool> m_bCornerPoints;
     const SShape* m_pShape = nullptr;
 };
@@ -532,10 +554,20 @@ double CStlProfil::StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, i
     return stress(own);
 }
 
+double CStlProfil::CornerFibreDistance(int nAxis)
+{
+    if (!m_pKeptFibres || (nAxis != axisY && nAxis != axisZ))
+        return GetFibreDistance(nAxis);
+    std::optional<double>& rKept = (*m_pKeptFibres)[nAxis == axisY ? 0 : 1];
+    if (!rKept)
+        rKept = GetFibreDistance(nAxis);
+    return *rKept;
+}
+
 double CStlProfil::GetAxialStress(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
 {
     return StressFrom(pForce, pResult, nClass,
-                      [](CStressInputs& in) { return StressOf(in.Force(frcN), in.Area()); });
+                      [](CStressInputs& in) { return in.AxialStress(); });
 }
 
 double CStlProfil::GetBendingStressY(CQvRecord* pForce, CStalKapTverrResult* pResult, int nCorner, int nClass)
@@ -573,7 +605,7 @@ double CStlProfil::GetShearStressY(CQvRecord* pForce, CStalKapTverrResult* pResu
     return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
         if (IsCornerOf(in.Shape().uNoShearY, nCorner))
             return 0.0;
-        return std::fabs(StressOf(in.Force(frcVy), in.ShearArea(axisY)));
+        return in.ShearStress(axisY);
     });
 }
 
@@ -582,7 +614,7 @@ double CStlProfil::GetShearStressZ(CQvRecord* pForce, CStalKapTverrResult* pResu
     return StressFrom(pForce, pResult, nClass, [nCorner](CStressInputs& in) {
         if (IsCornerOf(in.Shape().uNoShearZ, nCorner))
             return 0.0;
-        return std::fabs(StressOf(in.Force(frcVz), in.ShearArea(axisZ)));
+        return in.ShearStress(axisZ);
     });
 }
 
@@ -625,6 +657,8 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
         return FALSE;
     CStressInputs inputs(*this, pForce, pResult, nClass);
     const CValueScope<CStressInputs*> keptInputs(m_pCheckInputs, &inputs);
+    KeptFibres fibres;
+    const CValueScope<KeptFibres*> keptFibres(m_pKeptFibres, &fibres);
     // A corner kept from an earlier check has its number, and without
     // torsion mostly no torsion stress: only a value that changes is
     // written. With torsion the stress is cleared first, so that a stress
@@ -656,9 +690,11 @@ BOOL CStlProfil::WriteCornerStresses(CQvRecord* pForce, CStalKapTverrResult* pRe
     };
     const std::size_t nComponents = bTorsion ? std::size(kComponents) : std::size(kComponents) - 1;
     using CornerStresses = std::array<float, std::size(kComponents)>; // fields 1-6
-    thread_local std::vector<CornerStresses> stresses;
+    thread_local std::vector<CornerStresses> keptStresses;
+    // The thread's list, found once: every stress of every corner goes in.
+    std::vector<CornerStresses>& stresses = keptStresses;
     stresses.resize(std::size_t(nCount));
-    const auto stressOf = [](int i, const SComponent& component) -> float& {
+    const auto stressOf = [&stresses](int i, const SComponent& component) -> float& {
         return stresses[std::size_t(i)][std::size_t(component.nFieldId - CHjorneSpenning::fldSigmaN)];
     };
     for (std::size_t c = 0; c < nComponents; ++c) {
@@ -1188,6 +1224,37 @@ double CStlProfil::FlexuralTorsionalForce(double dNt, double dNb, double dZ0, do
 
 // ---- Queries over the corner records ----
 
+CStlProfil::CCornerIndexScope::CCornerIndexScope(CQvRecordList* pCorners) : m_pOuter(t_pCornerIndex)
+{
+    const int nCount = pCorners ? pCorners->GetCount() : 0;
+    if (nCount > kMaxCorners)
+        return;
+    m_pCorners = pCorners;
+    m_nCount = nCount;
+    int i = 0;
+    for (POSITION pos = pCorners ? pCorners->GetHeadPosition() : nullptr; pos && i < nCount; ++i)
+        m_corners[std::size_t(i)] = AsCorner(pCorners->GetNextRecord(pos));
+    t_pCornerIndex = this;
+}
+
+CStlProfil::CCornerIndexScope::~CCornerIndexScope()
+{
+    if (t_pCornerIndex == this)
+        t_pCornerIndex = m_pOuter;
+}
+
+BOOL CStlProfil::CCornerIndexScope::Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner)
+{
+    for (const CCornerIndexScope* pScope = t_pCornerIndex; pScope; pScope = pScope->m_pOuter) {
+        if (!pCorners || pScope->m_pCorners != pCorners)
+            continue;
+        // GetAt's answer: none outside the list.
+        rCorner = nCorner >= 0 && nCorner < pScope->m_nCount ? pScope->m_corners[std::size_t(nCorner)] : nullptr;
+        return TRUE;
+    }
+    return FALSE;
+}
+
 double CStlProfil::MinCornerNormalStress(CQvRecordList* pCorners)
 {
     return Extreme(pCorners, [](CHjorneSpenning& c) { return c.Sigma(); }, true);
@@ -1549,9 +1616,18 @@ BOOL CStlProfil::ClassifyInput(CQvRecord* pForce, CStaalMatQvRec* pMaterial, SCl
 void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                                   int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness)
 {
+    // The thickness counts only for a compressed flange.
+    WriteWebBuckling(pResult, pMaterial, bCompressedFlange && pMaterial ? GetMaxThickness() : 0.0, bCompressedFlange,
+                     nFlangeClass, dWebArea, dFlangeArea, dSlenderness);
+}
+
+void CStlProfil::WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
+                                  bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
+                                  double dSlenderness)
+{
     int nFlag = CStlSectionRules::webOk;
     if (bCompressedFlange) {
-        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(GetMaxThickness(), true) : 0.0;
+        const double dEfy = pMaterial ? pMaterial->ModulusOverYield(dMaxThickness, true) : 0.0;
         nFlag = StlSectionMath::WebBucklingFlag(WebBucklingFactor(nFlangeClass), dEfy, dWebArea, dFlangeArea,
                                                 dSlenderness);
     }

@@ -135,16 +135,24 @@ public:
     virtual BOOL IsRolled();
     // While it lives, IsRolled looks at the profile's table once: the check
     // of a point asks for every plate part and shear area, and the table
-    // does not change under it.
+    // does not change under it. With pShared, the checks of one calculation
+    // share the flag: one that a table's holder gave is kept there for the
+    // checks that follow; without a holder each check looks (and warns)
+    // again.
     class CRolledFlagScope {
     public:
-        explicit CRolledFlagScope(CStlProfil& rProfil) : m_kept(rProfil.m_pKeptRolled, &m_bRolled) {}
+        explicit CRolledFlagScope(CStlProfil& rProfil, std::optional<BOOL>* pShared = nullptr)
+            : m_bRolled(pShared ? *pShared : std::nullopt), m_kept(rProfil.m_pKeptRolled, &m_bRolled),
+              m_shared(rProfil.m_pSharedRolled, pShared)
+        {
+        }
         CRolledFlagScope(const CRolledFlagScope&) = delete;
         CRolledFlagScope& operator=(const CRolledFlagScope&) = delete;
 
     private:
         std::optional<BOOL> m_bRolled;
         CValueScope<std::optional<BOOL>*> m_kept;
+        CValueScope<std::optional<BOOL>*> m_shared;
     };
     virtual BOOL IsIFamily() { return FALSE; }
 
@@ -226,6 +234,28 @@ public:
     static double FlexuralTorsionalForce(double dNt, double dNb, double dZ0, double dPolarSq);
 
     // ---- Queries over the corner records ----
+    // While it lives, CornerNormalStress and CornerFieldValue find a corner
+    // of the list by its place at once: a classification asks for the same
+    // few corners again and again. The list must keep its records (their
+    // fields may change) while the scope lives; a longer list than it holds
+    // is walked as before. Scopes nest.
+    class CCornerIndexScope {
+    public:
+        explicit CCornerIndexScope(CQvRecordList* pCorners);
+        ~CCornerIndexScope();
+        CCornerIndexScope(const CCornerIndexScope&) = delete;
+        CCornerIndexScope& operator=(const CCornerIndexScope&) = delete;
+
+        // FALSE where no scope indexes the list: rCorner is then not set.
+        static BOOL Find(CQvRecordList* pCorners, int nCorner, CHjorneSpenning*& rCorner);
+
+    private:
+        static constexpr int kMaxCorners = 16;
+        CQvRecordList* m_pCorners = nullptr;
+        int m_nCount = 0;
+        std::array<CHjorneSpenning*, kMaxCorners> m_corners{};
+        const CCornerIndexScope* m_pOuter;
+    };
     static double MinCornerNormalStress(CQvRecordList* pCorners);
     static double CornerNormalStress(CQvRecordList* pCorners, int nCorner);
     static double CornerFieldValue(CQvRecordList* pCorners, int nCorner, int nFieldId);
@@ -308,6 +338,11 @@ public:
     int GetCornerCount() override;
 
 protected:
+    // GetFibreDistance, asked once for all the corners while
+    // WriteCornerStresses forms their stresses (the corners' coordinates
+    // hang on it).
+    double CornerFibreDistance(int nAxis);
+
     // Sets up a new change view: no form view and no graphic frame (the
     // shapes that have views set theirs), the tree image.
     virtual void SetupChangeView(CQvChangeView* pView, int nKind);
@@ -525,6 +560,11 @@ protected:
     // else 2 ("Ikke OK").
     void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, bool bCompressedFlange,
                           int nFlangeClass, double dWebArea, double dFlangeArea, double dSlenderness);
+    // The same with the thickest wall (GetMaxThickness) that the caller
+    // has already asked for.
+    void WriteWebBuckling(CStalKapTverrResult* pResult, CStaalMatQvRec* pMaterial, double dMaxThickness,
+                          bool bCompressedFlange, int nFlangeClass, double dWebArea, double dFlangeArea,
+                          double dSlenderness);
     // The stresses at the two ends of part nPart of a table of corner
     // pairs; FALSE for a part that is not in it.
     static BOOL PartEndStresses(CQvRecordList* pCorners, std::span<const std::array<int, 2>> ends, int nPart,
@@ -578,6 +618,12 @@ private:
     template <class Stress>
     double StressFrom(CQvRecord* pForce, CStalKapTverrResult* pResult, int nClass, const Stress& stress);
     CStressInputs* m_pCheckInputs = nullptr;
-    // The flag that a CRolledFlagScope keeps.
+    // The fibre distances about y and z that CornerFibreDistance keeps for
+    // the corners of a check.
+    using KeptFibres = std::array<std::optional<double>, 2>;
+    KeptFibres* m_pKeptFibres = nullptr;
+    // The flag that a CRolledFlagScope keeps, and where it shares one read
+    // from a table's holder.
     std::optional<BOOL>* m_pKeptRolled = nullptr;
+    std::optional<BOOL>* m_pSharedRolled = nullptr;
 };

@@ -198,21 +198,28 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
     const double dWebCt = c / tw;
     // A compressed section is classified at room-temperature properties.
     const bool bReduced = ForceValue(pForce, frcN) >= 0.0;
-    const double eps = pMaterial->Epsilon(GetMaxThickness(), bReduced);
+    const double dMaxThickness = GetMaxThickness();
+    const double eps = pMaterial->Epsilon(dMaxThickness, bReduced);
     if (!(eps > kZero))
         return 0;
 
     double be1 = 0, be2 = 0, alpha = 0;
-    int nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
-    const int nFlange = GetCompressedFlange(pCorners);
     double adBeff[4] = {};
+    int nClass = 0;
+    int nFlange = 0;
     int nFlangeClass = 0;
-    for (int i = 0; i < 4; ++i) {
-        const SFlange& f = i < 2 ? upper : lower;
-        const int nPartClass = ClassifyOutstandPart(pCorners, eps, (f.b / 2) / f.t, i, adBeff[i], alpha);
-        nClass = std::max(nClass, nPartClass);
-        if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
-            nFlangeClass = std::max(nFlangeClass, nPartClass);
+    {
+        // The parts read their end corners only.
+        const CCornerIndexScope cornerIndex(pCorners);
+        nClass = ClassifyInternalPart(pCorners, eps, dWebCt, be1, be2, alpha);
+        nFlange = GetCompressedFlange(pCorners);
+        for (int i = 0; i < 4; ++i) {
+            const SFlange& f = i < 2 ? upper : lower;
+            const int nPartClass = ClassifyOutstandPart(pCorners, eps, (f.b / 2) / f.t, i, adBeff[i], alpha);
+            nClass = std::max(nClass, nPartClass);
+            if ((nFlange == 1 && i < 2) || (nFlange == 2 && i >= 2))
+                nFlangeClass = std::max(nFlangeClass, nPartClass);
+        }
     }
 
     if (nClass == 4)
@@ -221,7 +228,8 @@ int CStlProfil_I::GetSectionClass(CQvRecord* pForce, CStaalMatQvRec* pMaterial, 
         FillSectionFields(pResult);
 
     const SFlange& compressed = nFlange == 1 ? upper : lower;
-    WriteWebBuckling(pResult, pMaterial, nFlange != 0, nFlangeClass, tw * c, compressed.b * compressed.t, dWebCt);
+    WriteWebBuckling(pResult, pMaterial, dMaxThickness, nFlange != 0, nFlangeClass, tw * c,
+                     compressed.b * compressed.t, dWebCt);
     return nClass;
 }
 
@@ -293,7 +301,7 @@ double CStlProfil_I::GetCornerZ(int nCorner)
 {
     if (nCorner < 0 || nCorner > 6 || nCorner == 3)
         return 0.0;
-    const double dTop = GetFibreDistance(axisY);
+    const double dTop = CornerFibreDistance(axisY);
     return nCorner < 3 ? dTop : dTop - m_fH;
 }
 

@@ -24,6 +24,7 @@
 #include <limits>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <set>
 #include <span>
 #include <vector>
@@ -341,6 +342,83 @@ TEST_F(StlProfilTest, WebBucklingFactorFollowsTheFlangeClass)
 }
 
 // ---- Corner stresses ----
+
+TEST_F(StlProfilTest, TheChecksOfACalculationShareTheFlagOfATable)
+{
+    CSteelTestHolder holder;
+    holder.OnInitNew();
+    auto* pShape = new CTestRectangle;
+    holder.GetTable()->AddTail(pShape);
+    holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
+    std::optional<BOOL> shared;
+    {
+        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
+        EXPECT_TRUE(pShape->IsRolled());
+    }
+    EXPECT_EQ(shared, std::optional<BOOL>(TRUE));
+    // A later check of the calculation takes the shared flag; one of its
+    // own looks at the table.
+    holder.SetFieldBool(FALSE, CSteelTestHolder::fldRolled);
+    {
+        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
+        EXPECT_TRUE(pShape->IsRolled());
+        const CStlProfil::CRolledFlagScope own(*pShape);
+        EXPECT_FALSE(pShape->IsRolled());
+    }
+    EXPECT_FALSE(pShape->IsRolled());
+
+    // Without a table nothing is shared: each check looks again.
+    std::optional<BOOL> none;
+    {
+        const CStlProfil::CRolledFlagScope check(shape, &none);
+        EXPECT_FALSE(shape.IsRolled());
+        EXPECT_FALSE(shape.IsRolled());
+    }
+    EXPECT_FALSE(none.has_value());
+}
+
+TEST_F(StlProfilTest, ACornerIndexFindsWhatTheListHolds)
+{
+    SetForces({.n = -100, .mz = 5, .my = 20, .vz = 50, .vy = 10});
+    ASSERT_TRUE(shape.WriteCornerStresses(&force, &result, Corners(), 3));
+    // What the walk of the list answers, for places inside and outside it.
+    const auto answers = [](CQvRecordList* pCorners) {
+        std::vector<double> values;
+        for (int i = -1; i <= pCorners->GetCount(); ++i) {
+            values.push_back(CStlProfil::CornerNormalStress(pCorners, i));
+            for (const int nFieldId : {C::fldSigmaN, C::fldSigmaMy, C::fldTauVz})
+                values.push_back(CStlProfil::CornerFieldValue(pCorners, i, nFieldId));
+        }
+        return values;
+    };
+    const std::vector<double> walked = answers(Corners());
+
+    // Another point's list, longer than an index holds.
+    CTestRectangle longer;
+    longer.corners = 20;
+    CSteelTestPoint other;
+    other.SetForces({.n = -50, .my = 10});
+    ASSERT_TRUE(longer.WriteCornerStresses(&other.force, &other.result, other.Corners(), 3));
+    const std::vector<double> walkedLonger = answers(other.Corners());
+    {
+        const CStlProfil::CCornerIndexScope index(Corners());
+        EXPECT_EQ(answers(Corners()), walked);
+        {
+            // An inner scope on another list leaves the outer one's.
+            const CStlProfil::CCornerIndexScope inner(other.Corners());
+            EXPECT_EQ(answers(other.Corners()), walkedLonger);
+            EXPECT_EQ(answers(Corners()), walked);
+        }
+        // A field written under the scope is read as it is now.
+        Corner(3)->SetFieldFloat(1.0f, C::fldSigmaN);
+        EXPECT_NEAR(CStlProfil::CornerNormalStress(Corners(), 3), 46, 1e-4);
+        EXPECT_EQ(CStlProfil::CornerFieldValue(Corners(), 3, C::fldSigmaN), 1.0);
+    }
+    // Without a scope the list is walked again.
+    Corner(3)->SetFieldFloat(2.0f, C::fldSigmaN);
+    EXPECT_NEAR(CStlProfil::CornerNormalStress(Corners(), 3), 47, 1e-4);
+    EXPECT_EQ(CStlProfil::CornerNormalStress(nullptr, 0), 0.0);
+}
 
 TEST_F(StlProfilTest, CornerStressesOfACombinedLoad)
 {
