@@ -1,6 +1,7 @@
 #include "statics/model/QvTverrElem.h"
 
 #include "framework/records/QvDataExchange.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/results/GenForskyRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -188,7 +189,7 @@ int CQvTverrElem::AddLoadCaseEntryToCombination(CKombQvRec* pCombination, CLastQ
 int CQvTverrElem::MergeExtreme(int nIndex, CKombQvRec* pCombination)
 {
     // Without its extreme record the point is not part of a complete model.
-    auto* pExtreme = dynamic_cast<CTExtrBDSnittRec*>(FindKombSnittRec(nullptr, nIndex));
+    auto* pExtreme = QvRecordAs<CTExtrBDSnittRec>(FindKombSnittRec(nullptr, nIndex));
     CTKombSnittRec* pResult = FindKombSnittRec(pCombination, -1);
     return pExtreme && pResult ? pExtreme->UpdateExtremes(pResult, 0) : 0;
 }
@@ -215,21 +216,21 @@ int CQvTverrElem::FinishCombination(CKombQvRec* pCombination)
 
 CTLastSnittRec* CQvTverrElem::FindLastSnittRec(CLastQvRec* pLoadSet)
 {
-    return dynamic_cast<CTLastSnittRec*>(FindResultFor(GetChildListById(QVL_SECTIONLOADRESULTS), pLoadSet));
+    return QvRecordAs<CTLastSnittRec>(FindResultFor(GetChildListById(QVL_SECTIONLOADRESULTS), pLoadSet));
 }
 
 CTKombSnittRec* CQvTverrElem::FindKombSnittRec(CKombQvRec* pCombination, int nIndex)
 {
     if (nIndex != -1) {
         CQvRecordList* pExtremes = GetChildListById(QVL_SECTIONEXTREMES);
-        return dynamic_cast<CTKombSnittRec*>(pExtremes ? pExtremes->GetAt(nIndex) : nullptr);
+        return QvRecordAs<CTKombSnittRec>(pExtremes ? pExtremes->GetAt(nIndex) : nullptr);
     }
-    return dynamic_cast<CTKombSnittRec*>(FindResultFor(GetChildListById(QVL_SECTIONCOMBRESULTS), pCombination));
+    return QvRecordAs<CTKombSnittRec>(FindResultFor(GetChildListById(QVL_SECTIONCOMBRESULTS), pCombination));
 }
 
 CGenForskyRec* CQvTverrElem::FindForskyRec(CKombQvRec* pCombination)
 {
-    return dynamic_cast<CGenForskyRec*>(FindResultFor(GetChildListById(QVL_SECTIONDISPLACEMENTS), pCombination));
+    return QvRecordAs<CGenForskyRec>(FindResultFor(GetChildListById(QVL_SECTIONDISPLACEMENTS), pCombination));
 }
 
 BOOL CQvTverrElem::GetSpan(float& rStart, float& rEnd)

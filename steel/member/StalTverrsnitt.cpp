@@ -40,7 +40,7 @@ constexpr double kZero = 1e-19;
 // One cast from the record: the checks ask at every point.
 CStalGeomQvRec* CStalTverrsnitt::GetStalGeometry()
 {
-    return dynamic_cast<CStalGeomQvRec*>(GetFieldRecord(fldGeometry));
+    return QvRecordAs<CStalGeomQvRec>(GetFieldRecord(fldGeometry));
 }
 
 CStalStavQvElem* CStalTverrsnitt::GetStalMember()

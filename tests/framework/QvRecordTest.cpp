@@ -59,8 +59,8 @@ TEST_F(RecordTest, AttachAppliesEffectiveDefaults)
 TEST_F(RecordTest, ANewRecordTakesTheDefaultsAsTheyStandNow)
 {
     CQvRecordInfo* pInfo = item->GetRecordInfo();
-    CQvColInfo* pFloat = pInfo->LookupColInfo(CTestItem::F_FLOAT);
-    CQvColInfo* pInt = pInfo->LookupColInfo(CTestItem::F_INT);
+    CQvColInfo* pFloat = pInfo->LookupColInfo(F_FLOAT);
+    CQvColInfo* pInt = pInfo->LookupColInfo(F_INT);
     CString floatLimits, intLimits;
     pFloat->GetLimitsText(floatLimits);
     pInt->GetLimitsText(intLimits);
