@@ -55,23 +55,27 @@ public:
     void UpdateUserFlags(WORD wFlags)
     {
         m_wFlags = WORD((m_wFlags & ~QVF_USERFLAGS) | (wFlags & QVF_USERFLAGS));
-        NoteDefaultChange();
+        NoteInfoChange();
     }
 
     int GetType() const { return m_nType; }
     const Member& GetMember() const { return m_member; }
-    // Counts the changes of any column info that can change an effective
-    // default (flags, defaults, limits): what was derived from the
-    // defaults holds while the count stays.
-    static unsigned long long DefaultChangeCount() { return s_nDefaultChanges; }
+    // Counts the changes of any column info's flags, tag, default or
+    // limits: what a record info derives from its column infos holds while
+    // the count stays.
+    static unsigned long long InfoChangeCount() { return s_nInfoChanges; }
     WORD GetFlags() const { return m_wFlags; }
     void SetFlags(WORD wFlags)
     {
         m_wFlags = wFlags;
-        NoteDefaultChange();
+        NoteInfoChange();
     }
     short GetCalcTag() const { return m_nCalcTag; }
-    void SetCalcTag(short nTag) { m_nCalcTag = nTag; }
+    void SetCalcTag(short nTag)
+    {
+        m_nCalcTag = nTag;
+        NoteInfoChange();
+    }
 
     // The storage of the field in a record of the class, or null when the
     // member is not of type T.
@@ -116,7 +120,7 @@ public:
     virtual void SetDefaultTime(CTime) {}
 
 protected:
-    static void NoteDefaultChange() { ++s_nDefaultChanges; }
+    static void NoteInfoChange() { ++s_nInfoChanges; }
 
     short m_nType;
     WORD m_wFlags = 0;
@@ -124,5 +128,5 @@ protected:
     Member m_member;
 
 private:
-    static inline unsigned long long s_nDefaultChanges = 1;
+    static inline unsigned long long s_nInfoChanges = 1;
 };

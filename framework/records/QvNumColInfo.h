@@ -79,7 +79,7 @@ protected:
     void SetValue(T& rTarget, T value)
     {
         rTarget = value;
-        NoteDefaultChange();
+        NoteInfoChange();
     }
 
     CString m_strDefaultFormat;

@@ -555,43 +555,33 @@ void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
 
 void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
 {
+    // The run's members and tags are the record info's, looked up once for
+    // every block written to the same run of fields.
+    const CQvRecordInfo::SFloatRun& run =
+        (m_pRecordInfo ? m_pRecordInfo : GetRecordInfo())->FloatRun(nFirstFieldId, int(values.size()));
     CQvUndoList* const pUndo = GetKeepingUndoList();
-    // Whether any written field is without a tag: the status is masked as
-    // each such field would mask it, in one step.
     bool bWritten = false;
-    bool bUntagged = false;
     for (std::size_t i = 0; i < values.size(); ++i) {
-        const int nFieldId = nFirstFieldId + int(i);
-        const CQvColInfo* pCol = GetColInfo(nFieldId);
-        if (!pCol)
+        const auto member = run.members[i];
+        if (!member)
             continue;
-        if (pCol->GetType() != QVT_FLOAT) {
-            ASSERT(!"typed access to a field of another type");
-            continue;
-        }
-        float* p = pCol->GetValuePtr<float>(this);
-        if (!p)
-            continue;
-        const float old = *p;
-        *p = values[i];
+        float& rValue = this->*member;
+        const float old = rValue;
+        rValue = values[i];
         if (pUndo && !(old == values[i]))
-            pUndo->AddItem(new CQvUndoChangeFloat(this, nFieldId, old));
+            pUndo->AddItem(new CQvUndoChangeFloat(this, nFirstFieldId + int(i), old));
         bWritten = true;
-        bUntagged = bUntagged || pCol->GetCalcTag() == 0;
     }
     if (!bWritten)
         return;
+    // The status is masked as each untagged field would mask it, in one
+    // step; a mask that holds no bit any more stays as it is.
     NoteChange([&]() -> std::optional<DWORD> {
-        if (!bUntagged)
+        if (!run.bWritesUntagged)
             return std::nullopt;
-        // A mask that holds no bit any more stays as it is.
         std::optional<DWORD> mask;
-        for (std::size_t i = 0; i < values.size() && mask.value_or(1) != 0; ++i) {
-            const int nFieldId = nFirstFieldId + int(i);
-            const CQvColInfo* pCol = GetColInfo(nFieldId);
-            if (pCol && pCol->GetType() == QVT_FLOAT && pCol->GetCalcTag() == 0)
-                mask = mask.value_or(~DWORD(0)) & QueryOwnerList(nFieldId);
-        }
+        for (std::size_t i = 0; i < run.maskFields.size() && mask.value_or(1) != 0; ++i)
+            mask = mask.value_or(~DWORD(0)) & QueryOwnerList(run.maskFields[i]);
         return mask;
     });
 }

@@ -51,6 +51,7 @@ void CQvRecordInfo::AddColInfo(WORD wFieldId, CQvColInfo* pCol)
     }
     m_order.Add(wFieldId);
     m_nDefaultsAt = 0;
+    m_nFloatRunsAt = 0;
     ++m_nFieldCount;
     if (pCol->GetType() == QVT_RECORD)
         m_pointerFields.Add(wFieldId);
@@ -117,7 +118,7 @@ void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
 
 const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() const
 {
-    if (m_nDefaultsAt == CQvColInfo::DefaultChangeCount())
+    if (m_nDefaultsAt == CQvColInfo::InfoChangeCount())
         return m_defaults;
     m_defaults.clear();
     m_defaults.reserve(std::size_t(m_order.GetSize()));
@@ -148,8 +149,42 @@ const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() 
         }
         m_defaults.push_back(field);
     }
-    m_nDefaultsAt = CQvColInfo::DefaultChangeCount();
+    m_nDefaultsAt = CQvColInfo::InfoChangeCount();
     return m_defaults;
+}
+
+const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) const
+{
+    if (m_nFloatRunsAt != CQvColInfo::InfoChangeCount()) {
+        for (std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
+            m_retiredRuns.push_back(std::move(pRun));
+        m_floatRuns.clear();
+        m_nFloatRunsAt = CQvColInfo::InfoChangeCount();
+    }
+    for (const std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
+        if (pRun->nFirst == nFirst && pRun->nCount == nCount)
+            return *pRun;
+    auto pRun = std::make_unique<SFloatRun>();
+    pRun->nFirst = nFirst;
+    pRun->nCount = nCount;
+    for (int i = 0; i < nCount; ++i) {
+        const int nFieldId = nFirst + i;
+        const CQvColInfo* pCol = LookupColInfo(nFieldId);
+        float CQvRecord::* member = nullptr;
+        if (pCol && pCol->GetType() != QVT_FLOAT)
+            ASSERT(!"typed access to a field of another type");
+        if (pCol && pCol->GetType() == QVT_FLOAT) {
+            if (const auto* pMember = std::get_if<float CQvRecord::*>(&pCol->GetMember()))
+                member = *pMember;
+            if (pCol->GetCalcTag() == 0) {
+                pRun->maskFields.push_back(nFieldId);
+                pRun->bWritesUntagged = pRun->bWritesUntagged || member != nullptr;
+            }
+        }
+        pRun->members.push_back(member);
+    }
+    m_floatRuns.push_back(std::move(pRun));
+    return *m_floatRuns.back();
 }
 
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const

@@ -9,6 +9,7 @@
 #include "platform/core/MapWordToPtr.h"
 #include "platform/core/Object.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -50,6 +51,21 @@ public:
     // Every field of types 0 to 7 takes its effective default. The number
     // defaults are worked out once, until a column info changes.
     void ApplyDefaults(CQvRecord* pRecord) const;
+
+    // A run of fields as a block of floats is written to it
+    // (CQvRecord::SetFieldFloats): each field's float member (none where
+    // the field is not a float), whether a field written has no
+    // calculation tag, and the untagged float fields that the status mask
+    // asks for, in order. Worked out once per run, until a column info
+    // changes.
+    struct SFloatRun {
+        int nFirst = 0;
+        int nCount = 0;
+        std::vector<float CQvRecord::*> members;
+        bool bWritesUntagged = false;
+        std::vector<int> maskFields;
+    };
+    const SFloatRun& FloatRun(int nFirst, int nCount) const;
 
     // The fields of a record in file order, which is the walk of the column
     // map: byte 1 byte; bool, int, long, float 4; double 8; string and time
@@ -135,4 +151,9 @@ private:
     // The change count of the column infos the defaults were worked out
     // at; 0 for none.
     mutable unsigned long long m_nDefaultsAt = 0;
+    mutable std::vector<std::unique_ptr<SFloatRun>> m_floatRuns;
+    mutable unsigned long long m_nFloatRunsAt = 0;
+    // Runs worked out before a change: kept, so that a run in use (a
+    // writer that lets pending input run) stays whatever that input does.
+    mutable std::vector<std::unique_ptr<SFloatRun>> m_retiredRuns;
 };

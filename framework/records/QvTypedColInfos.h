@@ -44,7 +44,7 @@ public:
     void SetDefaultBool(BOOL bDefault) override
     {
         m_bDefault = bDefault;
-        NoteDefaultChange();
+        NoteInfoChange();
     }
 
 private:
@@ -62,7 +62,7 @@ public:
     void SetDefaultString(const char* pszDefault) override
     {
         m_strDefault = pszDefault;
-        NoteDefaultChange();
+        NoteInfoChange();
     }
     void SetLimitsText(const char* pszText) override;
     void GetLimitsText(CString& rText) const override;
