@@ -84,26 +84,51 @@ CString CQvRecordInfo::GetEffectiveDefaultString(int nFieldId) const
     return pCol ? pCol->GetEffectiveDefaultString() : CString();
 }
 
-void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
+CQvRecordInfo::SFieldDefault CQvRecordInfo::DefaultOf(const CQvColInfo* pCol)
 {
+    SFieldDefault field{pCol, {}};
     switch (pCol->GetType()) {
     case QVT_BYTE:
-        *pCol->GetValuePtr<BYTE>(pRecord) = pCol->GetEffectiveDefaultByte();
+        field.value.byte = pCol->GetEffectiveDefaultByte();
         break;
     case QVT_BOOL:
-        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultBool();
+        field.value.integer = pCol->GetEffectiveDefaultBool();
         break;
     case QVT_INT:
-        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultInt();
+        field.value.integer = pCol->GetEffectiveDefaultInt();
         break;
     case QVT_LONG:
-        *pCol->GetValuePtr<int>(pRecord) = pCol->GetEffectiveDefaultLong();
+        field.value.integer = pCol->GetEffectiveDefaultLong();
         break;
     case QVT_FLOAT:
-        *pCol->GetValuePtr<float>(pRecord) = pCol->GetEffectiveDefaultFloat();
+        field.value.single = pCol->GetEffectiveDefaultFloat();
         break;
     case QVT_DOUBLE:
-        *pCol->GetValuePtr<double>(pRecord) = pCol->GetEffectiveDefaultDouble();
+        field.value.real = pCol->GetEffectiveDefaultDouble();
+        break;
+    default:
+        break; // a text or time is taken as it is stored
+    }
+    return field;
+}
+
+void CQvRecordInfo::StoreDefault(const SFieldDefault& field, CQvRecord* pRecord)
+{
+    const CQvColInfo* pCol = field.pCol;
+    switch (pCol->GetType()) {
+    case QVT_BYTE:
+        *pCol->GetValuePtr<BYTE>(pRecord) = field.value.byte;
+        break;
+    case QVT_BOOL:
+    case QVT_INT:
+    case QVT_LONG:
+        *pCol->GetValuePtr<int>(pRecord) = field.value.integer;
+        break;
+    case QVT_FLOAT:
+        *pCol->GetValuePtr<float>(pRecord) = field.value.single;
+        break;
+    case QVT_DOUBLE:
+        *pCol->GetValuePtr<double>(pRecord) = field.value.real;
         break;
     case QVT_STRING:
         *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
@@ -116,39 +141,19 @@ void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
     }
 }
 
+void CQvRecordInfo::ApplyDefault(const CQvColInfo* pCol, CQvRecord* pRecord)
+{
+    StoreDefault(DefaultOf(pCol), pRecord);
+}
+
 const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() const
 {
     if (m_nDefaultsAt == CQvColInfo::InfoChangeCount())
         return m_defaults;
     m_defaults.clear();
     m_defaults.reserve(std::size_t(m_order.GetSize()));
-    for (const WORD wId : m_order) {
-        const CQvColInfo* pCol = LookupColInfo(wId);
-        SFieldDefault field{pCol, {}};
-        switch (pCol->GetType()) {
-        case QVT_BYTE:
-            field.value.byte = pCol->GetEffectiveDefaultByte();
-            break;
-        case QVT_BOOL:
-            field.value.integer = pCol->GetEffectiveDefaultBool();
-            break;
-        case QVT_INT:
-            field.value.integer = pCol->GetEffectiveDefaultInt();
-            break;
-        case QVT_LONG:
-            field.value.integer = pCol->GetEffectiveDefaultLong();
-            break;
-        case QVT_FLOAT:
-            field.value.single = pCol->GetEffectiveDefaultFloat();
-            break;
-        case QVT_DOUBLE:
-            field.value.real = pCol->GetEffectiveDefaultDouble();
-            break;
-        default:
-            break;
-        }
-        m_defaults.push_back(field);
-    }
+    for (const WORD wId : m_order)
+        m_defaults.push_back(DefaultOf(LookupColInfo(wId)));
     m_nDefaultsAt = CQvColInfo::InfoChangeCount();
     return m_defaults;
 }
@@ -189,28 +194,8 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) 
 
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
 {
-    for (const SFieldDefault& field : FieldDefaults()) {
-        const CQvColInfo* pCol = field.pCol;
-        switch (pCol->GetType()) {
-        case QVT_BYTE:
-            *pCol->GetValuePtr<BYTE>(pRecord) = field.value.byte;
-            break;
-        case QVT_BOOL:
-        case QVT_INT:
-        case QVT_LONG:
-            *pCol->GetValuePtr<int>(pRecord) = field.value.integer;
-            break;
-        case QVT_FLOAT:
-            *pCol->GetValuePtr<float>(pRecord) = field.value.single;
-            break;
-        case QVT_DOUBLE:
-            *pCol->GetValuePtr<double>(pRecord) = field.value.real;
-            break;
-        default:
-            ApplyDefault(pCol, pRecord);
-            break;
-        }
-    }
+    for (const SFieldDefault& field : FieldDefaults())
+        StoreDefault(field, pRecord);
 }
 
 void CQvRecordInfo::WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord)

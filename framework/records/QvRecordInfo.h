@@ -147,6 +147,8 @@ private:
         } value;
     };
     const std::vector<SFieldDefault>& FieldDefaults() const;
+    static SFieldDefault DefaultOf(const CQvColInfo* pCol);
+    static void StoreDefault(const SFieldDefault& field, CQvRecord* pRecord);
     mutable std::vector<SFieldDefault> m_defaults;
     // The change count of the column infos the defaults were worked out
     // at; 0 for none.
