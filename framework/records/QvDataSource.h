@@ -210,7 +210,6 @@ private:
     // fields close to its head.
     struct SBindings;
     SBindings& Bindings();
-    const SBindings* FindBindings() const { return m_pBindings.get(); }
 
     std::unique_ptr<SBindings> m_pBindings;
 

@@ -276,10 +276,8 @@ CQvRecordInfo* CQvRecord::GetClassRecordInfo()
     return CQvRecordInfoMap::Lookup(GetRuntimeClass());
 }
 
-CQvRecordInfo* CQvRecord::GetRecordInfo()
+CQvRecordInfo* CQvRecord::LookUpRecordInfo()
 {
-    if (m_pRecordInfo)
-        return m_pRecordInfo;
     CQvRecordInfo* pInfo = GetClassRecordInfo();
     if (!pInfo) {
         auto pNew = std::make_unique<CQvRecordInfo>(GetRuntimeClass());
@@ -307,14 +305,13 @@ int CQvRecord::GetInputFieldCount()
 
 WORD CQvRecord::GetInfoFlags()
 {
-    return (m_pRecordInfo ? m_pRecordInfo : GetRecordInfo())->GetInfoFlags();
+    return GetRecordInfo()->GetInfoFlags();
 }
 
 CQvColInfo* CQvRecord::GetColInfo(int nFieldId)
 {
     // Every typed access asks: once the record knows its info, no call.
-    CQvRecordInfo* pInfo = m_pRecordInfo ? m_pRecordInfo : GetRecordInfo();
-    return pInfo->LookupColInfo(nFieldId);
+    return GetRecordInfo()->LookupColInfo(nFieldId);
 }
 
 int CQvRecord::GetFieldType(int nFieldId)
@@ -558,7 +555,7 @@ void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
     // The run's members and tags are the record info's, looked up once for
     // every block written to the same run of fields.
     const CQvRecordInfo::SFloatRun& run =
-        (m_pRecordInfo ? m_pRecordInfo : GetRecordInfo())->FloatRun(nFirstFieldId, int(values.size()));
+        GetRecordInfo()->FloatRun(nFirstFieldId, int(values.size()));
     CQvUndoList* const pUndo = GetKeepingUndoList();
     bool bWritten = false;
     for (std::size_t i = 0; i < values.size(); ++i) {

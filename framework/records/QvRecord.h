@@ -79,7 +79,8 @@ public:
     void Serialize(CArchive& ar) override;
 
     // The field table.
-    CQvRecordInfo* GetRecordInfo();
+    // Asked at every field access: the record's own, once it has looked.
+    CQvRecordInfo* GetRecordInfo() { return m_pRecordInfo ? m_pRecordInfo : LookUpRecordInfo(); }
     int GetFieldCount();
     int GetInputFieldCount();
     WORD GetInfoFlags();
@@ -234,6 +235,9 @@ private:
     void NoteChange(StatusMask statusMask);
     template <class T, class Store>
     BOOL PutFieldValue(T value, DWORD dwPutFlags, CObject* pOrigin, int nFieldId, DWORD dwTypeBit, Store store);
+
+    // The class's field table, made with the first record of the class.
+    CQvRecordInfo* LookUpRecordInfo();
 
     int m_bNeedsDefaults = 1;
     CQvRecordList* m_pOwnerList = nullptr;

@@ -250,13 +250,27 @@ TEST_F(StlProfilTest, TheTableDecidesBetweenRolledAndWeldedLimits)
     }
 }
 
+namespace {
+
+// A shape in a table whose holder says rolled.
+struct SRolledTable {
+    SRolledTable()
+    {
+        holder.OnInitNew();
+        holder.GetTable()->AddTail(pShape);
+        holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
+    }
+    CSteelTestHolder holder;
+    CTestRectangle* pShape = new CTestRectangle; // the table's
+};
+
+} // namespace
+
 TEST_F(StlProfilTest, TheRolledFlagIsKeptForOneCheckOnly)
 {
-    CSteelTestHolder holder;
-    holder.OnInitNew();
-    auto* pShape = new CTestRectangle;
-    holder.GetTable()->AddTail(pShape);
-    holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
+    SRolledTable table;
+    CSteelTestHolder& holder = table.holder;
+    CTestRectangle* pShape = table.pShape;
     {
         const CStlProfil::CRolledFlagScope check(*pShape);
         EXPECT_TRUE(pShape->IsRolled());
@@ -267,6 +281,38 @@ TEST_F(StlProfilTest, TheRolledFlagIsKeptForOneCheckOnly)
     EXPECT_FALSE(pShape->IsRolled());
     holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
     EXPECT_TRUE(pShape->IsRolled());
+}
+
+TEST_F(StlProfilTest, TheChecksOfACalculationShareTheFlagOfATable)
+{
+    SRolledTable table;
+    CSteelTestHolder& holder = table.holder;
+    CTestRectangle* pShape = table.pShape;
+    std::optional<BOOL> shared;
+    {
+        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
+        EXPECT_TRUE(pShape->IsRolled());
+    }
+    EXPECT_EQ(shared, std::optional<BOOL>(TRUE));
+    // A later check of the calculation takes the shared flag; one of its
+    // own looks at the table.
+    holder.SetFieldBool(FALSE, CSteelTestHolder::fldRolled);
+    {
+        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
+        EXPECT_TRUE(pShape->IsRolled());
+        const CStlProfil::CRolledFlagScope own(*pShape);
+        EXPECT_FALSE(pShape->IsRolled());
+    }
+    EXPECT_FALSE(pShape->IsRolled());
+
+    // Without a table nothing is shared: each check looks again.
+    std::optional<BOOL> none;
+    {
+        const CStlProfil::CRolledFlagScope check(shape, &none);
+        EXPECT_FALSE(shape.IsRolled());
+        EXPECT_FALSE(shape.IsRolled());
+    }
+    EXPECT_FALSE(none.has_value());
 }
 
 TEST_F(StlProfilTest, ReductionFactorStartsAboveTheLimitSlenderness)
@@ -342,40 +388,6 @@ TEST_F(StlProfilTest, WebBucklingFactorFollowsTheFlangeClass)
 }
 
 // ---- Corner stresses ----
-
-TEST_F(StlProfilTest, TheChecksOfACalculationShareTheFlagOfATable)
-{
-    CSteelTestHolder holder;
-    holder.OnInitNew();
-    auto* pShape = new CTestRectangle;
-    holder.GetTable()->AddTail(pShape);
-    holder.SetFieldBool(TRUE, CSteelTestHolder::fldRolled);
-    std::optional<BOOL> shared;
-    {
-        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
-        EXPECT_TRUE(pShape->IsRolled());
-    }
-    EXPECT_EQ(shared, std::optional<BOOL>(TRUE));
-    // A later check of the calculation takes the shared flag; one of its
-    // own looks at the table.
-    holder.SetFieldBool(FALSE, CSteelTestHolder::fldRolled);
-    {
-        const CStlProfil::CRolledFlagScope check(*pShape, &shared);
-        EXPECT_TRUE(pShape->IsRolled());
-        const CStlProfil::CRolledFlagScope own(*pShape);
-        EXPECT_FALSE(pShape->IsRolled());
-    }
-    EXPECT_FALSE(pShape->IsRolled());
-
-    // Without a table nothing is shared: each check looks again.
-    std::optional<BOOL> none;
-    {
-        const CStlProfil::CRolledFlagScope check(shape, &none);
-        EXPECT_FALSE(shape.IsRolled());
-        EXPECT_FALSE(shape.IsRolled());
-    }
-    EXPECT_FALSE(none.has_value());
-}
 
 TEST_F(StlProfilTest, ACornerIndexFindsWhatTheListHolds)
 {
