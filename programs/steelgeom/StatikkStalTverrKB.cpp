@@ -296,6 +296,9 @@ BOOL CStatikkStalTverrKB::CollectResults()
         pSummary->SetFieldFloat(0.0f, nFieldId);
     pSummary->SetFieldFloat(0.0f, R::fldVonMises);
     pSummary->SetFieldInt(0, R::fldWebBuckling);
+    // The results are read from the list: those of an earlier pass that
+    // this one never asked for go back on their start values first.
+    pSection->ResetResultsStillAwaiting();
     // The walk writes the summary alone, which lies in a list of its own.
     CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId);
     for (POSITION pos = pResults ? pResults->GetHeadPosition() : nullptr; pos;) {

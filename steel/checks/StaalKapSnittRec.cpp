@@ -14,8 +14,9 @@ IMPLEMENT_SERIAL(CStaalKapSnittRec, CTKapSnittRec, VERSIONABLE_SCHEMA | 510)
 // through the field (the checks ask for every point and combination).
 CStalKapTverrResult* CStaalKapSnittRec::GetPointResult()
 {
-    return QvRecordAs<CStalKapTverrResult>(m_pointResult.m_pRecord ? m_pointResult.m_pRecord
-                                                                   : GetFieldRecord(fldPointResult));
+    auto* pResult = QvRecordAs<CStalKapTverrResult>(m_pointResult.m_pRecord ? m_pointResult.m_pRecord
+                                                                            : GetFieldRecord(fldPointResult));
+    return pResult ? pResult->ForThisPass() : nullptr;
 }
 
 CStaalKapStavRec* CStaalKapSnittRec::GetMemberCapacity()

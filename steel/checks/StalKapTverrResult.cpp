@@ -20,6 +20,14 @@ CStaalKapSnittRec* CStalKapTverrResult::GetCapacity()
     return dynamic_cast<CStaalKapSnittRec*>(GetFieldRecord(fldCapacity));
 }
 
+void CStalKapTverrResult::ResetWithCorners()
+{
+    m_bAwaitsReset = false;
+    ApplyFieldDefaults();
+    for (POSITION pos = m_pCorners ? m_pCorners->GetHeadPosition() : nullptr; pos;)
+        m_pCorners->GetNextRecord(pos)->ApplyFieldDefaults();
+}
+
 void CStalKapTverrResult::OnInitNew()
 {
     CQvRecord::OnInitNew();

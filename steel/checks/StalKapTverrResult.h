@@ -70,6 +70,21 @@ public:
     int GetSectionClass() { return GetFieldInt(fldClass); }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }
 
+    // A result kept from an earlier pass of a design cycle goes back on its
+    // start values, its corners with it, when the new pass first asks for
+    // it rather than in a sweep of its own before the pass: the check then
+    // writes a result and corners that the reset has just brought in.
+    void AwaitReset() { m_bAwaitsReset = true; }
+    // The result as the pass may use it: reset first if it awaits that.
+    CStalKapTverrResult* ForThisPass()
+    {
+        if (m_bAwaitsReset)
+            ResetWithCorners();
+        return this;
+    }
+    // Every field back on its default (the links kept), the corners' too.
+    void ResetWithCorners();
+
     void OnInitNew() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
@@ -97,4 +112,5 @@ protected:
 
 private:
     CQvRecordList* m_pCorners = nullptr; // owned through the sub-list registration
+    bool m_bAwaitsReset = false;
 };

@@ -333,6 +333,13 @@ void CStalStavQvElem::PreparePointsForRepeatedPass()
     CStalTverrsnitt::PrepareAllForRepeatedPass(steel);
 }
 
+void CStalStavQvElem::ResetPointResultsStillAwaiting()
+{
+    for (CQvRecord* pRecord : RecordsOf(GetChildListById(QVL_SECTIONS)))
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pRecord))
+            pPoint->ResetResultsStillAwaiting();
+}
+
 std::vector<CStalTverrsnitt*> CStalStavQvElem::Points()
 {
     std::vector<CStalTverrsnitt*> points;

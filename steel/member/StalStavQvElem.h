@@ -139,6 +139,9 @@ public:
     void OnInitNew() override;
     void CopyFrom(CQvRecord* pRecord) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
+    // The point results of an earlier pass that this pass never asked for
+    // back on their start values (CStalTverrsnitt::ResetResultsStillAwaiting).
+    void ResetPointResultsStillAwaiting();
     BOOL IsChildListInFile(CQvDataSource* pList) override;
 
 protected:

@@ -17,21 +17,11 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 IMPLEMENT_SERIAL(CStalTverrsnitt, CQvTverrElem, VERSIONABLE_SCHEMA | 510)
 
 namespace {
-
-// Every record of the list back on its field defaults (its links kept), a
-// point result's corners with it.
-void ApplyFieldDefaultsWithCorners(CQvRecord* pRecord)
-{
-    pRecord->ApplyFieldDefaults();
-    if (auto* pResult = QvRecordAs<CStalKapTverrResult>(pRecord))
-        if (CQvRecordList* pCorners = pResult->GetCornerList())
-            for (POSITION pos = pCorners->GetHeadPosition(); pos;)
-                ApplyFieldDefaultsWithCorners(pCorners->GetNextRecord(pos));
-}
 
 constexpr double kZero = 1e-19;
 
@@ -390,15 +380,30 @@ void CStalTverrsnitt::PrepareAllForRepeatedPass(const std::vector<CStalTverrsnit
         for (const int nListId : {int(QVL_CAPACITYRESULTS), int(kResultListId)})
             if (CQvRecordList* pList = pPoint->GetChildListById(nListId))
                 walks.push_back({pList, pList->GetHeadPosition()});
+        pPoint->m_bResultsAwaitReset = true;
     }
     for (bool bAny = true; bAny;) {
         bAny = false;
         for (SWalk& walk : walks)
             if (walk.pos) {
-                ApplyFieldDefaultsWithCorners(walk.pList->GetNextRecord(walk.pos));
+                CQvRecord* pRecord = walk.pList->GetNextRecord(walk.pos);
+                if (auto* pResult = QvRecordAs<CStalKapTverrResult>(pRecord))
+                    pResult->AwaitReset();
+                else
+                    pRecord->ApplyFieldDefaults();
                 bAny = true;
             }
     }
+}
+
+void CStalTverrsnitt::ResetResultsStillAwaiting()
+{
+    if (!std::exchange(m_bResultsAwaitReset, false))
+        return;
+    CQvRecordList* pResults = GetChildListById(kResultListId);
+    for (POSITION pos = pResults ? pResults->GetHeadPosition() : nullptr; pos;)
+        if (auto* pResult = QvRecordAs<CStalKapTverrResult>(pResults->GetNextRecord(pos)))
+            pResult->ForThisPass();
 }
 
 void CStalTverrsnitt::CopyFrom(CQvRecord* pRecord)

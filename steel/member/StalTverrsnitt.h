@@ -99,12 +99,17 @@ public:
     void CopyFrom(CQvRecord* pRecord) override;
     // Every capacity record, point result and corner stress of the point
     // back on its start values, its links kept: the pass finds them as a
-    // new point makes them, one by one.
+    // new point makes them, one by one. The capacity records are reset at
+    // once; each point result when the pass first asks for it
+    // (CStalKapTverrResult::ForThisPass), and those it never asks for by
+    // ResetResultsStillAwaiting, which must run before the pass's results
+    // are read from the lists or the cycle ends.
     void PrepareForRepeatedPass() override;
     // The same for each of the points, their records taken in turn: the
     // first record of every point, then the second, and so on, in the order
     // the records of one combination were made.
     static void PrepareAllForRepeatedPass(const std::vector<CStalTverrsnitt*>& points);
+    void ResetResultsStillAwaiting();
 
 protected:
     // The point result for its list; the administrator is asked first.
@@ -120,4 +125,7 @@ private:
     CStaalKapSnittRec* SoleCapacityFound(CQvRecord* pCombination, CStaalKapStavRec* c, int nIndex);
     // Whether the record of the list is a capacity record of the combination.
     static bool IsCapacityOf(CQvRecord* pRecord, CQvRecord* pCombination);
+
+    // Results of an earlier pass await their reset (PrepareForRepeatedPass).
+    bool m_bResultsAwaitReset = false;
 };

@@ -1306,7 +1306,8 @@ CStalKapTverrResult* CStlProfil::PointResultOf(CQvRecord* pForce)
 {
     if (!pForce || !pForce->IsPointerField(frcPointResult))
         return nullptr;
-    return QvRecordAs<CStalKapTverrResult>(pForce->GetFieldRecord(frcPointResult));
+    auto* pResult = QvRecordAs<CStalKapTverrResult>(pForce->GetFieldRecord(frcPointResult));
+    return pResult ? pResult->ForThisPass() : nullptr;
 }
 
 // ---- Sketches ----

@@ -19,6 +19,7 @@ CDesignCycleScope::CDesignCycleScope(CStaalBjelkeQvRec& run) : m_run(run)
 
 CDesignCycleScope::~CDesignCycleScope()
 {
+    m_run.ResetResultsStillAwaiting();
     if (m_bCommitted)
         return;
     // The restore pumps no message and honours no cancel request: it may

@@ -4,7 +4,8 @@
 // profile it had at the start (its name, section values and the beam's
 // self-weight follow), the profile copies the cycle added removed, the
 // steel at 20 degrees outside fire mode, no working copies and no result
-// bits: also while a cancel passes through.
+// bits: also while a cancel passes through. Committed or not, no point
+// result of an earlier pass is left waiting for its reset.
 
 #include <vector>
 

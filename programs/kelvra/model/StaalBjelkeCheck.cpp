@@ -319,6 +319,13 @@ BOOL CStaalBjelkeQvRec::FillCapacitiesFromCombinations()
     return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.FillFromCombination(nullptr, 0); });
 }
 
+void CStaalBjelkeQvRec::ResetResultsStillAwaiting()
+{
+    for (CStavQvElem* pMember : Members())
+        if (auto* pSteel = dynamic_cast<CStalStavQvElem*>(pMember))
+            pSteel->ResetPointResultsStillAwaiting();
+}
+
 BOOL CStaalBjelkeQvRec::CollectMemberResults()
 {
     return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.CollectResults(); });

@@ -104,6 +104,9 @@ public:
     // The members' statics objects over their summaries, in member order,
     // up to the first that answers FALSE.
     BOOL CollectMemberResults();
+    // The point results of an earlier pass that the last pass never asked
+    // for back on their start values: before the cycle ends, whichever way.
+    void ResetResultsStillAwaiting();
     BOOL ResetMemberSummaries();
     BOOL FoldMemberResults(CKombQvRec* pCombination);
     BOOL StoreMemberSummaries(CKombQvRec* pCombination);

@@ -4,6 +4,9 @@
 #include "tests/steel/member/SteelMemberSupport.h"
 
 #include "resources/framework_resourcesIds.h"
+#include "framework/records/QvRecordList.h"
+#include "statics/model/results/ResultLists.h"
+#include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
@@ -244,4 +247,46 @@ TEST_F(StalTverrsnittLookupTest, TheMemberPreparesItsCombinationsInAnyOrder)
     pNew->SetFieldRecord(model.AddCombination(QV_COMB_ULTIMATE), 0);
     for (const int n : {0, 1, 2, 0})
         expectPrepared(n);
+}
+
+// A repeated pass of a design cycle: the capacity records go back on their
+// start values at once; a point result with its corners when the pass
+// first asks for it, so that what the pass then writes stays; the results
+// the pass never asked for when the point's results are swept, after which
+// asking resets nothing any more.
+TEST_F(StalTverrsnittLookupTest, ARepeatedPassResetsEachResultBeforeItsFirstUse)
+{
+    using R = CStalKapTverrResult;
+    CStalTverrsnitt* pPoint = Middle();
+    std::vector<CStaalKapSnittRec*> forces;
+    for (CStaalKapStavRec* pCapacity : capacities) {
+        forces.push_back(pPoint->PointCapacityOf(pCapacity));
+        forces.back()->SetFieldFloat(5.0f, CStaalKapSnittRec::fldMy);
+        R* pResult = forces.back()->GetPointResult();
+        pResult->SetFieldFloat(0.5f, R::fldUtn);
+        CQvRecordList* pCorners = pResult->GetCornerList();
+        pCorners->GetRecordAt(pCorners->AddTail())->SetFieldFloat(100.0f, CHjorneSpenning::fldSigmaMy);
+    }
+    const auto cornerStress = [](R* pResult) {
+        return pResult->GetCornerList()->GetAt(0)->GetFieldFloat(CHjorneSpenning::fldSigmaMy);
+    };
+    pPoint->PrepareForRepeatedPass();
+    for (CStaalKapSnittRec* pForces : forces)
+        EXPECT_EQ(pForces->GetFieldFloat(CStaalKapSnittRec::fldMy), 0.0f);
+
+    R* pFirst = forces[0]->GetPointResult();
+    EXPECT_EQ(pFirst->Value(R::fldUtn), 0.0);
+    EXPECT_EQ(cornerStress(pFirst), 0.0f);
+    pFirst->SetFieldFloat(0.7f, R::fldUtn);
+    pPoint->ResetResultsStillAwaiting();
+    const std::vector<CQvRecord*> results = RecordsOf(pPoint->GetChildListById(CStalTverrsnitt::kResultListId));
+    ASSERT_EQ(results.size(), forces.size());
+    EXPECT_EQ(results[0]->GetFieldFloat(R::fldUtn), 0.7f) << "what the pass wrote stays";
+    for (std::size_t i = 1; i < results.size(); ++i) {
+        EXPECT_EQ(results[i]->GetFieldFloat(R::fldUtn), 0.0f) << i;
+        EXPECT_EQ(cornerStress(static_cast<R*>(results[i])), 0.0f) << i;
+    }
+    R* pSecond = forces[1]->GetPointResult();
+    pSecond->SetFieldFloat(0.9f, R::fldUtn);
+    EXPECT_EQ(forces[1]->GetPointResult()->Value(R::fldUtn), 0.9f);
 }

@@ -27,6 +27,8 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
+#include "steel/checks/HjorneSpenning.h"
+#include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/member/StalTverrsnitt.h"
@@ -68,6 +70,34 @@ protected:
         CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
         CKelvraTestDocument::AddEntry(pCombination, load, CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
         return doc;
+    }
+    // Two spans of 6 m of IPE 160 (the table up to IPE 270) held against
+    // lateral-torsional buckling, under 20 kN/m in two ultimate
+    // combinations (factors 1.0 and 0.5), with the steel check and the
+    // increase on: its design cycle takes several passes.
+    DocumentPtr<CKelvraTestDocument> GrowingBeam(CStalGeomKBRec*& rpGeometry)
+    {
+        DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
+        doc->StartSteel(3);
+        rpGeometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
+        for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+            AddIpe(pszName);
+        for (int s = 0; s < 2; ++s) {
+            doc->AppendSpan(L, rpGeometry);
+            doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+        }
+        load = doc->AddUniformLoadCase("G", 20.0f);
+        for (auto [pszName, factor] : {std::pair("K1", 1.0f), std::pair("K2", 0.5f)})
+            CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, pszName), load,
+                                          CEnkKombQvRec::kindPermanent, factor, factor);
+        CVuraDeeBerRec* pOptions = Options(*doc);
+        pOptions->SetSteelCheck(TRUE, TRUE);
+        pOptions->SetDisplacements(FALSE);
+        return doc;
+    }
+    static CVuraDeeBerRec* Options(CKelvraTestDocument& doc)
+    {
+        return dynamic_cast<CVuraDeeBerRec*>(doc.List(QVL_CALCSETTINGS)->GetAt(0));
     }
     static CKnuteOpplKBElem* Node(CKelvraTestDocument& doc, int nIndex)
     {
@@ -389,22 +419,9 @@ TEST_F(DunmarSolveTest, AServiceabilityCombinationGivesTheDeflections)
 // its message, and nothing of it is left.
 TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
 {
-    DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
-    doc->StartSteel(3);
-    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
-    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
-        AddIpe(pszName);
-    for (int s = 0; s < 2; ++s) {
-        doc->AppendSpan(L, pGeometry);
-        doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
-    }
-    load = doc->AddUniformLoadCase("G", 20.0f);
-    for (auto [pszName, factor] : {std::pair("K1", 1.0f), std::pair("K2", 0.5f)})
-        CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, pszName), load,
-                                      CEnkKombQvRec::kindPermanent, factor, factor);
-    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(doc->List(QVL_CALCSETTINGS)->GetAt(0));
-    pOptions->SetSteelCheck(TRUE, TRUE);
-    pOptions->SetDisplacements(FALSE);
+    CStalGeomKBRec* pGeometry = nullptr;
+    DocumentPtr<CKelvraTestDocument> doc = GrowingBeam(pGeometry);
+    CVuraDeeBerRec* pOptions = Options(*doc);
     EXPECT_EQ(pOptions->GetRunFlags(0), D::kStaticsResults | D::kDesignResults);
     EXPECT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
     for (int s = 0; s < 2; ++s)
@@ -422,6 +439,37 @@ TEST_F(DunmarSolveTest, TheDesignCycleGrowsToTheFirstProfileThatHolds)
     EXPECT_TRUE(Shown("Kunne ikke lage snittkrefter for bruddkontroll. Beregningene avbrytes."));
     EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
     ExpectNoWorkingRecords(*doc);
+}
+
+// A cancel in the statics of the second pass, after the first pass had
+// checked every point: no point result or corner keeps anything of that
+// check.
+TEST_F(DunmarSolveTest, ACancelInTheSecondPassLeavesNoResultOfTheFirst)
+{
+    CStalGeomKBRec* pGeometry = nullptr;
+    DocumentPtr<CKelvraTestDocument> doc = GrowingBeam(pGeometry);
+    int nCombinations = 0;
+    CWatchingWindow cancelling("kombinasjon", [&](const std::string&) {
+        if (++nCombinations == 3)
+            CQvRecord::RequestCalcCancel();
+    });
+    {
+        const CProgressScope progress(&cancelling);
+        EXPECT_THROW(Options(*doc)->GetRunFlags(0), CQvUserCancelException);
+    }
+    ASSERT_EQ(nCombinations, 3) << "the first pass ran through both combinations";
+    using R = CStalKapTverrResult;
+    int nResults = 0;
+    for (int s = 0; s < 2; ++s)
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc->SteelSpan(s)))
+            for (CQvRecord* pRecord : RecordsOf(pPoint->GetChildListById(CStalTverrsnitt::kResultListId))) {
+                ++nResults;
+                EXPECT_EQ(pRecord->GetFieldInt(R::fldClass), 0);
+                EXPECT_EQ(pRecord->GetFieldFloat(R::fldVonMises), 0.0f);
+                for (CQvRecord* pCorner : RecordsOf(static_cast<R*>(pRecord)->GetCornerList()))
+                    EXPECT_EQ(pCorner->GetFieldFloat(CHjorneSpenning::fldSigmaMy), 0.0f);
+            }
+    EXPECT_GT(nResults, 0);
 }
 
 // A member whose check cannot be made (its geometry linked to no profile)
