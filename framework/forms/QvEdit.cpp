@@ -27,6 +27,7 @@ BEGIN_MESSAGE_MAP(CQvEdit, CEdit)
     ON_MESSAGE(QVM_CALCSTATUS, OnRefresh)
     ON_MESSAGE(QVM_CELLCHANGED, OnCellChanged)
     ON_MESSAGE(QVM_STORE, OnStore)
+    ON_MESSAGE(WM_FINISHINPUT, OnFinishInput)
     ON_MESSAGE(QVM_VALIDATE, OnValidate)
     ON_MESSAGE(QVM_CANUNDO, OnCanUndo)
     ON_MESSAGE(QVM_CANCUT, OnCanCut)
@@ -319,6 +320,12 @@ void CQvEdit::OnSetFocus(CWnd* pOldWnd)
 {
     CEdit::OnSetFocus(pOldWnd);
     OnFocusGained();
+}
+
+LRESULT CQvEdit::OnFinishInput(WPARAM, LPARAM)
+{
+    OnFocusLost();
+    return 0;
 }
 
 void CQvEdit::OnKillFocus(CWnd* pNewWnd)

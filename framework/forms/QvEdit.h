@@ -74,6 +74,9 @@ public:
     LRESULT OnRefresh(WPARAM wParam, LPARAM lParam);
     LRESULT OnCellChanged(WPARAM wParam, LPARAM lParam);
     LRESULT OnStore(WPARAM wParam, LPARAM lParam);
+    // A command is about to run: the typed text is handed over as when the
+    // field is left, the focus staying.
+    LRESULT OnFinishInput(WPARAM wParam, LPARAM lParam);
     LRESULT OnValidate(WPARAM wParam, LPARAM lParam);
     LRESULT OnCanUndo(WPARAM wParam, LPARAM lParam);
     LRESULT OnCanCut(WPARAM wParam, LPARAM lParam);

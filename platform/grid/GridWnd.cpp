@@ -9,6 +9,7 @@ IMPLEMENT_DYNAMIC(CGridWnd, CWnd)
 
 BEGIN_MESSAGE_MAP(CGridWnd, CWnd)
     ON_MESSAGE(WM_GRIDEVENT, OnGridEventMessage)
+    ON_MESSAGE(WM_FINISHINPUT, OnFinishInput)
 END_MESSAGE_MAP()
 
 namespace {
@@ -60,6 +61,13 @@ QvWindow* CGridWnd::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
     if (cs.style & WS_CHILD)
         QvWindow::PlaceChild(pParent, this, pWindow->Widget());
     return pWindow;
+}
+
+LRESULT CGridWnd::OnFinishInput(WPARAM, LPARAM)
+{
+    if (CGridModel* pGrid = GridOf(this))
+        pGrid->CommitActiveCell();
+    return 0;
 }
 
 CGridModel* CGridWnd::GridOf(const CWnd* pWnd)

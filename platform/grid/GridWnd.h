@@ -33,5 +33,7 @@ protected:
 
 private:
     LRESULT OnGridEventMessage(WPARAM wParam, LPARAM lParam);
+    // The text of the active cell goes to the owner, the cell staying.
+    LRESULT OnFinishInput(WPARAM wParam, LPARAM lParam);
     DECLARE_MESSAGE_MAP()
 };

@@ -248,6 +248,11 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         const QvAccel& accel = pTable->accels[i];
         if (accel.key != pMsg->wParam || accel.flags != flags)
             continue;
+        // A command of the document (Ctrl+S) first takes what was typed
+        // into the field with the focus; an edit command works on the
+        // field as it stands.
+        if (accel.command < ID_EDIT_CLEAR || accel.command > ID_EDIT_REDO)
+            FinishInputOfFocus();
         // A command that cannot run now leaves the key to the window that
         // has the focus (Ctrl+C in a text field).
         CCmdUI state(accel.command);
@@ -362,6 +367,8 @@ BOOL CFrameWnd::OnCommand(WPARAM wParam, LPARAM lParam)
 
 void CFrameWnd::OnClose()
 {
+    // A changed document asks to be saved also for what was just typed.
+    FinishInputOfFocus();
     const HWND hWnd = GetSafeHwnd();
     CWinApp* pApp = AfxGetApp();
     if (pApp && pApp->m_pMainWnd == this) {

@@ -103,6 +103,8 @@ void ConnectUpdate(QMenu* popup)
         CWnd* pTarget = QvMenuAccess::CommandTarget(popup);
         if (!pTarget)
             return;
+        // The items' states then count what was typed into the field too.
+        CWnd::FinishInputOfFocus();
         CMenu wrapper;
         QvMenuAccess::Attach(wrapper, popup);
         pTarget->SendMessage(WM_INITMENUPOPUP, WPARAM(&wrapper), 0);

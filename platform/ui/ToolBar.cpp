@@ -47,6 +47,7 @@ public:
             action->setText(QString::fromUtf8(tip.c_str()));
             action->setToolTip(QString::fromUtf8(tip.c_str()));
             connect(action, &QAction::triggered, this, [this, nID] {
+                CWnd::FinishInputOfFocus();
                 if (CWnd* pOwner = m_pBar->GetOwner())
                     pOwner->SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nID), 0), 0);
             });

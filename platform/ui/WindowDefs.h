@@ -83,6 +83,10 @@ constexpr UINT BM_SETCHECK = 0x00F1; // wparam BST_*
 constexpr UINT WM_SETMESSAGESTRING = 0x0362; // wparam string id, or 0 and lparam the text
 constexpr UINT WM_IDLEUPDATECMDUI = 0x0363;
 constexpr UINT WM_INITIALUPDATE = 0x0364; // a view's first update after its frame was made
+// Sent to the window with the focus before a menu opens or a command of a
+// toolbar button or a key runs, and before a frame closes: a field hands
+// over what the user typed into it, as if the focus had left it.
+constexpr UINT WM_FINISHINPUT = 0x0365;
 constexpr UINT WM_USER = 0x0400;
 constexpr UINT WM_APP = 0x8000;
 // A notification reflected back to the control that sent it.

@@ -443,6 +443,12 @@ CWnd* CWnd::GetFocus()
     return w ? QvWindow::FromWidget(w) : nullptr;
 }
 
+void CWnd::FinishInputOfFocus()
+{
+    if (CWnd* pFocus = GetFocus())
+        pFocus->SendMessage(WM_FINISHINPUT);
+}
+
 void CWnd::Invalidate(BOOL)
 {
     if (m_pWindow)

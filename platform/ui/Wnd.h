@@ -105,6 +105,8 @@ public:
     CWnd* SetFocus();
     // The window with the keyboard focus (the nearest one of ours).
     static CWnd* GetFocus();
+    // Sends WM_FINISHINPUT to the window with the focus, if any.
+    static void FinishInputOfFocus();
     void Invalidate(BOOL bErase = TRUE);
     // A part of the client area (null: all of it) is to be painted again.
     void InvalidateRect(const RECT* lpRect, BOOL bErase = TRUE);

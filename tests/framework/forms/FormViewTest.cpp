@@ -92,6 +92,24 @@ TEST_F(FormViewTest, FieldsStoreAndShowTheirRecord)
     CUiTest::SaveScreenshot(m_pFrame, "form_view.png");
 }
 
+// A command about to run (a key, a menu, a closing frame) takes what was
+// typed into the field: it is stored as if the field were left, and the
+// focus stays.
+TEST_F(FormViewTest, TypingIsStoredWhenACommandAsksForIt)
+{
+    CWnd* pInt = m_view.GetDlgItem(IDC_T_INT);
+    CUiTest::Focus(pInt);
+    dynamic_cast<CEdit*>(pInt)->SetSel(0, -1);
+    CUiTest::TypeText(pInt, "9");
+    ASSERT_NE(test.Item()->m_int, 9);
+    CWnd::FinishInputOfFocus();
+    EXPECT_EQ(test.Item()->m_int, 9);
+    EXPECT_EQ(CWnd::GetFocus(), pInt);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+    CWnd::FinishInputOfFocus(); // nothing typed since: nothing stored again
+    EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+}
+
 // Undo in a form whose field has no typing to undo goes to the document;
 // a field with typing undoes its typing.
 TEST_F(FormViewTest, UndoWithoutTypingGoesToTheDocument)

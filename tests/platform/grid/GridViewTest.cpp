@@ -166,6 +166,25 @@ TEST_F(GridViewTest, TypingIntoEachCellType)
 
 // The owner sees each key first and may drop it; Ctrl+F1 comes as F1
 // with the Control key's shift value, the key of the limits of a field.
+// A command about to run asks the grid for what was typed into its cell:
+// the owner gets the text as when the cell is left, without a move, and
+// the cell stays active; asked again, nothing new goes.
+TEST_F(GridViewTest, TheTypedTextGoesToTheOwnerWhenACommandAsks)
+{
+    Activate(kText, 1);
+    Type("HE");
+    ASSERT_TRUE(CGridTest::HasEditor(&grid));
+    grid.log.events.clear();
+    CWnd::FinishInputOfFocus();
+    EXPECT_FALSE(CGridTest::HasEditor(&grid));
+    EXPECT_EQ(Text(kText, 1), "HE");
+    EXPECT_EQ(g->GetActiveRow(), 1);
+    EXPECT_EQ(grid.log.events, (Events{"15 1,1,0,1", "17 1,1,-1,-1,0"}));
+    grid.log.events.clear();
+    CWnd::FinishInputOfFocus();
+    EXPECT_EQ(grid.log.events, Events{});
+}
+
 TEST_F(GridViewTest, OwnerFiltersKeysAndGetsCtrlF1)
 {
     Activate(kText, 1);

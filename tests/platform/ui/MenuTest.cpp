@@ -205,6 +205,59 @@ TEST_F(MenuTest, AcceleratorsTurnKeysIntoCommands)
     EXPECT_EQ(m_app.saveCount, 1);
 }
 
+// A view that stands for a field with typing not yet handed over: it
+// counts the requests to hand it over, and handing it over changes the
+// document (Save becomes possible).
+class CTypingView : public CView {
+public:
+    CTypingView(CUiTestApp& app, int& rFinishCount) : m_app(app), m_rFinishCount(rFinishCount) {}
+
+protected:
+    LRESULT OnFinishInput(WPARAM, LPARAM)
+    {
+        ++m_rFinishCount;
+        m_app.saveEnabled = TRUE;
+        return 0;
+    }
+    DECLARE_MESSAGE_MAP()
+
+private:
+    CUiTestApp& m_app;
+    int& m_rFinishCount;
+};
+
+BEGIN_MESSAGE_MAP(CTypingView, CView)
+    ON_MESSAGE(WM_FINISHINPUT, OnFinishInput)
+END_MESSAGE_MAP()
+
+// Before a key's command runs (and before it is asked whether it can), a
+// menu opens or the frame closes, the window with the focus hands over
+// what was typed: F2 saves what was typed although nothing was changed
+// before. An edit command works on the field as it stands.
+TEST_F(MenuTest, ACommandFirstTakesWhatWasTypedIntoTheFocusedField)
+{
+    int nFinished = 0;
+    auto* pTyping = new CTypingView(m_app, nFinished); // the frame deletes it
+    ASSERT_TRUE(pTyping->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{}, m_pFrame, AFX_IDW_PANE_FIRST + 1));
+    CUiTest::Focus(pTyping);
+    CUiTest::PressKey(pTyping, VK_F2);
+    EXPECT_EQ(nFinished, 1);
+    EXPECT_EQ(m_app.saveCount, 1);
+    CUiTest::PressKey(pTyping, 'N', TRUE);
+    EXPECT_EQ(nFinished, 2);
+    EXPECT_EQ(m_app.newCount, 1);
+    CUiTest::PressKey(pTyping, 'C', TRUE);
+    CUiTest::PressKey(pTyping, 'A'); // no command
+    EXPECT_EQ(nFinished, 2);
+
+    CUiTest::OpenPopup(m_pFile);
+    EXPECT_EQ(nFinished, 3);
+    CUiTest::Focus(pTyping);
+    CUiTest::CloseWindow(m_pFrame);
+    EXPECT_EQ(nFinished, 4);
+    EXPECT_EQ(m_app.m_pMainWnd, nullptr);
+}
+
 TEST_F(MenuTest, RunTimePopupsTakeItemsAndCommands)
 {
     CMenu popup;
