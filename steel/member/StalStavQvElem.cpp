@@ -200,8 +200,14 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     if (!pResult || FindResultFor(GetChildListById(kResultListId), pCapacity) != pResult)
         return FALSE;
     const int nIndex = CapacityIndexOf(pCapacity);
+    // The member's points in order (Points), taken straight into the kept
+    // list, whose room stays from combination to combination.
     std::vector<SPreparedPoint>& points = m_prepared.points;
-    for (CStalTverrsnitt* pPoint : Points()) {
+    CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;) {
+        auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos));
+        if (!pPoint)
+            continue;
         CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
         CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
         if (!pPointResult) {
