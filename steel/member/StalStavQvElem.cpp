@@ -9,6 +9,7 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -64,6 +65,46 @@ private:
     CStaalMatQvRec* m_pSteel;
     double m_dOld;
 };
+
+// Asks the processor for the cache lines of an object of nSize bytes,
+// without waiting for them.
+void FetchLines(const void* pObject, std::size_t nSize)
+{
+    constexpr std::size_t kLineSize = 64;
+    const char* p = static_cast<const char*>(pObject);
+    for (std::size_t nOffset = 0; nOffset < nSize; nOffset += kLineSize)
+        __builtin_prefetch(p + nOffset);
+    __builtin_prefetch(p + nSize - 1);
+}
+
+// The records of the points' checks lie far apart, and the checks are bound
+// by fetching them: all of them are asked for at once, the corner lists
+// walked side by side, so that each check finds its own at hand instead of
+// waiting for them one by one.
+void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& points)
+{
+    struct SWalk {
+        CQvRecordList* pList;
+        POSITION pos;
+    };
+    thread_local std::vector<SWalk> walks;
+    walks.clear();
+    for (const CStalStavQvElem::SPreparedPoint& point : points) {
+        FetchLines(point.pForces, sizeof(CStaalKapSnittRec));
+        FetchLines(point.pResult, sizeof(CStalKapTverrResult));
+    }
+    for (const CStalStavQvElem::SPreparedPoint& point : points)
+        if (CQvRecordList* pCorners = point.pResult->GetCornerList())
+            walks.push_back({pCorners, pCorners->GetHeadPosition()});
+    for (bool bAny = !walks.empty(); bAny;) {
+        bAny = false;
+        for (SWalk& walk : walks)
+            if (walk.pos) {
+                FetchLines(walk.pList->GetNextRecord(walk.pos), sizeof(CHjorneSpenning));
+                bAny = true;
+            }
+    }
+}
 
 } // namespace
 
@@ -135,6 +176,7 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     const std::vector<CStalTverrsnitt*>& points = run.points;
     BOOL bResult = points.empty() ? FALSE : TRUE;
     if (pPrepared) {
+        FetchPointRecords(pPrepared->points);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const SPreparedPoint& point = pPrepared->points[i];
             bResult = point.pPoint->CheckCapacity(point.pForces, point.pResult, pPrepared->nType, run.sections[i])
