@@ -7,6 +7,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/HjorneSpenning.h"
@@ -104,6 +105,41 @@ void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& point
                 bAny = true;
             }
     }
+}
+
+// The capacity records of a combination lie far apart, one in each point's
+// list, and finding them (SoleCapacityOf) is bound by fetching them and
+// their neighbours: the points' lists are walked to the index side by side
+// first, asking for the records there and beside them, stage by stage, for
+// all the points at once.
+void FetchCapacitiesAt(const std::vector<CStalStavQvElem::SPreparedPoint>& points, int nIndex)
+{
+    struct SAt {
+        CQvRecordList* pList;
+        POSITION pos, before, after;
+    };
+    thread_local std::vector<SAt> found;
+    found.clear();
+    for (const CStalStavQvElem::SPreparedPoint& point : points) {
+        CQvRecordList* pList = point.pPoint->GetChildListById(QVL_CAPACITYRESULTS);
+        const POSITION pos = pList ? pList->FindIndex(nIndex) : nullptr;
+        if (!pos)
+            continue;
+        FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
+        found.push_back({pList, pos, pos, pos});
+    }
+    // The places beside, then the records there.
+    for (SAt& at : found) {
+        at.pList->GetPrevRecord(at.before);
+        at.pList->GetNextRecord(at.after);
+        for (const POSITION beside : {at.before, at.after})
+            if (beside)
+                __builtin_prefetch(beside);
+    }
+    for (const SAt& at : found)
+        for (const POSITION beside : {at.before, at.after})
+            if (beside)
+                FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
 }
 
 } // namespace
@@ -246,17 +282,18 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     // list, whose room stays from combination to combination.
     std::vector<SPreparedPoint>& points = m_prepared.points;
     CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
-    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;) {
-        auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos));
-        if (!pPoint)
-            continue;
-        CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
-        CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
-        if (!pPointResult) {
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos)))
+            points.push_back({pPoint, nullptr, nullptr, nullptr});
+    FetchCapacitiesAt(points, nIndex);
+    for (SPreparedPoint& point : points) {
+        point.pForces = point.pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
+        point.pResult = point.pForces ? point.pForces->GetPointResult() : nullptr;
+        if (!point.pResult) {
             points.clear();
             return FALSE;
         }
-        points.push_back({pPoint, pPoint->GetStalGeometry(), pForces, pPointResult});
+        point.pGeometry = point.pPoint->GetStalGeometry();
     }
     m_prepared.pCombination = pCombination;
     m_prepared.nType = CombinationTypeOf(pCombination);
