@@ -128,7 +128,7 @@ void FetchCapacitiesAt(const std::vector<CStalStavQvElem::SPreparedPoint>& point
         FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
         found.push_back({pList, pos, pos, pos});
     }
-    // The places beside, then the records there.
+    // The places beside (the list's nodes)...
     for (SAt& at : found) {
         at.pList->GetPrevRecord(at.before);
         at.pList->GetNextRecord(at.after);
@@ -136,10 +136,16 @@ void FetchCapacitiesAt(const std::vector<CStalStavQvElem::SPreparedPoint>& point
             if (beside)
                 __builtin_prefetch(beside);
     }
-    for (const SAt& at : found)
+    // ...then the records there, and the point results that the records at
+    // the index link.
+    for (const SAt& at : found) {
         for (const POSITION beside : {at.before, at.after})
             if (beside)
                 FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
+        if (auto* pForces = QvRecordAs<CStaalKapSnittRec>(at.pList->GetRecordAt(at.pos)))
+            if (CQvRecord* pResult = pForces->StoredPointResult())
+                FetchLines(pResult, sizeof(CStalKapTverrResult));
+    }
 }
 
 } // namespace
