@@ -95,8 +95,10 @@ void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& point
         FetchLines(point.pResult, sizeof(CStalKapTverrResult));
     }
     for (const CStalStavQvElem::SPreparedPoint& point : points)
-        if (CQvRecordList* pCorners = point.pResult->GetCornerList())
+        if (CQvRecordList* pCorners = point.pResult->GetCornerList()) {
+            FetchLines(pCorners, sizeof(CQvRecordList));
             walks.push_back({pCorners, pCorners->GetHeadPosition()});
+        }
     for (bool bAny = !walks.empty(); bAny;) {
         bAny = false;
         for (SWalk& walk : walks)
