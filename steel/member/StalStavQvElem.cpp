@@ -287,11 +287,19 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
         return FALSE;
     const int nIndex = CapacityIndexOf(pCapacity);
     // The member's points in order (Points), taken straight into the kept
-    // list, whose room stays from combination to combination.
+    // list, whose room stays from combination to combination; each is asked
+    // for as the walk passes it, and looked at once all are on their way.
     std::vector<SPreparedPoint>& points = m_prepared.points;
+    thread_local std::vector<CQvRecord*> records;
+    records.clear();
     CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
-    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;)
-        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos)))
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;) {
+        CQvRecord* pRecord = pPoints->GetNextRecord(pos);
+        FetchLines(pRecord, sizeof(CStalTverrsnitt));
+        records.push_back(pRecord);
+    }
+    for (CQvRecord* pRecord : records)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pRecord))
             points.push_back({pPoint, nullptr, nullptr, nullptr});
     FetchCapacitiesAt(points, nIndex);
     for (SPreparedPoint& point : points) {
