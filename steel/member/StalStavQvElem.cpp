@@ -111,44 +111,61 @@ void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& point
 
 // The capacity records of a combination lie far apart, one in each point's
 // list, and finding them (SoleCapacityOf) is bound by fetching them and
-// their neighbours: the points' lists are walked to the index side by side
-// first, asking for the records there and beside them, stage by stage, for
-// all the points at once.
-void FetchCapacitiesAt(const std::vector<CStalStavQvElem::SPreparedPoint>& points, int nIndex)
-{
+// their neighbours: each point's list is walked to the index as the point
+// is met, asking for the record there, and then the records beside them
+// and the point results they link are asked for, stage by stage, for all
+// the points at once.
+class CCapacityFetch {
+public:
+    explicit CCapacityFetch(int nIndex) : m_nIndex(nIndex), m_found(Found()) { m_found.clear(); }
+
+    void Add(CStalTverrsnitt* pPoint)
+    {
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_CAPACITYRESULTS);
+        const POSITION pos = pList ? pList->FindIndex(m_nIndex) : nullptr;
+        if (!pos)
+            return;
+        FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
+        m_found.push_back({pList, pos, pos, pos});
+    }
+
+    void Finish()
+    {
+        // The places beside (the lists' nodes)...
+        for (SAt& at : m_found) {
+            at.pList->GetPrevRecord(at.before);
+            at.pList->GetNextRecord(at.after);
+            for (const POSITION beside : {at.before, at.after})
+                if (beside)
+                    __builtin_prefetch(beside);
+        }
+        // ...then the records there, and the point results that the records
+        // at the index link.
+        for (const SAt& at : m_found) {
+            for (const POSITION beside : {at.before, at.after})
+                if (beside)
+                    FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
+            if (auto* pForces = QvRecordAs<CStaalKapSnittRec>(at.pList->GetRecordAt(at.pos)))
+                if (CQvRecord* pResult = pForces->StoredPointResult())
+                    FetchLines(pResult, sizeof(CStalKapTverrResult));
+        }
+    }
+
+private:
     struct SAt {
         CQvRecordList* pList;
         POSITION pos, before, after;
     };
-    thread_local std::vector<SAt> found;
-    found.clear();
-    for (const CStalStavQvElem::SPreparedPoint& point : points) {
-        CQvRecordList* pList = point.pPoint->GetChildListById(QVL_CAPACITYRESULTS);
-        const POSITION pos = pList ? pList->FindIndex(nIndex) : nullptr;
-        if (!pos)
-            continue;
-        FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
-        found.push_back({pList, pos, pos, pos});
+    // The room of the thread's fetches, kept from call to call.
+    static std::vector<SAt>& Found()
+    {
+        thread_local std::vector<SAt> found;
+        return found;
     }
-    // The places beside (the list's nodes)...
-    for (SAt& at : found) {
-        at.pList->GetPrevRecord(at.before);
-        at.pList->GetNextRecord(at.after);
-        for (const POSITION beside : {at.before, at.after})
-            if (beside)
-                __builtin_prefetch(beside);
-    }
-    // ...then the records there, and the point results that the records at
-    // the index link.
-    for (const SAt& at : found) {
-        for (const POSITION beside : {at.before, at.after})
-            if (beside)
-                FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
-        if (auto* pForces = QvRecordAs<CStaalKapSnittRec>(at.pList->GetRecordAt(at.pos)))
-            if (CQvRecord* pResult = pForces->StoredPointResult())
-                FetchLines(pResult, sizeof(CStalKapTverrResult));
-    }
-}
+
+    const int m_nIndex;
+    std::vector<SAt>& m_found;
+};
 
 } // namespace
 
@@ -287,21 +304,17 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
         return FALSE;
     const int nIndex = CapacityIndexOf(pCapacity);
     // The member's points in order (Points), taken straight into the kept
-    // list, whose room stays from combination to combination; each is asked
-    // for as the walk passes it, and looked at once all are on their way.
+    // list, whose room stays from combination to combination; the walk
+    // asks for each point's record of the combination as it passes.
     std::vector<SPreparedPoint>& points = m_prepared.points;
-    thread_local std::vector<CQvRecord*> records;
-    records.clear();
+    CCapacityFetch fetch(nIndex);
     CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
-    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;) {
-        CQvRecord* pRecord = pPoints->GetNextRecord(pos);
-        FetchLines(pRecord, sizeof(CStalTverrsnitt));
-        records.push_back(pRecord);
-    }
-    for (CQvRecord* pRecord : records)
-        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pRecord))
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos))) {
             points.push_back({pPoint, nullptr, nullptr, nullptr});
-    FetchCapacitiesAt(points, nIndex);
+            fetch.Add(pPoint);
+        }
+    fetch.Finish();
     for (SPreparedPoint& point : points) {
         point.pForces = point.pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
         point.pResult = point.pForces ? point.pForces->GetPointResult() : nullptr;
