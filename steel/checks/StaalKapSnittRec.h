@@ -29,6 +29,9 @@ public:
     static constexpr int kFirstVersionWithTorsion = 616;
 
     CStalKapTverrResult* GetPointResult();
+    // The record field 2 links as stored: none while the link is still to
+    // be resolved (GetPointResult resolves it).
+    CQvRecord* StoredPointResult() const { return m_pointResult.m_pRecord; }
     CStaalKapStavRec* GetMemberCapacity();
 
     void DoFieldExchange(CQvDataExchange* pDX) override;

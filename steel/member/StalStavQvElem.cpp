@@ -7,8 +7,10 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/HjorneSpenning.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -63,6 +65,106 @@ public:
 private:
     CStaalMatQvRec* m_pSteel;
     double m_dOld;
+};
+
+// Asks the processor for the cache lines of an object of nSize bytes,
+// without waiting for them.
+void FetchLines(const void* pObject, std::size_t nSize)
+{
+    constexpr std::size_t kLineSize = 64;
+    const char* p = static_cast<const char*>(pObject);
+    for (std::size_t nOffset = 0; nOffset < nSize; nOffset += kLineSize)
+        __builtin_prefetch(p + nOffset);
+    __builtin_prefetch(p + nSize - 1);
+}
+
+// The records of the points' checks lie far apart, and the checks are bound
+// by fetching them: all of them are asked for at once, the corner lists
+// walked side by side, so that each check finds its own at hand instead of
+// waiting for them one by one.
+void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& points)
+{
+    struct SWalk {
+        CQvRecordList* pList;
+        POSITION pos;
+    };
+    thread_local std::vector<SWalk> walks;
+    walks.clear();
+    for (const CStalStavQvElem::SPreparedPoint& point : points) {
+        FetchLines(point.pForces, sizeof(CStaalKapSnittRec));
+        FetchLines(point.pResult, sizeof(CStalKapTverrResult));
+    }
+    for (const CStalStavQvElem::SPreparedPoint& point : points)
+        if (CQvRecordList* pCorners = point.pResult->GetCornerList()) {
+            FetchLines(pCorners, sizeof(CQvRecordList));
+            walks.push_back({pCorners, pCorners->GetHeadPosition()});
+        }
+    for (bool bAny = !walks.empty(); bAny;) {
+        bAny = false;
+        for (SWalk& walk : walks)
+            if (walk.pos) {
+                FetchLines(walk.pList->GetNextRecord(walk.pos), sizeof(CHjorneSpenning));
+                bAny = true;
+            }
+    }
+}
+
+// The capacity records of a combination lie far apart, one in each point's
+// list, and finding them (SoleCapacityOf) is bound by fetching them and
+// their neighbours: each point's list is walked to the index as the point
+// is met, asking for the record there, and then the records beside them
+// and the point results they link are asked for, stage by stage, for all
+// the points at once.
+class CCapacityFetch {
+public:
+    explicit CCapacityFetch(int nIndex) : m_nIndex(nIndex), m_found(Found()) { m_found.clear(); }
+
+    void Add(CStalTverrsnitt* pPoint)
+    {
+        CQvRecordList* pList = pPoint->GetChildListById(QVL_CAPACITYRESULTS);
+        const POSITION pos = pList ? pList->FindIndex(m_nIndex) : nullptr;
+        if (!pos)
+            return;
+        FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
+        m_found.push_back({pList, pos, pos, pos});
+    }
+
+    void Finish()
+    {
+        // The places beside (the lists' nodes)...
+        for (SAt& at : m_found) {
+            at.pList->GetPrevRecord(at.before);
+            at.pList->GetNextRecord(at.after);
+            for (const POSITION beside : {at.before, at.after})
+                if (beside)
+                    __builtin_prefetch(beside);
+        }
+        // ...then the records there, and the point results that the records
+        // at the index link.
+        for (const SAt& at : m_found) {
+            for (const POSITION beside : {at.before, at.after})
+                if (beside)
+                    FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
+            if (auto* pForces = QvRecordAs<CStaalKapSnittRec>(at.pList->GetRecordAt(at.pos)))
+                if (CQvRecord* pResult = pForces->StoredPointResult())
+                    FetchLines(pResult, sizeof(CStalKapTverrResult));
+        }
+    }
+
+private:
+    struct SAt {
+        CQvRecordList* pList;
+        POSITION pos, before, after;
+    };
+    // The room of the thread's fetches, kept from call to call.
+    static std::vector<SAt>& Found()
+    {
+        thread_local std::vector<SAt> found;
+        return found;
+    }
+
+    const int m_nIndex;
+    std::vector<SAt>& m_found;
 };
 
 } // namespace
@@ -135,6 +237,7 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     const std::vector<CStalTverrsnitt*>& points = run.points;
     BOOL bResult = points.empty() ? FALSE : TRUE;
     if (pPrepared) {
+        FetchPointRecords(pPrepared->points);
         for (std::size_t i = 0; i < points.size(); ++i) {
             const SPreparedPoint& point = pPrepared->points[i];
             bResult = point.pPoint->CheckCapacity(point.pForces, point.pResult, pPrepared->nType, run.sections[i])
@@ -200,15 +303,26 @@ BOOL CStalStavQvElem::PrepareCombination(CQvRecord* pCombination)
     if (!pResult || FindResultFor(GetChildListById(kResultListId), pCapacity) != pResult)
         return FALSE;
     const int nIndex = CapacityIndexOf(pCapacity);
+    // The member's points in order (Points), taken straight into the kept
+    // list, whose room stays from combination to combination; the walk
+    // asks for each point's record of the combination as it passes.
     std::vector<SPreparedPoint>& points = m_prepared.points;
-    for (CStalTverrsnitt* pPoint : Points()) {
-        CStaalKapSnittRec* pForces = pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
-        CStalKapTverrResult* pPointResult = pForces ? pForces->GetPointResult() : nullptr;
-        if (!pPointResult) {
+    CCapacityFetch fetch(nIndex);
+    CQvRecordList* pPoints = GetChildListById(QVL_SECTIONS);
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos;)
+        if (auto* pPoint = QvRecordAs<CStalTverrsnitt>(pPoints->GetNextRecord(pos))) {
+            points.push_back({pPoint, nullptr, nullptr, nullptr});
+            fetch.Add(pPoint);
+        }
+    fetch.Finish();
+    for (SPreparedPoint& point : points) {
+        point.pForces = point.pPoint->SoleCapacityOf(pCombination, pCapacity, nIndex);
+        point.pResult = point.pForces ? point.pForces->GetPointResult() : nullptr;
+        if (!point.pResult) {
             points.clear();
             return FALSE;
         }
-        points.push_back({pPoint, pPoint->GetStalGeometry(), pForces, pPointResult});
+        point.pGeometry = point.pPoint->GetStalGeometry();
     }
     m_prepared.pCombination = pCombination;
     m_prepared.nType = CombinationTypeOf(pCombination);

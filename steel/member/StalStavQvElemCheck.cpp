@@ -37,6 +37,16 @@ void Put(CQvRecord* pRecord, int nFieldId, double value)
     pRecord->SetFieldFloat(float(std::clamp(value, -double(FLT_MAX), double(FLT_MAX))), nFieldId);
 }
 
+// Put into fields nFirstFieldId, nFirstFieldId + 1, ... in one write.
+template <std::size_t N>
+void PutAll(CQvRecord* pRecord, int nFirstFieldId, const double (&values)[N])
+{
+    std::array<float, N> floats;
+    for (std::size_t i = 0; i < N; ++i)
+        floats[i] = float(std::clamp(values[i], -double(FLT_MAX), double(FLT_MAX)));
+    pRecord->SetFieldFloats(nFirstFieldId, floats);
+}
+
 void NotComputed(CQvRecord* pRecord, std::initializer_list<int> fields)
 {
     for (const int nFieldId : fields)
@@ -466,19 +476,16 @@ bool CStalStavQvElem::CheckPoint(SCheck& rCheck, const SCheckPoint& point)
             utnLT = kLT * m / rCheck.chiLT + n / std::min(rCheck.chiZ, rCheck.chiY) + (bLtY ? kz * mz : ky * my);
         }
     }
-    Put(pResult, P::fldUtnY, utnY);
-    Put(pResult, P::fldUtnZ, utnZ);
-    Put(pResult, P::fldUtnLT, utnLT);
+    // Each run of fields in one write: the point results are many, and cold.
+    PutAll(pResult, P::fldUtnY, {utnY, utnZ, utnLT});
     double shear = 0.0;
     if (rCheck.bShear) {
         // The corners are read only here: a member check is bound by them.
         const double tauMax = pOwn->GetMaxAbsValue(pCorners, pCorners ? pCorners->GetCount() : 0);
         shear = tauMax / rCheck.tauB;
-        Put(pResult, P::fldShearBuckling, shear);
-        Put(pResult, P::fldChiW, rCheck.chiW);
-        Put(pResult, P::fldLambdaW, rCheck.lamW);
+        PutAll(pResult, P::fldShearBuckling, {shear, rCheck.chiW, rCheck.lamW});
     } else {
-        NotComputed(pResult, {P::fldShearBuckling, P::fldChiW, P::fldLambdaW});
+        PutAll(pResult, P::fldShearBuckling, {FLT_MAX, FLT_MAX, FLT_MAX});
     }
 
     const bool bFirst = std::exchange(rCheck.bFirstPoint, false);

@@ -225,8 +225,10 @@ TEST_F(StalTverrsnittLookupTest, TheSoleCapacityRecordOfAMemberCapacity)
 }
 
 // The member's records of a combination, prepared in any order and after a
-// new capacity record moved the member's others on by one: each point's
-// is the one of the combination's capacity record.
+// new capacity record moved the member's others on by one: the member's
+// points in order, each with its geometry and the forces and result of the
+// combination's capacity record. One that a point lacks keeps nothing, and
+// the next preparation starts afresh.
 TEST_F(StalTverrsnittLookupTest, TheMemberPreparesItsCombinationsInAnyOrder)
 {
     const auto expectPrepared = [this](int n) {
@@ -235,9 +237,15 @@ TEST_F(StalTverrsnittLookupTest, TheMemberPreparesItsCombinationsInAnyOrder)
         const auto* pPrepared = member->PreparedCombination(combinations[std::size_t(n)]);
         ASSERT_TRUE(pPrepared);
         EXPECT_EQ(pPrepared->pCapacity, capacities[std::size_t(n)]);
-        ASSERT_EQ(pPrepared->points.size(), PointsOf(member).size());
-        for (const CStalStavQvElem::SPreparedPoint& point : pPrepared->points)
-            EXPECT_EQ(point.pForces, point.pPoint->PointCapacityOf(capacities[std::size_t(n)]));
+        const std::vector<CStalTverrsnitt*> points = PointsOf(member);
+        ASSERT_EQ(pPrepared->points.size(), points.size());
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            const CStalStavQvElem::SPreparedPoint& point = pPrepared->points[i];
+            EXPECT_EQ(point.pPoint, points[i]);
+            EXPECT_EQ(point.pGeometry, points[i]->GetStalGeometry());
+            EXPECT_EQ(point.pForces, points[i]->PointCapacityOf(capacities[std::size_t(n)]));
+            EXPECT_EQ(point.pResult, points[i]->PointResultOf(capacities[std::size_t(n)]));
+        }
         member->ForgetPreparedCombination();
     };
     for (const int n : {0, 1, 2, 1, 0, 2, 2})
@@ -247,6 +255,13 @@ TEST_F(StalTverrsnittLookupTest, TheMemberPreparesItsCombinationsInAnyOrder)
     pNew->SetFieldRecord(model.AddCombination(QV_COMB_ULTIMATE), 0);
     for (const int n : {0, 1, 2, 0})
         expectPrepared(n);
+
+    // The middle point without its record of the last combination.
+    CQvRecordList* pList = Records();
+    pList->RemoveAtPos(pList->FindIndex(pList->IndexOf(Middle()->PointCapacityOf(capacities[2]))));
+    EXPECT_FALSE(member->PrepareCombination(combinations[2]));
+    EXPECT_EQ(member->PreparedCombination(combinations[2]), nullptr);
+    expectPrepared(1);
 }
 
 // A repeated pass of a design cycle: the capacity records go back on their
