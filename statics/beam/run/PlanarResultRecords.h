@@ -65,7 +65,8 @@ public:
     // are reset and add all of them on values held apart and are written
     // once, and their fields stay held for MergeExtreme and
     // UpdateSpanForces (no step between writes them). 0 at the first
-    // refusal, as the adds.
+    // refusal, as the adds. When an exception passes, the section records
+    // not yet written are reset.
     int ResetAndAddEntries(const std::vector<SEntryRecords>& entries);
     // A point's extreme record, and the same when it is Dunmar's.
     struct SPointExtreme {
@@ -125,6 +126,14 @@ private:
     // Every point has Dunmar's record and every entry the records it adds,
     // point by point.
     bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
+    // ResetAndAddEntries in the records, and on held values; rWritten
+    // counts the points whose section record was written (in their order).
+    int ResetAndAddInRecords(const std::vector<SEntryRecords>& entries, std::size_t& rWritten);
+    int ResetAndAddHeld(const std::vector<SEntryRecords>& entries, std::size_t& rWritten);
+    std::size_t PointCount() const;
+    // The combination's section records of the points from nFirst on
+    // (counted over all members in order) reset.
+    void ResetPointsFrom(std::size_t nFirst) const;
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;

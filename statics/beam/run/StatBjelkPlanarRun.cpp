@@ -14,6 +14,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/PendingResultResets.h"
 #include "statics/beam/run/PlanarResultRecords.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
@@ -216,7 +217,7 @@ void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNum
     HonourCancel();
 }
 
-int CStatBjelkQvRec::RunPlanarCalculation()
+int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
 {
     const SPlanarModel model = MakePlanarModel();
     // The input check has told the user of a model the solution cannot
@@ -251,8 +252,10 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     int nNumber = 0;
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
-        if (pCombination->GetType() == QV_COMB_SKIPPED)
+        if (pCombination->GetType() == QV_COMB_SKIPPED) {
+            pending.ResetSkipped(c);
             continue;
+        }
         ShowCombinationProgress(pCombination, ++nNumber);
         std::vector<SPlanarRecords> spanwise;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
@@ -273,14 +276,14 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                 }
         }
         combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
+        pending.Take(c);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
     ClearWorkingLists();
 
     ShowCalculationProgress(IDS_CALC_EXTREMES);
-    for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
-        ResetCombinationResults(nullptr, nIndex);
+    pending.ResetExtremes();
     const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
                                                             layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < combinations.size(); ++c) {
