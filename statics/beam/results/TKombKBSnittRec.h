@@ -53,6 +53,11 @@ public:
     class CHeldCombination {
     public:
         explicit CHeldCombination(CTKombKBSnittRec& rRecord);
+        // The same from the start fields as StartFields gives them: a
+        // walk over many records works them out once.
+        CHeldCombination(CTKombKBSnittRec& rRecord, const CHeldFields& start) : m_record(rRecord), m_fields(start) {}
+        // The fields the reset gives a record, every one of them set.
+        static CHeldFields StartFields();
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
         void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
         // The same for a nested record of this class: its members read.

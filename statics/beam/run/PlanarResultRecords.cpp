@@ -264,6 +264,8 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
         factors.push_back(SEntryFactors::Of(entry.pEntry, entry.bNested));
         longTerm.push_back(CTKombKBSnittRec::AddsLongTermShares(factors.back(), nType));
     }
+    const CHeldFields start = CTKombKBSnittRec::CHeldCombination::StartFields();
+    m_held.reserve(PointCount());
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
         for (std::size_t s = 0; s < points.size(); ++s) {
@@ -274,7 +276,7 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
                 PrefetchForWrite(points[s + 1].pDunmar);
             else if (m + 1 < m_members.size() && !m_members[m + 1].points.empty())
                 PrefetchForWrite(m_members[m + 1].points.front().pDunmar);
-            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
+            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar, start);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];
                 if (entries[k].bNested && its.pDunmar)
