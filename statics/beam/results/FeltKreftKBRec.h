@@ -43,11 +43,21 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
-    // UpdateFromSection on anything that reads fields as a record does.
-    template <class Section>
-    void UpdateFrom(Section& rSection, int nSection, int nCount, float x);
-    // At the last section: fields 5 and 6 and the marker.
-    void FinishSpan(float largestM, float smallestV);
+    // ResetResult's fields into anything that writes fields as a record
+    // does.
+    template <class Span>
+    void ResetFields(Span& rSpan);
+    // UpdateFromSection on anything that reads fields as a record does,
+    // into the record's fields or fields held for it: true at the last
+    // section, whose marker (MarkPeak) is then due.
+    template <class Section, class Span>
+    bool UpdateFrom(Section& rSection, Span& rSpan, int nSection, int nCount, float x);
+    // At the last section: fields 5 and 6.
+    template <class Span>
+    bool FinishSpan(Span& rSpan, float largestM, float smallestV);
+    // The marker from fields 3 and 5 as the last section left them.
+    template <class Span>
+    void MarkPeak(Span& rSpan);
 
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     CString m_strMarker;
