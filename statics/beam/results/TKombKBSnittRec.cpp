@@ -243,6 +243,14 @@ void CTKombKBSnittRec::CHeldCombination::AddLoadCase(CTLastSnittRec& rLoadCase, 
     AddEntryTo(m_fields, loadCase, f, bLongTerm);
 }
 
+void CTKombKBSnittRec::CHeldCombination::AddLoadCase(const SLoadValues& loadCase, const SEntryFactors& f,
+                                                     bool bLongTerm)
+{
+    CHeldFields values;
+    values.Load(loadCase);
+    AddEntryTo(m_fields, values, f, bLongTerm);
+}
+
 void CTKombKBSnittRec::CHeldCombination::AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f)
 {
     CHeldFields nested;

@@ -59,6 +59,8 @@ public:
         // The fields the reset gives a record, every one of them set.
         static CHeldFields StartFields();
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
+        // The same for a load case whose record holds the values.
+        void AddLoadCase(const SLoadValues& loadCase, const SEntryFactors& f, bool bLongTerm);
         void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
         // The same for a nested record of this class: its members read.
         void AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f);

@@ -48,7 +48,7 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
             member.points.push_back(
-                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr});
+                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr, false, {}});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -91,6 +91,17 @@ void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
 {
     WriteMembers(result, true);
     WriteNodes(result);
+}
+
+void CPlanarResultRecords::HoldLoadCaseValues()
+{
+    for (SMember& member : m_members)
+        for (SPoint& point : member.points)
+            if (point.pLoadCase) {
+                for (int c = 0; c < 3; ++c)
+                    point.load[std::size_t(c)] = point.pLoadCase->GetFieldFloat(c + 1);
+                point.bLoadHeld = true;
+            }
 }
 
 void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
@@ -283,6 +294,8 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
                     held.AddCombination(*its.pDunmar, factors[k]);
                 else if (entries[k].bNested)
                     held.AddCombination(*its.pCombination, factors[k]);
+                else if (its.bLoadHeld)
+                    held.AddLoadCase(its.load, factors[k], longTerm[k]);
                 else
                     held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
             }

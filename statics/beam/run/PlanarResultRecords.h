@@ -7,6 +7,7 @@
 // made from the same lists in the same run.
 
 #include "statics/beam/results/EnvelopeGroups.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/planar/PlanarModel.h"
 
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // The load case's end forces, section values, rotations and support
     // forces from the solution.
     void Write(const SPlanarCaseResult& result) const;
+    // The load case's section values as its records hold them now, held
+    // for the combinations that add them (ResetAndAddEntries): no step of
+    // the run writes the records after them.
+    void HoldLoadCaseValues();
     // The combination's records reset, points then nodes.
     void ResetCombination() const;
     // The load case into the combination by the entry, point by point and
@@ -101,6 +106,10 @@ private:
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
+        // Fields 1 to 3 of the load-case record once HoldLoadCaseValues
+        // has read them.
+        bool bLoadHeld = false;
+        CTKombKBSnittRec::SLoadValues load{};
     };
     struct SMember {
         CStavQvElem* pMember;

@@ -240,8 +240,9 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
         solution.SolveLoadCase(loadCases.back().loads, result);
-        auto pRecords = std::make_shared<const CPlanarResultRecords>(layout, pLoadCase, nullptr);
+        auto pRecords = std::make_shared<CPlanarResultRecords>(layout, pLoadCase, nullptr);
         pRecords->Write(result);
+        pRecords->HoldLoadCaseValues();
         loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
 
