@@ -258,6 +258,11 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
             continue;
         }
         ShowCombinationProgress(pCombination, ++nNumber);
+        // The combination's records are found before a span-wise entry's
+        // working combination is made: a result list searched for the
+        // first time since it changed is walked from its head, where the
+        // combination's record lies, and the working one's at its tail.
+        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
         std::vector<SPlanarRecords> spanwise;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
@@ -276,7 +281,6 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
         pending.Take(c);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;

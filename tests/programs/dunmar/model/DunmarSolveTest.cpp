@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/ValueScope.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -447,17 +448,24 @@ TEST_F(DunmarSolveTest, AStoppedRunLeavesTheSectionRecordsItHadNotWrittenReset)
     }
 }
 
-// A combination left out of the run has its section records reset.
+// A combination left out of a repeated pass, whose points stay with the
+// records of the pass before, has its section records reset.
 TEST_F(DunmarSolveTest, ACombinationLeftOutHasItsSectionRecordsReset)
 {
     DocumentPtr<CKelvraTestDocument> doc = Beam(2);
     CKombQvRec* pLeftOut = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
     CKelvraTestDocument::AddEntry(pLeftOut, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
     ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
-    pLeftOut->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
-    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
     const std::vector<std::uint32_t> reset = ResetSectionBits();
-    for (const auto& point : SectionBits(*doc, pLeftOut, -1, 18))
+    const auto calculated = SectionBits(*doc, pLeftOut, -1, 18);
+    ASSERT_FALSE(calculated.empty());
+    ASSERT_NE(calculated.front(), reset);
+    pLeftOut->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
+    const CFlagScope repeated(doc->Run()->RepeatedPass());
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const auto points = SectionBits(*doc, pLeftOut, -1, 18);
+    ASSERT_EQ(points.size(), calculated.size());
+    for (const auto& point : points)
         EXPECT_EQ(point, reset);
 }
 
