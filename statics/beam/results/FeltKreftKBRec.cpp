@@ -108,7 +108,7 @@ int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, i
     return 1;
 }
 
-int CFeltKreftKBRec::UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+int CFeltKreftKBRec::UpdateFromHeld(CKombQvRec* pCombination, std::span<const CTKombKBSnittRec::CFieldValues> sections,
                                     std::span<const float> positions)
 {
     if (pCombination && pCombination->GetType() == QV_COMB_SKIPPED)

@@ -9,11 +9,11 @@
 // the largest and smallest horizontal shear. Dunmar's record holds fields
 // 1 to 7.
 
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/model/results/FeltKreftQvRec.h"
 
 #include <span>
 
-class CHeldFields;
 class CKombQvRec;
 
 class CFeltKreftKBRec final : public CFeltKreftQvRec {
@@ -25,7 +25,7 @@ public:
     // records held apart, the sections at the positions, as
     // CStavQvElem::UpdateFeltKreft takes them from the records: the reset,
     // then (but for a skipped combination) each section in turn.
-    int UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+    int UpdateFromHeld(CKombQvRec* pCombination, std::span<const CTKombKBSnittRec::CFieldValues> sections,
                        std::span<const float> positions);
     // Field 7 for a calculated span: the largest moment inside the span or
     // at an end.

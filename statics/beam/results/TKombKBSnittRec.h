@@ -76,6 +76,20 @@ public:
     // Fields 1 to kFieldCount as the record holds them (every layout has
     // them from the members in order), none of them set: read once.
     void HoldFields(CHeldFields& rFields) const;
+    // Fields 1 to kFieldCount of held fields in little room, read as a
+    // record's fields: what a walk keeps of every record it wrote.
+    class CFieldValues {
+    public:
+        explicit CFieldValues(const CHeldFields& fields)
+        {
+            for (int i = 1; i <= kFieldCount; ++i)
+                m_values[std::size_t(i - 1)] = fields.GetFieldFloat(i);
+        }
+        float GetFieldFloat(int nFieldId) const { return m_values[std::size_t(nFieldId - 1)]; }
+
+    private:
+        std::array<float, kFieldCount> m_values;
+    };
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();

@@ -302,7 +302,7 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
             // The fields are written before the store may throw.
             ++rWritten;
             held.Store();
-            m_held.push_back(held.Fields());
+            m_held.emplace_back(held.Fields());
         }
     }
     for (const SNode& node : m_nodes)
@@ -388,7 +388,7 @@ bool CPlanarResultRecords::UpdateSpanForces() const
             positions.clear();
             for (const SPoint& point : member.points)
                 positions.push_back(point.pPoint->GetPosition());
-            const std::span<const CHeldFields> held(m_held.data() + nFirst, member.points.size());
+            const std::span<const CTKombKBSnittRec::CFieldValues> held(m_held.data() + nFirst, member.points.size());
             bAll = pSpan->UpdateFromHeld(m_pCombination, held, positions) && bAll;
             continue;
         }

@@ -153,5 +153,5 @@ private:
     // The fields the combination's section records were given at every
     // point, in order, when they were written at once; else none. The
     // steps after read them here rather than from records all over memory.
-    std::vector<CHeldFields> m_held;
+    std::vector<CTKombKBSnittRec::CFieldValues> m_held;
 };
