@@ -76,7 +76,14 @@ void CEnvelopeGroups::ResetExtremes(CQvRecord* pRecord) const
 
 void CEnvelopeGroups::AddLoadCaseEntry(CQvRecord* pRecord, CQvRecord* pLoadCase, double hi, double lo) const
 {
-    AddLoadCaseEntryTo(*pRecord, *pLoadCase, hi, lo);
+    // Each group field is read and set once: the fields are held, worked
+    // on and written at once.
+    CHeldFields record;
+    record.Load(pRecord, FieldCount());
+    CHeldFields loadCase;
+    loadCase.Load(pLoadCase, m_nTuple);
+    AddLoadCaseEntryTo(record, loadCase, hi, lo);
+    record.Store(pRecord);
 }
 
 BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int nKind, double f) const
@@ -97,7 +104,13 @@ BOOL CEnvelopeGroups::AddLoadCase(CQvRecord* pRecord, CQvRecord* pLoadCase, int 
 
 void CEnvelopeGroups::AddCombinationEntry(CQvRecord* pRecord, CQvRecord* pNested, double hi, double lo) const
 {
-    AddCombinationEntryTo(*pRecord, *pNested, hi, lo);
+    // As AddLoadCaseEntry: each group field read and set once.
+    CHeldFields record;
+    record.Load(pRecord, FieldCount());
+    CHeldFields nested;
+    nested.Load(pNested, FieldCount());
+    AddCombinationEntryTo(record, nested, hi, lo);
+    record.Store(pRecord);
 }
 
 unsigned CEnvelopeGroups::MergeExtremes(CQvRecord* pExtreme, CQvRecord* pCombination) const

@@ -74,47 +74,62 @@ void CFeltKreftKBRec::SetInteriorPeak(BOOL bInside)
 
 int CFeltKreftKBRec::ResetResult()
 {
+    ResetFields(*this);
+    return 1;
+}
+
+template <class Span>
+void CFeltKreftKBRec::ResetFields(Span& rSpan)
+{
     auto* pCombination = dynamic_cast<CKombQvRec*>(GetReference());
     const bool bSkipped = pCombination && pCombination->GetFieldInt(CKombQvRec::fldType) == QV_COMB_SKIPPED;
-    SetFieldFloat(bSkipped ? 0.0f : kSupportEnvelopeStart, 2);
+    rSpan.SetFieldFloat(bSkipped ? 0.0f : kSupportEnvelopeStart, 2);
     if (!bSkipped)
         m_peak = -kSupportEnvelopeStart;
     for (const int nFieldId : {1, 3, 4, 5, 6})
-        SetFieldFloat(0.0f, nFieldId);
+        rSpan.SetFieldFloat(0.0f, nFieldId);
     if (IsDunmarLayout())
-        return 1;
-    SetFieldFloat(0.0f, 9);
-    SetFieldFloat(0.0f, 11);
-    SetFieldFloat(kSupportEnvelopeStart, 8);
-    SetFieldFloat(-kSupportEnvelopeStart, 10);
-    SetFieldFloat(kSupportEnvelopeStart, 12);
-    SetFieldFloat(-kSupportEnvelopeStart, 13);
-    SetFieldFloat(kSupportEnvelopeStart, 14);
-    return 1;
+        return;
+    rSpan.SetFieldFloat(0.0f, 9);
+    rSpan.SetFieldFloat(0.0f, 11);
+    rSpan.SetFieldFloat(kSupportEnvelopeStart, 8);
+    rSpan.SetFieldFloat(-kSupportEnvelopeStart, 10);
+    rSpan.SetFieldFloat(kSupportEnvelopeStart, 12);
+    rSpan.SetFieldFloat(-kSupportEnvelopeStart, 13);
+    rSpan.SetFieldFloat(kSupportEnvelopeStart, 14);
 }
 
 int CFeltKreftKBRec::UpdateFromSection(CTKombSnittRec* pSection, int nSection, int nCount, float x, int /*nIndex*/)
 {
     if (!pSection)
         return 0;
-    UpdateFrom(*pSection, nSection, nCount, x);
+    if (UpdateFrom(*pSection, *this, nSection, nCount, x))
+        MarkPeak(*this);
     return 1;
 }
 
-int CFeltKreftKBRec::UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+int CFeltKreftKBRec::UpdateFromHeld(CKombQvRec* pCombination, std::span<const CTKombKBSnittRec::CFieldValues> sections,
                                     std::span<const float> positions)
 {
-    ResetResult();
     if (pCombination && pCombination->GetType() == QV_COMB_SKIPPED)
-        return 1;
+        return ResetResult();
+    // The reset and every section go into the fields held apart, which are
+    // written at once (the reset sets every field the sections read), the
+    // marker after them.
+    CHeldFields span;
+    ResetFields(span);
+    bool bFinished = false;
     const int nCount = int(sections.size());
     for (int i = 0; i < nCount && std::size_t(i) < positions.size(); ++i)
-        UpdateFrom(sections[std::size_t(i)], i, nCount, positions[std::size_t(i)]);
+        bFinished = UpdateFrom(sections[std::size_t(i)], span, i, nCount, positions[std::size_t(i)]);
+    span.Store(this);
+    if (bFinished)
+        MarkPeak(span);
     return 1;
 }
 
-template <class Section>
-void CFeltKreftKBRec::UpdateFrom(Section& rSection, int nSection, int nCount, float x)
+template <class Section, class Span>
+bool CFeltKreftKBRec::UpdateFrom(Section& rSection, Span& rSpan, int nSection, int nCount, float x)
 {
     const auto s = [&rSection](int nFieldId) { return rSection.GetFieldFloat(nFieldId); };
     // The section's largest and smallest stored moment, largest and
@@ -123,8 +138,8 @@ void CFeltKreftKBRec::UpdateFrom(Section& rSection, int nSection, int nCount, fl
     const float m = s(1);
     const float smallest = s(bDunmar ? 4 : 2), largestV = s(bDunmar ? 7 : 3), smallestV = s(bDunmar ? 10 : 4);
     if (nSection == 0) {
-        SetFieldFloat(m, 3);
-        SetFieldFloat(largestV, 4);
+        rSpan.SetFieldFloat(m, 3);
+        rSpan.SetFieldFloat(largestV, 4);
         m_bRising = false;
     } else if (m_bRising && m < m_previous) {
         m_bRising = false;
@@ -133,38 +148,41 @@ void CFeltKreftKBRec::UpdateFrom(Section& rSection, int nSection, int nCount, fl
         m_bRising = true;
     }
     m_previous = m;
-    if (smallest < GetFieldFloat(2)) {
-        SetFieldFloat(smallest, 2);
-        SetFieldFloat(x, 1);
+    if (smallest < rSpan.GetFieldFloat(2)) {
+        rSpan.SetFieldFloat(smallest, 2);
+        rSpan.SetFieldFloat(x, 1);
     }
-    if (bDunmar) {
-        if (nSection + 1 == nCount)
-            FinishSpan(m, smallestV);
-        return;
+    if (bDunmar)
+        return nSection + 1 == nCount && FinishSpan(rSpan, m, smallestV);
+    if (s(6) < rSpan.GetFieldFloat(8))
+        rSpan.SetFieldFloat(s(6), 8);
+    if (s(7) > rSpan.GetFieldFloat(10)) {
+        rSpan.SetFieldFloat(s(7), 10);
+        rSpan.SetFieldFloat(x, 9);
     }
-    if (s(6) < GetFieldFloat(8))
-        SetFieldFloat(s(6), 8);
-    if (s(7) > GetFieldFloat(10)) {
-        SetFieldFloat(s(7), 10);
-        SetFieldFloat(x, 9);
+    if (s(8) < rSpan.GetFieldFloat(12)) {
+        rSpan.SetFieldFloat(s(8), 12);
+        rSpan.SetFieldFloat(x, 11);
     }
-    if (s(8) < GetFieldFloat(12)) {
-        SetFieldFloat(s(8), 12);
-        SetFieldFloat(x, 11);
-    }
-    if (s(9) > GetFieldFloat(13))
-        SetFieldFloat(s(9), 13);
-    if (s(10) < GetFieldFloat(14))
-        SetFieldFloat(s(10), 14);
-    if (nSection + 1 == nCount)
-        FinishSpan(m, smallestV);
+    if (s(9) > rSpan.GetFieldFloat(13))
+        rSpan.SetFieldFloat(s(9), 13);
+    if (s(10) < rSpan.GetFieldFloat(14))
+        rSpan.SetFieldFloat(s(10), 14);
+    return nSection + 1 == nCount && FinishSpan(rSpan, m, smallestV);
 }
 
-void CFeltKreftKBRec::FinishSpan(float largestM, float smallestV)
+template <class Span>
+bool CFeltKreftKBRec::FinishSpan(Span& rSpan, float largestM, float smallestV)
 {
-    SetFieldFloat(largestM, 5);
-    SetFieldFloat(smallestV, 6);
-    const bool bAtEnds = largestM >= m_peak && GetFieldFloat(3) >= m_peak;
+    rSpan.SetFieldFloat(largestM, 5);
+    rSpan.SetFieldFloat(smallestV, 6);
+    return true;
+}
+
+template <class Span>
+void CFeltKreftKBRec::MarkPeak(Span& rSpan)
+{
+    const bool bAtEnds = rSpan.GetFieldFloat(5) >= m_peak && rSpan.GetFieldFloat(3) >= m_peak;
     SetFieldString(bAtEnds ? kPeakAtEnd : kPeakInside, kMarker);
 }
 

@@ -9,11 +9,11 @@
 // the largest and smallest horizontal shear. Dunmar's record holds fields
 // 1 to 7.
 
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/model/results/FeltKreftQvRec.h"
 
 #include <span>
 
-class CHeldFields;
 class CKombQvRec;
 
 class CFeltKreftKBRec final : public CFeltKreftQvRec {
@@ -25,7 +25,7 @@ public:
     // records held apart, the sections at the positions, as
     // CStavQvElem::UpdateFeltKreft takes them from the records: the reset,
     // then (but for a skipped combination) each section in turn.
-    int UpdateFromHeld(CKombQvRec* pCombination, std::span<const CHeldFields> sections,
+    int UpdateFromHeld(CKombQvRec* pCombination, std::span<const CTKombKBSnittRec::CFieldValues> sections,
                        std::span<const float> positions);
     // Field 7 for a calculated span: the largest moment inside the span or
     // at an end.
@@ -43,11 +43,21 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
-    // UpdateFromSection on anything that reads fields as a record does.
-    template <class Section>
-    void UpdateFrom(Section& rSection, int nSection, int nCount, float x);
-    // At the last section: fields 5 and 6 and the marker.
-    void FinishSpan(float largestM, float smallestV);
+    // ResetResult's fields into anything that writes fields as a record
+    // does.
+    template <class Span>
+    void ResetFields(Span& rSpan);
+    // UpdateFromSection on anything that reads fields as a record does,
+    // into the record's fields or fields held for it: true at the last
+    // section, whose marker (MarkPeak) is then due.
+    template <class Section, class Span>
+    bool UpdateFrom(Section& rSection, Span& rSpan, int nSection, int nCount, float x);
+    // At the last section: fields 5 and 6.
+    template <class Span>
+    bool FinishSpan(Span& rSpan, float largestM, float smallestV);
+    // The marker from fields 3 and 5 as the last section left them.
+    template <class Span>
+    void MarkPeak(Span& rSpan);
 
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0;
     CString m_strMarker;

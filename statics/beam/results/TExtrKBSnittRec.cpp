@@ -62,10 +62,16 @@ void CTExtrKBSnittRec::MergeCombination(const CTKombKBSnittRec& rCombination)
 {
     CHeldFields combination;
     rCombination.HoldFields(combination);
-    MergeCombination(combination);
+    MergeFrom(combination);
 }
 
-void CTExtrKBSnittRec::MergeCombination(const CHeldFields& combination)
+void CTExtrKBSnittRec::MergeCombination(const CTKombKBSnittRec::CFieldValues& combination)
+{
+    MergeFrom(combination);
+}
+
+template <class Combination>
+void CTExtrKBSnittRec::MergeFrom(const Combination& combination)
 {
     // The record's fields read once; the fields taken over go in in the
     // order of their ids, as the groups and then the shares take them.

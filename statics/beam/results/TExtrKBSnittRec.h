@@ -9,13 +9,11 @@
 // of the smallest M (absent before version 607).
 
 #include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/results/TExtrBDSnittRec.h"
 
 #include <array>
-
-class CHeldFields;
-class CTKombKBSnittRec;
 
 class CTExtrKBSnittRec final : public CAccompanied<CTExtrBDSnittRec, 12, CTilhLastKBSnittRec> {
     DECLARE_SERIAL(CTExtrKBSnittRec)
@@ -31,7 +29,7 @@ public:
     // be one of this program. Only with Dunmar's layout.
     void MergeCombination(const CTKombKBSnittRec& rCombination);
     // The same with the combination record's fields held apart.
-    void MergeCombination(const CHeldFields& combination);
+    void MergeCombination(const CTKombKBSnittRec::CFieldValues& combination);
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     // Files of version 606 or older lack nothing here but take format bit
@@ -42,6 +40,10 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
 
 private:
+    // MergeCombination on anything that reads fields as a record does.
+    template <class Combination>
+    void MergeFrom(const Combination& combination);
+
     static constexpr int kDunmarFieldCount = 16;
     // The members of Dunmar's fields 1 to kDunmarFieldCount.
     static const std::array<float CTExtrKBSnittRec::*, kDunmarFieldCount> kFieldMembers;

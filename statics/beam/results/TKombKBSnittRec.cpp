@@ -222,10 +222,17 @@ bool CTKombKBSnittRec::AddsLongTermShares(const SEntryFactors& f, int nCombinati
     return f.nKind != CEnkKombQvRec::kindPermanent && nCombinationType != QV_COMB_ULTIMATE;
 }
 
-CTKombKBSnittRec::CHeldCombination::CHeldCombination(CTKombKBSnittRec& rRecord) : m_record(rRecord)
+CTKombKBSnittRec::CHeldCombination::CHeldCombination(CTKombKBSnittRec& rRecord)
+    : CHeldCombination(rRecord, StartFields())
+{
+}
+
+CHeldFields CTKombKBSnittRec::CHeldCombination::StartFields()
 {
     // The reset sets every field the adds read: none is loaded.
-    ResetTo(m_fields);
+    CHeldFields fields;
+    ResetTo(fields);
+    return fields;
 }
 
 void CTKombKBSnittRec::CHeldCombination::AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f,
@@ -234,6 +241,14 @@ void CTKombKBSnittRec::CHeldCombination::AddLoadCase(CTLastSnittRec& rLoadCase, 
     CHeldFields loadCase;
     loadCase.Load(&rLoadCase, 3);
     AddEntryTo(m_fields, loadCase, f, bLongTerm);
+}
+
+void CTKombKBSnittRec::CHeldCombination::AddLoadCase(const SLoadValues& loadCase, const SEntryFactors& f,
+                                                     bool bLongTerm)
+{
+    CHeldFields values;
+    values.Load(loadCase);
+    AddEntryTo(m_fields, values, f, bLongTerm);
 }
 
 void CTKombKBSnittRec::CHeldCombination::AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f)

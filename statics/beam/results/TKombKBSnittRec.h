@@ -53,7 +53,14 @@ public:
     class CHeldCombination {
     public:
         explicit CHeldCombination(CTKombKBSnittRec& rRecord);
+        // The same from the start fields as StartFields gives them: a
+        // walk over many records works them out once.
+        CHeldCombination(CTKombKBSnittRec& rRecord, const CHeldFields& start) : m_record(rRecord), m_fields(start) {}
+        // The fields the reset gives a record, every one of them set.
+        static CHeldFields StartFields();
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
+        // The same for a load case whose record holds the values.
+        void AddLoadCase(const SLoadValues& loadCase, const SEntryFactors& f, bool bLongTerm);
         void AddCombination(CTKombSnittRec& rNested, const SEntryFactors& f);
         // The same for a nested record of this class: its members read.
         void AddCombination(const CTKombKBSnittRec& rNested, const SEntryFactors& f);
@@ -69,6 +76,20 @@ public:
     // Fields 1 to kFieldCount as the record holds them (every layout has
     // them from the members in order), none of them set: read once.
     void HoldFields(CHeldFields& rFields) const;
+    // Fields 1 to kFieldCount of held fields in little room, read as a
+    // record's fields: what a walk keeps of every record it wrote.
+    class CFieldValues {
+    public:
+        explicit CFieldValues(const CHeldFields& fields)
+        {
+            for (int i = 1; i <= kFieldCount; ++i)
+                m_values[std::size_t(i - 1)] = fields.GetFieldFloat(i);
+        }
+        float GetFieldFloat(int nFieldId) const { return m_values[std::size_t(nFieldId - 1)]; }
+
+    private:
+        std::array<float, kFieldCount> m_values;
+    };
 
     // Every maximum at -1e19, every minimum at +1e19, the magnitudes 0.
     void InitExtremes();

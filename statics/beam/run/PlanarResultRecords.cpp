@@ -1,8 +1,10 @@
 #include "statics/beam/run/PlanarResultRecords.h"
 
+#include "framework/records/QvRecordCast.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/run/CancelPauseScope.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/ProgramLayout.h"
@@ -20,6 +22,23 @@
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
 
+#include <cstdint>
+
+namespace {
+
+// Every cache line of the object asked for, to be written.
+template <class T>
+void PrefetchForWrite(const T* pObject)
+{
+    constexpr std::uintptr_t kLine = 64;
+    const auto first = reinterpret_cast<std::uintptr_t>(pObject) & ~(kLine - 1);
+    const auto last = reinterpret_cast<std::uintptr_t>(pObject) + sizeof(T) - 1;
+    for (std::uintptr_t line = first; line <= last; line += kLine)
+        __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
+}
+
+} // namespace
+
 CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                                            CKombQvRec* pCombination)
     : m_pCombination(pCombination)
@@ -29,7 +48,7 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
             member.points.push_back(
-                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr});
+                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr, false, {}});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -55,8 +74,8 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
             // As CQvTverrElem::FindKombSnittRec finds it; Dunmar's record
             // asked for first, as it mostly is.
             CQvRecord* pFound = FindResultFor(point.pCombinationList, pCombination);
-            point.pDunmar = dynamic_cast<CTKombKBSnittRec*>(pFound);
-            point.pCombination = point.pDunmar ? point.pDunmar : dynamic_cast<CTKombSnittRec*>(pFound);
+            point.pDunmar = QvRecordAs<CTKombKBSnittRec>(pFound);
+            point.pCombination = point.pDunmar ? point.pDunmar : QvRecordAs<CTKombSnittRec>(pFound);
         }
     }
     for (SNode& node : m_nodes) {
@@ -72,6 +91,17 @@ void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
 {
     WriteMembers(result, true);
     WriteNodes(result);
+}
+
+void CPlanarResultRecords::HoldLoadCaseValues()
+{
+    for (SMember& member : m_members)
+        for (SPoint& point : member.points)
+            if (point.pLoadCase) {
+                for (int c = 0; c < 3; ++c)
+                    point.load[std::size_t(c)] = point.pLoadCase->GetFieldFloat(c + 1);
+                point.bLoadHeld = true;
+            }
 }
 
 void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
@@ -209,14 +239,33 @@ bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) c
 int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries)
 {
     m_held.clear();
-    if (!AddsHeld(entries)) {
-        ResetCombination();
-        for (const SEntryRecords& entry : entries)
-            if (!(entry.bNested ? AddCombinationEntry(*entry.pRecords, entry.pEntry)
-                                : AddLoadCaseEntry(*entry.pRecords, entry.pEntry)))
-                return 0;
-        return 1;
+    // The points' records are written in order; until then they may hold
+    // what they held before the run (CPendingResultResets). A run that
+    // stops on the way (a write throws the cancel) leaves those it had not
+    // come to reset.
+    std::size_t nWritten = 0;
+    try {
+        return AddsHeld(entries) ? ResetAndAddHeld(entries, nWritten) : ResetAndAddInRecords(entries, nWritten);
+    } catch (...) {
+        const CCancelPauseScope paused;
+        ResetPointsFrom(nWritten);
+        throw;
     }
+}
+
+int CPlanarResultRecords::ResetAndAddInRecords(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
+{
+    ResetCombination();
+    rWritten = PointCount();
+    for (const SEntryRecords& entry : entries)
+        if (!(entry.bNested ? AddCombinationEntry(*entry.pRecords, entry.pEntry)
+                            : AddLoadCaseEntry(*entry.pRecords, entry.pEntry)))
+            return 0;
+    return 1;
+}
+
+int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
+{
     // Each entry's factors once: the records of one combination all take
     // its type.
     const int nType = m_pCombination ? m_pCombination->GetType() : QV_COMB_SKIPPED;
@@ -226,21 +275,34 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
         factors.push_back(SEntryFactors::Of(entry.pEntry, entry.bNested));
         longTerm.push_back(CTKombKBSnittRec::AddsLongTermShares(factors.back(), nType));
     }
+    const CHeldFields start = CTKombKBSnittRec::CHeldCombination::StartFields();
+    m_held.reserve(PointCount());
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
         for (std::size_t s = 0; s < points.size(); ++s) {
-            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar);
+            // The records of one combination lie far apart (a point's
+            // records of every combination lie together): the next point's
+            // is asked for while this one's fields are worked out.
+            if (s + 1 < points.size())
+                PrefetchForWrite(points[s + 1].pDunmar);
+            else if (m + 1 < m_members.size() && !m_members[m + 1].points.empty())
+                PrefetchForWrite(m_members[m + 1].points.front().pDunmar);
+            CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar, start);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];
                 if (entries[k].bNested && its.pDunmar)
                     held.AddCombination(*its.pDunmar, factors[k]);
                 else if (entries[k].bNested)
                     held.AddCombination(*its.pCombination, factors[k]);
+                else if (its.bLoadHeld)
+                    held.AddLoadCase(its.load, factors[k], longTerm[k]);
                 else
                     held.AddLoadCase(*its.pLoadCase, factors[k], longTerm[k]);
             }
+            // The fields are written before the store may throw.
+            ++rWritten;
             held.Store();
-            m_held.push_back(held.Fields());
+            m_held.emplace_back(held.Fields());
         }
     }
     for (const SNode& node : m_nodes)
@@ -250,6 +312,23 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
                             : AddNodeEntry(*entry.pRecords, entry.pEntry)))
             return 0;
     return 1;
+}
+
+std::size_t CPlanarResultRecords::PointCount() const
+{
+    std::size_t nCount = 0;
+    for (const SMember& member : m_members)
+        nCount += member.points.size();
+    return nCount;
+}
+
+void CPlanarResultRecords::ResetPointsFrom(std::size_t nFirst) const
+{
+    std::size_t i = 0;
+    for (const SMember& member : m_members)
+        for (const SPoint& point : member.points)
+            if (i++ >= nFirst && point.pCombination)
+                point.pCombination->ResetResult();
 }
 
 std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPointExtremes(int nIndex) const
@@ -309,7 +388,7 @@ bool CPlanarResultRecords::UpdateSpanForces() const
             positions.clear();
             for (const SPoint& point : member.points)
                 positions.push_back(point.pPoint->GetPosition());
-            const std::span<const CHeldFields> held(m_held.data() + nFirst, member.points.size());
+            const std::span<const CTKombKBSnittRec::CFieldValues> held(m_held.data() + nFirst, member.points.size());
             bAll = pSpan->UpdateFromHeld(m_pCombination, held, positions) && bAll;
             continue;
         }

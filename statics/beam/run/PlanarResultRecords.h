@@ -7,6 +7,7 @@
 // made from the same lists in the same run.
 
 #include "statics/beam/results/EnvelopeGroups.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/planar/PlanarModel.h"
 
 #include <vector>
@@ -43,6 +44,10 @@ public:
     // The load case's end forces, section values, rotations and support
     // forces from the solution.
     void Write(const SPlanarCaseResult& result) const;
+    // The load case's section values as its records hold them now, held
+    // for the combinations that add them (ResetAndAddEntries): no step of
+    // the run writes the records after them.
+    void HoldLoadCaseValues();
     // The combination's records reset, points then nodes.
     void ResetCombination() const;
     // The load case into the combination by the entry, point by point and
@@ -65,7 +70,8 @@ public:
     // are reset and add all of them on values held apart and are written
     // once, and their fields stay held for MergeExtreme and
     // UpdateSpanForces (no step between writes them). 0 at the first
-    // refusal, as the adds.
+    // refusal, as the adds. When an exception passes, the section records
+    // not yet written are reset.
     int ResetAndAddEntries(const std::vector<SEntryRecords>& entries);
     // A point's extreme record, and the same when it is Dunmar's.
     struct SPointExtreme {
@@ -100,6 +106,10 @@ private:
         CTLastSnittRec* pLoadCase;
         CTKombSnittRec* pCombination;
         CTKombKBSnittRec* pDunmar; // the combination record when it is Dunmar's
+        // Fields 1 to 3 of the load-case record once HoldLoadCaseValues
+        // has read them.
+        bool bLoadHeld = false;
+        CTKombKBSnittRec::SLoadValues load{};
     };
     struct SMember {
         CStavQvElem* pMember;
@@ -125,6 +135,14 @@ private:
     // Every point has Dunmar's record and every entry the records it adds,
     // point by point.
     bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
+    // ResetAndAddEntries in the records, and on held values; rWritten
+    // counts the points whose section record was written (in their order).
+    int ResetAndAddInRecords(const std::vector<SEntryRecords>& entries, std::size_t& rWritten);
+    int ResetAndAddHeld(const std::vector<SEntryRecords>& entries, std::size_t& rWritten);
+    std::size_t PointCount() const;
+    // The combination's section records of the points from nFirst on
+    // (counted over all members in order) reset.
+    void ResetPointsFrom(std::size_t nFirst) const;
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
@@ -135,5 +153,5 @@ private:
     // The fields the combination's section records were given at every
     // point, in order, when they were written at once; else none. The
     // steps after read them here rather than from records all over memory.
-    std::vector<CHeldFields> m_held;
+    std::vector<CTKombKBSnittRec::CFieldValues> m_held;
 };

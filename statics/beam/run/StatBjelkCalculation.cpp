@@ -11,6 +11,8 @@
 #include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/CancelPauseScope.h"
+#include "statics/beam/run/PendingResultResets.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/working/KnuteKopiKBElem.h"
@@ -42,17 +44,11 @@ public:
     {
         if (m_bSucceeded)
             return;
-        // The clean-up pumps no message and honours no cancel request: it
-        // may run while the cancel exception passes through.
-        CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow();
-        const bool bCancelled = CQvRecord::IsCalcCancelRequested();
-        CQvRecord::SetCalcProgressWindow(nullptr);
+        // It may run while the cancel exception passes through.
+        const CCancelPauseScope paused;
         m_run.ClearWorkingLists();
         if (CQmtDocument* pDocument = m_run.GetDocument())
             pDocument->MaskCalcStatus(~CQmtDocument::kResultBits);
-        CQvRecord::SetCalcProgressWindow(pWindow);
-        if (bCancelled)
-            CQvRecord::RequestCalcCancel();
     }
     CRunOutcomeScope(const CRunOutcomeScope&) = delete;
     CRunOutcomeScope& operator=(const CRunOutcomeScope&) = delete;
@@ -73,9 +69,14 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     ShowCalculationProgress(IDS_CALC_PREPARING);
     ClearWorkingLists();
     RecalcEgenvekt();
-    PrepareResultRecords();
-    if (IsDunmarLayout()) {
-        if (!RunPlanarCalculation())
+    // The planar run resets the combinations' section records and the
+    // extremes where it first writes them, unless its changes are recorded
+    // for undo.
+    const bool bPlanar = IsDunmarLayout();
+    CPendingResultResets pending(*this, bPlanar && !GetKeepingUndoList());
+    PrepareResultRecords(pending);
+    if (bPlanar) {
+        if (!RunPlanarCalculation(pending))
             return 0;
         outcome.Commit();
         return 1;
@@ -183,7 +184,7 @@ void CStatBjelkQvRec::ShowRunError(const CBeamEngine& engine)
         ShowSolverError(nError);
 }
 
-void CStatBjelkQvRec::PrepareResultRecords()
+void CStatBjelkQvRec::PrepareResultRecords(const CPendingResultResets& pending)
 {
     const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
     const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
@@ -205,13 +206,17 @@ void CStatBjelkQvRec::PrepareResultRecords()
         }
     }
     const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
-    const std::unordered_set<const CQvRecord*> combinationSet(combinations.begin(), combinations.end());
-    for (CStavQvElem* pMember : members)
-        pMember->ResetKombSnitt(combinationSet);
+    if (!pending.IsDeferring()) {
+        const std::unordered_set<const CQvRecord*> combinationSet(combinations.begin(), combinations.end());
+        for (CStavQvElem* pMember : members)
+            pMember->ResetKombSnitt(combinationSet);
+    }
     for (CKombQvRec* pCombination : combinations)
         for (CKnuteQvElem* pNode : nodes)
             pNode->CalcCombination(pCombination, -1);
     // The extremes of a failed run are not left from an earlier one.
-    ResetCombinationResults(nullptr, 0);
-    ResetCombinationResults(nullptr, 1);
+    if (!pending.IsDeferring()) {
+        ResetCombinationResults(nullptr, QV_EXTREME_ULTIMATE);
+        ResetCombinationResults(nullptr, QV_EXTREME_SERVICEABILITY);
+    }
 }

@@ -14,6 +14,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/PendingResultResets.h"
 #include "statics/beam/run/PlanarResultRecords.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
@@ -216,7 +217,7 @@ void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNum
     HonourCancel();
 }
 
-int CStatBjelkQvRec::RunPlanarCalculation()
+int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
 {
     const SPlanarModel model = MakePlanarModel();
     // The input check has told the user of a model the solution cannot
@@ -239,8 +240,9 @@ int CStatBjelkQvRec::RunPlanarCalculation()
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
         solution.SolveLoadCase(loadCases.back().loads, result);
-        auto pRecords = std::make_shared<const CPlanarResultRecords>(layout, pLoadCase, nullptr);
+        auto pRecords = std::make_shared<CPlanarResultRecords>(layout, pLoadCase, nullptr);
         pRecords->Write(result);
+        pRecords->HoldLoadCaseValues();
         loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
 
@@ -251,9 +253,16 @@ int CStatBjelkQvRec::RunPlanarCalculation()
     int nNumber = 0;
     for (std::size_t c = 0; c < combinations.size(); ++c) {
         CKombQvRec* pCombination = combinations[c];
-        if (pCombination->GetType() == QV_COMB_SKIPPED)
+        if (pCombination->GetType() == QV_COMB_SKIPPED) {
+            pending.ResetSkipped(c);
             continue;
+        }
         ShowCombinationProgress(pCombination, ++nNumber);
+        // The combination's records are found before a span-wise entry's
+        // working combination is made: a result list searched for the
+        // first time since it changed is walked from its head, where the
+        // combination's record lies, and the working one's at its tail.
+        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
         std::vector<SPlanarRecords> spanwise;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
             if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
@@ -272,15 +281,14 @@ int CStatBjelkQvRec::RunPlanarCalculation()
                     spanwise.push_back({pEntry, std::move(pWorking)});
                 }
         }
-        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
+        pending.Take(c);
         if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
             return 0;
     }
     ClearWorkingLists();
 
     ShowCalculationProgress(IDS_CALC_EXTREMES);
-    for (const int nIndex : {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY})
-        ResetCombinationResults(nullptr, nIndex);
+    pending.ResetExtremes();
     const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
                                                             layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < combinations.size(); ++c) {

@@ -31,6 +31,7 @@ class CBeamPointForces;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 class CEnkKombQvRec;
+class CPendingResultResets;
 class CPlanarResultRecords;
 struct SPlanarCaseResult;
 struct SPlanarLoadCase;
@@ -235,8 +236,8 @@ private:
     void Report(UINT nStringId) { Report(nStringId, 0); }
     CKnuteOpplKBElem* NodeAt(int nIndex);
     // Before a calculation: the cross-section points laid out anew and
-    // every result record reset.
-    void PrepareResultRecords();
+    // every result record reset (but those the run resets itself).
+    void PrepareResultRecords(const CPendingResultResets& pending);
     void ShowCalculationProgress(UINT nStringId);
     void ShowRunError(const CBeamEngine& engine);
     void CopyResults(const SBeamEngineResults& results);
@@ -252,8 +253,9 @@ private:
     // The vertical-plane run on the prepared records: every load case
     // solved once, the combinations built from their entries into the
     // result records, then the extremes and the span forces; 0 when it
-    // failed (a solver error is shown).
-    int RunPlanarCalculation();
+    // failed (a solver error is shown). It takes the pending resets as it
+    // comes to them.
+    int RunPlanarCalculation(CPendingResultResets& pending);
     SPlanarLoadCase MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
     // A load case's or working combination's result records, found once
     // in a run.

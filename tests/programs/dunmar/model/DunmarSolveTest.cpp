@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
 #include "platform/core/StringTable.h"
+#include "platform/core/ValueScope.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -14,6 +15,7 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/TGeomQvRec.h"
@@ -360,6 +362,141 @@ TEST_F(DunmarSolveTest, ProgressNamesTheCombinationAndACancelLeavesNoResults)
     }
     EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
     ExpectNoWorkingRecords(*doc);
+}
+
+// Counts the messages the run pumps, asks for the cancel at pump
+// nCancelAt (never for 0) and notes the count when a text is shown.
+class CCountingWindow : public CQvCalcProgressWindow {
+public:
+    explicit CCountingWindow(long nCancelAt) : m_nCancelAt(nCancelAt) {}
+    void PumpMessage() override
+    {
+        if (++m_nPumped == m_nCancelAt)
+            CQvRecord::RequestCalcCancel();
+    }
+    void ShowText(const char* pszText) override { m_shown.emplace_back(pszText, m_nPumped); }
+    long Pumped() const { return m_nPumped; }
+    // The count when the first text holding the part was shown; -1 when none.
+    long PumpedAt(const char* pszPart) const
+    {
+        for (const auto& [text, nPumped] : m_shown)
+            if (text.find(pszPart) != std::string::npos)
+                return nPumped;
+        return -1;
+    }
+
+private:
+    long m_nCancelAt;
+    long m_nPumped = 0;
+    std::vector<std::pair<std::string, long>> m_shown;
+};
+
+std::vector<std::uint32_t> FieldBits(CQvRecord& record, int nLast)
+{
+    std::vector<std::uint32_t> bits;
+    for (int i = 1; i <= nLast; ++i)
+        bits.push_back(std::bit_cast<std::uint32_t>(record.GetFieldFloat(i)));
+    return bits;
+}
+
+// The fields of the combination's (or, with nIndex, the extreme's) section
+// record at every point, member by member.
+std::vector<std::vector<std::uint32_t>> SectionBits(CKelvraTestDocument& doc, CKombQvRec* pCombination, int nIndex,
+                                                    int nLast)
+{
+    std::vector<std::vector<std::uint32_t>> points;
+    for (int s = 0; s < doc.List(QVL_MEMBERS)->GetCount(); ++s)
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc.SteelSpan(s))) {
+            CTKombSnittRec* pRecord = pPoint->FindKombSnittRec(pCombination, nIndex);
+            points.push_back(pRecord ? FieldBits(*pRecord, nLast) : std::vector<std::uint32_t>{});
+        }
+    return points;
+}
+
+std::vector<std::uint32_t> ResetSectionBits()
+{
+    CTKombKBSnittRec reset;
+    reset.OnInitNew();
+    reset.ResetResult();
+    return FieldBits(reset, 18);
+}
+
+// A run that stops (here a cancel at every few messages pumped while the
+// combinations are calculated) leaves each combination's section records
+// as if all had been reset before it began: those of the first points
+// hold what a whole run gives them, the rest the start values; the
+// extremes hold their start values.
+TEST_F(DunmarSolveTest, AStoppedRunLeavesTheSectionRecordsItHadNotWrittenReset)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    CLastKBRec* pLive = doc->AddUniformLoadCase("Q", 5.0f);
+    for (const float factor : {1.5f, 1.3f}) {
+        CKombQvRec* pCombination = doc->AddCombination(QV_COMB_ULTIMATE, "K");
+        CKelvraTestDocument::AddEntry(pCombination, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+        CKelvraTestDocument::AddEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, factor, 0.0f);
+    }
+    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(doc->List(QVL_COMBINATIONS));
+    CCountingWindow counting(0);
+    {
+        const CProgressScope progress(&counting);
+        ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    }
+    std::vector<std::vector<std::vector<std::uint32_t>>> whole;
+    for (CKombQvRec* pCombination : combinations)
+        whole.push_back(SectionBits(*doc, pCombination, -1, 18));
+    const std::vector<std::uint32_t> reset = ResetSectionBits();
+    CTExtrKBSnittRec extreme;
+    extreme.OnInitNew();
+    extreme.ResetResult();
+    const std::vector<std::uint32_t> startExtreme = FieldBits(extreme, 16);
+    const long nFirst = counting.PumpedAt("kombinasjon");
+    const long nExtremes = counting.PumpedAt("ekstremverdier");
+    ASSERT_GT(nFirst, 0);
+    ASSERT_GT(nExtremes, nFirst);
+    for (long nCancelAt = nFirst; nCancelAt <= nExtremes; nCancelAt += 1 + (nExtremes - nFirst) / 40) {
+        CCountingWindow cancelling(nCancelAt);
+        {
+            const CProgressScope progress(&cancelling);
+            EXPECT_THROW(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), CQvUserCancelException);
+        }
+        for (std::size_t c = 0; c < combinations.size(); ++c) {
+            const auto points = SectionBits(*doc, combinations[c], -1, 18);
+            ASSERT_EQ(points.size(), whole[c].size());
+            bool bResetBefore = false;
+            for (std::size_t p = 0; p < points.size(); ++p) {
+                const bool bWhole = points[p] == whole[c][p];
+                const bool bReset = points[p] == reset;
+                EXPECT_TRUE(bWhole || bReset) << "cancel at " << nCancelAt << ", combination " << c << ", point " << p;
+                EXPECT_FALSE(bResetBefore && !bReset) << "cancel at " << nCancelAt << ", combination " << c
+                                                      << ", point " << p;
+                bResetBefore = bResetBefore || !bWhole;
+            }
+        }
+        for (const int nIndex : {0, 1})
+            for (const auto& point : SectionBits(*doc, nullptr, nIndex, 16))
+                EXPECT_EQ(point, startExtreme) << "cancel at " << nCancelAt << ", extreme " << nIndex;
+    }
+}
+
+// A combination left out of a repeated pass, whose points stay with the
+// records of the pass before, has its section records reset.
+TEST_F(DunmarSolveTest, ACombinationLeftOutHasItsSectionRecordsReset)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    CKombQvRec* pLeftOut = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
+    CKelvraTestDocument::AddEntry(pLeftOut, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const std::vector<std::uint32_t> reset = ResetSectionBits();
+    const auto calculated = SectionBits(*doc, pLeftOut, -1, 18);
+    ASSERT_FALSE(calculated.empty());
+    ASSERT_NE(calculated.front(), reset);
+    pLeftOut->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
+    const CFlagScope repeated(doc->Run()->RepeatedPass());
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const auto points = SectionBits(*doc, pLeftOut, -1, 18);
+    ASSERT_EQ(points.size(), calculated.size());
+    for (const auto& point : points)
+        EXPECT_EQ(point, reset);
 }
 
 // The calculation's deflection step: with ultimate combinations only the
