@@ -5,6 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
+#include "statics/beam/run/CancelPauseScope.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/tables/ProLibGeomQvRec.h"
@@ -22,15 +23,9 @@ CDesignCycleScope::~CDesignCycleScope()
     m_run.ResetResultsStillAwaiting();
     if (m_bCommitted)
         return;
-    // The restore pumps no message and honours no cancel request: it may
-    // run while the cancel passes through.
-    CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow();
-    const bool bCancelled = CQvRecord::IsCalcCancelRequested();
-    CQvRecord::SetCalcProgressWindow(nullptr);
+    // The restore may run while the cancel passes through.
+    const CCancelPauseScope paused;
     Restore();
-    CQvRecord::SetCalcProgressWindow(pWindow);
-    if (bCancelled)
-        CQvRecord::RequestCalcCancel();
 }
 
 void CDesignCycleScope::Restore()
