@@ -5,6 +5,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/CacheFetch.h"
 #include "platform/core/ValueScope.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/StatikkIds.h"
@@ -67,17 +68,6 @@ private:
     double m_dOld;
 };
 
-// Asks the processor for the cache lines of an object of nSize bytes,
-// without waiting for them.
-void FetchLines(const void* pObject, std::size_t nSize)
-{
-    constexpr std::size_t kLineSize = 64;
-    const char* p = static_cast<const char*>(pObject);
-    for (std::size_t nOffset = 0; nOffset < nSize; nOffset += kLineSize)
-        __builtin_prefetch(p + nOffset);
-    __builtin_prefetch(p + nSize - 1);
-}
-
 // The records of the points' checks lie far apart, and the checks are bound
 // by fetching them: all of them are asked for at once, the corner lists
 // walked side by side, so that each check finds its own at hand instead of
@@ -91,19 +81,19 @@ void FetchPointRecords(const std::vector<CStalStavQvElem::SPreparedPoint>& point
     thread_local std::vector<SWalk> walks;
     walks.clear();
     for (const CStalStavQvElem::SPreparedPoint& point : points) {
-        FetchLines(point.pForces, sizeof(CStaalKapSnittRec));
-        FetchLines(point.pResult, sizeof(CStalKapTverrResult));
+        QvFetchObject(point.pForces);
+        QvFetchObject(point.pResult);
     }
     for (const CStalStavQvElem::SPreparedPoint& point : points)
         if (CQvRecordList* pCorners = point.pResult->GetCornerList()) {
-            FetchLines(pCorners, sizeof(CQvRecordList));
+            QvFetchObject(pCorners);
             walks.push_back({pCorners, pCorners->GetHeadPosition()});
         }
     for (bool bAny = !walks.empty(); bAny;) {
         bAny = false;
         for (SWalk& walk : walks)
             if (walk.pos) {
-                FetchLines(walk.pList->GetNextRecord(walk.pos), sizeof(CHjorneSpenning));
+                QvFetchLines(walk.pList->GetNextRecord(walk.pos), sizeof(CHjorneSpenning));
                 bAny = true;
             }
     }
@@ -125,7 +115,7 @@ public:
         const POSITION pos = pList ? pList->FindIndex(m_nIndex) : nullptr;
         if (!pos)
             return;
-        FetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
+        QvFetchLines(pList->GetRecordAt(pos), sizeof(CStaalKapSnittRec));
         m_found.push_back({pList, pos, pos, pos});
     }
 
@@ -137,17 +127,17 @@ public:
             at.pList->GetNextRecord(at.after);
             for (const POSITION beside : {at.before, at.after})
                 if (beside)
-                    __builtin_prefetch(beside);
+                    QvFetchLines(beside, 1);
         }
         // ...then the records there, and the point results that the records
         // at the index link.
         for (const SAt& at : m_found) {
             for (const POSITION beside : {at.before, at.after})
                 if (beside)
-                    FetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
+                    QvFetchLines(at.pList->GetRecordAt(beside), sizeof(CStaalKapSnittRec));
             if (auto* pForces = QvRecordAs<CStaalKapSnittRec>(at.pList->GetRecordAt(at.pos)))
                 if (CQvRecord* pResult = pForces->StoredPointResult())
-                    FetchLines(pResult, sizeof(CStalKapTverrResult));
+                    QvFetchLines(pResult, sizeof(CStalKapTverrResult));
         }
     }
 

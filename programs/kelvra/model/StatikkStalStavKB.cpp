@@ -3,7 +3,9 @@
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "platform/core/CacheFetch.h"
 #include "programs/steelgeom/StalSummaryRules.h"
+#include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
@@ -58,6 +60,16 @@ void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult)
 {
     if (rResult.GetFieldFloat(R::fldThetaCr) <= rSummary.GetFieldFloat(R::fldThetaCr))
         rSummary.SetFieldFloat(rResult.GetFieldFloat(R::fldThetaCr), R::fldThetaCr);
+}
+
+// The point's section forces of the combination, which the fill reads, and
+// its capacity record of the combination, which the fill writes, asked for
+// without waiting for them.
+void FetchCombinationRecords(CStalTverrsnitt& rPoint, CKombQvRec* pCombination)
+{
+    QvFetchLines(rPoint.FindKombSnittRec(pCombination, -1), sizeof(CTKombKBSnittRec));
+    QvFetchLines(FindResultFor(rPoint.GetChildListById(QVL_CAPACITYRESULTS), pCombination),
+                 sizeof(CStaalKapSnittRec), true);
 }
 
 } // namespace
@@ -173,6 +185,11 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
         if (!IsChecked(pEach))
             continue;
         CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pEach);
+        // The points' records of the combination lie far apart: all of them
+        // are asked for first, so that the fill finds each at hand.
+        for (const SPointStatics& point : points)
+            if (point.pSection)
+                FetchCombinationRecords(*point.pSection, pEach);
         for (const SPointStatics& point : points)
             bAll = point.pStatics && point.pStatics->FillFromCombination(point.pSection, pEach, pCapacity, nRotation)
                    && bAll;

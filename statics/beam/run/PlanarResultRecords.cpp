@@ -1,6 +1,7 @@
 #include "statics/beam/run/PlanarResultRecords.h"
 
 #include "framework/records/QvRecordCast.h"
+#include "platform/core/CacheFetch.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -22,22 +23,6 @@
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/results/TLastSnittRec.h"
 
-#include <cstdint>
-
-namespace {
-
-// Every cache line of the object asked for, to be written.
-template <class T>
-void PrefetchForWrite(const T* pObject)
-{
-    constexpr std::uintptr_t kLine = 64;
-    const auto first = reinterpret_cast<std::uintptr_t>(pObject) & ~(kLine - 1);
-    const auto last = reinterpret_cast<std::uintptr_t>(pObject) + sizeof(T) - 1;
-    for (std::uintptr_t line = first; line <= last; line += kLine)
-        __builtin_prefetch(reinterpret_cast<const void*>(line), 1);
-}
-
-} // namespace
 
 CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                                            CKombQvRec* pCombination)
@@ -284,9 +269,9 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
             // records of every combination lie together): the next point's
             // is asked for while this one's fields are worked out.
             if (s + 1 < points.size())
-                PrefetchForWrite(points[s + 1].pDunmar);
+                QvFetchObject(points[s + 1].pDunmar, true);
             else if (m + 1 < m_members.size() && !m_members[m + 1].points.empty())
-                PrefetchForWrite(m_members[m + 1].points.front().pDunmar);
+                QvFetchObject(m_members[m + 1].points.front().pDunmar, true);
             CTKombKBSnittRec::CHeldCombination held(*points[s].pDunmar, start);
             for (std::size_t k = 0; k < entries.size(); ++k) {
                 const SPoint& its = entries[k].pRecords->m_members[m].points[s];
