@@ -8,6 +8,7 @@
 #include "resources/framework_resourcesIds.h"
 
 #include <cstdint>
+#include <type_traits>
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
 
@@ -86,58 +87,74 @@ CString CQvRecordInfo::GetEffectiveDefaultString(int nFieldId) const
 
 CQvRecordInfo::SFieldDefault CQvRecordInfo::DefaultOf(const CQvColInfo* pCol)
 {
-    SFieldDefault field{pCol, {}};
+    SFieldDefault field{pCol, -1, {}, {}};
+    const auto take = [&](auto CQvRecord::*&rMember) {
+        using Member = std::remove_reference_t<decltype(rMember)>;
+        if (const auto* pMember = std::get_if<Member>(&pCol->GetMember())) {
+            rMember = *pMember;
+            field.nStore = pCol->GetType();
+        }
+    };
     switch (pCol->GetType()) {
     case QVT_BYTE:
+        take(field.member.byte);
         field.value.byte = pCol->GetEffectiveDefaultByte();
         break;
     case QVT_BOOL:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultBool();
         break;
     case QVT_INT:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultInt();
         break;
     case QVT_LONG:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultLong();
         break;
     case QVT_FLOAT:
+        take(field.member.single);
         field.value.single = pCol->GetEffectiveDefaultFloat();
         break;
     case QVT_DOUBLE:
+        take(field.member.real);
         field.value.real = pCol->GetEffectiveDefaultDouble();
         break;
+    case QVT_STRING:
+    case QVT_TIME:
+        field.nStore = pCol->GetType(); // taken as it is stored
+        break;
     default:
-        break; // a text or time is taken as it is stored
+        break; // pointers keep their value
     }
     return field;
 }
 
 void CQvRecordInfo::StoreDefault(const SFieldDefault& field, CQvRecord* pRecord)
 {
-    const CQvColInfo* pCol = field.pCol;
-    switch (pCol->GetType()) {
+    switch (field.nStore) {
     case QVT_BYTE:
-        *pCol->GetValuePtr<BYTE>(pRecord) = field.value.byte;
+        pRecord->*field.member.byte = field.value.byte;
         break;
     case QVT_BOOL:
     case QVT_INT:
     case QVT_LONG:
-        *pCol->GetValuePtr<int>(pRecord) = field.value.integer;
+        pRecord->*field.member.integer = field.value.integer;
         break;
     case QVT_FLOAT:
-        *pCol->GetValuePtr<float>(pRecord) = field.value.single;
+        pRecord->*field.member.single = field.value.single;
         break;
     case QVT_DOUBLE:
-        *pCol->GetValuePtr<double>(pRecord) = field.value.real;
+        pRecord->*field.member.real = field.value.real;
         break;
     case QVT_STRING:
-        *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
+        *field.pCol->GetValuePtr<CString>(pRecord) = field.pCol->GetEffectiveDefaultString();
         break;
     case QVT_TIME:
-        *pCol->GetValuePtr<CTime>(pRecord) = pCol->GetEffectiveDefaultTime();
+        *field.pCol->GetValuePtr<CTime>(pRecord) = field.pCol->GetEffectiveDefaultTime();
         break;
     default:
-        break; // pointers keep their value
+        break;
     }
 }
 
@@ -158,7 +175,7 @@ const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() 
     return m_defaults;
 }
 
-const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) const
+const CQvRecordInfo::SFloatRun& CQvRecordInfo::FindFloatRun(int nFirst, int nCount) const
 {
     if (m_nFloatRunsAt != CQvColInfo::InfoChangeCount()) {
         for (std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
@@ -168,7 +185,7 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) 
     }
     for (const std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
         if (pRun->nFirst == nFirst && pRun->nCount == nCount)
-            return *pRun;
+            return *(m_pLastRun = pRun.get());
     auto pRun = std::make_unique<SFloatRun>();
     pRun->nFirst = nFirst;
     pRun->nCount = nCount;
@@ -189,7 +206,7 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) 
         pRun->members.push_back(member);
     }
     m_floatRuns.push_back(std::move(pRun));
-    return *m_floatRuns.back();
+    return *(m_pLastRun = m_floatRuns.back().get());
 }
 
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const

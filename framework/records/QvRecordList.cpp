@@ -436,9 +436,7 @@ BOOL CQvRecordList::RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObj
 
     if (bKept) {
         pRecord->RemoveAllChangeViews(true);
-        std::vector<std::pair<CQvRecord*, int>> referrers;
-        for (const auto& pRef : pRecord->GetBackReferences())
-            referrers.emplace_back(pRef->m_pRecord, pRef->m_nFieldId);
+        const CQvBackReferences::Referrers referrers = pRecord->GetReferrers();
         for (const auto& [pReferrer, nFieldId] : referrers)
             if (pReferrer && pReferrer->GetFieldType(nFieldId) == QVT_RECORD)
                 pReferrer->SetFieldRecord(nullptr, nFieldId);

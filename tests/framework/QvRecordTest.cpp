@@ -436,6 +436,46 @@ TEST_F(RecordTest, BackReferencesKeepTheirOrderWhateverGoesFirst)
     expectRemaining("all gone");
 }
 
+// A referrer entered twice through one field (compared in 16 bits) gives
+// up its first entry first, among few references and among many.
+TEST_F(RecordTest, BackReferencesOfOneReferrerGoFirstOneFirst)
+{
+    constexpr int kField = 30; // no field of the class: nothing points
+    for (const int nCount : {3, 40, 300}) {
+        CTestItem target;
+        std::vector<std::unique_ptr<CTestItem>> referrers;
+        for (int i = 0; i < nCount; ++i) {
+            referrers.push_back(std::make_unique<CTestItem>());
+            target.AddBackReference(referrers.back().get(), kField);
+        }
+        CQvRecord* const pTwice = referrers[1].get();
+        target.AddBackReference(pTwice, kField);
+        const auto referrersNow = [&] {
+            std::vector<CQvRecord*> now;
+            for (const auto& [pReferrer, nFieldId] : target.GetReferrers())
+                now.push_back(pReferrer);
+            return now;
+        };
+        std::vector<CQvRecord*> expected;
+        for (const auto& pReferrer : referrers)
+            if (pReferrer.get() != pTwice)
+                expected.push_back(pReferrer.get());
+        expected.push_back(pTwice);
+        target.RemoveBackReference(pTwice, kField + 0x10000);
+        EXPECT_EQ(referrersNow(), expected) << nCount;
+        expected.pop_back();
+        target.RemoveBackReference(pTwice, kField);
+        EXPECT_EQ(referrersNow(), expected) << nCount;
+        target.RemoveBackReference(pTwice, kField);
+        EXPECT_EQ(target.GetRefCount(), nCount - 1) << nCount;
+        // From the back, every one.
+        for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+            target.RemoveBackReference(*it, kField);
+        EXPECT_EQ(target.GetRefCount(), 0) << nCount;
+        EXPECT_TRUE(target.GetBackReferences().empty()) << nCount;
+    }
+}
+
 TEST_F(RecordTest, PointersKeepBackReferences)
 {
     CTestItem target;
