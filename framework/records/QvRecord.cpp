@@ -635,7 +635,10 @@ void CQvRecord::NoteChange(StatusMask statusMask)
         return;
     if (!pDocument->IsModified())
         pDocument->SetModifiedFlag(TRUE);
-    if (GetInfoFlags() & QVI_KEEPSTATUS)
+    // A status that holds no bit any more stays as it is whatever the mask:
+    // neither the field nor the owners are asked (a calculation writes its
+    // results so, and the owner list of a cold record stays untouched).
+    if (pDocument->GetCalcStatus() == 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
         return;
     if (const std::optional<DWORD> mask = statusMask())
         pDocument->MaskCalcStatus(*mask);
