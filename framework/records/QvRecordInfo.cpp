@@ -7,7 +7,9 @@
 #include "platform/core/Exception.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <type_traits>
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
@@ -209,10 +211,91 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FindFloatRun(int nFirst, int nCou
     return *(m_pLastRun = m_floatRuns.back().get());
 }
 
+namespace {
+
+// Where a number default lands in the record, and its bytes.
+struct SPlacedNumber {
+    std::ptrdiff_t nOffset;
+    std::size_t nSize;
+    const void* pValue;
+};
+
+} // namespace
+
+void CQvRecordInfo::BuildDefaultImage(const CQvRecord* pRecord) const
+{
+    const std::vector<SFieldDefault>& defaults = FieldDefaults();
+    const auto* pBase = reinterpret_cast<const unsigned char*>(pRecord);
+    const auto offsetOf = [&](const auto& rMember) {
+        return reinterpret_cast<const unsigned char*>(&rMember) - pBase;
+    };
+    std::vector<SPlacedNumber> numbers;
+    SDefaultImage image;
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        const SFieldDefault& field = defaults[i];
+        switch (field.nStore) {
+        case QVT_BYTE:
+            numbers.push_back({offsetOf(pRecord->*field.member.byte), sizeof(BYTE), &field.value.byte});
+            break;
+        case QVT_BOOL:
+        case QVT_INT:
+        case QVT_LONG:
+            numbers.push_back({offsetOf(pRecord->*field.member.integer), sizeof(int), &field.value.integer});
+            break;
+        case QVT_FLOAT:
+            numbers.push_back({offsetOf(pRecord->*field.member.single), sizeof(float), &field.value.single});
+            break;
+        case QVT_DOUBLE:
+            numbers.push_back({offsetOf(pRecord->*field.member.real), sizeof(double), &field.value.real});
+            break;
+        case QVT_STRING:
+        case QVT_TIME:
+            image.others.push_back(i);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!numbers.empty()) {
+        std::ptrdiff_t nFirst = numbers.front().nOffset;
+        std::ptrdiff_t nEnd = nFirst;
+        for (const SPlacedNumber& number : numbers) {
+            nFirst = std::min(nFirst, number.nOffset);
+            nEnd = std::max(nEnd, number.nOffset + std::ptrdiff_t(number.nSize));
+        }
+        image.nBase = nFirst;
+        image.bytes.assign(std::size_t(nEnd - nFirst), 0);
+        std::vector<bool> covered(image.bytes.size(), false);
+        // In registration order, as the defaults are stored one by one.
+        for (const SPlacedNumber& number : numbers) {
+            const std::size_t nAt = std::size_t(number.nOffset - nFirst);
+            std::memcpy(image.bytes.data() + nAt, number.pValue, number.nSize);
+            std::fill_n(covered.begin() + std::ptrdiff_t(nAt), number.nSize, true);
+        }
+        for (std::size_t i = 0; i < covered.size();) {
+            if (!covered[i]) {
+                ++i;
+                continue;
+            }
+            const std::size_t nStart = i;
+            while (i < covered.size() && covered[i])
+                ++i;
+            image.runs.emplace_back(nStart, i - nStart);
+        }
+    }
+    m_image = std::move(image);
+    m_nImageAt = m_nDefaultsAt;
+}
+
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
 {
-    for (const SFieldDefault& field : FieldDefaults())
-        StoreDefault(field, pRecord);
+    if (m_nImageAt != CQvColInfo::InfoChangeCount() || m_nDefaultsAt != m_nImageAt)
+        BuildDefaultImage(pRecord);
+    auto* pBytes = reinterpret_cast<unsigned char*>(pRecord) + m_image.nBase;
+    for (const auto& [nAt, nLength] : m_image.runs)
+        std::memcpy(pBytes + nAt, m_image.bytes.data() + nAt, nLength);
+    for (const std::size_t i : m_image.others)
+        StoreDefault(m_defaults[i], pRecord);
 }
 
 void CQvRecordInfo::WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord)

@@ -165,6 +165,20 @@ private:
         } value;
     };
     const std::vector<SFieldDefault>& FieldDefaults() const;
+    // The number defaults as a record holds them: the bytes of the span of
+    // the record they cover, and the runs of bytes a default covers, so
+    // that storing them is one copy per run (the order of registration
+    // decides where two fields share bytes); the text and time defaults
+    // stored one by one. Worked out with the defaults, at the first record.
+    struct SDefaultImage {
+        std::ptrdiff_t nBase = 0;
+        std::vector<unsigned char> bytes;
+        std::vector<std::pair<std::size_t, std::size_t>> runs; // from nBase, length
+        std::vector<std::size_t> others; // indexes of m_defaults
+    };
+    void BuildDefaultImage(const CQvRecord* pRecord) const;
+    mutable SDefaultImage m_image;
+    mutable unsigned long long m_nImageAt = 0;
     static SFieldDefault DefaultOf(const CQvColInfo* pCol);
     static void StoreDefault(const SFieldDefault& field, CQvRecord* pRecord);
     mutable std::vector<SFieldDefault> m_defaults;
