@@ -786,7 +786,10 @@ void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFl
     if (!pDocument)
         return;
     pDocument->SetModifiedFlag(TRUE);
-    if (pRecord->GetInputFieldCount() > 0 && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
+    // A status that holds no bit any more stays as it is (see
+    // CQvRecord::MarkFieldChanged): the record is not asked.
+    if (pDocument->GetCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
+        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
         pDocument->MaskCalcStatus(pRecord->QueryOwnerList(-1));
 }
 
