@@ -80,10 +80,14 @@ void CQvBackReferences::Add(CQvRecord* pReferrer, int nFieldId)
     SSlots& s = *m_pSlots;
     s.refs.push_back({pReferrer, nFieldId});
     s.bObjectsValid = false;
-    if (!s.index.empty() && 2 * (s.nIndexEntries + 1) <= s.index.size())
-        IndexSlot(s, s.refs.size() - 1);
-    else if (s.refs.size() >= kMinIndexedSlots)
-        BuildIndex(s);
+    // The index is made by the first removal that needs it; until then
+    // adding is a plain append.
+    if (!s.index.empty()) {
+        if (2 * (s.nIndexEntries + 1) <= s.index.size())
+            IndexSlot(s, s.refs.size() - 1);
+        else
+            BuildIndex(s);
+    }
 }
 
 void CQvBackReferences::Remove(CQvRecord* pReferrer, int nFieldId)
@@ -91,6 +95,8 @@ void CQvBackReferences::Remove(CQvRecord* pReferrer, int nFieldId)
     if (!m_pSlots)
         return;
     SSlots& s = *m_pSlots;
+    if (s.index.empty() && s.refs.size() - s.nFirstLive >= kMinIndexedSlots)
+        BuildIndex(s);
     const std::size_t nSlot = FindSlot(s, pReferrer, nFieldId);
     if (nSlot == s.refs.size())
         return;
@@ -111,7 +117,8 @@ void CQvBackReferences::Compact() const
     std::erase_if(s.refs, [](const SReferrer& ref) { return !IsLive(ref); });
     s.nDead = 0;
     s.nFirstLive = 0;
-    BuildIndex(s);
+    s.index.clear();
+    s.nIndexEntries = 0;
 }
 
 const CQvBackReferences::Referrers& CQvBackReferences::Live() const
