@@ -200,6 +200,9 @@ protected:
     CQvUndoList* GetKeepingUndoList() const;
 
     BYTE m_nState = 0;
+    // A record's: it still waits for OnInitNew. Kept here, where it fills
+    // the gap before the schema, so that a record's header stays small.
+    bool m_bNeedsDefaults = true;
     DWORD m_dwStoredSchema = 0xFFFFFFFFu;
     CQmtDocument* m_pDocument = nullptr;
 

@@ -103,16 +103,19 @@ void CQvRecord::AddSubList(CQvRecordList* pList)
         pList->SetOwner(this);
     else
         pList->SetOwnerRecord(this);
-    if (std::find(m_childLists.begin(), m_childLists.end(), pList) == m_childLists.end())
-        m_childLists.push_back(pList);
+    std::vector<CQvRecordList*>& lists = ChildLists();
+    if (std::find(lists.begin(), lists.end(), pList) == lists.end())
+        lists.push_back(pList);
 }
 
 void CQvRecord::RemoveSubList(CQvRecordList* pList)
 {
-    const auto it = std::find(m_childLists.begin(), m_childLists.end(), pList);
-    if (it == m_childLists.end())
+    if (!m_pChildLists)
         return;
-    m_childLists.erase(it);
+    const auto it = std::find(m_pChildLists->begin(), m_pChildLists->end(), pList);
+    if (it == m_pChildLists->end())
+        return;
+    m_pChildLists->erase(it);
     pList->SetOwner(nullptr);
     if (pList->IsDeletedByOwner()) {
         pList->Detach();
@@ -122,7 +125,8 @@ void CQvRecord::RemoveSubList(CQvRecordList* pList)
 
 void CQvRecord::ForgetSubList(CQvRecordList* pList)
 {
-    std::erase(m_childLists, pList);
+    if (m_pChildLists)
+        std::erase(*m_pChildLists, pList);
 }
 
 BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvRecordList** ppHolder, CQvRecord* pOther,
@@ -132,11 +136,12 @@ BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvReco
     if (CQvUndoList* pUndo = GetRecordingUndoList())
         bKept = pUndo->AddItem(new CQvUndoReplaceRecordList(this, pOld, pNew, ppHolder, pOther, ppOtherHolder));
 
-    const auto it = std::find(m_childLists.begin(), m_childLists.end(), pOld);
-    if (it != m_childLists.end())
+    std::vector<CQvRecordList*>& lists = ChildLists();
+    const auto it = std::find(lists.begin(), lists.end(), pOld);
+    if (it != lists.end())
         *it = pNew;
     else
-        m_childLists.push_back(pNew);
+        lists.push_back(pNew);
 
     if (!bKept && pOld) {
         pOld->SetOwner(nullptr);
@@ -147,7 +152,7 @@ BOOL CQvRecord::ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvReco
         pOld = nullptr;
     }
     if (pOther) {
-        auto& otherLists = pOther->m_childLists;
+        auto& otherLists = pOther->ChildLists();
         const auto itOther = std::find(otherLists.begin(), otherLists.end(), pNew);
         if (pOld) {
             // The two lists change places.
@@ -184,8 +189,8 @@ void CQvRecord::RemoveBackReference(CQvRecord* pReferrer, int nFieldId)
 
 CQvRecord* CQvRecord::FindReferrer(const CQvDataSource* pRecordOrList) const
 {
-    for (const auto& pRef : m_backRefs.All()) {
-        CQvRecord* pReferrer = pRef->m_pRecord;
+    for (const CQvBackReferences::SReferrer& ref : m_backRefs.Live()) {
+        CQvRecord* pReferrer = ref.pReferrer;
         if (pReferrer && (pReferrer == pRecordOrList || pReferrer->m_pOwnerList == pRecordOrList))
             return pReferrer;
     }
@@ -209,7 +214,7 @@ void CQvRecord::SetDocumentTree(CQmtDocument* pDocument)
 {
     m_pDocument = pDocument;
     GetRecordInfo();
-    for (CQvRecordList* pList : m_childLists) {
+    for (CQvRecordList* pList : GetChildLists()) {
         pList->SetDocument(pDocument);
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             pList->GetNextRecord(pos)->SetDocumentTree(pDocument);
@@ -220,7 +225,7 @@ void CQvRecord::ResolveAllPointers()
 {
     for (const WORD wId : GetRecordInfo()->GetPointerFields())
         GetFieldRecord(wId);
-    for (CQvRecordList* pList : m_childLists)
+    for (CQvRecordList* pList : GetChildLists())
         for (POSITION pos = pList->GetHeadPosition(); pos;)
             pList->GetNextRecord(pos)->ResolveAllPointers();
 }
@@ -236,7 +241,7 @@ CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, const std::vector<int>&
         rFieldId = pRecord->GetRecordInfo()->FindUnreadableField(pRecord, TRUE);
         if (rFieldId >= 0)
             return pRecord;
-        const std::vector<CQvRecordList*>& lists = pRecord->m_childLists;
+        const std::vector<CQvRecordList*>& lists = pRecord->GetChildLists();
         if (lists.empty())
             continue;
         // The record's lists of those ids, asked once for all its lists.
@@ -260,13 +265,26 @@ CQvRecord* CQvRecord::FindUnreadableInput(int& rFieldId, const std::vector<int>&
 void CQvRecord::AttachTree()
 {
     OnAttach(GetDocumentMode() == QV_MODE_READING);
-    const std::vector<CQvRecordList*> lists = m_childLists;
+    const std::vector<CQvRecordList*> lists = GetChildLists();
     for (CQvRecordList* pList : lists) {
         pList->AttachTree();
         DWORD dwFlags = 0;
         if (GetFormatFlags(dwFlags) && (dwFlags & QVFF_LISTNOTICES))
             OnChildListLoaded(pList);
     }
+}
+
+std::vector<CQvRecordList*>& CQvRecord::ChildLists()
+{
+    if (!m_pChildLists)
+        m_pChildLists = std::make_unique<std::vector<CQvRecordList*>>();
+    return *m_pChildLists;
+}
+
+const std::vector<CQvRecordList*>& CQvRecord::NoChildLists()
+{
+    static const std::vector<CQvRecordList*> s_none;
+    return s_none;
 }
 
 // The field table.
@@ -480,11 +498,16 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
     T* p = FieldStorage<T>(nFieldId, types);
     if (!p)
         return;
-    const T old = *p;
-    *p = value;
-    if (!(old == value))
-        if (CQvUndoList* pUndo = GetKeepingUndoList())
+    // The old value is read only for the undo item: on a cold record that
+    // read waits for memory, a plain store does not.
+    if (CQvUndoList* pUndo = GetKeepingUndoList()) {
+        const T old = *p;
+        *p = value;
+        if (!(old == value))
             pUndo->AddItem(new Item(this, nFieldId, old));
+    } else {
+        *p = value;
+    }
     MarkFieldChanged(nFieldId);
 }
 
@@ -563,10 +586,15 @@ void CQvRecord::SetFieldFloats(int nFirstFieldId, std::span<const float> values)
         if (!member)
             continue;
         float& rValue = this->*member;
-        const float old = rValue;
-        rValue = values[i];
-        if (pUndo && !(old == values[i]))
-            pUndo->AddItem(new CQvUndoChangeFloat(this, nFirstFieldId + int(i), old));
+        // Without an undo item the old value is not read (see SetFieldValue).
+        if (pUndo) {
+            const float old = rValue;
+            rValue = values[i];
+            if (!(old == values[i]))
+                pUndo->AddItem(new CQvUndoChangeFloat(this, nFirstFieldId + int(i), old));
+        } else {
+            rValue = values[i];
+        }
         bWritten = true;
     }
     if (!bWritten)
@@ -607,7 +635,10 @@ void CQvRecord::NoteChange(StatusMask statusMask)
         return;
     if (!pDocument->IsModified())
         pDocument->SetModifiedFlag(TRUE);
-    if (GetInfoFlags() & QVI_KEEPSTATUS)
+    // A status that holds no bit any more stays as it is whatever the mask:
+    // neither the field nor the owners are asked (a calculation writes its
+    // results so, and the owner list of a cold record stays untouched).
+    if (pDocument->GetCalcStatus() == 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
         return;
     if (const std::optional<DWORD> mask = statusMask())
         pDocument->MaskCalcStatus(*mask);
@@ -831,8 +862,8 @@ void CQvRecord::ReleaseOwned()
     if (m_pDocument && GetDocumentMode() == QV_MODE_REPLAYING && !IsBeingDestroyed())
         return;
     if (!IsBeingReplaced()) {
-        const std::vector<CQvRecordList*> lists = std::move(m_childLists);
-        m_childLists.clear();
+        const std::unique_ptr<std::vector<CQvRecordList*>> pLists = std::move(m_pChildLists);
+        const std::vector<CQvRecordList*> lists = pLists ? *pLists : std::vector<CQvRecordList*>();
         for (CQvRecordList* pList : lists) {
             pList->SetOwner(nullptr);
             if (pList->IsDeletedByOwner()) {
@@ -841,12 +872,10 @@ void CQvRecord::ReleaseOwned()
             }
         }
     }
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = m_backRefs.TakeAll();
-    for (const auto& pRef : refs) {
-        CQvRecord* pReferrer = pRef->m_pRecord;
-        if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId)
-            && pReferrer->FieldStorage<CQvRecordPtr>(pRef->m_nFieldId, {QVT_RECORD})->m_pRecord == this)
-            pReferrer->SetFieldRecord(nullptr, pRef->m_nFieldId);
+    for (const auto& [pReferrer, nFieldId] : m_backRefs.TakeAll()) {
+        if (pReferrer && pReferrer->IsPointerField(nFieldId)
+            && pReferrer->FieldStorage<CQvRecordPtr>(nFieldId, {QVT_RECORD})->m_pRecord == this)
+            pReferrer->SetFieldRecord(nullptr, nFieldId);
     }
     // A record being destroyed has lost its members already; its pointers
     // took their back references along.
@@ -872,12 +901,9 @@ void CQvRecord::RebindReferrers(CQvRecord* pOld)
 {
     if (!pOld || pOld == this)
         return;
-    const std::vector<std::unique_ptr<CQvRecordRef>> refs = pOld->m_backRefs.TakeAll();
-    for (const auto& pRef : refs) {
-        CQvRecord* pReferrer = pRef->m_pRecord;
-        if (pReferrer && pReferrer->IsPointerField(pRef->m_nFieldId))
-            pReferrer->SetFieldRecord(this, pRef->m_nFieldId);
-    }
+    for (const auto& [pReferrer, nFieldId] : pOld->m_backRefs.TakeAll())
+        if (pReferrer && pReferrer->IsPointerField(nFieldId))
+            pReferrer->SetFieldRecord(this, nFieldId);
 }
 
 // Calculation progress.
@@ -979,7 +1005,7 @@ void CQvRecord::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOr
 
 void CQvRecord::DetachChildren()
 {
-    const std::vector<CQvRecordList*> lists = m_childLists;
+    const std::vector<CQvRecordList*> lists = GetChildLists();
     for (CQvRecordList* pList : lists)
         pList->Detach();
 }

@@ -48,7 +48,7 @@ public:
     // the old list. pOther/ppOtherHolder: the record the new list came from.
     BOOL ReplaceSubList(CQvRecordList* pOld, CQvRecordList* pNew, CQvRecordList** ppHolder, CQvRecord* pOther,
                         CQvRecordList** ppOtherHolder);
-    const std::vector<CQvRecordList*>& GetChildLists() const { return m_childLists; }
+    const std::vector<CQvRecordList*>& GetChildLists() const { return m_pChildLists ? *m_pChildLists : NoChildLists(); }
     // The entry leaves the child lists; nothing else happens to the list.
     void ForgetSubList(CQvRecordList* pList);
     void AddBackReference(CQvRecord* pReferrer, int nFieldId);
@@ -56,7 +56,10 @@ public:
     // The first referrer that is the record or lies in the list.
     CQvRecord* FindReferrer(const CQvDataSource* pRecordOrList) const;
     int GetRefCount() const { return m_backRefs.Count(); }
+    // The back references as reference objects (made when asked for).
     const std::vector<std::unique_ptr<CQvRecordRef>>& GetBackReferences() const { return m_backRefs.All(); }
+    // The same as plain values, without objects.
+    const CQvBackReferences::Referrers& GetReferrers() const { return m_backRefs.Live(); }
     void AttachToList(CQvRecordList* pList);
     // Gives the record and everything below it the document (a root record).
     void SetDocumentTree(CQmtDocument* pDocument);
@@ -239,9 +242,13 @@ private:
     // The class's field table, made with the first record of the class.
     CQvRecordInfo* LookUpRecordInfo();
 
-    int m_bNeedsDefaults = 1;
+    // The child lists, made with the first: most records (every
+    // calculation result) own none and carry one pointer.
+    std::vector<CQvRecordList*>& ChildLists();
+    static const std::vector<CQvRecordList*>& NoChildLists();
+
     CQvRecordList* m_pOwnerList = nullptr;
     CQvRecordInfo* m_pRecordInfo = nullptr;
-    std::vector<CQvRecordList*> m_childLists;
+    std::unique_ptr<std::vector<CQvRecordList*>> m_pChildLists;
     CQvBackReferences m_backRefs;
 };

@@ -7,7 +7,10 @@
 #include "platform/core/Exception.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <type_traits>
 
 IMPLEMENT_DYNAMIC(CQvRecordInfo, CObject)
 
@@ -86,58 +89,74 @@ CString CQvRecordInfo::GetEffectiveDefaultString(int nFieldId) const
 
 CQvRecordInfo::SFieldDefault CQvRecordInfo::DefaultOf(const CQvColInfo* pCol)
 {
-    SFieldDefault field{pCol, {}};
+    SFieldDefault field{pCol, -1, {}, {}};
+    const auto take = [&](auto CQvRecord::*&rMember) {
+        using Member = std::remove_reference_t<decltype(rMember)>;
+        if (const auto* pMember = std::get_if<Member>(&pCol->GetMember())) {
+            rMember = *pMember;
+            field.nStore = pCol->GetType();
+        }
+    };
     switch (pCol->GetType()) {
     case QVT_BYTE:
+        take(field.member.byte);
         field.value.byte = pCol->GetEffectiveDefaultByte();
         break;
     case QVT_BOOL:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultBool();
         break;
     case QVT_INT:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultInt();
         break;
     case QVT_LONG:
+        take(field.member.integer);
         field.value.integer = pCol->GetEffectiveDefaultLong();
         break;
     case QVT_FLOAT:
+        take(field.member.single);
         field.value.single = pCol->GetEffectiveDefaultFloat();
         break;
     case QVT_DOUBLE:
+        take(field.member.real);
         field.value.real = pCol->GetEffectiveDefaultDouble();
         break;
+    case QVT_STRING:
+    case QVT_TIME:
+        field.nStore = pCol->GetType(); // taken as it is stored
+        break;
     default:
-        break; // a text or time is taken as it is stored
+        break; // pointers keep their value
     }
     return field;
 }
 
 void CQvRecordInfo::StoreDefault(const SFieldDefault& field, CQvRecord* pRecord)
 {
-    const CQvColInfo* pCol = field.pCol;
-    switch (pCol->GetType()) {
+    switch (field.nStore) {
     case QVT_BYTE:
-        *pCol->GetValuePtr<BYTE>(pRecord) = field.value.byte;
+        pRecord->*field.member.byte = field.value.byte;
         break;
     case QVT_BOOL:
     case QVT_INT:
     case QVT_LONG:
-        *pCol->GetValuePtr<int>(pRecord) = field.value.integer;
+        pRecord->*field.member.integer = field.value.integer;
         break;
     case QVT_FLOAT:
-        *pCol->GetValuePtr<float>(pRecord) = field.value.single;
+        pRecord->*field.member.single = field.value.single;
         break;
     case QVT_DOUBLE:
-        *pCol->GetValuePtr<double>(pRecord) = field.value.real;
+        pRecord->*field.member.real = field.value.real;
         break;
     case QVT_STRING:
-        *pCol->GetValuePtr<CString>(pRecord) = pCol->GetEffectiveDefaultString();
+        *field.pCol->GetValuePtr<CString>(pRecord) = field.pCol->GetEffectiveDefaultString();
         break;
     case QVT_TIME:
-        *pCol->GetValuePtr<CTime>(pRecord) = pCol->GetEffectiveDefaultTime();
+        *field.pCol->GetValuePtr<CTime>(pRecord) = field.pCol->GetEffectiveDefaultTime();
         break;
     default:
-        break; // pointers keep their value
+        break;
     }
 }
 
@@ -158,7 +177,7 @@ const std::vector<CQvRecordInfo::SFieldDefault>& CQvRecordInfo::FieldDefaults() 
     return m_defaults;
 }
 
-const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) const
+const CQvRecordInfo::SFloatRun& CQvRecordInfo::FindFloatRun(int nFirst, int nCount) const
 {
     if (m_nFloatRunsAt != CQvColInfo::InfoChangeCount()) {
         for (std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
@@ -168,7 +187,7 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) 
     }
     for (const std::unique_ptr<SFloatRun>& pRun : m_floatRuns)
         if (pRun->nFirst == nFirst && pRun->nCount == nCount)
-            return *pRun;
+            return *(m_pLastRun = pRun.get());
     auto pRun = std::make_unique<SFloatRun>();
     pRun->nFirst = nFirst;
     pRun->nCount = nCount;
@@ -189,13 +208,94 @@ const CQvRecordInfo::SFloatRun& CQvRecordInfo::FloatRun(int nFirst, int nCount) 
         pRun->members.push_back(member);
     }
     m_floatRuns.push_back(std::move(pRun));
-    return *m_floatRuns.back();
+    return *(m_pLastRun = m_floatRuns.back().get());
+}
+
+namespace {
+
+// Where a number default lands in the record, and its bytes.
+struct SPlacedNumber {
+    std::ptrdiff_t nOffset;
+    std::size_t nSize;
+    const void* pValue;
+};
+
+} // namespace
+
+void CQvRecordInfo::BuildDefaultImage(const CQvRecord* pRecord) const
+{
+    const std::vector<SFieldDefault>& defaults = FieldDefaults();
+    const auto* pBase = reinterpret_cast<const unsigned char*>(pRecord);
+    const auto offsetOf = [&](const auto& rMember) {
+        return reinterpret_cast<const unsigned char*>(&rMember) - pBase;
+    };
+    std::vector<SPlacedNumber> numbers;
+    SDefaultImage image;
+    for (std::size_t i = 0; i < defaults.size(); ++i) {
+        const SFieldDefault& field = defaults[i];
+        switch (field.nStore) {
+        case QVT_BYTE:
+            numbers.push_back({offsetOf(pRecord->*field.member.byte), sizeof(BYTE), &field.value.byte});
+            break;
+        case QVT_BOOL:
+        case QVT_INT:
+        case QVT_LONG:
+            numbers.push_back({offsetOf(pRecord->*field.member.integer), sizeof(int), &field.value.integer});
+            break;
+        case QVT_FLOAT:
+            numbers.push_back({offsetOf(pRecord->*field.member.single), sizeof(float), &field.value.single});
+            break;
+        case QVT_DOUBLE:
+            numbers.push_back({offsetOf(pRecord->*field.member.real), sizeof(double), &field.value.real});
+            break;
+        case QVT_STRING:
+        case QVT_TIME:
+            image.others.push_back(i);
+            break;
+        default:
+            break;
+        }
+    }
+    if (!numbers.empty()) {
+        std::ptrdiff_t nFirst = numbers.front().nOffset;
+        std::ptrdiff_t nEnd = nFirst;
+        for (const SPlacedNumber& number : numbers) {
+            nFirst = std::min(nFirst, number.nOffset);
+            nEnd = std::max(nEnd, number.nOffset + std::ptrdiff_t(number.nSize));
+        }
+        image.nBase = nFirst;
+        image.bytes.assign(std::size_t(nEnd - nFirst), 0);
+        std::vector<bool> covered(image.bytes.size(), false);
+        // In registration order, as the defaults are stored one by one.
+        for (const SPlacedNumber& number : numbers) {
+            const std::size_t nAt = std::size_t(number.nOffset - nFirst);
+            std::memcpy(image.bytes.data() + nAt, number.pValue, number.nSize);
+            std::fill_n(covered.begin() + std::ptrdiff_t(nAt), number.nSize, true);
+        }
+        for (std::size_t i = 0; i < covered.size();) {
+            if (!covered[i]) {
+                ++i;
+                continue;
+            }
+            const std::size_t nStart = i;
+            while (i < covered.size() && covered[i])
+                ++i;
+            image.runs.emplace_back(nStart, i - nStart);
+        }
+    }
+    m_image = std::move(image);
+    m_nImageAt = m_nDefaultsAt;
 }
 
 void CQvRecordInfo::ApplyDefaults(CQvRecord* pRecord) const
 {
-    for (const SFieldDefault& field : FieldDefaults())
-        StoreDefault(field, pRecord);
+    if (m_nImageAt != CQvColInfo::InfoChangeCount() || m_nDefaultsAt != m_nImageAt)
+        BuildDefaultImage(pRecord);
+    auto* pBytes = reinterpret_cast<unsigned char*>(pRecord) + m_image.nBase;
+    for (const auto& [nAt, nLength] : m_image.runs)
+        std::memcpy(pBytes + nAt, m_image.bytes.data() + nAt, nLength);
+    for (const std::size_t i : m_image.others)
+        StoreDefault(m_defaults[i], pRecord);
 }
 
 void CQvRecordInfo::WriteField(CArchive& ar, const CQvColInfo* pCol, CQvRecord* pRecord)

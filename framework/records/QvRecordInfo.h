@@ -65,7 +65,15 @@ public:
         bool bWritesUntagged = false;
         std::vector<int> maskFields;
     };
-    const SFloatRun& FloatRun(int nFirst, int nCount) const;
+    // A writer writes one run after the other, most often the same again:
+    // the last run found is asked first.
+    const SFloatRun& FloatRun(int nFirst, int nCount) const
+    {
+        if (m_pLastRun && m_pLastRun->nFirst == nFirst && m_pLastRun->nCount == nCount
+            && m_nFloatRunsAt == CQvColInfo::InfoChangeCount())
+            return *m_pLastRun;
+        return FindFloatRun(nFirst, nCount);
+    }
 
     // The fields of a record in file order, which is the walk of the column
     // map: byte 1 byte; bool, int, long, float 4; double 8; string and time
@@ -136,9 +144,19 @@ private:
     std::vector<CQvColInfo*> m_byId;
 
     // A field's effective default, in registration order: a number held as
-    // its member's type; a text or time taken from the column info.
+    // its member's type, with the member itself, so that storing it reads
+    // nothing but this entry; a text or time taken from the column info.
     struct SFieldDefault {
         const CQvColInfo* pCol;
+        // What is stored: the number's type, else a text or time (QVT_STRING,
+        // QVT_TIME), else nothing (pointers).
+        int nStore;
+        union {
+            BYTE CQvRecord::* byte;
+            int CQvRecord::* integer;
+            float CQvRecord::* single;
+            double CQvRecord::* real;
+        } member;
         union {
             BYTE byte;
             int integer;
@@ -147,13 +165,29 @@ private:
         } value;
     };
     const std::vector<SFieldDefault>& FieldDefaults() const;
+    // The number defaults as a record holds them: the bytes of the span of
+    // the record they cover, and the runs of bytes a default covers, so
+    // that storing them is one copy per run (the order of registration
+    // decides where two fields share bytes); the text and time defaults
+    // stored one by one. Worked out with the defaults, at the first record.
+    struct SDefaultImage {
+        std::ptrdiff_t nBase = 0;
+        std::vector<unsigned char> bytes;
+        std::vector<std::pair<std::size_t, std::size_t>> runs; // from nBase, length
+        std::vector<std::size_t> others; // indexes of m_defaults
+    };
+    void BuildDefaultImage(const CQvRecord* pRecord) const;
+    mutable SDefaultImage m_image;
+    mutable unsigned long long m_nImageAt = 0;
     static SFieldDefault DefaultOf(const CQvColInfo* pCol);
     static void StoreDefault(const SFieldDefault& field, CQvRecord* pRecord);
     mutable std::vector<SFieldDefault> m_defaults;
     // The change count of the column infos the defaults were worked out
     // at; 0 for none.
     mutable unsigned long long m_nDefaultsAt = 0;
+    const SFloatRun& FindFloatRun(int nFirst, int nCount) const;
     mutable std::vector<std::unique_ptr<SFloatRun>> m_floatRuns;
+    mutable const SFloatRun* m_pLastRun = nullptr;
     mutable unsigned long long m_nFloatRunsAt = 0;
     // Runs worked out before a change: kept, so that a run in use (a
     // writer that lets pending input run) stays whatever that input does.

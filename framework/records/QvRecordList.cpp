@@ -436,9 +436,7 @@ BOOL CQvRecordList::RemoveOne(POSITION position, int nIndex, DWORD dwFlags, CObj
 
     if (bKept) {
         pRecord->RemoveAllChangeViews(true);
-        std::vector<std::pair<CQvRecord*, int>> referrers;
-        for (const auto& pRef : pRecord->GetBackReferences())
-            referrers.emplace_back(pRef->m_pRecord, pRef->m_nFieldId);
+        const CQvBackReferences::Referrers referrers = pRecord->GetReferrers();
         for (const auto& [pReferrer, nFieldId] : referrers)
             if (pReferrer && pReferrer->GetFieldType(nFieldId) == QVT_RECORD)
                 pReferrer->SetFieldRecord(nullptr, nFieldId);
@@ -788,7 +786,10 @@ void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFl
     if (!pDocument)
         return;
     pDocument->SetModifiedFlag(TRUE);
-    if (pRecord->GetInputFieldCount() > 0 && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
+    // A status that holds no bit any more stays as it is (see
+    // CQvRecord::MarkFieldChanged): the record is not asked.
+    if (pDocument->GetCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
+        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
         pDocument->MaskCalcStatus(pRecord->QueryOwnerList(-1));
 }
 

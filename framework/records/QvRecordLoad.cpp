@@ -48,7 +48,7 @@ void CQvRecordLoad::Commit()
         records.push_back(pRoot);
     }
     for (std::size_t i = 0; i < records.size(); ++i) {
-        for (CQvRecordList* pList : records[i]->m_childLists) {
+        for (CQvRecordList* pList : records[i]->GetChildLists()) {
             if (!tree.insert(pList).second)
                 badIndex();
             for (POSITION pos = pList->m_records.GetHeadPosition(); pos;) {
@@ -95,7 +95,7 @@ void CQvRecordLoad::Discard() noexcept
     // First every link between the objects goes, so that no destructor
     // reaches another created object; then each is deleted once.
     const auto unlinkRecord = [&](CQvRecord* pRecord) {
-        const std::vector<CQvRecordList*> lists = pRecord->m_childLists;
+        const std::vector<CQvRecordList*> lists = pRecord->GetChildLists();
         for (CQvRecordList* pList : lists) {
             if (isCreated(pList)) {
                 pRecord->ForgetSubList(pList);
@@ -111,7 +111,7 @@ void CQvRecordLoad::Discard() noexcept
             pList->m_nCursorIndex = 0;
             pList->OnContentChanged();
         }
-        pRecord->m_backRefs.EraseIf([&](const CQvRecordRef& ref) { return isCreated(ref.m_pRecord); });
+        pRecord->m_backRefs.EraseIf([&](const CQvRecord* pReferrer) { return isCreated(pReferrer); });
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
             CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);

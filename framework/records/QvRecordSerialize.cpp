@@ -16,7 +16,7 @@ void CQvRecord::Serialize(CArchive& ar)
         AssertNoRootReference();
         GetRecordInfo()->WriteFields(ar, this);
         WriteBackReferences(ar);
-        for (CQvRecordList* pList : m_childLists)
+        for (CQvRecordList* pList : GetChildLists())
             pList->Serialize(ar);
         return;
     }
@@ -28,7 +28,7 @@ void CQvRecord::Serialize(CArchive& ar)
     GetRecordInfo()->ReadFields(ar, this);
     ReadBackReferences(ar);
     const DWORD dwFlags = GetReadFormatFlags(ar);
-    const std::vector<CQvRecordList*> lists = m_childLists;
+    const std::vector<CQvRecordList*> lists = GetChildLists();
     for (CQvRecordList* pList : lists)
         if (dwFlags == 0 || IsChildListInFile(pList))
             pList->Serialize(ar);

@@ -54,6 +54,42 @@ TEST_F(RecordTest, AttachAppliesEffectiveDefaults)
     EXPECT_EQ(item->GetOwnerRecord(), doc.Root());
 }
 
+// A kept record given its defaults again: every number, text and time
+// field takes its default, pointer fields and members that are no fields
+// keep what they hold.
+TEST_F(RecordTest, DefaultsAppliedAgainLeavePointersAndOtherMembers)
+{
+    CTestItem target;
+    item->SetFieldRecord(&target, F_REF);
+    item->m_byte = 1;
+    item->m_bool = FALSE;
+    item->m_int = 9;
+    item->m_long = 4;
+    item->m_float = 7.0f;
+    item->m_double = 3.5;
+    item->m_name = "annet";
+    item->m_time = CTime(1000);
+    item->m_neg = 3;
+    item->m_result = 4;
+    item->m_count = 8;
+    item->pResolveTo = &target;
+    item->ApplyFieldDefaults();
+    EXPECT_EQ(item->m_byte, 7);
+    EXPECT_EQ(item->m_bool, TRUE);
+    EXPECT_EQ(item->m_int, 5);
+    EXPECT_EQ(item->m_long, -3);
+    EXPECT_EQ(item->m_float, 2.0f);
+    EXPECT_EQ(item->m_double, 0.0);
+    EXPECT_EQ(item->m_name, "navn");
+    EXPECT_EQ(item->m_time, CTime());
+    EXPECT_EQ(item->m_neg, 0);
+    EXPECT_EQ(item->m_result, 0);
+    EXPECT_EQ(item->m_count, 0);
+    EXPECT_EQ(item->GetFieldRecord(F_REF), &target);
+    EXPECT_EQ(item->pResolveTo, &target);
+    item->SetFieldRecord(nullptr, F_REF);
+}
+
 // The defaults are worked out once per class; a default or limit changed
 // later (as the user's limits change them) is what the next record gets.
 TEST_F(RecordTest, ANewRecordTakesTheDefaultsAsTheyStandNow)
@@ -434,6 +470,46 @@ TEST_F(RecordTest, BackReferencesKeepTheirOrderWhateverGoesFirst)
     for (auto& pReferrer : referrers)
         pReferrer.reset();
     expectRemaining("all gone");
+}
+
+// A referrer entered twice through one field (compared in 16 bits) gives
+// up its first entry first, among few references and among many.
+TEST_F(RecordTest, BackReferencesOfOneReferrerGoFirstOneFirst)
+{
+    constexpr int kField = 30; // no field of the class: nothing points
+    for (const int nCount : {3, 40, 300}) {
+        CTestItem target;
+        std::vector<std::unique_ptr<CTestItem>> referrers;
+        for (int i = 0; i < nCount; ++i) {
+            referrers.push_back(std::make_unique<CTestItem>());
+            target.AddBackReference(referrers.back().get(), kField);
+        }
+        CQvRecord* const pTwice = referrers[1].get();
+        target.AddBackReference(pTwice, kField);
+        const auto referrersNow = [&] {
+            std::vector<CQvRecord*> now;
+            for (const auto& [pReferrer, nFieldId] : target.GetReferrers())
+                now.push_back(pReferrer);
+            return now;
+        };
+        std::vector<CQvRecord*> expected;
+        for (const auto& pReferrer : referrers)
+            if (pReferrer.get() != pTwice)
+                expected.push_back(pReferrer.get());
+        expected.push_back(pTwice);
+        target.RemoveBackReference(pTwice, kField + 0x10000);
+        EXPECT_EQ(referrersNow(), expected) << nCount;
+        expected.pop_back();
+        target.RemoveBackReference(pTwice, kField);
+        EXPECT_EQ(referrersNow(), expected) << nCount;
+        target.RemoveBackReference(pTwice, kField);
+        EXPECT_EQ(target.GetRefCount(), nCount - 1) << nCount;
+        // From the back, every one.
+        for (auto it = expected.rbegin(); it != expected.rend(); ++it)
+            target.RemoveBackReference(*it, kField);
+        EXPECT_EQ(target.GetRefCount(), 0) << nCount;
+        EXPECT_TRUE(target.GetBackReferences().empty()) << nCount;
+    }
 }
 
 TEST_F(RecordTest, PointersKeepBackReferences)
