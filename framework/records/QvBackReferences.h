@@ -4,7 +4,8 @@
 // results refer to (a load case, a combination) loses them one by one and
 // in any order when the results go; a removal marks its slot, the slots
 // are closed up later, and such a record finds the slot to remove through
-// a hash index of its slots, so that no removal walks the references.
+// a hash index of its slots (made by the first removal among many, so that
+// adding stays an append), so that no removal walks the references.
 // Every walk sees the live ones in order.
 // Most records are never referred to: the slots are made with the first
 // reference, so that such a record carries one pointer.

@@ -81,13 +81,7 @@ protected:
     {
         DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
         doc->StartSteel(3);
-        rpGeometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
-        for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
-            AddIpe(pszName);
-        for (int s = 0; s < 2; ++s) {
-            doc->AppendSpan(L, rpGeometry);
-            doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
-        }
+        rpGeometry = AddGrowingSpans(*doc, 2, L);
         load = doc->AddUniformLoadCase("G", 20.0f);
         for (auto [pszName, factor] : {std::pair("K1", 1.0f), std::pair("K2", 0.5f)})
             CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, pszName), load,
@@ -618,14 +612,9 @@ TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
 {
     DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
     doc->StartSteel(3);
-    CStalGeomKBRec* pGrowing = doc->AddProfileGeometry(AddIpe("IPE 160"));
-    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
-        AddIpe(pszName);
+    CStalGeomKBRec* pGrowing = AddGrowingSpans(*doc, 1, L);
     CStalGeomKBRec* pUnlinked = doc->AddProfileGeometry(AddIpe("IPE 300"));
-    for (CStalGeomKBRec* pGeometry : {pGrowing, pUnlinked}) {
-        CStavQvElem* pSpan = doc->AppendSpan(L, pGeometry);
-        pSpan->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
-    }
+    doc->AppendSpan(L, pUnlinked)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
     pUnlinked->SetFieldRecord(nullptr, CProLibGeomQvRec::fldProfil);
     load = doc->AddUniformLoadCase("G", 20.0f);
     CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, "K1"), load, CEnkKombQvRec::kindPermanent,

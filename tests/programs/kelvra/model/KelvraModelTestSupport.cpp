@@ -147,6 +147,16 @@ DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float le
     return doc;
 }
 
+CStalGeomKBRec* KelvraModelTest::AddGrowingSpans(CKelvraTestDocument& doc, int nSpans, float length)
+{
+    CStalGeomKBRec* pGeometry = doc.AddProfileGeometry(AddIpe("IPE 160"));
+    for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
+        AddIpe(pszName);
+    for (int s = 0; s < nSpans; ++s)
+        doc.AppendSpan(length, pGeometry)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    return pGeometry;
+}
+
 int KelvraModelTest::RunChecked(CKelvraTestDocument& doc, BOOL bCheckOn, int nMethod, BOOL bIncrease)
 {
     CStaalBjelkeQvRec* pRun = doc.Run();

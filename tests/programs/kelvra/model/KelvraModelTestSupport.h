@@ -55,6 +55,10 @@ protected:
     // A new steel document (S355) of equal spans of the length, each of an
     // IPE 300.
     DocumentPtr<CKelvraTestDocument> SteelBeam(int nSpans, float length);
+    // A geometry of IPE 160, in a table that runs on to IPE 270, and nSpans
+    // spans of the length on it, held against lateral-torsional buckling:
+    // the design cycle with the increase grows it.
+    CStalGeomKBRec* AddGrowingSpans(CKelvraTestDocument& doc, int nSpans, float length);
     // The calculation with the member checks on (method 0 elastic, 1
     // plastic) and the run's answer.
     static int RunChecked(CKelvraTestDocument& doc, BOOL bCheckOn = TRUE, int nMethod = 0, BOOL bIncrease = FALSE);

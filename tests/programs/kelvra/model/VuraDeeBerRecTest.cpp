@@ -79,13 +79,7 @@ protected:
     {
         doc->StartSteel(3);
         doc->SetWarningsOn(TRUE);
-        geometry = doc->AddProfileGeometry(AddIpe("IPE 160"));
-        for (const char* pszName : {"IPE 180", "IPE 200", "IPE 220", "IPE 240", "IPE 270"})
-            AddIpe(pszName);
-        for (int s = 0; s < 2; ++s) {
-            doc->AppendSpan(kL, geometry);
-            doc->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
-        }
+        geometry = AddGrowingSpans(*doc, 2, kL);
         load = doc->AddUniformLoadCase("L", float(kQ));
         ultimate = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
         CKelvraTestDocument::AddEntry(ultimate, load, 0, 1.0f, 1.0f);
