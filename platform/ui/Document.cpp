@@ -89,8 +89,19 @@ void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
 bool CDocument::HasOtherFrame(const CFrameWnd* pFrame) const
 {
     return std::any_of(m_views.begin(), m_views.end(), [pFrame](const CView* pView) {
-        const CFrameWnd* pViewFrame = pView->GetParentFrame();
-        return pViewFrame && pViewFrame != pFrame;
+        // A view in a frame of its own inside pFrame (a pane that is a
+        // frame) is shown by pFrame.
+        const CFrameWnd* pOuter = pView->GetParentFrame();
+        if (!pOuter)
+            return false;
+        for (const CFrameWnd* pAround = pOuter; pAround; pAround = pAround->GetParentFrame()) {
+            if (pAround == pFrame)
+                return false;
+            pOuter = pAround;
+        }
+        // A pane taken out of its window to be destroyed later (a child
+        // window without a parent) shows nothing any more.
+        return !((pOuter->GetStyle() & WS_CHILD) && !pOuter->GetParent());
     });
 }
 

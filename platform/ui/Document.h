@@ -62,7 +62,8 @@ public:
     // Numbers the frames that show the document (CFrameWnd::m_nWindow) and
     // updates their titles; nothing by default.
     virtual void UpdateFrameCounts() {}
-    // Whether a frame other than pFrame shows one of the document's views.
+    // Whether a frame other than pFrame shows one of the document's views; a
+    // frame nested inside pFrame is not another.
     bool HasOtherFrame(const CFrameWnd* pFrame) const;
 
 private:

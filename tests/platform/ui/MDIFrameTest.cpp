@@ -242,6 +242,34 @@ TEST_F(MDIFrameTest, TheWindowMenuListsTheChildren)
     EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1);
 }
 
+// A view in a frame nested inside a child (a pane that is a frame of its
+// own), or in a pane on its way out, is shown by no other frame: closing
+// the child must ask the document. A second child of the document is
+// another frame.
+TEST_F(MDIFrameTest, AFrameNestedInAChildIsNoOtherFrame)
+{
+    EXPECT_FALSE(m_doc1.HasOtherFrame(m_pChild1));
+    auto* pNested = new CFrameWnd; // the child deletes it
+    ASSERT_TRUE(pNested->Create("", WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 100}, m_pChild1, 0));
+    CCreateContext context;
+    context.m_pCurrentDoc = &m_doc1;
+    auto* pView = new CMdiTestView;
+    ASSERT_TRUE(pView->Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 200, 100}, pNested, AFX_IDW_PANE_FIRST,
+                              &context));
+    ASSERT_EQ(pView->GetParentFrame(), pNested);
+    EXPECT_FALSE(m_doc1.HasOtherFrame(m_pChild1));
+    EXPECT_TRUE(m_doc1.HasOtherFrame(pNested)) << "the child's own view";
+    CMDIChildWnd* pSecond = OpenChild(m_doc1);
+    EXPECT_TRUE(m_doc1.HasOtherFrame(m_pChild1));
+    pSecond->DestroyWindow();
+    // A pane taken out to be destroyed later (a graphic view replaced while
+    // the child closes) shows the document no more.
+    pNested->DestroyWindowLater();
+    EXPECT_FALSE(m_doc1.HasOtherFrame(m_pChild1));
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(m_doc1.HasOtherFrame(m_pChild1));
+}
+
 TEST_F(MDIFrameTest, ClosingTheChildrenBringsBackTheMainMenu)
 {
     const HWND h2 = m_pChild2->GetSafeHwnd();
