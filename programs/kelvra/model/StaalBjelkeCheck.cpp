@@ -36,6 +36,25 @@ bool IsCheckedType(CKombQvRec* pCombination)
     return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
 }
 
+// The steel of the run at the combination's temperature while the scope
+// lives (a fire combination's; any other leaves it alone), and back at 20
+// degrees outside fire mode on every path out.
+class CCombinationFireScope {
+public:
+    CCombinationFireScope(CStaalBjelkeQvRec& run, CKombQvRec* pCombination)
+        : m_run(run), m_pCombination(pCombination)
+    {
+        m_run.SetFireState(m_pCombination);
+    }
+    ~CCombinationFireScope() { m_run.ResetFireState(m_pCombination); }
+    CCombinationFireScope(const CCombinationFireScope&) = delete;
+    CCombinationFireScope& operator=(const CCombinationFireScope&) = delete;
+
+private:
+    CStaalBjelkeQvRec& m_run;
+    CKombQvRec* m_pCombination;
+};
+
 } // namespace
 
 // However the calculation ends (a cancel or a failure inside a fire
@@ -273,6 +292,7 @@ BOOL CStaalBjelkeQvRec::CheckMembersForCombinations(CKombQvRec* pCombination, BO
         return TRUE;
     const std::vector<CKombQvRec*> combinations = bOnly ? std::vector<CKombQvRec*>{pCombination} : all;
     for (CKombQvRec* pEach : combinations) {
+        const CCombinationFireScope fire(*this, pEach);
         BOOL bChanged = FALSE;
         if (!CheckMembers(Members(), pEach, nMethod, bIncrease, bChanged))
             return FALSE;

@@ -93,7 +93,8 @@ public:
     static void HonourCancel();
     CKombQvRec* GetCombinationInCheck() const { return m_pCombinationInCheck; }
     // Checks the members for the combination alone (bOnly) or for every
-    // ultimate or fire combination; FALSE at the first member whose check
+    // ultimate or fire combination, each at its own temperature (a fire
+    // combination's in fire mode); FALSE at the first member whose check
     // could not be made. rbChanged: a member took another profile.
     BOOL CheckMembersForCombinations(CKombQvRec* pCombination, BOOL bOnly, int nMethod, BOOL bIncrease,
                                      BOOL& rbChanged);

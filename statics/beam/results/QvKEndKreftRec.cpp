@@ -1,6 +1,7 @@
 #include "statics/beam/results/QvKEndKreftRec.h"
 
 #include "platform/core/Archive.h"
+#include "statics/model/ProgramLayout.h"
 
 IMPLEMENT_SERIAL(CQvKEndKreftRec, CQvEndKreftRec, VERSIONABLE_SCHEMA | 510)
 
@@ -25,18 +26,26 @@ int CQvKEndKreftRec::AddEndForces(int nCount, const CQvMatrise& forces)
 void CQvKEndKreftRec::Serialize(CArchive& ar)
 {
     CQvEndKreftRec::Serialize(ar);
-    if (ar.IsStoring() || GetDocumentProgramMatch() != 2) {
-        m_forces.Serialize(ar);
-        if (ar.IsLoading() && (m_forces.GetRows() != 2 || m_forces.GetColumns() != kColumns))
-            AfxThrowArchiveException(CArchiveException::badIndex, CString());
+    const bool bPlanar = IsDunmarLayout() || GetDocumentProgramMatch() == 2;
+    if (ar.IsStoring()) {
+        if (!bPlanar) {
+            m_forces.Serialize(ar);
+            return;
+        }
+        CQvMatrise planar(2, kPlanarColumns);
+        for (int r = 0; r < 2; ++r)
+            for (int c = 0; c < kPlanarColumns; ++c)
+                planar.Element(r, c) = m_forces.Element(r, c);
+        planar.Serialize(ar);
         return;
     }
-    CQvMatrise planar;
-    planar.Serialize(ar);
-    if (planar.GetRows() != 2 || planar.GetColumns() != 3)
+    CQvMatrise read;
+    read.Serialize(ar);
+    const int nColumns = read.GetColumns();
+    if (read.GetRows() != 2 || !(nColumns == kColumns || (bPlanar && nColumns == kPlanarColumns)))
         AfxThrowArchiveException(CArchiveException::badIndex, CString());
     m_forces.Resize(2, kColumns);
     for (int r = 0; r < 2; ++r)
-        for (int c = 0; c < 3; ++c)
-            m_forces.Element(r, c) = planar.Element(r, c);
+        for (int c = 0; c < nColumns; ++c)
+            m_forces.Element(r, c) = read.Element(r, c);
 }

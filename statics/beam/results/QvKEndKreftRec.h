@@ -12,6 +12,8 @@ class CQvKEndKreftRec : public CQvEndKreftRec {
     DECLARE_SERIAL(CQvKEndKreftRec)
 public:
     static constexpr int kColumns = 7;
+    // The columns of the vertical plane: moment, shear, third component.
+    static constexpr int kPlanarColumns = 3;
 
     CQvKEndKreftRec();
 
@@ -24,8 +26,10 @@ public:
     // The axial force in the element beside its start.
     double GetStartAxialForce() const { return -(m_startAxial + m_forces.Element(0, 3)); }
 
-    // The matrix; a sibling program's document holds a 2 x 3 matrix whose
-    // columns go to columns 0-2 of both rows.
+    // The matrix. Dunmar's documents (written in Dunmar, or read here as a
+    // sibling program's) hold the 2 x 3 matrix of the vertical plane, whose
+    // columns go to columns 0-2 of both rows; Dunmar reads as well the whole
+    // matrix that it once wrote.
     void Serialize(CArchive& ar) override;
 
 private:

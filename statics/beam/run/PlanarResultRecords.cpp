@@ -6,6 +6,7 @@
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/run/CancelPauseScope.h"
+#include "statics/engine/BeamLoadTerms.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/ProgramLayout.h"
@@ -72,10 +73,11 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
     }
 }
 
-void CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
+bool CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
 {
-    WriteMembers(result, true);
+    const bool bMembers = WriteMembers(result, true);
     WriteNodes(result);
+    return bMembers;
 }
 
 void CPlanarResultRecords::HoldLoadCaseValues()
@@ -89,9 +91,12 @@ void CPlanarResultRecords::HoldLoadCaseValues()
             }
 }
 
-void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
+bool CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
 {
-    CQvMatrise endForces(2, 7);
+    bool bAll = true;
+    // The end-force record takes the whole matrix, the vertical plane's
+    // three columns filled.
+    CQvMatrise endForces(2, beamEndForceColumns);
     for (std::size_t m = 0; m < m_members.size() && m < result.members.size(); ++m) {
         const SPlanarMemberResult& r = result.members[m];
         if (CQvEndKreftRec* pEndForces = m_members[m].pEndForces) {
@@ -99,7 +104,7 @@ void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bP
                 for (int c = 0; c < 3; ++c)
                     endForces.Element(row, c) = r.endForces[std::size_t(row)][std::size_t(c)];
             pEndForces->ResetResult();
-            pEndForces->AddEndForces(2, endForces);
+            bAll = pEndForces->AddEndForces(beamEndForceColumns, endForces) && bAll;
         }
         const std::vector<SPoint>& points = m_members[m].points;
         for (std::size_t s = 0; bPoints && s < points.size() && s < r.sections.size(); ++s)
@@ -107,6 +112,7 @@ void CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bP
                 for (int c = 0; c < 3; ++c)
                     pSection->SetFieldFloat(float(r.sections[s][std::size_t(c)]), c + 1);
     }
+    return bAll;
 }
 
 void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
@@ -395,20 +401,18 @@ int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& 
             bHeld = bHeld && point.pLoadCase && point.pDunmar;
     if (!bHeld) {
         ResetCombination();
-        for (const SPlanarCaseResult& result : results) {
-            Write(result);
-            if (!AddEntry(pEntry))
+        for (const SPlanarCaseResult& result : results)
+            if (!Write(result) || !AddEntry(pEntry))
                 return 0;
-        }
         return 1;
     }
     for (const SNode& node : m_nodes)
         node.pNode->CalcCombination(m_pCombination, -1);
     AddPointsOfEach(results, pEntry);
     for (const SPlanarCaseResult& result : results) {
-        WriteMembers(result, false);
+        const bool bMembers = WriteMembers(result, false);
         WriteNodes(result);
-        if (!AddNodeEntry(*this, pEntry))
+        if (!bMembers || !AddNodeEntry(*this, pEntry))
             return 0;
     }
     return 1;

@@ -42,8 +42,9 @@ public:
     CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
 
     // The load case's end forces, section values, rotations and support
-    // forces from the solution.
-    void Write(const SPlanarCaseResult& result) const;
+    // forces from the solution; false when a member's end-force record
+    // refused its end forces.
+    bool Write(const SPlanarCaseResult& result) const;
     // The load case's section values as its records hold them now, held
     // for the combinations that add them (ResetAndAddEntries): no step of
     // the run writes the records after them.
@@ -94,7 +95,7 @@ public:
     // ResetCombination, then each result in turn written and added by the
     // entry, as Write and AddEntry one after the other; Dunmar's section
     // records are reset and add all of them on values held apart and are
-    // written once. 0 as AddEntry.
+    // written once. 0 as Write and AddEntry.
     int ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
 private:
@@ -128,7 +129,8 @@ private:
     // Every point's, member's and node's records of the load case and the
     // combination.
     void FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination);
-    void WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
+    // False when a member's end-force record refused its end forces.
+    bool WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
     int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     int AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;

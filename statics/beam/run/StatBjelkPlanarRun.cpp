@@ -241,7 +241,8 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
         loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
         solution.SolveLoadCase(loadCases.back().loads, result);
         auto pRecords = std::make_shared<CPlanarResultRecords>(layout, pLoadCase, nullptr);
-        pRecords->Write(result);
+        if (!pRecords->Write(result))
+            return 0;
         pRecords->HoldLoadCaseValues();
         loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }

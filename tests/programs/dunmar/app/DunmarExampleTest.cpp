@@ -31,8 +31,11 @@
 #include "programs/kelvra/views/VuraDeUtsDial.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "beamviews/combinations/KombKBSpreadControl.h"
+#include "programs/kelvra/views/KombStlBjAlfaView.h"
 #include "programs/kelvra/views/StalKBResultGrafView.h"
 #include "resources/beamdialogs_resourcesIds.h"
+#include "resources/kelvraforms_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/kelvraviews_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
@@ -47,9 +50,12 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/support/FormSteps.h"
 #include "tests/support/TreeItemClick.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -70,6 +76,48 @@ protected:
         if (pRecord)
             pRecord->FormatField(text, nField, 0, 0);
         return static_cast<const char*>(text);
+    }
+    // A fire combination "Brann" at the temperature, of the two load cases
+    // with the ultimate combination's factors, entered in the combination
+    // form; then the calculation through the menu with the example's
+    // options (the steel check on).
+    void AddFireAndCalculate(const char* pszTemperature)
+    {
+        using namespace formsteps;
+        Choose('r', "Ny &kombinasjon");
+        auto* pForm = Frame() ? dynamic_cast<CKombStlBjAlfaView*>(Frame()->GetAlfaView()) : nullptr;
+        ASSERT_NE(pForm, nullptr);
+        TypeInto(pForm->GetDlgItem(CKombKBAlfaView::kOnePlaneNameId), "Brann");
+        ChooseItem(pForm->GetDlgItem(CKombKBAlfaView::kOnePlaneTypeId), 3);
+        TypeInto(pForm->GetDlgItem(IDC_KOMBSTL_TEMPERATURE), pszTemperature);
+        const char* const maxima[] = {"1,2", "1,5"};
+        const char* const minima[] = {"1,0", "0"};
+        for (long nRow = 1; nRow <= 2; ++nRow) {
+            ChooseInCell(pForm->GetEntryGrid(), 1, nRow, int(nRow - 1));
+            if (nRow == 2)
+                ChooseInCell(pForm->GetEntryGrid(), 2, nRow, 1);
+            TypeIntoCell(pForm->GetEntryGrid(), 3, nRow, maxima[nRow - 1]);
+            TypeIntoCell(pForm->GetEntryGrid(), 4, nRow, minima[nRow - 1]);
+        }
+        m_dialogs.Script([](CDialog&) { return IDOK; });
+        m_boxes.ClearRecords();
+        Choose('d', "B&eregning...");
+        EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    }
+    // The rows of the member checks of the combination, as its table in
+    // the result branch shows them.
+    std::vector<std::vector<std::string>> CheckRows(const char* pszCombination)
+    {
+        std::vector<std::vector<std::string>> rows;
+        const CTreeItemRef item = NodeAt({"Utnyttelser", "Enkeltkombinasjoner", pszCombination});
+        EXPECT_FALSE(item.IsNull()) << ::testing::PrintToString(TreeTexts());
+        if (item.IsNull() || !ClickTreeItem(item))
+            return rows;
+        CUiTest::ProcessEvents();
+        CSpreadControl* pGrid = formsteps::Grid(Frame()->GetAlfaView(), IDC_STALRES_GRID);
+        for (long nRow = 1; pGrid && nRow <= pGrid->GetRowCount(); ++nRow)
+            rows.push_back(formsteps::Row(pGrid, nRow));
+        return rows;
     }
 };
 
@@ -518,4 +566,48 @@ TEST_F(DunmarExampleTest, ThePrintContentsOfferDunmarsChecksAndStoreThem)
     EXPECT_EQ(texts, expected);
     EXPECT_TRUE(pUltimate->GetFieldInt(CKombValgVuraDeRec::fldVipping));
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+// A fire combination with the ultimate combination's factors, calculated
+// through the menu, is checked with its own forces at its temperature: its
+// table shows each span with the ultimate combination's von Mises stress,
+// its utilisation of the steel at 450 C (S355: fd = 355 x 0.89 MPa,
+// GammaM 1.0) and a critical temperature above that.
+TEST_F(DunmarExampleTest, AFireCombinationIsCheckedAtItsTemperature)
+{
+    AddFireAndCalculate("450");
+    EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    const std::vector<std::vector<std::string>> ultimate = CheckRows("Brudd");
+    const std::vector<std::vector<std::string>> fire = CheckRows("Brann");
+    ASSERT_EQ(ultimate.size(), 3U);
+    ASSERT_EQ(fire.size(), ultimate.size());
+    // The columns after the span's: "UtnLT", "UtnW", "UtnS", "vMises (MPa)",
+    // "Tv.Kl", "Beregn.", "BetaMy", "BetaMz", "Theta cr".
+    constexpr std::size_t kUtnS = 2, kVonMises = 3, kThetaCr = 8;
+    constexpr double kFireFd = 355.0 * 0.89; // MPa
+    // A number as shown; none for a text that is no number ("****").
+    const auto number = [](std::string text) {
+        std::replace(text.begin(), text.end(), ',', '.');
+        char* pEnd = nullptr;
+        const double value = std::strtod(text.c_str(), &pEnd);
+        return !text.empty() && *pEnd == '\0' ? value : std::nan("");
+    };
+    for (std::size_t n = 0; n < fire.size(); ++n) {
+        SCOPED_TRACE(::testing::PrintToString(ultimate[n]) + " " + ::testing::PrintToString(fire[n]));
+        ASSERT_GT(fire[n].size(), kThetaCr);
+        EXPECT_EQ(fire[n][kVonMises], ultimate[n][kVonMises]);
+        EXPECT_NEAR(number(fire[n][kUtnS]), number(fire[n][kVonMises]) / kFireFd, 0.007);
+        EXPECT_GT(number(fire[n][kThetaCr]), 450.0) << fire[n][kThetaCr];
+    }
+}
+
+// At 1200 C the steel has no strength left: the fire combination cannot be
+// checked, and the calculation leaves no results at all to be taken as
+// valid.
+TEST_F(DunmarExampleTest, AFireCombinationThatCannotBeCheckedLeavesNoResults)
+{
+    AddFireAndCalculate("1200");
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kResultBits, 0U);
+    EXPECT_TRUE(NodeAt({"Utnyttelser"}).IsNull()) << ::testing::PrintToString(TreeTexts());
+    EXPECT_FALSE(Shown().empty());
 }

@@ -14,9 +14,11 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
+#include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/matrix/QvMatrise.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -34,6 +36,7 @@
 #include "steel/member/StalStavQvElem.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "tests/support/ScratchDir.h"
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -135,6 +138,114 @@ TEST_F(DunmarSolveTest, TheLoadCaseResultsOfTwoEqualSpans)
     EXPECT_NEAR(Node(*doc, 1)->FindLastForskyRec(load)->GetFieldFloat(1), 0.0, 1e-12);
     EXPECT_GT(Node(*doc, 0)->FindLastForskyRec(load)->GetFieldFloat(1), 0.0f);
     ExpectNoWorkingRecords(*doc);
+}
+
+// The end forces of each member for a load case, rows start and end,
+// columns moment, shear and reaction (N mm, N).
+std::vector<std::vector<double>> EndForces(CKelvraTestDocument& doc, CLastQvRec* pLoadCase)
+{
+    std::vector<std::vector<double>> members;
+    for (int s = 0; s < doc.List(QVL_MEMBERS)->GetCount(); ++s) {
+        float length = 0;
+        int nHingeCode = 0;
+        const CQvMatrise* pForces = doc.SteelSpan(s)->GetEndKreftMatrix(pLoadCase, length, nHingeCode);
+        std::vector<double> values;
+        for (int r = 0; pForces && r < 2; ++r)
+            for (int c = 0; c < 3; ++c)
+                values.push_back(pForces->Element(r, c));
+        members.push_back(values);
+    }
+    return members;
+}
+
+// The moments and shears of the load case at every point, span by span.
+std::vector<float> SectionValues(CKelvraTestDocument& doc, CLastQvRec* pLoadCase)
+{
+    std::vector<float> values;
+    for (int s = 0; s < doc.List(QVL_MEMBERS)->GetCount(); ++s)
+        for (CStalTverrsnitt* pPoint : SteelPointsOf(doc.SteelSpan(s)))
+            for (const int nFieldId : {1, 2})
+                values.push_back(pPoint->FindLastSnittRec(pLoadCase)->GetFieldFloat(nFieldId));
+    return values;
+}
+
+// The bytes of the end-force matrix in a file: its size, then its elements
+// row by row, those of the first three columns as given, the rest 0.
+std::string MatrixBytes(const std::vector<double>& values, std::int32_t nColumns)
+{
+    std::string bytes;
+    const auto put = [&bytes](const auto& value) {
+        bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
+    };
+    put(std::int32_t(2));
+    put(nColumns);
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < nColumns; ++c)
+            put(c < 3 ? values.at(std::size_t(3 * r + c)) : 0.0);
+    return bytes;
+}
+
+// Two equal spans under q: the end moments 0 and q L^2 / 8, the shears 3 q
+// L / 8 and 5 q L / 8 (the moment of a member end as the slope-deflection
+// solution has it, the reaction of an end of the second row negated), also
+// read back from the file, from which the load case's section values are
+// computed again as the calculation gave them; a file that holds the whole
+// matrix of every member end, as the program once wrote it, reads the same.
+TEST_F(DunmarSolveTest, TheEndForcesOfTwoEqualSpansAreKeptAndReadBack)
+{
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
+    const double qL = double(q) * L, M = qL * L / 8;
+    const std::vector<std::vector<double>> expected = {{0, 3 * qL / 8, 3 * qL / 8, -M, 5 * qL / 8, -5 * qL / 8},
+                                                       {M, 5 * qL / 8, 5 * qL / 8, 0, 3 * qL / 8, -3 * qL / 8}};
+    const std::vector<std::vector<double>> calculated = EndForces(*doc, load);
+    ASSERT_EQ(calculated.size(), expected.size());
+    for (std::size_t s = 0; s < expected.size(); ++s) {
+        ASSERT_EQ(calculated[s].size(), expected[s].size()) << s;
+        for (std::size_t i = 0; i < expected[s].size(); ++i)
+            EXPECT_NEAR(calculated[s][i], expected[s][i], 1e-6 * M) << "span " << s << ", value " << i;
+    }
+
+    const std::vector<float> sections = SectionValues(*doc, load);
+    const std::string saved = ScratchDir::Read(Save(*doc, "written.qvb"));
+    std::string whole = saved;
+    for (const std::vector<double>& values : calculated) {
+        const std::string planar = MatrixBytes(values, 3);
+        const std::size_t at = whole.find(planar);
+        ASSERT_NE(at, std::string::npos) << "the matrix of the vertical plane is in the file";
+        whole.replace(at, planar.size(), MatrixBytes(values, 7));
+    }
+    for (const auto& [pszLayout, bytes] : {std::pair("as written", saved), std::pair("whole", whole)}) {
+        SCOPED_TRACE(pszLayout);
+        DocumentPtr<CKelvraTestDocument> read = Open(dir.Write(std::string(pszLayout) + ".qvb", bytes).c_str());
+        ASSERT_NE(read, nullptr);
+        auto* pLoad = dynamic_cast<CLastQvRec*>(read->List(QVL_LOADCASES)->GetAt(0));
+        ASSERT_NE(pLoad, nullptr);
+        EXPECT_EQ(EndForces(*read, pLoad), calculated);
+        // The load case's section values, computed anew from the end
+        // forces read and from its loads, are those of the calculation.
+        ASSERT_EQ(pLoad->CalcLoadCaseResults(), 1);
+        EXPECT_EQ(SectionValues(*read, pLoad), sections);
+    }
+}
+
+// A member whose end-force record refuses the end forces fails the run.
+TEST_F(DunmarSolveTest, ARefusedEndForceMatrixFailsTheRun)
+{
+    class CRefusingEndForces : public CQvKEndKreftRec {
+    public:
+        int AddEndForces(int, const CQvMatrise&) override { return 0; }
+    };
+    DocumentPtr<CKelvraTestDocument> doc = Beam(2);
+    CQvRecordList* pEnds = doc->SteelSpan(1)->GetChildListById(QVL_ENDFORCES);
+    ASSERT_EQ(pEnds->GetCount(), 1);
+    pEnds->RemoveAtIndex(0);
+    auto* pRefusing = new CRefusingEndForces;
+    pEnds->AddTail(pRefusing);
+    pRefusing->SetReference(load);
+    doc->SetCalcStatus(D::kStaticsResults);
+    EXPECT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 0);
+    EXPECT_EQ(doc->GetCalcStatus() & D::kResultBits, 0u);
 }
 
 // A span-wise entry is solved span by span in working records of its own,

@@ -29,6 +29,7 @@
 // |Mmax|) = 16/25: BetaMy = 1.8 + 0.64 (1.28 - 1.8) = 1.47 (computed below
 // from the points' positions). No moment about z: BetaMz = 1.8.
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/kelvra/model/TwoSpanChecks.h"
 
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvFieldFlags.h"
@@ -69,20 +70,10 @@ namespace {
 using R = CStalKapStavResult;
 using P = CStalKapTverrResult;
 
-constexpr float kL = 6000.0f; // mm
-constexpr double kLm = 6.0;   // m
-constexpr float kQ = 20.0f;   // kN/m
-constexpr double kIy = 8.356e-5, kShearArea = 0.300 * 0.0071, kTop = 0.150; // m
-constexpr double kFd = 355.0 / 1.1, kFireFd = 355.0 * 0.625;                 // MPa
-constexpr double kGoverning = 1.7;
+using namespace TwoSpanBeam;
 
-// The largest von Mises stress (MPa) over the middle support under q.
-double VonMises(double q)
-{
-    const double M = q * kLm * kLm / 8, V = 5 * q * kLm / 8;
-    const double sigma = M * kTop / kIy / 1000.0, tau = V / kShearArea / 1000.0;
-    return std::sqrt(sigma * sigma + 3 * tau * tau);
-}
+constexpr double kFireFd = 355.0 * 0.625; // MPa
+constexpr double kGoverning = 1.7;
 
 // The equivalent uniform moment factor of span 1's moments at the points.
 double HandBetaMy(const std::vector<double>& x, double L)
@@ -102,11 +93,6 @@ double HandBetaMy(const std::vector<double>& x, double L)
     const double r = std::fabs(S / double(x.size())) / MQ;
     const double betaQ = r < 0.5 ? 1.8 - 0.8 * r : r < 0.6333 ? 1.4 - 0.75 * (r - 0.5) : 1.3 - 0.5454 * (r - 0.6333);
     return betaPsi + MQ / (std::fabs(Mmin) + std::fabs(Mmax)) * (betaQ - betaPsi);
-}
-
-double CriticalTemperature(double mu0)
-{
-    return 39.19 * std::log(1 / (0.9674 * std::pow(mu0, 3.833)) - 1) + 482;
 }
 
 class StaalBjelkeCheckTest : public KelvraModelTest {
@@ -348,6 +334,24 @@ TEST_F(KelvraModelTest, AFailingMemberTakesTheNextProfileOfItsTable)
     EXPECT_FALSE(beam->Run()->TakeProfileChanged());
     EXPECT_EQ(profile(), "IPE 300");
     EXPECT_NEAR(beam->SteelSpan(0)->ResultRecordOf(pUltimate)->Value(R::fldUtnS), VonMises(kGoverning * kQ) / kFd, 1e-3);
+}
+
+// The beam that the steel beam program checks alike: through the
+// calculation options, every combination has the figures of the hand
+// calculation, in fire at its temperature; a fire combination at 1200 C,
+// where the steel has no strength left, cannot be checked, and the
+// calculation fails with no results.
+TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
+{
+    DocumentPtr<CKelvraTestDocument> beam = SteelBeam(2, kL);
+    CTwoSpanChecks checks(*beam);
+    EXPECT_EQ(checks.Calculate(), CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
+    checks.ExpectHandFigures();
+
+    checks.AddFire("B3", 1200.0f, 1.0f);
+    beam->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
+    EXPECT_EQ(checks.Calculate(), 0u);
+    EXPECT_EQ(beam->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
 }
 
 // The statics model has nothing to check: asked for the checks, it

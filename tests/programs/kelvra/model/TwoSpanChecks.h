@@ -1,0 +1,67 @@
+#pragma once
+// The beam that both steel programs check alike: two spans of 6 m of IPE
+// 300 in S355 on pinned supports under 20 kN/m, held against
+// lateral-torsional buckling, in an ultimate and two fire combinations.
+// Each program's run has to give every span the figures of the hand
+// calculation below: the utilisation of the stresses and, in fire, the
+// critical temperature.
+//
+// Hand calculation. Over the middle support M = qL^2/8 and V = 5qL/8.
+// IPE 300: h = 300, tw = 7.1 mm, Iy = 8.356e7 mm4; the largest von Mises
+// stress lies at the top of the web over the middle support: sigma = M 150
+// / Iy, tau = V / (h tw). S355 up to 40 mm: fy = 355 MPa, GammaM = 1.1, fd
+// = 322.73 MPa; in fire fy x ky at the steel's temperature and GammaM 1.0:
+// ky = 0.89 at 450 C, 0.625 at 550 C. The critical temperature from mu0 =
+// sigma / 355: 39.19 ln(1 / (0.9674 mu0^3.833) - 1) + 482.
+// "K1", ultimate, 1.2 times the load: von Mises 207.23 MPa, 0.642.
+// "B1", fire at 450 C, the load: 172.69 MPa against 315.95 MPa, 0.547;
+// mu0 = 0.486, 589 C.
+// "B2", fire at 550 C, 1.2 times the load: 207.23 MPa against 221.88 MPa,
+// 0.934; mu0 = 0.584, 559 C.
+
+#include "platform/core/WinTypes.h"
+
+#include <vector>
+
+class CKelvraTestDocument;
+class CKombQvRec;
+class CLastKBRec;
+
+namespace TwoSpanBeam {
+
+constexpr float kL = 6000.0f; // mm
+constexpr double kLm = 6.0;   // m
+constexpr float kQ = 20.0f;   // kN/m
+constexpr double kIy = 8.356e-5, kShearArea = 0.300 * 0.0071, kTop = 0.150; // m
+constexpr double kFy = 355.0, kFd = kFy / 1.1;                               // MPa
+
+// The largest von Mises stress (MPa) over the middle support under q.
+double VonMises(double q);
+// The critical temperature (C) of the degree of utilisation mu0.
+double CriticalTemperature(double mu0);
+
+} // namespace TwoSpanBeam
+
+class CTwoSpanChecks {
+public:
+    // The load and the combinations, added to the document's steel run of
+    // two spans of the length kL, each of an IPE 300, held against
+    // lateral-torsional buckling from here on.
+    explicit CTwoSpanChecks(CKelvraTestDocument& doc);
+
+    // The calculation through the run's calculation options, with the
+    // steel check (elastic, no larger profiles) and without deflections:
+    // the run flags.
+    DWORD Calculate();
+    // Every span's result of every combination, and the middle support's
+    // point result, as the hand calculation has them.
+    void ExpectHandFigures() const;
+    // A fire combination of the load at the temperature beside them,
+    // which the hand calculation leaves out.
+    CKombQvRec* AddFire(const char* pszName, float temperature, float factor);
+
+private:
+    CKelvraTestDocument& m_doc;
+    CLastKBRec* m_pLoad;
+    std::vector<CKombQvRec*> m_combinations;
+};
