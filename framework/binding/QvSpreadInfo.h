@@ -132,6 +132,10 @@ public:
     void ReadRow(int nRow, BOOL bDiscard, CArchive& ar);
     // Tells the user that a paste did not read.
     static void ShowPasteFailure();
+    // Ends a read as malformed, as a cell does, when the record holds a
+    // number that no file could bring in: what a paste works out from the
+    // values it read must pass the check those values passed.
+    static void CheckDerivedNumbers(CQvRecord* pRecord);
     // A count (int32) that a block gives for what follows: never more than
     // the bytes left; else the archive exception.
     static int ReadCount(CArchive& ar);

@@ -10,14 +10,15 @@
 // index outside the list reads as none, and a cell whose width cannot be
 // known (no record to take the field type from) ends the read as malformed,
 // and so does a number that no file could bring in either (not finite, or
-// outside its field's fixed limits). Reading applies inside one undo action
-// that a failure rolls back.
+// outside its field's fixed limits), read or worked out from what was read.
+// Reading applies inside one undo action that a failure rolls back.
 #include "framework/binding/QvSpreadInfo.h"
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
@@ -252,6 +253,12 @@ int CQvSpreadInfo::ReadCount(CArchive& ar)
     if (n < 0 || ULONGLONG(n) > ar.GetBytesLeft())
         AfxThrowArchiveException(CArchiveException::endOfFile);
     return n;
+}
+
+void CQvSpreadInfo::CheckDerivedNumbers(CQvRecord* pRecord)
+{
+    if (pRecord && pRecord->GetRecordInfo()->FindUnreadableField(pRecord, FALSE) >= 0)
+        ThrowMalformed();
 }
 
 void CQvSpreadInfo::ShowPasteFailure()

@@ -4,6 +4,7 @@
 #include "drawing/QvDrawingStateScope.h"
 #include "framework/app/QmtWinApp.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
@@ -151,6 +152,8 @@ void CStalGeomKBRec::ReadClipboard(CArchive& ar)
     info.SetClipboardRecord(this);
     info.ReadRowsInPlace(ar);
     ReadProfilRows(ar, TRUE);
+    // The section values come from the profile's rows in other units.
+    CQvSpreadInfo::CheckDerivedNumbers(this);
 }
 
 COleDataSource* CStalGeomKBRec::CopyToClipboard()

@@ -65,7 +65,9 @@ public:
     void PrintGeometry(CQmtPrintFile* pFile);
 
     // The clipboard: the record's rows, the table of its profile and the
-    // profile's own rows.
+    // profile's own rows. Reading throws the archive exception on a short
+    // or malformed block, and when the section values that the profile
+    // gives are numbers that no file could bring in.
     static UINT GetClipboardFormat();
     void WriteClipboard(CArchive& ar);
     void ReadClipboard(CArchive& ar);

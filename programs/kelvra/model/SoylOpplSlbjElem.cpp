@@ -215,6 +215,8 @@ void CSoylOpplSlbjElem::ReadClipboard(CArchive& ar)
     if (!pCopy)
         AfxThrowArchiveException(CArchiveException::badClass);
     PutFieldRecord(pCopy, QVP_VALIDATEAFTER, nullptr, fldProfil);
+    // Is comes from the profile's rows in other units.
+    CQvSpreadInfo::CheckDerivedNumbers(this);
 }
 
 COleDataSource* CSoylOpplSlbjElem::CopyToClipboard()

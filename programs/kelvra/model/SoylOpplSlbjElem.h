@@ -48,7 +48,8 @@ public:
     // (int32, -1 without a profile or when no open table holds it) and,
     // with a holder, the profile's own rows. Reading makes the profile,
     // links the run's copy of it and throws the archive exception on a
-    // short or malformed block.
+    // short or malformed block, and when the Is that the profile gives is
+    // a number that no file could bring in.
     void WriteClipboard(CArchive& ar) override;
     void ReadClipboard(CArchive& ar) override;
 

@@ -83,8 +83,11 @@ void CKnuteOpplKBElem::OnAttach(BOOL bLoadingOrReplaying)
 {
     CKnuteOpplElem::OnAttach(bLoadingOrReplaying);
     // A file of the sibling planar program has no releases; a new node
-    // gets them here too.
-    EnsureReleases();
+    // gets them here too. A node that an undo or redo puts back takes its
+    // releases from the history, which holds their making as a change of
+    // its own: made here as well, they would stand twice.
+    if (!bLoadingOrReplaying || GetDocumentMode() == QV_MODE_READING)
+        EnsureReleases();
     if (bLoadingOrReplaying)
         return;
     CQvRecordList* pNodes = GetList();

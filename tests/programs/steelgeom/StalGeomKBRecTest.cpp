@@ -5,6 +5,7 @@
 #include "tests/programs/steelgeom/SteelGeomTestSupport.h"
 #include "tests/steel/SteelTestSupport.h"
 #include "tests/drawing/ReportReplay.h"
+#include "tests/framework/RecordTreeText.h"
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
 
 #include "drawing/ClientDCDrawing.h"
@@ -26,6 +27,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlHEAProfil.h"
+#include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
 
@@ -273,6 +275,62 @@ TEST_F(StalGeomKBRecTest, ABlockOneByteShortOrOverTheLargestIsRefused)
         EXPECT_EQ(texts.back(), "Dette gikk til @&* @@£$!");
         EXPECT_EQ(std::count(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!")), 1);
         EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo);
+    }
+}
+
+// A block whose profile values read but give the geometry section values
+// that are not finite (in mm they overflow) is refused whole, as a block
+// that does not read: the user is told, the document stays as it was and
+// there is no undo step. The sound block still pastes.
+TEST_F(StalGeomKBRecTest, ABlockThatGivesSectionValuesThatAreNotFiniteIsRefused)
+{
+    const struct {
+        const char* pszWhat;
+        int nProfilField; // -1: the block as copied
+        float value;      // in the profile's units (m)
+        BOOL bPasted;
+    } cases[] = {
+        {"sound", -1, 0.0f, TRUE},
+        {"Wy", CStlProfil_I::fldWy, -1e30f, FALSE},
+        {"A", CStlProfil_I::fldArea, 1e33f, FALSE},
+    };
+    CStalGeomKBRec* pSource = NewHea();
+    const UINT nFormat = CStalGeomKBRec::GetClipboardFormat();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        std::vector<BYTE> block;
+        {
+            // The profile as the block carries it, the source left as it was.
+            CProLibProfil* pProfil = pSource->GetProfil();
+            const float kept = c.nProfilField >= 0 ? pProfil->GetFieldFloat(c.nProfilField) : 0.0f;
+            if (c.nProfilField >= 0)
+                pProfil->SetFieldFloat(c.value, c.nProfilField);
+            std::unique_ptr<COleDataSource> pData(pSource->CopyToClipboard());
+            ASSERT_TRUE(pData);
+            block = *pData->GetBlock(nFormat);
+            if (c.nProfilField >= 0)
+                pProfil->SetFieldFloat(kept, c.nProfilField);
+        }
+        const std::vector<std::string> before = RecordTreeLines(doc->Run());
+        const int nUndo = doc->GetUndoList()->GetUndoCount();
+        responder.ClearRecords();
+        const auto paste = [this](COleDataObject* pObject) { return List()->PasteGeometry(pObject); };
+        EXPECT_EQ(PasteBytes(nFormat, block, paste), c.bPasted);
+        const std::vector<CString> texts = responder.GetTexts();
+        const auto failures = std::count(texts.begin(), texts.end(), CString("Dette gikk til @&* @@£$!"));
+        if (c.bPasted) {
+            ASSERT_EQ(List()->GetCount(), 2);
+            EXPECT_EQ(failures, 0);
+            ExpectValues(At(1), {5380, 13.36e6, 36.92e6, 133.6e3, 388.6e3}, "pasted");
+            EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo + 1);
+            doc->GetUndoList()->Undo();
+        } else {
+            EXPECT_EQ(failures, 1);
+            ASSERT_FALSE(texts.empty());
+            EXPECT_EQ(texts.back(), "Dette gikk til @&* @@£$!");
+            EXPECT_TRUE(SameRecordTree(before, RecordTreeLines(doc->Run())));
+            EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nUndo);
+        }
     }
 }
 

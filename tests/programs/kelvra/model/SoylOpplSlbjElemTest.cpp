@@ -1,8 +1,12 @@
 // The column at a support of a steel run: a steel-profile column takes its
 // name and Is from the profile, Es keeps to its limits, the column copies
-// to another run with its profile, a broken block changes nothing, the
-// profile class by table number, and the printed column.
+// to another run with its profile, a broken block and one whose profile
+// gives an Is that is not finite change nothing, the profile class by table
+// number, and the printed column.
 #include "tests/programs/kelvra/model/KelvraRecordsTestSupport.h"
+
+#include "tests/framework/RecordTreeText.h"
+#include "tests/framework/tree/ClipboardBlockTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
@@ -15,9 +19,11 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/profiles/StlHEAProfil.h"
+#include "steel/profiles/StlProfil_I.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -151,6 +157,40 @@ TEST_F(SoylOpplSlbjElemTest, ABrokenBlockChangesNothing)
             EXPECT_EQ(target->List(QVL_COLUMNS)->GetCount(), 1);
             EXPECT_EQ(target->List(CProLibGeomQvRec::kCopyListId)->GetCount(), 0);
         });
+}
+
+// Rows of a profile that read but give the column an Is that is not
+// finite (Iy in m4 overflows in mm4) are refused as a block that does not
+// read: told once, the target as it was, no undo step.
+TEST_F(SoylOpplSlbjElemTest, AProfileThatGivesAnInertiaThatIsNotFiniteIsRefused)
+{
+    auto source = NewRun();
+    auto target = NewRun();
+    CSoylOpplSlbjElem* pColumn = AddSteelColumn(*source, hea[0]);
+    const std::unique_ptr<COleDataSource> pData(pColumn->CopyToClipboard());
+    ASSERT_TRUE(pData);
+    const UINT nFormat = CKelvraClipboard::Format(CKelvraClipboard::oneColumn);
+    // The profile's Iy, the one float of its value in the block, made 1e30.
+    std::vector<BYTE> block = *pData->GetBlock(nFormat);
+    const float iy = hea[0]->GetFieldFloat(CStlProfil_I::fldIy), damaged = 1e30f;
+    BYTE from[sizeof iy], to[sizeof damaged];
+    std::memcpy(from, &iy, sizeof iy);
+    std::memcpy(to, &damaged, sizeof damaged);
+    const auto at = std::search(block.begin(), block.end(), std::begin(from), std::end(from));
+    ASSERT_NE(at, block.end());
+    ASSERT_EQ(std::search(at + 1, block.end(), std::begin(from), std::end(from)), block.end());
+    std::copy(std::begin(to), std::end(to), at);
+    CSoylOpplSlbjElem* pAnchor = target->AddColumn(E::typeGeneral);
+    const std::vector<std::string> before = RecordTreeLines(target->Run());
+    const int nUndo = target->GetUndoList()->GetUndoCount();
+    responder.ClearRecords();
+    PasteBytes(nFormat, block, [&](COleDataObject* pObject) {
+        pAnchor->PasteFromClipboard(pObject);
+        return 0;
+    });
+    EXPECT_TRUE(SameRecordTree(before, RecordTreeLines(target->Run())));
+    EXPECT_EQ(responder.GetTexts(), std::vector<CString>{CString("Dette gikk til @&* @@£$!")});
+    EXPECT_EQ(target->GetUndoList()->GetUndoCount(), nUndo);
 }
 
 // The class of the profile that a table number makes.
