@@ -16,6 +16,7 @@
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/FeltKreftQvRec.h"
 
+#include <array>
 #include <string>
 
 IMPLEMENT_DYNCREATE(CTKombKBSnittAlfaView, CSpanResultView)
@@ -30,33 +31,20 @@ constexpr int kSummaryKind = 3;
 
 constexpr CQvFormData::SBinding kControls[] = {{IDC_KB_RESULT_SPAN_LENGTH, kLengthColumn}};
 
-constexpr SKBGridColumn kColumns[] = {
-    {IDS_SNITT_X_SHORT, IDS_SNITT_X, 0, 0, false},
-    {IDS_SNITT_MY_MAX_SHORT, IDS_TILHOR_MAX_MOMENT, 2, 0, false},
-    {IDS_SNITT_MY_MIN_SHORT, IDS_TILHOR_MIN_MOMENT, 1, 0, false},
-    {IDS_SNITT_VZ_MAX_SHORT, IDS_TILHOR_MAX_SHEAR, 3, 0, false},
-    {IDS_SNITT_VZ_MIN_SHORT, IDS_TILHOR_MIN_SHEAR, 4, 0, false},
-    {IDS_SNITT_N_MAX_SHORT, IDS_TILHOR_MAX_AXIAL, 5, 0, false},
-    {IDS_SNITT_N_MIN_SHORT, IDS_TILHOR_MIN_AXIAL, 6, 0, false},
-    {IDS_SNITT_MZ_MAX_SHORT, IDS_TILHOR_MAX_HMOMENT, 7, 0, false},
-    {IDS_SNITT_MZ_MIN_SHORT, IDS_TILHOR_MIN_HMOMENT, 8, 0, false},
-    {IDS_SNITT_VY_MAX_SHORT, IDS_TILHOR_MAX_HSHEAR, 10, 0, false},
-    {IDS_SNITT_VY_MIN_SHORT, IDS_TILHOR_MIN_HSHEAR, 9, 0, false},
-};
+// The grid's columns: the section-force table's, as the printout has them.
+template <std::size_t N>
+constexpr std::array<SKBGridColumn, N> GridColumns(const SSectionForceColumn (&columns)[N], double width)
+{
+    std::array<SKBGridColumn, N> grid{};
+    for (std::size_t i = 0; i < N; ++i)
+        grid[i] = {columns[i].nHeaderId, columns[i].nPromptId, columns[i].nInfoColumn, width, false};
+    return grid;
+}
 
+constexpr auto kColumns = GridColumns(CTKombKBSnittInfo::kBeamColumns, 0);
 // The steel beam program's envelope of a span's sections.
 constexpr double kEnvelopeWidth = 6.54;
-constexpr SKBGridColumn kEnvelopeColumns[] = {
-    {IDS_ENV_SECTION_X_SHORT, IDS_ENV_SECTION_X, 0, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_V1_SHORT, IDS_ENV_SECTION_V1, 1, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_M1_SHORT, IDS_ENV_SECTION_M1, 2, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_V2_SHORT, IDS_ENV_SECTION_V2, 3, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_M2_SHORT, IDS_ENV_SECTION_M2, 4, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_V3_SHORT, IDS_ENV_SECTION_V3, 5, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_M3_SHORT, IDS_ENV_SECTION_M3, 6, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_V4_SHORT, IDS_ENV_SECTION_V4, 7, kEnvelopeWidth, false},
-    {IDS_ENV_SECTION_M4_SHORT, IDS_ENV_SECTION_M4, 8, kEnvelopeWidth, false},
-};
+constexpr auto kEnvelopeColumns = GridColumns(CTKombKBSnittInfo::kEnvelopeColumns, kEnvelopeWidth);
 
 CSpreadControl* MakeGrid()
 {

@@ -8,7 +8,7 @@
 // a double-click on a value opens the forces that belong to it.
 
 #include "beamviews/results/SpanResultView.h"
-#include "beamviews/results/TKombKBSnittInfo.h"
+#include "statics/beam/results/TKombKBSnittInfo.h"
 
 class CKombQvRec;
 

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // The output of a command line, empty when it could not run.
@@ -79,4 +80,37 @@ inline std::vector<std::size_t> PlacesInOrder(const std::string& text, const std
         at = found == std::string::npos ? found : found + part.size();
     }
     return places;
+}
+
+// A line of a table as pdftotext lays it out, whatever the widths of its
+// columns: every run of blanks made one blank, none at either end, and no
+// page break before it.
+inline std::string Collapsed(std::string_view line)
+{
+    std::string collapsed;
+    for (const char ch : line) {
+        if (ch != ' ' && ch != '\f')
+            collapsed += ch;
+        else if (!collapsed.empty() && collapsed.back() != ' ')
+            collapsed += ' ';
+    }
+    if (!collapsed.empty() && collapsed.back() == ' ')
+        collapsed.pop_back();
+    return collapsed;
+}
+
+// From the place on, the first line that, collapsed, starts with the
+// start given and a blank (or ends there), collapsed; the place is then
+// the end of that line. Empty, and the place the end of the text, when
+// there is no such line.
+inline std::string NextLineStartingWith(const std::string& text, std::size_t& rAt, const std::string& start)
+{
+    while (rAt < text.size()) {
+        const std::size_t end = std::min(text.find('\n', rAt), text.size());
+        std::string line = Collapsed(std::string_view(text).substr(rAt, end - rAt));
+        rAt = std::min(end + 1, text.size());
+        if (line == start || line.starts_with(start + ' '))
+            return line;
+    }
+    return {};
 }

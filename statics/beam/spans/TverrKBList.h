@@ -5,6 +5,7 @@
 
 #include "framework/records/QvRecordList.h"
 
+class CKombQvRec;
 class CQmtPrintFile;
 
 class CTverrKBList : public CQvRecordList {
@@ -13,9 +14,10 @@ public:
     BOOL IsCellEnabled(int nFieldId, int nIndex) override;
     // The span's number, then a table of the section forces of its
     // presented points for the combination (or, without one, the extremes
-    // of the limit state nKind): the vertical plane, with bHorizontal the
-    // horizontal one too. The first table of a printout (rbFirst, which
-    // is cleared) has its own style.
-    void PrintSectionTable(CQmtPrintFile* pFile, CQvRecord* pCombination, int nKind, int nMemberIndex,
+    // of the limit state nKind), in the columns of the section-force view
+    // of the running program; the horizontal plane's only with
+    // bHorizontal. The first table of a printout (rbFirst, which is
+    // cleared) has its own style.
+    void PrintSectionTable(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind, int nMemberIndex,
                            BOOL bHorizontal, BOOL& rbFirst);
 };

@@ -3,16 +3,20 @@
 // the main geometry with the lateral-torsional buckling length, the
 // combination's heading and, under the heading of the diagrams, Dunmar's
 // three utilisation diagrams (lateral-torsional buckling, stresses, von
-// Mises) and none of flexural buckling, then the combination's tables.
+// Mises) and none of flexural buckling, then the combination's tables. A
+// span's section forces print in the columns of the section table on
+// screen.
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "framework/records/QvRecordList.h"
+#include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/StatikkIds.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PrintedGrid.h"
 
 #include <string>
 #include <vector>
@@ -120,6 +124,20 @@ TEST_F(DunmarExampleReportTest, TheSupportForcesArePrintedUnderDunmarsHeaders)
         EXPECT_NE(places[i], std::string::npos) << parts[i] << "\n" << m_text;
     EXPECT_EQ(m_text.find("Mv-"), std::string::npos);
     EXPECT_EQ(m_text.find("Nx+"), std::string::npos);
+}
+
+// The section forces of span 1 from all ultimate combinations print in
+// the columns of the section table on screen, the four groups "V1" to
+// "M4" in its order: in the row of x = 900 every value stands under the
+// header the table shows it under.
+TEST_F(DunmarExampleReportTest, TheSectionForcesPrintInTheColumnsOfTheTable)
+{
+    const std::string pdf = (Dir() / "snittkrefter.pdf").string();
+    PrintTo(pdf);
+    const std::string text = PdfText(pdf);
+    ClickNode({"Statikkresultater", "Ekstremverdier", "Snittkrefter", "Feltnummer: 1"});
+    const std::size_t at = PlacesInOrder(text, {"Snittkrefter fra alle bruddkombinasjoner", "Feltnummer: 1"}).back();
+    ExpectPrintedAsShown(text, at, formsteps::Grid(Frame()->GetAlfaView(), IDC_KB_SECTION_FORCE_GRID), "900", 9);
 }
 
 TEST_F(DunmarExampleReportTest, TheSavedExampleOpenedAgainPrintsItsDiagrams)

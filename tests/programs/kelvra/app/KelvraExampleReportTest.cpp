@@ -6,12 +6,16 @@
 // combinations with the moment factors of each span and, for the fire
 // combination, the temperature of the structure), the largest
 // utilisations, then per combination its heading, the diagrams under their
-// own heading and the chosen tables.
+// own heading and the chosen tables. A span's section forces print as the
+// section table on screen shows them.
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "programs/kelvra/example/VuraDeelkExample.h"
+#include "resources/beamresults_resourcesIds.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/support/PdfPages.h"
+#include "tests/support/PrintedGrid.h"
+#include "tests/support/TreeItemClick.h"
 
 #include <string>
 #include <vector>
@@ -85,4 +89,20 @@ TEST_F(KelvraExampleReportTest, TheReportHoldsItsPartsInOrder)
     for (std::size_t i = 0; i < parts.size(); ++i)
         EXPECT_NE(places[i], std::string::npos) << parts[i] << "\n" << text;
     EXPECT_EQ(m_boxes.GetCount(), 0) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+}
+
+// The section forces of span 1 from all ultimate combinations print under
+// the headers of the section table on screen: in the row of x = 300 the
+// largest moment stands under "My+" and the smallest under "My-", as the
+// table shows them. The example was calculated in the vertical plane
+// alone, whose seven columns print.
+TEST_F(KelvraExampleReportTest, TheSectionForcesPrintUnderTheHeadersOfTheTable)
+{
+    const std::string pdf = (Dir() / "snittkrefter.pdf").string();
+    PrintTo(pdf);
+    const std::string text = PdfText(pdf);
+    const CTreeItemRef extremes = Tree()->GetRootItem().FindByText("Ekstremverdier");
+    ASSERT_TRUE(ClickTreeItem(extremes.FindByText("Snittkrefter vertikalt").FindByText("Feltnummer: 1")));
+    const std::size_t at = PlacesInOrder(text, {"Snittkrefter fra alle bruddkombinasjoner", "Feltnummer: 1"}).back();
+    ExpectPrintedAsShown(text, at, formsteps::Grid(Frame()->GetAlfaView(), IDC_KB_SECTION_FORCE_GRID), "300", 7);
 }

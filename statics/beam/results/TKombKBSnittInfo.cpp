@@ -1,4 +1,4 @@
-#include "beamviews/results/TKombKBSnittInfo.h"
+#include "statics/beam/results/TKombKBSnittInfo.h"
 
 #include "framework/records/QvRecordList.h"
 
@@ -21,6 +21,13 @@ constexpr int kEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
 int CTKombKBSnittInfo::ColumnCount()
 {
     return IsDunmarLayout() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
+}
+
+std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns()
+{
+    if (IsDunmarLayout())
+        return kEnvelopeColumns;
+    return kBeamColumns;
 }
 
 void CTKombKBSnittInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination, int nKind)
