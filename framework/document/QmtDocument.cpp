@@ -314,6 +314,11 @@ void CQmtDocument::Serialize(CArchive& ar)
         return;
     CQvRecordLoad load(ar, m_pRootRecord);
     m_pRootRecord->Serialize(ar);
+    // The root record ends the document, and a run holds what every run
+    // has: anything else is a damaged file, of which nothing stays.
+    CKjoringRecord* pRun = GetRunRecord();
+    if (ar.GetBytesLeft() != 0 || (pRun && !pRun->HasRequiredRecords()))
+        AfxThrowArchiveException(CArchiveException::badIndex, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
     load.Commit();
 }
 

@@ -10,7 +10,9 @@
 // Reading, writing, closing and the save commands run in their document
 // mode (CQvDataSource::CModeScope). Reading builds the record tree safely
 // (CQvRecordLoad): a file that fails to read leaves nothing half-read
-// behind. Saves are atomic (see CQvDocument::OnSaveDocument).
+// behind. Bytes after the root record, or a run without a record that
+// every run has (CKjoringRecord::HasRequiredRecords), make a damaged file.
+// Saves are atomic (see CQvDocument::OnSaveDocument).
 
 #include "framework/document/QvDocument.h"
 

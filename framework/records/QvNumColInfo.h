@@ -51,11 +51,16 @@ public:
             return T(0);
         }
     }
-    // A value that is not comparable (NaN) fails the maximum test.
+    // A value that is not comparable (NaN) fails the maximum test. Beyond
+    // the default, a value outside the fixed limits, which no file could
+    // bring in, fails too, whatever the user's limits (settings written
+    // elsewhere may put them further out than the fixed ones).
     BOOL TestLimitsT(T value) const
     {
         if (HasDefault() && value == m_default)
             return TRUE;
+        if (!TestFixedLimits(double(value)))
+            return FALSE;
         if (MinApplies() && value < GetMinT())
             return FALSE;
         if (MaxApplies() && !(value <= GetMaxT()))

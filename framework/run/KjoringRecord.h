@@ -55,6 +55,9 @@ public:
     // Hooks of the document.
     // After a new document was created.
     virtual void OnCreateNew() {}
+    // Whether the run holds the records that every run of its program has;
+    // a file whose run lacks one is damaged. Every run here.
+    virtual BOOL HasRequiredRecords() { return TRUE; }
     // After a file was read: pointers resolved, then the tree attached.
     virtual void OnLoaded(const char* pszPathName);
     // After the document was saved.

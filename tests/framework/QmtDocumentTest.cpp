@@ -9,6 +9,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/LargeStack.h"
 #include "tests/support/ChildProcess.h"
+#include "tests/support/CopyWithBytesAfterEnd.h"
 
 #include <gtest/gtest.h>
 
@@ -98,6 +99,23 @@ TEST_F(QmtDocumentTest, ARecordOwnedTwiceIsABadFile)
         EXPECT_FALSE(program.Open(path));
         EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{kArchiveError + "Ugyldig fil format."});
     }
+}
+
+// A document ends with its root record: bytes after it, one or thousands,
+// make a bad file of which nothing stays; the whole file still opens.
+TEST_F(QmtDocumentTest, BytesAfterTheEndMakeABadFile)
+{
+    DocumentPtr(program.MakeSample("a.qvh"));
+    for (const std::size_t nExtra : {std::size_t(1), std::size_t(5000)}) {
+        const std::filesystem::path path = CopyWithBytesAfterEnd(program.dir / "a.qvh", nExtra);
+        program.responder.ClearRecords();
+        EXPECT_FALSE(program.Open(path)) << nExtra;
+        EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{kArchiveError + "Ugyldig fil format."}) << nExtra;
+    }
+    EXPECT_TRUE(program.docTemplate.GetDocuments().empty());
+    DocumentPtr pWhole(program.Open(program.dir / "a.qvh"));
+    ASSERT_TRUE(pWhole);
+    EXPECT_EQ(pWhole->Entries().GetCount(), 2);
 }
 
 // 4096 levels of records inside records are read and written on a large

@@ -72,6 +72,31 @@ TEST(ColInfoTest, LimitTest)
     EXPECT_TRUE(f.TestLimitsFloat(0.5f));
 }
 
+// Limits from the settings may lie beyond the fixed ones (the change-limits
+// dialog refuses that, but the settings may have been written elsewhere):
+// the limit test still takes nothing that no file could bring in, but for
+// the default.
+TEST(ColInfoTest, TheLimitTestHoldsToTheFixedLimitsWhateverTheUsersSay)
+{
+    CQvFloatColInfo col(CQvColInfo::Member{});
+    col.SetFlags(QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX);
+    col.SetFixedMinFloat(0.0f);
+    col.SetFixedMaxFloat(100000.0f);
+    col.SetLimitsText("25,-7.000000,-500.000000,200000.000000");
+    EXPECT_EQ(col.GetMaxFloat(), 200000.0f);
+    const struct {
+        float value;
+        bool bPasses;
+    } cases[] = {{100000.0f, true}, {100001.0f, false}, {150000.0f, false}, {200000.0f, false},
+                 {0.0f, true},      {-1.0f, false},     {-500.0f, false},   {-7.0f, true}};
+    for (const auto& c : cases)
+        EXPECT_EQ(bool(col.TestLimitsFloat(c.value)), c.bPasses) << c.value;
+    CQvIntColInfo whole = MakeInt(QVF_FIXEDMAX | QVF_USERMAX, 0, 10);
+    whole.SetUserMaxInt(20);
+    EXPECT_TRUE(whole.TestLimitsInt(10));
+    EXPECT_FALSE(whole.TestLimitsInt(11));
+}
+
 TEST(ColInfoTest, LimitsTextOfInts)
 {
     CQvIntColInfo col = MakeInt(QVF_FIXEDMIN | QVF_FIXEDMAX, 5, 10);

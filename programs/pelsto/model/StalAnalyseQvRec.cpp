@@ -121,6 +121,12 @@ CStalAnalStavElem* CStalAnalyseQvRec::GetMember()
     return dynamic_cast<CStalAnalStavElem*>(First(listMember));
 }
 
+BOOL CStalAnalyseQvRec::HasRequiredRecords()
+{
+    return GetCalculationChoices() && dynamic_cast<CStanalUtsRec*>(First(listPrintout)) && GetMaterial()
+           && GetGeometry() && GetMember();
+}
+
 CStalAnalKonsentrertLast* CStalAnalyseQvRec::GetKonsLast()
 {
     CStalAnalStavElem* pMember = GetMember();

@@ -68,6 +68,9 @@ public:
     // complete.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL IsViewAvailable(CQvChangeView* pView) override;
+    // The calculation choices, the printout contents, the material, the
+    // geometry and the member are each there.
+    BOOL HasRequiredRecords() override;
     void DoFieldExchange(CQvDataExchange* pDX) override;
     void OnInitNew() override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;

@@ -264,6 +264,13 @@ CStaBjeUtsRec* CStatBjelkQvRec::GetPrintSettings()
     return dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
 }
 
+BOOL CStatBjelkQvRec::HasRequiredRecords()
+{
+    CQvRecordList* pSettings = m_lists.Find(QVL_CALCSETTINGS);
+    return dynamic_cast<CStaBjeBerRec*>(pSettings ? pSettings->GetAt(0) : nullptr) && GetPrintSettings()
+           && GetMaterial();
+}
+
 void CStatBjelkQvRec::AddCombinationChoice(CKombQvRec* pCombination)
 {
     CQvRecordList* pCombinations = m_lists.Find(QVL_COMBINATIONS);

@@ -168,6 +168,9 @@ public:
 
     // The printout's settings (the first record of list 1212), or none.
     CStaBjeUtsRec* GetPrintSettings();
+    // The calculation settings, the printout's settings and the material
+    // are each there.
+    BOOL HasRequiredRecords() override;
     // The printout keeps one choice per combination of the model.
     void AddCombinationChoice(CKombQvRec* pCombination) override;
     void RemoveCombinationChoice(CKombQvRec* pCombination) override;

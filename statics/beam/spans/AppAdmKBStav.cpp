@@ -47,8 +47,10 @@ bool IsModelSpan(CStavQvElem* pMember)
 
 void CAppAdmKBStav::DoFieldExchange(CQvElemData* pOwner, CQvDataExchange* pDX)
 {
-    ExchangeInheritedFloat(pDX, CStavQvElem::fldLength, QVF_FIXEDMIN | QVF_USERMIN | QVF_USERMAX, 0, "%.0f", 0.0f,
-                           0.0f, 100000.0f, 0.0f, 100000.0f);
+    // A span is no longer than the positions on it (its segment ends and
+    // its loads' positions) may be, whatever the user's maximum.
+    ExchangeInheritedFloat(pDX, CStavQvElem::fldLength, QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX, 0,
+                           "%.0f", 0.0f, 0.0f, 100000.0f, 0.0f, 100000.0f);
     ExchangeInheritedFloat(pDX, CStavQvElem::fldValue3, QVF_DEFAULT, 0, "%.0f", 1.0f, 0.0f, 0.0f, 0.0f, 0.0f);
 }
 

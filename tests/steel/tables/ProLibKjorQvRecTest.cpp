@@ -24,6 +24,8 @@ public:
     {
         SetRootRecord(new CProLibKjorQvRec);
         GetRootRecord()->OnInitNew();
+        // A whole run, as a new document of the programs has it.
+        Run()->SetProgramKind(0);
     }
     CProLibKjorQvRec* Run() const { return static_cast<CProLibKjorQvRec*>(GetRootRecord()); }
     // A new geometry of the model linked to the library profile.

@@ -2,8 +2,10 @@
 // settings key, its name in the main window and the about item, the
 // command of a new steel run disabled; a start-up step that fails named to
 // the user. A new run through File New; a saved run reads back to the
-// same bytes and stays the program's own document (never converted).
+// same bytes and stays the program's own document (never converted); a
+// damaged run is refused.
 #include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvRecordList.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -11,9 +13,12 @@
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "statics/model/ProgramLayout.h"
+#include "statics/model/StatikkIds.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/support/CopyWithBytesAfterEnd.h"
 
 #include <algorithm>
 #include <fstream>
@@ -163,4 +168,31 @@ TEST_F(DunmarAppTest, ASavedRunReadsBackToTheSameBytesAsItsOwn)
     ASSERT_FALSE(differing.empty()) << "the time of the save";
     EXPECT_LT(differing.back() - differing.front(), 8U) << "only the time of the save differs";
     EXPECT_LT(differing.back(), 128U) << "in the header";
+}
+
+// A damaged run is refused as a file of an invalid format, and no document
+// is left: a run whose settings, printout and material are gone, and a
+// whole run with 5000 bytes after its end. The whole run still opens.
+TEST_F(DunmarAppTest, ADamagedRunIsRefusedAndTheWholeOneOpens)
+{
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    ASSERT_NE(Document(), nullptr);
+    const std::filesystem::path whole = Dir() / "whole.qvb";
+    ASSERT_TRUE(Document()->DoSave(whole.c_str()));
+    for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS, QVL_MATERIALS})
+        Document()->GetSteelRun()->List(nListId)->RemoveAll();
+    const std::filesystem::path empty = Dir() / "empty.qvb";
+    ASSERT_TRUE(Document()->OnSaveDocument(empty.c_str()));
+    Document()->SetModifiedFlag(FALSE);
+    Document()->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    for (const std::filesystem::path& damaged : {empty, CopyWithBytesAfterEnd(whole, 5000)}) {
+        SCOPED_TRACE(damaged.filename());
+        m_boxes.ClearRecords();
+        EXPECT_EQ(m_app.OpenDocumentFile(damaged.c_str()), nullptr);
+        EXPECT_EQ(Shown(), std::vector<std::string>{Text(IDS_ARCHIVE_ERROR) + "\n" + Text(IDS_ARCHIVE_CAUSE_BAD_INDEX)});
+        EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
+    }
+    EXPECT_NE(m_app.OpenDocumentFile(whole.c_str()), nullptr);
 }

@@ -1,8 +1,9 @@
 // The steel beam/column document: saving empties the undo lists only once
 // the file is written; a saved run reads back to the same bytes; the
 // sibling beam program's documents of format 615 convert into this
-// program's beside the original, those of 616 are refused; a pasted
-// geometry whose profile is in no open table brings the table question.
+// program's beside the original, those of 616 are refused; a damaged run
+// is refused; a pasted geometry whose profile is in no open table brings
+// the table question.
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvRecordList.h"
@@ -18,6 +19,7 @@
 #include "programs/steelgeomviews/StalGeometriKBView.h"
 #include "framework/records/QvFieldFlags.h"
 #include "steel/tables/ProLibGeomQvRec.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
@@ -27,6 +29,7 @@
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/support/CopyWithBytesAfterEnd.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -214,6 +217,30 @@ TEST_F(KelvraDocTest, ASiblingRunOf616OrLaterIsRefused)
         EXPECT_GE(m_boxes.GetCount(), 1) << "the failed open is told";
         EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
     }
+}
+
+// A damaged run is refused as a file of an invalid format, and no document
+// is left: a run whose settings, printout and material are gone, and a
+// whole run with 5000 bytes after its end. The whole run still opens.
+TEST_F(KelvraDocTest, ADamagedRunIsRefusedAndTheWholeOneOpens)
+{
+    const std::filesystem::path whole = Dir() / "whole.qvh";
+    ASSERT_TRUE(Document()->DoSave(whole.c_str()));
+    for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS, QVL_MATERIALS})
+        List(nListId)->RemoveAll();
+    const std::filesystem::path empty = Dir() / "empty.qvh";
+    ASSERT_TRUE(Document()->OnSaveDocument(empty.c_str()));
+    Document()->SetModifiedFlag(FALSE);
+    Document()->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    for (const std::filesystem::path& damaged : {empty, CopyWithBytesAfterEnd(whole, 5000)}) {
+        SCOPED_TRACE(damaged.filename());
+        m_boxes.ClearRecords();
+        EXPECT_EQ(m_app.OpenDocumentFile(damaged.c_str()), nullptr);
+        EXPECT_EQ(Shown(), std::vector<std::string>{Text(IDS_ARCHIVE_ERROR) + "\n" + Text(IDS_ARCHIVE_CAUSE_BAD_INDEX)});
+        EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
+    }
+    EXPECT_NE(m_app.OpenDocumentFile(whole.c_str()), nullptr);
 }
 
 // A geometry pasted with a profile that no open table holds brings the

@@ -2,8 +2,9 @@
 // formats, its settings key, the standard profile table found beside the
 // program or asked for (the question, then the warning), and a start-up
 // step that fails named to the user. A new run is named by the
-// application's title of the next run; the menu's print-contents command
-// opens the dialog of the printout's contents.
+// application's title of the next run; a damaged run is refused; the
+// menu's print-contents command opens the dialog of the printout's
+// contents.
 #include "drawing/pagesetup/SideOppsettSheet.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
@@ -20,9 +21,11 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/views/StanalColours.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
 #include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvRecordList.h"
 #include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "steel/app/QvProLibProfilDoc.h"
@@ -31,6 +34,7 @@
 #include "steel/tables/ProLibProfilCopies.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfilKjoringRec.h"
+#include "tests/support/CopyWithBytesAfterEnd.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -211,6 +215,35 @@ TEST_F(QvStalanaAppTest, ANewRunTakesTheTitleOfTheNextRun)
     EXPECT_EQ(pNamed->GetTitle(), "Søyle i akse B");
     EXPECT_EQ(pNamed->GetModelTitle(), "Søyle i akse B");
     EXPECT_EQ(pNamed->GetRun()->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING), "Søyle i akse B");
+}
+
+// A damaged run is refused as a file of an invalid format, and no document
+// is left: a run whose choices, printout and material are gone, and a
+// whole run with 5000 bytes after its end. The whole run still opens.
+TEST_F(QvStalanaAppTest, ADamagedRunIsRefusedAndTheWholeOneOpens)
+{
+    CQvStalanaDoc* pDoc = StartWithNewRun();
+    ASSERT_TRUE(pDoc);
+    const std::filesystem::path whole = m_dir / "whole.qva";
+    ASSERT_TRUE(pDoc->DoSave(whole.c_str()));
+    for (const int nListId : {CStalAnalyseQvRec::listCalculation, CStalAnalyseQvRec::listPrintout,
+                              CStalAnalyseQvRec::listMaterial})
+        pDoc->GetRun()->GetChildListById(nListId)->RemoveAll();
+    const std::filesystem::path empty = m_dir / "empty.qva";
+    ASSERT_TRUE(pDoc->OnSaveDocument(empty.c_str()));
+    pDoc->SetModifiedFlag(FALSE);
+    pDoc->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    const std::string invalid = std::string(AfxLoadString(IDS_ARCHIVE_ERROR)) + "\n"
+                                + std::string(AfxLoadString(IDS_ARCHIVE_CAUSE_BAD_INDEX));
+    for (const std::filesystem::path& damaged : {empty, CopyWithBytesAfterEnd(whole, 5000)}) {
+        SCOPED_TRACE(damaged.filename());
+        m_boxes.ClearRecords();
+        EXPECT_EQ(m_app.OpenDocumentFile(damaged.c_str()), nullptr);
+        EXPECT_EQ(Shown(), std::vector<std::string>{invalid});
+        EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
+    }
+    EXPECT_NE(m_app.OpenDocumentFile(whole.c_str()), nullptr);
 }
 
 // "Innhold utskrift..." in the menu "Fil" opens the dialog of the

@@ -434,6 +434,26 @@ TEST_F(StalAnalyseQvRecTest, ARunReadFromTheFileSavesTheSameBytes)
     EXPECT_FLOAT_EQ(pSet->GetFieldFloat(S::fldMy), 30.0f);
     EXPECT_EQ(pSet->GetMemberCapacity(), pRun->GetMemberCapacities()->GetAt(0));
 }
+// A run without one of the parts every run has is a damaged file: it does
+// not open, the user is told that the file format is invalid, and no
+// document is left.
+TEST_F(StalAnalyseQvRecTest, ARunWithoutAPartEveryRunHasDoesNotOpen)
+{
+    const CString invalid = AfxLoadString(IDS_ARCHIVE_ERROR) + "\n" + AfxLoadString(IDS_ARCHIVE_CAUSE_BAD_INDEX);
+    for (const int nListId : {R::listCalculation, R::listPrintout, R::listMaterial, R::listGeometry, R::listMember}) {
+        SCOPED_TRACE(nListId);
+        DocumentPtr<CQvStalanaDoc> pDamaged = Open();
+        ASSERT_TRUE(pDamaged);
+        pDamaged->GetRun()->GetChildListById(nListId)->RemoveAll();
+        const std::string path = Save(*pDamaged, "damaged.qva");
+        responder.ClearRecords();
+        EXPECT_FALSE(Open(path.c_str()));
+        EXPECT_EQ(responder.GetTexts(), std::vector<CString>{invalid});
+    }
+    EXPECT_EQ(docTemplate.GetDocuments().size(), 1u) << "the test's own run only";
+    EXPECT_TRUE(Open(Save(*doc, "whole.qva").c_str()));
+}
+
 namespace {
 
 // A run saved by this program turned into the file of an older version:

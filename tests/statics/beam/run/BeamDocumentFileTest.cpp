@@ -1,5 +1,6 @@
 // A beam document in its file: written and read back, older and sibling files
-// converted, and a file the document refuses does not open.
+// converted, and neither a file the document refuses nor a run without a
+// record every run has opens.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
@@ -311,6 +312,32 @@ TEST_F(BeamDocumentFileTest, AFileTheDocumentRefusesDoesNotOpen)
     EXPECT_FALSE(refusing.OpenDocumentFile(path.c_str()));
     EXPECT_FALSE(TakeMessages().empty()) << "the user is told";
     EXPECT_TRUE(Open(path));
+}
+
+} // namespace
+
+namespace {
+
+// A run without its calculation settings, its printout's settings or its
+// material, or without all three, is a damaged file: it does not open, the
+// user is told that the file format is invalid, and no document is left.
+TEST_F(BeamDocumentFileTest, ARunWithoutARecordEveryRunHasDoesNotOpen)
+{
+    const std::vector<std::vector<int>> emptied = {
+        {QVL_CALCSETTINGS}, {QVL_PRINTSETTINGS}, {QVL_MATERIALS}, {QVL_CALCSETTINGS, QVL_PRINTSETTINGS, QVL_MATERIALS}};
+    const std::string invalid = Text(IDS_ARCHIVE_ERROR) + "\n" + Text(IDS_ARCHIVE_CAUSE_BAD_INDEX);
+    for (const std::vector<int>& lists : emptied) {
+        SCOPED_TRACE(::testing::PrintToString(lists));
+        auto doc = NewBeam({5000});
+        for (const int nListId : lists)
+            doc->List(nListId)->RemoveAll();
+        const std::string path = Save(*doc, "damaged.qvh");
+        TakeMessages();
+        EXPECT_FALSE(Open(path));
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{invalid});
+        EXPECT_EQ(docTemplate.GetDocuments().size(), 1u) << "only the one that was saved";
+    }
+    EXPECT_TRUE(Open(Save(*NewBeam({5000}), "whole.qvh")));
 }
 
 } // namespace

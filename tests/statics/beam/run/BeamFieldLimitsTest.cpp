@@ -3,6 +3,7 @@
 // limits never comes in. A file holding one does not open and names the
 // field; a clipboard block holding one is refused with the paste message
 // and changes nothing; and the input check refuses to calculate on one.
+// A span is held to the largest position on it.
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
@@ -13,6 +14,7 @@
 #include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -65,6 +67,24 @@ protected:
         }
         return doc;
     }
+};
+
+// The user's limits of a field set from a limits text as the settings hold
+// it, and back at the end of the scope.
+class CLimitsTextScope {
+public:
+    CLimitsTextScope(CQvColInfo& rCol, const char* pszText) : m_rCol(rCol)
+    {
+        m_rCol.GetLimitsText(m_saved);
+        m_rCol.SetLimitsText(pszText);
+    }
+    ~CLimitsTextScope() { m_rCol.SetLimitsText(m_saved); }
+    CLimitsTextScope(const CLimitsTextScope&) = delete;
+    CLimitsTextScope& operator=(const CLimitsTextScope&) = delete;
+
+private:
+    CQvColInfo& m_rCol;
+    CString m_saved;
 };
 
 } // namespace
@@ -141,4 +161,30 @@ TEST_F(BeamFieldLimitsTest, TheInputCheckRefusesToCalculateOnANumberOutsideItsFi
     }
     pLoad->SetFieldFloat(10.0f, CEnkLastQvRec::fldValue);
     EXPECT_EQ(doc->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1);
+}
+
+// A span is no longer than the positions on it may be, its segments' ends
+// and its loads' positions: no user's maximum, raised in "Endre grenser" or
+// in settings written elsewhere, lets a longer span in, which would make a
+// file that no longer opens.
+TEST_F(BeamFieldLimitsTest, ASpanIsNoLongerThanThePositionsOnIt)
+{
+    auto doc = CalculatedBeam(false);
+    CQvColInfo& length = *doc->Span(0)->GetColInfo(CStavQvElem::fldLength);
+    CQvRecord* pSegment = doc->Span(0)->GetChildListById(QVL_SEGMENTS)->GetAt(0);
+    CQvRecord* pLoad = nullptr;
+    for (CQvRecord* pCase : RecordsOf(doc->List(QVL_LOADCASES)))
+        if (CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS); pLoads && pLoads->GetCount() > 4)
+            pLoad = pLoads->GetAt(0);
+    ASSERT_TRUE(pSegment && pLoad);
+    for (const CQvColInfo* pPosition : {pSegment->GetColInfo(CStavAvsVariabRec::fldStart),
+                                        pSegment->GetColInfo(CStavAvsVariabRec::fldEnd),
+                                        pLoad->GetColInfo(CEnkLastQvRec::fldPosition)}) {
+        EXPECT_TRUE(length.HasFixedMax() && pPosition->HasFixedMax());
+        EXPECT_EQ(length.GetFixedMaxFloat(), pPosition->GetFixedMaxFloat());
+    }
+    const CLimitsTextScope raised(length, "26,0.000000,0.000000,200000.000000");
+    EXPECT_TRUE(length.TestLimitsFloat(100000.0f));
+    for (const float tooLong : {100001.0f, 150000.0f, 200000.0f})
+        EXPECT_FALSE(length.TestLimitsFloat(tooLong)) << tooLong;
 }
