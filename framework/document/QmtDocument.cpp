@@ -251,6 +251,8 @@ BOOL CQmtDocument::OnSaveDocument(const char* pszPathName)
     BOOL bSaved = FALSE;
     {
         CQvDataSource::CModeScope writing(QV_MODE_WRITING);
+        if (CKjoringRecord* pRun = GetRunRecord())
+            pRun->OnSaving();
         bSaved = CQvDocument::OnSaveDocument(pszPathName);
         if (bSaved) {
             if (CKjoringRecord* pRun = GetRunRecord())

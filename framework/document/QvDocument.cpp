@@ -325,7 +325,7 @@ LRESULT CQvDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lPar
     const std::vector<CView*> snapshot = GetViews();
     for (CView* pView : snapshot) {
         if (pView != pExcept && HasView(pView))
-            result = pView->OnQvMessage(message, wParam, lParam);
+            result = pView->SendMessage(message, wParam, lParam);
     }
     return result;
 }

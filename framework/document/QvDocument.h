@@ -85,7 +85,8 @@ public:
     void SetFileVersion(int nVersion);
 
     // Sends a private message to every view but pExcept, in view-list order,
-    // over a snapshot of the views; answers the last view's answer.
+    // over a snapshot of the views; answers the last view's answer. The
+    // views are windows: this is for the GUI thread only.
     LRESULT SendMessageToViews(UINT message, WPARAM wParam = 0, LPARAM lParam = 0, CView* pExcept = nullptr);
 
     // Reads the header (and what the derived documents read with it) with a

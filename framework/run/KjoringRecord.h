@@ -60,6 +60,10 @@ public:
     virtual BOOL HasRequiredRecords() { return TRUE; }
     // After a file was read: pointers resolved, then the tree attached.
     virtual void OnLoaded(const char* pszPathName);
+    // Before the document is written, on the GUI thread: what the views
+    // show may change here (records dropped from the file), never in
+    // Serialize, which runs on a thread of its own.
+    virtual void OnSaving() {}
     // After the document was saved.
     virtual void OnSaved(const char* pszPathName) {}
     // When the document closes.

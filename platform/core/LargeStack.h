@@ -7,7 +7,8 @@
 //
 // Whatever must happen on the caller's thread (message boxes, anything of
 // the window system) goes through CallOnCaller: the caller, while it waits,
-// runs such calls for its work one at a time.
+// runs such calls for its work one at a time. A window call made on the
+// worker itself ends the program (CGuiThread).
 
 #include <cstddef>
 #include <functional>

@@ -1,6 +1,7 @@
 #include "platform/ui/Document.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/GuiThread.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
 
@@ -79,6 +80,7 @@ bool CDocument::HasView(const CView* pView) const
 
 void CDocument::UpdateAllViews(CView* pSender, LPARAM lHint, CObject* pHint)
 {
+    CGuiThread::Require("CDocument::UpdateAllViews");
     const std::vector<CView*> snapshot = m_views;
     for (CView* pView : snapshot) {
         if (pView != pSender && HasView(pView))

@@ -46,6 +46,7 @@ public:
 
     // OnUpdate of every view but the sender. The walk runs over a snapshot:
     // a view that leaves meanwhile is skipped, one that joins is not asked.
+    // Only on the GUI thread (see CGuiThread).
     void UpdateAllViews(CView* pSender, LPARAM lHint = 0, CObject* pHint = nullptr);
 
     // Called after a view joined or left.

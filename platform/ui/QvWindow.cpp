@@ -87,9 +87,9 @@ QvWindow::~QvWindow()
     }
 }
 
-QWidget* QvWindow::WidgetOf(const CWnd* pWnd)
+QWidget* QvWindow::WidgetOf(const CWnd* pWnd, const std::source_location& where)
 {
-    QvWindow* pWindow = Of(pWnd);
+    QvWindow* pWindow = Of(pWnd, where);
     return pWindow ? pWindow->Widget() : nullptr;
 }
 

@@ -8,6 +8,7 @@
 // when the window goes, the widget is hidden and deleted by the event loop,
 // so that a window may be destroyed from inside one of its own events.
 
+#include "platform/core/GuiThread.h"
 #include "platform/ui/Wnd.h"
 
 #include <QObject>
@@ -15,6 +16,7 @@
 #include <QWidget>
 
 #include <map>
+#include <source_location>
 
 class QImage;
 class QTimer;
@@ -55,8 +57,16 @@ public:
     void WatchClient(QWidget* client) { client->installEventFilter(this); }
     HWND Handle() const { return m_hWnd; }
 
-    static QvWindow* Of(const CWnd* pWnd) { return pWnd ? pWnd->m_pWindow : nullptr; }
-    static QWidget* WidgetOf(const CWnd* pWnd);
+    // The toolkit side of a window, the way to its widgets: only on the GUI
+    // thread (the call is named by the function that asks, see CGuiThread).
+    static QvWindow* Of(const CWnd* pWnd, const std::source_location& where = std::source_location::current())
+    {
+        QvWindow* pWindow = pWnd ? pWnd->m_pWindow : nullptr;
+        if (pWindow)
+            CGuiThread::Require(where.function_name());
+        return pWindow;
+    }
+    static QWidget* WidgetOf(const CWnd* pWnd, const std::source_location& where = std::source_location::current());
     static QvWindow* FromHandle(HWND hWnd);
     // The window of the widget or of its nearest ancestor that has one.
     static CWnd* FromWidget(const QWidget* widget);

@@ -1,6 +1,7 @@
 #include "platform/ui/Wnd.h"
 
 #include "platform/core/Debug.h"
+#include "platform/core/GuiThread.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/QvEventHub_p.h"
@@ -15,6 +16,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <source_location>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -64,10 +66,10 @@ bool HaveApplication()
 
 // The widget that stands for the window as a whole (an MDI child's
 // sub-window rather than the frame inside it, a docking bar's dock rather
-// than its client area).
-QWidget* OuterOf(const CWnd* pWnd)
+// than its client area). The call is named by the function that asks.
+QWidget* OuterOf(const CWnd* pWnd, const std::source_location& where = std::source_location::current())
 {
-    QWidget* w = QvWindow::WidgetOf(pWnd);
+    QWidget* w = QvWindow::WidgetOf(pWnd, where);
     if (w && !w->isWindow() && w->parentWidget() &&
         (w->parentWidget()->inherits("QMdiSubWindow") || w->parentWidget()->inherits("QDockWidget")))
         return w->parentWidget();
@@ -162,6 +164,7 @@ BOOL CWnd::IsChild(const CWnd* pWnd) const
 BOOL CWnd::Create(const char* lpszWindowName, DWORD dwStyle, const RECT& rect, CWnd* pParentWnd, UINT nID,
                   CCreateContext* pContext)
 {
+    CGuiThread::Require("CWnd::Create");
     if (m_pWindow || !HaveApplication())
         return FALSE;
     CREATESTRUCT cs;
@@ -316,7 +319,7 @@ BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd)
 
 void CWnd::ReleaseWindowObject()
 {
-    QvWindow* pWindow = m_pWindow;
+    QvWindow* pWindow = QvWindow::Of(this);
     m_pWindow = nullptr;
     delete pWindow;
 }
@@ -335,7 +338,8 @@ void CWnd::SetWindowText(const char* lpszString)
 
 void CWnd::GetWindowText(CString& rString) const
 {
-    rString = m_pWindow ? m_pWindow->Text() : m_strText;
+    const QvWindow* pWindow = QvWindow::Of(this);
+    rString = pWindow ? pWindow->Text() : m_strText;
 }
 
 CString CWnd::GetWindowText() const
@@ -439,6 +443,7 @@ CWnd* CWnd::GetFocus()
 {
     if (!HaveApplication())
         return nullptr;
+    CGuiThread::Require("CWnd::GetFocus");
     const QWidget* w = QApplication::focusWidget();
     return w ? QvWindow::FromWidget(w) : nullptr;
 }
@@ -449,20 +454,25 @@ void CWnd::FinishInputOfFocus()
         pFocus->SendMessage(WM_FINISHINPUT);
 }
 
+// Painting is asked for on the GUI thread only, also of a window that has
+// no toolkit window (yet).
 void CWnd::Invalidate(BOOL)
 {
+    CGuiThread::Require("CWnd::Invalidate");
     if (m_pWindow)
         m_pWindow->InvalidateClient(nullptr);
 }
 
 void CWnd::InvalidateRect(const RECT* lpRect, BOOL)
 {
+    CGuiThread::Require("CWnd::InvalidateRect");
     if (m_pWindow)
         m_pWindow->InvalidateClient(lpRect);
 }
 
 void CWnd::UpdateWindow()
 {
+    CGuiThread::Require("CWnd::UpdateWindow");
     if (QWidget* w = QvWindow::WidgetOf(this))
         w->repaint();
     if (m_pWindow && m_pWindow->ClientWidget() && m_pWindow->ClientWidget() != m_pWindow->Widget())
@@ -471,7 +481,8 @@ void CWnd::UpdateWindow()
 
 void CWnd::ClientToScreen(POINT* lpPoint) const
 {
-    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
+    const QvWindow* pWindow = QvWindow::Of(this);
+    if (const QWidget* w = pWindow ? pWindow->ClientWidget() : nullptr) {
         const QPoint p = w->mapToGlobal(QPoint(lpPoint->x, lpPoint->y));
         *lpPoint = POINT{p.x(), p.y()};
     }
@@ -479,7 +490,8 @@ void CWnd::ClientToScreen(POINT* lpPoint) const
 
 void CWnd::ScreenToClient(POINT* lpPoint) const
 {
-    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
+    const QvWindow* pWindow = QvWindow::Of(this);
+    if (const QWidget* w = pWindow ? pWindow->ClientWidget() : nullptr) {
         const QPoint p = w->mapFromGlobal(QPoint(lpPoint->x, lpPoint->y));
         *lpPoint = POINT{p.x(), p.y()};
     }
@@ -500,7 +512,8 @@ BOOL CWnd::GetRedraw() const
 void CWnd::GetClientRect(RECT* lpRect) const
 {
     *lpRect = RECT{};
-    if (const QWidget* w = m_pWindow ? m_pWindow->ClientWidget() : nullptr) {
+    const QvWindow* pWindow = QvWindow::Of(this);
+    if (const QWidget* w = pWindow ? pWindow->ClientWidget() : nullptr) {
         lpRect->right = w->width();
         lpRect->bottom = w->height();
     }
@@ -675,6 +688,7 @@ int CWnd::GetCheckedRadioButton(int nIDFirstButton, int nIDLastButton) const
 
 LRESULT CWnd::SendMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    CGuiThread::Require("CWnd::SendMessage", message);
     MessageRecord record{this, message, wParam, lParam, false};
     MessageScope scope(record);
     return WindowProc(message, wParam, lParam);
@@ -687,6 +701,7 @@ BOOL CWnd::PostMessage(UINT message, WPARAM wParam, LPARAM lParam)
 
 BOOL CWnd::PostOwnedMessage(UINT message, WPARAM wParam, LPARAM lParam, void (*pfnDelete)(LPARAM))
 {
+    CGuiThread::Require("CWnd::PostMessage", message);
     QvEventHub* hub = QvEventHub::Instance();
     const HWND hWnd = GetSafeHwnd();
     if (hub && hWnd && hub->Post(hWnd, message, wParam, lParam, pfnDelete))
@@ -717,21 +732,23 @@ BOOL CWnd::PreTranslateMessage(MSG*)
 
 UINT_PTR CWnd::SetTimer(UINT_PTR nIDEvent, UINT nElapse, void*)
 {
-    if (!m_pWindow || nIDEvent == 0)
+    QvWindow* pWindow = QvWindow::Of(this);
+    if (!pWindow || nIDEvent == 0)
         return 0;
-    m_pWindow->SetTimer(nIDEvent, nElapse);
+    pWindow->SetTimer(nIDEvent, nElapse);
     return nIDEvent;
 }
 
 BOOL CWnd::KillTimer(UINT_PTR nIDEvent)
 {
-    return m_pWindow && m_pWindow->KillTimer(nIDEvent) ? TRUE : FALSE;
+    QvWindow* pWindow = QvWindow::Of(this);
+    return pWindow && pWindow->KillTimer(nIDEvent) ? TRUE : FALSE;
 }
 
 void CWnd::DragAcceptFiles(BOOL bAccept)
 {
-    if (m_pWindow)
-        m_pWindow->SetAcceptFiles(bAccept != FALSE);
+    if (QvWindow* pWindow = QvWindow::Of(this))
+        pWindow->SetAcceptFiles(bAccept != FALSE);
 }
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)

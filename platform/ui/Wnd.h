@@ -10,6 +10,10 @@
 // then the handler functions below, whose defaults do the default
 // processing. PostMessage queues the message; it is dropped (and its heap
 // data deleted) when the window is gone before it is delivered.
+//
+// Windows belong to the GUI thread: a message sent or posted, a repaint
+// asked for or a toolkit window touched from another thread ends the
+// program with the call named (CGuiThread).
 
 #include "platform/core/String.h"
 #include "platform/ui/CmdTarget.h"

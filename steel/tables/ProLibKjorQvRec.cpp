@@ -51,11 +51,10 @@ int CProLibKjorQvRec::GetChildListId(CQvRecordList* pList)
     return pList && pList == m_pProfilCopies ? int(listProfilCopies) : CStatBjelkQvRec::GetChildListId(pList);
 }
 
-void CProLibKjorQvRec::Serialize(CArchive& ar)
+void CProLibKjorQvRec::OnSaving()
 {
-    if (ar.IsStoring())
-        CProLibProfilCopies::RemoveUnreferencedCopies(m_pProfilCopies);
-    CStatBjelkQvRec::Serialize(ar);
+    CStatBjelkQvRec::OnSaving();
+    CProLibProfilCopies::RemoveUnreferencedCopies(m_pProfilCopies);
 }
 
 void CProLibKjorQvRec::OnGeometriesPasted()

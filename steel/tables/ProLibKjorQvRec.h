@@ -4,7 +4,7 @@
 // of the library profiles that the model uses (list 710): model records
 // refer to these copies, never to a table's records, so that a model stays
 // complete when no table is open. A copy that nothing refers to is dropped
-// when the model is stored.
+// before the model is saved.
 
 #include "statics/beam/run/StatBjelkQvRec.h"
 
@@ -27,8 +27,8 @@ public:
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
     CQvRecordList* GetChildListById(int nListId) override;
     int GetChildListId(CQvRecordList* pList) override;
-    // Stores no copy that nothing refers to.
-    void Serialize(CArchive& ar) override;
+    // Drops the copies that nothing refers to, so that the file holds none.
+    void OnSaving() override;
     // The document is checked against the open profile tables.
     void OnGeometriesPasted() override;
 

@@ -29,6 +29,10 @@ int CProLibProfilCopies::RemoveUnreferencedCopies(CQvRecordList* pCopies)
         return 0;
     CQmtDocument* pDocument = pCopies->GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
+    // No record refers to these copies, so no result and nothing a view
+    // shows depends on them: they go without change notices, which would
+    // take the results away from the views and give them back.
+    const CQvDataSource::CNoticeScope silent(false);
     int nRemoved = 0;
     for (POSITION pos = pCopies->GetHeadPosition(); pos;) {
         const POSITION at = pos;

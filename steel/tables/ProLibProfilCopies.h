@@ -16,7 +16,8 @@ public:
     // record of the profile's class appended to the list and filled from
     // it. None without a list or profile, or when no record could be made.
     static CProLibProfil* FindOrAddProfilCopy(CQvRecordList* pCopies, CProLibProfil* pLibrary);
-    // Removes every copy that no record refers to; the document's
-    // calculation status stays as it was. Answers the number removed.
+    // Removes every copy that no record refers to, without change notices:
+    // the document's calculation status stays as it was and the views are
+    // not told. Answers the number removed.
     static int RemoveUnreferencedCopies(CQvRecordList* pCopies);
 };

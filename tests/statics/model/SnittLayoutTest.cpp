@@ -173,19 +173,31 @@ TEST_F(SnittTest, MovingANodeRecomputesTheMembersOnBothSides)
 TEST_F(SnittTest, ARepeatedPassKeepsThePointsOnlyWhileTheirLayoutStands)
 {
     CQvRecordList* pPoints = pMember->GetChildListById(QVL_SECTIONS);
+    // The points of a layout are known by a mark that no layout writes (a
+    // new record may take a removed one's address): every point it makes
+    // is generated, these are marked as not.
+    const auto markPoints = [pPoints] {
+        for (CQvRecord* pPoint : Records(pPoints))
+            pPoint->SetFieldBool(FALSE, CQvTverrElem::fldGenerated);
+    };
+    const auto markedPoints = [pPoints] {
+        const std::vector<CQvRecord*> points = Records(pPoints);
+        return std::count_if(points.begin(), points.end(),
+                             [](CQvRecord* pPoint) { return pPoint->GetFieldInt(CQvTverrElem::fldGenerated) == 0; });
+    };
     // Without a geometry the member has the densest regular layout.
     pMember->BuildSnitt(0.0f);
     ASSERT_EQ(pPoints->GetCount(), 21);
     const std::vector<float> regular = Positions(pMember);
-    const std::vector<CQvRecord*> built = Records(pPoints);
+    markPoints();
     EXPECT_TRUE(pMember->KeepOrBuildSnitt());
-    EXPECT_EQ(Records(pPoints), built);
+    EXPECT_EQ(markedPoints(), 21) << "the same points";
 
     // A point that another hand put in: laid out anew.
     pMember->AddSnitt(333.0f, nullptr);
     EXPECT_FALSE(pMember->KeepOrBuildSnitt());
     ExpectPositions(Positions(pMember), regular, "after a point put in");
-    EXPECT_EQ(std::count(built.begin(), built.end(), pPoints->GetAt(0)), 0);
+    EXPECT_EQ(markedPoints(), 0) << "new points";
 
     // Another regular layout than the one a repeated pass makes.
     pMember->BuildSnitt(100.0f);

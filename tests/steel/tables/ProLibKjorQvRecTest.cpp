@@ -40,16 +40,21 @@ public:
 
 IMPLEMENT_DYNCREATE(CProLibModelDocument, CQmtDocument)
 
-// A view that keeps the profile notices it gets and their lparam.
+// A view that keeps the profile notices it gets and their lparam, and the
+// number of every message.
 class CMessageLogView : public CView {
 public:
     LRESULT OnQvMessage(UINT message, WPARAM, LPARAM lParam) override
     {
         if (message == CProLibGeomQvRec::kProfilChangedMessage)
             messages.emplace_back(message, lParam);
+        numbers.push_back(message);
         return 1;
     }
+    void OnUpdate(CView*, LPARAM, CObject*) override { ++updates; }
     std::vector<std::pair<UINT, LPARAM>> messages;
+    std::vector<UINT> numbers;
+    int updates = 0;
 };
 
 class ProLibKjorQvRecTest : public CSteelDocumentTest<CProLibModelDocument, 17> {};
@@ -90,12 +95,19 @@ TEST_F(ProLibKjorQvRecTest, AModelKeepsOneCopyPerProfileAndStoresOnlyThoseInUse)
     EXPECT_EQ(pUnused, pCopies->GetAt(1)) << "a profile no geometry uses yet";
     EXPECT_EQ(model.Run()->FindOrAddProfilCopy(nullptr), nullptr);
 
-    // Storing drops the unused copy and keeps the calculation status.
+    // Storing drops the unused copy and keeps the calculation status; the
+    // views are told nothing.
     model.SetCalcStatus(CQmtDocument::kStaticsResults);
+    view.SetDocument(&model);
+    view.numbers.clear();
+    view.updates = 0;
     const std::string path = Save(model, "modell.qvh");
     EXPECT_EQ(pCopies->GetCount(), 1);
     EXPECT_EQ(pCopies->GetAt(0), pCopy);
     EXPECT_EQ(model.GetCalcStatus(), CQmtDocument::kStaticsResults);
+    EXPECT_EQ(view.numbers, std::vector<UINT>{});
+    EXPECT_EQ(view.updates, 0);
+    view.SetDocument(nullptr);
 
     DocumentPtr<CProLibModelDocument> pRead = Open(path.c_str());
     ASSERT_TRUE(pRead);

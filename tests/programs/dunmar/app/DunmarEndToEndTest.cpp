@@ -6,7 +6,8 @@
 // steel check; then the envelopes of the section forces, the support forces
 // and the deflections, the values at a section of the moment diagram, the
 // utilisations, the report with the envelope diagrams in a PDF file; saved,
-// closed and opened again with the same results and tree.
+// closed and opened again with the same results and tree. And a run whose
+// profile the design cycle grew, saved while its diagrams are shown.
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
 #include "beamviews/loads/LastKBAlfaView.h"
@@ -23,6 +24,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/views/KombStlBjAlfaView.h"
 #include "programs/kelvra/views/MatVuraDeAlfaView.h"
+#include "programs/kelvra/views/StalKBResultGrafView.h"
 #include "programs/kelvra/views/StalStavResView.h"
 #include "programs/kelvra/views/VuraDeUtsDial.h"
 #include "programs/steelgeomviews/StalGeometriKBView.h"
@@ -37,16 +39,19 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TreeItemClick.h"
 
+#include <initializer_list>
 #include <map>
 #include <string>
 #include <vector>
@@ -89,6 +94,26 @@ protected:
     std::string Screenshot(const char* pszName) const
     {
         return std::string(QV_TEST_OUTPUT_DIR) + "/dunmar_e2e_" + pszName + ".png";
+    }
+    std::string GeometryName() const
+    {
+        return static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(0)->GetFieldString(CTGeomQvRec::fldName));
+    }
+    // "Lagre som..." under the path.
+    void SaveAs(const std::string& path)
+    {
+        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
+        Choose('f', "Lagre &som...");
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    // "Lukk", then the file opened with "Åpne...".
+    void CloseAndOpen(const std::string& path)
+    {
+        Choose('f', "&Lukk");
+        EXPECT_EQ(Frame(), nullptr);
+        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
+        Choose('f', "&Åpne...\tCtrl+O");
+        ASSERT_NE(Frame(), nullptr);
     }
 };
 
@@ -302,15 +327,62 @@ TEST_F(DunmarEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     // Save as, close, open: the same results and tree.
     const Texts tree = TreeTexts();
     const std::string path = (Dir() / "bjelke.qvb").string();
-    m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-    Choose('f', "Lagre &som...");
-    ASSERT_TRUE(std::filesystem::exists(path));
-    Choose('f', "&Lukk");
-    EXPECT_EQ(Frame(), nullptr);
-    m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-    Choose('f', "&Åpne...\tCtrl+O");
-    ASSERT_NE(Frame(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+    ASSERT_NO_FATAL_FAILURE(CloseAndOpen(path));
     EXPECT_EQ(Document()->GetCalcStatus() & dwResults, dwResults);
     EXPECT_EQ(TreeTexts(), tree);
     EXPECT_EQ(SupportForces(), supports);
+}
+
+// A design cycle grows the profile from IPE 160; the run is saved while the
+// utilisation diagrams of its combination and the document tree are shown.
+// The save leaves the views as they were and writes the grown profile
+// alone, not the copies the cycle gave up; the run opened again has that
+// profile, its results and the same tree.
+TEST_F(DunmarEndToEndTest, ARunWhoseProfileGrewIsSavedWhileItsDiagramsAreShown)
+{
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    ASSERT_NE(Document(), nullptr);
+    Choose('r', "Nytt &tverrsnitt");
+    auto* pGeometry = Alfa<CStalGeometriKBView>();
+    ASSERT_NE(pGeometry, nullptr);
+    ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "IPE 160", TRUE), nullptr);
+    steelinput::AddTwoLoadedSpans(*Run(), dynamic_cast<CTGeomQvRec*>(List(QVL_GEOMETRIES)->GetAt(0)));
+
+    m_dialogs.Script([](CDialog& dialog) {
+        for (const int nId : {IDC_VURABER_STEEL, IDC_VURABER_INCREASE}) {
+            CUiTest::Click(dialog.GetDlgItem(nId));
+            CUiTest::ProcessEvents();
+        }
+        return IDOK;
+    });
+    m_boxes.ClearRecords();
+    Choose('d', "B&eregning...");
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    const std::string grown = GeometryName();
+    EXPECT_NE(grown, "IPE 160");
+    EXPECT_GT(Run()->GetProfilList()->GetCount(), 1) << "the copies of the profiles tried";
+
+    ClickNode({"Utnyttelser", "Enkeltkombinasjoner", "Brudd"});
+    auto* pFrame = dynamic_cast<CTKombKBSnittGrafFrame*>(Frame()->GetGraphicsFrame());
+    auto* pDiagrams = pFrame ? dynamic_cast<CStalKBResultGrafView*>(pFrame->GetDrawView()) : nullptr;
+    ASSERT_NE(pDiagrams, nullptr);
+    const int nFigures = pDiagrams->GetFigureCount();
+    EXPECT_GT(nFigures, 0);
+    const Texts tree = TreeTexts();
+
+    const std::string path = (Dir() / "vokst.qvb").string();
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+    EXPECT_EQ(pFrame->GetDrawView(), pDiagrams);
+    EXPECT_EQ(pDiagrams->GetFigureCount(), nFigures);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(CloseAndOpen(path));
+    EXPECT_EQ(GeometryName(), grown);
+    EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1) << "only the copy in use was written";
 }

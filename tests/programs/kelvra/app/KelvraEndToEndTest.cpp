@@ -6,7 +6,8 @@
 // largest utilisations on the first profile that holds, a member's
 // stresses, the lateral-torsional buckling of the combination, the five
 // diagrams, the printout's contents and the report in a PDF file; saved,
-// closed and opened again with the same results and tree.
+// closed and opened again with the same results and tree. And a run whose
+// profile the design cycle grew, saved while its diagrams are shown.
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
@@ -40,12 +41,14 @@
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalMatQvRec.h"
+#include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/TreeItemClick.h"
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -85,6 +88,36 @@ protected:
     std::string GeometryName() const
     {
         return static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(0)->GetFieldString(CTGeomQvRec::fldName));
+    }
+    // "Beregning..." with the boxes of the options dialog ticked.
+    void Calculate(std::initializer_list<int> ticked)
+    {
+        m_dialogs.Script([ticked](CDialog& dialog) {
+            for (const int nId : ticked) {
+                CUiTest::Click(dialog.GetDlgItem(nId));
+                CUiTest::ProcessEvents();
+            }
+            return IDOK;
+        });
+        m_boxes.ClearRecords();
+        Choose('d', "B&eregning...");
+        EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    }
+    // "Lagre som..." under the path.
+    void SaveAs(const std::string& path)
+    {
+        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
+        Choose('f', "Lagre &som...");
+        ASSERT_TRUE(std::filesystem::exists(path));
+    }
+    // "Lukk", then the file opened with "Åpne...".
+    void CloseAndOpen(const std::string& path)
+    {
+        Choose('f', "&Lukk");
+        EXPECT_EQ(Frame(), nullptr);
+        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
+        Choose('f', "&Åpne...\tCtrl+O");
+        ASSERT_NE(Frame(), nullptr);
     }
 };
 
@@ -153,16 +186,7 @@ TEST_F(KelvraEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     EXPECT_EQ(List(QVL_COMBINATIONS)->GetAt(0)->GetFieldInt(CKombQvRec::fldType), QV_COMB_ULTIMATE);
 
     // "Beregning..." with the member checks and the increase.
-    m_dialogs.Script([](CDialog& dialog) {
-        for (const int nId : {IDC_VURABER_STEEL, IDC_VURABER_INCREASE}) {
-            CUiTest::Click(dialog.GetDlgItem(nId));
-            CUiTest::ProcessEvents();
-        }
-        return IDOK;
-    });
-    m_boxes.ClearRecords();
-    Choose('d', "B&eregning...");
-    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    Calculate({IDC_VURABER_STEEL, IDC_VURABER_INCREASE});
     ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U)
         << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
 
@@ -236,15 +260,52 @@ TEST_F(KelvraEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     // Save as, close, open: the same results and tree.
     const std::vector<std::string> tree = TreeTexts();
     const std::string path = (Dir() / "bjelke.qvh").string();
-    m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-    Choose('f', "Lagre &som...");
-    ASSERT_TRUE(std::filesystem::exists(path));
-    Choose('f', "&Lukk");
-    EXPECT_EQ(Frame(), nullptr);
-    m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-    Choose('f', "&Åpne...\tCtrl+O");
-    ASSERT_NE(Frame(), nullptr);
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+    ASSERT_NO_FATAL_FAILURE(CloseAndOpen(path));
     EXPECT_EQ(GeometryName(), holding);
     EXPECT_EQ(Extremes(), extremes);
     EXPECT_EQ(TreeTexts(), tree);
+}
+
+// A design cycle grows the profile from IPE 160; the run is saved while the
+// utilisation diagrams and the document tree are shown. The save leaves
+// the views as they were and writes the grown profile alone, not the
+// copies the cycle gave up; the run opened again has that profile, its
+// results and the same tree.
+TEST_F(KelvraEndToEndTest, ARunWhoseProfileGrewIsSavedWhileItsDiagramsAreShown)
+{
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    ASSERT_NE(Document(), nullptr);
+    Choose('r', "Nytt &tverrsnitt");
+    auto* pGeometry = Alfa<CStalGeometriKBView>();
+    ASSERT_NE(pGeometry, nullptr);
+    ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "IPE 160", TRUE), nullptr);
+    steelinput::AddTwoLoadedSpans(*Run(), dynamic_cast<CTGeomQvRec*>(List(QVL_GEOMETRIES)->GetAt(0)));
+
+    Calculate({IDC_VURABER_STEEL, IDC_VURABER_INCREASE});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    const std::string grown = GeometryName();
+    EXPECT_NE(grown, "IPE 160");
+    EXPECT_GT(Run()->GetProfilList()->GetCount(), 1) << "the copies of the profiles tried";
+
+    ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser")) << ::testing::PrintToString(TreeTexts());
+    auto* pDiagrams = dynamic_cast<CStalKBResultGrafView*>(Frame()->GetGraphicView());
+    ASSERT_NE(pDiagrams, nullptr);
+    const int nFigures = pDiagrams->GetFigureCount();
+    EXPECT_GT(nFigures, 0);
+    const std::vector<std::string> tree = TreeTexts();
+
+    const std::string path = (Dir() / "vokst.qvh").string();
+    ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+    EXPECT_EQ(Frame()->GetGraphicView(), pDiagrams);
+    EXPECT_EQ(pDiagrams->GetFigureCount(), nFigures);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1);
+
+    ASSERT_NO_FATAL_FAILURE(CloseAndOpen(path));
+    EXPECT_EQ(GeometryName(), grown);
+    EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1) << "only the copy in use was written";
 }

@@ -7,15 +7,12 @@
 #include "programs/steelgeom/StalGeomKBInfo.h"
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/loads/LastKBRec.h"
-#include "statics/model/loads/EnkKombQvRec.h"
-#include "statics/model/loads/EnkLastQvRec.h"
-#include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalWarnings.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "steel/profiles/StlProfil_I.h"
+#include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/steel/member/SteelMemberSupport.h"
 
 #include <string_view>
@@ -28,8 +25,6 @@ const CResourceModule& QvKelvraModelResources();
 namespace {
 
 constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-// A load's direction: downwards.
-constexpr int kDownwards = 2;
 
 } // namespace
 
@@ -67,12 +62,7 @@ CStalGeomKBRec* CKelvraTestDocument::AddProfileGeometry(CStlProfil* pLibrary)
 
 CStavQvElem* CKelvraTestDocument::AppendSpan(float length, CTGeomQvRec* pGeometry)
 {
-    CQvRecordList* pList = List(QVL_MEMBERS);
-    auto* pSpan = dynamic_cast<CStavQvElem*>(pList->GetRecordAt(pList->AddTail()));
-    pSpan->PutFieldFloat(length, kUserEntry, nullptr, CStavQvElem::fldLength);
-    if (pGeometry)
-        pSpan->SetAvsnittGeometri(pGeometry, FALSE);
-    return pSpan;
+    return steelinput::AppendSpan(*Run(), length, pGeometry);
 }
 
 CVuraDeelkStavElem* CKelvraTestDocument::SteelSpan(int nIndex) const
@@ -82,40 +72,18 @@ CVuraDeelkStavElem* CKelvraTestDocument::SteelSpan(int nIndex) const
 
 CLastKBRec* CKelvraTestDocument::AddUniformLoadCase(const char* pszName, float q)
 {
-    CQvRecordList* pCases = List(QVL_LOADCASES);
-    auto* pCase = dynamic_cast<CLastKBRec*>(pCases->GetRecordAt(pCases->AddTail()));
-    pCase->SetFieldString(pszName, CLastQvRec::fldName);
-    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
-    for (int i = 0; i < List(QVL_MEMBERS)->GetCount(); ++i) {
-        CQvRecord* pLoad =
-            pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
-        pLoad->SetFieldRecord(List(QVL_MEMBERS)->GetAt(i), CEnkLastQvRec::fldMember);
-        pLoad->SetFieldFloat(0.0f, CEnkLastQvRec::fldPosition);
-        pLoad->SetFieldFloat(q, CEnkLastQvRec::fldValue);
-        pLoad->SetFieldInt(kDownwards, CEnkLastQvRec::fldDirection);
-    }
-    return pCase;
+    return steelinput::AddUniformLoadCase(*Run(), pszName, q);
 }
 
 CKombQvRec* CKelvraTestDocument::AddCombination(int nType, const char* pszName)
 {
-    CQvRecordList* pList = List(QVL_COMBINATIONS);
-    auto* pCombination = dynamic_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
-    pCombination->SetFieldInt(nType, CKombQvRec::fldType);
-    pCombination->SetFieldString(pszName, CKombQvRec::fldName);
-    return pCombination;
+    return steelinput::AddCombination(*Run(), nType, pszName);
 }
 
 void CKelvraTestDocument::AddEntry(CKombQvRec* pCombination, CLastKBRec* pCase, int nKind, float maxFactor,
                                    float minFactor)
 {
-    CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
-    CQvRecord* pEntry = pEntries->GetRecordAt(pEntries->AddTail());
-    pEntry->SetFieldRecord(pCase, CEnkKombQvRec::fldLoadCase);
-    pEntry->SetFieldInt(nKind, CEnkKombQvRec::fldKind);
-    pEntry->SetFieldFloat(maxFactor, CEnkKombQvRec::fldMaxFactor);
-    pEntry->SetFieldFloat(minFactor, CEnkKombQvRec::fldMinFactor);
-    pEntry->SetFieldFloat(1.0f, CEnkKombQvRec::fldPsi);
+    steelinput::AddEntry(pCombination, pCase, nKind, maxFactor, minFactor);
 }
 
 KelvraModelTest::KelvraModelTest()
