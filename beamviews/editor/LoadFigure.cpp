@@ -480,11 +480,18 @@ void CLoadFigure::ShowLength(float fLength)
 
 // Drawing
 
-void CLoadFigure::Draw(CQvDrawing* pDrawing)
+BOOL CLoadFigure::IsDrawn() const
 {
     Info* pInfo = GetInfo();
-    if (!pInfo || !GetLoadCase() || pInfo->GetColumnCount() == 0 || !(IsEditable() || IsShown())) {
-        CQvFigure::Draw(pDrawing);
+    return pInfo && GetLoadCase() && pInfo->GetColumnCount() > 0 && (IsEditable() || IsShown());
+}
+
+void CLoadFigure::Draw(CQvDrawing* pDrawing)
+{
+    // A view that neither edits nor shows loads draws none: the loads of
+    // the case shown last would seem editable there.
+    if (!IsDrawn()) {
+        EndDraw();
         return;
     }
     // The objects map the world to pixels themselves, each drawn once.

@@ -127,7 +127,7 @@ void CQvFigure::Draw(CQvDrawing* pDrawing)
 {
     for (const auto& pObject : m_objects)
         pObject->Draw(pDrawing);
-    m_pOutput = nullptr;
+    EndDraw();
 }
 
 BOOL CQvFigure::IsOutsidePaint(const RECT& rect) const

@@ -145,6 +145,9 @@ public:
     const CQvRect& GetContent() const { return m_content; }
 
 protected:
+    // The end of a drawing: the output drawing is forgotten.
+    void EndDraw() { m_pOutput = nullptr; }
+
     CQvDrawView* m_pView = nullptr;
     CQvDrawObject* m_pCurrent = nullptr;
     std::vector<std::unique_ptr<CQvFigureObject>> m_objects;
