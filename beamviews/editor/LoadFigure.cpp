@@ -491,7 +491,7 @@ void CLoadFigure::Draw(CQvDrawing* pDrawing)
     // A view that neither edits nor shows loads draws none: the loads of
     // the case shown last would seem editable there.
     if (!IsDrawn()) {
-        EndDraw();
+        CQvFigure::Draw(pDrawing);
         return;
     }
     // The objects map the world to pixels themselves, each drawn once.

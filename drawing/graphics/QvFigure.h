@@ -33,6 +33,9 @@ public:
     ~CQvFigure() override;
 
     virtual BOOL IsEditable() const { return TRUE; }
+    // Whether the view shows the objects now: a figure not shown draws
+    // neither its objects nor their trackers, and none of them is hit.
+    virtual BOOL IsDrawn() const { return TRUE; }
     // The draw object that shows the record; none in the base.
     virtual CQvDrawObject* FindRecordObject(CQvRecord* pRecord) { return nullptr; }
     // The figure owns the binding and is its destination; the view becomes
@@ -145,9 +148,6 @@ public:
     const CQvRect& GetContent() const { return m_content; }
 
 protected:
-    // The end of a drawing: the output drawing is forgotten.
-    void EndDraw() { m_pOutput = nullptr; }
-
     CQvDrawView* m_pView = nullptr;
     CQvDrawObject* m_pCurrent = nullptr;
     std::vector<std::unique_ptr<CQvFigureObject>> m_objects;
