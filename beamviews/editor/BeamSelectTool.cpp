@@ -3,6 +3,7 @@
 #include "beamviews/editor/AvsnittFigure.h"
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
+#include "beamviews/editor/SupportFigObj.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvDrawView.h"
 
@@ -40,6 +41,17 @@ void CBeamSelectTool::OnLButtonDown(UINT nFlags, POINT point)
         }
     }
     CSelectDrawTool::OnLButtonDown(nFlags, point);
+    // A support pressed is selected and its drag starts with the press:
+    // the first move of the mouse moves it.
+    if (CBeamFigure* pBeam = GetBeamFigure(); pBeam && !(nFlags & MK_CONTROL) && pBeam->GetSelectionCount() == 1) {
+        CQvDrawObject* pPressed = pBeam->GetSelected(0);
+        if (pPressed == pView->HitTest(point) && dynamic_cast<CSupportFigObj*>(pPressed->GetFigureObject())
+            && pBeam->CanMove(pPressed->GetFigureObject())) {
+            QvSetActiveDrawView(pView);
+            m_nDrag = dragMove;
+            m_nHandle = CQvDrawObject::kBodyHandle;
+        }
+    }
 }
 
 void CBeamSelectTool::OnMouseMove(UINT nFlags, POINT point)

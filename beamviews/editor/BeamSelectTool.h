@@ -1,11 +1,12 @@
 #pragma once
 // CBeamSelectTool: the select tool of the beam editor. On the beam figure
 // a span's right-edge handle stretches the span and a support drags along
-// the beam, both live, with the later supports following; the lengths are
-// written once, at the release, so that the drag is one undo step. On
-// other figures, and for everything else, it is the framework's select
-// tool; after a release in the segment figure the member's segments are
-// joined up again. A figure that may not be edited takes no press at all.
+// the beam from its press on, selected before or not, both live, with the
+// later supports following; the lengths are written once, at the release,
+// so that the drag is one undo step. On other figures, and for everything
+// else, it is the framework's select tool; after a release in the segment
+// figure the member's segments are joined up again. A figure that may not
+// be edited takes no press at all.
 
 #include "drawing/graphics/SelectDrawTool.h"
 

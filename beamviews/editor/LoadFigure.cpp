@@ -480,10 +480,17 @@ void CLoadFigure::ShowLength(float fLength)
 
 // Drawing
 
-void CLoadFigure::Draw(CQvDrawing* pDrawing)
+BOOL CLoadFigure::IsDrawn() const
 {
     Info* pInfo = GetInfo();
-    if (!pInfo || !GetLoadCase() || pInfo->GetColumnCount() == 0 || !(IsEditable() || IsShown())) {
+    return pInfo && GetLoadCase() && pInfo->GetColumnCount() > 0 && (IsEditable() || IsShown());
+}
+
+void CLoadFigure::Draw(CQvDrawing* pDrawing)
+{
+    // A view that neither edits nor shows loads draws none: the loads of
+    // the case shown last would seem editable there.
+    if (!IsDrawn()) {
         CQvFigure::Draw(pDrawing);
         return;
     }

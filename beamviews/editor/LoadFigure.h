@@ -68,6 +68,8 @@ public:
     BOOL IsEditable() const override;
     // Whether the host view shows the loads.
     BOOL IsShown() const;
+    // With a load case bound, in a view that edits or shows loads.
+    BOOL IsDrawn() const override;
     CQvDrawObject* FindRecordObject(CQvRecord* pRecord) override;
     void Rebuild() override { BuildObjects(); }
     virtual void BuildObjects();

@@ -639,15 +639,26 @@ void CQvDrawView::EraseCrosshair()
 
 LRESULT CQvDrawView::OnLButtonDown(WPARAM wParam, LPARAM lParam)
 {
-    // Handled after the messages already queued.
+    // Handled after the messages already queued, and at the latest when
+    // the mouse's next message comes: a quick click's release may arrive
+    // before the queued press is handled.
     const POINT point = PointOf(lParam);
-    PostMessage(QVM_DEFERREDLBUTTONDOWN, 0, std::make_unique<CQvMouseData>(UINT(wParam), point.x, point.y));
+    m_pPendingPress = std::make_unique<CQvMouseData>(UINT(wParam), point.x, point.y);
+    PostMessage(QVM_DEFERREDLBUTTONDOWN, 0, 0);
     return 0;
+}
+
+void CQvDrawView::HandlePendingPress()
+{
+    if (m_pPendingPress)
+        OnDeferredLButtonDown(0, 0);
 }
 
 LRESULT CQvDrawView::OnDeferredLButtonDown(WPARAM, LPARAM lParam)
 {
     std::unique_ptr<CQvMouseData> pData(reinterpret_cast<CQvMouseData*>(lParam));
+    if (!pData)
+        pData = std::move(m_pPendingPress);
     if (!pData)
         return 0;
     const UINT nFlags = pData->m_nFlags;
@@ -687,6 +698,7 @@ void CQvDrawView::EndClick(bool bCommit)
 
 LRESULT CQvDrawView::OnLButtonUp(WPARAM wParam, LPARAM lParam)
 {
+    HandlePendingPress();
     const POINT point = PointOf(lParam);
     if (m_pTool)
         m_pTool->OnLButtonUp(UINT(wParam), point);
@@ -698,6 +710,7 @@ LRESULT CQvDrawView::OnLButtonUp(WPARAM wParam, LPARAM lParam)
 
 LRESULT CQvDrawView::OnLButtonDblClk(WPARAM wParam, LPARAM lParam)
 {
+    HandlePendingPress();
     EndClick(false);
     if (m_pTool)
         m_pTool->OnLButtonDblClk(UINT(wParam), PointOf(lParam));
@@ -706,6 +719,7 @@ LRESULT CQvDrawView::OnLButtonDblClk(WPARAM wParam, LPARAM lParam)
 
 LRESULT CQvDrawView::OnMouseMove(WPARAM wParam, LPARAM lParam)
 {
+    HandlePendingPress();
     const POINT point = PointOf(lParam);
     m_ptLastMouse = point;
     SelectFigureAt(point);

@@ -23,6 +23,7 @@ class CQmtDocument;
 class CQvDrawObject;
 class CQvDrawTool;
 class CQvFigure;
+class CQvMouseData;
 class CQvUndoActionScope;
 
 class CQvDrawView : public CScrollView, public CQvChangeViewPane {
@@ -230,6 +231,8 @@ private:
     // Ends the click in progress: its undo action becomes a step or is
     // rolled back.
     void EndClick(bool bCommit);
+    // The press still queued is handled now, before a later mouse message.
+    void HandlePendingPress();
     void DrawCrosshair(CDC* pDC, POINT point, BOOL bForce, int nRop);
     void ShowContextMenu(POINT point);
     // The figures for the walk of Tab (bForward) or Shift+Tab.
@@ -263,6 +266,8 @@ private:
     CString m_rulerFormat = "%.0f";
     UINT m_nHelpId = 0;
     BOOL m_bClickInProgress = FALSE;
+    // The press whose handling is queued.
+    std::unique_ptr<CQvMouseData> m_pPendingPress;
     // The undo action of the click in progress.
     std::unique_ptr<CQvUndoActionScope> m_pClickAction;
 };

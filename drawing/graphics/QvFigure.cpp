@@ -125,8 +125,9 @@ void CQvFigure::PrepareDraw(CQvDrawing* pDrawing)
 
 void CQvFigure::Draw(CQvDrawing* pDrawing)
 {
-    for (const auto& pObject : m_objects)
-        pObject->Draw(pDrawing);
+    if (IsDrawn())
+        for (const auto& pObject : m_objects)
+            pObject->Draw(pDrawing);
     m_pOutput = nullptr;
 }
 
@@ -143,7 +144,7 @@ BOOL CQvFigure::IsOutsidePaint(const RECT& rect) const
 void CQvFigure::DrawTrackers(CQvDrawing* pDrawing)
 {
     m_bPaintClipped = FALSE;
-    if (!pDrawing->HasDC() || !pDrawing->GetDC())
+    if (!pDrawing->HasDC() || !pDrawing->GetDC() || !IsDrawn())
         return;
     for (CQvDrawObject* pObject : m_selection)
         pObject->DrawTracker(pDrawing->GetDC());
@@ -352,6 +353,8 @@ void CQvFigure::NotifyGridSelection(BOOL bAdding)
 
 CQvDrawObject* CQvFigure::HitTest(POINT point) const
 {
+    if (!IsDrawn())
+        return nullptr;
     std::vector<CQvDrawObject*> hits;
     for (const auto& pObject : m_objects)
         pObject->CollectHits(point, hits);

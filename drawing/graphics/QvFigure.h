@@ -33,6 +33,9 @@ public:
     ~CQvFigure() override;
 
     virtual BOOL IsEditable() const { return TRUE; }
+    // Whether the view shows the objects now: a figure not shown draws
+    // neither its objects nor their trackers, and none of them is hit.
+    virtual BOOL IsDrawn() const { return TRUE; }
     // The draw object that shows the record; none in the base.
     virtual CQvDrawObject* FindRecordObject(CQvRecord* pRecord) { return nullptr; }
     // The figure owns the binding and is its destination; the view becomes

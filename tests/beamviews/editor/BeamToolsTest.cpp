@@ -77,7 +77,8 @@ TEST_F(BeamToolsTest, ASpanStretchedByItsHandleIsWrittenOnce)
 }
 
 // A support dragged: the first one stays; an inner one stays between the
-// far ends of its spans.
+// far ends of its spans, where the mouse last was inside them (half-way,
+// at 7500, on the way to 11000).
 TEST_F(BeamToolsTest, SupportsDraggedWithTheSelectTool)
 {
     struct SCase {
@@ -88,7 +89,7 @@ TEST_F(BeamToolsTest, SupportsDraggedWithTheSelectTool)
     const SCase cases[] = {
         {0, 1000.0f, {4000, 6000, 2000}},
         {1, 5000.0f, {5000, 5000, 2000}},
-        {1, 11000.0f, {4000, 6000, 2000}},
+        {1, 11000.0f, {7500, 2500, 2000}},
     };
     Show(&select);
     for (const SCase& c : cases) {

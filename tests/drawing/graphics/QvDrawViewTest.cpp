@@ -1,5 +1,6 @@
 // The graphics view driven by the mouse and keys: selection, drags as one
-// undo step, a drag rolled back when the capture goes, deletion, zoom,
+// undo step, a drag rolled back when the capture goes, a quick click whose
+// release comes before its press is handled, deletion, zoom,
 // snapping, handles and cursors, and the repaint of a drag step.
 
 #include "tests/drawing/graphics/GraphicsTestSupport.h"
@@ -84,6 +85,25 @@ TEST_F(DrawViewTest, CaptureLossInTheMiddleOfADragRollsItBack)
     EXPECT_EQ(Undo()->GetUndoCount(), 0);
     ReleaseCapture();
     other.DestroyWindow();
+}
+
+// A quick click reaches the view with its press and release together: the
+// release ends the click, so the mouse moved afterwards, button up, drags
+// nothing and the next press rolls nothing back.
+TEST_F(DrawViewTest, AQuickClicksReleaseEndsItsClick)
+{
+    const POINT at = Centre(0);
+    CUiTest::ClickAt(pView, at);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(pFigure->GetSelectionCount(), 1);
+    EXPECT_EQ(pFigure->GetSelected(0), pFigure->Box(0));
+    EXPECT_FALSE(pView->IsClickInProgress());
+    EXPECT_EQ(CWnd::GetCapture(), nullptr);
+    CUiTest::MouseMove(pView, POINT{at.x + 80, at.y});
+    CUiTest::MouseMove(pView, POINT{at.x + 120, at.y});
+    EXPECT_FLOAT_EQ(Item(0)->m_float, 100.0f);
+    EXPECT_EQ(QvGetActiveDrawView(), nullptr);
+    EXPECT_EQ(Undo()->GetUndoCount(), 0);
 }
 
 TEST_F(DrawViewTest, DeleteKeyRemovesTheSelectionAsOneStep)

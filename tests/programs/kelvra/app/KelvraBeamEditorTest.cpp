@@ -1,0 +1,6 @@
+// Kelvra's graphic editor worked with the mouse (the tests both steel beam
+// programs run).
+#include "tests/programs/kelvra/BeamEditorTests.h"
+#include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+
+INSTANTIATE_TYPED_TEST_SUITE_P(Kelvra, BeamEditorTest, ::testing::Types<KelvraAppTest>);
