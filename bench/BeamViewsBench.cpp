@@ -1,7 +1,8 @@
 // The beam's document window on a beam of 100 spans and 60 combinations,
 // on the offscreen platform: a node selection that replaces the form and
 // the graphic pane, and the rebuilding of the result branch of the object
-// tree when a calculation ends. The result diagrams of a second document,
+// tree when a calculation ends, and the closing of a calculated document
+// of 100 spans and 50 combinations. The result diagrams of a second document,
 // 100 spans of 40 sections and 50 combinations: a combination chosen
 // rebuilds its diagrams and paints them. The beam editor: the beam and load
 // figures of 200 spans built, drawn and dragged alone, and a mouse step of a
@@ -54,6 +55,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -486,6 +488,36 @@ void BM_SelectCombinationShowsItsDiagramsAndTable(benchmark::State& state)
     state.counters["setup_s"] = s_setUpSeconds;
 }
 BENCHMARK(BM_SelectCombinationShowsItsDiagramsAndTable)->Unit(benchmark::kMillisecond)->Iterations(50);
+
+// Closing a calculated document of 100 spans and 50 combinations: its
+// window with the object tree and the result branch goes, each tree node
+// taking its bindings with it, and the document is deleted. Each round
+// opens, builds and calculates the beam anew outside the timing.
+void BM_CloseCalculatedDocument(benchmark::State& state)
+{
+    CBenchApp* pApp = StartedApp(state);
+    if (!pApp)
+        return;
+    double setUpSeconds = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const auto start = std::chrono::steady_clock::now();
+        CStatBjelk3WaySplitter* pFrame = pApp->OpenAnotherBeam(
+            [](CBjelkeDocument& document) { BuildAndCalculate(document, kDiagramCombinations); });
+        auto* pDocument = pFrame ? dynamic_cast<CBjelkeDocument*>(pFrame->GetDocument()) : nullptr;
+        if (!pDocument || pDocument->GetCalcStatus() == 0) {
+            state.SkipWithError("no calculated beam to close");
+            break;
+        }
+        pDocument->SetModifiedFlag(FALSE);
+        setUpSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.ResumeTiming();
+        pDocument->OnCloseDocument();
+        CUiSession::ProcessPendingEvents();
+    }
+    state.counters["setup_s"] = setUpSeconds / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_CloseCalculatedDocument)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 // The beam editor on a third document: a beam of 100 spans of 5 m with 300
 // loads in its load case (a uniform, a point and a trapezoidal load on each

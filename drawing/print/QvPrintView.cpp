@@ -124,8 +124,8 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
         }
     }
     FreeJob();
-    // A printed job has been sent to the printer; a preview leaves nothing
-    // to tell.
-    if (CQvMDIFrameWnd* pFrame = MainFrame(); pFrame && pInfo && pInfo->m_bPreview)
+    // The job is over, sent to the printer or previewed: nothing is left to
+    // tell.
+    if (CQvMDIFrameWnd* pFrame = MainFrame(); pFrame && pInfo)
         pFrame->SetStatusMessage(AFX_IDS_IDLEMESSAGE, 0, TRUE);
 }

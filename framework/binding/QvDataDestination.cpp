@@ -1,49 +1,58 @@
 #include "framework/binding/QvDataDestination.h"
 
 #include "framework/binding/QvSpreadInfo.h"
-#include "platform/core/Debug.h"
 
-#include <algorithm>
-#include <vector>
+#include <unordered_map>
 
 IMPLEMENT_DYNAMIC(CQvDataDestination, CObject)
 
 namespace {
 
-std::vector<CQvDataDestination*>& AllDestinations()
+// The destinations that bindings hold, by their targets.
+using HeldDestinations = std::unordered_multimap<const void*, CQvDataDestination*>;
+
+HeldDestinations& Held()
 {
-    static std::vector<CQvDataDestination*> s_destinations;
-    return s_destinations;
+    static HeldDestinations s_held;
+    return s_held;
+}
+
+void Forget(const void* pTarget, const CQvDataDestination* pDestination)
+{
+    auto [it, end] = Held().equal_range(pTarget);
+    for (; it != end; ++it)
+        if (it->second == pDestination) {
+            Held().erase(it);
+            return;
+        }
 }
 
 } // namespace
 
-CQvDataDestination::CQvDataDestination(int nId) : m_nId(nId)
-{
-    AllDestinations().push_back(this);
-}
+CQvDataDestination::CQvDataDestination(int nId) : m_nId(nId) {}
 
 CQvDataDestination::~CQvDataDestination()
 {
-    std::erase(AllDestinations(), this);
+    if (m_pHolder)
+        Forget(m_pHeldTarget, this);
+}
+
+void CQvDataDestination::SetHolder(CQvSpreadInfo* pInfo)
+{
+    if (m_pHolder)
+        Forget(m_pHeldTarget, this);
+    m_pHolder = pInfo;
+    m_pHeldTarget = pInfo ? GetTarget() : nullptr;
+    if (pInfo)
+        Held().emplace(m_pHeldTarget, this);
 }
 
 void CQvDataDestination::RemoveTargetDestinations(const void* pTarget)
 {
     if (!pTarget)
         return;
-    // Each removal deletes a destination and so changes the list: look again.
-    for (;;) {
-        const auto& all = AllDestinations();
-        const auto it = std::find_if(all.begin(), all.end(), [pTarget](const CQvDataDestination* p) {
-            return p->GetTarget() == pTarget && p->GetHolder();
-        });
-        if (it == all.end())
-            break;
-        CQvDataDestination* pDestination = *it;
-        pDestination->GetHolder()->ReleaseDestination(pDestination);
-    }
+    // Each release forgets the destination and deletes it.
+    for (auto it = Held().find(pTarget); it != Held().end(); it = Held().find(pTarget))
+        it->second->GetHolder()->ReleaseDestination(it->second);
     CQvSpreadInfo::ForgetWindowInAll(pTarget);
-    ASSERT(std::none_of(AllDestinations().begin(), AllDestinations().end(),
-                        [pTarget](const CQvDataDestination* p) { return p->GetTarget() == pTarget; }));
 }

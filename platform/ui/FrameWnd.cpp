@@ -10,6 +10,7 @@
 #include "platform/ui/NewWndGuard.h"
 #include "platform/ui/QvMenu_p.h"
 #include "platform/ui/QvFrameWindow_p.h"
+#include "platform/ui/ToolBarState.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 
@@ -296,6 +297,16 @@ void CFrameWnd::ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL)
 {
     if (pBar)
         pBar->ShowWindow(bShow ? SW_SHOWNA : SW_HIDE);
+}
+
+BOOL CFrameWnd::SaveBarState(const char* pszSection) const
+{
+    return CToolBarState::Save(*this, pszSection);
+}
+
+BOOL CFrameWnd::LoadBarState(const char* pszSection)
+{
+    return CToolBarState::Load(*this, pszSection);
 }
 
 LRESULT CFrameWnd::OnSetMessageString(WPARAM wParam, LPARAM lParam)

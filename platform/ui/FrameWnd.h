@@ -70,6 +70,10 @@ public:
     CWnd* GetMessageBar();
     CControlBar* GetControlBar(UINT nID);
     void ShowControlBar(CControlBar* pBar, BOOL bShow, BOOL bDelay);
+    // Where the tool bars that may be docked are, kept in the section of
+    // the settings (see CToolBarState).
+    BOOL SaveBarState(const char* pszSection) const;
+    BOOL LoadBarState(const char* pszSection);
 
     BOOL PreTranslateMessage(MSG* pMsg) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;

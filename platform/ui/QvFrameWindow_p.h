@@ -11,7 +11,11 @@
 
 class QvFrameWindow : public QvWindow {
 public:
-    QvFrameWindow(CWnd* pFrame, QMainWindow* widget) : QvWindow(pFrame, widget) {}
+    QvFrameWindow(CWnd* pFrame, QMainWindow* widget) : QvWindow(pFrame, widget)
+    {
+        // A bar dropped at a side takes its place at once.
+        widget->setAnimated(false);
+    }
 
     QMainWindow* Main() const { return static_cast<QMainWindow*>(Widget()); }
 

@@ -6,9 +6,11 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/QvBitmap_p.h"
 #include "platform/ui/QvWindow_p.h"
+#include "platform/ui/docking/QvBarState_p.h"
 
 #include <QAction>
 #include <QEvent>
+#include <QMainWindow>
 #include <QToolBar>
 
 IMPLEMENT_DYNAMIC(CToolBar, CControlBar)
@@ -187,6 +189,74 @@ SIZE CToolBar::CalcFixedLayout(BOOL, BOOL) const
         return SIZE{};
     const QSize hint = pWindow->Bar()->sizeHint();
     return SIZE{hint.width(), hint.height()};
+}
+
+void CToolBar::EnableDocking(DWORD dwDockStyle)
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow)
+        return;
+    Qt::ToolBarAreas areas;
+    for (const auto& side : kQvBarSides)
+        if (dwDockStyle & side.align)
+            areas |= side.toolBarArea;
+    QToolBar* bar = pWindow->Bar();
+    bar->setAllowedAreas(areas ? areas : Qt::ToolBarAreas(Qt::TopToolBarArea));
+    bar->setMovable(areas != 0);
+    bar->setFloatable(areas != 0);
+}
+
+DWORD CToolBar::GetDockingSides() const
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow || !pWindow->Bar()->isMovable())
+        return 0;
+    DWORD dwSides = 0;
+    for (const auto& side : kQvBarSides)
+        if (pWindow->Bar()->isAreaAllowed(side.toolBarArea))
+            dwSides |= side.align;
+    return dwSides;
+}
+
+DWORD CToolBar::GetDockSide() const
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    QToolBar* bar = pWindow ? pWindow->Bar() : nullptr;
+    auto* frame = bar ? qobject_cast<QMainWindow*>(bar->parentWidget()) : nullptr;
+    if (!frame || bar->isFloating())
+        return 0;
+    const Qt::ToolBarArea area = frame->toolBarArea(bar);
+    for (const auto& side : kQvBarSides)
+        if (side.toolBarArea == area)
+            return side.align;
+    return 0;
+}
+
+void CToolBar::Float(POINT ptScreen)
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow)
+        return;
+    // As the toolkit floats a bar dragged off its frame: the bar stays in
+    // its frame's layout, which passes over it, and can be docked again.
+    QToolBar* bar = pWindow->Bar();
+    const bool shown = !bar->isHidden();
+    bar->hide();
+    bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
+    bar->setOrientation(Qt::Horizontal);
+    bar->adjustSize();
+    bar->move(ptScreen.x, ptScreen.y);
+    if (shown)
+        bar->show();
+}
+
+RECT CToolBar::GetBarRect() const
+{
+    QvToolBarWindow* pWindow = BarOf(this);
+    if (!pWindow)
+        return RECT{};
+    const QRect r = pWindow->Bar()->geometry();
+    return RECT{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
 }
 
 void CToolBar::OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler)

@@ -3,7 +3,10 @@
 // resource and the BITMAP of the same id). A button sends its command to
 // the bar's frame; hovering shows the command's prompt on the status bar
 // (its string up to the line break) and its tip (the part after it). At
-// idle the buttons follow their commands' update handlers.
+// idle the buttons follow their commands' update handlers. A bar of a
+// frame stays where it was made unless docking is enabled: then the user
+// drags it by its handle to another side of the frame or off the frame,
+// where it floats.
 
 #include "platform/ui/ControlBar.h"
 
@@ -27,6 +30,18 @@ public:
     SIZE CalcFixedLayout(BOOL bStretch, BOOL bHorz) const;
 
     void OnUpdateCmdUI(CFrameWnd* pTarget, BOOL bDisableIfNoHndler) override;
+
+    // The sides of its frame (CBRS_ALIGN_*) at which the user may dock the
+    // bar; with any side the bar moves and floats too. 0 fixes it.
+    void EnableDocking(DWORD dwDockStyle);
+    DWORD GetDockingSides() const;
+    // CBRS_ALIGN_* of the side it is docked at; 0 while it floats or
+    // outside a frame.
+    DWORD GetDockSide() const;
+    // Floats with its top left corner at the point on the screen.
+    void Float(POINT ptScreen);
+    // The outer rectangle: on the screen while floating, else in the frame.
+    RECT GetBarRect() const;
 
 protected:
     QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;

@@ -27,7 +27,9 @@
 #include <QMessageBox>
 #include <QScrollArea>
 #include <QPushButton>
+#include <QStyleOptionToolBar>
 #include <QTimer>
+#include <QToolBar>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPixmap>
@@ -169,6 +171,36 @@ void CUiTest::MouseRelease(CWnd* pWnd, POINT point, UINT nKeys, BOOL bLeft)
 void CUiTest::MouseDoubleClick(CWnd* pWnd, POINT point, UINT nKeys)
 {
     SendMouse(pWnd, QEvent::MouseButtonDblClick, point, nKeys, Qt::LeftButton);
+}
+
+void CUiTest::DragToolBar(CWnd* pToolBar, POINT ptScreenTo)
+{
+    QvWindow* pWindow = QvWindow::Of(pToolBar);
+    QWidget* client = pWindow ? pWindow->ClientWidget() : nullptr;
+    if (!client)
+        return;
+    auto* bar = qobject_cast<QToolBar*>(client);
+    if (!bar)
+        return;
+    // The middle of the handle, where the style draws it.
+    QStyleOptionToolBar option;
+    option.initFrom(bar);
+    if (bar->orientation() == Qt::Horizontal)
+        option.state |= QStyle::State_Horizontal;
+    option.features = bar->isMovable() ? QStyleOptionToolBar::Movable : QStyleOptionToolBar::None;
+    const QRect handleRect = bar->style()->subElementRect(QStyle::SE_ToolBarHandle, &option, bar);
+    const QPointF handle = handleRect.isValid() ? QPointF(handleRect.center()) : QPointF(2, 2);
+    // Each event is placed where the window is at that moment.
+    const auto send = [client](QEvent::Type type, QPointF global, Qt::MouseButton button, Qt::MouseButtons buttons) {
+        QMouseEvent event(type, client->mapFromGlobal(global), global, button, buttons, Qt::NoModifier);
+        QCoreApplication::sendEvent(client, &event);
+        ProcessEvents();
+    };
+    const QPointF to(ptScreenTo.x, ptScreenTo.y);
+    send(QEvent::MouseButtonPress, client->mapToGlobal(handle), Qt::LeftButton, Qt::LeftButton);
+    for (const QPointF step : {QPointF(0, 0), QPointF(3, 3), QPointF(0, 0)})
+        send(QEvent::MouseMove, to + step, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
 
 void CUiTest::MouseLeave(CWnd* pWnd)

@@ -71,6 +71,11 @@ public:
     static void MouseMove(CWnd* pWnd, POINT point, UINT nKeys = 0);
     static void MouseRelease(CWnd* pWnd, POINT point, UINT nKeys = 0, BOOL bLeft = TRUE);
     static void MouseDoubleClick(CWnd* pWnd, POINT point, UINT nKeys = MK_LBUTTON);
+    // The user drags the tool bar by its handle (at the start of the bar)
+    // to a point on the screen: the button is pressed on the handle, the
+    // mouse goes there at once, a little further and back, and the button
+    // is released. The bar moves under the mouse on the way.
+    static void DragToolBar(CWnd* pToolBar, POINT ptScreenTo);
     // The mouse leaves the client area.
     static void MouseLeave(CWnd* pWnd);
     // The cursor shape over the client area: an IDC_ number (IDC_ARROW

@@ -45,6 +45,7 @@ void CBjelkeMainFrame::OnClose()
 {
     if (m_wndHelp.GetSafeHwnd())
         m_wndHelp.SaveState(AfxLoadString(IDS_MAIN_TOOLBAR_STATE));
+    SaveBarState(AfxLoadString(IDS_MAIN_TOOLBAR_STATE));
     SaveWindowPlacement();
     CQvMDIFrameWnd::OnClose();
 }

@@ -31,8 +31,8 @@ public:
 
 protected:
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
-    // The help window's state under "MainToolBar" and the placement are
-    // saved, then the frame closes.
+    // The state of the help window and the tool bars under "MainToolBar"
+    // and the placement are saved, then the frame closes.
     void OnClose() override;
 
     CHelpDockingWnd m_wndHelp;

@@ -102,7 +102,8 @@ TEST_F(DemoPrintTest, ThePrintCommandPrintsTheReportIntoAPdfFile)
     EXPECT_TRUE(pView->GetLastJobCompleted());
     EXPECT_EQ(PdfPages(pdf), 3);
     EXPECT_EQ(pView->GetPrintFile(), nullptr) << "nothing kept between jobs";
-    EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), "Sender utskrift til skriver...");
+    EXPECT_EQ(app.Main()->GetStatusBar().GetWindowText(), CQvMDIFrameWnd::StatusTextOf(AFX_IDS_IDLEMESSAGE))
+        << "the printing is over";
 }
 
 TEST_F(DemoPrintTest, ThePagesHoldTheReportInOrder)

@@ -2,17 +2,15 @@
 
 #include "platform/core/AppProfile.h"
 #include "platform/ui/QvWindow_p.h"
+#include "platform/ui/docking/QvBarState_p.h"
 
 #include <QDockWidget>
-#include <QGuiApplication>
 #include <QMainWindow>
 #include <QPointer>
-#include <QScreen>
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <cstdlib>
+#include <span>
 
 IMPLEMENT_DYNAMIC(SECControlBar, CControlBar)
 
@@ -21,25 +19,12 @@ namespace {
 constexpr const char* kSideKey = "Side";
 constexpr const char* kVisibleKey = "Synlig";
 constexpr const char* kRectKey = "Rektangel";
-// The smallest and largest size a restored bar takes, in pixels.
-constexpr int kMinExtent = 20;
-constexpr int kMaxExtent = 16384;
-
-const struct {
-    DWORD align;
-    Qt::DockWidgetArea area;
-} kSides[] = {
-    {CBRS_ALIGN_LEFT, Qt::LeftDockWidgetArea},
-    {CBRS_ALIGN_TOP, Qt::TopDockWidgetArea},
-    {CBRS_ALIGN_RIGHT, Qt::RightDockWidgetArea},
-    {CBRS_ALIGN_BOTTOM, Qt::BottomDockWidgetArea},
-};
 
 Qt::DockWidgetArea AreaOf(DWORD dwStyle)
 {
-    for (const auto& side : kSides)
+    for (const auto& side : kQvBarSides)
         if (dwStyle & side.align)
-            return side.area;
+            return side.dockArea;
     return Qt::LeftDockWidgetArea;
 }
 
@@ -75,27 +60,6 @@ QMainWindow* FrameOf(const QDockWidget* dock)
     return dock ? qobject_cast<QMainWindow*>(dock->parentWidget()) : nullptr;
 }
 
-// Up to four decimal numbers separated by ',' and blanks; false when the
-// text holds anything else or a number is out of range.
-bool ParseNumbers(const CString& text, std::array<int, 4>& numbers, int nWanted)
-{
-    const char* p = text.c_str();
-    for (int n = 0; n < nWanted; ++n) {
-        while (*p == ' ' || (n > 0 && *p == ','))
-            ++p;
-        char* end = nullptr;
-        errno = 0;
-        const long value = std::strtol(p, &end, 10);
-        if (end == p || errno == ERANGE || value < -kMaxExtent * 4 || value > kMaxExtent * 4)
-            return false;
-        numbers[std::size_t(n)] = int(value);
-        p = end;
-    }
-    while (*p == ' ')
-        ++p;
-    return *p == '\0';
-}
-
 } // namespace
 
 BOOL SECControlBar::Create(CWnd* pParentWnd, const char* lpszWindowName, DWORD dwStyle, UINT nID)
@@ -126,8 +90,8 @@ DWORD SECControlBar::GetDockSide() const
     if (!frame || dock->isFloating())
         return 0;
     const Qt::DockWidgetArea area = frame->dockWidgetArea(const_cast<QDockWidget*>(dock));
-    for (const auto& side : kSides)
-        if (side.area == area)
+    for (const auto& side : kQvBarSides)
+        if (side.dockArea == area)
             return side.align;
     return 0;
 }
@@ -157,7 +121,7 @@ void SECControlBar::SetDockedExtent(int nExtent)
     QDockWidget* dock = DockOf(this);
     if (QMainWindow* frame = FrameOf(dock); frame && side) {
         const bool across = side == CBRS_ALIGN_LEFT || side == CBRS_ALIGN_RIGHT;
-        frame->resizeDocks({dock}, {std::clamp(nExtent, kMinExtent, kMaxExtent)},
+        frame->resizeDocks({dock}, {std::clamp(nExtent, kQvBarMinExtent, kQvBarMaxExtent)},
                            across ? Qt::Horizontal : Qt::Vertical);
     }
 }
@@ -209,21 +173,15 @@ BOOL SECControlBar::LoadState(const char* pszSection)
     if (!frame || (sideText.IsEmpty() && visibleText.IsEmpty() && rectText.IsEmpty()))
         return FALSE;
     std::array<int, 4> side{}, rect{};
-    const bool bSide = ParseNumbers(sideText, side, 1) &&
-                       (side[0] == 0 || std::any_of(std::begin(kSides), std::end(kSides),
+    const bool bSide = QvParseBarNumbers(sideText, std::span(side).first(1)) &&
+                       (side[0] == 0 || std::any_of(std::begin(kQvBarSides), std::end(kQvBarSides),
                                                     [&](const auto& s) { return DWORD(side[0]) == s.align; }));
-    const bool bRect = ParseNumbers(rectText, rect, 4);
-    const int cx = std::clamp(rect[2], kMinExtent, kMaxExtent);
-    const int cy = std::clamp(rect[3], kMinExtent, kMaxExtent);
+    const bool bRect = QvParseBarNumbers(rectText, rect);
+    const int cx = std::clamp(rect[2], kQvBarMinExtent, kQvBarMaxExtent);
+    const int cy = std::clamp(rect[3], kQvBarMinExtent, kQvBarMaxExtent);
     if (bSide && side[0] == 0) {
         // Floating: where it was, but never off the screen.
-        QRect area(0, 0, 1024, 768);
-        if (const QScreen* screen = QGuiApplication::primaryScreen())
-            area = screen->availableGeometry();
-        QRect r(bRect ? rect[0] : area.left(), bRect ? rect[1] : area.top(), std::min(cx, area.width()),
-                std::min(cy, area.height()));
-        r.moveLeft(std::clamp(r.left(), area.left(), area.right() - r.width() + 1));
-        r.moveTop(std::clamp(r.top(), area.top(), area.bottom() - r.height() + 1));
+        const QRect r = QvKeepOnScreen(QRect(bRect ? rect[0] : 0, bRect ? rect[1] : 0, cx, cy));
         Float(RECT{r.left(), r.top(), r.right() + 1, r.bottom() + 1});
     } else if (bSide) {
         DockAt(DWORD(side[0]));
@@ -231,7 +189,7 @@ BOOL SECControlBar::LoadState(const char* pszSection)
             SetDockedExtent(side[0] == int(CBRS_ALIGN_LEFT) || side[0] == int(CBRS_ALIGN_RIGHT) ? cx : cy);
     }
     std::array<int, 4> visible{};
-    if (ParseNumbers(visibleText, visible, 1) && (visible[0] == 0 || visible[0] == 1))
+    if (QvParseBarNumbers(visibleText, std::span(visible).first(1)) && (visible[0] == 0 || visible[0] == 1))
         dock->setVisible(visible[0] == 1);
     return TRUE;
 }

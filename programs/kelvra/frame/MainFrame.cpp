@@ -1,6 +1,7 @@
 #include "programs/kelvra/frame/MainFrame.h"
 
 #include "platform/core/StringTable.h"
+#include "resources/beamapp_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 
 #include <array>
@@ -25,12 +26,15 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP) || !m_wndToolBar.LoadToolBar(IDR_KELVRA_MAIN))
         return -1;
     m_wndToolBar.SetWindowText(AfxLoadString(IDS_KELVRA_TOOLBAR_TITLE));
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndGraphicsBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP, kGraphicsBarId) ||
         !m_wndGraphicsBar.LoadToolBar(IDR_KELVRA_GRAPHICS))
         return -1;
     m_wndGraphicsBar.SetWindowText(AfxLoadString(IDS_KELVRA_GRAPHICS_TITLE));
+    m_wndGraphicsBar.EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators.data(), int(kIndicators.size())))
         return -1;
     RestoreWindowPlacement();
+    LoadBarState(AfxLoadString(IDS_MAIN_TOOLBAR_STATE));
     return 0;
 }

@@ -37,6 +37,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
     if (!m_wndToolBar.Create(this, WS_CHILD | WS_VISIBLE | CBRS_TOP) || !m_wndToolBar.LoadToolBar(IDR_STANAL_TOOLBAR))
         return -1;
     m_wndToolBar.SetWindowText(AfxLoadString(IDS_STANAL_TOOLBAR_TITLE));
+    m_wndToolBar.EnableDocking(CBRS_ALIGN_ANY);
     if (!m_wndStatusBar.Create(this) || !m_wndStatusBar.SetIndicators(kIndicators.data(), int(kIndicators.size())))
         return -1;
     // The help window docks at the right unless the user moved it.
@@ -44,6 +45,7 @@ int CMainFrame::OnCreate(CREATESTRUCT* lpCreateStruct)
         return -1;
     m_wndHelp.SetDockedExtent(kHelpWindowWidth);
     RestoreWindowPlacement();
+    LoadBarState(AfxLoadString(IDS_STANAL_TOOLBAR_STATE));
     m_wndHelp.LoadState(AfxLoadString(IDS_STANAL_TOOLBAR_STATE));
     m_wndHelp.LoadPaneSizes();
     return 0;
@@ -53,6 +55,7 @@ void CMainFrame::OnClose()
 {
     if (m_wndHelp.GetSafeHwnd())
         m_wndHelp.SaveState(AfxLoadString(IDS_STANAL_TOOLBAR_STATE));
+    SaveBarState(AfxLoadString(IDS_STANAL_TOOLBAR_STATE));
     SaveWindowPlacement();
     CQvMDIFrameWnd::OnClose();
 }

@@ -3,7 +3,8 @@
 // of the program's commands, the status bar with the key indicators and
 // the docking help window. It writes a document's print file from the
 // run's printout contents when the print view asks for one, and keeps the
-// bars' state and the window placement when it closes.
+// bars' state and the window placement when it closes. The user docks the
+// tool bar at any side or lets it float.
 
 #include "drawing/help/HelpDockingWnd.h"
 #include "framework/frame/QvMDIFrameWnd.h"

@@ -19,7 +19,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -58,6 +60,15 @@ public:
 
     Kind kind = finished;
     int made = 0;
+    std::vector<UINT> shown; // the string ids the status bar was given
+
+protected:
+    LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        if (message == WM_SETMESSAGESTRING)
+            shown.push_back(UINT(wParam));
+        return CQvMDIFrameWnd::WindowProc(message, wParam, lParam);
+    }
 };
 
 class QvPrintViewTest : public testing::Test {
@@ -169,9 +180,10 @@ TEST_F(QvPrintViewTest, AnEmptyDocumentPreviewsOnePageAndPrintingFromThePreviewM
     EXPECT_EQ(boxes.GetCount(), 0);
 }
 
-// The status bar tells that a printed job went to the printer; a preview
-// sends nothing there, and the status bar is idle again when it closes.
-TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreview)
+// The status bar tells that a printed job goes to the printer; a preview
+// sends nothing there. The status bar is idle again when the preview
+// closes and when the printing ends.
+TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreviewAndAPrint)
 {
     m_pFrame->PreviewDocument(nullptr);
     ASSERT_NE(View(), nullptr);
@@ -183,10 +195,13 @@ TEST_F(QvPrintViewTest, TheStatusBarIsIdleAgainAfterAPreview)
     CUiTest::ProcessEvents();
     EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after the preview";
 
+    m_pFrame->shown.clear();
     m_pFrame->PrintDocument(nullptr);
     CUiTest::ProcessEvents();
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_EQ(m_pFrame->m_nIDTracking, UINT(IDS_PRINT_SENDING)) << "after the print";
+    EXPECT_NE(std::find(m_pFrame->shown.begin(), m_pFrame->shown.end(), UINT(IDS_PRINT_SENDING)), m_pFrame->shown.end())
+        << "while the job went to the printer";
+    EXPECT_EQ(m_pFrame->m_nIDTracking, AFX_IDS_IDLEMESSAGE) << "after the print";
 
     m_pFrame->PreviewDocument(nullptr);
     pPreview = View()->GetPreviewWindow();

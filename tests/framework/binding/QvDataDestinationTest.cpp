@@ -9,6 +9,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -126,6 +127,56 @@ TEST_F(DestinationTest, DeadTargetsLeaveNoDestinationBehind)
     toWindow.SetMainSource(Row(0));
     doc.Items().RemoveAtIndex(0);
     EXPECT_EQ(toWindow.GetMainSource(), nullptr);
+}
+
+// A destination that counts how often its target is asked for.
+class CCountingDestination : public CRecordingDestination {
+public:
+    explicit CCountingDestination(void* pTarget) : CRecordingDestination(pTarget) {}
+    void* GetTarget() const override
+    {
+        ++nAsked;
+        return CRecordingDestination::GetTarget();
+    }
+    static void RemoveTarget(const void* pTarget) { RemoveTargetDestinations(pTarget); }
+    mutable int nAsked = 0;
+};
+
+// Closing a large document removes its tree nodes one by one: each one
+// takes its own destinations out of the bindings and leaves the many
+// destinations of the other nodes unasked.
+TEST_F(DestinationTest, DyingTargetLeavesTheOtherTargetsUnasked)
+{
+    constexpr int kOthers = 200;
+    int targets[kOthers + 1] = {};
+    std::vector<std::unique_ptr<CQvSpreadInfo>> bindings;
+    std::vector<CCountingDestination*> others;
+    for (int& target : targets) {
+        auto& binding = bindings.emplace_back(std::make_unique<CQvSpreadInfo>());
+        auto* pDestination = new CCountingDestination(&target);
+        binding->SetDestination(pDestination);
+        if (&target != &targets[0])
+            others.push_back(pDestination);
+    }
+    int nAskedBefore = 0;
+    for (const CCountingDestination* pOther : others)
+        nAskedBefore += pOther->nAsked;
+
+    CCountingDestination::RemoveTarget(&targets[0]);
+    EXPECT_EQ(bindings[0]->GetDestination(), nullptr);
+    int nAsked = 0;
+    for (std::size_t i = 1; i < bindings.size(); ++i) {
+        EXPECT_EQ(bindings[i]->GetDestination(), others[i - 1]) << "another target's destination stays";
+        nAsked += others[i - 1]->nAsked;
+    }
+    EXPECT_EQ(nAsked, nAskedBefore) << "the other destinations were asked for their targets";
+
+    // A destination replaced in its binding is no longer known by its target.
+    bindings[1]->SetDestination(new CCountingDestination(&targets[2]));
+    CCountingDestination::RemoveTarget(&targets[1]);
+    CCountingDestination::RemoveTarget(&targets[2]);
+    EXPECT_EQ(bindings[1]->GetDestination(), nullptr);
+    EXPECT_EQ(bindings[2]->GetDestination(), nullptr);
 }
 
 TEST_F(DestinationTest, BindingWindowIsTheFormOfTheControl)

@@ -1,8 +1,8 @@
 // The start of the steel beam/column program: its values and clipboard
 // formats, its settings key, its main window with two tool bars, the status
-// bar and the help window; the standard profile table found beside the
-// program or asked for (the question, then the warning); a start-up step
-// that fails named to the user. A new run through File New asks for its
+// bar and the help window, the tool bars where the user left them; the
+// standard profile table found beside the program or asked for (the
+// question, then the warning); a start-up step that fails named to the user. A new run through File New asks for its
 // model ("Beregningsmodell"), "Stålbjelke" makes a steel run at once; the
 // document's tree and its command "Dimensjonering".
 #include "framework/document/QvMultiDocTemplate.h"
@@ -11,6 +11,7 @@
 #include "platform/ui/Dialog.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
+#include "platform/ui/ToolBar.h"
 #include "platform/ui/UiTest.h"
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/model/KelvraClipboard.h"
@@ -64,6 +65,42 @@ TEST_F(KelvraAppTest, StartsWithItsBarsAndTheStandardTableHidden)
     EXPECT_EQ(pMain->GetStatusBar().GetCount(), 4);
     EXPECT_NE(pMain->GetHelpWindow(), nullptr);
     EXPECT_EQ(Frame(), nullptr) << "no document without a recent file";
+}
+
+// The user drags the two tool bars to other sides of the main window, and
+// one off it, where it floats; closing the window keeps their places under
+// "MainToolBar", and the next main window puts them back there.
+TEST_F(KelvraAppTest, ToolBarsComeBackWhereTheUserLeftThem)
+{
+    ASSERT_TRUE(Start());
+    auto* pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    pMain->MoveWindow(0, 0, 640, 400);
+    CUiTest::ProcessEvents();
+    CToolBar* const bars[] = {&pMain->GetToolBar(), &pMain->GetGraphicsBar()};
+    for (CToolBar* pBar : bars) {
+        EXPECT_EQ(pBar->GetDockingSides(), CBRS_ALIGN_ANY);
+        EXPECT_EQ(pBar->GetDockSide(), CBRS_ALIGN_TOP);
+    }
+    RECT frame;
+    pMain->GetWindowRect(&frame);
+    CUiTest::DragToolBar(&pMain->GetGraphicsBar(), POINT{frame.left + 4, (frame.top + frame.bottom) / 2});
+    EXPECT_EQ(pMain->GetGraphicsBar().GetDockSide(), CBRS_ALIGN_LEFT);
+    CUiTest::DragToolBar(&pMain->GetToolBar(), POINT{frame.left + 20, frame.bottom + 100});
+    EXPECT_EQ(pMain->GetToolBar().GetDockSide(), 0u) << "floating";
+    const RECT floating = pMain->GetToolBar().GetBarRect();
+
+    CUiTest::CloseWindow(pMain);
+    ASSERT_EQ(Main(), nullptr);
+    ASSERT_TRUE(m_app.CreateMainFrame());
+    pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    pMain->ShowWindow(SW_SHOW);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(pMain->GetGraphicsBar().GetDockSide(), CBRS_ALIGN_LEFT);
+    EXPECT_EQ(pMain->GetToolBar().GetDockSide(), 0u);
+    EXPECT_EQ(pMain->GetToolBar().GetBarRect().left, floating.left);
+    EXPECT_EQ(pMain->GetToolBar().GetBarRect().top, floating.top);
 }
 
 TEST_F(KelvraAppTest, WithoutATableTheUserIsAskedAndThenWarned)

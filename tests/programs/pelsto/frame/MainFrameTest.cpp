@@ -1,18 +1,21 @@
 // The main window of the cross-section program: its tool bar, status bar
-// and help window, the tool bar's view commands reaching the document
-// frame, and the print file of a document.
+// and help window, the tool bar where the user left it, the tool bar's view
+// commands reaching the document frame, and the print file of a document.
 #include "tests/programs/pelsto/frame/PelstoFrameTestSupport.h"
 
 #include "drawing/QvPrintFile.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/help/TegneInfo.h"
+#include "platform/core/AppProfile.h"
 #include "platform/core/Exception.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/UiTest.h"
 #include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/pelstoframe_resourcesIds.h"
+#include "resources/test_pelstoframe_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "tests/support/TempConfigRoot.h"
 
 #include <gtest/gtest.h>
 
@@ -71,6 +74,30 @@ TEST_F(MainFrameTest, BarsAndHelpWindow)
     EXPECT_EQ(std::string(pMain->GetHelpWindow()->GetWindowText()), CMainFrame::kHelpWindowTitle);
     EXPECT_EQ(pMain->GetHelpDockingWnd().GetDockSide(), CBRS_ALIGN_RIGHT);
     Screenshot("pelsto_main_window.png");
+}
+
+// The user drags the tool bar to the left of the main window; closing the
+// window keeps its place under "MainToolBar", and the next main window
+// puts it back there.
+TEST_F(MainFrameTest, ToolBarComesBackWhereTheUserLeftIt)
+{
+    const TempConfigRoot root;
+    CAppProfile::SetRegistryKey("Software\\XRB\\Test\\Pelsto");
+    OpenWindows();
+    EXPECT_EQ(pMain->GetToolBar().GetDockingSides(), CBRS_ALIGN_ANY);
+    RECT frame;
+    pMain->GetWindowRect(&frame);
+    CUiTest::DragToolBar(&pMain->GetToolBar(), POINT{frame.left + 4, (frame.top + frame.bottom) / 2});
+    EXPECT_EQ(pMain->GetToolBar().GetDockSide(), CBRS_ALIGN_LEFT);
+    CUiTest::CloseWindow(pMain);
+    pMain = nullptr;
+    winApp.m_pMainWnd = nullptr;
+
+    pMain = new CPelstoTestMainFrame;
+    ASSERT_TRUE(pMain->LoadFrame(IDR_STANAL_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+    winApp.m_pMainWnd = pMain;
+    EXPECT_EQ(pMain->GetToolBar().GetDockSide(), CBRS_ALIGN_LEFT);
+    EXPECT_EQ(pMain->GetHelpDockingWnd().GetDockSide(), CBRS_ALIGN_RIGHT);
 }
 
 // The view buttons of the tool bar select their nodes in the active

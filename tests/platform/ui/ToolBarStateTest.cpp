@@ -1,0 +1,185 @@
+// Tool bars that may be docked: the user drags them by their handles to
+// each side of the frame and off it, where they float; where they were left
+// goes into the program's settings and comes back in a new frame, as after
+// a restart; an entry of a settings file that makes no sense leaves its bar
+// where it is.
+#include "UiTestApp.h"
+
+#include "platform/core/AppProfile.h"
+#include "platform/ui/FrameWnd.h"
+#include "platform/ui/ToolBar.h"
+#include "platform/ui/UiTest.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <memory>
+
+namespace {
+
+constexpr const char* kSection = "MainToolBar";
+constexpr UINT kSecondBarId = 0xE80A;
+
+class ToolBarStateTest : public testing::Test {
+protected:
+    void SetUp() override { CAppProfile::SetRegistryKey("Software\\XRB\\Test\\ToolBars"); }
+    void TearDown() override { CloseFrame(); }
+
+    // A new frame with two tool bars at the top, each in a row of its own,
+    // that may dock at the sides given.
+    void OpenFrame(DWORD dwSides = CBRS_ALIGN_ANY)
+    {
+        m_pFrame = new CFrameWnd;
+        ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
+        m_app.m_pMainWnd = m_pFrame;
+        for (std::size_t i = 0; i < m_bars.size(); ++i) {
+            m_bars[i] = std::make_unique<CToolBar>();
+            ASSERT_TRUE(m_bars[i]->Create(m_pFrame, WS_CHILD | WS_VISIBLE | CBRS_TOP,
+                                          i == 0 ? AFX_IDW_TOOLBAR : kSecondBarId));
+            ASSERT_TRUE(m_bars[i]->LoadToolBar(IDR_TEST_MAIN));
+            m_bars[i]->EnableDocking(dwSides);
+        }
+        m_pFrame->MoveWindow(0, 0, 500, 400);
+        m_pFrame->ShowWindow(SW_SHOW);
+        CUiTest::ProcessEvents();
+    }
+    void CloseFrame()
+    {
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        CUiTest::ProcessEvents();
+        for (auto& pBar : m_bars)
+            pBar.reset();
+    }
+
+    // The user drags the bar by its handle to the side of the frame (0: off
+    // the frame, to the right of it).
+    void DragTo(CToolBar& bar, DWORD dwSide)
+    {
+        RECT frame;
+        m_pFrame->GetWindowRect(&frame);
+        const LONG midX = (frame.left + frame.right) / 2, midY = (frame.top + frame.bottom) / 2;
+        POINT to{frame.right + 100, midY};
+        if (dwSide == CBRS_ALIGN_LEFT)
+            to = POINT{frame.left + 4, midY};
+        else if (dwSide == CBRS_ALIGN_RIGHT)
+            to = POINT{frame.right - 4, midY};
+        else if (dwSide == CBRS_ALIGN_TOP)
+            to = POINT{midX, frame.top + 30};
+        else if (dwSide == CBRS_ALIGN_BOTTOM)
+            to = POINT{midX, frame.bottom - 30};
+        CUiTest::DragToolBar(&bar, to);
+    }
+
+    TempConfigRoot m_root;
+    CUiTestApp m_app;
+    CFrameWnd* m_pFrame = nullptr;
+    std::array<std::unique_ptr<CToolBar>, 2> m_bars;
+};
+
+TEST_F(ToolBarStateTest, TheUserDocksABarAtEverySideAndFloatsIt)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    CToolBar& bar = *m_bars[0];
+    EXPECT_EQ(bar.GetDockingSides(), CBRS_ALIGN_ANY);
+    EXPECT_EQ(bar.GetDockSide(), CBRS_ALIGN_TOP);
+    for (const DWORD dwSide : {CBRS_ALIGN_LEFT, CBRS_ALIGN_BOTTOM, CBRS_ALIGN_RIGHT, DWORD(0), CBRS_ALIGN_TOP}) {
+        SCOPED_TRACE(dwSide);
+        DragTo(bar, dwSide);
+        EXPECT_EQ(bar.GetDockSide(), dwSide);
+        EXPECT_TRUE(bar.IsWindowVisible());
+    }
+    EXPECT_EQ(m_bars[1]->GetDockSide(), CBRS_ALIGN_TOP) << "the other bar stays";
+
+    // A bar whose docking is not enabled stays where it was made.
+    m_bars[1]->EnableDocking(0);
+    EXPECT_EQ(m_bars[1]->GetDockingSides(), 0u);
+    DragTo(*m_bars[1], CBRS_ALIGN_LEFT);
+    EXPECT_EQ(m_bars[1]->GetDockSide(), CBRS_ALIGN_TOP);
+}
+
+TEST_F(ToolBarStateTest, PlacesComeBackInANewFrame)
+{
+    const struct {
+        const char* name;
+        DWORD first, second; // 0: floating
+        BOOL bSecondShown;
+    } cases[] = {
+        {"left and bottom", CBRS_ALIGN_LEFT, CBRS_ALIGN_BOTTOM, TRUE},
+        {"floating and right, hidden", 0, CBRS_ALIGN_RIGHT, FALSE},
+        {"both at the top, in their rows", CBRS_ALIGN_TOP, CBRS_ALIGN_TOP, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        EXPECT_FALSE(m_pFrame->LoadBarState(kSection)) << "nothing saved yet";
+        for (const auto& [pBar, dwSide] : {std::pair{m_bars[0].get(), c.first}, std::pair{m_bars[1].get(), c.second}})
+            if (dwSide != CBRS_ALIGN_TOP)
+                DragTo(*pBar, dwSide);
+        m_bars[1]->ShowWindow(c.bSecondShown ? SW_SHOW : SW_HIDE);
+        CUiTest::ProcessEvents();
+        const RECT before[] = {m_bars[0]->GetBarRect(), m_bars[1]->GetBarRect()};
+        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
+        CloseFrame();
+
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        ASSERT_TRUE(m_pFrame->LoadBarState(kSection));
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(m_bars[0]->GetDockSide(), c.first);
+        EXPECT_EQ(m_bars[1]->GetDockSide(), c.second);
+        EXPECT_TRUE(m_bars[0]->IsWindowVisible());
+        EXPECT_EQ(m_bars[1]->IsWindowVisible(), c.bSecondShown);
+        for (std::size_t i = 0; i < m_bars.size(); ++i) {
+            const RECT after = m_bars[i]->GetBarRect();
+            if (i == 0 || c.bSecondShown) {
+                EXPECT_EQ(after.left, before[i].left) << i;
+                EXPECT_EQ(after.top, before[i].top) << i;
+            }
+        }
+        CloseFrame();
+        CAppProfile::WriteProfileString(kSection, nullptr, nullptr);
+    }
+}
+
+TEST_F(ToolBarStateTest, AnEntryThatMakesNoSenseLeavesItsBarOrIsBounded)
+{
+    const struct {
+        const char* entry;
+        DWORD dwSides; // where the bar may dock
+        DWORD wantSide;
+    } cases[] = {
+        {"7,1,0,0", CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {"x", CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {"4096,2,0,0", CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {"4096,1,0", CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {"99999999999999999999,1,0,0", CBRS_ALIGN_ANY, CBRS_ALIGN_TOP},
+        {"8192,1,0,0", CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM, CBRS_ALIGN_TOP},
+        {"16384,1,0,0", CBRS_ALIGN_TOP | CBRS_ALIGN_BOTTOM, CBRS_ALIGN_BOTTOM},
+        // Floating far off the screen: brought back onto it.
+        {"0,1,-60000,60000", CBRS_ALIGN_ANY, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        ASSERT_TRUE(CAppProfile::WriteProfileString(kSection, "Linje59392", c.entry));
+        ASSERT_NO_FATAL_FAILURE(OpenFrame(c.dwSides));
+        m_pFrame->LoadBarState(kSection);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(m_bars[0]->GetDockSide(), c.wantSide);
+        EXPECT_TRUE(m_bars[0]->IsWindowVisible());
+        EXPECT_EQ(m_bars[1]->GetDockSide(), CBRS_ALIGN_TOP);
+        if (c.wantSide == 0) {
+            RECT screen;
+            CWnd::GetPlacementArea(nullptr, &screen);
+            const RECT r = m_bars[0]->GetBarRect();
+            EXPECT_GE(r.left, screen.left);
+            EXPECT_GE(r.top, screen.top);
+            EXPECT_LE(r.right, screen.right);
+            EXPECT_LE(r.bottom, screen.bottom);
+        }
+        CloseFrame();
+    }
+}
+
+} // namespace
