@@ -398,6 +398,29 @@ void CSpreadControl::RefreshAll()
     SetChanged(bChanged);
 }
 
+void CSpreadControl::FitColumnsToValues(double dRoom)
+{
+    if (!IsBound())
+        return;
+    BindColumns();
+    const int nRows = m_pInfo->GetMainSource()->GetCount();
+    const long nCols = std::min(GetColCount(), long(m_columns.size()));
+    const long nOldCol = GetCol(), nOldRow = GetRow();
+    for (long j = 0; j < nCols; ++j) {
+        double dWidest = 0.0;
+        for (int r = 0; r < nRows; ++r) {
+            CQvDataCell cell = m_pInfo->GetDataCell(m_columns[std::size_t(j)]->m_nBindColumn, r);
+            CString text;
+            FormatCellValue(text, int(j), r, cell);
+            dWidest = std::max(dWidest, GetTextWidth(text));
+        }
+        if (dWidest > 0.0 && dWidest + dRoom > GetColWidth(j + 1))
+            PutColWidth(j + 1, dWidest + dRoom);
+    }
+    SetCol(nOldCol);
+    SetRow(nOldRow);
+}
+
 // Binding the columns.
 
 namespace {

@@ -107,6 +107,10 @@ public:
     void RefreshRowCount();
     void RefreshAll();
     void RefreshGrid() { SetAction(GRIDACT_REDRAW); }
+    // Each bound column at least as wide as the widest of its values with
+    // dRoom beside it (a table of results whose numbers may outgrow the
+    // tabled widths).
+    void FitColumnsToValues(double dRoom);
     void StoreCellValue(long nCol, long nRow);
     BOOL CanInsertRecord(int nRow);
     BOOL CanRemoveRecord(int nRow);
