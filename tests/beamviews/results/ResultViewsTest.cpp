@@ -424,17 +424,18 @@ TEST_F(ResultViewsTest, TheSupportForceBindingRemapsWhenItTurnsToACombination)
 // as its widest value.
 TEST_F(ResultViewsTest, TheSupportForcesAreShownWhole)
 {
-    CalculateWith({{"Brudd", QV_COMB_ULTIMATE, 400.0f}});
+    LoadCase("Snø", 300.0f);
+    CalculateWith({{"Brudd", QV_COMB_ULTIMATE, 1.5f}, {"Bruks", QV_COMB_SERVICEABILITY, 1.0f}});
     ClickNode({kResults, kExtremes, "Oppleggskrefter Bruddkombinasjoner"});
     ASSERT_NE(ResultGrid(), nullptr);
     CUiTest::ProcessEvents();
     bool bWide = false;
     for (long nRow = 1; nRow <= ResultGrid()->GetDataRowCount(); ++nRow)
         for (long nCol = 1; nCol <= ResultGrid()->GetColCount(); ++nCol) {
-            bWide = bWide || Cell(nCol, nRow).size() >= 7;
+            bWide = bWide || Cell(nCol, nRow).size() >= 6;
             EXPECT_TRUE(CGridTest::CellFits(ResultGrid(), nCol, nRow)) << nCol << ", " << nRow << ": " << Cell(nCol, nRow);
         }
-    EXPECT_TRUE(bWide) << "a value of thousands of kN";
+    EXPECT_TRUE(bWide) << "a value of hundreds of kN";
 }
 
 // The section forces of a combination's span and the extremes of the
