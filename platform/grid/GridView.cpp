@@ -737,6 +737,7 @@ void QvGridView::StartEditor(const CString& text, bool bEnterMode, bool bPopup)
             combo->lineEdit()->setText(ToQt(m_model->GetEditText()));
         combo->setFont(m_gridFont);
         combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
         connect(combo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
             if (!m_combo || index < 0)
                 return;
@@ -874,6 +875,16 @@ bool QvGridView::EditorKey(QKeyEvent* key)
 
 bool QvGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape in the open list closes it and ends the edit as Escape in the
+    // cell does: no list is left behind to show again in the grid of the
+    // next record.
+    if (m_combo && watched == m_combo->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_combo->hidePopup();
+        m_model->EndEdit(false);
+        setFocus();
+        return true;
+    }
     const bool isEditor = watched == m_edit.data() || watched == m_combo.data() ||
                           (m_combo && watched == m_combo->lineEdit());
     if (!isEditor)

@@ -208,6 +208,29 @@ TEST_F(LastKBAlfaViewTest, CtrlZUndoesAndAnEmptiedNumberIsRefused)
     EXPECT_EQ(Cell(gX1, 1), "0");
 }
 
+// Escape in a type cell's open list closes the list and leaves the type as
+// it was; no list is left open for the next case's grid.
+TEST_F(LastKBAlfaViewTest, EscapeClosesTheListOfACell)
+{
+    Spans({4000.0f});
+    NewCase("Egenlast");
+    AddLoad(L::kindPoint, 1, 5.0f);
+    NewCase("Nyttelast");
+    AddLoad(L::kindPoint, 1, 2.0f, 1);
+    ShowCase("Egenlast");
+    CGridTest::ClickCell(Grid(), gKind, 1);
+    CUiTest::PressKey(Grid(), VK_F4);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(CGridTest::HasEditor(Grid()));
+    CUiTest::PressFocusKey(VK_DOWN);
+    CUiTest::PressFocusKey(VK_ESCAPE);
+    EXPECT_FALSE(CGridTest::HasEditor(Grid()));
+    EXPECT_EQ(Cell(gKind, 1), "Punktlast");
+    EXPECT_EQ(Load(0)->GetKind(), L::kindPoint);
+    ShowCase("Nyttelast");
+    EXPECT_FALSE(CGridTest::HasEditor(Grid()));
+}
+
 // The computed self-weight is shown read-only, its types as plain texts;
 // an ordinary case is edited again with lists in its type cells.
 TEST_F(LastKBAlfaViewTest, TheSelfWeightIsOnlyShown)
