@@ -102,3 +102,10 @@ void CEnkLastKBInfo::OnColumnsChanged(CQvRecordList* pList, BOOL)
     if (pList && pList == GetMembers() && pGrid && pGrid->GetSafeHwnd())
         pGrid->RefreshRowCount();
 }
+
+BOOL CEnkLastKBInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pSender)
+{
+    if (nColumn != -1 && nColumn != colSpan && dynamic_cast<CSpreadControl*>(pSender))
+        return FALSE;
+    return CQvSpreadInfo::InsertRow(nColumn, nRow, dwPutFlags, pSender);
+}

@@ -36,6 +36,11 @@ public:
     // A change of the member list makes the owning grid count its rows
     // anew, so that the span numbers follow.
     void OnColumnsChanged(CQvRecordList* pList, BOOL bInserted) override;
+    // A load typed into the grid comes by its span: a value typed into
+    // another cell of the new row makes no load (a load without a span has
+    // nowhere to act). Whole rows, and the loads the load figure makes,
+    // insert as in the base.
+    BOOL InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pSender) override;
 
 private:
     int KindAt(int nRow) const;

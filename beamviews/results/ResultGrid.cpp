@@ -22,3 +22,9 @@ void PrepareResultGrid(CSpreadControl* pGrid, UINT nRowHeader)
     for (long nCol = 0; nCol <= pGrid->GetColCount(); ++nCol)
         pGrid->PutColWidth(nCol, std::max(pGrid->GetColWidth(nCol), pGrid->GetHeaderWidth(nCol) + kHeaderRoom));
 }
+
+void FitResultColumns(CSpreadControl* pGrid)
+{
+    if (pGrid)
+        pGrid->FitColumnsToValues(kHeaderRoom);
+}

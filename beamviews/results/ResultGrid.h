@@ -8,3 +8,6 @@ class CSpreadControl;
 
 // nRowHeader: the string of the row-header column's header; 0 for none.
 void PrepareResultGrid(CSpreadControl* pGrid, UINT nRowHeader);
+// Every column widened to its widest value where the tabled width is too
+// narrow for it.
+void FitResultColumns(CSpreadControl* pGrid);

@@ -5,6 +5,7 @@
 // when the run lacks combinations of a limit state is the view's rule.
 
 #include "framework/forms/QvFormView.h"
+#include "beamviews/results/ResultGrid.h"
 #include "framework/grid/SpreadControl.h"
 #include "platform/core/String.h"
 
@@ -42,6 +43,7 @@ void ShowResult(CQvFormView* pView, TInfo& info, CSpreadControl* pGrid, const SR
     if (pGrid) {
         pGrid->RefreshRowCount();
         pGrid->RefreshAll();
+        FitResultColumns(pGrid);
     }
 }
 

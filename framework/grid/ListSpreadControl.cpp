@@ -31,11 +31,11 @@ void CListSpreadControl::OnCellShown(long, long, CQvDataCell& cell)
         pOwner->SendMessage(QVM_CELLSHOWN, reinterpret_cast<WPARAM>(&cell), reinterpret_cast<LPARAM>(this));
 }
 
-BOOL CListSpreadControl::OnGridEnterRow(long nRow, long)
+BOOL CListSpreadControl::OnGridEnterRow(long nRow, long nOldRow)
 {
     if (nRow != -1)
         SendRowEnter(nRow);
-    return TRUE;
+    return CSpreadControl::OnGridEnterRow(nRow, nOldRow);
 }
 
 BOOL CListSpreadControl::OnGridLeaveRow(long nRow, BOOL, BOOL, BOOL, long, BOOL, BOOL*)

@@ -274,9 +274,15 @@ CString CSpreadControl::GetActiveCellText()
 
 CString CSpreadControl::GetCellText(long nCol, long nRow)
 {
+    // Reading a cell leaves the current cell where it was: a spread info
+    // that reads the grid while a cell is being shown must not move it.
+    const long nOldCol = GetCol(), nOldRow = GetRow();
     SetCol(nCol);
     SetRow(nRow);
-    return GetText();
+    CString text = GetText();
+    SetCol(nOldCol);
+    SetRow(nOldRow);
+    return text;
 }
 
 void CSpreadControl::SetCellText(const char* pszText, long nCol, long nRow)
@@ -353,10 +359,29 @@ void CSpreadControl::RefreshRowCount()
     }
     const int nRows = GetDataRowCount();
     SetRowCount(nRows);
-    if (nRows > m_pInfo->GetMainSource()->GetCount() && GetRowCount() > 0)
+    if (nRows > m_pInfo->GetMainSource()->GetCount() && GetRowCount() > 0) {
+        // The new line is empty, locked where its record would lock it.
+        const long nOldCol = GetCol(), nOldRow = GetRow();
         for (long c = 1; c <= GetColCount(); ++c)
-            SetCellText("", c, GetRowCount());
+            ShowCellText("", c, GetRowCount(), FALSE);
+        SetCol(nOldCol);
+        SetRow(nOldRow);
+    }
     RefreshGrid();
+    OpenNewLineCell();
+}
+
+void CSpreadControl::OpenNewLineCell()
+{
+    const long nRow = GetActiveRow();
+    if (!IsNewLine(nRow) || nRow > GetRowCount() || !IsCellLocked(GetActiveCol(), nRow))
+        return;
+    const long nCols = std::min(GetColCount(), long(m_columns.size()));
+    for (long nCol = 1; nCol <= nCols; ++nCol)
+        if (m_columns[std::size_t(nCol - 1)]->m_nBindColumn >= 0 && !IsCellLocked(nCol, nRow)) {
+            GetGrid()->MoveActiveCell(nCol, nRow);
+            return;
+        }
 }
 
 void CSpreadControl::RefreshAll()
@@ -371,6 +396,29 @@ void CSpreadControl::RefreshAll()
     SetChanged(FALSE);
     RefreshGrid();
     SetChanged(bChanged);
+}
+
+void CSpreadControl::FitColumnsToValues(double dRoom)
+{
+    if (!IsBound())
+        return;
+    BindColumns();
+    const int nRows = m_pInfo->GetMainSource()->GetCount();
+    const long nCols = std::min(GetColCount(), long(m_columns.size()));
+    const long nOldCol = GetCol(), nOldRow = GetRow();
+    for (long j = 0; j < nCols; ++j) {
+        double dWidest = 0.0;
+        for (int r = 0; r < nRows; ++r) {
+            CQvDataCell cell = m_pInfo->GetDataCell(m_columns[std::size_t(j)]->m_nBindColumn, r);
+            CString text;
+            FormatCellValue(text, int(j), r, cell);
+            dWidest = std::max(dWidest, GetTextWidth(text));
+        }
+        if (dWidest > 0.0 && dWidest + dRoom > GetColWidth(j + 1))
+            PutColWidth(j + 1, dWidest + dRoom);
+    }
+    SetCol(nOldCol);
+    SetRow(nOldRow);
 }
 
 // Binding the columns.
@@ -562,29 +610,34 @@ BOOL CSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, CQvData
     return cell.IsCountAboveOne();
 }
 
+BOOL CSpreadControl::IsCellLocked(long nCol, long nRow) const
+{
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    return IsBound() && !IsReadOnly() && pColumn && pColumn->m_nBindColumn >= 0 && nRow >= 1 &&
+           m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1);
+}
+
 void CSpreadControl::ShowCellText(const char* pszText, long nCol, long nRow, BOOL bCountAboveOne)
 {
     auto* pApp = dynamic_cast<CQvWinApp*>(AfxGetApp());
+    // Every cell that the binding locks is locked and looks it, so that
+    // nothing is typed into it in vain.
+    const BOOL bLocked = IsCellLocked(nCol, nRow);
     SetCol(nCol);
     SetRow(nRow);
-    COLORREF cr = GetSysColor(COLOR_WINDOW);
-    if (bCountAboveOne && pApp) {
-        cr = pApp->GetExceedanceColour();
-    } else if (nCol == m_nMarkCol && nRow == m_nMarkRow) {
-        CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
-        if (nCol == GetActiveCol() && nRow == GetActiveRow() && pColumn &&
-            m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1)) {
-            cr = GetSysColor(COLOR_BTNFACE);
-        } else {
-            SetLocked(FALSE);
-            SetProperty97(1);
-            m_nMarkCol = m_nMarkRow = -1;
-        }
-    } else if ((IsReadOnly() || GetCellType() == GRIDCELL_STATIC) && pApp) {
-        cr = pApp->GetResultFieldColour();
+    if (GetLocked() != bLocked) {
+        SetLocked(bLocked);
+        SetProperty97(1);
     }
-    SetCol(nCol);
-    SetRow(nRow);
+    if (!bLocked && nCol == m_nMarkCol && nRow == m_nMarkRow)
+        m_nMarkCol = m_nMarkRow = -1;
+    COLORREF cr = GetSysColor(COLOR_WINDOW);
+    if (bCountAboveOne && pApp)
+        cr = pApp->GetExceedanceColour();
+    else if (bLocked)
+        cr = GetSysColor(COLOR_BTNFACE);
+    else if ((IsReadOnly() || GetCellType() == GRIDCELL_STATIC) && pApp)
+        cr = pApp->GetResultFieldColour();
     if (GetBackColor() != cr)
         SetBackColor(cr);
     SetText(pszText);
@@ -592,9 +645,22 @@ void CSpreadControl::ShowCellText(const char* pszText, long nCol, long nRow, BOO
 
 void CSpreadControl::MarkCell(long nCol, long nRow)
 {
-    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
-    if (!IsBound() || !pColumn || !m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
+    // The lock of the cell entered is asked again: the row may have
+    // changed since the cell was shown.
+    const BOOL bLocked = IsCellLocked(nCol, nRow);
+    if (!bLocked) {
+        const long nOldCol = GetCol(), nOldRow = GetRow();
+        SetCol(nCol);
+        SetRow(nRow);
+        if (GetLocked()) {
+            SetLocked(FALSE);
+            SetProperty97(1);
+            SetBackColor(GetSysColor(COLOR_WINDOW));
+        }
+        SetCol(nOldCol);
+        SetRow(nOldRow);
         return;
+    }
     SetCol(nCol);
     SetRow(nRow);
     if (GetBackColor() != GetSysColor(COLOR_BTNFACE))
@@ -610,12 +676,16 @@ void CSpreadControl::UnmarkCell(long, long)
 {
     if (m_nMarkCol < 0)
         return;
-    SetCol(m_nMarkCol);
-    SetRow(m_nMarkRow);
+    const long nCol = m_nMarkCol, nRow = m_nMarkRow;
+    m_nMarkCol = m_nMarkRow = -1;
+    // A cell the binding still locks stays locked.
+    if (IsCellLocked(nCol, nRow))
+        return;
+    SetCol(nCol);
+    SetRow(nRow);
     SetLocked(FALSE);
     SetProperty97(1);
     SetBackColor(m_crSaved);
-    m_nMarkCol = m_nMarkRow = -1;
 }
 
 BOOL CSpreadControl::HasCellRecord(long nCol, long nRow)

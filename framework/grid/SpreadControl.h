@@ -107,6 +107,10 @@ public:
     void RefreshRowCount();
     void RefreshAll();
     void RefreshGrid() { SetAction(GRIDACT_REDRAW); }
+    // Each bound column at least as wide as the widest of its values with
+    // dRoom beside it (a table of results whose numbers may outgrow the
+    // tabled widths).
+    void FitColumnsToValues(double dRoom);
     void StoreCellValue(long nCol, long nRow);
     BOOL CanInsertRecord(int nRow);
     BOOL CanRemoveRecord(int nRow);
@@ -123,6 +127,8 @@ public:
 
     // The cell (1-based) shows a record.
     virtual BOOL HasCellRecord(long nCol, long nRow);
+    // The binding locks the cell (1-based) of a grid that takes input.
+    BOOL IsCellLocked(long nCol, long nRow) const;
     virtual BOOL SelectRecord(CQvRecord* pRecord);
 
 protected:
@@ -142,6 +148,7 @@ protected:
     BOOL OnGridChange(long nCol, long nRow) override;
     BOOL OnGridClick(long nCol, long nRow) override;
     BOOL OnGridEditMode(long nCol, long nRow, short nMode, BOOL bChanged) override;
+    BOOL OnGridEnterRow(long nRow, long nOldRow) override;
     BOOL OnGridLeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel) override;
     BOOL OnGridQueryData(long nFirstRow, long nRowCount, long* pnRowsFilled, short nDirection, BOOL* pbAtTop,
                          BOOL* pbAtBottom) override;
@@ -212,6 +219,12 @@ private:
     // The active cell's value type, 0 without column data.
     int ActiveValueType() const;
     void RefillAfterUndo();
+    // The empty new line is begun in its first open cell: an active cell
+    // there that the binding locks moves to it.
+    void OpenNewLineCell();
+    // The cells of the row whose lock is no longer what the binding says
+    // are shown anew.
+    void ShowRowLocks(long nRow);
     void ColourColumns();
     // Results that are not valid show no value and say so across the rows.
     void ShowResultsNotice();

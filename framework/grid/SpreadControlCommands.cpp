@@ -386,6 +386,9 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
     SetCol(nCol);
     SetRow(nRow);
     SetAction(GRIDACT_ACTIVATECELL);
+    // Leaving the cell before may have moved the current cell.
+    SetCol(nCol);
+    SetRow(nRow);
     if (!HasCellRecord(nCol, nRow) && IsBound()) {
         // A text refused in the new line leaves no empty record behind.
         if (!IsPastedTextValid(text, nCol, nRow))
@@ -399,6 +402,8 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
     if (IsBound() && m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
         return TRUE;
     const CString oldText = GetCellText(nCol, nRow);
+    SetCol(nCol);
+    SetRow(nRow);
     const long nType = GetCellType();
     if (TakesText(*this)) {
         SetCellText(text, nCol, nRow);

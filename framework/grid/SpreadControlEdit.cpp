@@ -24,6 +24,8 @@
 #include "platform/core/VirtualKeys.h"
 #include "resources/framework_resourcesIds.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY | QVP_GRID;
@@ -61,8 +63,9 @@ void CSpreadControl::LeaveCell(long nCol, long nRow, long nNewCol, long nNewRow,
         if (refused) {
             if (pbCancel)
                 *pbCancel = TRUE;
+            // An emptied cell that was refused shows the stored value again.
             if (GetActiveCellText().IsEmpty())
-                m_bModified = FALSE;
+                AbandonEntry();
             return;
         }
         if (!deferred) {
@@ -210,7 +213,9 @@ BOOL CSpreadControl::InsertRecordAt(long nCol, long nRow)
         bDone = m_pInfo->InsertRow(nBindColumn, nAt, kRowPutFlags, this);
     }
     RefreshRowCount();
-    return bDone && HasCellRecord(nCol < 0 ? 1 : nCol, nRow < 0 ? nAt + 1 : nRow);
+    // The row is what must exist: a cell whose record comes with its value
+    // (a span's cross-section chosen by its name) has none before it.
+    return bDone && nAt < m_pInfo->GetMainSource()->GetCount();
 }
 
 // Checking the active cell.
@@ -288,7 +293,25 @@ LRESULT CSpreadControl::OnCellChanged(WPARAM, LPARAM lParam)
     const BOOL bCount = FormatCellValue(text, nCol, nRow, cell);
     ShowCellText(text, nCol + 1, nRow + 1, bCount);
     OnCellShown(nCol + 1, nRow + 1, cell);
+    ShowRowLocks(nRow + 1);
     return 1;
+}
+
+void CSpreadControl::ShowRowLocks(long nRow)
+{
+    // A cell's lock may follow another cell of its row (a load's type
+    // waits for its span): the cells whose lock changed are shown anew.
+    const long nCols = std::min(GetColCount(), long(m_columns.size()));
+    for (long nCol = 1; nCol <= nCols; ++nCol) {
+        SetCol(nCol);
+        SetRow(nRow);
+        if (GetLocked() == IsCellLocked(nCol, nRow))
+            continue;
+        CQvDataCell cell = m_pInfo->GetDataCell(m_columns[std::size_t(nCol - 1)]->m_nBindColumn, int(nRow) - 1);
+        CString text;
+        const BOOL bCount = FormatCellValue(text, int(nCol) - 1, int(nRow) - 1, cell);
+        ShowCellText(text, nCol, nRow, bCount);
+    }
 }
 
 // Messages.
@@ -422,8 +445,13 @@ void CSpreadControl::RefillAfterUndo()
 
 LRESULT CSpreadControl::OnUndo(WPARAM, LPARAM)
 {
-    if (!GetChanged())
+    // Only a text not yet stored is the grid's to undo; a stored one (the
+    // grid keeps its changed flag after Enter) is the document's.
+    const CGridModel* pGrid = GetGrid();
+    if (!m_bModified && !(pGrid && pGrid->IsEditing())) {
+        SetChanged(FALSE);
         return 0;
+    }
     RefillAfterUndo();
     return 1;
 }
@@ -471,6 +499,12 @@ BOOL CSpreadControl::OnGridEditMode(long nCol, long nRow, short nMode, BOOL bCha
         if (bChanged && !IsReadOnly())
             m_bModified = TRUE;
     }
+    return TRUE;
+}
+
+BOOL CSpreadControl::OnGridEnterRow(long, long)
+{
+    OpenNewLineCell();
     return TRUE;
 }
 

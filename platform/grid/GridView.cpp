@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -565,11 +566,39 @@ void QvGridView::MoveOrExtend(long nCols, long nRows, bool bExtend)
     m_model->FinishSelection();
 }
 
+bool QvGridView::LeaveDialogGrid(int key, Qt::KeyboardModifiers mods)
+{
+    QWidget* dialog = window();
+    if (!qobject_cast<QDialog*>(dialog))
+        return false;
+    const long col = m_model->GetActiveCol(), row = m_model->GetActiveRow();
+    const bool last = row >= m_model->GetRowCount();
+    const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter)
+                       && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
+    const bool forward = key == Qt::Key_Tab && last && col >= m_model->GetColCount();
+    const bool backward = key == Qt::Key_Backtab && row <= 1 && col <= 1;
+    if (!(enter && last) && !forward && !backward)
+        return false;
+    if (!m_model->CommitActiveCell())
+        return true;
+    if (enter) {
+        QKeyEvent press(QEvent::KeyPress, key, mods);
+        QApplication::sendEvent(dialog, &press);
+    } else {
+        focusNextPrevChild(forward);
+    }
+    return true;
+}
+
 bool QvGridView::NavigationKey(int key, Qt::KeyboardModifiers mods)
 {
     const bool shift = mods & Qt::ShiftModifier, control = mods & Qt::ControlModifier;
+    if (key == Qt::Key_Tab && shift)
+        key = Qt::Key_Backtab;
     const long col = m_model->GetActiveCol(), row = m_model->GetActiveRow();
     const long page = std::max(1L, m_model->GetPageRows() - 1);
+    if (LeaveDialogGrid(key, mods))
+        return true;
     switch (key) {
     case Qt::Key_Left: MoveOrExtend(-1, 0, shift); return true;
     case Qt::Key_Right: MoveOrExtend(1, 0, shift); return true;
@@ -708,6 +737,7 @@ void QvGridView::StartEditor(const CString& text, bool bEnterMode, bool bPopup)
             combo->lineEdit()->setText(ToQt(m_model->GetEditText()));
         combo->setFont(m_gridFont);
         combo->installEventFilter(this);
+        combo->view()->installEventFilter(this);
         connect(combo, qOverload<int>(&QComboBox::activated), this, [this](int index) {
             if (!m_combo || index < 0)
                 return;
@@ -800,7 +830,8 @@ bool QvGridView::EditorKey(QKeyEvent* key)
         if (m_combo && m_combo->view()->isVisible())
             return false;
         m_model->EndEdit(true);
-        MoveOrExtend(0, shift ? -1 : 1, false);
+        if (!LeaveDialogGrid(k, mods))
+            MoveOrExtend(0, shift ? -1 : 1, false);
         return true;
     case Qt::Key_Tab:
     case Qt::Key_Backtab:
@@ -844,6 +875,16 @@ bool QvGridView::EditorKey(QKeyEvent* key)
 
 bool QvGridView::eventFilter(QObject* watched, QEvent* event)
 {
+    // Escape in the open list closes it and ends the edit as Escape in the
+    // cell does: no list is left behind to show again in the grid of the
+    // next record.
+    if (m_combo && watched == m_combo->view() && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        m_combo->hidePopup();
+        m_model->EndEdit(false);
+        setFocus();
+        return true;
+    }
     const bool isEditor = watched == m_edit.data() || watched == m_combo.data() ||
                           (m_combo && watched == m_combo->lineEdit());
     if (!isEditor)

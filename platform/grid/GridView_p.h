@@ -75,6 +75,13 @@ private:
 
     // Keys outside edit mode; true when handled.
     bool NavigationKey(int key, Qt::KeyboardModifiers mods);
+    // In a dialog the keys that would take the active cell past the
+    // grid's first or last cell leave the grid, once the text typed there
+    // is taken: Tab and Shift+Tab to the next or previous control, Enter
+    // to the dialog (its default button).
+    // True when the key was at such an edge (it left, or the text was
+    // refused and it stays).
+    bool LeaveDialogGrid(int key, Qt::KeyboardModifiers mods);
     void MoveOrExtend(long nCols, long nRows, bool bExtend);
     // A typed character outside edit mode.
     void TypeCharacter(QChar ch);

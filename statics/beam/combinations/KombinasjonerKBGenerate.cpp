@@ -55,7 +55,9 @@ CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int nType
     auto* pCombination = dynamic_cast<CKombKBRec*>(GetRecordAt(AddTail()));
     if (!pCombination)
         return nullptr;
-    pCombination->SetFieldString(name, CKombQvRec::fldName);
+    // Put with a notice: the combination's node in the tree exists already
+    // and shows the name.
+    pCombination->PutFieldString(name, 0, nullptr, CKombQvRec::fldName);
     pCombination->PutFieldInt(nType, kTypePutFlags, nullptr, CKombQvRec::fldType);
     pCombination->SetFieldInt(TRUE, CKombKBRec::fldGenerated);
     return pCombination;

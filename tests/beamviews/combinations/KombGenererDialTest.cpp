@@ -15,6 +15,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
@@ -229,6 +230,63 @@ TEST_F(KombGenererDialTest, AClassOutsideItsLimitsKeepsTheDialogOpen)
     EXPECT_EQ(Stored(), kUntouched);
     EXPECT_EQ(Combinations(), Texts{});
     EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 0);
+}
+
+// The keyboard leaves the grid as it leaves any field: Tab from its last
+// cell goes on to "OK", Shift+Tab from its first cell back to the box
+// before it, Enter in its last row is the dialog's OK; "OK" has its
+// mnemonic.
+TEST_F(KombGenererDialTest, TheKeysLeaveTheGrid)
+{
+    CWnd* pAfterTab = nullptr;
+    CWnd* pAfterBacktab = nullptr;
+    std::string okText;
+    Generate([&](CDialog& dialog) {
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        okText = static_cast<const char*>(dialog.GetDlgItem(IDOK)->GetWindowText());
+        CGridTest::ClickCell(pGrid, 3, 4);
+        CUiTest::PressKey(pGrid, VK_TAB);
+        CUiTest::ProcessEvents();
+        pAfterTab = CWnd::GetFocus();
+        CGridTest::ClickCell(pGrid, 1, 1);
+        CUiTest::PressKey(pGrid, VK_TAB, FALSE, TRUE);
+        CUiTest::ProcessEvents();
+        pAfterBacktab = CWnd::GetFocus();
+        EXPECT_EQ(pAfterTab, dialog.GetDlgItem(IDOK));
+        EXPECT_EQ(pAfterBacktab, dialog.GetDlgItem(IDC_KOMBGEN_SERVICEABILITY));
+        return IDCANCEL;
+    });
+    EXPECT_EQ(okText, "&OK");
+
+    // Enter in the last row: the category chosen there is stored and the
+    // combinations are made.
+    Generate([&](CDialog& dialog) {
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
+        ChooseItem(pGrid, 2, 4, CLastKBRec::categorySnow);
+        CUiTest::PressKey(pGrid, VK_RETURN);
+        CUiTest::ProcessEvents();
+        return 0;
+    });
+    EXPECT_EQ(LoadCaseAt(3)->GetFieldInt(CLastKBRec::fldCategory), CLastKBRec::categorySnow);
+    EXPECT_EQ(Combinations().size(), 1u);
+}
+
+// The combinations made are named in the tree at once.
+TEST_F(KombGenererDialTest, TheTreeNamesTheCombinationsMade)
+{
+    Generate([&](CDialog& dialog) {
+        Fill(dialog, {"3", true, false});
+        return IDOK;
+    });
+    const Texts tree = TreeTexts();
+    for (const char* pszName : {"Ingen dominerende", "Nytte er dominerende"})
+        EXPECT_NE(std::find_if(tree.begin(), tree.end(),
+                               [&](const std::string& text) { return text.find(pszName) != std::string::npos; }),
+                  tree.end())
+            << pszName;
+    for (const std::string& text : tree)
+        EXPECT_EQ(text.find("Navn på lastkombinasjon"), std::string::npos) << text;
 }
 
 TEST_F(KombGenererDialTest, CancelStoresNothing)

@@ -121,6 +121,116 @@ TEST_F(LastKBAlfaViewTest, TheNewRowOpensByItsSpan)
     EXPECT_EQ(SpanOf(Load(0)), 2);
 }
 
+// A new case's grid, and the new row of a case, begin in "Felt": the span
+// typed first makes a load on that span, whatever cell the user was in.
+TEST_F(LastKBAlfaViewTest, ANewRowBeginsInItsSpan)
+{
+    Spans({4000.0f, 5000.0f});
+    NewCase("Egenlast");
+    TypeInCell(gSpan, 1, "1");
+    TypeInCell(gQ1, 1, "5");
+    ASSERT_EQ(Loads(0)->GetCount(), 1);
+    EXPECT_EQ(Grid()->GetActiveCol(), gSpan) << "Enter in q1 went down to the new row";
+    EXPECT_EQ(Grid()->GetActiveRow(), 2);
+
+    const int nCase = NewCase("Nyttelast");
+    ASSERT_TRUE(Grid());
+    CUiTest::Focus(Grid());
+    EXPECT_EQ(Grid()->GetActiveCol(), gSpan);
+    CGridTest::TypeChar(Grid(), '2');
+    CUiTest::PressKey(Grid(), VK_RIGHT);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(Loads(nCase)->GetCount(), 1);
+    EXPECT_EQ(SpanOf(Load(0, nCase)), 2);
+    // The load's intensity is typed next, and in the first case too.
+    TypeInCell(gQ1, 1, "7");
+    EXPECT_EQ(Load(0, nCase)->GetFieldFloat(L::fldValue), 7.0f);
+    ShowCase("Egenlast");
+    TypeInCell(gQ1, 1, "6");
+    EXPECT_EQ(Load(0, 0)->GetFieldFloat(L::fldValue), 6.0f);
+}
+
+// The cells a load's type has no use for are locked and look it before the
+// user comes to them; what is typed there goes nowhere.
+TEST_F(LastKBAlfaViewTest, TheCellsALoadLocksLookLocked)
+{
+    Spans({4000.0f});
+    NewCase("Nyttelast");
+    AddLoad(L::kindUniform, 1, 5.0f);
+    AddLoad(L::kindTrapezoid, 1, 2.0f);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(Grid());
+    const auto locked = [&](long nCol, long nRow) {
+        Grid()->SetCol(nCol);
+        Grid()->SetRow(nRow);
+        return Grid()->GetLocked() != FALSE && Grid()->GetBackColor() == GetSysColor(COLOR_BTNFACE);
+    };
+    // The uniform load, the trapezoidal one, the new row.
+    const std::vector<bool> expected = {false, false, false, true, false, true, true,
+                                        false, false, false, false, false, false, false,
+                                        false, true, true, true, true, true, true};
+    std::vector<bool> shown;
+    for (long nRow = 1; nRow <= 3; ++nRow)
+        for (long nCol = gSpan; nCol <= gQ2; ++nCol)
+            shown.push_back(locked(nCol, nRow));
+    EXPECT_EQ(shown, expected);
+    TypeInCell(gX2, 1, "45.5");
+    EXPECT_EQ(Cell(gX2, 1), "0");
+    EXPECT_EQ(Load(0)->GetFieldFloat(L::fldExtent), 0.0f);
+}
+
+// A value stored with Enter is undone by the first Ctrl+Z; an emptied
+// number is refused with the field's limits, never as a text that does not
+// convert, and the cell shows the stored value again.
+TEST_F(LastKBAlfaViewTest, CtrlZUndoesAndAnEmptiedNumberIsRefused)
+{
+    Spans({4000.0f});
+    NewCase("Nyttelast");
+    AddLoad(L::kindPoint, 1, 5.0f);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(Grid());
+    TypeInCell(gQ1, 1, "8");
+    ASSERT_EQ(Load(0)->GetFieldFloat(L::fldValue), 8.0f);
+    CUiTest::PressKey(Grid(), 'Z', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Load(0)->GetFieldFloat(L::fldValue), 5.0f);
+    EXPECT_EQ(Cell(gQ1, 1), "5,0");
+
+    responder.ClearRecords();
+    CGridTest::ClickCell(Grid(), gX1, 1);
+    CUiTest::PressKey(Grid(), VK_DELETE);
+    CUiTest::PressKey(Grid(), VK_RETURN);
+    CUiTest::ProcessEvents();
+    ASSERT_EQ(responder.GetTexts().size(), 1u);
+    const std::string told = static_cast<const char*>(responder.GetTexts().front());
+    EXPECT_EQ(told.find("konvertere"), std::string::npos) << told;
+    EXPECT_EQ(told.rfind("Grensene for gyldige verdier er ", 0), 0u) << told;
+    EXPECT_EQ(Cell(gX1, 1), "0");
+}
+
+// Escape in a type cell's open list closes the list and leaves the type as
+// it was; no list is left open for the next case's grid.
+TEST_F(LastKBAlfaViewTest, EscapeClosesTheListOfACell)
+{
+    Spans({4000.0f});
+    NewCase("Egenlast");
+    AddLoad(L::kindPoint, 1, 5.0f);
+    NewCase("Nyttelast");
+    AddLoad(L::kindPoint, 1, 2.0f, 1);
+    ShowCase("Egenlast");
+    CGridTest::ClickCell(Grid(), gKind, 1);
+    CUiTest::PressKey(Grid(), VK_F4);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(CGridTest::HasEditor(Grid()));
+    CUiTest::PressFocusKey(VK_DOWN);
+    CUiTest::PressFocusKey(VK_ESCAPE);
+    EXPECT_FALSE(CGridTest::HasEditor(Grid()));
+    EXPECT_EQ(Cell(gKind, 1), "Punktlast");
+    EXPECT_EQ(Load(0)->GetKind(), L::kindPoint);
+    ShowCase("Nyttelast");
+    EXPECT_FALSE(CGridTest::HasEditor(Grid()));
+}
+
 // The computed self-weight is shown read-only, its types as plain texts;
 // an ordinary case is edited again with lists in its type cells.
 TEST_F(LastKBAlfaViewTest, TheSelfWeightIsOnlyShown)

@@ -420,6 +420,24 @@ TEST_F(ResultViewsTest, TheSupportForceBindingRemapsWhenItTurnsToACombination)
     }
 }
 
+// Support forces of a heavy load are shown whole: each column is as wide
+// as its widest value.
+TEST_F(ResultViewsTest, TheSupportForcesAreShownWhole)
+{
+    LoadCase("Snø", 300.0f);
+    CalculateWith({{"Brudd", QV_COMB_ULTIMATE, 1.5f}, {"Bruks", QV_COMB_SERVICEABILITY, 1.0f}});
+    ClickNode({kResults, kExtremes, "Oppleggskrefter Bruddkombinasjoner"});
+    ASSERT_NE(ResultGrid(), nullptr);
+    CUiTest::ProcessEvents();
+    bool bWide = false;
+    for (long nRow = 1; nRow <= ResultGrid()->GetDataRowCount(); ++nRow)
+        for (long nCol = 1; nCol <= ResultGrid()->GetColCount(); ++nCol) {
+            bWide = bWide || Cell(nCol, nRow).size() >= 6;
+            EXPECT_TRUE(CGridTest::CellFits(ResultGrid(), nCol, nRow)) << nCol << ", " << nRow << ": " << Cell(nCol, nRow);
+        }
+    EXPECT_TRUE(bWide) << "a value of hundreds of kN";
+}
+
 // The section forces of a combination's span and the extremes of the
 // support forces in the program's window, every label and header in full;
 // both left as pictures in the screenshots folder. QV_SCREEN_HOLD_MS keeps

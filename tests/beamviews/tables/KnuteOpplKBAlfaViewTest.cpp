@@ -25,6 +25,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
 
 #include <filesystem>
 #include <vector>
@@ -194,6 +195,35 @@ TEST_F(KnuteOpplKBAlfaViewTest, TheNewLineAppendsASpan)
     EXPECT_EQ(Run()->List(QVL_NODES)->GetCount(), 3);
     EXPECT_EQ(NodeAt(2)->GetFieldFloat(CKnuteQvElem::fldX), 6500.0f);
     EXPECT_EQ(CellOf(Supports(), 1, 3), "6500");
+}
+
+// A cross-section chosen by its name in the "id" column is the span's,
+// for a span without one yet and for a span the new line makes.
+TEST_F(KnuteOpplKBAlfaViewTest, ACrossSectionChosenByItsNameIsTheSpans)
+{
+    Spans({4000.0f});
+    CQvRecordList* pGeometries = Run()->List(QVL_GEOMETRIES);
+    pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldString("IPE 240", CTGeomQvRec::fldName);
+    const int nItem = pGeometries->GetCount() - 1;
+    // The span as a user who types the spans first has it: no profile.
+    auto* pSpan = dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(0));
+    pSpan->GetChildListById(QVL_SEGMENTS)->RemoveAll();
+    ASSERT_EQ(pSpan->GetAvsnittGeometri(0.0f, FALSE), nullptr);
+    ShowMainGeometry();
+    for (const long nRow : {1L, 2L}) {
+        SCOPED_TRACE(nRow);
+        CGridTest::ClickCell(SpanGrid(), CStavKBSpreadControl::kNameColumn, nRow);
+        CUiTest::PressKey(SpanGrid(), VK_F4);
+        CGridTest::ChooseEditorItem(SpanGrid(), nItem);
+        CUiTest::PressKey(SpanGrid(), VK_RETURN);
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(Run()->List(QVL_MEMBERS)->GetCount(), int(nRow));
+        auto* pMember = dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(int(nRow) - 1));
+        CTGeomQvRec* pGeometry = pMember->GetAvsnittGeometri(0.0f, FALSE);
+        ASSERT_NE(pGeometry, nullptr);
+        EXPECT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
+        EXPECT_EQ(CellOf(SpanGrid(), CStavKBSpreadControl::kNameColumn, nRow), "IPE 240");
+    }
 }
 
 // A double click on the picture of a user-defined support opens its
