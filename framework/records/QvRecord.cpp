@@ -503,8 +503,11 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
     if (CQvUndoList* pUndo = GetKeepingUndoList()) {
         const T old = *p;
         *p = value;
-        if (!(old == value))
-            pUndo->AddItem(new Item(this, nFieldId, old));
+        // A value put again is no change: it leaves no undo step, and the
+        // document keeps its results and its modified state.
+        if (old == value)
+            return;
+        pUndo->AddItem(new Item(this, nFieldId, old));
     } else {
         *p = value;
     }
