@@ -69,6 +69,21 @@ int CStalGeomKBRec::GetClassKind() const
     return CStalGeomShapes::shapeNone;
 }
 
+void CStalGeomKBRec::Serialize(CArchive& ar)
+{
+    CStalGeomQvRec::Serialize(ar);
+    if (ar.IsStoring())
+        return;
+    const int nShape = GetClassKind();
+    const bool bNotGivenYet = nShape == CStalGeomShapes::shapeNone || nShape == CStalGeomShapes::shapeGEN;
+    for (const int nFieldId : {fldArea, fldInertia}) {
+        const float value = GetFieldFloat(nFieldId);
+        if (!(value >= 0.0f) || (!bNotGivenYet && !(value > 0.0f)))
+            AfxThrowArchiveException(CArchiveException::badIndex,
+                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
+    }
+}
+
 CStlProfil* CStalGeomKBRec::CreateProfil(int nTable)
 {
     // Table 18 holds double angles, which this program has no class for.
@@ -211,7 +226,9 @@ BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
             pRun->RecalcEgenvektForGeometri(this);
         return TRUE;
     }
-    if (nFieldId == fldName && ((bBefore && (dwFlags & QVP_USERENTRY)) || bAfter)) {
+    // Only a name the user typed is checked: one the program sets (a profile
+    // taken over, the design cycle, a paste) stands without a question.
+    if (nFieldId == fldName && (dwFlags & QVP_USERENTRY) && (bBefore || bAfter)) {
         CQvRecordList* pList = GetList();
         const BOOL bUnique = !pList || pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
         // After the change the check only tells; the change stands.
