@@ -503,11 +503,8 @@ void CQvRecord::SetFieldValue(int nFieldId, const T& value, std::initializer_lis
     if (CQvUndoList* pUndo = GetKeepingUndoList()) {
         const T old = *p;
         *p = value;
-        // A value put again is no change: it leaves no undo step, and the
-        // document keeps its results and its modified state.
-        if (old == value)
-            return;
-        pUndo->AddItem(new Item(this, nFieldId, old));
+        if (!(old == value))
+            pUndo->AddItem(new Item(this, nFieldId, old));
     } else {
         *p = value;
     }

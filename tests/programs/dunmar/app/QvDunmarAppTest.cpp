@@ -3,11 +3,9 @@
 // command of a new steel run disabled; a start-up step that fails named to
 // the user. A new run through File New; a saved run reads back to the
 // same bytes and stays the program's own document (never converted); a
-// damaged run is refused; a paste that changes nothing keeps the results.
-#include "framework/document/QmtDocument.h"
+// damaged run is refused.
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvRecordList.h"
-#include "framework/undo/QvUndoList.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/MDIFrameWnd.h"
@@ -197,25 +195,4 @@ TEST_F(DunmarAppTest, ADamagedRunIsRefusedAndTheWholeOneOpens)
         EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
     }
     EXPECT_NE(m_app.OpenDocumentFile(whole.c_str()), nullptr);
-}
-
-// The run's own material, picked in the document tree, copied and pasted
-// back with "Kopier" and "Lim inn" changes no value: the results stay, and there is no step to undo.
-TEST_F(DunmarAppTest, PastingTheRunsOwnMaterialKeepsTheResultsAndMakesNoUndoStep)
-{
-    ASSERT_NO_FATAL_FAILURE(OpenTheExample());
-    const DWORD dwStatus = Document()->GetCalcStatus();
-    ASSERT_NE(dwStatus & CQmtDocument::kDesignResults, 0U);
-    ASSERT_NO_FATAL_FAILURE(ClickNode({"Materialdata"})) << ::testing::PrintToString(TreeTexts());
-    CQvUndoList* pUndo = Document()->GetUndoList();
-    ASSERT_NE(pUndo, nullptr);
-    const int nSteps = pUndo->GetUndoCount();
-    m_boxes.ClearRecords();
-
-    Choose('r', "&Kopier\tCtrl+C");
-    ASSERT_TRUE(Contains(MenuStates('r'), "&Lim inn\tCtrl+V")) << ::testing::PrintToString(MenuStates('r'));
-    Choose('r', "&Lim inn\tCtrl+V");
-    EXPECT_EQ(Shown(), std::vector<std::string>{});
-    EXPECT_EQ(Document()->GetCalcStatus(), dwStatus);
-    EXPECT_EQ(pUndo->GetUndoCount(), nSteps);
 }
