@@ -69,21 +69,6 @@ int CStalGeomKBRec::GetClassKind() const
     return CStalGeomShapes::shapeNone;
 }
 
-void CStalGeomKBRec::Serialize(CArchive& ar)
-{
-    CStalGeomQvRec::Serialize(ar);
-    if (ar.IsStoring())
-        return;
-    const int nShape = GetClassKind();
-    const bool bNotGivenYet = nShape == CStalGeomShapes::shapeNone || nShape == CStalGeomShapes::shapeGEN;
-    for (const int nFieldId : {fldArea, fldInertia}) {
-        const float value = GetFieldFloat(nFieldId);
-        if (!(value >= 0.0f) || (!bNotGivenYet && !(value > 0.0f)))
-            AfxThrowArchiveException(CArchiveException::badIndex,
-                                     ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
-    }
-}
-
 CStlProfil* CStalGeomKBRec::CreateProfil(int nTable)
 {
     // Table 18 holds double angles, which this program has no class for.

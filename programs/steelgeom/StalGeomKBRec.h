@@ -31,12 +31,6 @@ public:
     static CStalGeomKBRec* CreateByShape(int nShapeCode);
 
     int GetClassKind() const override;
-    // Reading refuses (as a file of an invalid format) an area or second
-    // moment of the vertical plane that is negative, or 0 on a profile
-    // shape taken from a table: the statics divide by them. Without a shape,
-    // and on the general profile whose values the user enters, 0 stands for
-    // a value not given yet.
-    void Serialize(CArchive& ar) override;
     // A new, empty profile object of the shape for the table number; none
     // without a shape.
     CStlProfil* CreateProfil(int nTable) override;

@@ -4,8 +4,7 @@
 // statics comes once however many passes the cycle takes; an exceeded
 // capacity is told whenever a check was made and did not hold, once per
 // calculation; what cannot be calculated is told by its span or
-// combination and the reason, and a file with such a section is refused;
-// a span not checked for lateral-torsional buckling shows its values as
+// combination and the reason; a span not checked for lateral-torsional buckling shows its values as
 // not computed, and the printout names it.
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
@@ -196,9 +195,8 @@ TEST_F(KelvraCalculationMessagesTest, ACombinationThatCannotBeCheckedIsNamedWith
 }
 
 // A section whose area or second moment is not above zero, as a file could
-// bring it: the input check of the calculation names the span, and such a
-// file is refused when it is opened, as a file of an invalid format.
-TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedAndItsFileRefused)
+// bring it: the input check of the calculation names the span.
+TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedByItsSpan)
 {
     struct SCase {
         const char* pszWhat;
@@ -212,7 +210,6 @@ TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedAn
          "Felt 1: lengde, treghetsmoment og E-modul må være større enn null."},
         {"area 0", CTGeomQvRec::fldArea, 0.0f, "Felt 1: arealet må være større enn null."},
     };
-    const std::string invalid = Text(IDS_ARCHIVE_ERROR) + "\n" + Text(IDS_ARCHIVE_CAUSE_BAD_INDEX);
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         if (!Document())
@@ -224,16 +221,10 @@ TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedAn
         Calculate({IDC_VURABER_STEEL});
         EXPECT_EQ(Shown(), (std::vector<std::string>{c.pszShown, Text(IDS_CALCULATION_NOT_DONE)}));
 
-        const std::string path = (Dir() / "snitt.qvh").string();
-        ASSERT_TRUE(Document()->OnSaveDocument(path.c_str()));
+        // The next case on a new run.
         Document()->SetModifiedFlag(FALSE);
         Choose('f', "&Lukk");
         ASSERT_EQ(Frame(), nullptr);
-        m_boxes.ClearRecords();
-        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-        Choose('f', "&Åpne...\tCtrl+O");
-        EXPECT_EQ(Shown(), std::vector<std::string>{invalid});
-        EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
     }
 }
 
