@@ -211,7 +211,9 @@ BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
             pRun->RecalcEgenvektForGeometri(this);
         return TRUE;
     }
-    if (nFieldId == fldName && ((bBefore && (dwFlags & QVP_USERENTRY)) || bAfter)) {
+    // Only a name the user typed is checked: one the program sets (a profile
+    // taken over, the design cycle, a paste) stands without a question.
+    if (nFieldId == fldName && (dwFlags & QVP_USERENTRY) && (bBefore || bAfter)) {
         CQvRecordList* pList = GetList();
         const BOOL bUnique = !pList || pList->CheckUniqueName(this, fldName, *static_cast<const CString*>(pValue));
         // After the change the check only tells; the change stands.

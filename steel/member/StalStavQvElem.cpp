@@ -163,7 +163,7 @@ private:
 
 BOOL CStalStavQvElem::Calculate(CQvRecord* pCombination, CStaalKapStavRec* pCapacity)
 {
-    m_bHasRunCalculate = true;
+    const CFlagScope searching(m_bSearching);
     m_bAllPassed = FALSE;
     m_bProfilChanged = FALSE;
     // The check of the profile the search ends on is the final one: its
@@ -240,26 +240,30 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     }
     if (!bResult)
         m_bAllPassed = FALSE;
+    bool bExceeded = false;
     if (pPrepared) {
         if (IsMemberCheckedType(pPrepared->nType))
-            CheckSelected(pPrepared->pCapacity, pPrepared->pResult, bFire, bResult);
+            CheckSelected(pPrepared->pCapacity, pPrepared->pResult, bFire, bResult, bExceeded);
     } else {
         for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity))
             if (IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference())))
-                CheckSelected(pSelected, pSelected->GetMemberResult(), bFire, bResult);
+                CheckSelected(pSelected, pSelected->GetMemberResult(), bFire, bResult, bExceeded);
     }
-    // Only checks that were made can find the capacity exceeded.
-    if (!m_bHasRunCalculate && bResult && !m_bAllPassed)
+    // Only a check that was made can find the capacity exceeded, and any
+    // such one does, whatever the other checks could do; the critical
+    // temperature's run at 20 C is no check of its own.
+    if (bExceeded && !m_bSearching && !m_bInCriticalRun)
         CStalWarnings::Raise(this, CStalWarnings::warnCapacityExceeded);
     return bResult;
 }
 
 void CStalStavQvElem::CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire,
-                                    BOOL& rbResult)
+                                    BOOL& rbResult, bool& rbExceeded)
 {
     BOOL bPassed = FALSE;
     const BOOL bChecked = pResult && CheckMember(pSelected, pResult, bPassed);
     rbResult = bChecked && rbResult;
+    rbExceeded = rbExceeded || (bChecked && !bPassed);
     m_bAllPassed = m_bAllPassed && bPassed;
     if (pResult && !bFire)
         pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);

@@ -185,8 +185,10 @@ private:
     // section, worked out once per geometry.
     void PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel);
     // The member check of a selected capacity record with its result into
-    // the run's outcome.
-    void CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire, BOOL& rbResult);
+    // the run's outcome; rbExceeded is set when the check was made and did
+    // not hold.
+    void CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire, BOOL& rbResult,
+                       bool& rbExceeded);
     // Every point's records of the combination, found once; FALSE when a
     // point lacks them.
     bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
@@ -232,7 +234,9 @@ private:
     bool m_bAdjusting = false;
     BOOL m_bAllPassed = FALSE;
     BOOL m_bProfilChanged = FALSE;
-    bool m_bHasRunCalculate = false;
+    // While Calculate searches the profiles and checks the one it ends on:
+    // it tells of a failure its own way.
+    bool m_bSearching = false;
     double m_dFirstFailure = kNoFailure;
     // The run in progress; none outside CheckAllCombinations.
     const SRun* m_pRun = nullptr;

@@ -1539,8 +1539,9 @@ BOOL CStlProfil::ReadTableLine(const char* pszValues)
 
 int CStlProfil::SectionValueFault(bool bNegativeOnly)
 {
-    // Walls and outer dimensions must be positive; areas, moduli and the
-    // root radius may be 0 ("not given") but never negative.
+    // Walls and outer dimensions must be positive; the surface, mass,
+    // areas, moduli and the root radius may be 0 ("not given") but never
+    // negative.
     enum class EKind { none, dimension, value };
     const SShape& shape = GetShape();
     const auto kindOf = [&](int nFieldId) {
@@ -1555,6 +1556,8 @@ int CStlProfil::SectionValueFault(bool bNegativeOnly)
         case IDS_PROFIL_TFO_LONG:
         case IDS_PROFIL_TFU_LONG:
             return EKind::dimension;
+        case IDS_PROFIL_SURFACE_LONG:
+        case IDS_PROFIL_MASS_LONG:
         case IDS_PROFIL_AREA_LONG:
         case IDS_PROFIL_SHEARAREA_LONG:
         case IDS_PROFIL_WY_LONG:

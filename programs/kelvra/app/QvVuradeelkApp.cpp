@@ -102,6 +102,16 @@ BOOL CQvVuradeelkApp::IsOwnProgramType(int nProgramType) const
     return nProgramType == kSiblingProgramType || CQvStalWinApp::IsOwnProgramType(nProgramType);
 }
 
+CString CQvVuradeelkApp::GetFileDialogFilter(BOOL bOwnExtension)
+{
+    if (bOwnExtension)
+        return CQvStalWinApp::GetFileDialogFilter(TRUE);
+    CString text, extension;
+    GetFilterText(text, TRUE);
+    GetFileExtension(extension, TRUE);
+    return text + "|*" + extension + "|" + CQvStalWinApp::GetFileDialogFilter(FALSE);
+}
+
 const CRuntimeClass* CQvVuradeelkApp::GetDocumentClass()
 {
     return RUNTIME_CLASS(CQvVuradeelkDoc);

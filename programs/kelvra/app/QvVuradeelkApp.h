@@ -51,6 +51,9 @@ public:
     int ExitInstance() override;
     // The sibling program's documents, besides the steel programs'.
     BOOL IsOwnProgramType(int nProgramType) const override;
+    // The open dialog offers this program's documents first, then every
+    // document of the family, then all files.
+    CString GetFileDialogFilter(BOOL bOwnExtension) override;
     void ShowHiddenInfo() override;
     UINT GetSplashBitmapId() override { return kSplashBitmapId; }
 

@@ -8,6 +8,7 @@
 #include "framework/tree/TreeViewEx.h"
 #include "framework/undo/QvUndoList.h"
 #include "framework/util/FrameworkUtil.h"
+#include "platform/core/Exception.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/core/StringTable.h"
@@ -150,6 +151,23 @@ BOOL CQvVuradeelkDoc::OnSaveDocument(const char* pszPathName)
         CQvAppInfo::Get().AddToRecentFileList(path);
     }
     return TRUE;
+}
+
+void CQvVuradeelkDoc::ReportSaveLoadException(const char* pszPathName, const CException* pException, BOOL bSaving,
+                                              UINT nDefaultId)
+{
+    const int nType = GetProgramType();
+    const BOOL bSiblingsFile = !bSaving && nType != AppProgramType() && CQvAppInfo::Get().IsOwnProgramType(nType)
+                               && !CanOpenProgramFile();
+    if (!bSiblingsFile || (pException && pException->IsKindOf(RUNTIME_CLASS(CUserException)))) {
+        CQvStalBasisDoc::ReportSaveLoadException(pszPathName, pException, bSaving, nDefaultId);
+        return;
+    }
+    CString module;
+    GetModuleDisplayName(module);
+    CString text = AfxLoadString(IDS_KELVRA_SIBLING_FILE);
+    text.Replace("%s", module);
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
 }
 
 // The calculation.

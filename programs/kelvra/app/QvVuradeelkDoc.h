@@ -53,6 +53,11 @@ protected:
     // The steel run's calculation options; the statics run's are the
     // beam's.
     int RunCalculationDialog() override;
+    // A file of the sibling program that this program does not open (see
+    // CanOpenProgramFile) is told as that program's file; any other
+    // failure as the base tells it.
+    void ReportSaveLoadException(const char* pszPathName, const CException* pException, BOOL bSaving,
+                                 UINT nDefaultId) override;
 
 private:
     CQvChangeView* m_pUtilisationView = nullptr; // owned by the tree of change views

@@ -72,6 +72,30 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
     file.NewLines(1);
 }
 
+// One line naming the spans that are not checked for lateral-torsional
+// buckling because their buckling length Llt is 0; nothing when every span
+// has one.
+void PrintSpansWithoutLtbLength(CQmtPrintFile& file, CStatBjelkQvRec& run)
+{
+    CString spans;
+    CQvRecordList* pMembers = run.List(QVL_MEMBERS);
+    for (int i = 0; pMembers && i < pMembers->GetCount(); ++i) {
+        auto* pMember = dynamic_cast<CStalStavQvElem*>(pMembers->GetAt(i));
+        if (!pMember || pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f)
+            continue;
+        CString number;
+        number.Format("%i", i + 1);
+        spans += (spans.IsEmpty() ? "" : ", ") + number;
+    }
+    if (spans.IsEmpty())
+        return;
+    CString text = AfxLoadString(IDS_PRINT_LTB_LENGTH_ZERO);
+    text.Replace("%s", spans);
+    file.SetTextFont(kNoteFont);
+    file.WriteText(text);
+    file.NewLines(1);
+}
+
 } // namespace
 
 void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination)
@@ -80,6 +104,8 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
         CStalStavResInfo info;
         PrintTable(file, info, *pRun, pCombination,
                    pCombination ? IDS_PRINT_UTILISATIONS : IDS_PRINT_MAX_UTILISATIONS, rbFirst);
+        if (pCombination)
+            PrintSpansWithoutLtbLength(file, *pRun);
     }
 }
 

@@ -5,17 +5,22 @@
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/core/StringTable.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalFireState.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "resources/kelvramodel_resourcesIds.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
 #include "statics/model/ProgramLayout.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
 
+#include <string>
 #include <utility>
 
 namespace {
@@ -54,6 +59,26 @@ private:
     CStaalBjelkeQvRec& m_run;
     CKombQvRec* m_pCombination;
 };
+
+// A member whose check could not be made: the user is told the
+// combination and the span, and why where the reason is known.
+void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CStavQvElem* pMember)
+{
+    const int nSpan = pMember->GetListIndex() + 1;
+    CString text = AfxLoadString(IDS_MEMBER_NOT_CHECKED);
+    text.Replace("%i", std::to_string(nSpan).c_str());
+    text.Replace("%s", pCombination->GetFieldString(CKombQvRec::fldName));
+    // A fire combination hot enough to leave the steel no strength.
+    const auto* pMaterial = dynamic_cast<const CStaalMatQvRec*>(run.GetMaterial());
+    if (pMaterial && pMaterial->IsFireMode() && !(pMaterial->YieldStrength(0.0, true) > 0.0)) {
+        CString reason = AfxLoadString(IDS_MEMBER_NO_STRENGTH);
+        CString temperature;
+        temperature.Format("%.0f", pMaterial->GetTemperature());
+        reason.Replace("%s", temperature);
+        text += "\n" + reason;
+    }
+    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+}
 
 } // namespace
 
@@ -312,8 +337,10 @@ BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, C
             HonourCancel();
         auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
         BOOL bChanged = FALSE;
-        if (!pSteel || !pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged))
+        if (!pSteel || !pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged)) {
+            ReportMemberNotChecked(*this, pCombination, pMember);
             return FALSE;
+        }
         rbChanged = rbChanged || bChanged;
     }
     return TRUE;

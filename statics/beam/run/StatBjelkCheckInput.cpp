@@ -8,6 +8,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/loads/LastQvRec.h"
@@ -56,6 +57,42 @@ UINT CheckMember(CStavQvElem* pMember)
     if (!std::isfinite(length) || length < CStatBjelkQvRec::kMinSpanLength)
         return IDS_CHECK_ZERO_SPAN;
     return 0;
+}
+
+// The first span over which a geometry lacks a section value that the
+// span's stiffness divides by: the area, and with bInertia the second
+// moment of the vertical plane (the planar model's check asks for that one
+// itself). The message and the span's number; no message when none lacks
+// one.
+struct SSpanFault {
+    UINT nMessage = 0;
+    int nSpan = 0;
+};
+
+SSpanFault FirstSectionFault(const std::vector<CQvRecord*>& members, bool bInertia)
+{
+    for (std::size_t m = 0; m < members.size(); ++m) {
+        auto* pMember = dynamic_cast<CStavQvElem*>(members[m]);
+        if (!pMember)
+            continue;
+        std::vector<CTGeomQvRec*> geometries;
+        if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS))) {
+            for (int i = 0; i < pSegments->GetCount(); ++i)
+                if (CStavAvsVariabRec* pSegment = pSegments->GetSegment(i))
+                    geometries.insert(geometries.end(), {pSegment->GetStartGeometry(), pSegment->GetEndGeometry()});
+        } else {
+            geometries.push_back(pMember->GetAvsnittGeometri(0.0f, FALSE));
+        }
+        for (CTGeomQvRec* pGeometry : geometries) {
+            if (!pGeometry)
+                continue;
+            if (!(pGeometry->GetFieldFloat(CTGeomQvRec::fldArea) > 0.0f))
+                return {IDS_CHECK_SPAN_AREA, int(m) + 1};
+            if (bInertia && !(pGeometry->GetFieldFloat(CTGeomQvRec::fldInertia) > 0.0f))
+                return {IDS_CHECK_SPAN_STIFFNESS, int(m) + 1};
+        }
+    }
+    return {};
 }
 
 // A material that gives a beam stiffness and a finite weight.
@@ -125,6 +162,11 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
         CheckGeometries(nIndex);
     if (bAll || nWhat == checkMembers)
         CheckMembersAndNodes(-1);
+    // Before a calculation: a span whose section the stiffness cannot
+    // divide by is named (the views of the input are offered meanwhile).
+    if (nWhat == checkAllShow)
+        if (const SSpanFault fault = FirstSectionFault(RecordsOf(List(QVL_MEMBERS)), !IsDunmarLayout()); fault.nMessage)
+            Report(fault.nMessage, fault.nSpan);
     if (nWhat == checkMember)
         CheckMembersAndNodes(nIndex);
     if (bAll || nWhat == checkLoadCases)

@@ -49,10 +49,12 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
     if (m_bStatics) {
         if (!pRun->RunCalculation(m_bSecondOrder, m_bImperfection, m_nPlanes == planesBoth))
             return 0;
-        if (!bUltimate)
+        // A design cycle's later passes do not tell these again.
+        const bool bFirstPass = !pRun->RepeatedPass();
+        if (!bUltimate && bFirstPass)
             pRun->MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
         // A vertical-only run leaves the loads of the horizontal plane out.
-        if (pRun->HorizontalLoadsLeftOut())
+        if (bFirstPass && pRun->HorizontalLoadsLeftOut())
             pRun->MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
         dwFlags = CQmtDocument::kStaticsResults;
         if (m_nPlanes == planesBoth)

@@ -147,8 +147,9 @@ TEST_F(StalGeomKBRecTest, NamesAndTheStandardFlagFollowTheBeamsRules)
 {
     CStalGeomKBRec* pFirst = NewHea();
     CStalGeomKBRec* pSecond = NewHea();
-    // The second takes the same name: the user is told, both keep it.
-    EXPECT_GE(CountShownMessages(responder, IDS_NAME_IN_USE), 1);
+    // The second takes the same name with its profile: a name the program
+    // sets is not questioned, and both keep it.
+    EXPECT_EQ(CountShownMessages(responder, IDS_NAME_IN_USE), 0);
     EXPECT_EQ(pFirst->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
     EXPECT_EQ(pSecond->GetFieldString(CTGeomQvRec::fldName), "HEA 200");
     // Typed by the user, a name in use is refused.

@@ -880,8 +880,9 @@ std::string Hea100Line(int k, const std::string& value)
 } // namespace
 
 // Values a section cannot have are refused with their line, whatever the
-// values the others would give in their place: negative areas and moduli
-// (0 stands for "not given"), walls and dimensions that are not positive.
+// values the others would give in their place: a negative surface, mass,
+// area or modulus (0 stands for "not given"), walls and dimensions that are
+// not positive.
 TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
 {
     struct SCase {
@@ -891,6 +892,8 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
         const char* pszShown; // in the message; none: the line reads
     };
     const SCase cases[] = {
+        {"negative surface", 0, "-0.0132", "Flate = -0.0132"},
+        {"negative mass", 3, "-16.70", "G = -16.70"},
         {"negative shear area", 2, "-4.000e-004", "Aliv = -4.000e-004"},
         {"negative area", 1, "-2.120e-003", "Atot = -2.120e-003"},
         {"negative elastic modulus", 11, "-7.276e-005", "Wy = -7.276e-005"},
@@ -901,6 +904,7 @@ TEST_F(SteelTableTextTest, ImpossibleSectionValuesAreRefusedWithTheirLine)
         {"negative radius", 7, "-0.0120", "Rd = -0.0120"},
         {"no radius", 7, "0", nullptr},
         {"an area not given", 1, "0", nullptr},
+        {"a surface not given", 0, "0", nullptr},
         {"a plastic modulus not given", 13, "0", nullptr},
         {"as written", -1, "", nullptr},
     };

@@ -715,7 +715,8 @@ TEST_F(DunmarSolveTest, ACancelInTheSecondPassLeavesNoResultOfTheFirst)
 }
 
 // A member whose check cannot be made (its geometry linked to no profile)
-// stops the design cycle with its message and error icon, after the first
+// stops the design cycle with its combination and span named, then its
+// message and error icon, after the first
 // span had already grown from IPE 160: no result bits, the profile it
 // started with back on the first span and no copy of a larger one, no
 // working records.
@@ -739,7 +740,10 @@ TEST_F(DunmarSolveTest, AMemberThatCannotBeCheckedStopsTheDesignCycle)
     const int nCopies = pCopies->GetCount();
 
     EXPECT_EQ(pOptions->GetRunFlags(0), 0u);
-    ASSERT_EQ(responder.GetCount(), 1);
+    // The combination and the span are named first.
+    ASSERT_EQ(responder.GetCount(), 2);
+    EXPECT_EQ(std::string(responder.GetRequests().front().text),
+              "Kombinasjon K1, felt 2: kapasiteten kan ikke kontrolleres.");
     EXPECT_EQ(std::string(responder.GetLast().text),
               "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
     EXPECT_EQ(responder.GetLast().GetIcon(), UINT(MB_ICONERROR));

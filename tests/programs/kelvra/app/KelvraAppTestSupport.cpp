@@ -10,6 +10,8 @@
 #include "tests/support/MenuStates.h"
 #include "tests/support/TreeItemTexts.h"
 
+#include <algorithm>
+
 CKelvraTestApp::~CKelvraTestApp()
 {
     CloseAllDocuments(FALSE);
@@ -78,6 +80,26 @@ void KelvraAppTest::FileNew(int nRadio, int nButton, const char* pszTitle)
     });
     Choose('f', "&Ny\tCtrl+N");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+void KelvraAppTest::Calculate(std::initializer_list<int> clicked)
+{
+    m_dialogs.Script([clicked](CDialog& dialog) {
+        for (const int nId : clicked) {
+            CUiTest::Click(dialog.GetDlgItem(nId));
+            CUiTest::ProcessEvents();
+        }
+        return IDOK;
+    });
+    m_boxes.ClearRecords();
+    Choose('d', "B&eregning...");
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+}
+
+int KelvraAppTest::CountShown(const std::string& text) const
+{
+    const std::vector<std::string> shown = Shown();
+    return int(std::count(shown.begin(), shown.end(), text));
 }
 
 CVuraDeelk3WaySplitter* KelvraAppTest::Frame() const

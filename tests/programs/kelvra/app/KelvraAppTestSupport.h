@@ -16,6 +16,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,13 @@ protected:
     void FileNew(int nRadio, int nButton, const char* pszTitle = nullptr);
     // The text the model dialog showed after its radio button was clicked.
     const std::string& ShownTitle() const { return m_shownTitle; }
+
+    // "Beregning..." with the boxes of the options dialog clicked (each
+    // turns its option over); the message boxes shown before are
+    // forgotten.
+    void Calculate(std::initializer_list<int> clicked);
+    // How many message boxes showed the text.
+    int CountShown(const std::string& text) const;
 
     CVuraDeelk3WaySplitter* Frame() const;
     CQvStaalBjelkeTreeCView* Tree() const;

@@ -89,20 +89,6 @@ protected:
     {
         return static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(0)->GetFieldString(CTGeomQvRec::fldName));
     }
-    // "Beregning..." with the boxes of the options dialog ticked.
-    void Calculate(std::initializer_list<int> ticked)
-    {
-        m_dialogs.Script([ticked](CDialog& dialog) {
-            for (const int nId : ticked) {
-                CUiTest::Click(dialog.GetDlgItem(nId));
-                CUiTest::ProcessEvents();
-            }
-            return IDOK;
-        });
-        m_boxes.ClearRecords();
-        Choose('d', "B&eregning...");
-        EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
-    }
     // "Lagre som..." under the path.
     void SaveAs(const std::string& path)
     {

@@ -1,7 +1,8 @@
 // The steel beam/column document: saving empties the undo lists only once
 // the file is written; a saved run reads back to the same bytes; the
 // sibling beam program's documents of format 615 convert into this
-// program's beside the original, those of 616 are refused; a damaged run
+// program's beside the original, those of 616 are refused as the sibling's
+// files; the open dialog offers this program's runs first; a damaged run
 // is refused; a pasted geometry whose profile is in no open table brings
 // the table question.
 #include "framework/document/QmtDocument.h"
@@ -9,6 +10,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/commdlg/FileDialog.h"
 #include "platform/core/StringTable.h"
 #include "programs/kelvra/example/VuraDeelkExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
@@ -30,6 +32,7 @@
 #include "steel/tables/ProLibProfilKjoringRec.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/support/CopyWithBytesAfterEnd.h"
+#include "tests/support/FormSteps.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -217,6 +220,28 @@ TEST_F(KelvraDocTest, ASiblingRunOf616OrLaterIsRefused)
         EXPECT_GE(m_boxes.GetCount(), 1) << "the failed open is told";
         EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
     }
+}
+
+// "Åpne..." offers this program's runs first, then the family's documents,
+// then all files. A run of the sibling program that this one does not
+// convert, chosen there, is told as that program's file, not as a fault
+// of the file.
+TEST_F(KelvraDocTest, OpenOffersOwnRunsFirstAndTellsWhoseTheSiblingsRunIs)
+{
+    const std::filesystem::path sibling = WriteSiblingRun(CQvVuradeelkApp::kFormatVersion);
+    m_boxes.ClearRecords();
+    std::vector<std::vector<CString>> offered;
+    m_dialogs.Script([&offered, &sibling](CDialog& dialog) {
+        if (auto* pFiles = dynamic_cast<CFileDialog*>(&dialog))
+            for (const CFileFilter& filter : pFiles->GetFilters())
+                offered.push_back(filter.patterns);
+        return formsteps::ChooseFile(dialog, sibling.string());
+    });
+    Choose('f', "&Åpne...\tCtrl+O");
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    EXPECT_EQ(offered, (std::vector<std::vector<CString>>{{"*.qvh"}, {"*.qv?"}, {"*.*"}}));
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Denne filen er generert av Zedavereda, og kan bare åpnes der."});
+    EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 0U);
 }
 
 // A damaged run is refused as a file of an invalid format, and no document

@@ -1,0 +1,276 @@
+// What a calculation of the steel beam program tells the user, as the
+// user starts it with "Beregning...": the profiles that the design cycle
+// gives the geometries are named without a question; a warning of the
+// statics comes once however many passes the cycle takes; an exceeded
+// capacity is told whenever a check was made and did not hold, once per
+// calculation; what cannot be calculated is told by its span or
+// combination and the reason; a span not checked for lateral-torsional buckling shows its values as
+// not computed, and the printout names it.
+#include "framework/document/QmtDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
+#include "framework/records/QvRecordList.h"
+#include "platform/core/StringTable.h"
+#include "platform/ui/UiTest.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/KombValgVuraDeRec.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/views/StalStavResView.h"
+#include "programs/kelvra/views/StalStavVippView.h"
+#include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "resources/beamapp_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
+#include "resources/kelvra_resourcesIds.h"
+#include "resources/kelvraresultviews_resourcesIds.h"
+#include "resources/kelvraviews_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "steel/member/StalStavQvElem.h"
+#include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/kelvra/SteelRunInput.h"
+#include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
+#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/support/FormSteps.h"
+#include "tests/support/PdfPages.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace formsteps;
+
+constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+
+class KelvraCalculationMessagesTest : public KelvraAppTest {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(Start());
+        FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+        ASSERT_NE(Document(), nullptr);
+    }
+    CStaalBjelkeQvRec* Run() const { return Document()->GetSteelRun(); }
+    CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
+    CStalGeometriKBView* GeometryView() const
+    {
+        return Frame() ? dynamic_cast<CStalGeometriKBView*>(Frame()->GetAlfaView()) : nullptr;
+    }
+    // "Nytt tverrsnitt", the profile picked in the profile tree.
+    CTGeomQvRec* NewGeometry(const char* pszProfile)
+    {
+        Choose('r', "Nytt &tverrsnitt");
+        EXPECT_NE(GeometryView(), nullptr);
+        if (!GeometryView() || !ClickProfilItem(GeometryView()->GetProfilTree(), pszProfile, TRUE))
+            return nullptr;
+        CQvRecordList* pGeometries = List(QVL_GEOMETRIES);
+        return dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1));
+    }
+    // The geometry's item clicked in the document tree, then the profile
+    // picked in the profile tree of its form.
+    void PickProfile(CTGeomQvRec* pGeometry, const char* pszProfile)
+    {
+        const CString name = pGeometry->GetFieldString(CTGeomQvRec::fldName);
+        ASSERT_TRUE(ClickTreeItem(Tree()->GetRootItem().FindByText(static_cast<const char*>(name)))) << name.c_str();
+        ASSERT_NE(GeometryView(), nullptr);
+        ASSERT_NE(ClickProfilItem(GeometryView()->GetProfilTree(), pszProfile, TRUE), nullptr);
+        ASSERT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), pszProfile);
+    }
+    // Two spans of 6000 mm on IPE 300 under 20 kN/m x 1.5, "Brudd".
+    CTGeomQvRec* TwoSpansOnIpe300()
+    {
+        CTGeomQvRec* pGeometry = NewGeometry("IPE 300");
+        if (pGeometry)
+            steelinput::AddTwoLoadedSpans(*Run(), pGeometry);
+        return pGeometry;
+    }
+    // The tree item of the text below the item of the other text, clicked.
+    bool ClickInTree(const char* pszText, const char* pszBelow)
+    {
+        const CTreeItemRef below = Tree()->GetRootItem().FindByText(pszBelow);
+        return !below.IsNull() && ClickTreeItem(below.FindByText(pszText));
+    }
+    template <class TView>
+    TView* Alfa() const
+    {
+        return Frame() ? dynamic_cast<TView*>(Frame()->GetAlfaView()) : nullptr;
+    }
+    std::vector<std::string> GeometryNames() const
+    {
+        std::vector<std::string> names;
+        for (int i = 0; i < List(QVL_GEOMETRIES)->GetCount(); ++i)
+            names.push_back(static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(i)->GetFieldString(CTGeomQvRec::fldName)));
+        return names;
+    }
+};
+
+} // namespace
+
+// Ten spans of 6000 mm, each on its own IPE 160 (picked for each in the
+// profile tree), under 20 kN/m in a fire combination alone: the design
+// cycle grows every geometry through the same names, pass after pass.
+// Neither the picks nor the cycle ask about a name in use, and that no
+// ultimate combination is defined is told once, not once per pass.
+TEST_F(KelvraCalculationMessagesTest, ADesignCycleNamesItsProfilesAndWarnsOnceWithoutAsking)
+{
+    constexpr int kSpans = 10;
+    for (int n = 0; n < kSpans; ++n) {
+        CTGeomQvRec* pGeometry = NewGeometry("IPE 160");
+        ASSERT_NE(pGeometry, nullptr);
+        steelinput::AppendSpan(*Run(), 6000.0f, pGeometry);
+    }
+    CLastKBRec* pCase = steelinput::AddUniformLoadCase(*Run(), "Nyttelast", 20.0f);
+    steelinput::AddEntry(steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Brann"), pCase,
+                         CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    EXPECT_EQ(CountShown(Text(IDS_NAME_IN_USE)), 0) << "the profiles picked";
+
+    Calculate({IDC_VURABER_STEEL, IDC_VURABER_INCREASE});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    const std::vector<std::string> names = GeometryNames();
+    ASSERT_EQ(names.size(), std::size_t(kSpans));
+    for (const std::string& name : names)
+        EXPECT_NE(name, "IPE 160") << "every geometry grew";
+    EXPECT_EQ(CountShown(Text(IDS_NAME_IN_USE)), 0);
+    EXPECT_EQ(CountShown(Text(IDS_NO_ULTIMATE_COMBINATIONS)), 1) << ::testing::PrintToString(Shown());
+}
+
+// Two spans of 6000 mm under 20 kN/m x 1.5 on one geometry. The cycle of
+// a first calculation grows IPE 160 until it holds; with IPE 220 picked
+// again, a calculation without the increase finds the capacity exceeded on
+// both spans and says so once; and so does the next one.
+TEST_F(KelvraCalculationMessagesTest, AnExceededCapacityIsToldOncePerCalculationWheneverACheckFails)
+{
+    CTGeomQvRec* pGeometry = NewGeometry("IPE 160");
+    ASSERT_NE(pGeometry, nullptr);
+    steelinput::AddTwoLoadedSpans(*Run(), pGeometry);
+    const std::string exceeded = Text(IDS_STAL_WARN_CAPACITY);
+
+    Calculate({IDC_VURABER_STEEL, IDC_VURABER_INCREASE});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    EXPECT_NE(GeometryNames().front(), "IPE 160");
+    EXPECT_EQ(CountShown(exceeded), 0) << "the profile it ends on holds";
+
+    ASSERT_NO_FATAL_FAILURE(PickProfile(pGeometry, "IPE 220"));
+    for (int nRun = 0; nRun < 2; ++nRun) {
+        SCOPED_TRACE(nRun);
+        // The first clicks take the increase off again; the second run
+        // keeps the options as they are.
+        if (nRun == 0)
+            Calculate({IDC_VURABER_INCREASE});
+        else
+            Calculate({});
+        ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U)
+            << ::testing::PrintToString(Shown());
+        EXPECT_EQ(GeometryNames().front(), "IPE 220");
+        EXPECT_EQ(CountShown(exceeded), 1) << ::testing::PrintToString(Shown());
+    }
+}
+
+// A fire combination at 1200 C, where the steel has no strength left: the
+// calculation names the combination and the span and says why, before it
+// tells that it could not be carried out.
+TEST_F(KelvraCalculationMessagesTest, ACombinationThatCannotBeCheckedIsNamedWithItsReason)
+{
+    ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+    CQvRecordList* pCombinations = List(QVL_COMBINATIONS);
+    CKombQvRec* pFire = steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Brann");
+    steelinput::AddEntry(pFire, dynamic_cast<CLastKBRec*>(List(QVL_LOADCASES)->GetAt(0)), CEnkKombQvRec::kindPermanent,
+                         1.0f, 1.0f);
+    ASSERT_TRUE(pFire->PutFieldFloat(1200.0f, kTyped, nullptr, CKombStlBjRec::fldTemperature));
+    ASSERT_EQ(pCombinations->GetCount(), 2);
+
+    Calculate({IDC_VURABER_STEEL});
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
+    // IPE 300 does not hold in "Brudd" (sigma = 135 kNm / 557 cm3 = 242
+    // MPa), which is told first.
+    EXPECT_EQ(Shown(), (std::vector<std::string>{
+                           Text(IDS_STAL_WARN_CAPACITY),
+                           "Kombinasjon Brann, felt 1: kapasiteten kan ikke kontrolleres.\n"
+                           "Stålet har ingen fasthet igjen ved 1200 °C.",
+                           Text(IDS_CALCULATION_NOT_DONE)}));
+}
+
+// A section whose area or second moment is not above zero, as a file could
+// bring it: the input check of the calculation names the span.
+TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedByItsSpan)
+{
+    struct SCase {
+        const char* pszWhat;
+        int nFieldId;
+        float value;
+        const char* pszShown;
+    };
+    const SCase cases[] = {
+        {"Iy 0", CTGeomQvRec::fldInertia, 0.0f, "Felt 1: lengde, treghetsmoment og E-modul må være større enn null."},
+        {"Iy < 0", CTGeomQvRec::fldInertia, -8.36e7f,
+         "Felt 1: lengde, treghetsmoment og E-modul må være større enn null."},
+        {"area 0", CTGeomQvRec::fldArea, 0.0f, "Felt 1: arealet må være større enn null."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        if (!Document())
+            FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+        CTGeomQvRec* pGeometry = TwoSpansOnIpe300();
+        ASSERT_NE(pGeometry, nullptr);
+        pGeometry->SetFieldFloat(c.value, c.nFieldId);
+
+        Calculate({IDC_VURABER_STEEL});
+        EXPECT_EQ(Shown(), (std::vector<std::string>{c.pszShown, Text(IDS_CALCULATION_NOT_DONE)}));
+
+        // The next case on a new run.
+        Document()->SetModifiedFlag(FALSE);
+        Choose('f', "&Lukk");
+        ASSERT_EQ(Frame(), nullptr);
+    }
+}
+
+// Span 1 without a lateral-torsional buckling length (Llt 0) is not
+// checked for it: its utilisation, critical moment, reduction factor and
+// capacity show as not computed, while span 2 has them; the printed
+// utilisations of the combination say under the table which span was not
+// checked.
+TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotComputedAndThePrintoutNamesIt)
+{
+    ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+    CQvRecord* pFirst = List(QVL_MEMBERS)->GetAt(0);
+    ASSERT_TRUE(pFirst->PutFieldFloat(0.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    ASSERT_GT(List(QVL_MEMBERS)->GetAt(1)->GetFieldFloat(CStalStavQvElem::fldLtbLength), 0.0f);
+
+    Calculate({IDC_VURABER_STEEL});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+
+    ASSERT_TRUE(ClickInTree("Brudd", "Utnyttelser")) << ::testing::PrintToString(TreeTexts());
+    auto* pUtilisations = Alfa<CStalStavResView>();
+    ASSERT_NE(pUtilisations, nullptr);
+    constexpr std::size_t kUtnLT = 2;
+    EXPECT_EQ(Row(Grid(pUtilisations, 2161), 1).at(kUtnLT), "****");
+    EXPECT_NE(Row(Grid(pUtilisations, 2161), 2).at(kUtnLT), "****");
+
+    ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
+    auto* pLtb = Alfa<CStalStavVippView>();
+    ASSERT_NE(pLtb, nullptr);
+    // Mcr, chi_LT and Mdb.
+    for (const std::size_t nColumn : {2U, 4U, 6U}) {
+        SCOPED_TRACE(nColumn);
+        EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
+        EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
+    }
+
+    // The printout's contents take the utilisations of "Brudd".
+    CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 1);
+    pChoices->GetAt(0)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
+
+    const std::string pdf = (Dir() / "vipping.pdf").string();
+    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
+    Choose('f', "Skriv &ut...\tCtrl+P");
+    const std::string text = PdfText(pdf);
+    const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_NE(text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos) << text;
+    EXPECT_EQ(text.find("Felt 1, 2"), std::string::npos);
+}
