@@ -250,9 +250,10 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
                 CheckSelected(pSelected, pSelected->GetMemberResult(), bFire, bResult, bExceeded);
     }
     // Only a check that was made can find the capacity exceeded, and any
-    // such one does, whatever the other checks could do; the critical
+    // such one does; a combination with a check that could not be made
+    // fails the calculation, which says so instead. The critical
     // temperature's run at 20 C is no check of its own.
-    if (bExceeded && !m_bSearching && !m_bInCriticalRun)
+    if (bResult && bExceeded && !m_bSearching && !m_bInCriticalRun)
         CStalWarnings::Raise(this, CStalWarnings::warnCapacityExceeded);
     return bResult;
 }
