@@ -28,6 +28,7 @@
 #include "programs/kelvra/views/StalStavResView.h"
 #include "programs/kelvra/views/VuraDeUtsDial.h"
 #include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "tests/programs/kelvra/CalculationDialogScript.h"
 #include "resources/beamcombinations_resourcesIds.h"
 #include "resources/beamdialogs_resourcesIds.h"
 #include "resources/beamenvelopes_resourcesIds.h"
@@ -350,13 +351,7 @@ TEST_F(DunmarEndToEndTest, ARunWhoseProfileGrewIsSavedWhileItsDiagramsAreShown)
     ASSERT_NE(ClickProfilItem(pGeometry->GetProfilTree(), "IPE 160", TRUE), nullptr);
     steelinput::AddTwoLoadedSpans(*Run(), dynamic_cast<CTGeomQvRec*>(List(QVL_GEOMETRIES)->GetAt(0)));
 
-    m_dialogs.Script([](CDialog& dialog) {
-        for (const int nId : {IDC_VURABER_STEEL, IDC_VURABER_INCREASE}) {
-            CUiTest::Click(dialog.GetDlgItem(nId));
-            CUiTest::ProcessEvents();
-        }
-        return IDOK;
-    });
+    ScriptCalculationDialog(m_dialogs, {IDC_VURABER_STEEL, IDC_VURABER_INCREASE});
     m_boxes.ClearRecords();
     Choose('d', "B&eregning...");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);

@@ -6,6 +6,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiTest.h"
+#include "tests/programs/kelvra/CalculationDialogScript.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "tests/support/MenuStates.h"
 #include "tests/support/TreeItemTexts.h"
@@ -84,13 +85,7 @@ void KelvraAppTest::FileNew(int nRadio, int nButton, const char* pszTitle)
 
 void KelvraAppTest::Calculate(std::initializer_list<int> clicked)
 {
-    m_dialogs.Script([clicked](CDialog& dialog) {
-        for (const int nId : clicked) {
-            CUiTest::Click(dialog.GetDlgItem(nId));
-            CUiTest::ProcessEvents();
-        }
-        return IDOK;
-    });
+    ScriptCalculationDialog(m_dialogs, clicked);
     m_boxes.ClearRecords();
     Choose('d', "B&eregning...");
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
