@@ -87,9 +87,9 @@ QvWindow::~QvWindow()
     }
 }
 
-QWidget* QvWindow::WidgetOf(const CWnd* pWnd, const std::source_location& where)
+QWidget* QvWindow::WidgetOf(const CWnd* pWnd, const char* pszCaller)
 {
-    QvWindow* pWindow = Of(pWnd, where);
+    QvWindow* pWindow = Of(pWnd, pszCaller);
     return pWindow ? pWindow->Widget() : nullptr;
 }
 

@@ -16,7 +16,6 @@
 #include <QWidget>
 
 #include <map>
-#include <source_location>
 
 class QImage;
 class QTimer;
@@ -59,14 +58,14 @@ public:
 
     // The toolkit side of a window, the way to its widgets: only on the GUI
     // thread (the call is named by the function that asks, see CGuiThread).
-    static QvWindow* Of(const CWnd* pWnd, const std::source_location& where = std::source_location::current())
+    static QvWindow* Of(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION())
     {
         QvWindow* pWindow = pWnd ? pWnd->m_pWindow : nullptr;
         if (pWindow)
-            CGuiThread::Require(where.function_name());
+            CGuiThread::Require(pszCaller);
         return pWindow;
     }
-    static QWidget* WidgetOf(const CWnd* pWnd, const std::source_location& where = std::source_location::current());
+    static QWidget* WidgetOf(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION());
     static QvWindow* FromHandle(HWND hWnd);
     // The window of the widget or of its nearest ancestor that has one.
     static CWnd* FromWidget(const QWidget* widget);

@@ -16,7 +16,6 @@
 #include <QThread>
 
 #include <algorithm>
-#include <source_location>
 
 IMPLEMENT_DYNAMIC(CWnd, CCmdTarget)
 
@@ -67,9 +66,9 @@ bool HaveApplication()
 // The widget that stands for the window as a whole (an MDI child's
 // sub-window rather than the frame inside it, a docking bar's dock rather
 // than its client area). The call is named by the function that asks.
-QWidget* OuterOf(const CWnd* pWnd, const std::source_location& where = std::source_location::current())
+QWidget* OuterOf(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION())
 {
-    QWidget* w = QvWindow::WidgetOf(pWnd, where);
+    QWidget* w = QvWindow::WidgetOf(pWnd, pszCaller);
     if (w && !w->isWindow() && w->parentWidget() &&
         (w->parentWidget()->inherits("QMdiSubWindow") || w->parentWidget()->inherits("QDockWidget")))
         return w->parentWidget();
