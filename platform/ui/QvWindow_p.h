@@ -9,6 +9,15 @@
 // so that a window may be destroyed from inside one of its own events.
 
 #include "platform/core/GuiThread.h"
+
+// The function that asks for a window, named in full where the compiler
+// can (a compiler without it names the function alone).
+#if __has_builtin(__builtin_source_location)
+#include <source_location>
+#define QV_CALLING_FUNCTION std::source_location::current().function_name()
+#else
+#define QV_CALLING_FUNCTION __builtin_FUNCTION()
+#endif
 #include "platform/ui/Wnd.h"
 
 #include <QObject>
@@ -58,14 +67,14 @@ public:
 
     // The toolkit side of a window, the way to its widgets: only on the GUI
     // thread (the call is named by the function that asks, see CGuiThread).
-    static QvWindow* Of(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION())
+    static QvWindow* Of(const CWnd* pWnd, const char* pszCaller = QV_CALLING_FUNCTION)
     {
         QvWindow* pWindow = pWnd ? pWnd->m_pWindow : nullptr;
         if (pWindow)
             CGuiThread::Require(pszCaller);
         return pWindow;
     }
-    static QWidget* WidgetOf(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION());
+    static QWidget* WidgetOf(const CWnd* pWnd, const char* pszCaller = QV_CALLING_FUNCTION);
     static QvWindow* FromHandle(HWND hWnd);
     // The window of the widget or of its nearest ancestor that has one.
     static CWnd* FromWidget(const QWidget* widget);

@@ -66,7 +66,7 @@ bool HaveApplication()
 // The widget that stands for the window as a whole (an MDI child's
 // sub-window rather than the frame inside it, a docking bar's dock rather
 // than its client area). The call is named by the function that asks.
-QWidget* OuterOf(const CWnd* pWnd, const char* pszCaller = __builtin_FUNCTION())
+QWidget* OuterOf(const CWnd* pWnd, const char* pszCaller = QV_CALLING_FUNCTION)
 {
     QWidget* w = QvWindow::WidgetOf(pWnd, pszCaller);
     if (w && !w->isWindow() && w->parentWidget() &&
