@@ -127,9 +127,12 @@ public:
     virtual void ReadRows(CArchive& ar);
     virtual void ReadRowsInPlace(CArchive& ar);
     virtual void WriteRows(CArchive& ar);
-    // Reads one row in walk order; a discarded row is read only for its
-    // length.
-    void ReadRow(int nRow, BOOL bDiscard, CArchive& ar);
+    // How a row is read: put into its record; put into its record where it
+    // changes a value (a row pasted in place: a paste that changes nothing
+    // changes nothing, and the results stay); or read only for its length.
+    enum class ERowRead { put, putChanged, discard };
+    // Reads one row in walk order.
+    void ReadRow(int nRow, ERowRead read, CArchive& ar);
     // Tells the user that a paste did not read.
     static void ShowPasteFailure();
     // Ends a read as malformed, as a cell does, when the record holds a
@@ -244,7 +247,7 @@ private:
     Column& MakeColumn(int nColumn);
     void Register(int nColumn, const Column& column, bool bOnce);
     void Unregister(int nColumn, const Column& column);
-    void ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFlags, CArchive& ar);
+    bool ReadCell(int nColumn, int nRow, ERowRead read, DWORD dwPutFlags, CArchive& ar);
     void WriteCell(int nColumn, int nRow, CArchive& ar);
 
     // The binding's number in the list of the bindings alive.

@@ -11,7 +11,8 @@
 // known (no record to take the field type from) ends the read as malformed,
 // and so does a number that no file could bring in either (not finite, or
 // outside its field's fixed limits), read or worked out from what was read.
-// Reading applies inside one undo action that a failure rolls back.
+// Reading applies inside one undo action that a failure rolls back. Read in
+// place, a cell whose value its field holds already is left alone.
 #include "framework/binding/QvSpreadInfo.h"
 
 #include "framework/document/QmtDocument.h"
@@ -68,16 +69,18 @@ struct STempRecordDeleter {
 };
 
 // One cell's value as stored, put with the record's setter unless the row
-// is dropped.
+// is dropped, or, read in place, unless the field holds the value already.
 struct SCellReader {
     CArchive& ar;
     CQvRecord* pRecord;
     int nFieldId;
     DWORD dwPutFlags;
     bool bPut;
+    bool bOnlyChanged;
 
+    // Whether the value was put.
     template <class Stored, class Value>
-    void Read(BOOL (CQvRecord::*put)(Value, DWORD, CObject*, int)) const
+    bool Read(BOOL (CQvRecord::*put)(Value, DWORD, CObject*, int)) const
     {
         Stored stored{};
         ar >> stored;
@@ -94,8 +97,10 @@ struct SCellReader {
             if (value == held)
                 value = held;
         }
-        if (bPut)
-            (pRecord->*put)(value, dwPutFlags, nullptr, nFieldId);
+        if (!bPut || (bOnlyChanged && Holds(value)))
+            return false;
+        (pRecord->*put)(value, dwPutFlags, nullptr, nFieldId);
+        return true;
     }
 
     template <class Value>
@@ -105,6 +110,21 @@ struct SCellReader {
             return pRecord->GetFieldFloat(nFieldId);
         else
             return pRecord->GetFieldDouble(nFieldId);
+    }
+
+    template <class Value>
+    bool Holds(const Value& value) const
+    {
+        if constexpr (std::is_same_v<Value, BYTE>)
+            return pRecord->GetFieldByte(nFieldId) == value;
+        else if constexpr (std::is_integral_v<Value>)
+            return pRecord->GetFieldInt(nFieldId) == int(value);
+        else if constexpr (std::is_floating_point_v<Value>)
+            return FieldValue<Value>() == value;
+        else if constexpr (std::is_same_v<Value, CTime>)
+            return pRecord->GetFieldTime(nFieldId) == value;
+        else
+            return pRecord->GetFieldString(nFieldId) == CString(value);
     }
 };
 
@@ -156,8 +176,9 @@ void CQvSpreadInfo::WriteRows(CArchive& ar)
             WriteCell(nColumn, nRow, ar);
 }
 
-void CQvSpreadInfo::ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFlags, CArchive& ar)
+bool CQvSpreadInfo::ReadCell(int nColumn, int nRow, ERowRead read, DWORD dwPutFlags, CArchive& ar)
 {
+    const bool bDiscard = read == ERowRead::discard;
     int nFieldId = -1;
     CQvRecord* pRecord = nullptr;
     std::unique_ptr<CQvRecord, STempRecordDeleter> pTemp;
@@ -176,48 +197,48 @@ void CQvSpreadInfo::ReadCell(int nColumn, int nRow, BOOL bDiscard, DWORD dwPutFl
     }
     if (!pRecord)
         ThrowMalformed();
-    const SCellReader reader{ar, pRecord, nFieldId, dwPutFlags, !bDiscard};
+    const bool bOnlyChanged = read == ERowRead::putChanged;
+    const SCellReader reader{ar, pRecord, nFieldId, dwPutFlags, !bDiscard, bOnlyChanged};
     switch (pRecord->GetFieldType(nFieldId)) {
     case QVT_BYTE:
-        reader.Read<BYTE>(&CQvRecord::PutFieldByte);
-        break;
+        return reader.Read<BYTE>(&CQvRecord::PutFieldByte);
     case QVT_BOOL:
     case QVT_INT:
-        reader.Read<std::int32_t>(&CQvRecord::PutFieldInt);
-        break;
+        return reader.Read<std::int32_t>(&CQvRecord::PutFieldInt);
     case QVT_LONG:
-        reader.Read<std::int32_t>(&CQvRecord::PutFieldLong);
-        break;
+        return reader.Read<std::int32_t>(&CQvRecord::PutFieldLong);
     case QVT_FLOAT:
-        reader.Read<float>(&CQvRecord::PutFieldFloat);
-        break;
+        return reader.Read<float>(&CQvRecord::PutFieldFloat);
     case QVT_DOUBLE:
-        reader.Read<double>(&CQvRecord::PutFieldDouble);
-        break;
+        return reader.Read<double>(&CQvRecord::PutFieldDouble);
     case QVT_STRING:
-        reader.Read<CString>(&CQvRecord::PutFieldString);
-        break;
+        return reader.Read<CString>(&CQvRecord::PutFieldString);
     case QVT_TIME:
-        reader.Read<CTime>(&CQvRecord::PutFieldTime);
-        break;
+        return reader.Read<CTime>(&CQvRecord::PutFieldTime);
     case QVT_RECORD: {
         std::int32_t nIndex = -1;
         ar >> nIndex;
-        if (!bDiscard)
-            pRecord->PutFieldRecord(RecordInList(GetColumnList(nColumn), nIndex), dwPutFlags, nullptr, nFieldId);
-        break;
+        CQvRecord* const pLinked = RecordInList(GetColumnList(nColumn), nIndex);
+        if (bDiscard || (bOnlyChanged && pRecord->GetFieldRecord(nFieldId) == pLinked))
+            return false;
+        pRecord->PutFieldRecord(pLinked, dwPutFlags, nullptr, nFieldId);
+        return true;
     }
     default: // a field the record does not have: its width is unknown
         ThrowMalformed();
     }
 }
 
-void CQvSpreadInfo::ReadRow(int nRow, BOOL bDiscard, CArchive& ar)
+void CQvSpreadInfo::ReadRow(int nRow, ERowRead read, CArchive& ar)
 {
     const std::vector<int> walk = GetColumnWalk();
+    bool bChanged = false;
     for (std::size_t i = 0; i < walk.size(); ++i) {
-        const DWORD dwMore = i + 1 < walk.size() ? QVP_MORE : 0;
-        ReadCell(walk[i], nRow, bDiscard, kRowPutFlags | dwMore, ar);
+        const bool bLast = i + 1 == walk.size();
+        // The last cell of a row that changed is put all the same: the
+        // checks of a whole row run on it.
+        const ERowRead cell = read == ERowRead::putChanged && bLast && bChanged ? ERowRead::put : read;
+        bChanged |= ReadCell(walk[i], nRow, cell, kRowPutFlags | (bLast ? 0 : QVP_MORE), ar);
     }
 }
 
@@ -231,7 +252,7 @@ void CQvSpreadInfo::ReadRows(CArchive& ar)
     for (int nRow = 0; nRow < nCount; ++nRow) {
         if (bList && m_pMainSource)
             m_pMainSource->AddRecord(TRUE, 0, nullptr);
-        ReadRow(nRow, FALSE, ar);
+        ReadRow(nRow, bList ? ERowRead::put : ERowRead::putChanged, ar); // one record: in place
     }
     action.Commit();
 }
@@ -242,7 +263,7 @@ void CQvSpreadInfo::ReadRowsInPlace(CArchive& ar)
     const int nCount = ReadCount(ar);
     const int nKept = std::min(nCount, m_pMainSource ? m_pMainSource->GetCount() : 0);
     for (int nRow = 0; nRow < nCount; ++nRow)
-        ReadRow(nRow, nRow >= nKept, ar);
+        ReadRow(nRow, nRow >= nKept ? ERowRead::discard : ERowRead::putChanged, ar);
     action.Commit();
 }
 

@@ -11,6 +11,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -147,4 +148,27 @@ TEST_F(DunmarResultTreeTest, TheMainGeometryListsNoSpansAndTheSpansHaveNoSegment
     ASSERT_NE(pSegments, nullptr);
     Document()->GetTreeRoot()->InsertChild(pSegments); // the tree owns it
     EXPECT_FALSE(pSegments->IsViewAvailable());
+}
+
+// The run's material copied and pasted back through the tree changes no
+// value: the results stay, and there is nothing to undo. A material that
+// differs, pasted, throws them away as one step to undo.
+TEST_F(DunmarResultTreeTest, PastingTheMaterialItHoldsKeepsTheResults)
+{
+    CalculatedRun({0});
+    const DWORD dwStatus = Document()->GetCalcStatus();
+    const Texts tree = TreeTexts();
+    ASSERT_NO_FATAL_FAILURE(ClickNode({"Materialdata"})) << ::testing::PrintToString(tree);
+    Choose('r', "&Kopier\tCtrl+C");
+    Choose('r', "&Lim inn\tCtrl+V");
+    EXPECT_EQ(Document()->GetCalcStatus(), dwStatus);
+    EXPECT_EQ(TreeTexts(), tree);
+    EXPECT_EQ(MenuStates('r').front(), "-Kan ikke Angre\tCtrl+Z");
+
+    CQvRecord* pMaterial = Document()->GetSteelRun()->GetMaterial();
+    pMaterial->SetFieldInt(pMaterial->GetFieldInt(CStaalMatQvRec::fldGrade) == 3 ? 2 : 3, CStaalMatQvRec::fldGrade);
+    Document()->SetCalcStatus(dwStatus);
+    Choose('r', "&Lim inn\tCtrl+V");
+    EXPECT_EQ(Document()->GetCalcStatus(), 0u);
+    EXPECT_EQ(MenuStates('r').front(), "Angre Lim inn\tCtrl+Z");
 }
