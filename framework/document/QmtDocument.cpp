@@ -31,19 +31,14 @@ IMPLEMENT_DYNAMIC(CQmtDocument, CQvDocument)
 namespace {
 
 // Whether a record tree reaches deeper than the levels that are safe to
-// walk recursively on an ordinary stack.
-bool IsDeeperThan(CQvRecord* pRoot, int nLevels)
+// walk recursively on an ordinary stack. The walk itself goes no deeper
+// than those levels, and keeps nothing but its path.
+bool IsDeeperThan(const CQvRecord* pRecord, int nLevels)
 {
-    std::vector<std::pair<CQvRecord*, int>> pending{{pRoot, 0}};
-    while (!pending.empty()) {
-        const auto [pRecord, nLevel] = pending.back();
-        pending.pop_back();
-        if (nLevel > nLevels)
-            return true;
-        for (CQvRecordList* pList : pRecord->GetChildLists())
-            for (POSITION pos = pList->GetHeadPosition(); pos;)
-                pending.emplace_back(pList->GetNextRecord(pos), nLevel + 1);
-    }
+    for (const CQvRecordList* pList : pRecord->GetChildLists())
+        for (POSITION pos = pList->GetHeadPosition(); pos;)
+            if (nLevels == 0 || IsDeeperThan(pList->GetNextRecord(pos), nLevels - 1))
+                return true;
     return false;
 }
 
