@@ -1,0 +1,88 @@
+#pragma once
+// The steel beam program's (program type 11) largest beam, as its
+// calculation benchmark builds it (see DunmarCalcBench.cpp): 24 spans of
+// 6 m with a cantilever of 1.5 m at each end, S355, 50 ultimate
+// combinations of a permanent load case and a live load taken span by span,
+// every member on its own geometry of the table's smallest profile, to be
+// grown where it fails. The program's identity goes with it.
+
+#include "bench/BenchBeamRecords.h"
+#include "framework/app/QvAppInfo.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilTabell.h"
+
+#include <string>
+
+// The steel beam program's identity: its records take their layouts.
+class CDunmarBeamProgram : public CQvAppInfo {
+public:
+    int GetProgramType() const override { return 11; }
+};
+
+class CDunmarDesignBeam : public CQmtDocument {
+public:
+    static constexpr int kSpans = 24, kCombinations = 50;
+    static constexpr float kSpan = 6000.0f, kCantilever = 1500.0f;
+    static constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+    explicit CDunmarDesignBeam(CProLibProfilTabell* pTable)
+    {
+        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run->OnInitNew();
+        SetWarningsOn(FALSE);
+        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
+        CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < kSpans + 2; ++i) {
+            pGeometries->NewGeometry();
+            CStalGeomKBInfo info;
+            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
+            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
+            auto* pMember = static_cast<CStavQvElem*>(pMembers->GetRecordAt(pMembers->AddTail()));
+            const bool bCantilever = i == 0 || i == kSpans + 1;
+            pMember->PutFieldFloat(bCantilever ? kCantilever : kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
+            pMember->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
+        }
+        const auto nodes = RecordsOfClass<CKnuteOpplKBElem>(run->GetChildListById(QVL_NODES));
+        nodes.front()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+        nodes.back()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
+        CLastKBRec* pPermanent = AddUniformLoadCase(run, "G", 6.0f);
+        CLastKBRec* pLive = AddUniformLoadCase(run, "Q", 5.0f);
+        for (int c = 0; c < kCombinations; ++c) {
+            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
+            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
+            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
+            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
+            AddCombinationEntry(pCombination, pPermanent, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
+            AddCombinationEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
+        }
+        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        options->SetDisplacements(FALSE);
+        options->SetSteelCheck(TRUE, TRUE);
+    }
+
+    CStalGeomKBRec* Geometry(int nMember)
+    {
+        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nMember));
+    }
+
+    CStaalBjelkeQvRec* run = nullptr;
+    CVuraDeeBerRec* options = nullptr;
+};

@@ -1,0 +1,113 @@
+#pragma once
+// The largest beam the steel program allows, as its design benchmark builds
+// it (see KelvraDesignBench.cpp): 24 spans of 6 m, a normal force on 19 of
+// them, S355, 50 ultimate combinations of a permanent and a live load case,
+// every span on its own geometry of the table's smallest profile, to be
+// grown where it fails.
+
+#include "bench/BenchBeamRecords.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordList.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/steelgeom/StaalGeomKBList.h"
+#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "programs/steelgeom/StalGeomKBRec.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
+#include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalKapStavResult.h"
+#include "steel/member/StalStavQvElem.h"
+#include "steel/tables/ProLibProfil.h"
+#include "steel/tables/ProLibProfilTabell.h"
+
+#include <cfloat>
+#include <string>
+
+class CKelvraDesignBeam : public CQmtDocument {
+public:
+    static constexpr int kSpans = 24, kCut = 19, kCombinations = 50;
+    static constexpr float kSpan = 6000.0f;
+    static constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
+
+    explicit CKelvraDesignBeam(CProLibProfilTabell* pTable)
+    {
+        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run->OnInitNew();
+        SetWarningsOn(FALSE);
+        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < kSpans; ++i) {
+            pGeometries->NewGeometry();
+            CStalGeomKBInfo info;
+            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
+            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
+            auto* pSpan = static_cast<CStavQvElem*>(pSpans->GetRecordAt(pSpans->AddTail()));
+            pSpan->PutFieldFloat(kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
+            pSpan->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
+        }
+        CLastKBRec* pPermanent = AddLoadCase("G", 6.0f, -20.0f);
+        CLastKBRec* pLive = AddLoadCase("Q", 5.0f, 0.0f);
+        for (int c = 0; c < kCombinations; ++c) {
+            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
+            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
+            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
+            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
+            AddCombinationEntry(pCombination, pPermanent, 0, 1.2f, 1.0f);
+            AddCombinationEntry(pCombination, pLive, 0, 1.5f, 0.0f);
+        }
+        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        options->SetFieldInt(FALSE, CVuraDeeBerRec::fldDisplacements);
+        options->SetFieldInt(TRUE, CVuraDeeBerRec::fldSteel);
+        options->SetFieldInt(TRUE, CVuraDeeBerRec::fldIncrease);
+    }
+
+    CStalGeomKBRec* Geometry(int nSpan)
+    {
+        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nSpan));
+    }
+    // Whether every check of the span holds over the combinations.
+    bool Holds(int nSpan)
+    {
+        auto* pSpan = static_cast<CStalStavQvElem*>(run->GetChildListById(QVL_MEMBERS)->GetAt(nSpan));
+        for (CQvRecord* pResult : RecordsOf(pSpan->GetChildListById(CStalStavQvElem::kResultListId)))
+            for (const int nFieldId : {CStalKapStavResult::fldUtnS, CStalKapStavResult::fldUtnY,
+                                       CStalKapStavResult::fldUtnZ, CStalKapStavResult::fldUtnLT}) {
+                const float value = pResult->GetFieldFloat(nFieldId);
+                if (value < FLT_MAX && value > 1.0f)
+                    return false;
+            }
+        return true;
+    }
+
+    CStaalBjelkeQvRec* run = nullptr;
+    CVuraDeeBerRec* options = nullptr;
+
+private:
+    // The uniform load on every span and, unless 0, a normal force on
+    // each span before the cut.
+    CLastKBRec* AddLoadCase(const char* pszName, float q, float normalForce)
+    {
+        CLastKBRec* pCase = AddUniformLoadCase(run, pszName, q);
+        if (normalForce == 0.0f)
+            return pCase;
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
+        for (int i = 0; i < pSpans->GetCount() && i < kCut; ++i) {
+            CQvRecord* pNormal =
+                pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
+            pNormal->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
+            pNormal->SetFieldFloat(150.0f, CEnkLastQvRec::fldPosition);
+            pNormal->SetFieldFloat(normalForce, CEnkLastQvRec::fldValue);
+            pNormal->SetFieldInt(1, CEnkLastQvRec::fldDirection);
+        }
+        return pCase;
+    }
+};
