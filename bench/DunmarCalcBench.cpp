@@ -26,6 +26,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/DunmarBeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
@@ -35,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -55,11 +57,14 @@ double Seconds(Clock::duration d)
     return CPassClock::Seconds(d);
 }
 
-// The steel beam program's identity: its records take their layouts.
-class CBeamProgram : public CQvAppInfo {
+// The steel beam program's identity, and its program object from the
+// start: its records take their layouts.
+class CDunmarIdentity : public CQvAppInfo {
 public:
-    int GetProgramType() const override { return 11; }
+    int GetProgramType() const override { return kDunmarProgramType; }
 };
+
+const CBeamProgramInstall theProgram{std::make_unique<CDunmarBeamProgram>()};
 
 class CDesignBeam : public CQmtDocument {
 public:
@@ -114,7 +119,7 @@ public:
 
 int main()
 {
-    CBeamProgram program;
+    CDunmarIdentity program;
     const CQvAppInfoScope identity(program);
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());

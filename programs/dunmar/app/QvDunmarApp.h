@@ -6,7 +6,7 @@
 // and the command of a new steel run stays Kelvra's (disabled here).
 
 #include "programs/kelvra/app/QvVuradeelkApp.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 class CQvDunmarApp : public CQvVuradeelkApp {
     DECLARE_DYNAMIC(CQvDunmarApp)
