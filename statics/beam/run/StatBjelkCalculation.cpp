@@ -1,6 +1,7 @@
-// The calculation run of the continuous beam: the model handed to the
-// engine, the progress shown, and the outcome kept consistent: after a
-// failure or a cancel the document shows no results as valid.
+// The calculation run of the continuous beam: the result records prepared
+// for the solver's run, the engine's working copies, and the outcome kept
+// consistent: after a failure or a cancel the document shows no results as
+// valid.
 
 #include "statics/beam/run/StatBjelkQvRec.h"
 
