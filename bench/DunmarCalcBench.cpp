@@ -36,6 +36,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <memory>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -47,7 +48,6 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-using CBeamProgram = CDunmarBeamProgram;
 using CDesignBeam = CDunmarDesignBeam;
 constexpr int kSpans = CDesignBeam::kSpans;
 
@@ -60,7 +60,7 @@ double Seconds(Clock::duration d)
 
 int main()
 {
-    CBeamProgram program;
+    CDunmarIdentity program;
     const CQvAppInfoScope identity(program);
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());

@@ -18,6 +18,7 @@
 #include "programs/steelgeom/StalGeomKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/DunmarBeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -27,12 +28,17 @@
 #include "steel/tables/ProLibProfil.h"
 #include "steel/tables/ProLibProfilTabell.h"
 
+#include <memory>
 #include <string>
 
-// The steel beam program's identity: its records take their layouts.
-class CDunmarBeamProgram : public CQvAppInfo {
+// The steel beam program's identity and program object, for as long as it
+// lives: its records take their layouts.
+class CDunmarIdentity : public CQvAppInfo {
 public:
-    int GetProgramType() const override { return 11; }
+    int GetProgramType() const override { return kDunmarProgramType; }
+
+private:
+    CBeamProgramInstall m_program{std::make_unique<CDunmarBeamProgram>()};
 };
 
 class CDunmarDesignBeam : public CQmtDocument {

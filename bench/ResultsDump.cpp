@@ -229,7 +229,7 @@ const SModel kModels[] = {
     {"kelvra_design_bench", [](char*, const fs::path& base) { return DumpBenchBeam<CKelvraDesignBeam>(base, ".qvh"); }},
     {"dunmar_calc_bench",
      [](char*, const fs::path& base) {
-         CDunmarBeamProgram program;
+         CDunmarIdentity program;
          const CQvAppInfoScope identity(program);
          return DumpBenchBeam<CDunmarDesignBeam>(base, ".qvb");
      }},

@@ -10,7 +10,7 @@
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/beam/combinations/KombKBInfo.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -107,11 +107,11 @@ std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 
 } // namespace
 
-CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(IsDunmarLayout() ? kOnePlaneForm : kForm) {}
+CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneForm : kForm) {}
 
 int CKombKBAlfaView::TypeControlId()
 {
-    return IsDunmarLayout() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);
+    return CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);
 }
 
 CKombKBAlfaView::CKombKBAlfaView(const SKBForm& form) : CItemBase(form) {}

@@ -28,7 +28,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <vector>
 
@@ -68,7 +68,7 @@ BOOL IsNoticeOf(const CQvRecordRange* pRange, const CQvRecordList* pList)
 CBeamFigure::CBeamFigure(float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale)
     : m_bLengthScale(bLengthScale)
 {
-    const SBand& band = IsDunmarLayout() ? kOnePlaneBand : kBand;
+    const SBand& band = CBeamProgram::Get().GetPlaneCount() == 1 ? kOnePlaneBand : kBand;
     SetViewExtent(CQvSize{fViewWidth, band.viewHeight});
     SetWorldExtent(CQvSize{fWorldWidth, band.worldHeight});
     SetOrigin(CQvPoint(fOriginX, band.originY));

@@ -8,7 +8,7 @@
 #include "drawing/QvDrawingStateScope.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <vector>
 
@@ -54,7 +54,8 @@ CSupportDrawObject* CSupportDrawObject::Create(int nKind, const CQvPoint& anchor
     const float x = anchor.x, y = anchor.y;
     const int c = symbol.nColour;
     // The steel beam program has no roller, side or user-defined supports.
-    if (IsDunmarLayout() && (nKind == Node::kindRoller || nKind == Node::kindLateral || nKind == Node::kindUser))
+    if (!CBeamProgram::Get().HasSpatialSupports()
+        && (nKind == Node::kindRoller || nKind == Node::kindLateral || nKind == Node::kindUser))
         return nullptr;
     switch (nKind) {
     case Node::kindCantilever: return new CNoSupportDrawObject(x, y, w, h, c);

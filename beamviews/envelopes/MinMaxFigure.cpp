@@ -9,7 +9,7 @@
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/ui/Dialog.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -67,7 +67,7 @@ CMinMaxFigure::CMinMaxFigure(float fViewWidth, float fWorldWidth, float fWorldOr
 
 float CMinMaxFigure::EmptyBelow()
 {
-    return IsDunmarLayout() ? kEnvelopeEmptyBelow : kEmptyBelow;
+    return CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeEmptyBelow : kEmptyBelow;
 }
 
 const char* CMinMaxFigure::GetValueFormat() const

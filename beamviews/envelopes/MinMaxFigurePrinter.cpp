@@ -6,7 +6,7 @@
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/beam/settings/StaBjeReport.h"
 #include "statics/model/loads/LastQvRec.h"
 
@@ -80,7 +80,7 @@ void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRe
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
     // Dunmar checks no flexural buckling.
-    if (!IsDunmarLayout()) {
+    if (CBeamProgram::Get().ChecksFlexuralBuckling()) {
         PrintUtilisation<CMaxFriKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
         PrintUtilisation<CMaxBundetKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
     }

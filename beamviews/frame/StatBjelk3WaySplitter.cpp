@@ -11,7 +11,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "statics/app/BjelkeDialog.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
 #include <memory>
@@ -229,7 +229,7 @@ CFrameWnd* CStatBjelk3WaySplitter::GetEditModeFrame(UINT nModeId) const
     for (const SEditMode& mode : kEditModes) {
         if (mode.nID != nModeId)
             continue;
-        if (mode.bBeamColumnOnly && IsDunmarLayout())
+        if (mode.bBeamColumnOnly && CBeamProgram::Get().GetPlaneCount() == 1)
             return nullptr;
         return IsFrameOf(pFrame, mode.pszFrame) || IsFrameOf(pFrame, mode.pszOtherFrame) ? pFrame : nullptr;
     }

@@ -10,7 +10,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -75,8 +75,8 @@ SCombinationPlaces PlacesOf(CQvRecordList* pCombinations, const CKombQvRec* pSho
         if (!pCombination || pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
         // The steel beam program's deflections come with limit state 8 too.
-        const bool bServiceability = pCombination->GetType() == QV_COMB_SERVICEABILITY
-                                     || (IsDunmarLayout() && QvHasDisplacements(pCombination->GetType()));
+        const bool bServiceability = CBeamProgram::Get().IsServiceability(pCombination->GetType())
+                                     && QvHasDisplacements(pCombination->GetType());
         places.bUltimate = places.bUltimate || pCombination->GetType() == QV_COMB_ULTIMATE;
         places.bServiceability = places.bServiceability || bServiceability;
         if (pCombination == pShown) {
@@ -116,7 +116,7 @@ void CTKombKBSnittGrafView::BuildFigures()
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().ShowsEnvelopes()) {
         AddEnvelopeFigures(pDocument, pRun, status);
         CBjelkeGraphicsView::OnInitialUpdate();
         return;

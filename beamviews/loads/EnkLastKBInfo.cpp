@@ -4,7 +4,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -30,7 +30,7 @@ void CEnkLastKBInfo::SetLoadCase(CQvDataSource* pSource, CQvRecord* pLoadCase)
     SetColumn(colKind, L::fldKind);
     SetColumn(colSpan, L::fldMember, kChosenFromList, GetMembers());
     // The steel beam program's loads have no direction of their own.
-    if (!IsDunmarLayout())
+    if (CBeamProgram::Get().HasLoadDirections())
         SetColumn(colDirection, L::fldDirection);
     SetColumn(colPosition, L::fldPosition);
     SetColumn(colExtent, L::fldExtent);
@@ -79,7 +79,7 @@ BOOL CEnkLastKBInfo::IsCellLocked(int nColumn, int nRow)
     case colDirection:
         // A normal force acts along the member; the vertical plane has no
         // direction to choose.
-        return nKind == L::kindNormalForce || IsDunmarLayout();
+        return nKind == L::kindNormalForce || !CBeamProgram::Get().HasLoadDirections();
     case colPosition:
         // A uniform load covers the span.
         return nKind == L::kindUniform;

@@ -12,7 +12,7 @@
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/BeamChangeView.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
 #include <memory>
@@ -60,8 +60,8 @@ constexpr SLoadColumn kVerticalLoadColumns[] = {
 
 std::span<const SLoadColumn> LoadColumns()
 {
-    return IsDunmarLayout() ? std::span<const SLoadColumn>(kVerticalLoadColumns)
-                            : std::span<const SLoadColumn>(kLoadColumns);
+    return CBeamProgram::Get().HasLoadDirections() ? std::span<const SLoadColumn>(kLoadColumns)
+                                                   : std::span<const SLoadColumn>(kVerticalLoadColumns);
 }
 
 constexpr CQvFormData::SBinding kControls[] = {{IDC_LASTKB_NAME, CLastKBInfo::colName}};
@@ -134,7 +134,7 @@ void CLastKBAlfaView::InitControls()
         pGrid->BindColumn(int(i) + 1, int(columns[i].nPromptId), columns[i].nInfoColumn);
     pGrid->EnableInsertDelete(TRUE);
     SetUpChoiceColumn(*pGrid, kKindColumn);
-    if (!IsDunmarLayout())
+    if (CBeamProgram::Get().HasLoadDirections())
         SetUpChoiceColumn(*pGrid, kDirectionColumn);
     pGrid->SetSyncRecordSelection(TRUE);
 }

@@ -4,7 +4,7 @@
 // its stored key and the string of its text.
 
 #include "resources/statics_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
 #include <span>
@@ -27,7 +27,7 @@ inline constexpr SLoadChoice kLoadKindChoices[] = {
 inline std::span<const SLoadChoice> LoadKindChoices()
 {
     const std::span<const SLoadChoice> all(kLoadKindChoices);
-    return IsDunmarLayout() ? all.first(4) : all;
+    return CBeamProgram::Get().HasLoadDirections() ? all : all.first(4);
 }
 
 // 1 along the member, 2 vertical, 3 horizontal.

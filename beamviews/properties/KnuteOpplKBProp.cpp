@@ -11,7 +11,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
 #include <array>
@@ -39,7 +39,7 @@ constexpr std::size_t kOnePlaneTypes = 6;
 std::span<const int> OfferedTypes()
 {
     const std::span<const int> all(kTypes);
-    return IsDunmarLayout() ? all.first(kOnePlaneTypes) : all;
+    return CBeamProgram::Get().HasSpatialSupports() ? all : all.first(kOnePlaneTypes);
 }
 
 // The check boxes with their columns (the release fields 1 to 6).
@@ -114,7 +114,7 @@ void CKnuteOpplKBProp::InitControls()
 {
     m_info.SetRootSource(GetRootRecord());
     m_info.SetMainSource(m_pNode);
-    m_pReleases = m_pNode && !IsDunmarLayout() ? m_pNode->GetReleases() : nullptr;
+    m_pReleases = m_pNode && CBeamProgram::Get().HasSpatialSupports() ? m_pNode->GetReleases() : nullptr;
     m_info.SetColumn(colType, E::fldKind);
     m_info.SetColumn(colWidth, E::fldWidth);
     m_info.SetColumn(colDeviation, E::fldOffset);

@@ -1,7 +1,7 @@
 #include "beamviews/results/FeltKreftKBInfo.h"
 
 #include "beamviews/results/ResultShown.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -16,7 +16,7 @@ constexpr int kVerticalColumns = 8;
 
 int CFeltKreftKBInfo::ColumnCount()
 {
-    return IsDunmarLayout() ? kVerticalColumns : kColumns;
+    return CBeamProgram::Get().GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
 }
 
 void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)

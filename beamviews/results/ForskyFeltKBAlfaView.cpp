@@ -6,7 +6,7 @@
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -58,7 +58,7 @@ const SKBForm CForskyFeltKBAlfaView::kEnvelopeForm = [] {
 }();
 
 CForskyFeltKBAlfaView::CForskyFeltKBAlfaView()
-    : CKBFormView<CQmtAlfaFormView>(IsDunmarLayout() ? kEnvelopeForm : kForm)
+    : CKBFormView<CQmtAlfaFormView>(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm)
 {
 }
 
@@ -66,7 +66,8 @@ void CForskyFeltKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_SERVICEABILITY);
     CKBFormView<CQmtAlfaFormView>::InitControls();
-    PrepareResultGrid(GetGrid(), IsDunmarLayout() ? IDS_ENV_DISPL_ROW : IDS_PRINT_DISPLACEMENT_SPAN);
+    PrepareResultGrid(GetGrid(),
+                      CBeamProgram::Get().ShowsEnvelopes() ? IDS_ENV_DISPL_ROW : IDS_PRINT_DISPLACEMENT_SPAN);
 }
 
 BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

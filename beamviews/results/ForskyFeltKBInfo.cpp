@@ -2,7 +2,7 @@
 
 #include "beamviews/results/ResultShown.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -19,7 +19,7 @@ constexpr int kVerticalColumns = 3;
 
 int CForskyFeltKBInfo::ColumnCount()
 {
-    return IsDunmarLayout() ? kVerticalColumns : kColumns;
+    return CBeamProgram::Get().GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
 }
 
 void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)

@@ -8,7 +8,7 @@
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -85,7 +85,7 @@ const SKBForm COpplKKreftKBAlfaView::kEnvelopeForm = [] {
 }();
 
 COpplKKreftKBAlfaView::COpplKKreftKBAlfaView()
-    : CKBFormView<CQmtAlfaFormView>(IsDunmarLayout() ? kEnvelopeForm : kForm)
+    : CKBFormView<CQmtAlfaFormView>(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm)
 {
 }
 

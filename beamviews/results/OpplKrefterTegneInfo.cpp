@@ -2,7 +2,7 @@
 
 #include "drawing/QvDrawing.h"
 #include "resources/beamresults_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <span>
 
@@ -55,7 +55,7 @@ const SSkisseDel kEnvelopeParts[] = {
 } // namespace
 
 COpplKrefterTegneInfo::COpplKrefterTegneInfo()
-    : CHovedTegneInfo(kStructure, IsDunmarLayout() ? std::span<const SSkisseDel>(kEnvelopeParts)
-                                                   : std::span<const SSkisseDel>(kParts))
+    : CHovedTegneInfo(kStructure, CBeamProgram::Get().ShowsEnvelopes() ? std::span<const SSkisseDel>(kEnvelopeParts)
+                                                                       : std::span<const SSkisseDel>(kParts))
 {
 }

@@ -6,7 +6,7 @@
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -35,10 +35,8 @@ constexpr SResultChild kChildren[] = {
 // The limit states with results.
 bool HasResults(int nState)
 {
-    if (nState == QV_COMB_ULTIMATE || nState == QV_COMB_SERVICEABILITY || nState == QV_COMB_FIRE)
-        return true;
-    // The steel beam program's serviceability kinds of their own.
-    return IsDunmarLayout() && (nState == QV_COMB_STEEL || nState == QV_COMB_STEELDISPL);
+    // The steel beam program has serviceability kinds of its own.
+    return nState == QV_COMB_ULTIMATE || nState == QV_COMB_FIRE || CBeamProgram::Get().IsServiceability(nState);
 }
 
 // The items of the spans: their image, the span forces of the
@@ -62,7 +60,7 @@ BOOL CStatKombItemNode::Fill(BOOL bBuild)
     if (!HasResults(nState))
         return TRUE;
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pCombination->GetRootRecord());
-    const bool bOnePlane = IsDunmarLayout();
+    const bool bOnePlane = CBeamProgram::Get().GetPlaneCount() == 1;
     const bool bDisplacements = QvHasDisplacements(nState);
     for (const SResultChild& child : kChildren) {
         if ((child.bServiceabilityOnly && !bDisplacements) || (child.bHorizontal && bOnePlane))

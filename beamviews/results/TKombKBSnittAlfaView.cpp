@@ -10,7 +10,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -84,7 +84,10 @@ const SKBForm CTKombKBSnittAlfaView::kEnvelopeForm = [] {
     return form;
 }();
 
-CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CSpanResultView(IsDunmarLayout() ? kEnvelopeForm : kForm, kSummaryKind, -1) {}
+CTKombKBSnittAlfaView::CTKombKBSnittAlfaView()
+    : CSpanResultView(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm, kSummaryKind, -1)
+{
+}
 
 void CTKombKBSnittAlfaView::InitControls()
 {

@@ -11,7 +11,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavKBInfo.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -81,7 +81,7 @@ std::span<const SColumn> OnePlaneSupportColumns()
 SGrid SupportGrid(CQvRecord* pRoot)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
-    const bool bOnePlane = IsDunmarLayout();
+    const bool bOnePlane = !CBeamProgram::Get().HasSpatialSupports();
     const std::span<const SColumn> all =
         bOnePlane ? OnePlaneSupportColumns() : std::span<const SColumn>(kSupportColumns);
     const std::size_t nWithoutLongTerm = kSupportColumnsWithoutLongTerm - (bOnePlane ? 1 : 0);
@@ -105,7 +105,7 @@ constexpr std::size_t kOnePlaneSupportTypes = 6;
 std::span<const int> SupportTypes()
 {
     const std::span<const int> all(kSupportTypes);
-    return IsDunmarLayout() ? all.first(kOnePlaneSupportTypes) : all;
+    return CBeamProgram::Get().HasSpatialSupports() ? all : all.first(kOnePlaneSupportTypes);
 }
 
 // The column's width, but never narrower than its header or its widest
@@ -208,7 +208,7 @@ CWnd* CKnuteOpplKBAlfaView::GetSpreadControl() const
 
 int CKnuteOpplKBAlfaView::GetNavButtonCount() const
 {
-    return IsDunmarLayout() ? 0 : CTBasKBListAlfaView::GetNavButtonCount();
+    return CBeamProgram::Get().ShowsEnvelopes() ? 0 : CTBasKBListAlfaView::GetNavButtonCount();
 }
 
 CKnuteOpplKBSpreadControl* CKnuteOpplKBAlfaView::GetSupportGrid() const

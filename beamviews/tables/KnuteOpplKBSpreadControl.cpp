@@ -9,7 +9,7 @@
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_DYNAMIC(CKnuteOpplKBSpreadControl, CSpreadControl)
 
@@ -25,17 +25,17 @@ using V = CKnuteOpplVKBInfo;
 
 long CKnuteOpplKBSpreadControl::ReleasesColumn()
 {
-    return IsDunmarLayout() ? 0L : long(colReleases);
+    return CBeamProgram::Get().HasSpatialSupports() ? long(colReleases) : 0L;
 }
 
 long CKnuteOpplKBSpreadControl::BelowColumn()
 {
-    return IsDunmarLayout() ? long(colBelow) - 1 : long(colBelow);
+    return CBeamProgram::Get().HasSpatialSupports() ? long(colBelow) : long(colBelow) - 1;
 }
 
 long CKnuteOpplKBSpreadControl::AboveColumn()
 {
-    return IsDunmarLayout() ? long(colAbove) - 1 : long(colAbove);
+    return CBeamProgram::Get().HasSpatialSupports() ? long(colAbove) : long(colAbove) - 1;
 }
 
 CKnuteOpplVKBInfo* CKnuteOpplKBSpreadControl::GetSupportInfo() const

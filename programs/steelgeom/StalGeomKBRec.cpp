@@ -19,7 +19,7 @@
 #include "programs/steelgeom/StalGeomKBInfo.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "programs/steelgeom/StalGeomSymbols.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
@@ -95,7 +95,7 @@ void CStalGeomKBRec::DrawSymbol(CQvDrawing* pDrawing, float x, float y, float fH
     if (!pDrawing || GetClassKind() == CStalGeomShapes::shapeNone)
         return;
     // Dunmar draws no symbol of the general section and no names.
-    const BOOL bDunmar = IsDunmarLayout();
+    const BOOL bDunmar = CBeamProgram::Get().ShowsEnvelopes();
     if (bDunmar && GetClassKind() == CStalGeomShapes::shapeGEN)
         return;
     const float fLabelWidth = CStalGeomSymbols::Draw(*pDrawing, GetClassKind(), x, y, fHeight, fWidth);

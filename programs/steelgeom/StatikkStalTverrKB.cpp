@@ -11,7 +11,7 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalTverrsnitt.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <array>
 #include <cfloat>
@@ -113,7 +113,7 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     if (!pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         return StorePlanarForces(pSection, pCombination, pMemberCapacity, nRotation, Governing(f(1), f(4)),
                                  Governing(f(7), f(10)));
     // Fields 1/2 hold the largest and smallest moment as calculated

@@ -25,6 +25,7 @@
 #include "programs/steelgeomviews/StalGeometriKBView.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/BeamProgram.h"
 #include "steel/app/HiddenInfoDlg.h"
 
 const CResourceModule& QvKelvraResources();
@@ -99,7 +100,7 @@ UINT CQvVuradeelkApp::GetSteelFormat(int nSlot) const
 
 BOOL CQvVuradeelkApp::IsOwnProgramType(int nProgramType) const
 {
-    return nProgramType == kSiblingProgramType || CQvStalWinApp::IsOwnProgramType(nProgramType);
+    return nProgramType == kDunmarProgramType || CQvStalWinApp::IsOwnProgramType(nProgramType);
 }
 
 CString CQvVuradeelkApp::GetFileDialogFilter(BOOL bOwnExtension)

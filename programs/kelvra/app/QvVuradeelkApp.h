@@ -25,8 +25,6 @@ class CQvVuradeelkApp : public CQvStalWinApp {
     DECLARE_DYNAMIC(CQvVuradeelkApp)
 public:
     static constexpr int kProgramType = 17;
-    // The sibling beam program whose documents this program converts.
-    static constexpr int kSiblingProgramType = 11;
     static constexpr int kNormId = 1;
     static constexpr int kFlags = 4;
     static constexpr int kFormatVersion = 622;

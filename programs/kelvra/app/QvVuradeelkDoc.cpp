@@ -21,6 +21,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/app/QvProLibWinApp.h"
@@ -60,7 +61,7 @@ CString ConvertedPath(const CString& path)
 {
     CString siblingExtension;
     CString ownExtension;
-    MakeProgramExtension(siblingExtension, CQvVuradeelkApp::kSiblingProgramType);
+    MakeProgramExtension(siblingExtension, kDunmarProgramType);
     MakeProgramExtension(ownExtension, CQvVuradeelkApp::kProgramType);
     const int nSlash = std::max(path.ReverseFind('/'), path.ReverseFind('\\'));
     const int nDot = path.ReverseFind('.');
@@ -105,7 +106,7 @@ BOOL CQvVuradeelkDoc::OnNewDocument()
 
 int CQvVuradeelkDoc::GetProgramMatch()
 {
-    if (ConvertsSibling() && GetProgramType() == CQvVuradeelkApp::kSiblingProgramType)
+    if (ConvertsSibling() && GetProgramType() == kDunmarProgramType)
         return 2;
     return CQvStalBasisDoc::GetProgramMatch();
 }
@@ -114,7 +115,7 @@ BOOL CQvVuradeelkDoc::CanOpenProgramFile()
 {
     if (GetProgramType() == AppProgramType())
         return TRUE;
-    return ConvertsSibling() && GetProgramType() == CQvVuradeelkApp::kSiblingProgramType
+    return ConvertsSibling() && GetProgramType() == kDunmarProgramType
            && GetFileVersion() < kFirstRefusedSiblingVersion;
 }
 

@@ -19,7 +19,7 @@
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/model/FormatVersion.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <memory>
 #include <optional>
@@ -106,14 +106,14 @@ BOOL CKombStlBjRec::IsFieldInFile(int nFieldId)
 
 int CKombStlBjRec::CheckViewKind(int nTable)
 {
-    if (!IsDunmarLayout())
+    if (CBeamProgram::Get().ChecksFlexuralBuckling())
         return nTable >= viewVipping && nTable <= viewPlakne ? nTable : -1;
     return nTable == viewVipping ? kDunmarVippingKind : nTable == viewPlakne ? kDunmarPlakneKind : -1;
 }
 
 int CKombStlBjRec::CheckTableOf(int nViewKind)
 {
-    if (!IsDunmarLayout())
+    if (CBeamProgram::Get().ChecksFlexuralBuckling())
         return nViewKind >= viewVipping && nViewKind <= viewPlakne ? nViewKind : -1;
     return nViewKind == kDunmarVippingKind ? viewVipping : nViewKind == kDunmarPlakneKind ? viewPlakne : -1;
 }

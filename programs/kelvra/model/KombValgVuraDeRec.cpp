@@ -5,7 +5,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
 #include "statics/model/FormatVersion.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
 IMPLEMENT_SERIAL(CKombValgVuraDeRec, CKombValgRec, VERSIONABLE_SCHEMA | 510)
@@ -25,7 +25,8 @@ void CKombValgVuraDeRec::DoFieldExchange(CQvDataExchange* pDX)
         {&R::m_bVipping, fldVipping, FALSE},           {&R::m_bPlakne, fldPlakne, TRUE},
     };
     for (const auto& choice : choices)
-        if (!IsDunmarLayout() || (choice.nFieldId != fldFreeBuckling && choice.nFieldId != fldBracedBuckling))
+        if (!CBeamProgram::Get().HasVerticalLayouts()
+            || (choice.nFieldId != fldFreeBuckling && choice.nFieldId != fldBracedBuckling))
             ExchangeBool(pDX, choice.pMember, choice.nFieldId, QVF_DEFAULT, 0, choice.bDefault);
 }
 

@@ -15,7 +15,7 @@
 #include "resources/kelvramodel_resourcesIds.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalMatQvRec.h"
@@ -114,7 +114,8 @@ int CStaalBjelkeQvRec::CollectSpanDisplacements()
 {
     // Dunmar's statics leave the deflections to this step: integrated from
     // the serviceability combinations' section moments.
-    if (IsDunmarLayout() && !CStatikkStalStavKB::CalculateDeflections(*this))
+    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar
+        && !CStatikkStalStavKB::CalculateDeflections(*this))
         return 0;
     return CProLibKjorQvRec::CollectSpanDisplacements();
 }

@@ -3,13 +3,13 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/run/BeamChangeViews.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CVuraDeelkKapStavRec, CStaalKapStavRec, VERSIONABLE_SCHEMA | 510)
 
 int CVuraDeelkKapStavRec::StressViewKind()
 {
-    return IsDunmarLayout() ? 1 : 2;
+    return CBeamProgram::Get().ShowsEnvelopes() ? 1 : 2;
 }
 
 CQvChangeView* CVuraDeelkKapStavRec::GetChangeView(int nKind, BOOL bQueryOnly)

@@ -8,7 +8,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/views/VuraDeelkCFaktSpreadControl.h"
 #include "resources/kelvraforms_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -75,7 +75,10 @@ constexpr long kRowHeaderColumn = 0;
 
 } // namespace
 
-CKombStlBjAlfaView::CKombStlBjAlfaView() : CKombKBAlfaView(IsDunmarLayout() ? kOnePlaneForm : kForm) {}
+CKombStlBjAlfaView::CKombStlBjAlfaView()
+    : CKombKBAlfaView(CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneForm : kForm)
+{
+}
 
 CKombKBInfo* CKombStlBjAlfaView::CreateSpreadInfo()
 {

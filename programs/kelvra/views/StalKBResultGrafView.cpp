@@ -9,7 +9,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "programs/kelvra/model/results/SteelResultIndex.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -78,7 +78,7 @@ void CStalKBResultGrafView::BuildFigures()
         // Dunmar checks no flexural buckling: its diagrams start with the
         // lateral-torsional buckling.
         std::vector<std::unique_ptr<CMinMaxFigure>> figures;
-        if (!IsDunmarLayout()) {
+        if (CBeamProgram::Get().ChecksFlexuralBuckling()) {
             figures.push_back(Make<CMaxFriKnekkUtnyttFigure>(nListId, nIndex));
             figures.push_back(Make<CMaxBundetKnekkUtnyttFigure>(nListId, nIndex));
         }

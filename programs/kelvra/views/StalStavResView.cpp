@@ -14,7 +14,7 @@
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "steel/member/StalStavQvElem.h"
 
 IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
@@ -39,7 +39,8 @@ const SKBForm CStalStavResView::kDunmarForm =
     StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kDunmarColumns, MakeGrid);
 
 CStalStavResView::CStalStavResView()
-    : CStalStavTableView(IsDunmarLayout() ? kDunmarForm : kForm, m_info, CKombStlBjRec::viewResults)
+    : CStalStavTableView(CBeamProgram::Get().ChecksFlexuralBuckling() ? kForm : kDunmarForm, m_info,
+                         CKombStlBjRec::viewResults)
 {
 }
 

@@ -13,7 +13,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/member/StalStavQvElem.h"
 
@@ -63,7 +63,7 @@ const SKBForm CStalTverrSpennView::kForm = StressForm(kColumns);
 const SKBForm CStalTverrSpennView::kDunmarForm = StressForm(kDunmarColumns);
 
 CStalTverrSpennView::CStalTverrSpennView()
-    : CSpanResultView(IsDunmarLayout() ? kDunmarForm : kForm, CKombStlBjRec::viewResults,
+    : CSpanResultView(CBeamProgram::Get().ShowsEnvelopes() ? kDunmarForm : kForm, CKombStlBjRec::viewResults,
                       CVuraDeelkKapStavRec::StressViewKind())
 {
 }

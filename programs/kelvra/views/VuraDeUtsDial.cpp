@@ -6,7 +6,7 @@
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 
@@ -77,7 +77,7 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
             // Dunmar checks no flexural buckling: its choices have no
             // such fields.
             const BOOL bFlexural = nText == IDS_UTS_FREE_BUCKLING || nText == IDS_UTS_BRACED_BUCKLING;
-            if (!bFlexural || !IsDunmarLayout())
+            if (!bFlexural || CBeamProgram::Get().ChecksFlexuralBuckling())
                 addTable(AfxLoadString(nText), nColumn);
             ++nColumn;
         }

@@ -8,7 +8,7 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "statics/beam/run/BeamFieldRows.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <cstdint>
 
@@ -33,7 +33,7 @@ constexpr const char* kOneSectionMainGeometry = "QMTW VezuRiduz Hovedgeometri Du
 
 const char* CBeamClipboard::FormatName(EFormat format)
 {
-    if (format == mainGeometry && IsDunmarLayout())
+    if (format == mainGeometry && CBeamProgram::Get().HasVerticalLayouts())
         return kOneSectionMainGeometry;
     return kFormatNames[format];
 }

@@ -23,7 +23,7 @@
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/planar/PlanarModelCheck.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <optional>
 
@@ -114,14 +114,14 @@ BOOL CKombKBRec::IsFieldInFile(int nFieldId)
 
 int CKombKBRec::ResultViewKind(int nResult)
 {
-    if (!IsDunmarLayout() || nResult < viewHorizontal)
+    if (CBeamProgram::Get().GetPlaneCount() != 1 || nResult < viewHorizontal)
         return nResult;
     return nResult == viewHorizontal ? -1 : nResult - 1;
 }
 
 int CKombKBRec::ResultOfViewKind(int nViewKind)
 {
-    if (!IsDunmarLayout() || nViewKind < viewHorizontal)
+    if (CBeamProgram::Get().GetPlaneCount() != 1 || nViewKind < viewHorizontal)
         return nViewKind;
     // Dunmar's kinds from 6 on are its own (the member checks).
     return nViewKind < viewSupports ? nViewKind + 1 : -1;
@@ -164,7 +164,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
         return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     case 5:
         // The steel beam program's deflections come with limit state 8 too.
-        return (GetType() == QV_COMB_SERVICEABILITY || (IsDunmarLayout() && QvHasDisplacements(GetType())))
+        return CBeamProgram::Get().IsServiceability(GetType()) && QvHasDisplacements(GetType())
                && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     default:
         return FALSE;
@@ -209,7 +209,7 @@ int CKombKBRec::CheckEntries()
     const bool bLongTermShares = pRun && pRun->UsesExtraEntryFactors();
     // The steel beam program tells a long-term share above psi apart.
     std::optional<UINT> planar;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar) {
         std::vector<int> answers;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(m_lists.Find(QVL_ENTRIES)))
             answers.push_back(pEntry->CheckEntry());

@@ -7,7 +7,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/results/ResultFields.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 template <class Base, int nValues, class ValueRecord>
 class CAccompanied : public Base {
@@ -23,7 +23,7 @@ public:
     void OnInitNew() override
     {
         Base::OnInitNew();
-        if (!IsDunmarLayout())
+        if (!CBeamProgram::Get().HasVerticalLayouts())
             m_values.Create(this);
     }
     void OnAttach(BOOL bLoadingOrReplaying) override

@@ -3,7 +3,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "statics/beam/results/ResultFields.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/results/GenForskyRec.h"
 
 #include <algorithm>
@@ -43,7 +43,7 @@ BOOL CForskyFeltKBRec::IsFieldInFile(int nFieldId)
 int CForskyFeltKBRec::Reset()
 {
     // The steel beam program has the vertical plane only.
-    const bool bVertical = IsDunmarLayout();
+    const bool bVertical = CBeamProgram::Get().GetPlaneCount() == 1;
     SetFieldFloat(-kBig, fldMaxV);
     SetFieldFloat(kBig, fldFlaggedV);
     SetFieldFloat(kBig, fldMinV);
@@ -58,7 +58,7 @@ int CForskyFeltKBRec::Merge(CGenForskyRec* pSection)
     if (!pSection)
         return 0;
     const auto r = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().HasVerticalLayouts()) {
         // The section's deflections of the largest (1) and smallest (2)
         // stored moments and of the permanent loads (7).
         SetFieldFloat(std::max({GetFieldFloat(fldMaxV), r(1), r(2)}), fldMaxV);

@@ -2,7 +2,7 @@
 
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/ResultFields.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CKnutLForskyKBRec, CKnutLForskyRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(CKnutKForskyKBRec, CKnutKForskyRec, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CKnutLForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     CKnutLForskyRec::DoFieldExchange(pDX);
     using R = CKnutLForskyKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5};
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarValues, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -33,7 +33,7 @@ BOOL CKnutLForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutLForskyKBRec::ResetResult()
 {
-    SetResultFields(this, 1, IsDunmarLayout() ? kDunmarValues : kValues, 0.0f);
+    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
 }
 
 // Per combination.
@@ -45,7 +45,7 @@ void CKnutKForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,
                                             &R::m_f6, &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10,
                                             &R::m_f11, &R::m_f12, &R::m_f13, &R::m_f14, &R::m_f15};
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarFieldCount, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -63,40 +63,7 @@ BOOL CKnutKForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutKForskyKBRec::ResetResult()
 {
-    SetResultFields(this, 1, IsDunmarLayout() ? kDunmarFieldCount : kFieldCount, 0.0f);
-}
-
-int CKnutKForskyKBRec::AddCombination(CKnutKForskyRec* pNested, float factor, int nPass)
-{
-    if (!IsDunmarLayout() || !pNested)
-        return CKnutKForskyRec::AddCombination(pNested, factor, nPass);
-    CEnvelopeGroups::AddFields(this, pNested, 1, kDunmarFieldCount, factor);
-    return 1;
-}
-
-int CKnutKForskyKBRec::AddLoadCase(CKnutLForskyRec* pLoadCase, int nEntryKind, float factor, int nPass)
-{
-    if (!IsDunmarLayout() || !pLoadCase)
-        return CKnutKForskyRec::AddLoadCase(pLoadCase, nEntryKind, factor, nPass);
-    return NodeGroups().AddLoadCase(this, pLoadCase, nEntryKind, factor);
-}
-
-int CKnutKForskyKBRec::AddCombinationEntry(CKnutKForskyRec* pNested, CEnkKombQvRec* pEntry, int nPass)
-{
-    if (!IsDunmarLayout() || !pNested || !pEntry)
-        return CKnutKForskyRec::AddCombinationEntry(pNested, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, TRUE);
-    NodeGroups().AddCombinationEntry(this, pNested, f.Hi(), f.Lo());
-    return 1;
-}
-
-int CKnutKForskyKBRec::AddLoadCaseEntry(CKnutLForskyRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass)
-{
-    if (!IsDunmarLayout() || !pLoadCase || !pEntry)
-        return CKnutKForskyRec::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    NodeGroups().AddLoadCaseEntry(this, pLoadCase, f.Hi(), f.Lo());
-    return 1;
+    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarFieldCount : kFieldCount, 0.0f);
 }
 
 void CKnutKForskyKBRec::InitExtremes()
@@ -150,7 +117,7 @@ void CKnutExtForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CKnutExtForskyKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5,
                                             &R::m_f6, &R::m_f7, &R::m_f8, &R::m_f9, &R::m_f10};
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, CKnutKForskyKBRec::kDunmarFieldCount, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -168,7 +135,7 @@ BOOL CKnutExtForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutExtForskyKBRec::ResetResult()
 {
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         return NodeGroups().ResetExtremes(this);
     SetEnvelopeStart(this, 1, kFieldCount, kEnvelopeStart);
 }
@@ -177,7 +144,7 @@ int CKnutExtForskyKBRec::UpdateExtremes(CKnutKForskyRec* pCombination, int /*nFl
 {
     if (!pCombination)
         return 0;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         NodeGroups().MergeExtremes(this, pCombination);
         return 1;
     }

@@ -9,6 +9,7 @@
 // with its displacement, 3/4 smallest rotation, 5/6 largest displacement
 // with its rotation, 7/8 smallest displacement.
 
+#include "statics/beam/results/EnvelopeRule.h"
 #include "statics/model/results/KnutExtForskyRec.h"
 #include "statics/model/results/KnutKForskyRec.h"
 #include "statics/model/results/KnutLForskyRec.h"
@@ -28,19 +29,13 @@ private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0;
 };
 
-class CKnutKForskyKBRec : public CKnutKForskyRec {
+class CKnutKForskyKBRec : public CEnvelopeRule<CKnutKForskyRec, CKnutKForskyRec, CKnutLForskyRec> {
     DECLARE_SERIAL(CKnutKForskyKBRec)
 public:
     static constexpr int kFieldCount = 15;
     static constexpr int kDunmarFieldCount = 8;
 
     void ResetResult() override;
-    // Dunmar's superposition (the envelope rule); this program's records
-    // accept every step and add nothing.
-    int AddCombination(CKnutKForskyRec* pNested, float factor, int nPass) override;
-    int AddLoadCase(CKnutLForskyRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
-    int AddCombinationEntry(CKnutKForskyRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
-    int AddLoadCaseEntry(CKnutLForskyRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
     // Maxima at -1e19, flagged values 0, minima at +1e19.
     void InitExtremes();
     // One alternative's load-case values into the triples; with the flag
@@ -53,6 +48,9 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     BOOL IsFieldInFile(int nFieldId) override;
+
+protected:
+    const CEnvelopeGroups& Groups() const override { return NodeGroups(); }
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;

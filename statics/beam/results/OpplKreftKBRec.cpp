@@ -3,7 +3,7 @@
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/matrix/QvMatrise.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(COpplLKreftKBRec, COpplLKreftRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_SERIAL(COpplKKreftKBRec, COpplKKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -26,7 +26,7 @@ void COpplLKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = COpplLKreftKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarValues, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {1, 3, 4, 5, 8});
@@ -44,7 +44,7 @@ BOOL COpplLKreftKBRec::IsFieldInFile(int nFieldId)
 
 void COpplLKreftKBRec::ResetResult()
 {
-    SetResultFields(this, 1, IsDunmarLayout() ? kDunmarValues : kValues, 0.0f);
+    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
 }
 
 int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQvMatrise& transfer)
@@ -71,7 +71,7 @@ int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQ
 template <class R>
 void CSupportEnvelope::Exchange(CQvDataExchange* pDX, float R::* const (&members)[kDunmarFieldCount])
 {
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, members, kDunmarFieldCount, kDunmarSigned);
     else
         ExchangeResultFloats(pDX, members, kFieldCount, kSigned);
@@ -128,43 +128,10 @@ void COpplKKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void COpplKKreftKBRec::ResetResult()
 {
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         SupportGroups().Reset(this);
     else
         SetResultFields(this, 1, CSupportEnvelope::kFieldCount, 0.0f);
-}
-
-int COpplKKreftKBRec::AddCombination(COpplKKreftRec* pNested, float factor, int nPass)
-{
-    if (!IsDunmarLayout() || !pNested)
-        return CAccompanied::AddCombination(pNested, factor, nPass);
-    CEnvelopeGroups::AddFields(this, pNested, 1, CSupportEnvelope::kDunmarFieldCount, factor);
-    return 1;
-}
-
-int COpplKKreftKBRec::AddLoadCase(COpplLKreftRec* pLoadCase, int nEntryKind, float factor, int nPass)
-{
-    if (!IsDunmarLayout() || !pLoadCase)
-        return CAccompanied::AddLoadCase(pLoadCase, nEntryKind, factor, nPass);
-    return SupportGroups().AddLoadCase(this, pLoadCase, nEntryKind, factor);
-}
-
-int COpplKKreftKBRec::AddCombinationEntry(COpplKKreftRec* pNested, CEnkKombQvRec* pEntry, int nPass)
-{
-    if (!IsDunmarLayout() || !pNested || !pEntry)
-        return CAccompanied::AddCombinationEntry(pNested, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, TRUE);
-    SupportGroups().AddCombinationEntry(this, pNested, f.Hi(), f.Lo());
-    return 1;
-}
-
-int COpplKKreftKBRec::AddLoadCaseEntry(COpplLKreftRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass)
-{
-    if (!IsDunmarLayout() || !pLoadCase || !pEntry)
-        return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    SupportGroups().AddLoadCaseEntry(this, pLoadCase, f.Hi(), f.Lo());
-    return 1;
 }
 
 void COpplKKreftKBRec::CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec* pOther)
@@ -192,7 +159,7 @@ void COpplExtKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void COpplExtKreftKBRec::ResetResult()
 {
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         SupportGroups().ResetExtremes(this);
     else
         CSupportEnvelope::InitExtremes(this, m_values);
@@ -203,7 +170,7 @@ int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag
     auto* pK = dynamic_cast<COpplKKreftKBRec*>(pCombination);
     if (!pK)
         return 0;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         SupportGroups().MergeExtremes(this, pK);
         return 1;
     }

@@ -16,6 +16,7 @@
 // smallest force.
 
 #include "statics/beam/results/Accompanied.h"
+#include "statics/beam/results/EnvelopeRule.h"
 #include "statics/model/results/OpplExtKreftRec.h"
 #include "statics/model/results/OpplKKreftRec.h"
 #include "statics/model/results/OpplLKreftRec.h"
@@ -58,16 +59,12 @@ public:
     static void MergeLoadCase(CQvRecord* pRecord, CAccompanyingValues& values, COpplLKreftKBRec* pLoadCase);
 };
 
-class COpplKKreftKBRec : public CAccompanied<COpplKKreftRec, CSupportEnvelope::kFieldCount, COpplLKreftKBRec> {
+class COpplKKreftKBRec
+    : public CEnvelopeRule<CAccompanied<COpplKKreftRec, CSupportEnvelope::kFieldCount, COpplLKreftKBRec>,
+                           COpplKKreftRec, COpplLKreftRec> {
     DECLARE_SERIAL(COpplKKreftKBRec)
 public:
     void ResetResult() override;
-    // Dunmar's superposition (the envelope rule); this program's records
-    // accept every step and add nothing.
-    int AddCombination(COpplKKreftRec* pNested, float factor, int nPass) override;
-    int AddLoadCase(COpplLKreftRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
-    int AddCombinationEntry(COpplKKreftRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
-    int AddLoadCaseEntry(COpplLKreftRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
     void InitExtremes() { CSupportEnvelope::InitExtremes(this, m_values); }
     void MergeLoadCase(COpplLKreftKBRec* pLoadCase) { CSupportEnvelope::MergeLoadCase(this, m_values, pLoadCase); }
     void CopyResultFrom(CQvRecord* pCombination, COpplKKreftKBRec* pOther);
@@ -77,6 +74,9 @@ public:
     // field 0, which are passed over.
     BOOL GetFormatFlags(DWORD& rFlags) override;
     void OnFieldSerialized(int nFieldId, CArchive& ar) override;
+
+protected:
+    const CEnvelopeGroups& Groups() const override { return SupportGroups(); }
 
 private:
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0;

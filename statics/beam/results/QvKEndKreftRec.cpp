@@ -1,7 +1,7 @@
 #include "statics/beam/results/QvKEndKreftRec.h"
 
 #include "platform/core/Archive.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CQvKEndKreftRec, CQvEndKreftRec, VERSIONABLE_SCHEMA | 510)
 
@@ -26,7 +26,7 @@ int CQvKEndKreftRec::AddEndForces(int nCount, const CQvMatrise& forces)
 void CQvKEndKreftRec::Serialize(CArchive& ar)
 {
     CQvEndKreftRec::Serialize(ar);
-    const bool bPlanar = IsDunmarLayout() || GetDocumentProgramMatch() == 2;
+    const bool bPlanar = CBeamProgram::Get().HasVerticalLayouts() || GetDocumentProgramMatch() == 2;
     if (ar.IsStoring()) {
         if (!bPlanar) {
             m_forces.Serialize(ar);

@@ -4,7 +4,7 @@
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/FormatVersion.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <array>
 
@@ -28,7 +28,7 @@ const std::array<float CTExtrKBSnittRec::*, CTExtrKBSnittRec::kDunmarFieldCount>
 void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFieldMembers.data(), kDunmarFieldCount, {1, 4, 8, 11});
     else
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldCount, {1, 2, 9, 10});
@@ -36,7 +36,7 @@ void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void CTExtrKBSnittRec::ResetResult()
 {
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().HasVerticalLayouts()) {
         SectionGroups().ResetExtremes(this);
         SetResultFields(this, kFirstDunmarShare, kDunmarFieldCount, 0.0f);
         return;
@@ -50,7 +50,7 @@ int CTExtrKBSnittRec::UpdateExtremes(CTKombSnittRec* pCombination, int /*nFlag*/
     auto* pK = dynamic_cast<CTKombKBSnittRec*>(pCombination);
     if (!pK)
         return 0;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         MergeCombination(*pK);
         return 1;
     }
@@ -94,7 +94,7 @@ BOOL CTExtrKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         return ApplyFileVersion(GetFileVersion(), rFlags, CTKombKBSnittRec::kFirstFullVersion, QVFF_OPTIONALFIELDS);
     return ApplySiblingSkips(this, rFlags, CTKombKBSnittRec::kFirstFullVersion, kOldFileFormat);
 }
@@ -106,7 +106,7 @@ void CTExtrKBSnittRec::OnFieldSerialized(int nFieldId, CArchive& ar)
 
 BOOL CTExtrKBSnittRec::IsFieldInFile(int nFieldId)
 {
-    if (IsDunmarLayout() && nFieldId >= kFirstDunmarShare && nFieldId <= kDunmarFieldCount
+    if (CBeamProgram::Get().HasVerticalLayouts() && nFieldId >= kFirstDunmarShare && nFieldId <= kDunmarFieldCount
         && GetFileVersion() < CTKombKBSnittRec::kFirstFullVersion)
         return FALSE;
     return CAccompanied::IsFieldInFile(nFieldId);

@@ -4,7 +4,7 @@
 
 #include <iterator>
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -20,12 +20,12 @@ constexpr int kEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
 
 int CTKombKBSnittInfo::ColumnCount()
 {
-    return IsDunmarLayout() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
+    return CBeamProgram::Get().ShowsEnvelopes() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
 }
 
 std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns()
 {
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().ShowsEnvelopes())
         return kEnvelopeColumns;
     return kBeamColumns;
 }
@@ -48,7 +48,7 @@ void CTKombKBSnittInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKo
     if (!m_bMapped) {
         CQvSpreadInfo::SetRootSource(pRun);
         SetColumn(0, CQvTverrElem::fldPosition);
-        const bool bEnvelopes = IsDunmarLayout();
+        const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
         for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)
             SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn - 1] : nColumn);
         m_bMapped = true;

@@ -7,7 +7,7 @@
 #include "statics/model/FormatVersion.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 #include <cmath>
 
@@ -99,7 +99,7 @@ template <class Record>
 void ResetTo(Record& r)
 {
     SetFields(r, 1, CTKombKBSnittRec::kFieldCount, 0.0f);
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         SetFields(r, fldShareMax, fldFactorMin, 1.0f);
 }
 
@@ -115,7 +115,7 @@ const std::array<float CTKombKBSnittRec::*, CTKombKBSnittRec::kFieldCount> CTKom
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 4, 8, 11, 13});
     else
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 2, 9, 10, 13, 17});
@@ -133,7 +133,7 @@ BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         return ApplyFileVersion(GetFileVersion(), rFlags, kFirstFullVersion, QVFF_OPTIONALFIELDS);
     if (GetDocumentProgramMatch() == 2) {
         rFlags |= 0x10;
@@ -160,36 +160,27 @@ int CTKombKBSnittRec::CombinationType()
     return pCombination ? pCombination->GetType() : QV_COMB_SKIPPED;
 }
 
-int CTKombKBSnittRec::AddCombination(CTKombSnittRec* pNested, float factor, int nPass)
+int CTKombKBSnittRec::GroupedFieldCount() const
 {
-    if (!IsDunmarLayout() || !pNested)
-        return CAccompanied::AddCombination(pNested, factor, nPass);
-    CEnvelopeGroups::AddFields(this, pNested, 1, fldPermanentV, factor);
-    return 1;
+    return fldPermanentV;
 }
 
-int CTKombKBSnittRec::AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass)
+int CTKombKBSnittRec::AddGroupedLoadCase(CTLastSnittRec& rLoadCase, int nEntryKind, double factor)
 {
-    if (!IsDunmarLayout() || !pLoadCase)
-        return CAccompanied::AddLoadCase(pLoadCase, nEntryKind, factor, nPass);
-    if (!SectionGroups().AddLoadCase(this, pLoadCase, nEntryKind, factor))
+    if (!SectionGroups().AddLoadCase(this, &rLoadCase, nEntryKind, factor))
         return 0;
     if (nEntryKind == CEnkKombQvRec::kindPermanent) {
-        SetFieldFloat(float(GetFieldFloat(fldPermanentM) + pLoadCase->GetFieldFloat(1) / kMomentUnit * factor),
+        SetFieldFloat(float(GetFieldFloat(fldPermanentM) + rLoadCase.GetFieldFloat(1) / kMomentUnit * factor),
                       fldPermanentM);
-        SetFieldFloat(float(GetFieldFloat(fldPermanentV) + pLoadCase->GetFieldFloat(2) / kForceUnit * factor),
+        SetFieldFloat(float(GetFieldFloat(fldPermanentV) + rLoadCase.GetFieldFloat(2) / kForceUnit * factor),
                       fldPermanentV);
     }
     return 1;
 }
 
-int CTKombKBSnittRec::AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass)
+void CTKombKBSnittRec::AddGroupedLoadCaseEntry(CTLastSnittRec& rLoadCase, const SEntryFactors& f)
 {
-    if (!IsDunmarLayout() || !pLoadCase || !pEntry)
-        return CAccompanied::AddLoadCaseEntry(pLoadCase, pEntry, nPass);
-    const SEntryFactors f = SEntryFactors::Of(pEntry, FALSE);
-    AddEntryTo(*this, *pLoadCase, f, AddsLongTermShares(f, CombinationType()));
-    return 1;
+    AddEntryTo(*this, rLoadCase, f, AddsLongTermShares(f, CombinationType()));
 }
 
 void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CEnkKombQvRec* pEntry, BOOL bReset)
@@ -209,12 +200,9 @@ void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CE
     fields.Store(this);
 }
 
-int CTKombKBSnittRec::AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass)
+void CTKombKBSnittRec::AddGroupedCombinationEntry(CTKombSnittRec& rNested, const SEntryFactors& f)
 {
-    if (!IsDunmarLayout() || !pNested || !pEntry)
-        return CAccompanied::AddCombinationEntry(pNested, pEntry, nPass);
-    AddNestedTo(*this, *pNested, SEntryFactors::Of(pEntry, TRUE));
-    return 1;
+    AddNestedTo(*this, rNested, f);
 }
 
 bool CTKombKBSnittRec::AddsLongTermShares(const SEntryFactors& f, int nCombinationType)

@@ -14,13 +14,15 @@
 
 #include "statics/beam/results/Accompanied.h"
 #include "statics/beam/results/EnvelopeGroups.h"
+#include "statics/beam/results/EnvelopeRule.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
 #include "statics/model/results/TKombSnittRec.h"
 
 #include <array>
 #include <span>
 
-class CTKombKBSnittRec : public CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec> {
+class CTKombKBSnittRec
+    : public CEnvelopeRule<CAccompanied<CTKombSnittRec, 12, CTilhLastKBSnittRec>, CTKombSnittRec, CTLastSnittRec> {
     DECLARE_SERIAL(CTKombKBSnittRec)
 public:
     static constexpr int kPairs = 6;
@@ -29,12 +31,6 @@ public:
 
     // Dunmar: the groups and the permanent part 0, the shares 1.0.
     void ResetResult() override;
-    // Dunmar's superposition (the envelope rule); this program's records
-    // accept every step and add nothing.
-    int AddCombination(CTKombSnittRec* pNested, float factor, int nPass) override;
-    int AddLoadCase(CTLastSnittRec* pLoadCase, int nEntryKind, float factor, int nPass) override;
-    int AddCombinationEntry(CTKombSnittRec* pNested, CEnkKombQvRec* pEntry, int nPass) override;
-    int AddLoadCaseEntry(CTLastSnittRec* pLoadCase, CEnkKombQvRec* pEntry, int nPass) override;
     // A load case's M, V and R (N, Nmm) as its record holds them.
     using SLoadValues = std::array<float, 3>;
     // Dunmar: the load case's values one after the other, each added by
@@ -110,6 +106,14 @@ private:
     int CombinationType();
 
 protected:
+    // Dunmar's groups and, beside them, the permanent part and the
+    // long-term shares.
+    const CEnvelopeGroups& Groups() const override { return SectionGroups(); }
+    int GroupedFieldCount() const override;
+    int AddGroupedLoadCase(CTLastSnittRec& rLoadCase, int nEntryKind, double factor) override;
+    void AddGroupedCombinationEntry(CTKombSnittRec& rNested, const SEntryFactors& f) override;
+    void AddGroupedLoadCaseEntry(CTLastSnittRec& rLoadCase, const SEntryFactors& f) override;
+
     float m_f1 = 0, m_f2 = 0, m_f3 = 0, m_f4 = 0, m_f5 = 0, m_f6 = 0, m_f7 = 0, m_f8 = 0, m_f9 = 0;
     float m_f10 = 0, m_f11 = 0, m_f12 = 0, m_f13 = 0, m_f14 = 0, m_f15 = 0, m_f16 = 0, m_f17 = 0, m_f18 = 0;
 };

@@ -2,7 +2,7 @@
 
 #include "statics/beam/results/ResultFields.h"
 #include "statics/matrix/QvMatrise.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/results/QvEndKreftRec.h"
 
 #include <algorithm>
@@ -20,7 +20,7 @@ constexpr int kLastPlanarField = 3;
 // near-support shear, or all eight.
 int ValueCount()
 {
-    return IsDunmarLayout() ? kLastPlanarField : CTLastKBSnittRec::kValues;
+    return CBeamProgram::Get().HasVerticalLayouts() ? kLastPlanarField : CTLastKBSnittRec::kValues;
 }
 
 } // namespace
@@ -31,7 +31,7 @@ void CTLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CTLastKBSnittRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kLastPlanarField, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {1, 6, 7});
@@ -64,13 +64,13 @@ void CTLastKBSnittRec::ResetResult()
 int CTLastKBSnittRec::AddStartEndForces(CQvEndKreftRec* pEndForces, float x)
 {
     const CQvMatrise* pE = pEndForces ? pEndForces->GetEndForces() : nullptr;
-    const int nColumns = IsDunmarLayout() ? 2 : 6;
+    const int nColumns = CBeamProgram::Get().HasVerticalLayouts() ? 2 : 6;
     if (!pE || pE->GetRows() < 1 || pE->GetColumns() < nColumns)
         return 0;
     const auto add = [this](int nFieldId, double value) { SetFieldFloat(float(GetFieldFloat(nFieldId) + value), nFieldId); };
     add(1, pE->Element(0, 0) - pE->Element(0, 1) * x);
     add(2, pE->Element(0, 1));
-    if (IsDunmarLayout())
+    if (CBeamProgram::Get().HasVerticalLayouts())
         return 1;
     add(4, -pE->Element(0, 3));
     add(5, pE->Element(0, 4) + x * pE->Element(0, 5));

@@ -4,7 +4,7 @@
 
 #include <iterator>
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -33,12 +33,12 @@ constexpr int kEnvelopeFields[] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
 
 int CTOpplKKreftKBInfo::ColumnCount()
 {
-    return IsDunmarLayout() ? int(std::size(kEnvelopeFields)) : kColumns;
+    return CBeamProgram::Get().ShowsEnvelopes() ? int(std::size(kEnvelopeFields)) : kColumns;
 }
 
 void CTOpplKKreftKBInfo::MapColumns()
 {
-    const bool bEnvelopes = IsDunmarLayout();
+    const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
     for (int nColumn = 0; nColumn < ColumnCount(); ++nColumn)
         SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn] : nColumn + 1);
     m_bMapped = TRUE;

@@ -1,7 +1,7 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 
 #include "statics/beam/results/ResultFields.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
@@ -29,7 +29,7 @@ constexpr int kDunmarExtremeCount = 2;
 
 int ExtremeFieldCount()
 {
-    return IsDunmarLayout() ? kDunmarExtremeCount : 4;
+    return CBeamProgram::Get().HasVerticalLayouts() ? kDunmarExtremeCount : 4;
 }
 
 } // namespace
@@ -78,7 +78,7 @@ void CTverrForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTverrForskyExtKBRec::DoFieldExchange(pDX);
     using R = CTverrForskyKBRec;
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().HasVerticalLayouts()) {
         static constexpr float R::*kDunmarFields[] = {&R::m_f3, &R::m_f4, &R::m_f5, &R::m_f6,
                                                       &R::m_f7, &R::m_f8, &R::m_f9};
         for (std::size_t i = 0; i < std::size(kDunmarFields); ++i)

@@ -9,7 +9,7 @@
 #include "statics/engine/BeamLoadTerms.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/KnuteOpplElem.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -207,7 +207,7 @@ int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested,
 
 bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
 {
-    if (!IsDunmarLayout())
+    if (!CBeamProgram::Get().HasVerticalLayouts())
         return false;
     for (const SEntryRecords& entry : entries)
         if (!entry.pEntry || entry.pRecords->m_members.size() != m_members.size())
@@ -338,7 +338,7 @@ int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtre
     // Dunmar's records of both kinds merge as UpdateExtremes merges them,
     // without asking either record its class again, from the fields held
     // for the point where there are.
-    const bool bDunmar = IsDunmarLayout();
+    const bool bDunmar = CBeamProgram::Get().HasVerticalLayouts();
     std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
@@ -395,7 +395,7 @@ int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& 
 {
     // Dunmar's section records take every result and answer 1: the points
     // may go first, each through all the results.
-    bool bHeld = IsDunmarLayout() && pEntry;
+    bool bHeld = CBeamProgram::Get().HasVerticalLayouts() && pEntry;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points)
             bHeld = bHeld && point.pLoadCase && point.pDunmar;

@@ -1,6 +1,7 @@
-// The calculation run of the continuous beam: the model handed to the
-// engine, the progress shown, and the outcome kept consistent: after a
-// failure or a cancel the document shows no results as valid.
+// The calculation run of the continuous beam: the result records prepared
+// for the solver's run, the engine's working copies, and the outcome kept
+// consistent: after a failure or a cancel the document shows no results as
+// valid.
 
 #include "statics/beam/run/StatBjelkQvRec.h"
 
@@ -25,7 +26,7 @@
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/beam/run/BeamRun.h"
 
 #include <string>
 #include <unordered_set>
@@ -69,54 +70,13 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     ShowCalculationProgress(IDS_CALC_PREPARING);
     ClearWorkingLists();
     RecalcEgenvekt();
-    // The planar run resets the combinations' section records and the
-    // extremes where it first writes them, unless its changes are recorded
+    // A run that resets the combinations' section records and the extremes
+    // where it first writes them does so unless its changes are recorded
     // for undo.
-    const bool bPlanar = IsDunmarLayout();
-    CPendingResultResets pending(*this, bPlanar && !GetKeepingUndoList());
+    CPendingResultResets pending(*this, m_pSolver->ResetsWhereItWrites() && !GetKeepingUndoList());
     PrepareResultRecords(pending);
-    if (bPlanar) {
-        if (!RunPlanarCalculation(pending))
-            return 0;
-        outcome.Commit();
-        return 1;
-    }
-
-    const SBeamEngineInput input = MakeEngineInput(bSecondOrder, bImperfection, bHorizontal);
-    const std::vector<CKombQvRec*> combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
-    CBeamEngine engine;
-    engine.SetMeshHook([this](const CBeamMesh& mesh) { return FillWorkingCopies(mesh) && OnMeshBuilt(mesh); });
-    engine.SetAlternativeHook([&](int nCombination, const CBeamPointForces& forces) {
-        return MergeKombResults(combinations[std::size_t(nCombination)], forces) != FALSE;
-    });
-    engine.SetCombinationHook([&](int nCombination, bool bBefore) {
-        CKombQvRec* pCombination = combinations[std::size_t(nCombination)];
-        if (bBefore) {
-            AddWorkingCombination(pCombination);
-            BeforeCombination(pCombination);
-        } else {
-            AfterCombination(pCombination);
-        }
-    });
-    const bool bOk = engine.Run(input, [&](int nCombination, long long nSolved) {
-        CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
-        text.Replace("%i", std::to_string(nSolved).c_str());
-        text.Replace("%s", input.combinations[std::size_t(nCombination)].name.c_str());
-        CQvRecord::ShowCalcProgressText(text);
-        if (CQvCalcProgressWindow* pWindow = CQvRecord::GetCalcProgressWindow()) {
-            pWindow->PumpMessage();
-            if (CQvRecord::IsCalcCancelRequested())
-                throw CQvUserCancelException();
-        }
-    });
-    ShowCalculationProgress(IDS_CALC_EXTREMES);
-    ClearWorkingLists();
-    if (!bOk) {
-        ShowRunError(engine);
+    if (!m_pSolver->Run(pending, bSecondOrder, bImperfection, bHorizontal))
         return 0;
-    }
-    CopyResults(engine.GetResults());
-    m_bHorizontalLeftOut = engine.GetResults().horizontalLoadsLeftOut;
     outcome.Commit();
     return 1;
 }
@@ -169,19 +129,6 @@ void CStatBjelkQvRec::AddWorkingCombination(CKombQvRec* pCombination)
 void CStatBjelkQvRec::ShowCalculationProgress(UINT nStringId)
 {
     CQvRecord::ShowCalcProgressText(AfxLoadString(IDS_CALCULATING) + AfxLoadString(nStringId));
-}
-
-void CStatBjelkQvRec::ShowRunError(const CBeamEngine& engine)
-{
-    // A model the mesh refuses has no message of its own: the input checks
-    // before a run report it.
-    // An alternative refused by the run itself was reported where it was
-    // refused.
-    const int nError = engine.GetSolverError();
-    if (engine.GetMessageId() == IDS_DEFLECTION_NOT_CONVERGING)
-        MessageBox(IDS_DEFLECTION_NOT_CONVERGING, MB_OK | MB_ICONERROR);
-    else if (nError != 0 && nError != CBeamEngine::errBadModel && nError != CBeamEngine::errAlternativeRefused)
-        ShowSolverError(nError);
 }
 
 void CStatBjelkQvRec::PrepareResultRecords(const CPendingResultResets& pending)

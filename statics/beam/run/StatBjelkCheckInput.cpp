@@ -18,7 +18,7 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/planar/PlanarModel.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/beam/run/BeamRun.h"
 
 #include <algorithm>
 #include <cmath>
@@ -165,7 +165,8 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
     // Before a calculation: a span whose section the stiffness cannot
     // divide by is named (the views of the input are offered meanwhile).
     if (nWhat == checkAllShow)
-        if (const SSpanFault fault = FirstSectionFault(RecordsOf(List(QVL_MEMBERS)), !IsDunmarLayout()); fault.nMessage)
+        if (const SSpanFault fault = FirstSectionFault(RecordsOf(List(QVL_MEMBERS)), m_pSolver->ChecksSectionInertia());
+            fault.nMessage)
             Report(fault.nMessage, fault.nSpan);
     if (nWhat == checkMember)
         CheckMembersAndNodes(nIndex);
@@ -259,18 +260,8 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
     }
     if (!bUnstable && !nodes.empty() && (nAxial == 0 || c2 < 2 || c3 < 2))
         Report(IDS_CHECK_NOT_STABLE);
-    if (IsDunmarLayout() && nMemberIndex < 0)
-        CheckPlanarModelInput();
-}
-
-void CStatBjelkQvRec::CheckPlanarModelInput()
-{
-    const SPlanarRefusal refusal = CheckPlanarModel(MakePlanarModel());
-    const UINT nMessage = PlanarRefusalMessage(refusal);
-    const bool bMember = refusal.reason == SPlanarRefusal::noSupportedEnd || refusal.reason == SPlanarRefusal::notStiff;
-    // A model without spans or with a free end inside it is reported above.
-    if (nMessage && std::find(m_messages.begin(), m_messages.end(), nMessage) == m_messages.end())
-        Report(nMessage, bMember ? refusal.index + 1 : 0);
+    if (nMemberIndex < 0)
+        m_pSolver->CheckModel();
 }
 
 void CStatBjelkQvRec::CheckLoadCases(int nIndex)

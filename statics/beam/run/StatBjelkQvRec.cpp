@@ -34,7 +34,8 @@
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/beam/run/BeamRun.h"
+#include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -53,7 +54,7 @@ constexpr LPARAM kHintGeometryApplied = 32871;
 
 } // namespace
 
-CStatBjelkQvRec::CStatBjelkQvRec() = default;
+CStatBjelkQvRec::CStatBjelkQvRec() : m_pSolver(CBeamRun::Make(*this)) {}
 CStatBjelkQvRec::~CStatBjelkQvRec() = default;
 
 CStatBjelkQvRec* CStatBjelkQvRec::ToStatBjelkRec(CObject* pObject)
@@ -310,10 +311,10 @@ BOOL CStatBjelkQvRec::HasBrukKombinasjon()
 {
     // The steel beam program's serviceability kinds with deflections count
     // too (limit states 1 and 8).
-    const BOOL bDunmar = IsDunmarLayout();
+    const CBeamProgram& program = CBeamProgram::Get();
     for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
         const int nType = pRecord->GetFieldInt(CKombQvRec::fldType);
-        if (nType == QV_COMB_SERVICEABILITY || (bDunmar && QvHasDisplacements(nType)))
+        if (program.IsServiceability(nType) && QvHasDisplacements(nType))
             return TRUE;
     }
     return FALSE;
@@ -453,9 +454,9 @@ BOOL CStatBjelkQvRec::ConfirmDeleteFromLoadCases(CQvRecord* pRecord)
 
 // Solver errors.
 
-UINT CStatBjelkQvRec::SolverErrorMessage(int nCode)
+UINT CStatBjelkQvRec::SolverErrorMessage(int nCode) const
 {
-    return IsDunmarLayout() ? PlanarSolverMessage(nCode) : CBeamEngine::SolverErrorMessage(nCode);
+    return m_pSolver->ErrorMessage(nCode);
 }
 
 void CStatBjelkQvRec::ShowSolverError(int nCode)

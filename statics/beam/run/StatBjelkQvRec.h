@@ -31,14 +31,14 @@ class CBeamPointForces;
 struct SBeamEngineInput;
 struct SBeamEngineResults;
 class CEnkKombQvRec;
+class CBeamRun;
 class CPendingResultResets;
-class CPlanarResultRecords;
-struct SPlanarCaseResult;
-struct SPlanarLoadCase;
-struct SPlanarModel;
 
 class CStatBjelkQvRec : public CTekKjoringRec {
     DECLARE_SERIAL(CStatBjelkQvRec)
+    friend class CBeamEngineRun;
+    friend class CBeamPlanarRun;
+
 public:
     enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
     // What CheckInput checks.
@@ -128,7 +128,7 @@ public:
     // segment, or all with -1).
     void DrawAvsnittGeometri(int nMemberIndex, CQvDrawing* pDrawing, float x, float a, float b, float c, int nSegment);
     // The string id of a solver error.
-    static UINT SolverErrorMessage(int nCode);
+    UINT SolverErrorMessage(int nCode) const;
 
     // Before a span is deleted: its loads in every load case go after one
     // question (Yes removes them, No keeps them); FALSE when the user
@@ -223,9 +223,6 @@ public:
     BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
     SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
-    // The steel beam program (Dunmar) calculates the vertical plane alone,
-    // by the slope-deflection solution, and checks its model for it.
-    SPlanarModel MakePlanarModel();
 
 private:
     // The lists the input check passes over: the working copies, the
@@ -242,7 +239,6 @@ private:
     // every result record reset (but those the run resets itself).
     void PrepareResultRecords(const CPendingResultResets& pending);
     void ShowCalculationProgress(UINT nStringId);
-    void ShowRunError(const CBeamEngine& engine);
     void CopyResults(const SBeamEngineResults& results);
     // The working copies of the calculation model: its nodes (list 1264),
     // its elements with their points (1263) and the working load case
@@ -253,63 +249,14 @@ private:
     void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
-    // The vertical-plane run on the prepared records: every load case
-    // solved once, the combinations built from their entries into the
-    // result records, then the extremes and the span forces; 0 when it
-    // failed (a solver error is shown). It takes the pending resets as it
-    // comes to them.
-    int RunPlanarCalculation(CPendingResultResets& pending);
-    SPlanarLoadCase MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
-    // A load case's or working combination's result records, found once
-    // in a run.
-    struct SPlanarRecords {
-        CQvRecord* pLoadSet;
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
-    };
-    // The working records of a span-wise entry, with what they hold: the
-    // load case by the factors of the working entry, none before they were
-    // filled (or after a fill that failed).
-    struct SPlanarWorking {
-        struct SHeld {
-            const CLastQvRec* pLoadCase = nullptr;
-            // The factor fields bit for bit: 0 and -0 may add differently.
-            std::array<std::uint32_t, 5> factors{};
-            bool operator==(const SHeld&) const = default;
-        };
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
-        SHeld held;
-    };
-    // The working records of the span-wise entries of a run, by their
-    // number in a combination.
-    using PlanarRecordsKept = std::vector<SPlanarWorking>;
-    // The working combination (list 1262) of a "Variabel feltvis" entry,
-    // with its result records: the load case span by span (spans, its
-    // solution member by member) with the entry's factors, chosen by sign;
-    // nWorking counts the span-wise entries of the combination before it.
-    // Working records that hold the load case by the same factors from an
-    // earlier combination are not filled again. The records are looked up
-    // at the points and nodes of layout. None when it could not be made.
-    std::shared_ptr<const CPlanarResultRecords> SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                                    const std::vector<SPlanarCaseResult>& spans,
-                                                                    int nWorking, const CPlanarResultRecords& layout,
-                                                                    PlanarRecordsKept& rKept);
-    // The combination (into its records) from its entries: a load case
-    // through its records (those of loadCases), a span-wise entry through
-    // its working combination's (pLoadSet the entry). 0 at the first
-    // refusal.
-    int CalculatePlanarEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
-                               const std::vector<SPlanarRecords>& loadCases,
-                               const std::vector<SPlanarRecords>& spanwise);
-    // Names the combination in work; a requested cancel throws.
-    void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);
     void Report(UINT nStringId, int nNumber)
     {
         m_messages.push_back(nStringId);
         m_messageNumbers.push_back(nNumber);
     }
-    // The vertical-plane solution's own refusal of the model.
-    void CheckPlanarModelInput();
 
+    // The solver of the program, with its check, run and error texts.
+    const std::unique_ptr<CBeamRun> m_pSolver;
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;

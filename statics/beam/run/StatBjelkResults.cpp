@@ -71,6 +71,111 @@ void WriteSpanForces(CFeltKreftQvRec* pRecord, const SSpanForces& forces)
     pSpan->SetInteriorPeak(forces.bInteriorPeak);
 }
 
+// A span's results: its span forces and displacements, its points'
+// envelopes and displacements per combination, and its extremes.
+void CopySpanResults(CStavQvElem* pMember, std::size_t s, const std::vector<CKombQvRec*>& combinations,
+                     std::size_t nCombinations, const SBeamEngineResults& results)
+{
+    const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
+    // Each point's lists of combination forces and displacements, found
+    // once for all the combinations (what FindKombSnittRec and
+    // FindForskyRec search).
+    std::vector<CQvRecordList*> forceLists, displacementLists;
+    for (CQvTverrElem* pPoint : points) {
+        forceLists.push_back(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS));
+        displacementLists.push_back(pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS));
+    }
+    // The span displacements: the extreme record, then one per
+    // serviceability combination of this run.
+    CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+    if (pSpanDisplacements) {
+        pSpanDisplacements->RemoveAll();
+        FillResultList(pSpanDisplacements, 1);
+    }
+    for (std::size_t c = 0; c < nCombinations; ++c) {
+        const SBeamCombinationResults& r = results.combinations[c];
+        CKombQvRec* pCombination = combinations[c];
+        if (s < r.spanForces.size())
+            WriteSpanForces(pMember->FindFeltKreftRec(pCombination, -1), r.spanForces[s]);
+        if (r.calculated && s < r.sections.size() && s < r.spanDisplacements.size() && pSpanDisplacements)
+            WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
+    }
+    // Point by point: a point's results of every combination were made
+    // one after the other and lie together, while those of one
+    // combination are spread over all the points. Each record is
+    // written once, so the order is not seen in the results.
+    for (std::size_t j = 0; j < points.size(); ++j) {
+        for (std::size_t c = 0; c < nCombinations; ++c) {
+            const SBeamCombinationResults& r = results.combinations[c];
+            if (!r.calculated || s >= r.sections.size() || j >= r.sections[s].size())
+                continue;
+            CKombQvRec* pCombination = combinations[c];
+            const SSectionEnvelope& e = r.sections[s][j];
+            WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(FindResultFor(forceLists[j], pCombination)), e.f,
+                          CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
+            if (s < r.displacements.size() && j < r.displacements[s].size()) {
+                const SSectionDisplacementEnvelope& d = r.displacements[s][j];
+                auto* pDisplacement =
+                    dynamic_cast<CTverrForskyKBRec*>(FindResultFor(displacementLists[j], pCombination));
+                WriteFields(pDisplacement, d.f, 1, 18);
+                if (pDisplacement)
+                    pDisplacement->SetMarked(d.bMarked);
+            }
+        }
+    }
+    for (int nLimit = 0; nLimit < 2; ++nLimit) {
+        const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
+        if (s < x.spanForces.size())
+            WriteSpanForces(pMember->FindFeltKreftRec(nullptr, nLimit), x.spanForces[s]);
+        if (s >= x.sections.size())
+            continue;
+        for (std::size_t j = 0; j < points.size() && j < x.sections[s].size(); ++j) {
+            const SSectionEnvelope& e = x.sections[s][j];
+            WriteEnvelope(dynamic_cast<CTExtrKBSnittRec*>(points[j]->FindKombSnittRec(nullptr, nLimit)), e.f,
+                          CTExtrKBSnittRec::kFieldCount, e.with, CTExtrKBSnittRec::kValueCount);
+        }
+    }
+    if (s < results.spanDisplacementExtremes.size() && pSpanDisplacements)
+        WriteFields(pSpanDisplacements->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
+    if (s < results.displacementExtremes.size())
+        for (std::size_t j = 0; j < points.size() && j < results.displacementExtremes[s].size(); ++j)
+            if (CQvRecordList* pList = points[j]->GetChildListById(QVL_SECTIONEXTREMEDISPL))
+                WriteFields(pList->GetAt(0), results.displacementExtremes[s][j].f, 1, 4);
+}
+
+// A node's displacements and a support's forces, per combination and of
+// the extremes.
+void CopyNodeResults(CKnuteQvElem* pNode, std::size_t n, const std::vector<CKombQvRec*>& combinations,
+                     std::size_t nCombinations, const SBeamEngineResults& results)
+{
+    auto* pSupport = dynamic_cast<CKnuteOpplElem*>(pNode);
+    for (std::size_t c = 0; c < nCombinations; ++c) {
+        const SBeamCombinationResults& r = results.combinations[c];
+        if (!r.calculated)
+            continue;
+        // Node displacements of the serviceability combinations only.
+        if (r.type == SBeamCombination::typeServiceability && n < r.nodes.size())
+            WriteFields(pNode->FindKombForskyRec(combinations[c], -1), r.nodes[n].f, 1,
+                        CKnutKForskyKBRec::kFieldCount);
+        if (pSupport && n < r.supports.size()) {
+            const SSupportEnvelope& e = r.supports[n];
+            WriteEnvelope(dynamic_cast<COpplKKreftKBRec*>(pSupport->FindKombKreftRec(combinations[c], -1)), e.f,
+                          CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
+        }
+    }
+    for (int nLimit = 0; nLimit < 2; ++nLimit) {
+        const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
+        if (n < x.nodes.size())
+            WriteFields(pNode->FindKombForskyRec(nullptr, nLimit), x.nodes[n].f, 1,
+                        CKnutExtForskyKBRec::kFieldCount);
+        if (pSupport && n < x.supports.size()) {
+            const SSupportEnvelope& e = x.supports[n];
+            WriteEnvelope(dynamic_cast<COpplExtKreftKBRec*>(pSupport->FindKombKreftRec(nullptr, nLimit)), e.f,
+                          CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
+        }
+    }
+}
+
 } // namespace
 
 void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
@@ -79,105 +184,10 @@ void CStatBjelkQvRec::CopyResults(const SBeamEngineResults& results)
     const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
     const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
     const std::size_t nCombinations = std::min(combinations.size(), results.combinations.size());
-
-    for (std::size_t s = 0; s < members.size(); ++s) {
-        CStavQvElem* pMember = members[s];
-        const auto points = RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS));
-        // Each point's lists of combination forces and displacements, found
-        // once for all the combinations (what FindKombSnittRec and
-        // FindForskyRec search).
-        std::vector<CQvRecordList*> forceLists, displacementLists;
-        for (CQvTverrElem* pPoint : points) {
-            forceLists.push_back(pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS));
-            displacementLists.push_back(pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS));
-        }
-        // The span displacements: the extreme record, then one per
-        // serviceability combination of this run.
-        CQvRecordList* pSpanDisplacements = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
-        if (pSpanDisplacements) {
-            pSpanDisplacements->RemoveAll();
-            FillResultList(pSpanDisplacements, 1);
-        }
-        for (std::size_t c = 0; c < nCombinations; ++c) {
-            const SBeamCombinationResults& r = results.combinations[c];
-            CKombQvRec* pCombination = combinations[c];
-            if (s < r.spanForces.size())
-                WriteSpanForces(pMember->FindFeltKreftRec(pCombination, -1), r.spanForces[s]);
-            if (r.calculated && s < r.sections.size() && s < r.spanDisplacements.size() && pSpanDisplacements)
-                WriteFields(AddResultFor(pSpanDisplacements, pCombination), r.spanDisplacements[s].f, 1, 6);
-        }
-        // Point by point: a point's results of every combination were made
-        // one after the other and lie together, while those of one
-        // combination are spread over all the points. Each record is
-        // written once, so the order is not seen in the results.
-        for (std::size_t j = 0; j < points.size(); ++j) {
-            for (std::size_t c = 0; c < nCombinations; ++c) {
-                const SBeamCombinationResults& r = results.combinations[c];
-                if (!r.calculated || s >= r.sections.size() || j >= r.sections[s].size())
-                    continue;
-                CKombQvRec* pCombination = combinations[c];
-                const SSectionEnvelope& e = r.sections[s][j];
-                WriteEnvelope(dynamic_cast<CTKombKBSnittRec*>(FindResultFor(forceLists[j], pCombination)), e.f,
-                              CTKombKBSnittRec::kFieldCount, e.with, CTKombKBSnittRec::kValueCount);
-                if (s < r.displacements.size() && j < r.displacements[s].size()) {
-                    const SSectionDisplacementEnvelope& d = r.displacements[s][j];
-                    auto* pDisplacement =
-                        dynamic_cast<CTverrForskyKBRec*>(FindResultFor(displacementLists[j], pCombination));
-                    WriteFields(pDisplacement, d.f, 1, 18);
-                    if (pDisplacement)
-                        pDisplacement->SetMarked(d.bMarked);
-                }
-            }
-        }
-        for (int nLimit = 0; nLimit < 2; ++nLimit) {
-            const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
-            if (s < x.spanForces.size())
-                WriteSpanForces(pMember->FindFeltKreftRec(nullptr, nLimit), x.spanForces[s]);
-            if (s >= x.sections.size())
-                continue;
-            for (std::size_t j = 0; j < points.size() && j < x.sections[s].size(); ++j) {
-                const SSectionEnvelope& e = x.sections[s][j];
-                WriteEnvelope(dynamic_cast<CTExtrKBSnittRec*>(points[j]->FindKombSnittRec(nullptr, nLimit)), e.f,
-                              CTExtrKBSnittRec::kFieldCount, e.with, CTExtrKBSnittRec::kValueCount);
-            }
-        }
-        if (s < results.spanDisplacementExtremes.size() && pSpanDisplacements)
-            WriteFields(pSpanDisplacements->GetAt(0), results.spanDisplacementExtremes[s].f, 1, 6);
-        if (s < results.displacementExtremes.size())
-            for (std::size_t j = 0; j < points.size() && j < results.displacementExtremes[s].size(); ++j)
-                if (CQvRecordList* pList = points[j]->GetChildListById(QVL_SECTIONEXTREMEDISPL))
-                    WriteFields(pList->GetAt(0), results.displacementExtremes[s][j].f, 1, 4);
-    }
-
-    for (std::size_t n = 0; n < nodes.size(); ++n) {
-        CKnuteQvElem* pNode = nodes[n];
-        auto* pSupport = dynamic_cast<CKnuteOpplElem*>(pNode);
-        for (std::size_t c = 0; c < nCombinations; ++c) {
-            const SBeamCombinationResults& r = results.combinations[c];
-            if (!r.calculated)
-                continue;
-            // Node displacements of the serviceability combinations only.
-            if (r.type == SBeamCombination::typeServiceability && n < r.nodes.size())
-                WriteFields(pNode->FindKombForskyRec(combinations[c], -1), r.nodes[n].f, 1,
-                            CKnutKForskyKBRec::kFieldCount);
-            if (pSupport && n < r.supports.size()) {
-                const SSupportEnvelope& e = r.supports[n];
-                WriteEnvelope(dynamic_cast<COpplKKreftKBRec*>(pSupport->FindKombKreftRec(combinations[c], -1)), e.f,
-                              CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
-            }
-        }
-        for (int nLimit = 0; nLimit < 2; ++nLimit) {
-            const SBeamLimitStateExtremes& x = results.extremes[std::size_t(nLimit)];
-            if (n < x.nodes.size())
-                WriteFields(pNode->FindKombForskyRec(nullptr, nLimit), x.nodes[n].f, 1,
-                            CKnutExtForskyKBRec::kFieldCount);
-            if (pSupport && n < x.supports.size()) {
-                const SSupportEnvelope& e = x.supports[n];
-                WriteEnvelope(dynamic_cast<COpplExtKreftKBRec*>(pSupport->FindKombKreftRec(nullptr, nLimit)), e.f,
-                              CSupportEnvelope::kFieldCount, e.with, CSupportEnvelope::kAccompanied);
-            }
-        }
-    }
+    for (std::size_t s = 0; s < members.size(); ++s)
+        CopySpanResults(members[s], s, combinations, nCombinations, results);
+    for (std::size_t n = 0; n < nodes.size(); ++n)
+        CopyNodeResults(nodes[n], n, combinations, nCombinations, results);
 }
 
 int CStatBjelkQvRec::CollectSpanDisplacements()

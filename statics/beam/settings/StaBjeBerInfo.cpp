@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
 CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
@@ -12,7 +12,7 @@ CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
-    if (!IsDunmarLayout()) {
+    if (!CBeamProgram::Get().HasVerticalLayouts()) {
         for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
             SetColumn(nColumn, nColumn);
         return pOld;

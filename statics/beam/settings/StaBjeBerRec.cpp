@@ -5,7 +5,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
 IMPLEMENT_SERIAL(CStaBjeBerRec, CQvRecord, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +15,7 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CStaBjeBerRec;
     ExchangeInfoFlags(pDX, QVI_KEEPSTATUS);
     ExchangeBool(pDX, &R::m_bStatics, fldStatics, QVF_DEFAULT, 0, TRUE);
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().HasVerticalLayouts()) {
         ExchangeBool(pDX, &R::m_bDisplacements, fldDunmarDisplacements, QVF_DEFAULT, 0, TRUE);
         return;
     }
@@ -27,7 +27,8 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 
 BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
 {
-    if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes) && !IsDunmarLayout()
+    if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes)
+        && !CBeamProgram::Get().HasVerticalLayouts()
         && GetDocumentProgramMatch() == 2)
         return FALSE;
     return CQvRecord::IsFieldInFile(nFieldId);

@@ -18,7 +18,7 @@
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/QvTverrElem.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/GenForskyRec.h"
@@ -328,7 +328,7 @@ void CStaBjeReport::PrintEnvelopeFigures(int nCombination)
 
 void CStaBjeReport::PrintResultFigures(int nCombination)
 {
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().ShowsEnvelopes()) {
         PrintEnvelopeFigures(nCombination);
         return;
     }

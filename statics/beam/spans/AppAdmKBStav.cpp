@@ -19,7 +19,7 @@
 #include "statics/beam/results/QvKEndKreftRec.h"
 #include "statics/engine/QvKStivhetRec.h"
 #include "statics/model/GenMatQvRec.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
@@ -200,7 +200,8 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
     CStatBjelkQvRec* pRun = BeamRunOf(pOwner);
     switch (pView && pMember && pRun ? pView->GetViewKind() : -1) {
     case 0: // the segment table, which the one-section layout does not have
-        return !IsDunmarLayout() && pRun->CheckInput(CStatBjelkQvRec::checkMember, pMember->GetListIndex());
+        return !CBeamProgram::Get().HasVerticalLayouts()
+               && pRun->CheckInput(CStatBjelkQvRec::checkMember, pMember->GetListIndex());
     case 1: {
         CQmtDocument* pDocument = pMember->GetDocument();
         return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;

@@ -12,18 +12,18 @@
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavKBList.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 int CKnuteOpplKBInfo::ColumnOf(int nContent)
 {
-    if (!IsDunmarLayout() || nContent < colReleases)
+    if (CBeamProgram::Get().HasSpatialSupports() || nContent < colReleases)
         return nContent;
     return nContent == colReleases ? -1 : nContent - 1;
 }
 
 int CKnuteOpplKBInfo::ContentOf(int nColumn)
 {
-    return IsDunmarLayout() && nColumn >= colReleases ? nColumn + 1 : nColumn;
+    return !CBeamProgram::Get().HasSpatialSupports() && nColumn >= colReleases ? nColumn + 1 : nColumn;
 }
 
 CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)

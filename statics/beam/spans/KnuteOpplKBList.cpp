@@ -7,7 +7,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/AskOnceForAll.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/beam/run/BeamChangeViews.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
@@ -185,7 +185,7 @@ void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCom
                                                              : IDS_SUPPORT_FORCES;
     const int nTable = pFile->AddTable(&info, nTitle, 0, IDS_SUPPORT_ROW, 0, 0,
                                        rbFirst ? kTableStyle : kTableStyleWithNotes);
-    if (IsDunmarLayout()) {
+    if (CBeamProgram::Get().ShowsEnvelopes()) {
         AddColumns(pFile, nTable, kEnvelopeForces);
     } else {
         AddColumns(pFile, nTable, kVerticalForces);

@@ -4,7 +4,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 
 BOOL CKnuteOpplVKBClipInfo::SetNodeByIndex(CQvDataSource* pRoot, int nIndex)
 {
@@ -26,7 +26,7 @@ BOOL CKnuteOpplVKBClipInfo::SetNodeByIndex(CQvDataSource* pRoot, int nIndex)
         SetColumn(colColumnBelowRef, Node::fldColumnBelow, -1, pColumns);
         SetColumn(colColumnAboveRef, Node::fldColumnAbove, -1, pColumns);
         // The steel beam program's supports have no releases of their own.
-        if (IsDunmarLayout())
+        if (!CBeamProgram::Get().HasSpatialSupports())
             return TRUE;
         SetColumn(colAlong, -1, Releases::fldAlong);
         SetColumn(colVertical, -1, Releases::fldVertical);

@@ -10,7 +10,7 @@
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/beam/spans/StavKBList.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -112,7 +112,7 @@ void CStavKBClipInfo::WriteRows(CArchive& ar)
     CStavKBInfo::WriteRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
-    const BOOL bOneSection = IsDunmarLayout();
+    const BOOL bOneSection = CBeamProgram::Get().HasVerticalLayouts();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
         if (bOneSection) {
             ar << GeometryIndex(pRun, pMembers->GetAt(i));
@@ -134,7 +134,7 @@ void CStavKBClipInfo::ReadRows(CArchive& ar)
     CStavKBInfo::ReadRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
-    const BOOL bOneSection = IsDunmarLayout();
+    const BOOL bOneSection = CBeamProgram::Get().HasVerticalLayouts();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
         if (bOneSection)
             ReadGeometry(ar, pRun, pMembers->GetAt(i));

@@ -3,7 +3,7 @@
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "resources/kelvraresults_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
@@ -46,7 +46,7 @@ std::span<const SStalResultColumn> CStalStavResInfo::DunmarTable()
 
 std::span<const SStalResultColumn> CStalStavResInfo::Table()
 {
-    return IsDunmarLayout() ? DunmarTable() : KelvraTable();
+    return CBeamProgram::Get().ChecksFlexuralBuckling() ? KelvraTable() : DunmarTable();
 }
 
 int CStalStavResInfo::BetaMyColumn()

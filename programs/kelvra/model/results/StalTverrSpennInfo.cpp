@@ -4,7 +4,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -65,7 +65,7 @@ std::span<const SStalResultColumn> CStalTverrSpennInfo::DunmarColumns()
 
 std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns()
 {
-    return IsDunmarLayout() ? DunmarColumns() : KelvraColumns();
+    return CBeamProgram::Get().ShowsEnvelopes() ? DunmarColumns() : KelvraColumns();
 }
 
 void CStalTverrSpennInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination)

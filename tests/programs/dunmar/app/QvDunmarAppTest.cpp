@@ -15,7 +15,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
-#include "statics/model/ProgramLayout.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/CopyWithBytesAfterEnd.h"
@@ -46,7 +46,15 @@ std::vector<char> Bytes(const std::filesystem::path& path)
 TEST_F(DunmarAppTest, TheProgramsTypeExtensionAndFormat)
 {
     EXPECT_EQ(m_app.GetProgramType(), 11);
-    EXPECT_TRUE(IsDunmarLayout());
+    // The program object it started with is Dunmar's: the vertical plane
+    // by its own solution and its envelopes, its steel limit states counted
+    // as serviceability ones.
+    const CBeamProgram& program = CBeamProgram::Get();
+    EXPECT_TRUE(program.HasVerticalLayouts() && program.GetPlaneCount() == 1);
+    EXPECT_EQ(program.GetSolver(), CBeamProgram::solverPlanar);
+    EXPECT_EQ(program.GetEnvelopeRule(), CBeamProgram::ruleGroups);
+    for (const int nState : {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY, QV_COMB_FIRE, QV_COMB_STEEL, QV_COMB_STEELDISPL})
+        EXPECT_EQ(program.IsServiceability(nState), nState != QV_COMB_ULTIMATE && nState != QV_COMB_FIRE) << nState;
     CString extension;
     m_app.GetFileExtension(extension, TRUE);
     EXPECT_EQ(extension, ".qvb");

@@ -47,7 +47,7 @@ std::function<CQvRecord*()> Make()
 
 TEST_F(DunmarLayoutTest, TheResultRecordsTakeDunmarsFields)
 {
-    ASSERT_TRUE(IsDunmarLayout());
+    ASSERT_TRUE(CBeamProgram::Get().HasVerticalLayouts());
     const std::vector<int> dunmarSupportMoments = {1, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20};
     const SLayout layouts[] = {
         {"CTLastKBSnittRec", Make<CTLastKBSnittRec>(), 3, {}, nullptr},

@@ -12,7 +12,7 @@ using DunmarNodeTableTest = DunmarModelTest;
 TEST_F(DunmarNodeTableTest, EachColumnShowsItsContentAndLocksAsItDoes)
 {
     using I = CKnuteOpplVuraDeInfo;
-    ASSERT_TRUE(IsDunmarLayout());
+    ASSERT_TRUE(CBeamProgram::Get().HasVerticalLayouts());
     auto doc = SteelBeam(2, 4000.0f);
     NodeTableBeam(*doc);
     const SNodeColumn columns[] = {

@@ -19,6 +19,8 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "statics/model/BeamProgram.h"
+#include "statics/model/StatikkIds.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
@@ -46,6 +48,12 @@ TEST_F(KelvraAppTest, TheProgramsValuesAndItsFormatsInOrder)
     for (int nSlot = 0; nSlot < CKelvraClipboard::formatCount; ++nSlot)
         EXPECT_EQ(m_app.GetSteelFormat(nSlot), CKelvraClipboard::Format(CKelvraClipboard::EFormat(nSlot))) << nSlot;
     EXPECT_EQ(m_app.GetSteelFormat(CKelvraClipboard::formatCount), 0U);
+    // The program object is the default: both planes, by the engine, and
+    // of the limit states only serviceability itself counts as one.
+    const CBeamProgram& program = CBeamProgram::Get();
+    EXPECT_TRUE(program.GetPlaneCount() == 2 && program.GetSolver() == CBeamProgram::solverEngine);
+    for (const int nState : {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY, QV_COMB_FIRE, QV_COMB_STEEL, QV_COMB_STEELDISPL})
+        EXPECT_EQ(program.IsServiceability(nState), nState == QV_COMB_SERVICEABILITY) << nState;
 }
 
 TEST_F(KelvraAppTest, StartsWithItsBarsAndTheStandardTableHidden)

@@ -24,6 +24,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -115,7 +116,7 @@ protected:
         std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
         file.seekg(4);
         const int nMarker = file.get();
-        const std::int32_t nType = CQvVuradeelkApp::kSiblingProgramType;
+        const std::int32_t nType = kDunmarProgramType;
         file.seekp(5 + nMarker);
         file.write(reinterpret_cast<const char*>(&nType), sizeof nType);
         return path;
@@ -175,7 +176,7 @@ TEST_F(KelvraDocTest, ASiblingRunOf615ConvertsBesideTheOriginal)
     Choose('m', "St&ålbjelke");
     CQvVuradeelkDoc* pDocument = Document();
     ASSERT_NE(pDocument, nullptr);
-    pDocument->SetProgramType(CQvVuradeelkApp::kSiblingProgramType);
+    pDocument->SetProgramType(kDunmarProgramType);
     for (const int nVersion : {614, 615, 616, 622}) {
         pDocument->SetFileVersion(nVersion);
         EXPECT_EQ(pDocument->CanOpenProgramFile(), nVersion < 616) << nVersion;
@@ -202,7 +203,7 @@ TEST_F(KelvraDocTest, ASiblingRunOf615ConvertsBesideTheOriginal)
     EXPECT_EQ(m_boxes.GetCount(), 2) << "a later save asks no more";
 
     // Any other final extension keeps the name and gains this program's.
-    pDocument->SetProgramType(CQvVuradeelkApp::kSiblingProgramType);
+    pDocument->SetProgramType(kDunmarProgramType);
     pDocument->SetPathName((Dir() / "gamle.qvb" / "BEAM.dat").c_str());
     EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), Dir() / "gamle.qvb" / "BEAM.dat.qvh");
 }

@@ -1,10 +1,4 @@
-// The calculation run of the steel beam program: the vertical plane alone,
-// by the slope-deflection solution. Every load case is solved once; a
-// combination is then built from its entries by superposition into the
-// result records, a "Variabel feltvis" entry through a working combination
-// of its own that holds its load case span by span.
-
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/run/BeamPlanarRun.h"
 
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvRecordList.h"
@@ -16,6 +10,7 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/PendingResultResets.h"
 #include "statics/beam/run/PlanarResultRecords.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/QvTverrElem.h"
@@ -32,6 +27,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -85,20 +81,49 @@ void HonourCancel()
 
 } // namespace
 
-SPlanarModel CStatBjelkQvRec::MakePlanarModel()
+struct CBeamPlanarRun::SPass {
+    SPlanarModel model;
+    CPlanarSolution solution;
+    std::vector<SPlanarCase> loadCases;
+    std::vector<SPlanarRecords> loadCaseRecords;
+    // The points and nodes of the run, found once: the records of each
+    // load case and combination are looked up at them.
+    std::optional<const CPlanarResultRecords> layout;
+    std::vector<CKombQvRec*> combinations;
+    PlanarRecordsKept working;
+    // Each combination's records, for its entries and then its extremes.
+    std::vector<std::unique_ptr<CPlanarResultRecords>> combinationRecords;
+};
+
+void CBeamPlanarRun::CheckModel()
+{
+    const SPlanarRefusal refusal = CheckPlanarModel(MakeModel());
+    const UINT nMessage = PlanarRefusalMessage(refusal);
+    const bool bMember = refusal.reason == SPlanarRefusal::noSupportedEnd || refusal.reason == SPlanarRefusal::notStiff;
+    // A model without spans or with a free end inside it is reported above.
+    if (nMessage && std::find(m_run.m_messages.begin(), m_run.m_messages.end(), nMessage) == m_run.m_messages.end())
+        m_run.Report(nMessage, bMember ? refusal.index + 1 : 0);
+}
+
+UINT CBeamPlanarRun::ErrorMessage(int nCode) const
+{
+    return PlanarSolverMessage(nCode);
+}
+
+SPlanarModel CBeamPlanarRun::MakeModel()
 {
     SPlanarModel model;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS)))
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.m_lists.Find(QVL_MEMBERS)))
         model.members.push_back(MakeMember(pMember));
-    for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES)))
+    for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(m_run.m_lists.Find(QVL_NODES)))
         model.nodes.push_back(MakeNode(pNode));
     return model;
 }
 
-SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model)
+SPlanarLoadCase CBeamPlanarRun::MakeLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model)
 {
     SPlanarLoadCase loadCase;
-    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pMembers = m_run.m_lists.Find(QVL_MEMBERS);
     for (CEnkLastKBRec* pLoad : RecordsOfClass<CEnkLastKBRec>(pLoadCase->GetChildListById(QVL_SINGLELOADS))) {
         const int nMember = pMembers ? pMembers->IndexOf(pLoad->GetMember()) : -1;
         if (nMember < 0)
@@ -111,12 +136,12 @@ SPlanarLoadCase CStatBjelkQvRec::MakePlanarLoadCase(CLastQvRec* pLoadCase, const
 }
 
 std::shared_ptr<const CPlanarResultRecords>
-CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                     const std::vector<SPlanarCaseResult>& spans, int nWorking,
-                                     const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
+CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                              const std::vector<SPlanarCaseResult>& spans, int nWorking,
+                              const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
 {
-    CQvRecordList* pCombinations = m_lists.Find(QVL_WORKCOMBINATIONS);
-    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
+    CQvRecordList* pCombinations = m_run.m_lists.Find(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = m_run.m_lists.Find(QVL_WORKLOADCASES);
     if (!pCombinations || !pLoadCases)
         return nullptr;
     // One working load case holds each span's solution in turn.
@@ -174,12 +199,12 @@ CStatBjelkQvRec::SolvePlanarSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntr
     return rWorking.pRecords;
 }
 
-int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
-                                            const std::vector<SPlanarRecords>& loadCases,
-                                            const std::vector<SPlanarRecords>& spanwise)
+int CBeamPlanarRun::CalculateEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
+                                     const std::vector<SPlanarRecords>& loadCases,
+                                     const std::vector<SPlanarRecords>& spanwise)
 {
-    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
-    CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
+    CQvRecordList* pMembers = m_run.m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pNodes = m_run.m_lists.Find(QVL_NODES);
     const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
@@ -208,7 +233,7 @@ int CStatBjelkQvRec::CalculatePlanarEntries(CKombQvRec* pCombination, CPlanarRes
     return records.ResetAndAddEntries(entries);
 }
 
-void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNumber)
+void CBeamPlanarRun::ShowCombinationProgress(CKombQvRec* pCombination, int nNumber)
 {
     CString text = AfxLoadString(IDS_CALCULATING) + AfxLoadString(IDS_CALC_COMBINATION);
     text.Replace("%i", std::to_string(nNumber).c_str());
@@ -217,43 +242,57 @@ void CStatBjelkQvRec::ShowCombinationProgress(CKombQvRec* pCombination, int nNum
     HonourCancel();
 }
 
-int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
+int CBeamPlanarRun::Run(CPendingResultResets& pending, BOOL /*bSecondOrder*/, BOOL /*bImperfection*/,
+                        BOOL /*bHorizontal*/)
 {
-    const SPlanarModel model = MakePlanarModel();
+    SPass pass;
+    pass.model = MakeModel();
     // The input check has told the user of a model the solution cannot
     // carry.
-    if (CheckPlanarModel(model).reason != SPlanarRefusal::none)
+    if (CheckPlanarModel(pass.model).reason != SPlanarRefusal::none)
         return 0;
-    CPlanarSolution solution;
-    if (const int nError = solution.RunCalculation(model)) {
-        ShowSolverError(nError);
+    if (const int nError = pass.solution.RunCalculation(pass.model)) {
+        m_run.ShowSolverError(nError);
         return 0;
     }
-    std::vector<SPlanarCase> loadCases;
-    std::vector<SPlanarRecords> loadCaseRecords;
-    // The points and nodes of the run, found once: the records of each
-    // load case and combination are looked up at them.
-    const CPlanarResultRecords layout(m_lists.Find(QVL_MEMBERS), m_lists.Find(QVL_NODES), nullptr);
+    pass.layout.emplace(m_run.m_lists.Find(QVL_MEMBERS), m_run.m_lists.Find(QVL_NODES), nullptr);
+    if (!SolveLoadCases(pass))
+        return 0;
+    pass.combinations = RecordsOfClass<CKombQvRec>(m_run.m_lists.Find(QVL_COMBINATIONS));
+    pass.combinationRecords.resize(pass.combinations.size());
+    if (!CalculateCombinations(pass, pending))
+        return 0;
+    m_run.ClearWorkingLists();
+
+    m_run.ShowCalculationProgress(IDS_CALC_EXTREMES);
+    pending.ResetExtremes();
+    if (!MergeExtremes(pass))
+        return 0;
+    return UpdateSpanForces(pass) ? 1 : 0;
+}
+
+bool CBeamPlanarRun::SolveLoadCases(SPass& pass)
+{
     SPlanarCaseResult result;
-    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_lists.Find(QVL_LOADCASES))) {
+    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_run.m_lists.Find(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
-        loadCases.push_back({pLoadCase, MakePlanarLoadCase(pLoadCase, model), {}, false});
-        solution.SolveLoadCase(loadCases.back().loads, result);
-        auto pRecords = std::make_shared<CPlanarResultRecords>(layout, pLoadCase, nullptr);
+        pass.loadCases.push_back({pLoadCase, MakeLoadCase(pLoadCase, pass.model), {}, false});
+        pass.solution.SolveLoadCase(pass.loadCases.back().loads, result);
+        auto pRecords = std::make_shared<CPlanarResultRecords>(*pass.layout, pLoadCase, nullptr);
         if (!pRecords->Write(result))
-            return 0;
+            return false;
         pRecords->HoldLoadCaseValues();
-        loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
+        pass.loadCaseRecords.push_back({pLoadCase, std::move(pRecords)});
     }
+    return true;
+}
 
-    const auto combinations = RecordsOfClass<CKombQvRec>(m_lists.Find(QVL_COMBINATIONS));
-    PlanarRecordsKept working;
-    // Each combination's records, for its entries and then its extremes.
-    std::vector<std::unique_ptr<CPlanarResultRecords>> combinationRecords(combinations.size());
+bool CBeamPlanarRun::CalculateCombinations(SPass& pass, CPendingResultResets& pending)
+{
     int nNumber = 0;
-    for (std::size_t c = 0; c < combinations.size(); ++c) {
-        CKombQvRec* pCombination = combinations[c];
+    for (std::size_t c = 0; c < pass.combinations.size(); ++c) {
+        CKombQvRec* pCombination = pass.combinations[c];
         if (pCombination->GetType() == QV_COMB_SKIPPED) {
             pending.ResetSkipped(c);
             continue;
@@ -263,37 +302,46 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
         // working combination is made: a result list searched for the
         // first time since it changed is walked from its head, where the
         // combination's record lies, and the working one's at its tail.
-        combinationRecords[c] = std::make_unique<CPlanarResultRecords>(layout, nullptr, pCombination);
+        pass.combinationRecords[c] = std::make_unique<CPlanarResultRecords>(*pass.layout, nullptr, pCombination);
         std::vector<SPlanarRecords> spanwise;
-        for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
-            if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
-                continue;
-            auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
-            for (SPlanarCase& rCase : loadCases)
-                if (rCase.pLoadCase == pLoadCase) {
-                    if (!rCase.bSpansSolved) {
-                        solution.SolveSpanwise(rCase.loads, rCase.spans);
-                        rCase.bSpansSolved = true;
-                    }
-                    auto pWorking =
-                        SolvePlanarSpanwise(pLoadCase, pEntry, rCase.spans, int(spanwise.size()), layout, working);
-                    if (!pWorking)
-                        return 0;
-                    spanwise.push_back({pEntry, std::move(pWorking)});
-                }
-        }
+        if (!SolveSpanwiseEntries(pass, pCombination, spanwise))
+            return false;
         pending.Take(c);
-        if (!CalculatePlanarEntries(pCombination, *combinationRecords[c], loadCaseRecords, spanwise))
-            return 0;
+        if (!CalculateEntries(pCombination, *pass.combinationRecords[c], pass.loadCaseRecords, spanwise))
+            return false;
     }
-    ClearWorkingLists();
+    return true;
+}
 
-    ShowCalculationProgress(IDS_CALC_EXTREMES);
-    pending.ResetExtremes();
-    const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {layout.FindPointExtremes(QV_EXTREME_ULTIMATE),
-                                                            layout.FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
-    for (std::size_t c = 0; c < combinations.size(); ++c) {
-        CKombQvRec* pCombination = combinations[c];
+bool CBeamPlanarRun::SolveSpanwiseEntries(SPass& pass, CKombQvRec* pCombination,
+                                          std::vector<SPlanarRecords>& rSpanwise)
+{
+    for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
+        if (pEntry->GetFieldInt(CEnkKombQvRec::fldKind) != CEnkKombQvRec::kindVariableSpanwise)
+            continue;
+        auto* pLoadCase = dynamic_cast<CLastQvRec*>(pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase));
+        for (SPlanarCase& rCase : pass.loadCases)
+            if (rCase.pLoadCase == pLoadCase) {
+                if (!rCase.bSpansSolved) {
+                    pass.solution.SolveSpanwise(rCase.loads, rCase.spans);
+                    rCase.bSpansSolved = true;
+                }
+                auto pWorking =
+                    SolveSpanwise(pLoadCase, pEntry, rCase.spans, int(rSpanwise.size()), *pass.layout, pass.working);
+                if (!pWorking)
+                    return false;
+                rSpanwise.push_back({pEntry, std::move(pWorking)});
+            }
+    }
+    return true;
+}
+
+bool CBeamPlanarRun::MergeExtremes(SPass& pass)
+{
+    const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {
+        pass.layout->FindPointExtremes(QV_EXTREME_ULTIMATE), pass.layout->FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
+    for (std::size_t c = 0; c < pass.combinations.size(); ++c) {
+        CKombQvRec* pCombination = pass.combinations[c];
         const int nType = pCombination->GetType();
         const int nIndex = nType == QV_COMB_ULTIMATE ? QV_EXTREME_ULTIMATE
                            : QvHasDisplacements(nType) ? QV_EXTREME_SERVICEABILITY
@@ -301,29 +349,35 @@ int CStatBjelkQvRec::RunPlanarCalculation(CPendingResultResets& pending)
         if (nIndex < 0)
             continue;
         const int nMerged =
-            combinationRecords[c]
-                ? combinationRecords[c]->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)])
-                : AllAccept(FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
-                            [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
+            pass.combinationRecords[c]
+                ? pass.combinationRecords[c]->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)])
+                : m_run.AllAccept(
+                      FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
+                      [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
         if (!nMerged)
-            return 0;
+            return false;
     }
+    return true;
+}
+
+bool CBeamPlanarRun::UpdateSpanForces(SPass& pass)
+{
     // Each member's span forces, of the extremes and of every combination
     // (one not calculated is reset), through the records found where
     // there are.
-    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
+    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.m_lists.Find(QVL_MEMBERS));
     bool bSpans = true;
     for (CStavQvElem* pMember : members) {
         bSpans = pMember->UpdateFeltKreft(nullptr, 0) && bSpans;
         bSpans = pMember->UpdateFeltKreft(nullptr, 1) && bSpans;
     }
-    for (std::size_t c = 0; c < combinations.size(); ++c) {
-        if (combinationRecords[c]) {
-            bSpans = combinationRecords[c]->UpdateSpanForces() && bSpans;
+    for (std::size_t c = 0; c < pass.combinations.size(); ++c) {
+        if (pass.combinationRecords[c]) {
+            bSpans = pass.combinationRecords[c]->UpdateSpanForces() && bSpans;
             continue;
         }
         for (CStavQvElem* pMember : members)
-            bSpans = pMember->UpdateFeltKreft(combinations[c], -1) && bSpans;
+            bSpans = pMember->UpdateFeltKreft(pass.combinations[c], -1) && bSpans;
     }
-    return bSpans ? 1 : 0;
+    return bSpans;
 }
