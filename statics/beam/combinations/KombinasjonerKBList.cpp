@@ -10,7 +10,7 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/model/results/ResultLists.h"

@@ -5,10 +5,10 @@
 #include "framework/tree/QvRecordClipboard.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamFieldRows.h"
+#include "statics/beam/common/BeamFieldRows.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatQvRec, VERSIONABLE_SCHEMA | 510)
 

@@ -6,7 +6,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/results/ForskyFeltKBRec.h"
 #include "statics/beam/spans/KSnittDelKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"

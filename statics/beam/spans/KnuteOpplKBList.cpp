@@ -8,7 +8,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/model/ProgramLayout.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
 #include "statics/model/results/ResultLists.h"

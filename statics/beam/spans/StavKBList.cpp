@@ -6,7 +6,7 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabList.h"

@@ -2,7 +2,7 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/results/TKombKBSnittInfo.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
 
