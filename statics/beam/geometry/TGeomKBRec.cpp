@@ -15,7 +15,7 @@
 #include "statics/beam/common/BeamFieldRows.h"
 #include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/geometry/GeomFieldLimits.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 
@@ -92,7 +92,7 @@ BOOL CTGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOri
 
 void CTGeomKBRec::RecalcSelfWeight()
 {
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord()))
         pRun->RecalcEgenvektForGeometri(this);
 }
 
