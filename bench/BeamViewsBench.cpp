@@ -42,7 +42,7 @@
 #include "statics/app/BjelkeDocument.h"
 #include "statics/app/BjelkeMainFrame.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"

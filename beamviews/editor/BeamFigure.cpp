@@ -19,7 +19,7 @@
 #include "platform/core/ValueScope.h"
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"

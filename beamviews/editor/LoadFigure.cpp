@@ -17,7 +17,7 @@
 #include "platform/core/MessageResponder.h"
 #include "platform/core/ValueScope.h"
 #include "resources/beamloadfigure_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/KnuteQvElem.h"
 #include "statics/model/StatikkIds.h"

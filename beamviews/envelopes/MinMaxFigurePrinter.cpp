@@ -21,36 +21,36 @@ void CMinMaxFigurePrinter::PrintFigure(CQmtPrintFile& file, CQvFigure& figure, i
     file.EndPicture();
 }
 
-void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram)
+void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, const SDiagram& diagram)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
     CMinMaxFigure figure(length, length, 0.0f, diagram.nListId, diagram.nIndex, diagram.nFieldA, diagram.nFieldB,
                          diagram.bSwap, FALSE, diagram.bNegate, diagram.nTitleId);
-    figure.CreateSpreadInfos(run.GetDocument());
+    figure.CreateSpreadInfos(run.Record().GetDocument());
     PrintFigure(file, figure, kMargin);
 }
 
-void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run)
+void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CBeamRunLink& run)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
     CBeamFigure figure(length, length, 0.0f, TRUE);
-    figure.SetFallbackDocument(run.GetDocument());
+    figure.SetFallbackDocument(run.Record().GetDocument());
     figure.CreateSpreadInfos();
     figure.BuildObjects();
     PrintFigure(file, figure, 0);
 }
 
-void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase)
+void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CBeamRunLink& run, CLastQvRec& loadCase)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
     CLoadFigure figure(length, length, 0.0f);
-    figure.SetFallbackDocument(run.GetDocument());
+    figure.SetFallbackDocument(run.Record().GetDocument());
     figure.CreateSpreadInfos();
     // Every case on the scale of the largest loads of all cases.
     float point = 0.0f, moment = 0.0f, uniform = 0.0f, trapezoid = 0.0f, normal = 0.0f;
@@ -64,17 +64,17 @@ void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run,
 namespace {
 
 template <class TFigure>
-void PrintUtilisation(CQmtPrintFile& file, CStatBjelkQvRec& run, float length, int nListId, int nIndex,
+void PrintUtilisation(CQmtPrintFile& file, CBeamRunLink& run, float length, int nListId, int nIndex,
                       void (*print)(CQmtPrintFile&, CQvFigure&, int))
 {
     TFigure figure(length, length, 0.0f, nListId, nIndex);
-    figure.CreateSpreadInfos(run.GetDocument());
+    figure.CreateSpreadInfos(run.Record().GetDocument());
     print(file, figure, CMinMaxFigurePrinter::kMargin);
 }
 
 } // namespace
 
-void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex)
+void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CBeamRunLink& run, int nListId, int nIndex)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)

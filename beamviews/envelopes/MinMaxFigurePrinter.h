@@ -15,10 +15,10 @@ public:
     static constexpr DWORD kPictureFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW | QV_PICTURE_KEEP_SIZE;
     static constexpr int kMargin = 40;
 
-    void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) override;
-    void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override;
-    void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override;
-    void PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex) override;
+    void PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, const SDiagram& diagram) override;
+    void PrintBeam(CQmtPrintFile& file, CBeamRunLink& run) override;
+    void PrintLoads(CQmtPrintFile& file, CBeamRunLink& run, CLastQvRec& loadCase) override;
+    void PrintUtilisations(CQmtPrintFile& file, CBeamRunLink& run, int nListId, int nIndex) override;
 
 private:
     // The figure as one picture of its own size, nMarginY above it.

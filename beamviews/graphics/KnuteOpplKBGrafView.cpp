@@ -8,7 +8,7 @@
 #include "resources/beamfigures_resourcesIds.h"
 #include "resources/beamgraphics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StavQvElem.h"

@@ -11,7 +11,7 @@
 #include "resources/beamloads_resourcesIds.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 

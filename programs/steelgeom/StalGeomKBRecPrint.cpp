@@ -5,7 +5,7 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "programs/steelgeom/StalGeomKBInfo.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlProfil.h"

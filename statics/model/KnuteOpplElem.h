@@ -35,6 +35,16 @@ public:
     // record at the index.
     COpplKKreftRec* FindKombKreftRec(CKombQvRec* pCombination, int nIndex = -1);
     COpplLKreftRec* FindLastKreftRec(CLastQvRec* pLoadSet);
+    // The stiffness of the support, and the shares of spring, column below
+    // and column above; a node of no stiffness of its own has 0 and the
+    // shares (0, 1, 0).
+    virtual double GetStiffnessShares(double& rSpring, double& rBelow, double& rAbove)
+    {
+        rSpring = 0.0;
+        rBelow = 1.0;
+        rAbove = 0.0;
+        return 0.0;
+    }
 
     void OnInitNew() override;
     void OnAttach(BOOL bLoadingOrReplaying) override;

@@ -26,7 +26,7 @@ std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplStlBList::CreateMainGeometryInfo()
     return std::make_unique<CKnuteOpplVuraDeInfo>();
 }
 
-void CKnuteOpplStlBList::AddSpanColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun)
+void CKnuteOpplStlBList::AddSpanColumns(CQmtPrintFile* pFile, int nTable, CBeamRunLink& rRun)
 {
     if (rRun.GetProgramKind() == CStaalBjelkeQvRec::kindSteel)
         pFile->AddTableColumn(nTable, CKnuteOpplVuraDeInfo::ColumnOf(CKnuteOpplVuraDeInfo::colLtbLength), IDS_SPAN_LLT, IDS_SPAN_LLT_SHORT, 0, 0, 0,

@@ -39,7 +39,7 @@ protected:
     // The printed main geometry of the steel model adds the buckling
     // length of each span after its length.
     std::unique_ptr<CKnuteOpplKBInfo> CreateMainGeometryInfo() override;
-    void AddSpanColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) override;
+    void AddSpanColumns(CQmtPrintFile* pFile, int nTable, CBeamRunLink& rRun) override;
 
 private:
     // The table when some span answers pfnChecked for its capacity record

@@ -11,7 +11,7 @@
 #include "programs/kelvra/model/results/StalStavVippInfo.h"
 #include "programs/kelvra/model/results/StalTverrSpennInfo.h"
 #include "resources/kelvraresults_resourcesIds.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"

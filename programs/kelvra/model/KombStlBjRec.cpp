@@ -17,7 +17,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 #include "statics/beam/combinations/KombClipFormats.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/BeamProgram.h"
 

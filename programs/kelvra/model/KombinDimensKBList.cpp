@@ -11,7 +11,7 @@
 #include "programs/kelvra/model/KelvraSteelRun.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "statics/beam/combinations/KombClipFormats.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/model/results/ResultLists.h"
 
 #include <cstdint>

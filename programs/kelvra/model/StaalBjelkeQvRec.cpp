@@ -24,7 +24,7 @@
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 

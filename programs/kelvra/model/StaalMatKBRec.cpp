@@ -8,8 +8,8 @@
 #include "programs/kelvra/model/StalMatBjelInfo.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeViews.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamChangeViews.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/TekKjoringRec.h"
 

@@ -2,7 +2,7 @@
 
 #include "programs/kelvra/model/KelvraSteelRun.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 
 namespace {
 

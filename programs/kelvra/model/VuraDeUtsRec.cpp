@@ -37,7 +37,7 @@ CString NameOf(CQvRecord* pRecord)
     return text;
 }
 
-CKombQvRec* CombinationAt(CStatBjelkQvRec* pRun, int nCombination)
+CKombQvRec* CombinationAt(CBeamRunLink* pRun, int nCombination)
 {
     CQvRecordList* pCombinations = pRun ? pRun->List(QVL_COMBINATIONS) : nullptr;
     return pCombinations && nCombination >= 0 && nCombination < pCombinations->GetCount()
@@ -109,7 +109,7 @@ BOOL CVuraDeUtsRec::PrintCombinationHeading(CQmtPrintFile& file, int nCombinatio
 
 void CVuraDeUtsRec::PrintGraphics(CQmtPrintFile& file, int nCombination, DWORD dwStatus)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
     CKombQvRec* pCombination = CombinationAt(pRun, nCombination);
     CStaBjeEnvelopePrinter* pPrinter = CStaBjeEnvelopePrinter::Get();
     if (!pCombination || !pPrinter || !HasDesign(dwStatus) || !CKombStlBjRec::IsSteelType(pCombination->GetType())
@@ -124,7 +124,7 @@ void CVuraDeUtsRec::PrintGraphics(CQmtPrintFile& file, int nCombination, DWORD d
 std::unique_ptr<CQmtPrintFile> CVuraDeUtsRec::WriteReport(CQmtDocument& document)
 {
     std::unique_ptr<CQmtPrintFile> pFile = CStaBjeUtsRec::WriteReport(document);
-    CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRun());
+    CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
     if (pFile && pFile->GetFile() && pRun && pRun->IsSteelModel())
         WriteDesign(*pFile, *pRun, document.GetCalcStatus());
     return pFile;

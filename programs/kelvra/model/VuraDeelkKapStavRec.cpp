@@ -2,7 +2,7 @@
 
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CVuraDeelkKapStavRec, CStaalKapStavRec, VERSIONABLE_SCHEMA | 510)

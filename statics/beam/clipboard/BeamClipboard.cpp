@@ -7,7 +7,7 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
-#include "statics/beam/run/BeamFieldRows.h"
+#include "statics/beam/common/BeamFieldRows.h"
 #include "statics/model/BeamProgram.h"
 
 #include <cstdint>

@@ -12,7 +12,7 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/model/AskOnceForAll.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBInfo.h"

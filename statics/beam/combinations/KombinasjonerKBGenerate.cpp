@@ -9,7 +9,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -37,7 +37,7 @@ void AppendEntry(CKombQvRec* pCombination, CLastKBRec* pLoadCase, const SLoadFac
 
 std::vector<CLastKBRec*> CKombinasjonerKBList::LoadCases()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     return RecordsOfClass<CLastKBRec>(pRun ? pRun->List(QVL_LOADCASES) : nullptr);
 }
 
@@ -67,21 +67,21 @@ BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell)
 {
     if (pLoadCase->GetCategory() != CLastKBRec::categorySelfWeight)
         return FALSE;
-    if (CStatBjelkQvRec* pRun = bTell ? CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()) : nullptr)
-        pRun->MessageBox(IDS_COMB_SELF_WEIGHT_DOMINANT, MB_OK | MB_ICONINFORMATION);
+    if (CBeamRunLink* pRun = bTell ? CBeamRunLink::Of(GetOwnerRecord()) : nullptr)
+        pRun->Record().MessageBox(IDS_COMB_SELF_WEIGHT_DOMINANT, MB_OK | MB_ICONINFORMATION);
     return TRUE;
 }
 
 int CKombinasjonerKBList::GenerateBruddKombinasjoner(BOOL bTellSelfWeight)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     if (!pRun)
         return 0;
     // One undo step, unless the caller (the generation dialog) holds one.
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
     RemoveGenerated(QV_COMB_ULTIMATE);
     // Reliability class 1 takes the reduced factor of the variable loads.
-    const int nMode = pRun->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass) == 1 ? 1 : 0;
+    const int nMode = pRun->GetReliabilityClass() == 1 ? 1 : 0;
     const std::vector<CLastKBRec*> loadCases = LoadCases();
     const auto append = [&](const CString& name, CLastKBRec* pDominant) {
         CKombKBRec* pCombination = AppendGenerated(name, QV_COMB_ULTIMATE);
@@ -103,7 +103,7 @@ int CKombinasjonerKBList::GenerateBruddKombinasjoner(BOOL bTellSelfWeight)
 
 int CKombinasjonerKBList::GenerateBrukKombinasjoner(BOOL bTellSelfWeight)
 {
-    if (!CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+    if (!CBeamRunLink::Of(GetOwnerRecord()))
         return 0;
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
     RemoveGenerated(QV_COMB_SERVICEABILITY);

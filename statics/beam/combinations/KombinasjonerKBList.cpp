@@ -9,8 +9,8 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamRunLink.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -59,8 +59,8 @@ CQmtTreeNode* CKombinasjonerKBList::CreateTreeNode(void* pArgument)
 
 BOOL CKombinasjonerKBList::HasViewData()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkCombinations, 0);
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CBeamRunLink::checkCombinations, 0);
 }
 
 // The clipboard.

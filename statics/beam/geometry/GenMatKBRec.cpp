@@ -5,17 +5,17 @@
 #include "framework/tree/QvRecordClipboard.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamFieldRows.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamFieldRows.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 
 IMPLEMENT_SERIAL(CGenMatKBRec, CGenMatQvRec, VERSIONABLE_SCHEMA | 510)
 
 BOOL CGenMatKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
 {
     if (nFieldId == fldWeight && (dwFlags & QVP_VALIDATEAFTER))
-        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+        if (CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord()))
             pRun->RecalcEgenvekt();
     return CGenMatQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
@@ -30,7 +30,7 @@ COleDataSource* CGenMatKBRec::CopyToClipboard()
 
 void CGenMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     CGenMatQvRec* pFirst = pRun ? pRun->GetMaterial() : this;
     if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::material); block && pFirst)
         CQvRecordClipboard::PasteArchive(*block, GetDocument(), [pFirst](CArchive& ar) {

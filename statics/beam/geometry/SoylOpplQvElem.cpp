@@ -7,12 +7,12 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
-#include "statics/beam/run/BeamFieldRows.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/BeamFieldRows.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/geometry/GeomFieldLimits.h"
 #include "statics/beam/geometry/SoyleGeomKBList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 
 #include <cfloat>
@@ -153,7 +153,7 @@ BOOL CSoylOpplQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
 
 int CSoylOpplQvElem::GetProgramKind()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     return pRun ? pRun->GetProgramKind() : programBeamStatics;
 }
 

@@ -7,10 +7,10 @@
 #include "platform/core/Exception.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -28,7 +28,7 @@ constexpr int kCheckColumns = 26;
 
 BOOL CSoyleGeomKBList::HasViewData()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     return pRun && pRun->CheckInput(kCheckColumns, 0);
 }
 
@@ -36,7 +36,7 @@ CQvChangeView* CSoyleGeomKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     const auto setup = [this](CQvChangeView* pView) {
         SetupBeamChangeView(pView, "CSoylGeomListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags);
-        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        if (CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord()))
             pRun->AddSoyleGeomClipFormats(pView);
     };
     const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
@@ -52,7 +52,7 @@ COleDataSource* CSoyleGeomKBList::CopyToClipboard()
 {
     // The program's format of all columns: a steel run writes its columns
     // with their profiles.
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     const UINT nFormat = pRun ? pRun->GetSoyleGeomClipFormat() : CBeamClipboard::Format(CBeamClipboard::allColumns);
     if (!nFormat)
         return nullptr;
@@ -78,7 +78,7 @@ void CSoyleGeomKBList::ReadColumn(CArchive& ar)
 
 void CSoyleGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     BOOL bAll = FALSE;
     if (const auto block = pRun ? pRun->GetSoyleGeomClipData(pDataObject, bAll) : std::nullopt)
         if (CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadColumn(ar); }))
@@ -89,14 +89,14 @@ BOOL CSoyleGeomKBList::PasteOneColumn(const std::vector<BYTE>& block)
 {
     if (!CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadColumn(ar); }))
         return FALSE;
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord()))
         pRun->OnGeometriesPasted();
     return TRUE;
 }
 
 BOOL CSoyleGeomKBList::CanRemoveRecord(CQvRecord* pRecord)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || pRun->ConfirmDeleteSoyleGeometri(pRecord));
 }
 

@@ -11,11 +11,11 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
-#include "statics/beam/run/BeamFieldRows.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/BeamFieldRows.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/geometry/GeomFieldLimits.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 
@@ -92,7 +92,7 @@ BOOL CTGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOri
 
 void CTGeomKBRec::RecalcSelfWeight()
 {
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord()))
         pRun->RecalcEgenvektForGeometri(this);
 }
 

@@ -11,9 +11,9 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
-#include "statics/beam/run/BeamPrint.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/BeamPrint.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/geometry/GeomKindChoice.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
@@ -43,7 +43,7 @@ CQvRecord* CTverrGeomKBList::CreateRecord(int nKindValue, int nFieldId)
 
 int CTverrGeomKBList::NewGeometryKind()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
     return nProgramKind == 0   ? 0
            : nProgramKind == 2 ? 3
@@ -68,7 +68,7 @@ CTGeomQvRec* CTverrGeomKBList::NewGeometry()
 
 int CTverrGeomKBList::ChooseGeometryKind()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
     if (nProgramKind == 0 || nProgramKind == 2 || nProgramKind == 4)
         return -1;
@@ -84,15 +84,15 @@ int CTverrGeomKBList::ChooseGeometryKind()
 
 BOOL CTverrGeomKBList::HasViewData()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkGeometries, 0);
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CBeamRunLink::checkGeometries, 0);
 }
 
 CQvChangeView* CTverrGeomKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
     const auto setup = [this](CQvChangeView* pView) {
         SetupBeamChangeView(pView, "CGenGeomListView", 0, "CKnuteOpplKBGrafFrame", kBeamGraphicFlags);
-        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+        if (CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord()))
             pRun->AddTverrGeomClipFormats(pView);
     };
     const auto get = [&](BOOL bQuery) { return CQvRecordList::GetChangeView(nKind, bQuery); };
@@ -130,7 +130,7 @@ void CTverrGeomKBList::ReadGeometry(CArchive& ar)
 
 void CTverrGeomKBList::PasteFromClipboard(COleDataObject* pDataObject)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     BOOL bAll = FALSE;
     if (const auto block = pRun ? pRun->GetTverrGeomClipData(pDataObject, bAll) : std::nullopt)
         if (CBeamClipboard::PasteList(this, *block, bAll, [this](CArchive& ar) { ReadGeometry(ar); }))
@@ -141,14 +141,14 @@ BOOL CTverrGeomKBList::PasteOneGeometry(const std::vector<BYTE>& block)
 {
     if (!CBeamClipboard::PasteList(this, block, FALSE, [this](CArchive& ar) { ReadGeometry(ar); }))
         return FALSE;
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord()))
         pRun->OnGeometriesPasted();
     return TRUE;
 }
 
 BOOL CTverrGeomKBList::CanRemoveRecord(CQvRecord* pRecord)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     auto* pGeometry = dynamic_cast<CTGeomQvRec*>(pRecord);
     return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || !pGeometry || pRun->ConfirmDeleteGeometri(pGeometry));
 }

@@ -12,10 +12,10 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/loads/EgenLastKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TekKjoringRec.h"
@@ -127,8 +127,8 @@ BOOL CLasterKBList::NextLoadPosition(CStavQvElem* pMember, float from, float& rB
 
 BOOL CLasterKBList::HasViewData()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkLoadCases, 0);
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
+    return pRun && pRun->CheckInput(CBeamRunLink::checkLoadCases, 0);
 }
 
 CQvChangeView* CLasterKBList::GetChangeView(int nKind, BOOL bQueryOnly)
@@ -203,7 +203,7 @@ BOOL CLasterKBList::PasteOneLoadCase(const std::vector<BYTE>& block)
 
 BOOL CLasterKBList::CanRemoveRecord(CQvRecord* pRecord)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     return CQvRecordList::CanRemoveRecord(pRecord) && (!pRun || pRun->ConfirmDeleteFromCombinations(pRecord));
 }
 

@@ -3,7 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/loads/KombQvRec.h"

@@ -1,7 +1,7 @@
 #include "statics/beam/results/OpplKreftKBRec.h"
 
 #include "statics/beam/results/EnvelopeGroups.h"
-#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/KnuteOpplElem.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/BeamProgram.h"
 
@@ -59,7 +59,7 @@ int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQ
     add(8, t * row.Element(0, 5));
     add(7, t * row.Element(0, 3));
     double shares[3] = {0.0, 1.0, 0.0};
-    if (auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(GetOwnerRecord()))
+    if (auto* pNode = dynamic_cast<CKnuteOpplElem*>(GetOwnerRecord()))
         pNode->GetStiffnessShares(shares[0], shares[1], shares[2]);
     for (int k = 0; k < 3; ++k)
         add(3 + k, t * row.Element(0, 0) * shares[k]);

@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 
 #include <iterator>
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
@@ -30,14 +30,14 @@ std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns()
     return kBeamColumns;
 }
 
-void CTKombKBSnittInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination, int nKind)
+void CTKombKBSnittInfo::SetMemberByIndex(CBeamRunLink* pRun, int nIndex, CKombQvRec* pCombination, int nKind)
 {
     CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
     if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
         SetMember(pRun, pMembers->GetAt(nIndex), pCombination, nKind);
 }
 
-void CTKombKBSnittInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKombQvRec* pCombination, int nKind)
+void CTKombKBSnittInfo::SetMember(CBeamRunLink* pRun, CQvRecord* pMember, CKombQvRec* pCombination, int nKind)
 {
     CQvRecordList* pSections = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
     if (!pSections)
@@ -46,7 +46,7 @@ void CTKombKBSnittInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKo
     m_pCombination = pCombination;
     m_nKind = pCombination ? -1 : nKind;
     if (!m_bMapped) {
-        CQvSpreadInfo::SetRootSource(pRun);
+        CQvSpreadInfo::SetRootSource(pRun ? &pRun->Record() : nullptr);
         SetColumn(0, CQvTverrElem::fldPosition);
         const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
         for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)

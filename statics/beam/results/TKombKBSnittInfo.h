@@ -15,7 +15,7 @@
 #include <span>
 
 class CKombQvRec;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 // A column of the section-force table: its header, its prompt (the legend
 // of the printout), the info column it shows, and whether it belongs to
@@ -66,10 +66,10 @@ public:
     static std::span<const SSectionForceColumn> TableColumns();
 
     // Member n of the run's members; nothing changes without one.
-    void SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination, int nKind);
+    void SetMemberByIndex(CBeamRunLink* pRun, int nIndex, CKombQvRec* pCombination, int nKind);
     // The member's sections with the combination (kind -1) or the extremes
     // of kind 0 or 1; the columns are mapped the first time.
-    void SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, CKombQvRec* pCombination, int nKind);
+    void SetMember(CBeamRunLink* pRun, CQvRecord* pMember, CKombQvRec* pCombination, int nKind);
     CQvRecord* GetMember() const { return m_pMember; }
     CKombQvRec* GetCombination() const { return m_pCombination; }
     int GetKind() const { return m_nKind; }

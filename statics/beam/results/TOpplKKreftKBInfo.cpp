@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 
 #include <iterator>
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -15,7 +15,7 @@ void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombi
     m_nKind = nKind;
     if (!GetRootSource())
         CQvSpreadInfo::SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    CBeamRunLink* pRun = pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
     if (!GetMainSource() && pRun)
         SetMainSource(pRun->List(QVL_NODES));
     if (!m_bMapped || (bWasExtremes && nKind == -1))

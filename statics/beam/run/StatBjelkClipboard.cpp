@@ -6,7 +6,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 
 namespace {

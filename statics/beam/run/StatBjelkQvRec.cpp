@@ -293,6 +293,22 @@ void CStatBjelkQvRec::ClearCombinationChoices()
         pPrint->ClearCombinationChoices();
 }
 
+void CStatBjelkQvRec::AddSpanChoice(int nIndex)
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings()) {
+        if (nIndex + 1 == List(QVL_MEMBERS)->GetCount())
+            pPrint->AddSpan();
+        else
+            pPrint->InsertSpan(nIndex);
+    }
+}
+
+void CStatBjelkQvRec::RemoveSpanChoice(int nIndex)
+{
+    if (CStaBjeUtsRec* pPrint = GetPrintSettings(); pPrint && nIndex >= 0)
+        pPrint->RemoveSpan(nIndex);
+}
+
 CGenMatQvRec* CStatBjelkQvRec::GetMaterial()
 {
     CQvRecordList* pMaterials = m_lists.Find(QVL_MATERIALS);

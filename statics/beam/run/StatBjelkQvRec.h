@@ -8,6 +8,7 @@
 // positions the running sums of the member lengths, and checks the input
 // before a calculation.
 
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -34,19 +35,13 @@ class CEnkKombQvRec;
 class CBeamRun;
 class CPendingResultResets;
 
-class CStatBjelkQvRec : public CTekKjoringRec {
+class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
     DECLARE_SERIAL(CStatBjelkQvRec)
     friend class CBeamEngineRun;
     friend class CBeamPlanarRun;
 
 public:
     enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
-    // What CheckInput checks.
-    enum : int {
-        checkAllShow = 0, checkAll = 2, checkMaterials = 11, checkMembers = 14, checkMember = 17,
-        checkGeometries = 20, checkGeometry = 23, checkLoadCases = 32, checkLoadCase = 35,
-        checkCombinations = 38, checkCombination = 41,
-    };
     static constexpr int kReliabilityClassVersion = 617;
     // Members shorter than this have no calculation end node.
     static constexpr float kMinSpanLength = 1.0f;
@@ -57,48 +52,50 @@ public:
     // The object as a beam run record, or none.
     static CStatBjelkQvRec* ToStatBjelkRec(CObject* pObject);
 
-    CQvRecordList* List(int nListId) { return m_lists.Find(nListId); }
+    CTekKjoringRec& Record() override { return *this; }
+    CQvRecordList* List(int nListId) override { return m_lists.Find(nListId); }
     CLasterKBList* GetLoadCaseList();
 
     // Program kind (0 to 4): a new kind gets fresh settings and material
     // and, on an empty beam, its first node.
     virtual void SetProgramKind(int nKind);
-    int GetProgramKind() { return GetFieldInt(fldProgramKind); }
+    int GetProgramKind() override { return GetFieldInt(fldProgramKind); }
+    int GetReliabilityClass() override { return GetFieldInt(fldReliabilityClass); }
     virtual BOOL IsDesignRun() { return FALSE; }
-    CGenMatQvRec* GetMaterial();
-    BOOL HasBruddKombinasjon();
+    CGenMatQvRec* GetMaterial() override;
+    BOOL HasBruddKombinasjon() override;
     // Limit state 1; in the steel beam program also 8.
-    BOOL HasBrukKombinasjon();
+    BOOL HasBrukKombinasjon() override;
 
     // The standard geometry: the first one flagged, else the first one.
-    CTGeomQvRec* GetStandardGeometri();
+    CTGeomQvRec* GetStandardGeometri() override;
     void ClearStandardGeometri(CTGeomQvRec* pExcept);
-    void ApplyStandardGeometri(int nMemberIndex);
+    void ApplyStandardGeometri(int nMemberIndex) override;
     // The cross-section kind the graphic draws for the member: 0 here (no
     // symbol of its own); a design run answers its geometry's kind.
     virtual int GetMemberGeometryKind(int nMemberIndex) { return 0; }
 
     // Self-weight renewal; 0 while suspended or without a self-weight case.
-    int RecalcEgenvekt();
-    int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry);
-    int RecalcEgenvektForMember(CStavQvElem* pMember);
+    int RecalcEgenvekt() override;
+    int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) override;
+    int RecalcEgenvektForMember(CStavQvElem* pMember) override;
     // Suspends the renewal while a member changes kind.
-    bool& SelfWeightSuspended() { return m_bSelfWeightSuspended; }
+    bool& SelfWeightSuspended() override { return m_bSelfWeightSuspended; }
     // Raised by a design cycle for each pass after its first, when only
     // profiles changed since the pass before: each member then keeps its
     // cross-section points while their layout stands
     // (CStavQvElem::KeepOrBuildSnitt).
-    bool& RepeatedPass() { return m_bRepeatedPass; }
+    bool& RepeatedPass() override { return m_bRepeatedPass; }
 
     // The topology of the chain (0 at once while another operation runs).
-    int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags);
-    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags);
-    int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);
-    int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags);
-    int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags);
+    int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) override;
+    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags) override;
+    int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
+    int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags) override;
+    int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
     // TRUE while the run writes node positions (they leave the member
     // lengths alone).
-    BOOL IsPlacingNodes() const { return m_bPlacingNodes; }
+    BOOL IsPlacingNodes() const override { return m_bPlacingNodes; }
     // TRUE while a structural change re-derives the node positions: both
     // guards are up, and what the nodes tell meanwhile is not an edit.
     BOOL IsRederivingNodes() const { return m_bTopologyBusy && m_bPlacingNodes; }
@@ -108,11 +105,11 @@ public:
     // beyond its end.
     CStavQvElem* FindMemberAt(float x, float side, float& rOffset, BOOL bModel);
     // The position of the span's start plus the offset; 0 without a start.
-    double GetMemberStart(CStavQvElem* pMember, float offset);
+    double GetMemberStart(CStavQvElem* pMember, float offset) override;
 
     // The input check: 1 when nothing was found; with checkAllShow every
     // message is shown in order. The messages found last time.
-    virtual int CheckInput(int nWhat, int nIndex);
+    int CheckInput(int nWhat, int nIndex) override;
     const std::vector<UINT>& GetInputMessages() const { return m_messages; }
     // The ids of the result lists that a program built on the beam gives
     // the beam's records besides the beam's own (none here): lists of
@@ -138,27 +135,27 @@ public:
     // spans that use it go (a span of one segment) or lose the segments
     // that use it; No keeps them (their references are cleared with the
     // geometry). FALSE when the user cancelled.
-    virtual BOOL ConfirmDeleteGeometri(CTGeomQvRec* pGeometry);
+    BOOL ConfirmDeleteGeometri(CTGeomQvRec* pGeometry) override;
     // Before a load case is deleted: after one question its entries leave
     // every combination; FALSE when the user cancelled.
-    virtual BOOL ConfirmDeleteFromCombinations(CQvRecord* pRecord);
+    BOOL ConfirmDeleteFromCombinations(CQvRecord* pRecord) override;
     // Before a column geometry is deleted: after one question the supports
     // that use it become simple supports; FALSE when the user cancelled.
-    virtual BOOL ConfirmDeleteSoyleGeometri(CQvRecord* pColumn);
+    BOOL ConfirmDeleteSoyleGeometri(CQvRecord* pColumn) override;
 
     // The clipboard formats of the cross-section and column geometries:
     // the one of all geometries, and both offered by a change view.
     virtual UINT GetTverrGeomClipFormat();
-    virtual UINT GetSoyleGeomClipFormat();
-    virtual void AddTverrGeomClipFormats(CQvChangeView* pView);
-    virtual void AddSoyleGeomClipFormats(CQvChangeView* pView);
+    UINT GetSoyleGeomClipFormat() override;
+    void AddTverrGeomClipFormats(CQvChangeView* pView) override;
+    void AddSoyleGeomClipFormats(CQvChangeView* pView) override;
     // The block of all geometries (rbAll TRUE) when the data offers one,
     // else the block of one geometry; none without either.
-    virtual std::optional<std::vector<BYTE>> GetTverrGeomClipData(COleDataObject* pData, BOOL& rbAll);
-    virtual std::optional<std::vector<BYTE>> GetSoyleGeomClipData(COleDataObject* pData, BOOL& rbAll);
+    std::optional<std::vector<BYTE>> GetTverrGeomClipData(COleDataObject* pData, BOOL& rbAll) override;
+    std::optional<std::vector<BYTE>> GetSoyleGeomClipData(COleDataObject* pData, BOOL& rbAll) override;
     // After a paste of cross-section or column geometries; the programs
     // that link profiles check the document against their open tables.
-    virtual void OnGeometriesPasted() {}
+    void OnGeometriesPasted() override {}
     // The cross-section geometry kinds this program offers, as the items of
     // a grid column.
     virtual void AddGeometriKindItems(CSpreadControl* pGrid, int nColumn);
@@ -175,6 +172,8 @@ public:
     void AddCombinationChoice(CKombQvRec* pCombination) override;
     void RemoveCombinationChoice(CKombQvRec* pCombination) override;
     void ClearCombinationChoices() override;
+    void AddSpanChoice(int nIndex) override;
+    void RemoveSpanChoice(int nIndex) override;
 
     // Around each combination of a calculation; empty here.
     virtual void BeforeCombination(CKombQvRec* pCombination) {}
@@ -211,16 +210,16 @@ public:
     // failure shows its message and answers 0; a failed or cancelled run
     // (the framework's cancel exception passes through) leaves the
     // document's result status cleared and no working copies.
-    virtual int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
+    int RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal) override;
     BOOL IsCalculating() const { return m_bCalculating; }
     // The span displacements of the serviceability combinations, the
     // displacement step of a calculation after its statics: 1 when every
     // member holds them (its extreme record and one per serviceability
     // combination). This run puts them into the records with the statics;
     // a run that computes them afterwards does so here.
-    virtual int CollectSpanDisplacements();
+    int CollectSpanDisplacements() override;
     // The last successful run left out loads of the horizontal plane.
-    BOOL HorizontalLoadsLeftOut() const { return m_bHorizontalLeftOut; }
+    BOOL HorizontalLoadsLeftOut() const override { return m_bHorizontalLeftOut; }
     // The model in the solver's units.
     SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
 

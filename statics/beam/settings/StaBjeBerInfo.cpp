@@ -1,7 +1,7 @@
 #include "statics/beam/settings/StaBjeBerInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -9,7 +9,7 @@
 CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
     if (!CBeamProgram::Get().HasVerticalLayouts()) {

@@ -4,7 +4,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
@@ -36,12 +36,12 @@ BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
 
 DWORD CStaBjeBerRec::GetRunFlags(int)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     if (!pRun)
         return 0;
     const BOOL bUltimate = pRun->HasBruddKombinasjon();
     const BOOL bServiceability = pRun->HasBrukKombinasjon();
-    if (pRun->CheckInput(CStatBjelkQvRec::checkAllShow, 0) != 1)
+    if (pRun->CheckInput(CBeamRunLink::checkAllShow, 0) != 1)
         return 0;
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
@@ -53,10 +53,10 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
         // A design cycle's later passes do not tell these again.
         const bool bFirstPass = !pRun->RepeatedPass();
         if (!bUltimate && bFirstPass)
-            pRun->MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
+            pRun->Record().MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
         // A vertical-only run leaves the loads of the horizontal plane out.
         if (bFirstPass && pRun->HorizontalLoadsLeftOut())
-            pRun->MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
+            pRun->Record().MessageBox(IDS_HORIZONTAL_LOADS_LEFT_OUT, MB_OK | MB_ICONWARNING);
         dwFlags = CQmtDocument::kStaticsResults;
         if (m_nPlanes == planesBoth)
             dwFlags |= CQmtDocument::kHorizontalPlane;
@@ -70,11 +70,11 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
     if (!m_bDisplacements)
         return m_bStatics ? dwFlags : dwFlags | (dwStatus & CQmtDocument::kDisplacementResults);
     if (!bServiceability) {
-        pRun->MessageBox(IDS_NO_SERVICEABILITY_COMBINATIONS, MB_OK | MB_ICONERROR);
+        pRun->Record().MessageBox(IDS_NO_SERVICEABILITY_COMBINATIONS, MB_OK | MB_ICONERROR);
         return dwFlags;
     }
     if (!(dwFlags & CQmtDocument::kStaticsResults)) {
-        pRun->MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
+        pRun->Record().MessageBox(IDS_STATICS_NOT_CALCULATED, MB_OK | MB_ICONERROR);
         return dwFlags;
     }
     return pRun->CollectSpanDisplacements() ? dwFlags | CQmtDocument::kDisplacementResults : dwFlags;

@@ -9,7 +9,7 @@
 
 #include "framework/records/QvRecord.h"
 
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CStaBjeBerRec : public CQvRecord {
     DECLARE_SERIAL(CStaBjeBerRec)

@@ -9,7 +9,7 @@
 
 class CLastQvRec;
 class CQmtPrintFile;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CStaBjeEnvelopePrinter {
 public:
@@ -29,17 +29,17 @@ public:
 
     // Draws the diagram of the run, as wide as its beam, as one picture of
     // the print file.
-    virtual void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) = 0;
+    virtual void PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, const SDiagram& diagram) = 0;
     // Draws the beam with its supports and spans, as wide as the beam.
-    virtual void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) = 0;
+    virtual void PrintBeam(CQmtPrintFile& file, CBeamRunLink& run) = 0;
     // Draws the loads of the load case over the beam, on the scale of the
     // largest loads of all the run's load cases.
-    virtual void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) = 0;
+    virtual void PrintLoads(CQmtPrintFile& file, CBeamRunLink& run, CLastQvRec& loadCase) = 0;
     // Draws the five diagrams of the steel checks' utilisations (free and
     // braced buckling, lateral-torsional buckling, stresses, von Mises)
     // from record nIndex of a result list of the sections, one picture
     // each, as wide as the beam. A printer without them draws nothing.
-    virtual void PrintUtilisations(CQmtPrintFile& file, CStatBjelkQvRec& run, int nListId, int nIndex) {}
+    virtual void PrintUtilisations(CQmtPrintFile& file, CBeamRunLink& run, int nListId, int nIndex) {}
 
     // The printer of the running program; none until one registers. The
     // registration is kept until another one, or none, replaces it.

@@ -9,7 +9,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/loads/LasterKBList.h"
 #include "statics/beam/geometry/SoyleGeomKBList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/spans/KnuteOpplKBList.h"
@@ -38,7 +38,7 @@ CString FieldText(CQvRecord* pRecord, int nFieldId)
 
 } // namespace
 
-CStaBjeReport::CStaBjeReport(CStaBjeUtsRec& settings, CStatBjelkQvRec& run, CQmtPrintFile& file, DWORD dwStatus)
+CStaBjeReport::CStaBjeReport(CStaBjeUtsRec& settings, CBeamRunLink& run, CQmtPrintFile& file, DWORD dwStatus)
     : m_settings(settings), m_run(run), m_file(file), m_dwStatus(dwStatus), m_bUltimate(run.HasBruddKombinasjon()),
       m_bServiceability(run.HasBrukKombinasjon())
 {
@@ -60,7 +60,7 @@ CQvRecord* CStaBjeReport::CombinationChoice(int nCombination) const
     return pChoices ? pChoices->GetAt(nCombination) : nullptr;
 }
 
-float CStaBjeReport::GetBeamLength(CStatBjelkQvRec& run)
+float CStaBjeReport::GetBeamLength(CBeamRunLink& run)
 {
     CQvRecordList* pNodes = run.List(QVL_NODES);
     if (!pNodes || pNodes->GetCount() < 2)

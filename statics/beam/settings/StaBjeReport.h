@@ -17,16 +17,16 @@ class CQmtPrintFile;
 class CQvRecord;
 class CQvRecordList;
 class CStaBjeUtsRec;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CStaBjeReport {
 public:
-    CStaBjeReport(CStaBjeUtsRec& settings, CStatBjelkQvRec& run, CQmtPrintFile& file, DWORD dwStatus);
+    CStaBjeReport(CStaBjeUtsRec& settings, CBeamRunLink& run, CQmtPrintFile& file, DWORD dwStatus);
 
     void Write();
 
     // The x of the last node; 0 with fewer than two nodes.
-    static float GetBeamLength(CStatBjelkQvRec& run);
+    static float GetBeamLength(CBeamRunLink& run);
 
 private:
     // The input.
@@ -87,7 +87,7 @@ private:
     std::vector<CKombQvRec*> Combinations() const;
 
     CStaBjeUtsRec& m_settings;
-    CStatBjelkQvRec& m_run;
+    CBeamRunLink& m_run;
     CQmtPrintFile& m_file;
     DWORD m_dwStatus;
     BOOL m_bUltimate;

@@ -10,7 +10,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"

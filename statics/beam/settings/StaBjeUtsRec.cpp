@@ -8,7 +8,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/model/loads/FeltValgRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -90,9 +90,9 @@ CQvRecord* CStaBjeUtsRec::ResolvePointer(int nFieldId, int nStoredIndex)
     return CQvRecord::ResolvePointer(nFieldId, nStoredIndex);
 }
 
-CStatBjelkQvRec* CStaBjeUtsRec::GetRun()
+CBeamRunLink* CStaBjeUtsRec::GetRun()
 {
-    return CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    return CBeamRunLink::Of(GetRootRecord());
 }
 
 BOOL CStaBjeUtsRec::HasInputFigures()
@@ -171,7 +171,7 @@ void CStaBjeUtsRec::RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex
 
 void CStaBjeUtsRec::AddMissingCombinationChoices()
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     CQvRecordList* pChoices = GetCombinationChoices();
     if (!pRun || !pChoices)
         return;
@@ -206,7 +206,7 @@ std::unique_ptr<CQmtPrintFile> CStaBjeUtsRec::WriteReport(CQmtDocument& document
 {
     auto pFile = std::make_unique<CQmtPrintFile>();
     pFile->SetRunRecord(document.GetRunRecord());
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (!pRun || !pFile->Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile))
         return pFile;
     CStaBjeReport(*this, *pRun, *pFile, document.GetCalcStatus()).Write();

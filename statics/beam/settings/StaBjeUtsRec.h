@@ -15,7 +15,7 @@
 class CKombQvRec;
 class CQmtDocument;
 class CQmtPrintFile;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CStaBjeUtsRec : public CQvRecord {
     DECLARE_SERIAL(CStaBjeUtsRec)
@@ -87,7 +87,7 @@ public:
     BOOL GetChoice(int nFieldId) { return GetFieldInt(nFieldId); }
     CQvRecordList* GetSpanChoices() const { return m_lists.Find(QVL_SPANCHOICES); }
     CQvRecordList* GetCombinationChoices() const { return m_lists.Find(QVL_COMBCHOICES); }
-    CStatBjelkQvRec* GetRun();
+    CBeamRunLink* GetRun();
 
 private:
 

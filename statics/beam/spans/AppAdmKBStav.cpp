@@ -6,10 +6,10 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/results/ForskyFeltKBRec.h"
 #include "statics/beam/spans/KSnittDelKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
@@ -22,15 +22,14 @@
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
-#include "statics/beam/settings/StaBjeUtsRec.h"
 
 IMPLEMENT_DYNCREATE(CAppAdmKBStav, CAppAdministrator)
 
 namespace {
 
-CStatBjelkQvRec* BeamRunOf(CQvElemData* pOwner)
+CBeamRunLink* BeamRunOf(CQvElemData* pOwner)
 {
-    return CStatBjelkQvRec::ToStatBjelkRec(pOwner ? pOwner->GetRunRecord() : nullptr);
+    return CBeamRunLink::Of(pOwner ? pOwner->GetRunRecord() : nullptr);
 }
 
 // The status bit of calculated statics.
@@ -39,7 +38,7 @@ CStatBjelkQvRec* BeamRunOf(CQvElemData* pOwner)
 // strategy but not the chain.
 bool IsModelSpan(CStavQvElem* pMember)
 {
-    CStatBjelkQvRec* pRun = BeamRunOf(pMember);
+    CBeamRunLink* pRun = BeamRunOf(pMember);
     return pRun && pMember->GetList() && pMember->GetList() == pRun->List(QVL_MEMBERS);
 }
 
@@ -109,7 +108,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
         return;
     }
     GiveGeometry(pMember);
-    CStatBjelkQvRec* pRun = BeamRunOf(pMember);
+    CBeamRunLink* pRun = BeamRunOf(pMember);
     if (pRun)
         pMember->SetFieldRecord(pRun->GetMaterial(), CStavQvElem::fldMaterial);
     if (CQvRecordList* pStatics = pMember->GetChildListById(QVL_STATICS); pStatics && pStatics->GetCount() == 0)
@@ -118,13 +117,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
     if (pRun && IsModelSpan(pMember)) {
         pRun->OnMemberInserted(pMember, 0);
         // The printout gets the span's choices.
-        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings()) {
-            const int nIndex = pMember->GetListIndex();
-            if (nIndex + 1 == pRun->List(QVL_MEMBERS)->GetCount())
-                pPrint->AddSpan();
-            else
-                pPrint->InsertSpan(nIndex);
-        }
+        pRun->AddSpanChoice(pMember->GetListIndex());
     }
 }
 
@@ -135,7 +128,7 @@ void CAppAdmKBStav::GiveGeometry(CStavQvElem* pMember)
         return;
     pSegments->RemoveAll();
     pSegments->AddTail();
-    CStatBjelkQvRec* pRun = BeamRunOf(pMember);
+    CBeamRunLink* pRun = BeamRunOf(pMember);
     if (!pRun)
         return;
     CTGeomQvRec* pGeometry = pRun->GetStandardGeometri();
@@ -145,7 +138,7 @@ void CAppAdmKBStav::GiveGeometry(CStavQvElem* pMember)
             pGeometry = pFirst->GetAvsnittGeometri(0.0f, FALSE);
     const int nKind = pMember->GetFieldInt(CStavQvElem::fldKind);
     if (pGeometry && pGeometry->GetFieldInt(CTGeomQvRec::fldKind) != nKind)
-        if (auto* pGeometries = dynamic_cast<CTverrGeomKBList*>(pRun->GetChildListById(QVL_GEOMETRIES)))
+        if (auto* pGeometries = dynamic_cast<CTverrGeomKBList*>(pRun->Record().GetChildListById(QVL_GEOMETRIES)))
             pGeometry = pGeometries->FindGeometryOfKind(nKind);
     if (pGeometry)
         pMember->SetAvsnittGeometri(pGeometry, FALSE);
@@ -173,11 +166,10 @@ void CAppAdmKBStav::OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying)
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
     if (bClosingOrReplaying || !pMember || pMember->IsBeingReplaced() || !IsModelSpan(pMember))
         return;
-    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember)) {
+    if (CBeamRunLink* pRun = BeamRunOf(pMember)) {
         const int nIndex = pMember->GetListIndex();
         pRun->OnMemberRemoved(pMember, 0);
-        if (CStaBjeUtsRec* pPrint = pRun->GetPrintSettings(); pPrint && nIndex >= 0)
-            pPrint->RemoveSpan(nIndex);
+        pRun->RemoveSpanChoice(nIndex);
     }
 }
 
@@ -187,7 +179,7 @@ int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD 
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
     if (nFieldId != CStavQvElem::fldLength || !(dwFlags & QVP_VALIDATEAFTER) || !pMember)
         return validateUndecided;
-    if (CStatBjelkQvRec* pRun = BeamRunOf(pMember))
+    if (CBeamRunLink* pRun = BeamRunOf(pMember))
         pRun->UpdateNodePositions(pMember, dwFlags & ~QVP_MORE);
     if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
         pSegments->FitToLength(pMember->GetLength());
@@ -197,11 +189,11 @@ int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD 
 BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
 {
     auto* pMember = dynamic_cast<CStavQvElem*>(pOwner);
-    CStatBjelkQvRec* pRun = BeamRunOf(pOwner);
+    CBeamRunLink* pRun = BeamRunOf(pOwner);
     switch (pView && pMember && pRun ? pView->GetViewKind() : -1) {
     case 0: // the segment table, which the one-section layout does not have
         return !CBeamProgram::Get().HasVerticalLayouts()
-               && pRun->CheckInput(CStatBjelkQvRec::checkMember, pMember->GetListIndex());
+               && pRun->CheckInput(CBeamRunLink::checkMember, pMember->GetListIndex());
     case 1: {
         CQmtDocument* pDocument = pMember->GetDocument();
         return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;

@@ -6,7 +6,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/results/KnutForskyKBRec.h"
 #include "statics/beam/results/OpplKreftKBRec.h"
 #include "statics/model/FormatVersion.h"
@@ -74,9 +74,9 @@ CQvRecord* CKnuteOpplKBElem::ResolvePointer(int nFieldId, int nStoredIndex)
     }
 }
 
-CStatBjelkQvRec* CKnuteOpplKBElem::GetBeamRun() const
+CBeamRunLink* CKnuteOpplKBElem::GetBeamRun() const
 {
-    return CStatBjelkQvRec::ToStatBjelkRec(GetRunRecord());
+    return CBeamRunLink::Of(GetRunRecord());
 }
 
 void CKnuteOpplKBElem::OnAttach(BOOL bLoadingOrReplaying)
@@ -91,21 +91,21 @@ void CKnuteOpplKBElem::OnAttach(BOOL bLoadingOrReplaying)
     if (bLoadingOrReplaying)
         return;
     CQvRecordList* pNodes = GetList();
-    if (CStatBjelkQvRec* pRun = GetBeamRun(); pRun && IsModelNode() && pNodes->GetCount() > 1)
+    if (CBeamRunLink* pRun = GetBeamRun(); pRun && IsModelNode() && pNodes->GetCount() > 1)
         pRun->OnNodeInserted(this, 0);
 }
 
 void CKnuteOpplKBElem::OnDetach(BOOL bClosingOrReplaying)
 {
     if (!bClosingOrReplaying && IsModelNode())
-        if (CStatBjelkQvRec* pRun = GetBeamRun())
+        if (CBeamRunLink* pRun = GetBeamRun())
             pRun->OnNodeRemoved(this, 0);
     CKnuteOpplElem::OnDetach(bClosingOrReplaying);
 }
 
 BOOL CKnuteOpplKBElem::IsModelNode() const
 {
-    CStatBjelkQvRec* pRun = GetBeamRun();
+    CBeamRunLink* pRun = GetBeamRun();
     return pRun && GetList() && GetList() == pRun->List(QVL_NODES);
 }
 
@@ -264,8 +264,8 @@ BOOL CKnuteOpplKBElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject*
         const int nNew = *static_cast<const int*>(pValue);
         if (dwFlags & QVP_VALIDATEBEFORE) {
             if (IsInterior() && (nNew == kindCantilever || nNew == kindFixed)) {
-                if (CStatBjelkQvRec* pRun = GetBeamRun())
-                    pRun->MessageBox(IDS_SUPPORT_NOT_HERE, MB_OK);
+                if (CBeamRunLink* pRun = GetBeamRun())
+                    pRun->Record().MessageBox(IDS_SUPPORT_NOT_HERE, MB_OK);
                 return FALSE;
             }
             if (nNew == kindCantilever) {
@@ -290,7 +290,7 @@ BOOL CKnuteOpplKBElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject*
     // While the run lays the nodes out along the beam, a new position
     // leaves the member lengths alone.
     if (nFieldId == fldX)
-        if (CStatBjelkQvRec* pRun = GetBeamRun(); pRun && pRun->IsPlacingNodes())
+        if (CBeamRunLink* pRun = GetBeamRun(); pRun && pRun->IsPlacingNodes())
             return CKnuteOpplElem::ValidateFieldChange(pValue, 0, pOrigin, nFieldId);
     return CKnuteOpplElem::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }

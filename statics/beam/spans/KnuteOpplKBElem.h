@@ -13,7 +13,7 @@
 
 class CKBYtreFriRec;
 class CSoylOpplQvElem;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 class CStavQvElem;
 
 class CKnuteOpplKBElem : public CKnuteOpplElem {
@@ -48,7 +48,7 @@ public:
     double GetSpringStiffness();
     // The same total, and the shares of spring, column below and column
     // above; (0, 1, 0) when the total is not positive.
-    double GetStiffnessShares(double& rSpring, double& rBelow, double& rAbove);
+    double GetStiffnessShares(double& rSpring, double& rBelow, double& rAbove) override;
     // Sets the kind and the releases it implies (no rule is asked).
     void SetSupportKind(int nKind);
     // For an interior node of kind 0 or 6: 1, or with the flag the kind
@@ -74,7 +74,7 @@ protected:
     CQvRecord* CreateDefaultChild(int nListId, int nKindValue) override;
 
 private:
-    CStatBjelkQvRec* GetBeamRun() const;
+    CBeamRunLink* GetBeamRun() const;
     // A node of the beam (list 115), not a calculation node.
     BOOL IsModelNode() const;
     BOOL IsInterior();

@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
@@ -29,7 +29,7 @@ int CKnuteOpplKBInfo::ContentOf(int nColumn)
 CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = pSource && pSource->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pSource) : nullptr;
+    CBeamRunLink* pRun = pSource && pSource->IsRecord() ? CBeamRunLink::Of(pSource) : nullptr;
     if (!pRun)
         return pSource;
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
@@ -84,10 +84,10 @@ CQvRecord* CKnuteOpplKBInfo::GetRowSource(int nColumn, CQvRecord* pRowRecord)
     return nullptr;
 }
 
-CStatBjelkQvRec* CKnuteOpplKBInfo::GetRun() const
+CBeamRunLink* CKnuteOpplKBInfo::GetRun() const
 {
     CQvDataSource* pRoot = GetRootSource();
-    return pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    return pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
 }
 
 CQvRecord* CKnuteOpplKBInfo::CreateRowSource(int nColumn)
@@ -113,8 +113,8 @@ CQvRecord* CKnuteOpplKBInfo::CreateRowSource(int nColumn)
     default:
         return nullptr;
     }
-    CStatBjelkQvRec* pRun = GetRun();
-    return pRun ? pRun->CreateChildRecord(pRun->List(nListId), -1, -1) : nullptr;
+    CBeamRunLink* pRun = GetRun();
+    return pRun ? pRun->Record().CreateChildRecord(pRun->List(nListId), -1, -1) : nullptr;
 }
 
 BOOL CKnuteOpplKBInfo::CanInsertRow(int nRow)
@@ -166,14 +166,14 @@ BOOL CKnuteOpplKBInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObjec
 
 void CKnuteOpplKBInfo::OnColumnsChanged(CQvRecordList* pList, BOOL bInserted)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (!pRun || !pList)
         return;
     if (pList == pRun->List(QVL_NODES)) {
         if (bInserted || pList->GetCount() > 0)
             return;
         // Undo, redo and a paste bring their own nodes.
-        CQmtDocument* pDocument = pRun->GetDocument();
+        CQmtDocument* pDocument = pRun->Record().GetDocument();
         CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr;
         const bool bReplaying = pUndo && (pUndo->GetState() == CQvUndoList::undoing
                                           || pUndo->GetState() == CQvUndoList::redoing);
@@ -183,5 +183,5 @@ void CKnuteOpplKBInfo::OnColumnsChanged(CQvRecordList* pList, BOOL bInserted)
         return;
     }
     if (m_itemsChanged && (pList == pRun->List(QVL_COLUMNS) || pList == pRun->List(QVL_GEOMETRIES)))
-        m_itemsChanged(pRun->GetChildListId(pList));
+        m_itemsChanged(pRun->Record().GetChildListId(pList));
 }

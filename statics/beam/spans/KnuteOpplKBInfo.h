@@ -14,7 +14,7 @@
 
 #include <functional>
 
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CKnuteOpplKBInfo : public CQvSpreadInfo {
 public:
@@ -62,7 +62,7 @@ public:
     void SetItemsChanged(std::function<void(int)> itemsChanged) { m_itemsChanged = std::move(itemsChanged); }
 
 private:
-    CStatBjelkQvRec* GetRun() const;
+    CBeamRunLink* GetRun() const;
 
     std::function<void(int)> m_itemsChanged;
 };

@@ -5,10 +5,10 @@
 #include "framework/tree/QvChangeView.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/model/BeamProgram.h"
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 #include "statics/beam/results/TOpplKKreftKBInfo.h"
 #include "statics/model/results/ResultLists.h"
@@ -124,8 +124,8 @@ CQvChangeView* CKnuteOpplKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 BOOL CKnuteOpplKBList::IsViewAvailable(CQvChangeView* pView)
 {
     if (pView && pView->GetViewKind() == 0) {
-        CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-        return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMembers, 0);
+        CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
+        return pRun && pRun->CheckInput(CBeamRunLink::checkMembers, 0);
     }
     const CQmtDocument* pDocument = GetDocument();
     return pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kStaticsResults) != 0;
@@ -157,16 +157,16 @@ std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplKBList::CreateMainGeometryInfo()
 
 void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     if (!pFile || !pRun)
         return;
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
-    pInfo->SetRootSource(pRun);
+    pInfo->SetRootSource(&pRun->Record());
     const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
     AddNodeColumns(pFile, nTable, kSpanColumns);
     AddSpanColumns(pFile, nTable, *pRun);
     AddNodeColumns(pFile, nTable, kGeometryColumns);
-    if (pRun->UsesExtraEntryFactors())
+    if (pRun->Record().UsesExtraEntryFactors())
         AddNodeColumns(pFile, nTable, kLongTermColumns);
     AddNodeColumns(pFile, nTable, kSectionColumns);
     pFile->PrintTables();
@@ -175,11 +175,11 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
 void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind,
                                           BOOL bHorizontal, BOOL& rbFirst)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     if (!pFile || !pRun)
         return;
     CTOpplKKreftKBInfo info;
-    info.SetCombination(pRun, pCombination, nKind);
+    info.SetCombination(&pRun->Record(), pCombination, nKind);
     const UINT nTitle = nKind == QV_EXTREME_ULTIMATE         ? IDS_SUPPORT_EXTREMES_ULTIMATE
                         : nKind == QV_EXTREME_SERVICEABILITY ? IDS_SUPPORT_EXTREMES_SERVICE
                                                              : IDS_SUPPORT_FORCES;

@@ -12,7 +12,7 @@ class CKnuteOpplKBInfo;
 class CKombQvRec;
 class CQmtPrintFile;
 class CQvRecord;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CKnuteOpplKBList : public CQvRecordList {
     DECLARE_SERIAL(CKnuteOpplKBList)
@@ -44,5 +44,5 @@ protected:
     // columns.
     virtual std::unique_ptr<CKnuteOpplKBInfo> CreateMainGeometryInfo();
     // The columns a program prints right after the span length.
-    virtual void AddSpanColumns(CQmtPrintFile* pFile, int nTable, CStatBjelkQvRec& rRun) {}
+    virtual void AddSpanColumns(CQmtPrintFile* pFile, int nTable, CBeamRunLink& rRun) {}
 };

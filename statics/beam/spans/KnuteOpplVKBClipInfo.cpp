@@ -1,7 +1,7 @@
 #include "statics/beam/spans/KnuteOpplVKBClipInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/BeamProgram.h"
@@ -10,7 +10,7 @@ BOOL CKnuteOpplVKBClipInfo::SetNodeByIndex(CQvDataSource* pRoot, int nIndex)
 {
     if (GetRootSource() != pRoot)
         CQvSpreadInfo::SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
     CQvRecord* pNode = pNodes && nIndex >= 0 && nIndex < pNodes->GetCount() ? pNodes->GetAt(nIndex) : nullptr;
     if (!pNode)

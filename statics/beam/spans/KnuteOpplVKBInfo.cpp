@@ -4,7 +4,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 
@@ -28,10 +28,10 @@ void Swap(CQvRecord* pFirst, CQvRecord* pSecond, int nFieldId, Get get, Put put)
 
 } // namespace
 
-CStatBjelkQvRec* CKnuteOpplVKBInfo::GetRun() const
+CBeamRunLink* CKnuteOpplVKBInfo::GetRun() const
 {
     CQvDataSource* pRoot = GetRootSource();
-    return pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    return pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
 }
 
 CKnuteOpplKBElem* CKnuteOpplVKBInfo::NodeAt(int nRow) const
@@ -43,7 +43,7 @@ CKnuteOpplKBElem* CKnuteOpplVKBInfo::NodeAt(int nRow) const
 CQvDataSource* CKnuteOpplVKBInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (!pRun)
         return pSource;
     CQvRecordList* pColumns = pRun->List(QVL_COLUMNS);
@@ -163,7 +163,7 @@ void CKnuteOpplVKBInfo::ExchangeSupports(CKnuteOpplKBElem* pFirst, CKnuteOpplKBE
 
 CQvRecord* CKnuteOpplVKBInfo::FindColumnByName(const char* pszName)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     CQvRecordList* pColumns = pRun ? pRun->List(QVL_COLUMNS) : nullptr;
     for (int i = 0; pColumns && pszName && i < pColumns->GetCount(); ++i)
         if (CQvRecord* pColumn = pColumns->GetAt(i); pColumn && pColumn->GetFieldString(CSoylOpplQvElem::fldName) == pszName)

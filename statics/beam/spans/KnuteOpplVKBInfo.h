@@ -10,7 +10,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 
 class CKnuteOpplKBElem;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CKnuteOpplVKBInfo : public CQvSpreadInfo {
 public:
@@ -58,7 +58,7 @@ public:
     static BOOL CanRemoveNode(CQvDataSource* pNodes, int nRow);
 
 protected:
-    CStatBjelkQvRec* GetRun() const;
+    CBeamRunLink* GetRun() const;
     CKnuteOpplKBElem* NodeAt(int nRow) const;
 
 private:

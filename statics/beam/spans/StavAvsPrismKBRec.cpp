@@ -1,7 +1,7 @@
 #include "statics/beam/spans/StavAvsPrismKBRec.h"
 
 #include "framework/records/QvFieldFlags.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -15,7 +15,7 @@ BOOL CStavAvsPrismKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObjec
     if (nFieldId == 0 && (dwFlags & QVP_VALIDATEAFTER)) {
         m_nOldKind = -1;
         auto* pMember = dynamic_cast<CStavQvElem*>(GetOwnerRecord());
-        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRunRecord()); pRun && pMember)
+        if (CBeamRunLink* pRun = CBeamRunLink::Of(GetRunRecord()); pRun && pMember)
             pRun->RecalcEgenvektForMember(pMember);
     }
     return CStavAvsPrismRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);

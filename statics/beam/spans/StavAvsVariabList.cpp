@@ -6,9 +6,9 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/ValueScope.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamFieldRows.h"
-#include "statics/beam/run/BeamPrint.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamFieldRows.h"
+#include "statics/beam/common/BeamPrint.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StavQvElem.h"
 
@@ -52,7 +52,7 @@ void CStavAvsVariabList::RecalcSelfWeight()
     if (IsReplaying())
         return;
     CStavQvElem* pMember = GetMember();
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pMember ? pMember->GetRunRecord() : nullptr))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(pMember ? pMember->GetRunRecord() : nullptr))
         pRun->RecalcEgenvektForMember(pMember);
 }
 

@@ -4,7 +4,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
 #include "platform/core/ValueScope.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
@@ -22,7 +22,7 @@ namespace {
 // their index in the geometry list, the two ends and the two hinges.
 class CSegmentClipRows : public CQvSpreadInfo {
 public:
-    CSegmentClipRows(CStatBjelkQvRec* pRun, CQvRecordList* pSegments)
+    CSegmentClipRows(CBeamRunLink* pRun, CQvRecordList* pSegments)
     {
         using Seg = CStavAvsVariabRec;
         CQvRecordList* pGeometries = pRun->List(QVL_GEOMETRIES);
@@ -49,7 +49,7 @@ CStavAvsVariabList* SegmentsOf(CQvRecord* pMember)
 // The segments as read, then joined end to end over the member: the
 // list's own rules would move each segment while its neighbours are
 // still missing.
-void ReadSegments(CArchive& ar, CStatBjelkQvRec* pRun, CStavAvsVariabList* pSegments)
+void ReadSegments(CArchive& ar, CBeamRunLink* pRun, CStavAvsVariabList* pSegments)
 {
     {
         struct SModeOff {
@@ -68,7 +68,7 @@ void ReadSegments(CArchive& ar, CStatBjelkQvRec* pRun, CStavAvsVariabList* pSegm
 
 // The steel beam program's members have one section: the index of the
 // member's geometry (at its start) in the geometry list, -1 for none.
-std::int32_t GeometryIndex(CStatBjelkQvRec* pRun, CQvRecord* pMember)
+std::int32_t GeometryIndex(CBeamRunLink* pRun, CQvRecord* pMember)
 {
     auto* pElem = dynamic_cast<CStavQvElem*>(pMember);
     CTGeomQvRec* pGeometry = pElem ? pElem->GetAvsnittGeometri(0.0f, TRUE) : nullptr;
@@ -78,7 +78,7 @@ std::int32_t GeometryIndex(CStatBjelkQvRec* pRun, CQvRecord* pMember)
 
 // The geometry of the index, when it is one of the list, as the member's
 // one prismatic section; any other index leaves the member as it is.
-void ReadGeometry(CArchive& ar, CStatBjelkQvRec* pRun, CQvRecord* pMember)
+void ReadGeometry(CArchive& ar, CBeamRunLink* pRun, CQvRecord* pMember)
 {
     std::int32_t nGeometry = -1;
     ar >> nGeometry;
@@ -93,7 +93,7 @@ void ReadGeometry(CArchive& ar, CStatBjelkQvRec* pRun, CQvRecord* pMember)
 
 CQvDataSource* CStavKBClipInfo::SetRootSource(CQvDataSource* pSource)
 {
-    CStatBjelkQvRec* pRun = AttachRun(pSource);
+    CBeamRunLink* pRun = AttachRun(pSource);
     if (!pRun)
         return pSource;
     SetColumn(colLength, CStavQvElem::fldLength);
@@ -106,7 +106,7 @@ CQvDataSource* CStavKBClipInfo::SetRootSource(CQvDataSource* pSource)
 
 void CStavKBClipInfo::WriteRows(CArchive& ar)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (!pRun)
         AfxThrowArchiveException(CArchiveException::genericException);
     CStavKBInfo::WriteRows(ar);
@@ -128,7 +128,7 @@ void CStavKBClipInfo::WriteRows(CArchive& ar)
 
 void CStavKBClipInfo::ReadRows(CArchive& ar)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (!pRun)
         AfxThrowArchiveException(CArchiveException::genericException);
     CStavKBInfo::ReadRows(ar);

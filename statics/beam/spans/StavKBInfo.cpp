@@ -1,7 +1,7 @@
 #include "statics/beam/spans/StavKBInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/model/StavQvElem.h"
@@ -34,10 +34,10 @@ CStavKBInfo::~CStavKBInfo()
         m_pNoDistance->Detach();
 }
 
-CStatBjelkQvRec* CStavKBInfo::GetRun() const
+CBeamRunLink* CStavKBInfo::GetRun() const
 {
     CQvDataSource* pRoot = GetRootSource();
-    return pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    return pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
 }
 
 CStavQvElem* CStavKBInfo::MemberAt(int nRow) const
@@ -47,10 +47,10 @@ CStavQvElem* CStavKBInfo::MemberAt(int nRow) const
                                                                 : nullptr;
 }
 
-CStatBjelkQvRec* CStavKBInfo::AttachRun(CQvDataSource* pSource)
+CBeamRunLink* CStavKBInfo::AttachRun(CQvDataSource* pSource)
 {
     CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (pRun)
         SetMainSource(pRun->List(QVL_MEMBERS));
     return pRun;
@@ -85,9 +85,9 @@ CQvRecord* CStavKBInfo::CreateRowSource(int nColumn)
 {
     if (nColumn == colAxisDistance)
         return new CStatikkStavKB;
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     if (IsGeometryColumn(nColumn) && pRun)
-        return pRun->CreateChildRecord(pRun->List(QVL_GEOMETRIES), -1, -1);
+        return pRun->Record().CreateChildRecord(pRun->List(QVL_GEOMETRIES), -1, -1);
     return nullptr;
 }
 
@@ -124,7 +124,7 @@ BOOL CStavKBInfo::InsertRow(int nColumn, int nRow, DWORD dwPutFlags, CObject* pS
     const int nAt = std::min(nRow, pMembers->GetCount());
     if (!CQvSpreadInfo::InsertRow(nColumn, nRow, dwPutFlags, pSender))
         return FALSE;
-    if (CStatBjelkQvRec* pRun = GetRun())
+    if (CBeamRunLink* pRun = GetRun())
         pRun->ApplyStandardGeometri(nAt);
     return TRUE;
 }
@@ -160,7 +160,7 @@ CStatikkStavKB* CStavKBInfo::GiveAxisObject(CStavQvElem* pMember)
 
 int CStavKBInfo::PutGeometryByName(const char* pszName, int nRow)
 {
-    CStatBjelkQvRec* pRun = GetRun();
+    CBeamRunLink* pRun = GetRun();
     CQvRecordList* pGeometries = pRun && pszName && *pszName ? pRun->List(QVL_GEOMETRIES) : nullptr;
     auto* pMembers = dynamic_cast<CStavKBList*>(GetMainSource());
     CStavQvElem* pMember = MemberAt(nRow);

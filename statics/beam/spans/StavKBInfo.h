@@ -10,7 +10,7 @@
 
 #include <memory>
 
-class CStatBjelkQvRec;
+class CBeamRunLink;
 class CStatikkStavKB;
 class CStavQvElem;
 
@@ -46,10 +46,10 @@ public:
     void GetGeometryName(int nRow, CString& rText);
 
 protected:
-    CStatBjelkQvRec* GetRun() const;
+    CBeamRunLink* GetRun() const;
     CStavQvElem* MemberAt(int nRow) const;
     // The member list and the run become the sources.
-    CStatBjelkQvRec* AttachRun(CQvDataSource* pSource);
+    CBeamRunLink* AttachRun(CQvDataSource* pSource);
 
 private:
     // The member's statics object that keeps the distance, made when it

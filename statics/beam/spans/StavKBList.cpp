@@ -6,8 +6,8 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/BeamChangeViews.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamChangeViews.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/TverrKBList.h"
@@ -221,8 +221,8 @@ BOOL CStavKBList::IsViewAvailable(CQvChangeView* pView)
 {
     const int nKind = pView ? pView->GetViewKind() : -1;
     if (nKind == 0) {
-        CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-        return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMembers, 0);
+        CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
+        return pRun && pRun->CheckInput(CBeamRunLink::checkMembers, 0);
     }
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;

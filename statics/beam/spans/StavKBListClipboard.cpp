@@ -12,7 +12,7 @@
 #include "platform/core/ValueScope.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KnuteOpplVKBClipInfo.h"
 #include "statics/beam/spans/StavKBClipInfo.h"
 #include "statics/model/StavQvElem.h"
@@ -26,7 +26,7 @@ void CStavKBList::AssignMember(CStavQvElem* pMember, CTGeomQvRec* pGeometry)
         return;
     const int nKind = pGeometry->GetFieldInt(CTGeomQvRec::fldKind);
     if (pMember->GetFieldInt(CStavQvElem::fldKind) != nKind) {
-        CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+        CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
         bool bUnused = false;
         const CFlagScope suspended(pRun ? pRun->SelfWeightSuspended() : bUnused);
         pMember = dynamic_cast<CStavQvElem*>(pMember->ChangeKind(nKind, CStavQvElem::fldKind));
@@ -44,18 +44,18 @@ void CStavKBList::AssignMemberAt(int nIndex, CTGeomQvRec* pGeometry)
 
 COleDataSource* CStavKBList::CopyToClipboard()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
     if (!pNodes)
         return nullptr;
     return CBeamClipboard::Write(CBeamClipboard::mainGeometry, [&](CArchive& ar) {
                CStavKBClipInfo members;
-               members.SetRootSource(pRun);
+               members.SetRootSource(&pRun->Record());
                members.WriteRows(ar);
                ar << std::int32_t(pNodes->GetCount());
                CKnuteOpplVKBClipInfo node;
                for (int i = 0; i < pNodes->GetCount(); ++i) {
-                   node.SetNodeByIndex(pRun, i);
+                   node.SetNodeByIndex(&pRun->Record(), i);
                    node.WriteRows(ar);
                }
            })
@@ -70,7 +70,7 @@ void CStavKBList::PasteFromClipboard(COleDataObject* pDataObject)
 
 BOOL CStavKBList::PasteMainGeometry(const std::vector<BYTE>& block)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
     if (!pNodes)
         return FALSE;
@@ -79,14 +79,14 @@ BOOL CStavKBList::PasteMainGeometry(const std::vector<BYTE>& block)
     return CQvRecordClipboard::PasteArchive(block, GetDocument(), [&](CArchive& ar) {
         const CFlagScope pasting(m_bPasting);
         CStavKBClipInfo members;
-        members.SetRootSource(pRun);
+        members.SetRootSource(&pRun->Record());
         members.ReadRows(ar);
         // Every node of the beam as it now is has its row, and no more.
         if (CQvSpreadInfo::ReadCount(ar) != pNodes->GetCount() || pNodes->GetCount() != GetCount() + 1)
             AfxThrowArchiveException(CArchiveException::genericException);
         CKnuteOpplVKBClipInfo node;
         for (int i = 0; i < pNodes->GetCount(); ++i) {
-            node.SetNodeByIndex(pRun, i);
+            node.SetNodeByIndex(&pRun->Record(), i);
             node.ReadRowsInPlace(ar);
         }
     });

@@ -2,8 +2,8 @@
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "statics/beam/results/TKombKBSnittInfo.h"
-#include "statics/beam/run/BeamPrint.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamPrint.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/QvTverrElem.h"
 
 IMPLEMENT_SERIAL(CTverrKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
@@ -29,7 +29,7 @@ void CTverrKBList::PrintSectionTable(CQmtPrintFile* pFile, CKombQvRec* pCombinat
     if (!pFile || !pMember)
         return;
     CTKombKBSnittInfo info;
-    info.SetMember(CStatBjelkQvRec::ToStatBjelkRec(pMember->GetOwnerRecord()), pMember, pCombination, nKind);
+    info.SetMember(CBeamRunLink::Of(pMember->GetOwnerRecord()), pMember, pCombination, nKind);
     PrintSpanNumber(pFile, nMemberIndex);
     const int nTable = pFile->AddTable(&info, 0, 0, 0, 0, 0, rbFirst ? kFirstTableStyle : kNextTableStyle);
     for (const SSectionForceColumn& column : CTKombKBSnittInfo::TableColumns())

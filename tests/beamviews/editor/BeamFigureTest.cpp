@@ -21,7 +21,7 @@
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"

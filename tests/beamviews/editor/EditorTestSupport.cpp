@@ -5,7 +5,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/CreateContext.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"

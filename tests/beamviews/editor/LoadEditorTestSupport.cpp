@@ -6,7 +6,7 @@
 #include "platform/ui/WindowDefs.h"
 #include "platform/ui/CreateContext.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"

@@ -46,17 +46,17 @@ bool IsLabel(const std::string& text)
 // A printer that also counts the diagrams it was given.
 class CCountingPrinter : public CMinMaxFigurePrinter {
 public:
-    void PrintDiagram(CQmtPrintFile& file, CStatBjelkQvRec& run, const SDiagram& diagram) override
+    void PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, const SDiagram& diagram) override
     {
         diagrams.push_back(diagram);
         CMinMaxFigurePrinter::PrintDiagram(file, run, diagram);
     }
-    void PrintBeam(CQmtPrintFile& file, CStatBjelkQvRec& run) override
+    void PrintBeam(CQmtPrintFile& file, CBeamRunLink& run) override
     {
         ++nBeams;
         CMinMaxFigurePrinter::PrintBeam(file, run);
     }
-    void PrintLoads(CQmtPrintFile& file, CStatBjelkQvRec& run, CLastQvRec& loadCase) override
+    void PrintLoads(CQmtPrintFile& file, CBeamRunLink& run, CLastQvRec& loadCase) override
     {
         loadCases.push_back(&loadCase);
         CMinMaxFigurePrinter::PrintLoads(file, run, loadCase);

@@ -15,7 +15,7 @@
 #include "framework/frame/QvStatusBar.h"
 #include "framework/records/QvRecordList.h"
 #include "resources/beamviews_resourcesIds.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"

@@ -240,12 +240,12 @@ namespace {
 class CRecordingPrinter : public CStaBjeEnvelopePrinter {
 public:
     std::vector<UINT> titles;
-    void PrintDiagram(CQmtPrintFile&, CStatBjelkQvRec&, const SDiagram& diagram) override
+    void PrintDiagram(CQmtPrintFile&, CBeamRunLink&, const SDiagram& diagram) override
     {
         titles.push_back(diagram.nTitleId);
     }
-    void PrintBeam(CQmtPrintFile&, CStatBjelkQvRec&) override {}
-    void PrintLoads(CQmtPrintFile&, CStatBjelkQvRec&, CLastQvRec&) override {}
+    void PrintBeam(CQmtPrintFile&, CBeamRunLink&) override {}
+    void PrintLoads(CQmtPrintFile&, CBeamRunLink&, CLastQvRec&) override {}
 };
 
 } // namespace

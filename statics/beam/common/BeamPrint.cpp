@@ -1,4 +1,4 @@
-#include "statics/beam/run/BeamPrint.h"
+#include "statics/beam/common/BeamPrint.h"
 
 #include "drawing/layout/QmtPrintFile.h"
 #include "resources/statics_resourcesIds.h"

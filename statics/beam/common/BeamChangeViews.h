@@ -5,7 +5,7 @@
 // a program without them still builds its tree (its items show no view).
 
 #include "platform/core/WinTypes.h"
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 
 struct CRuntimeClass;
 class CQmtTreeNode;

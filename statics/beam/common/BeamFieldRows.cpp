@@ -1,4 +1,4 @@
-#include "statics/beam/run/BeamFieldRows.h"
+#include "statics/beam/common/BeamFieldRows.h"
 
 CBeamFieldRows::CBeamFieldRows(CQvDataSource* pSource, const std::vector<int>& fields, const FieldLists& lists)
 {

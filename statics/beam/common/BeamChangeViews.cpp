@@ -1,4 +1,4 @@
-#include "statics/beam/run/BeamChangeViews.h"
+#include "statics/beam/common/BeamChangeViews.h"
 
 #include "framework/records/QvDataSource.h"
 #include "framework/tree/QmtTreeNode.h"

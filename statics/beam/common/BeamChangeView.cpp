@@ -1,4 +1,4 @@
-#include "statics/beam/run/BeamChangeView.h"
+#include "statics/beam/common/BeamChangeView.h"
 
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
