@@ -175,7 +175,7 @@ void CQvVuradeelkDoc::ReportSaveLoadException(const char* pszPathName, const CEx
 int CQvVuradeelkDoc::RunCalculationDialog()
 {
     CStaalBjelkeQvRec* pRun = GetSteelRun();
-    if (!pRun || pRun->GetProgramKind() == CStaalBjelkeQvRec::kindStatics)
+    if (!pRun || pRun->GetProgramKind() == EProgramKind::statics)
         return CQvStalBasisDoc::RunCalculationDialog();
     CVuraDeeBerDial dialog;
     dialog.SetRunRecord(pRun);
@@ -195,7 +195,7 @@ void CQvVuradeelkDoc::OnPrintContents()
 BOOL CQvVuradeelkDoc::AreProfilesInOpenTables()
 {
     CStaalBjelkeQvRec* pRun = GetSteelRun();
-    if (!pRun || pRun->GetProgramKind() == CStaalBjelkeQvRec::kindStatics)
+    if (!pRun || pRun->GetProgramKind() == EProgramKind::statics)
         return TRUE;
     CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
     CQvRecordList* pProfiles = pRun->GetProfilList();

@@ -8,6 +8,7 @@
 // positions the running sums of the member lengths, and checks the input
 // before a calculation.
 
+#include "statics/model/ProgramKind.h"
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -60,10 +61,10 @@ public:
     CQvRecordList* List(int nListId) { return m_lists.Find(nListId); }
     CLasterKBList* GetLoadCaseList();
 
-    // Program kind (0 to 4): a new kind gets fresh settings and material
-    // and, on an empty beam, its first node.
-    virtual void SetProgramKind(int nKind);
-    int GetProgramKind() { return GetFieldInt(fldProgramKind); }
+    // Program kind: a new kind gets fresh settings and material and, on an
+    // empty beam, its first node.
+    virtual void SetProgramKind(EProgramKind kind);
+    EProgramKind GetProgramKind() { return EProgramKind(GetFieldInt(fldProgramKind)); }
     virtual BOOL IsDesignRun() { return FALSE; }
     CGenMatQvRec* GetMaterial();
     BOOL HasBruddKombinasjon();
