@@ -30,7 +30,6 @@ public:
 
     // The combination's binding; none before the controls are set up.
     CQvSpreadInfo* GetSpreadInfo() override;
-    CEnkKombKBInfo& GetEntryInfo() { return m_entries; }
     CKombKBSpreadControl* GetEntryGrid() const;
 
     void InitControls() override;

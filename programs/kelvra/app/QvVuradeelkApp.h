@@ -76,7 +76,6 @@ public:
 
     // The registered format of a slot of the steel records; 0 outside.
     UINT GetSteelFormat(int nSlot) const;
-    CQvMultiDocTemplate* GetResultGraphicTemplate() const { return m_pResultTemplate.get(); }
 
 protected:
     // The application of a program of the type given (Kelvra's or the
