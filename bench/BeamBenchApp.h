@@ -59,7 +59,7 @@ public:
     {
         auto* pMain = static_cast<CMDIFrameWnd*>(m_pMainWnd);
         CMDIChildWnd* pFirst = pMain->MDIGetActive();
-        StartProgramKind(CBjelkeApp::kStaticsKind);
+        StartProgramKind(EProgramKind::statics);
         CUiSession::ProcessPendingEvents();
         CStatBjelk3WaySplitter* pFrame = Frame();
         if (!pFrame || pFrame == pFirst)
@@ -82,7 +82,7 @@ public:
         auto pApp = std::make_unique<CBeamBenchApp>(folder.string(), modules);
         if (!pApp->InitInstance())
             return nullptr;
-        pApp->StartProgramKind(CBjelkeApp::kStaticsKind);
+        pApp->StartProgramKind(EProgramKind::statics);
         CUiSession::ProcessPendingEvents();
         return pApp->Frame() ? std::move(pApp) : nullptr;
     }

@@ -52,7 +52,7 @@ public:
         SetRootRecord(run = new CStaalBjelkeQvRec);
         run->OnInitNew();
         SetWarningsOn(FALSE);
-        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->SetProgramKind(EProgramKind::steel);
         run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
         auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
         CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);

@@ -44,7 +44,7 @@ public:
         SetRootRecord(run = new CStaalBjelkeQvRec);
         run->OnInitNew();
         SetWarningsOn(FALSE);
-        run->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+        run->SetProgramKind(EProgramKind::steel);
         CQvRecord* pSteel = run->GetMaterial();
         pSteel->PutFieldInt(3, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER, nullptr, CStaalMatQvRec::fldGrade);
         auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));

@@ -195,7 +195,7 @@ public:
     }
 
 private:
-    void NewDocument() override { this->StartProgramKind(CQvVuradeelkApp::kSteelKind); }
+    void NewDocument() override { this->StartProgramKind(EProgramKind::steel); }
     BOOL MakeExample(CQvDocument& rDocument) override
     {
         auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(&rDocument);

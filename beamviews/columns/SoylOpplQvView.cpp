@@ -8,6 +8,7 @@
 #include "resources/beamsegments_resourcesIds.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramKind.h"
 #include "statics/model/StatikkIds.h"
 
 #include <initializer_list>
@@ -57,7 +58,7 @@ void CSoylOpplQvView::FillKindCombo()
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
     if (!pKinds || !pRun)
         return;
-    if (pRun->GetProgramKind() == E::programWalls) {
+    if (pRun->GetProgramKind() == EProgramKind::walls) {
         pKinds->AddItemResource(E::typeWall, IDS_SOYLOPPL_KIND_WALL);
     } else if (pRun->IsDesignRun()) {
         pKinds->AddItemResource(E::typeRectangular, IDS_SOYLOPPL_KIND_RECTANGULAR);
@@ -89,7 +90,7 @@ void CSoylOpplQvView::UpdateKindControls()
     const int nKey = pKinds ? pKinds->GetItemKey() : -1;
     const int k = nKey >= E::typeRectangular && nKey <= E::typeGeneral ? nKey : int(E::typeGeneral);
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
-    const int p = pRun ? pRun->GetProgramKind() : E::programBeamStatics;
+    const EProgramKind p = pRun ? pRun->GetProgramKind() : EProgramKind::statics;
     const auto show = [this](std::initializer_list<int> ids, bool bShow) {
         for (const int nID : ids)
             if (CWnd* pControl = GetDlgItem(nID))
@@ -120,9 +121,9 @@ void CSoylOpplQvView::UpdateKindControls()
     CWnd* pWidth = GetDlgItem(IDC_KB_COLUMN_WIDTH);
     if (!pWidth || !pWidth->IsWindowVisible())
         return;
-    if (p == E::programBeamStatics || p == E::programColumns)
+    if (p == EProgramKind::statics || p == EProgramKind::columns)
         pWidth->EnableWindow(k != E::typeGeneral);
-    else if (p == E::programWalls)
+    else if (p == EProgramKind::walls)
         pWidth->EnableWindow(FALSE);
 }
 

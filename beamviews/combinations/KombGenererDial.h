@@ -24,8 +24,6 @@ public:
     void OnOK() override;
 
     CSpreadControl* GetGrid() const;
-    BOOL MakesUltimate() const { return m_bUltimate; }
-    BOOL MakesServiceability() const { return m_bServiceability; }
 
 protected:
     void InitControls() override;

@@ -17,7 +17,7 @@ class CKombKBSpreadControl;
 class CKombKBAlfaView : public CKBFormView<CObjectItemView> {
     DECLARE_DYNCREATE(CKombKBAlfaView)
 public:
-    static constexpr int kHelpContextId = 0x20000 + 210;
+    static constexpr int kHelpContextId = 0x200d2;
     // The steel beam program's form gives the name and the limit state
     // other control ids.
     static constexpr int kOnePlaneNameId = 1160;
@@ -30,7 +30,6 @@ public:
 
     // The combination's binding; none before the controls are set up.
     CQvSpreadInfo* GetSpreadInfo() override;
-    CEnkKombKBInfo& GetEntryInfo() { return m_entries; }
     CKombKBSpreadControl* GetEntryGrid() const;
 
     void InitControls() override;

@@ -3,6 +3,7 @@
 #include "resources/beamdialogs_resourcesIds.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/ProgramKind.h"
 
 #include <array>
 
@@ -82,18 +83,20 @@ void CVelgGeomDial::EnableByProgramKind()
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
     // The types each program kind allows; the other kinds allow all.
     std::array<bool, kRadioCount> allowed{true, true, true, true, true};
-    switch (pRun ? pRun->GetProgramKind() : -1) {
-    case 0:
-        allowed = {false, false, false, false, true};
-        break;
-    case 1:
-        allowed = {false, true, true, true, false};
-        break;
-    case 2:
-        allowed = {true, false, false, false, false};
-        break;
-    default:
-        break;
+    if (pRun) {
+        switch (pRun->GetProgramKind()) {
+        case EProgramKind::statics:
+            allowed = {false, false, false, false, true};
+            break;
+        case EProgramKind::columns:
+            allowed = {false, true, true, true, false};
+            break;
+        case EProgramKind::walls:
+            allowed = {true, false, false, false, false};
+            break;
+        default:
+            break;
+        }
     }
     for (int i = 0; i < kRadioCount; ++i)
         if (CWnd* pButton = GetDlgItem(kChoices[std::size_t(i)].nControl))

@@ -24,7 +24,6 @@ public:
     static int RadioOfType(int nGeomType);
     static int TypeOfRadio(int nRadio);
 
-    int GetRadio() const { return m_nRadio; }
     int GetGeomType() const { return TypeOfRadio(m_nRadio); }
 
     // The dialog; on OK the list's next type is the chosen one.

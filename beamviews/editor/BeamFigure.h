@@ -76,7 +76,6 @@ public:
     BOOL GetSectionName(int nSpan, CString& rText) const;
     CStavQvElem* GetMember(int nSpan) const;
     CStavKBInfo* GetMemberInfo() const { return m_pMemberInfo.get(); }
-    BOOL IsLengthScaled() const { return m_bLengthScale; }
 
     // Editing (the tools, the dialogs and the delete command).
     BOOL CheckSpanLength(float start, float end);
@@ -95,7 +94,6 @@ public:
     BOOL PutMemberFloat(float fValue, int nColumn, int nRow, DWORD dwPutFlags);
 
     CBeamFigObj* GetPendingSpan() const { return m_pPendingSpan; }
-    CSupportFigObj* GetPendingSupport() const { return m_pPendingSupport; }
 
 private:
     // Every span after the one and its end support move by dx.

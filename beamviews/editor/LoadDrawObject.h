@@ -48,10 +48,7 @@ public:
     int GetType() const { return m_nType; }
     int GetColour() const { return m_nColour; }
     float GetX1() const { return m_fX1; }
-    float GetExtent() const { return m_fExtent; }
     float GetValue1() const { return m_fQ1; }
-    float GetValue2() const { return m_fQ2; }
-    int GetDirection() const { return m_nDirection; }
     // The row shown; the figure numbers its objects after every change of
     // the rows.
     int GetRow() const { return m_nRow; }

@@ -9,6 +9,7 @@
 // its figure destinations.
 
 #include "drawing/graphics/QvFigure.h"
+#include "framework/records/QvFieldFlags.h"
 
 #include <memory>
 
@@ -28,7 +29,7 @@ public:
     static constexpr float kSmallestSymbol = 150.0f;
     static constexpr float kLaneGap = 400.0f;
     // Put flags of a load added or removed.
-    static constexpr DWORD kRowFlags = 0x102000;
+    static constexpr DWORD kRowFlags = QVP_FIGURE | QVP_USERENTRY;
 
     struct SLayout {
         float uniformBase = 0.0f;

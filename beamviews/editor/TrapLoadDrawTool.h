@@ -19,7 +19,6 @@ public:
     void OnLButtonUp(UINT nFlags, POINT point) override;
 
     int GetState() const { return m_nState; }
-    int GetDraggedRow() const { return m_nRow; }
 
 private:
     // The shortest load: the grid step while snapping, else 50.

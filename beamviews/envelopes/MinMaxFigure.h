@@ -51,14 +51,11 @@ public:
 
     int GetListId() const { return m_nListId; }
     int GetRecordIndex() const { return m_nRecordIndex; }
-    int GetFieldA() const { return m_nFieldA; }
-    int GetFieldB() const { return m_nFieldB; }
     UINT GetTitleId() const { return m_nTitleId; }
     // As found by the last Draw.
     float GetLargest() const { return m_fLargest; }
     float GetScale() const { return m_fScale; }
     const std::vector<CMinMaxPoint>& GetLabelsA() const { return m_labelsA; }
-    const std::vector<CMinMaxPoint>& GetLabelsB() const { return m_labelsB; }
 
 protected:
     // The label states of a curve while the sections are walked.

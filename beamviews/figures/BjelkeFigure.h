@@ -53,7 +53,6 @@ public:
     CStavQvElem* FindMemberAt(float x, float& rStart, int& rIndex) const;
 
     CQvRecordList* GetMembers() const { return m_pMembers; }
-    float GetBeamHeight() const { return m_fBeamHeight; }
 
 protected:
     // Repaints the view without erasing.

@@ -6,11 +6,11 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamfigures_resourcesIds.h"
-#include "resources/beamgraphics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -83,7 +83,7 @@ BOOL CKnuteOpplKBGrafView::OnChangeView(CObject* pChangeView)
 
 void CKnuteOpplKBGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    if (lHint == HINT_KB_STANDARD_SECTION) {
+    if (lHint == kSectionChangedHint) {
         Invalidate(FALSE);
         return;
     }

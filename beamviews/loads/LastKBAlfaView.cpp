@@ -22,7 +22,7 @@ IMPLEMENT_DYNCREATE(CLastKBAlfaView, CObjectItemView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20000 + 208;
+constexpr int kHelpContext = 0x200d0;
 constexpr long kHeaderRow = 0;
 constexpr long kRowHeaderColumn = 0;
 constexpr double kRowHeaderWidth = 3.27;

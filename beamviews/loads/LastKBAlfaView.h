@@ -22,7 +22,6 @@ public:
 
     // The load case's name; the loads have their own binding.
     CQvSpreadInfo* GetSpreadInfo() override { return &m_caseInfo; }
-    CEnkLastKBInfo& GetLoadInfo() { return m_loadInfo; }
     CSpreadControl* GetLoadGrid() const;
 
     void InitControls() override;

@@ -12,6 +12,7 @@
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/BeamProgram.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/StatikkIds.h"
 
 #include <array>
@@ -213,5 +214,5 @@ void CKnuteOpplKBProp::OnOK()
         EndWithOK();
     }
     if (m_pDocument)
-        m_pDocument->UpdateAllViews(nullptr, kHintSupportChanged, this);
+        m_pDocument->UpdateAllViews(nullptr, kSectionChangedHint, this);
 }

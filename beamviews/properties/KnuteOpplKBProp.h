@@ -18,8 +18,6 @@ public:
         colType = 0, colBelow = 1, colAbove = 2, colWidth = 3, colDeviation = 4,
         colAlong = 7, colVertical = 8, colHorizontal = 9, colTorsion = 10, colRotVertical = 11, colRotHorizontal = 12,
     };
-    // The views learn of a support changed by the dialog.
-    static constexpr LPARAM kHintSupportChanged = 0x8067;
 
     // pMultiAction: see CBjelkePropDialog.
     explicit CKnuteOpplKBProp(CKnuteOpplKBElem* pNode, CQvUndoHeldAction* pMultiAction = nullptr,

@@ -22,7 +22,6 @@ public:
     CTKombKBSnittAlfaView();
 
     CQvSpreadInfo* GetGridInfo() override { return &m_info; }
-    CTKombKBSnittInfo& GetSectionInfo() { return m_info; }
     CKombQvRec* GetCombination() const override { return m_info.GetCombination(); }
 
     // The first span's extremes, when the run has combinations to show.

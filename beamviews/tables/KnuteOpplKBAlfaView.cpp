@@ -12,6 +12,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavKBInfo.h"
 #include "statics/model/BeamProgram.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -342,7 +343,7 @@ BOOL CKnuteOpplKBAlfaView::OnRecordNotify(CWnd*, CQvRecordList* pList)
 
 void CKnuteOpplKBAlfaView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    if (lHint == kHintBeamChanged) {
+    if (lHint == kSectionChangedHint) {
         ShowAll();
         return;
     }
@@ -361,7 +362,7 @@ LRESULT CKnuteOpplKBAlfaView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lP
         if (wParam == IDC_HOVEDGEOMETRI_SUPPORTS || wParam == IDC_HOVEDGEOMETRI_SPANS)
             return reinterpret_cast<LRESULT>(CreateGrid(UINT(wParam)));
         break;
-    case kHintBeamChanged:
+    case kSectionChangedHint:
         return 0;
     case QVM_REFRESHTREE:
         // A geometry or a column came or went.

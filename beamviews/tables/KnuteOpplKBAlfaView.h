@@ -20,10 +20,6 @@ class CKnuteOpplKBAlfaView : public CTBasKBListAlfaView {
     DECLARE_DYNCREATE(CKnuteOpplKBAlfaView)
 public:
     static const SKBForm kForm;
-    // The update hint after which the beam graphic draws the beam anew
-    // (a cross-section or a release changed); the form shows its values
-    // again on it.
-    static constexpr LPARAM kHintBeamChanged = 0x8067;
 
     CKnuteOpplKBAlfaView();
     ~CKnuteOpplKBAlfaView() override;

@@ -10,6 +10,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
 #include "statics/model/BeamProgram.h"
+#include "statics/model/SectionChangedHint.h"
 
 IMPLEMENT_DYNAMIC(CKnuteOpplKBSpreadControl, CSpreadControl)
 
@@ -90,7 +91,7 @@ BOOL CKnuteOpplKBSpreadControl::EditReleases(int nRow, BOOL bOwnAction)
     CFriheterDlg dialog(pReleases, bOwnAction, this);
     dialog.DoModal();
     ShowReleases(nRow);
-    UpdateViews(CKnuteOpplKBAlfaView::kHintBeamChanged);
+    UpdateViews(kSectionChangedHint);
     return TRUE;
 }
 

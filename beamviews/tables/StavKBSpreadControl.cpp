@@ -9,6 +9,7 @@
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/ValueScope.h"
 #include "statics/beam/spans/StavKBInfo.h"
+#include "statics/model/SectionChangedHint.h"
 
 IMPLEMENT_DYNAMIC(CStavKBSpreadControl, CNodeListControlDynic)
 
@@ -60,7 +61,7 @@ BOOL CStavKBSpreadControl::OnGridLeaveCell(long nCol, long nRow, long nNewCol, l
     const BOOL bEdited = IsCellModified();
     CNodeListControlDynic::OnGridLeaveCell(nCol, nRow, nNewCol, nNewRow, pbCancel);
     if (bEdited && !(pbCancel && *pbCancel) && nCol == kNameColumn)
-        UpdateViews(CKnuteOpplKBAlfaView::kHintBeamChanged);
+        UpdateViews(kSectionChangedHint);
     return TRUE;
 }
 

@@ -22,10 +22,10 @@ constexpr int kPlainGeometry = 0;
 CTGeomQvRec* CStaalGeomKBList::NewGeometry()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
-    const int nProgramKind = pRun ? pRun->GetProgramKind() : kindStatics;
-    if (nProgramKind != kindStatics && nProgramKind != kindSteel)
+    const EProgramKind programKind = pRun ? pRun->GetProgramKind() : EProgramKind::statics;
+    if (programKind != EProgramKind::statics && programKind != EProgramKind::steel)
         return CTverrGeomKBList::NewGeometry();
-    const int nKind = nProgramKind == kindSteel ? int(CStalGeomShapes::shapeNone) : kPlainGeometry;
+    const int nKind = programKind == EProgramKind::steel ? int(CStalGeomShapes::shapeNone) : kPlainGeometry;
     const auto kind = NewGeomTypeScope(nKind);
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_INSERT);
     const POSITION position = AddTail(nullptr, QVP_USERENTRY | QVP_EDIT);

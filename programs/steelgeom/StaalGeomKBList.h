@@ -11,9 +11,6 @@ class COleDataObject;
 class CStaalGeomKBList : public CTverrGeomKBList {
     DECLARE_SERIAL(CStaalGeomKBList)
 public:
-    // The kinds of run (the run record's program kind).
-    enum : int { kindStatics = 0, kindSteel = 4 };
-
     // A new geometry at the end, as one undo action "Sett inn"; none for a
     // run of another kind when the choice is cancelled.
     CTGeomQvRec* NewGeometry() override;

@@ -125,9 +125,9 @@ BOOL CBjelkeApp::AddDocTemplates()
     return TRUE;
 }
 
-void CBjelkeApp::GetModelTitle(int nKind, CString& rTitle)
+void CBjelkeApp::GetModelTitle(EProgramKind kind, CString& rTitle)
 {
-    if (nKind != kStaticsKind)
+    if (kind != EProgramKind::statics)
         return;
     rTitle = AfxLoadString(IDS_MODEL_TITLE_STATICS);
 }
@@ -137,11 +137,11 @@ void CBjelkeApp::OnFileNewModel(int)
     OnFileNew();
 }
 
-void CBjelkeApp::StartProgramKind(int nKind)
+void CBjelkeApp::StartProgramKind(EProgramKind kind)
 {
     CString title;
-    GetModelTitle(nKind, title);
-    m_nProgramKind = nKind;
+    GetModelTitle(kind, title);
+    m_programKind = kind;
     m_strModelTitle = title;
     OnFileNewModel(0);
 }
@@ -153,7 +153,7 @@ void CBjelkeApp::OnFileNewCommand()
 
 void CBjelkeApp::OnProgramStatics()
 {
-    StartProgramKind(kStaticsKind);
+    StartProgramKind(EProgramKind::statics);
 }
 
 void CBjelkeApp::OnUpdateProgramStatics(CCmdUI* pCmdUI)
@@ -161,7 +161,7 @@ void CBjelkeApp::OnUpdateProgramStatics(CCmdUI* pCmdUI)
     pCmdUI->Enable(TRUE);
     auto* pDocument = dynamic_cast<CQmtDocument*>(GetActiveDocument());
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
-    pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == kStaticsKind);
+    pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == EProgramKind::statics);
 }
 
 BOOL CBjelkeApp::StartFailed(UINT nStepMessage)

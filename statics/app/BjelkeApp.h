@@ -9,6 +9,7 @@
 
 #include "framework/app/QmtWinApp.h"
 #include "platform/core/StringTable.h"
+#include "statics/model/ProgramKind.h"
 
 #include <array>
 #include <memory>
@@ -37,8 +38,6 @@ public:
     static constexpr int kColourCount = 26;
     // The colour of a selected draw object and of a sketch's highlighted part.
     static constexpr int kHighlightColour = 23;
-    // The model of the continuous-beam statics.
-    static constexpr int kStaticsKind = 0;
     // The names the formats are registered by, in slot order.
     static const std::array<const char*, kClipboardFormatCount> kClipboardFormatNames;
     // The default graphic colours (0x00BBGGRR), named by the strings from
@@ -69,10 +68,10 @@ public:
     // class, each kept and in the application's template list.
     virtual BOOL AddDocTemplates();
     // What the File New command passes on.
-    virtual int GetNewDocumentKind() { return kStaticsKind; }
+    virtual int GetNewDocumentKind() { return int(EProgramKind::statics); }
     // The title of a program kind; other kinds than the statics leave it
     // as it is (the programs answer for theirs).
-    virtual void GetModelTitle(int nKind, CString& rTitle);
+    virtual void GetModelTitle(EProgramKind kind, CString& rTitle);
     // The framework's File New; the kind is not used at this layer.
     virtual void OnFileNewModel(int nKind);
     // Once the main frame exists, before the first document opens.
@@ -91,10 +90,10 @@ public:
 
     // The title of the kind becomes the model title, then a new document
     // of that kind opens.
-    void StartProgramKind(int nKind);
-    int GetProgramKind() const { return m_nProgramKind; }
+    void StartProgramKind(EProgramKind kind);
+    EProgramKind GetProgramKind() const { return m_programKind; }
     // A loaded document tells its kind.
-    void SetProgramKind(int nKind) { m_nProgramKind = nKind; }
+    void SetProgramKind(EProgramKind kind) { m_programKind = kind; }
     const CString& GetModelTitle() const { return m_strModelTitle; }
     void SetModelTitle(const char* pszTitle) { m_strModelTitle = pszTitle; }
     // The registered format of a slot; 0 outside the slots.
@@ -127,7 +126,7 @@ private:
 
     std::optional<CResourceModuleScope> m_staticsResources;
     std::optional<CResourceModuleScope> m_beamResources; // after the statics'; uses its ids, defines none of them again
-    int m_nProgramKind = kStaticsKind;
+    EProgramKind m_programKind = EProgramKind::statics;
     CString m_strModelTitle;
     std::array<UINT, kClipboardFormatCount> m_clipboardFormats{};
     std::unique_ptr<CQvMultiDocTemplate> m_pMainTemplate;

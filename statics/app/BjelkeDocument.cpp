@@ -336,13 +336,13 @@ BOOL CBjelkeDocument::OnNewDocument()
     if (!CQmtDocument::OnNewDocument())
         return FALSE;
     CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp();
-    const int nKind = pApp ? pApp->GetProgramKind() : CBjelkeApp::kStaticsKind;
+    const EProgramKind kind = pApp ? pApp->GetProgramKind() : EProgramKind::statics;
     CStatBjelkQvRec* pRun = GetRun();
     if (pRun)
-        pRun->SetProgramKind(nKind);
+        pRun->SetProgramKind(kind);
     CString title;
     if (pApp) {
-        pApp->GetModelTitle(nKind, title);
+        pApp->GetModelTitle(kind, title);
         pApp->SetModelTitle(title);
     }
     TakeRunTitle(title);

@@ -32,13 +32,6 @@ public:
     // loads on member i alone.
     void SolveSpanwise(const SPlanarLoadCase& loadCase, std::vector<SPlanarCaseResult>& results) const;
 
-    const SPlanarModel& GetModel() const { return m_model; }
-    int GetSupportedCount() const { return m_nSupported; }
-    int GetHingeCode(int nMember) const { return m_hinges[std::size_t(nMember)]; }
-    // The supported node index of a node, -1 at a free end.
-    int GetSupportedIndex(int nNode) const { return m_supported[std::size_t(nNode)]; }
-    const CQvMatrise& GetInverse() const { return m_inverse; }
-
 private:
     // The rotations of the supported nodes under the fixed-end moments.
     std::vector<double> SolveRotations(const SPlanarCaseResult& result) const;

@@ -42,10 +42,8 @@ public:
     void DoDataExchange(BOOL bSave) override;
     BOOL OnInitDialog() override;
 
-    // What the user has typed: the dimensions in the form's order, and the
-    // name.
+    // What the user has typed: the dimensions in the form's order.
     const std::vector<float>& GetTypedDimensions() const { return m_typed; }
-    const CString& GetTypedName() const { return m_strTypedName; }
     // The section as typed, into the drawing (nothing without a profile).
     void DrawTypedSection(CClientDCDrawing& rDrawing);
 

@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/TekKjoringRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/tables/ProLibProfil.h"
@@ -63,5 +64,5 @@ void CProLibGeomQvRec::OnFieldChanged(CQvDataSource* pSource, DWORD dwFlags, COb
     if (pSource != this || nFieldId != fldProfil)
         return;
     if (CQmtDocument* pDocument = GetDocument())
-        pDocument->SendMessageToViews(kProfilChangedMessage, 0, reinterpret_cast<LPARAM>(static_cast<CQvRecord*>(this)));
+        pDocument->SendMessageToViews(kSectionChangedHint, 0, reinterpret_cast<LPARAM>(static_cast<CQvRecord*>(this)));
 }

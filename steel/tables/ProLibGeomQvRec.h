@@ -15,9 +15,6 @@ public:
     enum : int { fldProfil = 9, fldOrientation = 10 };
     // The run record's list of profile copies.
     static constexpr int kCopyListId = 710;
-    // The private message the views of the document get when a geometry
-    // links another profile (lparam: the geometry).
-    static constexpr UINT kProfilChangedMessage = 0x8067;
 
     CProLibProfil* GetProfil();
     // Links the model's copy of the library profile (made when the model

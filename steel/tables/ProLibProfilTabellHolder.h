@@ -13,7 +13,6 @@ public:
     enum : int { fldNumber = 0, fldCode = 1, fldName = 2 };
 
     CProLibProfilTabell* GetTable() const { return m_pTable; }
-    int GetDefaultTableNumber() const { return m_nDefaultTableNumber; }
 
     // Sets number, code and name from a code; nothing here.
     virtual BOOL SetCode(const char* pszCode) { return FALSE; }

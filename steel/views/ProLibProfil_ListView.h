@@ -59,7 +59,6 @@ public:
     ~CStlProfilListView() override;
 
     CQvSpreadInfo* GetSpreadInfo() override;
-    CStlProfilGruppeInfo& GetHolderInfo() { return *m_pHolderInfo; }
     // Both bindings to the table of the selected holder.
     BOOL OnChangeView(CQvChangeView* pChangeView) override;
     void InitControls() override;

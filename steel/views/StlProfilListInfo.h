@@ -40,7 +40,6 @@ public:
 
     explicit CStlProfilListInfo(const SDefinition& definition) : m_definition(definition) {}
 
-    const SDefinition& GetDefinition() const { return m_definition; }
     void SetTable(CQvDataSource* pRoot, CProLibProfilTabell* pTable) override;
     // The default table of the shape; nothing bound when the document has
     // none.

@@ -63,7 +63,7 @@ protected:
         ASSERT_TRUE(Document());
         ASSERT_EQ(Run()->GetProgramKind(), kDesignProgram);
     }
-    static constexpr int kDesignProgram = 3;
+    static constexpr EProgramKind kDesignProgram = EProgramKind(3);
 
     CStatBjelkQvRec* Run() const { return Document()->GetRun(); }
     Node* NodeAt(int i) const { return dynamic_cast<Node*>(List(QVL_NODES)->GetAt(i)); }

@@ -83,7 +83,7 @@ BOOL CDunmarExample::Make(CQvVuradeelkDoc& rDocument)
     CStaalBjelkeQvRec* pRun = rDocument.GetSteelRun();
     CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
     CProLibProfil* pProfil = pApp ? pApp->FindOpenProfilByName(kProfil) : nullptr;
-    if (!pRun || !pProfil || pRun->GetProgramKind() != CStaalBjelkeQvRec::kindSteel)
+    if (!pRun || !pProfil || pRun->GetProgramKind() != EProgramKind::steel)
         return FALSE;
     CGenMatQvRec* pSteel = pRun->GetMaterial();
     if (!pSteel || !pSteel->PutFieldInt(kGradeS355, kUser, nullptr, CStaalMatQvRec::fldGrade))

@@ -146,25 +146,25 @@ BOOL CQvVuradeelkApp::AddDocTemplates()
     return TRUE;
 }
 
-void CQvVuradeelkApp::GetModelTitle(int nKind, CString& rTitle)
+void CQvVuradeelkApp::GetModelTitle(EProgramKind kind, CString& rTitle)
 {
-    if (nKind == kSteelKind)
+    if (kind == EProgramKind::steel)
         rTitle = AfxLoadString(IDS_KELVRA_MODEL_TITLE_STEEL);
     else
-        CQvStalWinApp::GetModelTitle(nKind, rTitle);
+        CQvStalWinApp::GetModelTitle(kind, rTitle);
 }
 
 void CQvVuradeelkApp::OnFileNewModel(int nAsk)
 {
-    int nKind = GetProgramKind();
+    EProgramKind kind = GetProgramKind();
     if (nAsk) {
-        CStalModelDlg dialog(nKind == kSteelKind ? selectSteel : selectStatics, m_pMainWnd);
+        CStalModelDlg dialog(kind == EProgramKind::steel ? selectSteel : selectStatics, m_pMainWnd);
         if (dialog.DoModal() != IDOK)
             return;
-        nKind = dialog.GetSelectedModel() == selectSteel ? kSteelKind : kStaticsKind;
+        kind = dialog.GetSelectedModel() == selectSteel ? EProgramKind::steel : EProgramKind::statics;
         SetModelTitle(dialog.GetTitle());
     }
-    SetProgramKind(nKind);
+    SetProgramKind(kind);
     CQvStalWinApp::OnFileNewModel(0);
 }
 
@@ -183,7 +183,7 @@ void CQvVuradeelkApp::ShowHiddenInfo()
 
 void CQvVuradeelkApp::OnProgramSteel()
 {
-    StartProgramKind(kSteelKind);
+    StartProgramKind(EProgramKind::steel);
 }
 
 void CQvVuradeelkApp::OnUpdateProgramSteel(CCmdUI* pCmdUI)
@@ -191,7 +191,7 @@ void CQvVuradeelkApp::OnUpdateProgramSteel(CCmdUI* pCmdUI)
     pCmdUI->Enable(GetProgramType() == kProgramType);
     auto* pDocument = dynamic_cast<CQmtDocument*>(GetActiveDocument());
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
-    pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == kSteelKind);
+    pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == EProgramKind::steel);
 }
 
 BOOL CQvVuradeelkApp::InitInstance()

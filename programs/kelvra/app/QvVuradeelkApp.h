@@ -28,8 +28,6 @@ public:
     static constexpr int kNormId = 1;
     static constexpr int kFlags = 4;
     static constexpr int kFormatVersion = 622;
-    // The model of a steel run.
-    static constexpr int kSteelKind = 4;
     // The resources of the main template, the main window, the splash
     // picture and the result graphics' template.
     static constexpr UINT kMainTemplateId = 3;
@@ -65,7 +63,7 @@ public:
     BOOL AddDocTemplates() override;
     using CQvStalWinApp::GetModelTitle;
     // Kind 4: "Dimensjonering av zedavereda"; the others the beam's.
-    void GetModelTitle(int nKind, CString& rTitle) override;
+    void GetModelTitle(EProgramKind kind, CString& rTitle) override;
     // The model dialog first when asked (Cancel makes nothing), then a new
     // document of the chosen kind.
     void OnFileNewModel(int nAsk) override;
@@ -76,7 +74,6 @@ public:
 
     // The registered format of a slot of the steel records; 0 outside.
     UINT GetSteelFormat(int nSlot) const;
-    CQvMultiDocTemplate* GetResultGraphicTemplate() const { return m_pResultTemplate.get(); }
 
 protected:
     // The application of a program of the type given (Kelvra's or the

@@ -176,7 +176,7 @@ void CQvVuradeelkDoc::ReportSaveLoadException(const char* pszPathName, const CEx
 int CQvVuradeelkDoc::RunCalculationDialog()
 {
     CStaalBjelkeQvRec* pRun = GetSteelRun();
-    if (!pRun || pRun->GetProgramKind() == CStaalBjelkeQvRec::kindStatics)
+    if (!pRun || pRun->GetProgramKind() == EProgramKind::statics)
         return CQvStalBasisDoc::RunCalculationDialog();
     CVuraDeeBerDial dialog;
     dialog.SetRunRecord(pRun);
@@ -196,7 +196,7 @@ void CQvVuradeelkDoc::OnPrintContents()
 BOOL CQvVuradeelkDoc::AreProfilesInOpenTables()
 {
     CStaalBjelkeQvRec* pRun = GetSteelRun();
-    if (!pRun || pRun->GetProgramKind() == CStaalBjelkeQvRec::kindStatics)
+    if (!pRun || pRun->GetProgramKind() == EProgramKind::statics)
         return TRUE;
     CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
     CQvRecordList* pProfiles = pRun->GetProfilList();

@@ -14,7 +14,7 @@ END_MESSAGE_MAP()
 namespace {
 
 // The program kinds of the two models.
-constexpr int kKinds[2] = {0, 4};
+constexpr EProgramKind kKinds[2] = {EProgramKind::statics, EProgramKind::steel};
 
 } // namespace
 

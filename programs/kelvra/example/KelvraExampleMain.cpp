@@ -14,7 +14,7 @@ public:
     CExampleApp() : CExampleToolApp("kelvra_example") {}
 
 private:
-    void NewDocument() override { StartProgramKind(kSteelKind); }
+    void NewDocument() override { StartProgramKind(EProgramKind::steel); }
     BOOL MakeExample(CQvDocument& rDocument) override
     {
         auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(&rDocument);

@@ -145,7 +145,7 @@ BOOL CVuraDeelkExample::Make(CQvVuradeelkDoc& rDocument)
     CStaalBjelkeQvRec* pRun = rDocument.GetSteelRun();
     CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
     CProLibProfil* pProfil = pApp ? pApp->FindOpenProfilByName(kProfil) : nullptr;
-    if (!pRun || !pProfil || pRun->GetProgramKind() != CStaalBjelkeQvRec::kindSteel)
+    if (!pRun || !pProfil || pRun->GetProgramKind() != EProgramKind::steel)
         return FALSE;
     if (!pRun->GetMaterial()->PutFieldInt(kGradeS355, kUserEntry, nullptr, CStaalMatQvRec::fldGrade))
         return FALSE;

@@ -7,5 +7,5 @@
 CStaalBjelkeQvRec* SteelRunOf(CQvDataSource* pSource)
 {
     CStaalBjelkeQvRec* pRun = pSource ? ToStaalBjelkeQvRec(pSource->GetRootRecord()) : nullptr;
-    return pRun && pRun->GetProgramKind() == CStaalGeomKBList::kindSteel ? pRun : nullptr;
+    return pRun && pRun->GetProgramKind() == EProgramKind::steel ? pRun : nullptr;
 }

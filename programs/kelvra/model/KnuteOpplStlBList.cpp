@@ -28,7 +28,7 @@ std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplStlBList::CreateMainGeometryInfo()
 
 void CKnuteOpplStlBList::AddSpanColumns(CQmtPrintFile* pFile, int nTable, CBeamRunLink& rRun)
 {
-    if (rRun.GetProgramKind() == CStaalBjelkeQvRec::kindSteel)
+    if (rRun.GetProgramKind() == EProgramKind::steel)
         pFile->AddTableColumn(nTable, CKnuteOpplVuraDeInfo::ColumnOf(CKnuteOpplVuraDeInfo::colLtbLength), IDS_SPAN_LLT, IDS_SPAN_LLT_SHORT, 0, 0, 0,
                               0, 0);
 }

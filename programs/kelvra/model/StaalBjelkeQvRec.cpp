@@ -176,20 +176,20 @@ UINT CStaalBjelkeQvRec::GetTverrGeomClipFormat()
 {
     if (IsSteelModel())
         return Clip::Format(Clip::allGeometries);
-    return GetProgramKind() == kindStatics ? CProLibKjorQvRec::GetTverrGeomClipFormat() : 0;
+    return GetProgramKind() == EProgramKind::statics ? CProLibKjorQvRec::GetTverrGeomClipFormat() : 0;
 }
 
 UINT CStaalBjelkeQvRec::GetSoyleGeomClipFormat()
 {
     if (IsSteelModel())
         return Clip::Format(Clip::allColumns);
-    return GetProgramKind() == kindStatics ? CProLibKjorQvRec::GetSoyleGeomClipFormat() : 0;
+    return GetProgramKind() == EProgramKind::statics ? CProLibKjorQvRec::GetSoyleGeomClipFormat() : 0;
 }
 
 void CStaalBjelkeQvRec::AddTverrGeomClipFormats(CQvChangeView* pView)
 {
     if (!IsSteelModel()) {
-        if (GetProgramKind() == kindStatics)
+        if (GetProgramKind() == EProgramKind::statics)
             CProLibKjorQvRec::AddTverrGeomClipFormats(pView);
     } else if (pView) {
         pView->AddClipboardFormat(Clip::Format(Clip::allGeometries));
@@ -200,7 +200,7 @@ void CStaalBjelkeQvRec::AddTverrGeomClipFormats(CQvChangeView* pView)
 void CStaalBjelkeQvRec::AddSoyleGeomClipFormats(CQvChangeView* pView)
 {
     if (!IsSteelModel()) {
-        if (GetProgramKind() == kindStatics)
+        if (GetProgramKind() == EProgramKind::statics)
             CProLibKjorQvRec::AddSoyleGeomClipFormats(pView);
     } else if (pView) {
         pView->AddClipboardFormat(Clip::Format(Clip::allColumns));
@@ -213,7 +213,7 @@ std::optional<std::vector<BYTE>> CStaalBjelkeQvRec::GetTverrGeomClipData(COleDat
     rbAll = FALSE;
     if (IsSteelModel())
         return AllOrOne(pData, Clip::allGeometries, Clip::oneGeometry, rbAll);
-    if (GetProgramKind() == kindStatics)
+    if (GetProgramKind() == EProgramKind::statics)
         return CProLibKjorQvRec::GetTverrGeomClipData(pData, rbAll);
     return std::nullopt;
 }
@@ -223,7 +223,7 @@ std::optional<std::vector<BYTE>> CStaalBjelkeQvRec::GetSoyleGeomClipData(COleDat
     rbAll = FALSE;
     if (IsSteelModel())
         return AllOrOne(pData, Clip::allColumns, Clip::oneColumn, rbAll);
-    if (GetProgramKind() == kindStatics)
+    if (GetProgramKind() == EProgramKind::statics)
         return CProLibKjorQvRec::GetSoyleGeomClipData(pData, rbAll);
     return std::nullopt;
 }

@@ -24,8 +24,6 @@ class CStavQvElem;
 class CStaalBjelkeQvRec : public CProLibKjorQvRec {
     DECLARE_SERIAL(CStaalBjelkeQvRec)
 public:
-    // Program kinds of a run (field 14).
-    enum : int { kindStatics = 0, kindSteel = 4 };
     // The lists of the steel records that the run makes as plain lists:
     // members' capacity (781) and result (783) records, sections' capacity
     // (135) and result (782) records, and the summaries of the statics
@@ -48,8 +46,8 @@ public:
     CStaalBjelkeQvRec();
     ~CStaalBjelkeQvRec() override;
 
-    BOOL IsSteelModel() { return GetProgramKind() == kindSteel; }
-    BOOL IsDesignRun() override { return GetProgramKind() != kindStatics; }
+    BOOL IsSteelModel() { return GetProgramKind() == EProgramKind::steel; }
+    BOOL IsDesignRun() override { return GetProgramKind() != EProgramKind::statics; }
 
     // ---- Records and lists ----
     void DoChildFieldExchange(CQvDataExchange* pDX, CQvRecord* pChild, int nRecordType) override;

@@ -22,7 +22,6 @@ public:
     static constexpr float kChangeOffset = 0.15f;
 
     CStatikkStalStavKB* GetStalStatics();
-    int GetCheckMethod() const { return m_nMethod; }
 
     // ---- The checks of a combination ----
     // Checks the member for the combination with the method (0 elastic, 1

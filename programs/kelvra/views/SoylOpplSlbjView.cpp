@@ -79,7 +79,7 @@ void CSoylOpplSlbjView::FillTypeList()
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
     if (!pTypes || !pRun)
         return;
-    if (pRun->GetProgramKind() == CStaalBjelkeQvRec::kindSteel)
+    if (pRun->GetProgramKind() == EProgramKind::steel)
         pTypes->AddItemResource(E::typeSteelProfile, IDS_SOYLE_TYPE_4);
     pTypes->AddItemResource(E::typeGeneral, IDS_SOYLE_TYPE_3);
     pTypes->SetKeyedList(TRUE);

@@ -25,8 +25,6 @@ public:
     BOOL OnChangeView(CObject* pChangeView) override;
     void BuildFigures() override;
 
-    // None: the extremes.
-    CKombQvRec* GetShownCombination() const { return m_pShown; }
     int GetDesignMode() const { return m_nDesignMode; }
 
 protected:

@@ -21,7 +21,6 @@ public:
     CStalTverrSpennView();
 
     CQvSpreadInfo* GetGridInfo() override { return &m_info; }
-    CStalTverrSpennInfo& GetStressInfo() { return m_info; }
     CKombQvRec* GetCombination() const override { return m_info.GetCombination(); }
 
     // The first span, with the combination shown.

@@ -3,6 +3,7 @@
 #include "framework/forms/QvFormView.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "statics/model/SectionChangedHint.h"
 #include "steel/profiles/StlProfil.h"
 
 IMPLEMENT_DYNCREATE(CProfilGeomGrafView, CProLibGrafView)
@@ -49,7 +50,7 @@ void CProfilGeomGrafView::OnDraw(CDC* pDC)
 
 LRESULT CProfilGeomGrafView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message != kSectionChanged || !wParam)
+    if (message != kSectionChangedHint || !wParam)
         return CProLibGrafView::OnQvMessage(message, wParam, lParam);
     Bind();
     Invalidate();

@@ -12,9 +12,6 @@ class CStalGeomAnalRec;
 class CProfilGeomGrafView : public CProLibGrafView {
     DECLARE_DYNCREATE(CProfilGeomGrafView)
 public:
-    // The message that the cross-section changed (wparam set: refresh).
-    static constexpr UINT kSectionChanged = 0x8067;
-
     void OnInitialUpdate() override;
     void OnDraw(CDC* pDC) override;
     LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;

@@ -10,6 +10,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "resources/prolib_resourcesIds.h"
+#include "statics/model/SectionChangedHint.h"
 #include "steel/app/QvProLibWinApp.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/views/GeomValgTreeCtrl.h"
@@ -134,7 +135,7 @@ LRESULT CStalGeometriView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPara
 {
     if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
         return treeResult;
-    if (message == kSectionChanged && wParam) {
+    if (message == kSectionChangedHint && wParam) {
         // The geometry may be a record of another shape now.
         m_info.SetRootSource(GetViewRootRecord(this));
         m_formData.UpdateControls();

@@ -22,9 +22,6 @@ class CStalGeomQvRec;
 class CStalGeometriView : public CQmtAlfaFormView {
     DECLARE_DYNCREATE(CStalGeometriView)
 public:
-    // The message that the cross-section changed (wparam set: refresh).
-    static constexpr UINT kSectionChanged = 0x8067;
-
     CStalGeometriView();
 
     void OnInitialUpdate() override;

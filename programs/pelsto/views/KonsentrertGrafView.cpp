@@ -8,6 +8,7 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/views/StalKonsLastView.h"
 #include "programs/pelsto/views/StanalColours.h"
+#include "statics/model/SectionChangedHint.h"
 
 #include <algorithm>
 
@@ -127,7 +128,7 @@ void CKonsentrertGrafView::OnInitialUpdate()
 
 void CKonsentrertGrafView::OnUpdate(CView* pSender, LPARAM lHint, CObject* pHint)
 {
-    if (UINT(lHint) == CStalKonsLastView::kSectionChangedHint) {
+    if (UINT(lHint) == kSectionChangedHint) {
         Invalidate(TRUE);
         return;
     }

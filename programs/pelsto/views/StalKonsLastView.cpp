@@ -6,6 +6,7 @@
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/views/StanalGridFormat.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "statics/model/SectionChangedHint.h"
 
 IMPLEMENT_DYNCREATE(CStalKonsLastView, CQmtAlfaFormView)
 

@@ -16,10 +16,6 @@ class CSpreadControl;
 class CStalKonsLastView : public CQmtAlfaFormView {
     DECLARE_DYNCREATE(CStalKonsLastView)
 public:
-    // The hint that a section's profile changed: the controls are opened or
-    // closed again.
-    static constexpr UINT kSectionChangedHint = 0x8067;
-
     CStalKonsLastView();
 
     void OnInitialUpdate() override;

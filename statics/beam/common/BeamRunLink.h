@@ -5,6 +5,7 @@
 // reach their run through it (CBeamRunLink::Of their root or owner record).
 
 #include "platform/core/WinTypes.h"
+#include "statics/model/ProgramKind.h"
 #include "statics/model/TekKjoringRec.h"
 
 #include <optional>
@@ -36,7 +37,7 @@ public:
     // messages, the root of a spreadsheet binding.
     virtual CTekKjoringRec& Record() = 0;
     virtual CQvRecordList* List(int nListId) = 0;
-    virtual int GetProgramKind() = 0;
+    virtual EProgramKind GetProgramKind() = 0;
     virtual int GetReliabilityClass() = 0;
     virtual CGenMatQvRec* GetMaterial() = 0;
     virtual BOOL HasBruddKombinasjon() = 0;

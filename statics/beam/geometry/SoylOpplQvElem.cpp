@@ -98,14 +98,14 @@ double CSoylOpplQvElem::GetColumnStiffness()
     return ls > 0.0 && ks < 4.0 && std::isfinite(stiffness) ? stiffness : 0.0;
 }
 
-int CSoylOpplQvElem::ForcedType(int nProgramKind, int nType)
+int CSoylOpplQvElem::ForcedType(EProgramKind programKind, int nType)
 {
-    switch (nProgramKind) {
-    case programBeamStatics:
+    switch (programKind) {
+    case EProgramKind::statics:
         return typeGeneral;
-    case programColumns:
+    case EProgramKind::columns:
         return nType == typeWall ? typeRectangular : nType;
-    case programWalls:
+    case EProgramKind::walls:
         return nType == typeRectangular || nType == typeCircular ? typeWall : nType;
     default:
         return nType;
@@ -151,10 +151,10 @@ BOOL CSoylOpplQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
     return CQvElemData::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }
 
-int CSoylOpplQvElem::GetProgramKind()
+EProgramKind CSoylOpplQvElem::GetProgramKind()
 {
     CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
-    return pRun ? pRun->GetProgramKind() : programBeamStatics;
+    return pRun ? pRun->GetProgramKind() : EProgramKind::statics;
 }
 
 void CSoylOpplQvElem::Serialize(CArchive& ar)

@@ -8,6 +8,7 @@
 // not below the outer one) is refused, and so is a file that holds such
 // values.
 
+#include "statics/model/ProgramKind.h"
 #include "statics/model/QvElemData.h"
 
 class CQmtPrintFile;
@@ -27,8 +28,6 @@ public:
         fldInnerDiameter = 9, // di, mm
     };
     enum : int { typeRectangular = 0, typeCircular = 1, typeWall = 2, typeGeneral = 3 };
-    // The program kinds that decide the column types a run offers.
-    enum : int { programBeamStatics = 0, programColumns = 1, programWalls = 2 };
 
     CString GetName() { return GetFieldString(fldName); }
     // The rotational stiffness that the column gives its support,
@@ -59,13 +58,13 @@ public:
 protected:
     // The program kind of the run, which forces the column type after a
     // change: the beam run record's, else the continuous-beam statics.
-    virtual int GetProgramKind();
+    virtual EProgramKind GetProgramKind();
     // The column types the record takes: rectangular to general here.
     virtual BOOL IsKnownType(int nType) { return nType >= typeRectangular && nType <= typeGeneral; }
 
 private:
     // The type that a program kind makes of the chosen one.
-    static int ForcedType(int nProgramKind, int nType);
+    static int ForcedType(EProgramKind programKind, int nType);
     // The second moment that the record would have with nFieldId set to
     // the value; its own Is for a general column.
     double InertiaWith(int nFieldId, double value);

@@ -17,6 +17,7 @@
 #include "statics/beam/geometry/GeomKindChoice.h"
 #include "statics/beam/geometry/TGeomKBRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
+#include "statics/model/ProgramKind.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/results/ResultLists.h"
 
@@ -44,11 +45,11 @@ CQvRecord* CTverrGeomKBList::CreateRecord(int nKindValue, int nFieldId)
 int CTverrGeomKBList::NewGeometryKind()
 {
     CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
-    const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
-    return nProgramKind == 0   ? 0
-           : nProgramKind == 2 ? 3
-           : nProgramKind == 4 ? kSteelNewKind
-                               : ChooseGeometryKind();
+    const EProgramKind programKind = pRun ? pRun->GetProgramKind() : EProgramKind::statics;
+    return programKind == EProgramKind::statics ? 0
+           : programKind == EProgramKind::walls ? 3
+           : programKind == EProgramKind::steel ? kSteelNewKind
+                                                : ChooseGeometryKind();
 }
 
 CTGeomQvRec* CTverrGeomKBList::NewGeometry()
@@ -69,8 +70,8 @@ CTGeomQvRec* CTverrGeomKBList::NewGeometry()
 int CTverrGeomKBList::ChooseGeometryKind()
 {
     CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
-    const int nProgramKind = pRun ? pRun->GetProgramKind() : 0;
-    if (nProgramKind == 0 || nProgramKind == 2 || nProgramKind == 4)
+    const EProgramKind programKind = pRun ? pRun->GetProgramKind() : EProgramKind::statics;
+    if (programKind == EProgramKind::statics || programKind == EProgramKind::walls || programKind == EProgramKind::steel)
         return -1;
     std::unique_ptr<CObject> pObject(CRuntimeClass::CreateObject(kKindChoiceDialog));
     auto* pChoice = dynamic_cast<CGeomKindChoice*>(pObject.get());

@@ -25,6 +25,7 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 #include "statics/engine/BeamEngine.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -49,8 +50,6 @@ constexpr float kMaxPosition = 100000.0f;
 constexpr DWORD kResultStatus = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults |
                                 CQmtDocument::kHorizontalPlane | CQmtDocument::kSecondOrder;
 constexpr DWORD kDisplayedResults = CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults;
-// The update hint after a span took the standard geometry.
-constexpr LPARAM kHintGeometryApplied = 32871;
 
 } // namespace
 
@@ -242,9 +241,9 @@ void CStatBjelkQvRec::ClearWorkingLists()
 
 // The model.
 
-void CStatBjelkQvRec::SetProgramKind(int nKind)
+void CStatBjelkQvRec::SetProgramKind(EProgramKind kind)
 {
-    PutFieldInt(nKind, QVP_VALIDATEAFTER, nullptr, fldProgramKind);
+    PutFieldInt(int(kind), QVP_VALIDATEAFTER, nullptr, fldProgramKind);
     // Fresh calculation and printout settings.
     for (const int nListId : {QVL_CALCSETTINGS, QVL_PRINTSETTINGS})
         if (CQvRecordList* pSettings = m_lists.Find(nListId)) {
@@ -360,7 +359,7 @@ void CStatBjelkQvRec::ApplyStandardGeometri(int nMemberIndex)
         return;
     pMember->SetAvsnittGeometri(pGeometry, FALSE);
     if (CQmtDocument* pDocument = GetDocument())
-        pDocument->UpdateAllViews(nullptr, kHintGeometryApplied);
+        pDocument->UpdateAllViews(nullptr, kSectionChangedHint);
 }
 
 int CStatBjelkQvRec::RecalcEgenvekt()

@@ -9,6 +9,7 @@
 // before a calculation.
 
 #include "statics/beam/common/BeamRunLink.h"
+#include "statics/model/ProgramKind.h"
 #include "statics/model/QvOwnedLists.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -56,10 +57,10 @@ public:
     CQvRecordList* List(int nListId) override { return m_lists.Find(nListId); }
     CLasterKBList* GetLoadCaseList();
 
-    // Program kind (0 to 4): a new kind gets fresh settings and material
-    // and, on an empty beam, its first node.
-    virtual void SetProgramKind(int nKind);
-    int GetProgramKind() override { return GetFieldInt(fldProgramKind); }
+    // Program kind: a new kind gets fresh settings and material and, on an
+    // empty beam, its first node.
+    virtual void SetProgramKind(EProgramKind kind);
+    EProgramKind GetProgramKind() override { return EProgramKind(GetFieldInt(fldProgramKind)); }
     int GetReliabilityClass() override { return GetFieldInt(fldReliabilityClass); }
     virtual BOOL IsDesignRun() { return FALSE; }
     CGenMatQvRec* GetMaterial() override;

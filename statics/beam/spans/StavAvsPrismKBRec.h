@@ -8,9 +8,6 @@ class CStavAvsPrismKBRec : public CStavAvsPrismRec {
     DECLARE_SERIAL(CStavAvsPrismKBRec)
 public:
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
-    // The kind of the geometry before the last change (-2 before any, -1
-    // once the change was made).
-    int GetOldGeometryKind() const { return m_nOldKind; }
 
 private:
     int m_nOldKind = -2;

@@ -24,7 +24,6 @@ public:
     CStavQvElem* GetMember() const;
     CStavAvsVariabRec* GetSegment(int nIndex);
     void SetMode(BOOL bOn) { m_bMode = bOn != FALSE; }
-    BOOL IsBusy() const { return m_bBusy; }
 
     // 1807 for an empty list, else the first segment's geometry error.
     UINT CheckGeometries();

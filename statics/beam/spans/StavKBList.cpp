@@ -22,9 +22,6 @@ IMPLEMENT_SERIAL(CStavKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-constexpr DWORD kStaticsResults = 0x0002;
-constexpr DWORD kDisplacementResults = 0x0004;
-
 const SBeamChangeView* ChangeViewSetup(int nKind)
 {
     static const SBeamChangeView kMainGeometry{"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
@@ -227,8 +224,8 @@ BOOL CStavKBList::IsViewAvailable(CQvChangeView* pView)
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
     if (nKind == 1 || nKind == 3)
-        return (dwStatus & kStaticsResults) != 0;
+        return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     if (nKind == 2)
-        return (dwStatus & kDisplacementResults) != 0;
+        return (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     return CQvRecordList::IsViewAvailable(pView);
 }

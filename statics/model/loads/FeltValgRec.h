@@ -8,7 +8,6 @@ class CFeltValgRec : public CQvRecord {
     DECLARE_SERIAL(CFeltValgRec)
 public:
     void DoFieldExchange(CQvDataExchange* pDX) override;
-    BOOL IsChosen() { return GetFieldInt(0); }
 
 protected:
     BOOL m_bChosen = FALSE;

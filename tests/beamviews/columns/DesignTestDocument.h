@@ -8,7 +8,7 @@
 class CDesignTestRun : public CStatBjelkQvRec {
     DECLARE_SERIAL(CDesignTestRun)
 public:
-    BOOL IsDesignRun() override { return GetProgramKind() != 0; }
+    BOOL IsDesignRun() override { return GetProgramKind() != EProgramKind::statics; }
 };
 
 class CDesignTestDocument : public CBjelkeDocument {

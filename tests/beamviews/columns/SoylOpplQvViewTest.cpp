@@ -121,12 +121,12 @@ TEST_F(SoylOpplQvViewTest, TheControlsFollowTheKind)
         std::vector<SKind> kinds;
     };
     const SCase cases[] = {
-        {E::programBeamStatics, {{"Generell", E::typeGeneral, kGeneral}}},
-        {E::programColumns,
+        {int(EProgramKind::statics), {{"Generell", E::typeGeneral, kGeneral}}},
+        {int(EProgramKind::columns),
          {{"Rektangulær", E::typeRectangular, {false, true, true, true, true, false, ESketch::rectangular}},
           {"Sirkulær", E::typeCircular, {false, false, true, false, true, true, ESketch::circular}},
           {"Generell", E::typeGeneral, kGeneral}}},
-        {E::programWalls,
+        {int(EProgramKind::walls),
          {{"Vegg", E::typeWall, {false, true, true, false, false, false, ESketch::plain}},
           {"Generell", E::typeGeneral, kGeneral}}},
     };
@@ -160,7 +160,7 @@ TEST_F(SoylOpplQvViewTest, TheControlsFollowTheKind)
 // shows the kind before.
 TEST_F(SoylOpplQvViewTest, AKindNotOfferedCountsAsGeneralAndUndoFollows)
 {
-    Run()->SetFieldInt(E::programColumns, CStatBjelkQvRec::fldProgramKind);
+    Run()->SetFieldInt(int(EProgramKind::columns), CStatBjelkQvRec::fldProgramKind);
     NewColumn();
     ChooseKind(1);
     ASSERT_EQ(Controls().sketch, ESketch::circular);
@@ -185,7 +185,7 @@ TEST_F(SoylOpplQvViewTest, AKindNotOfferedCountsAsGeneralAndUndoFollows)
 // the form: the second moment follows them and cannot be typed.
 TEST_F(SoylOpplQvViewTest, ARectangularColumnIsEnteredThroughTheForm)
 {
-    Run()->SetFieldInt(E::programColumns, CStatBjelkQvRec::fldProgramKind);
+    Run()->SetFieldInt(int(EProgramKind::columns), CStatBjelkQvRec::fldProgramKind);
     NewColumn();
     // The new column's name is to be given first.
     EXPECT_EQ(Focused(), Control(IDC_SOYLOPPL_NAME));

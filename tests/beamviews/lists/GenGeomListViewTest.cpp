@@ -116,7 +116,7 @@ TEST_F(GenGeomListViewTest, ANewGeometrysKindFollowsTheProgramKind)
     Spans({4000.0f});
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.nProgramKind);
-        Document()->GetRun()->SetProgramKind(c.nProgramKind);
+        Document()->GetRun()->SetProgramKind(EProgramKind(c.nProgramKind));
         CScriptedDialogResponder dialogs;
         dialogs.Script(IDCANCEL);
         EXPECT_EQ(Geometries()->NewGeometryKind(), c.nKind);

@@ -50,5 +50,5 @@ CGeomTestDocument::CGeomTestDocument()
     auto* pRun = new CGeomTestRun;
     SetRootRecord(pRun);
     pRun->OnInitNew();
-    pRun->SetFieldInt(CStaalGeomKBList::kindSteel, CStatBjelkQvRec::fldProgramKind);
+    pRun->SetFieldInt(int(EProgramKind::steel), CStatBjelkQvRec::fldProgramKind);
 }

@@ -148,7 +148,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
+        app().StartProgramKind(EProgramKind::statics);
         ASSERT_EQ(app().DocumentCount(), 1u);
         pDocument = app().Document(0);
     }

@@ -55,7 +55,7 @@ TEST_F(BjelkeAppTest, MenusOpenStaticsDocumentsOfTheProgramKind)
     EXPECT_STREQ(pDocument->GetTitle(), kStaticsTitle);
     CStatBjelkQvRec* pRun = pDocument->GetRun();
     ASSERT_NE(pRun, nullptr);
-    EXPECT_EQ(pRun->GetProgramKind(), 0);
+    EXPECT_EQ(pRun->GetProgramKind(), EProgramKind::statics);
     EXPECT_NE(pDocument->GetCalcSettings(), nullptr);
     EXPECT_NE(dynamic_cast<CStaBjeUtsRec*>(pRun->List(QVL_PRINTSETTINGS)->GetAt(0)), nullptr);
     EXPECT_EQ(pRun->List(QVL_CALCSETTINGS)->GetCount(), 1);
@@ -65,7 +65,7 @@ TEST_F(BjelkeAppTest, MenusOpenStaticsDocumentsOfTheProgramKind)
 
     ChooseFileMenuItem(app(), "&Ny\tCtrl+N");
     ASSERT_EQ(app().DocumentCount(), 2u);
-    EXPECT_EQ(app().Document(1)->GetRun()->GetProgramKind(), 0);
+    EXPECT_EQ(app().Document(1)->GetRun()->GetProgramKind(), EProgramKind::statics);
 
     // The radio item follows the active document's kind.
     EXPECT_EQ(MenuState(app().Main(), ID_PROGRAM_STATICS), std::make_pair(1, TRUE));
@@ -84,7 +84,7 @@ TEST_F(BjelkeAppTest, StartUpOpensTheCommandLineFileOrStops)
     const CString path = (dir / "bjelke.qvh").c_str();
     {
         ASSERT_TRUE(app().InitInstance());
-        app().StartProgramKind(CBjelkeApp::kStaticsKind);
+        app().StartProgramKind(EProgramKind::statics);
         ASSERT_EQ(app().DocumentCount(), 1u);
         CBjelkeDocument* pDocument = app().Document(0);
         CBeamBuilder(*pDocument).Spans({4000.0f, 5000.0f});
@@ -98,7 +98,7 @@ TEST_F(BjelkeAppTest, StartUpOpensTheCommandLineFileOrStops)
         ASSERT_TRUE(second.InitInstance());
         ASSERT_EQ(second.DocumentCount(), 1u);
         EXPECT_EQ(second.Document(0)->GetRun()->List(QVL_MEMBERS)->GetCount(), 2);
-        EXPECT_EQ(second.GetProgramKind(), 2) << "the loaded document tells its kind";
+        EXPECT_EQ(second.GetProgramKind(), EProgramKind::walls) << "the loaded document tells its kind";
         second.ExitInstance();
     }
     EXPECT_TRUE(TakeMessages().empty());

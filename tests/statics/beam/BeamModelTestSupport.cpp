@@ -23,7 +23,7 @@ CBeamDocument::CBeamDocument()
 
 void CBeamDocument::StartBeam()
 {
-    Run()->SetProgramKind(0);
+    Run()->SetProgramKind(EProgramKind::statics);
     CGenMatQvRec* pMaterial = Run()->GetMaterial();
     pMaterial->SetFieldFloat(210000.0f, CGenMatQvRec::fldModulus);
     pMaterial->SetFieldFloat(7850.0f, CGenMatQvRec::fldWeight);

@@ -5,6 +5,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/View.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/tables/ProLibGeomQvRec.h"
@@ -25,7 +26,7 @@ public:
         SetRootRecord(new CProLibKjorQvRec);
         GetRootRecord()->OnInitNew();
         // A whole run, as a new document of the programs has it.
-        Run()->SetProgramKind(0);
+        Run()->SetProgramKind(EProgramKind::statics);
     }
     CProLibKjorQvRec* Run() const { return static_cast<CProLibKjorQvRec*>(GetRootRecord()); }
     // A new geometry of the model linked to the library profile.
@@ -46,7 +47,7 @@ class CMessageLogView : public CView {
 public:
     LRESULT OnQvMessage(UINT message, WPARAM, LPARAM lParam) override
     {
-        if (message == CProLibGeomQvRec::kProfilChangedMessage)
+        if (message == kSectionChangedHint)
             messages.emplace_back(message, lParam);
         numbers.push_back(message);
         return 1;
@@ -80,7 +81,7 @@ TEST_F(ProLibKjorQvRecTest, AModelKeepsOneCopyPerProfileAndStoresOnlyThoseInUse)
     view.SetDocument(&model);
     const CProLibGeomQvRec* pFirst = model.AddGeometry(pHea);
     const std::vector<std::pair<UINT, LPARAM>> linked{
-        {CProLibGeomQvRec::kProfilChangedMessage, reinterpret_cast<LPARAM>(static_cast<const CQvRecord*>(pFirst))}};
+        {kSectionChangedHint, reinterpret_cast<LPARAM>(static_cast<const CQvRecord*>(pFirst))}};
     EXPECT_EQ(view.messages, linked) << "the views learn of the linked profile";
     view.SetDocument(nullptr);
     const CProLibGeomQvRec* pSecond = model.AddGeometry(pHea);

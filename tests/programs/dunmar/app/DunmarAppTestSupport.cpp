@@ -77,7 +77,7 @@ void DunmarAppTest::FileNew(int nRadio, int nButton)
 void DunmarAppTest::OpenTheExample()
 {
     ASSERT_TRUE(Start());
-    m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
+    m_app.StartProgramKind(EProgramKind::steel);
     CUiTest::ProcessEvents();
     ASSERT_NE(Document(), nullptr);
     ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());

@@ -46,6 +46,7 @@
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/programs/kelvra/SteelBeamUserPath.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
 #include "tests/support/FormSteps.h"
@@ -62,15 +63,8 @@ namespace {
 using namespace formsteps;
 using Texts = std::vector<std::string>;
 
-class DunmarEndToEndTest : public DunmarAppTest {
+class DunmarEndToEndTest : public SteelBeamUserPath<DunmarAppTest> {
 protected:
-    template <class TView>
-    TView* Alfa() const
-    {
-        return Frame() ? dynamic_cast<TView*>(Frame()->GetAlfaView()) : nullptr;
-    }
-    CStaalBjelkeQvRec* Run() const { return Document()->GetSteelRun(); }
-    CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
     // The grid of the result form in the alfa pane.
     CSpreadControl* ResultGrid(int nId) const { return Grid(Frame() ? Frame()->GetAlfaView() : nullptr, nId); }
     CTKombKBSnittGrafView* Diagrams() const
@@ -95,26 +89,6 @@ protected:
     std::string Screenshot(const char* pszName) const
     {
         return std::string(QV_TEST_OUTPUT_DIR) + "/dunmar_e2e_" + pszName + ".png";
-    }
-    std::string GeometryName() const
-    {
-        return static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(0)->GetFieldString(CTGeomQvRec::fldName));
-    }
-    // "Lagre som..." under the path.
-    void SaveAs(const std::string& path)
-    {
-        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-        Choose('f', "Lagre &som...");
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-    // "Lukk", then the file opened with "Åpne...".
-    void CloseAndOpen(const std::string& path)
-    {
-        Choose('f', "&Lukk");
-        EXPECT_EQ(Frame(), nullptr);
-        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-        Choose('f', "&Åpne...\tCtrl+O");
-        ASSERT_NE(Frame(), nullptr);
     }
 };
 

@@ -14,7 +14,7 @@ TEST_F(DunmarAppTest, EveryFieldAtItsSmallestAndLargestReadsBack)
     ASSERT_TRUE(Start());
     for (const bool bLargest : {false, true}) {
         SCOPED_TRACE(bLargest ? "largest" : "smallest");
-        m_app.StartProgramKind(CQvVuradeelkApp::kSteelKind);
+        m_app.StartProgramKind(EProgramKind::steel);
         CUiTest::ProcessEvents();
         ASSERT_NE(Document(), nullptr);
         ASSERT_TRUE(CDunmarExample::Make(*Document()));

@@ -132,7 +132,7 @@ TEST_F(DunmarAppTest, FileNewMakesASteelRunOfTheProgram)
     FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
     CQvVuradeelkDoc* pDocument = Document();
     ASSERT_NE(pDocument, nullptr);
-    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
     EXPECT_EQ(pDocument->GetProgramType(), 11);
     EXPECT_EQ(std::string(pDocument->GetTitle()), "Dimensjonering av zedavereda");
     const std::vector<std::string> texts = TreeTexts();
@@ -162,7 +162,7 @@ TEST_F(DunmarAppTest, ASavedRunReadsBackToTheSameBytesAsItsOwn)
     EXPECT_EQ(pDocument->GetProgramMatch(), 1) << "never converted";
     EXPECT_TRUE(pDocument->GetConvertedFrom().IsEmpty());
     EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), first);
-    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
     CUiTest::Sleep(1100);
     ASSERT_TRUE(pDocument->DoSave(second.c_str()));
 

@@ -41,6 +41,7 @@
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalMatQvRec.h"
+#include "tests/programs/kelvra/SteelBeamUserPath.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
@@ -56,15 +57,8 @@ namespace {
 
 using namespace formsteps;
 
-class KelvraEndToEndTest : public KelvraAppTest {
+class KelvraEndToEndTest : public SteelBeamUserPath<KelvraAppTest> {
 protected:
-    template <class TView>
-    TView* Alfa() const
-    {
-        return Frame() ? dynamic_cast<TView*>(Frame()->GetAlfaView()) : nullptr;
-    }
-    CStaalBjelkeQvRec* Run() const { return Document()->GetSteelRun(); }
-    CQvRecordList* List(int nListId) const { return Run()->List(nListId); }
     // The tree item of the text below the item of the other text (the root
     // for none), clicked.
     bool ClickInTree(const char* pszText, const char* pszBelow = nullptr)
@@ -85,26 +79,6 @@ protected:
             rows.push_back(Row(Grid(pView, 2161), nRow));
         return rows;
     }
-    std::string GeometryName() const
-    {
-        return static_cast<const char*>(List(QVL_GEOMETRIES)->GetAt(0)->GetFieldString(CTGeomQvRec::fldName));
-    }
-    // "Lagre som..." under the path.
-    void SaveAs(const std::string& path)
-    {
-        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-        Choose('f', "Lagre &som...");
-        ASSERT_TRUE(std::filesystem::exists(path));
-    }
-    // "Lukk", then the file opened with "Åpne...".
-    void CloseAndOpen(const std::string& path)
-    {
-        Choose('f', "&Lukk");
-        EXPECT_EQ(Frame(), nullptr);
-        m_dialogs.Script([path](CDialog& dialog) { return ChooseFile(dialog, path); });
-        Choose('f', "&Åpne...\tCtrl+O");
-        ASSERT_NE(Frame(), nullptr);
-    }
 };
 
 } // namespace
@@ -114,7 +88,7 @@ TEST_F(KelvraEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain
     ASSERT_TRUE(Start());
     FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
     ASSERT_NE(Document(), nullptr);
-    ASSERT_EQ(Run()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    ASSERT_EQ(Run()->GetProgramKind(), EProgramKind::steel);
 
     // The material: S355.
     Choose('d', "&Materialdata");

@@ -143,11 +143,11 @@ TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
         int nRadio;
         const char* pszTyped;
         std::string title;
-        int nKind;
+        EProgramKind kind;
     } cases[] = {
-        {IDC_KELVRA_MODEL_STEEL, nullptr, steel, CStaalBjelkeQvRec::kindSteel},
-        {IDC_KELVRA_MODEL_STATICS, nullptr, Text(IDS_MODEL_TITLE_STATICS), CStaalBjelkeQvRec::kindStatics},
-        {IDC_KELVRA_MODEL_STEEL, "Takbjelke B2", "Takbjelke B2", CStaalBjelkeQvRec::kindSteel},
+        {IDC_KELVRA_MODEL_STEEL, nullptr, steel, EProgramKind::steel},
+        {IDC_KELVRA_MODEL_STATICS, nullptr, Text(IDS_MODEL_TITLE_STATICS), EProgramKind::statics},
+        {IDC_KELVRA_MODEL_STEEL, "Takbjelke B2", "Takbjelke B2", EProgramKind::steel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -155,7 +155,7 @@ TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
         CQvVuradeelkDoc* pDocument = Document();
         ASSERT_NE(pDocument, nullptr);
         EXPECT_EQ(ShownTitle(), c.nRadio == IDC_KELVRA_MODEL_STEEL ? steel : Text(IDS_MODEL_TITLE_STATICS));
-        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), c.nKind);
+        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), c.kind);
         EXPECT_EQ(std::string(pDocument->GetTitle()), c.title);
         EXPECT_FALSE(pDocument->IsModified());
     }
@@ -170,13 +170,13 @@ TEST_F(KelvraAppTest, TheSteelCommandMakesASteelRunAtOnce)
     Choose('m', "St&ålbjelke");
     EXPECT_TRUE(m_dialogs.GetDialogs().empty());
     ASSERT_NE(Document(), nullptr);
-    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
     EXPECT_EQ(std::string(Document()->GetTitle()), "Dimensjonering av zedavereda");
     EXPECT_TRUE(Contains(MenuStates('m'), "St&ålbjelke*"));
 
     Choose('m', "&Statikk");
     ASSERT_NE(Document(), nullptr);
-    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindStatics);
+    EXPECT_EQ(Document()->GetSteelRun()->GetProgramKind(), EProgramKind::statics);
     EXPECT_TRUE(Contains(MenuStates('m'), "St&ålbjelke"));
 
     // The document window lies whole beside the docked help window.

@@ -83,7 +83,7 @@ protected:
 
         auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(m_app.OpenDocumentFile(first.c_str()));
         ASSERT_NE(pDocument, nullptr) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
-        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+        EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
         CUiTest::Sleep(1100);
         ASSERT_TRUE(pDocument->DoSave(second.c_str()));
 

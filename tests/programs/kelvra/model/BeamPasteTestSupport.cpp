@@ -140,7 +140,7 @@ void BuildPasteBeam(CKelvraTestDocument& doc, BOOL bSteelModel, CStlProfil* pIpe
         pFirst = doc.AddProfileGeometry(pIpe300);
         doc.AddProfileGeometry(pIpe400);
     } else {
-        doc.Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+        doc.Run()->SetProgramKind(EProgramKind::statics);
         pFirst = AddPlainGeometry(doc, "B1", 10000.0f, 2.0e8f);
         AddPlainGeometry(doc, "B2", 15000.0f, 4.0e8f);
     }

@@ -41,7 +41,7 @@ int CKelvraTestDocument::ReportCheckWarnings(UINT nWarningBit, int nIndex)
 
 void CKelvraTestDocument::StartSteel(int nGrade)
 {
-    Run()->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+    Run()->SetProgramKind(EProgramKind::steel);
     CGenMatQvRec* pSteel = Run()->GetMaterial();
     pSteel->PutFieldInt(nGrade, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
     pSteel->SetFieldFloat(210000.0f, CGenMatQvRec::fldModulus);

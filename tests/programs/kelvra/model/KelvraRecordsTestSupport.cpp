@@ -27,7 +27,7 @@ CKelvraRecordsDocument::CKelvraRecordsDocument()
     auto* pRun = new CStaalBjelkeQvRec;
     SetRootRecord(pRun);
     pRun->OnInitNew();
-    pRun->SetProgramKind(CStaalBjelkeQvRec::kindSteel);
+    pRun->SetProgramKind(EProgramKind::steel);
 }
 
 CStaalMatKBRec* CKelvraRecordsDocument::Material() const

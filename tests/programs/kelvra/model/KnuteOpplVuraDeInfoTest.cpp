@@ -60,13 +60,13 @@ TEST_F(KnuteOpplVuraDeInfoTest, TheBucklingLengthOfEachSpanIsShownAndPrintedInTh
 
     auto* pNodes = dynamic_cast<CKnuteOpplStlBList*>(doc->List(QVL_NODES));
     ASSERT_NE(pNodes, nullptr);
-    for (const int nKind : {CStaalBjelkeQvRec::kindSteel, CStaalBjelkeQvRec::kindStatics}) {
-        doc->Run()->SetFieldInt(nKind, CStatBjelkQvRec::fldProgramKind);
+    for (const EProgramKind kind : {EProgramKind::steel, EProgramKind::statics}) {
+        doc->Run()->SetFieldInt(int(kind), CStatBjelkQvRec::fldProgramKind);
         const std::vector<std::string> texts =
             Printed(*doc, [&](CQmtPrintFile* pFile) { pNodes->PrintMainGeometry(pFile); });
         EXPECT_TRUE(Drew(texts, "L(mm)"));
-        EXPECT_EQ(Drew(texts, "Llt(mm)"), nKind == CStaalBjelkeQvRec::kindSteel) << nKind;
-        EXPECT_EQ(Drew(texts, "3 000"), nKind == CStaalBjelkeQvRec::kindSteel) << nKind;
+        EXPECT_EQ(Drew(texts, "Llt(mm)"), kind == EProgramKind::steel) << int(kind);
+        EXPECT_EQ(Drew(texts, "3 000"), kind == EProgramKind::steel) << int(kind);
     }
 }
 

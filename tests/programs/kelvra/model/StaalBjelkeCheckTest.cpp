@@ -359,7 +359,7 @@ TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
 TEST_F(KelvraModelTest, TheStaticsModelCalculatesWithTheChecksAskedFor)
 {
     DocumentPtr<CKelvraTestDocument> beam = Open(nullptr);
-    beam->Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    beam->Run()->SetProgramKind(EProgramKind::statics);
     CQvRecordList* pGeometries = beam->List(QVL_GEOMETRIES);
     CQvRecord* pGeometry = pGeometries->GetRecordAt(pGeometries->AddTail());
     pGeometry->SetFieldFloat(5381.0f, CTGeomQvRec::fldArea);
@@ -410,7 +410,7 @@ TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
     DocumentPtr<CKelvraTestDocument> read = Open(Save(*doc, "beam.qvh").c_str());
     ASSERT_TRUE(read);
     ASSERT_TRUE(read->Run());
-    EXPECT_EQ(read->Run()->GetProgramKind(), CStaalBjelkeQvRec::kindSteel);
+    EXPECT_EQ(read->Run()->GetProgramKind(), EProgramKind::steel);
     CVuraDeelkStavElem* pSpan = read->SteelSpan(0);
     ASSERT_TRUE(pSpan);
     CStatikkStalStavKB* pStatics = pSpan->GetStalStatics();

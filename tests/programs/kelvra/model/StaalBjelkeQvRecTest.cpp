@@ -103,7 +103,7 @@ TEST_F(StaalBjelkeQvRecTest, TheStaticsModelCreatesTheBeamsClasses)
 {
     auto doc = Open(nullptr);
     CStaalBjelkeQvRec* pRun = doc->Run();
-    pRun->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    pRun->SetProgramKind(EProgramKind::statics);
     EXPECT_FALSE(pRun->IsDesignRun());
     EXPECT_TRUE(IsA<CGenMatKBRec>(pRun->GetMaterial()));
     EXPECT_FALSE(IsA<CStaalMatKBRec>(pRun->GetMaterial()));
@@ -230,10 +230,10 @@ TEST_F(StaalBjelkeQvRecTest, TheGeometryClipboardFormatsFollowTheKind)
         std::vector<UINT> offered;
     };
     const SCase cases[] = {
-        {CStaalBjelkeQvRec::kindSteel, Clip::Format(Clip::allGeometries), Clip::Format(Clip::allColumns),
+        {int(EProgramKind::steel), Clip::Format(Clip::allGeometries), Clip::Format(Clip::allColumns),
          {Clip::Format(Clip::allGeometries), Clip::Format(Clip::oneGeometry), Clip::Format(Clip::allColumns),
           Clip::Format(Clip::oneColumn)}},
-        {CStaalBjelkeQvRec::kindStatics, Beam::Format(Beam::allGeometries), Beam::Format(Beam::allColumns),
+        {int(EProgramKind::statics), Beam::Format(Beam::allGeometries), Beam::Format(Beam::allColumns),
          {Beam::Format(Beam::allGeometries), Beam::Format(Beam::oneGeometry), Beam::Format(Beam::allColumns),
           Beam::Format(Beam::oneColumn)}},
         {2, 0, 0, {}},

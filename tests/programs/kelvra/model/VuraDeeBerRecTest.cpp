@@ -157,7 +157,7 @@ TEST_F(VuraDeeBerRecTest, ASteelRunHasTheSteelOptions)
     EXPECT_EQ(pOptions->GetFieldInt(O::fldIncrease), FALSE);
     EXPECT_EQ(std::string(pOptions->GetFieldFormat(O::fldMethod)), "%i");
     // The statics model keeps the beam's options.
-    fresh->Run()->SetProgramKind(CStaalBjelkeQvRec::kindStatics);
+    fresh->Run()->SetProgramKind(EProgramKind::statics);
     EXPECT_FALSE(dynamic_cast<CVuraDeeBerRec*>(fresh->List(QVL_CALCSETTINGS)->GetAt(0)));
 }
 

@@ -67,7 +67,7 @@ protected:
 TEST_F(SoylOpplSlbjViewTest, TheTypesFollowTheProgramKind)
 {
     EXPECT_EQ(Types(Show<CSoylOpplSlbjView>(pColumn)), (std::vector<std::string>{"Stålprofil", "Generell"}));
-    doc->Run()->SetFieldInt(CStaalBjelkeQvRec::kindStatics, CStatBjelkQvRec::fldProgramKind);
+    doc->Run()->SetFieldInt(int(EProgramKind::statics), CStatBjelkQvRec::fldProgramKind);
     EXPECT_EQ(Types(Show<CSoylOpplSlbjView>(pColumn)), (std::vector<std::string>{"Generell"}));
 }
 

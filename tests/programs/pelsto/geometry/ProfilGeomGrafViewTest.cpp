@@ -7,6 +7,7 @@
 #include "platform/gfx/RecordingDC.h"
 #include "programs/pelsto/geometry/ProfilGeomGrafView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
+#include "statics/model/SectionChangedHint.h"
 #include "steel/profiles/StlProfil.h"
 
 #include <gtest/gtest.h>
@@ -37,7 +38,7 @@ TEST_F(ProfilGeomGrafViewTest, TheGraphicDrawsTheProfileThatTheGeometryLinks)
 
     // The channel record of a new run is replaced by an I-profile's.
     UseHea();
-    pView->SendMessage(CProfilGeomGrafView::kSectionChanged, TRUE, 0);
+    pView->SendMessage(kSectionChangedHint, TRUE, 0);
     EXPECT_EQ(pView->GetProfil(), Run()->GetGeometry()->GetStlProfil());
     ASSERT_TRUE(pView->GetProfil());
     EXPECT_EQ(pView->GetProfil()->GetFieldString(CProLibProfil::fldName), "HEA 200");

@@ -8,6 +8,7 @@
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/steelgeom/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "statics/model/SectionChangedHint.h"
 #include "steel/profiles/StlProfil_L.h"
 
 #include <gtest/gtest.h>
@@ -56,7 +57,7 @@ TEST_F(StalGeometriViewTest, ThePrincipalAxesAreOfferedForAnAngle)
     CStlProfil_L* pAngle = table.Add<CStlProfil_L>("L 100x100x10");
     Run()->GetGeometry()->PutFieldInt(CStalGeomShapes::shapeL, QVP_VALIDATEAFTER, nullptr, CTGeomQvRec::fldKind);
     ASSERT_TRUE(Run()->GetGeometry()->SetProfil(pAngle));
-    form->SendMessage(CStalGeometriView::kSectionChanged, TRUE, 0);
+    form->SendMessage(kSectionChangedHint, TRUE, 0);
     EXPECT_TRUE(form->GetDlgItem(IDC_STANAL_GEOM_UV)->IsWindowVisible());
     EXPECT_EQ(Text(form, IDC_STANAL_GEOM_NAME), "L 100x100x10");
     CUiTest::Click(form->GetDlgItem(IDC_STANAL_GEOM_UV));

@@ -9,6 +9,7 @@
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/views/StalKonsLastView.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "statics/model/SectionChangedHint.h"
 #include "steel/member/StalKonsentrertKraft.h"
 
 #include <gtest/gtest.h>
@@ -68,7 +69,7 @@ TEST_F(StalKonsLastViewTest, WithoutAnIProfileEveryControlIsClosed)
     EXPECT_EQ(OpenControls(), (std::vector<BOOL>{FALSE, FALSE, FALSE, FALSE, FALSE, FALSE}));
     // The profile's arrival is told by the section hint.
     UseHea();
-    doc->UpdateAllViews(nullptr, CStalKonsLastView::kSectionChangedHint, nullptr);
+    doc->UpdateAllViews(nullptr, kSectionChangedHint, nullptr);
     EXPECT_EQ(OpenControls(), (std::vector<BOOL>{TRUE, TRUE, TRUE, TRUE, FALSE, FALSE}));
 }
 

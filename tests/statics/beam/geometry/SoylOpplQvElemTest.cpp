@@ -16,10 +16,10 @@
 class CKindColumn : public CSoylOpplQvElem {
     DECLARE_SERIAL(CKindColumn)
 public:
-    int nProgramKind = programBeamStatics;
+    int nProgramKind = int(EProgramKind::statics);
 
 protected:
-    int GetProgramKind() override { return nProgramKind; }
+    EProgramKind GetProgramKind() override { return EProgramKind(nProgramKind); }
 };
 
 IMPLEMENT_SERIAL(CKindColumn, CSoylOpplQvElem, VERSIONABLE_SCHEMA | 510)
