@@ -4,7 +4,7 @@
 // library profile a geometry ended on.
 
 #include "framework/records/QvRecordList.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"

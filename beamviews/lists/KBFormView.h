@@ -36,7 +36,7 @@
 #include "framework/forms/ObjectListView.h"
 #include "framework/forms/QvFormData.h"
 #include "framework/help/TegneInfo.h"
-#include "programs/steelgeomviews/BasGeomView.h"
+#include "steel/geometryviews/BasGeomView.h"
 #include "platform/core/WinTypes.h"
 
 #include <memory>

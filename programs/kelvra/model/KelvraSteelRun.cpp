@@ -2,7 +2,7 @@
 
 #include "framework/records/QvDataSource.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
-#include "programs/steelgeom/StaalGeomKBList.h"
+#include "steel/geometry/StaalGeomKBList.h"
 
 CStaalBjelkeQvRec* SteelRunOf(CQvDataSource* pSource)
 {

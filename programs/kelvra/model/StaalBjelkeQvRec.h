@@ -11,7 +11,7 @@
 // into a scratch of the run's own, from which the members' statics objects
 // fill the capacity records of the combination.
 
-#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/geometry/StatikkStalTverrKB.h"
 #include "steel/tables/ProLibKjorQvRec.h"
 
 #include <memory>

@@ -4,7 +4,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "platform/core/CacheFetch.h"
-#include "programs/steelgeom/StalSummaryRules.h"
+#include "steel/geometry/StalSummaryRules.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"

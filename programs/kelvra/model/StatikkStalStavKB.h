@@ -8,7 +8,7 @@
 // settings of a calculation to the member, and places calculation points
 // around a change of cross-section between two segments.
 
-#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/geometry/StatikkStalTverrKB.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 
 #include <cstddef>

@@ -9,7 +9,7 @@
 
 #include "beamviews/lists/KBFormView.h"
 #include "programs/kelvra/model/SoylOpplSlbjInfo.h"
-#include "programs/steelgeomviews/ProfilValgTre.h"
+#include "steel/geometryviews/ProfilValgTre.h"
 
 class CGeomValgTreeCtrl;
 class CProLibProfil;

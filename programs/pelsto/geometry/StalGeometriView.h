@@ -12,7 +12,7 @@
 #include "platform/ui/ToolBar.h"
 #include "programs/pelsto/views/StalAnalTegneinfoKraft.h"
 #include "programs/pelsto/model/StalGeomQvInfo.h"
-#include "programs/steelgeomviews/ProfilValgTre.h"
+#include "steel/geometryviews/ProfilValgTre.h"
 
 class CGeomValgTreeCtrl;
 class CProLibProfil;

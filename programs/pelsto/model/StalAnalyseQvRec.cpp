@@ -19,7 +19,7 @@
 #include "programs/pelsto/model/StanalUtsRec.h"
 #include "programs/pelsto/model/TKapStalAnalSnittList.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/StatikkIds.h"

@@ -8,7 +8,7 @@
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "steel/tables/ProLibOpenTables.h"
 
 #include <cstdint>

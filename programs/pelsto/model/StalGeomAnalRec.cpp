@@ -7,7 +7,7 @@
 #include "programs/pelsto/model/StalGeomQvInfo.h"
 #include "programs/pelsto/model/StanalChangeViews.h"
 #include "programs/pelsto/model/StanalClipboard.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"

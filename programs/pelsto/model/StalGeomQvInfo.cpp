@@ -4,7 +4,7 @@
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "steel/profiles/StlProfil.h"
 
 namespace {

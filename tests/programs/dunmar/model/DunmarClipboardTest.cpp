@@ -11,7 +11,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"

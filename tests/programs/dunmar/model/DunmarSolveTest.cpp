@@ -9,7 +9,7 @@
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"

@@ -16,7 +16,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/views/StalStavResView.h"
 #include "programs/kelvra/views/StalStavVippView.h"
-#include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "steel/geometryviews/StalGeometriKBView.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
@@ -33,7 +33,7 @@
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
-#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 #include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
 

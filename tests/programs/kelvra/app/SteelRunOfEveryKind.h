@@ -6,7 +6,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/StatikkIds.h"

@@ -9,7 +9,7 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "programs/kelvra/model/KelvraClipboard.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"

@@ -40,7 +40,7 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/model/QvTverrElem.h"

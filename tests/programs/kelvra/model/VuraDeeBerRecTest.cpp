@@ -20,7 +20,7 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"

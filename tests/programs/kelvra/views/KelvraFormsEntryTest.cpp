@@ -3,7 +3,7 @@
 // buckling lengths, a column of IPE 240 under the middle support, and an
 // ultimate and a fire combination with their moment factors and 500 °C.
 #include "tests/programs/kelvra/views/KelvraFormsTestSupport.h"
-#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"

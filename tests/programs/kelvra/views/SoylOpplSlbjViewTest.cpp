@@ -3,7 +3,7 @@
 // profile picked in the tree of the open tables used in one undo step
 // "Skrive data": the column links the run's copy and takes its Is.
 #include "tests/programs/kelvra/views/KelvraFormsTestSupport.h"
-#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"

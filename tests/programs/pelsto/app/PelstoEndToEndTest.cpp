@@ -30,7 +30,7 @@
 #include "framework/tree/TreeViewEx.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/GeomValgTreeCtrl.h"
-#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"

@@ -6,7 +6,7 @@
 #include "programs/pelsto/geometry/StalGeometriView.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "statics/model/SectionChangedHint.h"
 #include "steel/profiles/StlProfil_L.h"

@@ -3,7 +3,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/profiles/StlHEAProfil.h"

@@ -19,7 +19,7 @@
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StalGeomAnalList.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"

@@ -25,7 +25,7 @@
 #include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/profiles/StlProfil_L.h"
 

@@ -1,11 +1,11 @@
-#include "programs/steelgeomviews/ProfilGeomKBGrafView.h"
+#include "steel/geometryviews/ProfilGeomKBGrafView.h"
 
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/forms/QvFormView.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "statics/model/StatikkIds.h"
 
 IMPLEMENT_DYNCREATE(CProfilGeomKBGrafView, CProLibGrafView)

@@ -1,8 +1,8 @@
-#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/geometry/StatikkStalTverrKB.h"
 
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
-#include "programs/steelgeom/StalSummaryRules.h"
+#include "steel/geometry/StalSummaryRules.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TekKjoringRec.h"

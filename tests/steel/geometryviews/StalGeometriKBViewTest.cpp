@@ -4,8 +4,8 @@
 // the profile's shape), a double click on a profile uses it, an angle
 // offers its principal axes, and the graphic follows the geometry, its
 // profile, its rotation and its axes choice.
-#include "tests/programs/steelgeom/SteelGeomTestSupport.h"
-#include "tests/programs/steelgeomviews/ProfilValgTestSupport.h"
+#include "tests/steel/geometry/SteelGeomTestSupport.h"
+#include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
 #include "framework/undo/QvUndoList.h"
@@ -17,11 +17,11 @@
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ScriptedDialogResponder.h"
-#include "programs/steelgeom/StalGeomKBInfo.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
-#include "programs/steelgeomviews/ProfilGeomKBGrafView.h"
-#include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "steel/geometry/StalGeomKBInfo.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomShapes.h"
+#include "steel/geometryviews/ProfilGeomKBGrafView.h"
+#include "steel/geometryviews/StalGeometriKBView.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeomviews_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"

@@ -1,4 +1,4 @@
-#include "programs/steelgeom/StalSummaryRules.h"
+#include "steel/geometry/StalSummaryRules.h"
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"

@@ -1,9 +1,9 @@
 // The printout of a steel geometry of the beam: the section figure and the
 // table, as the run's print contents ask for them.
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 
 #include "drawing/layout/QmtPrintFile.h"
-#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "steel/geometry/StalGeomKBInfo.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"

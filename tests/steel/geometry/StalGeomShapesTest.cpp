@@ -3,7 +3,7 @@
 // program asks for it), the shape's plain class for any other table, and
 // none without a shape. Every profile but the general section has a section
 // to draw.
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 
 #include "steel/profiles/StlDobbel_L_Profil.h"
 #include "steel/profiles/StlHEAProfil.h"

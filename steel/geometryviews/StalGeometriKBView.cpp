@@ -1,10 +1,10 @@
-#include "programs/steelgeomviews/StalGeometriKBView.h"
+#include "steel/geometryviews/StalGeometriKBView.h"
 
 #include "framework/binding/QvMessages.h"
 #include "framework/forms/QvComboBox.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomKBRec.h"
 #include "resources/steelgeomviews_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
 

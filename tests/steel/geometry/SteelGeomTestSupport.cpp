@@ -1,7 +1,7 @@
-#include "tests/programs/steelgeom/SteelGeomTestSupport.h"
+#include "tests/steel/geometry/SteelGeomTestSupport.h"
 
-#include "programs/steelgeom/StalGeomKBRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "statics/model/StatikkIds.h"
 
 IMPLEMENT_SERIAL(CGeomTestRun, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 510)

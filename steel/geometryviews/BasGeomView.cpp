@@ -1,4 +1,4 @@
-#include "programs/steelgeomviews/BasGeomView.h"
+#include "steel/geometryviews/BasGeomView.h"
 
 #include "framework/forms/QvFormView.h"
 #include "framework/records/QvRecord.h"

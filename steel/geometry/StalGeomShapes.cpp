@@ -1,4 +1,4 @@
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 
 #include "statics/model/TGeomQvRec.h"
 #include "steel/member/StalGeomQvRec.h"

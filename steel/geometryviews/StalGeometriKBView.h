@@ -8,9 +8,9 @@
 // makes, edits and removes profiles of the tables.
 
 #include "framework/help/TegneInfo.h"
-#include "programs/steelgeom/StalGeomKBInfo.h"
-#include "programs/steelgeomviews/BasGeomView.h"
-#include "programs/steelgeomviews/ProfilValgTre.h"
+#include "steel/geometry/StalGeomKBInfo.h"
+#include "steel/geometryviews/BasGeomView.h"
+#include "steel/geometryviews/ProfilValgTre.h"
 
 class CGeomValgTreeCtrl;
 class CProLibProfil;

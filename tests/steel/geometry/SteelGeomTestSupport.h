@@ -4,7 +4,7 @@
 // a document that holds a new run of the steel program kind.
 
 #include "framework/document/QmtDocument.h"
-#include "programs/steelgeom/StaalGeomKBList.h"
+#include "steel/geometry/StaalGeomKBList.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvOwnedLists.h"
 

@@ -1,4 +1,4 @@
-#include "programs/steelgeomviews/ProfilValgTre.h"
+#include "steel/geometryviews/ProfilValgTre.h"
 
 #include "framework/binding/QvMessages.h"
 #include "framework/dialogs/QvDialog.h"
@@ -8,7 +8,7 @@
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/View.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/app/QvProLibWinApp.h"

@@ -2,7 +2,7 @@
 // record its shape and the section values in mm; the rotation turns them;
 // names, the standard flag and the missing profile behave as for every
 // beam geometry; the symbols of the beam graphic; the clipboard.
-#include "tests/programs/steelgeom/SteelGeomTestSupport.h"
+#include "tests/steel/geometry/SteelGeomTestSupport.h"
 #include "tests/steel/SteelTestSupport.h"
 #include "tests/drawing/ReportReplay.h"
 #include "tests/framework/RecordTreeText.h"
@@ -18,10 +18,10 @@
 #include "platform/core/MemFile.h"
 #include "platform/gfx/RecordingDC.h"
 #include "platform/ui/ole/OleDataSource.h"
-#include "programs/steelgeom/StaalGeomKBList.h"
-#include "programs/steelgeom/StalGeomKBInfo.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StaalGeomKBList.h"
+#include "steel/geometry/StalGeomKBInfo.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"

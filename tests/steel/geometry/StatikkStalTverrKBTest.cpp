@@ -7,8 +7,8 @@
 #include "tests/steel/member/SteelMemberSupport.h"
 
 #include "framework/records/QvFieldFlags.h"
-#include "programs/steelgeom/AppAdmKStalTverr.h"
-#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/geometry/AppAdmKStalTverr.h"
+#include "steel/geometry/StatikkStalTverrKB.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalMatQvRec.h"

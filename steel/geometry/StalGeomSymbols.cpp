@@ -1,12 +1,12 @@
-#include "programs/steelgeom/StalGeomSymbols.h"
+#include "steel/geometry/StalGeomSymbols.h"
 
 #include "drawing/QvDrawing.h"
 #include "drawing/QvDrawingStateScope.h"
 #include "drawing/QvGeometry.h"
 #include "framework/app/QmtWinApp.h"
 #include "platform/gfx/GdiDefs.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomShapes.h"
 
 #include <span>
 #include <vector>

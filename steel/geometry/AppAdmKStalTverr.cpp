@@ -1,6 +1,6 @@
-#include "programs/steelgeom/AppAdmKStalTverr.h"
+#include "steel/geometry/AppAdmKStalTverr.h"
 
-#include "programs/steelgeom/StatikkStalTverrKB.h"
+#include "steel/geometry/StatikkStalTverrKB.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/checks/StaalKapSnittRec.h"
 

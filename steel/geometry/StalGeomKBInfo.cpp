@@ -1,8 +1,8 @@
-#include "programs/steelgeom/StalGeomKBInfo.h"
+#include "steel/geometry/StalGeomKBInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "programs/steelgeom/StalGeomKBRec.h"
-#include "programs/steelgeom/StalGeomShapes.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometry/StalGeomShapes.h"
 #include "steel/profiles/StlProfil.h"
 
 namespace {
