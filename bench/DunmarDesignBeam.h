@@ -6,7 +6,7 @@
 // every member on its own geometry of the table's smallest profile, to be
 // grown where it fails. The program's identity goes with it.
 
-#include "bench/BenchBeamRecords.h"
+#include "bench/SteelDesignBeam.h"
 #include "framework/app/QvAppInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
@@ -41,54 +41,24 @@ private:
     CBeamProgramInstall m_program{std::make_unique<CDunmarBeamProgram>()};
 };
 
-class CDunmarDesignBeam : public CQmtDocument {
+class CDunmarDesignBeam : public CSteelDesignBeam {
 public:
     static constexpr int kSpans = 24, kCombinations = 50;
     static constexpr float kSpan = 6000.0f, kCantilever = 1500.0f;
-    static constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
     explicit CDunmarDesignBeam(CProLibProfilTabell* pTable)
     {
-        SetRootRecord(run = new CStaalBjelkeQvRec);
-        run->OnInitNew();
-        SetWarningsOn(FALSE);
-        run->SetProgramKind(EProgramKind::steel);
-        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
-        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
-        CQvRecordList* pMembers = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < kSpans + 2; ++i) {
-            pGeometries->NewGeometry();
-            CStalGeomKBInfo info;
-            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
-            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
-            auto* pMember = static_cast<CStavQvElem*>(pMembers->GetRecordAt(pMembers->AddTail()));
-            const bool bCantilever = i == 0 || i == kSpans + 1;
-            pMember->PutFieldFloat(bCantilever ? kCantilever : kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
-            pMember->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
-        }
+        for (int i = 0; i < kSpans + 2; ++i)
+            AddSpan(i == 0 || i == kSpans + 1 ? kCantilever : kSpan, static_cast<CProLibProfil*>(pTable->GetAt(0)));
         const auto nodes = RecordsOfClass<CKnuteOpplKBElem>(run->GetChildListById(QVL_NODES));
         nodes.front()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
         nodes.back()->SetSupportKind(CKnuteOpplKBElem::kindCantilever);
         CLastKBRec* pPermanent = AddUniformLoadCase(run, "G", 6.0f);
         CLastKBRec* pLive = AddUniformLoadCase(run, "Q", 5.0f);
-        for (int c = 0; c < kCombinations; ++c) {
-            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
-            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
-            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
-            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
-            AddCombinationEntry(pCombination, pPermanent, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
-            AddCombinationEntry(pCombination, pLive, CEnkKombQvRec::kindVariableSpanwise, 1.5f, 0.0f);
-        }
-        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        AddCombinations(kCombinations, pPermanent, CEnkKombQvRec::kindPermanent, pLive,
+                        CEnkKombQvRec::kindVariableSpanwise);
+        options = CalculationOptions();
         options->SetDisplacements(FALSE);
         options->SetSteelCheck(TRUE, TRUE);
     }
-
-    CStalGeomKBRec* Geometry(int nMember)
-    {
-        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nMember));
-    }
-
-    CStaalBjelkeQvRec* run = nullptr;
-    CVuraDeeBerRec* options = nullptr;
 };

@@ -5,7 +5,7 @@
 // every span on its own geometry of the table's smallest profile, to be
 // grown where it fails.
 
-#include "bench/BenchBeamRecords.h"
+#include "bench/SteelDesignBeam.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
@@ -29,50 +29,24 @@
 #include <cfloat>
 #include <string>
 
-class CKelvraDesignBeam : public CQmtDocument {
+class CKelvraDesignBeam : public CSteelDesignBeam {
 public:
     static constexpr int kSpans = 24, kCut = 19, kCombinations = 50;
     static constexpr float kSpan = 6000.0f;
-    static constexpr int kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER;
 
     explicit CKelvraDesignBeam(CProLibProfilTabell* pTable)
     {
-        SetRootRecord(run = new CStaalBjelkeQvRec);
-        run->OnInitNew();
-        SetWarningsOn(FALSE);
-        run->SetProgramKind(EProgramKind::steel);
-        run->GetMaterial()->PutFieldInt(3, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
-        auto* pGeometries = static_cast<CStaalGeomKBList*>(run->GetChildListById(QVL_GEOMETRIES));
-        CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < kSpans; ++i) {
-            pGeometries->NewGeometry();
-            CStalGeomKBInfo info;
-            info.SetRecord(static_cast<CStalGeomKBRec*>(pGeometries->GetAt(i)));
-            info.ApplyProfil(static_cast<CProLibProfil*>(pTable->GetAt(0)));
-            auto* pSpan = static_cast<CStavQvElem*>(pSpans->GetRecordAt(pSpans->AddTail()));
-            pSpan->PutFieldFloat(kSpan, kUserEntry, nullptr, CStavQvElem::fldLength);
-            pSpan->SetAvsnittGeometri(static_cast<CTGeomQvRec*>(pGeometries->GetAt(i)), FALSE);
-        }
+        for (int i = 0; i < kSpans; ++i)
+            AddSpan(kSpan, static_cast<CProLibProfil*>(pTable->GetAt(0)));
         CLastKBRec* pPermanent = AddLoadCase("G", 6.0f, -20.0f);
         CLastKBRec* pLive = AddLoadCase("Q", 5.0f, 0.0f);
-        for (int c = 0; c < kCombinations; ++c) {
-            CQvRecordList* pList = run->GetChildListById(QVL_COMBINATIONS);
-            auto* pCombination = static_cast<CKombQvRec*>(pList->GetRecordAt(pList->AddTail()));
-            pCombination->SetFieldInt(QV_COMB_ULTIMATE, CKombQvRec::fldType);
-            pCombination->SetFieldString(("K" + std::to_string(c + 1)).c_str(), CKombQvRec::fldName);
-            AddCombinationEntry(pCombination, pPermanent, 0, 1.2f, 1.0f);
-            AddCombinationEntry(pCombination, pLive, 0, 1.5f, 0.0f);
-        }
-        options = static_cast<CVuraDeeBerRec*>(run->GetChildListById(QVL_CALCSETTINGS)->GetAt(0));
+        AddCombinations(kCombinations, pPermanent, 0, pLive, 0);
+        options = CalculationOptions();
         options->SetFieldInt(FALSE, CVuraDeeBerRec::fldDisplacements);
         options->SetFieldInt(TRUE, CVuraDeeBerRec::fldSteel);
         options->SetFieldInt(TRUE, CVuraDeeBerRec::fldIncrease);
     }
 
-    CStalGeomKBRec* Geometry(int nSpan)
-    {
-        return static_cast<CStalGeomKBRec*>(run->GetChildListById(QVL_GEOMETRIES)->GetAt(nSpan));
-    }
     // Whether every check of the span holds over the combinations.
     bool Holds(int nSpan)
     {
@@ -86,9 +60,6 @@ public:
             }
         return true;
     }
-
-    CStaalBjelkeQvRec* run = nullptr;
-    CVuraDeeBerRec* options = nullptr;
 
 private:
     // The uniform load on every span and, unless 0, a normal force on
