@@ -28,42 +28,6 @@
 
 IMPLEMENT_DYNAMIC(CQmtDocument, CQvDocument)
 
-namespace {
-
-// Whether a record tree reaches deeper than the levels that are safe to
-// walk recursively on an ordinary stack. The walk itself goes no deeper
-// than those levels, and keeps nothing but its path.
-bool IsDeeperThan(const CQvRecord* pRecord, int nLevels)
-{
-    for (const CQvRecordList* pList : pRecord->GetChildLists())
-        for (POSITION pos = pList->GetHeadPosition(); pos;)
-            if (nLevels == 0 || IsDeeperThan(pList->GetNextRecord(pos), nLevels - 1))
-                return true;
-    return false;
-}
-
-// Deletes a record tree. Deleting recurses through every level, and a tree
-// read from a file may be thousands of levels deep: such a tree goes on a
-// large stack. Ordinary trees stay on this thread, where the windows that
-// show them live.
-void DeleteTree(CQvRecord* pRecord) noexcept
-{
-    constexpr int kSafeLevels = 200;
-    if (!pRecord)
-        return;
-    if (!IsDeeperThan(pRecord, kSafeLevels)) {
-        delete pRecord;
-        return;
-    }
-    try {
-        CLargeStack::Run([pRecord] { delete pRecord; });
-    } catch (...) {
-        delete pRecord; // no thread to be had: the caller's stack has to do
-    }
-}
-
-} // namespace
-
 // The calculation dialog for the length of the calculation: the main window
 // disabled, the dialog shown and made the progress window. Everything is
 // released on every path, and the dialog is destroyed exactly once.
@@ -105,9 +69,7 @@ CQmtDocument::~CQmtDocument()
         // Records replaced outside an undo action are still this
         // document's: they go while it and its run record exist.
         CQvRecord::PurgeDeletedRecords(this);
-        CQvRecord* pRoot = m_pRootRecord;
-        m_pRootRecord = nullptr;
-        DeleteTree(pRoot);
+        delete std::exchange(m_pRootRecord, nullptr);
     }
     delete m_pTreeRoot;
     m_pTreeRoot = nullptr;
@@ -135,9 +97,8 @@ void CQmtDocument::SetRootRecord(CQvRecord* pRecord)
 {
     if (pRecord == m_pRootRecord)
         return;
-    CQvRecord* pOld = m_pRootRecord;
-    m_pRootRecord = pRecord;
-    DeleteTree(pOld);
+    CQvRecord* pOld = std::exchange(m_pRootRecord, pRecord);
+    delete pOld;
     if (pRecord)
         pRecord->SetDocumentTree(this);
 }

@@ -30,9 +30,11 @@ std::size_t CQvBackReferences::Hash(const CQvRecord* pReferrer, int nFieldId)
 void CQvBackReferences::IndexSlot(SSlots& s, std::size_t nSlot)
 {
     const std::size_t mask = s.index.size() - 1;
-    std::size_t i = Hash(s.refs[nSlot].pReferrer, s.refs[nSlot].nFieldId) & mask;
-    while (s.index[i] != 0)
-        i = (i + 1) & mask;
+    const SReferrer& ref = s.refs[nSlot];
+    std::size_t i = Hash(ref.pReferrer, ref.nFieldId) & mask;
+    for (; s.index[i] != 0; i = (i + 1) & mask)
+        if (Matches(s.refs[s.index[i] - 1], ref.pReferrer, ref.nFieldId))
+            s.bIndexedTwice = true;
     s.index[i] = std::uint32_t(nSlot + 1);
     ++s.nIndexEntries;
 }
@@ -41,6 +43,7 @@ void CQvBackReferences::BuildIndex(SSlots& s)
 {
     s.index.clear();
     s.nIndexEntries = 0;
+    s.bIndexedTwice = false;
     if (s.refs.size() < kMinIndexedSlots)
         return;
     // At most a quarter full when built, rebuilt when half full.
@@ -97,9 +100,12 @@ void CQvBackReferences::Remove(CQvRecord* pReferrer, int nFieldId)
     SSlots& s = *m_pSlots;
     if (s.index.empty() && s.refs.size() - s.nFirstLive >= kMinIndexedSlots)
         BuildIndex(s);
-    const std::size_t nSlot = FindSlot(s, pReferrer, nFieldId);
+    const bool bGuessed = !s.index.empty() && !s.bIndexedTwice && s.nNextGuess < s.refs.size()
+                          && Matches(s.refs[s.nNextGuess], pReferrer, nFieldId);
+    const std::size_t nSlot = bGuessed ? s.nNextGuess : FindSlot(s, pReferrer, nFieldId);
     if (nSlot == s.refs.size())
         return;
+    s.nNextGuess = nSlot + 1;
     s.refs[nSlot].pReferrer = DeadMark();
     ++s.nDead;
     s.bObjectsValid = false;
@@ -114,7 +120,17 @@ void CQvBackReferences::Compact() const
     if (!m_pSlots || m_pSlots->nDead == 0)
         return;
     SSlots& s = *m_pSlots;
-    std::erase_if(s.refs, [](const SReferrer& ref) { return !IsLive(ref); });
+    // The guess stays on the slot it was on, or the next live one.
+    std::size_t nKept = 0;
+    std::size_t nGuess = 0;
+    for (std::size_t i = 0; i < s.refs.size(); ++i) {
+        if (i == s.nNextGuess)
+            nGuess = nKept;
+        if (IsLive(s.refs[i]))
+            s.refs[nKept++] = s.refs[i];
+    }
+    s.nNextGuess = s.nNextGuess < s.refs.size() ? nGuess : nKept;
+    s.refs.resize(nKept);
     s.nDead = 0;
     s.nFirstLive = 0;
     s.index.clear();

@@ -64,6 +64,14 @@ private:
         // slot's entry stays until the index is built anew.
         std::vector<std::uint32_t> index;
         std::size_t nIndexEntries = 0;
+        // Whether a referrer and field are in two live indexed slots; known
+        // while there is an index.
+        bool bIndexedTwice = false;
+        // The slot after the last one removed. References mostly go in the
+        // order they came (a tree of results is deleted in the order it was
+        // made), so this is tried first when the index says that the match
+        // found there is the only one.
+        std::size_t nNextGuess = 0;
         // The reference objects All answers; made when asked for after a
         // change.
         Refs objects;

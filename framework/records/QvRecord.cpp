@@ -863,8 +863,7 @@ void CQvRecord::ReleaseOwned()
         return;
     if (!IsBeingReplaced()) {
         const std::unique_ptr<std::vector<CQvRecordList*>> pLists = std::move(m_pChildLists);
-        const std::vector<CQvRecordList*> lists = pLists ? *pLists : std::vector<CQvRecordList*>();
-        for (CQvRecordList* pList : lists) {
+        for (CQvRecordList* pList : pLists ? *pLists : NoChildLists()) {
             pList->SetOwner(nullptr);
             if (pList->IsDeletedByOwner()) {
                 pList->Detach();

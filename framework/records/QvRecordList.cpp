@@ -16,6 +16,7 @@
 #include "framework/undo/QvUndoRemoveRecord.h"
 #include "framework/undo/QvUndoReplaceRecord.h"
 #include "platform/core/Archive.h"
+#include "platform/core/LargeStack.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
@@ -27,6 +28,15 @@
 IMPLEMENT_SERIAL(CQvRecordList, CQvDataSource, VERSIONABLE_SCHEMA | 510)
 
 namespace {
+
+// Detaching and destroying recurse through every level of a record tree,
+// and a tree read from a file may be thousands of levels deep: the levels
+// beyond these go on a large stack. Ordinary trees stay on the caller's
+// thread, where the windows that show them live.
+constexpr int kSafeLevels = 200;
+// Lists detaching their records, and lists being destroyed, nested.
+int s_nDetaching = 0;
+int s_nDestroying = 0;
 
 // f for every binding attached to the source, over a snapshot: a binding
 // that leaves meanwhile is skipped.
@@ -103,7 +113,8 @@ CQvRecordList::CQvRecordList() = default;
 CQvRecordList::~CQvRecordList()
 {
     m_nState |= stateDestroying;
-    RemoveAll(0, nullptr);
+    const CValueScope<int> level(s_nDestroying, s_nDestroying + 1);
+    CLargeStack::Continue(s_nDestroying, kSafeLevels, [this] { RemoveAll(0, nullptr); });
     DisconnectSpreadInfos();
     ClearFieldColumns();
     if (m_pOwnerRecord)
@@ -716,8 +727,11 @@ void CQvRecordList::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1,
 
 void CQvRecordList::DetachChildren()
 {
-    for (POSITION pos = m_records.GetHeadPosition(); pos;)
-        m_records.GetNext(pos)->Detach();
+    const CValueScope<int> level(s_nDetaching, s_nDetaching + 1);
+    CLargeStack::Continue(s_nDetaching, kSafeLevels, [this] {
+        for (POSITION pos = m_records.GetHeadPosition(); pos;)
+            m_records.GetNext(pos)->Detach();
+    });
 }
 
 void CQvRecordList::RemoveChild(CQvDataSource* pChild)

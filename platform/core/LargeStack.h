@@ -36,6 +36,32 @@ public:
         }
     }
 
+    // Continues a recursion that has reached nLevel: here while the level
+    // lies within nSafeLevels or this already is a large stack, otherwise
+    // on a large stack. When no thread can be started, here as well: the
+    // work is done either way (a destructor's work cannot be left undone).
+    template <class F>
+    static void Continue(int nLevel, int nSafeLevels, F&& fn)
+    {
+        if (nLevel <= nSafeLevels || IsWorkerThread()) {
+            fn();
+            return;
+        }
+        bool bStarted = false;
+        try {
+            RunVoid(
+                [&fn, &bStarted] {
+                    bStarted = true;
+                    fn();
+                },
+                kDefaultStackSize);
+        } catch (...) {
+            if (bStarted)
+                throw;
+            fn();
+        }
+    }
+
     // Runs fn on the thread that waits in Run for the current work and waits
     // for it; runs fn at once on any other thread. An exception of fn is
     // rethrown here.

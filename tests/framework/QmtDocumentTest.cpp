@@ -16,6 +16,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
+#include <pthread.h>
 #include <sys/resource.h>
 
 namespace {
@@ -26,6 +28,35 @@ class QmtDocumentTest : public testing::Test {
 protected:
     CTestProgram program;
 };
+
+// A chain of records inside records, nDepth levels deep, under the list.
+void AddChain(CQvRecordList& list, int nDepth)
+{
+    CLargeStack::Run([&] {
+        CQvRecordList* pList = &list;
+        for (int i = 0; i < nDepth; ++i) {
+            auto* pEntry = new CProgEntry;
+            pList->AddTail(pEntry);
+            pList = &pEntry->m_children;
+        }
+    });
+}
+
+// Runs fn on a thread of its own with a stack of 1 MB, and waits for it.
+void RunOnSmallStack(const std::function<void()>& fn)
+{
+    pthread_attr_t attributes;
+    ASSERT_EQ(::pthread_attr_init(&attributes), 0);
+    ASSERT_EQ(::pthread_attr_setstacksize(&attributes, std::size_t(1) << 20), 0);
+    pthread_t thread;
+    const auto run = [](void* pFn) -> void* {
+        (*static_cast<const std::function<void()>*>(pFn))();
+        return nullptr;
+    };
+    ASSERT_EQ(::pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&fn)), 0);
+    ::pthread_join(thread, nullptr);
+    ::pthread_attr_destroy(&attributes);
+}
 
 int CountFiles(const std::string& dir)
 {
@@ -125,14 +156,7 @@ TEST_F(QmtDocumentTest, ADocument4096LevelsDeep)
     const std::string path = program.dir / "deep.qvh";
     {
         DocumentPtr pDocument(program.NewDocument());
-        CLargeStack::Run([&] {
-            CQvRecordList* pList = &pDocument->Entries();
-            for (int i = 0; i < CArchive::kMaxObjectDepth; ++i) {
-                auto* pEntry = new CProgEntry;
-                pList->AddTail(pEntry);
-                pList = &pEntry->m_children;
-            }
-        });
+        AddChain(pDocument->Entries(), CArchive::kMaxObjectDepth);
         ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
     }
     DocumentPtr pCopy(program.Open(path));
@@ -141,6 +165,19 @@ TEST_F(QmtDocumentTest, ADocument4096LevelsDeep)
     for (CQvRecordList* pList = &pCopy->Entries(); pList->GetCount() == 1; ++nDepth)
         pList = &static_cast<CProgEntry*>(pList->GetAt(0))->m_children;
     EXPECT_EQ(nDepth, CArchive::kMaxObjectDepth);
+}
+
+// Such a tree taken out of its list on a thread of small stack is
+// detached and deleted: the levels beyond the first ones go on a large
+// stack.
+TEST_F(QmtDocumentTest, A4096LevelsDeepTreeRemovedOnASmallStack)
+{
+    DocumentPtr pDocument(program.NewDocument());
+    AddChain(pDocument->Entries(), CArchive::kMaxObjectDepth);
+    AddChain(pDocument->Entries(), 1);
+    RunOnSmallStack([&] { pDocument->Entries().RemoveAt(0, 0, nullptr); });
+    ASSERT_EQ(pDocument->Entries().GetCount(), 1);
+    EXPECT_EQ(static_cast<CProgEntry*>(pDocument->Entries().GetAt(0))->m_children.GetCount(), 0);
 }
 
 // 500 records, each pointing at the next: the first pointer writes the

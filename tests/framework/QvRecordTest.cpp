@@ -512,6 +512,38 @@ TEST_F(RecordTest, BackReferencesOfOneReferrerGoFirstOneFirst)
     }
 }
 
+// References given up in the order they came, past the point where the
+// removed ones are closed up: a referrer entered twice gives up its first
+// entry when its second is the next in line.
+TEST_F(RecordTest, BackReferencesGoneInTheirOrderSkipNoEarlierEntry)
+{
+    constexpr int kField = 30; // no field of the class: nothing points
+    for (const int nCount : {40, 300}) {
+        std::vector<std::unique_ptr<CTestItem>> referrers;
+        CTestItem target; // goes first
+        for (int i = 0; i < nCount; ++i) {
+            referrers.push_back(std::make_unique<CTestItem>());
+            target.AddBackReference(referrers.back().get(), kField);
+        }
+        CQvRecord* const pTwice = referrers[0].get();
+        target.AddBackReference(pTwice, kField);
+        for (int i = 0; i < nCount; ++i) {
+            referrers.push_back(std::make_unique<CTestItem>());
+            target.AddBackReference(referrers.back().get(), kField);
+        }
+        for (int i = 2; i < nCount; ++i)
+            target.RemoveBackReference(referrers[std::size_t(i)].get(), kField);
+        target.RemoveBackReference(pTwice, kField);
+        std::vector<CQvRecord*> expected{referrers[1].get(), pTwice};
+        for (int i = nCount; i < 2 * nCount; ++i)
+            expected.push_back(referrers[std::size_t(i)].get());
+        std::vector<CQvRecord*> now;
+        for (const auto& [pReferrer, nFieldId] : target.GetReferrers())
+            now.push_back(pReferrer);
+        EXPECT_EQ(now, expected) << nCount;
+    }
+}
+
 TEST_F(RecordTest, PointersKeepBackReferences)
 {
     CTestItem target;
