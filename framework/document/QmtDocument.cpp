@@ -97,8 +97,7 @@ void CQmtDocument::SetRootRecord(CQvRecord* pRecord)
 {
     if (pRecord == m_pRootRecord)
         return;
-    CQvRecord* pOld = std::exchange(m_pRootRecord, pRecord);
-    delete pOld;
+    delete std::exchange(m_pRootRecord, pRecord);
     if (pRecord)
         pRecord->SetDocumentTree(this);
 }

@@ -24,6 +24,7 @@
 #include <clocale>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 
 IMPLEMENT_SERIAL(CQvRecordList, CQvDataSource, VERSIONABLE_SCHEMA | 510)
 
@@ -37,6 +38,14 @@ constexpr int kSafeLevels = 200;
 // Lists detaching their records, and lists being destroyed, nested.
 int s_nDetaching = 0;
 int s_nDestroying = 0;
+
+// fn one level deeper in the recursion that rLevel counts.
+template <class F>
+void OneLevelDeeper(int& rLevel, F&& fn)
+{
+    const CValueScope<int> level(rLevel, rLevel + 1);
+    CLargeStack::Continue(rLevel, kSafeLevels, std::forward<F>(fn));
+}
 
 // f for every binding attached to the source, over a snapshot: a binding
 // that leaves meanwhile is skipped.
@@ -113,8 +122,7 @@ CQvRecordList::CQvRecordList() = default;
 CQvRecordList::~CQvRecordList()
 {
     m_nState |= stateDestroying;
-    const CValueScope<int> level(s_nDestroying, s_nDestroying + 1);
-    CLargeStack::Continue(s_nDestroying, kSafeLevels, [this] { RemoveAll(0, nullptr); });
+    OneLevelDeeper(s_nDestroying, [this] { RemoveAll(0, nullptr); });
     DisconnectSpreadInfos();
     ClearFieldColumns();
     if (m_pOwnerRecord)
@@ -727,8 +735,7 @@ void CQvRecordList::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1,
 
 void CQvRecordList::DetachChildren()
 {
-    const CValueScope<int> level(s_nDetaching, s_nDetaching + 1);
-    CLargeStack::Continue(s_nDetaching, kSafeLevels, [this] {
+    OneLevelDeeper(s_nDetaching, [this] {
         for (POSITION pos = m_records.GetHeadPosition(); pos;)
             m_records.GetNext(pos)->Detach();
     });
