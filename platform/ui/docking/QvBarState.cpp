@@ -91,10 +91,10 @@ QRect QvKeepOnScreen(const QRect& rect)
     QRect area(0, 0, 1024, 768);
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         area = screen->availableGeometry();
-    long long best = 0;
+    qint64 best = 0;
     for (const QScreen* screen : QGuiApplication::screens()) {
         const QRect common = screen->availableGeometry() & rect;
-        if (const long long size = (long long)common.width() * common.height(); !common.isEmpty() && size > best) {
+        if (const qint64 size = qint64(common.width()) * common.height(); !common.isEmpty() && size > best) {
             best = size;
             area = screen->availableGeometry();
         }
