@@ -239,15 +239,15 @@ void CToolBar::Float(POINT ptScreen)
         return;
     // As the toolkit floats a bar dragged off its frame: the bar stays in
     // its frame's layout, which passes over it, and can be docked again.
+    // A tool window: its frame owns it and keeps it above itself.
     QToolBar* bar = pWindow->Bar();
-    const bool shown = !bar->isHidden();
+    const bool shown = QvIsBarShown(bar);
     bar->hide();
     bar->setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
     bar->setOrientation(Qt::Horizontal);
     bar->adjustSize();
     bar->move(ptScreen.x, ptScreen.y);
-    if (shown)
-        bar->show();
+    QvShowBar(bar, shown);
 }
 
 RECT CToolBar::GetBarRect() const

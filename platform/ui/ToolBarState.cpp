@@ -89,7 +89,7 @@ BOOL CToolBarState::Save(const CFrameWnd& frame, const char* pszSection)
         const QToolBar* bar = ToolBarOf(pBar);
         CString value;
         value.Format("%lu,%d,%ld,%ld", static_cast<unsigned long>(pBar->GetDockSide()),
-                     bar && !bar->isHidden() ? 1 : 0, long(r.left), long(r.top));
+                     bar && QvIsBarShown(bar) ? 1 : 0, long(r.left), long(r.top));
         bWritten = CAppProfile::WriteProfileString(pszSection, EntryOf(*pBar), value) && bWritten;
     }
     return bWritten;
@@ -129,7 +129,7 @@ BOOL CToolBarState::Load(CFrameWnd& frame, const char* pszSection)
             main->addToolBar(area, bar);
             pBefore = &place;
         }
-        bar->setVisible(place.bShown);
+        QvShowBar(bar, place.bShown);
     }
     return TRUE;
 }

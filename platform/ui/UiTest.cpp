@@ -41,6 +41,7 @@
 #include <QThread>
 #include <QToolBar>
 #include <QUrl>
+#include <QWindow>
 
 #include <algorithm>
 #include <functional>
@@ -201,6 +202,18 @@ void CUiTest::DragToolBar(CWnd* pToolBar, POINT ptScreenTo)
     for (const QPointF step : {QPointF(0, 0), QPointF(3, 3), QPointF(0, 0)})
         send(QEvent::MouseMove, to + step, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+CWnd* CUiTest::GetToolWindowOwner(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    const QWidget* top = w ? w->window() : nullptr;
+    const QWindow* window = top && top->windowType() == Qt::Tool ? top->windowHandle() : nullptr;
+    const QWindow* owner = window ? window->transientParent() : nullptr;
+    for (QWidget* candidate : QApplication::topLevelWidgets())
+        if (owner && candidate->windowHandle() == owner)
+            return QvWindow::FromWidget(candidate);
+    return nullptr;
 }
 
 void CUiTest::MouseLeave(CWnd* pWnd)
@@ -562,6 +575,16 @@ std::vector<CString> CUiTest::OpenMenuTexts()
     if (QMenu* popup = OpenPopupMenu())
         for (QAction* action : popup->actions())
             if (action->isVisible())
+                texts.emplace_back(action->text().toStdString());
+    return texts;
+}
+
+std::vector<CString> CUiTest::OpenMenuCheckedTexts()
+{
+    std::vector<CString> texts;
+    if (QMenu* popup = OpenPopupMenu())
+        for (QAction* action : popup->actions())
+            if (action->isVisible() && action->isCheckable() && action->isChecked())
                 texts.emplace_back(action->text().toStdString());
     return texts;
 }

@@ -76,6 +76,10 @@ public:
     // mouse goes there at once, a little further and back, and the button
     // is released. The bar moves under the mouse on the way.
     static void DragToolBar(CWnd* pToolBar, POINT ptScreenTo);
+    // The window whose top-level window owns the window's top-level window
+    // as a tool window (kept above its owner by the window system); none
+    // when that is no tool window or has no owner.
+    static CWnd* GetToolWindowOwner(CWnd* pWnd);
     // The mouse leaves the client area.
     static void MouseLeave(CWnd* pWnd);
     // The cursor shape over the client area: an IDC_ number (IDC_ARROW
@@ -136,6 +140,8 @@ public:
     // waits for the choice in its own loop (a tracked context menu): the
     // action sees and picks its items with OpenMenuTexts and ClickMenuItem.
     static void WhenMenuOpens(std::function<void()> action);
+    // The texts of the open pop-up's items that show a check mark.
+    static std::vector<CString> OpenMenuCheckedTexts();
     // Whether the pop-up that got the last key or click exists now.
     static BOOL LastMenuExists();
 

@@ -100,18 +100,22 @@ void SECControlBar::DockAt(DWORD dwAlign)
 {
     QDockWidget* dock = DockOf(this);
     if (QMainWindow* frame = FrameOf(dock)) {
-        const bool shown = !dock->isHidden();
+        const bool shown = QvIsBarShown(dock);
         dock->setFloating(false);
         frame->addDockWidget(AreaOf(dwAlign), dock);
-        dock->setVisible(shown);
+        QvShowBar(dock, shown);
     }
 }
 
 void SECControlBar::Float(const RECT& rcScreen)
 {
+    // A tool window: its frame owns it and keeps it above itself.
     if (QDockWidget* dock = DockOf(this)) {
+        const bool shown = QvIsBarShown(dock);
+        dock->hide();
         dock->setFloating(true);
         dock->setGeometry(rcScreen.left, rcScreen.top, rcScreen.right - rcScreen.left, rcScreen.bottom - rcScreen.top);
+        QvShowBar(dock, shown);
     }
 }
 
@@ -139,7 +143,7 @@ void SECControlBar::SetTakesFocus(BOOL bTakesFocus)
 BOOL SECControlBar::IsShownInFrame() const
 {
     const QDockWidget* dock = DockOf(this);
-    return dock && !dock->isHidden() ? TRUE : FALSE;
+    return dock && QvIsBarShown(dock) ? TRUE : FALSE;
 }
 
 RECT SECControlBar::GetBarRect() const
@@ -190,6 +194,6 @@ BOOL SECControlBar::LoadState(const char* pszSection)
     }
     std::array<int, 4> visible{};
     if (QvParseBarNumbers(visibleText, std::span(visible).first(1)) && (visible[0] == 0 || visible[0] == 1))
-        dock->setVisible(visible[0] == 1);
+        QvShowBar(dock, visible[0] == 1);
     return TRUE;
 }

@@ -2,10 +2,11 @@
 // each side of the frame and off it, where they float; where they were left
 // goes into the program's settings and comes back in a new frame, as after
 // a restart; an entry of a settings file that makes no sense leaves its bar
-// where it is.
+// where it is. A floating bar is a tool window of its frame.
 #include "UiTestApp.h"
 
 #include "platform/core/AppProfile.h"
+#include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UiTest.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -27,8 +29,9 @@ protected:
     void TearDown() override { CloseFrame(); }
 
     // A new frame with two tool bars at the top, each in a row of its own,
-    // that may dock at the sides given.
-    void OpenFrame(DWORD dwSides = CBRS_ALIGN_ANY)
+    // that may dock at the sides given; shown unless asked not to, as a
+    // program's main window restores its bars before it shows.
+    void OpenFrame(DWORD dwSides = CBRS_ALIGN_ANY, BOOL bShow = TRUE)
     {
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
@@ -41,8 +44,17 @@ protected:
             m_bars[i]->EnableDocking(dwSides);
         }
         m_pFrame->MoveWindow(0, 0, 500, 400);
-        m_pFrame->ShowWindow(SW_SHOW);
+        if (bShow)
+            m_pFrame->ShowWindow(SW_SHOW);
         CUiTest::ProcessEvents();
+    }
+    // The check mark of the frame's command for the bar, as its menu item
+    // shows it.
+    int CheckOf(UINT nID)
+    {
+        CCmdUI state(nID);
+        m_pFrame->OnCmdMsg(nID, CN_UPDATE_COMMAND_UI, &state, nullptr);
+        return state.m_nCheck;
     }
     void CloseFrame()
     {
@@ -179,6 +191,70 @@ TEST_F(ToolBarStateTest, AnEntryThatMakesNoSenseLeavesItsBarOrIsBounded)
             EXPECT_LE(r.bottom, screen.bottom);
         }
         CloseFrame();
+    }
+}
+
+// A main window restores its bars before it shows. A floating bar then
+// comes after the window, as a tool window that the window owns (shown
+// before it, the window system would stack the window over the bar), and
+// the frame's command shows and hides each bar, whatever its saved state.
+TEST_F(ToolBarStateTest, ARestoredFloatingBarComesWithItsFrameAsItsToolWindow)
+{
+    const struct {
+        const char* name;
+        DWORD dwSide; // 0: floating
+        BOOL bShown;
+        BOOL bHiddenOnTheWay; // hidden after the restore, before the frame shows
+    } cases[] = {
+        {"floating", 0, TRUE, FALSE},
+        {"floating, hidden", 0, FALSE, FALSE},
+        {"docked, hidden", CBRS_ALIGN_LEFT, FALSE, FALSE},
+        {"floating, hidden before the frame shows", 0, TRUE, TRUE},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ASSERT_NO_FATAL_FAILURE(OpenFrame());
+        DragTo(*m_bars[0], c.dwSide);
+        m_bars[0]->ShowWindow(c.bShown ? SW_SHOW : SW_HIDE);
+        CUiTest::ProcessEvents();
+        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
+        const CString saved = CAppProfile::GetProfileString(kSection, "Linje59392");
+        CloseFrame();
+
+        ASSERT_NO_FATAL_FAILURE(OpenFrame(CBRS_ALIGN_ANY, FALSE));
+        CToolBar& bar = *m_bars[0];
+        ASSERT_TRUE(m_pFrame->LoadBarState(kSection));
+        CUiTest::ProcessEvents();
+        EXPECT_FALSE(bar.IsWindowVisible()) << "not on the screen before its frame";
+        ASSERT_TRUE(m_pFrame->SaveBarState(kSection));
+        // Saved again before the frame shows: the side and whether shown
+        // stay (a docked bar's corner waits for the frame's layout).
+        const auto sideAndShown = [](const CString& entry) {
+            const std::string text = entry.c_str();
+            return text.substr(0, text.find(',', text.find(',') + 1));
+        };
+        EXPECT_EQ(sideAndShown(CAppProfile::GetProfileString(kSection, "Linje59392")), sideAndShown(saved));
+        if (c.bHiddenOnTheWay)
+            bar.ShowWindow(SW_HIDE);
+        m_pFrame->ShowWindow(SW_SHOW);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(bar.GetDockSide(), c.dwSide);
+        BOOL bShown = c.bShown && !c.bHiddenOnTheWay;
+        for (int nToggle = 0; nToggle < 3; ++nToggle) {
+            SCOPED_TRACE(nToggle);
+            EXPECT_EQ(bar.IsWindowVisible(), bShown);
+            EXPECT_EQ(CheckOf(ID_VIEW_TOOLBAR), bShown ? 1 : 0);
+            if (c.dwSide == 0 && bShown) {
+                EXPECT_EQ(CUiTest::GetToolWindowOwner(&bar), m_pFrame);
+            }
+            m_pFrame->SendMessage(WM_COMMAND, ID_VIEW_TOOLBAR);
+            CUiTest::ProcessEvents();
+            bShown = !bShown;
+        }
+        EXPECT_EQ(m_bars[1]->GetDockSide(), CBRS_ALIGN_TOP) << "the other bar stays";
+        EXPECT_TRUE(m_bars[1]->IsWindowVisible());
+        CloseFrame();
+        CAppProfile::WriteProfileString(kSection, nullptr, nullptr);
     }
 }
 

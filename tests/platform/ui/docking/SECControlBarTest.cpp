@@ -23,8 +23,9 @@ protected:
     void SetUp() override { CAppProfile::SetRegistryKey("Software\\XRB\\Test\\Bar"); }
     void TearDown() override { CloseFrame(); }
 
-    // A new frame with a bar docked on the left, as at a program's start.
-    void OpenFrame()
+    // A new frame with a bar docked on the left, as at a program's start;
+    // shown unless asked not to (a main window restores its bars first).
+    void OpenFrame(BOOL bShow = TRUE)
     {
         m_pFrame = new CFrameWnd;
         ASSERT_TRUE(m_pFrame->LoadFrame(IDR_TEST_MAIN, WS_OVERLAPPEDWINDOW));
@@ -32,7 +33,8 @@ protected:
         m_pBar = std::make_unique<SECControlBar>();
         ASSERT_TRUE(m_pBar->Create(m_pFrame, "Hjelpeinfo"));
         m_pFrame->MoveWindow(0, 0, 800, 600);
-        m_pFrame->ShowWindow(SW_SHOW);
+        if (bShow)
+            m_pFrame->ShowWindow(SW_SHOW);
         CUiTest::ProcessEvents();
     }
     void CloseFrame()
@@ -130,6 +132,33 @@ TEST_F(SECControlBarTest, ASavedStateThatMakesNoSenseChangesNothingOrIsBounded)
         }
         CloseFrame();
     }
+}
+
+// Restored before its frame shows, a floating bar comes after the frame, as
+// a tool window the frame owns; until then it counts as shown.
+TEST_F(SECControlBarTest, ARestoredFloatingBarComesWithItsFrameAsItsToolWindow)
+{
+    ASSERT_NO_FATAL_FAILURE(OpenFrame());
+    m_pBar->Float(RECT{100, 120, 400, 420});
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(m_pBar->SaveState(kSection));
+    CloseFrame();
+
+    ASSERT_NO_FATAL_FAILURE(OpenFrame(FALSE));
+    ASSERT_TRUE(m_pBar->LoadState(kSection));
+    CUiTest::ProcessEvents();
+    EXPECT_FALSE(m_pBar->IsWindowVisible()) << "not on the screen before its frame";
+    EXPECT_TRUE(m_pBar->IsShownInFrame());
+    ASSERT_TRUE(m_pBar->SaveState(kSection));
+    EXPECT_EQ(CAppProfile::GetProfileString(kSection, "Synlig"), "1");
+    m_pFrame->ShowWindow(SW_SHOW);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pBar->GetDockSide(), 0u);
+    EXPECT_TRUE(m_pBar->IsWindowVisible());
+    EXPECT_EQ(CUiTest::GetToolWindowOwner(m_pBar.get()), m_pFrame);
+    const RECT r = m_pBar->GetBarRect();
+    EXPECT_EQ(r.left, 100);
+    EXPECT_EQ(r.top, 120);
 }
 
 } // namespace

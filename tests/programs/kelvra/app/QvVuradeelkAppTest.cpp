@@ -1,6 +1,8 @@
 // The start of the steel beam/column program: its values and clipboard
 // formats, its settings key, its main window with two tool bars, the status
-// bar and the help window, the tool bars where the user left them; the
+// bar and the help window, the tool bars where the user left them (floating
+// ones in front of the main window, each shown and hidden from the View
+// menu); the
 // standard profile table found beside the program or asked for (the
 // question, then the warning); a start-up step that fails named to the user. A new run through File New asks for its
 // model ("Beregningsmodell"), "Stålbjelke" makes a steel run at once; the
@@ -13,6 +15,7 @@
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/docking/SECControlBar.h"
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/model/KelvraClipboard.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
@@ -109,6 +112,48 @@ TEST_F(KelvraAppTest, ToolBarsComeBackWhereTheUserLeftThem)
     EXPECT_EQ(pMain->GetToolBar().GetDockSide(), 0u);
     EXPECT_EQ(pMain->GetToolBar().GetBarRect().left, floating.left);
     EXPECT_EQ(pMain->GetToolBar().GetBarRect().top, floating.top);
+}
+
+// The user floats the tool bar and the help window and quits. At the next
+// start both come after the main window shows, as tool windows that it owns
+// and keeps in front; the View menu hides and shows each, its check mark
+// telling whether the bar is shown.
+TEST_F(KelvraAppTest, FloatingBarsComeBackInFrontAndTheViewMenuShowsAndHidesThem)
+{
+    ASSERT_TRUE(Start());
+    auto* pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    pMain->MoveWindow(0, 0, 640, 400);
+    CUiTest::ProcessEvents();
+    CUiTest::DragToolBar(&pMain->GetToolBar(), POINT{100, 500});
+    auto* pHelp = dynamic_cast<SECControlBar*>(pMain->GetHelpWindow());
+    ASSERT_NE(pHelp, nullptr);
+    pHelp->Float(RECT{300, 100, 520, 500});
+    CUiTest::ProcessEvents();
+    CUiTest::CloseWindow(pMain);
+    ASSERT_EQ(Main(), nullptr);
+
+    ASSERT_TRUE(m_app.CreateMainFrame());
+    pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    CWnd* const bars[] = {&pMain->GetToolBar(), pMain->GetHelpWindow()};
+    for (CWnd* pBar : bars)
+        EXPECT_FALSE(pBar->IsWindowVisible()) << "not before the main window";
+    pMain->ShowWindow(SW_SHOW);
+    CUiTest::ProcessEvents();
+    const char* const items[] = {"&Verktøylinje", "&Hjelpevindu"};
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(items[i]);
+        EXPECT_EQ(CUiTest::GetToolWindowOwner(bars[i]), pMain);
+        for (const BOOL bShown : {TRUE, FALSE, TRUE}) {
+            EXPECT_EQ(bars[i]->IsWindowVisible(), bShown);
+            ASSERT_EQ(CUiTest::PressMenuBarMnemonic(pMain, 'i'), "V&is");
+            const std::vector<CString> checked = CUiTest::OpenMenuCheckedTexts();
+            EXPECT_EQ(std::find(checked.begin(), checked.end(), items[i]) != checked.end(), bShown);
+            CUiTest::ClickMenuItem(items[i]);
+            CUiTest::ProcessEvents();
+        }
+    }
 }
 
 TEST_F(KelvraAppTest, WithoutATableTheUserIsAskedAndThenWarned)
