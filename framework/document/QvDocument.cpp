@@ -316,7 +316,7 @@ BOOL CQvDocument::GetFormatFlags(DWORD& rFlags)
 
 int CQvDocument::GetProgramMatch()
 {
-    return m_nProgramType == CQvAppInfo::Get().GetProgramType() ? 1 : 0;
+    return m_nProgramType == CQvAppInfo::Get().GetProgramType() ? matchOwn : matchOther;
 }
 
 LRESULT CQvDocument::SendMessageToViews(UINT message, WPARAM wParam, LPARAM lParam, CView* pExcept)

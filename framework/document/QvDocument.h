@@ -75,8 +75,12 @@ public:
     // Whether the file being read is acceptable and with which format
     // flags: bit 0 (16-bit integers) for a version-0 file.
     virtual BOOL GetFormatFlags(DWORD& rFlags);
-    // 1 when the header's program type is the application's, else 0 (2 for
-    // a compatible sibling, in the layers that know one).
+    // The answers of GetProgramMatch: another program's file, the
+    // application's own, or a compatible sibling's, which the application
+    // reads under its own classes (in the layers that know one).
+    enum EProgramMatch : int { matchOther = 0, matchOwn = 1, matchSibling = 2 };
+    // matchOwn when the header's program type is the application's, else
+    // matchOther (matchSibling for a compatible sibling).
     virtual int GetProgramMatch();
 
     // The program's file-format version, and the header number with it.

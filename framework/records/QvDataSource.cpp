@@ -316,7 +316,12 @@ int CQvDataSource::GetFileVersion() const
 int CQvDataSource::GetDocumentProgramMatch() const
 {
     CQmtDocument* pDocument = GetDocument();
-    return pDocument ? pDocument->GetProgramMatch() : 0;
+    return pDocument ? pDocument->GetProgramMatch() : CQvDocument::matchOther;
+}
+
+BOOL CQvDataSource::IsSiblingDocument() const
+{
+    return GetDocumentProgramMatch() == CQvDocument::matchSibling;
 }
 
 void CQvDataSource::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex,

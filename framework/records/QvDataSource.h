@@ -116,6 +116,9 @@ public:
 
     int GetFileVersion() const;
     int GetDocumentProgramMatch() const;
+    // The document is a compatible sibling program's file, read under this
+    // program's classes (its records convert what they read).
+    BOOL IsSiblingDocument() const;
 
     // Reading keeps the schema the object was stored under; nothing is written.
     void Serialize(CArchive& ar) override;

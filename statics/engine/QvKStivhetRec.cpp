@@ -5,20 +5,13 @@
 
 IMPLEMENT_SERIAL(CQvKStivhetRec, CQvStivhetRec, VERSIONABLE_SCHEMA | 510)
 
-namespace {
-
-// A document of the sibling planar program, which this program converts.
-constexpr int kConvertedProgram = 2;
-
-} // namespace
-
 CQvKStivhetRec::CQvKStivhetRec() : m_axial(2, 2), m_bending2(4, 4), m_bending3(4, 4) {}
 
 void CQvKStivhetRec::Serialize(CArchive& ar)
 {
     CQvStivhetRec::Serialize(ar);
     m_axial.Serialize(ar);
-    if (!ar.IsStoring() && GetDocumentProgramMatch() == kConvertedProgram) {
+    if (!ar.IsStoring() && IsSiblingDocument()) {
         // The planar program kept only the rotations of the vertical plane.
         CQvMatrise t;
         t.Serialize(ar);

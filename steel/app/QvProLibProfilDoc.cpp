@@ -148,7 +148,7 @@ BOOL CQvProLibProfilDoc::OnOpenDocument(const char* pszPathName)
 
 int CQvProLibProfilDoc::GetProgramMatch()
 {
-    return GetProgramType() == Root::kProgramType ? 1 : 0;
+    return GetProgramType() == Root::kProgramType ? matchOwn : matchOther;
 }
 
 void CQvProLibProfilDoc::OnCloseDocument()

@@ -1,12 +1,16 @@
 #include "programs/dunmar/app/QvDunmarApp.h"
 
 #include "platform/core/RuntimeClass.h"
+#include "statics/model/DunmarBeamProgram.h"
+
+#include <memory>
 
 const CResourceModule& QvDunmarResources();
 
 IMPLEMENT_DYNAMIC(CQvDunmarApp, CQvVuradeelkApp)
 
-CQvDunmarApp::CQvDunmarApp() : CQvVuradeelkApp(kProgramType)
+CQvDunmarApp::CQvDunmarApp()
+    : CBeamProgramInstall(std::make_unique<CDunmarBeamProgram>()), CQvVuradeelkApp(kDunmarProgramType)
 {
     // Over Kelvra's texts: the program's name, settings key and menus.
     AddResources(QvDunmarResources());

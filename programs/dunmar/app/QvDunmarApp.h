@@ -4,24 +4,19 @@
 // document and windows in the vertical plane, with the program's own texts
 // and settings key over Kelvra's. Its own documents are never converted,
 // and the command of a new steel run stays Kelvra's (disabled here). The
-// application installs the program's object for its lifetime: every record
-// of the process takes Dunmar's layouts and operations, in the program and
-// in the tools that run it.
+// application installs the program's object for its lifetime, before its
+// base applications are built (they already ask it, for the clipboard
+// formats): every record of the process takes Dunmar's layouts and
+// operations, in the program and in the tools that run it.
 
 #include "programs/kelvra/app/QvVuradeelkApp.h"
 #include "statics/model/BeamProgram.h"
-#include "statics/model/DunmarBeamProgram.h"
 
-#include <memory>
-
-class CQvDunmarApp : public CQvVuradeelkApp {
+// The program object comes first among the bases: it is built before, and
+// given up after, every application base that may ask it.
+class CQvDunmarApp : private CBeamProgramInstall, public CQvVuradeelkApp {
     DECLARE_DYNAMIC(CQvDunmarApp)
 public:
-    static constexpr int kProgramType = kDunmarProgramType;
-
     CQvDunmarApp();
     ~CQvDunmarApp() override;
-
-private:
-    CBeamProgramInstall m_program{std::make_unique<CDunmarBeamProgram>()};
 };

@@ -107,7 +107,7 @@ BOOL CQvVuradeelkDoc::OnNewDocument()
 int CQvVuradeelkDoc::GetProgramMatch()
 {
     if (ConvertsSibling() && GetProgramType() == kDunmarProgramType)
-        return 2;
+        return matchSibling;
     return CQvStalBasisDoc::GetProgramMatch();
 }
 

@@ -33,7 +33,7 @@ void CKombValgVuraDeRec::DoFieldExchange(CQvDataExchange* pDX)
 BOOL CKombValgVuraDeRec::IsBeamProgramFile()
 {
     const CQmtDocument* pDocument = GetDocument();
-    return pDocument && pDocument->GetProgramType() == kBeamProgramType;
+    return pDocument && pDocument->GetProgramType() == kDunmarProgramType;
 }
 
 BOOL CKombValgVuraDeRec::IsFieldInFile(int nFieldId)

@@ -22,9 +22,6 @@ public:
         fldPlakne = 11,
     };
     static constexpr int kPlakneVersion = 612;
-    // The program type of the beam program, whose documents lack the
-    // buckling choices.
-    static constexpr int kBeamProgramType = 11;
 
     void DoFieldExchange(CQvDataExchange* pDX) override;
     BOOL IsFieldInFile(int nFieldId) override;

@@ -20,6 +20,7 @@
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalMatQvRec.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -184,17 +185,34 @@ BOOL CStaalBjelkeQvRec::OnMeshBuilt(const CBeamMesh& mesh)
     if (!IsSteelModel())
         return CProLibKjorQvRec::OnMeshBuilt(mesh);
     LayOutScratch();
-    // The buckling lengths of each member from the supports and releases
-    // around its first calculation element.
-    const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
-    for (int s = 0; s < mesh.SpanCount() && std::size_t(s) < statics.size(); ++s)
-        if (statics[std::size_t(s)] && mesh.ElementCount(s) > 0) {
-            const int nElement = mesh.FirstElement(s);
-            statics[std::size_t(s)]->PassBucklingSettings(m_bSecondOrder, m_nPlanes,
-                                                          CBeamMemberStatics::BucklingLength(mesh, nElement, 2),
-                                                          CBeamMemberStatics::BucklingLength(mesh, nElement, 3));
-        }
+    PassBucklingSettings(&mesh);
     return TRUE;
+}
+
+void CStaalBjelkeQvRec::PassBucklingSettings(const CBeamMesh* pMesh)
+{
+    if (!IsSteelModel())
+        return;
+    const bool bFlexural = CBeamProgram::Get().ChecksFlexuralBuckling();
+    const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
+    for (std::size_t s = 0; s < statics.size(); ++s) {
+        if (!statics[s])
+            continue;
+        if (!bFlexural) {
+            statics[s]->PassBucklingSettings(std::nullopt);
+            continue;
+        }
+        // The buckling lengths from the supports and releases around the
+        // member's first calculation element: a member the mesh did not
+        // reach keeps its settings.
+        const int nSpan = int(s);
+        if (!pMesh || nSpan >= pMesh->SpanCount() || pMesh->ElementCount(nSpan) <= 0)
+            continue;
+        const int nElement = pMesh->FirstElement(nSpan);
+        statics[s]->PassBucklingSettings(CStatikkStalStavKB::SFlexuralSettings{
+            m_bSecondOrder, m_nPlanes, CBeamMemberStatics::BucklingLength(*pMesh, nElement, 2),
+            CBeamMemberStatics::BucklingLength(*pMesh, nElement, 3)});
+    }
 }
 
 void CStaalBjelkeQvRec::LayOutScratch()

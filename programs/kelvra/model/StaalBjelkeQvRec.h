@@ -125,6 +125,13 @@ public:
     void AfterCombination(CKombQvRec* pCombination) override;
     BOOL MergeKombResults(CKombQvRec* pCombination, const CBeamPointForces& forces) override;
     BOOL OnMeshBuilt(const CBeamMesh& mesh) override;
+    // The buckling settings of a pass into the members of a steel model,
+    // which both design cycles pass once the statics are laid out: every
+    // member is checked for lateral-torsional buckling where its span has a
+    // length for it; where the program checks flexural buckling, the
+    // members the cut beam (pMesh) reached take its buckling lengths of the
+    // planes and the checks the order and the planes ask for.
+    void PassBucklingSettings(const CBeamMesh* pMesh);
 
 private:
     class CRunScope;

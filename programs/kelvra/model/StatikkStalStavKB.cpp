@@ -423,15 +423,18 @@ BOOL CStatikkStalStavKB::StoreSummary(CKombQvRec* pCombination)
     return TRUE;
 }
 
-void CStatikkStalStavKB::PassBucklingSettings(BOOL bSecondOrder, int nPlanes, double dLengthV, double dLengthH)
+void CStatikkStalStavKB::PassBucklingSettings(const std::optional<SFlexuralSettings>& flexural)
 {
     CVuraDeelkStavElem* pMember = GetMember();
     if (!pMember)
         return;
-    pMember->SetFieldFloat(float(dLengthV), CStalStavQvElem::fldBracedLength);
-    pMember->SetFieldFloat(float(dLengthH), CStalStavQvElem::fldFreeLength);
-    pMember->SetFieldBool(bSecondOrder ? FALSE : TRUE, CStalStavQvElem::fldBracedBuckling);
-    pMember->SetFieldBool(!bSecondOrder || nPlanes == 0 ? TRUE : FALSE, CStalStavQvElem::fldFreeBuckling);
+    if (flexural) {
+        pMember->SetFieldFloat(float(flexural->dLengthV), CStalStavQvElem::fldBracedLength);
+        pMember->SetFieldFloat(float(flexural->dLengthH), CStalStavQvElem::fldFreeLength);
+    }
+    pMember->SetFieldBool(flexural && !flexural->bSecondOrder ? TRUE : FALSE, CStalStavQvElem::fldBracedBuckling);
+    pMember->SetFieldBool(flexural && (!flexural->bSecondOrder || flexural->nPlanes == 0) ? TRUE : FALSE,
+                          CStalStavQvElem::fldFreeBuckling);
     // A span without a lateral-torsional length is held against it.
     pMember->SetFieldBool(pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f ? TRUE : FALSE,
                           CStalStavQvElem::fldLateralBuckling);

@@ -12,6 +12,7 @@
 #include "statics/beam/spans/StatikkStavKB.h"
 
 #include <cstddef>
+#include <optional>
 #include <vector>
 
 class CKombQvRec;
@@ -81,11 +82,20 @@ public:
     BOOL CollectResults();
     BOOL StoreSummary(CKombQvRec* pCombination);
 
-    // The member's buckling lengths of the planes (mm, from the cut beam)
-    // and which checks the calculation asks for: braced and free buckling
-    // by the order and the planes, lateral-torsional buckling where the
-    // member has a length for it.
-    void PassBucklingSettings(BOOL bSecondOrder, int nPlanes, double dLengthV, double dLengthH);
+    // What a calculation asks of flexural buckling: the order, the planes
+    // and the member's buckling lengths of the planes (mm, from the cut
+    // beam).
+    struct SFlexuralSettings {
+        BOOL bSecondOrder;
+        int nPlanes;
+        double dLengthV;
+        double dLengthH;
+    };
+    // The checks the calculation asks the member for: braced and free
+    // buckling by the order and the planes with their lengths (none in a
+    // program without flexural buckling), lateral-torsional buckling where
+    // the member has a length for it.
+    void PassBucklingSettings(const std::optional<SFlexuralSettings>& flexural);
 
     // Dunmar's deflections of the member for a serviceability combination
     // (types 1 and 8; another type gets none and answers FALSE): the

@@ -103,6 +103,10 @@ DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
         }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
             return 0;
+        // The statics have no mesh: the spans take the checks the program
+        // asks for.
+        if (bStatics)
+            run.PassBucklingSettings(nullptr);
         if (!m_bSteel || !bCheckable) {
             cycle.Commit();
             return bCheckable ? dwFlags | dwEarlierChecks : dwFlags;

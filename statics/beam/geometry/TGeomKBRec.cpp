@@ -26,8 +26,8 @@ IMPLEMENT_SERIAL(CTGeomKBRec, CTGeomQvRec, VERSIONABLE_SCHEMA | 510)
 namespace {
 
 constexpr WORD kLimited = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN | QVF_USERMAX;
-// The program match of a sibling program's document that is converted.
-constexpr int kConvertedProgram = 2;
+// A sibling program's converted document takes its section value 3 as a
+// share of its value 4.
 constexpr float kConvertedInertiaZShare = 0.25f;
 constexpr int kLastSectionValue = 7;
 // The application's graphic colour of other texts ("Annen tekst").
@@ -58,7 +58,7 @@ void CTGeomKBRec::Serialize(CArchive& ar)
     CTGeomQvRec::Serialize(ar);
     if (ar.IsStoring())
         return;
-    if (GetDocumentProgramMatch() == kConvertedProgram)
+    if (IsSiblingDocument())
         m_fValue3 = kConvertedInertiaZShare * m_fValue4;
     for (int nField = fldArea; nField <= kLastSectionValue; ++nField)
         if (!IsValidSectionValue(nField, GetFieldFloat(nField), FALSE))

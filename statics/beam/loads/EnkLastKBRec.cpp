@@ -143,7 +143,7 @@ UINT CEnkLastKBRec::CheckLoad()
 void CEnkLastKBRec::Serialize(CArchive& ar)
 {
     CEnkLastQvRec::Serialize(ar);
-    if (ar.IsStoring() || GetDocumentProgramMatch() != 2)
+    if (ar.IsStoring() || !IsSiblingDocument())
         return;
     if (GetLoadKind() == kindTrapezoid)
         m_nDirection = 2;

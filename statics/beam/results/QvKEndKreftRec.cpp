@@ -26,7 +26,7 @@ int CQvKEndKreftRec::AddEndForces(int nCount, const CQvMatrise& forces)
 void CQvKEndKreftRec::Serialize(CArchive& ar)
 {
     CQvEndKreftRec::Serialize(ar);
-    const bool bPlanar = CBeamProgram::Get().HasVerticalLayouts() || GetDocumentProgramMatch() == 2;
+    const bool bPlanar = CBeamProgram::Get().HasVerticalLayouts() || IsSiblingDocument();
     if (ar.IsStoring()) {
         if (!bPlanar) {
             m_forces.Serialize(ar);

@@ -19,7 +19,7 @@ constexpr DWORD kSiblingFormat = 0x10;
 
 BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
 {
-    if (pRecord->GetDocumentProgramMatch() == 2) {
+    if (pRecord->IsSiblingDocument()) {
         rFlags |= QVFF_OPTIONALFIELDS;
         return TRUE;
     }
@@ -28,7 +28,7 @@ BOOL ApplySiblingFormat(CQvRecord* pRecord, DWORD& rFlags)
 
 BOOL ApplySiblingSkips(CQvRecord* pRecord, DWORD& rFlags, int nFirstFullVersion, DWORD dwOldFlags)
 {
-    if (pRecord->GetDocumentProgramMatch() != 2)
+    if (!pRecord->IsSiblingDocument())
         return ApplyFileVersion(pRecord->GetFileVersion(), rFlags, nFirstFullVersion, dwOldFlags);
     rFlags |= kSiblingFormat | QVFF_FIELDNOTICES;
     return TRUE;
@@ -36,7 +36,7 @@ BOOL ApplySiblingSkips(CQvRecord* pRecord, DWORD& rFlags, int nFirstFullVersion,
 
 void SkipSiblingValues(CQvRecord* pRecord, CArchive& ar, int nFieldId, std::initializer_list<SSiblingSkip> skips)
 {
-    if (!ar.IsLoading() || pRecord->GetDocumentProgramMatch() != 2)
+    if (!ar.IsLoading() || !pRecord->IsSiblingDocument())
         return;
     for (const SSiblingSkip& skip : skips)
         for (int i = 0; skip.nAfterField == nFieldId && i < skip.nValues; ++i) {
@@ -47,7 +47,7 @@ void SkipSiblingValues(CQvRecord* pRecord, CArchive& ar, int nFieldId, std::init
 
 BOOL IsInSiblingFile(CQvRecord* pRecord, int nFieldId, int nFirst, int nLast)
 {
-    return pRecord->GetDocumentProgramMatch() != 2 || nFieldId < nFirst || nFieldId > nLast;
+    return !pRecord->IsSiblingDocument() || nFieldId < nFirst || nFieldId > nLast;
 }
 
 namespace {
@@ -120,7 +120,7 @@ void CAccompanyingValues::CopyFrom(int k, CQvRecord* pOther)
 
 BOOL CAccompanyingValues::IsLeftOut(CQvRecord* pOwner, CQvDataSource* pList) const
 {
-    return pList && pList == GetList() && pOwner->GetDocumentProgramMatch() == 2;
+    return pList && pList == GetList() && pOwner->IsSiblingDocument();
 }
 
 void UpdateEnvelopePairs(CQvRecord* pTarget, CAccompanyingValues& values, CQvRecord* pSource, int nFields,

@@ -135,7 +135,7 @@ BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
         return FALSE;
     if (CBeamProgram::Get().HasVerticalLayouts())
         return ApplyFileVersion(GetFileVersion(), rFlags, kFirstFullVersion, QVFF_OPTIONALFIELDS);
-    if (GetDocumentProgramMatch() == 2) {
+    if (IsSiblingDocument()) {
         rFlags |= 0x10;
         return TRUE;
     }

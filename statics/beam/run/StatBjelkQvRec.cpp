@@ -197,7 +197,7 @@ BOOL CStatBjelkQvRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CTekKjoringRec::GetFormatFlags(rFlags))
         return FALSE;
-    if (GetDocumentProgramMatch() == 2)
+    if (IsSiblingDocument())
         rFlags |= 0x10;
     return ApplyFileVersion(GetFileVersion(), rFlags, kReliabilityClassVersion, QVFF_OPTIONALFIELDS);
 }
@@ -211,7 +211,7 @@ BOOL CStatBjelkQvRec::IsFieldInFile(int nFieldId)
 
 BOOL CStatBjelkQvRec::IsChildListInFile(CQvDataSource* pList)
 {
-    if (GetDocumentProgramMatch() == 2
+    if (IsSiblingDocument()
         && (pList == m_lists.Find(QVL_WORKMEMBERS) || pList == m_lists.Find(QVL_WORKNODES)))
         return FALSE;
     return CTekKjoringRec::IsChildListInFile(pList);
@@ -227,7 +227,7 @@ void CStatBjelkQvRec::Serialize(CArchive& ar)
             AfxThrowArchiveException(CArchiveException::badSchema);
     CTekKjoringRec::Serialize(ar);
     // The sibling program's results are not this program's.
-    if (ar.IsLoading() && GetDocumentProgramMatch() == 2)
+    if (ar.IsLoading() && IsSiblingDocument())
         if (CQmtDocument* pDocument = GetDocument())
             pDocument->MaskCalcStatus(~kResultStatus);
 }

@@ -29,7 +29,7 @@ BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
 {
     if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes)
         && !CBeamProgram::Get().HasVerticalLayouts()
-        && GetDocumentProgramMatch() == 2)
+        && IsSiblingDocument())
         return FALSE;
     return CQvRecord::IsFieldInFile(nFieldId);
 }

@@ -102,7 +102,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
         return;
     if (bRestored || pMember->IsBeingReplaced()) {
         // A span of the sibling planar program is one segment.
-        if (pMember->GetDocumentProgramMatch() == 2)
+        if (pMember->IsSiblingDocument())
             if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
                 pSegments->CollapseToOneSegment();
         return;

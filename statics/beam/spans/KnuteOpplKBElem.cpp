@@ -123,7 +123,7 @@ BOOL CKnuteOpplKBElem::GetFormatFlags(DWORD& rFlags)
 {
     if (!CKnuteOpplElem::GetFormatFlags(rFlags))
         return FALSE;
-    if (GetDocumentProgramMatch() == 2) {
+    if (IsSiblingDocument()) {
         rFlags |= 0x10;
         return TRUE;
     }
@@ -132,7 +132,7 @@ BOOL CKnuteOpplKBElem::GetFormatFlags(DWORD& rFlags)
 
 BOOL CKnuteOpplKBElem::IsChildListInFile(CQvDataSource* pList)
 {
-    if (GetDocumentProgramMatch() == 2 && pList == GetChildListById(QVL_RELEASES))
+    if (IsSiblingDocument() && pList == GetChildListById(QVL_RELEASES))
         return FALSE;
     return CKnuteOpplElem::IsChildListInFile(pList);
 }

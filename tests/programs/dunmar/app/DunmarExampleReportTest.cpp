@@ -104,6 +104,12 @@ TEST_F(DunmarExampleReportTest, TheUtilisationDiagramsFollowTheirHeading)
 {
     ChooseDiagrams(*Document());
     ExpectDiagrams("dunmar_example_report");
+    // The floor holds every span of the example (Llt 0): the utilisations
+    // of the combination say so in one line.
+    const std::size_t table = m_text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(table, std::string::npos);
+    EXPECT_NE(m_text.find("Felt 1, 2, 3 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos)
+        << m_text;
 }
 
 // The extremes of the support forces carry the columns of Dunmar's support

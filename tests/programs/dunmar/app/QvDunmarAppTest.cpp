@@ -45,7 +45,7 @@ std::vector<char> Bytes(const std::filesystem::path& path)
 
 TEST_F(DunmarAppTest, TheProgramsTypeExtensionAndFormat)
 {
-    EXPECT_EQ(m_app.GetProgramType(), 11);
+    EXPECT_EQ(m_app.GetProgramType(), kDunmarProgramType);
     // The program object it started with is Dunmar's: the vertical plane
     // by its own solution and its envelopes, its steel limit states counted
     // as serviceability ones.
@@ -59,7 +59,7 @@ TEST_F(DunmarAppTest, TheProgramsTypeExtensionAndFormat)
     m_app.GetFileExtension(extension, TRUE);
     EXPECT_EQ(extension, ".qvb");
     EXPECT_EQ(m_app.GetFormatVersion(), 622);
-    EXPECT_TRUE(m_app.IsOwnProgramType(11));
+    EXPECT_TRUE(m_app.IsOwnProgramType(kDunmarProgramType));
     EXPECT_TRUE(m_app.IsOwnProgramType(71)) << "the profile tables";
     EXPECT_FALSE(m_app.IsOwnProgramType(17)) << "Kelvra's documents are Kelvra's";
 }
@@ -133,7 +133,7 @@ TEST_F(DunmarAppTest, FileNewMakesASteelRunOfTheProgram)
     CQvVuradeelkDoc* pDocument = Document();
     ASSERT_NE(pDocument, nullptr);
     EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
-    EXPECT_EQ(pDocument->GetProgramType(), 11);
+    EXPECT_EQ(pDocument->GetProgramType(), kDunmarProgramType);
     EXPECT_EQ(std::string(pDocument->GetTitle()), "Dimensjonering av zedavereda");
     const std::vector<std::string> texts = TreeTexts();
     ASSERT_FALSE(texts.empty());
@@ -158,8 +158,8 @@ TEST_F(DunmarAppTest, ASavedRunReadsBackToTheSameBytesAsItsOwn)
 
     auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(m_app.OpenDocumentFile(first.c_str()));
     ASSERT_NE(pDocument, nullptr) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
-    EXPECT_EQ(pDocument->GetProgramType(), 11);
-    EXPECT_EQ(pDocument->GetProgramMatch(), 1) << "never converted";
+    EXPECT_EQ(pDocument->GetProgramType(), kDunmarProgramType);
+    EXPECT_EQ(pDocument->GetProgramMatch(), CQvDocument::matchOwn) << "never converted";
     EXPECT_TRUE(pDocument->GetConvertedFrom().IsEmpty());
     EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), first);
     EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);

@@ -7,6 +7,7 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "statics/model/StatikkIds.h"
 #include "tests/programs/dunmar/model/DunmarModelTestSupport.h"
+#include "tests/programs/kelvra/model/LateralTorsionalSpan.h"
 #include "tests/programs/kelvra/model/TwoSpanChecks.h"
 
 #include <gtest/gtest.h>
@@ -48,4 +49,11 @@ TEST_F(DunmarChecksTest, AFireCombinationThatCannotBeCheckedFailsTheCalculation)
     ASSERT_GT(responder.GetCount(), 0);
     EXPECT_EQ(std::string(responder.GetLast().text),
               "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
+}
+
+// The single span that the steel beam/column program checks for
+// lateral-torsional buckling has the same figures here.
+TEST_F(DunmarChecksTest, TheSingleSpanHasTheLateralTorsionalFiguresOfTheHandCalculation)
+{
+    ExpectSingleSpanHandFigures(*SteelBeam(1, 7500.0f));
 }

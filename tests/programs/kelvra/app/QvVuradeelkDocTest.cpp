@@ -180,13 +180,13 @@ TEST_F(KelvraDocTest, ASiblingRunOf615ConvertsBesideTheOriginal)
     for (const int nVersion : {614, 615, 616, 622}) {
         pDocument->SetFileVersion(nVersion);
         EXPECT_EQ(pDocument->CanOpenProgramFile(), nVersion < 616) << nVersion;
-        EXPECT_EQ(pDocument->GetProgramMatch(), 2);
+        EXPECT_EQ(pDocument->GetProgramMatch(), CQvDocument::matchSibling);
     }
     pDocument->SetFileVersion(615);
     pDocument->SetPathName(original.c_str());
     EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), converted);
     EXPECT_EQ(pDocument->GetProgramType(), CQvVuradeelkApp::kProgramType);
-    EXPECT_EQ(pDocument->GetProgramMatch(), 1);
+    EXPECT_EQ(pDocument->GetProgramMatch(), CQvDocument::matchOwn);
 
     m_boxes.Script({IDNO});
     EXPECT_FALSE(pDocument->DoFileSave());

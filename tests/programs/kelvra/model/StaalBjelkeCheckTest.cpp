@@ -29,6 +29,7 @@
 // |Mmax|) = 16/25: BetaMy = 1.8 + 0.64 (1.28 - 1.8) = 1.47 (computed below
 // from the points' positions). No moment about z: BetaMz = 1.8.
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
+#include "tests/programs/kelvra/model/LateralTorsionalSpan.h"
 #include "tests/programs/kelvra/model/TwoSpanChecks.h"
 
 #include "framework/records/QvCalcProgressWindow.h"
@@ -352,6 +353,13 @@ TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
     beam->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
     EXPECT_EQ(checks.Calculate(), 0u);
     EXPECT_EQ(beam->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
+}
+
+// The single span that the steel beam program checks for lateral-torsional
+// buckling has the same figures here.
+TEST_F(KelvraModelTest, TheSingleSpanHasTheLateralTorsionalFiguresOfTheHandCalculation)
+{
+    ExpectSingleSpanHandFigures(*SteelBeam(1, 7500.0f));
 }
 
 // The statics model has nothing to check: asked for the checks, it

@@ -17,7 +17,7 @@
 class CConvertedDocument : public CStaticsDocument {
     DECLARE_DYNCREATE(CConvertedDocument)
 public:
-    int GetProgramMatch() override { return 2; }
+    int GetProgramMatch() override { return matchSibling; }
 };
 
 IMPLEMENT_DYNCREATE(CConvertedDocument, CStaticsDocument)

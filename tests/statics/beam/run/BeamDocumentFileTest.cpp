@@ -30,7 +30,7 @@
 class CSiblingBeamDocument : public CBeamDocument {
     DECLARE_DYNCREATE(CSiblingBeamDocument)
 public:
-    int GetProgramMatch() override { return 2; }
+    int GetProgramMatch() override { return matchSibling; }
 };
 
 IMPLEMENT_DYNCREATE(CSiblingBeamDocument, CBeamDocument)
