@@ -26,6 +26,8 @@
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -197,6 +199,22 @@ protected:
             dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(i))->SetAvsnittGeometri(pGeometry, FALSE);
         return true;
     }
+    CStavAvsVariabList* Segments(int nSpan) const
+    {
+        return dynamic_cast<CStavAvsVariabList*>(Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetChildListById(QVL_SEGMENTS));
+    }
+    // The span's segments from x1 to x2, "h" after one with a hinge.
+    std::vector<std::string> SegmentRows(int nSpan) const
+    {
+        std::vector<std::string> rows;
+        CStavAvsVariabList* pSegments = Segments(nSpan);
+        for (int i = 0; i < pSegments->GetCount(); ++i) {
+            CStavAvsVariabRec* pSegment = pSegments->GetSegment(i);
+            rows.push_back(std::to_string(int(pSegment->GetStart())) + "-" + std::to_string(int(pSegment->GetEnd()))
+                           + (pSegment->HasHinge(2) ? " h" : ""));
+        }
+        return rows;
+    }
     float Ltb(int nSpan) const { return Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetFieldFloat(CStalStavQvElem::fldLtbLength); }
     bool ClickInTree(const char* pszText) const
     {
@@ -348,7 +366,26 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereI
         EXPECT_NEAR(forces[i], entered[i], 1e-4f * (1.0f + std::abs(entered[i]))) << i;
 }
 
+// Span 2 (6000 mm) in three segments, a hinge at the end of the first
+// (1000 mm) and a change at 4500 mm: "Fritt opplagt" clicked 3000 mm into
+// it leaves each boundary and the hinge where they were on the beam.
+TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace)
+{
+    using namespace editormouse;
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    this->Segments(1)->SplitAt(1000.0f, 0, nullptr, TRUE);
+    this->Segments(1)->SplitAt(4500.0f, 0, nullptr, FALSE);
+    ASSERT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-4500", "4500-6000"}));
+    ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+    Click(this->View(), POINT{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y});
+    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+    EXPECT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-3000"}));
+    EXPECT_EQ(this->SegmentRows(2), (std::vector<std::string>{"0-1500", "1500-3000"}));
+    EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves,
                             TheSelectedSpansEndHandleWinsOverTheSupportBeneath,
                             LoadsAreDrawnOnlyWhereLoadsAreEdited,
-                            ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs);
+                            ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
+                            ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace);
