@@ -71,12 +71,12 @@ int CSpanSplit::SplitLoad(CQvRecordList& rLoads, int nIndex, Load* pLoad, CStavQ
     // Kinds 4 and 5 load as uniform loads.
     if (nKind == Load::kindUniform || nKind == 4 || nKind == 5)
         return InsertCopy(rLoads, nIndex, pLoad, pBefore) ? 1 : 0;
-    // A position that is no number stays for the input check to refuse.
-    if (!std::isfinite(a))
-        return 0;
     const float c = nKind == Load::kindTrapezoid ? pLoad->GetFieldFloat(Load::fldExtent) : 0.0f;
+    // A place that is no number stays for the input check to refuse.
+    if (!std::isfinite(a) || !std::isfinite(c))
+        return 0;
     const float rest = m_pSpan->GetLength();
-    if (!std::isfinite(c) || a + std::max(c, 0.0f) <= cut) {
+    if (a + std::max(c, 0.0f) <= cut) {
         pLoad->SetFieldRecord(pBefore, Load::fldMember);
         return 0;
     }
