@@ -384,8 +384,36 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesI
     EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
 }
 
+// A load beyond its span, or a trapezoid beyond the beam's end, is named
+// by its load case, span and row in the input check's message.
+TYPED_TEST_P(BeamEditorTest, ALoadBeyondItsSpanIsNamedByCaseSpanAndRow)
+{
+    using L = CEnkLastQvRec;
+    const struct {
+        SSpanLoad load;
+        const char* pszShown;
+    } cases[] = {
+        {{2, L::kindPoint, 6500, 0, 10, 0}, "Noen laster ligger utenfor det felt de tilhører.\nLasttilfelle: G, felt 2, rad 4."},
+        {{3, L::kindTrapezoid, 1000, 1500, 10, 10},
+         "Noen trapeslaster slutter utenfor bjelkeslutt.\nLasttilfelle: G, felt 3, rad 4."},
+    };
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), "G", 5.0f);
+    steelinput::AddEntry(steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, "K1"), pCase,
+                         CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszShown);
+        this->AddLoads(pCase, {c.load});
+        EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 0);
+        EXPECT_EQ(std::string(this->Run()->GetInputMessageText(0).c_str()), c.pszShown);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        pLoads->RemoveAtIndex(pLoads->GetCount() - 1);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves,
                             TheSelectedSpansEndHandleWinsOverTheSupportBeneath,
                             LoadsAreDrawnOnlyWhereLoadsAreEdited,
                             ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
-                            ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace);
+                            ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace,
+                            ALoadBeyondItsSpanIsNamedByCaseSpanAndRow);
