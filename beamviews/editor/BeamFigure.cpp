@@ -20,6 +20,7 @@
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/run/SpanSplit.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
@@ -30,6 +31,7 @@
 
 #include "statics/model/BeamProgram.h"
 
+#include <optional>
 #include <vector>
 
 IMPLEMENT_DYNAMIC(CBeamFigure, CBeamOgAvsnFigure)
@@ -502,6 +504,12 @@ void CBeamFigure::SplitSpan(int nKind, float x, float offset, int nSpan)
         return;
     const float start = pSpan->GetStartX();
     const float end = pSpan->GetEndX();
+    // The span becomes the part after the cut; what it carries is laid
+    // onto both parts once their lengths are set.
+    CStatBjelkQvRec* pRun = GetRun();
+    std::optional<CSpanSplit> split;
+    if (pRun)
+        split.emplace(*pRun, dynamic_cast<CStavQvElem*>(GetMembers() ? GetMembers()->GetAt(nSpan) : nullptr));
     if (!GetNodeInfo()->InsertRow(CKnuteOpplVKBInfo::colSupportType, nSpan + 1, 0, this))
         return;
     CSupportFigObj* pNew = GetSupportAt(nSpan + 1);
@@ -514,6 +522,8 @@ void CBeamFigure::SplitSpan(int nKind, float x, float offset, int nSpan)
     ApplyStandardSection(nSpan);
     if (CBeamFigObj* pRight = pNew->GetRightSpan())
         SetSpanEnd(pRight, end, TRUE);
+    if (split && GetMembers())
+        split->Apply(dynamic_cast<CStavQvElem*>(GetMembers()->GetAt(nSpan)));
     if (nKind == Node::kindUser)
         SetSupportKind(pNew, nKind, TRUE);
 }

@@ -1,6 +1,7 @@
 #include "statics/app/BjelkeDocument.h"
 
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordSnapshot.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/tree/TreeViewEx.h"
@@ -20,6 +21,8 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
+
+#include <optional>
 
 IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
 
@@ -96,13 +99,21 @@ CTreeItemRef CBjelkeDocument::InsertListItem(CTreeViewEx& tree, const SListItem&
 
 BOOL CBjelkeDocument::DoCalculation()
 {
-    CQvUndoList* pUndo = GetUndoList();
-    if (!pUndo)
-        return RunCalculationDialog() == IDOK;
+    // The dialog stores every option, changed or not: options left as
+    // they were leave the document as it was.
+    const BOOL bWasModified = IsModified();
+    const CQvRecordSnapshot settings(GetCalcSettings());
     // Nothing the dialog changes is an action of its own.
-    CQvUndoList::CItemLock items(*pUndo);
-    CQvUndoList::CActionLock actions(*pUndo);
-    return RunCalculationDialog() == IDOK;
+    std::optional<CQvUndoList::CItemLock> items;
+    std::optional<CQvUndoList::CActionLock> actions;
+    if (CQvUndoList* pUndo = GetUndoList()) {
+        items.emplace(*pUndo);
+        actions.emplace(*pUndo);
+    }
+    const BOOL bOk = RunCalculationDialog() == IDOK;
+    if (!bWasModified && settings.IsUnchanged())
+        SetModifiedFlag(FALSE);
+    return bOk;
 }
 
 int CBjelkeDocument::RunCalculationDialog()

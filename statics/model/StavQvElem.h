@@ -18,6 +18,7 @@
 #include <functional>
 #include <span>
 #include <unordered_set>
+#include <vector>
 
 class CEnkKombQvRec;
 class CFeltKreftQvRec;
@@ -66,6 +67,12 @@ public:
     // The distance of the two nodes into the length; FALSE without two
     // different nodes (the length stays).
     virtual BOOL ComputeLength();
+
+    // The lengths (mm) that both parts of a split span keep, read from the
+    // span before the split and given to each part after it, each at most
+    // the part's own length; none here.
+    virtual std::vector<float> GetSplitKeptLengths() { return {}; }
+    virtual void SetSplitKeptLengths(const std::vector<float>& lengths) {}
 
     // Cross-section points.
     // Lays the points out anew; a spacing that is not positive takes 0.7 x

@@ -25,6 +25,7 @@
 #include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfil.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <tuple>
@@ -598,6 +599,13 @@ BOOL CStalStavQvElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* 
                 PutFieldFloat(float(GetFieldFloat(nFieldId) / L), dwPut, pOrigin, tie.nFactorField);
     }
     return CStavQvElem::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStalStavQvElem::SetSplitKeptLengths(const std::vector<float>& lengths)
+{
+    // Put, so that the factor that ties the length to the span follows.
+    if (lengths.size() == 1 && std::isfinite(lengths[0]))
+        PutFieldFloat(std::min(lengths[0], GetLength()), QVP_VALIDATEAFTER, nullptr, fldLtbLength);
 }
 
 void CStalStavQvElem::OnInitNew()

@@ -68,6 +68,10 @@ public:
     virtual BOOL SelectNextProfil();
     virtual CStalGeomQvRec* GetGeometry();
 
+    // A part of a split span keeps the span's lateral-torsional length.
+    std::vector<float> GetSplitKeptLengths() override { return {GetFieldFloat(fldLtbLength)}; }
+    void SetSplitKeptLengths(const std::vector<float>& lengths) override;
+
     // ---- What the checks ask ----
     CStaalMatQvRec* GetSteel();
     BOOL IsFriKnekkingChecked(CStaalKapStavRec* pCapacity);

@@ -10,6 +10,7 @@
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
@@ -148,6 +149,7 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
 {
     m_messages.clear();
     m_messageNumbers.clear();
+    m_messagePlaces.clear();
     const bool bAll = nWhat == checkAllShow || nWhat == checkAll;
     int nFieldId = -1;
     // What no file could bring in is never calculated on either; the
@@ -180,15 +182,25 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
         CheckCombinations(nIndex);
     if (nWhat == checkAllShow)
         for (std::size_t i = 0; i < m_messages.size(); ++i) {
-            if (!m_messageNumbers[i]) {
+            if (!m_messageNumbers[i] && m_messagePlaces[i].IsEmpty()) {
                 MessageBox(m_messages[i], MB_OK | MB_ICONERROR);
                 continue;
             }
-            CString text = AfxLoadString(m_messages[i]);
-            text.Replace("%i", std::to_string(m_messageNumbers[i]).c_str());
-            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            AfxMessageBox(GetInputMessageText(i), MB_OK | MB_ICONERROR);
         }
     return m_messages.empty() ? 1 : 0;
+}
+
+CString CStatBjelkQvRec::GetInputMessageText(std::size_t nIndex) const
+{
+    if (nIndex >= m_messages.size())
+        return CString();
+    CString text = AfxLoadString(m_messages[nIndex]);
+    if (m_messageNumbers[nIndex])
+        text.Replace("%i", std::to_string(m_messageNumbers[nIndex]).c_str());
+    if (!m_messagePlaces[nIndex].IsEmpty())
+        text += "\n" + m_messagePlaces[nIndex];
+    return text;
 }
 
 void CStatBjelkQvRec::CheckMaterials()
@@ -267,10 +279,36 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
 void CStatBjelkQvRec::CheckLoadCases(int nIndex)
 {
     const std::vector<CQvRecord*> loadCases = RecordsOf(List(QVL_LOADCASES));
-    if (loadCases.empty())
+    if (loadCases.empty()) {
         Report(IDS_CHECK_NO_LOADCASES);
-    else if (const UINT nError = FirstError<CLastQvRec>(loadCases, nIndex, [](CLastQvRec* p) { return p->CheckLoads(); }))
-        Report(nError);
+        return;
+    }
+    for (int i = 0; i < int(loadCases.size()); ++i) {
+        auto* pCase = dynamic_cast<CLastQvRec*>(loadCases[std::size_t(i)]);
+        const UINT nError = pCase && (nIndex < 0 || i == nIndex) ? pCase->CheckLoads() : 0;
+        if (!nError)
+            continue;
+        Report(nError, 0, LoadPlace(pCase, nError));
+        return;
+    }
+}
+
+CString CStatBjelkQvRec::LoadPlace(CLastQvRec* pCase, UINT nError)
+{
+    // A load beyond its span names its case, span and row in the case's
+    // table of loads.
+    if (nError != IDS_CHECK_LOAD_OUTSIDE && nError != IDS_CHECK_TRAPEZOID_BEYOND)
+        return CString();
+    const std::vector<CQvRecord*> loads = RecordsOf(pCase->GetChildListById(QVL_SINGLELOADS));
+    CQvRecordList* pMembers = List(QVL_MEMBERS);
+    for (std::size_t r = 0; r < loads.size(); ++r)
+        if (auto* pLoad = dynamic_cast<CEnkLastQvRec*>(loads[r]); pLoad && pLoad->CheckLoad() == nError) {
+            CString place;
+            place.Format(AfxLoadString(IDS_CHECK_LOAD_PLACE), pCase->GetFieldString(CLastQvRec::fldName).c_str(),
+                         pMembers ? pMembers->IndexOf(pLoad->GetMember()) + 1 : 0, int(r) + 1);
+            return place;
+        }
+    return CString();
 }
 
 void CStatBjelkQvRec::CheckCombinations(int nIndex)

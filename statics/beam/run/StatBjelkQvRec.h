@@ -25,6 +25,7 @@ class CQvDrawing;
 class CSpreadControl;
 class CKnuteOpplKBElem;
 class CLasterKBList;
+class CLastQvRec;
 class CStaBjeUtsRec;
 class CTGeomQvRec;
 class CBeamEngine;
@@ -112,6 +113,9 @@ public:
     // message is shown in order. The messages found last time.
     int CheckInput(int nWhat, int nIndex) override;
     const std::vector<UINT>& GetInputMessages() const { return m_messages; }
+    // The text of the message at the index as it is shown: its number put
+    // in, and for a load the place of the load on a line of its own.
+    CString GetInputMessageText(std::size_t nIndex) const;
     // The ids of the result lists that a program built on the beam gives
     // the beam's records besides the beam's own (none here): lists of
     // records its calculation writes and nobody enters, which the input
@@ -232,6 +236,9 @@ private:
     void CheckGeometries(int nIndex);
     void CheckMembersAndNodes(int nMemberIndex);
     void CheckLoadCases(int nIndex);
+    // The place of the case's first load that gives the error, for the
+    // errors that name one; empty otherwise.
+    CString LoadPlace(CLastQvRec* pCase, UINT nError);
     void CheckCombinations(int nIndex);
     void Report(UINT nStringId) { Report(nStringId, 0); }
     CKnuteOpplKBElem* NodeAt(int nIndex);
@@ -249,10 +256,11 @@ private:
     void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
-    void Report(UINT nStringId, int nNumber)
+    void Report(UINT nStringId, int nNumber, const CString& place = CString())
     {
         m_messages.push_back(nStringId);
         m_messageNumbers.push_back(nNumber);
+        m_messagePlaces.push_back(place);
     }
 
     // The solver of the program, with its check, run and error texts.
@@ -269,4 +277,6 @@ private:
     std::vector<UINT> m_messages;
     // The number each message puts in for its "%i" (0: none).
     std::vector<int> m_messageNumbers;
+    // The place each message names on a line of its own (empty: none).
+    std::vector<CString> m_messagePlaces;
 };

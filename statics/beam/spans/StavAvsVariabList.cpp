@@ -11,7 +11,9 @@
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/TGeomQvRec.h"
 
+#include <algorithm>
 #include <cmath>
 
 IMPLEMENT_SERIAL(CStavAvsVariabList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
@@ -306,6 +308,51 @@ void CStavAvsVariabList::SplitAt(float x, DWORD dwPutFlags, CObject* pOrigin, BO
             return;
         }
     }
+}
+
+std::vector<CStavAvsVariabList::SLayoutPiece> CStavAvsVariabList::GetLayout()
+{
+    std::vector<SLayoutPiece> layout;
+    for (int i = 0; i < GetCount(); ++i)
+        if (Seg* pSegment = GetSegment(i))
+            layout.push_back({pSegment->GetStart(), pSegment->GetEnd(), pSegment->GetStartGeometry(),
+                              pSegment->GetEndGeometry(), pSegment->HasHinge(2), pSegment->HasHinge(3)});
+    return layout;
+}
+
+void CStavAvsVariabList::TakeLayoutPart(const std::vector<SLayoutPiece>& layout, float from, float to)
+{
+    {
+        CFlagScope busy(m_bBusy);
+        RemoveAll();
+        const float length = GetMemberLength();
+        for (const SLayoutPiece& piece : layout) {
+            const float x1 = std::max(piece.x1, from), x2 = std::min(piece.x2, to);
+            if (!(x1 < x2))
+                continue;
+            const auto nearer = [&piece](float x) {
+                return x - piece.x1 > piece.x2 - x ? piece.pEndGeometry : piece.pGeometry;
+            };
+            const bool bOwnEnd = x2 == piece.x2;
+            Seg* pSegment = GetSegment(IndexOfPos(AddTail()));
+            if (!pSegment)
+                continue;
+            pSegment->SetFieldRecord(x1 == piece.x1 ? piece.pGeometry : nearer(x1), Seg::fldGeometry);
+            pSegment->SetFieldRecord(bOwnEnd ? piece.pEndGeometry : nearer(x2), Seg::fldEndGeometry);
+            pSegment->SetFieldFloat(GetCount() == 1 ? 0.0f : x1 - from, Seg::fldStart);
+            pSegment->SetFieldFloat(x2 == to ? length : x2 - from, Seg::fldEnd);
+            pSegment->SetFieldBool(bOwnEnd && piece.bHinge, Seg::fldHinge);
+            pSegment->SetFieldBool(bOwnEnd && piece.bHingeH, Seg::fldHingeH);
+        }
+        // A part that no segment reaches takes the first one's geometry.
+        if (GetCount() == 0 && !layout.empty())
+            if (Seg* pSegment = GetSegment(IndexOfPos(AddTail()))) {
+                pSegment->SetGeometry(layout.front().pGeometry);
+                pSegment->SetFieldFloat(0.0f, Seg::fldStart);
+                pSegment->SetFieldFloat(length, Seg::fldEnd);
+            }
+    }
+    RecalcSelfWeight();
 }
 
 // Files.

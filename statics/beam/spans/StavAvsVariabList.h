@@ -7,6 +7,8 @@
 
 #include "framework/records/QvRecordList.h"
 
+#include <vector>
+
 class CQmtPrintFile;
 class CQvDrawing;
 class CStavAvsVariabRec;
@@ -47,6 +49,22 @@ public:
     // 100 mm the hinge only (a cut without one leaves the end as it is);
     // else the segment that holds x is split there.
     void SplitAt(float x, DWORD dwPutFlags, CObject* pOrigin, BOOL bHinge);
+
+    // A segment as it lies on its member.
+    struct SLayoutPiece {
+        float x1 = 0;
+        float x2 = 0;
+        CTGeomQvRec* pGeometry = nullptr;
+        CTGeomQvRec* pEndGeometry = nullptr;
+        BOOL bHinge = FALSE;
+        BOOL bHingeH = FALSE;
+    };
+    std::vector<SLayoutPiece> GetLayout();
+    // The segments made anew as the part of a layout between from and to,
+    // moved to start at 0 and to end at the member length: a segment cut
+    // there takes the geometry of its nearer end at the cut, and its
+    // hinges stay with the piece that holds its end.
+    void TakeLayoutPart(const std::vector<SLayoutPiece>& layout, float from, float to);
 
     // A document of the sibling planar program: one segment over the whole
     // member with the first segment's geometry (once the file is read).

@@ -5,7 +5,8 @@
 // them): a support pressed and dragged at once moves; the end handle of
 // the selected span, clicked as the user clicks, stretches the span over
 // the support symbol beneath; the loads of a load case are drawn only
-// where loads are edited or shown.
+// where loads are edited or shown; a support placed inside a loaded span
+// keeps every load where it acts.
 
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
@@ -22,15 +23,44 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/spans/StavAvsVariabList.h"
+#include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/OpplLKreftRec.h"
+#include "steel/app/QvProLibWinApp.h"
+#include "steel/geometry/StaalGeomKBList.h"
+#include "steel/geometry/StalGeomKBInfo.h"
+#include "steel/geometry/StalGeomKBRec.h"
+#include "steel/member/StalStavQvElem.h"
 #include "tests/programs/kelvra/BeamEditorMouse.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/support/TreeItemClick.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdio>
+#include <utility>
+#include <string>
 #include <vector>
+
+// A single load as the load table holds it: its span (from 1), kind,
+// position in the span, extent and values.
+struct SSpanLoad {
+    int nSpan;
+    int nKind;
+    float x;
+    float extent;
+    float value;
+    float value2;
+};
 
 template <class TProgram>
 class BeamEditorTest : public TProgram {
@@ -61,6 +91,131 @@ protected:
     }
     // The beam x the view takes for the device x: on its grid when it snaps.
     float SnappedX(LONG x) const { return View()->SnapPoint(Beam()->DeviceToFigure(POINT{x, 0})).x; }
+    CLastKBRec* LoadCase(int nIndex) const { return dynamic_cast<CLastKBRec*>(Run()->List(QVL_LOADCASES)->GetAt(nIndex)); }
+    // The loads added to the load case (downwards; a moment as it is made).
+    void AddLoads(CLastKBRec* pCase, const std::vector<SSpanLoad>& loads) const
+    {
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        for (const SSpanLoad& load : loads) {
+            CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(load.nKind)));
+            pLoad->SetFieldRecord(Run()->List(QVL_MEMBERS)->GetAt(load.nSpan - 1), CEnkLastQvRec::fldMember);
+            if (load.nKind != CEnkLastQvRec::kindMoment)
+                pLoad->SetFieldInt(2, CEnkLastQvRec::fldDirection);
+            pLoad->SetFieldFloat(load.x, CEnkLastQvRec::fldPosition);
+            pLoad->SetFieldFloat(load.extent, CEnkLastQvRec::fldExtent);
+            pLoad->SetFieldFloat(load.value, CEnkLastQvRec::fldValue);
+            pLoad->SetFieldFloat(load.value2, CEnkLastQvRec::fldValue2);
+        }
+    }
+    // The load case's loads in the order of its table, as text.
+    std::vector<std::string> LoadRows(CLastKBRec* pCase) const
+    {
+        std::vector<std::string> rows;
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        for (int i = 0; i < pLoads->GetCount(); ++i) {
+            auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(i));
+            rows.push_back(Row({Run()->List(QVL_MEMBERS)->IndexOf(pLoad->GetMember()) + 1, pLoad->GetKind(),
+                                pLoad->GetPosition(), pLoad->GetFieldFloat(CEnkLastQvRec::fldExtent),
+                                pLoad->GetFieldFloat(CEnkLastQvRec::fldValue),
+                                pLoad->GetFieldFloat(CEnkLastQvRec::fldValue2)}));
+        }
+        return rows;
+    }
+    static std::string Row(const SSpanLoad& load)
+    {
+        char text[128];
+        std::snprintf(text, sizeof text, "span %d kind %d at %.2f over %.2f: %.4f %.4f", load.nSpan, load.nKind, load.x,
+                      load.extent, load.value, load.value2);
+        return text;
+    }
+    static std::vector<std::string> Rows(const std::vector<SSpanLoad>& loads)
+    {
+        std::vector<std::string> rows;
+        for (const SSpanLoad& load : loads)
+            rows.push_back(Row(load));
+        return rows;
+    }
+    // What the load case puts on the beam: its total downward load (kN) and
+    // the sum of each concentrated load times its place on the beam (the
+    // moments count as they are).
+    std::pair<double, double> LoadTotals(CLastKBRec* pCase) const
+    {
+        double total = 0.0, moment = 0.0;
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        for (int i = 0; i < pLoads->GetCount(); ++i) {
+            auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(i));
+            const double start = Run()->GetMemberStart(pLoad->GetMember(), 0.0f);
+            const double a = pLoad->GetPosition(), c = pLoad->GetFieldFloat(CEnkLastQvRec::fldExtent);
+            const double q1 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue);
+            const double q2 = pLoad->GetFieldFloat(CEnkLastQvRec::fldValue2);
+            switch (pLoad->GetKind()) {
+            case CEnkLastQvRec::kindUniform:
+                total += q1 * pLoad->GetMember()->GetLength() / 1000.0;
+                moment += q1 * pLoad->GetMember()->GetLength() / 1000.0 * (start + pLoad->GetMember()->GetLength() / 2);
+                break;
+            case CEnkLastQvRec::kindTrapezoid:
+                total += (q1 + q2) / 2 * c / 1000.0;
+                moment += (q1 * c / 2 * (start + a + c / 3) + q2 * c / 2 * (start + a + 2 * c / 3)) / 1000.0;
+                break;
+            case CEnkLastQvRec::kindPoint:
+                total += q1;
+                moment += q1 * (start + a);
+                break;
+            default:
+                moment += q1 * 1000.0;
+            }
+        }
+        return {total, moment};
+    }
+    // The vertical support forces of every load case, node by node, after
+    // the statics.
+    std::vector<float> SupportForces() const
+    {
+        std::vector<float> forces;
+        if (Run()->RunCalculation(FALSE, FALSE, FALSE) != 1)
+            return forces;
+        CQvRecordList* pNodes = Run()->List(QVL_NODES);
+        for (int c = 0; c < Run()->List(QVL_LOADCASES)->GetCount(); ++c)
+            for (int n = 0; n < pNodes->GetCount(); ++n)
+                forces.push_back(
+                    dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(n))->FindLastKreftRec(LoadCase(c))->GetFieldFloat(2));
+        return forces;
+    }
+    // A geometry of the standard table's profile, given to every span.
+    bool GiveSpansProfile(const char* pszProfile) const
+    {
+        CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+        CProLibProfil* pProfil = pApp ? pApp->FindOpenProfilByName(pszProfile) : nullptr;
+        auto* pGeometries = dynamic_cast<CStaalGeomKBList*>(Run()->List(QVL_GEOMETRIES));
+        if (!pProfil || !pGeometries || !pGeometries->NewGeometry())
+            return false;
+        CStalGeomKBInfo info;
+        info.SetRecord(dynamic_cast<CStalGeomKBRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1)));
+        if (!info.ApplyProfil(pProfil))
+            return false;
+        // The profile makes the geometry a record of its shape.
+        auto* pGeometry = dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1));
+        for (int i = 0; i < Run()->List(QVL_MEMBERS)->GetCount(); ++i)
+            dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(i))->SetAvsnittGeometri(pGeometry, FALSE);
+        return true;
+    }
+    CStavAvsVariabList* Segments(int nSpan) const
+    {
+        return dynamic_cast<CStavAvsVariabList*>(Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetChildListById(QVL_SEGMENTS));
+    }
+    // The span's segments from x1 to x2, "h" after one with a hinge.
+    std::vector<std::string> SegmentRows(int nSpan) const
+    {
+        std::vector<std::string> rows;
+        CStavAvsVariabList* pSegments = Segments(nSpan);
+        for (int i = 0; i < pSegments->GetCount(); ++i) {
+            CStavAvsVariabRec* pSegment = pSegments->GetSegment(i);
+            rows.push_back(std::to_string(int(pSegment->GetStart())) + "-" + std::to_string(int(pSegment->GetEnd()))
+                           + (pSegment->HasHinge(2) ? " h" : ""));
+        }
+        return rows;
+    }
+    float Ltb(int nSpan) const { return Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetFieldFloat(CStalStavQvElem::fldLtbLength); }
     bool ClickInTree(const char* pszText) const
     {
         auto* pTree = dynamic_cast<CQvStaalBjelkeTreeCView*>(this->Frame()->GetTreeView());
@@ -132,6 +287,133 @@ TYPED_TEST_P(BeamEditorTest, LoadsAreDrawnOnlyWhereLoadsAreEdited)
     EXPECT_EQ(SelectionOutlinesDrawn(this->View()), 0);
 }
 
+// Span 2 (6000 mm) carries in two load cases a uniform load (on every
+// span), a moment, a trapezoid, a partial load and point loads, one of
+// them where the support will stand; its Llt is 2000 mm. "Fritt opplagt"
+// clicked 3000 mm into it, inside the trapezoid and the partial load:
+// each load acts where it did, on the part under it; a load over the cut
+// is two with the intensity at the cut; both parts keep Llt; one undo
+// brings the input back; and the statics are those of the beam entered
+// with the two parts as spans.
+TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs)
+{
+    using namespace editormouse;
+    using L = CEnkLastQvRec;
+    const std::vector<std::vector<SSpanLoad>> typed = {
+        {{2, L::kindMoment, 1000, 0, 8, 0}, {2, L::kindTrapezoid, 2000, 3000, 4, 10}, {2, L::kindPoint, 4500, 0, 20, 0}},
+        {{2, L::kindTrapezoid, 2500, 1000, 6, 6}, {2, L::kindPoint, 3000, 0, 12, 0}}};
+    const std::vector<std::vector<SSpanLoad>> split = {
+        {{1, 0, 0, 0, 5, 0}, {2, 0, 0, 0, 5, 0}, {3, 0, 0, 0, 5, 0}, {4, 0, 0, 0, 5, 0},
+         {2, L::kindMoment, 1000, 0, 8, 0}, {2, L::kindTrapezoid, 2000, 1000, 4, 6},
+         {3, L::kindTrapezoid, 0, 2000, 6, 10}, {3, L::kindPoint, 1500, 0, 20, 0}},
+        {{1, 0, 0, 0, 3, 0}, {2, 0, 0, 0, 3, 0}, {3, 0, 0, 0, 3, 0}, {4, 0, 0, 0, 3, 0},
+         {2, L::kindTrapezoid, 2500, 500, 6, 6}, {3, L::kindTrapezoid, 0, 500, 6, 6}, {2, L::kindPoint, 3000, 0, 12, 0}}};
+    const float loads[] = {5.0f, 3.0f};
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    for (int c = 0; c < 2; ++c) {
+        CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), c == 0 ? "G" : "Q", loads[c]);
+        this->AddLoads(pCase, typed[std::size_t(c)]);
+        steelinput::AddEntry(steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, c == 0 ? "K1" : "K2"), pCase,
+                             CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    }
+    ASSERT_TRUE(this->Run()->List(QVL_MEMBERS)->GetAt(1)->PutFieldFloat(
+        2000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CStalStavQvElem::fldLtbLength));
+    const std::vector<std::string> before[] = {this->LoadRows(this->LoadCase(0)), this->LoadRows(this->LoadCase(1))};
+    const std::pair<double, double> totals[] = {this->LoadTotals(this->LoadCase(0)), this->LoadTotals(this->LoadCase(1))};
+    const auto clickSupport = [this] {
+        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+        const POINT at{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y};
+        ASSERT_EQ(this->SnappedX(at.x), 7000.0f);
+        Click(this->View(), at);
+    };
+
+    clickSupport();
+    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+    for (int c = 0; c < 2; ++c) {
+        SCOPED_TRACE(c);
+        EXPECT_EQ(this->LoadRows(this->LoadCase(c)), this->Rows(split[std::size_t(c)]));
+        EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).first, totals[c].first, 1e-4);
+        EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).second, totals[c].second, 1e-6 * std::abs(totals[c].second));
+    }
+    EXPECT_EQ(this->Ltb(1), 2000.0f);
+    EXPECT_EQ(this->Ltb(2), 2000.0f);
+    EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1) << this->Run()->GetInputMessageText(0).c_str();
+
+    this->Choose('r', "Angre Grafisk endring av data\tCtrl+Z");
+    EXPECT_EQ(this->Lengths(), (std::vector<float>{4000, 6000, 2000}));
+    EXPECT_EQ(this->LoadRows(this->LoadCase(0)), before[0]);
+    EXPECT_EQ(this->LoadRows(this->LoadCase(1)), before[1]);
+    EXPECT_EQ(this->Ltb(1), 2000.0f);
+
+    clickSupport();
+    const std::vector<float> forces = this->SupportForces();
+    ASSERT_EQ(forces.size(), std::size_t(10));
+
+    // The same beam entered with four spans.
+    this->FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    for (const float length : {4000.0f, 3000.0f, 3000.0f, 2000.0f})
+        steelinput::AppendSpan(*this->Run(), length, nullptr);
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    for (int c = 0; c < 2; ++c) {
+        CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), c == 0 ? "G" : "Q", loads[c]);
+        this->AddLoads(pCase, std::vector<SSpanLoad>(split[std::size_t(c)].begin() + 4, split[std::size_t(c)].end()));
+        steelinput::AddEntry(steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, c == 0 ? "K1" : "K2"), pCase,
+                             CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    }
+    const std::vector<float> entered = this->SupportForces();
+    ASSERT_EQ(entered.size(), forces.size());
+    for (std::size_t i = 0; i < forces.size(); ++i)
+        EXPECT_NEAR(forces[i], entered[i], 1e-4f * (1.0f + std::abs(entered[i]))) << i;
+}
+
+// Span 2 (6000 mm) in three segments, a hinge at the end of the first
+// (1000 mm) and a change at 4500 mm: "Fritt opplagt" clicked 3000 mm into
+// it leaves each boundary and the hinge where they were on the beam.
+TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace)
+{
+    using namespace editormouse;
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    this->Segments(1)->SplitAt(1000.0f, 0, nullptr, TRUE);
+    this->Segments(1)->SplitAt(4500.0f, 0, nullptr, FALSE);
+    ASSERT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-4500", "4500-6000"}));
+    ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+    Click(this->View(), POINT{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y});
+    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+    EXPECT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-3000"}));
+    EXPECT_EQ(this->SegmentRows(2), (std::vector<std::string>{"0-1500", "1500-3000"}));
+    EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+}
+
+// A load beyond its span, or a trapezoid beyond the beam's end, is named
+// by its load case, span and row in the input check's message.
+TYPED_TEST_P(BeamEditorTest, ALoadBeyondItsSpanIsNamedByCaseSpanAndRow)
+{
+    using L = CEnkLastQvRec;
+    const struct {
+        SSpanLoad load;
+        const char* pszShown;
+    } cases[] = {
+        {{2, L::kindPoint, 6500, 0, 10, 0}, "Noen laster ligger utenfor det felt de tilhører.\nLasttilfelle: G, felt 2, rad 4."},
+        {{3, L::kindTrapezoid, 1000, 1500, 10, 10},
+         "Noen trapeslaster slutter utenfor bjelkeslutt.\nLasttilfelle: G, felt 3, rad 4."},
+    };
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), "G", 5.0f);
+    steelinput::AddEntry(steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, "K1"), pCase,
+                         CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszShown);
+        this->AddLoads(pCase, {c.load});
+        EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 0);
+        EXPECT_EQ(std::string(this->Run()->GetInputMessageText(0).c_str()), c.pszShown);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        pLoads->RemoveAtIndex(pLoads->GetCount() - 1);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves,
                             TheSelectedSpansEndHandleWinsOverTheSupportBeneath,
-                            LoadsAreDrawnOnlyWhereLoadsAreEdited);
+                            LoadsAreDrawnOnlyWhereLoadsAreEdited,
+                            ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
+                            ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace,
+                            ALoadBeyondItsSpanIsNamedByCaseSpanAndRow);

@@ -28,6 +28,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/views/GeomValgTreeCtrl.h"
@@ -223,6 +224,47 @@ TEST_F(KelvraCalculationMessagesTest, ASectionWithoutAreaOrSecondMomentIsNamedBy
 
         // The next case on a new run.
         Document()->SetModifiedFlag(FALSE);
+        Choose('f', "&Lukk");
+        ASSERT_EQ(Frame(), nullptr);
+    }
+}
+
+// A calculation that the input check refuses names what it refuses (a
+// load beyond its span by its load case, span and row; a trapezoid
+// beyond the beam's end likewise) and leaves the document as it was:
+// not changed.
+TEST_F(KelvraCalculationMessagesTest, ARefusedCalculationNamesTheLoadAndChangesNothing)
+{
+    struct SCase {
+        const char* pszWhat;
+        int nKind;
+        float x;
+        float extent;
+        const char* pszShown;
+    };
+    const SCase cases[] = {
+        {"a point load beyond span 2", CEnkLastQvRec::kindPoint, 6500.0f, 0.0f,
+         "Noen laster ligger utenfor det felt de tilhører.\nLasttilfelle: Nyttelast, felt 2, rad 3."},
+        {"a trapezoid beyond the beam's end", CEnkLastQvRec::kindTrapezoid, 5000.0f, 2000.0f,
+         "Noen trapeslaster slutter utenfor bjelkeslutt.\nLasttilfelle: Nyttelast, felt 2, rad 3."},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        if (!Document())
+            FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+        ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+        CQvRecordList* pLoads = List(QVL_LOADCASES)->GetAt(0)->GetChildListById(QVL_SINGLELOADS);
+        CQvRecord* pLoad = pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(c.nKind)));
+        pLoad->SetFieldRecord(List(QVL_MEMBERS)->GetAt(1), CEnkLastQvRec::fldMember);
+        pLoad->SetFieldFloat(c.x, CEnkLastQvRec::fldPosition);
+        pLoad->SetFieldFloat(c.extent, CEnkLastQvRec::fldExtent);
+        pLoad->SetFieldFloat(10.0f, CEnkLastQvRec::fldValue);
+        Document()->SetModifiedFlag(FALSE);
+
+        Calculate({});
+        EXPECT_EQ(Shown(), (std::vector<std::string>{c.pszShown, Text(IDS_CALCULATION_NOT_DONE)}));
+        EXPECT_FALSE(Document()->IsModified());
+
         Choose('f', "&Lukk");
         ASSERT_EQ(Frame(), nullptr);
     }
