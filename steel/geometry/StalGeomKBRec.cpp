@@ -23,6 +23,7 @@
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 
 IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -116,7 +117,17 @@ void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*f
     text.TextColor(CQmtWinApp::GraphicColour(kOtherTextColour, RGB(128, 64, 0)))
         .BkMode(TRANSPARENT)
         .TextAlign(TA_LEFT | TA_TOP);
-    pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetFieldString(fldName));
+    pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetShownName());
+}
+
+CString CStalGeomKBRec::GetShownName()
+{
+    const CString name = GetFieldString(fldName);
+    CProLibProfil* pProfil = GetProfil();
+    if (!pProfil)
+        return name;
+    const CString profilName = pProfil->GetFieldString(CProLibProfil::fldName);
+    return profilName == name ? name : name + " (" + profilName + ")";
 }
 
 void CStalGeomKBRec::SetTreeImage(int nImage)
