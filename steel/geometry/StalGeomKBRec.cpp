@@ -15,6 +15,7 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
+#include "framework/records/QvFieldFlags.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomShapes.h"
@@ -231,6 +232,14 @@ BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
         return bUnique || bAfter;
     }
     return CStalGeomQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStalGeomKBRec::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase)
+{
+    if (nFieldId == fldName && (dwFormatFlags & QVFMT_PRINTED))
+        rText = GetShownName();
+    else
+        CStalGeomQvRec::FormatField(rText, nFieldId, dwFormatFlags, nStringBase);
 }
 
 void CStalGeomKBRec::CopyFrom(CQvRecord* pRecord)

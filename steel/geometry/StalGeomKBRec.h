@@ -85,6 +85,8 @@ public:
     BOOL IsCuttable() override { return TRUE; }
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // The printout shows the name as GetShownName gives it.
+    void FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase) override;
     // After a change of kind: the standard flag and the rotation of the
     // replaced record, its tree image, and the views told.
     void CopyFrom(CQvRecord* pRecord) override;

@@ -118,8 +118,9 @@ TEST_F(KelvraExampleReportTest, TheSectionForcesPrintUnderTheHeadersOfTheTable)
 // The name typed into the cross-section's field of the calculated example:
 // a profile's name links that profile as the profile tree does (its
 // section values; the results go; one undo takes it back); any other name
-// renames the cross-section, and the beam figure and the printout show the
-// profile's name beside it.
+// renames the cross-section, and the beam figures, the main geometry's
+// table and the section's title in the printout show the profile's name
+// beside it.
 TEST_F(KelvraExampleReportTest, AProfilsNameTypedForTheSectionLinksItAndAnyOtherStandsBesideTheProfils)
 {
     CQvRecordList* pGeometries = Document()->GetSteelRun()->List(QVL_GEOMETRIES);
@@ -153,6 +154,7 @@ TEST_F(KelvraExampleReportTest, AProfilsNameTypedForTheSectionLinksItAndAnyOther
     const std::string text = PdfText(pdf);
     const std::string shown = "Bjelke A (" + grown + ")";
     EXPECT_NE(text.find("Stålprofil: " + shown), std::string::npos) << text;
+    EXPECT_NE(text.find("I-profil " + shown), std::string::npos) << "the main geometry's id column\n" << text;
     std::size_t nShown = 0;
     for (std::size_t at = text.find(shown); at != std::string::npos; at = text.find(shown, at + 1))
         ++nShown;
