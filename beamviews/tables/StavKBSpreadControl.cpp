@@ -5,13 +5,38 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvRecord.h"
 #include "framework/forms/QvFormView.h"
+#include "framework/forms/QvStringMap.h"
 #include "framework/frame/3WaySplitterFrame.h"
 #include "framework/util/FrameworkUtil.h"
+#include "platform/core/MessageResponder.h"
+#include "platform/core/String.h"
 #include "platform/core/ValueScope.h"
+#include "resources/beamtables_resourcesIds.h"
 #include "statics/beam/spans/StavKBInfo.h"
 #include "statics/model/SectionChangedHint.h"
 
 IMPLEMENT_DYNAMIC(CStavKBSpreadControl, CNodeListControlDynic)
+
+namespace {
+
+// The character the grid reports (a UTF-16 unit) as the program's text.
+CString Utf8Of(unsigned short nChar)
+{
+    char sz[4] = {};
+    if (nChar < 0x80) {
+        sz[0] = char(nChar);
+    } else if (nChar < 0x800) {
+        sz[0] = char(0xC0 | (nChar >> 6));
+        sz[1] = char(0x80 | (nChar & 0x3F));
+    } else {
+        sz[0] = char(0xE0 | (nChar >> 12));
+        sz[1] = char(0x80 | ((nChar >> 6) & 0x3F));
+        sz[2] = char(0x80 | (nChar & 0x3F));
+    }
+    return CString(sz);
+}
+
+} // namespace
 
 CStavKBInfo* CStavKBSpreadControl::GetSpanInfo() const
 {
@@ -59,10 +84,34 @@ void CStavKBSpreadControl::OnCellActivated(long, long nRow)
 BOOL CStavKBSpreadControl::OnGridLeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel)
 {
     const BOOL bEdited = IsCellModified();
+    m_bKeyTyped = FALSE;
     CNodeListControlDynic::OnGridLeaveCell(nCol, nRow, nNewCol, nNewRow, pbCancel);
     if (bEdited && !(pbCancel && *pbCancel) && nCol == kNameColumn)
         UpdateViews(kSectionChangedHint);
     return TRUE;
+}
+
+BOOL CStavKBSpreadControl::OnGridKeyPress(short* pnChar)
+{
+    const BOOL bResult = CNodeListControlDynic::OnGridKeyPress(pnChar);
+    const auto nChar = static_cast<unsigned short>(*pnChar);
+    const BOOL bFirstKey = !m_bKeyTyped;
+    m_bKeyTyped = TRUE;
+    // The first letter typed in the name column chooses the first name that
+    // begins with it; when none does, the user is told once per visit of
+    // the cell, not at each letter of a name typed on.
+    if (!bFirstKey || GetActiveCol() != kNameColumn || nChar <= ' ' || IsReadOnly())
+        return bResult;
+    const CString typed = Utf8Of(nChar);
+    const CSpreadControlColData* pColumn = GetColumnData(GetActiveColIndex());
+    const CQvStringMap* pItems = pColumn ? pColumn->GetItems() : nullptr;
+    for (int i = 0; pItems && i < pItems->GetCount(); ++i)
+        if (pItems->GetTextAt(i).Left(typed.GetLength()).CompareNoCase(typed) == 0)
+            return bResult;
+    CString message;
+    AfxFormatString1(message, IDS_HOVEDGEOMETRI_NO_SECTION, typed);
+    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+    return bResult;
 }
 
 BOOL CStavKBSpreadControl::OnGridTopLeftChange(long, long nOldRow, long, long nNewRow)

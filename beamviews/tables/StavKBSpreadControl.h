@@ -27,7 +27,12 @@ protected:
     // A name stored by leaving the cell repaints the beam graphic.
     BOOL OnGridLeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel) override;
     BOOL OnGridTopLeftChange(long nOldCol, long nOldRow, long nNewCol, long nNewRow) override;
+    // A first letter typed in the name column that begins no cross-section's
+    // name tells the user where cross-sections are made.
+    BOOL OnGridKeyPress(short* pnChar) override;
 
 private:
     CStavKBInfo* GetSpanInfo() const;
+
+    BOOL m_bKeyTyped = FALSE; // a key typed since the cell was entered
 };

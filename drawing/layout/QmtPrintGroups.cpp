@@ -59,10 +59,10 @@ CQmtPrintFile::CellText CQmtPrintFile::ValueText(const CQvDataCell& cell, UINT n
     CellText value;
     const int nType = cell.GetFieldType();
     if (IsEnumerable(nType) && nTextBase != 0) {
-        value.text = cell.FormatValue(0x11, nTextBase);
+        value.text = cell.FormatValue(QVFMT_THOUSANDS | QVFMT_STRINGBASE | QVFMT_PRINTED, nTextBase);
         value.bEnumerated = true;
     } else {
-        value.text = cell.FormatValue(0x01, 0);
+        value.text = cell.FormatValue(QVFMT_THOUSANDS | QVFMT_PRINTED, 0);
         value.bEnumerated = !IsNumber(nType, nTextBase);
     }
     return value;

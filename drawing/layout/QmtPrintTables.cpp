@@ -112,8 +112,8 @@ void CQmtPrintFile::LayoutTableColumns(CQvTableInfo& table)
         CString minimum, maximum;
         if (cell.GetRecord()) {
             const bool bEnumerated = (nType == QVT_BYTE || nType == QVT_INT) && column.m_nTextBase != 0;
-            pBinding->GetMinMaxText(column.m_nColumn, minimum, maximum, bEnumerated ? 0x11 : 0x01,
-                                    bEnumerated ? column.m_nTextBase : 0);
+            const DWORD dwFlags = QVFMT_THOUSANDS | QVFMT_PRINTED | (bEnumerated ? QVFMT_STRINGBASE : 0);
+            pBinding->GetMinMaxText(column.m_nColumn, minimum, maximum, dwFlags, bEnumerated ? column.m_nTextBase : 0);
         }
         ResetMeasure(2);
         for (const char* pszText : {minimum.c_str(), maximum.c_str(), kNarrowest})

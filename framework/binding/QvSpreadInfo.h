@@ -76,7 +76,8 @@ public:
     // The shortest and longest text (strings, string-table entries) or the
     // smallest and largest value of a column over all rows, as the field
     // shows it; both empty when no row has a record. Flags: QVFMT_THOUSANDS,
-    // QVFMT_STRINGBASE (byte and int values name string nStringBase + value).
+    // QVFMT_STRINGBASE (byte and int values name string nStringBase + value),
+    // QVFMT_PRINTED (strings as the printout shows them).
     virtual void GetMinMaxText(int nColumn, CString& rMin, CString& rMax, DWORD dwFlags, UINT nStringBase);
     // After records were inserted into (1) or removed from (0) any list of
     // the binding's document; only for a binding that called

@@ -79,7 +79,11 @@ void CQvSpreadInfo::GetMinMaxText(int nColumn, CString& rMin, CString& rMax, DWO
         const UINT nBase = (dwFlags & QVFMT_STRINGBASE) ? nStringBase : 0;
         STextRange range;
         forEachCell([&](CQvRecord* p, int nId) {
-            if (nType == QVT_STRING)
+            if (nType == QVT_STRING && (dwFlags & QVFMT_PRINTED)) {
+                CString text;
+                p->FormatField(text, nId, dwFlags, 0);
+                range.Add(text);
+            } else if (nType == QVT_STRING)
                 range.Add(p->GetFieldString(nId));
             else
                 range.Add(AfxLoadString(nBase + UINT(nType == QVT_BYTE ? p->GetFieldByte(nId) : p->GetFieldInt(nId))));

@@ -88,3 +88,4 @@ constexpr DWORD QVFMT_SHORTDATE = 0x02;  // time fields: the short date
 constexpr DWORD QVFMT_LONGDATE = 0x04;   // time fields: the long date (without 0x02)
 constexpr DWORD QVFMT_TIMEOFDAY = 0x08;  // time fields: append the time of day
 constexpr DWORD QVFMT_STRINGBASE = 0x10; // byte and int fields: string (value + base)
+constexpr DWORD QVFMT_PRINTED = 0x20;    // the text goes into a printout (a record may say more there)

@@ -15,6 +15,7 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
+#include "framework/records/QvFieldFlags.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomShapes.h"
@@ -23,6 +24,7 @@
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 
 IMPLEMENT_SERIAL(CStalGeomKBRec, CStalGeomQvRec, VERSIONABLE_SCHEMA | 510)
 
@@ -116,7 +118,17 @@ void CStalGeomKBRec::DrawLabel(CQvDrawing* pDrawing, float x, float y, float /*f
     text.TextColor(CQmtWinApp::GraphicColour(kOtherTextColour, RGB(128, 64, 0)))
         .BkMode(TRANSPARENT)
         .TextAlign(TA_LEFT | TA_TOP);
-    pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetFieldString(fldName));
+    pDrawing->TextOut(x + kLabelOffset * fWidth, y, GetShownName());
+}
+
+CString CStalGeomKBRec::GetShownName()
+{
+    const CString name = GetFieldString(fldName);
+    CProLibProfil* pProfil = GetProfil();
+    if (!pProfil)
+        return name;
+    const CString profilName = pProfil->GetFieldString(CProLibProfil::fldName);
+    return profilName == name ? name : name + " (" + profilName + ")";
 }
 
 void CStalGeomKBRec::SetTreeImage(int nImage)
@@ -220,6 +232,14 @@ BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
         return bUnique || bAfter;
     }
     return CStalGeomQvRec::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
+}
+
+void CStalGeomKBRec::FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase)
+{
+    if (nFieldId == fldName && (dwFormatFlags & QVFMT_PRINTED))
+        rText = GetShownName();
+    else
+        CStalGeomQvRec::FormatField(rText, nFieldId, dwFormatFlags, nStringBase);
 }
 
 void CStalGeomKBRec::CopyFrom(CQvRecord* pRecord)

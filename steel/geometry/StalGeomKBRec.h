@@ -51,8 +51,11 @@ public:
     // A segment of the beam figure: the symbol and the name at (x, y) in a
     // box of the two sizes.
     void DrawSegment(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth) override;
-    // The name at (x + 1.2 width, y), left and top aligned, transparent, in
-    // the colour of other texts.
+    // The name as figures and the printout show it: with the linked
+    // profile's name in parentheses when the geometry is named otherwise.
+    CString GetShownName();
+    // The shown name at (x + 1.2 width, y), left and top aligned,
+    // transparent, in the colour of other texts.
     void DrawLabel(CQvDrawing* pDrawing, float x, float y, float fHeight, float fWidth);
     // The image of the record's tree item, when it has one.
     void SetTreeImage(int nImage);
@@ -82,6 +85,8 @@ public:
     BOOL IsCuttable() override { return TRUE; }
     CQmtTreeNode* CreateTreeNode(void* pArgument) override;
     BOOL ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId) override;
+    // The printout shows the name as GetShownName gives it.
+    void FormatField(CString& rText, int nFieldId, DWORD dwFormatFlags, UINT nStringBase) override;
     // After a change of kind: the standard flag and the rotation of the
     // replaced record, its tree image, and the views told.
     void CopyFrom(CQvRecord* pRecord) override;

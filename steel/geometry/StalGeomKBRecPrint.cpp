@@ -30,7 +30,7 @@ void CStalGeomKBRec::PrintGeometry(CQmtPrintFile* pFile)
         return;
     CStlProfil* pProfil = GetStlProfil();
     const CString name = GetFieldString(fldName);
-    const CString title = AfxLoadString(IDS_STALGEOM_PRINT_PROFILE) + ": " + name;
+    const CString title = AfxLoadString(IDS_STALGEOM_PRINT_PROFILE) + ": " + GetShownName();
     const BOOL bTable = IsPrintItemOn(this, CStaBjeUtsRec::fldGeometry);
     // Without a section to draw there is no figure.
     const BOOL bFigure =

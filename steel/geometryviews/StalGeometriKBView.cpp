@@ -4,9 +4,14 @@
 #include "framework/forms/QvComboBox.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
+#include "steel/app/QvProLibWinApp.h"
 #include "steel/geometry/StalGeomKBRec.h"
+#include "steel/geometryviews/ProfilNavnEdit.h"
 #include "resources/steelgeomviews_resourcesIds.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
+
+#include <memory>
 
 IMPLEMENT_DYNCREATE(CStalGeometriKBView, CBasGeomView)
 
@@ -96,6 +101,32 @@ BOOL CStalGeometriKBView::UseProfil(CProLibProfil* pProfil)
     return pProfil && m_tree.LinkProfil([&] { return m_info.ApplyProfil(pProfil); });
 }
 
+BOOL CStalGeometriKBView::UseProfilNamed(const CString& name)
+{
+    CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
+    CProLibProfil* pProfil = pApp && !name.IsEmpty() ? pApp->FindOpenProfilByName(name) : nullptr;
+    CStalGeomKBRec* pGeometry = GetGeometry();
+    if (!pProfil || !pGeometry)
+        return FALSE;
+    // The name of the profile the geometry links already: nothing to link.
+    CProLibProfil* pLinked = pGeometry->GetProfil();
+    if (pLinked && pLinked->GetFieldString(CProLibProfil::fldName) == name
+        && pGeometry->GetFieldString(CTGeomQvRec::fldName) == name)
+        return FALSE;
+    return UseProfil(pProfil);
+}
+
+CWnd* CStalGeometriKBView::CreateNameField(HWND hPlace)
+{
+    if (!hPlace)
+        return nullptr;
+    auto pEdit = std::make_unique<CProfilNavnEdit>([this](const CString& name) { return UseProfilNamed(name); });
+    if (!pEdit->Attach(IDC_STALGEOM_NAME, this, CQvEditData::typeText, CQvEditData::classAll))
+        return nullptr;
+    pEdit->SetEdited(FALSE);
+    return pEdit.release();
+}
+
 void CStalGeometriKBView::OnTreeDoubleClick(NMHDR* /*pHeader*/, LRESULT* pResult)
 {
     *pResult = m_tree.OnDoubleClick();
@@ -105,6 +136,9 @@ LRESULT CStalGeometriKBView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lPa
 {
     if (LRESULT treeResult = 0; m_tree.OnFormMessage(message, wParam, lParam, &treeResult))
         return treeResult;
+    // The form's controls own the name field.
+    if (message == QVM_CREATECONTROL && int(wParam) == IDC_STALGEOM_NAME)
+        return reinterpret_cast<LRESULT>(CreateNameField(reinterpret_cast<HWND>(lParam)));
     const LRESULT result = CBasGeomView::OnQvMessage(message, wParam, lParam);
     // After an undo, redo, cut or paste the geometry may link another
     // profile.

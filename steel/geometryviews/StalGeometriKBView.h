@@ -37,6 +37,11 @@ public:
     // Links the profile to the shown geometry as one undo step "Skrive
     // data", then shows the U/V choice; TRUE when linked.
     BOOL UseProfil(CProLibProfil* pProfil);
+    // A name typed into the name field that a profile of the open tables
+    // carries links that profile as UseProfil does; FALSE for any other
+    // name (the geometry is renamed) and for the name of the profile the
+    // geometry links and carries already.
+    BOOL UseProfilNamed(const CString& name);
 
     CStalGeomKBRec* GetGeometry() const { return m_info.GetGeometry(); }
     CGeomValgTreeCtrl* GetProfilTree() const { return m_tree.GetTree(); }
@@ -46,6 +51,9 @@ protected:
     // A double click in the tree uses the profile picked; the tree's own
     // handling is suppressed when it links none.
     void OnTreeDoubleClick(NMHDR* pHeader, LRESULT* pResult);
+    // The name field in the place of the template's edit control; none
+    // when it cannot take it over.
+    CWnd* CreateNameField(HWND hPlace);
 
     DECLARE_MESSAGE_MAP()
 

@@ -95,6 +95,9 @@ constexpr SPrintColumn kEnvelopeForces[] = {
 };
 // Table styles: row numbers and headings (3), and notes (7).
 constexpr int kTableStyle = 3;
+// The tables are sections of the report's part whose heading comes before
+// them ("Geometri", "Oppleggskrefter", a combination's results).
+constexpr int kTableLevel = 1;
 constexpr int kTableStyleWithNotes = 7;
 
 template <std::size_t N>
@@ -162,7 +165,7 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
         return;
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
     pInfo->SetRootSource(&pRun->Record());
-    const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, 0, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
+    const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, kTableLevel, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
     AddNodeColumns(pFile, nTable, kSpanColumns);
     AddSpanColumns(pFile, nTable, *pRun);
     AddNodeColumns(pFile, nTable, kGeometryColumns);
@@ -183,7 +186,7 @@ void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCom
     const UINT nTitle = nKind == QV_EXTREME_ULTIMATE         ? IDS_SUPPORT_EXTREMES_ULTIMATE
                         : nKind == QV_EXTREME_SERVICEABILITY ? IDS_SUPPORT_EXTREMES_SERVICE
                                                              : IDS_SUPPORT_FORCES;
-    const int nTable = pFile->AddTable(&info, nTitle, 0, IDS_SUPPORT_ROW, 0, 0,
+    const int nTable = pFile->AddTable(&info, nTitle, kTableLevel, IDS_SUPPORT_ROW, 0, 0,
                                        rbFirst ? kTableStyle : kTableStyleWithNotes);
     if (CBeamProgram::Get().ShowsEnvelopes()) {
         AddColumns(pFile, nTable, kEnvelopeForces);

@@ -25,7 +25,9 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/TGeomQvRec.h"
+#include "tests/support/FormSteps.h"
 
 #include <filesystem>
 #include <vector>
@@ -224,6 +226,46 @@ TEST_F(KnuteOpplKBAlfaViewTest, ACrossSectionChosenByItsNameIsTheSpans)
         EXPECT_EQ(std::string(pGeometry->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
         EXPECT_EQ(CellOf(SpanGrid(), CStavKBSpreadControl::kNameColumn, nRow), "IPE 240");
     }
+}
+
+// A name typed into the "id" column whose first letter begins no
+// cross-section's name leaves the span as it was and tells the user, once,
+// where cross-sections are made: in a new run, which has none, and beside
+// others; the first letter of one chooses it without a word.
+TEST_F(KnuteOpplKBAlfaViewTest, ATypedNameOfNoCrossSectionSaysWhereTheyAreMade)
+{
+    Spans({4000.0f});
+    auto* pSpan = dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(0));
+    pSpan->GetChildListById(QVL_SEGMENTS)->RemoveAll();
+    CTGeomQvRec* pBefore = pSpan->GetAvsnittGeometri(0.0f, FALSE);
+    CQvRecordList* pGeometries = Run()->List(QVL_GEOMETRIES);
+    const auto tell = [](const char* pszLetter) {
+        return "Ingen tverrsnitt har et navn som begynner med \"" + std::string(pszLetter)
+               + "\".\nNye tverrsnitt lages med \"Nytt tverrsnitt\" i menyen Rediger og ligger under "
+                 "\"Tverrsnittsgeometrier\" i treet.";
+    };
+    const auto type = [this](const char* pszText) {
+        responder.ClearRecords();
+        formsteps::TypeIntoCell(SpanGrid(), CStavKBSpreadControl::kNameColumn, 1, pszText);
+        std::vector<std::string> texts;
+        for (const CString& text : responder.GetTexts())
+            texts.emplace_back(static_cast<const char*>(text));
+        return texts;
+    };
+    pGeometries->RemoveAll();
+    ShowMainGeometry();
+    EXPECT_EQ(type("IPE"), (std::vector<std::string>{tell("I")}));
+    EXPECT_EQ(type("Øvre"), (std::vector<std::string>{tell("Ø")}));
+    EXPECT_EQ(pSpan->GetAvsnittGeometri(0.0f, FALSE), pBefore);
+
+    pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldString("IPE 240", CTGeomQvRec::fldName);
+    Document()->UpdateAllViews(nullptr, kSectionChangedHint);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(type("HEA"), (std::vector<std::string>{tell("H")}));
+    EXPECT_EQ(pSpan->GetAvsnittGeometri(0.0f, FALSE), pBefore);
+    EXPECT_TRUE(type("IPE").empty());
+    ASSERT_NE(pSpan->GetAvsnittGeometri(0.0f, FALSE), nullptr);
+    EXPECT_EQ(std::string(pSpan->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
 }
 
 // A double click on the picture of a user-defined support opens its

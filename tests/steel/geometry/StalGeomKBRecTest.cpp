@@ -378,11 +378,17 @@ TEST_F(StalGeomKBRecTest, ThePrintContentsDecideFigureAndTable)
     EXPECT_EQ(CountOf(both.texts, "Rotert om X-aksen"), 1u);
     EXPECT_EQ(both.nLines, figure.nLines);
 
+    // The title names the profile beside a name of the user's, as the
+    // beam figure does.
     pHea->SetFieldString("Drager", CTGeomQvRec::fldName);
     const SPrinted renamed = print(FALSE, FALSE);
-    EXPECT_EQ(CountOf(renamed.texts, "Stålprofil: Drager"), 1u) << ::testing::PrintToString(renamed.texts);
+    EXPECT_EQ(CountOf(renamed.texts, "Stålprofil: Drager (HEA 200)"), 1u) << ::testing::PrintToString(renamed.texts);
     EXPECT_EQ(CountOf(renamed.texts, "Rotert om X-aksen"), 1u);
     EXPECT_EQ(CountOf(renamed.texts, "HEA 200"), 1u) << "the profile's name as a row";
+    CRecordingDC dc;
+    CClientDCDrawing drawing(&dc, FALSE, 1000, 1000);
+    pHea->DrawSymbol(&drawing, 100, 200, 40, 80);
+    EXPECT_EQ(Texts(dc), (std::vector<std::string>{"Drager (HEA 200)"}));
 
     List()->RemoveAll();
     List()->NewGeometry();

@@ -26,8 +26,10 @@
 #include "resources/steelgeomviews_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/profiles/StlProfil.h"
+#include "steel/tables/ProLibProfil.h"
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/steel/StalTestApp.h"
+#include "tests/support/FormSteps.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/TempConfigRoot.h"
 
@@ -213,6 +215,48 @@ TEST_F(StalGeometriKBViewTest, NewAddsAGeometryWithoutAShapeInOneUndoStep)
     ASSERT_EQ(List()->GetCount(), 2);
     EXPECT_EQ(List()->GetAt(1)->GetFieldInt(CTGeomQvRec::fldKind), CStalGeomShapes::shapeNone);
     EXPECT_EQ(Undo().GetUndoName(), UINT(IDS_ACTION_INSERT));
+}
+
+// A name typed into the name field that a profile of the open tables
+// carries links that profile as the tree does (its section values, one undo
+// step, no question about a name another geometry holds); any other name
+// renames the geometry, which keeps its profile and shows the profile's
+// name beside its own.
+TEST_F(StalGeometriKBViewTest, ATypedProfilNameLinksThatProfilAndAnyOtherNameRenames)
+{
+    auto* pForm = Show<CStalGeometriKBView>(800, 420);
+    ASSERT_NE(ClickProfilItem(pForm->GetProfilTree(), "IPE 240", TRUE), nullptr);
+    ASSERT_TRUE(List()->NewGeometry());
+    List()->GetAt(1)->SetFieldString("IPE 160", CTGeomQvRec::fldName);
+    CWnd* pName = pForm->GetDlgItem(IDC_STALGEOM_NAME);
+    ASSERT_NE(pName, nullptr);
+    const float fArea240 = Geometry()->GetFieldFloat(CTGeomQvRec::fldArea);
+    const int nUndo = Undo().GetUndoCount();
+    m_boxes.ClearRecords();
+
+    formsteps::TypeInto(pName, "IPE 160");
+    ASSERT_NE(Geometry()->GetProfil(), nullptr);
+    EXPECT_EQ(Geometry()->GetProfil()->GetFieldString(CProLibProfil::fldName), "IPE 160");
+    EXPECT_EQ(Geometry()->GetFieldString(CTGeomQvRec::fldName), "IPE 160");
+    EXPECT_NEAR(Geometry()->GetFieldFloat(CTGeomQvRec::fldArea), 2009.0f, 2.0f) << "IPE 160's area in mm2";
+    EXPECT_EQ(Geometry()->GetShownName(), "IPE 160");
+    EXPECT_EQ(Undo().GetUndoCount(), nUndo + 1);
+    EXPECT_EQ(Undo().GetUndoName(), UINT(IDS_ACTION_WRITE_DATA));
+    EXPECT_EQ(m_boxes.GetCount(), 0) << "a name the link sets is checked without a word";
+    EXPECT_EQ(pName->GetWindowText(), "IPE 160");
+
+    Undo().Undo();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Geometry()->GetProfil()->GetFieldString(CProLibProfil::fldName), "IPE 240");
+    EXPECT_FLOAT_EQ(Geometry()->GetFieldFloat(CTGeomQvRec::fldArea), fArea240);
+    EXPECT_EQ(pName->GetWindowText(), "IPE 240");
+
+    formsteps::TypeInto(pName, "Bjelke A");
+    EXPECT_EQ(Geometry()->GetFieldString(CTGeomQvRec::fldName), "Bjelke A");
+    EXPECT_EQ(Geometry()->GetProfil()->GetFieldString(CProLibProfil::fldName), "IPE 240");
+    EXPECT_FLOAT_EQ(Geometry()->GetFieldFloat(CTGeomQvRec::fldArea), fArea240);
+    EXPECT_EQ(Geometry()->GetShownName(), "Bjelke A (IPE 240)");
+    CUiTest::SaveScreenshot(m_pFrame, "steel_geometry_renamed.png");
 }
 
 // The rotation list shows the angle of the geometry's rotation: as the

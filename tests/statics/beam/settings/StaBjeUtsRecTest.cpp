@@ -152,6 +152,16 @@ TEST_F(StaBjeUtsRecTest, SampleBeamPrintsInTheSpecifiedOrder)
     EXPECT_FALSE(Printed(texts, "Y-aksen")) << "the horizontal rules only with the horizontal plane";
     EXPECT_TRUE(Printed(texts, "2.  Materialdata")) << "the material is a part of its own, as the geometry is";
     EXPECT_TRUE(Printed(texts, "3.  Geometri"));
+    // A part's tables are its numbered sections, as the part's heading has
+    // nothing else under it.
+    ExpectInOrder(texts, {"3.  Geometri", "3.1  Hovedgeometri", "3.2  Tverrsnittsgeometrier", "4.  Laster"});
+    const auto supports = std::find_if(texts.begin(), texts.end(),
+                                       [](const std::string& t) { return Contains(t, ".  Oppleggskrefter"); });
+    ASSERT_NE(supports, texts.end());
+    const std::string part = supports->substr(0, supports->find('.'));
+    ExpectInOrder(std::vector<std::string>(supports, texts.end()),
+                  {part + ".1  Ekstremverdier fra alle bruddkombinasjoner",
+                   part + ".2  Ekstremverdier fra alle brukskombinasjoner"});
     EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Ikke med"));
     EXPECT_FALSE(Printed(texts, "Resultater for kombinasjon: Bruks 1")) << "nothing chosen for it";
 
