@@ -220,8 +220,9 @@ void CQvEdit::OnPaste()
     if (!ParseAndCheck(GetWindowText(), FALSE)) {
         SetWindowText(previous);
         m_bRefused = false;
-    } else
+    } else {
         MarkEdited();
+    }
 }
 
 void CQvEdit::OnChangeLimits()

@@ -22,6 +22,10 @@ Qt::KeyboardModifiers g_modifiers;
 const QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 0x51);
 const QEvent::Type kFlushDeferred = QEvent::Type(QEvent::User + 0x52);
 
+// How long the focus waits for its window's activation after a message
+// box (the window system gives it within a few milliseconds).
+constexpr qint64 kFocusReturnMillis = 2000;
+
 // A posted message; heap data that was never delivered goes with it.
 class PostedMessageEvent : public QEvent {
 public:
@@ -212,11 +216,16 @@ bool QvEventHub::eventFilter(QObject* watched, QEvent* event)
     if (m_focusTarget) {
         // The window of the widget waiting for the focus is active again;
         // a click elsewhere meanwhile is the user going on.
-        if (event->type() == QEvent::WindowActivate && watched == m_focusTarget->window())
-            QueueFocusReturn();
-        else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
-                 watched != m_focusTarget && !m_focusTarget->isAncestorOf(static_cast<QWidget*>(watched)))
+        if (event->type() == QEvent::WindowActivate && watched == m_focusTarget->window()) {
+            // An activation long after the request is the user's own doing.
+            if (m_focusAsked.elapsed() <= kFocusReturnMillis)
+                QueueFocusReturn();
+            else
+                FinishFocusReturn(false);
+        } else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+                   watched != m_focusTarget && !m_focusTarget->isAncestorOf(static_cast<QWidget*>(watched))) {
             FinishFocusReturn(false);
+        }
     }
     switch (event->type()) {
     case QEvent::KeyPress:
@@ -302,6 +311,7 @@ void QvEventHub::FocusWhenSettled(QWidget* widget, std::function<void()> onNotRe
         FinishFocusReturn(false);
     m_focusTarget = widget;
     m_onFocusNotReturned = std::move(onNotReturned);
+    m_focusAsked.start();
     // An active window has nothing more to wait for than the events queued
     // now; an inactive one waits for its activation.
     if (widget->window()->isActiveWindow())

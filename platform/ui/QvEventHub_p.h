@@ -70,4 +70,5 @@ private:
     QPointer<QWidget> m_focusTarget;
     std::function<void()> m_onFocusNotReturned;
     bool m_bFocusReturnQueued = false;
+    QElapsedTimer m_focusAsked;
 };
