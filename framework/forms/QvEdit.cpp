@@ -111,6 +111,7 @@ LRESULT CQvEdit::OnReconnect(WPARAM, LPARAM)
 
 void CQvEdit::ShowText(const CString& text)
 {
+    m_bRefused = false;
     SetWindowText(text);
     if (!IsReadOnly())
         return;
@@ -216,10 +217,12 @@ void CQvEdit::OnPaste()
         return;
     const CString previous = GetWindowText();
     ReplaceSel(QvFirstCell(clip), TRUE);
-    if (!ParseAndCheck(GetWindowText(), FALSE))
+    if (!ParseAndCheck(GetWindowText(), FALSE)) {
         SetWindowText(previous);
-    else
+        m_bRefused = false;
+    } else {
         MarkEdited();
+    }
 }
 
 void CQvEdit::OnChangeLimits()
@@ -302,7 +305,8 @@ void CQvEdit::OnFocusGained()
     CWnd* pForm = GetForm();
     if (pForm && pForm->SendMessage(QVM_ISVALIDATING))
         return;
-    if (!IsReadOnly())
+    // A refused text that gets the focus back stays to be checked again.
+    if (!IsReadOnly() && !m_bRefused)
         SetEdited(FALSE);
     if (pForm)
         pForm->SendMessage(QVM_CONTROLFOCUS, WPARAM(GetControlId()), 1);
@@ -354,9 +358,24 @@ BOOL CQvEdit::ParseAndCheck(const char* pszText, BOOL bReformat)
     const BOOL bAccepted = m_data.ParseChecked(pszText, cell, formatted);
     if (bAccepted && formatted && bFormat)
         SetWindowText(*formatted);
-    if (!bAccepted)
-        SetFocus();
+    if (bAccepted)
+        m_bRefused = false;
+    else
+        RefuseText();
     return bAccepted;
+}
+
+void CQvEdit::RefuseText()
+{
+    m_bRefused = true;
+    const HWND hWnd = GetSafeHwnd();
+    ReturnFocus([this, hWnd] {
+        if (CWnd::FromHandle(hWnd) != this || !m_bRefused || !m_pSource)
+            return;
+        if (!IsReadOnly())
+            SetEdited(FALSE);
+        OnRefresh(0, 0);
+    });
 }
 
 BOOL CQvEdit::Store()

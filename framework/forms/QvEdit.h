@@ -98,6 +98,14 @@ protected:
     // an exceedance when the shown count is above one.
     void ShowText(const CString& text);
     void MarkEdited();
+    // The text was refused: the user corrects it here, with the focus given
+    // back once the focus change and the activation after the message box
+    // have settled. Where the focus cannot come back, the field shows the
+    // stored value again, never a value that was not stored.
+    void RefuseText();
+
+    // The shown text was refused and is still the user's to correct.
+    bool m_bRefused = false;
 
     BYTE m_nFlags = 0;
     std::unique_ptr<CQvControlSource> m_pSource;

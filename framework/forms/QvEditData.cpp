@@ -407,41 +407,16 @@ BOOL CQvEditData::ParseCheckedValue(const char* pszText, const CQvDataCell& cell
     return TRUE;
 }
 
-void CQvEditData::ReportEmptyNumber() const
-{
-    CString lower, upper;
-    switch (m_nType) {
-    case typeInt:
-        lower = LimitText(GetIntMin(), HasLowerLimit(), &CQvEditData::FormatInt);
-        upper = LimitText(GetIntMax(), HasUpperLimit(), &CQvEditData::FormatInt);
-        break;
-    case typeLong:
-        lower = LimitText(GetLongMin(), HasLowerLimit(), &CQvEditData::FormatLong);
-        upper = LimitText(GetLongMax(), HasUpperLimit(), &CQvEditData::FormatLong);
-        break;
-    case typeFloat:
-        lower = LimitText(GetFloatMin(), HasLowerLimit(), &CQvEditData::FormatFloat);
-        upper = LimitText(GetFloatMax(), HasUpperLimit(), &CQvEditData::FormatFloat);
-        break;
-    default:
-        lower = LimitText(GetDoubleMin(), HasLowerLimit(), &CQvEditData::FormatDouble);
-        upper = LimitText(GetDoubleMax(), HasUpperLimit(), &CQvEditData::FormatDouble);
-        break;
-    }
-    CString text;
-    text.Format(AfxLoadString(IDS_LIMITS_TEXT).c_str(), lower.c_str(), upper.c_str());
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
-}
-
 BOOL CQvEditData::ParseChecked(const char* pszText, const CQvDataCell& cell, std::optional<CString>& rFormatted) const
 {
     rFormatted.reset();
-    // An emptied number is no value of the field: it is refused with the
-    // field's limits, not as a text that does not convert.
+    // An emptied number is no value of the field, and neither a value
+    // outside its limits nor a text that does not convert: the user is told
+    // that it needs one.
     CString trimmed(pszText ? pszText : "");
     trimmed.Trim();
     if (m_nType >= typeInt && m_nType <= typeDouble && trimmed.IsEmpty()) {
-        ReportEmptyNumber();
+        AfxMessageBox(IDS_NUMBER_REQUIRED, MB_OK | MB_ICONERROR);
         return FALSE;
     }
     switch (m_nType) {

@@ -138,7 +138,4 @@ private:
                            BOOL (CQvEditData::*check)(T, const CQvDataCell&) const,
                            void (CQvEditData::*format)(T, CString&) const, std::optional<CString>& rFormatted) const;
     CString GetFormat() const;
-    // The limits message, without the offer to change them, for a number
-    // field left empty.
-    void ReportEmptyNumber() const;
 };

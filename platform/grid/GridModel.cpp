@@ -292,6 +292,7 @@ void CGridModel::SetLockProp(const CGridValue& v)
 
 void CGridModel::SetColCountProp(const CGridValue& v)
 {
+    AbandonEdit();
     m_cells.SetColCount(v.AsLong());
     m_colWidths.resize(std::size_t(GetColCount() + 1), kDefaultColWidth);
     m_selection.clear();
@@ -301,8 +302,7 @@ void CGridModel::SetColCountProp(const CGridValue& v)
 
 void CGridModel::SetRowCountProp(const CGridValue& v)
 {
-    if (m_bEditing)
-        EndEdit(true);
+    AbandonEdit();
     m_cells.SetRowCount(v.AsLong());
     m_rowHeights.erase(m_rowHeights.upper_bound(GetRowCount()), m_rowHeights.end());
     m_selection.clear();
@@ -473,6 +473,7 @@ void CGridModel::DoAction(long nAction)
         m_blocks = m_selection;
         break;
     case GRIDACT_REDRAW:
+        AbandonEdit();
         MarkUnfetched();
         FetchRows(m_nTopRow, m_nTopRow + m_nPageRows - 1);
         Notify(GRIDCHG_LAYOUT);
@@ -717,6 +718,14 @@ void CGridModel::EndEdit(bool bCommit)
     Notify(GRIDCHG_EDITOR | GRIDCHG_CELLS);
     CGridEvent event(GRIDEV_EDITMODE, {m_nActiveCol, m_nActiveRow, 0, changed ? 1L : 0L});
     Fire(event);
+}
+
+void CGridModel::AbandonEdit()
+{
+    // The cells edited are being replaced: the text typed for them goes,
+    // and the editor with it.
+    if (m_bEditing)
+        EndEdit(false);
 }
 
 bool CGridModel::CommitActiveCell()

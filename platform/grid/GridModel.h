@@ -132,6 +132,9 @@ public:
     void SetEditState(const CString& text, long nSelStart, long nSelLength);
     // Leaves edit mode, keeping the text (bCommit) or the old one.
     void EndEdit(bool bCommit);
+    // Leaves edit mode with the old text: the cells edited are replaced
+    // (new rows, columns or contents).
+    void AbandonEdit();
     // Ends the edit and, when the active cell's text was changed since it
     // became active, hands it to the owner without a move
     // (GRIDEV_LEAVECELL with no new column and row); false when the owner

@@ -118,6 +118,11 @@ CString CGridTest::EditorText(CWnd* pGrid)
     return CString();
 }
 
+bool CGridTest::HasOpenList()
+{
+    return QApplication::activePopupWidget() != nullptr;
+}
+
 void CGridTest::ChooseEditorItem(CWnd* pGrid, int nIndex)
 {
     QvGridView* view = ViewOf(pGrid);

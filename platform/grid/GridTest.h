@@ -26,6 +26,8 @@ public:
     // Whether an in-place editor is open, and its text.
     static bool HasEditor(CWnd* pGrid);
     static CString EditorText(CWnd* pGrid);
+    // Whether a drop-down list (of any grid) is open on the screen.
+    static bool HasOpenList();
     // Chooses the item of the open combo editor (as a click in its list).
     static void ChooseEditorItem(CWnd* pGrid, int nIndex);
     // Pixels of a column of the grid as shown.

@@ -788,6 +788,10 @@ void QvGridView::CloseEditor()
     if (!editor)
         return;
     const bool hadFocus = editor->hasFocus() || (m_combo && m_combo->lineEdit() && m_combo->lineEdit()->hasFocus());
+    // The list is a window of its own: it would stay up until the combo
+    // box is deleted.
+    if (m_combo)
+        m_combo->hidePopup();
     m_edit = nullptr;
     m_combo = nullptr;
     editor->removeEventFilter(this);

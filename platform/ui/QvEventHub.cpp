@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QScopeGuard>
 
 #include <algorithm>
 
@@ -20,6 +21,10 @@ Qt::KeyboardModifiers g_modifiers;
 
 const QEvent::Type kPostedMessage = QEvent::Type(QEvent::User + 0x51);
 const QEvent::Type kFlushDeferred = QEvent::Type(QEvent::User + 0x52);
+
+// How long the focus waits for its window's activation after a message
+// box (the window system gives it within a few milliseconds).
+constexpr qint64 kFocusReturnMillis = 2000;
 
 // A posted message; heap data that was never delivered goes with it.
 class PostedMessageEvent : public QEvent {
@@ -208,6 +213,20 @@ bool QvEventHub::eventFilter(QObject* watched, QEvent* event)
 {
     if (IsInputEvent(event->type()))
         WakeIdle();
+    if (m_focusTarget) {
+        // The window of the widget waiting for the focus is active again;
+        // a click elsewhere meanwhile is the user going on.
+        if (event->type() == QEvent::WindowActivate && watched == m_focusTarget->window()) {
+            // An activation long after the request is the user's own doing.
+            if (m_focusAsked.elapsed() <= kFocusReturnMillis)
+                QueueFocusReturn();
+            else
+                FinishFocusReturn(false);
+        } else if (event->type() == QEvent::MouseButtonPress && watched->isWidgetType() &&
+                   watched != m_focusTarget && !m_focusTarget->isAncestorOf(static_cast<QWidget*>(watched))) {
+            FinishFocusReturn(false);
+        }
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -267,6 +286,8 @@ void QvEventHub::OnFocusChanged(QWidget* old, QWidget* now)
     CWnd* pNew = now ? QvWindow::FromWidget(now) : nullptr;
     if (pOld == pNew)
         return;
+    ++m_focusChanges;
+    const auto done = qScopeGuard([this] { --m_focusChanges; });
     const HWND hOld = pOld ? pOld->GetSafeHwnd() : nullptr;
     const HWND hNew = pNew ? pNew->GetSafeHwnd() : nullptr;
     if (pOld)
@@ -282,4 +303,49 @@ void QvEventHub::OnFocusChanged(QWidget* old, QWidget* now)
             pFrame->SetActiveView(static_cast<CView*>(p), TRUE);
         break;
     }
+}
+
+void QvEventHub::FocusWhenSettled(QWidget* widget, std::function<void()> onNotReturned)
+{
+    if (m_focusTarget && m_focusTarget != widget)
+        FinishFocusReturn(false);
+    m_focusTarget = widget;
+    m_onFocusNotReturned = std::move(onNotReturned);
+    m_focusAsked.start();
+    // An active window has nothing more to wait for than the events queued
+    // now; an inactive one waits for its activation.
+    if (widget->window()->isActiveWindow())
+        QueueFocusReturn();
+}
+
+void QvEventHub::QueueFocusReturn()
+{
+    if (m_bFocusReturnQueued)
+        return;
+    m_bFocusReturnQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_bFocusReturnQueued = false;
+            FinishFocusReturn(true);
+        },
+        Qt::QueuedConnection);
+}
+
+void QvEventHub::FinishFocusReturn(bool bGive)
+{
+    const QPointer<QWidget> widget = m_focusTarget;
+    const std::function<void()> onNotReturned = std::move(m_onFocusNotReturned);
+    m_focusTarget = nullptr;
+    m_onFocusNotReturned = nullptr;
+    if (!widget)
+        return; // gone, and with it what waited for the focus
+    if (bGive && widget->isVisible() && widget->isEnabled() && widget->window()->isActiveWindow()) {
+        widget->setFocus(Qt::OtherFocusReason);
+        const QWidget* focus = QApplication::focusWidget();
+        if (focus && (focus == widget || widget->isAncestorOf(focus)))
+            return;
+    }
+    if (onNotReturned)
+        onNotReturned();
 }

@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <QTimer>
 
+#include <functional>
 #include <vector>
 
 class CWnd;
@@ -36,6 +37,13 @@ public:
     void WakeIdle();
     // Delivers what is queued and runs the idle passes that are due.
     static void ProcessPending();
+    // Gives the focus to the widget once the focus change under way and the
+    // activation of its top-level window have settled; onNotReturned (may
+    // be empty) runs when it cannot have it then. A later request replaces
+    // this one.
+    void FocusWhenSettled(QWidget* widget, std::function<void()> onNotReturned);
+    // Whether a focus change is being reported (WM_KILLFOCUS, WM_SETFOCUS).
+    bool IsChangingFocus() const { return m_focusChanges > 0; }
 
 protected:
     bool event(QEvent* event) override;
@@ -46,6 +54,8 @@ private:
     void OnIdleTimer();
     bool PreTranslateKey(QObject* receiver, QEvent* event);
     void OnFocusChanged(QWidget* old, QWidget* now);
+    void QueueFocusReturn();
+    void FinishFocusReturn(bool bGive);
 
     std::vector<HWND> m_deferred;
     bool m_bFlushPosted = false;
@@ -55,4 +65,10 @@ private:
     // translated once, at the first one.
     const QEvent* m_lastKeyEvent = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
+    int m_focusChanges = 0;
+    // The widget that gets the focus back once things have settled.
+    QPointer<QWidget> m_focusTarget;
+    std::function<void()> m_onFocusNotReturned;
+    bool m_bFocusReturnQueued = false;
+    QElapsedTimer m_focusAsked;
 };

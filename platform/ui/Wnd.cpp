@@ -430,12 +430,25 @@ BOOL CWnd::IsWindowEnabled() const
 CWnd* CWnd::SetFocus()
 {
     CWnd* pOld = GetFocus();
-    if (QWidget* w = QvWindow::WidgetOf(this)) {
-        if (w->window() != QApplication::activeWindow())
-            w->window()->activateWindow();
-        w->setFocus(Qt::OtherFocusReason);
-    }
+    ReturnFocus({});
     return pOld;
+}
+
+void CWnd::ReturnFocus(std::function<void()> onNotReturned)
+{
+    QWidget* w = QvWindow::WidgetOf(this);
+    if (!w)
+        return;
+    const bool bActive = w->window() == QApplication::activeWindow();
+    if (!bActive)
+        w->window()->activateWindow();
+    w->setFocus(Qt::OtherFocusReason);
+    // The window system's activation, and the toolkit's focus change under
+    // way, come after this call and give the focus elsewhere (a document
+    // window restores the focus it had before the box took it).
+    QvEventHub* hub = QvEventHub::Instance();
+    if (hub && (!bActive || hub->IsChangingFocus() || onNotReturned))
+        hub->FocusWhenSettled(w, std::move(onNotReturned));
 }
 
 CWnd* CWnd::GetFocus()

@@ -19,6 +19,7 @@
 #include "platform/ui/CmdTarget.h"
 #include "platform/ui/WindowDefs.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -105,8 +106,15 @@ public:
     // Returns TRUE when the window was disabled before.
     BOOL EnableWindow(BOOL bEnable = TRUE);
     BOOL IsWindowEnabled() const;
-    // Returns the window that had the focus.
+    // Returns the window that had the focus. When the focus is taken back
+    // while it moves on (inside a focus change) or while the top-level
+    // window waits for its activation (a message box has just closed), the
+    // window gets it again once that has settled.
     CWnd* SetFocus();
+    // SetFocus, telling when the focus cannot come back: onNotReturned runs
+    // (later, on the GUI thread) when the window is hidden or disabled by
+    // then, or the user has clicked elsewhere meanwhile.
+    void ReturnFocus(std::function<void()> onNotReturned);
     // The window with the keyboard focus (the nearest one of ours).
     static CWnd* GetFocus();
     // Sends WM_FINISHINPUT to the window with the focus, if any.

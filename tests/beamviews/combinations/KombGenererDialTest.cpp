@@ -272,6 +272,39 @@ TEST_F(KombGenererDialTest, TheKeysLeaveTheGrid)
     EXPECT_EQ(Combinations().size(), 1u);
 }
 
+// Escape in a cell's open list ends only the edit: the category chosen
+// before and the box ticked stay, and the dialog with them; Escape with
+// no editor open is the dialog's Cancel.
+TEST_F(KombGenererDialTest, EscapeInTheGridEndsOnlyTheEdit)
+{
+    bool bOpenAfterEscape = false;
+    bool bClosedAfterSecond = false;
+    Generate([&](CDialog& dialog) {
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
+        ChooseItem(pGrid, 2, 2, CLastKBRec::categoryB);
+        CGridTest::ClickCell(pGrid, 3, 1);
+        CGridTest::ClickCell(pGrid, 2, 2);
+        CUiTest::PressKey(pGrid, VK_F4);
+        CUiTest::ProcessEvents();
+        EXPECT_TRUE(CGridTest::HasOpenList());
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        CUiTest::ProcessEvents();
+        EXPECT_FALSE(CGridTest::HasEditor(pGrid));
+        EXPECT_FALSE(CGridTest::HasOpenList());
+        bOpenAfterEscape = dialog.IsWindowVisible() != FALSE;
+        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE), UINT(BST_CHECKED));
+        EXPECT_EQ(std::string(static_cast<const char*>(pGrid->GetCellText(2, 2))), "B: Kontorer");
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        CUiTest::ProcessEvents();
+        bClosedAfterSecond = dialog.IsWindowVisible() == FALSE;
+        return bClosedAfterSecond ? 0 : IDCANCEL;
+    });
+    EXPECT_TRUE(bOpenAfterEscape);
+    EXPECT_TRUE(bClosedAfterSecond);
+    EXPECT_EQ(Stored(), kUntouched);
+}
+
 // The combinations made are named in the tree at once.
 TEST_F(KombGenererDialTest, TheTreeNamesTheCombinationsMade)
 {

@@ -180,8 +180,9 @@ TEST_F(LastKBAlfaViewTest, TheCellsALoadLocksLookLocked)
 }
 
 // A value stored with Enter is undone by the first Ctrl+Z; an emptied
-// number is refused with the field's limits, never as a text that does not
-// convert, and the cell shows the stored value again.
+// number is refused as a cell that needs a number (neither as a value out
+// of limits nor as a text that does not convert), and the cell shows the
+// stored value again.
 TEST_F(LastKBAlfaViewTest, CtrlZUndoesAndAnEmptiedNumberIsRefused)
 {
     Spans({4000.0f});
@@ -203,8 +204,7 @@ TEST_F(LastKBAlfaViewTest, CtrlZUndoesAndAnEmptiedNumberIsRefused)
     CUiTest::ProcessEvents();
     ASSERT_EQ(responder.GetTexts().size(), 1u);
     const std::string told = static_cast<const char*>(responder.GetTexts().front());
-    EXPECT_EQ(told.find("konvertere"), std::string::npos) << told;
-    EXPECT_EQ(told.rfind("Grensene for gyldige verdier er ", 0), 0u) << told;
+    EXPECT_EQ(told, "Feltet kan ikke være tomt. Skriv inn et tall.");
     EXPECT_EQ(Cell(gX1, 1), "0");
 }
 

@@ -329,6 +329,35 @@ TEST_F(FormDialogTest, ButtonsAndListsStoreTheirValues)
     EXPECT_EQ(test.Undo().GetUndoCount(), 7);
 }
 
+// An emptied number field is told that it needs a number (not a value out
+// of its limits); the field keeps the focus to be filled in, and nothing
+// is stored.
+TEST_F(FormDialogTest, AnEmptiedNumberFieldAsksForANumber)
+{
+    CFormTestDialog& dialog = Open();
+    const std::pair<int, const char*> fields[] = {{IDC_T_INT, "6"}, {IDC_T_FLOAT, "1,00"}};
+    for (const auto& [nID, stored] : fields) {
+        SCOPED_TRACE(nID);
+        test.program.responder.ClearRecords();
+        CUiTest::Focus(Item(dialog, nID));
+        dynamic_cast<CEdit*>(Item(dialog, nID))->SetSel(0, -1);
+        CUiTest::PressKey(Item(dialog, nID), VK_DELETE);
+        Leave(dialog, nID);
+        ASSERT_EQ(test.program.responder.GetCount(), 1);
+        EXPECT_EQ(test.program.responder.GetLast().text, "Feltet kan ikke være tomt. Skriv inn et tall.");
+        EXPECT_EQ(test.program.responder.GetLast().type, UINT(MB_OK | MB_ICONERROR));
+        EXPECT_EQ(CWnd::GetFocus(), Item(dialog, nID));
+        EXPECT_EQ(Text(dialog, nID), "");
+        // Filled in again, the field lets the focus go.
+        Type(dialog, nID, stored);
+        Leave(dialog, nID);
+        EXPECT_NE(CWnd::GetFocus(), Item(dialog, nID));
+    }
+    EXPECT_EQ(test.Item()->m_int, 6);
+    EXPECT_FLOAT_EQ(test.Item()->m_float, 1.0f);
+    EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+}
+
 // The pointer field takes the number of a target; a number outside the
 // list is refused with the limits message, without the offer to change
 // them.

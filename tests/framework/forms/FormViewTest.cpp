@@ -8,6 +8,9 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/UiTest.h"
@@ -176,4 +179,103 @@ TEST_F(FormViewTest, EditCommandsFollowTheFocusedField)
     EXPECT_FALSE(RoutedEnabled(ID_QV_CHANGE_LIMITS));
     CUiTest::Focus(m_view.GetDlgItem(IDC_T_INT2));
     EXPECT_FALSE(RoutedEnabled(ID_EDIT_CUT)); // read-only
+}
+
+namespace {
+
+// The form in a document window of the main window, its message boxes
+// real ones: they take the activation, and the document window puts back
+// the focus it had when the main window gets the activation again.
+class FormInDocumentWindowTest : public testing::Test {
+protected:
+    FormInDocumentWindowTest()
+    {
+        m_pMain->LoadFrame(0, WS_OVERLAPPEDWINDOW);
+        test.app.m_pMainWnd = m_pMain;
+        m_pMain->MoveWindow(0, 0, 700, 500);
+        m_pMain->ShowWindow(SW_SHOW);
+        CCreateContext context;
+        context.m_pCurrentDoc = test.document.get();
+        m_pChild->LoadFrame(0, WS_OVERLAPPEDWINDOW, m_pMain, &context);
+        m_view.Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{0, 0, 400, 200}, m_pChild, AFX_IDW_PANE_FIRST, &context);
+        m_view.OnInitialUpdate();
+        m_pChild->ShowWindow(SW_SHOW);
+        m_pChild->MDIActivate();
+        CUiTest::ProcessEvents();
+    }
+    ~FormInDocumentWindowTest() override
+    {
+        m_view.DestroyWindow();
+        test.app.m_pMainWnd = nullptr;
+        m_pMain->DestroyWindow();
+        CUiTest::ProcessEvents();
+    }
+    CWnd* Int() { return m_view.GetDlgItem(IDC_T_INT); }
+    // The value typed into the whole field.
+    void Type(const char* pszText)
+    {
+        CUiTest::Focus(Int());
+        dynamic_cast<CEdit*>(Int())->SetSel(0, -1);
+        CUiTest::TypeText(Int(), pszText);
+    }
+    // The field is left with Tab and the box answered "Nei".
+    void TabOutAnsweringNo()
+    {
+        CUiTest::AnswerNextMessageBox("Nei");
+        CUiTest::PressFocusKey(VK_TAB);
+        CUiTest::ProcessEvents();
+        CUiTest::Sleep(50);
+        CUiTest::ProcessEvents();
+    }
+
+    FormsTestProgram test;
+    CMessageBoxResponder m_boxes;
+    CMessageResponderScope m_boxScope{m_boxes};
+    CMDIFrameWnd* m_pMain = new CMDIFrameWnd;
+    CMDIChildWnd* m_pChild = new CMDIChildWnd;
+    CItemForm m_view{test.info};
+};
+
+} // namespace
+
+// A value outside the limits refused with "Nei" leaves the focus in the
+// field with the text to correct, also after the focus change that Tab
+// began and the activation the box gave back; leaving again asks again,
+// and the corrected value is stored.
+TEST_F(FormInDocumentWindowTest, ARefusedValueKeepsTheFocusToBeCorrected)
+{
+    Type("12");
+    TabOutAnsweringNo();
+    ASSERT_TRUE(CUiTest::LastMessageBox().bSeen);
+    EXPECT_EQ(CUiTest::LastMessageBox().text, "Grensene for gyldige verdier er 0 og 10.\nØnsker du å endre grensene?");
+    EXPECT_EQ(CWnd::GetFocus(), Int());
+    EXPECT_EQ(Int()->GetWindowText(), "12");
+    EXPECT_EQ(test.Item()->m_int, 6);
+
+    TabOutAnsweringNo();
+    EXPECT_TRUE(CUiTest::LastMessageBox().bSeen) << "the refused text is checked again";
+    EXPECT_EQ(CWnd::GetFocus(), Int());
+
+    CUiTest::PressFocusKey(VK_END);
+    CUiTest::PressFocusKey(VK_BACK);
+    CUiTest::PressFocusKey(VK_BACK);
+    CUiTest::TypeToFocus("7");
+    CUiTest::PressFocusKey(VK_TAB);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(test.Item()->m_int, 7);
+    EXPECT_NE(CWnd::GetFocus(), Int());
+}
+
+// Where the focus cannot come back to a refused text (its form was hidden
+// meanwhile), the field shows the stored value, not one that was never
+// stored.
+TEST_F(FormInDocumentWindowTest, ARefusedTextThatLosesTheFocusShowsTheStoredValue)
+{
+    Type("12");
+    CUiTest::AnswerNextMessageBox("Nei");
+    m_view.ShowWindow(SW_HIDE);
+    CUiTest::WaitFor([&] { return Int()->GetWindowText() == "6"; }, 500);
+    EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
+    EXPECT_EQ(Int()->GetWindowText(), "6");
+    EXPECT_EQ(test.Item()->m_int, 6);
 }

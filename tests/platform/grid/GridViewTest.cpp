@@ -15,6 +15,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 #include <map>
 
 namespace {
@@ -183,6 +184,47 @@ TEST_F(GridViewTest, TheTypedTextGoesToTheOwnerWhenACommandAsks)
     grid.log.events.clear();
     CWnd::FinishInputOfFocus();
     EXPECT_EQ(grid.log.events, Events{});
+}
+
+// New rows, columns or contents end an open edit and take its editor and
+// list away: what was typed belonged to the cells that went, and nothing
+// of it is left to show over the next contents or to be handed over
+// into them.
+TEST_F(GridViewTest, NoEditorOutlivesTheContentsItEdits)
+{
+    const struct {
+        const char* what;
+        long nCol;
+        std::function<void()> change;
+    } cases[] = {
+        {"rows", kText, [&] { g->SetProperty(GRID_ROWCOUNT, 10L); }},
+        {"columns", kText, [&] { g->SetProperty(GRID_COLCOUNT, 4L); }},
+        {"contents refilled", kText, [&] { g->SetProperty(GRID_ACTION, long(GRIDACT_REDRAW)); }},
+        {"open list, rows", kCombo, [&] { g->SetProperty(GRID_ROWCOUNT, 10L); }},
+        {"open list, contents refilled", kCombo, [&] { g->SetProperty(GRID_ACTION, long(GRIDACT_REDRAW)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Activate(c.nCol, 1);
+        const CString before = Text(c.nCol, 1);
+        Activate(c.nCol, 1);
+        if (c.nCol == kCombo)
+            Key(VK_F4);
+        else
+            Type("xyz");
+        ASSERT_TRUE(CGridTest::HasEditor(&grid));
+        grid.log.events.clear();
+        c.change();
+        CUiTest::ProcessEvents();
+        EXPECT_FALSE(CGridTest::HasEditor(&grid));
+        EXPECT_FALSE(CGridTest::HasOpenList());
+        EXPECT_EQ(Text(c.nCol, 1), before);
+        // The owner is told of no changed text, now or when the cell is left.
+        Key(VK_TAB);
+        for (const std::string& e : grid.log.Only({GRIDEV_EDITMODE}))
+            EXPECT_EQ(e.find(",0,1"), std::string::npos) << e;
+        ShowAndFocus();
+    }
 }
 
 TEST_F(GridViewTest, OwnerFiltersKeysAndGetsCtrlF1)
