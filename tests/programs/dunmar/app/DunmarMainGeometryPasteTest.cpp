@@ -2,15 +2,20 @@
 // geometry, as the tree pastes it; in the span grid, cells that hold the
 // values pasted. What the whole paste leaves saves to a file that opens
 // again; a grid paste that changes no value keeps the results.
+#include "beamviews/tables/KnuteOpplKBAlfaView.h"
+#include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/grid/GridTest.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/forms/ClipboardText.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/StavQvElem.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 
 #include <filesystem>
@@ -24,6 +29,19 @@ using Texts = std::vector<std::string>;
 class DunmarMainGeometryPasteTest : public DunmarAppTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTheExample()); }
+    CStavKBSpreadControl* SpanGrid() const
+    {
+        auto* pView = Frame() ? dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetAlfaView()) : nullptr;
+        return pView ? pView->GetSpanGrid() : nullptr;
+    }
+    std::vector<std::string> Cells(long nCol, long nRow, long nToCol, long nToRow) const
+    {
+        std::vector<std::string> cells;
+        for (long nR = nRow; nR <= nToRow; ++nR)
+            for (long nC = nCol; nC <= nToCol; ++nC)
+                cells.push_back(static_cast<const char*>(SpanGrid()->GetCellText(nC, nR)));
+        return cells;
+    }
 };
 
 } // namespace
@@ -64,4 +82,50 @@ TEST_F(DunmarMainGeometryPasteTest, TheExampleWithItsMainGeometryPastedBackSaves
         pDocument->OnCloseDocument();
         CUiTest::ProcessEvents();
     }
+}
+
+// In the span grid of the calculated example, cells copied and pasted back
+// where they came from change no value: the results stay, and there is no
+// step to undo (the length of span 1; three cells of a row; the whole
+// grid). A length that differs, pasted, is stored as one step to undo, and
+// the results go.
+TEST_F(DunmarMainGeometryPasteTest, ASpanGridPasteOfTheValuesHeldKeepsTheResults)
+{
+    Choose('d', "&Hovedgeometri");
+    ASSERT_NE(SpanGrid(), nullptr);
+    const DWORD dwStatus = Document()->GetCalcStatus();
+    ASSERT_NE(dwStatus & CQmtDocument::kDesignResults, 0U);
+    Document()->SetModifiedFlag(FALSE); // as if just saved
+    const long nCols = SpanGrid()->GetColCount();
+    const long nRows = Document()->GetSteelRun()->List(QVL_MEMBERS)->GetCount();
+    const struct {
+        const char* pszName;
+        long nCol, nRow, nToCol, nToRow;
+    } kBlocks[] = {
+        {"the length of span 1", 1, 1, 1, 1},
+        {"three cells", 1, 2, 3, 2},
+        {"the whole grid", 1, 1, nCols, nRows},
+    };
+    for (const auto& block : kBlocks) {
+        SCOPED_TRACE(block.pszName);
+        const std::vector<std::string> before = Cells(1, 1, nCols, nRows);
+        CGridTest::DragCells(SpanGrid(), block.nCol, block.nRow, block.nToCol, block.nToRow);
+        SpanGrid()->SendMessage(WM_COMMAND, ID_EDIT_COPY, 0);
+        CGridTest::ClickCell(SpanGrid(), block.nCol, block.nRow);
+        SpanGrid()->SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
+        EXPECT_EQ(Shown(), Texts{});
+        EXPECT_EQ(Document()->GetCalcStatus(), dwStatus);
+        EXPECT_FALSE(Document()->IsModified());
+        EXPECT_EQ(MenuStates('r').front(), "-Kan ikke Angre\tCtrl+Z");
+        EXPECT_EQ(Cells(1, 1, nCols, nRows), before);
+    }
+
+    QvSetClipboardText("5000\r\n");
+    CGridTest::ClickCell(SpanGrid(), 1, 1);
+    SpanGrid()->SendMessage(WM_COMMAND, ID_EDIT_PASTE, 0);
+    EXPECT_FLOAT_EQ(Document()->GetSteelRun()->List(QVL_MEMBERS)->GetAt(0)->GetFieldFloat(CStavQvElem::fldLength),
+                    5000.0f);
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
+    EXPECT_TRUE(Document()->IsModified());
+    EXPECT_EQ(MenuStates('r').front(), "Angre Skrive data\tCtrl+Z");
 }
