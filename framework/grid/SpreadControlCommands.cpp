@@ -415,7 +415,7 @@ BOOL CSpreadControl::IsPastedTextValid(const CString& text, long nCol, long nRow
 // Whether the cell's field holds the value that the pasted text stands
 // for: a number as the number it parses to; anything else (a text, an
 // item, a name the cell shows for a record) as the text the cell shows for
-// what the field holds.
+// what the field holds (a combo cell shows that item afterwards).
 BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text)
 {
     const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
@@ -468,6 +468,14 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow, bool& 
         return TRUE;
     if (IsBound() && m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
         return TRUE;
+    // A cell whose field holds the pasted value already is left alone (it
+    // shows that value): a paste that changes nothing changes nothing, and
+    // the results stay.
+    if (IsBound()) {
+        CQvDataCell held = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+        if (CellHoldsText(held, nCol, nRow, text))
+            return TRUE;
+    }
     const CString oldText = GetCellText(nCol, nRow);
     SetCol(nCol);
     SetRow(nRow);
@@ -495,12 +503,6 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow, bool& 
     if (!IsBound())
         return TRUE;
     CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
-    // A cell whose field holds the pasted value already is left alone: a
-    // paste that changes nothing changes nothing, and the results stay.
-    if (CellHoldsText(cell, nCol, nRow, text)) {
-        SetCellText(oldText, nCol, nRow);
-        return TRUE;
-    }
     rbStored = true;
     CQvSpreadDestination sender(this, int(nCol) - 1, int(nRow) - 1);
     if (!PutCellValue(cell, nCol, nRow, kCellPutFlags, &sender))
