@@ -8,6 +8,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvRecordLoad.h"
+#include "framework/records/QvRecordTree.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/run/KjoringRecord.h"
 #include "framework/tree/QvChangeView.h"
@@ -208,6 +209,10 @@ BOOL CQmtDocument::OnSaveDocument(const char* pszPathName)
         CQvDataSource::CModeScope writing(QV_MODE_WRITING);
         if (CKjoringRecord* pRun = GetRunRecord())
             pRun->OnSaving();
+        if (!IsTreeWritable()) {
+            AfxMessageBox(IDS_RECORD_OUTSIDE_DOCUMENT, MB_OK | MB_ICONERROR);
+            return FALSE;
+        }
         bSaved = CQvDocument::OnSaveDocument(pszPathName);
         if (bSaved) {
             if (CKjoringRecord* pRun = GetRunRecord())
@@ -217,6 +222,14 @@ BOOL CQmtDocument::OnSaveDocument(const char* pszPathName)
     }
     ReadFileTime(pszPathName);
     return bSaved;
+}
+
+bool CQmtDocument::IsTreeWritable() const
+{
+    if (!m_pRootRecord)
+        return true;
+    const CQvRecordTree tree({m_pRootRecord});
+    return tree.IsWellFormed() && !tree.HasLinkOutside();
 }
 
 void CQmtDocument::OnCloseDocument()

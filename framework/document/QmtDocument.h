@@ -12,7 +12,10 @@
 // (CQvRecordLoad): a file that fails to read leaves nothing half-read
 // behind. Bytes after the root record, or a run without a record that
 // every run has (CKjoringRecord::HasRequiredRecords), make a damaged file.
-// Saves are atomic (see CQvDocument::OnSaveDocument).
+// Saves are atomic (see CQvDocument::OnSaveDocument), and a save never
+// writes a file that the reader would refuse: a record tree that links to a
+// record outside it is not saved (IDS_RECORD_OUTSIDE_DOCUMENT), and the file
+// on disk stays as it was.
 
 #include "framework/document/QvDocument.h"
 
@@ -191,6 +194,9 @@ private:
     class CCalcDialogScope;
 
     void ReadFileTime(const char* pszPathName);
+    // Whether the record tree reads back as written: well formed, no link
+    // to a record outside it.
+    bool IsTreeWritable() const;
     void ReplayUndo(bool bRedo);
     int CalculateGuarded(int nCancelSetting);
 

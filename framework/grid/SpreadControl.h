@@ -233,6 +233,7 @@ private:
     std::vector<int> SelectedWholeRows(bool& rbAnyBlock, bool& rbAllWholeRows);
     void RemoveDataRows(const std::vector<int>& rows);
     void ClearCellForCut(long nCol, long nRow);
-    BOOL PasteCell(const CString& text, long nCol, long nRow);
+    BOOL CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text);
+    BOOL PasteCell(const CString& text, long nCol, long nRow, bool& rbStored);
     BOOL IsPastedTextValid(const CString& text, long nCol, long nRow);
 };

@@ -12,7 +12,9 @@
 #include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvNegated.h"
 #include "framework/records/QvRecord.h"
+#include "framework/settings/QvCountrySettings.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/StringTable.h"
@@ -30,6 +32,35 @@ constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USE
 constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
 // The most clipboard text a paste reads.
 constexpr int kMaxPasteChars = 4 * 1024 * 1024;
+
+// Whether the number the text parses to is what the field holds, with the
+// field's sign as the user types it; a text that does not parse is no
+// value held.
+template <class T>
+bool HoldsNumber(const char* pszText, int (CQvCountrySettings::*parse)(const char*, T&), CQvRecord* pRecord,
+                 int nFieldId)
+{
+    T v{};
+    if ((QvCountrySettings().*parse)(pszText, v) != CQvCountrySettings::parseOk)
+        return false;
+    if (pRecord->GetFieldFlags(nFieldId) & QVF_NEGATED)
+        v = QvNegated(v);
+    switch (pRecord->GetFieldType(nFieldId)) {
+    case QVT_BOOL:
+        return (v != T{}) == (pRecord->GetFieldInt(nFieldId) != 0);
+    case QVT_BYTE:
+        return v == T(pRecord->GetFieldByte(nFieldId));
+    case QVT_INT:
+    case QVT_LONG:
+        return v == T(pRecord->GetFieldInt(nFieldId));
+    case QVT_FLOAT:
+        return v == T(pRecord->GetFieldFloat(nFieldId));
+    case QVT_DOUBLE:
+        return v == T(pRecord->GetFieldDouble(nFieldId));
+    default:
+        return false;
+    }
+}
 
 bool IsEditType(long nType)
 {
@@ -334,6 +365,7 @@ void CSpreadControl::OnEditPaste()
         text = text.Left(kMaxPasteChars);
     const std::vector<std::vector<CString>> rows = SplitClipboardText(text);
     CQmtDocument* pDocument = m_pInfo ? m_pInfo->GetDocument() : nullptr;
+    bool bStored = false;
     {
         const CQvChangeBracket bracket(pDocument, 0, 0);
         {
@@ -347,7 +379,7 @@ void CSpreadControl::OnEditPaste()
                     if (nCol > GetColCount())
                         break;
                     if (!cells[i].IsEmpty())
-                        bStop = !PasteCell(cells[i], nCol, nRow);
+                        bStop = !PasteCell(cells[i], nCol, nRow, bStored);
                 }
                 if (bStop)
                     break;
@@ -355,7 +387,9 @@ void CSpreadControl::OnEditPaste()
             }
             action.Commit();
         }
-        m_bModified = TRUE;
+        // Leaving the cell stores it again only after a paste that stored.
+        if (bStored)
+            m_bModified = TRUE;
         if (m_pInfo && m_pInfo->GetRowSourceFlag()) {
             UpdateViews(QVM_REFRESH);
             m_pInfo->ClearRowSourceFlag();
@@ -378,8 +412,40 @@ BOOL CSpreadControl::IsPastedTextValid(const CString& text, long nCol, long nRow
     return bValid;
 }
 
+// Whether the cell's field holds the value that the pasted text stands
+// for: a number as the number it parses to; anything else (a text, an
+// item, a name the cell shows for a record) as the text the cell shows for
+// what the field holds (a combo cell shows that item afterwards).
+BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text)
+{
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    CQvRecord* pRecord = cell.GetRecord();
+    if (!pColumn || !pRecord)
+        return FALSE;
+    const bool bCombo = (pColumn->m_wFlags & CSpreadControlColData::flagCombo) != 0;
+    if (!bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn)) {
+        const int nFieldId = cell.GetFieldId();
+        switch (pColumn->m_editData.m_nType) {
+        case CQvEditData::typeInt:
+            return HoldsNumber<int>(text, &CQvCountrySettings::ParseInt, pRecord, nFieldId);
+        case CQvEditData::typeLong:
+            return HoldsNumber<LONG>(text, &CQvCountrySettings::ParseLong, pRecord, nFieldId);
+        case CQvEditData::typeFloat:
+            return HoldsNumber<float>(text, &CQvCountrySettings::ParseFloat, pRecord, nFieldId);
+        case CQvEditData::typeDouble:
+            return HoldsNumber<double>(text, &CQvCountrySettings::ParseNumber, pRecord, nFieldId);
+        default:
+            break;
+        }
+    }
+    CString shown;
+    FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
+    return bCombo ? shown.CompareNoCase(text) == 0 : shown == text;
+}
+
 // One pasted cell; FALSE stops the paste (no record could be made).
-BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
+// rbStored is set when the paste made a record or stored a value.
+BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow, bool& rbStored)
 {
     if (nRow > GetRowCount() && !IsBound())
         return FALSE;
@@ -395,12 +461,21 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
             return TRUE;
         if (!InsertRecordAt(nCol, nRow))
             return FALSE;
+        rbStored = true;
     }
     const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
     if (!pColumn)
         return TRUE;
     if (IsBound() && m_pInfo->QueryColumnKind(pColumn->m_nBindColumn, int(nRow) - 1))
         return TRUE;
+    // A cell whose field holds the pasted value already is left alone (it
+    // shows that value): a paste that changes nothing changes nothing, and
+    // the results stay.
+    if (IsBound()) {
+        CQvDataCell held = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+        if (CellHoldsText(held, nCol, nRow, text))
+            return TRUE;
+    }
     const CString oldText = GetCellText(nCol, nRow);
     SetCol(nCol);
     SetRow(nRow);
@@ -428,6 +503,7 @@ BOOL CSpreadControl::PasteCell(const CString& text, long nCol, long nRow)
     if (!IsBound())
         return TRUE;
     CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
+    rbStored = true;
     CQvSpreadDestination sender(this, int(nCol) - 1, int(nRow) - 1);
     if (!PutCellValue(cell, nCol, nRow, kCellPutFlags, &sender))
         SetCellText(oldText, nCol, nRow);

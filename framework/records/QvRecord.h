@@ -58,6 +58,9 @@ public:
     int GetRefCount() const { return m_backRefs.Count(); }
     // The back references as reference objects (made when asked for).
     const std::vector<std::unique_ptr<CQvRecordRef>>& GetBackReferences() const { return m_backRefs.All(); }
+    // Those a file keeps: the referrers in this record's own tree, not one
+    // that an undo step keeps out of it.
+    std::vector<const CQvRecordRef*> GetBackReferencesInFile() const;
     // The same as plain values, without objects.
     const CQvBackReferences::Referrers& GetReferrers() const { return m_backRefs.Live(); }
     void AttachToList(CQvRecordList* pList);
@@ -150,6 +153,11 @@ public:
 
     // Copy and compare, field by field in registration order; n < 0: all.
     void CopyFieldsFrom(CQvRecord* pOther, int n = -1, BOOL bNotify = FALSE);
+    // After CopyFrom (pOriginal): the links that this record and the records
+    // below it copied to the original or to a record below it go to the
+    // copy of that record, or to none where there is no copy. The original
+    // leaves the tree, so a link left to it would reach out of the tree.
+    void RelinkCopyOf(CQvRecord* pOriginal);
     BOOL IsEqualTo(CQvRecord* pOther, int n = -1);
     void ApplyFieldDefaults();
     void ReleaseOwned();

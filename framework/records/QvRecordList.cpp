@@ -401,6 +401,7 @@ BOOL CQvRecordList::ReplaceRecord(CQvRecord* pOld, CQvRecord* pNew, int nKindVal
     } else {
         pNew->RebindReferrers(pOld);
         pNew->CopyFrom(pOld);
+        pNew->RelinkCopyOf(pOld);
     }
 
     pOld->MoveChangeViewsTo(pNew);

@@ -3,6 +3,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordTree.h"
 #include "platform/core/Archive.h"
 
 #include <algorithm>
@@ -39,36 +40,19 @@ void CQvRecordLoad::Commit()
                                  m_ar.GetFile() ? m_ar.GetFile()->GetFilePath() : CString());
     };
 
-    // Walk the tree without recursion: it may be thousands of levels deep.
-    ObjectSet tree;
-    std::vector<CQvRecord*> records;
-    for (CQvRecord* pRoot : m_roots) {
-        if (!tree.insert(pRoot).second)
-            badIndex();
-        records.push_back(pRoot);
-    }
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        for (CQvRecordList* pList : records[i]->GetChildLists()) {
-            if (!tree.insert(pList).second)
-                badIndex();
-            for (POSITION pos = pList->m_records.GetHeadPosition(); pos;) {
-                CQvRecord* pRecord = pList->m_records.GetNext(pos);
-                if (!tree.insert(pRecord).second || pRecord->GetList() != pList)
-                    badIndex();
-                records.push_back(pRecord);
-            }
-        }
-    }
+    const CQvRecordTree tree(m_roots);
+    if (!tree.IsWellFormed())
+        badIndex();
     // A record or list that was read but hangs nowhere in the tree would
     // belong to nobody.
     for (const CObject* pObject : m_ar.GetCreatedObjects())
-        if (pObject->IsKindOf(RUNTIME_CLASS(CQvDataSource)) && !tree.contains(pObject))
+        if (pObject->IsKindOf(RUNTIME_CLASS(CQvDataSource)) && !tree.Contains(pObject))
             badIndex();
 
     // The back references follow from the pointer fields alone.
-    for (CQvRecord* pRecord : records)
+    for (CQvRecord* pRecord : tree.Records())
         pRecord->m_backRefs.Clear();
-    for (CQvRecord* pRecord : records) {
+    for (CQvRecord* pRecord : tree.Records()) {
         CQvRecordInfo* pInfo = pRecord->GetRecordInfo();
         for (const WORD wId : pInfo->GetPointerFields()) {
             CQvRecordPtr* pPtr = pInfo->LookupColInfo(wId)->GetValuePtr<CQvRecordPtr>(pRecord);
@@ -82,7 +66,7 @@ void CQvRecordLoad::Commit()
     m_bCommitted = true;
     const std::vector<CObject*>& created = m_ar.GetCreatedObjects();
     for (auto it = created.rbegin(); it != created.rend(); ++it)
-        if (!tree.contains(*it))
+        if (!tree.Contains(*it))
             delete *it;
 }
 

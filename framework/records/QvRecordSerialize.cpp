@@ -100,7 +100,7 @@ void SortAsRead(std::vector<const CQvRecordRef*>& refs)
 
 } // namespace
 
-void CQvRecord::WriteBackReferences(CArchive& ar)
+std::vector<const CQvRecordRef*> CQvRecord::GetBackReferencesInFile() const
 {
     // Only referrers of this record's own tree: a record out of the tree
     // (kept by an undo step) would otherwise be written with it, as an
@@ -111,6 +111,12 @@ void CQvRecord::WriteBackReferences(CArchive& ar)
     for (const auto& pRef : m_backRefs.All())
         if (!pRef->m_pRecord || TopOf(pRef->m_pRecord) == pTop)
             refs.push_back(pRef.get());
+    return refs;
+}
+
+void CQvRecord::WriteBackReferences(CArchive& ar)
+{
+    std::vector<const CQvRecordRef*> refs = GetBackReferencesInFile();
     SortAsRead(refs);
     if (refs.empty()) {
         ar.WriteObject(nullptr);

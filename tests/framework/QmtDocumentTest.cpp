@@ -232,6 +232,46 @@ TEST_F(QmtDocumentTest, AFailedSaveKeepsTheOldFile)
     EXPECT_EQ(CQvDataSource::GetDocumentMode(), QV_MODE_NORMAL);
 }
 
+// A document whose records link to a record outside its tree (a pointer
+// field of a record of the tree, or a record that names a list of the tree
+// without standing in it and links into the tree) would write a file that
+// no reader takes: it is not saved, the old file stays, and the user is
+// told why. Without the link it saves and opens again.
+TEST_F(QmtDocumentTest, ALinkOutOfTheTreeIsNotSavedAndTheOldFileStays)
+{
+    DocumentPtr pDocument(program.MakeSample("a.qvh"));
+    const std::string path = program.dir / "a.qvh";
+    pDocument->SetPathName(path.c_str());
+    const Bytes before = ReadFileBytes(path);
+    auto* pEntry = static_cast<CProgEntry*>(pDocument->Entries().GetAt(0));
+    for (const bool bBackReference : {false, true}) {
+        SCOPED_TRACE(bBackReference ? "back reference" : "pointer field");
+        CProgEntry outside;
+        CQvRecord* pReferrer = bBackReference ? static_cast<CQvRecord*>(&outside) : pEntry;
+        if (bBackReference)
+            outside.SetOwnerList(&pDocument->Entries());
+        pReferrer->SetFieldRecord(bBackReference ? static_cast<CQvRecord*>(pEntry) : &outside, CProgEntry::F_REF);
+        pDocument->SetComment("Endret");
+        pDocument->SetModifiedFlag(TRUE);
+        program.responder.ClearRecords();
+
+        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_TRUE(pDocument->IsModified());
+        EXPECT_EQ(program.responder.GetTexts(),
+                  std::vector<CString>{"Dokumentet inneholder en post som ligger utenfor dokumentets struktur. "
+                                       "Dokumentet ble ikke lagret."});
+        EXPECT_EQ(CountFiles(program.dir.path()), 1);
+        pReferrer->SetFieldRecord(nullptr, CProgEntry::F_REF);
+        outside.SetOwnerList(nullptr);
+    }
+    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
+    EXPECT_FALSE(pDocument->IsModified());
+    EXPECT_NE(ReadFileBytes(path), before);
+    const DocumentPtr pRead(program.Open(path));
+    EXPECT_TRUE(pRead);
+}
+
 // A save cut off half way (the program killed, here by the file-size limit
 // the system enforces) keeps the old file and leaves nothing else behind.
 TEST_F(QmtDocumentTest, ASaveKilledHalfWayKeepsTheOldFileAndLeavesNoOther)

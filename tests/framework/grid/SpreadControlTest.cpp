@@ -204,6 +204,52 @@ TEST_F(SpreadControlTest, PasteKeepsEmptyCellsInPlace)
     EXPECT_FLOAT_EQ(test.Member(1)->m_length, 2.0f);
 }
 
+// Cells copied and pasted back where they came from change no value: the
+// document keeps its results and stays unmodified, and there is no step to
+// undo, for one cell, three cells of a row and the whole grid. A paste that
+// does change a value stores it as one step, and the results go.
+TEST_F(SpreadControlTest, APasteOfTheValuesTheCellsHoldChangesNothing)
+{
+    const struct {
+        const char* pszName;
+        long nCol, nRow, nToCol, nToRow;
+    } kBlocks[] = {
+        {"one cell", 3, 1, 3, 1},
+        {"three cells", 1, 2, 3, 2},
+        {"whole grid", 1, 1, 4, 2},
+    };
+    for (const auto& block : kBlocks) {
+        SCOPED_TRACE(block.pszName);
+        SpreadTestProgram test{"a", "b"};
+        test.Member(0)->m_mark = "m1";
+        test.Member(1)->m_grade = 2;
+        Open(test);
+        CGridTest::DragCells(Grid(), block.nCol, block.nRow, block.nToCol, block.nToRow);
+        Command(ID_EDIT_COPY);
+        CGridTest::ClickCell(Grid(), block.nCol, block.nRow);
+        test.document->SetCalcStatus(0xFF);
+
+        Command(ID_EDIT_PASTE);
+        EXPECT_EQ(test.document->GetCalcStatus(), 0xFFu);
+        EXPECT_FALSE(test.document->IsModified());
+        EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+        EXPECT_EQ(Names(test), (std::vector<CString>{"a", "b"}));
+        EXPECT_EQ(test.Member(0)->m_mark, "m1");
+        EXPECT_FLOAT_EQ(test.Member(0)->m_length, 1.5f);
+        EXPECT_EQ(test.Member(1)->m_grade, 2);
+
+        test.Member(block.nRow - 1)->m_length = 9.0f;
+        CGridTest::ClickCell(Grid(), block.nCol, block.nRow);
+        Command(ID_EDIT_PASTE);
+        EXPECT_FLOAT_EQ(test.Member(block.nRow - 1)->m_length, block.nRow == 1 ? 1.5f : 2.5f);
+        EXPECT_EQ(test.document->GetCalcStatus(), 0u);
+        EXPECT_TRUE(test.document->IsModified());
+        EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+        EXPECT_EQ(test.Undo().GetUndoName(), UINT(IDS_ACTION_WRITE_DATA));
+        m_pDialog->DestroyWindow();
+    }
+}
+
 // Two whole-row blocks, grid rows 2 to 3 and 6 to 7, in both orders.
 TEST_F(SpreadControlTest, DeletingTwoRowBlocksInEitherOrder)
 {
