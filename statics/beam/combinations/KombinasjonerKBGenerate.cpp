@@ -65,6 +65,8 @@ CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int nType
 
 BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell)
 {
+    if (pLoadCase->GetCategory() == CLastKBRec::categoryNone)
+        return TRUE;
     if (pLoadCase->GetCategory() != CLastKBRec::categorySelfWeight)
         return FALSE;
     if (CBeamRunLink* pRun = bTell ? CBeamRunLink::Of(GetOwnerRecord()) : nullptr)
