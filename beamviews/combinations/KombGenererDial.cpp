@@ -4,6 +4,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/SpinButton.h"
 #include "framework/grid/SpreadControl.h"
+#include "framework/records/QvChangeBracket.h"
 #include "framework/undo/QvUndoHeldAction.h"
 #include "platform/grid/GridDefs.h"
 #include "resources/beamcombinations_resourcesIds.h"
@@ -114,7 +115,9 @@ void CKombGenererDial::OnOK()
     // A class outside its limits keeps the dialog open, nothing stored.
     if (!m_formData.ValidateControls())
         return;
-    // One action; the generators' own actions join it.
+    // The views catch up once, after the stored choices and the
+    // generation. One action; the generators' own actions join it.
+    const CQvChangeBracket bracket(m_pDocument, 0, QV_VIEWMASK_ALL);
     CQvUndoHeldAction action(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_PROPERTIES);
     action.Open();
     if (CSpreadControl* pGrid = GetGrid())

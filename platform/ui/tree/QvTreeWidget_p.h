@@ -10,6 +10,7 @@
 #include <QTreeWidget>
 
 #include <map>
+#include <unordered_map>
 
 class QvTreeWidget : public QTreeWidget {
 public:
@@ -32,6 +33,12 @@ public:
     QWidget* Editor() const;
     void EndEdit(bool bCancel);
     QRect ItemRect(QTreeWidgetItem* item, bool bTextOnly) const;
+    // The item's index among its siblings. A walk from sibling to sibling
+    // costs a constant per step: the index of each sibling handed out is
+    // kept and checked before it is used (Qt's own search is linear).
+    int IndexAmongSiblings(QTreeWidgetItem* item) const;
+    // The sibling nStep places from the item; none past either end.
+    QTreeWidgetItem* SiblingOf(QTreeWidgetItem* item, int nStep) const;
     UINT HitFlags(QTreeWidgetItem* item, const QPoint& pt) const;
 
 protected:
@@ -63,4 +70,6 @@ private:
     QTreeWidgetItem* m_editItem = nullptr;
     bool m_bCommitted = false;
     bool m_bFitPending = false;
+    // Indices handed out by SiblingOf, held until the item goes.
+    mutable std::unordered_map<const QTreeWidgetItem*, int> m_siblingIndex;
 };

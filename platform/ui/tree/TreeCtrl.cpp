@@ -196,6 +196,31 @@ void QvTreeWidget::SingleExpand(QTreeWidgetItem* old, QTreeWidgetItem* item)
         item->setExpanded(true);
 }
 
+int QvTreeWidget::IndexAmongSiblings(QTreeWidgetItem* item) const
+{
+    QTreeWidgetItem* parent = item->parent() ? item->parent() : invisibleRootItem();
+    // A kept index still holds unless items came or went before it.
+    if (const auto kept = m_siblingIndex.find(item); kept != m_siblingIndex.end()) {
+        const int index = kept->second;
+        if (index < parent->childCount() && parent->child(index) == item)
+            return index;
+    }
+    const int index = parent->indexOfChild(item);
+    m_siblingIndex[item] = index;
+    return index;
+}
+
+QTreeWidgetItem* QvTreeWidget::SiblingOf(QTreeWidgetItem* item, int nStep) const
+{
+    QTreeWidgetItem* parent = item->parent() ? item->parent() : invisibleRootItem();
+    const int index = IndexAmongSiblings(item) + nStep;
+    if (index < 0 || index >= parent->childCount())
+        return nullptr;
+    QTreeWidgetItem* sibling = parent->child(index);
+    m_siblingIndex[sibling] = index;
+    return sibling;
+}
+
 void QvTreeWidget::DeleteSubtree(QTreeWidgetItem* item)
 {
     QTreeWidgetItem* old = currentItem();
@@ -210,6 +235,7 @@ void QvTreeWidget::DeleteSubtree(QTreeWidgetItem* item)
             if (CTreeCtrl* pCtrl = Ctrl())
                 pCtrl->OnDeleteItem(HandleOf(node), DWORD_PTR(node->data(0, kDataRole).toULongLong()));
             node->setData(0, kDataRole, QVariant());
+            m_siblingIndex.erase(node);
         };
         tell(item);
         delete item;
@@ -563,12 +589,7 @@ namespace {
 
 HTREEITEM SiblingOf(const QvTreeWidget* tree, HTREEITEM hItem, int nStep)
 {
-    if (!tree || !IsRealItem(hItem))
-        return nullptr;
-    QTreeWidgetItem* item = ItemOf(hItem);
-    QTreeWidgetItem* parent = item->parent() ? item->parent() : tree->invisibleRootItem();
-    const int index = parent->indexOfChild(item) + nStep;
-    return index >= 0 && index < parent->childCount() ? HandleOf(parent->child(index)) : nullptr;
+    return tree && IsRealItem(hItem) ? HandleOf(tree->SiblingOf(ItemOf(hItem), nStep)) : nullptr;
 }
 
 } // namespace

@@ -4,6 +4,9 @@
 // one entry per load case that takes part, in the order of the load cases.
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 
+#include "framework/binding/QvMessages.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "resources/framework_resourcesIds.h"
@@ -65,6 +68,8 @@ CKombKBRec* CKombinasjonerKBList::AppendGenerated(const CString& name, int nType
 
 BOOL CKombinasjonerKBList::RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell)
 {
+    if (pLoadCase->GetCategory() == CLastKBRec::categoryNone)
+        return TRUE;
     if (pLoadCase->GetCategory() != CLastKBRec::categorySelfWeight)
         return FALSE;
     if (CBeamRunLink* pRun = bTell ? CBeamRunLink::Of(GetOwnerRecord()) : nullptr)
@@ -77,7 +82,11 @@ int CKombinasjonerKBList::GenerateBruddKombinasjoner(BOOL bTellSelfWeight)
     CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     if (!pRun)
         return 0;
-    // One undo step, unless the caller (the generation dialog) holds one.
+    // The views catch up once, when all is done: each combination removed
+    // or added takes results on every section with it, each a change of
+    // the tree. One undo step, unless the caller (the generation dialog)
+    // holds one.
+    const CQvChangeBracket bracket(GetDocument(), 0, QV_VIEWMASK_ALL);
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
     RemoveGenerated(QV_COMB_ULTIMATE);
     // Reliability class 1 takes the reduced factor of the variable loads.
@@ -105,6 +114,7 @@ int CKombinasjonerKBList::GenerateBrukKombinasjoner(BOOL bTellSelfWeight)
 {
     if (!CBeamRunLink::Of(GetOwnerRecord()))
         return 0;
+    const CQvChangeBracket bracket(GetDocument(), 0, QV_VIEWMASK_ALL);
     CQvUndoActionScope action(GetDocument(), IDS_ACTION_PROPERTIES);
     RemoveGenerated(QV_COMB_SERVICEABILITY);
     const std::vector<CLastKBRec*> loadCases = LoadCases();

@@ -68,7 +68,8 @@ private:
     CKombKBRec* AppendGenerated(const CString& name, int nType);
     // The load cases of the run in order; those flagged dominant.
     std::vector<CLastKBRec*> LoadCases();
-    // TRUE for a self-weight case, which cannot be dominant; the user is
-    // told when bTell is set.
+    // TRUE for a self-weight case, which cannot be dominant (the user is
+    // told when bTell is set), and for a case without category, which takes
+    // part in no combination and so is never made dominant (nothing told).
     BOOL RefusesDominance(CLastKBRec* pLoadCase, BOOL bTell);
 };

@@ -8,12 +8,16 @@
 
 #include "beamviews/combinations/KombGenererDial.h"
 #include "beamviews/combinations/KombinasjonerKBListView.h"
+#include "framework/binding/QvMessages.h"
+#include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ScriptedDialogResponder.h"
 #include "resources/beamcombinations_resourcesIds.h"
+#include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "tests/support/TreeStateImages.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -130,6 +134,28 @@ protected:
             nCount += text == AfxLoadString(IDS_COMB_SELF_WEIGHT_DOMINANT) ? 1 : 0;
         return nCount;
     }
+};
+
+// A view of the document that counts the requests to refresh the tree
+// that reach it outside a change bracket: each one makes the tree look at
+// every item again.
+class CTreeRefreshCounter : public CView {
+public:
+    LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override
+    {
+        const bool bTreeBracket = lParam == 0 || (lParam & QV_VIEWMASK_TREE) != 0;
+        if (message == QVM_CALCBEGIN || (message == QVM_BEGINCHANGE && bTreeBracket))
+            ++m_nOpen;
+        else if ((message == QVM_CALCEND || (message == QVM_ENDCHANGE && bTreeBracket)) && m_nOpen > 0)
+            --m_nOpen;
+        else if (message == QVM_REFRESHTREE && wParam != 0 && m_nOpen == 0)
+            ++nUnbracketed;
+        return 0;
+    }
+    int nUnbracketed = 0;
+
+private:
+    int m_nOpen = 0;
 };
 
 const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
@@ -320,6 +346,43 @@ TEST_F(KombGenererDialTest, TheTreeNamesTheCombinationsMade)
             << pszName;
     for (const std::string& text : tree)
         EXPECT_EQ(text.find("Navn på lastkombinasjon"), std::string::npos) << text;
+}
+
+// A generation on a calculated beam takes the results of the combinations
+// it replaces off every section and gives the new ones results: the tree
+// catches up once, at the end, and every item shows whether its view has
+// data; so it stays when the results go and when a combination is added.
+TEST_F(KombGenererDialTest, TheTreeCatchesUpOnceAndShowsWhatHasData)
+{
+    const auto generate = [this] {
+        Generate([&](CDialog& dialog) {
+            Fill(dialog, {"3", true, true});
+            return IDOK;
+        });
+    };
+    generate();
+    Document()->SendMessageToViews(QVM_CALCBEGIN);
+    ASSERT_NE(Document()->CalculateResults(), 0);
+    Document()->SendMessageToViews(QVM_CALCEND);
+    ASSERT_NE(Tree()->GetResultState(), 0u);
+    EXPECT_EQ(WrongStateImages(Tree()->GetRootItem()), Texts{});
+
+    CTreeRefreshCounter counter;
+    counter.SetDocument(Document());
+    generate();
+    counter.SetDocument(nullptr);
+    EXPECT_EQ(counter.nUnbracketed, 0);
+    EXPECT_EQ(Combinations().size(), 5u);
+    EXPECT_EQ(WrongStateImages(Tree()->GetRootItem()), Texts{});
+
+    // The results go with a change of the input.
+    List(QVL_MEMBERS)->GetAt(0)->PutFieldFloat(5000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY,
+                                                nullptr, CStavQvElem::fldLength);
+    EXPECT_EQ(Tree()->GetResultState(), 0u);
+    EXPECT_EQ(WrongStateImages(Tree()->GetRootItem()), Texts{});
+    Choose('r', "Ny &kombinasjon");
+    EXPECT_EQ(List(QVL_COMBINATIONS)->GetCount(), 6);
+    EXPECT_EQ(WrongStateImages(Tree()->GetRootItem()), Texts{});
 }
 
 TEST_F(KombGenererDialTest, CancelStoresNothing)

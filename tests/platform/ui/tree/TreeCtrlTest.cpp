@@ -104,6 +104,26 @@ TEST_F(TreeCtrlTest, ItemsStandWhereTheyWereInsertedAndLinkToTheirNeighbours)
     EXPECT_EQ(m_tree.GetItemState(m_a), 0);
 }
 
+// The walk from sibling to sibling stays right when items come or go
+// before, between and after the ones it passed, at the top level too.
+TEST_F(TreeCtrlTest, TheSiblingWalkFollowsItemsInsertedAndDeletedAnywhere)
+{
+    EXPECT_EQ(Children(m_root), (std::vector<CString>{"Først", "A", "B", "C"}));
+    const HTREEITEM hZero = m_tree.InsertItem("Null", 0, 1, m_root, TVI_FIRST);
+    m_tree.InsertItem("A2", 0, 1, m_root, m_a);
+    EXPECT_EQ(Children(m_root), (std::vector<CString>{"Null", "Først", "A", "A2", "B", "C"}));
+    EXPECT_EQ(m_tree.GetPrevSiblingItem(m_b), m_tree.GetNextSiblingItem(m_a));
+    m_tree.DeleteItem(m_first);
+    m_tree.DeleteItem(hZero);
+    EXPECT_EQ(Children(m_root), (std::vector<CString>{"A", "A2", "B", "C"}));
+    EXPECT_EQ(m_tree.GetPrevSiblingItem(m_a), nullptr);
+    EXPECT_EQ(m_tree.GetNextSiblingItem(m_b), m_c);
+    const HTREEITEM hOther = m_tree.InsertItem("Annen", 0, 1, TVI_ROOT, TVI_FIRST);
+    EXPECT_EQ(m_tree.GetNextSiblingItem(hOther), m_root);
+    EXPECT_EQ(m_tree.GetPrevSiblingItem(m_root), hOther);
+    EXPECT_EQ(m_tree.GetNextSiblingItem(m_root), nullptr);
+}
+
 TEST_F(TreeCtrlTest, DeletingASubtreeTellsEveryItemChildrenFirst)
 {
     HTREEITEM hChild = m_tree.InsertItem("A1", 0, 1, m_a);

@@ -113,6 +113,24 @@ TEST_F(CombinationGeneratorTest, WithoutADominantCaseEachGeneratorMakesOneCombin
     EXPECT_EQ(CombinationRows(*doc), want);
 }
 
+// A case without category takes part in no combination: marked dominant,
+// it makes none of its own either, and nothing is told.
+TEST_F(CombinationGeneratorTest, ACaseWithoutCategoryIsNeverMadeDominant)
+{
+    auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, false},
+                                     {"X", CLastKBRec::categoryNone, true},
+                                     {"E", CLastKBRec::categoryE, false}});
+    TakeMessages();
+    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 1);
+    EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 1);
+    const std::vector<Row> want = {
+        {"Ingen dominerende", kUltimate, true, {{"G", 1.35f, 1, 1, 0}, {"E", 1.5f, 0, 1, 1}}},
+        {"Tilnærmet permanent", kServiceability, true, {{"G", 1, 1, 1, 0}, {"E", 1, 0, 0.8f, 1}}},
+    };
+    EXPECT_EQ(CombinationRows(*doc), want);
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+}
+
 TEST_F(CombinationGeneratorTest, ARerunReplacesOnlyItsOwnCombinations)
 {
     auto doc = NewOfficeBeam(false, 3);
