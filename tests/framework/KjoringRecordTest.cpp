@@ -110,6 +110,7 @@ TEST_F(KjoringRecordTest, AFileBeforeVersion605LacksTheProjectTexts)
 
     pRun->m_strProjectHeading = "Prosjekt";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    pDocument.reset(); // an open file would only be given back
     DocumentPtr pAgain(program.Open(path));
     ASSERT_TRUE(pAgain);
     EXPECT_EQ(pAgain->Run()->m_strProjectHeading, "Prosjekt");
