@@ -6,6 +6,7 @@
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/ValueScope.h"
 #include "platform/gfx/DC.h"
+#include "resources/framework_resourcesIds.h"
 
 #include <algorithm>
 #include <cstring>
@@ -160,7 +161,7 @@ BOOL CQvPrinter::PrintPage(CDC* pDC, CPrintInfo* pInfo)
             PlayPage();
             bGood = m_nMode >= modeHeaderDone && m_nMode <= modeDocumentEnded && m_nTargetPage == 0;
         } catch (const CException& e) {
-            ReportException(e);
+            ReportException(e, IDS_PRINT_FILE_FAILED);
             bGood = FALSE;
         }
     }

@@ -3,6 +3,7 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/Exception.h"
+#include "resources/framework_resourcesIds.h"
 
 BOOL WriteReportFile(const std::function<std::unique_ptr<CQmtPrintFile>()>& write,
                      std::unique_ptr<CQvPrintFile>& rpFile)
@@ -11,7 +12,7 @@ BOOL WriteReportFile(const std::function<std::unique_ptr<CQmtPrintFile>()>& writ
     try {
         pFile = write();
     } catch (const CException& e) {
-        ReportException(e);
+        ReportException(e, IDS_PRINT_FILE_FAILED);
         return FALSE;
     }
     if (!pFile || !pFile->GetFile())

@@ -10,7 +10,8 @@
 class CQmtPrintFile;
 class CQvPrintFile;
 
-// FALSE when the writer failed (the user was told; nothing is printed);
+// FALSE when the writer failed (the user was told that the printout could
+// not be made, and why; nothing is printed);
 // TRUE with the file finished for the printer, or without a file when the
 // writer could not open one (the print view says so).
 BOOL WriteReportFile(const std::function<std::unique_ptr<CQmtPrintFile>()>& write,

@@ -9,6 +9,7 @@
 #include "platform/ui/WaitCursor.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDefs.h"
+#include "platform/ui/print/PrintPreviewWnd.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <climits>
@@ -33,6 +34,16 @@ void CQvPrintView::FreeJob()
 {
     m_pPrinter.reset();
     m_pPrintFile.reset();
+}
+
+void CQvPrintView::ForgetPrintRequest(CObject* pRequest)
+{
+    if (!pRequest || pRequest != m_pRequest)
+        return;
+    m_pRequest = nullptr;
+    // The preview shows the request's pages and would print it anew.
+    if (CPrintPreviewWnd* pPreview = GetPreviewWindow())
+        pPreview->Close();
 }
 
 BOOL CQvPrintView::OnPreparePrinting(CPrintInfo* pInfo)

@@ -27,6 +27,7 @@ public:
     void SetPrintRequest(CObject* pRequest) override { m_pRequest = pRequest; }
     void PrintDirect() override { OnFilePrint(); }
     void PreviewDirect() override { OnFilePrintPreview(); }
+    void ForgetPrintRequest(CObject* pRequest) override;
 
     void OnDraw(CDC* pDC) override {}
     BOOL OnPreparePrinting(CPrintInfo* pInfo) override;

@@ -86,6 +86,9 @@ public:
     virtual void ShowPageSetup(CQvDocument& document) {}
     // The main window prints the document, or shows its print preview.
     virtual void PrintDocument(CQvDocument& document, BOOL bPreview) {}
+    // The document closes or goes: its print preview closes, and no print
+    // job reaches it any more.
+    virtual void ForgetDocument(CQvDocument& document) {}
 
 private:
     friend class CQvAppInfoScope;

@@ -365,6 +365,12 @@ void CQvWinApp::PrintDocument(CQvDocument& document, BOOL bPreview)
         pMain->PrintDocument(&document);
 }
 
+void CQvWinApp::ForgetDocument(CQvDocument& document)
+{
+    if (CQvMDIFrameWnd* pMain = GetMainFrame())
+        pMain->ForgetPrintRequest(&document);
+}
+
 void CQvWinApp::ShowOutOfMemory(BOOL bAllowCancel)
 {
     const UINT nType = MB_SYSTEMMODAL | MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK);

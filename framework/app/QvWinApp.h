@@ -117,6 +117,8 @@ public:
     virtual void ShowPageSetup(CQvDocument& document) {}
     // Printing and print preview of a document through the main frame.
     virtual void PrintDocument(CQvDocument& document, BOOL bPreview);
+    // A closing document's print preview closes and its print request ends.
+    void ForgetDocument(CQvDocument& document);
 
     // The documents of every template: each may save; closing them all.
     BOOL SaveAllModified() override;
@@ -217,6 +219,7 @@ private:
         void ShowOutOfMemory(BOOL bAllowCancel) override { m_app.ShowOutOfMemory(bAllowCancel); }
         void ShowPageSetup(CQvDocument& document) override { m_app.ShowPageSetup(document); }
         void PrintDocument(CQvDocument& document, BOOL bPreview) override { m_app.PrintDocument(document, bPreview); }
+        void ForgetDocument(CQvDocument& document) override { m_app.ForgetDocument(document); }
         std::unique_ptr<CQvCalcWindow> CreateCalcDialog(BOOL bCancelAllowed) override;
         void ShowDocumentInfo(CQvDocument& document) override;
 

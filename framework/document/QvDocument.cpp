@@ -56,6 +56,7 @@ void RunReporting(F&& fn)
 
 CQvDocument::~CQvDocument()
 {
+    CQvAppInfo::Get().ForgetDocument(*this);
     if (m_pDocTemplate)
         m_pDocTemplate->RemoveDocument(this);
 }
@@ -141,6 +142,9 @@ BOOL CQvDocument::OnSaveDocument(const char* pszPathName)
 
 void CQvDocument::OnCloseDocument()
 {
+    // Its preview goes with it: a print from there would reach a deleted
+    // document.
+    CQvAppInfo::Get().ForgetDocument(*this);
     {
         // The document outlives its frames, whose views leave it one by one.
         const BOOL bAutoDelete = m_bAutoDelete;

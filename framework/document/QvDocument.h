@@ -36,7 +36,7 @@ public:
     static constexpr const char* kMarker = "<This is a VANTO document>";
 
     CQvDocument() = default;
-    // Leaves its template.
+    // Leaves its template; nothing prints it any more.
     ~CQvDocument() override;
 
     // The class library's document operations.
@@ -51,8 +51,8 @@ public:
     // and the document modified, and is reported (IDS_FILE_ERROR and the cause for a
     // file error).
     virtual BOOL OnSaveDocument(const char* pszPathName);
-    // Destroys the document's frames, clears the contents, then deletes the
-    // document when it deletes itself.
+    // Closes its print preview, destroys the document's frames, clears the
+    // contents, then deletes the document when it deletes itself.
     void OnCloseDocument() override;
     virtual void DeleteContents() {}
     // Saves under the path, asking the application for a name when there is

@@ -4,9 +4,12 @@
 #include "framework/document/QvDocument.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/core/PathUtil.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/FrameWnd.h"
+#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/NewWndGuard.h"
+#include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -79,7 +82,40 @@ CQvDocument* CQvMultiDocTemplate::CreateNewDocument()
     return pDocument;
 }
 
+CQvDocument* CQvMultiDocTemplate::FindOpenDocument(const char* pszPathName) const
+{
+    if (!pszPathName || !*pszPathName)
+        return nullptr;
+    for (CQvDocument* pDocument : m_documents)
+        if (PathUtil::IsSameFile(pDocument->GetPathName(), pszPathName))
+            return pDocument;
+    return nullptr;
+}
+
 CQvDocument* CQvMultiDocTemplate::OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible)
+{
+    CQvDocument* pOpen = FindOpenDocument(pszPathName);
+    if (!pOpen)
+        return OpenNewDocumentFile(pszPathName, bMakeVisible);
+    // The window the user sees of it comes to the front; a hidden one is
+    // left to the caller, which knows why it is hidden.
+    for (CView* pView : pOpen->GetViews()) {
+        CFrameWnd* pFrame = pView->GetSafeHwnd() ? pView->GetParentFrame() : nullptr;
+        // A view may lie in a frame inside the document's window.
+        for (CFrameWnd* pOuter = pFrame; pOuter; pOuter = pOuter->GetParentFrame())
+            if (dynamic_cast<CMDIChildWnd*>(pOuter)) {
+                pFrame = pOuter;
+                break;
+            }
+        if (pFrame && pFrame->IsWindowVisible()) {
+            pFrame->ActivateFrame();
+            break;
+        }
+    }
+    return pOpen;
+}
+
+CQvDocument* CQvMultiDocTemplate::OpenNewDocumentFile(const char* pszPathName, BOOL bMakeVisible)
 {
     std::unique_ptr<CQvDocument> pDocument(CreateNewDocument());
     if (!pDocument) {

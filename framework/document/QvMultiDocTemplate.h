@@ -46,13 +46,15 @@ public:
     // A new document of the template's class, in the template's list; none
     // when the class cannot be created.
     virtual CQvDocument* CreateNewDocument();
-    // With a path: a new document reads the file (OnOpenDocument); a
-    // failure deletes it and answers none; success names it after the path
-    // (and the recent-file list) and gives it the program's file version.
-    // Without a path: an untitled document named after the document name
-    // and the running number; with bMakeVisible it is initialised
-    // (OnNewDocument). Message IDS_FAILED_TO_CREATE_DOCUMENT when no document can be created.
-    virtual CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
+    // Every document is opened by path here. A file that a document of the
+    // template holds already is not read again: that document answers, its
+    // window activated, so that two documents never save over each other.
+    // (A file is the document of one template: the header check of the
+    // program refuses the others' files.) Else OpenNewDocumentFile.
+    CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
+    // The template's document that holds the file (the same file however
+    // the path names it); none when the file is not open.
+    CQvDocument* FindOpenDocument(const char* pszPathName) const;
     // A frame for the document, shown and given its first update; FALSE
     // when none can be created.
     virtual BOOL CreateFrame(CQvDocument* pDocument);
@@ -73,6 +75,15 @@ public:
     static CQvMultiDocTemplate* GetFirstTemplate();
     // Every template, in the order they were made.
     static const std::vector<CQvMultiDocTemplate*>& GetTemplates();
+
+protected:
+    // With a path: a new document reads the file (OnOpenDocument); a
+    // failure deletes it and answers none; success names it after the path
+    // (and the recent-file list) and gives it the program's file version.
+    // Without a path: an untitled document named after the document name
+    // and the running number; with bMakeVisible it is initialised
+    // (OnNewDocument). Message IDS_FAILED_TO_CREATE_DOCUMENT when no document can be created.
+    virtual CQvDocument* OpenNewDocumentFile(const char* pszPathName, BOOL bMakeVisible);
 
 private:
     UINT m_nIDResource;

@@ -256,6 +256,12 @@ void CQvMDIFrameWnd::PreviewDocument(CObject* pRequest)
         pView->PreviewDirect();
 }
 
+void CQvMDIFrameWnd::ForgetPrintRequest(CObject* pRequest)
+{
+    if (m_pPrintView && GetDlgItem(int(AFX_IDW_PANE_LAST)))
+        m_pPrintView->ForgetPrintRequest(pRequest);
+}
+
 void CQvMDIFrameWnd::OnFilePrintSetup()
 {
     // The choice stays with the program's printer settings.

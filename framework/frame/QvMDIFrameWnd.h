@@ -54,6 +54,8 @@ public:
     // happens when it cannot be made.
     void PrintDocument(CObject* pRequest);
     void PreviewDocument(CObject* pRequest);
+    // The request (a closing document) is printed and previewed no more.
+    void ForgetPrintRequest(CObject* pRequest);
 
     BOOL RefreshBrushes();
     CBrush* GetHelpWindowBrush();

@@ -13,4 +13,7 @@ public:
     virtual void SetPrintRequest(CObject* pRequest) = 0;
     virtual void PrintDirect() = 0;
     virtual void PreviewDirect() = 0;
+    // The request goes away: when it is the view's, its preview closes and
+    // the view holds no request any more.
+    virtual void ForgetPrintRequest(CObject* pRequest) = 0;
 };

@@ -27,12 +27,22 @@ public:
         F_COLOUR = 15,
     };
 
+    // The fixed limits of a numeric field: what a font dialog gives and
+    // the printer can use. A file with a number outside them is refused.
+    struct SLimits {
+        LONG nMin;
+        LONG nMax;
+    };
+    static SLimits GetLimits(int nFieldId);
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
 
     // Fields 0-12 and the face name (cut to 31 characters) into a logical
     // font; the size and the colour apart.
     void GetLogFont(LOGFONT& rFont, int& rSize, LONG& rColour);
-    // Fields 0-13 from a logical font, then the size and the colour.
+    // Fields 0-13 from a logical font, then the size and the colour; each
+    // number brought into its field's limits, so that the record never
+    // holds what its file could not be read back with.
     void SetLogFont(const LOGFONT& font, int nSize, LONG nColour);
 
     int m_nHeight = 0;
@@ -49,6 +59,6 @@ public:
     BYTE m_nQuality = 0;
     BYTE m_nPitchAndFamily = 0;
     CString m_strFaceName;
-    int m_nSize = 0;
+    int m_nSize = 100; // 10 pt
     LONG m_nColour = 0;
 };

@@ -116,10 +116,12 @@ void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
     ShowMessageWithDetailId(TRUE, text.LeftChars(255), nDetailId);
 }
 
-void ReportException(const CException& e)
+namespace {
+
+// The text that tells the failure; bArchiveHeading: an archive's cause
+// below its heading.
+CString ExceptionText(const CException& e, bool bArchiveHeading)
 {
-    if (e.IsKindOf(RUNTIME_CLASS(CUserException)))
-        return;
     CString text;
     if (e.IsKindOf(RUNTIME_CLASS(CMemoryException))) {
         text = AfxLoadString(IDS_OUT_OF_MEMORY);
@@ -127,9 +129,10 @@ void ReportException(const CException& e)
         text = AfxLoadString(IDS_NOT_SUPPORTED);
     } else if (e.IsKindOf(RUNTIME_CLASS(CArchiveException))) {
         const auto& archiveError = static_cast<const CArchiveException&>(e);
-        text = AfxLoadString(IDS_ARCHIVE_ERROR) + "\n" +
-               CauseText(archiveError.m_cause, IDS_ARCHIVE_CAUSE_NONE, CArchiveException::badSchema,
-                         IDS_ARCHIVE_CAUSE_GENERIC);
+        if (bArchiveHeading)
+            text = AfxLoadString(IDS_ARCHIVE_ERROR) + "\n";
+        text += CauseText(archiveError.m_cause, IDS_ARCHIVE_CAUSE_NONE, CArchiveException::badSchema,
+                          IDS_ARCHIVE_CAUSE_GENERIC);
         if (!archiveError.m_strDetail.IsEmpty())
             text += "\n" + archiveError.m_strDetail;
     } else if (e.IsKindOf(RUNTIME_CLASS(CFileException))) {
@@ -139,7 +142,24 @@ void ReportException(const CException& e)
     } else if (e.IsKindOf(RUNTIME_CLASS(CResourceException))) {
         text = AfxLoadString(IDS_RESOURCE_ERROR);
     }
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    return text;
+}
+
+} // namespace
+
+void ReportException(const CException& e)
+{
+    if (e.IsKindOf(RUNTIME_CLASS(CUserException)))
+        return;
+    AfxMessageBox(ExceptionText(e, true), MB_OK | MB_ICONERROR);
+}
+
+void ReportException(const CException& e, UINT nTaskFailedId)
+{
+    if (e.IsKindOf(RUNTIME_CLASS(CUserException)))
+        return;
+    const CString why = ExceptionText(e, false);
+    AfxMessageBox(AfxLoadString(nTaskFailedId) + (why.IsEmpty() ? CString() : "\n" + why), MB_OK | MB_ICONERROR);
 }
 
 void GetTempDirectory(CString& dir)

@@ -34,6 +34,10 @@ void ShowFormattedMessage(UINT nId, UINT nDetailId, ...);
 // An error box that names the kind of failure; nothing for the user
 // exception, which was reported already or was the user's own cancel.
 void ReportException(const CException& e);
+// The same failure told as the failure of a task: the string nTaskFailedId
+// (what could not be done), a line break, then why, with the archive's
+// cause and detail in place of its bare heading.
+void ReportException(const CException& e, UINT nTaskFailedId);
 
 // The temporary directory with a trailing '/': $TMPDIR when it names a
 // directory by an absolute path, else /tmp.

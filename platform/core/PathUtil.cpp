@@ -1,6 +1,8 @@
 #include "platform/core/PathUtil.h"
 
 #include <algorithm>
+#include <filesystem>
+#include <system_error>
 
 namespace PathUtil {
 namespace {
@@ -44,6 +46,28 @@ CString ToNative(const CString& path)
     CString native = path;
     native.Replace('\\', '/');
     return native;
+}
+
+namespace {
+
+std::filesystem::path Canonical(const CString& path)
+{
+    const std::filesystem::path native(ToNative(path).str());
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(native, error);
+    if (error)
+        return native.lexically_normal();
+    const std::filesystem::path resolved = std::filesystem::weakly_canonical(full, error);
+    return error ? full.lexically_normal() : resolved;
+}
+
+} // namespace
+
+bool IsSameFile(const CString& first, const CString& second)
+{
+    if (first.IsEmpty() || second.IsEmpty())
+        return false;
+    return Canonical(first) == Canonical(second);
 }
 
 } // namespace PathUtil

@@ -16,5 +16,8 @@ CString Extension(const CString& path);
 CString Directory(const CString& path);
 // Turns every '\' into '/', for handing a path to the system.
 CString ToNative(const CString& path);
+// Whether both name the same file: compared as absolute paths with the
+// links, "." and ".." resolved (as far as the file's folders exist).
+bool IsSameFile(const CString& first, const CString& second);
 
 } // namespace PathUtil

@@ -27,7 +27,7 @@ CQvProfilMDTemplate::CQvProfilMDTemplate(UINT nIDResource, const CRuntimeClass* 
 {
 }
 
-CQvDocument* CQvProfilMDTemplate::OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible)
+CQvDocument* CQvProfilMDTemplate::OpenNewDocumentFile(const char* pszPathName, BOOL bMakeVisible)
 {
     std::unique_ptr<CQvDocument> pNew(CreateNewDocument());
     auto* pDocument = dynamic_cast<CQvProLibProfilDoc*>(pNew.get());

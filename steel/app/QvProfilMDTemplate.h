@@ -23,9 +23,6 @@ public:
     // saved meanwhile).
     BOOL& TextModeFlag() { return m_bTextMode; }
 
-    // A table document of the file (text or archive by the flag), or a new
-    // one named "Oppsve" and a running number; none after a failure.
-    CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE) override;
     // The profile tables' names, filters and file type.
     BOOL GetDocString(CString& rString, int nIndex) const override;
     // The open tables enter the recent lists first (every own table with a
@@ -37,6 +34,11 @@ public:
     CString GetFileDialogFilter() const;
     // The extension without its dot, by the flag.
     CString GetDefaultExtension() const;
+
+protected:
+    // A table document of the file (text or archive by the flag), or a new
+    // one named "Oppsve" and a running number; none after a failure.
+    CQvDocument* OpenNewDocumentFile(const char* pszPathName, BOOL bMakeVisible) override;
 
 private:
     BOOL m_bTextMode = FALSE;

@@ -110,6 +110,7 @@ TEST_F(KjoringRecordTest, AFileBeforeVersion605LacksTheProjectTexts)
 
     pRun->m_strProjectHeading = "Prosjekt";
     ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+    pDocument.reset(); // an open file would only be given back
     DocumentPtr pAgain(program.Open(path));
     ASSERT_TRUE(pAgain);
     EXPECT_EQ(pAgain->Run()->m_strProjectHeading, "Prosjekt");
@@ -143,4 +144,58 @@ TEST_F(KjoringRecordTest, FontsRoundTripAndCutTheFaceName)
     font.m_strFaceName = CString('x', 40);
     font.GetLogFont(out, nSize, nColour);
     EXPECT_EQ(std::strlen(out.lfFaceName), 31u);
+}
+
+// A font whose numbers lie outside what a font dialog gives (a damaged
+// file, a size of 65114) is refused when read, naming the field; the fonts
+// that the settings or a dialog hand in are brought into the limits, so
+// that no saved file holds such a number.
+TEST_F(KjoringRecordTest, AFontOutsideItsLimitsIsRefusedByName)
+{
+    using Damage = void (*)(CSkriftRecord&);
+    const struct {
+        int nField;
+        Damage damage;
+    } cases[] = {
+        {CSkriftRecord::F_SIZE, [](CSkriftRecord& f) { f.m_nSize = 65114; }},
+        {CSkriftRecord::F_SIZE, [](CSkriftRecord& f) { f.m_nSize = 0; }},
+        {CSkriftRecord::F_HEIGHT, [](CSkriftRecord& f) { f.m_nHeight = -70000; }},
+        {CSkriftRecord::F_WIDTH, [](CSkriftRecord& f) { f.m_nWidth = 16381; }},
+        {CSkriftRecord::F_ESCAPEMENT, [](CSkriftRecord& f) { f.m_nEscapement = 3601; }},
+        {CSkriftRecord::F_ORIENTATION, [](CSkriftRecord& f) { f.m_nOrientation = -3601; }},
+        {CSkriftRecord::F_WEIGHT, [](CSkriftRecord& f) { f.m_nWeight = 1001; }},
+        {CSkriftRecord::F_OUTPRECISION, [](CSkriftRecord& f) { f.m_nOutPrecision = 11; }},
+        {CSkriftRecord::F_QUALITY, [](CSkriftRecord& f) { f.m_nQuality = 7; }},
+        {CSkriftRecord::F_PITCHANDFAMILY, [](CSkriftRecord& f) { f.m_nPitchAndFamily = 0x60; }},
+        {CSkriftRecord::F_COLOUR, [](CSkriftRecord& f) { f.m_nColour = 0x1000000; }},
+        {CSkriftRecord::F_COLOUR, [](CSkriftRecord& f) { f.m_nColour = -1; }},
+    };
+    const std::string path = program.dir / "skrift.qvh";
+    for (const auto& c : cases) {
+        {
+            DocumentPtr pDocument(program.NewDocument());
+            c.damage(*static_cast<CSkriftRecord*>(pDocument->Run()->GetFontList().GetAt(1)));
+            ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+        }
+        program.responder.ClearRecords();
+        EXPECT_FALSE(DocumentPtr(program.Open(path))) << c.nField;
+        ASSERT_EQ(program.responder.GetCount(), 1) << c.nField;
+        const std::string named = "Felt " + std::to_string(c.nField) + " i CSkriftRecord ";
+        EXPECT_NE(std::string(program.responder.GetLast().text).find(named), std::string::npos)
+            << program.responder.GetLast().text;
+    }
+
+    CSkriftRecord font;
+    LOGFONT outside{};
+    outside.lfHeight = -70000;
+    outside.lfEscapement = 99999;
+    outside.lfWeight = 5000;
+    outside.lfQuality = 200;
+    font.SetLogFont(outside, 65114, -1);
+    EXPECT_EQ(font.m_nHeight, -16380);
+    EXPECT_EQ(font.m_nEscapement, 3600);
+    EXPECT_EQ(font.m_nWeight, 1000);
+    EXPECT_EQ(font.m_nQuality, 6);
+    EXPECT_EQ(font.m_nSize, 16380);
+    EXPECT_EQ(font.m_nColour, 0);
 }

@@ -154,8 +154,9 @@ TEST_F(QvPrintViewTest, APageThatFailsIsToldAndNotLeftAsPrinted)
 {
     m_pFrame->kind = CPrintingFrame::damaged;
     m_pFrame->PrintDocument(nullptr);
-    ASSERT_GE(boxes.GetCount(), 1);
-    EXPECT_EQ(boxes.GetLast().text, "Utskriften ble avbrutt på side 1 og er ikke fullført.");
+    // Why the page failed, then where the printout stopped.
+    EXPECT_EQ(boxes.GetTexts(), (std::vector<CString>{"Utskriften kunne ikke lages.\nUgyldig fil format.",
+                                                      "Utskriften ble avbrutt på side 1 og er ikke fullført."}));
     EXPECT_FALSE(View()->GetLastJobCompleted());
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "the half-printed file is thrown away";
 }

@@ -29,7 +29,8 @@ public:
 class BjelkeMainFrameTest : public BeamDocumentFixture {};
 
 // The run's print settings write the file, which is finished for the
-// printer; a report that throws is reported and leaves no file.
+// printer; a report that throws is reported (the printout could not be
+// made, and why) and leaves no file.
 TEST_F(BjelkeMainFrameTest, PrintFileFromThePrintSettings)
 {
     std::unique_ptr<CQvPrintFile> pFile;
@@ -44,7 +45,8 @@ TEST_F(BjelkeMainFrameTest, PrintFileFromThePrintSettings)
     std::unique_ptr<CQvPrintFile> pBroken;
     EXPECT_FALSE(app().Main()->CreatePrintFile(pDocument, pBroken));
     EXPECT_EQ(pBroken, nullptr);
-    EXPECT_EQ(TakeMessages().size(), 1u) << "the failure is shown once";
+    EXPECT_EQ(TakeMessages(), std::vector<std::string>{"Utskriften kunne ikke lages.\nUgyldig fil format."})
+        << "the failure is shown once, as a printout that could not be made";
 
     pSettings->RemoveAll();
     std::unique_ptr<CQvPrintFile> pNone;

@@ -261,8 +261,11 @@ TEST_F(QvStalProfilDocTest, EditingSwitchMakesAStandardTableAnEditedOne)
     pStandard->OnCmdMsg(ID_PROLIB_READ_ASCII, CN_COMMAND, nullptr, nullptr);
     EXPECT_EQ(pRoot->FindTable(K::tableHEA)->GetCount(), nHea + 1);
     EXPECT_TRUE(pStandard->IsModified());
+    // A copy, since the file itself is open here (it would only come to
+    // the front).
+    std::filesystem::copy_file(m_dir / "editert.spr", m_dir / "kopi.spr");
     m_boxes.ClearRecords();
-    ASSERT_NE(OpenTable(m_dir / "editert.spr"), nullptr);
+    ASSERT_NE(OpenTable(m_dir / "kopi.spr"), nullptr);
     int nEdited = 0;
     for (const CMessageBoxRequest& request : m_boxes.GetRequests())
         nEdited += request.text == AfxLoadString(IDS_TABLE_EDITED) ? 1 : 0;

@@ -7,7 +7,8 @@
 // and the deflections, the values at a section of the moment diagram, the
 // utilisations, the report with the envelope diagrams in a PDF file; saved,
 // closed and opened again with the same results and tree. And a run whose
-// profile the design cycle grew, saved while its diagrams are shown.
+// profile the design cycle grew, saved while its diagrams are shown; a
+// preview left open on a run that closes; a file opened that is open.
 #include "beamviews/graphics/TKombKBSnittGrafFrame.h"
 #include "beamviews/graphics/TKombKBSnittGrafView.h"
 #include "beamviews/loads/LastKBAlfaView.h"
@@ -354,4 +355,20 @@ TEST_F(DunmarEndToEndTest, ARunWhoseProfileGrewIsSavedWhileItsDiagramsAreShown)
     EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
     EXPECT_EQ(TreeTexts(), tree);
     EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1) << "only the copy in use was written";
+}
+
+// A print preview left open on a run that closes goes with it; the other
+// run keeps its changes and prints.
+TEST_F(DunmarEndToEndTest, APreviewGoesWithItsRun)
+{
+    ASSERT_TRUE(Start());
+    CloseAPreviewedRun();
+}
+
+// A file that is open already is not opened a second time, however it is
+// named and wherever it is opened from: its run comes to the front.
+TEST_F(DunmarEndToEndTest, AnOpenFileIsBroughtToTheFront)
+{
+    ASSERT_TRUE(Start());
+    OpenAnOpenFile();
 }

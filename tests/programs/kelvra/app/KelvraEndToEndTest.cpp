@@ -7,7 +7,8 @@
 // stresses, the lateral-torsional buckling of the combination, the five
 // diagrams, the printout's contents and the report in a PDF file; saved,
 // closed and opened again with the same results and tree. And a run whose
-// profile the design cycle grew, saved while its diagrams are shown.
+// profile the design cycle grew, saved while its diagrams are shown; a
+// preview left open on a run that closes; a file opened that is open.
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
@@ -268,4 +269,20 @@ TEST_F(KelvraEndToEndTest, ARunWhoseProfileGrewIsSavedWhileItsDiagramsAreShown)
     EXPECT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
     EXPECT_EQ(TreeTexts(), tree);
     EXPECT_EQ(Run()->GetProfilList()->GetCount(), 1) << "only the copy in use was written";
+}
+
+// A print preview left open on a run that closes goes with it; the other
+// run keeps its changes and prints.
+TEST_F(KelvraEndToEndTest, APreviewGoesWithItsRun)
+{
+    ASSERT_TRUE(Start());
+    CloseAPreviewedRun();
+}
+
+// A file that is open already is not opened a second time, however it is
+// named and wherever it is opened from: its run comes to the front.
+TEST_F(KelvraEndToEndTest, AnOpenFileIsBroughtToTheFront)
+{
+    ASSERT_TRUE(Start());
+    OpenAnOpenFile();
 }
