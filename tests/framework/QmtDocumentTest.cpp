@@ -268,6 +268,7 @@ TEST_F(QmtDocumentTest, ALinkOutOfTheTreeIsNotSavedAndTheOldFileStays)
     EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
     EXPECT_FALSE(pDocument->IsModified());
     EXPECT_NE(ReadFileBytes(path), before);
+    pDocument.reset(); // an open file would only be brought to the front
     const DocumentPtr pRead(program.Open(path));
     EXPECT_TRUE(pRead);
 }
