@@ -100,35 +100,27 @@ TEST_F(CombinationGeneratorTest, ServiceabilityCombinationsAreQuasiPermanentChar
     }
 }
 
+// Without a dominant case each generator makes one combination. A case
+// without category takes part in no combination: marked dominant, it makes
+// none of its own either, and nothing is told.
 TEST_F(CombinationGeneratorTest, WithoutADominantCaseEachGeneratorMakesOneCombination)
 {
-    auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, false},
-                                     {"E", CLastKBRec::categoryE, false}});
-    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 1);
-    EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 1);
-    const std::vector<Row> want = {
-        {"Ingen dominerende", kUltimate, true, {{"G", 1.35f, 1, 1, 0}, {"E", 1.5f, 0, 1, 1}}},
-        {"Tilnærmet permanent", kServiceability, true, {{"G", 1, 1, 1, 0}, {"E", 1, 0, 0.8f, 1}}},
-    };
-    EXPECT_EQ(CombinationRows(*doc), want);
-}
-
-// A case without category takes part in no combination: marked dominant,
-// it makes none of its own either, and nothing is told.
-TEST_F(CombinationGeneratorTest, ACaseWithoutCategoryIsNeverMadeDominant)
-{
-    auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, false},
-                                     {"X", CLastKBRec::categoryNone, true},
-                                     {"E", CLastKBRec::categoryE, false}});
-    TakeMessages();
-    EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 1);
-    EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 1);
-    const std::vector<Row> want = {
-        {"Ingen dominerende", kUltimate, true, {{"G", 1.35f, 1, 1, 0}, {"E", 1.5f, 0, 1, 1}}},
-        {"Tilnærmet permanent", kServiceability, true, {{"G", 1, 1, 1, 0}, {"E", 1, 0, 0.8f, 1}}},
-    };
-    EXPECT_EQ(CombinationRows(*doc), want);
-    EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    const bool bDominantWithoutCategory[] = {false, true};
+    for (const bool bMarked : bDominantWithoutCategory) {
+        SCOPED_TRACE(bMarked ? "a case without category marked dominant" : "no case marked dominant");
+        auto doc = NewBeamWithLoadCases({{"G", CLastKBRec::categorySelfWeight, false},
+                                         {"X", CLastKBRec::categoryNone, bMarked},
+                                         {"E", CLastKBRec::categoryE, false}});
+        TakeMessages();
+        EXPECT_EQ(Combinations(*doc)->GenerateBruddKombinasjoner(), 1);
+        EXPECT_EQ(Combinations(*doc)->GenerateBrukKombinasjoner(), 1);
+        const std::vector<Row> want = {
+            {"Ingen dominerende", kUltimate, true, {{"G", 1.35f, 1, 1, 0}, {"E", 1.5f, 0, 1, 1}}},
+            {"Tilnærmet permanent", kServiceability, true, {{"G", 1, 1, 1, 0}, {"E", 1, 0, 0.8f, 1}}},
+        };
+        EXPECT_EQ(CombinationRows(*doc), want);
+        EXPECT_EQ(TakeMessages(), std::vector<std::string>{});
+    }
 }
 
 TEST_F(CombinationGeneratorTest, ARerunReplacesOnlyItsOwnCombinations)
