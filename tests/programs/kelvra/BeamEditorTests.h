@@ -228,6 +228,27 @@ protected:
         Run()->List(QVL_NODES)->InsertBeforeIndex(nIndex, nullptr, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER);
         action.Commit();
     }
+    // The two ways a node comes inside span 2, 3000 mm into it: "Fritt
+    // opplagt" clicked there, and a node put into the node list; with the
+    // undo item that takes each back.
+    struct SSplitWay {
+        const char* pszWay;
+        std::function<void()> split;
+        const char* pszUndo;
+    };
+    std::vector<SSplitWay> SplitWays()
+    {
+        return {{"the support tool",
+                 [this] {
+                     using namespace editormouse;
+                     ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+                     const POINT at{DeviceX(Beam(), 7000.0f), SupportPoint(Beam(), 1).y};
+                     ASSERT_EQ(SnappedX(at.x), 7000.0f);
+                     Click(View(), at);
+                 },
+                 "Angre Grafisk endring av data\tCtrl+Z"},
+                {"a node put into the node list", [this] { InsertNode(2); }, "Angre Sett inn\tCtrl+Z"}};
+    }
     float Ltb(int nSpan) const { return Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetFieldFloat(CStalStavQvElem::fldLtbLength); }
     bool ClickInTree(const char* pszText) const
     {
@@ -334,21 +355,7 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereI
         2000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CStalStavQvElem::fldLtbLength));
     const std::vector<std::string> before[] = {this->LoadRows(this->LoadCase(0)), this->LoadRows(this->LoadCase(1))};
     const std::pair<double, double> totals[] = {this->LoadTotals(this->LoadCase(0)), this->LoadTotals(this->LoadCase(1))};
-    const auto clickSupport = [this] {
-        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
-        const POINT at{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y};
-        ASSERT_EQ(this->SnappedX(at.x), 7000.0f);
-        Click(this->View(), at);
-    };
-
-    const struct {
-        const char* pszWay;
-        std::function<void()> split;
-        const char* pszUndo;
-    } ways[] = {
-        {"the support tool", clickSupport, "Angre Grafisk endring av data\tCtrl+Z"},
-        {"a node put into the node list", [this] { this->InsertNode(2); }, "Angre Sett inn\tCtrl+Z"},
-    };
+    const auto ways = this->SplitWays();
     for (const auto& way : ways) {
         SCOPED_TRACE(way.pszWay);
         way.split();
@@ -370,7 +377,7 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereI
         EXPECT_EQ(this->Ltb(1), 2000.0f);
     }
 
-    clickSupport();
+    ways.front().split();
     const std::vector<float> forces = this->SupportForces();
     ASSERT_EQ(forces.size(), std::size_t(10));
 
@@ -403,20 +410,7 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesI
     this->Segments(1)->SplitAt(4500.0f, 0, nullptr, FALSE);
     const std::vector<std::string> segments = {"0-1000 h", "1000-4500", "4500-6000"};
     ASSERT_EQ(this->SegmentRows(1), segments);
-    const struct {
-        const char* pszWay;
-        std::function<void()> split;
-        const char* pszUndo;
-    } ways[] = {
-        {"the support tool",
-         [this] {
-             ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
-             Click(this->View(), POINT{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y});
-         },
-         "Angre Grafisk endring av data\tCtrl+Z"},
-        {"a node put into the node list", [this] { this->InsertNode(2); }, "Angre Sett inn\tCtrl+Z"},
-    };
-    for (const auto& way : ways) {
+    for (const auto& way : this->SplitWays()) {
         SCOPED_TRACE(way.pszWay);
         way.split();
         ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
