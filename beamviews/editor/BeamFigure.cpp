@@ -510,8 +510,13 @@ void CBeamFigure::SplitSpan(int nKind, float x, float offset, int nSpan)
     std::optional<CSpanSplit> split;
     if (pRun)
         split.emplace(*pRun, dynamic_cast<CStavQvElem*>(GetMembers() ? GetMembers()->GetAt(nSpan) : nullptr));
-    if (!GetNodeInfo()->InsertRow(CKnuteOpplVKBInfo::colSupportType, nSpan + 1, 0, this))
-        return;
+    {
+        std::optional<CFlagScope> byFigure;
+        if (pRun)
+            byFigure.emplace(pRun->SpanSplitByCaller());
+        if (!GetNodeInfo()->InsertRow(CKnuteOpplVKBInfo::colSupportType, nSpan + 1, 0, this))
+            return;
+    }
     CSupportFigObj* pNew = GetSupportAt(nSpan + 1);
     if (!pNew)
         return;

@@ -88,6 +88,10 @@ public:
     // cross-section points while their layout stands
     // (CStavQvElem::KeepOrBuildSnitt).
     bool& RepeatedPass() override { return m_bRepeatedPass; }
+    // Raised by an editor that places a node inside a span after it goes
+    // in: the editor keeps the span's loads where they act (CSpanSplit)
+    // once the node stands where it belongs, not the node insertion.
+    bool& SpanSplitByCaller() { return m_bSpanSplitByCaller; }
 
     // The topology of the chain (0 at once while another operation runs).
     int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) override;
@@ -272,6 +276,7 @@ private:
     bool m_bRepeatedPass = false;
     bool m_bTopologyBusy = false;
     bool m_bPlacingNodes = false;
+    bool m_bSpanSplitByCaller = false;
     bool m_bCalculating = false;
     bool m_bHorizontalLeftOut = false;
     std::vector<UINT> m_messages;

@@ -7,8 +7,11 @@
 #include "platform/core/ValueScope.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/loads/LasterKBList.h"
+#include "statics/beam/run/SpanSplit.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StavQvElem.h"
+
+#include <optional>
 
 namespace {
 
@@ -143,6 +146,11 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
     }
     Node* pPrev = NodeAt(b - 1);
     const bool bLast = b == pNodes->GetCount() - 1;
+    // A node inside a span: what the span carries stays where it acts,
+    // unless the caller lays it once it has placed the node.
+    std::optional<CSpanSplit> split;
+    if (!bLast && !m_bSpanSplitByCaller)
+        split.emplace(*this, MemberAt(b - 1));
     if (bLast)
         pMembers->AddTail(nullptr, dwPutFlags);
     else
@@ -178,6 +186,13 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
     if (pFollowing)
         pFollowing->ComputeLength();
     pNewMember->ComputeLength();
+    if (split) {
+        // The part before the cut is a new span: it takes the standard
+        // section, as a span inserted anywhere does, and the split gives
+        // it the span's own layout where that differs.
+        ApplyStandardGeometri(b - 1);
+        split->Apply(pNewMember);
+    }
     return 1;
 }
 

@@ -5,8 +5,9 @@
 // them): a support pressed and dragged at once moves; the end handle of
 // the selected span, clicked as the user clicks, stretches the span over
 // the support symbol beneath; the loads of a load case are drawn only
-// where loads are edited or shown; a support placed inside a loaded span
-// keeps every load where it acts.
+// where loads are edited or shown; a support placed inside a loaded span,
+// or a node put into the node list inside it, keeps every load where it
+// acts.
 
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
@@ -17,11 +18,13 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/TreeItemRef.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/frame/QvStaalBjelkeTreeCView.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamviews_resourcesIds.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -47,6 +50,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <utility>
 #include <string>
 #include <vector>
@@ -215,6 +219,36 @@ protected:
         }
         return rows;
     }
+    // A node put into the run's node list before the node (from 0), in
+    // one step to undo, as a node comes in from outside the editor: one
+    // between two nodes splits the span between them in the middle.
+    void InsertNode(int nIndex) const
+    {
+        CQvUndoActionScope action(this->Document(), IDS_ACTION_INSERT);
+        Run()->List(QVL_NODES)->InsertBeforeIndex(nIndex, nullptr, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER);
+        action.Commit();
+    }
+    // The two ways a node comes inside span 2, 3000 mm into it: "Fritt
+    // opplagt" clicked there, and a node put into the node list; with the
+    // undo item that takes each back.
+    struct SSplitWay {
+        const char* pszWay;
+        std::function<void()> split;
+        const char* pszUndo;
+    };
+    std::vector<SSplitWay> SplitWays()
+    {
+        return {{"the support tool",
+                 [this] {
+                     using namespace editormouse;
+                     ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+                     const POINT at{DeviceX(Beam(), 7000.0f), SupportPoint(Beam(), 1).y};
+                     ASSERT_EQ(SnappedX(at.x), 7000.0f);
+                     Click(View(), at);
+                 },
+                 "Angre Grafisk endring av data\tCtrl+Z"},
+                {"a node put into the node list", [this] { InsertNode(2); }, "Angre Sett inn\tCtrl+Z"}};
+    }
     float Ltb(int nSpan) const { return Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetFieldFloat(CStalStavQvElem::fldLtbLength); }
     bool ClickInTree(const char* pszText) const
     {
@@ -290,7 +324,8 @@ TYPED_TEST_P(BeamEditorTest, LoadsAreDrawnOnlyWhereLoadsAreEdited)
 // Span 2 (6000 mm) carries in two load cases a uniform load (on every
 // span), a moment, a trapezoid, a partial load and point loads, one of
 // them where the support will stand; its Llt is 2000 mm. "Fritt opplagt"
-// clicked 3000 mm into it, inside the trapezoid and the partial load:
+// clicked 3000 mm into it, or a node put into the node list between its
+// ends (the middle), inside the trapezoid and the partial load:
 // each load acts where it did, on the part under it; a load over the cut
 // is two with the intensity at the cut; both parts keep Llt; one undo
 // brings the input back; and the statics are those of the beam entered
@@ -320,32 +355,29 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereI
         2000.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr, CStalStavQvElem::fldLtbLength));
     const std::vector<std::string> before[] = {this->LoadRows(this->LoadCase(0)), this->LoadRows(this->LoadCase(1))};
     const std::pair<double, double> totals[] = {this->LoadTotals(this->LoadCase(0)), this->LoadTotals(this->LoadCase(1))};
-    const auto clickSupport = [this] {
-        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
-        const POINT at{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y};
-        ASSERT_EQ(this->SnappedX(at.x), 7000.0f);
-        Click(this->View(), at);
-    };
+    const auto ways = this->SplitWays();
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszWay);
+        way.split();
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+        for (int c = 0; c < 2; ++c) {
+            SCOPED_TRACE(c);
+            EXPECT_EQ(this->LoadRows(this->LoadCase(c)), this->Rows(split[std::size_t(c)]));
+            EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).first, totals[c].first, 1e-4);
+            EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).second, totals[c].second, 1e-6 * std::abs(totals[c].second));
+        }
+        EXPECT_EQ(this->Ltb(1), 2000.0f);
+        EXPECT_EQ(this->Ltb(2), 2000.0f);
+        EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1) << this->Run()->GetInputMessageText(0).c_str();
 
-    clickSupport();
-    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
-    for (int c = 0; c < 2; ++c) {
-        SCOPED_TRACE(c);
-        EXPECT_EQ(this->LoadRows(this->LoadCase(c)), this->Rows(split[std::size_t(c)]));
-        EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).first, totals[c].first, 1e-4);
-        EXPECT_NEAR(this->LoadTotals(this->LoadCase(c)).second, totals[c].second, 1e-6 * std::abs(totals[c].second));
+        this->Choose('r', way.pszUndo);
+        EXPECT_EQ(this->Lengths(), (std::vector<float>{4000, 6000, 2000}));
+        EXPECT_EQ(this->LoadRows(this->LoadCase(0)), before[0]);
+        EXPECT_EQ(this->LoadRows(this->LoadCase(1)), before[1]);
+        EXPECT_EQ(this->Ltb(1), 2000.0f);
     }
-    EXPECT_EQ(this->Ltb(1), 2000.0f);
-    EXPECT_EQ(this->Ltb(2), 2000.0f);
-    EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1) << this->Run()->GetInputMessageText(0).c_str();
 
-    this->Choose('r', "Angre Grafisk endring av data\tCtrl+Z");
-    EXPECT_EQ(this->Lengths(), (std::vector<float>{4000, 6000, 2000}));
-    EXPECT_EQ(this->LoadRows(this->LoadCase(0)), before[0]);
-    EXPECT_EQ(this->LoadRows(this->LoadCase(1)), before[1]);
-    EXPECT_EQ(this->Ltb(1), 2000.0f);
-
-    clickSupport();
+    ways.front().split();
     const std::vector<float> forces = this->SupportForces();
     ASSERT_EQ(forces.size(), std::size_t(10));
 
@@ -368,20 +400,26 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereI
 
 // Span 2 (6000 mm) in three segments, a hinge at the end of the first
 // (1000 mm) and a change at 4500 mm: "Fritt opplagt" clicked 3000 mm into
-// it leaves each boundary and the hinge where they were on the beam.
+// it, or a node put into the node list between its ends, leaves each
+// boundary and the hinge where they were on the beam.
 TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace)
 {
     using namespace editormouse;
     ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
     this->Segments(1)->SplitAt(1000.0f, 0, nullptr, TRUE);
     this->Segments(1)->SplitAt(4500.0f, 0, nullptr, FALSE);
-    ASSERT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-4500", "4500-6000"}));
-    ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
-    Click(this->View(), POINT{DeviceX(this->Beam(), 7000.0f), SupportPoint(this->Beam(), 1).y});
-    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
-    EXPECT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-3000"}));
-    EXPECT_EQ(this->SegmentRows(2), (std::vector<std::string>{"0-1500", "1500-3000"}));
-    EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+    const std::vector<std::string> segments = {"0-1000 h", "1000-4500", "4500-6000"};
+    ASSERT_EQ(this->SegmentRows(1), segments);
+    for (const auto& way : this->SplitWays()) {
+        SCOPED_TRACE(way.pszWay);
+        way.split();
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+        EXPECT_EQ(this->SegmentRows(1), (std::vector<std::string>{"0-1000 h", "1000-3000"}));
+        EXPECT_EQ(this->SegmentRows(2), (std::vector<std::string>{"0-1500", "1500-3000"}));
+        EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkMembers, 0), 1);
+        this->Choose('r', way.pszUndo);
+        EXPECT_EQ(this->SegmentRows(1), segments);
+    }
 }
 
 // A load beyond its span, or a trapezoid beyond the beam's end, is named
