@@ -362,10 +362,15 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
                             R::fldMethod);
     WriteMemberResult(rCheck);
-    const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.utnS, rCheck.shear, rCheck.lt.utn});
+    const double stability = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn});
+    const double section = std::max(rCheck.utnS, rCheck.shear);
+    const double H = std::max(stability, section);
     rPassed = H <= 1.0 && rCheck.nWeb != 2;
+    // The critical temperature holds only where the section governs: a
+    // member governed by flexural or lateral-torsional buckling gets none,
+    // as one that fails at 20 C.
     if (m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, rPassed ? H : 2.0);
+        Put(pResult, R::fldThetaCr, rPassed && !(stability > section) ? H : 2.0);
     return true;
 }
 

@@ -72,6 +72,14 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
     file.NewLines(1);
 }
 
+// A note of the font under a table.
+void PrintNote(CQmtPrintFile& file, const CString& text)
+{
+    file.SetTextFont(kNoteFont);
+    file.WriteText(text);
+    file.NewLines(1);
+}
+
 // One line naming the spans that are not checked for lateral-torsional
 // buckling because their buckling length Llt is 0; nothing when every span
 // has one.
@@ -91,9 +99,7 @@ void PrintSpansWithoutLtbLength(CQmtPrintFile& file, CStatBjelkQvRec& run)
         return;
     CString text = AfxLoadString(IDS_PRINT_LTB_LENGTH_ZERO);
     text.Replace("%s", spans);
-    file.SetTextFont(kNoteFont);
-    file.WriteText(text);
-    file.NewLines(1);
+    PrintNote(file, text);
 }
 
 } // namespace
@@ -104,8 +110,9 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
         CStalStavResInfo info;
         PrintTable(file, info, *pRun, pCombination,
                    pCombination ? IDS_PRINT_UTILISATIONS : IDS_PRINT_MAX_UTILISATIONS, rbFirst);
-        if (pCombination)
-            PrintSpansWithoutLtbLength(file, *pRun);
+        PrintSpansWithoutLtbLength(file, *pRun);
+        if (info.HasThetaCrNotComputed())
+            PrintNote(file, AfxLoadString(IDS_PRINT_THETACR_NOT_COMPUTED));
     }
 }
 

@@ -3,14 +3,18 @@
 #include "beamviews/results/ResultShown.h"
 #include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/binding/QvMessages.h"
 #include "framework/tree/QvChangeView.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/WindowDefs.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "programs/kelvra/views/NodeListControlStaldim.h"
 #include "programs/kelvra/views/StalResultGrid.h"
 #include "resources/framework_resourcesIds.h"
+#include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
@@ -22,6 +26,8 @@ IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
 namespace {
 
 constexpr int kHelpContext = 131098;
+// The room between the grid and the note under it, and below the note.
+constexpr int kNoteGap = 4;
 
 const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::KelvraTable(), 1, 0);
 const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalStavResInfo::DunmarTable(), 1, 0);
@@ -44,14 +50,79 @@ CStalStavResView::CStalStavResView()
 {
 }
 
+void CStalStavResView::InitControls()
+{
+    CStalStavTableView::InitControls();
+    ShowThetaCrNote();
+}
+
 BOOL CStalStavResView::OnChangeView(CQvChangeView* pChangeView)
 {
     const int nKind = pChangeView ? pChangeView->GetViewKind() : -1;
+    BOOL bShown = FALSE;
     if (nKind == CStaalBjelkeQvRec::viewChecks) {
         Show(nullptr, AfxLoadString(IDS_SUPPORT_EXTREMES_ULTIMATE));
-        return TRUE;
+        bShown = TRUE;
+    } else if (nKind == CKombStlBjRec::viewResults) {
+        bShown = CStalStavTableView::OnChangeView(pChangeView);
     }
-    return nKind == CKombStlBjRec::viewResults ? CStalStavTableView::OnChangeView(pChangeView) : FALSE;
+    if (bShown)
+        ShowThetaCrNote();
+    return bShown;
+}
+
+LRESULT CStalStavResView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
+    const LRESULT result = CStalStavTableView::OnQvMessage(message, wParam, lParam);
+    if (message == QVM_CALCSTATUS || message == QVM_CALCEND)
+        ShowThetaCrNote();
+    return result;
+}
+
+void CStalStavResView::OnSize(UINT nType, int cx, int cy)
+{
+    CStalStavTableView::OnSize(nType, cx, cy);
+    LayOutNote();
+}
+
+void CStalStavResView::ShowThetaCrNote()
+{
+    CWnd* pNote = GetDlgItem(IDC_STALRES_NOTE);
+    if (!pNote)
+        return;
+    m_bNoteShown = m_info.HasThetaCrNotComputed();
+    pNote->SetWindowText(m_bNoteShown ? AfxLoadString(IDS_PRINT_THETACR_NOT_COMPUTED) : CString());
+    pNote->ShowWindow(m_bNoteShown ? SW_SHOWNOACTIVATE : SW_HIDE);
+    LayOutNote();
+}
+
+void CStalStavResView::LayOutNote()
+{
+    CWnd* pNote = GetDlgItem(IDC_STALRES_NOTE);
+    CWnd* pGrid = GetSpreadControl();
+    if (!pNote || !pGrid)
+        return;
+    if (m_nNoteHeight < 0) {
+        RECT note{};
+        pNote->GetWindowRect(&note);
+        m_nNoteHeight = note.bottom - note.top;
+    }
+    WINDOWPLACEMENT placement{};
+    if (!pGrid->GetWindowPlacement(&placement))
+        return;
+    RECT client{};
+    GetClientRect(&client);
+    // The grid reaches the bottom of the view, or the note under it does.
+    const RECT grid = placement.rcNormalPosition;
+    const int nWidth = grid.right - grid.left;
+    int nBottom = client.bottom;
+    if (m_bNoteShown) {
+        const int nNoteTop = client.bottom - kNoteGap - m_nNoteHeight;
+        pNote->MoveWindow(grid.left, nNoteTop, nWidth, m_nNoteHeight);
+        nBottom = nNoteTop - kNoteGap;
+    }
+    if (nBottom - grid.top > 0 && nWidth > 0)
+        pGrid->MoveWindow(grid.left, grid.top, nWidth, nBottom - grid.top);
 }
 
 void CStalStavResView::OnUpdateObjectCommand(CCmdUI* pCmdUI)

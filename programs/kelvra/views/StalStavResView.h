@@ -27,6 +27,21 @@ public:
     // else the member's own.
     void OnObjectEdit() override;
 
+protected:
+    void InitControls() override;
+    // The note of a critical temperature not computed follows the design
+    // results.
+    LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
+    void OnSize(UINT nType, int cx, int cy) override;
+
 private:
+    // The note under the table, shown while the table has a critical
+    // temperature that is not computed, and the grid above it.
+    void ShowThetaCrNote();
+    void LayOutNote();
+
     CStalStavResInfo m_info;
+    bool m_bNoteShown = false;
+    // The note's height as the template gives it.
+    int m_nNoteHeight = -1;
 };

@@ -2,13 +2,17 @@
 
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordList.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
+#include "steel/member/StalTverrsnitt.h"
 
 #include <algorithm>
+#include <cfloat>
 
 namespace {
 
@@ -31,6 +35,16 @@ constexpr SStalResultColumn kColumns[] = {
 
 // Dunmar's table starts after the two flexural buckling columns.
 constexpr std::size_t kDunmarFirst = 2;
+
+bool IsFire(CQvRecord* pCombination)
+{
+    return pCombination && CStalTverrsnitt::CombinationType(pCombination) == QV_COMB_FIRE;
+}
+
+bool IsThetaCrNotComputed(CStalKapStavResult* pResult)
+{
+    return pResult && IsFire(pResult->GetCombination()) && !(pResult->GetFieldFloat(R::fldThetaCr) < FLT_MAX);
+}
 
 } // namespace
 
@@ -77,4 +91,31 @@ CQvRecord* CStalStavResInfo::SourceOf(CStalStavQvElem* pMember, const SStalResul
     if (!pSummary || !column.bCapacity)
         return pSummary;
     return pSummary->GetCapacity();
+}
+
+bool CStalStavResInfo::HasThetaCrNotComputed()
+{
+    auto* pMembers = dynamic_cast<CQvRecordList*>(GetMainSource());
+    CQvRecord* pRun = pMembers ? pMembers->GetOwnerRecord() : nullptr;
+    CQmtDocument* pDocument = pRun ? pRun->GetDocument() : nullptr;
+    if (!pDocument || !(pDocument->GetCalcStatus() & CQmtDocument::kDesignResults))
+        return false;
+    CKombQvRec* pCombination = GetCombination();
+    if (pCombination && !IsFire(pCombination))
+        return false;
+    for (int i = 0; i < pMembers->GetCount(); ++i) {
+        auto* pMember = dynamic_cast<CStalStavQvElem*>(pMembers->GetAt(i));
+        if (!pMember)
+            continue;
+        if (pCombination) {
+            if (IsThetaCrNotComputed(pMember->ResultRecordOf(pCombination)))
+                return true;
+            continue;
+        }
+        CQvRecordList* pResults = pMember->GetChildListById(R::kRecordType);
+        for (int r = 0; pResults && r < pResults->GetCount(); ++r)
+            if (IsThetaCrNotComputed(dynamic_cast<CStalKapStavResult*>(pResults->GetAt(r))))
+                return true;
+    }
+    return false;
 }

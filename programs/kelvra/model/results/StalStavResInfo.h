@@ -22,6 +22,12 @@ public:
     std::span<const SStalResultColumn> Columns() const override { return Table(); }
     CQvRecord* CreateRowSource(int nColumn) override;
 
+    // Whether a critical temperature of the calculated design is not
+    // computed in what the table shows: of its fire combination, or with
+    // no combination of any of the fire combinations. The note under the
+    // table then says why.
+    bool HasThetaCrNotComputed();
+
 protected:
     CQvRecord* SourceOf(CStalStavQvElem* pMember, const SStalResultColumn& column) override;
 };

@@ -1,7 +1,7 @@
 // The steel beam program checks every span with a lateral-torsional
 // buckling length Llt for it, in the ultimate and the fire combinations:
-// the utilisation of the hand calculation (LateralTorsionalSpan.h), the
-// critical temperature of a fire combination that takes it in, and a
+// the utilisation of the hand calculation (LateralTorsionalSpan.h), no
+// critical temperature of a fire combination where it governs, and a
 // failing span growing until lateral-torsional buckling holds too. A span
 // with Llt 0 is held against it: its values are not computed.
 #include "framework/records/QvFieldFlags.h"
@@ -65,9 +65,10 @@ TEST_F(DunmarLateralTorsionalTest, ASpanWithALtbLengthIsCheckedForIt)
     const SCase cases[] = {
         {"Llt 0", {7500.0f}, false, 0, 0.0f, 8.0f, 1.0f, true, FALSE, 2, "IPE 300", kNotComputed, kNotComputed,
          CriticalTemperature(M / (kWel * 355.0 / 1e6))},
+        // Lateral-torsional buckling governs at 20 C (0,70 against the
+        // section's 0,28): no critical temperature.
         {"Llt = L", {7500.0f}, false, 0, 7500.0f, 8.0f, 1.0f, true, FALSE, 2, "IPE 300",
-         HandUtnLT(kUltimateFactor * M, 7500.0, 1.0, false), HandUtnLT(M, 7500.0, 1.0, true),
-         CriticalTemperature(HandUtnLT(M, 7500.0, 1.0, false, true))},
+         HandUtnLT(kUltimateFactor * M, 7500.0, 1.0, false), HandUtnLT(M, 7500.0, 1.0, true), kNotComputed},
         {"cantilever", {6000.0f, 1800.0f}, true, 1, 1800.0f, 80.0f, 1.0f, false, FALSE, 2, "IPE 300",
          HandUtnLT(kUltimateFactor * CantileverMoment(80.0, 1800.0), 1800.0, 1.0, false), 0.0, 0.0},
         {"growing", {6000.0f}, false, 0, 6000.0f, 12.0f, 1.13f, false, TRUE, 0, "IPE 300",

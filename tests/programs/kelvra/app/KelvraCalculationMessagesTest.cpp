@@ -14,6 +14,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/results/StalStavResInfo.h"
 #include "programs/kelvra/views/StalStavResView.h"
 #include "programs/kelvra/views/StalStavVippView.h"
 #include "steel/geometryviews/StalGeometriKBView.h"
@@ -30,6 +31,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/views/GeomValgTreeCtrl.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
@@ -38,6 +40,8 @@
 #include "tests/support/FormSteps.h"
 #include "tests/support/PdfPages.h"
 
+#include <algorithm>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -315,4 +319,84 @@ TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotCo
     ASSERT_NE(table, std::string::npos) << text;
     EXPECT_NE(text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos) << text;
     EXPECT_EQ(text.find("Felt 1, 2"), std::string::npos);
+    // The largest utilisations, where span 1 shows "****" too, say it under
+    // their table as well, before the combination's.
+    const std::size_t summary = text.find("Maksimale utnyttelser");
+    ASSERT_NE(summary, std::string::npos) << text;
+    const std::size_t line = text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", summary);
+    EXPECT_LT(line, table) << text;
+}
+
+// A fire combination at 550 C over two spans of IPE 300 under 10 kN/m: span
+// 1 has no lateral-torsional buckling length, so its section governs at 20
+// C and it has a critical temperature; in span 2 lateral-torsional
+// buckling governs, so it has none. The table of the fire combination and
+// that of the largest utilisations show span 2's as not computed and say
+// why under the table, on the screen and in the printout; the ultimate
+// combination's table, which has no critical temperature to show, says
+// nothing of it.
+TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIsNotComputedAndTheNoteSaysWhy)
+{
+    const std::string note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
+                             "se brannkontrollen ved kombinasjonens temperatur.";
+    constexpr int kNoteId = 2164;
+    ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+    ASSERT_TRUE(List(QVL_MEMBERS)->GetAt(0)->PutFieldFloat(0.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    CKombQvRec* pFire = steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Brann");
+    steelinput::AddEntry(pFire, dynamic_cast<CLastKBRec*>(List(QVL_LOADCASES)->GetAt(0)), CEnkKombQvRec::kindPermanent,
+                         0.5f, 0.5f);
+    ASSERT_TRUE(pFire->PutFieldFloat(550.0f, kTyped, nullptr, CKombStlBjRec::fldTemperature));
+
+    Calculate({IDC_VURABER_STEEL});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+
+    const std::span<const SStalResultColumn> columns = CStalStavResInfo::Table();
+    const auto thetaCr = std::find_if(columns.begin(), columns.end(),
+                                      [](const SStalResultColumn& c) { return c.nField == CStalKapStavResult::fldThetaCr; });
+    ASSERT_NE(thetaCr, columns.end());
+    const std::size_t kThetaCr = std::size_t(thetaCr - columns.begin());
+    const auto noteShown = [&](CStalStavResView* pView) {
+        CWnd* pNote = pView->GetDlgItem(kNoteId);
+        return pNote && pNote->IsWindowVisible() && std::string(pNote->GetWindowText()) == note;
+    };
+    // Each node: the combination under "Utnyttelser" (none: that node, the
+    // largest utilisations), and whether the note shows.
+    struct SCase {
+        const char* pszCombination;
+        bool bNote;
+    };
+    for (const SCase& c : {SCase{"Brann", true}, SCase{"Brudd", false}, SCase{nullptr, true}}) {
+        SCOPED_TRACE(c.pszCombination ? c.pszCombination : "Utnyttelser");
+        if (c.pszCombination)
+            ASSERT_TRUE(ClickInTree(c.pszCombination, "Utnyttelser")) << ::testing::PrintToString(TreeTexts());
+        else
+            ASSERT_TRUE(ClickTreeItem(Tree()->GetRootItem().FindByText("Utnyttelser")));
+        auto* pView = Alfa<CStalStavResView>();
+        ASSERT_NE(pView, nullptr);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(noteShown(pView), c.bNote);
+        if (c.bNote) {
+            const std::string first = Row(Grid(pView, 2161), 1).at(kThetaCr);
+            EXPECT_NE(first, "****");
+            EXPECT_FALSE(first.empty());
+            EXPECT_EQ(Row(Grid(pView, 2161), 2).at(kThetaCr), "****");
+        }
+    }
+
+    // The printout: the largest utilisations and the fire combination's.
+    CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 2);
+    pChoices->GetAt(1)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
+    const std::string pdf = (Dir() / "brann.pdf").string();
+    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
+    Choose('f', "Skriv &ut...\tCtrl+P");
+    std::string text = PdfText(pdf);
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    const std::size_t summary = text.find("Maksimale utnyttelser");
+    const std::size_t fire = text.find("Dimensjonering for kombinasjon: Brann");
+    ASSERT_NE(summary, std::string::npos) << text;
+    ASSERT_NE(fire, std::string::npos) << text;
+    const std::size_t first = text.find(note, summary);
+    EXPECT_LT(first, fire) << text;
+    EXPECT_NE(text.find(note, fire), std::string::npos) << text;
 }

@@ -105,5 +105,9 @@ void ExpectSingleSpanHandFigures(CKelvraTestDocument& doc)
     const double ultimate = HandUtnLT(kUltimateFactor * M, kL, 1.0, false), fire = HandUtnLT(M, kL, 1.0, true);
     EXPECT_NEAR(span.UtnLT(0, span.Ultimate()), ultimate, ultimate * 1e-3);
     EXPECT_NEAR(span.UtnLT(0, span.Fire()), fire, fire * 1e-3);
-    EXPECT_NEAR(span.ThetaCr(0, span.Fire()), CriticalTemperature(HandUtnLT(M, kL, 1.0, false, true)), 0.5);
+    // At 20 C lateral-torsional buckling governs (HandUtnLT(M, kL, 1.0,
+    // false, true) = 0,70, the section 0,28): the critical temperature is
+    // not computed.
+    EXPECT_GT(HandUtnLT(M, kL, 1.0, false, true), 2 * M * 1e6 / (kWel * kFy));
+    EXPECT_EQ(span.ThetaCr(0, span.Fire()), FLT_MAX);
 }

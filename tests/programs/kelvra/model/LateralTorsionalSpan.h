@@ -72,5 +72,6 @@ private:
 
 // The document's first span of 7.5 m takes Llt 7500 and q = 8 kN/m; the
 // calculation gives it the ultimate and fire figures of the hand
-// calculation above and the critical temperature they lead to.
+// calculation above, and no critical temperature, since lateral-torsional
+// buckling governs at 20 C.
 void ExpectSingleSpanHandFigures(CKelvraTestDocument& doc);
