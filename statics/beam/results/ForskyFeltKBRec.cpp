@@ -60,10 +60,16 @@ int CForskyFeltKBRec::Merge(CGenForskyRec* pSection)
     const auto r = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
     if (CBeamProgram::Get().HasVerticalLayouts()) {
         // The section's deflections of the largest (1) and smallest (2)
-        // stored moments and of the permanent loads (7).
+        // stored moments and of the permanent loads (7); of these the one
+        // of largest magnitude, which on a cantilever whose tip lifts is
+        // upward (of two as large the downward one).
         SetFieldFloat(std::max({GetFieldFloat(fldMaxV), r(1), r(2)}), fldMaxV);
         SetFieldFloat(std::min({GetFieldFloat(fldMinV), r(1), r(2)}), fldMinV);
-        SetFieldFloat(std::min(GetFieldFloat(fldFlaggedV), r(7)), fldFlaggedV);
+        const float flagged = GetFieldFloat(fldFlaggedV);
+        const float permanent = r(7);
+        if (flagged == kBig || std::fabs(permanent) > std::fabs(flagged)
+            || (std::fabs(permanent) == std::fabs(flagged) && permanent < flagged))
+            SetFieldFloat(permanent, fldFlaggedV);
         return 1;
     }
     SetFieldFloat(std::max({GetFieldFloat(fldMaxV), r(1), r(2)}), fldMaxV);

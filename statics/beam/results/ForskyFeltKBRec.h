@@ -3,8 +3,9 @@
 // over its sections (list 145): 1 largest and 3 smallest vertical, 2 the
 // smallest flagged vertical, 4 largest and 6 smallest horizontal, 5 the
 // flagged horizontal value of largest magnitude (mm). In the steel beam
-// program (vertical plane only) field 2 is the smallest deflection from
-// the permanent loads and fields 4 to 6 stay 0.
+// program (vertical plane only) field 2 is the deflection from the
+// permanent loads of largest magnitude, with its sign, and fields 4 to 6
+// stay 0.
 
 #include "statics/model/results/GenForskyFeltRec.h"
 

@@ -15,8 +15,12 @@
 #include "statics/model/results/TKombSnittRec.h"
 #include "statics/model/TGeomQvRec.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -198,6 +202,44 @@ TEST_F(DeflectionTest, ACantileverTurnsWithItsNeighbour)
     EXPECT_NEAR(Deflections(Sections(pSpan)[kSections / 2])->GetValue(K::kindLargest, FALSE), k * L * L / 8,
                 1e-6 * k * L * L);
     EXPECT_FALSE(Statics(pCantilever)->AddCantileverRotation(pCantilever, 1, nullptr, TRUE));
+}
+
+// The span's summary shows the permanent deflection of largest magnitude
+// with its sign: the span under the constant sagging curvature k sinks k
+// L^2 / 8 at mid-span, and the unloaded cantilever beside it turns with the
+// span's end slope k L / 2, so that its tip lifts k L a / 2 (the largest
+// downward value there is 0 at its root). Both show in the summary of the
+// combination and in the extremes over the combinations, the lift as a
+// negative deflection.
+TEST_F(DeflectionTest, ALiftingCantileverShowsItsPermanentDeflectionWithItsSign)
+{
+    CStavQvElem* pSpan = doc->SteelSpan(0);
+    CStavQvElem* pCantilever = doc->AppendSpan(2000.0f, geometry);
+    SetKinds(pSpan, CKnuteOpplKBElem::kindSimple, CKnuteOpplKBElem::kindSimple);
+    pCantilever->GetEndNode()->SetFieldInt(CKnuteOpplKBElem::kindCantilever, CKnuteOpplKBElem::fldKind);
+    PlaceSections(pSpan);
+    PlaceSections(pCantilever);
+    const double m = -5.0;
+    SetMoments(pSpan, [&](double) { return m; });
+    SetMoments(pCantilever, [](double) { return 0.0; });
+    ASSERT_TRUE(CStatikkStalStavKB::CalculateDeflections(*doc->Run()));
+
+    const double k = -m * 1e6 / EI, L = pSpan->GetLength(), a = pCantilever->GetLength();
+    const double lift = k * L * a / 2, sag = -k * L * L / 8;
+    EXPECT_NEAR(lift, 1.709, 0.001) << "mm: 5 kNm x 6 m x 2 m / (2 x 210000 MPa x 8356 cm4)";
+    for (const auto& [pMember, expected] : {std::pair{pSpan, sag}, std::pair{pCantilever, lift}}) {
+        CQvRecordList* pSummaries = pMember->GetChildListById(QVL_SPANDISPLACEMENTS);
+        ASSERT_EQ(pSummaries->GetCount(), 2);
+        for (CQvRecord* pSummary : {pSummaries->GetAt(0), pSummaries->GetAt(1)}) {
+            EXPECT_NEAR(pSummary->GetFieldFloat(2), expected, 1e-4 * std::fabs(expected));
+            CString shown;
+            pSummary->FormatField(shown, 2, 0, 0);
+            char text[32];
+            std::snprintf(text, sizeof text, "%.1f", -expected);
+            std::replace(text, text + sizeof text, '.', ',');
+            EXPECT_EQ(std::string(shown), std::string(text)) << "shown negated, downward positive";
+        }
+    }
 }
 
 // Ultimate and fire combinations get no deflections.
