@@ -1,6 +1,7 @@
 #include "beamviews/envelopes/MaxUtnyttFigures.h"
 
 #include "resources/beamenvelopes_resourcesIds.h"
+#include "statics/model/StavQvElem.h"
 
 IMPLEMENT_DYNAMIC(CMaxFriKnekkUtnyttFigure, CMinMaxFigure)
 IMPLEMENT_DYNAMIC(CMaxBundetKnekkUtnyttFigure, CMinMaxFigure)
@@ -13,6 +14,9 @@ namespace {
 // The field of the section's check result that a figure shows.
 enum : int { fldStressUtilisation = 9, fldBucklingHorizontal = 17, fldBucklingVertical = 18, fldLateral = 19,
              fldVonMises = 20 };
+// The steel member's fields of its lateral-torsional buckling check: the
+// check asked for, and its buckling length (mm).
+enum : int { fldMemberLateral = 10, fldMemberLateralLength = 13 };
 
 } // namespace
 
@@ -35,6 +39,11 @@ CMaxVippUtnyttFigure::CMaxVippUtnyttFigure(float fViewWidth, float fWorldWidth, 
     : CMinMaxFigure(fViewWidth, fWorldWidth, fWorldOriginX, nListId, nRecordIndex, fldLateral, kNoField, FALSE,
                     TRUE, FALSE, IDS_FIGURE_LATERAL_BUCKLING)
 {
+}
+
+bool CMaxVippUtnyttFigure::HasValuesOver(CStavQvElem* pMember) const
+{
+    return pMember && pMember->GetFieldInt(fldMemberLateral) != 0 && pMember->GetFieldFloat(fldMemberLateralLength) > 0.0f;
 }
 
 CMaxSpennUtnyttFigure::CMaxSpennUtnyttFigure(float fViewWidth, float fWorldWidth, float fWorldOriginX, int nListId,

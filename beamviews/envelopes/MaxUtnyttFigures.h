@@ -22,11 +22,13 @@ public:
                                 int nRecordIndex);
 };
 
-// Lateral-torsional buckling.
+// Lateral-torsional buckling; nothing over a span that is not checked for
+// it (its check switched off, or its buckling length Llt 0).
 class CMaxVippUtnyttFigure : public CMinMaxFigure {
     DECLARE_DYNAMIC(CMaxVippUtnyttFigure)
 public:
     CMaxVippUtnyttFigure(float fViewWidth, float fWorldWidth, float fWorldOriginX, int nListId, int nRecordIndex);
+    bool HasValuesOver(CStavQvElem* pMember) const override;
 };
 
 // The stresses without buckling.

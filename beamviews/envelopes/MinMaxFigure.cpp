@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <utility>
 
 IMPLEMENT_DYNAMIC(CMinMaxFigure, CBjelkeFigure)
 
@@ -143,10 +144,31 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
     float previousB = 0.0f;
     float previousX = 0.0f;
     float memberStart = 0.0f;
+    // The curves break over a member without values: they end before it,
+    // labelled there, and start anew after it.
+    bool bRunOpen = false;
+    bool bRestart = false;
+    float endX = 0.0f;
+    const auto endRun = [&](std::vector<CMinMaxPoint>& labels, int nField, float value) {
+        if (nField != kNoField && (labels.empty() || labels.back().x != previousX || labels.back().value != value))
+            labels.emplace_back(previousX, value);
+    };
     for (int i = 0; i < nMembers; ++i) {
         auto* pMember = dynamic_cast<CStavQvElem*>(pMembers->GetAt(i));
         if (!pMember)
             continue;
+        if (!HasValuesOver(pMember)) {
+            if (bRunOpen) {
+                endRun(m_labelsA, m_nFieldA, previousA);
+                endRun(m_labelsB, m_nFieldB, previousB);
+            }
+            stateA = stateB = stateFirst;
+            bRunOpen = false;
+            bRestart = true;
+            memberStart += pMember->GetLength();
+            endX = memberStart;
+            continue;
+        }
         CQvRecordList* pSections = pMember->GetChildListById(QVL_SECTIONS);
         const int nSections = pSections ? pSections->GetCount() : 0;
         for (int s = 0; s < nSections; ++s) {
@@ -165,6 +187,14 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
             if (!pRecord)
                 continue;
             const float x = memberStart + pSection->GetPosition();
+            if (std::exchange(bRestart, false)) {
+                // The first point after a break labels itself.
+                previousX = x;
+                previousA = m_nFieldA != kNoField ? pRecord->GetFieldFloat(m_nFieldA) : 0.0f;
+                previousB = m_nFieldB != kNoField ? pRecord->GetFieldFloat(m_nFieldB) : 0.0f;
+            }
+            bRunOpen = true;
+            endX = x;
             if (i == nMembers - 1 && s == nSections - 1)
                 stateA = stateB = stateLast;
             if (m_nFieldA != kNoField) {
@@ -181,7 +211,7 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
         }
         memberStart += pMember->GetLength();
     }
-    ExtendWorldRect(0.0f, previousX, GetContent().p1.y, GetContent().p2.y, FALSE);
+    ExtendWorldRect(0.0f, endX, GetContent().p1.y, GetContent().p2.y, FALSE);
     if (m_fLargest >= EmptyBelow()) {
         m_fScale = kCurveHeight / m_fLargest;
         if (m_bNegate || (m_bSwap && m_bUtilisation))
@@ -195,7 +225,7 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
 
 void CMinMaxFigure::DrawMemberDiagram(CQvDrawing* pDrawing, CStavQvElem* pMember, int, const CQvRect& rect)
 {
-    if (m_fScale == 0.0f)
+    if (m_fScale == 0.0f || !HasValuesOver(pMember))
         return;
     const int nMaxField = m_bSwap ? m_nFieldA : m_nFieldB;
     const int nMinField = m_bSwap ? m_nFieldB : m_nFieldA;

@@ -44,6 +44,9 @@ public:
     // Opens the view's dialog about the section nearest to beam x, when a
     // member holds x.
     virtual void ShowSectionAt(float x);
+    // Whether the figure has values over the member: where it has none it
+    // draws nothing, and its curves end on either side.
+    virtual bool HasValuesOver(CStavQvElem* pMember) const { return true; }
 
     // The section of the member nearest to the distance from its start;
     // none past its last section. Ties go to the later section.

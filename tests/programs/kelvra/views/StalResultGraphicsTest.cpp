@@ -4,6 +4,7 @@
 // serviceability combination or before the steel results exist.
 #include "beamviews/envelopes/MaxUtnyttFigures.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
@@ -16,12 +17,14 @@
 #include "steel/checks/StaalKapSnittRec.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/member/StalStavQvElem.h"
 #include "steel/member/StalTverrsnitt.h"
 #include "tests/programs/kelvra/model/KelvraModelTestSupport.h"
 #include "tests/programs/kelvra/views/KelvraViewTestSupport.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -153,6 +156,45 @@ TEST_F(StalResultGraphicsTest, TheExtremesDrawTheLargestUtilisations)
     Select(pView, doc->Run(), CStaalBjelkeQvRec::viewChecks);
     ASSERT_EQ(Figures(pView), FiveOf(kExtremesList, 0));
     EXPECT_EQ(largest(), combination);
+}
+
+// Span 1 without a lateral-torsional buckling length is not checked for it:
+// the diagram of that utilisation draws nothing over it, neither a curve
+// nor a label of 0,00, of the combination and of the extremes alike; the
+// curve of span 2 starts labelled at its own start. The other diagrams
+// still run over both spans.
+TEST_F(StalResultGraphicsTest, TheLateralTorsionalDiagramLeavesASpanNotCheckedForItEmpty)
+{
+    doc = SteelBeam(2, 6000.0f);
+    ASSERT_TRUE(doc->SteelSpan(0)->PutFieldFloat(0.0f, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY, nullptr,
+                                                 CStalStavQvElem::fldLtbLength));
+    CLastKBRec* pCase = doc->AddUniformLoadCase("Nyttelast", 20.0f);
+    CKelvraTestDocument::AddEntry(doc->AddCombination(QV_COMB_ULTIMATE, "Brudd"), pCase, 0, 1.5f, 1.5f);
+    ASSERT_EQ(RunChecked(*doc), 1);
+    ASSERT_EQ(doc->SteelSpan(0)->GetFieldInt(CStalStavQvElem::fldLateralBuckling), 0);
+    CStalKBResultGrafView* pView = Show();
+    TellStatus(pView, kDesign);
+    for (CQvRecord* pNode : {static_cast<CQvRecord*>(Comb(0)), static_cast<CQvRecord*>(doc->Run())}) {
+        SCOPED_TRACE(pNode == doc->Run() ? "extremes" : "Brudd");
+        Select(pView, pNode, pNode == doc->Run() ? int(CStaalBjelkeQvRec::viewChecks) : int(CKombStlBjRec::viewResults));
+        ASSERT_EQ(pView->GetFigureCount(), 5);
+        CRecordingDC dc;
+        pView->OnDraw(&dc);
+        for (int i = 0; i < pView->GetFigureCount(); ++i) {
+            auto* pFigure = dynamic_cast<CMinMaxFigure*>(pView->GetFigure(i));
+            ASSERT_NE(pFigure, nullptr);
+            const std::vector<CMinMaxPoint>& labels = pFigure->GetLabelsA();
+            ASSERT_FALSE(labels.empty()) << i;
+            const bool bLateral = dynamic_cast<CMaxVippUtnyttFigure*>(pFigure) != nullptr;
+            const bool bOverSpan1 =
+                std::any_of(labels.begin(), labels.end(), [](const CMinMaxPoint& p) { return p.x < 6000.0f; });
+            EXPECT_EQ(bOverSpan1, !bLateral) << pFigure->GetRuntimeClass()->m_lpszClassName;
+            if (bLateral) {
+                EXPECT_EQ(labels.front().x, 6000.0f);
+                EXPECT_GT(labels.front().value, 0.0f) << "the utilisation at the middle support";
+            }
+        }
+    }
 }
 
 // Fire combinations alone have no extremes.
