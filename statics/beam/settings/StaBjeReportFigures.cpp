@@ -76,7 +76,10 @@ void CStaBjeReport::WriteInputFigures()
         return;
     bool bBeamPrinted = false;
     const float largest = LargestLoad();
-    if (Choice(CStaBjeUtsRec::fldLoadFigures)) {
+    // A chapter of figures without load cases or combinations would head
+    // nothing but the beam; the beam then has its own.
+    const auto any = [this](int nListId) { return m_run.List(nListId) && m_run.List(nListId)->GetCount() > 0; };
+    if (Choice(CStaBjeUtsRec::fldLoadFigures) && any(QVL_LOADCASES)) {
         m_file.HeadingFromResource(IDS_PRINT_LOADCASES, 1);
         m_file.NewLines(1);
         for (CLastQvRec* pCase : RecordsOfClass<CLastQvRec>(m_run.List(QVL_LOADCASES))) {
@@ -93,7 +96,7 @@ void CStaBjeReport::WriteInputFigures()
             bBeamPrinted = true;
         }
     }
-    if (Choice(CStaBjeUtsRec::fldCombinationFigures)) {
+    if (Choice(CStaBjeUtsRec::fldCombinationFigures) && any(QVL_COMBINATIONS)) {
         m_file.HeadingFromResource(IDS_COMBINATIONS_HEADING, 1);
         m_file.NewLines(1);
         for (CKombQvRec* pCombination : Combinations()) {

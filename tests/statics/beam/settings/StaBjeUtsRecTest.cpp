@@ -228,6 +228,22 @@ TEST_F(StaBjeUtsRecTest, GeometryFigureAlonePrintsNoNodeTable)
         EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
 }
 
+// A beam without load cases or combinations: the figures of load cases and
+// combinations, chosen, have nothing to show, so that the beam figure is
+// printed under its own heading, not under one of theirs.
+TEST_F(StaBjeUtsRecTest, WithoutLoadCasesTheBeamFigureHasItsOwnHeading)
+{
+    for (const int nField : {CStaBjeUtsRec::fldGeometryFigure, CStaBjeUtsRec::fldLoadFigures,
+                             CStaBjeUtsRec::fldCombinationFigures})
+        pSettings->SetFieldBool(TRUE, nField);
+    pDocument->GetRun()->List(QVL_LOADCASES)->RemoveAll();
+    ASSERT_EQ(pDocument->GetRun()->List(QVL_COMBINATIONS)->GetCount(), 0);
+    const std::vector<std::string> texts = Texts();
+    ExpectInOrder(texts, {"Grafisk presentasjon av inndata", "Hovedgeometri", "Geometri"});
+    for (const char* pszPart : {"Lasttilfeller", "Lastkombinasjoner"})
+        EXPECT_FALSE(Printed(texts, pszPart)) << pszPart;
+}
+
 // The choices follow the model: a member added gives a chosen span choice
 // here and one not chosen in every combination choice, a member inserted
 // chosen ones at its index, a member removed takes its choices along; a
