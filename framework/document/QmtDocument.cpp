@@ -16,6 +16,7 @@
 #include "platform/core/Archive.h"
 #include "platform/core/LargeStack.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/core/StringTable.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/View.h"
@@ -391,7 +392,7 @@ int CQmtDocument::CalculateGuarded(int nCancelSetting)
     return 0;
 }
 
-void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex)
+void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex, const CString& place)
 {
     if (!m_bWarningsOn || nIndex < 0)
         return;
@@ -402,7 +403,11 @@ void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex)
     const int nId = ReportCheckWarnings(nWarningBit, nIndex);
     if (nId <= 0)
         return;
-    AfxMessageBox(UINT(nId), MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION));
+    const UINT nType = MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION);
+    if (place.IsEmpty())
+        AfxMessageBox(UINT(nId), nType);
+    else
+        AfxMessageBox(AfxLoadString(UINT(nId)) + "\n" + place, nType);
     if (m_bWarningsOn)
         m_shownWarnings[std::size_t(nIndex)] |= nWarningBit;
 }

@@ -134,8 +134,9 @@ public:
     // A program that detects a failure without an exception records it.
     void SetCalcOutcome(CalcOutcome nOutcome) { m_nCalcOutcome = nOutcome; }
 
-    // Shows the message of a warning bit once per index during a run.
-    void ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex);
+    // Shows the message of a warning bit once per index during a run; a
+    // place names where on a line of its own.
+    void ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex, const CString& place = CString());
     // The calculation empties it at the start of each run.
     void ClearShownWarnings() { m_shownWarnings.clear(); }
     void SetWarningsOn(BOOL bOn) { m_bWarningsOn = bOn; }

@@ -54,19 +54,19 @@ bool CStalWarnings::IsError(UINT nBit)
     return pWarning && pWarning->bError;
 }
 
-void CStalWarnings::Raise(CQvRecord* pRecord, UINT nBit)
+void CStalWarnings::Raise(CQvRecord* pRecord, UINT nBit, const CString& place)
 {
-    Show(pRecord ? pRecord->GetDocument() : nullptr, nBit);
+    Show(pRecord ? pRecord->GetDocument() : nullptr, nBit, place);
 }
 
-void CStalWarnings::Show(CQmtDocument* pDocument, UINT nBit)
+void CStalWarnings::Show(CQmtDocument* pDocument, UINT nBit, const CString& place)
 {
     if (!pDocument)
         return;
     if (s_pHolding)
-        s_pHolding->m_raised.push_back({pDocument, nBit});
+        s_pHolding->m_raised.push_back({pDocument, nBit, place});
     else
-        pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0);
+        pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0, place);
 }
 
 CStalWarnings::CHoldBack::CHoldBack(std::vector<SRaised>& rRaised) : m_raised(rRaised), m_pOuter(s_pHolding)
@@ -82,5 +82,5 @@ CStalWarnings::CHoldBack::~CHoldBack()
 void CStalWarnings::Replay(const std::vector<SRaised>& raised)
 {
     for (const SRaised& warning : raised)
-        Show(warning.pDocument, warning.nBit);
+        Show(warning.pDocument, warning.nBit, warning.place);
 }

@@ -4,6 +4,7 @@
 // reset, and only while warnings are on. The steel document answers a bit
 // of index 0 with its message; any other bit or index has none.
 
+#include "platform/core/String.h"
 #include "platform/core/WinTypes.h"
 
 #include <vector>
@@ -35,13 +36,15 @@ public:
     static int MessageId(UINT nBit, int nIndex);
     // Whether the bit's message carries the error icon.
     static bool IsError(UINT nBit);
-    // Shows the bit on the record's document (index 0); nothing without one.
-    static void Raise(CQvRecord* pRecord, UINT nBit);
+    // Shows the bit on the record's document (index 0), with the place it
+    // names on a line of its own (empty: none); nothing without a document.
+    static void Raise(CQvRecord* pRecord, UINT nBit, const CString& place = CString());
 
     // A warning as it was raised.
     struct SRaised {
         CQmtDocument* pDocument;
         UINT nBit;
+        CString place;
     };
     // While it lives, what is raised goes into the list instead of to the
     // documents (the innermost scope takes it), for Replay to raise later.
@@ -61,5 +64,5 @@ public:
     static void Replay(const std::vector<SRaised>& raised);
 
 private:
-    static void Show(CQmtDocument* pDocument, UINT nBit);
+    static void Show(CQmtDocument* pDocument, UINT nBit, const CString& place);
 };

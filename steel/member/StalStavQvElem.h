@@ -62,6 +62,9 @@ public:
     virtual double GetC3(CQvRecord* pCombination) { return -1.0; }
     // Elastic section theory here; the programs have a setting.
     virtual BOOL IsPlasticCalculation() { return FALSE; }
+    // Where a refused check of the capacity record stands, as its message
+    // names it on a line of its own; none here, the programs name it.
+    virtual CString CheckPlace(CStaalKapStavRec* pCapacity) { return CString(); }
     // The combination type under which a capacity record that refers to the
     // combination is checked; a program without combinations answers its own.
     virtual int CombinationTypeOf(CQvRecord* pCombination);

@@ -316,7 +316,7 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
         return false;
     if (rCheck.nClass == 4 && !bClass4Allowed) {
         if (bHot350)
-            CStalWarnings::Raise(this, CStalWarnings::warnFireClass4);
+            CStalWarnings::Raise(this, CStalWarnings::warnFireClass4, CheckPlace(rCheck.pCapacity));
         return false;
     }
     const bool bPlastic = rCheck.nClass < 3;

@@ -6,6 +6,8 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
+#include "platform/core/StringTable.h"
+#include "resources/kelvramodel_resourcesIds.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -17,6 +19,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 IMPLEMENT_SERIAL(CVuraDeelkStavElem, CStalStavQvElem, VERSIONABLE_SCHEMA | 510)
 
@@ -299,4 +302,15 @@ void CVuraDeelkStavElem::ClearCombinations()
     CStalStavQvElem::ClearCombinations();
     if (CQvRecordList* pCapacities = GetChildListById(kCapacityListId))
         pCapacities->RemoveAll();
+}
+
+CString CVuraDeelkStavElem::CheckPlace(CStaalKapStavRec* pCapacity)
+{
+    CQvRecord* pCombination = pCapacity ? pCapacity->GetReference() : nullptr;
+    if (!pCombination)
+        return CString();
+    CString place = AfxLoadString(IDS_MEMBER_CHECK_PLACE);
+    place.Replace("%i", std::to_string(GetListIndex() + 1).c_str());
+    place.Replace("%s", pCombination->GetFieldString(CKombQvRec::fldName));
+    return place;
 }

@@ -51,6 +51,8 @@ public:
     double GetC2(CQvRecord* pCombination) override { return GetMomentFactorC2(pCombination); }
     double GetC3(CQvRecord* pCombination) override { return GetMomentFactorC3(pCombination); }
     BOOL IsPlasticCalculation() override { return m_nMethod == 1; }
+    // "Kombinasjon: <name>, felt <span number>."
+    CString CheckPlace(CStaalKapStavRec* pCapacity) override;
     // At the governing failure within the span, the geometry there moves
     // on; otherwise the member's geometry.
     BOOL SelectNextProfil() override;

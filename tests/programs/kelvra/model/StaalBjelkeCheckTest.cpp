@@ -304,6 +304,40 @@ TEST_F(StaalBjelkeCheckTest, LateralTorsionalBucklingIsCheckedWhereTheSpanHasALe
     }
 }
 
+// A span of IPE 300 pressed by 300 kN with little bending has a class 4
+// web (c/t 35 > 42 eps = 34.2 already at 20 C), which a fire combination
+// above 350 C may not use: the refusal names the combination and the span
+// on a line of its own, before the calculation names what it could not
+// check.
+TEST_F(KelvraModelTest, AClass4SectionRefusedInFireIsNamedByCombinationAndSpan)
+{
+    DocumentPtr<CKelvraTestDocument> beam = SteelBeam(2, kL);
+    CLastKBRec* pLoad = beam->AddUniformLoadCase("L", 0.5f);
+    CQvRecordList* pLoads = pLoad->GetChildListById(QVL_SINGLELOADS);
+    for (int nSpan = 0; nSpan < 2; ++nSpan) {
+        CQvRecord* pForce =
+            pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
+        pForce->SetFieldRecord(beam->List(QVL_MEMBERS)->GetAt(nSpan), CEnkLastQvRec::fldMember);
+        pForce->SetFieldFloat(nSpan == 0 ? 100.0f : kL - 100.0f, CEnkLastQvRec::fldPosition);
+        pForce->SetFieldFloat(nSpan == 0 ? 300.0f : -300.0f, CEnkLastQvRec::fldValue);
+        pForce->SetFieldInt(1, CEnkLastQvRec::fldDirection);
+    }
+    for (int s = 0; s < 2; ++s)
+        beam->SteelSpan(s)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    CKombQvRec* pFire = beam->AddCombination(QV_COMB_FIRE, "Brann");
+    pFire->SetFieldFloat(400.0f, CKombStlBjRec::fldTemperature);
+    CKelvraTestDocument::AddEntry(pFire, pLoad, 0, 1.0f, 1.0f);
+    responder.ClearRecords();
+    EXPECT_EQ(RunChecked(*beam), 0);
+    const std::vector<CString> texts = responder.GetTexts();
+    const auto refusal = std::find_if(texts.begin(), texts.end(), [](const CString& text) {
+        return std::string(text).starts_with("Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.");
+    });
+    ASSERT_NE(refusal, texts.end()) << ::testing::PrintToString(std::vector<std::string>(texts.begin(), texts.end()));
+    EXPECT_EQ(std::string(*refusal), "Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.\n"
+                                     "Kombinasjon: Brann, felt 1.");
+}
+
 // With the increase of the section a failing member takes the next profile
 // of its table until one holds: an IPE 200 over the two spans becomes an
 // IPE 300 in one pass (the IPE 270's elastic modulus of 428.9e3 mm3 takes
