@@ -10,9 +10,13 @@
 #include "platform/ui/WinApp.h"
 #include "platform/ui/WindowDefs.h"
 #include "platform/ui/print/PrintPreviewWnd.h"
+#include "platform/ui/print/PrinterDC.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <climits>
+#include <cstdint>
+#include <filesystem>
+#include <system_error>
 
 IMPLEMENT_DYNCREATE(CQvPrintView, CView)
 
@@ -120,6 +124,21 @@ void CQvPrintView::OnPrint(CDC* pDC, CPrintInfo* pInfo)
         ++m_nLastJobPages;
 }
 
+bool CQvPrintView::WroteOutput(CDC* pDC) const
+{
+    if (m_nLastJobPages <= 0)
+        return false;
+    // A PDF file is there when the job has ended; what a printer does with
+    // its pages it tells itself.
+    const auto* pPrinterDC = dynamic_cast<const CPrinterDC*>(pDC);
+    const CString file = pPrinterDC ? pPrinterDC->GetOutputFile() : CString();
+    if (file.IsEmpty())
+        return true;
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(std::filesystem::path(file.c_str()), error);
+    return !error && size > 0;
+}
+
 void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
 {
     if (m_pPrinter)
@@ -131,6 +150,11 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
             page.Format("%u", pInfo->m_nCurPage);
             CString text;
             AfxFormatString1(text, IDS_PRINT_PAGE_FAILED, page);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        } else if (!WroteOutput(pDC)) {
+            m_bLastJobCompleted = FALSE;
+            CString text;
+            AfxFormatString1(text, IDS_PRINT_NOTHING_WRITTEN, pInfo->m_strPrinterName);
             AfxMessageBox(text, MB_OK | MB_ICONERROR);
         }
     }

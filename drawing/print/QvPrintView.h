@@ -50,6 +50,8 @@ protected:
 private:
     CQvMDIFrameWnd* MainFrame() const;
     void FreeJob();
+    // Whether the ended job put pages out: a PDF file holds them.
+    bool WroteOutput(CDC* pDC) const;
 
     std::unique_ptr<CQvPrintFile> m_pPrintFile;
     std::unique_ptr<CQvPrinter> m_pPrinter;

@@ -6,6 +6,7 @@
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "framework/util/FrameworkUtil.h"
+#include "platform/core/MessageResponder.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/core/ValueScope.h"
 #include "platform/ui/CmdUI.h"
@@ -248,12 +249,16 @@ void CQvMDIFrameWnd::PrintDocument(CObject* pRequest)
 {
     if (CQvPrintViewLink* pView = GetPrintView(pRequest))
         pView->PrintDirect();
+    else
+        AfxMessageBox(IDS_PRINT_FILE_FAILED, MB_OK | MB_ICONERROR);
 }
 
 void CQvMDIFrameWnd::PreviewDocument(CObject* pRequest)
 {
     if (CQvPrintViewLink* pView = GetPrintView(pRequest))
         pView->PreviewDirect();
+    else
+        AfxMessageBox(IDS_PRINT_FILE_FAILED, MB_OK | MB_ICONERROR);
 }
 
 void CQvMDIFrameWnd::ForgetPrintRequest(CObject* pRequest)

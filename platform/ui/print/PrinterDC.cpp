@@ -107,3 +107,11 @@ BOOL CPrinterDC::IsValid() const
 {
     return m_pImpl->printer.isValid();
 }
+
+CString CPrinterDC::GetOutputFile() const
+{
+    const QPrinter& printer = m_pImpl->printer;
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return CString();
+    return CString(printer.outputFileName().toUtf8().constData());
+}

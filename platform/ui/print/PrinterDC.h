@@ -18,6 +18,8 @@ public:
     int GetPageCount() const;
     // Whether the printer (or file) can take a job at all.
     BOOL IsValid() const;
+    // The PDF file the document goes to; empty for a printer.
+    CString GetOutputFile() const;
 
     struct Impl;
     Impl* GetImpl() const { return m_pImpl; }

@@ -161,6 +161,21 @@ TEST_F(QvPrintViewTest, APageThatFailsIsToldAndNotLeftAsPrinted)
     EXPECT_FALSE(std::filesystem::exists(pdf)) << "the half-printed file is thrown away";
 }
 
+// A PDF file that takes nothing (a device that is full): the job ends
+// without an error from the printer, but no file holds the pages, which
+// the user is told, naming where they were to go.
+TEST_F(QvPrintViewTest, APrintThatWritesNothingIsTold)
+{
+    if (!std::filesystem::exists("/dev/full"))
+        GTEST_SKIP() << "no full device here";
+    pdf = "/dev/full";
+    m_pFrame->PrintDocument(nullptr);
+    ASSERT_NE(View(), nullptr);
+    ASSERT_EQ(boxes.GetCount(), 1);
+    EXPECT_NE(boxes.GetLast().text.Find("/dev/full"), -1) << boxes.GetLast().text.c_str();
+    EXPECT_FALSE(View()->GetLastJobCompleted());
+}
+
 TEST_F(QvPrintViewTest, AnEmptyDocumentPreviewsOnePageAndPrintingFromThePreviewMakesTheFileAgain)
 {
     m_pFrame->kind = CPrintingFrame::empty;
