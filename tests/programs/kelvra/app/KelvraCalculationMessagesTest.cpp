@@ -41,6 +41,7 @@
 #include "tests/support/PdfPages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <span>
 #include <string>
 #include <vector>
@@ -390,8 +391,11 @@ TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIs
     const std::string pdf = (Dir() / "brann.pdf").string();
     m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
     Choose('f', "Skriv &ut...\tCtrl+P");
-    std::string text = PdfText(pdf);
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    // The note may be broken over lines: every run of blanks counts as one.
+    std::string text;
+    for (const char c : PdfText(pdf))
+        if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' '))
+            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
     const std::size_t summary = text.find("Maksimale utnyttelser");
     const std::size_t fire = text.find("Dimensjonering for kombinasjon: Brann");
     ASSERT_NE(summary, std::string::npos) << text;
