@@ -5,6 +5,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvWndDestination.h"
 #include "framework/forms/QvControlSource.h"
+#include "framework/forms/QvHeldValue.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/settings/QvCountrySettings.h"
@@ -49,6 +50,20 @@ constexpr DWORD kEditPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USE
 bool KeyDown(UINT nVirtKey)
 {
     return GetKeyState(int(nVirtKey)) < 0;
+}
+
+// Whether the cell's field holds the value of the text already: a number
+// as the number it parses to, a text as it stands.
+bool HoldsText(const CQvEditData& data, const CQvDataCell& cell, const CString& text)
+{
+    CQvRecord* pRecord = cell.GetRecord();
+    if (!pRecord)
+        return false;
+    if (QvIsNumberType(data))
+        return QvFieldHoldsNumber(data, text, cell);
+    const int nFieldId = cell.GetFieldId();
+    return data.m_nType == CQvEditData::typeText && pRecord->GetFieldType(nFieldId) == QVT_STRING
+           && pRecord->GetFieldString(nFieldId) == text;
 }
 
 } // namespace
@@ -288,6 +303,13 @@ BOOL CQvEdit::HandleKeyDown(UINT nChar)
         ChangeLimitsOfField();
         return TRUE;
     }
+    // Enter in a view's form hands the typed value over as leaving the
+    // field does, the focus staying (a dialog's Enter is its default
+    // button's, which stores every field).
+    if (nChar == VK_RETURN && !bControl && !bShift && !bAlt && !(m_nFlags & kQvCtlDialog) && IsEdited()) {
+        OnFinishInput(0, 0);
+        return TRUE;
+    }
     if ((nChar == VK_INSERT && bShift && !bControl && !bAlt) || nChar == VK_DELETE || nChar == VK_BACK
         || (nChar == 'V' && bControl && !bAlt))
         MarkEdited();
@@ -382,10 +404,17 @@ BOOL CQvEdit::Store()
 {
     if (!m_pSource)
         return FALSE;
+    const CString text = GetWindowText();
+    // A value typed over the one the field holds changes nothing: the
+    // results stay and no step is made to undo. The field shows the held
+    // value as the field formats it.
+    if (HoldsText(m_data, m_pSource->GetCell(), text)) {
+        OnRefresh(0, 0);
+        return FALSE;
+    }
     CQvSpreadInfo* pInfo = m_pSource->GetSpreadInfo();
     CQvUndoActionScope action(pInfo->GetDocument(), IDS_ACTION_WRITE_DATA);
     CQvWndDestination sender(this, m_pSource->GetColumn());
-    const CString text = GetWindowText();
     BOOL bPut = FALSE;
     switch (m_data.m_nType) {
     case CQvEditData::typeText:

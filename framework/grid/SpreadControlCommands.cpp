@@ -8,13 +8,12 @@
 #include "framework/binding/QvSpreadDestination.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/forms/QvHeldValue.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
-#include "framework/records/QvNegated.h"
 #include "framework/records/QvRecord.h"
-#include "framework/settings/QvCountrySettings.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/StringTable.h"
@@ -32,35 +31,6 @@ constexpr DWORD kCellPutFlags = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USE
 constexpr DWORD kRowPutFlags = QVP_USERENTRY | QVP_GRID;
 // The most clipboard text a paste reads.
 constexpr int kMaxPasteChars = 4 * 1024 * 1024;
-
-// Whether the number the text parses to is what the field holds, with the
-// field's sign as the user types it; a text that does not parse is no
-// value held.
-template <class T>
-bool HoldsNumber(const char* pszText, int (CQvCountrySettings::*parse)(const char*, T&), CQvRecord* pRecord,
-                 int nFieldId)
-{
-    T v{};
-    if ((QvCountrySettings().*parse)(pszText, v) != CQvCountrySettings::parseOk)
-        return false;
-    if (pRecord->GetFieldFlags(nFieldId) & QVF_NEGATED)
-        v = QvNegated(v);
-    switch (pRecord->GetFieldType(nFieldId)) {
-    case QVT_BOOL:
-        return (v != T{}) == (pRecord->GetFieldInt(nFieldId) != 0);
-    case QVT_BYTE:
-        return v == T(pRecord->GetFieldByte(nFieldId));
-    case QVT_INT:
-    case QVT_LONG:
-        return v == T(pRecord->GetFieldInt(nFieldId));
-    case QVT_FLOAT:
-        return v == T(pRecord->GetFieldFloat(nFieldId));
-    case QVT_DOUBLE:
-        return v == T(pRecord->GetFieldDouble(nFieldId));
-    default:
-        return false;
-    }
-}
 
 bool IsEditType(long nType)
 {
@@ -423,21 +393,8 @@ BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, cons
     if (!pColumn || !pRecord)
         return FALSE;
     const bool bCombo = (pColumn->m_wFlags & CSpreadControlColData::flagCombo) != 0;
-    if (!bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn)) {
-        const int nFieldId = cell.GetFieldId();
-        switch (pColumn->m_editData.m_nType) {
-        case CQvEditData::typeInt:
-            return HoldsNumber<int>(text, &CQvCountrySettings::ParseInt, pRecord, nFieldId);
-        case CQvEditData::typeLong:
-            return HoldsNumber<LONG>(text, &CQvCountrySettings::ParseLong, pRecord, nFieldId);
-        case CQvEditData::typeFloat:
-            return HoldsNumber<float>(text, &CQvCountrySettings::ParseFloat, pRecord, nFieldId);
-        case CQvEditData::typeDouble:
-            return HoldsNumber<double>(text, &CQvCountrySettings::ParseNumber, pRecord, nFieldId);
-        default:
-            break;
-        }
-    }
+    if (!bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn) && QvIsNumberType(pColumn->m_editData))
+        return QvFieldHoldsNumber(pColumn->m_editData, text, cell);
     CString shown;
     FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
     return bCombo ? shown.CompareNoCase(text) == 0 : shown == text;

@@ -79,9 +79,24 @@ bool IsInputEvent(QEvent::Type type)
 
 } // namespace
 
-QvEventHub* QvEventHub::Instance()
+namespace {
+
+QPointer<QvEventHub>& Hub()
 {
     static QPointer<QvEventHub> hub;
+    return hub;
+}
+
+} // namespace
+
+QvEventHub* QvEventHub::Existing()
+{
+    return Hub();
+}
+
+QvEventHub* QvEventHub::Instance()
+{
+    QPointer<QvEventHub>& hub = Hub();
     if (!hub) {
         QCoreApplication* app = QCoreApplication::instance();
         if (!app)
@@ -227,6 +242,14 @@ bool QvEventHub::eventFilter(QObject* watched, QEvent* event)
             FinishFocusReturn(false);
         }
     }
+    if (event->type() == QEvent::KeyRelease) {
+        // A press passed up to the parents of its receiver ends before its
+        // key is released: the next press is another, even when its event
+        // lies where the last one lay (Ctrl+Y after Ctrl+Z, sent to the
+        // form after the field that took Ctrl+Z gave it the focus).
+        m_lastKeyEvent = nullptr;
+        m_lastKeyReceiver = nullptr;
+    }
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease:
@@ -316,6 +339,16 @@ void QvEventHub::FocusWhenSettled(QWidget* widget, std::function<void()> onNotRe
     // now; an inactive one waits for its activation.
     if (widget->window()->isActiveWindow())
         QueueFocusReturn();
+}
+
+void QvEventHub::ForgetFocusReturn(const QWidget* widget)
+{
+    if (!widget || m_focusTarget != widget)
+        return;
+    // What waited for the focus belongs to the window that goes: it runs
+    // neither now nor later.
+    m_focusTarget = nullptr;
+    m_onFocusNotReturned = nullptr;
 }
 
 void QvEventHub::QueueFocusReturn()

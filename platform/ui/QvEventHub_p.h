@@ -23,6 +23,8 @@ public:
     // The hub of the running application, made on first use; null without
     // one.
     static QvEventHub* Instance();
+    // The hub when it was made and still exists; never makes one.
+    static QvEventHub* Existing();
 
     // Queues a message for the window of the handle. pfnDelete (may be
     // null) deletes lparam when the message is not delivered.
@@ -42,6 +44,9 @@ public:
     // be empty) runs when it cannot have it then. A later request replaces
     // this one.
     void FocusWhenSettled(QWidget* widget, std::function<void()> onNotReturned);
+    // The widget's window is released: a focus return waiting for it is
+    // dropped, and what was to run when it could not have the focus with it.
+    void ForgetFocusReturn(const QWidget* widget);
     // Whether a focus change is being reported (WM_KILLFOCUS, WM_SETFOCUS).
     bool IsChangingFocus() const { return m_focusChanges > 0; }
 

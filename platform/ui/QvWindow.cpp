@@ -1,5 +1,6 @@
 #include "platform/ui/QvWindow_p.h"
 
+#include "platform/ui/QvEventHub_p.h"
 #include "platform/ui/QvKeys_p.h"
 #include "platform/ui/mouse/QvMouse_p.h"
 
@@ -77,6 +78,8 @@ QvWindow::~QvWindow()
     for (auto& [id, timer] : m_timers)
         DiscardTimer(timer);
     if (QWidget* widget = m_widget.data()) {
+        if (QvEventHub* hub = QvEventHub::Existing())
+            hub->ForgetFocusReturn(widget);
         Widgets().erase(widget);
         disconnect(widget, nullptr, this, nullptr);
         widget->removeEventFilter(this);

@@ -147,8 +147,6 @@ int CBjelkeDocument::CalculateResults()
         SetCalcOutcome(calcFailed);
         return 0;
     }
-    if (CQvUndoList* pUndo = GetUndoList())
-        pUndo->Clear();
     const DWORD dwPrevious = GetCalcStatus();
     const DWORD dwFlags = pSettings->GetRunFlags(0);
     if (dwFlags == 0) {

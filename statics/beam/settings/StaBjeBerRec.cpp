@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/undo/QvUndoList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
@@ -43,7 +44,12 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
     const BOOL bServiceability = pRun->HasBrukKombinasjon();
     if (pRun->CheckInput(CBeamRunLink::checkAllShow, 0) != 1)
         return 0;
-    const CQmtDocument* pDocument = GetDocument();
+    CQmtDocument* pDocument = GetDocument();
+    // The calculation replaces results from here: a step kept to undo would
+    // give older input the results calculated now. Input the check refuses
+    // leaves every step, so that what it refuses can be undone.
+    if (CQvUndoList* pUndo = pDocument ? pDocument->GetUndoList() : nullptr)
+        pUndo->Clear();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
 
     DWORD dwFlags = 0;

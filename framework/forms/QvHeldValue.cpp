@@ -1,0 +1,66 @@
+#include "framework/forms/QvHeldValue.h"
+
+#include "framework/binding/QvDataCell.h"
+#include "framework/forms/QvEditData.h"
+#include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvNegated.h"
+#include "framework/records/QvRecord.h"
+#include "framework/settings/QvCountrySettings.h"
+
+namespace {
+
+// Whether the number the text parses to is what the field holds, with the
+// field's sign as the user types it; a text that does not parse is no
+// value held.
+template <class T>
+bool HoldsNumber(const char* pszText, int (CQvCountrySettings::*parse)(const char*, T&), CQvRecord* pRecord,
+                 int nFieldId)
+{
+    T v{};
+    if ((QvCountrySettings().*parse)(pszText, v) != CQvCountrySettings::parseOk)
+        return false;
+    if (pRecord->GetFieldFlags(nFieldId) & QVF_NEGATED)
+        v = QvNegated(v);
+    switch (pRecord->GetFieldType(nFieldId)) {
+    case QVT_BOOL:
+        return (v != T{}) == (pRecord->GetFieldInt(nFieldId) != 0);
+    case QVT_BYTE:
+        return v == T(pRecord->GetFieldByte(nFieldId));
+    case QVT_INT:
+    case QVT_LONG:
+        return v == T(pRecord->GetFieldInt(nFieldId));
+    case QVT_FLOAT:
+        return v == T(pRecord->GetFieldFloat(nFieldId));
+    case QVT_DOUBLE:
+        return v == T(pRecord->GetFieldDouble(nFieldId));
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+bool QvIsNumberType(const CQvEditData& data)
+{
+    return data.m_nType >= CQvEditData::typeInt && data.m_nType <= CQvEditData::typeDouble;
+}
+
+bool QvFieldHoldsNumber(const CQvEditData& data, const char* pszText, const CQvDataCell& cell)
+{
+    CQvRecord* pRecord = cell.GetRecord();
+    if (!pRecord || !pszText)
+        return false;
+    const int nFieldId = cell.GetFieldId();
+    switch (data.m_nType) {
+    case CQvEditData::typeInt:
+        return HoldsNumber<int>(pszText, &CQvCountrySettings::ParseInt, pRecord, nFieldId);
+    case CQvEditData::typeLong:
+        return HoldsNumber<LONG>(pszText, &CQvCountrySettings::ParseLong, pRecord, nFieldId);
+    case CQvEditData::typeFloat:
+        return HoldsNumber<float>(pszText, &CQvCountrySettings::ParseFloat, pRecord, nFieldId);
+    case CQvEditData::typeDouble:
+        return HoldsNumber<double>(pszText, &CQvCountrySettings::ParseNumber, pRecord, nFieldId);
+    default:
+        return false;
+    }
+}
