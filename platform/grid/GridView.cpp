@@ -385,8 +385,7 @@ void QvGridView::PaintCell(QPainter& p, long nCol, long nRow, const QRect& rect)
     }
     const Qt::Alignment align = (type == GRIDCELL_NUMBER ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
     QRect textRect = inner;
-    if (type == GRIDCELL_COMBO && nCol == m_model->GetActiveCol() && nRow == m_model->GetActiveRow() &&
-        m_model->CanEdit(nCol, nRow)) {
+    if (ShowsComboArrow(nCol, nRow)) {
         // The drop-down arrow of the active combo cell.
         const int side = std::min(rect.height() - 4, 12);
         const QRect arrow(rect.right() - side - 2, rect.center().y() - side / 2, side, side);
@@ -531,8 +530,18 @@ void QvGridView::keyPressEvent(QKeyEvent* event)
         QApplication::sendEvent(target, &copy);
         return;
     }
+    const bool escape = event->key() == Qt::Key_Escape && !(event->modifiers() & ~Qt::KeypadModifier);
+    if (!escape)
+        m_escapedCol = m_escapedRow = -1;
     if (!FireKeyDown(event))
         return;
+    // A combo cell shows its arrow while it is active, as a cell being
+    // edited: Escape ends that edit first, as in an open editor, and only
+    // a further Escape goes on to the parent (a dialog's Cancel).
+    if (escape && ShowsComboArrow(m_model->GetActiveCol(), m_model->GetActiveRow())) {
+        EscapeComboCell();
+        return;
+    }
     if (NavigationKey(event->key(), event->modifiers()))
         return;
     QString text = event->text();
@@ -709,6 +718,20 @@ QWidget* QvGridView::Editor() const
     return m_combo;
 }
 
+bool QvGridView::ShowsComboArrow(long nCol, long nRow) const
+{
+    return nCol == m_model->GetActiveCol() && nRow == m_model->GetActiveRow() &&
+           (nCol != m_escapedCol || nRow != m_escapedRow) && m_model->Cells().GetType(nCol, nRow) == GRIDCELL_COMBO &&
+           m_model->CanEdit(nCol, nRow);
+}
+
+void QvGridView::EscapeComboCell()
+{
+    m_escapedCol = m_model->GetActiveCol();
+    m_escapedRow = m_model->GetActiveRow();
+    viewport()->update();
+}
+
 void QvGridView::StartEditor(const CString& text, bool bEnterMode, bool bPopup)
 {
     const long col = m_model->GetActiveCol(), row = m_model->GetActiveRow();
@@ -717,6 +740,7 @@ void QvGridView::StartEditor(const CString& text, bool bEnterMode, bool bPopup)
     const long type = m_model->Cells().GetType(col, row);
     if (type == GRIDCELL_CHECK || !m_model->BeginEdit(text))
         return;
+    m_escapedCol = m_escapedRow = -1;
     EnsureActiveVisible();
     m_bEnterMode = bEnterMode;
     const CFlagScope syncing(m_bSyncing);
@@ -828,6 +852,7 @@ bool QvGridView::EditorKey(QKeyEvent* key)
     switch (k) {
     case Qt::Key_Escape:
         m_model->EndEdit(false);
+        EscapeComboCell();
         return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -886,6 +911,7 @@ bool QvGridView::eventFilter(QObject* watched, QEvent* event)
         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
         m_combo->hidePopup();
         m_model->EndEdit(false);
+        EscapeComboCell();
         setFocus();
         return true;
     }
@@ -933,6 +959,7 @@ void QvGridView::mousePressEvent(QMouseEvent* event)
     CellAt(pos, col, row);
     if (!hasFocus() && !Editor())
         setFocus(Qt::MouseFocusReason);
+    m_escapedCol = m_escapedRow = -1;
     if (event->button() == Qt::RightButton) {
         if (col >= 1 && row >= 1 && !m_model->IsSelected(col, row)) {
             m_model->ClearSelection();

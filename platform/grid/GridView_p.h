@@ -94,6 +94,11 @@ private:
     // number cell is the grid's decimal sign.
     QChar CellChar(QChar ch) const;
 
+    // Whether the cell shows the drop-down arrow of the active combo cell.
+    bool ShowsComboArrow(long nCol, long nRow) const;
+    // The active cell's edit ended by Escape: no arrow until the user works
+    // the grid again.
+    void EscapeComboCell();
     void StartEditor(const CString& text, bool bEnterMode, bool bPopup);
     void CloseEditor();
     void PlaceEditor();
@@ -108,6 +113,9 @@ private:
     bool m_bEnterMode = false;   // editing began by typing: arrows leave the cell
     bool m_bSyncing = false;     // the view sets the editor or scroll bars itself
     bool m_bForwarding = false;  // a key goes from the grid to its editor
+    // The active combo cell whose edit Escape ended: it shows no arrow, and
+    // the next Escape goes on to the grid's parent (a dialog's Cancel).
+    long m_escapedCol = -1, m_escapedRow = -1;
     Drag m_drag = Drag::None;
     long m_anchorCol = 1, m_anchorRow = 1; // where a block selection started
     long m_extentCol = 1, m_extentRow = 1; // its moving corner

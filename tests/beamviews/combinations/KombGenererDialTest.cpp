@@ -7,6 +7,8 @@
 #include "tests/beamviews/combinations/CombinationViewsTestSupport.h"
 
 #include "beamviews/combinations/KombGenererDial.h"
+#include "beamviews/combinations/KombKBAlfaView.h"
+#include "beamviews/combinations/KombKBSpreadControl.h"
 #include "beamviews/combinations/KombinasjonerKBListView.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvFieldFlags.h"
@@ -126,6 +128,28 @@ protected:
         }
         values.push_back(Document()->GetRun()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass));
         return values;
+    }
+    // Each combination: its name, then each entry's load case and
+    // criterion.
+    Texts Criteria() const
+    {
+        Texts combinations;
+        CQvRecordList* pList = List(QVL_COMBINATIONS);
+        for (int i = 0; i < pList->GetCount(); ++i) {
+            CQvRecord* pCombination = pList->GetAt(i);
+            std::string text = static_cast<const char*>(pCombination->GetFieldString(CKombQvRec::fldName));
+            text += ":";
+            CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+            for (int e = 0; e < pEntries->GetCount(); ++e) {
+                CQvRecord* pEntry = pEntries->GetAt(e);
+                text += " ";
+                text += static_cast<const char*>(
+                    pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase)->GetFieldString(CLastQvRec::fldName));
+                text += "/" + std::to_string(pEntry->GetFieldInt(CEnkKombQvRec::fldKind));
+            }
+            combinations.push_back(text);
+        }
+        return combinations;
     }
     int SelfWeightMessages() const
     {
@@ -329,6 +353,102 @@ TEST_F(KombGenererDialTest, EscapeInTheGridEndsOnlyTheEdit)
     EXPECT_TRUE(bOpenAfterEscape);
     EXPECT_TRUE(bClosedAfterSecond);
     EXPECT_EQ(Stored(), kUntouched);
+}
+
+// Generated again, each combination keeps the load cases the user took
+// span by span in its grid ("Variabel feltvis"), in both limit states; the
+// factors follow the categories as chosen now, and "Angre" brings back the
+// list as it was.
+TEST_F(KombGenererDialTest, GeneratingAgainKeepsTheLoadCasesTakenSpanBySpan)
+{
+    Generate([&](CDialog& dialog) {
+        Fill(dialog, {"3", true, true});
+        return IDOK;
+    });
+    // "Nytte" (row 2) span by span in the ultimate "Ingen dominerende" and
+    // the serviceability "Nytte er dominerende. Karakteristisk".
+    for (const int nCombination : {0, 3}) {
+        ShowNode(List(QVL_COMBINATIONS)->GetAt(nCombination), 0);
+        auto* pForm = Alfa<CKombKBAlfaView>();
+        ASSERT_NE(pForm, nullptr);
+        ChooseItem(pForm->GetEntryGrid(), 2, 2, 1);
+        CUiTest::PressKey(pForm->GetEntryGrid(), VK_RIGHT);
+    }
+    const Texts chosen = {"Ingen dominerende: G/0 Nytte/2 Snø/1",
+                          "Nytte er dominerende: G/0 Nytte/1 Snø/1",
+                          "Tilnærmet permanent: G/0 Nytte/1 Snø/1",
+                          "Nytte er dominerende. Karakteristisk: G/0 Nytte/2 Snø/1",
+                          "Nytte er dominerende. Ofte forekommende.: G/0 Nytte/1 Snø/1"};
+    ASSERT_EQ(Criteria(), chosen);
+    const Texts factors = Combinations();
+
+    // A new load case, and the generation again with "Snø" an office load
+    // and the class 1.
+    LoadCase("Vind2", 1.0f);
+    Choose('d', "Last&kombinasjoner");
+    Document()->GetUndoList()->Clear();
+    Generate([&](CDialog& dialog) {
+        Fill(dialog, {"1", true, true});
+        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        ChooseItem(pGrid, 2, 3, CLastKBRec::categoryB);
+        ChooseItem(pGrid, 2, 5, CLastKBRec::categorySnow);
+        return IDOK;
+    });
+    EXPECT_EQ(Criteria(), (Texts{"Ingen dominerende: G/0 Nytte/2 Snø/1 Vind2/1",
+                                 "Nytte er dominerende: G/0 Nytte/1 Snø/1 Vind2/1",
+                                 "Tilnærmet permanent: G/0 Nytte/1 Snø/1 Vind2/1",
+                                 "Nytte er dominerende. Karakteristisk: G/0 Nytte/2 Snø/1 Vind2/1",
+                                 "Nytte er dominerende. Ofte forekommende.: G/0 Nytte/1 Snø/1 Vind2/1"}));
+    EXPECT_EQ(Combinations(),
+              (Texts{"Ingen dominerende: G 1.35/1 Nytte 1.35/0.7 Snø 1.35/0.7 Vind2 1.35/0.7",
+                     "Nytte er dominerende: G 1.19/1 Nytte 1.35/1 Snø 1.35/0.7 Vind2 1.35/0.7",
+                     "Tilnærmet permanent: G 1/1 Nytte 1/0.3 Snø 1/0.3 Vind2 1/0.2",
+                     "Nytte er dominerende. Karakteristisk: G 1/1 Nytte 1/1 Snø 1/0.7 Vind2 1/0.7",
+                     "Nytte er dominerende. Ofte forekommende.: G 1/1 Nytte 1/0.5 Snø 1/0.3 Vind2 1/0.2"}));
+    EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 1);
+    Choose('r', "Angre Egenskaper...\tCtrl+Z");
+    EXPECT_EQ(Criteria(), chosen);
+    EXPECT_EQ(Combinations(), factors);
+}
+
+// One click on a "Kategori" or "Dominerende" cell shows it as being
+// edited with its list closed, a double click opens its list: either way
+// Escape ends only that edit and keeps the dialog with every choice made;
+// a further Escape cancels the dialog.
+TEST_F(KombGenererDialTest, EscapeAfterAClickEndsOnlyTheEdit)
+{
+    for (const long nCol : {2L, 3L})
+        for (const bool bDoubleClick : {false, true}) {
+            SCOPED_TRACE(::testing::Message() << "column " << nCol << (bDoubleClick ? ", double click" : ", one click"));
+            bool bOpenAfterEscape = false;
+            bool bClosedAfterSecond = false;
+            Generate([&](CDialog& dialog) {
+                CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+                CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
+                ChooseItem(pGrid, 2, 2, CLastKBRec::categoryB);
+                // The dialog active again once the list has gone, as on the
+                // screen.
+                CUiTest::Focus(pGrid);
+                if (bDoubleClick)
+                    CGridTest::DoubleClickCell(pGrid, nCol, 3);
+                else
+                    CGridTest::ClickCell(pGrid, nCol, 3);
+                CUiTest::ProcessEvents();
+                EXPECT_EQ(CGridTest::HasOpenList(), bDoubleClick);
+                CUiTest::PressFocusKey(VK_ESCAPE);
+                EXPECT_FALSE(CGridTest::HasEditor(pGrid));
+                EXPECT_FALSE(CGridTest::HasOpenList());
+                bOpenAfterEscape = dialog.IsWindowVisible() != FALSE;
+                EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE), UINT(BST_CHECKED));
+                EXPECT_EQ(std::string(static_cast<const char*>(pGrid->GetCellText(2, 2))), "B: Kontorer");
+                CUiTest::PressFocusKey(VK_ESCAPE);
+                bClosedAfterSecond = dialog.IsWindowVisible() == FALSE;
+                return bClosedAfterSecond ? 0 : IDCANCEL;
+            });
+            EXPECT_TRUE(bOpenAfterEscape);
+            EXPECT_TRUE(bClosedAfterSecond);
+            EXPECT_EQ(Stored(), kUntouched);
+        }
 }
 
 // The combinations made are named in the tree at once.

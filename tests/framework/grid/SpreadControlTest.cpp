@@ -20,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -392,6 +393,57 @@ TEST_F(SpreadControlTest, ScreenshotWithAComboOpen)
     CUiTest::ProcessEvents();
     EXPECT_TRUE(CGridTest::HasEditor(Grid()));
     EXPECT_TRUE(CUiTest::SaveScreenshot(m_pDialog.get(), QV_TEST_OUTPUT_DIR "/spread-control.png"));
+}
+
+// Escape in a dialog's grid ends the edit of the cell first: a list cell
+// shows as being edited once it is clicked, so Escape ends that, an open
+// editor or list closes; only a further Escape, or one on a plain cell
+// not being edited, is the dialog's Cancel. What was stored stays.
+TEST_F(SpreadControlTest, EscapeEndsTheCellsEditBeforeItCancelsTheDialog)
+{
+    struct SCase {
+        const char* pszWay;
+        long nCol;
+        std::function<void()> reach;
+        int nEscapesToCancel;
+    };
+    const SCase cases[] = {
+        {"one click on a list cell", 4, [this] { CGridTest::ClickCell(Grid(), 4, 2); }, 2},
+        {"its list opened with F4", 4,
+         [this] {
+             CGridTest::ClickCell(Grid(), 4, 2);
+             CUiTest::PressKey(Grid(), VK_F4);
+         },
+         2},
+        {"a double click on a list cell", 4, [this] { CGridTest::DoubleClickCell(Grid(), 4, 2); }, 2},
+        {"text typed into a name", 1,
+         [this] {
+             CGridTest::ClickCell(Grid(), 1, 2);
+             CUiTest::TypeToFocus("x");
+         },
+         2},
+        {"one click on a name", 1, [this] { CGridTest::ClickCell(Grid(), 1, 2); }, 1},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWay);
+        SpreadTestProgram test{"a", "b"};
+        test.Member(1)->m_grade = 2;
+        CSpreadTestDialog& dialog = Open(test);
+        Grid()->RefreshGrid();
+        c.reach();
+        CUiTest::ProcessEvents();
+        for (int n = 1; n < c.nEscapesToCancel; ++n) {
+            CUiTest::PressFocusKey(VK_ESCAPE);
+            EXPECT_FALSE(CGridTest::HasEditor(Grid()));
+            EXPECT_FALSE(CGridTest::HasOpenList());
+            EXPECT_TRUE(dialog.IsWindowVisible()) << "Escape " << n;
+        }
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        EXPECT_FALSE(dialog.IsWindowVisible());
+        EXPECT_EQ(test.Member(1)->m_grade, 2);
+        EXPECT_EQ(test.Member(1)->m_name, "b");
+        m_pDialog->DestroyWindow();
+    }
 }
 
 // The control's own refills: a change bracket from the document (lparam 0

@@ -8,11 +8,17 @@
 // reliability class 1 0.9 x 1.5 = 1.35.
 #include "tests/statics/beam/combinations/CombinationTestSupport.h"
 
+#include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "framework/undo/QvUndoList.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
+#include "statics/model/loads/EnkKombQvRec.h"
+#include "statics/model/loads/KombQvRec.h"
+
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -35,6 +41,17 @@ protected:
                                          {"H", CLastKBRec::categoryH, false}});
         doc->Run()->SetFieldInt(nReliabilityClass, CStatBjelkQvRec::fldReliabilityClass);
         return doc;
+    }
+    // Both generators or one, as the generation dialog runs them: in one
+    // action.
+    static void Generate(CBeamDocument& doc, bool bUltimate, bool bServiceability)
+    {
+        CQvUndoActionScope action(&doc, IDS_ACTION_PROPERTIES);
+        if (bUltimate)
+            Combinations(doc)->GenerateBruddKombinasjoner();
+        if (bServiceability)
+            Combinations(doc)->GenerateBrukKombinasjoner(!bUltimate);
+        action.Commit();
     }
 };
 
@@ -182,6 +199,84 @@ TEST_F(CombinationGeneratorTest, OneUndoTakesAGenerationBack)
     EXPECT_EQ(CombinationRows(*doc), before);
     pUndo->Redo();
     EXPECT_EQ(CombinationRows(*doc).size(), before.size() + 3u);
+}
+
+// A rerun keeps, in each combination it makes anew under the name of one
+// it replaces, the criterion "Variabel feltvis" the user chose there for
+// each load case still in it; the factors follow the categories and the
+// class as in a first generation, and one undo brings back the list with
+// the user's criteria.
+TEST_F(CombinationGeneratorTest, ARerunKeepsTheLoadCasesTakenSpanBySpan)
+{
+    // The beam after the user's changes: S now a roof load, the class 1, a
+    // new dominant imposed load, H without category.
+    const auto change = [](CBeamDocument& doc) {
+        doc.Run()->SetFieldInt(1, CStatBjelkQvRec::fldReliabilityClass);
+        doc.List(QVL_LOADCASES)->GetAt(2)->SetFieldInt(CLastKBRec::categoryH, CLastKBRec::fldCategory);
+        doc.List(QVL_LOADCASES)->GetAt(4)->SetFieldInt(CLastKBRec::categoryNone, CLastKBRec::fldCategory);
+        CLastKBRec* pNew = doc.AddLoadCase("Q2");
+        pNew->SetFieldInt(CLastKBRec::categoryC, CLastKBRec::fldCategory);
+        pNew->SetFieldInt(TRUE, CLastKBRec::fldDominant);
+    };
+    struct SCase {
+        const char* pszWhat;
+        bool bUltimate, bServiceability;
+    };
+    const SCase cases[] = {{"ultimate", true, false}, {"serviceability", false, true}, {"both", true, true}};
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        auto doc = NewOfficeBeam(false, 3);
+        AddUserCombination(*doc, "Egen", kUltimate);
+        Generate(*doc, c.bUltimate, c.bServiceability);
+        // Chosen in the combinations' grids: Q span by span everywhere, S
+        // and H in the first combination of each limit state, G in the
+        // last one.
+        std::set<std::pair<std::string, std::string>> spanwise;
+        CQvRecordList* pList = doc->List(QVL_COMBINATIONS);
+        for (int i = 1; i < pList->GetCount(); ++i) {
+            CQvRecord* pCombination = pList->GetAt(i);
+            const std::string name = static_cast<const char*>(pCombination->GetFieldString(CKombQvRec::fldName));
+            const bool bFirst = name == "Ingen dominerende" || name == "Tilnærmet permanent";
+            CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
+            for (int e = 0; e < pEntries->GetCount(); ++e) {
+                CQvRecord* pEntry = pEntries->GetAt(e);
+                const std::string loadCase = static_cast<const char*>(
+                    pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase)->GetFieldString(CLastQvRec::fldName));
+                if (loadCase == "Q" || ((loadCase == "S" || loadCase == "H") && bFirst) ||
+                    (loadCase == "G" && i == pList->GetCount() - 1)) {
+                    ASSERT_TRUE(pEntry->PutFieldInt(CEnkKombQvRec::kindVariableSpanwise,
+                                                    QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY,
+                                                    nullptr, CEnkKombQvRec::fldKind));
+                    spanwise.emplace(name, loadCase);
+                }
+            }
+        }
+        change(*doc);
+        const std::vector<Row> before = CombinationRows(*doc);
+        const int nActions = doc->GetUndoList()->GetUndoCount();
+        Generate(*doc, c.bUltimate, c.bServiceability);
+
+        // A first generation on the changed beam, with the user's criteria
+        // where the same combination has the same load case.
+        auto fresh = NewOfficeBeam(false, 3);
+        change(*fresh);
+        AddUserCombination(*fresh, "Egen", kUltimate);
+        Generate(*fresh, c.bUltimate, c.bServiceability);
+        std::vector<Row> want = CombinationRows(*fresh);
+        int nKept = 0;
+        for (Row& row : want)
+            for (SEntryRow& entry : row.entries)
+                if (row.bGenerated && spanwise.count({row.name, entry.loadCase})) {
+                    entry.nKind = CEnkKombQvRec::kindVariableSpanwise;
+                    ++nKept;
+                }
+        EXPECT_GT(nKept, 2);
+        EXPECT_EQ(CombinationRows(*doc), want);
+
+        EXPECT_EQ(doc->GetUndoList()->GetUndoCount(), nActions + 1);
+        doc->GetUndoList()->Undo();
+        EXPECT_EQ(CombinationRows(*doc), before);
+    }
 }
 
 } // namespace
