@@ -24,6 +24,8 @@
 
 #include <algorithm>
 #include <set>
+#include <string>
+#include <string_view>
 
 namespace {
 
@@ -45,33 +47,56 @@ bool TakesText(const CSpreadSheet& grid)
     return IsEditType(nType) || (nType == GRIDCELL_COMBO && grid.GetComboEditable());
 }
 
-// The rows of a clipboard text (ended or separated by CR LF) and the
-// cells of each row (one tab, one boundary; empty cells are kept).
-std::vector<std::vector<CString>> SplitClipboardText(const CString& text)
-{
-    std::vector<std::vector<CString>> rows;
-    const int nLength = text.GetLength();
-    int p = 0;
-    while (p < nLength) {
-        int nEnd = text.Find("\r\n", p);
-        if (nEnd < 0)
-            nEnd = nLength;
-        const CString line = text.Mid(p, nEnd - p);
-        std::vector<CString> cells;
-        int q = 0;
-        for (;;) {
-            const int nTab = line.Find('\t', q);
-            if (nTab < 0) {
-                cells.push_back(line.Mid(q));
+// The rows of a clipboard text, one at a time: a row ends at CR LF, LF or
+// CR (as a spreadsheet on either system gives them); its cells are
+// separated by tabs, one tab one boundary, empty cells kept. Only the cells
+// that can reach the grid are taken.
+class CClipboardRows {
+public:
+    explicit CClipboardRows(const CString& text) : m_text(text.c_str(), std::size_t(text.GetLength())) {}
+
+    // The next row's first nMaxCells cells; false after the last row.
+    bool Next(std::vector<CString>& rCells, std::size_t nMaxCells)
+    {
+        rCells.clear();
+        if (m_nPos >= m_text.size())
+            return false;
+        std::size_t nEnd = m_text.find_first_of("\r\n", m_nPos);
+        if (nEnd == std::string_view::npos)
+            nEnd = m_text.size();
+        const std::string_view line = m_text.substr(m_nPos, nEnd - m_nPos);
+        m_nPos = nEnd;
+        if (m_nPos < m_text.size())
+            m_nPos += m_text.compare(m_nPos, 2, "\r\n") == 0 ? 2 : 1;
+        std::size_t q = 0;
+        while (rCells.size() < nMaxCells) {
+            const std::size_t nTab = line.find('\t', q);
+            rCells.emplace_back(std::string(line.substr(q, nTab == std::string_view::npos ? line.npos : nTab - q)));
+            if (nTab == std::string_view::npos)
                 break;
-            }
-            cells.push_back(line.Mid(q, nTab - q));
             q = nTab + 1;
         }
-        rows.push_back(std::move(cells));
-        p = nEnd + 2;
+        return true;
     }
-    return rows;
+
+private:
+    std::string_view m_text;
+    std::size_t m_nPos = 0;
+};
+
+// A paste onto a selection begins at the top-left cell of its block (the
+// one selected last); without one, at the active cell.
+void PasteOrigin(CSpreadSheet& grid, long& rnCol, long& rnRow)
+{
+    rnCol = grid.GetActiveCol();
+    rnRow = grid.GetActiveRow();
+    grid.SetAction(GRIDACT_GETBLOCKS);
+    const long nBlocks = grid.GetBlockCount();
+    if (nBlocks <= 0)
+        return;
+    grid.SetBlockIndex(nBlocks - 1);
+    rnCol = std::max(grid.GetCol(), 1L);
+    rnRow = std::max(grid.GetRow(), 1L);
 }
 
 } // namespace
@@ -333,26 +358,22 @@ void CSpreadControl::OnEditPaste()
         return;
     if (text.GetLength() > kMaxPasteChars)
         text = text.Left(kMaxPasteChars);
-    const std::vector<std::vector<CString>> rows = SplitClipboardText(text);
     CQmtDocument* pDocument = m_pInfo ? m_pInfo->GetDocument() : nullptr;
     bool bStored = false;
     {
         const CQvChangeBracket bracket(pDocument, 0, 0);
         {
             CQvUndoActionScope action(pDocument, IDS_ACTION_WRITE_DATA);
-            const long nStartCol = GetActiveCol();
-            long nRow = GetActiveRow();
+            long nStartCol = 0, nRow = 0;
+            PasteOrigin(*this, nStartCol, nRow);
+            const std::size_t nMaxCells = std::size_t(std::max(0L, GetColCount() - nStartCol + 1));
+            CClipboardRows rows(text);
+            std::vector<CString> cells;
             bool bStop = false;
-            for (const std::vector<CString>& cells : rows) {
-                for (std::size_t i = 0; i < cells.size() && !bStop; ++i) {
-                    const long nCol = nStartCol + long(i);
-                    if (nCol > GetColCount())
-                        break;
+            while (!bStop && rows.Next(cells, nMaxCells)) {
+                for (std::size_t i = 0; i < cells.size() && !bStop; ++i)
                     if (!cells[i].IsEmpty())
-                        bStop = !PasteCell(cells[i], nCol, nRow, bStored);
-                }
-                if (bStop)
-                    break;
+                        bStop = !PasteCell(cells[i], nStartCol + long(i), nRow, bStored);
                 ++nRow;
             }
             action.Commit();

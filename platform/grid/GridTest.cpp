@@ -49,6 +49,14 @@ void CGridTest::DoubleClickCell(CWnd* pGrid, long nCol, long nRow)
     }
 }
 
+void CGridTest::ClickCellArrow(CWnd* pGrid, long nCol, long nRow)
+{
+    if (QvGridView* view = ViewOf(pGrid)) {
+        const QRect rect = view->CellRect(nCol, nRow);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, QPoint(rect.right() - rect.height() / 2, rect.center().y()));
+    }
+}
+
 void CGridTest::RightClickCell(CWnd* pGrid, long nCol, long nRow)
 {
     if (QvGridView* view = ViewOf(pGrid))

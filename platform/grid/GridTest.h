@@ -14,6 +14,8 @@ public:
     // row 0: a header), with Shift or Control held as asked.
     static void ClickCell(CWnd* pGrid, long nCol, long nRow, bool bShift = false, bool bControl = false);
     static void DoubleClickCell(CWnd* pGrid, long nCol, long nRow);
+    // A click on the drop-down arrow at the right end of a list cell.
+    static void ClickCellArrow(CWnd* pGrid, long nCol, long nRow);
     static void RightClickCell(CWnd* pGrid, long nCol, long nRow);
     // The left button pressed on one cell, moved to another and released.
     static void DragCells(CWnd* pGrid, long nCol, long nRow, long nToCol, long nToRow);

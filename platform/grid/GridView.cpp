@@ -110,6 +110,33 @@ long AxisAt(int pos, long first, long count, Px px)
     return -1;
 }
 
+// The cell Tab (bForward) or Shift+Tab goes to from the active cell, row by
+// row: cells locked against editing are passed over. False when no cell
+// that is not locked lies before the grid's end (its start).
+bool NextTabStop(CGridModel& model, bool bForward, long& rCol, long& rRow)
+{
+    const long cols = model.GetColCount(), rows = model.GetRowCount();
+    long c = model.GetActiveCol(), r = model.GetActiveRow();
+    for (;;) {
+        if (bForward && ++c > cols) {
+            c = 1;
+            ++r;
+        } else if (!bForward && --c < 1) {
+            c = cols;
+            --r;
+        }
+        if (cols < 1 || r < 1 || r > rows)
+            return false;
+        // A row not yet shown learns its locks from the owner first.
+        model.FetchRows(r, r);
+        if (!model.Cells().IsLocked(c, r)) {
+            rCol = c;
+            rRow = r;
+            return true;
+        }
+    }
+}
+
 } // namespace
 
 QvGridView::QvGridView(QWidget* parent) : QAbstractScrollArea(parent), m_model(std::make_unique<CGridModel>())
@@ -580,12 +607,12 @@ bool QvGridView::LeaveDialogGrid(int key, Qt::KeyboardModifiers mods)
     QWidget* dialog = window();
     if (!qobject_cast<QDialog*>(dialog))
         return false;
-    const long col = m_model->GetActiveCol(), row = m_model->GetActiveRow();
-    const bool last = row >= m_model->GetRowCount();
+    const bool last = m_model->GetActiveRow() >= m_model->GetRowCount();
     const bool enter = (key == Qt::Key_Return || key == Qt::Key_Enter)
                        && !(mods & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier));
-    const bool forward = key == Qt::Key_Tab && last && col >= m_model->GetColCount();
-    const bool backward = key == Qt::Key_Backtab && row <= 1 && col <= 1;
+    long stopCol = 0, stopRow = 0;
+    const bool forward = key == Qt::Key_Tab && !NextTabStop(*m_model, true, stopCol, stopRow);
+    const bool backward = key == Qt::Key_Backtab && !NextTabStop(*m_model, false, stopCol, stopRow);
     if (!(enter && last) && !forward && !backward)
         return false;
     if (!m_model->CommitActiveCell())
@@ -626,19 +653,25 @@ bool QvGridView::NavigationKey(int key, Qt::KeyboardModifiers mods)
         MoveOrExtend(0, shift ? -1 : 1, false);
         return true;
     case Qt::Key_Tab:
+    case Qt::Key_Backtab: {
+        // Tab passes over the cells locked against editing (nothing typed
+        // there would go anywhere); with none left it goes on as at the
+        // grid's end.
         m_model->ClearSelection();
-        if (col < m_model->GetColCount())
+        const bool forward = key == Qt::Key_Tab;
+        long stopCol = 0, stopRow = 0;
+        if (NextTabStop(*m_model, forward, stopCol, stopRow))
+            m_model->MoveActiveBy(stopCol - col, stopRow - row);
+        else if (forward && col < m_model->GetColCount())
             m_model->MoveActiveBy(1, 0);
-        else
+        else if (forward)
             m_model->MoveActiveBy(1 - col, 1);
-        return true;
-    case Qt::Key_Backtab:
-        m_model->ClearSelection();
-        if (col > 1)
+        else if (col > 1)
             m_model->MoveActiveBy(-1, 0);
         else if (row > 1)
             m_model->MoveActiveBy(m_model->GetColCount() - 1, -1);
         return true;
+    }
     case Qt::Key_F2:
         if (m_model->Cells().GetType(col, row) != GRIDCELL_CHECK)
             StartEditor(m_model->GetCellText(col, row), false, false);
@@ -914,6 +947,22 @@ bool QvGridView::eventFilter(QObject* watched, QEvent* event)
         EscapeComboCell();
         setFocus();
         return true;
+    }
+    // A letter typed into the open list of a cell that takes no typed text
+    // does what it does on the cell, however the list was opened: the list
+    // closes, and the owner sees the key before it chooses an item.
+    if (m_combo && !m_combo->isEditable() && watched == m_combo->view() && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        const QString text = key->text();
+        if (!text.isEmpty() && text[0].isPrint() && text[0] != u' ' &&
+            !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            m_combo->hidePopup();
+            m_model->EndEdit(false);
+            setFocus();
+            if (FireKeyDown(key))
+                TypeCharacter(CellChar(text[0]));
+            return true;
+        }
     }
     const bool isEditor = watched == m_edit.data() || watched == m_combo.data() ||
                           (m_combo && watched == m_combo->lineEdit());

@@ -7,10 +7,14 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextLayout>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -43,6 +47,84 @@ QMessageBox::Icon IconOf(UINT icon)
     default:
         return QMessageBox::NoIcon;
     }
+}
+
+// The most characters of a text a box shows; no screen holds more.
+constexpr qsizetype kMaxShownChars = 20000;
+// What a box needs beside its text: the title bar, the margins, the row
+// of buttons, in lines of its font.
+constexpr int kLinesBesideText = 10;
+
+// A line with a word wider than the box's text is broken inside the word
+// here: the box itself would grow to the screen's width first.
+QString BreakLongWords(const QString& line, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    const QStringList words = line.split(u' ');
+    if (std::none_of(words.begin(), words.end(),
+                     [&](const QString& word) { return metrics.horizontalAdvance(word) > width; }))
+        return line;
+    QTextLayout layout(line, font);
+    QTextOption option;
+    option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    QStringList parts;
+    layout.beginLayout();
+    for (QTextLine part = layout.createLine(); part.isValid(); part = layout.createLine()) {
+        part.setLineWidth(width);
+        parts.append(line.mid(part.textStart(), part.textLength()));
+    }
+    layout.endLayout();
+    return parts.join(u'\n');
+}
+
+// The text as a box can show it on the screen: where the lines (wrapped as
+// the box wraps them, at its narrowest) would make the box taller than the
+// screen, they are cut short and "..." stands for the rest.
+QString FitToScreen(const QString& text, const QFont& font, const QRect& screen)
+{
+    const QString cut = QStringLiteral("...");
+    const QFontMetrics metrics(font);
+    const int lineHeight = std::max(1, metrics.lineSpacing());
+    // The box wraps its text no narrower than half the screen or 500
+    // pixels, less its icon.
+    const int width = std::max(10 * metrics.averageCharWidth(), std::min(screen.width() / 2, 500) - 100);
+    const int room = screen.height() - kLinesBesideText * lineHeight;
+    const auto height = [&](const QString& lines) {
+        return metrics
+            .boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap | Qt::TextWrapAnywhere,
+                          lines.isEmpty() ? QStringLiteral(" ") : lines)
+            .height();
+    };
+    const bool bLong = text.size() > kMaxShownChars;
+    const QStringList lines = (bLong ? text.left(kMaxShownChars) : text).split(u'\n');
+    QStringList shown;
+    int used = 0;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString line = BreakLongWords(lines[i], font, width);
+        const int h = height(line);
+        const bool bLast = i + 1 == lines.size();
+        // The last line needs no room for "..." unless the text went on.
+        if (used + h + (bLast && !bLong ? 0 : lineHeight) <= room) {
+            shown.append(line);
+            used += h;
+            continue;
+        }
+        // The longest start of the line that fits with "..." after it.
+        qsizetype lo = 0, hi = line.size();
+        while (lo < hi) {
+            const qsizetype mid = (lo + hi + 1) / 2;
+            if (used + height(line.left(mid) + cut) <= room)
+                lo = mid;
+            else
+                hi = mid - 1;
+        }
+        shown.append(line.left(lo) + cut);
+        return shown.join(u'\n');
+    }
+    if (bLong)
+        shown.append(cut);
+    return shown.join(u'\n');
 }
 
 // The normal cursor while the box waits for the user, the wait cursor
@@ -107,7 +189,9 @@ int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
     QMessageBox box(owner && owner->isVisible() ? owner : nullptr);
     box.setWindowModality(Qt::ApplicationModal);
     box.setWindowTitle(QString::fromUtf8(request.caption.c_str()));
-    box.setText(QString::fromUtf8(request.text.c_str()));
+    const QScreen* screen = owner && owner->isVisible() ? owner->screen() : QGuiApplication::primaryScreen();
+    const QString text = QString::fromUtf8(request.text.c_str());
+    box.setText(screen ? FitToScreen(text, box.font(), screen->availableGeometry()) : text);
     box.setIcon(IconOf(request.GetIcon()));
     std::map<QAbstractButton*, int> answers;
     for (const int answer : request.GetAnswers()) {

@@ -1,4 +1,5 @@
 #include "platform/ui/UiTest.h"
+#include "platform/ui/UiTestMessageBox.h"
 
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvBitmap_p.h"
@@ -25,6 +26,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QScreen>
 #include <QScrollArea>
 #include <QPushButton>
 #include <QStyleOptionToolBar>
@@ -634,6 +636,8 @@ void CUiTest::HoverToolButton(CWnd* pToolBar, int nIndex)
 namespace {
 
 CUiTest::MessageBoxSeen g_lastBox;
+SIZE g_lastBoxSize{};
+SIZE g_lastBoxScreenRoom{};
 
 // A text as shown: the mnemonic marks go, "&&" shows one '&'.
 QString ShownText(const QString& text)
@@ -663,6 +667,10 @@ void WhenModalShows(std::function<void(QWidget*)> action, int triesLeft = 200)
 void NoteMessageBox(QMessageBox* box)
 {
     g_lastBox.bSeen = TRUE;
+    const QSize size = box->frameGeometry().size();
+    g_lastBoxSize = {size.width(), size.height()};
+    const QSize room = box->screen() ? box->screen()->availableGeometry().size() : QSize();
+    g_lastBoxScreenRoom = {room.width(), room.height()};
     g_lastBox.caption = box->windowTitle().toStdString();
     g_lastBox.text = box->text().toStdString();
     for (QAbstractButton* button : box->buttons())
@@ -710,6 +718,16 @@ void CUiTest::AnswerNextMessageBoxByKey(char chKey)
 const CUiTest::MessageBoxSeen& CUiTest::LastMessageBox()
 {
     return g_lastBox;
+}
+
+SIZE CUiTestMessageBox::LastBoxSize()
+{
+    return g_lastBoxSize;
+}
+
+SIZE CUiTestMessageBox::ScreenRoom()
+{
+    return g_lastBoxScreenRoom;
 }
 
 void CUiTest::CancelNextModal(std::vector<CString>& rTexts)

@@ -15,6 +15,9 @@
 #include "statics/beam/loads/LasterKBList.h"
 
 #include <algorithm>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -177,6 +180,52 @@ TEST_F(LastKBAlfaViewTest, TheCellsALoadLocksLookLocked)
     TypeInCell(gX2, 1, "45.5");
     EXPECT_EQ(Cell(gX2, 1), "0");
     EXPECT_EQ(Load(0)->GetFieldFloat(L::fldExtent), 0.0f);
+}
+
+// Tab goes on from cell to cell of a load passing over the cells its type
+// locks, for each kind, and on to the next row's span; in a uniform load's
+// row the digits typed after Tab from its direction are its intensity.
+TEST_F(LastKBAlfaViewTest, TabPassesOverTheCellsALoadLocks)
+{
+    const struct {
+        int nKind;
+        std::vector<long> cols;
+    } kCases[] = {
+        {L::kindUniform, {gKind, gDirection, gQ1}},
+        {L::kindPoint, {gKind, gDirection, gX1, gQ1}},
+        {L::kindMoment, {gKind, gDirection, gX1, gQ1}},
+        {L::kindTrapezoid, {gKind, gDirection, gX1, gQ1, gX2, gQ2}},
+        {L::kindNormalForce, {gKind, gX1, gQ1}},
+    };
+    Spans({4000.0f});
+    NewCase("Nyttelast");
+    for (const auto& c : kCases)
+        AddLoad(c.nKind, 1, 1.0f);
+    CUiTest::ProcessEvents();
+    ASSERT_TRUE(Grid());
+    for (std::size_t i = 0; i < std::size(kCases); ++i) {
+        SCOPED_TRACE(kCases[i].nKind);
+        const long nRow = long(i) + 1;
+        CGridTest::ClickCell(Grid(), gSpan, nRow);
+        std::vector<long> visited;
+        for (int n = 0; n < 10; ++n) {
+            CUiTest::PressKey(Grid(), VK_TAB);
+            if (Grid()->GetActiveRow() != nRow)
+                break;
+            visited.push_back(Grid()->GetActiveCol());
+        }
+        EXPECT_EQ(visited, kCases[i].cols);
+        EXPECT_EQ(std::pair(Grid()->GetActiveCol(), Grid()->GetActiveRow()), std::pair(long(gSpan), nRow + 1));
+    }
+
+    CGridTest::ClickCell(Grid(), gDirection, 1);
+    CUiTest::PressKey(Grid(), VK_TAB);
+    for (const char ch : std::string("7,5"))
+        CGridTest::TypeChar(Grid(), ch);
+    CUiTest::PressKey(Grid(), VK_TAB);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Load(0)->GetFieldFloat(L::fldValue), 7.5f);
+    EXPECT_EQ(Load(0)->GetFieldFloat(L::fldPosition), 0.0f);
 }
 
 // A value stored with Enter is undone by the first Ctrl+Z; an emptied

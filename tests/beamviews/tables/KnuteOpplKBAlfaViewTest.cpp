@@ -268,6 +268,77 @@ TEST_F(KnuteOpplKBAlfaViewTest, ATypedNameOfNoCrossSectionSaysWhereTheyAreMade)
     EXPECT_EQ(std::string(pSpan->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(CTGeomQvRec::fldName)), "IPE 240");
 }
 
+// Letters typed into the "id" cell do the same however the cell was
+// reached and whether its list is open: reached with the keys, with a
+// click, its list opened by a click on its arrow or with F4, "id" tells
+// once where cross-sections are made and leaves the span as it was; the
+// first letter of a name in the open list chooses that cross-section.
+TEST_F(KnuteOpplKBAlfaViewTest, LettersInTheNameCellDoTheSameByMouseAndByKeys)
+{
+    Spans({4000.0f});
+    auto* pSpan = dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(0));
+    pSpan->GetChildListById(QVL_SEGMENTS)->RemoveAll();
+    CTGeomQvRec* pBefore = pSpan->GetAvsnittGeometri(0.0f, FALSE);
+    CQvRecordList* pGeometries = Run()->List(QVL_GEOMETRIES);
+    pGeometries->RemoveAll();
+    pGeometries->GetRecordAt(pGeometries->AddTail())->SetFieldString("HEA 200", CTGeomQvRec::fldName);
+    ShowMainGeometry();
+    constexpr long kName = CStavKBSpreadControl::kNameColumn;
+    const struct {
+        const char* pszWay;
+        void (*reach)(CStavKBSpreadControl*);
+    } kWays[] = {
+        {"the keys",
+         [](CStavKBSpreadControl* pGrid) {
+             CUiTest::PressKey(pGrid, VK_RIGHT);
+             CUiTest::PressKey(pGrid, VK_RIGHT);
+         }},
+        {"a click", [](CStavKBSpreadControl* pGrid) { CGridTest::ClickCell(pGrid, kName, 1); }},
+        {"a click on its arrow",
+         [](CStavKBSpreadControl* pGrid) {
+             CGridTest::ClickCell(pGrid, kName, 1);
+             CGridTest::ClickCellArrow(pGrid, kName, 1);
+         }},
+        {"F4",
+         [](CStavKBSpreadControl* pGrid) {
+             CGridTest::ClickCell(pGrid, kName, 1);
+             CUiTest::PressKey(pGrid, VK_F4);
+         }},
+    };
+    const std::vector<std::string> told = {
+        "Ingen tverrsnitt har et navn som begynner med \"i\".\nNye tverrsnitt lages med \"Nytt tverrsnitt\" i "
+        "menyen Rediger og ligger under \"Tverrsnittsgeometrier\" i treet."};
+    for (const auto& way : kWays) {
+        SCOPED_TRACE(way.pszWay);
+        CGridTest::ClickCell(SpanGrid(), 1, 1);
+        way.reach(SpanGrid());
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(SpanGrid()->GetActiveCol(), kName);
+        responder.ClearRecords();
+        CUiTest::TypeToFocus("id");
+        std::vector<std::string> texts;
+        for (const CString& text : responder.GetTexts())
+            texts.emplace_back(static_cast<const char*>(text));
+        EXPECT_EQ(texts, told);
+        EXPECT_FALSE(CGridTest::HasOpenList());
+        CUiTest::PressFocusKey(VK_RETURN);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(pSpan->GetAvsnittGeometri(0.0f, FALSE), pBefore);
+    }
+
+    CGridTest::ClickCell(SpanGrid(), 1, 1);
+    CGridTest::ClickCell(SpanGrid(), kName, 1);
+    CGridTest::ClickCellArrow(SpanGrid(), kName, 1);
+    CUiTest::ProcessEvents();
+    responder.ClearRecords();
+    CUiTest::TypeToFocus("h");
+    CUiTest::PressFocusKey(VK_RETURN);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(responder.GetCount(), 0);
+    ASSERT_NE(pSpan->GetAvsnittGeometri(0.0f, FALSE), nullptr);
+    EXPECT_EQ(std::string(pSpan->GetAvsnittGeometri(0.0f, FALSE)->GetFieldString(CTGeomQvRec::fldName)), "HEA 200");
+}
+
 // A double click on the picture of a user-defined support opens its
 // releases; of any other support nothing opens.
 TEST_F(KnuteOpplKBAlfaViewTest, ThePictureOfAUserDefinedSupportOpensItsReleases)

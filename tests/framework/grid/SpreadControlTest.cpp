@@ -205,6 +205,112 @@ TEST_F(SpreadControlTest, PasteKeepsEmptyCellsInPlace)
     EXPECT_FLOAT_EQ(test.Member(1)->m_length, 2.0f);
 }
 
+// A paste onto a selection begins at the selection's top-left cell, not at
+// the active cell: the whole grid selected with Ctrl+A and copied from row
+// 2 pastes back onto itself and changes nothing; whole rows, a whole
+// column and a block selected away from the active cell take the text at
+// their first cell.
+TEST_F(SpreadControlTest, APasteOntoASelectionBeginsAtItsTopLeftCell)
+{
+    const struct {
+        const char* pszName;
+        void (*select)(CSpreadControl*);
+        const char* pszText; // nullptr: the selection copied
+        std::vector<CString> names, marks;
+    } kCases[] = {
+        {"Ctrl+A from row 2",
+         [](CSpreadControl* pGrid) {
+             CGridTest::ClickCell(pGrid, 2, 2);
+             CUiTest::PressKey(pGrid, 'A', TRUE);
+         },
+         nullptr, {"a", "b", "c"}, {"m1", "m2", "m3"}},
+        {"rows 1 to 3 from row 3",
+         [](CSpreadControl* pGrid) {
+             CGridTest::ClickCell(pGrid, 1, 3);
+             CGridTest::ClickCell(pGrid, 0, 1, true);
+         },
+         "x\ty\r\n", {"x", "b", "c"}, {"y", "m2", "m3"}},
+        {"column 2 from row 3",
+         [](CSpreadControl* pGrid) {
+             CGridTest::ClickCell(pGrid, 2, 3);
+             CGridTest::ClickCell(pGrid, 2, 0, true);
+         },
+         "x\ny\n", {"a", "b", "c"}, {"x", "y", "m3"}},
+        {"a block dragged up from row 3",
+         [](CSpreadControl* pGrid) { CGridTest::DragCells(pGrid, 2, 3, 1, 2); },
+         "x\ty\r\n", {"a", "x", "c"}, {"m1", "y", "m3"}},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        SpreadTestProgram test{"a", "b", "c"};
+        for (int i = 0; i < 3; ++i)
+            test.Member(i)->m_mark = CString("m" + std::to_string(i + 1));
+        test.program.responder.SetFallbackAnswer(IDOK);
+        Open(test);
+        Grid()->RefreshGrid();
+        c.select(Grid());
+        if (c.pszText)
+            QvSetClipboardText(c.pszText);
+        else
+            CUiTest::PressKey(Grid(), 'C', TRUE);
+        Command(ID_EDIT_PASTE);
+        EXPECT_EQ(test.Members().GetCount(), 3);
+        std::vector<CString> marks;
+        for (int i = 0; i < test.Members().GetCount(); ++i)
+            marks.push_back(test.Member(i)->m_mark);
+        EXPECT_EQ(Names(test), c.names);
+        EXPECT_EQ(marks, c.marks);
+        EXPECT_EQ(test.program.responder.GetCount(), 0);
+        EXPECT_EQ(test.Undo().GetUndoCount(), c.pszText ? 1 : 0);
+        m_pDialog->DestroyWindow();
+    }
+}
+
+// A pasted column of numbers goes a value a row whether its rows end at LF
+// (a spreadsheet on this system), CR LF or CR, or a mix; rows past the last
+// make records, in one step. A row of more cells than the grid has columns
+// gives the cells the grid has.
+TEST_F(SpreadControlTest, PastedRowsEndAtLfCrLfOrCr)
+{
+    const struct {
+        const char* pszName;
+        std::string text;
+    } kCases[] = {
+        {"LF", "7,5\n8\n9,25\n"},
+        {"CR LF", "7,5\r\n8\r\n9,25\r\n"},
+        {"CR", "7,5\r8\r9,25"},
+        {"mixed", "7,5\r\n8\n9,25\r"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.pszName);
+        SpreadTestProgram test{"a", "b"};
+        Open(test);
+        CGridTest::ClickCell(Grid(), 3, 1);
+        QvSetClipboardText(c.text.c_str());
+        Command(ID_EDIT_PASTE);
+        EXPECT_EQ(test.program.responder.GetCount(), 0) << test.program.responder.GetLast().text;
+        ASSERT_EQ(test.Members().GetCount(), 3);
+        EXPECT_FLOAT_EQ(test.Member(0)->m_length, 7.5f);
+        EXPECT_FLOAT_EQ(test.Member(1)->m_length, 8.0f);
+        EXPECT_FLOAT_EQ(test.Member(2)->m_length, 9.25f);
+        EXPECT_EQ(test.Undo().GetUndoCount(), 1);
+        m_pDialog->DestroyWindow();
+    }
+
+    SpreadTestProgram test{"a"};
+    Open(test);
+    CGridTest::ClickCell(Grid(), 1, 1);
+    std::string row = "x\tz";
+    for (int i = 0; i < 100000; ++i)
+        row += "\t5";
+    QvSetClipboardText(row.c_str());
+    Command(ID_EDIT_PASTE);
+    EXPECT_EQ(Names(test), (std::vector<CString>{"x"}));
+    EXPECT_EQ(test.Member(0)->m_mark, "z");
+    EXPECT_FLOAT_EQ(test.Member(0)->m_length, 5.0f);
+    EXPECT_EQ(test.program.responder.GetCount(), 0);
+}
+
 // Cells copied and pasted back where they came from change no value: the
 // document keeps its results and stays unmodified, and there is no step to
 // undo, for one cell, three cells of a row and the whole grid. A paste that

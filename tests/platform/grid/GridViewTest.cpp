@@ -295,6 +295,30 @@ TEST_F(GridViewTest, KeysMoveTheActiveCell)
     EXPECT_TRUE(g->IsSelected(2, 2));
 }
 
+// Tab and Shift+Tab pass over the cells locked against editing, row by
+// row (typing there would go nowhere); the arrows still reach them.
+TEST_F(GridViewTest, TabPassesOverLockedCells)
+{
+    for (const auto& [nCol, nRow] : {std::pair(2L, 1L), std::pair(3L, 1L), std::pair(1L, 2L)}) {
+        Current(nCol, nRow);
+        g->SetProperty(GRID_LOCK, 1L);
+    }
+    Activate(1, 1);
+    const struct {
+        bool shift;
+        UINT vk;
+        long col, row;
+    } steps[] = {
+        {false, VK_TAB, 4, 1}, {false, VK_TAB, 2, 2}, {true, VK_TAB, 4, 1},
+        {true, VK_TAB, 1, 1},  {false, VK_RIGHT, 2, 1},
+    };
+    for (const auto& s : steps) {
+        Key(s.vk, false, s.shift);
+        EXPECT_EQ(std::pair(g->GetActiveCol(), g->GetActiveRow()), std::pair(s.col, s.row))
+            << (s.shift ? "Shift+" : "") << "key " << s.vk;
+    }
+}
+
 // Mouse blocks: Shift widens from the active cell, Control adds a block,
 // a row header takes whole rows, a drag spans its cells; Ctrl+C copies the
 // selection as tab and CR LF text.

@@ -4,8 +4,11 @@
 
 #include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/UiTestMessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace {
 
@@ -62,6 +65,40 @@ TEST(MessageBoxResponderTest, TheLettersOfTheButtonsAnswerTheBox)
         CUiTest::AnswerNextMessageBoxByKey(c.key);
         EXPECT_EQ(responder.Answer(Request("Lagre endringene?", MB_YESNOCANCEL | MB_ICONWARNING)), c.answer);
         EXPECT_TRUE(CUiTest::LastMessageBox().bSeen);
+    }
+}
+
+// A text taller than the screen (a column of numbers refused as one
+// value) or one line without a space as long is cut, "..." standing for
+// the rest, so that the box with its buttons stays on the screen; what is
+// shown begins as the text does.
+TEST(MessageBoxResponderTest, ABoxNeverGrowsPastTheScreen)
+{
+    CUiTestApp app;
+    CMessageBoxResponder responder;
+    std::string column = "Kan ikke konvertere \"";
+    for (int i = 0; i < 3000; ++i)
+        column += std::to_string(1000 + i) + "\n";
+    column += "\" til flyttall.\nUlovlig tegn.";
+    const std::string unbroken = "Kan ikke konvertere \"" + std::string(100000, '7') + "\" til flyttall.";
+    for (const std::string& text : {column, unbroken}) {
+        SCOPED_TRACE(text.substr(0, 30));
+        CUiTest::AnswerNextMessageBox("OK");
+        EXPECT_EQ(responder.Answer(Request(text.c_str(), MB_OK | MB_ICONERROR)), IDOK);
+        ASSERT_TRUE(CUiTest::LastMessageBox().bSeen);
+        const std::string shown = static_cast<const char*>(CUiTest::LastMessageBox().text);
+        // Lines may be broken elsewhere, the text read on is the same.
+        const auto joined = [](std::string s) {
+            std::erase(s, '\n');
+            return s.substr(0, 40);
+        };
+        EXPECT_EQ(joined(shown), joined(text));
+        ASSERT_GE(shown.size(), 3u);
+        EXPECT_EQ(shown.substr(shown.size() - 3), "...");
+        const SIZE box = CUiTestMessageBox::LastBoxSize(), room = CUiTestMessageBox::ScreenRoom();
+        EXPECT_GT(room.cy, 0);
+        EXPECT_LE(box.cy, room.cy);
+        EXPECT_LE(box.cx, room.cx);
     }
 }
 

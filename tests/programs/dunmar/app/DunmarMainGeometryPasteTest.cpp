@@ -14,13 +14,16 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/framework_resourcesIds.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -128,4 +131,58 @@ TEST_F(DunmarMainGeometryPasteTest, ASpanGridPasteOfTheValuesHeldKeepsTheResults
     EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
     EXPECT_TRUE(Document()->IsModified());
     EXPECT_EQ(MenuStates('r').front(), "Angre Skrive data\tCtrl+Z");
+}
+
+// In the span grid of the calculated example, select all, copy and paste
+// with the keys, the active cell in row 2: the paste begins at the
+// selection's first cell, so the spans, the supports and the spans the
+// loads stand on stay as they were, and nothing is changed. Rows selected
+// upwards from row 3 take a pasted length at their first row.
+TEST_F(DunmarMainGeometryPasteTest, SelectAllCopyAndPasteWithTheKeysFromRow2ChangeNothing)
+{
+    Choose('d', "&Hovedgeometri");
+    ASSERT_NE(SpanGrid(), nullptr);
+    CStatBjelkQvRec* pRun = Document()->GetSteelRun();
+    const auto loadSpans = [pRun] {
+        std::vector<int> spans;
+        CQvRecordList* pCases = pRun->List(QVL_LOADCASES);
+        for (int c = 0; c < pCases->GetCount(); ++c) {
+            CQvRecordList* pLoads = pCases->GetAt(c)->GetChildListById(QVL_SINGLELOADS);
+            for (int i = 0; pLoads && i < pLoads->GetCount(); ++i)
+                spans.push_back(pRun->List(QVL_MEMBERS)->IndexOf(
+                    pLoads->GetAt(i)->GetFieldRecord(CEnkLastQvRec::fldMember)));
+        }
+        return spans;
+    };
+    const DWORD dwStatus = Document()->GetCalcStatus();
+    Document()->SetModifiedFlag(FALSE); // as if just saved
+    const long nCols = SpanGrid()->GetColCount();
+    const long nRows = pRun->List(QVL_MEMBERS)->GetCount();
+    const int nNodes = pRun->List(QVL_NODES)->GetCount();
+    const std::vector<std::string> before = Cells(1, 1, nCols, nRows);
+    const std::vector<int> spansBefore = loadSpans();
+    ASSERT_FALSE(spansBefore.empty());
+
+    CGridTest::ClickCell(SpanGrid(), 1, 2);
+    CUiTest::PressKey(SpanGrid(), 'A', TRUE);
+    CUiTest::PressKey(SpanGrid(), 'C', TRUE);
+    CUiTest::PressKey(SpanGrid(), 'V', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Shown(), Texts{});
+    EXPECT_EQ(pRun->List(QVL_MEMBERS)->GetCount(), nRows);
+    EXPECT_EQ(pRun->List(QVL_NODES)->GetCount(), nNodes);
+    EXPECT_EQ(Cells(1, 1, nCols, nRows), before);
+    EXPECT_EQ(loadSpans(), spansBefore);
+    EXPECT_EQ(Document()->GetCalcStatus(), dwStatus);
+    EXPECT_FALSE(Document()->IsModified());
+
+    CGridTest::ClickCell(SpanGrid(), 1, 3);
+    CGridTest::ClickCell(SpanGrid(), 0, 2, true);
+    QvSetClipboardText("6000\n");
+    CUiTest::PressKey(SpanGrid(), 'V', TRUE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Shown(), Texts{});
+    EXPECT_FLOAT_EQ(pRun->List(QVL_MEMBERS)->GetAt(1)->GetFieldFloat(CStavQvElem::fldLength), 6000.0f);
+    EXPECT_EQ(Cells(1, 3, nCols, 3), std::vector<std::string>(before.begin() + 2 * nCols, before.begin() + 3 * nCols));
+    EXPECT_EQ(pRun->List(QVL_MEMBERS)->GetCount(), nRows);
 }
