@@ -657,8 +657,45 @@ void CLoadFigure::SetLoadType(CQvDrawObject* pObject, int nType)
     auto* pLoad = dynamic_cast<CLoadDrawObject*>(pObject);
     if (!pLoad || pLoad->GetType() == nType)
         return;
+    const int nRow = pLoad->GetRow();
+    CEnkLastQvRec* pOld = GetLoadAt(nRow);
+    if (!pOld)
+        return;
+    // What the load puts on its span: a uniform load covers it from its
+    // start; a load without a second intensity has its first at both ends.
+    const int nOldKind = pOld->GetKind();
+    const float length = GetMemberLength(GetRowMember(nRow));
+    const bool bOldUniform = nOldKind == L::kindUniform;
+    const bool bOldTrapezoid = nOldKind == L::kindTrapezoid;
+    const float x1 = bOldUniform ? 0.0f : pOld->GetPosition();
+    const float q1 = pOld->GetFieldFloat(L::fldValue);
+    const float q2 = bOldTrapezoid ? pOld->GetFieldFloat(L::fldValue2) : q1;
     CQvDrawView::CUpdateScope update(m_pView);
-    PutLoadType(pLoad->GetRow(), nType);
+    // The new record takes the fields its kind has (the position of all
+    // but a uniform load, the first intensity).
+    PutLoadType(nRow, nType);
+    CEnkLastQvRec* pNew = GetLoadAt(nRow);
+    if (!pNew || pNew->GetKind() != nType)
+        return;
+    // A kind of one intensity takes the second where the first is none.
+    if (q1 == 0.0f && q2 != 0.0f)
+        PutLoadValue1(nRow, q2);
+    if (nType != L::kindTrapezoid)
+        return;
+    // A trapezoid covers what a uniform load covered, else it reaches from
+    // the load's position to the span's end (the whole span from a load at
+    // its end); a load beyond its span stays there for the input check.
+    float start = x1;
+    float fExtent = bOldUniform ? length : length - x1;
+    if (!bOldUniform && fExtent < kClickExtent && x1 <= length) {
+        start = 0.0f;
+        fExtent = length;
+    }
+    if (start != pNew->GetPosition())
+        PutLoadX1(nRow, start);
+    if (fExtent >= kClickExtent)
+        PutLoadExtent(nRow, fExtent);
+    PutLoadValue2(nRow, q2);
 }
 
 void CLoadFigure::PlaceLoad(int nType, float xa, float xb)

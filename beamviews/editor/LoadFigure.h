@@ -94,6 +94,10 @@ public:
     void PlaceLoad(int nType, float xa, float xb);
     // Refused (5172) without a load case.
     BOOL AddLoad(int nMember, int nType, float x1, float fExtent, float q1, float q2, int nDirection);
+    // The object's load made one of the type that keeps acting where it
+    // did: its position, extent and intensities kept where the type has
+    // them; a trapezoid made from a load without extent reaches to the
+    // span's end, its second intensity the first.
     void SetLoadType(CQvDrawObject* pObject, int nType);
     BOOL PutLoadType(int nRow, int nType);
     BOOL PutLoadDirection(int nRow, int nDirection);

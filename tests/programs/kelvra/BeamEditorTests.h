@@ -7,7 +7,8 @@
 // the support symbol beneath; the loads of a load case are drawn only
 // where loads are edited or shown; a support placed inside a loaded span,
 // or a node put into the node list inside it, keeps every load where it
-// acts.
+// acts; a load tool pressed on a load gives it the tool's kind and keeps
+// it acting.
 
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
@@ -449,9 +450,134 @@ TYPED_TEST_P(BeamEditorTest, ALoadBeyondItsSpanIsNamedByCaseSpanAndRow)
     }
 }
 
+// A load tool pressed on a drawn load of span 2 (6000 mm) gives the load
+// the tool's kind and keeps it acting: the position, extent and
+// intensities are kept where the new kind has them; a trapezoid made from
+// a load without extent reaches to the span's end (the whole span from a
+// load at its end), its second intensity the first; a kind of one
+// intensity takes the second of a trapezoid rising from nothing. The
+// uniform load of 25 made a trapezoid carries the same support forces.
+// Each change is one step to undo.
+TYPED_TEST_P(BeamEditorTest, ALoadToolPressedOnALoadKeepsItActing)
+{
+    using namespace editormouse;
+    using L = CEnkLastQvRec;
+    auto* pMain = dynamic_cast<CMainFrame*>(this->Main());
+    ASSERT_NE(pMain, nullptr);
+    // Normal forces are Kelvra's alone.
+    const bool bNormalForces = pMain->GetGraphicsBar().CommandToIndex(ID_BEAM_MODE_NORMAL_FORCE) >= 0;
+    const struct {
+        UINT nID;
+        int nKind;
+    } tools[] = {{ID_BEAM_MODE_UNIFORM_LOAD, L::kindUniform},
+                 {ID_BEAM_MODE_POINT_LOAD, L::kindPoint},
+                 {ID_BEAM_MODE_MOMENT_LOAD, L::kindMoment},
+                 {ID_BEAM_MODE_TRAPEZOID_LOAD, L::kindTrapezoid},
+                 {ID_BEAM_MODE_NORMAL_FORCE, L::kindNormalForce}};
+    struct SCase {
+        const char* pszName;
+        SSpanLoad load;
+        // After each tool, in the order above.
+        std::vector<SSpanLoad> after;
+    };
+    const int U = L::kindUniform, P = L::kindPoint, M = L::kindMoment, T = L::kindTrapezoid, N = L::kindNormalForce;
+    std::vector<SCase> cases = {
+        {"uniform",
+         {2, U, 0, 0, 25, 0},
+         {{2, U, 0, 0, 25, 0}, {2, P, 0, 0, 25, 0}, {2, M, 0, 0, 25, 0}, {2, T, 0, 6000, 25, 25}, {2, N, 0, 0, 25, 0}}},
+        {"point",
+         {2, P, 1500, 0, 20, 0},
+         {{2, U, 0, 0, 20, 0}, {2, P, 1500, 0, 20, 0}, {2, M, 1500, 0, 20, 0}, {2, T, 1500, 4500, 20, 20},
+          {2, N, 1500, 0, 20, 0}}},
+        {"point at the span's end",
+         {2, P, 6000, 0, 20, 0},
+         {{2, U, 0, 0, 20, 0}, {2, P, 6000, 0, 20, 0}, {2, M, 6000, 0, 20, 0}, {2, T, 0, 6000, 20, 20},
+          {2, N, 6000, 0, 20, 0}}},
+        {"moment",
+         {2, M, 1000, 0, 8, 0},
+         {{2, U, 0, 0, 8, 0}, {2, P, 1000, 0, 8, 0}, {2, M, 1000, 0, 8, 0}, {2, T, 1000, 5000, 8, 8},
+          {2, N, 1000, 0, 8, 0}}},
+        {"partial trapezoid",
+         {2, T, 2000, 3000, 4, 10},
+         {{2, U, 0, 0, 4, 0}, {2, P, 2000, 0, 4, 0}, {2, M, 2000, 0, 4, 0}, {2, T, 2000, 3000, 4, 10},
+          {2, N, 2000, 0, 4, 0}}},
+        {"trapezoid over the span",
+         {2, T, 0, 6000, 6, 6},
+         {{2, U, 0, 0, 6, 0}, {2, P, 0, 0, 6, 0}, {2, M, 0, 0, 6, 0}, {2, T, 0, 6000, 6, 6}, {2, N, 0, 0, 6, 0}}},
+        {"trapezoid rising from nothing",
+         {2, T, 1000, 2000, 0, 12},
+         {{2, U, 0, 0, 12, 0}, {2, P, 1000, 0, 12, 0}, {2, M, 1000, 0, 12, 0}, {2, T, 1000, 2000, 0, 12},
+          {2, N, 1000, 0, 12, 0}}},
+    };
+    if (bNormalForces)
+        cases.push_back({"normal force",
+                         {2, N, 2500, 0, 30, 0},
+                         {{2, U, 0, 0, 30, 0}, {2, P, 2500, 0, 30, 0}, {2, M, 2500, 0, 30, 0},
+                          {2, T, 2500, 3500, 30, 30}, {2, N, 2500, 0, 30, 0}}});
+    // A load case of each, its load alone, before a view shows it.
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    std::vector<CLastKBRec*> loadCases;
+    for (const SCase& c : cases) {
+        CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), c.pszName, 0.0f);
+        CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+        while (pLoads->GetCount() > 0)
+            pLoads->RemoveAtIndex(0);
+        this->AddLoads(pCase, {c.load});
+        const std::string combination = "K" + std::to_string(loadCases.size() + 1);
+        steelinput::AddEntry(steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, combination.c_str()), pCase,
+                             CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+        loadCases.push_back(pCase);
+    }
+    const std::vector<float> forces = this->SupportForces();
+    ASSERT_FALSE(forces.empty());
+    for (std::size_t n = 0; n < cases.size(); ++n) {
+        const SCase& c = cases[n];
+        CLastKBRec* pCase = loadCases[n];
+        SCOPED_TRACE(c.pszName);
+        ASSERT_TRUE(this->ClickInTree(c.pszName));
+        ASSERT_NE(this->View(), nullptr);
+        const std::vector<std::string> before = this->LoadRows(pCase);
+        for (std::size_t t = 0; t < std::size(tools); ++t) {
+            if (tools[t].nKind == N && !bNormalForces)
+                continue;
+            SCOPED_TRACE(tools[t].nKind);
+            ClickMode(pMain, tools[t].nID);
+            this->View()->UpdateWindow();
+            CLoadDrawObject* pObject = this->View()->GetLoadFigure()->GetLoadObject(0);
+            ASSERT_NE(pObject, nullptr);
+            const RECT body = pObject->GetBounds();
+            Click(this->View(), POINT{(body.left + body.right) / 2, (body.top + body.bottom) / 2});
+            const SSpanLoad& want = c.after[t];
+            EXPECT_EQ(this->LoadRows(pCase), this->Rows({want}));
+            if (tools[t].nKind == c.load.nKind)
+                continue;
+            // Nothing that had an extent or an intensity is left without.
+            auto* pLoad = dynamic_cast<L*>(pCase->GetChildListById(QVL_SINGLELOADS)->GetAt(0));
+            ASSERT_NE(pLoad, nullptr);
+            EXPECT_NE(pLoad->GetFieldFloat(L::fldValue), 0.0f);
+            EXPECT_TRUE(pLoad->GetKind() != T
+                        || (pLoad->GetFieldFloat(L::fldExtent) > 0.0f && pLoad->GetFieldFloat(L::fldValue2) != 0.0f));
+            // Where both kinds spread the load over the span, it carries the
+            // same.
+            if ((c.load.nKind == U && want.nKind == T) || (c.load.nKind == T && c.load.extent == 6000 && want.nKind == U)) {
+                EXPECT_NEAR(this->LoadTotals(pCase).first, c.load.value * 6.0, 1e-4);
+            }
+            if (n == 0 && want.nKind == T) {
+                const std::vector<float> now = this->SupportForces();
+                ASSERT_EQ(now.size(), forces.size());
+                for (std::size_t i = 0; i < forces.size(); ++i)
+                    EXPECT_NEAR(now[i], forces[i], 1e-4f * (1.0f + std::abs(forces[i]))) << i;
+            }
+            this->Choose('r', "Angre Grafisk endring av data\tCtrl+Z");
+            EXPECT_EQ(this->LoadRows(pCase), before);
+        }
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves,
                             TheSelectedSpansEndHandleWinsOverTheSupportBeneath,
                             LoadsAreDrawnOnlyWhereLoadsAreEdited,
                             ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
                             ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace,
-                            ALoadBeyondItsSpanIsNamedByCaseSpanAndRow);
+                            ALoadBeyondItsSpanIsNamedByCaseSpanAndRow,
+                            ALoadToolPressedOnALoadKeepsItActing);

@@ -21,6 +21,7 @@
 #include "tests/support/CopyWithBytesAfterEnd.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <map>
@@ -176,6 +177,55 @@ TEST_F(DunmarAppTest, ASavedRunReadsBackToTheSameBytesAsItsOwn)
     ASSERT_FALSE(differing.empty()) << "the time of the save";
     EXPECT_LT(differing.back() - differing.front(), 8U) << "only the time of the save differs";
     EXPECT_LT(differing.back(), 128U) << "in the header";
+}
+
+// The program's runs carry program type 11 in their header, as every
+// run saved by the program did: a run saved now holds 11 there, and a run
+// with 11 written there opens as the program's own, not converted, and
+// saves with 11 again.
+TEST_F(DunmarAppTest, ARunCarryingProgramType11OnDiskIsItsOwn)
+{
+    constexpr std::int32_t kStoredType = 11;
+    // The header: the number, the marker (a length byte and its
+    // characters), then the program type.
+    const auto typeOnDisk = [](const std::filesystem::path& path) {
+        std::ifstream file(path, std::ios::binary);
+        file.seekg(4);
+        const int nMarker = file.get();
+        file.seekg(5 + nMarker);
+        std::int32_t nType = -1;
+        file.read(reinterpret_cast<char*>(&nType), sizeof nType);
+        return file ? nType : -1;
+    };
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    ASSERT_NE(Document(), nullptr);
+    Choose('r', "&Nytt lasttilfelle");
+    const int nCases = Document()->GetSteelRun()->List(QVL_LOADCASES)->GetCount();
+    const std::filesystem::path path = Dir() / "type11.qvb";
+    ASSERT_TRUE(Document()->DoSave(path.c_str()));
+    Document()->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(typeOnDisk(path), kStoredType);
+    {
+        std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+        file.seekg(4);
+        const int nMarker = file.get();
+        file.seekp(5 + nMarker);
+        file.write(reinterpret_cast<const char*>(&kStoredType), sizeof kStoredType);
+    }
+
+    auto* pDocument = dynamic_cast<CQvVuradeelkDoc*>(m_app.OpenDocumentFile(path.c_str()));
+    ASSERT_NE(pDocument, nullptr) << (m_boxes.GetCount() ? m_boxes.GetLast().text.c_str() : "");
+    EXPECT_EQ(pDocument->GetProgramType(), kStoredType);
+    EXPECT_EQ(pDocument->GetProgramMatch(), CQvDocument::matchOwn);
+    EXPECT_TRUE(pDocument->GetConvertedFrom().IsEmpty());
+    EXPECT_EQ(std::filesystem::path(pDocument->GetPathName().c_str()), path);
+    EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), EProgramKind::steel);
+    EXPECT_EQ(pDocument->GetSteelRun()->List(QVL_LOADCASES)->GetCount(), nCases);
+    const std::filesystem::path again = Dir() / "again.qvb";
+    ASSERT_TRUE(pDocument->DoSave(again.c_str()));
+    EXPECT_EQ(typeOnDisk(again), kStoredType);
 }
 
 // A damaged run is refused as a file of an invalid format, and no document

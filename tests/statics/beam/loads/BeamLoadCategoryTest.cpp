@@ -69,6 +69,56 @@ TEST_F(BeamLoadCategoryTest, FactorsFollowTheCategory)
     EXPECT_EQ(untouched.largest, 9.0f);
 }
 
+// The psi values of each of the 13 load categories after NS 3490, and the
+// entries of the generation that take them from a load case of the
+// category: psi0 for a case that is not the dominant one (ultimate and
+// characteristic), psi1 for the dominant and psi2 for the others in a
+// quasi-permanent combination. A category without a row has 1.
+TEST_F(BeamLoadCategoryTest, EveryCategoryHasItsPsiValues)
+{
+    struct SRow {
+        int nCategory;
+        float psi0, psi1, psi2;
+    };
+    const SRow rows[] = {
+        {0, 1.0f, 1.0f, 1.0f},  // not generated
+        {1, 1.0f, 1.0f, 1.0f},  // self-weight
+        {2, 0.7f, 0.5f, 0.3f},  // A dwellings
+        {3, 0.7f, 0.5f, 0.3f},  // B offices
+        {4, 0.7f, 0.7f, 0.6f},  // C assembly
+        {5, 0.7f, 0.7f, 0.6f},  // D shops
+        {6, 1.0f, 0.9f, 0.8f},  // E storage
+        {7, 0.7f, 0.7f, 0.6f},  // F vehicles below 30 kN
+        {8, 0.7f, 0.5f, 0.3f},  // G vehicles below 160 kN
+        {9, 0.0f, 0.0f, 0.0f},  // H roofs
+        {10, 0.7f, 0.4f, 0.2f}, // snow
+        {11, 0.6f, 0.5f, 0.0f}, // wind
+        {12, 0.6f, 0.5f, 0.0f}, // temperature
+    };
+    auto doc = NewBeam({5000});
+    CLastKBRec* pCase = doc->AddLoadCase("Q");
+    for (const SRow& row : rows) {
+        SCOPED_TRACE(row.nCategory);
+        float psi0 = -1, psi1 = -1, psi2 = -1;
+        CLastKBRec::GetPsi(row.nCategory, psi0, psi1, psi2);
+        EXPECT_FLOAT_EQ(psi0, row.psi0);
+        EXPECT_FLOAT_EQ(psi1, row.psi1);
+        EXPECT_FLOAT_EQ(psi2, row.psi2);
+        if (row.nCategory < CLastKBRec::categoryA)
+            continue;
+        pCase->SetFieldInt(row.nCategory, CLastKBRec::fldCategory);
+        SLoadFactors ultimate, characteristic, dominant, other;
+        ASSERT_TRUE(pCase->GetUltimateFactors(0, nullptr, ultimate));
+        ASSERT_TRUE(pCase->GetServiceabilityFactors(nullptr, TRUE, characteristic));
+        ASSERT_TRUE(pCase->GetServiceabilityFactors(pCase, FALSE, dominant));
+        ASSERT_TRUE(pCase->GetServiceabilityFactors(nullptr, FALSE, other));
+        EXPECT_FLOAT_EQ(ultimate.psi, row.psi0);
+        EXPECT_FLOAT_EQ(characteristic.psi, row.psi0);
+        EXPECT_FLOAT_EQ(dominant.psi, row.psi1);
+        EXPECT_FLOAT_EQ(other.psi, row.psi2);
+    }
+}
+
 // Loads of the kinds are made by their kind; the nearest normal force is
 // found over the load cases; a load case's name is unique.
 TEST_F(BeamLoadCategoryTest, LoadsOfACase)
