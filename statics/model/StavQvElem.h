@@ -73,6 +73,9 @@ public:
     // the part's own length; none here.
     virtual std::vector<float> GetSplitKeptLengths() { return {}; }
     virtual void SetSplitKeptLengths(const std::vector<float>& lengths) {}
+    // The part before the cut of a split span takes what the span (the
+    // part after it) keeps per combination; nothing here.
+    virtual void TakeSplitSpanRecords(CStavQvElem& rSpan) {}
 
     // Cross-section points.
     // Lays the points out anew; a spacing that is not positive takes 0.7 x

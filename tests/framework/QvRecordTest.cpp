@@ -6,6 +6,7 @@
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordInfo.h"
+#include "framework/records/QvRecordValues.h"
 #include "framework/records/QvUserCancelException.h"
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoChangeData.h"
@@ -427,6 +428,45 @@ TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
     copy.SetFieldString("annet", F_NAME);
     EXPECT_FALSE(item->IsEqualTo(&copy));
     item->SetFieldRecord(nullptr, F_REF);
+}
+
+// The values of another record taken field by field, in one undo action
+// that takes every one of them back; its link and kind stay.
+TEST_F(RecordTest, TakenValuesLeaveLinkAndKindAndUndoAtOnce)
+{
+    CTestItem other;
+    other.m_byte = 42;
+    other.m_bool = FALSE;
+    other.m_int = 8;
+    other.m_long = -70000;
+    other.m_float = 2.5f;
+    other.m_double = 1e300;
+    other.m_name = "annet";
+    other.m_time = CTime(1000);
+    other.m_kind = 1;
+    other.SetFieldRecord(&other, F_REF);
+    CTestItem linked;
+    item->SetFieldRecord(&linked, F_REF);
+    CTestItem before;
+    before.CopyFieldsFrom(item);
+    ASSERT_TRUE(Undo().BeginAction(IDS_ACTION_WRITE_DATA));
+    TakeRecordValues(*item, other);
+    Undo().EndAction();
+    EXPECT_EQ(item->m_byte, 42);
+    EXPECT_EQ(item->m_bool, FALSE);
+    EXPECT_EQ(item->m_int, 8);
+    EXPECT_EQ(item->m_long, -70000);
+    EXPECT_EQ(item->m_float, 2.5f);
+    EXPECT_EQ(item->m_double, 1e300);
+    EXPECT_EQ(item->m_name, "annet");
+    EXPECT_EQ(item->m_time, CTime(1000));
+    EXPECT_EQ(item->m_kind, 0);
+    EXPECT_EQ(item->GetFieldRecord(F_REF), &linked);
+    Undo().Undo();
+    EXPECT_TRUE(item->IsEqualTo(&before));
+    item->SetFieldRecord(nullptr, F_REF);
+    before.SetFieldRecord(nullptr, F_REF);
+    other.SetFieldRecord(nullptr, F_REF);
 }
 
 // Back references that go in any order leave the others in the order they

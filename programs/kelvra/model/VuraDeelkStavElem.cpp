@@ -4,6 +4,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordValues.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "platform/core/StringTable.h"
@@ -285,6 +286,14 @@ CQvRecord* CVuraDeelkStavElem::GiveCapacityRecord(CKombQvRec* pCombination)
     if (CQvRecord* pCapacity = FindResultFor(GetChildListById(kCapacityListId), pCombination))
         return pCapacity;
     return InsertCapacityRecord(pCombination, -1);
+}
+
+void CVuraDeelkStavElem::TakeSplitSpanRecords(CStavQvElem& rSpan)
+{
+    for (CQvRecord* pRecord : RecordsOf(rSpan.GetChildListById(kCapacityListId)))
+        if (auto* pCapacity = dynamic_cast<CStaalKapStavRec*>(pRecord))
+            if (CQvRecord* pOwn = GiveCapacityRecord(dynamic_cast<CKombQvRec*>(pCapacity->GetReference())))
+                TakeRecordValues(*pOwn, *pCapacity);
 }
 
 void CVuraDeelkStavElem::RemoveCombination(CKombQvRec* pCombination, int nIndex)

@@ -69,6 +69,9 @@ public:
     // (with its result, as for a new combination) when the member has none.
     CQvRecord* GiveCapacityRecord(CKombQvRec* pCombination);
     void RemoveCombination(CKombQvRec* pCombination, int nIndex) override;
+    // The span's capacity record of each combination (C1 to C3, zg and the
+    // rest it keeps) into this part's record of the combination.
+    void TakeSplitSpanRecords(CStavQvElem& rSpan) override;
     void ClearCombinations() override;
 
 private:

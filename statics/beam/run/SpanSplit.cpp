@@ -3,6 +3,7 @@
 #include "framework/records/QvRecordList.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -54,6 +55,9 @@ void CSpanSplit::Apply(CStavQvElem* pBefore)
         return;
     pBefore->SetSplitKeptLengths(m_keptLengths);
     m_pSpan->SetSplitKeptLengths(m_keptLengths);
+    pBefore->TakeSplitSpanRecords(*m_pSpan);
+    if (CStaBjeUtsRec* pPrint = m_run.GetPrintSettings())
+        pPrint->CopySpanChoices(m_pSpan->GetListIndex(), pBefore->GetListIndex());
     SplitSegments(pBefore, cut);
     for (CQvRecord* pRecord : RecordsOf(m_run.List(QVL_LOADCASES))) {
         auto* pCase = dynamic_cast<CLastKBRec*>(pRecord);
@@ -75,13 +79,14 @@ int CSpanSplit::SplitLoad(CQvRecordList& rLoads, int nIndex, Load* pLoad, CStavQ
     // A place that is no number stays for the input check to refuse.
     if (!std::isfinite(a) || !std::isfinite(c))
         return 0;
-    const float rest = m_pSpan->GetLength();
     if (a + std::max(c, 0.0f) <= cut) {
         pLoad->SetFieldRecord(pBefore, Load::fldMember);
         return 0;
     }
+    // One that lay beyond the span stays beyond the part after the cut, for
+    // the input check to refuse as before.
     if (a >= cut) {
-        pLoad->SetFieldFloat(std::min(a - cut, rest), Load::fldPosition);
+        pLoad->SetFieldFloat(a - cut, Load::fldPosition);
         return 0;
     }
     // A trapezoid over the cut: the part before it with the intensity at
@@ -105,11 +110,9 @@ void CSpanSplit::SplitSegments(CStavQvElem* pBefore, float cut)
     if (!pAfter || m_layout.empty())
         return;
     pAfter->TakeLayoutPart(m_layout, cut, m_length);
-    // A span of one plain segment leaves the part before the cut the
-    // standard section it was given, when there is one.
-    const auto& first = m_layout.front();
-    if (m_layout.size() == 1 && !first.bHinge && !first.bHingeH && first.pGeometry == first.pEndGeometry
-        && m_run.GetStandardGeometri())
+    // A span without a section leaves the part before the cut the
+    // standard one it was given.
+    if (m_layout.size() == 1 && !m_layout.front().pGeometry)
         return;
     if (CStavAvsVariabList* pSegments = SegmentsOf(pBefore))
         pSegments->TakeLayoutPart(m_layout, 0.0f, cut);

@@ -6,8 +6,12 @@
 // a uniform load goes on both parts; a point, moment or normal force to
 // the part under it (one at the cut to the part before it); a trapezoid
 // that crosses the cut becomes two, with the intensity at the cut; the
-// segments and their hinges stay where they were; both parts keep the
-// span's kept lengths (the lateral-torsional length of a steel span).
+// segments and their hinges stay where they were, a span of one section
+// keeps it on both parts; a load beyond the span stays beyond the part
+// after the cut; both parts keep the span's kept lengths (the
+// lateral-torsional length of a steel span), what it keeps per
+// combination (the capacity data of a steel span) and the printout's
+// choices of the span.
 
 #include "statics/beam/spans/StavAvsVariabList.h"
 

@@ -189,7 +189,7 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
     if (split) {
         // The part before the cut is a new span: it takes the standard
         // section, as a span inserted anywhere does, and the split gives
-        // it the span's own layout where that differs.
+        // it the span's own layout.
         ApplyStandardGeometri(b - 1);
         split->Apply(pNewMember);
     }

@@ -7,6 +7,7 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordValues.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/settings/KombValgRec.h"
@@ -136,6 +137,18 @@ void CStaBjeUtsRec::RemoveSpan(int nIndex)
         pSpans->RemoveAtIndex(nIndex);
     for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices()))
         pChoice->RemoveSpanChoice(nIndex);
+}
+
+void CStaBjeUtsRec::CopySpanChoices(int nFrom, int nTo)
+{
+    const auto copy = [nFrom, nTo](CQvRecordList* pChoices) {
+        const int n = pChoices ? pChoices->GetCount() : 0;
+        if (nFrom != nTo && nFrom >= 0 && nFrom < n && nTo >= 0 && nTo < n)
+            TakeRecordValues(*pChoices->GetAt(nTo), *pChoices->GetAt(nFrom));
+    };
+    copy(GetSpanChoices());
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(GetCombinationChoices()))
+        copy(pChoice->GetChildListById(QVL_SPANCHOICES));
 }
 
 // The combination choices.

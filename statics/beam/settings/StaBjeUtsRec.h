@@ -73,6 +73,10 @@ public:
     virtual void AddSpan();
     virtual void InsertSpan(int nIndex);
     virtual void RemoveSpan(int nIndex);
+    // The span choices of the member at nTo, here and in every combination
+    // choice, take those of the member at nFrom (both parts of a split
+    // span are printed as the span was).
+    void CopySpanChoices(int nFrom, int nTo);
 
     // The combination choices follow the combinations of the model: a new
     // one at the index (-1 appends) points at its combination.

@@ -7,8 +7,9 @@
 // the support symbol beneath; the loads of a load case are drawn only
 // where loads are edited or shown; a support placed inside a loaded span,
 // or a node put into the node list inside it, keeps every load where it
-// acts; a load tool pressed on a load gives it the tool's kind and keeps
-// it acting.
+// acts, and both parts keep the span's section and what it keeps per
+// combination; a load tool pressed on a load gives it the tool's kind and
+// keeps it acting.
 
 #include "beamviews/editor/BeamFigObj.h"
 #include "beamviews/editor/BeamFigure.h"
@@ -17,18 +18,23 @@
 #include "beamviews/editor/SupportFigObj.h"
 #include "beamviews/graphics/KnuteOpplKBGrafView.h"
 #include "drawing/graphics/QvDrawObject.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/frame/QvStaalBjelkeTreeCView.h"
+#include "programs/kelvra/model/FeltValgDimensRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/settings/KombValgRec.h"
+#include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
@@ -37,8 +43,11 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/results/OpplLKreftRec.h"
 #include "steel/app/QvProLibWinApp.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomKBRec.h"
@@ -52,6 +61,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <numbers>
 #include <utility>
 #include <string>
 #include <vector>
@@ -186,20 +196,28 @@ protected:
                     dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(n))->FindLastKreftRec(LoadCase(c))->GetFieldFloat(2));
         return forces;
     }
-    // A geometry of the standard table's profile, given to every span.
-    bool GiveSpansProfile(const char* pszProfile) const
+    // A new geometry of the standard table's profile; none when it could
+    // not be made.
+    CTGeomQvRec* NewProfileGeometry(const char* pszProfile) const
     {
         CQvProLibWinApp* pApp = CQvProLibWinApp::GetProLibApp();
         CProLibProfil* pProfil = pApp ? pApp->FindOpenProfilByName(pszProfile) : nullptr;
         auto* pGeometries = dynamic_cast<CStaalGeomKBList*>(Run()->List(QVL_GEOMETRIES));
         if (!pProfil || !pGeometries || !pGeometries->NewGeometry())
-            return false;
+            return nullptr;
         CStalGeomKBInfo info;
         info.SetRecord(dynamic_cast<CStalGeomKBRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1)));
         if (!info.ApplyProfil(pProfil))
-            return false;
+            return nullptr;
         // The profile makes the geometry a record of its shape.
-        auto* pGeometry = dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1));
+        return dynamic_cast<CTGeomQvRec*>(pGeometries->GetAt(pGeometries->GetCount() - 1));
+    }
+    // A geometry of the standard table's profile, given to every span.
+    bool GiveSpansProfile(const char* pszProfile) const
+    {
+        CTGeomQvRec* pGeometry = NewProfileGeometry(pszProfile);
+        if (!pGeometry)
+            return false;
         for (int i = 0; i < Run()->List(QVL_MEMBERS)->GetCount(); ++i)
             dynamic_cast<CStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(i))->SetAvsnittGeometri(pGeometry, FALSE);
         return true;
@@ -229,28 +247,80 @@ protected:
         Run()->List(QVL_NODES)->InsertBeforeIndex(nIndex, nullptr, QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER);
         action.Commit();
     }
-    // The two ways a node comes inside span 2, 3000 mm into it: "Fritt
-    // opplagt" clicked there, and a node put into the node list; with the
-    // undo item that takes each back.
+    // The two ways a node comes into the middle of span 2, at x on the beam
+    // (7000 mm, 3000 mm into the span of 6000): "Fritt opplagt" clicked
+    // there, and a node put into the node list; with the undo item that
+    // takes each back.
     struct SSplitWay {
         const char* pszWay;
         std::function<void()> split;
         const char* pszUndo;
     };
-    std::vector<SSplitWay> SplitWays()
+    std::vector<SSplitWay> SplitWays(float x = 7000.0f)
     {
         return {{"the support tool",
-                 [this] {
+                 [this, x] {
                      using namespace editormouse;
                      ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
-                     const POINT at{DeviceX(Beam(), 7000.0f), SupportPoint(Beam(), 1).y};
-                     ASSERT_EQ(SnappedX(at.x), 7000.0f);
+                     const POINT at{DeviceX(Beam(), x), SupportPoint(Beam(), 1).y};
+                     ASSERT_EQ(SnappedX(at.x), x);
                      Click(View(), at);
                  },
                  "Angre Grafisk endring av data\tCtrl+Z"},
                 {"a node put into the node list", [this] { InsertNode(2); }, "Angre Sett inn\tCtrl+Z"}};
     }
     float Ltb(int nSpan) const { return Run()->List(QVL_MEMBERS)->GetAt(nSpan)->GetFieldFloat(CStalStavQvElem::fldLtbLength); }
+    CStalStavQvElem* SteelSpan(int nSpan) const
+    {
+        return dynamic_cast<CStalStavQvElem*>(Run()->List(QVL_MEMBERS)->GetAt(nSpan));
+    }
+    // The span's segments by their sections (start and end).
+    std::vector<std::string> Sections(int nSpan) const
+    {
+        std::vector<std::string> names;
+        CStavAvsVariabList* pSegments = Segments(nSpan);
+        for (int i = 0; i < pSegments->GetCount(); ++i)
+            for (CTGeomQvRec* pGeometry : {pSegments->GetSegment(i)->GetStartGeometry(),
+                                           pSegments->GetSegment(i)->GetEndGeometry()})
+                names.push_back(pGeometry ? pGeometry->GetFieldString(CTGeomQvRec::fldName).c_str() : "none");
+        return names;
+    }
+    // What the span keeps per combination, as text: in each combination
+    // its capacity record (the moment factors, C1 to C3 and zg) and the
+    // printout's choice of the span (chosen, with stresses); and the
+    // printout's own choice of the span.
+    std::vector<std::string> SpanRecords(int nSpan) const
+    {
+        std::vector<std::string> rows;
+        CStaBjeUtsRec* pPrint = Run()->GetPrintSettings();
+        const auto choice = [nSpan](CQvRecordList* pChoices) {
+            CQvRecord* pChoice = pChoices && nSpan < pChoices->GetCount() ? pChoices->GetAt(nSpan) : nullptr;
+            if (!pChoice)
+                return std::string("no choice");
+            return "chosen " + std::to_string(pChoice->GetFieldInt(0)) + " stresses "
+                   + std::to_string(pChoice->GetFieldInt(CFeltValgDimensRec::fldStresses));
+        };
+        rows.push_back("printout: " + choice(pPrint ? pPrint->GetSpanChoices() : nullptr));
+        CQvRecordList* pCombinations = Run()->List(QVL_COMBINATIONS);
+        for (int k = 0; k < pCombinations->GetCount(); ++k) {
+            CQvRecord* pCombination = pCombinations->GetAt(k);
+            std::string row = pCombination->GetFieldString(CKombQvRec::fldName).c_str();
+            if (CStaalKapStavRec* pCapacity = SteelSpan(nSpan)->CapacityRecordOf(pCombination)) {
+                char text[160];
+                std::snprintf(text, sizeof text, ": betaMy %.2f betaMz %.2f C1 %.2f C2 %.2f C3 %.2f zg %.0f",
+                              pCapacity->GetBetaMy(), pCapacity->GetBetaMz(), pCapacity->GetC1(), pCapacity->GetC2(),
+                              pCapacity->GetC3(), pCapacity->GetZg());
+                row += text;
+            } else {
+                row += ": no capacity record";
+            }
+            for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(pPrint ? pPrint->GetCombinationChoices() : nullptr))
+                if (pChoice->GetFieldRecord(CKombValgRec::fldCombination) == pCombination)
+                    row += "; " + choice(pChoice->GetChildListById(QVL_SPANCHOICES));
+            rows.push_back(row);
+        }
+        return rows;
+    }
     bool ClickInTree(const char* pszText) const
     {
         auto* pTree = dynamic_cast<CQvStaalBjelkeTreeCView*>(this->Frame()->GetTreeView());
@@ -423,6 +493,125 @@ TYPED_TEST_P(BeamEditorTest, ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesI
     }
 }
 
+// Span 2 stretched to 8000 mm and given IPE 360 (the other spans and the
+// standard section IPE 300), Llt 4000 mm; in combination K1 its C1, C2, C3
+// and zg are 1,13, 0,45, 0,53 and 150 mm, in K2 only zg is set (150 mm);
+// the printout leaves it out on its own and prints it with stresses in
+// K1; a point load of G stands 500 mm beyond its end. "Fritt opplagt"
+// clicked in its middle, or a node put into the node list there: both
+// parts keep the section, Llt and all the span keeps per combination; the
+// load stays beyond the part after the cut and the input check refuses it
+// naming case, span and row; one undo brings the input back. Calculated
+// without that load, both parts have the critical moment of their own
+// factors, by hand (the critical-moment formula of the check, IPE 360 from
+// the standard table: Iz 1,043e-5 m4, It 3,732e-7 m4, Iw 3,136e-7 m6;
+// E 210000 MPa, G 80000 MPa; L = Llt = 4 m, zj 0 for a doubly symmetric
+// section):
+//   pi^2 E Iz / L^2 = 1351,087 kN, (L/pi)^2 G It / (E Iz) = 0,022098 m2,
+//   Iw / Iz = 0,030067 m2, K = C2 zg - C3 zj,
+//   Mcr = C1 pi^2 E Iz / L^2 (sqrt((L/pi)^2 G It / (E Iz) + K^2 + Iw / Iz) - K)
+//   K1: K = 0,45 * 0,150 = 0,0675 m, root 0,238162,
+//       Mcr = 1,13 * 1351,087 * 0,170662 = 260,55 kNm;
+//   K2: K = 0,150 m, root 0,273249, Mcr = 1351,087 * 0,123249 = 166,52 kNm
+// (with the defaults C1 1 and zg 0 it would be 308,58 kNm).
+TYPED_TEST_P(BeamEditorTest, BothPartsOfASplitSpanKeepItsSectionAndWhatItKeepsPerCombination)
+{
+    using L = CEnkLastQvRec;
+    using Cap = CStaalKapStavRec;
+    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    CTGeomQvRec* pIpe360 = this->NewProfileGeometry("IPE 360");
+    ASSERT_NE(pIpe360, nullptr);
+    ASSERT_NE(this->Run()->GetStandardGeometri(), pIpe360);
+    CStalStavQvElem* pSpan = this->SteelSpan(1);
+    ASSERT_TRUE(pSpan->PutFieldFloat(8000.0f, kTyped, nullptr, CStavQvElem::fldLength));
+    ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 8000, 2000}));
+    pSpan->SetAvsnittGeometri(pIpe360, FALSE);
+    ASSERT_TRUE(pSpan->PutFieldFloat(4000.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    CLastKBRec* pCase = steelinput::AddUniformLoadCase(*this->Run(), "G", 5.0f);
+    CKombQvRec* const combinations[] = {steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, "K1"),
+                                        steelinput::AddCombination(*this->Run(), QV_COMB_ULTIMATE, "K2")};
+    for (CKombQvRec* pCombination : combinations)
+        steelinput::AddEntry(pCombination, pCase, CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    const struct {
+        float C1, C2, C3, zg;
+        double Mcr;
+    } factors[] = {{1.13f, 0.45f, 0.53f, 150.0f, 260.55}, {1.0f, 1.0f, 1.0f, 150.0f, 166.52}};
+    for (int k = 0; k < 2; ++k) {
+        Cap* pCapacity = pSpan->CapacityRecordOf(combinations[k]);
+        ASSERT_NE(pCapacity, nullptr);
+        const auto& f = factors[k];
+        for (const auto& [value, nField] : {std::pair{f.C1, int(Cap::fldC1)}, std::pair{f.C2, int(Cap::fldC2)},
+                                            std::pair{f.C3, int(Cap::fldC3)}, std::pair{f.zg, int(Cap::fldZg)}})
+            ASSERT_TRUE(pCapacity->PutFieldFloat(value, kTyped, nullptr, nField));
+    }
+    CStaBjeUtsRec* pPrint = this->Run()->GetPrintSettings();
+    ASSERT_NE(pPrint, nullptr);
+    pPrint->GetSpanChoices()->GetAt(1)->SetFieldBool(FALSE, 0);
+    for (CKombValgRec* pChoice : RecordsOfClass<CKombValgRec>(pPrint->GetCombinationChoices()))
+        if (pChoice->GetFieldRecord(CKombValgRec::fldCombination) == combinations[0]) {
+            CQvRecord* pSpanChoice = pChoice->GetChildListById(QVL_SPANCHOICES)->GetAt(1);
+            pSpanChoice->SetFieldBool(TRUE, 0);
+            pSpanChoice->SetFieldBool(TRUE, CFeltValgDimensRec::fldStresses);
+        }
+    const std::vector<std::string> records = this->SpanRecords(1);
+    ASSERT_EQ(records, (std::vector<std::string>{
+                           "printout: chosen 0 stresses 0",
+                           "K1: betaMy 1.00 betaMz 1.00 C1 1.13 C2 0.45 C3 0.53 zg 150; chosen 1 stresses 1",
+                           "K2: betaMy 1.00 betaMz 1.00 C1 1.00 C2 1.00 C3 1.00 zg 150; chosen 0 stresses 0"}));
+    const std::vector<std::string> sections = {"IPE 360", "IPE 360"};
+    ASSERT_EQ(this->Sections(1), sections);
+    this->AddLoads(pCase, {{2, L::kindPoint, 8500, 0, 10, 0}});
+    const std::vector<std::string> loads = this->LoadRows(pCase);
+    const std::string beyond = "Noen laster ligger utenfor det felt de tilhører.\nLasttilfelle: G, felt ";
+    ASSERT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 0);
+    ASSERT_EQ(std::string(this->Run()->GetInputMessageText(0).c_str()), beyond + "2, rad 4.");
+
+    const auto ways = this->SplitWays(8000.0f);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszWay);
+        way.split();
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 4000, 4000, 2000}));
+        for (const int nPart : {1, 2}) {
+            SCOPED_TRACE(nPart);
+            EXPECT_EQ(this->SpanRecords(nPart), records);
+            EXPECT_EQ(this->Sections(nPart), sections);
+            EXPECT_EQ(this->Ltb(nPart), 4000.0f);
+        }
+        EXPECT_EQ(this->LoadRows(pCase).back(), this->Row({3, L::kindPoint, 4500, 0, 10, 0}));
+        EXPECT_EQ(this->Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 0);
+        EXPECT_EQ(std::string(this->Run()->GetInputMessageText(0).c_str()), beyond + "3, rad 5.");
+
+        this->Choose('r', way.pszUndo);
+        EXPECT_EQ(this->Lengths(), (std::vector<float>{4000, 8000, 2000}));
+        EXPECT_EQ(this->SpanRecords(1), records);
+        EXPECT_EQ(this->Sections(1), sections);
+        EXPECT_EQ(this->LoadRows(pCase), loads);
+    }
+
+    // Without the load beyond, each way calculated.
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    pLoads->RemoveAtIndex(pLoads->GetCount() - 1);
+    auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(this->Run()->List(QVL_CALCSETTINGS)->GetAt(0));
+    ASSERT_NE(pOptions, nullptr);
+    pOptions->SetSteelCheck(TRUE, FALSE);
+    pOptions->SetDisplacements(FALSE);
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.pszWay);
+        way.split();
+        ASSERT_NE(pOptions->GetRunFlags(0) & CQmtDocument::kDesignResults, 0U);
+        for (const int nPart : {1, 2})
+            for (int k = 0; k < 2; ++k) {
+                SCOPED_TRACE(testing::Message() << "part " << nPart << ", K" << k + 1);
+                CStalKapStavResult* pResult = this->SteelSpan(nPart)->ResultRecordOf(combinations[k]);
+                ASSERT_NE(pResult, nullptr);
+                EXPECT_NEAR(pResult->Value(CStalKapStavResult::fldMcr), factors[k].Mcr, 0.01);
+            }
+        this->Choose('r', way.pszUndo);
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 8000, 2000}));
+    }
+}
+
 // A load beyond its span, or a trapezoid beyond the beam's end, is named
 // by its load case, span and row in the input check's message.
 TYPED_TEST_P(BeamEditorTest, ALoadBeyondItsSpanIsNamedByCaseSpanAndRow)
@@ -579,5 +768,6 @@ REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves
                             LoadsAreDrawnOnlyWhereLoadsAreEdited,
                             ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
                             ASupportPlacedInsideASpanKeepsItsSegmentsAndHingesInPlace,
+                            BothPartsOfASplitSpanKeepItsSectionAndWhatItKeepsPerCombination,
                             ALoadBeyondItsSpanIsNamedByCaseSpanAndRow,
                             ALoadToolPressedOnALoadKeepsItActing);
