@@ -6,6 +6,7 @@
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvRecordLoad.h"
 #include "framework/records/QvRecordTree.h"
@@ -212,6 +213,15 @@ BOOL CQmtDocument::OnSaveDocument(const char* pszPathName)
             pRun->OnSaving();
         if (!IsTreeWritable()) {
             AfxMessageBox(IDS_RECORD_OUTSIDE_DOCUMENT, MB_OK | MB_ICONERROR);
+            return FALSE;
+        }
+        // Nor a number that the reader of its field refuses: the save says
+        // what the reader would say of the file, and writes nothing.
+        int nFieldId = -1;
+        if (CQvRecord* pRecord = m_pRootRecord ? CQvRecordTree({m_pRootRecord}).FindUnreadableField(nFieldId) : nullptr) {
+            CArchiveException error(CArchiveException::badIndex);
+            error.m_strDetail = pRecord->GetRecordInfo()->DescribeUnreadableField(nFieldId);
+            ReportSaveLoadException(pszPathName, &error, TRUE, IDS_FILE_ERROR);
             return FALSE;
         }
         bSaved = CQvDocument::OnSaveDocument(pszPathName);

@@ -51,3 +51,14 @@ bool CQvRecordTree::HasLinkOutside() const
     }
     return false;
 }
+
+CQvRecord* CQvRecordTree::FindUnreadableField(int& rFieldId) const
+{
+    for (CQvRecord* pRecord : m_records) {
+        rFieldId = pRecord->GetRecordInfo()->FindUnreadableField(pRecord, FALSE);
+        if (rFieldId >= 0)
+            return pRecord;
+    }
+    rFieldId = -1;
+    return nullptr;
+}

@@ -2,6 +2,7 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordTree.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"
@@ -16,6 +17,15 @@ namespace {
 // Blocks grow in steps of 4096 bytes, archives buffer 4096 bytes.
 constexpr UINT kBlockStep = 4096;
 constexpr int kArchiveBuffer = 4096;
+
+// Whether every number of the document's record tree is one that the
+// reader of its field takes (CQvRecordTree::FindUnreadableField).
+bool HoldsReadableNumbers(CQmtDocument* pDocument)
+{
+    CQvRecord* pRoot = pDocument ? pDocument->GetRootRecord() : nullptr;
+    int nFieldId = -1;
+    return !pRoot || !CQvRecordTree({pRoot}).FindUnreadableField(nFieldId);
+}
 
 } // namespace
 
@@ -62,6 +72,9 @@ BOOL CQvRecordClipboard::PasteArchive(const std::vector<BYTE>& block, CQmtDocume
 
 BOOL CQvRecordClipboard::PasteArchive(CArchive& ar, CQmtDocument* pDocument, const std::function<void(CArchive&)>& read)
 {
+    // A document that held such a number before has it from elsewhere; its
+    // save names the field.
+    const bool bReadableBefore = HoldsReadableNumbers(pDocument);
     CQvUndoActionScope action(pDocument, IDS_ACTION_PASTE);
     try {
         read(ar);
@@ -70,6 +83,11 @@ BOOL CQvRecordClipboard::PasteArchive(CArchive& ar, CQmtDocument* pDocument, con
         return FALSE;
     } catch (const CException&) {
         // Taken back before the user is told.
+        action.Cancel();
+        CQvSpreadInfo::ShowPasteFailure();
+        return FALSE;
+    }
+    if (bReadableBefore && !HoldsReadableNumbers(pDocument)) {
         action.Cancel();
         CQvSpreadInfo::ShowPasteFailure();
         return FALSE;

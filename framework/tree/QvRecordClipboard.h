@@ -36,7 +36,9 @@ public:
     // format; FALSE with everything the reader changed taken back and the
     // paste failure shown for a block larger than the largest or one the
     // reader throws on (a CUserException: the reader has told the user
-    // itself).
+    // itself), and for a block that leaves a number in the document's
+    // record tree, pasted or derived from what was pasted, that the
+    // document's file could not hold (CQvRecordTree::FindUnreadableField).
     static BOOL PasteArchive(COleDataObject* pDataObject, UINT nFormat, CQmtDocument* pDocument,
                              const std::function<void(CArchive&)>& read);
     // The same for a block already taken from the data, and for an archive

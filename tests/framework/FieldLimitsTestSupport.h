@@ -2,10 +2,12 @@
 // What the tables of numbers outside their fields need, for any program's
 // documents: the numbers that no file or clipboard block may bring into a
 // field, the number fields of a record tree (one record of each class, as
-// its record info lists them), a raw write that passes every check, and the
+// its record info lists them), a raw write that passes every check, a write
+// past the save's check of the numbers, and the
 // records and lists of a tree in a fixed order, so that two documents of
 // the same shape can be walked side by side.
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
@@ -107,6 +109,15 @@ inline void SetNumber(CQvRecord& rRecord, const CQvColInfo& col, double value)
     case QVT_DOUBLE: *col.GetValuePtr<double>(&rRecord) = value; break;
     default: break;
     }
+}
+
+// The document written as it stands, past the save's own check of the
+// numbers (which refuses what the reader refuses), so that the reader's
+// check can be seen; TRUE when written.
+inline BOOL WriteUnchecked(CQmtDocument& rDocument, const char* pszPath)
+{
+    CQvDataSource::CModeScope writing(QV_MODE_WRITING);
+    return rDocument.CQvDocument::OnSaveDocument(pszPath);
 }
 
 // The records and lists of the tree, depth first: a record, then each of

@@ -1,6 +1,7 @@
 // The run record: the defaults of a new run from the project settings, the
 // files before version 605, and the fonts of the printout.
 #include "TestProgram.h"
+#include "tests/framework/FieldLimitsTestSupport.h"
 
 #include "framework/run/BlankeRecord.h"
 #include "framework/run/SkriftRecord.h"
@@ -147,9 +148,10 @@ TEST_F(KjoringRecordTest, FontsRoundTripAndCutTheFaceName)
 }
 
 // A font whose numbers lie outside what a font dialog gives (a damaged
-// file, a size of 65114) is refused when read, naming the field; the fonts
-// that the settings or a dialog hand in are brought into the limits, so
-// that no saved file holds such a number.
+// file, a size of 65114) is refused when read, naming the field, and a save
+// refuses it with the same words; the fonts that the settings or a dialog
+// hand in are brought into the limits, so that no saved file holds such a
+// number.
 TEST_F(KjoringRecordTest, AFontOutsideItsLimitsIsRefusedByName)
 {
     using Damage = void (*)(CSkriftRecord&);
@@ -172,10 +174,16 @@ TEST_F(KjoringRecordTest, AFontOutsideItsLimitsIsRefusedByName)
     };
     const std::string path = program.dir / "skrift.qvh";
     for (const auto& c : cases) {
+        std::vector<CString> refused;
         {
+            // The save refuses it as the reader does; written past the
+            // save's check, the reader refuses it.
             DocumentPtr pDocument(program.NewDocument());
             c.damage(*static_cast<CSkriftRecord*>(pDocument->Run()->GetFontList().GetAt(1)));
-            ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+            program.responder.ClearRecords();
+            EXPECT_FALSE(pDocument->OnSaveDocument(path.c_str())) << c.nField;
+            refused = program.responder.GetTexts();
+            ASSERT_TRUE(WriteUnchecked(*pDocument, path.c_str()));
         }
         program.responder.ClearRecords();
         EXPECT_FALSE(DocumentPtr(program.Open(path))) << c.nField;
@@ -183,6 +191,7 @@ TEST_F(KjoringRecordTest, AFontOutsideItsLimitsIsRefusedByName)
         const std::string named = "Felt " + std::to_string(c.nField) + " i CSkriftRecord ";
         EXPECT_NE(std::string(program.responder.GetLast().text).find(named), std::string::npos)
             << program.responder.GetLast().text;
+        EXPECT_EQ(refused, program.responder.GetTexts()) << c.nField;
     }
 
     CSkriftRecord font;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <pthread.h>
 #include <sys/resource.h>
 
@@ -271,6 +272,55 @@ TEST_F(QmtDocumentTest, ALinkOutOfTheTreeIsNotSavedAndTheOldFileStays)
     pDocument.reset(); // an open file would only be brought to the front
     const DocumentPtr pRead(program.Open(path));
     EXPECT_TRUE(pRead);
+}
+
+// A document with a number that the reader of its field refuses (not
+// finite, or outside the field's fixed limits) would write a file that no
+// reader takes: it is not saved, the old file stays, and the message is
+// the reader's, naming the field. With the number mended it saves and
+// opens again.
+TEST_F(QmtDocumentTest, ANumberTheReaderRefusesIsNotSavedAndTheOldFileStays)
+{
+    DocumentPtr pDocument(program.MakeSample("a.qvh"));
+    const std::string path = program.dir / "a.qvh";
+    pDocument->SetPathName(path.c_str());
+    const Bytes before = ReadFileBytes(path);
+    auto* pEntry = static_cast<CProgEntry*>(pDocument->Entries().GetAt(1));
+    struct SCase {
+        const char* pszWhat;
+        void (*spoil)(CProgEntry&);
+        const char* pszField;
+    };
+    const SCase cases[] = {
+        {"float inf", [](CProgEntry& r) { r.m_float = std::numeric_limits<float>::infinity(); }, "4"},
+        {"float NaN", [](CProgEntry& r) { r.m_float = std::numeric_limits<float>::quiet_NaN(); }, "4"},
+        {"double -inf", [](CProgEntry& r) { r.m_double = -std::numeric_limits<double>::infinity(); }, "5"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        c.spoil(*pEntry);
+        pDocument->SetComment("Endret");
+        pDocument->SetModifiedFlag(TRUE);
+        program.responder.ClearRecords();
+
+        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_TRUE(pDocument->IsModified());
+        EXPECT_EQ(program.responder.GetTexts(),
+                  std::vector<CString>{kArchiveError + "Ugyldig fil format.\nFelt " + c.pszField
+                                       + " i CProgEntry har en verdi som ikke er et tall eller som ligger utenfor "
+                                         "feltets grenser."});
+        EXPECT_EQ(CountFiles(program.dir.path()), 1);
+        pEntry->m_float = 1.5f;
+        pEntry->m_double = 2.5;
+    }
+    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
+    EXPECT_FALSE(pDocument->IsModified());
+    EXPECT_NE(ReadFileBytes(path), before);
+    pDocument.reset(); // an open file would only be brought to the front
+    const DocumentPtr pRead(program.Open(path));
+    ASSERT_TRUE(pRead);
+    EXPECT_EQ(static_cast<CProgEntry*>(pRead->Entries().GetAt(1))->m_float, 1.5f);
 }
 
 // A save cut off half way (the program killed, here by the file-size limit

@@ -401,6 +401,47 @@ TEST(ReplacedRecordTest, APurgedRecordsListsLeaveTheResults)
     EXPECT_EQ(doc.GetCalcStatus(), CQmtDocument::kStaticsResults);
 }
 
+// A copy made field by field links where its original links. Relinked
+// after the original, each link into the original's tree goes to the copy
+// of the record it reached, at every depth and the original itself too; a
+// link out of the original's tree stays; a link to a record that has no
+// copy (another class at its place) goes to none.
+TEST_F(RecordTest, ACopyRelinkedAfterItsOriginalKeepsEveryLink)
+{
+    const auto makeParent = [this](bool bThirdOfAnotherClass) {
+        auto* pParent = new CParentItem;
+        doc.Items().AddTail(pParent);
+        pParent->m_children.AddTail();
+        pParent->m_children.AddTail();
+        pParent->m_children.AddTail(bThirdOfAnotherClass ? new CStrictItem : nullptr);
+        return pParent;
+    };
+    const auto child = [](CParentItem* pParent, int n) { return pParent->m_children.GetAt(n); };
+    CParentItem* pOriginal = makeParent(false);
+    pOriginal->SetFieldRecord(child(pOriginal, 0), F_REF);
+    pOriginal->SetFieldRecord(item, F_LAZY); // out of the original's tree
+    child(pOriginal, 0)->SetFieldRecord(child(pOriginal, 1), F_REF);
+    child(pOriginal, 0)->SetFieldRecord(child(pOriginal, 2), F_LAZY);
+    child(pOriginal, 1)->SetFieldRecord(pOriginal, F_REF);
+    child(pOriginal, 2)->SetFieldRecord(child(pOriginal, 2), F_REF);
+
+    CParentItem* pCopy = makeParent(true);
+    pCopy->CopyFieldsFrom(pOriginal);
+    for (int n = 0; n < 3; ++n)
+        child(pCopy, n)->CopyFieldsFrom(child(pOriginal, n));
+    pCopy->RelinkCopyOf(pOriginal);
+
+    EXPECT_EQ(pCopy->GetFieldRecord(F_REF), child(pCopy, 0));
+    EXPECT_EQ(pCopy->GetFieldRecord(F_LAZY), item);
+    EXPECT_EQ(child(pCopy, 0)->GetFieldRecord(F_REF), child(pCopy, 1));
+    EXPECT_EQ(child(pCopy, 0)->GetFieldRecord(F_LAZY), nullptr);
+    EXPECT_EQ(child(pCopy, 1)->GetFieldRecord(F_REF), pCopy);
+    EXPECT_EQ(child(pCopy, 2)->GetFieldRecord(F_REF), nullptr);
+    // The original keeps its own links.
+    EXPECT_EQ(pOriginal->GetFieldRecord(F_REF), child(pOriginal, 0));
+    EXPECT_EQ(child(pOriginal, 1)->GetFieldRecord(F_REF), pOriginal);
+}
+
 TEST_F(RecordTest, CopyAndCompareStopAtTypeMismatch)
 {
     CMismatch source;

@@ -160,12 +160,19 @@ int CStalAnalKonsentrertLast::Calculate(CStalKonsentrertKraft* pForce, UINT& rMe
         return 0;
     }
     const SWebResult r = ComputeWeb(in);
+    const double utilisation = pForce->GetFieldFloat(CStalKonsentrertKraft::fldForce) / r.Fd;
+    // Dimensions far outside any load (a spacing of 1e-41 mm) give a
+    // resistance or a utilisation that no number holds.
+    if (!std::isfinite(r.Fd) || !(r.Fd > 0.0) || !(std::fabs(utilisation) <= double(FLT_MAX))) {
+        rMessageId = IDS_STANAL_WEB_OUT_OF_RANGE;
+        MarkNotComputed(pForce);
+        return 0;
+    }
     const double values[] = {r.kF, r.m1, r.m2, r.le, r.ly, r.Fcr, r.lambdaF, r.chiF, r.Fd};
     int nFieldId = CStalKonsentrertKraft::fldKF;
     for (const double value : values)
         pForce->SetFieldFloat(float(std::min(value, double(FLT_MAX))), nFieldId++);
-    pForce->SetFieldFloat(float(pForce->GetFieldFloat(CStalKonsentrertKraft::fldForce) / r.Fd),
-                          CStalKonsentrertKraft::fldUtnF);
+    pForce->SetFieldFloat(float(utilisation), CStalKonsentrertKraft::fldUtnF);
     return 1;
 }
 

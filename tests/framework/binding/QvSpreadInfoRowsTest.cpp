@@ -285,6 +285,59 @@ TEST_F(RowsTest, NumbersOutsideTheirFieldsAreRefused)
     }
 }
 
+// A number that the paste makes another record derive is held to the same
+// rule as the numbers pasted: one that no file could hold refuses the
+// whole paste, with everything taken back and no undo step. A document
+// that held such a number before the paste pastes as it did.
+TEST_F(RowsTest, ANumberDerivedFromThePasteThatNoFileHoldsRefusesIt)
+{
+    struct SCase {
+        const char* pszWhat;
+        void (*derive)(CTestItem&);
+        bool bRefused;
+    };
+    const SCase cases[] = {
+        {"double inf", [](CTestItem& r) { r.SetFieldDouble(std::numeric_limits<double>::infinity(), F_DOUBLE); }, true},
+        {"double NaN", [](CTestItem& r) { r.SetFieldDouble(std::numeric_limits<double>::quiet_NaN(), F_DOUBLE); }, true},
+        {"float -inf", [](CTestItem& r) { r.SetFieldFloat(-std::numeric_limits<float>::infinity(), F_FLOAT); }, true},
+        {"int above its fixed limit", [](CTestItem& r) { r.SetFieldInt(11, F_INT); }, true},
+        {"double largest", [](CTestItem& r) { r.SetFieldDouble(DBL_MAX, F_DOUBLE); }, false},
+    };
+    CAllTypesInfo info(doc);
+    for (const SCase& c : cases) {
+        FillSample(doc, 2);
+        const std::string block = WriteBlock(info);
+        Row(1)->m_int = 9;
+        const std::string before = WriteBlock(info);
+        const int nUndoSteps = doc.GetUndoList()->GetUndoCount();
+        Row(1)->validator = [&](void*, DWORD dwFlags, int nFieldId) {
+            if ((dwFlags & QVP_VALIDATEAFTER) && nFieldId == F_INT)
+                c.derive(*Row(0));
+            return TRUE;
+        };
+        boxes.ClearRecords();
+        EXPECT_EQ(PasteBlock(info, block, TRUE), !c.bRefused) << c.pszWhat;
+        if (c.bRefused) {
+            EXPECT_EQ(boxes.GetCount(), 1) << c.pszWhat;
+            EXPECT_EQ(WriteBlock(info), before) << c.pszWhat;
+            EXPECT_EQ(doc.GetUndoList()->GetUndoCount(), nUndoSteps) << c.pszWhat;
+        } else {
+            EXPECT_EQ(Row(1)->m_int, 6) << c.pszWhat;
+        }
+        Row(1)->validator = nullptr;
+    }
+
+    FillSample(doc, 2);
+    const std::string block = WriteBlock(info);
+    Row(1)->m_int = 9;
+    doc.Items().AddTail();
+    Row(2)->m_double = std::numeric_limits<double>::quiet_NaN();
+    boxes.ClearRecords();
+    EXPECT_TRUE(PasteBlock(info, block, TRUE));
+    EXPECT_EQ(Row(1)->m_int, 6);
+    EXPECT_EQ(boxes.GetCount(), 0);
+}
+
 // A refused paste changes nothing, not even the sign of a zero: a pasted
 // number equal to the field's leaves the field as it was.
 TEST_F(RowsTest, ARefusedPasteLeavesTheSignOfAZero)

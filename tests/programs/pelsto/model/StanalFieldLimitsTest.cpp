@@ -1,9 +1,9 @@
 // Numbers outside their fields, in every record class of a calculated
 // cross-section document: a number that is not finite or lies outside its
-// field's fixed limits never comes in. A file holding one does not open and
-// names the field; a clipboard block holding one is refused with the paste
-// message and changes nothing; and the input check refuses to calculate on
-// one.
+// field's fixed limits never comes in. A save refuses one, naming the
+// field, and a file holding one does not open and names the field; a
+// clipboard block holding one is refused with the paste message and changes
+// nothing; and the input check refuses to calculate on one.
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 
@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -69,11 +70,22 @@ TEST_F(StanalFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
             const std::string what = std::string(strField) + " " + bad.what;
             SetNumber(*field.pRecord, col, bad.value);
 
+            // The save refuses what the reader refuses, and writes nothing;
+            // a write past its check shows the reader's refusal.
+            const std::string spoilt = dir / "spoilt.qva";
+            std::filesystem::remove(spoilt);
             responder.ClearRecords();
-            const std::string spoilt = Save(*doc, "spoilt.qva");
+            EXPECT_FALSE(doc->OnSaveDocument(spoilt.c_str())) << what;
+            EXPECT_FALSE(std::filesystem::exists(spoilt)) << what;
+            const std::vector<CString> refused = responder.GetTexts();
+
+            ASSERT_TRUE(WriteUnchecked(*doc, spoilt.c_str()));
+            responder.ClearRecords();
             EXPECT_FALSE(Open(spoilt.c_str())) << what;
             EXPECT_EQ(responder.GetCount(), 1) << what;
             EXPECT_NE(responder.GetCount() ? responder.GetLast().text.Find(strField) : -1, -1) << what;
+            // The save said what the reader says.
+            EXPECT_EQ(refused, responder.GetTexts()) << what;
 
             for (std::size_t i = 0; i < sources.size(); ++i) {
                 if (!HoldsRecord(sources[i], field.pRecord))

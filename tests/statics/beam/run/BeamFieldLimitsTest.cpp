@@ -1,9 +1,10 @@
 // Numbers outside their fields, in every record class of a calculated
 // beam: a number that is not finite or lies outside its field's fixed
-// limits never comes in. A file holding one does not open and names the
-// field; a clipboard block holding one is refused with the paste message
-// and changes nothing; and the input check refuses to calculate on one.
-// A span is held to the largest position on it.
+// limits never comes in. A save refuses one, naming the field, and a file
+// holding one does not open and names the field; a clipboard block holding
+// one is refused with the paste message and changes nothing; and the input
+// check refuses to calculate on one. A span is held to the largest
+// position on it.
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
@@ -22,6 +23,7 @@
 #include "statics/model/results/ResultLists.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <limits>
 #include <memory>
 
@@ -112,13 +114,23 @@ TEST_F(BeamFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
             const std::string what = std::string(strField) + " " + bad.what;
             SetNumber(*field.pRecord, col, bad.value);
 
+            // The save refuses what the reader refuses, and writes nothing;
+            // a write past its check shows the reader's refusal.
             const std::string spoilt = dir / "spoilt.qvh";
-            ASSERT_TRUE(doc->OnSaveDocument(spoilt.c_str()));
+            std::filesystem::remove(spoilt);
+            TakeMessages();
+            EXPECT_FALSE(doc->OnSaveDocument(spoilt.c_str())) << what;
+            EXPECT_FALSE(std::filesystem::exists(spoilt)) << what;
+            const std::vector<std::string> refused = TakeMessages();
+
+            ASSERT_TRUE(WriteUnchecked(*doc, spoilt.c_str()));
             TakeMessages();
             EXPECT_FALSE(Open(spoilt)) << what;
             const std::vector<std::string> shown = TakeMessages();
             ASSERT_EQ(shown.size(), 1u) << what;
             EXPECT_NE(shown[0].find(strField.c_str()), std::string::npos) << what;
+            // The save said what the reader says.
+            EXPECT_EQ(refused, shown) << what;
 
             for (std::size_t i = 0; i < sources.size(); ++i) {
                 if (!HoldsRecord(sources[i], field.pRecord))
