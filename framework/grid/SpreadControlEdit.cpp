@@ -118,8 +118,10 @@ void CSpreadControl::StoreCellValue(long nCol, long nRow)
     CQvDataCell cell = m_pInfo->GetDataCell(pColumn->m_nBindColumn, int(nRow) - 1);
     // A value typed over the one the field holds (a number as the number
     // it parses to) changes nothing: the results stay and no step is made
-    // to undo. The cell shows the held value as the field formats it.
-    if (CellHoldsText(cell, nCol, nRow, GetCellText(nCol, nRow))) {
+    // to undo. The cell shows the held value as the field formats it. A
+    // list's choice is its item, not the text the cell shows meanwhile.
+    const bool bTyped = !(pColumn->m_wFlags & CSpreadControlColData::flagCombo);
+    if (bTyped && CellHoldsText(cell, nCol, nRow, GetCellText(nCol, nRow))) {
         CString shown;
         const BOOL bCount = FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
         ShowCellText(shown, nCol, nRow, bCount);
