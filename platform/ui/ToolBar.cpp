@@ -26,15 +26,6 @@ public:
     QToolBar* Bar() const { return static_cast<QToolBar*>(Widget()); }
     QImage strip;
 
-    // A floating bar closed (its entry in the bars' menu unticked) is only
-    // hidden: the bar stays, to be shown again.
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == Widget() && event->type() == QEvent::Close)
-            return false;
-        return QvWindow::eventFilter(watched, event);
-    }
-
     void SetButtons(const UINT* ids, int count, SIZE image)
     {
         QToolBar* bar = Bar();
@@ -72,6 +63,10 @@ protected:
     {
         if (watched == Widget() && event->type() == QEvent::Leave)
             ShowPrompt(AFX_IDS_IDLEMESSAGE);
+        // A floating bar closed (its entry in the bars' menu unticked) is
+        // only hidden: the bar stays, to be shown again.
+        if (watched == Widget() && event->type() == QEvent::Close)
+            return false;
         return QvWindow::eventFilter(watched, event);
     }
 

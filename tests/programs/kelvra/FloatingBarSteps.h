@@ -4,6 +4,7 @@
 
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/UiTestContextClick.h"
 #include "programs/kelvra/frame/MainFrame.h"
 
 #include <gtest/gtest.h>
@@ -31,7 +32,7 @@ inline void HideAndShowTheFloatingGraphicsBar(CMainFrame* pMain)
     for (const BOOL bShown : {TRUE, FALSE, TRUE}) {
         SCOPED_TRACE(bShown ? "shown" : "hidden");
         EXPECT_EQ(graphics.IsWindowVisible(), bShown);
-        CUiTest::RightClickAt(&pMain->GetToolBar(), POINT{2, 2});
+        CUiTestContextClick::At(&pMain->GetToolBar(), POINT{2, 2});
         const std::vector<CString> entries = CUiTest::OpenMenuTexts();
         const std::vector<CString> checked = CUiTest::OpenMenuCheckedTexts();
         EXPECT_TRUE(has(checked, docked)) << ::testing::PrintToString(entries);
