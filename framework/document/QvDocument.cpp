@@ -162,7 +162,16 @@ BOOL CQvDocument::DoSave(const char* pszPathName, BOOL bReplace)
     CString path = pszPathName ? pszPathName : "";
     if (path.IsEmpty() && !CQvAppInfo::Get().PromptSaveFileName(*this, path))
         return FALSE;
-    if (path.IsEmpty() || !OnSaveDocument(path))
+    if (path.IsEmpty())
+        return FALSE;
+    // Two documents on one file would save over each other's work.
+    if (const CQvDocument* pOther = CQvMultiDocTemplate::FindDocumentOfFile(path, this)) {
+        CString text;
+        AfxFormatString2(text, IDS_FILE_OPEN_IN_OTHER_WINDOW, path, pOther->GetTitle());
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+        return FALSE;
+    }
+    if (!OnSaveDocument(path))
         return FALSE;
     if (bReplace)
         SetPathName(path);

@@ -92,6 +92,17 @@ CQvDocument* CQvMultiDocTemplate::FindOpenDocument(const char* pszPathName) cons
     return nullptr;
 }
 
+CQvDocument* CQvMultiDocTemplate::FindDocumentOfFile(const char* pszPathName, const CQvDocument* pExcept)
+{
+    if (!pszPathName || !*pszPathName)
+        return nullptr;
+    for (const CQvMultiDocTemplate* pTemplate : Templates())
+        for (CQvDocument* pDocument : pTemplate->m_documents)
+            if (pDocument != pExcept && PathUtil::IsSameFile(pDocument->GetPathName(), pszPathName))
+                return pDocument;
+    return nullptr;
+}
+
 CQvDocument* CQvMultiDocTemplate::OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible)
 {
     CQvDocument* pOpen = FindOpenDocument(pszPathName);

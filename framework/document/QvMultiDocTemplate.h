@@ -55,6 +55,9 @@ public:
     // The template's document that holds the file (the same file however
     // the path names it); none when the file is not open.
     CQvDocument* FindOpenDocument(const char* pszPathName) const;
+    // The document of any template that holds the file, other than
+    // pExcept; none when no other document holds it.
+    static CQvDocument* FindDocumentOfFile(const char* pszPathName, const CQvDocument* pExcept = nullptr);
     // A frame for the document, shown and given its first update; FALSE
     // when none can be created.
     virtual BOOL CreateFrame(CQvDocument* pDocument);

@@ -96,11 +96,7 @@ C3WaySplitterFrame::SplitSizes C3WaySplitterFrame::ComputeSplitSizes(const char*
 
 CString C3WaySplitterFrame::MakeTitle(const CString& documentTitle, const CString& nodeText)
 {
-    const int nCut = documentTitle.Find(" - ");
-    CString title = nCut < 0 ? documentTitle : documentTitle.Left(nCut);
-    title += " - ";
-    title += nodeText;
-    return title;
+    return documentTitle + " - " + nodeText;
 }
 
 BOOL C3WaySplitterFrame::GetInitialFrameSize(CREATESTRUCT& cs)
@@ -357,10 +353,12 @@ LRESULT C3WaySplitterFrame::SendMessageToPanes(UINT message, WPARAM wParam, LPAR
 void C3WaySplitterFrame::OnUpdateFrameTitle(BOOL bAddToTitle)
 {
     CQvMDIChildWnd::OnUpdateFrameTitle(bAddToTitle);
-    if (!bAddToTitle || !(GetStyle() & FWS_ADDTOTITLE) || !GetDocument())
+    const CDocument* pDocument = GetDocument();
+    if (!bAddToTitle || !(GetStyle() & FWS_ADDTOTITLE) || !pDocument)
         return;
+    // From the document's title each time: a title may hold " - " itself.
     const CQvTreePane* pTree = GetTreePane();
-    SetWindowText(MakeTitle(GetWindowText(), pTree ? pTree->GetSelectedNodeText() : CString()));
+    SetWindowText(MakeTitle(pDocument->GetFrameTitle(m_nWindow), pTree ? pTree->GetSelectedNodeText() : CString()));
 }
 
 BOOL C3WaySplitterFrame::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

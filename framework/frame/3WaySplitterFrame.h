@@ -64,8 +64,8 @@ public:
     // the last answer.
     LRESULT SendMessageToPanes(UINT message, WPARAM wParam, LPARAM lParam, CWnd* pExcept = nullptr);
 
-    // The document's title (with the frame's number), cut at its first
-    // " - ", then " - " and the selected node's text.
+    // The document's title (with the frame's number), whole, then " - " and
+    // the selected node's text.
     void OnUpdateFrameTitle(BOOL bAddToTitle) override;
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

@@ -65,6 +65,23 @@ mode_t CurrentUmask()
     return mask;
 }
 
+// Copies the whole of one file over another from its start, cuts the other
+// to the same length and writes it through to the disk. Throws
+// CFileException.
+void CopyOver(CFile& from, CFile& to)
+{
+    char buffer[64 * 1024];
+    from.SeekToBegin();
+    to.SeekToBegin();
+    ULONGLONG nLength = 0;
+    while (const UINT n = from.Read(buffer, UINT(sizeof buffer))) {
+        to.Write(buffer, n);
+        nLength += n;
+    }
+    to.SetLength(nLength);
+    to.Flush();
+}
+
 void SyncFolder(const CString& folder)
 {
     // Best effort: the rename is done; some file systems cannot sync a folder.
@@ -115,7 +132,12 @@ void CAtomicFileWriter::Commit()
         ThrowCause(CFileException::invalidFile, EBADF, m_strTarget);
 
     struct stat st {};
-    const mode_t mode = ::stat(m_strTarget, &st) == 0 ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
+    const bool bExists = ::stat(m_strTarget, &st) == 0;
+    if (bExists && S_ISREG(st.st_mode) && st.st_nlink > 1) {
+        CommitInPlace();
+        return;
+    }
+    const mode_t mode = bExists ? (st.st_mode & 0777) : (0666 & ~CurrentUmask());
     if (::fchmod(fd, mode) != 0 || ::fsync(fd) != 0)
         AfxThrowFileExceptionFromErrno(errno, m_strTarget);
     try {
@@ -131,4 +153,31 @@ void CAtomicFileWriter::Commit()
     m_temp.Keep(); // its name is gone; nothing to remove
     m_bCommitted = true;
     SyncFolder(PathUtil::Directory(m_strTarget));
+}
+
+void CAtomicFileWriter::CommitInPlace()
+{
+    CFile& contents = m_temp.GetFile();
+    try {
+        contents.Flush();
+        CFile target(m_strTarget, CFile::modeReadWrite | CFile::modeNoTruncate | CFile::shareExclusive);
+        // The old contents first go whole to a copy beside the file.
+        CTempFile copy(PathUtil::Directory(m_strTarget), CTempFile::Naming::named);
+        CopyOver(target, copy.GetFile());
+        try {
+            CopyOver(contents, target);
+        } catch (const CFileException&) {
+            try {
+                CopyOver(copy.GetFile(), target);
+            } catch (const CFileException&) {
+                copy.Keep(); // the old contents stay there
+            }
+            throw;
+        }
+        target.Close();
+    } catch (CFileException& e) {
+        e.m_strFileName = m_strTarget;
+        throw;
+    }
+    m_bCommitted = true;
 }

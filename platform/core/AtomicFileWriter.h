@@ -9,6 +9,13 @@
 // writing. Where the file system cannot make unnamed files the temporary
 // file is named from the start and removed on every path but a kill.
 //
+// A target with other hard links is written in place instead, so that
+// every name of it sees the new contents: Commit() first copies the old
+// contents whole to a "~qv" file beside it, then writes the new ones over
+// the target and removes the copy. A failed write puts the old contents
+// back; should that fail too, or the program be killed on the way, the
+// copy stays, so the old contents are never lost.
+//
 //     CAtomicFileWriter writer(path);
 //     CArchive ar(&writer.GetFile(), CArchive::store);
 //     ... ar.Close();
@@ -42,6 +49,8 @@ public:
     void Commit();
 
 private:
+    void CommitInPlace();
+
     CString m_strTarget;
     CTempFile m_temp;
     bool m_bCommitted = false;

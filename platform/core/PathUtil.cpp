@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sys/stat.h>
 #include <system_error>
 
 namespace PathUtil {
@@ -66,6 +67,14 @@ std::filesystem::path Canonical(const CString& path)
 bool IsSameFile(const CString& first, const CString& second)
 {
     if (first.IsEmpty() || second.IsEmpty())
+        return false;
+    struct stat firstStatus {};
+    struct stat secondStatus {};
+    const bool bFirstExists = ::stat(ToNative(first), &firstStatus) == 0;
+    const bool bSecondExists = ::stat(ToNative(second), &secondStatus) == 0;
+    if (bFirstExists && bSecondExists)
+        return firstStatus.st_dev == secondStatus.st_dev && firstStatus.st_ino == secondStatus.st_ino;
+    if (bFirstExists != bSecondExists)
         return false;
     return Canonical(first) == Canonical(second);
 }

@@ -16,8 +16,10 @@ CString Extension(const CString& path);
 CString Directory(const CString& path);
 // Turns every '\' into '/', for handing a path to the system.
 CString ToNative(const CString& path);
-// Whether both name the same file: compared as absolute paths with the
-// links, "." and ".." resolved (as far as the file's folders exist).
+// Whether both name the same file: an existing file by its device and
+// inode (so a hard link names the same file too), files not there yet as
+// absolute paths with the links, "." and ".." resolved (as far as their
+// folders exist). An existing file and a missing one are never the same.
 bool IsSameFile(const CString& first, const CString& second);
 
 } // namespace PathUtil

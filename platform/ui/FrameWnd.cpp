@@ -57,7 +57,7 @@ CFrameWnd::~CFrameWnd() = default;
 
 QvWindow* CFrameWnd::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
 {
-    auto* widget = new QMainWindow;
+    auto* widget = new QvMainWindow;
     auto* pWindow = new QvFrameWindow(this, widget);
     if (cs.style & WS_CHILD)
         QvWindow::PlaceChild(pParent, this, widget);

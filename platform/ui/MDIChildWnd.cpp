@@ -43,7 +43,7 @@ QvWindow* CMDIChildWnd::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs
         return CFrameWnd::CreateWindowObject(pParent, cs);
     if (!dynamic_cast<CMDIFrameWnd*>(pParent) || !QvWindow::Of(pParent))
         return nullptr;
-    auto* widget = new QMainWindow;
+    auto* widget = new QvMainWindow;
     auto* pWindow = new QvMDIChildWindow(this, widget);
     QvWindow::PlaceChild(pParent, this, widget);
     return pWindow;

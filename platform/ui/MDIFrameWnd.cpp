@@ -162,7 +162,7 @@ private:
 
 QvWindow* CMDIFrameWnd::CreateWindowObject(CWnd*, const CREATESTRUCT& cs)
 {
-    auto* widget = new QMainWindow;
+    auto* widget = new QvMainWindow;
     if (cs.cx <= 0 || cs.cy <= 0)
         widget->resize(1000, 700);
     return new QvMDIFrameWindow(this, widget);

@@ -1,8 +1,9 @@
 #pragma once
 // Private to the window layer (names Qt): the toolkit side of a frame. A
-// frame is a QMainWindow: bars around the client, which is the first other
+// frame is a QvMainWindow: bars around the client, which is the first other
 // child (a view or a splitter).
 
+#include "platform/ui/QvMainWindow_p.h"
 #include "platform/ui/QvWindow_p.h"
 
 #include <QMainWindow>

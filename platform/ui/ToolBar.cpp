@@ -63,6 +63,10 @@ protected:
     {
         if (watched == Widget() && event->type() == QEvent::Leave)
             ShowPrompt(AFX_IDS_IDLEMESSAGE);
+        // A floating bar closed (its entry in the bars' menu unticked) is
+        // only hidden: the bar stays, to be shown again.
+        if (watched == Widget() && event->type() == QEvent::Close)
+            return false;
         return QvWindow::eventFilter(watched, event);
     }
 

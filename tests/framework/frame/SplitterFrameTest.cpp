@@ -150,11 +150,10 @@ TEST(SplitSizesTest, StoredSizesAreCheckedAgainstTheFrame)
     }
 }
 
-TEST(SplitTitleTest, TheNodeTextReplacesWhatFollowsTheFirstDash)
+TEST(SplitTitleTest, TheNodeTextFollowsTheWholeDocumentTitle)
 {
     EXPECT_EQ(C3WaySplitterFrame::MakeTitle("Bjelke:2", "Last 1"), "Bjelke:2 - Last 1");
-    EXPECT_EQ(C3WaySplitterFrame::MakeTitle("Bjelke:2 - Last 1", "Last 2"), "Bjelke:2 - Last 2");
-    EXPECT_EQ(C3WaySplitterFrame::MakeTitle("A - B - C", "D"), "A - D");
+    EXPECT_EQ(C3WaySplitterFrame::MakeTitle("Bjelke - akse A:2 *", "Last 2"), "Bjelke - akse A:2 * - Last 2");
     EXPECT_EQ(C3WaySplitterFrame::MakeTitle("Bjelke", ""), "Bjelke - ");
 }
 

@@ -3,6 +3,7 @@
 #include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Environment.h"
 #include "platform/core/FileFind.h"
+#include "platform/core/PathUtil.h"
 #include "platform/core/TempFile.h"
 
 #include "tests/support/ChildProcess.h"
@@ -16,6 +17,7 @@
 #include <filesystem>
 #include <fcntl.h>
 #include <stdexcept>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -456,6 +458,36 @@ TEST_F(TempFileTest, MakeTempFileNameReservesTheName)
     }
 }
 
+// ---------------------------------------------------------------- one file by two names
+
+// An existing file is the same by any name that reaches it (a hard link,
+// a symbolic link, ".."); files not there yet compare by their paths.
+TEST(PathUtilTest, TheSameFileByAnyName)
+{
+    ScratchDir dir;
+    const std::string file = dir.Write("doc.qvh", "x");
+    dir.Write("copy.qvh", "x");
+    ASSERT_EQ(::link(file.c_str(), (dir / "hard.qvh").c_str()), 0);
+    ASSERT_EQ(::symlink(file.c_str(), (dir / "soft.qvh").c_str()), 0);
+    ASSERT_EQ(::mkdir((dir / "sub").c_str(), 0755), 0);
+    const struct {
+        std::string other;
+        bool bSame;
+    } cases[] = {
+        {file, true},
+        {dir / "hard.qvh", true},
+        {dir / "soft.qvh", true},
+        {dir / "sub/../doc.qvh", true},
+        {dir / "copy.qvh", false},
+        {dir / "missing.qvh", false},
+        {"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(PathUtil::IsSameFile(file.c_str(), c.other.c_str()), c.bSame) << c.other;
+    EXPECT_TRUE(PathUtil::IsSameFile((dir / "new.qvh").c_str(), (dir / "sub/../new.qvh").c_str()));
+    EXPECT_FALSE(PathUtil::IsSameFile((dir / "new.qvh").c_str(), (dir / "newer.qvh").c_str()));
+}
+
 // ---------------------------------------------------------------- atomic save
 
 class AtomicFileWriterTest : public testing::Test {
@@ -593,6 +625,45 @@ TEST_F(AtomicFileWriterTest, FollowsLinksAndKeepsThem)
     struct stat st {};
     ASSERT_EQ(::lstat((m_dir / "later").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+// A file with other hard links is written in place: every name of it sees
+// the new contents, and its mode stays. A write that fails half way (here
+// the file size limit) puts the old contents back, and nothing is left.
+TEST_F(AtomicFileWriterTest, KeepsTheHardLinksOfAFile)
+{
+    const std::string path = m_dir.Write("doc.qvh", "old contents, longer than the new");
+    ASSERT_EQ(::chmod(path.c_str(), 0604), 0);
+    ASSERT_EQ(::link(path.c_str(), (m_dir / "other.qvh").c_str()), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(path.c_str(), &before), 0);
+    {
+        CAtomicFileWriter writer(path.c_str());
+        writer.GetFile().Write("new", 3);
+        EXPECT_EQ(ScratchDir::Read(path), "old contents, longer than the new");
+        writer.Commit();
+    }
+    struct stat after {};
+    ASSERT_EQ(::stat((m_dir / "other.qvh").c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_nlink, 2u);
+    EXPECT_EQ(ScratchDir::Read(m_dir / "other.qvh"), "new");
+    EXPECT_EQ(ModeOf(path), 0604u);
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+
+    const std::string longer(8192, 'x');
+    const pid_t child = ChildProcess::Start([&] {
+        CAtomicFileWriter writer(path.c_str());
+        writer.GetFile().Write(longer.data(), UINT(longer.size()));
+        ::signal(SIGXFSZ, SIG_IGN);
+        const rlimit limit{4096, 4096};
+        ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+        EXPECT_EQ(CauseOf([&] { writer.Commit(); }), CFileException::diskFull);
+    });
+    ASSERT_GT(child, 0);
+    EXPECT_EQ(ChildProcess::Wait(child), 0);
+    EXPECT_EQ(ScratchDir::Read(m_dir / "other.qvh"), "new");
+    EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
 }
 
 TEST_F(AtomicFileWriterTest, RelativeTargetsAreMadeAbsolute)

@@ -270,6 +270,30 @@ TEST_F(MDIFrameTest, AFrameNestedInAChildIsNoOtherFrame)
     EXPECT_FALSE(m_doc1.HasOtherFrame(m_pChild1));
 }
 
+// A maximised document window closed while another window has the
+// activation (the question whether to save its changes, just answered):
+// the other document window becomes the active one, with its menu, at once
+// and when the main window gets the activation back.
+TEST_F(MDIFrameTest, ClosingAMaximisedChildActivatesTheOtherOneBehindAWindow)
+{
+    m_pChild2->MDIActivate();
+    m_pChild2->MDIMaximize();
+    CUiTest::ProcessEvents();
+    CDialog window(IDD_TEST_PAGE_MARGINS);
+    ASSERT_TRUE(window.Create(IDD_TEST_PAGE_MARGINS));
+    window.ShowWindow(SW_SHOW);
+    CUiTest::ActivateTopLevel(&window);
+    m_pChild2->SendMessage(WM_CLOSE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1);
+    EXPECT_EQ(m_pMain->GetMenu(), m_pChild1->GetMenu());
+    window.DestroyWindow();
+    CUiTest::ActivateTopLevel(m_pMain);
+    EXPECT_EQ(m_pMain->MDIGetActive(), m_pChild1);
+    EXPECT_EQ(m_pMain->GetMenu(), m_pChild1->GetMenu());
+    EXPECT_EQ(m_pMain->GetActiveDocument(), &m_doc1);
+}
+
 TEST_F(MDIFrameTest, ClosingTheChildrenBringsBackTheMainMenu)
 {
     const HWND h2 = m_pChild2->GetSafeHwnd();

@@ -4,7 +4,7 @@
 // of the first cross-section, and the document saved under a path, closed
 // and opened again through the file menu; the file menu's ways with two
 // runs (a preview left open on a run that closes, a file opened that is
-// open already). TAppTest is the program's fixture: its menus, dialogs,
+// open already, another run saved onto it). TAppTest is the program's fixture: its menus, dialogs,
 // frame, document and scratch folder.
 
 #include "framework/document/QvDocument.h"
@@ -15,14 +15,18 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WindowDefs.h"
 #include "platform/ui/print/PrintPreviewWnd.h"
+#include "resources/framework_resourcesIds.h"
 #include "programs/kelvra/frame/VuraDeelk3WaySplitter.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 #include "tests/support/CurrentDirScope.h"
 #include "tests/support/FormSteps.h"
+#include "tests/support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -126,7 +130,7 @@ protected:
 
     // A saved run with changes since, and another run in front. Opening its
     // file again (by "Åpne...", a dropped file, the recent-file list; by any
-    // name of the file: a link, "..", a relative path) reads nothing: the
+    // name of the file: a link, a hard link, "..", a relative path) reads nothing: the
     // run's window comes to the front, with its changes, so that no second
     // copy saves over them.
     void OpenAnOpenFile()
@@ -140,6 +144,7 @@ protected:
         ASSERT_NE(pOther, pSaved);
         std::filesystem::create_directory(this->Dir() / "under");
         std::filesystem::create_symlink(path, this->Dir() / "lenke.qvh");
+        std::filesystem::create_hard_link(path, this->Dir() / "hard.qvh");
 
         const auto expectTheSavedRun = [&](const std::string& how) {
             EXPECT_EQ(this->Document(), pSaved) << how;
@@ -147,7 +152,8 @@ protected:
             EXPECT_EQ(CountOpen(path), 1) << how;
         };
         for (const std::filesystem::path& name :
-             {this->Dir() / "apen.qvh", this->Dir() / "under" / ".." / "apen.qvh", this->Dir() / "lenke.qvh"}) {
+             {this->Dir() / "apen.qvh", this->Dir() / "under" / ".." / "apen.qvh", this->Dir() / "lenke.qvh",
+              this->Dir() / "hard.qvh"}) {
             Activate(pOther);
             this->m_dialogs.Script([name](CDialog& dialog) { return formsteps::ChooseFile(dialog, name.string()); });
             this->Choose('f', "&Åpne...\tCtrl+O");
@@ -168,5 +174,58 @@ protected:
         ASSERT_FALSE(recent.empty()) << ::testing::PrintToString(this->MenuStates('f'));
         this->Choose('f', recent.c_str());
         expectTheSavedRun("recent " + recent);
+    }
+
+    static ino_t InodeOf(const std::string& path)
+    {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : 0;
+    }
+
+    // A saved run with changes since, and another run in front. "Lagre
+    // som..." of the other onto the saved run's file, by any name of it
+    // (a hard link too), "Ja" to replacing it: the save is refused with a
+    // message that names the saved run's window, and nothing is written.
+    // Else two windows held one file: the older one's "Lagre" wrote over
+    // the newer one's work, which showed itself saved. The saved run's own
+    // "Lagre" then writes through its file's links: the hard link sees it.
+    void SaveAsOntoAnOpenFile()
+    {
+        const std::string path = (this->Dir() / "apen.qvh").string();
+        const std::string hard = (this->Dir() / "hard.qvh").string();
+        CQvDocument* pSaved = ChangedRun();
+        ASSERT_NE(pSaved, nullptr);
+        ASSERT_NO_FATAL_FAILURE(SaveAs(path));
+        pSaved->SetModifiedFlag(TRUE);
+        std::filesystem::create_directory(this->Dir() / "under");
+        std::filesystem::create_hard_link(path, hard);
+        const std::string written = ScratchDir::Read(path);
+        CQvDocument* pOther = ChangedRun();
+        ASSERT_NE(pOther, pSaved);
+
+        for (const std::string& name : {path, (this->Dir() / "under" / ".." / "apen.qvh").string(), hard}) {
+            SCOPED_TRACE(name);
+            Activate(pOther);
+            this->m_boxes.ClearRecords();
+            this->m_boxes.Script({IDYES, IDOK});
+            this->m_dialogs.Script([name](CDialog& dialog) { return formsteps::ChooseFile(dialog, name); });
+            this->Choose('f', "Lagre &som...");
+            CString refused;
+            AfxFormatString2(refused, IDS_FILE_OPEN_IN_OTHER_WINDOW, name.c_str(), pSaved->GetTitle());
+            EXPECT_EQ(this->Shown(), (std::vector<std::string>{name + " finnes allerede.\nVil du erstatte den?",
+                                                               refused.c_str()}));
+            EXPECT_TRUE(pOther->IsModified());
+            EXPECT_TRUE(pOther->GetPathName().IsEmpty());
+            EXPECT_EQ(CountOpen(path), 1);
+            EXPECT_EQ(ScratchDir::Read(path), written);
+        }
+
+        Activate(pSaved);
+        this->m_boxes.ClearRecords();
+        this->Choose('f', "La&gre\tCtrl+S");
+        EXPECT_EQ(this->m_boxes.GetCount(), 0) << ::testing::PrintToString(this->Shown());
+        EXPECT_FALSE(pSaved->IsModified());
+        EXPECT_EQ(ScratchDir::Read(hard), ScratchDir::Read(path));
+        EXPECT_EQ(InodeOf(hard), InodeOf(path));
     }
 };

@@ -18,6 +18,7 @@
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/programs/kelvra/FloatingBarSteps.h"
 #include "tests/support/CopyWithBytesAfterEnd.h"
 
 #include <algorithm>
@@ -105,6 +106,16 @@ TEST_F(DunmarAppTest, StartsUnderItsOwnNameAndKey)
     for (const UINT nID : {2024U, 2025U, 2032U, 2034U, 2035U, 2036U})
         EXPECT_LT(pMain->GetGraphicsBar().CommandToIndex(nID), 0) << nID;
     EXPECT_GE(pMain->GetGraphicsBar().CommandToIndex(2023U), 0) << "the standard section";
+}
+
+// The graphic input bar floated and hidden from the tool bars' context menu
+// comes back from it.
+TEST_F(DunmarAppTest, AHiddenFloatingBarComesBackFromTheContextMenu)
+{
+    ASSERT_TRUE(Start());
+    auto* pMain = dynamic_cast<CMainFrame*>(Main());
+    ASSERT_NE(pMain, nullptr);
+    HideAndShowTheFloatingGraphicsBar(pMain);
 }
 
 TEST_F(DunmarAppTest, AFailedStepIsNamedBeforeTheProgramEnds)

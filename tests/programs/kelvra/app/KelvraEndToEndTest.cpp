@@ -286,3 +286,11 @@ TEST_F(KelvraEndToEndTest, AnOpenFileIsBroughtToTheFront)
     ASSERT_TRUE(Start());
     OpenAnOpenFile();
 }
+
+// A run is not saved onto the file of another open run, however the file
+// is named; the open run's own save keeps the file's hard links.
+TEST_F(KelvraEndToEndTest, ARunIsNotSavedOntoAnOpenFile)
+{
+    ASSERT_TRUE(Start());
+    SaveAsOntoAnOpenFile();
+}

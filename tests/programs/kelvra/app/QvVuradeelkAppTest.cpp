@@ -24,6 +24,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
+#include "tests/programs/kelvra/FloatingBarSteps.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 #include "tests/support/TreeItemClick.h"
 
@@ -156,6 +157,15 @@ TEST_F(KelvraAppTest, FloatingBarsComeBackInFrontAndTheViewMenuShowsAndHidesThem
     }
 }
 
+// A floating bar hidden from the tool bars' context menu comes back from it.
+TEST_F(KelvraAppTest, AHiddenFloatingBarComesBackFromTheContextMenu)
+{
+    ASSERT_TRUE(Start());
+    auto* pMain = dynamic_cast<CMainFrame*>(m_app.m_pMainWnd);
+    ASSERT_NE(pMain, nullptr);
+    HideAndShowTheFloatingGraphicsBar(pMain);
+}
+
 TEST_F(KelvraAppTest, WithoutATableTheUserIsAskedAndThenWarned)
 {
     m_boxes.Script({IDNO});
@@ -175,7 +185,7 @@ TEST_F(KelvraAppTest, AFailedStepIsNamedBeforeTheProgramEnds)
 
 // File New always asks for the model. Cancel makes nothing; each radio
 // button shows its model's title, which the new run takes, or the text the
-// user typed over it.
+// user typed over it; the run's window shows that title whole.
 TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
 {
     ASSERT_TRUE(Start());
@@ -192,7 +202,7 @@ TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
     } cases[] = {
         {IDC_KELVRA_MODEL_STEEL, nullptr, steel, EProgramKind::steel},
         {IDC_KELVRA_MODEL_STATICS, nullptr, Text(IDS_MODEL_TITLE_STATICS), EProgramKind::statics},
-        {IDC_KELVRA_MODEL_STEEL, "Takbjelke B2", "Takbjelke B2", EProgramKind::steel},
+        {IDC_KELVRA_MODEL_STEEL, "Takbjelke - akse B2", "Takbjelke - akse B2", EProgramKind::steel},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.title);
@@ -202,6 +212,9 @@ TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
         EXPECT_EQ(ShownTitle(), c.nRadio == IDC_KELVRA_MODEL_STEEL ? steel : Text(IDS_MODEL_TITLE_STATICS));
         EXPECT_EQ(pDocument->GetSteelRun()->GetProgramKind(), c.kind);
         EXPECT_EQ(std::string(pDocument->GetTitle()), c.title);
+        ASSERT_NE(Frame(), nullptr);
+        EXPECT_EQ(std::string(Frame()->GetWindowText()).rfind(c.title + " - ", 0), 0U)
+            << "the window shows the whole title: " << Frame()->GetWindowText().c_str();
         EXPECT_FALSE(pDocument->IsModified());
     }
     EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 3U);
