@@ -1665,7 +1665,8 @@ void CStlProfil::ExchangeShapeFields(CQvDataExchange* pDX)
         return;
     for (const std::span<const SShapeField> fields : {shape.fields, shape.moreFields})
         for (const SShapeField& f : fields)
-            ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f);
+            ExchangeFloat(pDX, f.pMember, f.nFieldId, f.wFlags, 0, f.pszFormat, 0.0f, 0.0f,
+                          (f.wFlags & QVF_FIXEDMAX) ? kMaxDimension : 0.0f, 0.0f, 0.0f);
     if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
         pRun->DoChildFieldExchange(pDX, this, shape.nTableType);
 }

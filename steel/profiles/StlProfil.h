@@ -399,8 +399,12 @@ protected:
 
     // ---- Shared helpers of the shapes ----
     static constexpr int kNoField = -1;
-    // Field flags of the dimensions the user types and of the values.
-    static constexpr WORD kInputFlags = QVF_DEFAULT | QVF_FIXEDMIN | QVF_USERMIN;
+    // Field flags of the dimensions the user types and of the values. A
+    // dimension lies between 0 and kMaxDimension (m): far beyond any section
+    // built, and small enough that its millimetres and the section values
+    // made of them are numbers a float holds.
+    static constexpr WORD kInputFlags = QVF_DEFAULT | QVF_FIXEDMIN | QVF_FIXEDMAX | QVF_USERMIN;
+    static constexpr float kMaxDimension = 50.0f;
     static constexpr WORD kValueFlags = QVF_DEFAULT;
     // How far (per cent) a computed value may stray from a table's.
     static constexpr double kTableTolerance = 1.0;

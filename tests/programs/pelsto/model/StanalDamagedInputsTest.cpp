@@ -148,3 +148,16 @@ TEST_F(StanalDamagedInputsTest, AWebCheckThatNoNumberHoldsNamesTheLoadsInputs)
         expectNamedAndNoneShown(*pOpened);
     }
 }
+
+// A document whose profile is 2.5e29 m wide (whose failed calculation
+// left an effective second moment that no float holds) is refused when
+// opened, with the profile's width named, and nothing is opened.
+TEST_F(StanalDamagedInputsTest, ADocumentWithAProfileWiderThanAnySectionIsRefused)
+{
+    responder.ClearRecords();
+    DocumentPtr<CQvStalanaDoc> pOpened = Open(DamagedInput("pelsto-qva-nan-result.qva").c_str());
+    EXPECT_FALSE(pOpened);
+    const std::vector<std::string> shown = Shown();
+    ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
+    EXPECT_NE(shown[0].find("Felt 8 i CStlHEAProfil"), std::string::npos) << shown[0];
+}
