@@ -1,6 +1,7 @@
 // The printout of the member checks of a steel run, one table per check.
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
 
+#include "drawing/PrintFileFormat.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
@@ -20,6 +21,7 @@
 #include "steel/member/StalStavQvElem.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 
 namespace {
@@ -72,12 +74,19 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
     file.NewLines(1);
 }
 
-// A note of the font under a table.
+// A note of the font under a table, broken after a word where it would
+// run past the column, which would cut it off.
 void PrintNote(CQmtPrintFile& file, const CString& text)
 {
+    constexpr std::int32_t kCutLines = 0;
+    constexpr std::int32_t kBreakAfterWord = 2;
     file.SetTextFont(kNoteFont);
+    file.WriteOpcode(QvPrintFormat::opSetWrapMode);
+    file.WriteInt(kBreakAfterWord);
     file.WriteText(text);
     file.NewLines(1);
+    file.WriteOpcode(QvPrintFormat::opSetWrapMode);
+    file.WriteInt(kCutLines);
 }
 
 // One line naming the spans that are not checked for lateral-torsional

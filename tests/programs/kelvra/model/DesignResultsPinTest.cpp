@@ -223,13 +223,13 @@ protected:
 
 TEST_F(DesignResultsPinTest, TheGrowingElasticCycleLeavesThePinnedResults)
 {
-    ExpectPinned(Run(0, TRUE), 0xdfa6f74d65b7aa22ull, "kelvra_pinned_elastic.txt");
+    ExpectPinned(Run(0, TRUE), 0xe5afd254944c2e14ull, "kelvra_pinned_elastic.txt");
 }
 
 TEST_F(DesignResultsPinTest, APlasticCheckWithoutGrowingLeavesThePinnedResults)
 {
     SetProfile("IPE 240");
-    ExpectPinned(Run(1, FALSE), 0x4c211caa6b0e7b95ull, "kelvra_pinned_plastic.txt");
+    ExpectPinned(Run(1, FALSE), 0xf901e1bf6f33d67full, "kelvra_pinned_plastic.txt");
 }
 
 // The passes after the first keep the cross-section points of the members
