@@ -61,10 +61,7 @@ BOOL CBjelkeMainFrame::BuildPrintFile(CQmtDocument& document, std::unique_ptr<CQ
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(document.GetRootRecord());
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_PRINTSETTINGS) : nullptr;
     auto* pPrint = dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
-    // Without its contents no printout is made, which the print view tells.
-    if (!pPrint) {
-        rpFile.reset();
-        return TRUE;
-    }
+    if (!pPrint)
+        return FALSE;
     return WriteReportFile([&] { return pPrint->WriteReport(document); }, rpFile);
 }
