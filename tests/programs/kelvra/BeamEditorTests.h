@@ -589,14 +589,17 @@ TYPED_TEST_P(BeamEditorTest, BothPartsOfASplitSpanKeepItsSectionAndWhatItKeepsPe
         EXPECT_EQ(this->LoadRows(pCase), loads);
     }
 
-    // Without the load beyond, each way calculated.
+    // Without the load beyond, split and calculated. Both ways leave the
+    // same records, checked above; a calculation that replaces results ends
+    // the undo history, so one way is calculated.
     CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
     pLoads->RemoveAtIndex(pLoads->GetCount() - 1);
     auto* pOptions = dynamic_cast<CVuraDeeBerRec*>(this->Run()->List(QVL_CALCSETTINGS)->GetAt(0));
     ASSERT_NE(pOptions, nullptr);
     pOptions->SetSteelCheck(TRUE, FALSE);
     pOptions->SetDisplacements(FALSE);
-    for (const auto& way : ways) {
+    {
+        const auto& way = ways.front();
         SCOPED_TRACE(way.pszWay);
         way.split();
         ASSERT_NE(pOptions->GetRunFlags(0) & CQmtDocument::kDesignResults, 0U);
@@ -607,8 +610,6 @@ TYPED_TEST_P(BeamEditorTest, BothPartsOfASplitSpanKeepItsSectionAndWhatItKeepsPe
                 ASSERT_NE(pResult, nullptr);
                 EXPECT_NEAR(pResult->Value(CStalKapStavResult::fldMcr), factors[k].Mcr, 0.01);
             }
-        this->Choose('r', way.pszUndo);
-        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 8000, 2000}));
     }
 }
 
