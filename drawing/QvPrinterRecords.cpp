@@ -102,7 +102,7 @@ const CQvPrinter::RecordHandler CQvPrinter::CLayoutRecords::s_table[] = {
      }},
     {opSetWrapMode, [](P& p, R& r, std::int32_t) -> BOOL {
          const int mode = r.ReadInt();
-         if (p.m_pColumn && mode >= 0 && mode <= 2)
+         if (p.m_pColumn && mode >= wrapCut && mode <= wrapAfterWord)
              p.m_pColumn->m_nWrapMode = BYTE(mode);
          return TRUE;
      }},

@@ -306,7 +306,7 @@ BOOL CQvPrinter::PutChar(BYTE ch, BOOL bNewLine)
     BOOL result = TRUE;
     if (column.m_nPendingWidth + width > column.m_nWidth - column.m_nLeftIndent - column.m_nRightIndent &&
         !column.m_line.empty()) {
-        if (column.m_nWrapMode == 0)
+        if (column.m_nWrapMode == wrapCut)
             return TRUE; // dropped
         result = WrapLine();
     }
@@ -319,7 +319,7 @@ BOOL CQvPrinter::WrapLine()
 {
     CQvTextColInfo& column = *m_pColumn;
     std::size_t cut = column.m_line.size();
-    if (column.m_nWrapMode == 2) {
+    if (column.m_nWrapMode == wrapAfterWord) {
         for (std::size_t i = column.m_line.size() - 1; i >= 1; --i) {
             if (!IsAlphanumeric(BYTE(column.m_line[i] & 0xFF))) {
                 if (i + 1 < column.m_line.size())

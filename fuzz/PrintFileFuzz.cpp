@@ -141,8 +141,7 @@ void Tables(CQvPrintFile& f)
     f.SetAlignment(2);
     f.WriteText("midt");
     f.NewLines(1);
-    f.WriteOpcode(opSetWrapMode);
-    f.WriteInt(2);
+    f.SetWrapMode(wrapAfterWord);
     f.WriteText("ord som brytes over flere linjer i en smal kolonne ord som brytes over flere linjer");
     f.NewLines(1);
 }

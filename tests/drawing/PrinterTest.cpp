@@ -285,8 +285,7 @@ TEST_F(PrinterTest, EachJobLaysTheFileOutOnItsOwnDevice)
     CQvPrintFile plain;
     ASSERT_TRUE(plain.Open(nullptr, CQvPrintFile::memoryFile | CQvPrintFile::temporaryFile));
     plain.SelectColumn(plain.AddColumn(0, 1000, kFromLeftMargin));
-    plain.WriteOpcode(opSetWrapMode);
-    plain.WriteInt(1);
+    plain.SetWrapMode(wrapAnywhere);
     for (int i = 1; i <= 100; ++i) {
         plain.WriteText(("Linje " + std::to_string(i) + " med nok ord til at den brytes over flere linjer i en kolonne " +
                          "som er ti centimeter bred, i alle fall to og helst tre ganger").c_str());
@@ -480,8 +479,7 @@ TEST_F(PrinterTest, NarrowColumnsDropOrWrapWhatDoesNotFit)
     file.SelectColumn(narrow);
     file.WriteText("WWWWWWii"); // five W fit (90), the sixth is dropped, one narrow one fits (99)
     file.NewLines(1);
-    file.WriteOpcode(opSetWrapMode); // nothing in the programs writes it, the replay knows it
-    file.WriteInt(2);
+    file.SetWrapMode(wrapAfterWord);
     file.WriteText("ab cd ef");
     file.NewLines(1);
     file.EndDocument();

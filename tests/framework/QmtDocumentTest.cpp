@@ -25,9 +25,45 @@ namespace {
 
 const CString kArchiveError = "Feil har oppstått ved serialisering.\n";
 
+int CountFiles(const std::string& dir)
+{
+    int n = 0;
+    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
+        ++n;
+    return n;
+}
+
 class QmtDocumentTest : public testing::Test {
 protected:
     CTestProgram program;
+
+    // A changed document's save is refused with the one message: the file
+    // keeps the bytes it had, the document stays changed, and no other
+    // file is left beside it.
+    void ExpectSaveRefused(CProgDocument& document, const std::string& path, const Bytes& before,
+                           const CString& message)
+    {
+        document.SetComment("Endret");
+        document.SetModifiedFlag(TRUE);
+        program.responder.ClearRecords();
+
+        EXPECT_TRUE(document.OnCommand(ID_FILE_SAVE));
+        EXPECT_EQ(ReadFileBytes(path), before);
+        EXPECT_TRUE(document.IsModified());
+        EXPECT_EQ(program.responder.GetTexts(), std::vector<CString>{message});
+        EXPECT_EQ(CountFiles(program.dir.path()), 1);
+    }
+    // The mended document saves, and the file opens again.
+    DocumentPtr ExpectSavedAndOpened(DocumentPtr pDocument, const std::string& path, const Bytes& before)
+    {
+        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
+        EXPECT_FALSE(pDocument->IsModified());
+        EXPECT_NE(ReadFileBytes(path), before);
+        pDocument.reset(); // an open file would only be brought to the front
+        DocumentPtr pRead(program.Open(path));
+        EXPECT_TRUE(pRead);
+        return pRead;
+    }
 };
 
 // A chain of records inside records, nDepth levels deep, under the list.
@@ -57,14 +93,6 @@ void RunOnSmallStack(const std::function<void()>& fn)
     ASSERT_EQ(::pthread_create(&thread, &attributes, run, const_cast<std::function<void()>*>(&fn)), 0);
     ::pthread_join(thread, nullptr);
     ::pthread_attr_destroy(&attributes);
-}
-
-int CountFiles(const std::string& dir)
-{
-    int n = 0;
-    for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator(dir))
-        ++n;
-    return n;
 }
 
 } // namespace
@@ -252,26 +280,13 @@ TEST_F(QmtDocumentTest, ALinkOutOfTheTreeIsNotSavedAndTheOldFileStays)
         if (bBackReference)
             outside.SetOwnerList(&pDocument->Entries());
         pReferrer->SetFieldRecord(bBackReference ? static_cast<CQvRecord*>(pEntry) : &outside, CProgEntry::F_REF);
-        pDocument->SetComment("Endret");
-        pDocument->SetModifiedFlag(TRUE);
-        program.responder.ClearRecords();
-
-        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
-        EXPECT_EQ(ReadFileBytes(path), before);
-        EXPECT_TRUE(pDocument->IsModified());
-        EXPECT_EQ(program.responder.GetTexts(),
-                  std::vector<CString>{"Dokumentet inneholder en post som ligger utenfor dokumentets struktur. "
-                                       "Dokumentet ble ikke lagret."});
-        EXPECT_EQ(CountFiles(program.dir.path()), 1);
+        ExpectSaveRefused(*pDocument, path, before,
+                          "Dokumentet inneholder en post som ligger utenfor dokumentets struktur. "
+                          "Dokumentet ble ikke lagret.");
         pReferrer->SetFieldRecord(nullptr, CProgEntry::F_REF);
         outside.SetOwnerList(nullptr);
     }
-    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
-    EXPECT_FALSE(pDocument->IsModified());
-    EXPECT_NE(ReadFileBytes(path), before);
-    pDocument.reset(); // an open file would only be brought to the front
-    const DocumentPtr pRead(program.Open(path));
-    EXPECT_TRUE(pRead);
+    ExpectSavedAndOpened(std::move(pDocument), path, before);
 }
 
 // A document with a number that the reader of its field refuses (not
@@ -299,26 +314,14 @@ TEST_F(QmtDocumentTest, ANumberTheReaderRefusesIsNotSavedAndTheOldFileStays)
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.pszWhat);
         c.spoil(*pEntry);
-        pDocument->SetComment("Endret");
-        pDocument->SetModifiedFlag(TRUE);
-        program.responder.ClearRecords();
-
-        EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
-        EXPECT_EQ(ReadFileBytes(path), before);
-        EXPECT_TRUE(pDocument->IsModified());
-        EXPECT_EQ(program.responder.GetTexts(),
-                  std::vector<CString>{kArchiveError + "Ugyldig fil format.\nFelt " + c.pszField
-                                       + " i CProgEntry har en verdi som ikke er et tall eller som ligger utenfor "
-                                         "feltets grenser."});
-        EXPECT_EQ(CountFiles(program.dir.path()), 1);
+        ExpectSaveRefused(*pDocument, path, before,
+                          kArchiveError + "Ugyldig fil format.\nFelt " + c.pszField
+                              + " i CProgEntry har en verdi som ikke er et tall eller som ligger utenfor "
+                                "feltets grenser.");
         pEntry->m_float = 1.5f;
         pEntry->m_double = 2.5;
     }
-    EXPECT_TRUE(pDocument->OnCommand(ID_FILE_SAVE));
-    EXPECT_FALSE(pDocument->IsModified());
-    EXPECT_NE(ReadFileBytes(path), before);
-    pDocument.reset(); // an open file would only be brought to the front
-    const DocumentPtr pRead(program.Open(path));
+    const DocumentPtr pRead = ExpectSavedAndOpened(std::move(pDocument), path, before);
     ASSERT_TRUE(pRead);
     EXPECT_EQ(static_cast<CProgEntry*>(pRead->Entries().GetAt(1))->m_float, 1.5f);
 }

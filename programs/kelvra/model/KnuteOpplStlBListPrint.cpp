@@ -78,15 +78,11 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
 // run past the column, which would cut it off.
 void PrintNote(CQmtPrintFile& file, const CString& text)
 {
-    constexpr std::int32_t kCutLines = 0;
-    constexpr std::int32_t kBreakAfterWord = 2;
     file.SetTextFont(kNoteFont);
-    file.WriteOpcode(QvPrintFormat::opSetWrapMode);
-    file.WriteInt(kBreakAfterWord);
+    file.SetWrapMode(QvPrintFormat::wrapAfterWord);
     file.WriteText(text);
     file.NewLines(1);
-    file.WriteOpcode(QvPrintFormat::opSetWrapMode);
-    file.WriteInt(kCutLines);
+    file.SetWrapMode(QvPrintFormat::wrapCut);
 }
 
 // One line naming the spans that are not checked for lateral-torsional

@@ -92,9 +92,10 @@ protected:
         EXPECT_EQ(dialogs.GetDialogs(), std::vector<UINT>{IDD_KOMB_GENERER});
     }
 
-    // Each combination: its name, then each entry's load case, largest
-    // factor and psi.
-    Texts Combinations() const
+    // Each combination: its name, then each entry's load case followed by
+    // what Describe says of the entry.
+    template <typename DescribeEntry>
+    Texts EachCombination(DescribeEntry Describe) const
     {
         Texts combinations;
         CQvRecordList* pList = List(QVL_COMBINATIONS);
@@ -105,18 +106,31 @@ protected:
             CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
             for (int e = 0; e < pEntries->GetCount(); ++e) {
                 CQvRecord* pEntry = pEntries->GetAt(e);
-                char factors[32];
-                std::snprintf(factors, sizeof factors, " %.3g/%.3g",
-                              double(pEntry->GetFieldFloat(CEnkKombQvRec::fldMaxFactor)),
-                              double(pEntry->GetFieldFloat(CEnkKombQvRec::fldPsi)));
                 text += " ";
                 text += static_cast<const char*>(
                     pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase)->GetFieldString(CLastQvRec::fldName));
-                text += factors;
+                text += Describe(*pEntry);
             }
             combinations.push_back(text);
         }
         return combinations;
+    }
+    // Each entry's load case, largest factor and psi.
+    Texts Combinations() const
+    {
+        return EachCombination([](CQvRecord& entry) {
+            char factors[32];
+            std::snprintf(factors, sizeof factors, " %.3g/%.3g",
+                          double(entry.GetFieldFloat(CEnkKombQvRec::fldMaxFactor)),
+                          double(entry.GetFieldFloat(CEnkKombQvRec::fldPsi)));
+            return std::string(factors);
+        });
+    }
+    // Each entry's load case and criterion.
+    Texts Criteria() const
+    {
+        return EachCombination(
+            [](CQvRecord& entry) { return "/" + std::to_string(entry.GetFieldInt(CEnkKombQvRec::fldKind)); });
     }
     // Category and dominant flag of each load case, then the class.
     std::vector<int> Stored() const
@@ -128,28 +142,6 @@ protected:
         }
         values.push_back(Document()->GetRun()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass));
         return values;
-    }
-    // Each combination: its name, then each entry's load case and
-    // criterion.
-    Texts Criteria() const
-    {
-        Texts combinations;
-        CQvRecordList* pList = List(QVL_COMBINATIONS);
-        for (int i = 0; i < pList->GetCount(); ++i) {
-            CQvRecord* pCombination = pList->GetAt(i);
-            std::string text = static_cast<const char*>(pCombination->GetFieldString(CKombQvRec::fldName));
-            text += ":";
-            CQvRecordList* pEntries = pCombination->GetChildListById(QVL_ENTRIES);
-            for (int e = 0; e < pEntries->GetCount(); ++e) {
-                CQvRecord* pEntry = pEntries->GetAt(e);
-                text += " ";
-                text += static_cast<const char*>(
-                    pEntry->GetFieldRecord(CEnkKombQvRec::fldLoadCase)->GetFieldString(CLastQvRec::fldName));
-                text += "/" + std::to_string(pEntry->GetFieldInt(CEnkKombQvRec::fldKind));
-            }
-            combinations.push_back(text);
-        }
-        return combinations;
     }
     int SelfWeightMessages() const
     {

@@ -91,6 +91,22 @@ protected:
                 pRecord->SetFieldFloat(m, nFieldId);
         }
     }
+    // A simply supported span under the constant moment m (kNm) and an
+    // unloaded cantilever of 2000 mm beside it, their deflections
+    // calculated; the cantilever is returned.
+    CStavQvElem* CantileverBesideASpanUnder(double m)
+    {
+        CStavQvElem* pSpan = doc->SteelSpan(0);
+        CStavQvElem* pCantilever = doc->AppendSpan(2000.0f, geometry);
+        SetKinds(pSpan, CKnuteOpplKBElem::kindSimple, CKnuteOpplKBElem::kindSimple);
+        pCantilever->GetEndNode()->SetFieldInt(CKnuteOpplKBElem::kindCantilever, CKnuteOpplKBElem::fldKind);
+        PlaceSections(pSpan);
+        PlaceSections(pCantilever);
+        SetMoments(pSpan, [&](double) { return m; });
+        SetMoments(pCantilever, [](double) { return 0.0; });
+        EXPECT_TRUE(CStatikkStalStavKB::CalculateDeflections(*doc->Run()));
+        return pCantilever;
+    }
     K* Deflections(CQvTverrElem* pSection, CKombQvRec* pCombination = nullptr)
     {
         return dynamic_cast<K*>(pSection->FindForskyRec(pCombination ? pCombination : serviceability));
@@ -183,16 +199,9 @@ TEST_F(DeflectionTest, ACantileverWithoutANeighbour)
 // length a deflects -k L a / 2, the span itself k L^2 / 8.
 TEST_F(DeflectionTest, ACantileverTurnsWithItsNeighbour)
 {
-    CStavQvElem* pSpan = doc->SteelSpan(0);
-    CStavQvElem* pCantilever = doc->AppendSpan(2000.0f, geometry);
-    SetKinds(pSpan, CKnuteOpplKBElem::kindSimple, CKnuteOpplKBElem::kindSimple);
-    pCantilever->GetEndNode()->SetFieldInt(CKnuteOpplKBElem::kindCantilever, CKnuteOpplKBElem::fldKind);
-    PlaceSections(pSpan);
-    PlaceSections(pCantilever);
     const double m = 5.0;
-    SetMoments(pSpan, [&](double) { return m; });
-    SetMoments(pCantilever, [](double) { return 0.0; });
-    ASSERT_TRUE(CStatikkStalStavKB::CalculateDeflections(*doc->Run()));
+    CStavQvElem* pCantilever = CantileverBesideASpanUnder(m);
+    CStavQvElem* pSpan = doc->SteelSpan(0);
 
     const double k = m * 1e6 / EI, L = pSpan->GetLength(), a = pCantilever->GetLength();
     const double tip = -k * L * a / 2;
@@ -213,16 +222,9 @@ TEST_F(DeflectionTest, ACantileverTurnsWithItsNeighbour)
 // negative deflection.
 TEST_F(DeflectionTest, ALiftingCantileverShowsItsPermanentDeflectionWithItsSign)
 {
-    CStavQvElem* pSpan = doc->SteelSpan(0);
-    CStavQvElem* pCantilever = doc->AppendSpan(2000.0f, geometry);
-    SetKinds(pSpan, CKnuteOpplKBElem::kindSimple, CKnuteOpplKBElem::kindSimple);
-    pCantilever->GetEndNode()->SetFieldInt(CKnuteOpplKBElem::kindCantilever, CKnuteOpplKBElem::fldKind);
-    PlaceSections(pSpan);
-    PlaceSections(pCantilever);
     const double m = -5.0;
-    SetMoments(pSpan, [&](double) { return m; });
-    SetMoments(pCantilever, [](double) { return 0.0; });
-    ASSERT_TRUE(CStatikkStalStavKB::CalculateDeflections(*doc->Run()));
+    CStavQvElem* pCantilever = CantileverBesideASpanUnder(m);
+    CStavQvElem* pSpan = doc->SteelSpan(0);
 
     const double k = -m * 1e6 / EI, L = pSpan->GetLength(), a = pCantilever->GetLength();
     const double lift = k * L * a / 2, sag = -k * L * L / 8;
