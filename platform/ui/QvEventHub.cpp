@@ -332,8 +332,11 @@ void QvEventHub::FocusWhenSettled(QWidget* widget, std::function<void()> onNotRe
 {
     if (m_focusTarget && m_focusTarget != widget)
         FinishFocusReturn(false);
+    DropFocusReturn();
     m_focusTarget = widget;
     m_onFocusNotReturned = std::move(onNotReturned);
+    // What waits for the widget never outlives it, however it goes.
+    m_focusTargetGone = connect(widget, &QObject::destroyed, this, &QvEventHub::DropFocusReturn);
     m_focusAsked.start();
     // An active window has nothing more to wait for than the events queued
     // now; an inactive one waits for its activation.
@@ -343,10 +346,16 @@ void QvEventHub::FocusWhenSettled(QWidget* widget, std::function<void()> onNotRe
 
 void QvEventHub::ForgetFocusReturn(const QWidget* widget)
 {
-    if (!widget || m_focusTarget != widget)
+    if (!widget || !m_focusTarget || (m_focusTarget != widget && !widget->isAncestorOf(m_focusTarget)))
         return;
     // What waited for the focus belongs to the window that goes: it runs
     // neither now nor later.
+    DropFocusReturn();
+}
+
+void QvEventHub::DropFocusReturn()
+{
+    disconnect(m_focusTargetGone);
     m_focusTarget = nullptr;
     m_onFocusNotReturned = nullptr;
 }
@@ -369,8 +378,7 @@ void QvEventHub::FinishFocusReturn(bool bGive)
 {
     const QPointer<QWidget> widget = m_focusTarget;
     const std::function<void()> onNotReturned = std::move(m_onFocusNotReturned);
-    m_focusTarget = nullptr;
-    m_onFocusNotReturned = nullptr;
+    DropFocusReturn();
     if (!widget)
         return; // gone, and with it what waited for the focus
     if (bGive && widget->isVisible() && widget->isEnabled() && widget->window()->isActiveWindow()) {

@@ -44,8 +44,10 @@ public:
     // be empty) runs when it cannot have it then. A later request replaces
     // this one.
     void FocusWhenSettled(QWidget* widget, std::function<void()> onNotReturned);
-    // The widget's window is released: a focus return waiting for it is
-    // dropped, and what was to run when it could not have the focus with it.
+    // The widget's window is released: a focus return waiting for it, or
+    // for a widget inside it, is dropped, and what was to run when it could
+    // not have the focus with it. (A widget deleted otherwise takes its
+    // focus return with it as it goes.)
     void ForgetFocusReturn(const QWidget* widget);
     // Whether a focus change is being reported (WM_KILLFOCUS, WM_SETFOCUS).
     bool IsChangingFocus() const { return m_focusChanges > 0; }
@@ -61,6 +63,8 @@ private:
     void OnFocusChanged(QWidget* old, QWidget* now);
     void QueueFocusReturn();
     void FinishFocusReturn(bool bGive);
+    // Drops the focus return waiting, without running anything.
+    void DropFocusReturn();
 
     std::vector<HWND> m_deferred;
     bool m_bFlushPosted = false;
@@ -71,9 +75,12 @@ private:
     const QEvent* m_lastKeyEvent = nullptr;
     QPointer<QWidget> m_lastKeyReceiver;
     int m_focusChanges = 0;
-    // The widget that gets the focus back once things have settled.
+    // The widget that gets the focus back once things have settled, what
+    // runs when it cannot have it, and the widget's destruction, which
+    // drops both.
     QPointer<QWidget> m_focusTarget;
     std::function<void()> m_onFocusNotReturned;
+    QMetaObject::Connection m_focusTargetGone;
     bool m_bFocusReturnQueued = false;
     QElapsedTimer m_focusAsked;
 };
