@@ -7,6 +7,7 @@
 #include "platform/ui/ListBox.h"
 #include "platform/ui/QvBitmap_p.h"
 #include "platform/ui/QvItemList_p.h"
+#include "platform/ui/QvRepaintedItemView_p.h"
 #include "platform/ui/Static.h"
 #include "platform/ui/updown/QvUpDown_p.h"
 #include "platform/ui/updown/SpinButtonCtrl.h"
@@ -211,7 +212,7 @@ QWidget* MakeDropCombo(const ControlSource& s)
 
 QWidget* MakeListBox(const ControlSource& s)
 {
-    return new QListWidget(s.parent);
+    return new QvRepaintedItemView<QListWidget>(s.parent);
 }
 
 QWidget* MakeLabel(const ControlSource& s)
@@ -247,7 +248,7 @@ QWidget* MakeFrame(const ControlSource& s)
 
 QWidget* MakeTree(const ControlSource& s)
 {
-    auto* tree = new QTreeWidget(s.parent);
+    auto* tree = new QvRepaintedItemView<QTreeWidget>(s.parent);
     tree->setHeaderHidden(true);
     return tree;
 }
@@ -433,7 +434,7 @@ CString QvControlWindow::Text() const
     return CString();
 }
 
-QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit), m_list(new QListWidget)
+QvSimpleCombo::QvSimpleCombo(QWidget* parent) : QWidget(parent), m_edit(new QLineEdit), m_list(new QvRepaintedItemView<QListWidget>)
 {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);

@@ -3,6 +3,7 @@
 // It asks the control's handlers before a selection change, a label edit
 // and an expansion, tells them after, and carries drags and drops.
 
+#include "platform/ui/QvRepaintedItemView_p.h"
 #include "platform/ui/tree/TreeCtrl.h"
 
 #include <QIcon>
@@ -12,7 +13,7 @@
 #include <map>
 #include <unordered_map>
 
-class QvTreeWidget : public QTreeWidget {
+class QvTreeWidget : public QvRepaintedItemView<QTreeWidget> {
 public:
     explicit QvTreeWidget(QWidget* parent);
 

@@ -90,7 +90,7 @@ private:
 
 } // namespace
 
-QvTreeWidget::QvTreeWidget(QWidget* parent) : QTreeWidget(parent)
+QvTreeWidget::QvTreeWidget(QWidget* parent) : QvRepaintedItemView<QTreeWidget>(parent)
 {
     setHeaderHidden(true);
     setColumnCount(1);

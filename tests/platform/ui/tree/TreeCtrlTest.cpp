@@ -2,13 +2,16 @@
 // and drops, with a tree whose handlers record and refuse.
 #include "platform/core/VirtualKeys.h"
 #include "platform/ui/ClipboardFormat.h"
+#include "platform/ui/RedrawScope.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/UiTestWindowPicture.h"
 #include "platform/ui/tree/TreeCtrl.h"
 #include "tests/support/TreeTestFrame.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -378,6 +381,73 @@ TEST_F(TreeCtrlTest, ADoubleClickTellsTheOwnerWhichMaySuppressTheBranchOpeningOr
     EXPECT_EQ(m_tree.log.back(), "double A");
     m_tree.SetOwner(nullptr);
     pOwner->DestroyWindow();
+}
+
+// What the screen shows of the tree after its items changed as a document
+// changes them: the window around the tree waits to be repainted, and a pane
+// beside the tree (a form's help pane) is repainted at once, before the
+// tree's own repaint came; or the tree's redraw is held meanwhile. Each
+// change is painted in full, as a fresh painting of the tree shows it, with
+// no row of the old tree left on the screen.
+TEST_F(TreeCtrlTest, EveryChangeOfTheItemsIsPaintedInFull)
+{
+    struct Case {
+        const char* name;
+        std::function<void(CRecordingTree&, HTREEITEM hRoot)> change;
+    };
+    const std::vector<Case> cases = {
+        {"a branch at the end deleted",
+         [](CRecordingTree& tree, HTREEITEM hRoot) {
+             for (HTREEITEM h = tree.GetChildItem(hRoot); h;) {
+                 const HTREEITEM hNext = tree.GetNextSiblingItem(h);
+                 if (tree.GetItemText(h).Left(8) == CString("Resultat"))
+                     tree.DeleteItem(h);
+                 h = hNext;
+             }
+         }},
+        {"a branch added at the end",
+         [](CRecordingTree& tree, HTREEITEM hRoot) {
+             const HTREEITEM hNew = tree.InsertItem("Ny gren", 0, 1, hRoot);
+             tree.InsertItem("Nytt blad", 0, 1, hNew);
+             tree.Expand(hNew, TVE_EXPAND);
+         }},
+        {"an item in the middle deleted", [](CRecordingTree& tree, HTREEITEM hRoot) { tree.DeleteItem(tree.GetChildItem(hRoot)); }},
+        {"a label renamed", [](CRecordingTree& tree, HTREEITEM hRoot) { tree.SetItemText(tree.GetChildItem(hRoot), "Omdøpt"); }},
+    };
+    m_tree.MoveWindow(0, 0, 300, 380);
+    CWnd pane;
+    ASSERT_TRUE(pane.Create(nullptr, WS_CHILD | WS_VISIBLE, RECT{300, 0, 400, 380}, m_frame.Frame(), 101));
+    enum class While { OtherWindowPainted, TreeRedrawHeld };
+    for (const While how : {While::OtherWindowPainted, While::TreeRedrawHeld})
+        for (const Case& test : cases) {
+            const CString name = CString(test.name) + (how == While::OtherWindowPainted ? ", another window painted at once" : ", the tree's redraw held");
+            SCOPED_TRACE(name.c_str());
+            m_tree.DeleteItem(TVI_ROOT);
+            const HTREEITEM hRoot = m_tree.InsertItem("Modell", 0, 1);
+            for (const char* text : {"Materialdata", "Geometri", "Laster", "Resultater", "Resultatkontroll"}) {
+                const HTREEITEM hItem = m_tree.InsertItem(text, 0, 1, hRoot);
+                m_tree.InsertItem("Del", 0, 1, hItem);
+                m_tree.Expand(hItem, TVE_EXPAND);
+            }
+            m_tree.Expand(hRoot, TVE_EXPAND);
+            m_tree.SelectItem(hRoot);
+            CUiTest::ProcessEvents();
+            ASSERT_GT(QvShownWindowPicture(&m_tree).cx, 0);
+            ASSERT_EQ(QvShownWindowPicture(&m_tree).argb, QvWindowPicture(&m_tree).argb) << "the tree before the change";
+
+            if (how == While::OtherWindowPainted) {
+                m_frame.Frame()->Invalidate();
+                test.change(m_tree, hRoot);
+                pane.Invalidate();
+                pane.UpdateWindow();
+            } else {
+                const CRedrawScope redrawOff(&m_tree);
+                test.change(m_tree, hRoot);
+                CUiTest::ProcessEvents();
+            }
+            CUiTest::ProcessEvents();
+            EXPECT_EQ(QvShownWindowPicture(&m_tree).argb, QvWindowPicture(&m_tree).argb);
+        }
 }
 
 TEST(OleDataObjectTest, ABlockIsReadOnlyUpToTheSizeAskedFor)
