@@ -152,4 +152,11 @@ enum : std::int32_t {
     kFlowingText = -1,       // tab id: the text flows on in the column
 };
 
+// What a column does with text that runs past its right edge.
+enum WrapMode : std::int32_t {
+    wrapCut = 0,       // what does not fit is dropped
+    wrapAnywhere = 1,  // the line breaks before the first character that does not fit
+    wrapAfterWord = 2, // the line breaks after the last word that fits
+};
+
 } // namespace QvPrintFormat

@@ -343,6 +343,12 @@ void CQvPrintFile::SetAlignment(int nAlignment)
     WriteInt(nAlignment);
 }
 
+void CQvPrintFile::SetWrapMode(QvPrintFormat::WrapMode mode)
+{
+    WriteOpcode(opSetWrapMode);
+    WriteInt(mode);
+}
+
 void CQvPrintFile::SetTextFont(int nFontIndex)
 {
     WriteOpcode(opSetTextFont);

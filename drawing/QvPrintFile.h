@@ -11,6 +11,7 @@
 // document with EndDocument; the destructor never writes: it closes the
 // file and removes a temporary one.
 
+#include "drawing/PrintFileFormat.h"
 #include "drawing/QvDrawing.h"
 #include "platform/core/File.h"
 #include "platform/core/String.h"
@@ -127,6 +128,7 @@ public:
     void SetPageNumberPrefix(const char* pszPrefix);
     void SelectColumn(int nId);
     void SetAlignment(int nAlignment);
+    void SetWrapMode(QvPrintFormat::WrapMode mode);
     void SetTextFont(int nFontIndex);
     void BeginKeepTogether(int nKind, int nLines);
     void NewLines(int nCount);
