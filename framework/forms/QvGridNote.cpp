@@ -1,6 +1,7 @@
 #include "framework/forms/QvGridNote.h"
 
 #include "platform/ui/Wnd.h"
+#include "platform/ui/forms/FormView.h"
 #include "platform/ui/WindowDefs.h"
 
 namespace {
@@ -34,14 +35,17 @@ void CQvGridNote::LayOut(CWnd* pGrid)
     WINDOWPLACEMENT placement{};
     if (!pGrid->GetWindowPlacement(&placement))
         return;
+    // The controls lie on the view itself when it scales to fit, else on
+    // the template's area, which scrolls.
     RECT client{};
     m_rForm.GetClientRect(&client);
+    const int nFormBottom = m_rForm.IsScaleToFit() ? int(client.bottom) : int(m_rForm.GetTotalSize().cy);
     // The grid reaches the bottom of the form, or the note under it does.
     const RECT grid = placement.rcNormalPosition;
     const int nWidth = grid.right - grid.left;
-    int nBottom = client.bottom;
+    int nBottom = nFormBottom;
     if (m_bShown) {
-        const int nNoteTop = client.bottom - kGap - m_nHeight;
+        const int nNoteTop = nFormBottom - kGap - m_nHeight;
         pNote->MoveWindow(grid.left, nNoteTop, nWidth, m_nHeight);
         nBottom = nNoteTop - kGap;
     }
