@@ -1,8 +1,8 @@
 #include "framework/forms/QvGridNote.h"
 
+#include "platform/ui/WindowDefs.h"
 #include "platform/ui/Wnd.h"
 #include "platform/ui/forms/FormView.h"
-#include "platform/ui/WindowDefs.h"
 
 namespace {
 

@@ -24,7 +24,6 @@ public:
     void Show(CWnd* pGrid, const CString& text);
     // The grid and the note in the form as it is now.
     void LayOut(CWnd* pGrid);
-    bool IsShown() const { return m_bShown; }
 
 private:
     CFormView& m_rForm;
