@@ -124,6 +124,10 @@ public:
     void AddTableColumn(int nTableId, int nColumn, UINT nDescription, UINT nHeader0, UINT nHeader1, UINT nHeader2,
                         int nReserved, UINT nTextBase, int nAlignmentFlags);
     void PrintTables();
+    // A line under the table just printed that says something of its
+    // values, in the font of the table headings; where it runs past the
+    // column it goes on on the next line after the last word that fits.
+    void WriteNoteUnderTable(const char* pszText);
 
     // Decimals of a column's printf format ("%.3f": 3, "%.2e": 7); 0 when
     // it has none.

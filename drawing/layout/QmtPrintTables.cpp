@@ -161,6 +161,15 @@ void CQmtPrintFile::PrintTables()
     m_tables.clear();
 }
 
+void CQmtPrintFile::WriteNoteUnderTable(const char* pszText)
+{
+    SetTextFont(fontTableHeadings);
+    SetWrapMode(wrapAfterWord);
+    WriteText(pszText);
+    NewLines(1);
+    SetWrapMode(wrapCut);
+}
+
 // Each table four characters right of the previous one's heading, body
 // and notes.
 void CQmtPrintFile::LayoutTables(const std::vector<CQvTableInfo*>& tables)

@@ -806,6 +806,12 @@ CUiTest::Picture QvTestPicture(const QImage& image)
     return picture;
 }
 
+CUiTest::Picture CUiTest::WindowPicture(CWnd* pWnd)
+{
+    QWidget* w = QvWindow::WidgetOf(pWnd);
+    return w ? QvTestPicture(w->grab().toImage()) : Picture{};
+}
+
 CUiTest::Picture CUiTest::TreeItemPicture(CWnd* pTree, HTREEITEM hItem)
 {
     auto* tree = qobject_cast<QTreeWidget*>(QvWindow::WidgetOf(pTree));

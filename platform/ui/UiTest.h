@@ -199,6 +199,8 @@ public:
 
     // The window's picture as a PNG file; FALSE when it cannot be written.
     static BOOL SaveScreenshot(CWnd* pWnd, const char* pszPath);
+    // The window's picture with its children, as the screen shows it.
+    static Picture WindowPicture(CWnd* pWnd);
     // Whether the window's client area was painted while the action ran
     // and the events it left were processed.
     static BOOL PaintsDuring(CWnd* pWnd, const std::function<void()>& action);

@@ -1,7 +1,6 @@
 // The printout of the member checks of a steel run, one table per check.
 #include "programs/kelvra/model/KnuteOpplStlBList.h"
 
-#include "drawing/PrintFileFormat.h"
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
@@ -11,6 +10,7 @@
 #include "programs/kelvra/model/results/StalStavStyrtKnekkInfo.h"
 #include "programs/kelvra/model/results/StalStavVippInfo.h"
 #include "programs/kelvra/model/results/StalTverrSpennInfo.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -21,7 +21,6 @@
 #include "steel/member/StalStavQvElem.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <functional>
 
 namespace {
@@ -74,17 +73,6 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
     file.NewLines(1);
 }
 
-// A note of the font under a table, broken after a word where it would
-// run past the column, which would cut it off.
-void PrintNote(CQmtPrintFile& file, const CString& text)
-{
-    file.SetTextFont(kNoteFont);
-    file.SetWrapMode(QvPrintFormat::wrapAfterWord);
-    file.WriteText(text);
-    file.NewLines(1);
-    file.SetWrapMode(QvPrintFormat::wrapCut);
-}
-
 // One line naming the spans that are not checked for lateral-torsional
 // buckling because their buckling length Llt is 0; nothing when every span
 // has one.
@@ -104,7 +92,7 @@ void PrintSpansWithoutLtbLength(CQmtPrintFile& file, CStatBjelkQvRec& run)
         return;
     CString text = AfxLoadString(IDS_PRINT_LTB_LENGTH_ZERO);
     text.Replace("%s", spans);
-    PrintNote(file, text);
+    file.WriteNoteUnderTable(text);
 }
 
 } // namespace
@@ -117,7 +105,7 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
                    pCombination ? IDS_PRINT_UTILISATIONS : IDS_PRINT_MAX_UTILISATIONS, rbFirst);
         PrintSpansWithoutLtbLength(file, *pRun);
         if (info.HasThetaCrNotComputed())
-            PrintNote(file, AfxLoadString(IDS_PRINT_THETACR_NOT_COMPUTED));
+            file.WriteNoteUnderTable(AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED));
     }
 }
 

@@ -7,7 +7,6 @@
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/CmdUI.h"
-#include "platform/ui/WindowDefs.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
@@ -26,8 +25,6 @@ IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
 namespace {
 
 constexpr int kHelpContext = 131098;
-// The room between the grid and the note under it, and below the note.
-constexpr int kNoteGap = 4;
 
 const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::KelvraTable(), 1, 0);
 const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalStavResInfo::DunmarTable(), 1, 0);
@@ -46,7 +43,8 @@ const SKBForm CStalStavResView::kDunmarForm =
 
 CStalStavResView::CStalStavResView()
     : CStalStavTableView(CBeamProgram::Get().ChecksFlexuralBuckling() ? kForm : kDunmarForm, m_info,
-                         CKombStlBjRec::viewResults)
+                         CKombStlBjRec::viewResults),
+      m_note(*this, IDC_STALRES_NOTE)
 {
 }
 
@@ -82,47 +80,13 @@ LRESULT CStalStavResView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam
 void CStalStavResView::OnSize(UINT nType, int cx, int cy)
 {
     CStalStavTableView::OnSize(nType, cx, cy);
-    LayOutNote();
+    m_note.LayOut(GetSpreadControl());
 }
 
 void CStalStavResView::ShowThetaCrNote()
 {
-    CWnd* pNote = GetDlgItem(IDC_STALRES_NOTE);
-    if (!pNote)
-        return;
-    m_bNoteShown = m_info.HasThetaCrNotComputed();
-    pNote->SetWindowText(m_bNoteShown ? AfxLoadString(IDS_PRINT_THETACR_NOT_COMPUTED) : CString());
-    pNote->ShowWindow(m_bNoteShown ? SW_SHOWNOACTIVATE : SW_HIDE);
-    LayOutNote();
-}
-
-void CStalStavResView::LayOutNote()
-{
-    CWnd* pNote = GetDlgItem(IDC_STALRES_NOTE);
-    CWnd* pGrid = GetSpreadControl();
-    if (!pNote || !pGrid)
-        return;
-    if (m_nNoteHeight < 0) {
-        RECT note{};
-        pNote->GetWindowRect(&note);
-        m_nNoteHeight = note.bottom - note.top;
-    }
-    WINDOWPLACEMENT placement{};
-    if (!pGrid->GetWindowPlacement(&placement))
-        return;
-    RECT client{};
-    GetClientRect(&client);
-    // The grid reaches the bottom of the view, or the note under it does.
-    const RECT grid = placement.rcNormalPosition;
-    const int nWidth = grid.right - grid.left;
-    int nBottom = client.bottom;
-    if (m_bNoteShown) {
-        const int nNoteTop = client.bottom - kNoteGap - m_nNoteHeight;
-        pNote->MoveWindow(grid.left, nNoteTop, nWidth, m_nNoteHeight);
-        nBottom = nNoteTop - kNoteGap;
-    }
-    if (nBottom - grid.top > 0 && nWidth > 0)
-        pGrid->MoveWindow(grid.left, grid.top, nWidth, nBottom - grid.top);
+    m_note.Show(GetSpreadControl(),
+                m_info.HasThetaCrNotComputed() ? AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED) : CString());
 }
 
 void CStalStavResView::OnUpdateObjectCommand(CCmdUI* pCmdUI)

@@ -5,6 +5,7 @@
 // "Ekstremverdier fra alle bruddkombinasjoner". "Editere", or activating
 // a row, opens the stresses of the row's member.
 
+#include "framework/forms/QvGridNote.h"
 #include "programs/kelvra/model/results/StalStavResInfo.h"
 #include "programs/kelvra/views/StalStavTableView.h"
 
@@ -36,12 +37,9 @@ protected:
 
 private:
     // The note under the table, shown while the table has a critical
-    // temperature that is not computed, and the grid above it.
+    // temperature that is not computed.
     void ShowThetaCrNote();
-    void LayOutNote();
 
     CStalStavResInfo m_info;
-    bool m_bNoteShown = false;
-    // The note's height as the template gives it.
-    int m_nNoteHeight = -1;
+    CQvGridNote m_note;
 };

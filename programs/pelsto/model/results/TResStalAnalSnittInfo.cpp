@@ -1,7 +1,14 @@
 #include "programs/pelsto/model/results/TResStalAnalSnittInfo.h"
 
+#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordList.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
+#include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
+
+#include <cfloat>
 
 namespace {
 
@@ -24,4 +31,22 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 std::span<const CStanalResultInfo::SColumn> CTResStalAnalSnittInfo::Columns() const
 {
     return kColumns;
+}
+
+bool CTResStalAnalSnittInfo::HasThetaCrNotComputed() const
+{
+    CStalAnalyseQvRec* pRun = CStalAnalyseQvRec::ToStalAnalyseRec(GetRootSource());
+    CQmtDocument* pDocument = pRun ? pRun->GetDocument() : nullptr;
+    if (!pDocument || !(pDocument->GetCalcStatus() & CQmtDocument::kSectionResults))
+        return false;
+    CStaalMatAnalRec* pSteel = pRun->GetMaterial();
+    if (!pSteel || !pSteel->GetFieldInt(CStaalMatAnalRec::fldFire))
+        return false;
+    auto* pRows = dynamic_cast<CQvRecordList*>(GetMainSource());
+    for (int i = 0; pRows && i < pRows->GetCount(); ++i) {
+        CQvRecord* pResult = pRows->GetAt(i)->GetFieldRecord(CStaalKapStavRec::fldMemberResult);
+        if (pResult && !(pResult->GetFieldFloat(R::fldThetaCr) < FLT_MAX))
+            return true;
+    }
+    return false;
 }

@@ -9,4 +9,9 @@
 class CTResStalAnalSnittInfo : public CStanalResultInfo {
 public:
     std::span<const SColumn> Columns() const override;
+    // Whether valid results of a fire calculation show the critical
+    // temperature of some set as not computed, as where flexural or
+    // lateral-torsional buckling governs at 20 C. Outside fire it is never
+    // computed, and that needs no word.
+    bool HasThetaCrNotComputed() const;
 };

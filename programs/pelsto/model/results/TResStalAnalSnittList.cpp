@@ -10,6 +10,7 @@
 #include "programs/pelsto/model/results/TResStalAnalSnittInfo.h"
 #include "programs/pelsto/model/results/TSpeStalAnalSnittInfo.h"
 #include "programs/pelsto/model/results/TVippStalAnalSnittInfo.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/RuntimeClass.h"
@@ -103,7 +104,11 @@ void CTResStalAnalSnittList::PrintPendingHeadings(CQmtPrintFile& rFile, SPending
 void CTResStalAnalSnittList::PrintSummary(CQmtPrintFile& rFile, SPendingHeadings& rPending)
 {
     rPending.bResults = FALSE;
-    PrintInfoTable<CTResStalAnalSnittInfo>(*this, rFile, IDS_STANAL_RESULTS, levelResults);
+    CTResStalAnalSnittInfo info;
+    info.SetRootSource(GetRootRecord());
+    info.PrintTable(rFile, IDS_STANAL_RESULTS, levelResults);
+    if (info.HasThetaCrNotComputed())
+        rFile.WriteNoteUnderTable(AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED));
 }
 
 void CTResStalAnalSnittList::PrintSectionCheck(CQmtPrintFile& rFile, SPendingHeadings& rPending)

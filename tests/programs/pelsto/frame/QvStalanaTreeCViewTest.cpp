@@ -4,12 +4,17 @@
 #include "tests/programs/pelsto/frame/PelstoFrameTestSupport.h"
 
 #include "framework/tree/QvChangeView.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
+#include "programs/pelsto/model/StalAnalStavElem.h"
+#include "resources/pelsto_resourcesIds.h"
 #include "steel/member/StalGeomQvRec.h"
 #include "platform/ui/CreateContext.h"
 #include "platform/ui/UiTest.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -152,6 +157,46 @@ TEST_F(QvStalanaTreeCViewTest, ClickingANodeShowsItsForm)
     Screenshot("pelsto_frame_geometry.png");
     ClickNode("Knekking om horisontal akse");
     Screenshot("pelsto_frame_buckling_y.png");
+}
+
+// A fire calculation at 500 C of a member whose lateral-torsional buckling
+// governs at 20 C: "Resultater" shows the note of the critical temperature
+// under its table, where the user sees it, in the form as the frame makes
+// it.
+TEST_F(QvStalanaTreeCViewTest, TheResultsOfAFireCalculationShowTheNoteOfTheCriticalTemperature)
+{
+    UseHea();
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);
+    pMember->SetFieldBool(TRUE, CStalStavQvElem::fldLateralBuckling);
+    pMember->SetFieldFloat(4000.0f, CStalStavQvElem::fldLtbLength);
+    AddSet({-200, 0, 40});
+    Run()->GetMaterial()->SetFieldBool(TRUE, CStaalMatAnalRec::fldFire);
+    Run()->GetMaterial()->SetFieldFloat(500.0f, CStaalMatAnalRec::fldTemperature);
+    ASSERT_TRUE(doc->DoCalculation());
+    ASSERT_EQ(doc->CalculateResults(), 1);
+    OpenWindows();
+    ClickNode("Resultater");
+    ASSERT_EQ(AlfaClass(), "CTResStalAnalSnittView");
+    CWnd* pView = Frame()->GetAlfaView();
+    CWnd* pNote = pView->GetDlgItem(IDC_STANAL_RESULTS_NOTE);
+    ASSERT_TRUE(pNote);
+    EXPECT_TRUE(pNote->IsWindowVisible());
+    // The text's dark pixels in the note's place of the form's picture.
+    RECT note{};
+    pNote->GetWindowRect(&note);
+    POINT corners[2] = {{note.left, note.top}, {note.right, note.bottom}};
+    for (POINT& corner : corners)
+        pView->ScreenToClient(&corner);
+    const CUiTest::Picture picture = CUiTest::WindowPicture(pView);
+    int nDark = 0;
+    for (int y = std::max(0, int(corners[0].y)); y < std::min(picture.cy, int(corners[1].y)); ++y)
+        for (int x = std::max(0, int(corners[0].x)); x < std::min(picture.cx, int(corners[1].x)); ++x) {
+            const std::uint32_t argb = picture.argb[std::size_t(y) * std::size_t(picture.cx) + std::size_t(x)];
+            nDark += ((argb >> 16) & 0xFF) < 96 && ((argb >> 8) & 0xFF) < 96 && (argb & 0xFF) < 96 ? 1 : 0;
+        }
+    EXPECT_GT(nDark, 50) << "the note is hidden";
+    Screenshot("pelsto_frame_thetacr_note.png");
 }
 
 // The tree's context menu: cut, copy and paste.

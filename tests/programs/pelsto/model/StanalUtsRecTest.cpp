@@ -11,6 +11,7 @@
 #include "framework/run/BlankeRecord.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
+#include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 
@@ -172,6 +173,57 @@ TEST_F(StanalUtsRecTest, TheHeadingsOfTheResultsAreWrittenOnceBeforeTheirFirstTa
         Mark(c.marks);
         const std::vector<std::string> texts = Report();
         EXPECT_EQ(Titles(texts), c.titles) << c.marks.size();
+    }
+}
+
+// The summary of a fire calculation at 500 C says under its table why a
+// critical temperature is shown as not computed where flexural or
+// lateral-torsional buckling governs a set at 20 C, in full, broken over
+// lines; not where the section governs every set, and not outside fire,
+// where no critical temperature is computed.
+TEST_F(StanalUtsRecTest, ACriticalTemperatureNotComputedInFireIsExplainedUnderTheSummary)
+{
+    const std::string note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
+                             "se brannkontrollen ved kombinasjonens temperatur.";
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);
+    for (const int nFieldId :
+         {CStalStavQvElem::fldBracedLength, CStalStavQvElem::fldFreeLength, CStalStavQvElem::fldLtbLength})
+        pMember->SetFieldFloat(4000.0f, nFieldId);
+    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+    Mark({U::fldResults, U::fldSectionCheck});
+    struct SCase {
+        const char* pszName;
+        bool bFire;
+        bool bStability;
+        bool bNote;
+    };
+    const SCase cases[] = {
+        {"fire, buckling governs", true, true, true},
+        {"fire, the section governs", true, false, false},
+        {"no fire", false, true, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        pSteel->SetFieldBool(c.bFire, CStaalMatAnalRec::fldFire);
+        pSteel->SetFieldFloat(c.bFire ? 500.0f : 20.0f, CStaalMatAnalRec::fldTemperature);
+        for (const int nFieldId : {CStalStavQvElem::fldBracedBuckling, CStalStavQvElem::fldFreeBuckling,
+                                   CStalStavQvElem::fldLateralBuckling})
+            pMember->SetFieldBool(c.bStability, nFieldId);
+        Calculate();
+        // The lines of the report as one text, every run of blanks one.
+        std::string text;
+        for (const std::string& line : Report())
+            for (const char ch : line + " ")
+                if (ch != ' ' || (!text.empty() && text.back() != ' '))
+                    text += ch;
+        const std::size_t header = text.find("Theta cr");
+        const std::size_t next = text.find("Tverrsnittskontroll", header);
+        ASSERT_NE(header, std::string::npos) << text;
+        ASSERT_NE(next, std::string::npos) << text;
+        const std::size_t at = text.find(note, header);
+        EXPECT_EQ(at < next, c.bNote) << text;
+        EXPECT_EQ(text.find(note, next), std::string::npos) << "once, under the summary";
     }
 }
 

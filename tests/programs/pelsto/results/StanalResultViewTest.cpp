@@ -25,12 +25,14 @@
 #include "framework/tree/QvChangeView.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/results/TResStalAnalSnittList.h"
+#include "resources/pelsto_resourcesIds.h"
 #include "steel/geometry/StalGeomShapes.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/profiles/StlProfil_L.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 #include <iterator>
 #include <memory>
@@ -245,6 +247,128 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
         ASSERT_TRUE(doc->DoCalculation());
         ASSERT_EQ(doc->CalculateResults(), 1);
         expectTables(true, nullptr);
+    }
+}
+
+// A fire calculation at 500 C. Where flexural or lateral-torsional
+// buckling governs a set at 20 C, its critical temperature is not computed
+// ("****") and a note under the grid says why; where the section governs
+// (in bending, in a tension that no buckling check concerns, or in a
+// member checked for no buckling), it is the formula's value, and without
+// a set governed by buckling there is no note. Outside fire no critical temperature is computed, and that needs
+// no note. The open view follows each calculation and each change of the
+// input, and keeps the note under its grid when it grows.
+TEST_F(StanalResultViewTest, ACriticalTemperatureWhereBucklingGovernsInFireIsNotComputedAndTheNoteSaysWhy)
+{
+    const CString note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
+                         "se brannkontrollen ved kombinasjonens temperatur.";
+    // Set 4: a tension of 300 kN.
+    AddSet({300});
+    ASSERT_TRUE(doc->DoCalculation());
+    ASSERT_EQ(doc->CalculateResults(), 1);
+    // Sets 2 (300 kN compression) and 4 checked for the section alone:
+    // theta_cr = 39,19 ln(1 / (0,9674 mu0^3,833) - 1) + 482 with mu0 =
+    // N / (A fy) at 20 C, GammaM 1,0 in fire (HEA 200: A = 5380 mm2).
+    const double mu0 = 300e3 / (5380.0 * 355.0);
+    CString formula;
+    formula.Format("%.0f", 39.19 * std::log(1.0 / (0.9674 * std::pow(mu0, 3.833)) - 1.0) + 482.0);
+    const std::string value(formula);
+    ASSERT_EQ(value, "761");
+    const std::string any = "a value";
+
+    CTResStalAnalSnittView* pView = Show<CTResStalAnalSnittView>(1000, 260);
+    CSpreadControl* pGrid = pView->GetGrid();
+    CWnd* pNote = pView->GetDlgItem(IDC_STANAL_RESULTS_NOTE);
+    ASSERT_TRUE(pGrid && pNote);
+    constexpr long kThetaCr = 9;
+    ASSERT_EQ(std::string(pGrid->GetCellText(kThetaCr, 0)), "Theta cr");
+    const auto expectNote = [&](bool bShown) {
+        EXPECT_EQ(bool(pNote->IsWindowVisible()), bShown);
+        if (!bShown)
+            return;
+        EXPECT_EQ(pNote->GetWindowText(), note);
+        // Under the grid, inside the view.
+        RECT grid{}, text{}, view{};
+        pGrid->GetWindowRect(&grid);
+        pNote->GetWindowRect(&text);
+        pView->GetWindowRect(&view);
+        EXPECT_GE(text.top, grid.bottom);
+        EXPECT_GT(text.bottom, text.top);
+        EXPECT_LE(text.bottom, view.bottom);
+        EXPECT_EQ(text.left, grid.left);
+        EXPECT_EQ(text.right, grid.right);
+    };
+    CStaalMatAnalRec* pSteel = Run()->GetMaterial();
+    CStalAnalStavElem* pMember = Run()->GetMember();
+    struct SCase {
+        const char* pszName;
+        bool bFire;
+        bool bStability;
+        std::vector<std::string> thetaCr; // sets 1 to 4
+        bool bNote;
+    };
+    // At 20 C lateral-torsional buckling (0,59, as buckling about z)
+    // governs set 1, buckling about z (0,34) set 2, the section (0,71
+    // against 0,56 for lateral-torsional buckling) set 3, and the section
+    // the tension of set 4.
+    const SCase cases[] = {
+        {"no fire", false, true, {"****", "****", "****", "****"}, false},
+        {"fire, buckling governs sets 1 and 2", true, true, {"****", "****", any, value}, true},
+        {"fire, no buckling checked", true, false, {any, value, any, value}, false},
+        {"fire, buckling checked again", true, true, {"****", "****", any, value}, true},
+        {"no fire again", false, true, {"****", "****", "****", "****"}, false},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.pszName);
+        bool bChanged = false;
+        if (bool(pSteel->GetFieldInt(CStaalMatAnalRec::fldFire)) != c.bFire) {
+            ASSERT_TRUE(pSteel->PutFieldInt(c.bFire, QVP_VALIDATEAFTER, nullptr, CStaalMatAnalRec::fldFire));
+            if (c.bFire) {
+                ASSERT_TRUE(pSteel->PutFieldFloat(500.0f, QVP_VALIDATEAFTER, nullptr, CStaalMatAnalRec::fldTemperature));
+            }
+            bChanged = true;
+        }
+        if (bool(pMember->GetFieldInt(M::fldBracedBuckling)) != c.bStability) {
+            for (const int nFieldId : {M::fldBracedBuckling, M::fldFreeBuckling, M::fldLateralBuckling})
+                ASSERT_TRUE(pMember->PutFieldInt(c.bStability, QVP_VALIDATEAFTER, nullptr, nFieldId));
+            bChanged = true;
+        }
+        if (bChanged) {
+            // Results that no longer fit the input say nothing of them.
+            ASSERT_EQ(doc->GetCalcStatus() & CQmtDocument::kSectionResults, 0u);
+            CUiTest::ProcessEvents();
+            expectNote(false);
+        }
+
+        ASSERT_TRUE(doc->DoCalculation());
+        ASSERT_EQ(doc->CalculateResults(), 1);
+        CUiTest::ProcessEvents();
+        for (long nRow = 1; nRow <= 4; ++nRow) {
+            const std::string shown(pGrid->GetCellText(kThetaCr, nRow));
+            const std::string& expected = c.thetaCr[std::size_t(nRow - 1)];
+            if (expected == any)
+                EXPECT_TRUE(!shown.empty() && shown != "****") << "set " << nRow << ": " << shown;
+            else
+                EXPECT_EQ(shown, expected) << "set " << nRow;
+        }
+        expectNote(c.bNote);
+        if (&c == &cases[1])
+            CUiTest::SaveScreenshot(m_pFrame, "pelsto_result_thetacr_note.png");
+    }
+
+    // The note stays under the grid of a window that grows and shrinks.
+    ASSERT_TRUE(pSteel->PutFieldInt(TRUE, QVP_VALIDATEAFTER, nullptr, CStaalMatAnalRec::fldFire));
+    ASSERT_TRUE(doc->DoCalculation());
+    ASSERT_EQ(doc->CalculateResults(), 1);
+    for (const int cy : {520, 200}) {
+        SCOPED_TRACE(cy);
+        m_pFrame->MoveWindow(20, 20, 1000, cy);
+        CUiTest::ProcessEvents();
+        expectNote(true);
+        RECT text{}, view{};
+        pNote->GetWindowRect(&text);
+        pView->GetWindowRect(&view);
+        EXPECT_LE(view.bottom - text.bottom, 10) << "at the bottom of the view";
     }
 }
 
