@@ -23,6 +23,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -34,6 +35,10 @@ struct SChoice {
     bool bUltimate;
     bool bServiceability;
 };
+
+// Category and dominant flag of each of the four load cases, and the
+// reliability class, as a new run holds them.
+const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
 
 class KombGenererDialTest : public CombinationViewsFixture {
 protected:
@@ -143,6 +148,35 @@ protected:
         values.push_back(Document()->GetRun()->GetFieldInt(CStatBjelkQvRec::fldReliabilityClass));
         return values;
     }
+    // In the dialog with the ultimate limit state ticked and "B: Kontorer"
+    // chosen in row 2, a cell's editor opened by Open: the first Escape
+    // ends only the edit and keeps the dialog with its choices, the second
+    // cancels it, and nothing is stored.
+    void EscapeEndsTheEditThenCancels(const std::function<void(CSpreadControl*)>& Open)
+    {
+        bool bOpenAfterEscape = false;
+        bool bClosedAfterSecond = false;
+        Generate([&](CDialog& dialog) {
+            CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+            CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
+            ChooseItem(pGrid, 2, 2, CLastKBRec::categoryB);
+            Open(pGrid);
+            CUiTest::PressFocusKey(VK_ESCAPE);
+            CUiTest::ProcessEvents();
+            EXPECT_FALSE(CGridTest::HasEditor(pGrid));
+            EXPECT_FALSE(CGridTest::HasOpenList());
+            bOpenAfterEscape = dialog.IsWindowVisible() != FALSE;
+            EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE), UINT(BST_CHECKED));
+            EXPECT_EQ(std::string(static_cast<const char*>(pGrid->GetCellText(2, 2))), "B: Kontorer");
+            CUiTest::PressFocusKey(VK_ESCAPE);
+            CUiTest::ProcessEvents();
+            bClosedAfterSecond = dialog.IsWindowVisible() == FALSE;
+            return bClosedAfterSecond ? 0 : IDCANCEL;
+        });
+        EXPECT_TRUE(bOpenAfterEscape);
+        EXPECT_TRUE(bClosedAfterSecond);
+        EXPECT_EQ(Stored(), kUntouched);
+    }
     int SelfWeightMessages() const
     {
         int nCount = 0;
@@ -173,8 +207,6 @@ public:
 private:
     int m_nOpen = 0;
 };
-
-const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
 
 TEST_F(KombGenererDialTest, TheGridShowsTheLoadCasesAndTheClassItsDefault)
 {
@@ -319,32 +351,13 @@ TEST_F(KombGenererDialTest, TheKeysLeaveTheGrid)
 // no editor open is the dialog's Cancel.
 TEST_F(KombGenererDialTest, EscapeInTheGridEndsOnlyTheEdit)
 {
-    bool bOpenAfterEscape = false;
-    bool bClosedAfterSecond = false;
-    Generate([&](CDialog& dialog) {
-        CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
-        CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
-        ChooseItem(pGrid, 2, 2, CLastKBRec::categoryB);
+    EscapeEndsTheEditThenCancels([](CSpreadControl* pGrid) {
         CGridTest::ClickCell(pGrid, 3, 1);
         CGridTest::ClickCell(pGrid, 2, 2);
         CUiTest::PressKey(pGrid, VK_F4);
         CUiTest::ProcessEvents();
         EXPECT_TRUE(CGridTest::HasOpenList());
-        CUiTest::PressFocusKey(VK_ESCAPE);
-        CUiTest::ProcessEvents();
-        EXPECT_FALSE(CGridTest::HasEditor(pGrid));
-        EXPECT_FALSE(CGridTest::HasOpenList());
-        bOpenAfterEscape = dialog.IsWindowVisible() != FALSE;
-        EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE), UINT(BST_CHECKED));
-        EXPECT_EQ(std::string(static_cast<const char*>(pGrid->GetCellText(2, 2))), "B: Kontorer");
-        CUiTest::PressFocusKey(VK_ESCAPE);
-        CUiTest::ProcessEvents();
-        bClosedAfterSecond = dialog.IsWindowVisible() == FALSE;
-        return bClosedAfterSecond ? 0 : IDCANCEL;
     });
-    EXPECT_TRUE(bOpenAfterEscape);
-    EXPECT_TRUE(bClosedAfterSecond);
-    EXPECT_EQ(Stored(), kUntouched);
 }
 
 // Generated again, each combination keeps the load cases the user took
@@ -412,12 +425,7 @@ TEST_F(KombGenererDialTest, EscapeAfterAClickEndsOnlyTheEdit)
     for (const long nCol : {2L, 3L})
         for (const bool bDoubleClick : {false, true}) {
             SCOPED_TRACE(::testing::Message() << "column " << nCol << (bDoubleClick ? ", double click" : ", one click"));
-            bool bOpenAfterEscape = false;
-            bool bClosedAfterSecond = false;
-            Generate([&](CDialog& dialog) {
-                CSpreadControl* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
-                CUiTest::Click(dialog.GetDlgItem(IDC_KOMBGEN_ULTIMATE));
-                ChooseItem(pGrid, 2, 2, CLastKBRec::categoryB);
+            EscapeEndsTheEditThenCancels([&](CSpreadControl* pGrid) {
                 // The dialog active again once the list has gone, as on the
                 // screen.
                 CUiTest::Focus(pGrid);
@@ -427,19 +435,7 @@ TEST_F(KombGenererDialTest, EscapeAfterAClickEndsOnlyTheEdit)
                     CGridTest::ClickCell(pGrid, nCol, 3);
                 CUiTest::ProcessEvents();
                 EXPECT_EQ(CGridTest::HasOpenList(), bDoubleClick);
-                CUiTest::PressFocusKey(VK_ESCAPE);
-                EXPECT_FALSE(CGridTest::HasEditor(pGrid));
-                EXPECT_FALSE(CGridTest::HasOpenList());
-                bOpenAfterEscape = dialog.IsWindowVisible() != FALSE;
-                EXPECT_EQ(dialog.IsDlgButtonChecked(IDC_KOMBGEN_ULTIMATE), UINT(BST_CHECKED));
-                EXPECT_EQ(std::string(static_cast<const char*>(pGrid->GetCellText(2, 2))), "B: Kontorer");
-                CUiTest::PressFocusKey(VK_ESCAPE);
-                bClosedAfterSecond = dialog.IsWindowVisible() == FALSE;
-                return bClosedAfterSecond ? 0 : IDCANCEL;
             });
-            EXPECT_TRUE(bOpenAfterEscape);
-            EXPECT_TRUE(bClosedAfterSecond);
-            EXPECT_EQ(Stored(), kUntouched);
         }
 }
 
