@@ -55,6 +55,39 @@ protected:
     }
 };
 
+// When the active document window goes (hidden as it closes), the one
+// active before it becomes the active one, with its menu and the keys, as
+// the window system does it: the area would take the next one in the order
+// the windows were made, or none while the main window has the activation.
+class QvActiveChildSuccessor : public QObject {
+public:
+    QvActiveChildSuccessor(QMdiSubWindow* sub, CMDIFrameWnd* pFrame) : QObject(sub), m_pFrame(pFrame) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* sub = qobject_cast<QMdiSubWindow*>(watched);
+        QMdiArea* area = sub ? sub->mdiArea() : nullptr;
+        if (event->type() != QEvent::Hide || !area || area->currentSubWindow() != sub)
+            return false;
+        const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+        for (auto it = order.rbegin(); it != order.rend(); ++it) {
+            QMdiSubWindow* next = *it;
+            CMDIChildWnd* pNext = ChildOf(next);
+            if (next == sub || !pNext || next->isHidden())
+                continue;
+            m_pFrame->MDIActivate(pNext);
+            if (area->window()->isActiveWindow() && !next->isAncestorOf(QApplication::focusWidget()))
+                next->widget()->setFocus(Qt::ActiveWindowFocusReason);
+            break;
+        }
+        return false;
+    }
+
+private:
+    CMDIFrameWnd* m_pFrame;
+};
+
 // Keeps the active document window and its focus over the times the main
 // window cannot have them. A modal window takes the activation, a running
 // calculation disables the main window (which clears the focus inside
@@ -116,7 +149,8 @@ private:
 class QvMDIFrameWindow : public QvFrameWindow {
 public:
     QvMDIFrameWindow(CMDIFrameWnd* pFrame, QMainWindow* widget)
-        : QvFrameWindow(pFrame, widget), m_area(new QMdiArea), m_keeper(new QvActiveChildKeeper(widget, m_area))
+        : QvFrameWindow(pFrame, widget), m_pFrame(pFrame), m_area(new QMdiArea),
+          m_keeper(new QvActiveChildKeeper(widget, m_area))
     {
         widget->setCentralWidget(m_area);
         connect(m_area, &QMdiArea::subWindowActivated, this, [this, pFrame](QMdiSubWindow* sub) {
@@ -143,6 +177,7 @@ public:
             sub->setWindowIcon(sub->style()->standardIcon(QStyle::SP_FileIcon));
             sub->hide();
             sub->installEventFilter(new QvNormalGeometryKeeper(sub));
+            sub->installEventFilter(new QvActiveChildSuccessor(sub, m_pFrame));
             return;
         }
         child->setParent(m_area);
@@ -156,6 +191,7 @@ public:
     }
 
 private:
+    CMDIFrameWnd* m_pFrame;
     QMdiArea* m_area;
     QvActiveChildKeeper* m_keeper; // owned by the main window's widget
 };

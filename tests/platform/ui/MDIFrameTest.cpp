@@ -294,6 +294,43 @@ TEST_F(MDIFrameTest, ClosingAMaximisedChildActivatesTheOtherOneBehindAWindow)
     EXPECT_EQ(m_pMain->GetActiveDocument(), &m_doc1);
 }
 
+// The document of the active, maximised window closed while the main window
+// has the activation (as Fil > Lukk does it, the question whether to save
+// answered or not asked): the window behind it becomes the active one with
+// its menu and the keys at once, not only after a click on it. Of several,
+// the one active last before comes next.
+TEST_F(MDIFrameTest, ClosingTheActiveDocumentActivatesTheWindowBehindIt)
+{
+    CDocument doc3;
+    doc3.SetTitle("Ramme");
+    CMDIChildWnd* pChild3 = OpenChild(doc3);
+    const struct {
+        CMDIChildWnd* pBehind; // active before the closed one
+        CMDIChildWnd* pClosed;
+        CDocument* pClosedDoc;
+    } cases[] = {{m_pChild1, m_pChild2, &m_doc2}, {pChild3, m_pChild1, &m_doc1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(CString(c.pClosed->GetWindowText()).c_str());
+        c.pBehind->MDIActivate();
+        c.pBehind->MDIRestore();
+        c.pClosed->MDIActivate();
+        c.pClosed->MDIMaximize();
+        CUiTest::Focus(c.pClosed->GetActiveView());
+        CUiTest::ActivateTopLevel(m_pMain);
+        ASSERT_EQ(m_pMain->MDIGetActive(), c.pClosed);
+        const HWND hClosed = c.pClosed->GetSafeHwnd();
+
+        c.pClosedDoc->OnCloseDocument();
+        CUiTest::ProcessEvents();
+        ASSERT_FALSE(IsWindow(hClosed));
+        EXPECT_EQ(m_pMain->MDIGetActive(), c.pBehind);
+        EXPECT_EQ(m_pMain->GetMenu(), c.pBehind->GetMenu());
+        EXPECT_EQ(CUiTest::MenuBarTexts(m_pMain), (std::vector<CString>{"&Fil", "&Rediger", "&Vindu"}));
+        EXPECT_EQ(m_pMain->GetActiveDocument(), c.pBehind->GetActiveDocument());
+        EXPECT_TRUE(c.pBehind->IsChild(CWnd::GetFocus())) << "the keys go to the window now active";
+    }
+}
+
 TEST_F(MDIFrameTest, ClosingTheChildrenBringsBackTheMainMenu)
 {
     const HWND h2 = m_pChild2->GetSafeHwnd();

@@ -6,11 +6,13 @@
 // standard profile table found beside the program or asked for (the
 // question, then the warning); a start-up step that fails named to the user. A new run through File New asks for its
 // model ("Beregningsmodell"), "Stålbjelke" makes a steel run at once; the
-// document's tree and its command "Dimensjonering".
+// document's tree and its command "Dimensjonering"; the window behind a
+// closed one active at once.
 #include "framework/document/QvMultiDocTemplate.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/Dialog.h"
+#include "platform/ui/MDIChildWnd.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/StatusBar.h"
 #include "platform/ui/ToolBar.h"
@@ -35,6 +37,14 @@ namespace {
 bool Contains(const std::vector<std::string>& texts, const std::string& text)
 {
     return std::find(texts.begin(), texts.end(), text) != texts.end();
+}
+
+std::vector<std::string> MenuBarTexts(CWnd* pFrame)
+{
+    std::vector<std::string> texts;
+    for (const CString& text : CUiTest::MenuBarTexts(pFrame))
+        texts.emplace_back(text.c_str());
+    return texts;
 }
 
 } // namespace
@@ -218,6 +228,40 @@ TEST_F(KelvraAppTest, FileNewAsksForTheModelAndTheTitleFollowsTheRadios)
         EXPECT_FALSE(pDocument->IsModified());
     }
     EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 3U);
+}
+
+// Two documents, the active one maximised, the other one restored behind
+// it with changes not saved: "Lukk" on the File menu (its own changes not
+// saved) leaves the other one active at once, with the menu bar of a
+// document and its commands, five times over.
+TEST_F(KelvraAppTest, ClosingTheMaximisedDocumentActivatesTheOneBehindIt)
+{
+    ASSERT_TRUE(Start());
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+    CQvVuradeelkDoc* pBehind = Document();
+    ASSERT_NE(pBehind, nullptr);
+    CMDIChildWnd* pBehindFrame = Frame();
+    pBehind->SetModifiedFlag(TRUE);
+    const std::vector<std::string> documentMenus = MenuBarTexts(Main());
+    for (int round = 0; round < 5; ++round) {
+        SCOPED_TRACE(round);
+        FileNew(IDC_KELVRA_MODEL_STEEL, IDOK);
+        ASSERT_NE(Document(), pBehind);
+        Frame()->MDIMaximize();
+        Document()->SetModifiedFlag(TRUE);
+        CUiTest::ActivateTopLevel(Main());
+        m_boxes.ClearRecords();
+        m_boxes.Script({IDNO});
+        Choose('f', "&Lukk");
+        EXPECT_EQ(m_boxes.GetCount(), 1) << "asked whether to save";
+        EXPECT_EQ(Main()->MDIGetActive(), pBehindFrame);
+        EXPECT_EQ(Document(), pBehind);
+        EXPECT_EQ(MenuBarTexts(Main()), documentMenus);
+        EXPECT_TRUE(Contains(MenuStates('f'), "&Lukk"));
+        EXPECT_TRUE(Contains(MenuStates('f'), "La&gre\tCtrl+S"));
+    }
+    EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 1U);
+    EXPECT_TRUE(pBehind->IsModified());
 }
 
 // "Stålbjelke" makes a steel run without the dialog, and shows as chosen
