@@ -6,6 +6,7 @@
 #include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiSession.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/print/PrinterSettings.h"
 
 #include <QApplication>
 #include <QThread>
@@ -89,6 +90,8 @@ void CWinApp::LoadStdProfileSettings(UINT nMaxMRU)
 {
     m_pRecentFileList = nMaxMRU ? std::make_unique<CRecentFileList>(ID_FILE_MRU_FILE1, int(std::min(nMaxMRU, 16u)))
                                 : nullptr;
+    // The PDF file printed into before the program last ended.
+    CPrinterSettings::Get().Load();
 }
 
 BOOL CWinApp::OnOpenRecentFile(UINT nID)

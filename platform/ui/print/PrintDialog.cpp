@@ -66,6 +66,9 @@ void CPrintDialog::Commit() const
     settings.m_strOutputFile = m_strOutputFile;
     settings.m_bLandscape = m_bLandscape;
     settings.m_nCopies = m_nCopies;
+    if (!m_strOutputFile.IsEmpty())
+        settings.m_strLastPdfFile = m_strOutputFile;
+    settings.Save();
 }
 
 std::unique_ptr<CDC> CPrintDialog::CreatePrinterDC() const
@@ -104,6 +107,10 @@ int CPrintDialog::DoModal()
 int CPrintDialog::RunSystemDialog()
 {
     QPrinter printer(QPrinter::HighResolution);
+    // Without a printer the dialog prints into a file: the last one, not
+    // one of the toolkit's choosing in the current folder.
+    if (m_strOutputFile.IsEmpty() && m_strPrinterName.IsEmpty() && QPrinterInfo::availablePrinterNames().isEmpty())
+        m_strOutputFile = CPrinterSettings::Get().GetProposedPdfFile();
     if (!m_strOutputFile.IsEmpty()) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromUtf8(m_strOutputFile.c_str()));
