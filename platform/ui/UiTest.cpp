@@ -637,6 +637,7 @@ namespace {
 
 CUiTest::MessageBoxSeen g_lastBox;
 SIZE g_lastBoxSize{};
+int g_lastBoxLineHeight = 0;
 SIZE g_lastBoxScreenRoom{};
 
 // A text as shown: the mnemonic marks go, "&&" shows one '&'.
@@ -669,6 +670,7 @@ void NoteMessageBox(QMessageBox* box)
     g_lastBox.bSeen = TRUE;
     const QSize size = box->frameGeometry().size();
     g_lastBoxSize = {size.width(), size.height()};
+    g_lastBoxLineHeight = QFontMetrics(box->font()).lineSpacing();
     const QSize room = box->screen() ? box->screen()->availableGeometry().size() : QSize();
     g_lastBoxScreenRoom = {room.width(), room.height()};
     g_lastBox.caption = box->windowTitle().toStdString();
@@ -723,6 +725,11 @@ const CUiTest::MessageBoxSeen& CUiTest::LastMessageBox()
 SIZE CUiTestMessageBox::LastBoxSize()
 {
     return g_lastBoxSize;
+}
+
+int CUiTestMessageBox::LastBoxLineHeight()
+{
+    return g_lastBoxLineHeight;
 }
 
 SIZE CUiTestMessageBox::ScreenRoom()

@@ -102,4 +102,37 @@ TEST(MessageBoxResponderTest, ABoxNeverGrowsPastTheScreen)
     }
 }
 
+// A box is as tall as its text: one or two lines of error give a low box,
+// the text's lines, the margins and the row of buttons, not one nearly as
+// tall as the screen.
+TEST(MessageBoxResponderTest, ABoxIsAsTallAsItsText)
+{
+    CUiTestApp app;
+    CMessageBoxResponder responder;
+    const struct {
+        const char* text;
+        UINT type;
+        const char* press;
+        int lines;
+    } cases[] = {
+        {"Kunne ikke utføre beregning.", MB_OK | MB_ICONERROR, "OK", 1},
+        {"Lagre endringene?", MB_YESNOCANCEL | MB_ICONWARNING, "Nei", 1},
+        {"Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.\nKombinasjon: Brann 500, felt 2.",
+         MB_OK | MB_ICONERROR, "OK", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        CUiTest::AnswerNextMessageBox(c.press);
+        responder.Answer(Request(c.text, c.type));
+        ASSERT_TRUE(CUiTest::LastMessageBox().bSeen);
+        const SIZE box = CUiTestMessageBox::LastBoxSize(), room = CUiTestMessageBox::ScreenRoom();
+        const int line = CUiTestMessageBox::LastBoxLineHeight();
+        ASSERT_GT(line, 0);
+        // The text, the icon beside it, the margins and a row of buttons
+        // need no more than a few lines more than the text has.
+        EXPECT_LE(box.cy, (c.lines + 9) * line) << "line height " << line;
+        EXPECT_LT(box.cy, room.cy / 3);
+    }
+}
+
 } // namespace
