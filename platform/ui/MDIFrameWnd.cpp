@@ -68,7 +68,8 @@ protected:
     {
         auto* sub = qobject_cast<QMdiSubWindow*>(watched);
         QMdiArea* area = sub ? sub->mdiArea() : nullptr;
-        if (event->type() != QEvent::Hide || !area || area->currentSubWindow() != sub)
+        // Only a window hidden itself goes, not one hidden with the main window.
+        if (event->type() != QEvent::Hide || !area || !sub->isHidden() || area->currentSubWindow() != sub)
             return false;
         const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::ActivationHistoryOrder);
         for (auto it = order.rbegin(); it != order.rend(); ++it) {
