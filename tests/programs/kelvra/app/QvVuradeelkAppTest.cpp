@@ -262,6 +262,7 @@ TEST_F(KelvraAppTest, ClosingTheMaximisedDocumentActivatesTheOneBehindIt)
     }
     EXPECT_EQ(m_app.GetMainTemplate()->GetDocuments().size(), 1U);
     EXPECT_TRUE(pBehind->IsModified());
+    pBehind->SetModifiedFlag(FALSE); // the program ends without asking
 }
 
 // "Stålbjelke" makes a steel run without the dialog, and shows as chosen
