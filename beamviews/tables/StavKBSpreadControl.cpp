@@ -70,6 +70,8 @@ BOOL CStavKBSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, C
 
 void CStavKBSpreadControl::OnCellActivated(long, long nRow)
 {
+    if (auto* pView = dynamic_cast<CKnuteOpplKBAlfaView*>(GetParent()))
+        pView->SetCurrentGrid(this);
     if (!HasOption(optionSyncSelection) || m_bSendingRecord)
         return;
     auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrameOfKind(this, kFrameThreeWay));
