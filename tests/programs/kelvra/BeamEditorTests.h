@@ -39,7 +39,6 @@
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/beam/spans/StavKBList.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
@@ -897,21 +896,21 @@ TYPED_TEST_P(BeamEditorTest, TheBeamFollowsEveryChangeOfTheNodesBeforeTheSupport
          {"undo", undo},
          {"redo", redo}},
     };
-    const float at[] = {1000.0f, 2500.0f, 500.0f, 1500.0f};
     for (std::size_t n = 0; n < sessions.size(); ++n) {
         SCOPED_TRACE(testing::Message() << "session " << n + 1);
         for (const SStep& step : sessions[n]) {
             step.act();
             this->ExpectBeamAsModel(step.pszName);
         }
+        // Near the middle of the first span, on the editor's grid.
         const std::vector<float> before = this->Lengths();
-        this->SupportToolAt(at[n]);
+        ASSERT_FALSE(before.empty());
+        const float x = std::round(before.front() / 100.0f) * 50.0f;
+        this->SupportToolAt(x);
         this->ExpectBeamAsModel("the support tool");
-        float offset = 0.0f;
-        auto* pMembers = dynamic_cast<CStavKBList*>(this->Run()->List(QVL_MEMBERS));
-        EXPECT_EQ(this->Lengths().size(), before.size() + 1);
+        ASSERT_EQ(this->Lengths().size(), before.size() + 1);
+        EXPECT_FLOAT_EQ(this->Lengths().front(), x);
         EXPECT_NEAR(this->Beam()->GetTotalLength(), std::accumulate(before.begin(), before.end(), 0.0f), 0.5f);
-        EXPECT_GE(pMembers->FindStavAt(at[n], offset), 0);
     }
 }
 

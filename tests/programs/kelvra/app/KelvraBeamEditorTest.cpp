@@ -28,6 +28,9 @@ TEST_F(KelvraBeamEditorTest, TheNavigationBarsDeleteRemovesTheSpanOfTheChosenRow
     ASSERT_TRUE(GiveSpansProfile("IPE 300"));
     CLastKBRec* pCase = steelinput::AddUniformLoadCase(*Run(), "G", 5.0f);
     AddLoads(pCase, {{2, L::kindPoint, 3000, 0, 20, 0}});
+    steelinput::AddEntry(steelinput::AddCombination(*Run(), QV_COMB_ULTIMATE, "K1"), pCase, CEnkKombQvRec::kindPermanent,
+                         1.0f, 1.0f);
+    ASSERT_EQ(Run()->CheckInput(CStatBjelkQvRec::checkAll, 0), 1);
     const std::vector<std::string> loads = LoadRows(pCase);
     auto* pForm = dynamic_cast<CKnuteOpplKBAlfaView*>(Frame()->GetAlfaView());
     ASSERT_NE(pForm, nullptr);
