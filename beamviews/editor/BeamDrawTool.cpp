@@ -23,6 +23,8 @@ void CBeamDrawTool::OnLButtonDown(UINT nFlags, POINT point)
     CBeamFigure* pFigure = CurrentBeamFigure(this);
     if (!pFigure)
         return;
+    // The tool acts on the beam as the model has it.
+    pFigure->FollowModel();
     CQvPoint p = pFigure->DeviceToFigure(point);
     if (CQvDrawObject* pHit = pFigure->HitTest(point)) {
         if (auto* pSupport = dynamic_cast<CSupportFigObj*>(pHit->GetFigureObject()))
@@ -49,6 +51,8 @@ void CBeamTvsnTool::OnLButtonDown(UINT nFlags, POINT point)
 {
     CQvDrawTool::OnLButtonDown(nFlags, point);
     CBeamFigure* pFigure = CurrentBeamFigure(this);
+    if (pFigure)
+        pFigure->FollowModel();
     CQvDrawObject* pHit = pFigure ? pFigure->HitTest(point) : nullptr;
     if (auto* pSpan = pHit ? dynamic_cast<CBeamFigObj*>(pHit->GetFigureObject()) : nullptr)
         pFigure->ApplyStandardSection(pFigure->GetSpanIndex(pSpan));

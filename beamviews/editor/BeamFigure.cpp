@@ -31,6 +31,7 @@
 
 #include "statics/model/BeamProgram.h"
 
+#include <cmath>
 #include <optional>
 #include <vector>
 
@@ -130,12 +131,19 @@ void CBeamFigure::BindGeometryListInfo(CGenGeomListInfo* pInfo)
 
 // Building
 
-void CBeamFigure::BuildObjects()
+BOOL CBeamFigure::IsModelChain() const
 {
     CQvRecordList* pNodes = GetNodes();
     CQvRecordList* pMembers = GetMembers();
-    if (!pNodes || !pMembers || pNodes->GetCount() == 0 || pNodes->GetCount() != pMembers->GetCount() + 1)
+    return pNodes && pMembers && pNodes->GetCount() > 0 && pNodes->GetCount() == pMembers->GetCount() + 1;
+}
+
+void CBeamFigure::BuildObjects()
+{
+    if (!IsModelChain())
         return;
+    CQvRecordList* pNodes = GetNodes();
+    CQvRecordList* pMembers = GetMembers();
     m_pPendingSpan = nullptr;
     m_pPendingSupport = nullptr;
     Select(nullptr, FALSE, FALSE);
@@ -162,6 +170,76 @@ void CBeamFigure::BuildObjects()
     }
     ExtendWorldRect(0.0f, x, 0.0f, 0.0f, TRUE);
     AnnounceRebuilt();
+}
+
+BOOL CBeamFigure::IsInStepWithModel() const
+{
+    if (!IsModelChain())
+        return GetFigureObjectCount() == 0;
+    // A drag shows lengths that its release writes.
+    if (m_pPendingSpan || m_pPendingSupport)
+        return TRUE;
+    CQvRecordList* pNodes = GetNodes();
+    CQvRecordList* pMembers = GetMembers();
+    if (GetFigureObjectCount() != 2 * pMembers->GetCount() + 1)
+        return FALSE;
+    float x = 0.0f;
+    for (int i = 0; i < pNodes->GetCount(); ++i) {
+        CSupportFigObj* pSupport = dynamic_cast<CSupportFigObj*>(FindFigureObject(2 * i));
+        auto* pNode = dynamic_cast<Node*>(pNodes->GetAt(i));
+        // The positions summed as the objects were built, within a drag's
+        // round-off.
+        const float tolerance = 0.01f + 1e-5f * std::abs(x);
+        if (!pSupport || (pNode && pNode->GetSupportKind() != pSupport->GetKind())
+            || std::abs(pSupport->GetX() - x) > tolerance)
+            return FALSE;
+        if (i + 1 == pNodes->GetCount())
+            break;
+        auto* pSpan = dynamic_cast<CBeamFigObj*>(FindFigureObject(2 * i + 1));
+        auto* pMember = dynamic_cast<CStavQvElem*>(pMembers->GetAt(i));
+        const float length = pMember ? pMember->GetLength() : 0.0f;
+        if (!pSpan || pSpan->GetStartSupport() != pSupport || pSupport->GetRightSpan() != pSpan
+            || std::abs(pSpan->GetStartX() - x) > tolerance || std::abs(pSpan->GetLength() - length) > tolerance)
+            return FALSE;
+        auto* pEnd = dynamic_cast<CSupportFigObj*>(FindFigureObject(2 * i + 2));
+        if (!pEnd || pSpan->GetEndSupport() != pEnd || pEnd->GetLeftSpan() != pSpan)
+            return FALSE;
+        x += length;
+    }
+    return TRUE;
+}
+
+void CBeamFigure::FollowModel()
+{
+    if (IsInStepWithModel())
+        return;
+    CQvDrawView::CUpdateScope update(m_pView);
+    if (IsModelChain()) {
+        BuildObjects();
+    } else {
+        m_pPendingSpan = nullptr;
+        m_pPendingSupport = nullptr;
+        Select(nullptr, FALSE, FALSE);
+        RemoveAllObjects();
+    }
+    RebuildLoadFigure();
+    Invalidate();
+}
+
+std::vector<CQvRecord*> CBeamFigure::GetSelectedRecords() const
+{
+    std::vector<CQvRecord*> records;
+    for (int i = 0; i < GetSelectionCount(); ++i)
+        if (CQvRecord* pRecord = GetSelected(i) ? GetSelected(i)->GetSourceRecord() : nullptr)
+            records.push_back(pRecord);
+    return records;
+}
+
+void CBeamFigure::SelectRecords(const std::vector<CQvRecord*>& records)
+{
+    for (CQvRecord* pRecord : records)
+        if (CQvDrawObject* pObject = FindRecordObject(pRecord))
+            Select(pObject, TRUE, FALSE);
 }
 
 void CBeamFigure::AnnounceRebuilt()
@@ -227,15 +305,30 @@ int CBeamFigure::GetSpanIndex(const CQvFigureObject* pObject) const
     return -1;
 }
 
+namespace {
+
+// The nIndex-th object of the class among the figure's objects, counted
+// as the records of its list are: while rows go one by one, the objects
+// of the rows still there keep their records' places.
+template <class TObject>
+TObject* NthObject(const CQvFigure& rFigure, int nIndex)
+{
+    for (int i = 0, n = 0; nIndex >= 0 && i < rFigure.GetFigureObjectCount(); ++i)
+        if (auto* pObject = dynamic_cast<TObject*>(rFigure.FindFigureObject(i)); pObject && n++ == nIndex)
+            return pObject;
+    return nullptr;
+}
+
+} // namespace
+
 CBeamFigObj* CBeamFigure::GetSpanAt(int nIndex) const
 {
-    // Spans stand at the odd places of the list.
-    return dynamic_cast<CBeamFigObj*>(FindFigureObject(2 * nIndex + 1));
+    return NthObject<CBeamFigObj>(*this, nIndex);
 }
 
 CSupportFigObj* CBeamFigure::GetSupportAt(int nIndex) const
 {
-    return dynamic_cast<CSupportFigObj*>(FindFigureObject(2 * nIndex));
+    return NthObject<CSupportFigObj>(*this, nIndex);
 }
 
 CStavQvElem* CBeamFigure::GetMember(int nSpan) const
@@ -395,8 +488,13 @@ void CBeamFigure::OnRowsRemoved(CQvRecordRange* pRange)
     else if (IsNoticeOf(pRange, GetMembers()))
         for (int i = 0; i < pRange->m_nCount; ++i)
             RemoveSpanObject(pRange->m_nFirst);
-    if (GetSelectionCount() == 0) {
+    // Once the nodes and members form a chain again, the objects are built
+    // from them; what was selected stays selected, so that a deletion of
+    // several selected objects goes on with the next one.
+    if (IsModelChain()) {
+        const std::vector<CQvRecord*> selected = GetSelectedRecords();
         BuildObjects();
+        SelectRecords(selected);
         RebuildLoadFigure();
     }
     Invalidate();
@@ -453,6 +551,8 @@ BOOL CBeamFigure::CanAddSpanAt(float x, int nKind)
     if (GetSupportCount() < 2)
         return TRUE;
     CSupportFigObj* pLast = GetSupportAt(GetSupportCount() - 1);
+    if (!pLast)
+        return FALSE;
     const bool bEndKind = nKind == Node::kindCantilever || nKind == Node::kindFixed;
     const bool bLastEnd = pLast->GetKind() == Node::kindCantilever || pLast->GetKind() == Node::kindFixed;
     if ((x > pLast->GetX() && bLastEnd) || (x <= pLast->GetX() && bEndKind)) {
@@ -566,7 +666,8 @@ void CBeamFigure::SetSupportKind(CSupportFigObj* pSupport, int nKind, BOOL bVali
 void CBeamFigure::ShiftFollowingSpans(CBeamFigObj* pSpan, float dx)
 {
     const CQvSize offset{dx, 0.0f};
-    for (int i = IndexOf(pSpan) + 2; i > 1 && i < GetFigureObjectCount(); i += 2)
+    const int nFrom = IndexOf(pSpan);
+    for (int i = nFrom + 1; nFrom >= 0 && i < GetFigureObjectCount(); ++i)
         if (auto* pNext = dynamic_cast<CBeamFigObj*>(FindFigureObject(i)))
             pNext->MoveBy(offset, 2);
 }
@@ -687,7 +788,10 @@ BOOL CBeamFigure::DeleteObject(CQvDrawObject* pObject)
     auto* pSpan = dynamic_cast<CBeamFigObj*>(pOwner);
     CQvRecordList* pMembers = GetMembers();
     const int nSpan = GetSpanIndex(pSpan);
-    if (!pSpan || !pMembers || !m_pMemberInfo || !m_pMemberInfo->CanRemoveRow(nSpan))
+    // The span's loads go with it after one question; Cancel keeps all.
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pSpan || !pMembers || !m_pMemberInfo || !m_pMemberInfo->CanRemoveRow(nSpan)
+        || (pRun && !pRun->ConfirmDeleteFromLoadCases(pMembers->GetAt(nSpan))))
         return FALSE;
     CQvDrawView::CUpdateScope update(m_pView);
     pMembers->RemoveAtIndex(nSpan, CQvFigure::kPutFlags, this);

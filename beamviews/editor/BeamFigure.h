@@ -10,9 +10,11 @@
 #include "beamviews/editor/BeamOgAvsnFigure.h"
 
 #include <memory>
+#include <vector>
 
 class CBeamFigObj;
 class CGenGeomListInfo;
+class CQvRecord;
 class CQvSpreadInfo;
 class CStavKBInfo;
 class CStavQvElem;
@@ -36,6 +38,14 @@ public:
     virtual void BindGeometryListInfo(CGenGeomListInfo* pInfo);
     // Rebuilds the objects while nodes = members + 1; otherwise keeps them.
     virtual void BuildObjects();
+    // TRUE when the objects stand as the model does: a support per node and
+    // a span per member in turn, linked, each span as long as its member and
+    // each support of its node's kind (a drag not yet written counts as in
+    // step). A model that is not a chain of nodes and members has none.
+    BOOL IsInStepWithModel() const;
+    // The objects rebuilt, and the loads over them, when they are not in
+    // step: the tools ask this before they act on an object.
+    void FollowModel();
     // The figure of the loads over this one, rebuilt with it.
     void SetLoadFigure(CQvFigure* pFigure) { m_pLoadFigure = pFigure; }
 
@@ -100,6 +110,12 @@ private:
     void ShiftFollowingSpans(CBeamFigObj* pSpan, float dx);
     void RemoveSupportObject(int nIndex);
     void RemoveSpanObject(int nIndex);
+    // The records of the selected objects, and those records' objects
+    // selected again (without a notice) after a rebuild.
+    std::vector<CQvRecord*> GetSelectedRecords() const;
+    void SelectRecords(const std::vector<CQvRecord*>& records);
+    // TRUE when the model is a chain: nodes = members + 1.
+    BOOL IsModelChain() const;
     void RebuildLoadFigure();
     // The document tells its views that the figure changed.
     void AnnounceRebuilt();

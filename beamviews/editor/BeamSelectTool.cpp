@@ -27,6 +27,7 @@ void CBeamSelectTool::OnLButtonDown(UINT nFlags, POINT point)
     if (pFigure && !pFigure->IsEditable())
         return;
     if (CBeamFigure* pBeam = GetBeamFigure()) {
+        pBeam->FollowModel();
         m_nDrag = dragNone;
         if (pBeam->GetSelectionCount() == 1) {
             m_nHandle = pBeam->GetSelected(0)->HitTest(point, TRUE);

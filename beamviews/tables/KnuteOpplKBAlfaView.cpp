@@ -4,8 +4,12 @@
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/undo/QvUndoActionScope.h"
 #include "platform/grid/GridDefs.h"
+#include "platform/ui/CmdUI.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/beamtables_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
@@ -28,6 +32,8 @@ constexpr int kHelpContext = 0x20005;
 constexpr int kHeaderRow = 0;
 constexpr long kRowHeaderColumn = 0;
 constexpr float kFontSize = 8.0f;
+// The navigation bar's delete removes as the list views' delete does.
+constexpr DWORD kRemoveFlags = 0x82000;
 
 // One grid column: header, status prompt, info column, cell kind, width
 // and the widest text its cells show when that is known (none: the header
@@ -307,6 +313,52 @@ void CKnuteOpplKBAlfaView::ShowAll()
         pGrid->RefreshAll();
     if (CSpreadControl* pGrid = GetSpanGrid())
         pGrid->RefreshAll();
+}
+
+void CKnuteOpplKBAlfaView::SetCurrentGrid(const CWnd* pGrid)
+{
+    m_bSupportGridCurrent = pGrid && pGrid == GetSupportGrid();
+}
+
+int CKnuteOpplKBAlfaView::GetSpanToDelete() const
+{
+    if (!m_bSupportGridCurrent)
+        return QvGetSpreadActiveRow(GetSpanGrid());
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
+    CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
+    const int nRow = QvGetSpreadActiveRow(GetSupportGrid());
+    auto* pNode = pNodes && pMembers && nRow >= 0 ? dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(nRow)) : nullptr;
+    CQvRecord* pSpan = pNode ? pNode->GetRightMember() : nullptr;
+    return pSpan ? pMembers->IndexOf(pSpan) : -1;
+}
+
+void CKnuteOpplKBAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)
+{
+    if (pCmdUI->m_nID != ID_QV_OBJECT_DELETE) {
+        CTBasKBListAlfaView::OnUpdateObjectCommand(pCmdUI);
+        return;
+    }
+    CQvRecordList* pList = nullptr;
+    int r = 0;
+    int n = 0;
+    const int nSpan = GetRows(pList, r, n) ? GetSpanToDelete() : -1;
+    pCmdUI->Enable(nSpan >= 0 && nSpan < n && pList->CanDeleteAt(nSpan));
+}
+
+void CKnuteOpplKBAlfaView::OnObjectDelete()
+{
+    CQvRecordList* pList = nullptr;
+    int r = 0;
+    int n = 0;
+    const int nSpan = GetRows(pList, r, n) ? GetSpanToDelete() : -1;
+    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    if (!pRun || nSpan < 0 || nSpan >= n || !pList->CanDeleteAt(nSpan))
+        return;
+    CQvUndoActionScope action(GetQmtDocument(), IDS_ACTION_CUT);
+    if (pList->CanRemoveRow(nSpan) && pRun->ConfirmDeleteFromLoadCases(pList->GetAt(nSpan)))
+        pList->RemoveAt(nSpan, kRemoveFlags, GetSpanGrid());
+    action.Commit();
 }
 
 void CKnuteOpplKBAlfaView::SetSupportGridRow(long nRow)

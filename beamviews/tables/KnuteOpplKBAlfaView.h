@@ -35,6 +35,18 @@ public:
     CKnuteOpplKBSpreadControl* GetSupportGrid() const;
     CStavKBSpreadControl* GetSpanGrid() const;
     CKnuteOpplVKBInfo& GetSupportInfo() { return m_supportInfo; }
+    // The grid the user works in, told by each grid as one of its cells
+    // becomes current.
+    void SetCurrentGrid(const CWnd* pGrid);
+    // The navigation bar's delete removes the span that the current row
+    // names: a row of the span grid its span; a row of the support grid
+    // the span to the right of its support, the member the node names as
+    // its right one (the first support names the first span). The last
+    // support has no span to its right, and there delete is off.
+    void OnUpdateObjectCommand(CCmdUI* pCmdUI) override;
+    // The span goes, its loads in every load case after one question, as
+    // one step to undo.
+    void OnObjectDelete() override;
     // The row becomes the top row of the support or the span grid.
     void SetSupportGridRow(long nRow);
     void SetSpanGridRow(long nRow);
@@ -64,6 +76,10 @@ private:
     void FillGeometryItems();
     // Every cell and the items again.
     void ShowAll();
+
+    bool m_bSupportGridCurrent = false;
+    // The span that the navigation bar's delete removes; -1 for none.
+    int GetSpanToDelete() const;
 
     CKnuteOpplVKBInfo m_supportInfo;
     CSoyleGeomListInfo m_columnListInfo;

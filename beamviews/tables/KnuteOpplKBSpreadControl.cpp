@@ -95,6 +95,13 @@ BOOL CKnuteOpplKBSpreadControl::EditReleases(int nRow, BOOL bOwnAction)
     return TRUE;
 }
 
+void CKnuteOpplKBSpreadControl::OnCellActivated(long nCol, long nRow)
+{
+    if (auto* pView = dynamic_cast<CKnuteOpplKBAlfaView*>(GetParent()))
+        pView->SetCurrentGrid(this);
+    CSpreadControl::OnCellActivated(nCol, nRow);
+}
+
 BOOL CKnuteOpplKBSpreadControl::OnGridDblClick(long nCol, long nRow)
 {
     if (nCol == ReleasesColumn() && nCol > 0 && nRow >= 1 && nRow <= GetDataRowCount())

@@ -33,6 +33,8 @@ protected:
     BOOL PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD dwPutFlags, CObject* pSender) override;
     BOOL FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell) override;
     BOOL OnGridDblClick(long nCol, long nRow) override;
+    // The view learns that the user works in this grid.
+    void OnCellActivated(long nCol, long nRow) override;
     BOOL OnGridTopLeftChange(long nOldCol, long nOldRow, long nNewCol, long nNewRow) override;
     // A release flag changed: the picture of its node's row is shown anew.
     LRESULT OnFieldChanged(WPARAM wParam, LPARAM lParam);

@@ -68,8 +68,17 @@ BOOL CStavKBSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, C
     return FALSE;
 }
 
+BOOL CStavKBSpreadControl::OnGridClick(long nCol, long nRow)
+{
+    if (auto* pView = dynamic_cast<CKnuteOpplKBAlfaView*>(GetParent()))
+        pView->SetCurrentGrid(this);
+    return CNodeListControlDynic::OnGridClick(nCol, nRow);
+}
+
 void CStavKBSpreadControl::OnCellActivated(long, long nRow)
 {
+    if (auto* pView = dynamic_cast<CKnuteOpplKBAlfaView*>(GetParent()))
+        pView->SetCurrentGrid(this);
     if (!HasOption(optionSyncSelection) || m_bSendingRecord)
         return;
     auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrameOfKind(this, kFrameThreeWay));

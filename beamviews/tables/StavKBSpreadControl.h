@@ -23,6 +23,8 @@ protected:
     BOOL PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD dwPutFlags, CObject* pSender) override;
     BOOL FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell) override;
     // A span of the row (not the record of the column) to the other panes.
+    // A click tells the view that the user works in this grid.
+    BOOL OnGridClick(long nCol, long nRow) override;
     void OnCellActivated(long nCol, long nRow) override;
     // A name stored by leaving the cell repaints the beam graphic.
     BOOL OnGridLeaveCell(long nCol, long nRow, long nNewCol, long nNewRow, BOOL* pbCancel) override;

@@ -17,11 +17,14 @@
 #include "beamviews/editor/LoadFigure.h"
 #include "beamviews/editor/SupportFigObj.h"
 #include "beamviews/graphics/KnuteOpplKBGrafView.h"
+#include "beamviews/tables/KnuteOpplKBAlfaView.h"
+#include "beamviews/tables/StavKBSpreadControl.h"
 #include "drawing/graphics/QvDrawObject.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/TreeItemRef.h"
 #include "framework/undo/QvUndoActionScope.h"
+#include "platform/grid/GridTest.h"
 #include "platform/ui/MDIFrameWnd.h"
 #include "programs/kelvra/frame/MainFrame.h"
 #include "programs/kelvra/frame/QvStaalBjelkeTreeCView.h"
@@ -62,6 +65,7 @@
 #include <cstdio>
 #include <functional>
 #include <numbers>
+#include <numeric>
 #include <utility>
 #include <string>
 #include <vector>
@@ -320,6 +324,97 @@ protected:
             rows.push_back(row);
         }
         return rows;
+    }
+    // The editor's beam, object after object, and the model's, node after
+    // member: a support as its kind at its x, a span as its length.
+    std::string FigureText() const
+    {
+        std::string text;
+        for (int i = 0; i < Beam()->GetFigureObjectCount(); ++i) {
+            CQvFigureObject* pObject = Beam()->FindFigureObject(i);
+            char item[64];
+            if (auto* pSupport = dynamic_cast<CSupportFigObj*>(pObject))
+                std::snprintf(item, sizeof item, "S%d@%.0f ", pSupport->GetKind(), pSupport->GetX());
+            else if (auto* pSpan = dynamic_cast<CBeamFigObj*>(pObject))
+                std::snprintf(item, sizeof item, "L%.0f ", pSpan->GetLength());
+            else
+                std::snprintf(item, sizeof item, "? ");
+            text += item;
+        }
+        return text;
+    }
+    std::string ModelText() const
+    {
+        std::string text;
+        CQvRecordList* pNodes = Run()->List(QVL_NODES);
+        const std::vector<float> lengths = Lengths();
+        float x = 0.0f;
+        for (int i = 0; i < pNodes->GetCount(); ++i) {
+            char item[64];
+            std::snprintf(item, sizeof item, "S%d@%.0f ",
+                          dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(i))->GetSupportKind(), x);
+            text += item;
+            if (std::size_t(i) < lengths.size()) {
+                std::snprintf(item, sizeof item, "L%.0f ", lengths[std::size_t(i)]);
+                text += item;
+                x += lengths[std::size_t(i)];
+            }
+        }
+        return text;
+    }
+    // The editor's beam against the model: as many supports and spans, and
+    // the same places, kinds and lengths.
+    void ExpectBeamAsModel(const char* pszAfter) const
+    {
+        EXPECT_EQ(Beam()->GetSupportCount(), Run()->List(QVL_NODES)->GetCount()) << "after " << pszAfter;
+        EXPECT_EQ(Beam()->GetSpanCount(), Run()->List(QVL_MEMBERS)->GetCount()) << "after " << pszAfter;
+        EXPECT_EQ(FigureText(), ModelText()) << "after " << pszAfter;
+    }
+    // The item of the edit menu that begins with the text (the undo and
+    // redo items name their action), chosen.
+    void ChooseEditItem(const char* pszStart)
+    {
+        for (const std::string& item : this->MenuStates('r'))
+            if (item.rfind(pszStart, 0) == 0) {
+                this->Choose('r', item.c_str());
+                return;
+            }
+        ADD_FAILURE() << "no enabled item " << pszStart;
+    }
+    // "Fritt opplagt" clicked at x on the beam.
+    void SupportToolAt(float x)
+    {
+        using namespace editormouse;
+        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SIMPLE);
+        Click(View(), POINT{DeviceX(Beam(), x), SupportPoint(Beam(), 0).y});
+    }
+    // The select tool pressed on the support, or on the middle of the span.
+    void ClickSupport(int nSupport)
+    {
+        using namespace editormouse;
+        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SELECT);
+        Click(View(), SupportPoint(Beam(), nSupport));
+    }
+    void ClickSpan(int nSpan)
+    {
+        using namespace editormouse;
+        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SELECT);
+        const RECT body = Beam()->GetSpanAt(nSpan)->FindDrawObject(0)->GetBounds();
+        Click(View(), POINT{(body.left + body.right) / 2, (body.top + body.bottom) / 2});
+    }
+    // A row of the main geometry's span grid clicked (from 1).
+    void ClickSpanRow(long nRow)
+    {
+        auto* pForm = dynamic_cast<CKnuteOpplKBAlfaView*>(this->Frame()->GetAlfaView());
+        ASSERT_NE(pForm, nullptr);
+        CGridTest::ClickCell(pForm->GetSpanGrid(), 1, nRow);
+    }
+    void DragSupport(int nSupport, float x)
+    {
+        using namespace editormouse;
+        ClickMode(dynamic_cast<CMainFrame*>(this->Main()), ID_BEAM_MODE_SELECT);
+        const POINT from = SupportPoint(Beam(), nSupport);
+        Drag(View(), from, POINT{DeviceX(Beam(), x), from.y});
     }
     bool ClickInTree(const char* pszText) const
     {
@@ -764,7 +859,63 @@ TYPED_TEST_P(BeamEditorTest, ALoadToolPressedOnALoadKeepsItActing)
     }
 }
 
+// Long sessions of splits, drags, selections, deletions, undo and redo
+// through the menu: after every step the editor's beam stands as the
+// model's nodes and spans do, and "Fritt opplagt" clicked inside a span
+// at the end of each session splits that span of the model.
+TYPED_TEST_P(BeamEditorTest, TheBeamFollowsEveryChangeOfTheNodesBeforeTheSupportToolActs)
+{
+    struct SStep {
+        const char* pszName;
+        std::function<void()> act;
+    };
+    const auto undo = [this] { this->ChooseEditItem("Angre "); };
+    const auto redo = [this] { this->ChooseEditItem("Gjenopprett "); };
+    const std::vector<std::vector<SStep>> sessions = {
+        {{"split at 7000", [this] { this->SupportToolAt(7000.0f); }},
+         {"the new support selected", [this] { this->ClickSupport(2); }},
+         {"undo", undo},
+         {"redo", redo}},
+        {{"support 1 dragged to 3000", [this] { this->DragSupport(1, 3000.0f); }},
+         {"split at 5000", [this] { this->SupportToolAt(5000.0f); }},
+         {"support 2 selected", [this] { this->ClickSupport(2); }},
+         {"undo", undo},
+         {"undo", undo},
+         {"redo", redo}},
+        {{"span 2 selected", [this] { this->ClickSpan(1); }},
+         {"deleted", [this] { this->Choose('r', "Sl&ett linje\tAlt+Del"); }},
+         {"support 1 selected", [this] { this->ClickSupport(1); }},
+         {"undo", undo},
+         {"redo", redo},
+         {"undo", undo}},
+        {{"span grid row 2 clicked", [this] { this->ClickSpanRow(2); }},
+         {"deleted", [this] { this->Choose('r', "Sl&ett linje\tAlt+Del"); }},
+         {"span grid row 1 clicked", [this] { this->ClickSpanRow(1); }},
+         {"row inserted", [this] { this->Choose('r', "Sett &inn linje"); }},
+         {"undo", undo},
+         {"undo", undo},
+         {"redo", redo}},
+    };
+    for (std::size_t n = 0; n < sessions.size(); ++n) {
+        SCOPED_TRACE(testing::Message() << "session " << n + 1);
+        for (const SStep& step : sessions[n]) {
+            step.act();
+            this->ExpectBeamAsModel(step.pszName);
+        }
+        // Near the middle of the first span, on the editor's grid.
+        const std::vector<float> before = this->Lengths();
+        ASSERT_FALSE(before.empty());
+        const float x = std::round(before.front() / 100.0f) * 50.0f;
+        this->SupportToolAt(x);
+        this->ExpectBeamAsModel("the support tool");
+        ASSERT_EQ(this->Lengths().size(), before.size() + 1);
+        EXPECT_FLOAT_EQ(this->Lengths().front(), x);
+        EXPECT_NEAR(this->Beam()->GetTotalLength(), std::accumulate(before.begin(), before.end(), 0.0f), 0.5f);
+    }
+}
+
 REGISTER_TYPED_TEST_SUITE_P(BeamEditorTest, ASupportPressedAndDraggedAtOnceMoves,
+                            TheBeamFollowsEveryChangeOfTheNodesBeforeTheSupportToolActs,
                             TheSelectedSpansEndHandleWinsOverTheSupportBeneath,
                             LoadsAreDrawnOnlyWhereLoadsAreEdited,
                             ASupportPlacedInsideALoadedSpanKeepsEveryLoadWhereItActs,
