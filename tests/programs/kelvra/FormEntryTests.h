@@ -125,6 +125,15 @@ protected:
 
 TYPED_TEST_SUITE_P(FormEntryTest);
 
+// The material fields that refuse "0", with the fields they store.
+struct SRefusedField {
+    int nId;
+    int nFieldId;
+};
+inline constexpr SRefusedField kRefusedFields[] = {{IDC_MATVURADE_MODULUS, CGenMatQvRec::fldModulus},
+                                                   {IDC_MATVURADE_SHEAR, CStaalMatQvRec::fldShearModulus},
+                                                   {IDC_MATVURADE_GAMMAM, CStaalMatQvRec::fldGammaM}};
+
 // A value the material form refuses (E, G or GammaM given 0), the box
 // answered "Ja" (the limits dialog then cancelled) or "Nei", and at once
 // another form chosen from the menu (which asks again about the text left
@@ -133,14 +142,7 @@ TYPED_TEST_SUITE_P(FormEntryTest);
 // watch the window activation that follows).
 TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce)
 {
-    struct SField {
-        int nId;
-        int nFieldId;
-    };
-    const SField fields[] = {{IDC_MATVURADE_MODULUS, CGenMatQvRec::fldModulus},
-                             {IDC_MATVURADE_SHEAR, CStaalMatQvRec::fldShearModulus},
-                             {IDC_MATVURADE_GAMMAM, CStaalMatQvRec::fldGammaM}};
-    for (const SField& field : fields)
+    for (const SRefusedField& field : kRefusedFields)
         for (const char* pszAnswer : {"Ja", "Nei"}) {
             SCOPED_TRACE(std::to_string(field.nId) + " " + pszAnswer);
             CEdit* pField = this->MaterialField(field.nId);
@@ -178,15 +180,8 @@ TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce)
 // form and its field are gone.
 TYPED_TEST_P(FormEntryTest, DISABLED_ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm)
 {
-    struct SField {
-        int nId;
-        int nFieldId;
-    };
-    const SField fields[] = {{IDC_MATVURADE_MODULUS, CGenMatQvRec::fldModulus},
-                             {IDC_MATVURADE_SHEAR, CStaalMatQvRec::fldShearModulus},
-                             {IDC_MATVURADE_GAMMAM, CStaalMatQvRec::fldGammaM}};
     this->m_boxes.SetFallbackAnswer(IDNO);
-    for (const SField& field : fields) {
+    for (const SRefusedField& field : kRefusedFields) {
         SCOPED_TRACE(field.nId);
         CEdit* pField = this->MaterialField(field.nId);
         ASSERT_NE(pField, nullptr);
