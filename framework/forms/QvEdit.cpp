@@ -128,14 +128,14 @@ void CQvEdit::ShowText(const CString& text)
 {
     m_bRefused = false;
     SetWindowText(text);
-    if (!IsReadOnly())
-        return;
+    // The colour the field has while it is read-only, also when a form
+    // locks it later; open to typing it has its normal one.
     auto* pApp = dynamic_cast<CQvWinApp*>(AfxGetApp());
     BOOL bExceeded = FALSE;
     if (m_pSource)
         m_pSource->GetState(bExceeded);
     if (pApp)
-        QvSetBackColour(this, bExceeded ? pApp->GetExceedanceColour() : pApp->GetResultFieldColour());
+        QvSetReadOnlyBackColour(this, bExceeded ? pApp->GetExceedanceColour() : pApp->GetResultFieldColour());
 }
 
 LRESULT CQvEdit::OnRefresh(WPARAM, LPARAM)
@@ -461,6 +461,9 @@ BOOL CQvEdit::Store()
     }
     action.Commit();
     m_pSource->AfterStore();
+    // A value the field did not take is not left shown as if it were.
+    if (!bPut)
+        OnRefresh(0, 0);
     return bPut;
 }
 

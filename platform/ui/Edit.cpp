@@ -1,6 +1,7 @@
 #include "platform/ui/Edit.h"
 
 #include "platform/ui/QvControls_p.h"
+#include "platform/ui/forms/FormControls.h"
 
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -78,6 +79,9 @@ BOOL CEdit::SetReadOnly(BOOL bReadOnly)
         text->setReadOnly(bReadOnly != FALSE);
     else
         return FALSE;
+    // A field that has a read-only background shows it, or gives it up, at
+    // once.
+    QvShowReadOnlyBack(this);
     return TRUE;
 }
 

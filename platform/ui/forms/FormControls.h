@@ -21,3 +21,10 @@ CString QvGetToolTip(const CWnd* pWnd);
 // The background the field is filled with; kQvNormalBack for its normal one.
 void QvSetBackColour(CWnd* pWnd, COLORREF colour);
 COLORREF QvGetBackColour(const CWnd* pWnd);
+// The background an edit field has while it is read-only; it has its
+// normal one while it can be typed into, and changes at once when it is
+// made read-only or opened.
+void QvSetReadOnlyBackColour(CWnd* pWnd, COLORREF colour);
+// The field shows the background of its state again (after the state
+// changed); a field without a read-only background keeps its own.
+void QvShowReadOnlyBack(CWnd* pWnd);

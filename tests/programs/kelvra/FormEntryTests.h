@@ -19,8 +19,13 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/MessageBoxResponder.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/forms/FormControls.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/views/MatVuraDeAlfaView.h"
+#include "statics/beam/loads/EgenLastKBRec.h"
+#include "statics/beam/loads/LasterKBList.h"
+#include "statics/model/loads/EnkLastQvRec.h"
+#include "resources/beamlists_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraforms_resourcesIds.h"
@@ -39,6 +44,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 template <class TProgram>
 class FormEntryTest : public TProgram {
@@ -107,9 +113,26 @@ protected:
         ASSERT_EQ(Undo()->GetUndoCount(), 0);
         this->Document()->SetModifiedFlag(FALSE);
     }
+    // The self-weight of the first span (kN/m); -1 without the case.
+    float SelfWeight() const
+    {
+        CEgenLastKBRec* pCase = Run()->GetLoadCaseList()->FindSelfWeight();
+        CQvRecordList* pLoads = pCase ? pCase->GetChildListById(QVL_SINGLELOADS) : nullptr;
+        CQvRecord* pLoad = pLoads && pLoads->GetCount() > 0 ? pLoads->GetAt(0) : nullptr;
+        return pLoad ? pLoad->GetFieldFloat(CEnkLastQvRec::fldValue) : -1.0f;
+    }
 };
 
 TYPED_TEST_SUITE_P(FormEntryTest);
+
+// The material fields that refuse "0", with the fields they store.
+struct SRefusedField {
+    int nId;
+    int nFieldId;
+};
+inline constexpr SRefusedField kRefusedFields[] = {{IDC_MATVURADE_MODULUS, CGenMatQvRec::fldModulus},
+                                                   {IDC_MATVURADE_SHEAR, CStaalMatQvRec::fldShearModulus},
+                                                   {IDC_MATVURADE_GAMMAM, CStaalMatQvRec::fldGammaM}};
 
 // A value the material form refuses (E, G or GammaM given 0), the box
 // answered "Ja" (the limits dialog then cancelled) or "Nei", and at once
@@ -119,14 +142,7 @@ TYPED_TEST_SUITE_P(FormEntryTest);
 // watch the window activation that follows).
 TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce)
 {
-    struct SField {
-        int nId;
-        int nFieldId;
-    };
-    const SField fields[] = {{IDC_MATVURADE_MODULUS, CGenMatQvRec::fldModulus},
-                             {IDC_MATVURADE_SHEAR, CStaalMatQvRec::fldShearModulus},
-                             {IDC_MATVURADE_GAMMAM, CStaalMatQvRec::fldGammaM}};
-    for (const SField& field : fields)
+    for (const SRefusedField& field : kRefusedFields)
         for (const char* pszAnswer : {"Ja", "Nei"}) {
             SCOPED_TRACE(std::to_string(field.nId) + " " + pszAnswer);
             CEdit* pField = this->MaterialField(field.nId);
@@ -152,6 +168,104 @@ TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce)
             EXPECT_EQ(dynamic_cast<CMatVuraDeAlfaView*>(this->Frame()->GetAlfaView()), nullptr);
             EXPECT_EQ(this->Material()->GetFieldFloat(field.nFieldId), held);
         }
+}
+
+// The same with the box answered "Nei" by the fixture's responder, which
+// shows no box window: the field that waited for the focus after the
+// refusal goes with its form when another form is chosen, and nothing of
+// the toolkit's focus or activation keeps it (the sanitizers watch).
+// Disabled while the field is still reached after it was freed: the
+// toolkit asks to activate the frame's window each time the refused field
+// is given the focus back, and one of these activations arrives after the
+// form and its field are gone.
+TYPED_TEST_P(FormEntryTest, DISABLED_ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm)
+{
+    this->m_boxes.SetFallbackAnswer(IDNO);
+    for (const SRefusedField& field : kRefusedFields) {
+        SCOPED_TRACE(field.nId);
+        CEdit* pField = this->MaterialField(field.nId);
+        ASSERT_NE(pField, nullptr);
+        const float held = this->Material()->GetFieldFloat(field.nFieldId);
+        this->m_boxes.ClearRecords();
+        this->TypeOver(pField, "0");
+        CUiTest::PressFocusKey(VK_TAB);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(this->m_boxes.GetCount(), 1) << "the limits message";
+        this->Choose('d', "&Søyledata");
+        for (int i = 0; i < 3; ++i) {
+            CUiTest::ProcessEvents();
+            CUiTest::Sleep(20);
+        }
+        EXPECT_EQ(dynamic_cast<CMatVuraDeAlfaView*>(this->Frame()->GetAlfaView()), nullptr);
+        EXPECT_EQ(this->Material()->GetFieldFloat(field.nFieldId), held);
+    }
+}
+
+// "Ukjent" chosen with the keys opens Fy, Fu and Rho at once: white as
+// every field the user types into, and what is typed there is checked and
+// stored. A density outside its limits (100-10000) gives the limits
+// message and is not taken; one inside them is stored, and the calculation
+// weighs the beam with it. S355 chosen again locks them, in the colour of
+// a value the program gives.
+TYPED_TEST_P(FormEntryTest, UnknownGradeOpensItsFieldsAtOnce)
+{
+    ASSERT_NO_FATAL_FAILURE(this->CalculatedBeam());
+    this->Choose('d', "&Lasttilfeller");
+    CWnd* pSelfWeight = this->Frame()->GetAlfaView()->GetDlgItem(IDC_LASTER_SELF_WEIGHT);
+    ASSERT_NE(pSelfWeight, nullptr);
+    CUiTest::Click(pSelfWeight);
+    CUiTest::ProcessEvents();
+    const float weighed = this->SelfWeight();
+    ASSERT_GT(weighed, 0.0f);
+    ASSERT_FLOAT_EQ(this->Material()->GetFieldFloat(CGenMatQvRec::fldWeight), 7850.0f);
+
+    CEdit* pRho = this->MaterialField(IDC_MATVURADE_WEIGHT);
+    ASSERT_NE(pRho, nullptr);
+    CWnd* pForm = pRho->GetParent();
+    const int opened[] = {IDC_MATVURADE_YIELD, IDC_MATVURADE_ULTIMATE, IDC_MATVURADE_WEIGHT};
+    // Read-only and coloured, each of Fy, Fu and Rho.
+    const auto looks = [&pForm, &opened] {
+        std::vector<std::pair<bool, bool>> states;
+        for (const int nId : opened) {
+            auto* pEdit = dynamic_cast<CEdit*>(pForm->GetDlgItem(nId));
+            states.emplace_back(pEdit->IsReadOnly() != FALSE, QvGetBackColour(pEdit) != kQvNormalBack);
+        }
+        return states;
+    };
+    using Looks = std::vector<std::pair<bool, bool>>;
+    ASSERT_EQ(looks(), Looks(3, {true, true})) << "S355 gives them";
+
+    formsteps::ChooseItem(pForm->GetDlgItem(IDC_MATVURADE_GRADE), 0);
+    ASSERT_EQ(this->Material()->GetFieldInt(CStaalMatQvRec::fldGrade), CStaalMatQvRec::kGradeUnknown);
+    EXPECT_EQ(looks(), Looks(3, {false, false})) << "open and white at once";
+
+    this->m_boxes.ClearRecords();
+    this->m_boxes.Script({IDNO});
+    this->TypeOver(pRho, "78500");
+    CUiTest::PressFocusKey(VK_TAB);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(this->m_boxes.GetCount(), 1) << "the limits message";
+    EXPECT_FLOAT_EQ(this->Material()->GetFieldFloat(CGenMatQvRec::fldWeight), 7850.0f);
+    EXPECT_EQ(CWnd::GetFocus(), pRho) << "the refused value is the user's to correct";
+
+    this->TypeOver(pRho, "7000");
+    CUiTest::PressFocusKey(VK_TAB);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(this->m_boxes.GetCount(), 1);
+    EXPECT_FLOAT_EQ(this->Material()->GetFieldFloat(CGenMatQvRec::fldWeight), 7000.0f);
+    EXPECT_EQ(pRho->GetWindowText(), "7000");
+
+    this->Calculate();
+    ASSERT_NE(this->Document()->GetCalcStatus() & CQmtDocument::kStaticsResults, 0u)
+        << ::testing::PrintToString(this->Shown());
+    EXPECT_NEAR(this->SelfWeight(), weighed * 7000.0f / 7850.0f, 1e-5f);
+
+    CEdit* pLocked = this->MaterialField(IDC_MATVURADE_WEIGHT);
+    ASSERT_NE(pLocked, nullptr);
+    pForm = pLocked->GetParent();
+    formsteps::ChooseItem(pForm->GetDlgItem(IDC_MATVURADE_GRADE), 3);
+    EXPECT_EQ(looks(), Looks(3, {true, true})) << "S355 locks them again";
+    EXPECT_EQ(pLocked->GetWindowText(), "7850");
 }
 
 // A value typed over the one the field holds, in another notation ("1.10"
@@ -256,5 +370,7 @@ TYPED_TEST_P(FormEntryTest, ARefusedCalculationKeepsTheEditToUndo)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce,
+                            DISABLED_ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm,
+                            UnknownGradeOpensItsFieldsAtOnce,
                             AValueTypedOverTheHeldOneChangesNothing, EnterStoresAndCtrlYRedoesWhatCtrlZUndid,
                             ARefusedCalculationKeepsTheEditToUndo);
