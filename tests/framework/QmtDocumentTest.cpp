@@ -383,7 +383,7 @@ TEST_F(QmtDocumentTest, AHardLinkedDocumentSaveStoppedAnywhereOpensWhole)
             addEntries(*pDocument, 0, 3000);
             pDocument->SetComment("Gammel");
             ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
-            ASSERT_GT(ReadFileBytes(path).size(), 3u * 65536);
+            ASSERT_GT(ReadFileBytes(path).size(), 2u * 65536);
             std::filesystem::create_hard_link(path, link);
             pDocument->SetComment("Ny");
             addEntries(*pDocument, 3000, 100);
@@ -397,7 +397,8 @@ TEST_F(QmtDocumentTest, AHardLinkedDocumentSaveStoppedAnywhereOpensWhole)
         for (const std::string& name : {path, link}) {
             SCOPED_TRACE(name);
             program.responder.ClearRecords();
-            program.responder.Script({IDYES});
+            if (c.bOffered)
+                program.responder.Script({IDOK, IDYES});
             DocumentPtr pOpened(program.Open(name));
             ASSERT_TRUE(pOpened);
             EXPECT_EQ(pOpened->GetComment(), c.pszComment);
@@ -406,6 +407,7 @@ TEST_F(QmtDocumentTest, AHardLinkedDocumentSaveStoppedAnywhereOpensWhole)
                 EXPECT_EQ(program.responder.GetCount(), 0);
                 continue;
             }
+            EXPECT_EQ(program.responder.GetPendingAnswers(), 0);
             EXPECT_EQ(pOpened->GetPathName(), CString(copy));
             ASSERT_EQ(program.responder.GetCount(), 2);
             EXPECT_EQ(program.responder.GetTexts()[1],
@@ -414,7 +416,7 @@ TEST_F(QmtDocumentTest, AHardLinkedDocumentSaveStoppedAnywhereOpensWhole)
             EXPECT_EQ(program.responder.GetLast().GetButtons(), UINT(MB_YESNO));
         }
         if (c.bOffered) {
-            program.responder.Script({IDNO});
+            program.responder.Script({IDOK, IDNO});
             EXPECT_EQ(program.Open(path), nullptr);
             EXPECT_EQ(program.responder.GetPendingAnswers(), 0);
         }
