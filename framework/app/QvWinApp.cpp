@@ -1,5 +1,6 @@
 #include "framework/app/QvWinApp.h"
 
+#include "framework/app/QvSaveAsDialog.h"
 #include "framework/dialogs/DocumentInfoDialog.h"
 #include "framework/dialogs/QvCalcDialog.h"
 #include "framework/document/QvDocument.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplashWnd.h"
 #include "platform/ui/WaitCursor.h"
-#include "platform/ui/commdlg/FileDialog.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -216,8 +216,7 @@ BOOL CQvWinApp::PromptSaveFileName(CQvDocument& document, CString& rPath)
             GetDocumentFileStem(stem);
         proposal = MakeFreeFileName(m_strStartDirectory, stem, extension);
     }
-    CFileDialog dialog(FALSE, extension, proposal, OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, GetFileDialogFilter(TRUE),
-                       m_pMainWnd);
+    CQvSaveAsDialog dialog(document, extension, proposal, GetFileDialogFilter(TRUE), m_pMainWnd);
     if (dialog.DoModal() != IDOK)
         return FALSE;
     rPath = dialog.GetPathName();

@@ -2,6 +2,7 @@
 
 #include "framework/app/QvAppInfo.h"
 #include "framework/document/QvDocument.h"
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/Debug.h"
 #include "platform/core/MessageResponder.h"
 #include "platform/core/PathUtil.h"
@@ -104,6 +105,26 @@ CQvDocument* CQvMultiDocTemplate::FindDocumentOfFile(const char* pszPathName, co
 }
 
 CQvDocument* CQvMultiDocTemplate::OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible)
+{
+    if (CQvDocument* pDocument = OpenOrActivate(pszPathName, bMakeVisible))
+        return pDocument;
+    const CString copy = AskToOpenCopyBeforeSave(pszPathName);
+    return copy.IsEmpty() ? nullptr : OpenOrActivate(copy, bMakeVisible);
+}
+
+CString CQvMultiDocTemplate::AskToOpenCopyBeforeSave(const char* pszPathName)
+{
+    if (!pszPathName || !*pszPathName)
+        return CString();
+    const CString copy = CAtomicFileWriter::FindCopyBeforeSave(pszPathName);
+    if (copy.IsEmpty() || PathUtil::IsSameFile(copy, pszPathName))
+        return CString();
+    CString text;
+    AfxFormatString2(text, IDS_OPEN_COPY_BEFORE_SAVE, pszPathName, PathUtil::FileName(copy));
+    return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES ? copy : CString();
+}
+
+CQvDocument* CQvMultiDocTemplate::OpenOrActivate(const char* pszPathName, BOOL bMakeVisible)
 {
     CQvDocument* pOpen = FindOpenDocument(pszPathName);
     if (!pOpen)

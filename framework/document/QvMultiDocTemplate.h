@@ -50,7 +50,10 @@ public:
     // template holds already is not read again: that document answers, its
     // window activated, so that two documents never save over each other.
     // (A file is the document of one template: the header check of the
-    // program refuses the others' files.) Else OpenNewDocumentFile.
+    // program refuses the others' files.) Else OpenNewDocumentFile. A file
+    // that does not read, while the copy of it from before an unfinished
+    // save lies beside it, is followed by the question whether to open the
+    // copy (IDS_OPEN_COPY_BEFORE_SAVE); Yes opens the copy under its own name.
     CQvDocument* OpenDocumentFile(const char* pszPathName, BOOL bMakeVisible = TRUE);
     // The template's document that holds the file (the same file however
     // the path names it); none when the file is not open.
@@ -89,6 +92,11 @@ protected:
     virtual CQvDocument* OpenNewDocumentFile(const char* pszPathName, BOOL bMakeVisible);
 
 private:
+    CQvDocument* OpenOrActivate(const char* pszPathName, BOOL bMakeVisible);
+    // The copy beside the file that the user chose to open; empty when
+    // there is none or the user said no.
+    static CString AskToOpenCopyBeforeSave(const char* pszPathName);
+
     UINT m_nIDResource;
     const CRuntimeClass* m_pDocClass;
     const CRuntimeClass* m_pFrameClass;

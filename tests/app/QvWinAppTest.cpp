@@ -3,6 +3,7 @@
 // document opened at start.
 #include "framework/app/QvWinApp.h"
 #include "framework/document/QvDocument.h"
+#include "framework/document/QvMultiDocTemplate.h"
 #include "framework/settings/AppUserFile.h"
 #include "platform/core/AppProfile.h"
 #include "platform/core/ScriptedResponder.h"
@@ -253,6 +254,31 @@ TEST_F(QvWinAppTest, TheSaveDialogProposesAFreeNameAndAsksBeforeReplacing)
             EXPECT_EQ(m_boxes.GetCount(), 0);
     }
     EXPECT_EQ(CQvWinApp::MakeFreeFileName(dir, "x", ".qvh"), dir + "/x.qvh");
+
+    // A file that another open document holds is chosen without the
+    // question whether to replace it: the save refuses it at once, naming
+    // that document's window. Its own document is asked as any file.
+    CQvMultiDocTemplate docTemplate(100, RUNTIME_CLASS(CQvDocument), nullptr, nullptr);
+    CQvDocument holder;
+    holder.SetPathName(dir + "/a.qvh", FALSE);
+    docTemplate.AddDocument(&holder);
+    CQvDocument other;
+    other.SetTitle("qvdok3");
+    for (CQvDocument* pDocument : {&other, &holder}) {
+        m_boxes.ClearRecords();
+        if (pDocument == &holder)
+            m_boxes.Script({IDYES});
+        CScriptedDialogResponder dialogs;
+        dialogs.Script([&](CDialog& dialog) {
+            dynamic_cast<CFileDialog&>(dialog).SetFileName(dir + "/a.qvh");
+            return IDOK;
+        });
+        CString path;
+        EXPECT_TRUE(CQvAppInfo::Get().PromptSaveFileName(*pDocument, path));
+        EXPECT_EQ(path, dir + "/a.qvh");
+        EXPECT_EQ(m_boxes.GetCount(), pDocument == &holder ? 1 : 0);
+    }
+    docTemplate.RemoveDocument(&holder);
 }
 
 TEST(QvWinAppQuotesTest, OnlyAQuotedPathLosesItsQuotes)

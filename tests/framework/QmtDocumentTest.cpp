@@ -7,6 +7,7 @@
 #include "framework/records/QvUserCancelException.h"
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/Archive.h"
+#include "platform/core/AtomicFileWriter.h"
 #include "platform/core/LargeStack.h"
 #include "tests/support/ChildProcess.h"
 #include "tests/support/CopyWithBytesAfterEnd.h"
@@ -344,6 +345,84 @@ TEST_F(QmtDocumentTest, ASaveKilledHalfWayKeepsTheOldFileAndLeavesNoOther)
     EXPECT_EQ(ChildProcess::Wait(saver), -1); // killed
     EXPECT_EQ(ReadFileBytes(path), before);
     EXPECT_EQ(CountFiles(program.dir.path()), 1);
+}
+
+// A save of a hard-linked document stopped at any moment, as a kill stops
+// it, then an open under either name: the document opens whole, or it does
+// not read and the copy from before the save is offered with its name; Yes
+// opens the copy, whole, under its own name, and No opens nothing.
+TEST_F(QmtDocumentTest, AHardLinkedDocumentSaveStoppedAnywhereOpensWhole)
+{
+    using Step = CAtomicFileWriter::Step;
+    struct Stop {};
+    const std::string path = program.dir / "a.qvh";
+    const std::string link = program.dir / "b.qvh";
+    const std::string copy = program.dir / "a.før-lagring.qvh";
+    // Big enough for several blocks of the writer.
+    const auto addEntries = [](CProgDocument& document, int nFrom, int nCount) {
+        for (int i = nFrom; i < nFrom + nCount; ++i) {
+            auto* pEntry = new CProgEntry;
+            document.Entries().AddTail(pEntry);
+            FillEntry(pEntry, i);
+        }
+    };
+    const struct {
+        Step step;
+        bool bOffered; // the target does not read: the copy is offered
+        const char* pszComment; // of the document opened
+    } cases[] = {
+        {Step::copyMade, false, "Gammel"},    {Step::copyWriting, false, "Gammel"},
+        {Step::copySynced, false, "Gammel"},  {Step::targetCut, true, "Gammel"},
+        {Step::targetWriting, true, "Gammel"}, {Step::targetSynced, false, "Ny"},
+        {Step::copyRemoved, false, "Ny"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.step));
+        {
+            DocumentPtr pDocument(program.NewDocument());
+            addEntries(*pDocument, 0, 3000);
+            pDocument->SetComment("Gammel");
+            ASSERT_TRUE(pDocument->OnSaveDocument(path.c_str()));
+            ASSERT_GT(ReadFileBytes(path).size(), 2u * 65536);
+            std::filesystem::create_hard_link(path, link);
+            pDocument->SetComment("Ny");
+            addEntries(*pDocument, 3000, 100);
+            const auto previous = CAtomicFileWriter::SetStepHook([&](Step step) {
+                if (step == c.step)
+                    throw Stop{};
+            });
+            EXPECT_THROW(pDocument->OnSaveDocument(path.c_str()), Stop);
+            CAtomicFileWriter::SetStepHook(previous);
+        }
+        for (const std::string& name : {path, link}) {
+            SCOPED_TRACE(name);
+            program.responder.ClearRecords();
+            if (c.bOffered)
+                program.responder.Script({IDOK, IDYES});
+            DocumentPtr pOpened(program.Open(name));
+            ASSERT_TRUE(pOpened);
+            EXPECT_EQ(pOpened->GetComment(), c.pszComment);
+            EXPECT_EQ(pOpened->Entries().GetCount(), c.pszComment == std::string("Ny") ? 3100 : 3000);
+            if (!c.bOffered) {
+                EXPECT_EQ(program.responder.GetCount(), 0);
+                continue;
+            }
+            EXPECT_EQ(program.responder.GetPendingAnswers(), 0);
+            EXPECT_EQ(pOpened->GetPathName(), CString(copy));
+            ASSERT_EQ(program.responder.GetCount(), 2);
+            EXPECT_EQ(program.responder.GetTexts()[1],
+                      CString(name) + " kunne ikke leses.\nEn lagring av den ble ikke fullført. Kopien fra før "
+                                      "lagringen ligger ved siden av den: a.før-lagring.qvh\nVil du åpne kopien?");
+            EXPECT_EQ(program.responder.GetLast().GetButtons(), UINT(MB_YESNO));
+        }
+        if (c.bOffered) {
+            program.responder.Script({IDOK, IDNO});
+            EXPECT_EQ(program.Open(path), nullptr);
+            EXPECT_EQ(program.responder.GetPendingAnswers(), 0);
+        }
+        for (const std::string& name : {path, link, copy})
+            std::filesystem::remove(name);
+    }
 }
 
 // The save question never touches the history; only a real close ends it.

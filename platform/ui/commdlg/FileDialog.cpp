@@ -136,15 +136,18 @@ BOOL CFileDialog::AcceptChoice()
             Tell(AFX_IDS_FOLDER_NOT_FOUND, folder, MB_OK | MB_ICONWARNING);
             return FALSE;
         }
-        if (kind == Kind::file && (m_dwFlags & OFN_OVERWRITEPROMPT)) {
-            CString text;
-            AfxFormatString1(text, AFX_IDS_FILE_EXISTS, path);
-            if (AfxMessageBox(text, MB_YESNO | MB_ICONWARNING) != IDYES)
-                return FALSE;
-        }
+        if (kind == Kind::file && (m_dwFlags & OFN_OVERWRITEPROMPT) && !ConfirmOverwrite(path))
+            return FALSE;
     }
     m_strPathName = path;
     return TRUE;
+}
+
+BOOL CFileDialog::ConfirmOverwrite(const CString& strPath)
+{
+    CString text;
+    AfxFormatString1(text, AFX_IDS_FILE_EXISTS, strPath);
+    return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING) == IDYES;
 }
 
 int CFileDialog::RunToolkitDialog(CWnd* pOwner)

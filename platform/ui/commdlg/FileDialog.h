@@ -53,6 +53,9 @@ public:
 protected:
     int RunToolkitDialog(CWnd* pOwner) override;
     BOOL AcceptChoice() override;
+    // Whether a save dialog with OFN_OVERWRITEPROMPT may choose the existing
+    // file: the question AFX_IDS_FILE_EXISTS, Yes.
+    virtual BOOL ConfirmOverwrite(const CString& strPath);
 
 private:
     // The path the name field stands for, with the default extension; empty

@@ -666,6 +666,168 @@ TEST_F(AtomicFileWriterTest, KeepsTheHardLinksOfAFile)
     EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
 }
 
+// An in-place write of a hard-linked file, stopped at each of its moments
+// as a kill would stop it: the file is whole (old or new) under every
+// name, or it is a cut piece of the new contents and the copy from before
+// the save, found from every name, holds the old contents whole. The copy
+// goes only once the new contents are on the disk.
+class InPlaceWriteStopped : public AtomicFileWriterTest {
+protected:
+    struct Stop {};
+    using Step = CAtomicFileWriter::Step;
+
+    // Old and new contents of three blocks and more each, told apart.
+    static std::string Contents(char fill, std::size_t nSize)
+    {
+        std::string contents(nSize, fill);
+        for (std::size_t i = 0; i < nSize; i += 1000)
+            contents[i] = char('0' + i / 1000 % 10);
+        return contents;
+    }
+
+    // The file under two names.
+    void SetUp() override { Prepare(); }
+    void Prepare()
+    {
+        m_path = m_dir.Write("bjelke.qvh", m_old);
+        ASSERT_EQ(::chmod(m_path.c_str(), 0640), 0);
+        ASSERT_EQ(::link(m_path.c_str(), (m_dir / "annen.qvh").c_str()), 0);
+    }
+
+    // Saves the new contents, stopped at the nth time the step is reached.
+    void SaveStoppedAt(Step stop, int nth)
+    {
+        int nReached = 0;
+        const auto previous = CAtomicFileWriter::SetStepHook([&](Step step) {
+            if (step == stop && ++nReached == nth)
+                throw Stop{};
+        });
+        try {
+            Save(m_path, m_new);
+            ADD_FAILURE() << "the save was not stopped";
+        } catch (const Stop&) {
+        }
+        CAtomicFileWriter::SetStepHook(previous);
+    }
+
+    const std::string m_old = Contents('o', 200000);
+    const std::string m_new = Contents('n', 150000);
+    std::string m_path;
+};
+
+TEST_F(InPlaceWriteStopped, TheFileOrTheCopyBesideItIsWholeAtEveryMoment)
+{
+    const std::string copyName = "bjelke.før-lagring.qvh";
+    enum class Target { old, piece, whole };
+    const struct {
+        Step step;
+        int nth;
+        Target target;
+        std::size_t nCopy; // bytes of the old contents in the copy; npos: no copy
+    } cases[] = {
+        {Step::copyMade, 1, Target::old, 0},
+        {Step::copyWriting, 2, Target::old, 2 * 65536},
+        {Step::copySynced, 1, Target::old, 200000},
+        {Step::targetCut, 1, Target::piece, 200000},
+        {Step::targetWriting, 1, Target::piece, 200000},
+        {Step::targetWriting, 3, Target::whole, 200000},
+        {Step::targetSynced, 1, Target::whole, 200000},
+        {Step::copyRemoved, 1, Target::whole, std::string::npos},
+    };
+    for (const char* name : {"bjelke.qvh", "annen.qvh"})
+        std::filesystem::remove(m_dir / name);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "step " << int(c.step) << " #" << c.nth);
+        ASSERT_NO_FATAL_FAILURE(Prepare());
+        SaveStoppedAt(c.step, c.nth);
+        const std::string target = ScratchDir::Read(m_path);
+        EXPECT_EQ(ScratchDir::Read(m_dir / "annen.qvh"), target);
+        switch (c.target) {
+        case Target::old:
+            EXPECT_EQ(target, m_old);
+            break;
+        case Target::piece:
+            EXPECT_LT(target.size(), m_new.size());
+            EXPECT_EQ(target, m_new.substr(0, target.size()));
+            break;
+        case Target::whole:
+            EXPECT_EQ(target, m_new);
+            break;
+        }
+        if (c.nCopy == std::string::npos) {
+            EXPECT_FALSE(Exists(m_dir / copyName));
+            EXPECT_EQ(CAtomicFileWriter::FindCopyBeforeSave(m_path.c_str()), "");
+        } else {
+            EXPECT_EQ(ScratchDir::Read(m_dir / copyName), m_old.substr(0, c.nCopy));
+            EXPECT_EQ(ModeOf(m_dir / copyName), 0640u);
+            for (const char* name : {"bjelke.qvh", "annen.qvh"})
+                EXPECT_EQ(CAtomicFileWriter::FindCopyBeforeSave((m_dir / name).c_str()), CString(m_dir / copyName))
+                    << name;
+        }
+        EXPECT_EQ(m_dir.CountStartingWith("~qv"), 0);
+        for (const char* name : {"bjelke.qvh", "annen.qvh", "bjelke.før-lagring.qvh"})
+            std::filesystem::remove(m_dir / name);
+    }
+}
+
+// A copy left by an earlier save is never written over: the next save's
+// copy takes the next free name, and the newest copy is the one found.
+// Names that only look like copies are not taken for them.
+TEST_F(InPlaceWriteStopped, ACopyLeftBeforeIsKeptAndTheNewestIsFound)
+{
+    const std::string kept = m_dir.Write("bjelke.før-lagring.qvh", "kept");
+    const timespec past[2] = {{1000000000, 0}, {1000000000, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, kept.c_str(), past, 0), 0);
+    for (const char* name : {"bjelke.før-lagring-1.qvh", "bjelke.før-lagring-02.qvh", "bjelke.før-lagring-x.qvh",
+                             "bjelke.før-lagring.qvh.qvh", "annen.før-lagring.spr", "før-lagring.qvh"})
+        m_dir.Write(name, "no copy");
+    SaveStoppedAt(Step::targetCut, 1);
+    EXPECT_EQ(ScratchDir::Read(kept), "kept");
+    EXPECT_EQ(ScratchDir::Read(m_dir / "bjelke.før-lagring-2.qvh"), m_old);
+    EXPECT_EQ(CAtomicFileWriter::FindCopyBeforeSave((m_dir / "annen.qvh").c_str()),
+              CString(m_dir / "bjelke.før-lagring-2.qvh"));
+    std::filesystem::remove(m_dir / "bjelke.før-lagring-2.qvh");
+    EXPECT_EQ(CAtomicFileWriter::FindCopyBeforeSave(m_path.c_str()), CString(kept));
+    std::filesystem::remove(kept);
+    EXPECT_EQ(CAtomicFileWriter::FindCopyBeforeSave(m_path.c_str()), "");
+
+    // A whole save leaves the earlier copies as they are.
+    Save(m_path, m_new);
+    EXPECT_EQ(ScratchDir::Read(m_path), m_new);
+    EXPECT_EQ(ScratchDir::Read(m_dir / "bjelke.før-lagring-1.qvh"), "no copy");
+    EXPECT_FALSE(Exists(m_dir / "bjelke.før-lagring.qvh"));
+}
+
+// The same with a real kill in the middle of the new contents.
+TEST_F(InPlaceWriteStopped, AKilledWriteLeavesTheCopy)
+{
+    int reached[2];
+    ASSERT_EQ(::pipe(reached), 0);
+    const pid_t writer = ChildProcess::Start([&] {
+        CAtomicFileWriter::SetStepHook([&](Step step) {
+            if (step != Step::targetWriting)
+                return;
+            const char c = 'w';
+            ASSERT_EQ(::write(reached[1], &c, 1), 1);
+            for (;;)
+                ::pause(); // killed here
+        });
+        Save(m_path, m_new);
+    });
+    ::close(reached[1]);
+    ASSERT_GT(writer, 0);
+    char c = 0;
+    EXPECT_EQ(::read(reached[0], &c, 1), 1);
+    ::close(reached[0]);
+    ::kill(writer, SIGKILL);
+    EXPECT_EQ(ChildProcess::Wait(writer), -1);
+
+    EXPECT_EQ(ScratchDir::Read(m_path), m_new.substr(0, 65536));
+    const CString copy = CAtomicFileWriter::FindCopyBeforeSave((m_dir / "annen.qvh").c_str());
+    EXPECT_EQ(copy, CString(m_dir / "bjelke.før-lagring.qvh"));
+    EXPECT_EQ(ScratchDir::Read(copy.str()), m_old);
+}
+
 TEST_F(AtomicFileWriterTest, RelativeTargetsAreMadeAbsolute)
 {
     CwdGuard cwd;

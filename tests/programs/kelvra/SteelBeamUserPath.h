@@ -184,8 +184,9 @@ protected:
 
     // A saved run with changes since, and another run in front. "Lagre
     // som..." of the other onto the saved run's file, by any name of it
-    // (a hard link too), "Ja" to replacing it: the save is refused with a
-    // message that names the saved run's window, and nothing is written.
+    // (a hard link too): the save is refused at once with a message that
+    // names the saved run's window, without first asking whether to replace
+    // a file that is not replaced, and nothing is written.
     // Else two windows held one file: the older one's "Lagre" wrote over
     // the newer one's work, which showed itself saved. The saved run's own
     // "Lagre" then writes through its file's links: the hard link sees it.
@@ -207,13 +208,12 @@ protected:
             SCOPED_TRACE(name);
             Activate(pOther);
             this->m_boxes.ClearRecords();
-            this->m_boxes.Script({IDYES, IDOK});
+            this->m_boxes.Script({IDOK});
             this->m_dialogs.Script([name](CDialog& dialog) { return formsteps::ChooseFile(dialog, name); });
             this->Choose('f', "Lagre &som...");
             CString refused;
             AfxFormatString2(refused, IDS_FILE_OPEN_IN_OTHER_WINDOW, name.c_str(), pSaved->GetTitle());
-            EXPECT_EQ(this->Shown(), (std::vector<std::string>{name + " finnes allerede.\nVil du erstatte den?",
-                                                               refused.c_str()}));
+            EXPECT_EQ(this->Shown(), std::vector<std::string>{refused.c_str()});
             EXPECT_TRUE(pOther->IsModified());
             EXPECT_TRUE(pOther->GetPathName().IsEmpty());
             EXPECT_EQ(CountOpen(path), 1);
