@@ -146,16 +146,17 @@ double FireFactor(double theta, bool bModulus)
 // checks. At 20 C (GammaM 1.0): sigma = 80 x 0.115/Iy/1000 = 118.51 MPa,
 // mu0 = 0.33384, and the formula gives theta_cr = 647.5 C.
 // The compressed flange is an outstand of c/t = b/(2 tf) = 10 under a
-// uniform stress (k_sigma 0.43): class 4 where c/t > 23 eps sqrt(0.43),
+// uniform stress, its root as compressed as its tip: k_sigma = 0.578/(psi
+// + 0.34) = 0.4313 with psi = 1. Class 4 where c/t > 23 eps sqrt(k_sigma),
 // with eps = sqrt(235/fy x kE,theta/ky,theta) in fire. At 500 C eps =
-// 0.7136 (limit 10.76: class 3), at 600 C eps = 0.6608 (limit 9.97: class
+// 0.7136 (limit 10.78: class 3), at 600 C eps = 0.6608 (limit 9.98: class
 // 4). Halving the whole degrees between gives the first degree of class 4;
 // the critical temperature goes no higher.
 TEST_F(StalStavQvElemFireTest, ACriticalTemperatureStaysBelowTheFirstDegreeOfClass4)
 {
     const auto class4 = [](int theta) {
         const double eps = std::sqrt(235.0 / 355.0 * FireFactor(theta, true) / FireFactor(theta, false));
-        return 0.240 / (2 * 0.012) > 23.0 * eps * std::sqrt(0.43);
+        return 0.240 / (2 * 0.012) > 23.0 * eps * std::sqrt(0.578 / (1.0 + 0.34));
     };
     int below = 500, at = 600;
     ASSERT_FALSE(class4(below));
