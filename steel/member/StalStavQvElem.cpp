@@ -380,10 +380,51 @@ BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStav
         if (!pResult || CombinationTypeOf(pSelected->GetReference()) != QV_COMB_FIRE)
             continue;
         const double mu0 = pResult->Value(CStalKapStavResult::fldThetaCr);
-        const double theta = CStalBuckling::CriticalTemperature(mu0, pResult->GetFieldInt(CStalKapStavResult::fldClass));
+        const int nClass = pResult->GetFieldInt(CStalKapStavResult::fldClass);
+        double theta = CStalBuckling::CriticalTemperature(mu0, nClass);
+        // The temperature holds for a section of class 1-3 only: it goes no
+        // higher than the first degree at which the section turns class 4.
+        if (nClass != 4 && theta < FLT_MAX)
+            theta = std::min(theta, FirstClass4Temperature(pSelected, theta));
         pResult->SetFieldFloat(float(std::min(theta, double(FLT_MAX))), CStalKapStavResult::fldThetaCr);
     }
     return TRUE;
+}
+
+double CStalStavQvElem::FirstClass4Temperature(CStaalKapStavRec* pCapacity, double dUpTo)
+{
+    CStaalMatQvRec* pSteel = GetSteel();
+    std::vector<SCheckPoint> points;
+    if (!pSteel || !CheckPointsOf(pCapacity, points))
+        return FLT_MAX;
+    // The points' corner stresses are those of the run at 20 C; a later
+    // check at the combination's temperature classifies them anew.
+    const auto class4At = [&](int nTemperature) {
+        const CTemperatureScope heated(pSteel, nTemperature);
+        return std::ranges::any_of(points, [pSteel](const SCheckPoint& point) {
+            return point.section.pGeometry && point.section.pGeometry->GetSectionClass(point.pForces, pSteel) == 4;
+        });
+    };
+    // Below 100 C the steel keeps its properties at 20 C. Above, the
+    // reduction factors run straight from one whole hundred to the next,
+    // so that within a hundred the fire classification's epsilon moves one
+    // way only: class 4 there starts at the hundred's first degree or holds
+    // to its last, and the first degree of class 4 is found by halving.
+    const int nLast = int(std::floor(dUpTo));
+    for (int nFrom = 100; nFrom <= nLast; nFrom += 100) {
+        if (class4At(nFrom))
+            return nFrom;
+        const int nTo = std::min(nFrom + 99, nLast);
+        if (nTo == nFrom || !class4At(nTo))
+            continue;
+        int nBelow = nFrom, nAt = nTo;
+        while (nAt - nBelow > 1) {
+            const int nMiddle = nBelow + (nAt - nBelow) / 2;
+            (class4At(nMiddle) ? nAt : nBelow) = nMiddle;
+        }
+        return nAt;
+    }
+    return FLT_MAX;
 }
 
 int CStalStavQvElem::CombinationTypeOf(CQvRecord* pCombination)

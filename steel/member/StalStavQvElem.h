@@ -236,6 +236,10 @@ private:
     // first right after the one prepared before.
     int CapacityIndexOf(CStaalKapStavRec* pCapacity);
     bool AnyPointCompressed(CStaalKapStavRec* pCapacity);
+    // The first whole degree up to dUpTo at which the fire classification
+    // of some point gives class 4 under the forces of the capacity record;
+    // the largest float when none does.
+    double FirstClass4Temperature(CStaalKapStavRec* pCapacity, double dUpTo);
 
     bool m_bInCriticalRun = false;
     bool m_bAdjusting = false;

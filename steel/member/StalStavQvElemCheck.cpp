@@ -353,6 +353,11 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     rCheck.bBraced = rCheck.bBraced && !(rCheck.lamY < 0.2);
     rCheck.bFree = rCheck.bFree && !(rCheck.lamZ < 0.2 && rCheck.lamT < 0.2);
     rCheck.bLT = rCheck.bLT && !(rCheck.lamLT < 0.4);
+    // The critical temperature holds only for a member that needs no
+    // stability check, neither at 20 C nor at the combination's temperature.
+    const bool bStability = rCheck.bBraced || rCheck.bFree || rCheck.bLT;
+    if (bStability && !m_bInCriticalRun)
+        Put(pResult, R::fldThetaCr, FLT_MAX);
 
     rCheck.bShear = ShearBuckling(rCheck);
     for (const SCheckPoint& point : rCheck.points)
@@ -362,15 +367,12 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     pResult->SetFieldString(AfxLoadString(bPlastic ? IDS_STAL_METHOD_PLASTIC : IDS_STAL_METHOD_ELASTIC),
                             R::fldMethod);
     WriteMemberResult(rCheck);
-    const double stability = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn});
-    const double section = std::max(rCheck.utnS, rCheck.shear);
-    const double H = std::max(stability, section);
+    const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn, rCheck.utnS, rCheck.shear});
     rPassed = H <= 1.0 && rCheck.nWeb != 2;
-    // The critical temperature holds only where the section governs: a
-    // member governed by flexural or lateral-torsional buckling gets none,
-    // as one that fails at 20 C.
+    // A member with a stability check gets no critical temperature, as one
+    // that fails at 20 C.
     if (m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, rPassed && !(stability > section) ? H : 2.0);
+        Put(pResult, R::fldThetaCr, rPassed && !bStability ? H : 2.0);
     return true;
 }
 

@@ -55,11 +55,18 @@ void TakeMethod(CQvRecord& rSummary, CQvRecord& rResult)
         rSummary.SetFieldString(text, R::fldMethod);
 }
 
-// The lowest critical temperature of the fire combinations.
-void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult)
+// The lowest critical temperature of the fire results, as long as each of
+// them has one: once one has none ("not computed"), neither has the
+// summary. rbNone: nothing folded yet; the summary's value is then no
+// result's.
+void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult, bool& rbNone)
 {
-    if (rResult.GetFieldFloat(R::fldThetaCr) <= rSummary.GetFieldFloat(R::fldThetaCr))
-        rSummary.SetFieldFloat(rResult.GetFieldFloat(R::fldThetaCr), R::fldThetaCr);
+    const float theta = rResult.GetFieldFloat(R::fldThetaCr);
+    const bool bComputed = theta < FLT_MAX;
+    const bool bKeptComputed = rSummary.GetFieldFloat(R::fldThetaCr) < FLT_MAX;
+    if (rbNone || (bKeptComputed && (!bComputed || theta < rSummary.GetFieldFloat(R::fldThetaCr))))
+        rSummary.SetFieldFloat(bComputed ? theta : FLT_MAX, R::fldThetaCr);
+    rbNone = false;
 }
 
 // The point's section forces of the combination, which the fill reads, and
@@ -295,6 +302,7 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetFieldString("", R::fldMethod);
         pSummary->SetFieldFloat(FLT_MAX, R::fldThetaCr);
     }
+    m_bNoTemperatureFolded = true;
     for (CStatikkStalTverrKB* pSection : SectionStatics())
         if (pSection)
             pSection->ResetSummary();
@@ -352,7 +360,7 @@ void CStatikkStalStavKB::FoldMember(CStalKapStavResult& S, CStalKapStavResult& r
     if (TakeOver(S, r, R::fldShearBuckling))
         CopyFields(S, r, {R::fldChiW, R::fldLambdaW});
     if (IsFire(pCombination))
-        TakeLowerTemperature(S, r);
+        TakeLowerTemperature(S, r, m_bNoTemperatureFolded);
 }
 
 BOOL CStatikkStalStavKB::CollectResults()
@@ -367,6 +375,7 @@ BOOL CStatikkStalStavKB::CollectResults()
             S.SetFieldInt(0, nFieldId);
         S.SetFieldString("", R::fldMethod);
         S.SetFieldFloat(FLT_MAX, R::fldThetaCr);
+        bool bNoTemperature = true;
         // The walk writes the summary alone, which lies in a list of its own.
         CQvRecordList* pResults = pMember->GetChildListById(R::kRecordType);
         for (POSITION pos = pResults ? pResults->GetHeadPosition() : nullptr; pos;) {
@@ -386,7 +395,7 @@ BOOL CStatikkStalStavKB::CollectResults()
             TakeLargerInt(S, r, R::fldPlateBuckling);
             TakeMethod(S, r);
             if (IsFire(pCombination))
-                TakeLowerTemperature(S, r);
+                TakeLowerTemperature(S, r, bNoTemperature);
         }
     }
     for (CStatikkStalTverrKB* pSection : SectionStatics())

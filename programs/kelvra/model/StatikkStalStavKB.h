@@ -148,4 +148,6 @@ private:
     std::vector<CStalKapTverrResult*> m_pointSummaries;
     float m_fBetaMy = 3.4028235e38f;
     float m_fBetaMz = 3.4028235e38f;
+    // No fire result has been folded into the summary since its reset.
+    bool m_bNoTemperatureFolded = true;
 };

@@ -7,10 +7,13 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
+#include "steel/profiles/StlProfil_I.h"
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cfloat>
+#include <cmath>
 
 namespace {
 
@@ -85,6 +88,101 @@ TEST_F(StalStavQvElemFireTest, ARefusedFireCheckShowsNoFigureOfTheAmbientRun)
         ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldUtnY, CStalKapTverrResult::fldUtnLT);
         ExpectNotComputed(PointResult(nPoint), CStalKapTverrResult::fldShearBuckling, CStalKapTverrResult::fldLambdaW);
     }
+}
+
+// A restrained beam keeps the critical temperature of its utilisation at
+// 20 C; the same beam with a lateral-torsional buckling length has none,
+// also where its section governs at 20 C: IPE 300, 6 m, My = 100 kNm at
+// 3 m (restrained: mu0 = 0.5056668 as above); with Llt, Vz = 300 kN at the
+// supports as well, whose von Mises stress governs the section. With
+// Llt = 2 m: Mcr = C1 pi^2 E Iz/L^2 sqrt((L/pi)^2 G It/(E Iz) + Iw/Iz) =
+// 804 kNm, lambda_LT' = sqrt(Wel fy/Mcr) = 0.50 >= 0.4 (the check is made),
+// chi_LT 0.93: UtnLT = 0.55, below the shear's von Mises at the supports.
+// With Llt = 6 m lateral-torsional buckling governs at 20 C as well.
+TEST_F(StalStavQvElemFireTest, OnlyAMemberWithoutStabilityChecksHasACriticalTemperature)
+{
+    struct SCase {
+        const char* pszWhat;
+        float ltbLength;
+        double supportShear;
+        double thetaCr;
+    };
+    for (const SCase& c : {SCase{"restrained", 0.0f, 0.0, 582.8461},
+                           SCase{"Llt 2 m, the section governs", 2000.0f, 300.0, FLT_MAX},
+                           SCase{"Llt 6 m, buckling governs", 6000.0f, 300.0, FLT_MAX}}) {
+        SCOPED_TRACE(c.pszWhat);
+        SetUpMember(500.0, {{.vz = c.supportShear}, {.my = 100}, {.vz = -c.supportShear}});
+        SetBuckling(member, 0.0f, 0.0f, c.ltbLength);
+        SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
+        member->CheckAllCombinations(nullptr, nullptr);
+        if (c.thetaCr < FLT_MAX) {
+            EXPECT_NEAR(result->Value(R::fldThetaCr), c.thetaCr, 1e-3);
+            EXPECT_EQ(result->Value(R::fldUtnLT), FLT_MAX);
+        } else {
+            EXPECT_EQ(result->Value(R::fldThetaCr), FLT_MAX);
+            EXPECT_LT(result->Value(R::fldUtnLT), FLT_MAX);
+        }
+    }
+}
+
+namespace {
+
+// The reduction factors of steel at elevated temperature (EN 1993-1-2
+// table 3.1), ky,theta and kE,theta at 0, 100, ..., 1200 C, straight
+// between.
+double FireFactor(double theta, bool bModulus)
+{
+    constexpr std::array<double, 13> ky = {1, 1, 1, 1, 1, 0.78, 0.47, 0.23, 0.11, 0.06, 0.04, 0.02, 0};
+    constexpr std::array<double, 13> kE = {1, 1, 0.9, 0.8, 0.7, 0.6, 0.31, 0.13, 0.09, 0.0675, 0.045, 0.0225, 0};
+    const std::array<double, 13>& k = bModulus ? kE : ky;
+    const auto row = std::size_t(theta / 100.0);
+    const double rest = theta / 100.0 - double(row);
+    return k[row] + (k[row + 1] - k[row]) * rest;
+}
+
+} // namespace
+
+// HEA 240 of S355 under My = 80 kNm at 3 m, in fire at 500 C, no stability
+// checks. At 20 C (GammaM 1.0): sigma = 80 x 0.115/Iy/1000 = 118.51 MPa,
+// mu0 = 0.33384, and the formula gives theta_cr = 647.5 C.
+// The compressed flange is an outstand of c/t = b/(2 tf) = 10 under a
+// uniform stress, its root as compressed as its tip: k_sigma = 0.578/(psi
+// + 0.34) = 0.4313 with psi = 1. Class 4 where c/t > 23 eps sqrt(k_sigma),
+// with eps = sqrt(235/fy x kE,theta/ky,theta) in fire. At 500 C eps =
+// 0.7136 (limit 10.78: class 3), at 600 C eps = 0.6608 (limit 9.98: class
+// 4). Halving the whole degrees between gives the first degree of class 4;
+// the critical temperature goes no higher.
+TEST_F(StalStavQvElemFireTest, ACriticalTemperatureStaysBelowTheFirstDegreeOfClass4)
+{
+    const auto class4 = [](int theta) {
+        const double eps = std::sqrt(235.0 / 355.0 * FireFactor(theta, true) / FireFactor(theta, false));
+        return 0.240 / (2 * 0.012) > 23.0 * eps * std::sqrt(0.578 / (1.0 + 0.34));
+    };
+    int below = 500, at = 600;
+    ASSERT_FALSE(class4(below));
+    ASSERT_TRUE(class4(at));
+    while (at - below > 1) {
+        const int middle = (below + at) / 2;
+        (class4(middle) ? at : below) = middle;
+    }
+    const double mu0 = 80 * 0.115 / 7.763e-5 / 1000 / 355;
+    const double formula = 39.19 * std::log(1 / (0.9674 * std::pow(mu0, 3.833)) - 1) + 482;
+    ASSERT_GT(formula, at);
+
+    steel = model.AddSteel(355.0);
+    auto* pHea = table.Add<CStlProfil_I>(kHeaTestRows[2].pszName);
+    StoreIProfilRow(*pHea, kHeaTestRows[2]);
+    member = model.AddMember(steel, model.AddGeometry(pHea), 6000.0f, {0.0f, 3000.0f, 6000.0f});
+    capacity = model.AddCapacities(member, model.AddCombination(QV_COMB_FIRE));
+    result = capacity->GetMemberResult();
+    SetForces(member, capacity, {{}, {.my = 80}, {}});
+    steel->SetFireMode(500.0);
+    EXPECT_TRUE(member->CheckAllCombinations(nullptr, nullptr));
+    EXPECT_EQ(result->GetFieldInt(R::fldClass), 3);
+    EXPECT_EQ(result->Value(R::fldThetaCr), double(at));
+    // The check at the combination's temperature is that of 500 C.
+    EXPECT_EQ(PointResult(1)->GetSectionClass(), 3);
+    EXPECT_EQ(steel->GetTemperature(), 500.0);
 }
 
 // Outside fire mode a fire combination is checked by its points, not by

@@ -11,6 +11,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/UiTest.h"
+#include "programs/kelvra/example/VuraDeelkExample.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
@@ -24,6 +25,7 @@
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/kelvraviews_resourcesIds.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -42,6 +44,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cfloat>
 #include <span>
 #include <string>
 #include <vector>
@@ -105,6 +108,40 @@ protected:
     {
         return Frame() ? dynamic_cast<TView*>(Frame()->GetAlfaView()) : nullptr;
     }
+    // The place of the critical temperature in a row of the table of
+    // utilisations.
+    static std::size_t ThetaCrColumn()
+    {
+        const std::span<const SStalResultColumn> columns = CStalStavResInfo::Table();
+        const auto it = std::find_if(columns.begin(), columns.end(), [](const SStalResultColumn& c) {
+            return c.nField == CStalKapStavResult::fldThetaCr;
+        });
+        EXPECT_NE(it, columns.end());
+        return std::size_t(it - columns.begin());
+    }
+    // The note of the critical temperature shows under the view's table.
+    static bool ThetaCrNoteShown(CStalStavResView* pView)
+    {
+        constexpr int kNoteId = 2164;
+        CWnd* pNote = pView->GetDlgItem(kNoteId);
+        return pNote && pNote->IsWindowVisible() && std::string(pNote->GetWindowText()) == kThetaCrNote;
+    }
+    // File, Print into the PDF file; its text with every run of blanks as
+    // one blank, as a note may be broken over lines.
+    std::string PrintedText(const std::string& name)
+    {
+        const std::string pdf = (Dir() / name).string();
+        m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
+        Choose('f', "Skriv &ut...\tCtrl+P");
+        std::string text;
+        for (const char c : PdfText(pdf))
+            if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' '))
+                text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+        return text;
+    }
+    static constexpr const char* kThetaCrNote =
+        "Kritisk temperatur er bare beregnet for staver uten kontroll for knekking og vipping; "
+        "se brannkontrollen ved kombinasjonens temperatur.";
     std::vector<std::string> GeometryNames() const
     {
         std::vector<std::string> names;
@@ -329,18 +366,15 @@ TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotCo
 }
 
 // A fire combination at 550 C over two spans of IPE 300 under 10 kN/m: span
-// 1 has no lateral-torsional buckling length, so its section governs at 20
-// C and it has a critical temperature; in span 2 lateral-torsional
-// buckling governs, so it has none. The table of the fire combination and
-// that of the largest utilisations show span 2's as not computed and say
-// why under the table, on the screen and in the printout; the ultimate
+// 1 has no lateral-torsional buckling length, so it needs no stability
+// check and has a critical temperature; span 2 has its lateral-torsional
+// check, so it has none. The table of the fire combination and that of
+// the largest utilisations show span 2's as not computed and say why
+// under the table, on the screen and in the printout; the ultimate
 // combination's table, which has no critical temperature to show, says
 // nothing of it.
 TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIsNotComputedAndTheNoteSaysWhy)
 {
-    const std::string note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
-                             "se brannkontrollen ved kombinasjonens temperatur.";
-    constexpr int kNoteId = 2164;
     ASSERT_NE(TwoSpansOnIpe300(), nullptr);
     ASSERT_TRUE(List(QVL_MEMBERS)->GetAt(0)->PutFieldFloat(0.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
     CKombQvRec* pFire = steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Brann");
@@ -351,15 +385,7 @@ TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIs
     Calculate({IDC_VURABER_STEEL});
     ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
 
-    const std::span<const SStalResultColumn> columns = CStalStavResInfo::Table();
-    const auto thetaCr = std::find_if(columns.begin(), columns.end(),
-                                      [](const SStalResultColumn& c) { return c.nField == CStalKapStavResult::fldThetaCr; });
-    ASSERT_NE(thetaCr, columns.end());
-    const std::size_t kThetaCr = std::size_t(thetaCr - columns.begin());
-    const auto noteShown = [&](CStalStavResView* pView) {
-        CWnd* pNote = pView->GetDlgItem(kNoteId);
-        return pNote && pNote->IsWindowVisible() && std::string(pNote->GetWindowText()) == note;
-    };
+    const std::size_t kThetaCr = ThetaCrColumn();
     // Each node: the combination under "Utnyttelser" (none: that node, the
     // largest utilisations), and whether the note shows.
     struct SCase {
@@ -375,7 +401,7 @@ TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIs
         auto* pView = Alfa<CStalStavResView>();
         ASSERT_NE(pView, nullptr);
         CUiTest::ProcessEvents();
-        EXPECT_EQ(noteShown(pView), c.bNote);
+        EXPECT_EQ(ThetaCrNoteShown(pView), c.bNote);
         if (c.bNote) {
             const std::string first = Row(Grid(pView, 2161), 1).at(kThetaCr);
             EXPECT_NE(first, "****");
@@ -388,19 +414,61 @@ TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIs
     CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 2);
     pChoices->GetAt(1)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
-    const std::string pdf = (Dir() / "brann.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    // The note may be broken over lines: every run of blanks counts as one.
-    std::string text;
-    for (const char c : PdfText(pdf))
-        if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' '))
-            text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
+    const std::string text = PrintedText("brann.pdf");
     const std::size_t summary = text.find("Maksimale utnyttelser");
     const std::size_t fire = text.find("Dimensjonering for kombinasjon: Brann");
     ASSERT_NE(summary, std::string::npos) << text;
     ASSERT_NE(fire, std::string::npos) << text;
-    const std::size_t first = text.find(note, summary);
+    const std::size_t first = text.find(kThetaCrNote, summary);
     EXPECT_LT(first, fire) << text;
-    EXPECT_NE(text.find(note, fire), std::string::npos) << text;
+    EXPECT_NE(text.find(kThetaCrNote, fire), std::string::npos) << text;
+}
+
+// The example with a fire combination of its live load alone at 550 C, the
+// lateral-torsional buckling length of each span its whole length: the
+// loaded alternative has a lateral-torsional check, the one without load
+// (mu0 = 0, the formula's 1200 C) none. The combination's critical
+// temperature is not computed, on the screen and in the printout, with
+// the note under its table.
+TEST_F(KelvraCalculationMessagesTest, AnAlternativeWithoutLoadLeavesTheCriticalTemperatureNotComputed)
+{
+    ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
+    CQvRecordList* pSpans = List(QVL_MEMBERS);
+    for (int i = 0; i < pSpans->GetCount(); ++i)
+        ASSERT_TRUE(pSpans->GetAt(i)->PutFieldFloat(6000.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    auto* pLive = dynamic_cast<CLastKBRec*>(List(QVL_LOADCASES)->GetAt(1));
+    ASSERT_NE(pLive, nullptr);
+    CKombQvRec* pFire = steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Nyttelast i brann");
+    steelinput::AddEntry(pFire, pLive, CEnkKombQvRec::kindVariableTotal, 1.0f, 0.0f);
+    ASSERT_TRUE(pFire->PutFieldFloat(550.0f, kTyped, nullptr, CKombStlBjRec::fldTemperature));
+
+    Calculate({});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+    for (int i = 0; i < pSpans->GetCount(); ++i) {
+        SCOPED_TRACE(i);
+        auto* pSpan = dynamic_cast<CStalStavQvElem*>(pSpans->GetAt(i));
+        ASSERT_NE(pSpan, nullptr);
+        CStalKapStavResult* pResult = pSpan->ResultRecordOf(pFire);
+        ASSERT_NE(pResult, nullptr);
+        EXPECT_LT(pResult->GetFieldFloat(CStalKapStavResult::fldUtnLT), FLT_MAX);
+        EXPECT_EQ(pResult->GetFieldFloat(CStalKapStavResult::fldThetaCr), FLT_MAX);
+    }
+
+    ASSERT_TRUE(ClickInTree("Nyttelast i brann", "Utnyttelser")) << ::testing::PrintToString(TreeTexts());
+    auto* pView = Alfa<CStalStavResView>();
+    ASSERT_NE(pView, nullptr);
+    CUiTest::ProcessEvents();
+    EXPECT_TRUE(ThetaCrNoteShown(pView));
+    const std::size_t kThetaCr = ThetaCrColumn();
+    for (int nRow = 1; nRow <= pSpans->GetCount(); ++nRow)
+        EXPECT_EQ(Row(Grid(pView, 2161), nRow).at(kThetaCr), "****") << nRow;
+
+    CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
+    for (int i = 0; i < pChoices->GetCount(); ++i)
+        if (pChoices->GetAt(i)->GetFieldRecord(CKombValgRec::fldCombination) == pFire)
+            pChoices->GetAt(i)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
+    const std::string text = PrintedText("nyttelast-i-brann.pdf");
+    const std::size_t fire = text.find("Dimensjonering for kombinasjon: Nyttelast i brann");
+    ASSERT_NE(fire, std::string::npos) << text;
+    EXPECT_NE(text.find(kThetaCrNote, fire), std::string::npos) << text;
 }

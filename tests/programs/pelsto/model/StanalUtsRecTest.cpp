@@ -183,7 +183,7 @@ TEST_F(StanalUtsRecTest, TheHeadingsOfTheResultsAreWrittenOnceBeforeTheirFirstTa
 // where no critical temperature is computed.
 TEST_F(StanalUtsRecTest, ACriticalTemperatureNotComputedInFireIsExplainedUnderTheSummary)
 {
-    const std::string note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
+    const std::string note = "Kritisk temperatur er bare beregnet for staver uten kontroll for knekking og vipping; "
                              "se brannkontrollen ved kombinasjonens temperatur.";
     CStalAnalStavElem* pMember = Run()->GetMember();
     pMember->SetFieldFloat(4000.0f, CStavQvElem::fldLength);

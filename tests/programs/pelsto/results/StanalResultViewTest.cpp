@@ -250,17 +250,17 @@ TEST_F(StanalResultViewTest, ResultsThatAreNotValidShowNoFigureAndSaySo)
     }
 }
 
-// A fire calculation at 500 C. Where flexural or lateral-torsional
-// buckling governs a set at 20 C, its critical temperature is not computed
-// ("****") and a note under the grid says why; where the section governs
-// (in bending, in a tension that no buckling check concerns, or in a
-// member checked for no buckling), it is the formula's value, and without
-// a set governed by buckling there is no note. Outside fire no critical temperature is computed, and that needs
+// A fire calculation at 500 C. Where a flexural or lateral-torsional
+// buckling check is made for a set, its critical temperature is not
+// computed ("****"), even where the section governs at 20 C, and a note
+// under the grid says why; where no such check is made (a tension that no
+// buckling check concerns, or a member checked for no buckling), it is the
+// formula's value, and without a set with such a check there is no note. Outside fire no critical temperature is computed, and that needs
 // no note. The open view follows each calculation and each change of the
 // input, and keeps the note under its grid when it grows.
 TEST_F(StanalResultViewTest, ACriticalTemperatureWhereBucklingGovernsInFireIsNotComputedAndTheNoteSaysWhy)
 {
-    const CString note = "Kritisk temperatur er ikke beregnet der knekking eller vipping er dimensjonerende; "
+    const CString note = "Kritisk temperatur er bare beregnet for staver uten kontroll for knekking og vipping; "
                          "se brannkontrollen ved kombinasjonens temperatur.";
     // Set 4: a tension of 300 kN.
     AddSet({300});
@@ -309,13 +309,14 @@ TEST_F(StanalResultViewTest, ACriticalTemperatureWhereBucklingGovernsInFireIsNot
     };
     // At 20 C lateral-torsional buckling (0,59, as buckling about z)
     // governs set 1, buckling about z (0,34) set 2, the section (0,71
-    // against 0,56 for lateral-torsional buckling) set 3, and the section
-    // the tension of set 4.
+    // against 0,56 for lateral-torsional buckling, which is checked) set 3,
+    // and the section the tension of set 4, which no buckling check
+    // concerns.
     const SCase cases[] = {
         {"no fire", false, true, {"****", "****", "****", "****"}, false},
-        {"fire, buckling governs sets 1 and 2", true, true, {"****", "****", any, value}, true},
+        {"fire, buckling checked in sets 1 to 3", true, true, {"****", "****", "****", value}, true},
         {"fire, no buckling checked", true, false, {any, value, any, value}, false},
-        {"fire, buckling checked again", true, true, {"****", "****", any, value}, true},
+        {"fire, buckling checked again", true, true, {"****", "****", "****", value}, true},
         {"no fire again", false, true, {"****", "****", "****", "****"}, false},
     };
     for (const SCase& c : cases) {
