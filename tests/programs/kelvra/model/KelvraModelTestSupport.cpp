@@ -11,6 +11,7 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalWarnings.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "steel/profiles/StlHEAProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/steel/member/SteelMemberSupport.h"
@@ -105,11 +106,23 @@ CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
     return nullptr;
 }
 
-DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length)
+CStlProfil* KelvraModelTest::AddHea(const char* pszName)
+{
+    for (const SIProfilRow& row : kHeaTestRows) {
+        if (std::string_view(row.pszName) != pszName)
+            continue;
+        auto* pHea = table.Add<CStlHEAProfil>(row.pszName);
+        StoreIProfilRow(*pHea, row);
+        return pHea;
+    }
+    return nullptr;
+}
+
+DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length, CStlProfil* pProfil)
 {
     DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
     doc->StartSteel(3);
-    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 300"));
+    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(pProfil ? pProfil : AddIpe("IPE 300"));
     for (int i = 0; i < nSpans; ++i)
         doc->AppendSpan(length, pGeometry);
     return doc;
