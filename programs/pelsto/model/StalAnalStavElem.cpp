@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/MessageResponder.h"
 #include "platform/core/StringTable.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
