@@ -16,6 +16,7 @@
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/steel/member/SteelMemberSupport.h"
 
+#include <span>
 #include <string_view>
 
 IMPLEMENT_DYNCREATE(CKelvraTestDocument, CQmtDocument)
@@ -94,28 +95,32 @@ KelvraModelTest::KelvraModelTest()
     responder.SetFallbackAnswer(IDOK);
 }
 
-CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+namespace {
+
+// The row of the name, added to the table as a profile of the class.
+template <class TProfil>
+CStlProfil* AddRow(CSteelTableDocument& rTable, std::span<const SIProfilRow> rows, const char* pszName)
 {
-    for (const SIProfilRow& row : kIpeRows) {
+    for (const SIProfilRow& row : rows) {
         if (std::string_view(row.pszName) != pszName)
             continue;
-        auto* pIpe = table.Add<CStlProfil_I>(row.pszName);
-        StoreIProfilRow(*pIpe, row);
-        return pIpe;
+        auto* pProfil = rTable.Add<TProfil>(row.pszName);
+        StoreIProfilRow(*pProfil, row);
+        return pProfil;
     }
     return nullptr;
 }
 
+} // namespace
+
+CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+{
+    return AddRow<CStlProfil_I>(table, kIpeRows, pszName);
+}
+
 CStlProfil* KelvraModelTest::AddHea(const char* pszName)
 {
-    for (const SIProfilRow& row : kHeaTestRows) {
-        if (std::string_view(row.pszName) != pszName)
-            continue;
-        auto* pHea = table.Add<CStlHEAProfil>(row.pszName);
-        StoreIProfilRow(*pHea, row);
-        return pHea;
-    }
-    return nullptr;
+    return AddRow<CStlHEAProfil>(table, kHeaTestRows, pszName);
 }
 
 DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length, CStlProfil* pProfil)
