@@ -118,7 +118,7 @@ void CKombGenererDial::OnOK()
     // The views catch up once, after the stored choices and the
     // generation. One action; the generators' own actions join it.
     const CQvChangeBracket bracket(m_pDocument, 0, QV_VIEWMASK_ALL);
-    CQvUndoHeldAction action(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_ACTION_PROPERTIES);
+    CQvUndoHeldAction action(dynamic_cast<CQmtDocument*>(m_pDocument), IDS_KOMBGEN_ACTION);
     action.Open();
     if (CSpreadControl* pGrid = GetGrid())
         StoreGrid(*pGrid);

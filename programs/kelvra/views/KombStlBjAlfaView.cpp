@@ -65,7 +65,8 @@ constexpr SFactorColumn kFactorColumns[] = {
     {IDS_CFAKT_C1_SHORT, IDS_CFAKT_C1, CVuraDeelkCFaktInfo::colC1},
     {IDS_CFAKT_C2_SHORT, IDS_CFAKT_C2, CVuraDeelkCFaktInfo::colC2},
     {IDS_CFAKT_C3_SHORT, IDS_CFAKT_C3, CVuraDeelkCFaktInfo::colC3},
-    {IDS_CFAKT_ZG_SHORT, IDS_CFAKT_ZG, CVuraDeelkCFaktInfo::colZg},
+    // zg's prompt says which way is positive: a positive zg lowers Mcr.
+    {IDS_CFAKT_ZG_SHORT, IDS_CFAKT_ZG_PROMPT, CVuraDeelkCFaktInfo::colZg},
 };
 constexpr double kColumnWidth = 6.54;
 constexpr double kHeaderHeight = 12.5;

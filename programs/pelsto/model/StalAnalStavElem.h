@@ -17,6 +17,12 @@ public:
     // 1 plastic), moving to larger profiles of the table when bIncrease; 1
     // when the check answered non-zero, else 0.
     int RunCheck(int nCalcKind, BOOL bIncrease);
+    // After the check: a set whose results hold a number that is none (a
+    // von Mises stress beyond the largest float, from a torsional moment
+    // of 2.7e36 kNm) has all its results not computed, and the user is
+    // told the set and the force whose stress is out of range, each set
+    // once. FALSE when a set was refused.
+    BOOL RefuseSetsOutOfRange();
     BOOL IsPlasticCalculation() override { return m_nCalcKind == 1; }
     // Every set is checked as an ultimate combination, or a fire
     // combination while the material lends its fire data.

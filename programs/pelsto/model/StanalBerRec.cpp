@@ -23,6 +23,9 @@ int CStanalBerRec::Calculate()
     if (!pMember)
         return 0;
     const int nAnswer = pMember->RunCheck(m_nKind, m_bIncrease);
+    // A set whose forces give a stress that no number holds is told, and
+    // its results are not computed; the other sets keep theirs.
+    pMember->RefuseSetsOutOfRange();
     if (CStalAnalKonsentrertLast* pLoad = pRun->GetKonsLast()) {
         if (m_bKonsLast && IsKonsLastPossible())
             pLoad->CheckAll();

@@ -39,7 +39,7 @@ void CTKapStalAnalSnittView::InitControls()
     pGrid->SetSpreadInfo(&m_info);
     int nGridCol = 1;
     for (const CTKapStalAnalSnittInfo::SColumn& column : CTKapStalAnalSnittInfo::Columns())
-        pGrid->BindColumn(nGridCol++, int(column.nPrompt), column.nInfoColumn);
+        pGrid->BindColumn(nGridCol++, int(CTKapStalAnalSnittInfo::FieldPromptOf(column)), column.nInfoColumn);
     FormatGrid(*pGrid);
     pGrid->RefreshRowCount();
 }

@@ -40,6 +40,9 @@ struct SChoice {
 // reliability class, as a new run holds them.
 const std::vector<int> kUntouched = {0, 0, 0, 0, 0, 0, 0, 0, 3};
 
+// The Edit menu's entry that undoes a generation.
+constexpr const char* kUndoGeneration = "Angre Generer kombinasjoner\tCtrl+Z";
+
 class KombGenererDialTest : public CombinationViewsFixture {
 protected:
     void SetUp() override
@@ -230,8 +233,9 @@ TEST_F(KombGenererDialTest, TheGridShowsTheLoadCasesAndTheClassItsDefault)
     EXPECT_EQ(shownClass, "3");
 }
 
-// Each choice is one undo step "Egenskaper..." that undoes the stored
-// values and the combinations made; the dominant self-weight case is told
+// Each choice is one undo step that the Edit menu names "Generer
+// kombinasjoner" and that undoes the stored values and the combinations
+// made; the dominant self-weight case is told
 // once, also when both limit states are made.
 TEST_F(KombGenererDialTest, OkStoresAndGeneratesInOneUndoStep)
 {
@@ -268,8 +272,8 @@ TEST_F(KombGenererDialTest, OkStoresAndGeneratesInOneUndoStep)
         const int nClass = c.choice.pszClass[0] - '0';
         EXPECT_EQ(Stored(), (std::vector<int>{1, 1, 3, 1, 10, 0, 0, 0, nClass}));
         EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 1);
-        EXPECT_EQ(MenuStates('r').front(), "Angre Egenskaper...\tCtrl+Z");
-        Choose('r', "Angre Egenskaper...\tCtrl+Z");
+        EXPECT_EQ(MenuStates('r').front(), kUndoGeneration);
+        Choose('r', kUndoGeneration);
         EXPECT_EQ(Combinations(), Texts{});
         EXPECT_EQ(Stored(), kUntouched);
         Document()->GetUndoList()->Clear();
@@ -411,7 +415,7 @@ TEST_F(KombGenererDialTest, GeneratingAgainKeepsTheLoadCasesTakenSpanBySpan)
                      "Nytte er dominerende. Karakteristisk: G 1/1 Nytte 1/1 Snø 1/0.7 Vind2 1/0.7",
                      "Nytte er dominerende. Ofte forekommende.: G 1/1 Nytte 1/0.5 Snø 1/0.3 Vind2 1/0.2"}));
     EXPECT_EQ(Document()->GetUndoList()->GetUndoCount(), 1);
-    Choose('r', "Angre Egenskaper...\tCtrl+Z");
+    Choose('r', kUndoGeneration);
     EXPECT_EQ(Criteria(), chosen);
     EXPECT_EQ(Combinations(), factors);
 }

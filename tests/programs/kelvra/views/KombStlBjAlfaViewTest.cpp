@@ -7,6 +7,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoList.h"
+#include "platform/core/StringTable.h"
 #include "platform/grid/GridTest.h"
 #include "platform/ui/ComboBox.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
@@ -17,6 +18,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalBuckling.h"
 #include "steel/member/StalStavQvElem.h"
 
 #include <gtest/gtest.h>
@@ -109,6 +111,23 @@ TEST_F(KombStlBjAlfaViewTest, FactorsAndTemperatureTypedAreStored)
     TypeInto(Control(IDC_KOMBSTL_TEMPERATURE), "500");
     EXPECT_FLOAT_EQ(pCombination->GetFieldFloat(CKombStlBjRec::fldTemperature), 500.0f);
     Screenshot(pFrame, "kelvra-combination.png");
+}
+
+// The zg cell's status prompt says which way zg is positive, the way the
+// critical moment takes it: a positive zg (a load above the shear centre)
+// lowers Mcr of an IPE 300 over 6 m, a negative one raises it.
+TEST_F(KombStlBjAlfaViewTest, TheZgPromptSaysWhichWayIsPositiveAsTheCriticalMomentTakesIt)
+{
+    ChooseItem(Control(IDC_KOMB_CALC_TYPE), 0);
+    CVuraDeelkCFaktSpreadControl* pGrid = pForm->GetFactorGrid();
+    EXPECT_EQ(std::string(CStringTable::Lookup(UINT(pGrid->GetColumnPromptId(4)))),
+              "Avstand fra skjærsenter til lastens angrepspunkt (mm). Positiv når lasten angriper over "
+              "skjærsenteret (destabiliserende), negativ under.");
+    const auto mcr = [](double zg) {
+        return CStalBuckling::CriticalMoment({1.0, 1.0, 1.0, zg, 0.0, 2.1e8, 8.1e7, 6.0, 6.04e-6, 2.01e-7, 1.26e-7});
+    };
+    EXPECT_LT(mcr(150.0), mcr(0.0));
+    EXPECT_GT(mcr(-150.0), mcr(0.0));
 }
 
 // A member without a capacity record of the combination (an old file or a

@@ -2,8 +2,9 @@
 // that leaves -inf in a derived field is refused with the paste message and
 // changes nothing; a concentrated-load block and a document whose web check
 // would calculate to a number that is none are calculated with the load's
-// inputs named, and neither the results nor the report show "inf" or
-// "nan".
+// inputs named, a block of section forces whose stresses no number holds
+// with the set and its force named, and neither the results nor the report
+// show "inf" or "nan".
 #include "tests/framework/FieldLimitsTestSupport.h"
 #include "tests/framework/RecordTreeText.h"
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
@@ -16,12 +17,15 @@
 #include "framework/undo/QvUndoList.h"
 #include "platform/core/FixedIntlSource.h"
 #include "platform/ui/ole/OleDataSource.h"
+#include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/model/StalAnalKonsentrertLast.h"
 #include "programs/pelsto/model/StalGeomAnalRec.h"
 #include "programs/pelsto/model/StanalClipboard.h"
 #include "programs/pelsto/model/StanalBerRec.h"
 #include "programs/pelsto/model/StanalUtsRec.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "steel/checks/StaalKapStavRec.h"
+#include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalKonsentrertKraft.h"
 
 #include <gtest/gtest.h>
@@ -160,4 +164,38 @@ TEST_F(StanalDamagedInputsTest, ADocumentWithAProfileWiderThanAnySectionIsRefuse
     const std::vector<std::string> shown = Shown();
     ASSERT_EQ(shown.size(), 1u) << ::testing::PrintToString(shown);
     EXPECT_NE(shown[0].find("Felt 8 i CStlHEAProfil"), std::string::npos) << shown[0];
+}
+
+// The example's sets replaced by a pasted block (kept as it was found)
+// whose third set has a torsional moment of -2.7e36 kNm: its torsional
+// shear stress is just inside the largest float, its von Mises stress
+// (sqrt 3 times it) beyond it. The calculation names the set and the
+// force, leaves that set's results not computed and keeps the others';
+// nothing in the run or the report is a number that is none.
+TEST_F(StanalDamagedInputsTest, ASetOfForcesBeyondAnyStressNamesTheSetAndItsForce)
+{
+    const SKeptBlock kept = KeptBlock("pelsto-section-forces-block-inf.blk", 1);
+    ASSERT_EQ(kept.prefix.at(0), CStanalClipboard::formatForceSets);
+    DocumentPtr<CQvStalanaDoc> pExample = Open(QV_PELSTO_EXAMPLE);
+    ASSERT_TRUE(pExample);
+    CStalAnalyseQvRec* pRun = pExample->GetRun();
+    responder.ClearRecords();
+    Paste(pRun->GetForceSets(), kept);
+    ASSERT_EQ(Shown(), std::vector<std::string>{});
+    CQvRecordList* pSets = pRun->GetForceSets();
+    ASSERT_EQ(pSets->GetCount(), 3);
+    EXPECT_LT(pSets->GetAt(2)->GetFieldFloat(CStaalKapSnittRec::fldT), -1e36f);
+
+    ASSERT_TRUE(pExample->DoCalculation());
+    pExample->CalculateResults();
+    EXPECT_EQ(Shown(), std::vector<std::string>{"Snittkrefter, tilfelle 3: Mx (kNm) gir spenninger utenfor det som kan "
+                                                "beregnes. Tilfellets resultater er ikke beregnet."});
+    const auto vonMises = [pSets](int nSet) {
+        auto* pSet = static_cast<CStalAnalKapSnittRec*>(pSets->GetAt(nSet));
+        return pSet->GetMemberCapacity()->GetMemberResult()->GetFieldFloat(CStalKapStavResult::fldVonMises);
+    };
+    EXPECT_LT(vonMises(0), 1000.0f) << "the first set keeps its results";
+    EXPECT_EQ(vonMises(2), FLT_MAX);
+    EXPECT_EQ(FindUnreadableNumber(pRun), nullptr);
+    EXPECT_EQ(NotNumbers(Report(*pRun)), std::vector<std::string>{});
 }

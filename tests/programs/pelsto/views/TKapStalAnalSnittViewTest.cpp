@@ -5,6 +5,7 @@
 #include "tests/programs/pelsto/views/PelstoViewTestSupport.h"
 
 #include "framework/grid/SpreadControl.h"
+#include "platform/core/StringTable.h"
 #include "platform/grid/GridTest.h"
 #include "programs/pelsto/model/StalAnalKapSnittRec.h"
 #include "programs/pelsto/views/TKapStalAnalSnittView.h"
@@ -77,6 +78,19 @@ TEST_F(TKapStalAnalSnittViewTest, TheUserTypesASetAndItsMomentFactors)
     TypeInto(3, 1, "-7");
     EXPECT_FLOAT_EQ(pSet->GetFieldFloat(CStaalKapSnittRec::fldMz), -7.0f);
     CUiTest::SaveScreenshot(m_pFrame, "pelsto_force_sets_view.png");
+}
+
+// The zg column's status prompt says which way zg is positive (a load
+// above the shear centre, which lowers the critical moment); its printed
+// explanation stays the short one.
+TEST_F(TKapStalAnalSnittViewTest, TheZgPromptSaysWhichWayIsPositive)
+{
+    ASSERT_EQ(Grid()->GetCellText(12, 0), "zg (mm)");
+    EXPECT_EQ(std::string(CStringTable::Lookup(UINT(Grid()->GetColumnPromptId(12)))),
+              "Avstand fra skjærsenter til lastens angrepspunkt (mm). Positiv når lasten angriper over "
+              "skjærsenteret (destabiliserende), negativ under.");
+    EXPECT_EQ(std::string(CStringTable::Lookup(CTKapStalAnalSnittInfo::Columns().back().nPrompt)),
+              "Avstand fra skjærsenter til lastens angrepspunkt.");
 }
 
 // Each set typed into the new row below the last makes one set more.
