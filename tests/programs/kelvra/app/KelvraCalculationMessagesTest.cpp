@@ -11,6 +11,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/sheet/PropertyPage.h"
 #include "platform/ui/sheet/PropertySheet.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
