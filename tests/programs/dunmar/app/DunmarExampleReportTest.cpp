@@ -22,7 +22,6 @@
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedGrid.h"
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -231,11 +230,7 @@ TEST_F(DunmarExampleReportTest, ANewDocumentPrintsItsTitleAndTheTablesOfItsCheck
     EXPECT_EQ(text.find("Grafisk presentasjon av utnyttelser"), std::string::npos);
     EXPECT_EQ(text.find("Fri knekking"), std::string::npos);
     EXPECT_EQ(text.find("Dimensjonering av zedavereda"), std::string::npos) << text;
-    const int nPages = int(std::count(text.begin(), text.end(), '\f'));
-    int nTitles = 0;
-    for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at + 1))
-        ++nTitles;
-    EXPECT_GE(nTitles, std::max(nPages, 1)) << text;
+    EXPECT_TRUE(OnEveryPage(text, title)) << text;
 }
 
 TEST_F(DunmarExampleReportTest, TheSavedExampleOpenedAgainPrintsItsDiagrams)

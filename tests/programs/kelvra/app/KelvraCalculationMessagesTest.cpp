@@ -44,6 +44,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -106,6 +107,27 @@ protected:
     TView* Alfa() const
     {
         return Frame() ? dynamic_cast<TView*>(Frame()->GetAlfaView()) : nullptr;
+    }
+    // "Vipping" of "Brudd" clicked: span 1 shows the columns as not
+    // computed, span 2 has them.
+    void ExpectLtbColumnsOfSpan1NotComputed(std::initializer_list<std::size_t> columns)
+    {
+        ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
+        auto* pLtb = Alfa<CStalStavVippView>();
+        ASSERT_NE(pLtb, nullptr);
+        for (const std::size_t nColumn : columns) {
+            SCOPED_TRACE(nColumn);
+            EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
+            EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
+        }
+    }
+    // File, Print into the PDF file of the name; its text.
+    std::string PrintedText(const char* pszName)
+    {
+        const std::string pdf = (Dir() / pszName).string();
+        m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
+        Choose('f', "Skriv &ut...\tCtrl+P");
+        return PdfText(pdf);
     }
     std::vector<std::string> GeometryNames() const
     {
@@ -299,25 +321,15 @@ TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotCo
     EXPECT_EQ(Row(Grid(pUtilisations, 2161), 1).at(kUtnLT), "****");
     EXPECT_NE(Row(Grid(pUtilisations, 2161), 2).at(kUtnLT), "****");
 
-    ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
-    auto* pLtb = Alfa<CStalStavVippView>();
-    ASSERT_NE(pLtb, nullptr);
     // Mcr, chi_LT and Mdb.
-    for (const std::size_t nColumn : {2U, 4U, 6U}) {
-        SCOPED_TRACE(nColumn);
-        EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
-        EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
-    }
+    ExpectLtbColumnsOfSpan1NotComputed({2U, 4U, 6U});
 
     // The printout's contents take the utilisations of "Brudd".
     CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 1);
     pChoices->GetAt(0)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
 
-    const std::string pdf = (Dir() / "vipping.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    const std::string text = PdfText(pdf);
+    const std::string text = PrintedText("vipping.pdf");
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(table, std::string::npos) << text;
     EXPECT_NE(text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos) << text;
@@ -365,25 +377,15 @@ TEST_F(KelvraCalculationMessagesTest, ASpanBelowTheLtbSlendernessLimitIsNamedUnd
         EXPECT_TRUE(pNote->IsWindowVisible());
         EXPECT_EQ(std::string(pNote->GetWindowText()), line);
     }
-    ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
-    auto* pLtb = Alfa<CStalStavVippView>();
-    ASSERT_NE(pLtb, nullptr);
     // Mcr and lambda_LT'.
-    for (const std::size_t nColumn : {2U, 3U}) {
-        SCOPED_TRACE(nColumn);
-        EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
-        EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
-    }
+    ExpectLtbColumnsOfSpan1NotComputed({2U, 3U});
 
     // The printout: the line under the largest utilisations and under the
     // combination's, and no line of a length of 0.
     CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 1);
     pChoices->GetAt(0)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
-    const std::string pdf = (Dir() / "slankhet.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    const std::string text = PdfText(pdf);
+    const std::string text = PrintedText("slankhet.pdf");
     const std::size_t summary = text.find("Maksimale utnyttelser");
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(summary, std::string::npos) << text;
@@ -411,10 +413,7 @@ TEST_F(KelvraCalculationMessagesTest, ANewDocumentPrintsItsTitleAndTheTablesOfIt
     Calculate({IDC_VURABER_STEEL});
     ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
 
-    const std::string pdf = (Dir() / "ny.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    const std::string text = PdfText(pdf);
+    const std::string text = PrintedText("ny.pdf");
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(table, std::string::npos) << text;
     const std::vector<std::size_t> places =
@@ -426,11 +425,7 @@ TEST_F(KelvraCalculationMessagesTest, ANewDocumentPrintsItsTitleAndTheTablesOfIt
     EXPECT_EQ(text.find("Grafisk presentasjon av utnyttelser"), std::string::npos);
     // The header of every page.
     EXPECT_EQ(text.find("Dimensjonering av zedavereda"), std::string::npos) << text;
-    const int nPages = int(std::count(text.begin(), text.end(), '\f'));
-    int nTitles = 0;
-    for (std::size_t at = text.find(title); at != std::string::npos; at = text.find(title, at + 1))
-        ++nTitles;
-    EXPECT_GE(nTitles, std::max(nPages, 1)) << text;
+    EXPECT_TRUE(OnEveryPage(text, title)) << text;
 
     // Choices read from a file stay as they were saved, the title too.
     CQvRecord* pChoice = Run()->GetPrintSettings()->GetCombinationChoices()->GetAt(0);
@@ -470,10 +465,7 @@ TEST_F(KelvraCalculationMessagesTest, ANewDocumentPrintsItsTitleAndTheTablesOfIt
     EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
     ASSERT_FALSE(TreeTexts().empty());
     EXPECT_EQ(TreeTexts().front(), changed);
-    const std::string again = (Dir() / "endret.pdf").string();
-    m_dialogs.Script([again](CDialog& dialog) { return PrintToFile(dialog, again); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    EXPECT_NE(PdfText(again).find(changed), std::string::npos);
+    EXPECT_TRUE(OnEveryPage(PrintedText("endret.pdf"), changed));
 }
 
 // A fire combination at 550 C over two spans of IPE 300 under 10 kN/m: span
