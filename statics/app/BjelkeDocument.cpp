@@ -387,6 +387,9 @@ CString CBjelkeDocument::GetPrintedTitle() const
 void CBjelkeDocument::OnFilePageSetup()
 {
     CQmtDocument::OnFilePageSetup();
+    // Only a beam run's tree is rooted in its title.
+    if (!GetRun())
+        return;
     const CString title = GetPrintedTitle();
     for (CView* pView : GetViews())
         if (auto* pTree = dynamic_cast<CTreeViewEx*>(pView))
