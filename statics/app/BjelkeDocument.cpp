@@ -208,12 +208,7 @@ void CBjelkeDocument::BuildInputTree(CView* pTreeView)
         pRunView->SetOwnsDescendants(TRUE);
         SetTreeRoot(pRunView);
     }
-    CString title;
-    if (CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp())
-        pApp->GetModelTitle(pRun->GetProgramKind(), title);
-    if (title.IsEmpty())
-        title = AfxLoadString(IDS_MODEL_TITLE_STATICS + UINT(pRun->GetProgramKind()));
-    const CTreeItemRef model = pTree->InsertViewItem(title, 1, 2, pRunView);
+    const CTreeItemRef model = pTree->InsertViewItem(GetPrintedTitle(), 1, 2, pRunView);
 
     CQvRecordList* pMaterials = pRun->List(QVL_MATERIALS);
     if (CQvRecord* pMaterial = pMaterials ? pMaterials->GetAt(0) : nullptr)
@@ -363,12 +358,43 @@ BOOL CBjelkeDocument::OnNewDocument()
 
 void CBjelkeDocument::TakeRunTitle(const CString& title)
 {
+    // The printed document heading follows the run's title, the one typed
+    // for it too, unless it holds another text.
+    if (CKjoringRecord* pRun = GetRunRecord()) {
+        const CString heading = pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING);
+        if (heading.IsEmpty() || heading == m_strModelTitle)
+            pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
+    }
     m_strModelTitle = title;
     SetTitle(title);
-    // The printed document heading names the model unless the project
-    // settings gave one.
-    if (CKjoringRecord* pRun = GetRunRecord(); pRun && pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING).IsEmpty())
-        pRun->SetFieldString(title, CKjoringRecord::F_DOCUMENTHEADING);
+}
+
+CString CBjelkeDocument::GetPrintedTitle() const
+{
+    CStatBjelkQvRec* pRun = GetRun();
+    if (!pRun)
+        return m_strModelTitle;
+    if (CString heading = pRun->GetFieldString(CKjoringRecord::F_DOCUMENTHEADING); !heading.IsEmpty())
+        return heading;
+    CString title;
+    if (CBjelkeApp* pApp = CBjelkeApp::GetBjelkeApp())
+        pApp->GetModelTitle(pRun->GetProgramKind(), title);
+    if (title.IsEmpty())
+        title = AfxLoadString(IDS_MODEL_TITLE_STATICS + UINT(pRun->GetProgramKind()));
+    return title;
+}
+
+void CBjelkeDocument::OnFilePageSetup()
+{
+    CQmtDocument::OnFilePageSetup();
+    // Only a beam run's tree is rooted in its title.
+    if (!GetRun())
+        return;
+    const CString title = GetPrintedTitle();
+    for (CView* pView : GetViews())
+        if (auto* pTree = dynamic_cast<CTreeViewEx*>(pView))
+            if (const CTreeItemRef root = pTree->GetRootItem(); !root.IsNull() && root.GetText() != title)
+                root.GetTree()->SetItemText(root.GetHandle(), title);
 }
 
 void CBjelkeDocument::OnPrintContents()

@@ -28,6 +28,10 @@ public:
     // The first record of list 1211.
     CStaBjeBerRec* GetCalcSettings() const;
     const CString& GetModelTitle() const { return m_strModelTitle; }
+    // The title of the page header and of the tree's root: the printed
+    // document heading, which is the title typed for the run where one
+    // was typed, else the title of the run's model.
+    CString GetPrintedTitle() const;
     // The change view of the "Statikkresultater" item; none while the
     // result part of the tree is not built.
     CQvChangeView* GetResultChangeView() const { return m_pResultView; }
@@ -66,13 +70,17 @@ public:
     BOOL OnNewDocument() override;
     // The print-content dialog, modal.
     void OnPrintContents() override;
+    // The page set-up; the tree's root then names the document heading it
+    // may have changed.
+    void OnFilePageSetup() override;
 
 protected:
     // The calculation-options dialog of the beam's views, modal; IDOK
     // without one (the stored settings then hold).
     virtual int RunCalculationDialog();
     // The title of a new run becomes the document's title text and title,
-    // and the printed document heading unless the project settings gave one.
+    // and the printed document heading while that is empty or held the
+    // title before.
     void TakeRunTitle(const CString& title);
 
     // The item of a record list: a list node over the run and the list whose

@@ -68,6 +68,23 @@ inline std::string PdfText(const std::string& pdf)
     return CommandOutput("pdftotext -layout '" + pdf + "' -");
 }
 
+// Whether every page of the text (pdftotext ends each with a form feed)
+// holds the part, as a page header does; false for no page.
+inline bool OnEveryPage(const std::string& text, const std::string& part)
+{
+    int nPages = 0;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = std::min(text.find('\f', start), text.size());
+        if (text.substr(start, end - start).find_first_not_of(" \n") != std::string::npos) {
+            if (text.substr(start, end - start).find(part) == std::string::npos)
+                return false;
+            ++nPages;
+        }
+        start = end + 1;
+    }
+    return nPages > 0;
+}
+
 // Where each part stands in the text, searched from the end of the one
 // before; npos from the first part that is missing on.
 inline std::vector<std::size_t> PlacesInOrder(const std::string& text, const std::vector<std::string>& parts)

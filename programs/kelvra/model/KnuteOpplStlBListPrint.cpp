@@ -4,6 +4,7 @@
 #include "drawing/layout/QmtPrintFile.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
+#include "programs/kelvra/model/results/LateralTorsionalNote.h"
 #include "programs/kelvra/model/results/StalStavFriKnekkInfo.h"
 #include "programs/kelvra/model/results/StalStavPlakneInfo.h"
 #include "programs/kelvra/model/results/StalStavResInfo.h"
@@ -73,28 +74,6 @@ void PrintNotChecked(CQmtPrintFile& file, UINT nTitle, UINT nText)
     file.NewLines(1);
 }
 
-// One line naming the spans that are not checked for lateral-torsional
-// buckling because their buckling length Llt is 0; nothing when every span
-// has one.
-void PrintSpansWithoutLtbLength(CQmtPrintFile& file, CStatBjelkQvRec& run)
-{
-    CString spans;
-    CQvRecordList* pMembers = run.List(QVL_MEMBERS);
-    for (int i = 0; pMembers && i < pMembers->GetCount(); ++i) {
-        auto* pMember = dynamic_cast<CStalStavQvElem*>(pMembers->GetAt(i));
-        if (!pMember || pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f)
-            continue;
-        CString number;
-        number.Format("%i", i + 1);
-        spans += (spans.IsEmpty() ? "" : ", ") + number;
-    }
-    if (spans.IsEmpty())
-        return;
-    CString text = AfxLoadString(IDS_PRINT_LTB_LENGTH_ZERO);
-    text.Replace("%s", spans);
-    file.WriteNoteUnderTable(text);
-}
-
 } // namespace
 
 void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, CKombQvRec* pCombination)
@@ -103,7 +82,11 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
         CStalStavResInfo info;
         PrintTable(file, info, *pRun, pCombination,
                    pCombination ? IDS_PRINT_UTILISATIONS : IDS_PRINT_MAX_UTILISATIONS, rbFirst);
-        PrintSpansWithoutLtbLength(file, *pRun);
+        // Why spans show no lateral-torsional values.
+        const CLateralTorsionalNote note(pRun->List(QVL_MEMBERS), pCombination);
+        for (const CString& line : {note.WithoutLength(), note.BelowSlenderness()})
+            if (!line.IsEmpty())
+                file.WriteNoteUnderTable(line);
         if (info.HasThetaCrNotComputed())
             file.WriteNoteUnderTable(AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED));
     }

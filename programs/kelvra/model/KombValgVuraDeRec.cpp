@@ -54,6 +54,16 @@ BOOL CKombValgVuraDeRec::GetFormatFlags(DWORD& rFlags)
     return TRUE;
 }
 
+void CKombValgVuraDeRec::ChooseForNewCombination()
+{
+    m_bUtilisations = TRUE;
+    // Dunmar's choice holds no flexural buckling.
+    if (!CBeamProgram::Get().HasVerticalLayouts())
+        m_bFreeBuckling = m_bBracedBuckling = TRUE;
+    m_bVipping = TRUE;
+    m_bPlakne = TRUE;
+}
+
 CQvRecord* CKombValgVuraDeRec::CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId)
 {
     return GetChildListId(pList) == QVL_SPANCHOICES ? new CFeltValgDimensRec

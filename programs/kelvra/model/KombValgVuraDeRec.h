@@ -27,6 +27,11 @@ public:
     BOOL IsFieldInFile(int nFieldId) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
     CQvRecord* CreateChildRecord(CQvRecordList* pList, int nKindValue, int nFieldId) override;
+    // A new combination prints its utilisations and the tables of its
+    // buckling, lateral-torsional and plate-buckling checks (each where
+    // the check was made); the graphic stays a choice. A choice read from
+    // a file keeps what it holds.
+    void ChooseForNewCombination() override;
 
 protected:
     BOOL m_bUtilisations = FALSE;

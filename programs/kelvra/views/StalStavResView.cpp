@@ -10,6 +10,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
+#include "programs/kelvra/model/results/LateralTorsionalNote.h"
 #include "programs/kelvra/views/NodeListControlStaldim.h"
 #include "programs/kelvra/views/StalResultGrid.h"
 #include "resources/framework_resourcesIds.h"
@@ -85,8 +86,12 @@ void CStalStavResView::OnSize(UINT nType, int cx, int cy)
 
 void CStalStavResView::ShowThetaCrNote()
 {
-    m_note.Show(GetSpreadControl(),
-                m_info.HasThetaCrNotComputed() ? AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED) : CString());
+    CString text =
+        CLateralTorsionalNote(dynamic_cast<CQvRecordList*>(m_info.GetMainSource()), m_info.GetCombination())
+            .BelowSlenderness();
+    if (m_info.HasThetaCrNotComputed())
+        text += (text.IsEmpty() ? "" : "\n") + AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED);
+    m_note.Show(GetSpreadControl(), text);
 }
 
 void CStalStavResView::OnUpdateObjectCommand(CCmdUI* pCmdUI)

@@ -36,8 +36,9 @@ protected:
     void OnSize(UINT nType, int cx, int cy) override;
 
 private:
-    // The note under the table, shown while the table has a critical
-    // temperature that is not computed.
+    // The note under the table, shown while spans of the table are left
+    // out of the lateral-torsional check by their slenderness, or the
+    // table has a critical temperature that is not computed.
     void ShowThetaCrNote();
 
     CStalStavResInfo m_info;

@@ -34,6 +34,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
+#include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/BeamRun.h"
 #include "statics/model/BeamProgram.h"
@@ -277,7 +278,8 @@ void CStatBjelkQvRec::AddCombinationChoice(CKombQvRec* pCombination)
     CStaBjeUtsRec* pPrint = GetPrintSettings();
     // Working copies of a calculation have no choice.
     if (pPrint && pCombinations && pCombination->GetList() == pCombinations)
-        pPrint->AddCombinationChoice(pCombination, pCombinations->IndexOf(pCombination));
+        if (CKombValgRec* pChoice = pPrint->AddCombinationChoice(pCombination, pCombinations->IndexOf(pCombination)))
+            pChoice->ChooseForNewCombination();
 }
 
 void CStatBjelkQvRec::RemoveCombinationChoice(CKombQvRec* pCombination)

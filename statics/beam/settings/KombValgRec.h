@@ -26,6 +26,10 @@ public:
     // A new choice, or one of an old file, gets a span choice per member.
     void OnAttach(BOOL bLoadingOrReplaying) override;
 
+    // What a combination the user adds prints, where it differs from what
+    // a choice read from a file holds without its field: here nothing.
+    virtual void ChooseForNewCombination() {}
+
     // A span choice that is not chosen at the end; one that is chosen at the
     // index; the one at the index removed.
     void AddSpanChoice();

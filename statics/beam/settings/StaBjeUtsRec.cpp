@@ -153,20 +153,21 @@ void CStaBjeUtsRec::CopySpanChoices(int nFrom, int nTo)
 
 // The combination choices.
 
-void CStaBjeUtsRec::AddCombinationChoice(CKombQvRec* pCombination, int nIndex)
+CKombValgRec* CStaBjeUtsRec::AddCombinationChoice(CKombQvRec* pCombination, int nIndex)
 {
     CQvRecordList* pChoices = GetCombinationChoices();
     if (!pChoices || !pCombination)
-        return;
+        return nullptr;
     // The program's own kind of choice.
-    CQvRecord* pChoice = CreateChildRecord(pChoices, 0, -1);
+    auto* pChoice = dynamic_cast<CKombValgRec*>(CreateChildRecord(pChoices, 0, -1));
     if (!pChoice)
-        return;
+        return nullptr;
     if (nIndex < 0 || nIndex >= pChoices->GetCount())
         pChoices->AddTail(pChoice);
     else
         pChoices->InsertBeforeIndex(nIndex, pChoice);
     pChoice->SetFieldRecord(pCombination, CKombValgRec::fldCombination);
+    return pChoice;
 }
 
 void CStaBjeUtsRec::RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex)

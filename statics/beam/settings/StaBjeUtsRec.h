@@ -13,6 +13,7 @@
 #include <memory>
 
 class CKombQvRec;
+class CKombValgRec;
 class CQmtDocument;
 class CQmtPrintFile;
 class CBeamRunLink;
@@ -79,8 +80,9 @@ public:
     void CopySpanChoices(int nFrom, int nTo);
 
     // The combination choices follow the combinations of the model: a new
-    // one at the index (-1 appends) points at its combination.
-    void AddCombinationChoice(CKombQvRec* pCombination, int nIndex);
+    // one at the index (-1 appends) points at its combination; the choice
+    // made, or null.
+    CKombValgRec* AddCombinationChoice(CKombQvRec* pCombination, int nIndex);
     // The choice of the combination (at the index; -1 finds it).
     void RemoveCombinationChoice(CKombQvRec* pCombination, int nIndex);
     void ClearCombinationChoices();

@@ -12,6 +12,7 @@
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/TverrKBList.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/FeltKreftQvRec.h"
@@ -63,7 +64,8 @@ constexpr SPrinted kDisplacementColumns[] = {
 constexpr int kVerticalDisplacementColumns = 3;
 
 // Position and value of the field moment, shear and moment at the start,
-// at the end, the marker and the axial force.
+// at the end, the marker and the axial force, which comes last: a program
+// without axial forces leaves it out.
 constexpr SPrinted kForceColumns[] = {
     {1, IDS_PRINT_FIELD_X, IDS_PRINT_FIELD_X_SHORT},   {2, IDS_PRINT_FIELD_MF, IDS_PRINT_FIELD_MF_SHORT},
     {4, IDS_PRINT_FIELD_VV, IDS_PRINT_FIELD_VV_SHORT}, {3, IDS_PRINT_FIELD_MV, IDS_PRINT_FIELD_MV_SHORT},
@@ -173,7 +175,10 @@ void CStavKBList::PrintSpanForces(CQmtPrintFile* pFile, CKombQvRec* pCombination
     const UINT nTitle = pCombination                     ? IDS_PRINT_SPAN_FORCES_ONE
                         : nKind == QV_EXTREME_ULTIMATE ? IDS_PRINT_SPAN_FORCES_ULTIMATE
                                                          : IDS_PRINT_SPAN_FORCES_SERVICEABILITY;
-    PrintSpanTable(pFile, rows, kForceColumns, nTitle, IDS_PRINT_SPAN_FORCES_SPAN, rbFirst);
+    const std::span<const SPrinted> columns(kForceColumns);
+    // The vertical plane's span forces hold no axial force.
+    PrintSpanTable(pFile, rows, CBeamProgram::Get().HasVerticalLayouts() ? columns.first(columns.size() - 1) : columns,
+                   nTitle, IDS_PRINT_SPAN_FORCES_SPAN, rbFirst);
 }
 
 void CStavKBList::PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombination, int nKind,

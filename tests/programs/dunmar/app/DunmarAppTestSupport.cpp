@@ -62,12 +62,18 @@ std::vector<std::string> DunmarAppTest::MenuStates(char chMenu)
     return ::MenuStates(Main(), chMenu);
 }
 
-void DunmarAppTest::FileNew(int nRadio, int nButton)
+void DunmarAppTest::FileNew(int nRadio, int nButton, const char* pszTitle)
 {
-    m_dialogs.Script([nRadio, nButton](CDialog& dialog) {
+    m_dialogs.Script([nRadio, nButton, pszTitle](CDialog& dialog) {
         EXPECT_EQ(dialog.GetWindowText(), "Beregningsmodell");
         if (nRadio)
             CUiTest::Click(dialog.GetDlgItem(nRadio));
+        if (pszTitle) {
+            CWnd* pEdit = dialog.GetDlgItem(IDC_KELVRA_MODEL_TITLE);
+            CUiTest::Focus(pEdit);
+            pEdit->SetWindowText("");
+            CUiTest::TypeText(pEdit, pszTitle);
+        }
         return nButton;
     });
     Choose('f', "&Ny\tCtrl+N");

@@ -47,8 +47,9 @@ protected:
     // The pop-up's texts as shown ("-" before a disabled item).
     std::vector<std::string> MenuStates(char chMenu);
     // File New through the menu, the model dialog answered with the radio
-    // button (0: none clicked) and the button.
-    void FileNew(int nRadio, int nButton);
+    // button (0: none clicked), the title typed over the one shown (none:
+    // kept) and the button.
+    void FileNew(int nRadio, int nButton, const char* pszTitle = nullptr);
 
     // A new steel run of two spans of 4 m with combinations of the limit
     // states (named K1, K2, ...), its statics and deflections taken as

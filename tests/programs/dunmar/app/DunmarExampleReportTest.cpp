@@ -6,14 +6,18 @@
 // Mises) and none of flexural buckling, then the combination's tables. A
 // span's section forces print in the columns of the section table on
 // screen.
+#include "framework/document/QmtDocument.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
+#include "programs/dunmar/example/DunmarExample.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "framework/records/QvRecordList.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "resources/kelvra_resourcesIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/StatikkIds.h"
+#include "steel/member/StalStavQvElem.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/PrintedGrid.h"
@@ -144,6 +148,89 @@ TEST_F(DunmarExampleReportTest, TheSectionForcesPrintInTheColumnsOfTheTable)
     ClickNode({"Statikkresultater", "Ekstremverdier", "Snittkrefter", "Feltnummer: 1"});
     const std::size_t at = PlacesInOrder(text, {"Snittkrefter fra alle bruddkombinasjoner", "Feltnummer: 1"}).back();
     ExpectPrintedAsShown(text, at, formsteps::Grid(Frame()->GetAlfaView(), IDC_KB_SECTION_FORCE_GRID), "900", 9);
+}
+
+// Dunmar's span forces hold no axial force: the summaries of the section
+// forces, of the ultimate combination and over the limit states, print
+// neither the column "N (kN)" nor its explanation.
+TEST_F(DunmarExampleReportTest, TheSpanForceSummariesPrintNoAxialForceColumn)
+{
+    CQvRecord* pUltimate = Document()->GetSteelRun()->GetPrintSettings()->GetCombinationChoices()->GetAt(0);
+    ASSERT_NE(pUltimate, nullptr);
+    constexpr int kSummaryChoice = 1;
+    pUltimate->SetFieldBool(TRUE, kSummaryChoice);
+    const std::string pdf = (Dir() / "sammendrag.pdf").string();
+    PrintTo(pdf);
+    const std::string text = PdfText(pdf);
+    for (const char* pszTitle : {"Sammendrag av snittkrefter fra alle bruddkombinasjoner", "Sammendrag snittkrefter"}) {
+        SCOPED_TRACE(pszTitle);
+        const std::size_t at = text.find(pszTitle);
+        ASSERT_NE(at, std::string::npos) << text;
+        // The table's header and rows: up to the next table's title.
+        const std::size_t columns = text.find("Mf(kNm)", at);
+        ASSERT_NE(columns, std::string::npos) << text.substr(at);
+        const std::string table = text.substr(at, text.find("Mf(kNm)", columns + 1) - at);
+        EXPECT_EQ(table.find("N (kN)"), std::string::npos) << table;
+    }
+    EXPECT_EQ(text.find("Minste normalkraft"), std::string::npos) << text;
+}
+
+// Span 1 of the example braced at 1000 mm (Llt) and span 2 at 6000 mm:
+// span 1's relative slenderness for lateral-torsional buckling is below
+// 0,4, so its check is left out; the largest utilisations and the
+// combination's say so under their tables, besides the line of span 3,
+// whose Llt is 0.
+TEST_F(DunmarExampleReportTest, ASpanBelowTheLtbSlendernessLimitIsNamedUnderTheTable)
+{
+    CQvRecordList* pMembers = Document()->GetSteelRun()->List(QVL_MEMBERS);
+    ASSERT_EQ(pMembers->GetCount(), 3);
+    pMembers->GetAt(0)->SetFieldFloat(1000.0f, CStalStavQvElem::fldLtbLength);
+    pMembers->GetAt(1)->SetFieldFloat(6000.0f, CStalStavQvElem::fldLtbLength);
+    ASSERT_NE(Document()->CalculateResults(), 0) << ::testing::PrintToString(Shown());
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U);
+    ChooseDiagrams(*Document());
+    const std::string pdf = (Dir() / "slankhet.pdf").string();
+    PrintTo(pdf);
+    const std::string text = PdfText(pdf);
+    const std::string line = "Felt 1: λLT' er under 0,4; vipping er ikke dimensjonerende.";
+    const std::size_t summary = text.find("Maksimale utnyttelser");
+    const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(summary, std::string::npos) << text;
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_LT(text.find(line, summary), table) << text;
+    EXPECT_NE(text.find(line, table), std::string::npos) << text;
+    EXPECT_NE(text.find("Felt 3 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos) << text;
+}
+
+// A new document with a title typed in the model dialog, made into the
+// example with span 1 braced at 3000 mm, printed with the choices its
+// combinations got: the tree's root and the pages' headers name the typed
+// title; the ultimate combination prints its utilisations and its
+// lateral-torsional and plate-buckling tables (Dunmar has no flexural
+// buckling), but not the graphic presentation.
+TEST_F(DunmarExampleReportTest, ANewDocumentPrintsItsTitleAndTheTablesOfItsChecks)
+{
+    const std::string title = "Takbjelke - akse B2";
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK, title.c_str());
+    ASSERT_NE(Document(), nullptr);
+    ASSERT_FALSE(TreeTexts().empty());
+    EXPECT_EQ(TreeTexts().front(), title);
+    ASSERT_TRUE(CDunmarExample::Make(*Document())) << ::testing::PrintToString(Shown());
+    Document()->GetSteelRun()->List(QVL_MEMBERS)->GetAt(0)->SetFieldFloat(3000.0f, CStalStavQvElem::fldLtbLength);
+    ASSERT_NE(Document()->CalculateResults(), 0) << ::testing::PrintToString(Shown());
+    const std::string pdf = (Dir() / "ny.pdf").string();
+    PrintTo(pdf);
+    const std::string text = PdfText(pdf);
+    const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::vector<std::size_t> places = PlacesInOrder(
+        text.substr(table), {"Utnyttelser", "UtnLT", "Vipping", "Mcr (kNm)", "Plateknekking", "Lambdaw'"});
+    for (const std::size_t place : places)
+        EXPECT_NE(place, std::string::npos) << text.substr(table);
+    EXPECT_EQ(text.find("Grafisk presentasjon av utnyttelser"), std::string::npos);
+    EXPECT_EQ(text.find("Fri knekking"), std::string::npos);
+    EXPECT_EQ(text.find("Dimensjonering av zedavereda"), std::string::npos) << text;
+    EXPECT_TRUE(OnEveryPage(text, title)) << text;
 }
 
 TEST_F(DunmarExampleReportTest, TheSavedExampleOpenedAgainPrintsItsDiagrams)

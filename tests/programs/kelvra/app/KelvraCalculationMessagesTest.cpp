@@ -11,6 +11,8 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/UiTest.h"
+#include "platform/ui/sheet/PropertyPage.h"
+#include "platform/ui/sheet/PropertySheet.h"
 #include "programs/kelvra/example/VuraDeelkExample.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cfloat>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <vector>
@@ -126,15 +129,12 @@ protected:
         CWnd* pNote = pView->GetDlgItem(kNoteId);
         return pNote && pNote->IsWindowVisible() && std::string(pNote->GetWindowText()) == kThetaCrNote;
     }
-    // File, Print into the PDF file; its text with every run of blanks as
-    // one blank, as a note may be broken over lines.
-    std::string PrintedText(const std::string& name)
+    // The printed text with every run of blanks as one blank, as a note may
+    // be broken over lines.
+    std::string PrintedTextInOneLine(const char* pszName)
     {
-        const std::string pdf = (Dir() / name).string();
-        m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-        Choose('f', "Skriv &ut...\tCtrl+P");
         std::string text;
-        for (const char c : PdfText(pdf))
+        for (const char c : PrintedText(pszName))
             if (!std::isspace(static_cast<unsigned char>(c)) || (!text.empty() && text.back() != ' '))
                 text += std::isspace(static_cast<unsigned char>(c)) ? ' ' : c;
         return text;
@@ -142,6 +142,27 @@ protected:
     static constexpr const char* kThetaCrNote =
         "Kritisk temperatur er bare beregnet for staver uten kontroll for knekking og vipping; "
         "se brannkontrollen ved kombinasjonens temperatur.";
+    // "Vipping" of "Brudd" clicked: span 1 shows the columns as not
+    // computed, span 2 has them.
+    void ExpectLtbColumnsOfSpan1NotComputed(std::initializer_list<std::size_t> columns)
+    {
+        ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
+        auto* pLtb = Alfa<CStalStavVippView>();
+        ASSERT_NE(pLtb, nullptr);
+        for (const std::size_t nColumn : columns) {
+            SCOPED_TRACE(nColumn);
+            EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
+            EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
+        }
+    }
+    // File, Print into the PDF file of the name; its text.
+    std::string PrintedText(const char* pszName)
+    {
+        const std::string pdf = (Dir() / pszName).string();
+        m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
+        Choose('f', "Skriv &ut...\tCtrl+P");
+        return PdfText(pdf);
+    }
     std::vector<std::string> GeometryNames() const
     {
         std::vector<std::string> names;
@@ -334,25 +355,15 @@ TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotCo
     EXPECT_EQ(Row(Grid(pUtilisations, 2161), 1).at(kUtnLT), "****");
     EXPECT_NE(Row(Grid(pUtilisations, 2161), 2).at(kUtnLT), "****");
 
-    ASSERT_TRUE(ClickInTree("Vipping", "Utnyttelser"));
-    auto* pLtb = Alfa<CStalStavVippView>();
-    ASSERT_NE(pLtb, nullptr);
     // Mcr, chi_LT and Mdb.
-    for (const std::size_t nColumn : {2U, 4U, 6U}) {
-        SCOPED_TRACE(nColumn);
-        EXPECT_EQ(Row(Grid(pLtb, IDC_STALCHECK_GRID), 1).at(nColumn), "****");
-        EXPECT_NE(Row(Grid(pLtb, IDC_STALCHECK_GRID), 2).at(nColumn), "****");
-    }
+    ExpectLtbColumnsOfSpan1NotComputed({2U, 4U, 6U});
 
     // The printout's contents take the utilisations of "Brudd".
     CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 1);
     pChoices->GetAt(0)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
 
-    const std::string pdf = (Dir() / "vipping.pdf").string();
-    m_dialogs.Script([pdf](CDialog& dialog) { return PrintToFile(dialog, pdf); });
-    Choose('f', "Skriv &ut...\tCtrl+P");
-    const std::string text = PdfText(pdf);
+    const std::string text = PrintedText("vipping.pdf");
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(table, std::string::npos) << text;
     EXPECT_NE(text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", table), std::string::npos) << text;
@@ -363,6 +374,132 @@ TEST_F(KelvraCalculationMessagesTest, ASpanWithoutLtbLengthShowsItsValuesAsNotCo
     ASSERT_NE(summary, std::string::npos) << text;
     const std::size_t line = text.find("Felt 1 er ikke kontrollert for vipping fordi Llt er 0.", summary);
     EXPECT_LT(line, table) << text;
+}
+
+// Span 1 braced at 1000 mm (Llt): its relative slenderness for
+// lateral-torsional buckling is about 0,33, below 0,4, so its check is left
+// out and its utilisation, critical moment and slenderness show as not
+// computed, while span 2 (Llt 6000) has them. The utilisations of the
+// combination and the largest utilisations say why under the table, on the
+// screen and in the printout.
+TEST_F(KelvraCalculationMessagesTest, ASpanBelowTheLtbSlendernessLimitIsNamedUnderTheTable)
+{
+    const std::string line = "Felt 1: λLT' er under 0,4; vipping er ikke dimensjonerende.";
+    constexpr int kNoteId = 2164;
+    ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+    ASSERT_TRUE(List(QVL_MEMBERS)->GetAt(0)->PutFieldFloat(1000.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    ASSERT_GT(List(QVL_MEMBERS)->GetAt(1)->GetFieldFloat(CStalStavQvElem::fldLtbLength), 0.0f);
+
+    Calculate({IDC_VURABER_STEEL});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+
+    // The screen: the combination's utilisations and the largest ones.
+    constexpr std::size_t kUtnLT = 2;
+    for (const char* pszCombination : {"Brudd", static_cast<const char*>(nullptr)}) {
+        SCOPED_TRACE(pszCombination ? pszCombination : "Utnyttelser");
+        if (pszCombination)
+            ASSERT_TRUE(ClickInTree(pszCombination, "Utnyttelser")) << ::testing::PrintToString(TreeTexts());
+        else
+            ASSERT_TRUE(ClickTreeItem(Tree()->GetRootItem().FindByText("Utnyttelser")));
+        auto* pView = Alfa<CStalStavResView>();
+        ASSERT_NE(pView, nullptr);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(Row(Grid(pView, 2161), 1).at(kUtnLT), "****");
+        EXPECT_NE(Row(Grid(pView, 2161), 2).at(kUtnLT), "****");
+        CWnd* pNote = pView->GetDlgItem(kNoteId);
+        ASSERT_NE(pNote, nullptr);
+        EXPECT_TRUE(pNote->IsWindowVisible());
+        EXPECT_EQ(std::string(pNote->GetWindowText()), line);
+    }
+    // Mcr and lambda_LT'.
+    ExpectLtbColumnsOfSpan1NotComputed({2U, 3U});
+
+    // The printout: the line under the largest utilisations and under the
+    // combination's, and no line of a length of 0.
+    CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
+    ASSERT_EQ(pChoices->GetCount(), 1);
+    pChoices->GetAt(0)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
+    const std::string text = PrintedText("slankhet.pdf");
+    const std::size_t summary = text.find("Maksimale utnyttelser");
+    const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(summary, std::string::npos) << text;
+    ASSERT_NE(table, std::string::npos) << text;
+    EXPECT_LT(text.find(line, summary), table) << text;
+    EXPECT_NE(text.find(line, table), std::string::npos) << text;
+    EXPECT_EQ(text.find("Llt er 0"), std::string::npos) << text;
+}
+
+// A new document with a title typed in the model dialog, printed with the
+// choices its combination got: the tree's root and every page's header
+// name the typed title, not the model's; the combination prints its
+// utilisations and its buckling, lateral-torsional and plate-buckling
+// parts (the spans are not compressed, so flexural buckling is told not
+// checked), but not the graphic presentation of the utilisations.
+TEST_F(KelvraCalculationMessagesTest, ANewDocumentPrintsItsTitleAndTheTablesOfItsChecks)
+{
+    const std::string title = "Takbjelke - akse B2";
+    FileNew(IDC_KELVRA_MODEL_STEEL, IDOK, title.c_str());
+    ASSERT_NE(Document(), nullptr);
+    ASSERT_EQ(std::string(Document()->GetTitle()), title);
+    ASSERT_FALSE(TreeTexts().empty());
+    EXPECT_EQ(TreeTexts().front(), title);
+    ASSERT_NE(TwoSpansOnIpe300(), nullptr);
+    Calculate({IDC_VURABER_STEEL});
+    ASSERT_NE(Document()->GetCalcStatus() & CQmtDocument::kDesignResults, 0U) << ::testing::PrintToString(Shown());
+
+    const std::string text = PrintedText("ny.pdf");
+    const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
+    ASSERT_NE(table, std::string::npos) << text;
+    const std::vector<std::size_t> places =
+        PlacesInOrder(text.substr(table), {"Utnyttelser", "UtnLT", "Fri knekking er ikke kontrollert.",
+                                           "Styrt knekking er ikke kontrollert.", "Vipping", "Mcr (kNm)",
+                                           "Plateknekking", "Lambdaw'"});
+    for (const std::size_t place : places)
+        EXPECT_NE(place, std::string::npos) << text.substr(table);
+    EXPECT_EQ(text.find("Grafisk presentasjon av utnyttelser"), std::string::npos);
+    // The header of every page.
+    EXPECT_EQ(text.find("Dimensjonering av zedavereda"), std::string::npos) << text;
+    EXPECT_TRUE(OnEveryPage(text, title)) << text;
+
+    // Choices read from a file stay as they were saved, the title too.
+    CQvRecord* pChoice = Run()->GetPrintSettings()->GetCombinationChoices()->GetAt(0);
+    for (int nField = CKombValgVuraDeRec::fldUtilisations; nField <= CKombValgVuraDeRec::fldPlakne; ++nField)
+        pChoice->SetFieldBool(nField == CKombValgVuraDeRec::fldUtilisationGraphic, nField);
+    const std::string path = (Dir() / "ny.qvh").string();
+    ASSERT_TRUE(Document()->DoSave(path.c_str()));
+    Document()->OnCloseDocument();
+    CUiTest::ProcessEvents();
+    ASSERT_NE(m_app.OpenDocumentFile(path.c_str()), nullptr);
+    CUiTest::ProcessEvents();
+    ASSERT_NE(Document(), nullptr);
+    pChoice = Run()->GetPrintSettings()->GetCombinationChoices()->GetAt(0);
+    for (int nField = CKombValgVuraDeRec::fldUtilisations; nField <= CKombValgVuraDeRec::fldPlakne; ++nField)
+        EXPECT_EQ(pChoice->GetFieldInt(nField) != 0, nField == CKombValgVuraDeRec::fldUtilisationGraphic) << nField;
+    ASSERT_FALSE(TreeTexts().empty());
+    EXPECT_EQ(TreeTexts().front(), title);
+
+    // The title changed in the page set-up's header: the root and the
+    // printed header follow it.
+    const std::string changed = "Takbjelke - akse C4";
+    m_dialogs.Script([&changed](CDialog& dialog) {
+        auto& sheet = dynamic_cast<CPropertySheet&>(dialog);
+        constexpr int kHeaderPage = 3;
+        EXPECT_TRUE(CUiTest::ClickTab(&sheet, kHeaderPage));
+        CWnd* pEdit = sheet.GetActivePage()->GetDlgItem(IDC_PS_HEADER_DOCUMENT);
+        EXPECT_NE(pEdit, nullptr);
+        if (pEdit) {
+            CUiTest::Focus(pEdit);
+            pEdit->SetWindowText("");
+            CUiTest::TypeText(pEdit, changed.c_str());
+        }
+        CUiTest::Click(sheet.GetDlgItem(IDOK));
+        return 0;
+    });
+    Choose('f', "U&tskriftsformat...");
+    EXPECT_EQ(m_dialogs.GetPendingSteps(), 0);
+    ASSERT_FALSE(TreeTexts().empty());
+    EXPECT_EQ(TreeTexts().front(), changed);
+    EXPECT_TRUE(OnEveryPage(PrintedText("endret.pdf"), changed));
 }
 
 // A fire combination at 550 C over two spans of IPE 300 under 10 kN/m: span
@@ -414,7 +551,7 @@ TEST_F(KelvraCalculationMessagesTest, ACriticalTemperatureWhereBucklingGovernsIs
     CQvRecordList* pChoices = Run()->GetPrintSettings()->GetCombinationChoices();
     ASSERT_EQ(pChoices->GetCount(), 2);
     pChoices->GetAt(1)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
-    const std::string text = PrintedText("brann.pdf");
+    const std::string text = PrintedTextInOneLine("brann.pdf");
     const std::size_t summary = text.find("Maksimale utnyttelser");
     const std::size_t fire = text.find("Dimensjonering for kombinasjon: Brann");
     ASSERT_NE(summary, std::string::npos) << text;
@@ -467,7 +604,7 @@ TEST_F(KelvraCalculationMessagesTest, AnAlternativeWithoutLoadLeavesTheCriticalT
     for (int i = 0; i < pChoices->GetCount(); ++i)
         if (pChoices->GetAt(i)->GetFieldRecord(CKombValgRec::fldCombination) == pFire)
             pChoices->GetAt(i)->PutFieldInt(TRUE, kTyped, nullptr, CKombValgVuraDeRec::fldUtilisations);
-    const std::string text = PrintedText("nyttelast-i-brann.pdf");
+    const std::string text = PrintedTextInOneLine("nyttelast-i-brann.pdf");
     const std::size_t fire = text.find("Dimensjonering for kombinasjon: Nyttelast i brann");
     ASSERT_NE(fire, std::string::npos) << text;
     EXPECT_NE(text.find(kThetaCrNote, fire), std::string::npos) << text;
