@@ -151,8 +151,8 @@ TYPED_TEST_P(SpanGridTest, ANumberTypedAsItsCellShowsItChangesNothing)
     }
 }
 
-// The three tests below stay off until the span grid's column widths, its
-// scrolling on Tab and its new line on Escape are mended.
+// The two tests below stay off until the span grid's last column is
+// widened with the mouse and Shift+Tab goes back from its last column.
 
 // The right edge of the "Llt(mm)" header dragged widens the column, and
 // the width stays when the grid reads the model again.
@@ -210,7 +210,7 @@ TYPED_TEST_P(SpanGridTest, DISABLED_TabKeepsTheCurrentCellInSight)
 
 // A number typed into the new line's cells and Escape: no span comes, the
 // new line stays empty, nothing to undo.
-TYPED_TEST_P(SpanGridTest, DISABLED_EscapeLeavesTheNewLineEmpty)
+TYPED_TEST_P(SpanGridTest, EscapeLeavesTheNewLineEmpty)
 {
     CStavKBSpreadControl* pSpans = this->SpanGrid();
     ASSERT_NE(pSpans, nullptr);
@@ -238,4 +238,4 @@ TYPED_TEST_P(SpanGridTest, DISABLED_EscapeLeavesTheNewLineEmpty)
 
 REGISTER_TYPED_TEST_SUITE_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce,
                             ANumberTypedAsItsCellShowsItChangesNothing, DISABLED_TheSpanGridsColumnsAreWidenedWithTheMouse,
-                            DISABLED_TabKeepsTheCurrentCellInSight, DISABLED_EscapeLeavesTheNewLineEmpty);
+                            DISABLED_TabKeepsTheCurrentCellInSight, EscapeLeavesTheNewLineEmpty);
