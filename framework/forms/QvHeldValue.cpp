@@ -38,6 +38,14 @@ bool HoldsNumber(const char* pszText, int (CQvCountrySettings::*parse)(const cha
     }
 }
 
+template <class T>
+bool SameNumber(const char* pszTyped, const char* pszShown, int (CQvCountrySettings::*parse)(const char*, T&))
+{
+    T typed{}, shown{};
+    return (QvCountrySettings().*parse)(pszTyped, typed) == CQvCountrySettings::parseOk
+           && (QvCountrySettings().*parse)(pszShown, shown) == CQvCountrySettings::parseOk && typed == shown;
+}
+
 } // namespace
 
 bool QvIsNumberType(const CQvEditData& data)
@@ -60,6 +68,24 @@ bool QvFieldHoldsNumber(const CQvEditData& data, const char* pszText, const CQvD
         return HoldsNumber<float>(pszText, &CQvCountrySettings::ParseFloat, pRecord, nFieldId);
     case CQvEditData::typeDouble:
         return HoldsNumber<double>(pszText, &CQvCountrySettings::ParseNumber, pRecord, nFieldId);
+    default:
+        return false;
+    }
+}
+
+bool QvTextsShowSameNumber(const CQvEditData& data, const char* pszTyped, const char* pszShown)
+{
+    if (!pszTyped || !pszShown)
+        return false;
+    switch (data.m_nType) {
+    case CQvEditData::typeInt:
+        return SameNumber<int>(pszTyped, pszShown, &CQvCountrySettings::ParseInt);
+    case CQvEditData::typeLong:
+        return SameNumber<LONG>(pszTyped, pszShown, &CQvCountrySettings::ParseLong);
+    case CQvEditData::typeFloat:
+        return SameNumber<float>(pszTyped, pszShown, &CQvCountrySettings::ParseFloat);
+    case CQvEditData::typeDouble:
+        return SameNumber<double>(pszTyped, pszShown, &CQvCountrySettings::ParseNumber);
     default:
         return false;
     }

@@ -14,3 +14,8 @@ bool QvIsNumberType(const CQvEditData& data);
 // the field's sign as the user types it); false for a text that does not
 // parse, a value type that is no number and a cell without a record.
 bool QvFieldHoldsNumber(const CQvEditData& data, const char* pszText, const CQvDataCell& cell);
+// Whether the two texts parse to the same number of the edit data's value
+// type (through the country settings): a number typed as a cell shows
+// the held value, rounded to its format, stands for that value. False
+// when either does not parse or the value type is no number.
+bool QvTextsShowSameNumber(const CQvEditData& data, const char* pszTyped, const char* pszShown);

@@ -404,9 +404,11 @@ BOOL CSpreadControl::IsPastedTextValid(const CString& text, long nCol, long nRow
 }
 
 // Whether the cell's field holds the value that the pasted text stands
-// for: a number as the number it parses to; anything else (a text, an
-// item, a name the cell shows for a record) as the text the cell shows for
-// what the field holds (a combo cell shows that item afterwards).
+// for: a number as the number it parses to, or as the number the cell
+// shows for the value held (rounded to the field's format: a length kept
+// from a split span, a share of a span); anything else (a text, an item,
+// a name the cell shows for a record) as the text the cell shows for what
+// the field holds (a combo cell shows that item afterwards).
 BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text)
 {
     const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
@@ -414,10 +416,14 @@ BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, cons
     if (!pColumn || !pRecord)
         return FALSE;
     const bool bCombo = (pColumn->m_wFlags & CSpreadControlColData::flagCombo) != 0;
-    if (!bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn) && QvIsNumberType(pColumn->m_editData))
-        return QvFieldHoldsNumber(pColumn->m_editData, text, cell);
+    const bool bNumber =
+        !bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn) && QvIsNumberType(pColumn->m_editData);
+    if (bNumber && QvFieldHoldsNumber(pColumn->m_editData, text, cell))
+        return TRUE;
     CString shown;
     FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
+    if (bNumber)
+        return QvTextsShowSameNumber(pColumn->m_editData, text, shown);
     return bCombo ? shown.CompareNoCase(text) == 0 : shown == text;
 }
 

@@ -507,8 +507,14 @@ BOOL CSpreadControl::OnGridEditMode(long nCol, long nRow, short nMode, BOOL bCha
         m_nEditRow = nRow;
     } else {
         m_nEditCol = m_nEditRow = -1;
+        // An edit ended without a change (Escape) leaves the cell as it
+        // was, unless a text handed over before still waits to be stored:
+        // what was typed meanwhile is no change to store when the cell is
+        // left (in the new line it would make a record).
         if (bChanged && !IsReadOnly())
             m_bModified = TRUE;
+        else if (!bChanged && !GetGrid()->HasPendingText())
+            m_bModified = FALSE;
     }
     return TRUE;
 }

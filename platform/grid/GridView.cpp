@@ -1017,11 +1017,12 @@ void QvGridView::mousePressEvent(QMouseEvent* event)
         m_model->RightClick(col, row, pos.x(), pos.y());
         return;
     }
-    if (event->button() != Qt::LeftButton || col < 0 || row < 0)
+    // The grip of the last column lies partly past the grid's cells.
+    const long resize = event->button() == Qt::LeftButton ? ResizeColAt(pos) : -1;
+    if (resize < 0 && (event->button() != Qt::LeftButton || col < 0 || row < 0))
         return;
     if (m_model->IsEditing())
         m_model->EndEdit(true);
-    const long resize = ResizeColAt(pos);
     if (resize >= 0) {
         m_drag = Drag::Resize;
         m_resizeCol = resize;

@@ -1,11 +1,13 @@
 #include "statics/beam/run/SpanSplit.h"
 
+#include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/SectionChangedHint.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -66,6 +68,10 @@ void CSpanSplit::Apply(CStavQvElem* pBefore)
             if (auto* pLoad = dynamic_cast<Load*>(pLoads->GetAt(i)); pLoad && pLoad->GetMember() == m_pSpan)
                 i += SplitLoad(*pLoads, i, pLoad, pBefore, cut);
     }
+    // The views were told of the part before the cut while it had the
+    // standard section; they show both parts as they are now.
+    if (CQmtDocument* pDocument = m_run.GetDocument())
+        pDocument->UpdateAllViews(nullptr, kSectionChangedHint);
 }
 
 int CSpanSplit::SplitLoad(CQvRecordList& rLoads, int nIndex, Load* pLoad, CStavQvElem* pBefore, float cut)

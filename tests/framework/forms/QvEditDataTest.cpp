@@ -1,6 +1,8 @@
 // The rules of edit input without a window: the keystroke filter of each
-// value type, formats to types, own limits, and the keyed item map.
+// value type, formats to types, own limits, the keyed item map, and a
+// number typed as a cell shows it.
 #include "framework/forms/QvEditData.h"
+#include "framework/forms/QvHeldValue.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/settings/CountrySettingsScope.h"
 #include "platform/core/FixedIntlSource.h"
@@ -144,4 +146,31 @@ TEST(QvEditDataTest, DateEntry)
     EXPECT_FALSE(data.ParseDate("24.13", date));
     ASSERT_EQ(boxes.GetCount(), 1);
     EXPECT_EQ(boxes.GetLast().text.Left(37), "Kan ikke konvertere \"24.13\" til dato.");
+}
+
+// A typed text stands for the number a cell shows when both parse to the
+// same number of the value type, however written; a text that does not
+// parse, or a value type that is no number, never does.
+TEST(QvEditDataTest, ATypedNumberIsTheShownNumberWhenBothParseAlike)
+{
+    const CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    const struct {
+        BYTE nType;
+        const char* pszTyped;
+        const char* pszShown;
+        bool bSame;
+    } cases[] = {
+        {CQvEditData::typeFloat, "1333", "1333", true},   {CQvEditData::typeFloat, "1333,0", "1333", true},
+        {CQvEditData::typeFloat, "0", "0", true},         {CQvEditData::typeFloat, "1334", "1333", false},
+        {CQvEditData::typeFloat, "", "0", false},         {CQvEditData::typeFloat, "x", "x", false},
+        {CQvEditData::typeDouble, "2,5", "2,50", true},   {CQvEditData::typeDouble, "2,5", "2,6", false},
+        {CQvEditData::typeInt, "12", "12", true},         {CQvEditData::typeLong, "12", "13", false},
+        {CQvEditData::typeText, "12", "12", false},
+    };
+    for (const auto& c : cases) {
+        CQvEditData data;
+        data.m_nType = c.nType;
+        EXPECT_EQ(QvTextsShowSameNumber(data, c.pszTyped, c.pszShown), c.bSame)
+            << int(c.nType) << " \"" << c.pszTyped << "\" as \"" << c.pszShown << "\"";
+    }
 }

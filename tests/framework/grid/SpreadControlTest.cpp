@@ -104,6 +104,26 @@ TEST_F(SpreadControlTest, TypingIntoTheNewLineMakesTheRecordInOneAction)
     EXPECT_EQ(test.Members().GetCount(), 3);
 }
 
+// A number typed into the new line and Escape: the line stays empty, and
+// moving on afterwards makes no record of it.
+TEST_F(SpreadControlTest, EscapeLeavesTheNewLineEmpty)
+{
+    SpreadTestProgram test{"a", "b", "c"};
+    Open(test);
+    TypeInto(3, 4, "7,5");
+    CUiTest::PressFocusKey(VK_ESCAPE);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(Cell(3, 4), "");
+    EXPECT_FALSE(Grid()->IsCellModified());
+    CGridTest::ClickCell(Grid(), 1, 1);
+    CUiTest::ProcessEvents();
+    EXPECT_EQ(test.Members().GetCount(), 3);
+    EXPECT_EQ(Grid()->GetRowCount(), 4);
+    for (long nCol = 1; nCol <= Grid()->GetColCount(); ++nCol)
+        EXPECT_EQ(Cell(nCol, 4), "") << nCol;
+    EXPECT_EQ(test.Undo().GetUndoCount(), 0);
+}
+
 // An empty list: the columns learn their field types from a record added
 // for the moment, which leaves no trace in the list, the undo list or the
 // document's modified flag.

@@ -381,12 +381,39 @@ TEST_F(GridViewTest, ClicksEditChecksCombosAndTextInPlace)
     EXPECT_EQ(Text(kText, 5), "IPE");
 }
 
+// A column between others and the last column, whose right edge has no
+// cell beyond it.
 TEST_F(GridViewTest, DraggingAHeaderEdgeWidensItsColumn)
 {
-    const int before = CGridTest::ColumnPixels(&grid, 2);
-    CGridTest::DragColumnEdge(&grid, 2, 40);
-    EXPECT_NEAR(CGridTest::ColumnPixels(&grid, 2), before + 40, 2);
-    EXPECT_GT(g->GetColWidth(2), 14.0);
+    for (const long nCol : {2L, 4L}) {
+        SCOPED_TRACE(nCol);
+        const double width = g->GetColWidth(nCol);
+        const int before = CGridTest::ColumnPixels(&grid, nCol);
+        CGridTest::DragColumnEdge(&grid, nCol, 40);
+        EXPECT_NEAR(CGridTest::ColumnPixels(&grid, nCol), before + 40, 2);
+        EXPECT_GT(g->GetColWidth(nCol), width);
+    }
+}
+
+// In a grid too narrow for its columns, Tab and Shift+Tab keep the active
+// cell in sight after each step.
+TEST_F(GridViewTest, TabKeepsTheActiveCellInSight)
+{
+    grid.MoveWindow(0, 0, CGridTest::ColumnPixels(&grid, 0) + CGridTest::ColumnPixels(&grid, 1) + 30, 300);
+    CUiTest::ProcessEvents();
+    Activate(1, 2);
+    for (long nCol = 2; nCol <= 4; ++nCol) {
+        Key(VK_TAB);
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(g->GetActiveCol(), nCol);
+        EXPECT_FALSE(CGridTest::CellPicture(&grid, nCol, 2).argb.empty()) << nCol;
+    }
+    for (long nCol = 3; nCol >= 1; --nCol) {
+        Key(VK_TAB, false, true);
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(g->GetActiveCol(), nCol);
+        EXPECT_FALSE(CGridTest::CellPicture(&grid, nCol, 2).argb.empty()) << nCol;
+    }
 }
 
 // A grid of many rows asks its owner only for the rows it shows, and for

@@ -1,6 +1,8 @@
-// Kelvra's graphic editor worked with the mouse (the tests both steel beam
-// programs run, and Kelvra's own: the main geometry's navigation bar).
+// Kelvra's graphic editor worked with the mouse and its main geometry's grids
+// beside it (the tests both steel beam programs run, and Kelvra's own: the main
+// geometry's navigation bar).
 #include "tests/programs/kelvra/BeamEditorTests.h"
+#include "tests/programs/kelvra/SpanGridTests.h"
 #include "tests/programs/kelvra/app/KelvraAppTestSupport.h"
 
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
@@ -11,6 +13,7 @@
 #include "resources/statics_resourcesIds.h"
 
 INSTANTIATE_TYPED_TEST_SUITE_P(Kelvra, BeamEditorTest, ::testing::Types<KelvraAppTest>);
+INSTANTIATE_TYPED_TEST_SUITE_P(Kelvra, SpanGridTest, ::testing::Types<KelvraAppTest>);
 
 using KelvraBeamEditorTest = BeamEditorTest<KelvraAppTest>;
 

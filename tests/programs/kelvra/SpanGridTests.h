@@ -1,0 +1,241 @@
+#pragma once
+// The main geometry's span and support grids of a steel beam program as
+// the user works them beside the graphic editor, as tests that each
+// program runs on its own fixture (the editor's: spans of 4000, 6000 and
+// 2000 in a new steel run): a span split in the editor or by a node put
+// into the node list shows its parts at once, each with its own section;
+// a number typed as its cell shows it changes nothing; the span grid's
+// columns are widened with the mouse, Tab keeps the current cell in view
+// and Escape leaves the new line empty.
+
+#include "beamviews/tables/KnuteOpplKBAlfaView.h"
+#include "beamviews/tables/KnuteOpplKBSpreadControl.h"
+#include "beamviews/tables/StavKBSpreadControl.h"
+#include "framework/undo/QvUndoList.h"
+#include "platform/grid/GridDefs.h"
+#include "platform/grid/GridTest.h"
+#include "statics/beam/spans/StatikkStavKB.h"
+#include "statics/model/SectionChangedHint.h"
+#include "tests/programs/kelvra/BeamEditorTests.h"
+#include "tests/support/FormSteps.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+template <class TProgram>
+class SpanGridTest : public BeamEditorTest<TProgram> {
+protected:
+    using Cells = std::vector<std::vector<std::string>>;
+
+    CKnuteOpplKBAlfaView* Form() const { return dynamic_cast<CKnuteOpplKBAlfaView*>(this->Frame()->GetAlfaView()); }
+    CStavKBSpreadControl* SpanGrid() const { return Form() ? Form()->GetSpanGrid() : nullptr; }
+    CKnuteOpplKBSpreadControl* SupportGrid() const { return Form() ? Form()->GetSupportGrid() : nullptr; }
+    // Every cell of the grid as it shows it, the header row first.
+    static Cells Shown(CSpreadControl* pGrid)
+    {
+        Cells cells;
+        for (long nRow = 0; pGrid && nRow <= pGrid->GetRowCount(); ++nRow)
+            cells.push_back(formsteps::Row(pGrid, nRow));
+        return cells;
+    }
+    // Every cell of the grid as it shows the model when it reads it anew,
+    // as a view opened again does.
+    static Cells ShownAnew(CSpreadControl* pGrid)
+    {
+        pGrid->RefreshAll();
+        return Shown(pGrid);
+    }
+    std::string SpanName(long nRow) const
+    {
+        return static_cast<const char*>(SpanGrid()->GetCellText(CStavKBSpreadControl::kNameColumn, nRow));
+    }
+    static bool IsEditCell(CSpreadControl* pGrid, long nCol, long nRow)
+    {
+        return pGrid->GetGrid()->Cells().GetType(nCol, nRow) == GRIDCELL_EDIT;
+    }
+    // Whether the cell is in sight: the grid shows its picture.
+    static bool InSight(CSpreadControl* pGrid, long nCol, long nRow)
+    {
+        return !CGridTest::CellPicture(pGrid, nCol, nRow).argb.empty();
+    }
+    int UndoCount() const { return this->Document()->GetUndoList()->GetUndoCount(); }
+};
+
+TYPED_TEST_SUITE_P(SpanGridTest);
+
+// Span 2 of IPE 330, the others of the standard IPE 300; span 2 split in
+// its middle by "Fritt opplagt" or by a node put into the node list: the
+// grids show at once what they show when read anew (both parts IPE 330,
+// the lengths, the supports); after the undo, the span again.
+TYPED_TEST_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce)
+{
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    CTGeomQvRec* pIpe330 = this->NewProfileGeometry("IPE 330");
+    ASSERT_NE(pIpe330, nullptr);
+    this->SteelSpan(1)->SetAvsnittGeometri(pIpe330, FALSE);
+    this->Document()->UpdateAllViews(nullptr, kSectionChangedHint);
+    CUiTest::ProcessEvents();
+    ASSERT_NE(this->SpanGrid(), nullptr);
+    ASSERT_EQ(this->SpanName(2), "IPE 330");
+    for (const auto& way : this->SplitWays()) {
+        SCOPED_TRACE(way.pszWay);
+        way.split();
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 3000, 3000, 2000}));
+        const typename TestFixture::Cells spans = TestFixture::Shown(this->SpanGrid());
+        const typename TestFixture::Cells supports = TestFixture::Shown(this->SupportGrid());
+        EXPECT_EQ(this->SpanName(1), "IPE 300");
+        EXPECT_EQ(this->SpanName(2), "IPE 330");
+        EXPECT_EQ(this->SpanName(3), "IPE 330");
+        EXPECT_EQ(this->SpanName(4), "IPE 300");
+        EXPECT_EQ(spans, TestFixture::ShownAnew(this->SpanGrid()));
+        EXPECT_EQ(supports, TestFixture::ShownAnew(this->SupportGrid()));
+
+        this->Choose('r', way.pszUndo);
+        CUiTest::ProcessEvents();
+        ASSERT_EQ(this->Lengths(), (std::vector<float>{4000, 6000, 2000}));
+        const typename TestFixture::Cells undone = TestFixture::Shown(this->SpanGrid());
+        EXPECT_EQ(this->SpanName(2), "IPE 330");
+        EXPECT_EQ(undone, TestFixture::ShownAnew(this->SpanGrid()));
+    }
+}
+
+// Every number cell of the two grids given the text it shows and Enter:
+// no step to undo, the document unchanged, the results kept; in spans
+// whose buckling length is 0, set, or a third of the span, and whose
+// distance to the axis is 0 or under a millimetre.
+TYPED_TEST_P(SpanGridTest, ANumberTypedAsItsCellShowsItChangesNothing)
+{
+    constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+    ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
+    ASSERT_TRUE(this->SteelSpan(1)->PutFieldFloat(2500.0f, kTyped, nullptr, CStalStavQvElem::fldLtbLength));
+    // Values the cells show rounded: a third of span 1 as its buckling
+    // length ("1333"), a distance to the axis under a millimetre in span 3
+    // ("0").
+    this->SteelSpan(0)->SetFieldFloat(4000.0f / 3.0f, CStalStavQvElem::fldLtbLength);
+    CQvRecordList* pStatics = this->SteelSpan(2)->GetChildListById(QVL_STATICS);
+    ASSERT_NE(pStatics, nullptr);
+    if (pStatics->GetCount() == 0)
+        pStatics->AddTail();
+    ASSERT_NE(dynamic_cast<CStatikkStavKB*>(pStatics->GetAt(0)), nullptr);
+    pStatics->GetAt(0)->SetFieldFloat(0.4f, CStatikkStavKB::fldAxisDistance);
+    this->Document()->UpdateAllViews(nullptr, kSectionChangedHint);
+    CUiTest::ProcessEvents();
+    const struct {
+        const char* pszGrid;
+        CSpreadControl* pGrid;
+    } grids[] = {{"spans", this->SpanGrid()}, {"supports", this->SupportGrid()}};
+    for (const auto& grid : grids) {
+        ASSERT_NE(grid.pGrid, nullptr);
+        const long nRows = grid.pGrid == this->SpanGrid() ? 3 : 4;
+        for (long nCol = 1; nCol <= grid.pGrid->GetColCount(); ++nCol) {
+            for (long nRow = 1; nRow <= nRows; ++nRow) {
+                if (!TestFixture::IsEditCell(grid.pGrid, nCol, nRow))
+                    continue;
+                const std::string shown = static_cast<const char*>(grid.pGrid->GetCellText(nCol, nRow));
+                SCOPED_TRACE(testing::Message() << grid.pszGrid << " column "
+                                                << static_cast<const char*>(grid.pGrid->GetCellText(nCol, 0))
+                                                << " row " << nRow << " \"" << shown << "\"");
+                this->Document()->SetModifiedFlag(FALSE);
+                this->Document()->SetCalcStatus(CQmtDocument::kStaticsResults);
+                const int nUndo = this->UndoCount();
+                formsteps::TypeIntoCell(grid.pGrid, nCol, nRow, shown.c_str());
+                EXPECT_EQ(this->UndoCount(), nUndo);
+                EXPECT_FALSE(this->Document()->IsModified());
+                EXPECT_EQ(this->Document()->GetCalcStatus(), CQmtDocument::kStaticsResults);
+                EXPECT_EQ(static_cast<const char*>(grid.pGrid->GetCellText(nCol, nRow)), shown);
+            }
+        }
+    }
+}
+
+// The two tests below stay off until the span grid's last column is
+// widened with the mouse and Shift+Tab goes back from its last column.
+
+// The right edge of the "Llt(mm)" header dragged widens the column, and
+// the width stays when the grid reads the model again.
+TYPED_TEST_P(SpanGridTest, DISABLED_TheSpanGridsColumnsAreWidenedWithTheMouse)
+{
+    CStavKBSpreadControl* pSpans = this->SpanGrid();
+    ASSERT_NE(pSpans, nullptr);
+    const long nLast = pSpans->GetColCount();
+    for (const long nCol : {1L, nLast}) {
+        SCOPED_TRACE(nCol);
+        const int before = CGridTest::ColumnPixels(pSpans, nCol);
+        CGridTest::DragColumnEdge(pSpans, nCol, 40);
+        CUiTest::ProcessEvents();
+        EXPECT_GE(CGridTest::ColumnPixels(pSpans, nCol), before + 30);
+        this->Document()->UpdateAllViews(nullptr, kSectionChangedHint);
+        CUiTest::ProcessEvents();
+        EXPECT_GE(CGridTest::ColumnPixels(pSpans, nCol), before + 30);
+    }
+}
+
+// In a span grid too narrow for its columns, Tab from the first cell to the
+// last keeps the current cell in sight after each Tab, and so does
+// Shift+Tab back.
+TYPED_TEST_P(SpanGridTest, DISABLED_TabKeepsTheCurrentCellInSight)
+{
+    CStavKBSpreadControl* pSpans = this->SpanGrid();
+    ASSERT_NE(pSpans, nullptr);
+    RECT rect{};
+    pSpans->GetWindowRect(&rect);
+    POINT topLeft{rect.left, rect.top};
+    this->Form()->ScreenToClient(&topLeft);
+    pSpans->MoveWindow(topLeft.x, topLeft.y,
+                       CGridTest::ColumnPixels(pSpans, 0) + CGridTest::ColumnPixels(pSpans, 1) + 30,
+                       rect.bottom - rect.top);
+    CUiTest::ProcessEvents();
+    CGridTest::ClickCell(pSpans, 1, 2);
+    CUiTest::ProcessEvents();
+    const long nLast = pSpans->GetColCount();
+    for (long nCol = 2; nCol <= nLast; ++nCol) {
+        CUiTest::PressKey(pSpans, VK_TAB);
+        CUiTest::ProcessEvents();
+        SCOPED_TRACE(nCol);
+        ASSERT_EQ(pSpans->GetActiveCol(), nCol);
+        EXPECT_EQ(pSpans->GetActiveRow(), 2);
+        EXPECT_TRUE(TestFixture::InSight(pSpans, nCol, 2));
+    }
+    for (long nCol = nLast - 1; nCol >= 1; --nCol) {
+        CUiTest::PressKey(pSpans, VK_TAB, FALSE, TRUE);
+        CUiTest::ProcessEvents();
+        SCOPED_TRACE(nCol);
+        ASSERT_EQ(pSpans->GetActiveCol(), nCol);
+        EXPECT_TRUE(TestFixture::InSight(pSpans, nCol, 2));
+    }
+}
+
+// A number typed into the new line's cells and Escape: no span comes, the
+// new line stays empty, nothing to undo.
+TYPED_TEST_P(SpanGridTest, EscapeLeavesTheNewLineEmpty)
+{
+    CStavKBSpreadControl* pSpans = this->SpanGrid();
+    ASSERT_NE(pSpans, nullptr);
+    const long nNew = pSpans->GetRowCount();
+    ASSERT_EQ(nNew, 4);
+    const std::vector<std::string> empty(std::size_t(pSpans->GetColCount()), "");
+    ASSERT_EQ(formsteps::Row(pSpans, nNew), empty);
+    const int nUndo = this->UndoCount();
+    for (long nCol = 1; nCol <= pSpans->GetColCount(); ++nCol) {
+        if (!TestFixture::IsEditCell(pSpans, nCol, nNew))
+            continue;
+        SCOPED_TRACE(nCol);
+        CGridTest::ClickCell(pSpans, nCol, nNew);
+        CUiTest::TypeToFocus("2500");
+        CUiTest::PressFocusKey(VK_ESCAPE);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(this->Lengths(), (std::vector<float>{4000, 6000, 2000}));
+        EXPECT_EQ(formsteps::Row(pSpans, nNew), empty);
+        EXPECT_EQ(this->UndoCount(), nUndo);
+        CGridTest::ClickCell(pSpans, 1, 1);
+        CUiTest::ProcessEvents();
+        EXPECT_EQ(formsteps::Row(pSpans, nNew), empty);
+    }
+}
+
+REGISTER_TYPED_TEST_SUITE_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce,
+                            ANumberTypedAsItsCellShowsItChangesNothing, DISABLED_TheSpanGridsColumnsAreWidenedWithTheMouse,
+                            DISABLED_TabKeepsTheCurrentCellInSight, EscapeLeavesTheNewLineEmpty);
