@@ -439,6 +439,14 @@ void CWnd::ReturnFocus(std::function<void()> onNotReturned)
     QWidget* w = QvWindow::WidgetOf(this);
     if (!w)
         return;
+    // A field hidden inside a shown window is on its way out (its form is
+    // being taken away): the toolkit would remember it as the focus of the
+    // window it is leaving, and read it there after it is freed.
+    if (!w->isVisible() && w->window()->isVisible()) {
+        if (onNotReturned)
+            onNotReturned();
+        return;
+    }
     const bool bActive = w->window() == QApplication::activeWindow();
     if (!bActive)
         w->window()->activateWindow();

@@ -173,12 +173,12 @@ TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce)
 // The same with the box answered "Nei" by the fixture's responder, which
 // shows no box window: the field that waited for the focus after the
 // refusal goes with its form when another form is chosen, and nothing of
-// the toolkit's focus or activation keeps it (the sanitizers watch).
-// Disabled while the field is still reached after it was freed: the
-// toolkit asks to activate the frame's window each time the refused field
-// is given the focus back, and one of these activations arrives after the
-// form and its field are gone.
-TYPED_TEST_P(FormEntryTest, DISABLED_ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm)
+// the toolkit's focus or activation keeps it (the sanitizers watch). The
+// old form is hidden and then taken out of the frame; its field refuses
+// "0" again as it loses the focus on the way, and must not be given the
+// focus back there, or the frame's window keeps it as its focus and reads
+// it at the next activation, after it is freed.
+TYPED_TEST_P(FormEntryTest, ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm)
 {
     this->m_boxes.SetFallbackAnswer(IDNO);
     for (const SRefusedField& field : kRefusedFields) {
@@ -370,7 +370,7 @@ TYPED_TEST_P(FormEntryTest, ARefusedCalculationKeepsTheEditToUndo)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(FormEntryTest, ARefusedMaterialValueThenAnotherFormAtOnce,
-                            DISABLED_ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm,
+                            ARefusedMaterialValueAnsweredWithoutABoxThenAnotherForm,
                             UnknownGradeOpensItsFieldsAtOnce,
                             AValueTypedOverTheHeldOneChangesNothing, EnterStoresAndCtrlYRedoesWhatCtrlZUndid,
                             ARefusedCalculationKeepsTheEditToUndo);
