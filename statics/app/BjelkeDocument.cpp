@@ -28,6 +28,15 @@ IMPLEMENT_DYNCREATE(CBjelkeDocument, CQmtDocument)
 
 namespace {
 
+// The root of the document's tree views named by the title.
+void NameTreeRoot(CDocument& rDocument, const CString& title)
+{
+    for (CView* pView : rDocument.GetViews())
+        if (auto* pTree = dynamic_cast<CTreeViewEx*>(pView))
+            if (const CTreeItemRef root = pTree->GetRootItem(); !root.IsNull() && root.GetText() != title)
+                root.GetTree()->SetItemText(root.GetHandle(), title);
+}
+
 // Field ids that name the children of the list items.
 constexpr int kMemberNameField = 4;
 constexpr int kGeometryNameField = 0;
@@ -367,6 +376,9 @@ void CBjelkeDocument::TakeRunTitle(const CString& title)
     }
     m_strModelTitle = title;
     SetTitle(title);
+    // A tree built before names the heading now.
+    if (GetRun())
+        NameTreeRoot(*this, GetPrintedTitle());
 }
 
 CString CBjelkeDocument::GetPrintedTitle() const
@@ -390,11 +402,7 @@ void CBjelkeDocument::OnFilePageSetup()
     // Only a beam run's tree is rooted in its title.
     if (!GetRun())
         return;
-    const CString title = GetPrintedTitle();
-    for (CView* pView : GetViews())
-        if (auto* pTree = dynamic_cast<CTreeViewEx*>(pView))
-            if (const CTreeItemRef root = pTree->GetRootItem(); !root.IsNull() && root.GetText() != title)
-                root.GetTree()->SetItemText(root.GetHandle(), title);
+    NameTreeRoot(*this, GetPrintedTitle());
 }
 
 void CBjelkeDocument::OnPrintContents()
