@@ -84,7 +84,7 @@ void CKnuteOpplStlBList::PrintUtilisations(CQmtPrintFile& file, BOOL& rbFirst, C
                    pCombination ? IDS_PRINT_UTILISATIONS : IDS_PRINT_MAX_UTILISATIONS, rbFirst);
         // Why spans show no lateral-torsional values.
         const CLateralTorsionalNote note(pRun->List(QVL_MEMBERS), pCombination);
-        for (const CString& line : {note.WithoutLength(), note.BelowSlenderness()})
+        for (const CString& line : {note.WithoutLength(), note.BelowSlenderness(CLateralTorsionalNote::Medium::Print)})
             if (!line.IsEmpty())
                 file.WriteNoteUnderTable(line);
         if (info.HasThetaCrNotComputed())

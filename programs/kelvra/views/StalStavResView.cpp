@@ -88,7 +88,7 @@ void CStalStavResView::ShowThetaCrNote()
 {
     CString text =
         CLateralTorsionalNote(dynamic_cast<CQvRecordList*>(m_info.GetMainSource()), m_info.GetCombination())
-            .BelowSlenderness();
+            .BelowSlenderness(CLateralTorsionalNote::Medium::Screen);
     if (m_info.HasThetaCrNotComputed())
         text += (text.IsEmpty() ? "" : "\n") + AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED);
     m_note.Show(GetSpreadControl(), text);

@@ -74,15 +74,16 @@ CString CLateralTorsionalNote::WithoutLength() const
     return Line(IDS_PRINT_LTB_LENGTH_ZERO, [](CStalStavQvElem& rMember) { return !HasLength(rMember); });
 }
 
-CString CLateralTorsionalNote::BelowSlenderness() const
+CString CLateralTorsionalNote::BelowSlenderness(Medium medium) const
 {
     if (!HasDesignResults(m_pMembers))
         return CString();
+    const unsigned nText = medium == Medium::Print ? IDS_PRINT_LTB_LOW_SLENDERNESS : IDS_LTB_LOW_SLENDERNESS;
     if (m_pCombination)
-        return Line(IDS_PRINT_LTB_LOW_SLENDERNESS, [this](CStalStavQvElem& rMember) {
+        return Line(nText, [this](CStalStavQvElem& rMember) {
             return IsLeftOutBySlenderness(rMember, rMember.ResultRecordOf(m_pCombination));
         });
-    return Line(IDS_PRINT_LTB_LOW_SLENDERNESS, [](CStalStavQvElem& rMember) {
+    return Line(nText, [](CStalStavQvElem& rMember) {
         CStalKapStavResult* pSummary = SummaryOf(rMember);
         if (!pSummary || IsComputed(*pSummary, R::fldUtnLT))
             return false;

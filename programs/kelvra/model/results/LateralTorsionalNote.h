@@ -25,8 +25,10 @@ public:
     // "Felt 2: λLT' er under 0,4; vipping er ikke dimensjonerende.", for
     // the calculated design: of the combination, or with none the spans
     // whose extremes show no lateral-torsional utilisation and whose check
-    // was left out so in one of the combinations.
-    CString BelowSlenderness() const;
+    // was left out so in one of the combinations. The printed line names
+    // the slenderness "LambdaLT'", as the printed tables do.
+    enum class Medium { Screen, Print };
+    CString BelowSlenderness(Medium medium) const;
 
 private:
     template <class Question>

@@ -192,7 +192,8 @@ TEST_F(DunmarExampleReportTest, ASpanBelowTheLtbSlendernessLimitIsNamedUnderTheT
     const std::string pdf = (Dir() / "slankhet.pdf").string();
     PrintTo(pdf);
     const std::string text = PdfText(pdf);
-    const std::string line = "Felt 1: λLT' er under 0,4; vipping er ikke dimensjonerende.";
+    // The printout names the slenderness as its tables do.
+    const std::string line = "Felt 1: LambdaLT' er under 0,4; vipping er ikke dimensjonerende.";
     const std::size_t summary = text.find("Maksimale utnyttelser");
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(summary, std::string::npos) << text;

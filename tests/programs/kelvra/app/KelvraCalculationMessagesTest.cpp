@@ -424,8 +424,10 @@ TEST_F(KelvraCalculationMessagesTest, ASpanBelowTheLtbSlendernessLimitIsNamedUnd
     const std::size_t table = text.find("Dimensjonering for kombinasjon: Brudd");
     ASSERT_NE(summary, std::string::npos) << text;
     ASSERT_NE(table, std::string::npos) << text;
-    EXPECT_LT(text.find(line, summary), table) << text;
-    EXPECT_NE(text.find(line, table), std::string::npos) << text;
+    // The printout names the slenderness as its tables do.
+    const std::string printed = "Felt 1: LambdaLT' er under 0,4; vipping er ikke dimensjonerende.";
+    EXPECT_LT(text.find(printed, summary), table) << text;
+    EXPECT_NE(text.find(printed, table), std::string::npos) << text;
     EXPECT_EQ(text.find("Llt er 0"), std::string::npos) << text;
 }
 
