@@ -7,6 +7,7 @@
 #include "platform/core/ScriptedResponder.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
