@@ -12,7 +12,6 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "resources/framework_resourcesIds.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
@@ -20,9 +19,7 @@
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalMatQvRec.h"
-#include "steel/checks/StalWarnings.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -64,23 +61,9 @@ private:
     CKombQvRec* m_pCombination;
 };
 
-// Takes out of the warnings held back during a member's check the one
-// that refused it (the section class 4 in fire, which the steel is not
-// checked with): true when there was one.
-bool TakeRefusal(std::vector<CStalWarnings::SRaised>& rRaised)
-{
-    const auto refusal = std::remove_if(rRaised.begin(), rRaised.end(), [](const CStalWarnings::SRaised& raised) {
-        return raised.nBit == CStalWarnings::warnFireClass4;
-    });
-    const bool bRefused = refusal != rRaised.end();
-    rRaised.erase(refusal, rRaised.end());
-    return bRefused;
-}
-
 // A member whose check could not be made: the user is told the
-// combination and the span, and why where the reason is known (bRefused:
-// the section is class 4 in fire), in one message.
-void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CStavQvElem* pMember, bool bRefused)
+// combination and the span, and why where the reason is known.
+void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CStavQvElem* pMember)
 {
     const int nSpan = pMember->GetListIndex() + 1;
     CString text = AfxLoadString(IDS_MEMBER_NOT_CHECKED);
@@ -94,8 +77,6 @@ void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CS
         temperature.Format("%.0f", pMaterial->GetTemperature());
         reason.Replace("%s", temperature);
         text += "\n" + reason;
-    } else if (bRefused) {
-        text += "\n" + AfxLoadString(IDS_STAL_WARN_FIRE_CLASS4);
     }
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
@@ -147,7 +128,6 @@ void CStaalBjelkeQvRec::SetCheckMode(BOOL bCheckOn, BOOL bSecondOrder, int nPlan
     m_pCombinationInCheck = nullptr;
     m_bCheckOn = bCheckOn;
     m_bProfileChanged = FALSE;
-    m_bChecksRefused = FALSE;
     m_bSecondOrder = bSecondOrder;
     m_nPlanes = nPlanes;
 }
@@ -257,8 +237,7 @@ void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
     // The statics model has no steel members to check.
     if (!m_bCheckOn || !IsSteelModel())
         return;
-    // After a refused check no member is checked in this calculation.
-    m_pCombinationInCheck = IsCheckedType(pCombination) && !m_bChecksRefused ? pCombination : nullptr;
+    m_pCombinationInCheck = IsCheckedType(pCombination) ? pCombination : nullptr;
     if (m_pCombinationInCheck) {
         ResetMemberSummaries();
         PrepareMembers(m_pCombinationInCheck);
@@ -302,11 +281,6 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
     BOOL bChanged = FALSE;
     const BOOL bChecked =
         bFilled && CheckMembers(m_scratchMembers, m_pCombinationInCheck, m_nMethod, m_bIncrease, bChanged);
-    // A refused check was told: the statics go on without the checks.
-    if (m_bChecksRefused) {
-        m_pCombinationInCheck = nullptr;
-        return bBase;
-    }
     m_bProfileChanged = m_bProfileChanged || bChanged;
     const BOOL bFolded = m_bProfileChanged
                          || ForEachOf(statics, [=](CStatikkStalStavKB& each) { return each.FoldResults(pCombination); });
@@ -382,19 +356,8 @@ BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, C
             HonourCancel();
         auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
         BOOL bChanged = FALSE;
-        // The warnings of the check wait until it is known whether one of
-        // them refused it: that one is told with the member's message.
-        std::vector<CStalWarnings::SRaised> raised;
-        BOOL bChecked = FALSE;
-        {
-            const CStalWarnings::CHoldBack held(raised);
-            bChecked = pSteel && pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged);
-        }
-        const bool bRefused = !bChecked && TakeRefusal(raised);
-        CStalWarnings::Replay(raised);
-        if (!bChecked) {
-            ReportMemberNotChecked(*this, pCombination, pMember, bRefused);
-            m_bChecksRefused = m_bChecksRefused || bRefused;
+        if (!pSteel || !pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged)) {
+            ReportMemberNotChecked(*this, pCombination, pMember);
             return FALSE;
         }
         rbChanged = rbChanged || bChanged;

@@ -85,11 +85,6 @@ public:
     void SetCheckMethod(int nMethod, BOOL bIncrease);
     // Ends a pass: whether a member took another profile in it.
     BOOL TakeProfileChanged();
-    // Whether a member's check in this calculation was refused for a
-    // reason the user was told with its combination and span (the section
-    // class 4 in fire): the statics stand, no member is checked further
-    // and the checks have no results. Cleared with the mode of a pass.
-    BOOL ChecksRefused() const { return m_bChecksRefused; }
     BOOL HasFireCombination();
     // Lets the progress window take its pending message; a requested
     // cancel throws the framework's cancel.
@@ -164,7 +159,6 @@ private:
     CKombQvRec* m_pCombinationInCheck = nullptr;
     BOOL m_bCheckOn = FALSE;
     BOOL m_bProfileChanged = FALSE;
-    BOOL m_bChecksRefused = FALSE;
     BOOL m_bSecondOrder = FALSE;
     int m_nPlanes = 0;
     int m_nMethod = methodElastic;

@@ -55,7 +55,7 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
         }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
             return 0;
-        bRepeat = bCheck && bStatics && !pRun->ChecksRefused() && pRun->TakeProfileChanged();
+        bRepeat = bCheck && bStatics && pRun->TakeProfileChanged();
         if (bRepeat) {
             CStaalBjelkeQvRec::HonourCancel();
             pRun->RecalcEgenvekt();
@@ -75,9 +75,6 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     // Without new statics no member was checked in this calculation.
     if (!bStatics)
         return dwFlags | dwEarlierChecks;
-    // A refused check was told once: the statics stand without checks.
-    if (pRun->ChecksRefused())
-        return dwFlags;
     if (!pRun->CollectMemberResults()) {
         pRun->MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
         return dwFlags;
@@ -126,12 +123,6 @@ DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
         }
         BOOL bChanged = FALSE;
         if (!run.CheckMembersForCombinations(nullptr, FALSE, m_nMethod, m_bIncrease, bChanged)) {
-            // A refused check was told once: the statics of this pass
-            // stand, with the profiles they were made on, without checks.
-            if (run.ChecksRefused()) {
-                cycle.Commit();
-                return dwFlags;
-            }
             run.MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
             return 0;
         }

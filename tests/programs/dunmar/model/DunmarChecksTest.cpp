@@ -2,8 +2,7 @@
 // its statics: every ultimate and fire combination with its own forces, a
 // fire combination at its own temperature, so that the beam both steel
 // programs check alike has the same figures in both; a fire combination
-// the steel cannot be checked for fails the calculation, one refused for
-// class 4 in fire is told once and keeps the statics.
+// the steel cannot be checked for fails the calculation.
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "statics/model/StatikkIds.h"
@@ -50,14 +49,6 @@ TEST_F(DunmarChecksTest, AFireCombinationThatCannotBeCheckedFailsTheCalculation)
     ASSERT_GT(responder.GetCount(), 0);
     EXPECT_EQ(std::string(responder.GetLast().text),
               "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
-}
-
-// A fire combination whose section turns class 4 is told once, with its
-// name and span, and the statics computed before the check stand.
-TEST_F(DunmarChecksTest, AFireCheckRefusedForClass4IsToldOnceAndTheStaticsStand)
-{
-    DocumentPtr<CKelvraTestDocument> beam = SteelBeam(2, TwoSpanBeam::kL, AddHea("HEA 240"));
-    CTwoSpanChecks(*beam).ExpectClass4FireRefusedOnceWithTheStaticsKept(responder);
 }
 
 // The single span that the steel beam/column program checks for

@@ -389,14 +389,6 @@ TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
     EXPECT_EQ(beam->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
 }
 
-// A fire combination whose section turns class 4 is told once, with its
-// name and span, and the statics computed before the check stand.
-TEST_F(KelvraModelTest, AFireCheckRefusedForClass4IsToldOnceAndTheStaticsStand)
-{
-    DocumentPtr<CKelvraTestDocument> beam = SteelBeam(2, kL, AddHea("HEA 240"));
-    CTwoSpanChecks(*beam).ExpectClass4FireRefusedOnceWithTheStaticsKept(responder);
-}
-
 // The single span that the steel beam program checks for lateral-torsional
 // buckling has the same figures here.
 TEST_F(KelvraModelTest, TheSingleSpanHasTheLateralTorsionalFiguresOfTheHandCalculation)

@@ -4,10 +4,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "platform/core/ScriptedResponder.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/model/results/OpplLKreftRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
@@ -77,27 +74,6 @@ CKombQvRec* CTwoSpanChecks::AddFire(const char* pszName, float temperature, floa
     pFire->SetFieldFloat(temperature, CKombStlBjRec::fldTemperature);
     CKelvraTestDocument::AddEntry(pFire, m_pLoad, CEnkKombQvRec::kindPermanent, factor, factor);
     return pFire;
-}
-
-void CTwoSpanChecks::ExpectClass4FireRefusedOnceWithTheStaticsKept(const CScriptedResponder& responder)
-{
-    AddFire("Brann 600", 600.0f, 1.0f);
-    m_doc.SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
-    const std::vector<CString> before = responder.GetTexts();
-    EXPECT_EQ(Calculate(), CQmtDocument::kStaticsResults);
-    const std::vector<CString> after = responder.GetTexts();
-    const std::vector<std::string> shown(after.begin() + std::ptrdiff_t(std::min(before.size(), after.size())),
-                                         after.end());
-    EXPECT_EQ(shown, std::vector<std::string>{"Kombinasjon Brann 600, felt 1: kapasiteten kan ikke kontrolleres.\n"
-                                              "Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning."});
-    const auto reaction = [this](int nNode) -> double {
-        auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(m_doc.List(QVL_NODES)->GetAt(nNode));
-        CQvRecord* pForce = pNode ? pNode->FindLastKreftRec(m_pLoad) : nullptr;
-        return pForce ? pForce->GetFieldFloat(2) : 0.0;
-    };
-    ASSERT_GT(std::fabs(reaction(0)), 0.0);
-    EXPECT_NEAR(reaction(1) / reaction(0), 10.0 / 3.0, 1e-3);
-    EXPECT_NEAR(reaction(2) / reaction(0), 1.0, 1e-3);
 }
 
 DWORD CTwoSpanChecks::Calculate()

@@ -24,7 +24,6 @@
 #include <vector>
 
 class CKelvraTestDocument;
-class CScriptedResponder;
 class CKombQvRec;
 class CLastKBRec;
 
@@ -60,12 +59,6 @@ public:
     // A fire combination of the load at the temperature beside them,
     // which the hand calculation leaves out.
     CKombQvRec* AddFire(const char* pszName, float temperature, float factor);
-    // On a beam of HEA 240, which turns class 4 in fire at about 598 C: a
-    // fire combination at 600 C, which the steel is not checked with, is
-    // told in one message naming the combination and the first span; the
-    // calculation keeps its statics (the supports carry 3/8, 10/8 and 3/8
-    // of qL) without check results.
-    void ExpectClass4FireRefusedOnceWithTheStaticsKept(const CScriptedResponder& responder);
 
 private:
     CKelvraTestDocument& m_doc;

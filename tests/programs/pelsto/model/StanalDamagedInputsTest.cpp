@@ -31,6 +31,7 @@
 #include <gtest/gtest.h>
 
 #include <cctype>
+#include <algorithm>
 #include <cfloat>
 #include <filesystem>
 #include <string>
@@ -188,8 +189,14 @@ TEST_F(StanalDamagedInputsTest, ASetOfForcesBeyondAnyStressNamesTheSetAndItsForc
 
     ASSERT_TRUE(pExample->DoCalculation());
     pExample->CalculateResults();
-    EXPECT_EQ(Shown(), std::vector<std::string>{"Snittkrefter, tilfelle 3: Mx (kNm) gir spenninger utenfor det som kan "
-                                                "beregnes. Tilfellets resultater er ikke beregnet."});
+    // The set is named once, after what the calculation says of the run as
+    // a whole (the refused set counts as exceeded).
+    const std::vector<std::string> shown = Shown();
+    const std::string named = "Snittkrefter, tilfelle 3: Mx (kNm) gir spenninger utenfor det som kan "
+                              "beregnes. Tilfellets resultater er ikke beregnet.";
+    EXPECT_EQ(std::count(shown.begin(), shown.end(), named), 1) << ::testing::PrintToString(shown);
+    ASSERT_FALSE(shown.empty());
+    EXPECT_EQ(shown.back(), named);
     const auto vonMises = [pSets](int nSet) {
         auto* pSet = static_cast<CStalAnalKapSnittRec*>(pSets->GetAt(nSet));
         return pSet->GetMemberCapacity()->GetMemberResult()->GetFieldFloat(CStalKapStavResult::fldVonMises);
