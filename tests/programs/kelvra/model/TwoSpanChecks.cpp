@@ -14,13 +14,10 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <string>
-#include <vector>
 
 using namespace TwoSpanBeam;
 
