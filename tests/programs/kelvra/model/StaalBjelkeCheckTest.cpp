@@ -389,6 +389,28 @@ TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
     EXPECT_EQ(beam->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
 }
 
+// A span with a lateral-torsional buckling length has no critical
+// temperature, also where the length is too short for the check at 20 C;
+// on HEA 240, the critical temperature goes no higher than the first
+// degree of class 4.
+TEST_F(KelvraModelTest, TheCriticalTemperatureIsOnlyForSpansWithoutStabilityChecksAndBelowClass4)
+{
+    CTwoSpanChecks(*SteelBeam(2, kL)).ExpectNoCriticalTemperatureWithAShortLtbLength();
+    CTwoSpanChecks(*SteelBeam(2, kL, AddHea("HEA 240"))).ExpectTheCriticalTemperatureBelowClass4();
+}
+
+// A fire combination whose section turns class 4 is told once, with its
+// name and span: the statics computed before the check stand; in the
+// growing cycle the calculation fails as before.
+TEST_F(KelvraModelTest, AFireCheckRefusedForClass4IsToldOnce)
+{
+    CStlProfil* pHea = AddHea("HEA 240");
+    for (const BOOL bIncrease : {FALSE, TRUE}) {
+        SCOPED_TRACE(bIncrease ? "growing" : "checking");
+        CTwoSpanChecks(*SteelBeam(2, kL, pHea)).ExpectClass4FireRefusalToldOnce(responder, bIncrease);
+    }
+}
+
 // The single span that the steel beam program checks for lateral-torsional
 // buckling has the same figures here.
 TEST_F(KelvraModelTest, TheSingleSpanHasTheLateralTorsionalFiguresOfTheHandCalculation)
