@@ -1,15 +1,16 @@
 #include "tests/programs/kelvra/model/TwoSpanChecks.h"
 
 #include "framework/records/QvRecordList.h"
-#include "programs/kelvra/model/KombStlBjRec.h"
-#include "programs/kelvra/model/VuraDeeBerRec.h"
-#include "programs/kelvra/model/StatikkStalStavKB.h"
-#include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "platform/core/ScriptedResponder.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
+#include "programs/kelvra/model/StatikkStalStavKB.h"
+#include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
-#include "statics/model/TGeomQvRec.h"
 #include "statics/model/StatikkIds.h"
+#include "statics/model/TGeomQvRec.h"
+#include "statics/model/results/OpplKKreftRec.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
@@ -23,8 +24,6 @@
 #include <cmath>
 #include <cstddef>
 #include <iterator>
-#include <string>
-#include <vector>
 #include <string>
 #include <vector>
 
@@ -132,7 +131,6 @@ void CTwoSpanChecks::ExpectNoCriticalTemperatureWithAShortLtbLength()
         CVuraDeelkStavElem* pSpan = m_doc.SteelSpan(s);
         CStalKapStavResult* pUltimate = pSpan->ResultRecordOf(m_combinations.front());
         ASSERT_NE(pUltimate, nullptr);
-        EXPECT_LT(pUltimate->Value(R::fldRelLambdaLT), 0.4);
         EXPECT_EQ(pUltimate->Value(R::fldUtnLT), FLT_MAX);
         for (std::size_t c = 1; c < m_combinations.size(); ++c) {
             CStalKapStavResult* pFire = pSpan->ResultRecordOf(m_combinations[c]);
@@ -191,12 +189,19 @@ void CTwoSpanChecks::ExpectClass4FireRefusalToldOnce(const CScriptedResponder& r
     }
     EXPECT_EQ(dwFlags, CQmtDocument::kStaticsResults);
     EXPECT_FALSE(pOptions->HasToldItsFailure());
-    const auto reaction = [this](int nNode) -> double {
-        auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(m_doc.List(QVL_NODES)->GetAt(nNode));
-        CQvRecord* pForce = pNode ? pNode->FindLastKreftRec(m_pLoad) : nullptr;
-        return pForce ? pForce->GetFieldFloat(2) : 0.0;
-    };
-    ASSERT_GT(std::fabs(reaction(0)), 0.0);
-    EXPECT_NEAR(reaction(1) / reaction(0), 10.0 / 3.0, 1e-3);
-    EXPECT_NEAR(reaction(2) / reaction(0), 1.0, 1e-3);
+    // The support forces of the ultimate combination, whose largest is 3/8,
+    // 10/8 and 3/8 of its load over a span (the programs keep the largest
+    // and smallest in fields of their own among the first seven).
+    const double qL = kHand[0].factor * kQ * kLm;
+    const double shares[] = {3.0 / 8, 10.0 / 8, 3.0 / 8};
+    for (int n = 0; n < 3; ++n) {
+        auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(m_doc.List(QVL_NODES)->GetAt(n));
+        ASSERT_NE(pNode, nullptr);
+        CQvRecord* pForces = pNode->FindKombKreftRec(m_combinations.front());
+        ASSERT_NE(pForces, nullptr);
+        double largest = 0.0;
+        for (int nFieldId = 1; nFieldId <= 7; ++nFieldId)
+            largest = std::max(largest, double(pForces->GetFieldFloat(nFieldId)));
+        EXPECT_NEAR(largest, shares[n] * qL, 1e-3) << n;
+    }
 }

@@ -72,9 +72,10 @@ public:
     // On a beam of HEA 240: a fire combination at 600 C, where the section
     // is class 4 and the steel is not checked, is told in one message
     // naming the combination and the first span. Without the increase the
-    // calculation keeps its statics (the supports carry 3/8, 10/8 and 3/8
-    // of qL) without check results; with it the calculation fails as any
-    // check that cannot be made, with the profile it started on.
+    // calculation keeps its statics (the supports of the ultimate
+    // combination carry 3/8, 10/8 and 3/8 of its load over a span) without
+    // check results; with it the calculation fails as any check that
+    // cannot be made, with the profile it started on.
     void ExpectClass4FireRefusalToldOnce(const CScriptedResponder& responder, BOOL bIncrease);
 
 private:
