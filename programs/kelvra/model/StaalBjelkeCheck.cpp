@@ -287,6 +287,7 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
     BOOL bChanged = FALSE;
     const BOOL bChecked =
         bFilled && CheckMembers(m_scratchMembers, m_pCombinationInCheck, m_nMethod, m_bIncrease, bChanged);
+    // A refused check was told: the statics go on without checks.
     if (!bChecked && StaticsGoOnUnchecked()) {
         m_pCombinationInCheck = nullptr;
         return bBase;
