@@ -151,6 +151,7 @@ BOOL CBjelkeDocument::ValidateInput()
 
 int CBjelkeDocument::CalculateResults()
 {
+    m_bFailureTold = false;
     CStaBjeBerRec* pSettings = GetCalcSettings();
     if (!ValidateInput() || !pSettings) {
         SetCalcOutcome(calcFailed);
@@ -160,6 +161,7 @@ int CBjelkeDocument::CalculateResults()
     const DWORD dwFlags = pSettings->GetRunFlags(0);
     if (dwFlags == 0) {
         SetCalcOutcome(calcFailed);
+        m_bFailureTold = pSettings->HasToldItsFailure() != FALSE;
         return 0;
     }
     // Statics calculated now describe themselves alone: an older run's
@@ -177,7 +179,9 @@ int CBjelkeDocument::CalculateResults()
 void CBjelkeDocument::OnCalculationDone(int nRunFlags)
 {
     if (nRunFlags == 0) {
-        if (GetCalcOutcome() != calcCancelled)
+        // A failure the calculation told the user of with its reason is
+        // not told again.
+        if (GetCalcOutcome() != calcCancelled && !m_bFailureTold)
             AfxMessageBox(IDS_CALCULATION_NOT_DONE, MB_OK | MB_ICONERROR);
         return;
     }

@@ -107,4 +107,6 @@ private:
 
     CString m_strModelTitle;
     CQvChangeView* m_pResultView = nullptr; // owned by the tree of change views
+    // The last calculation failed and told the user why itself.
+    bool m_bFailureTold = false;
 };

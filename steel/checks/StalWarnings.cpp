@@ -2,6 +2,7 @@
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecord.h"
+#include "platform/core/ValueScope.h"
 #include "resources/framework_resourcesIds.h"
 
 #include <array>
@@ -39,6 +40,7 @@ const SWarning* Find(UINT nBit)
 }
 
 CStalWarnings::CHoldBack* s_pHolding = nullptr;
+CStalWarnings::CTakeOver* s_pTaking = nullptr;
 
 } // namespace
 
@@ -63,10 +65,17 @@ void CStalWarnings::Show(CQmtDocument* pDocument, UINT nBit, const CString& plac
 {
     if (!pDocument)
         return;
-    if (s_pHolding)
+    if (s_pHolding) {
         s_pHolding->m_raised.push_back({pDocument, nBit, place});
-    else
-        pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0, place);
+        return;
+    }
+    for (CTakeOver* pTaking = s_pTaking; pTaking; pTaking = pTaking->m_pOuter) {
+        if (pTaking->m_nBit == nBit) {
+            pTaking->m_taken.push_back({pDocument, nBit, place});
+            return;
+        }
+    }
+    pDocument->ShowCheckWarning(nBit, IsError(nBit) ? TRUE : FALSE, 0, place);
 }
 
 CStalWarnings::CHoldBack::CHoldBack(std::vector<SRaised>& rRaised) : m_raised(rRaised), m_pOuter(s_pHolding)
@@ -83,4 +92,23 @@ void CStalWarnings::Replay(const std::vector<SRaised>& raised)
 {
     for (const SRaised& warning : raised)
         Show(warning.pDocument, warning.nBit, warning.place);
+}
+
+CStalWarnings::CTakeOver::CTakeOver(UINT nBit) : m_nBit(nBit), m_pOuter(s_pTaking)
+{
+    s_pTaking = this;
+}
+
+CStalWarnings::CTakeOver::~CTakeOver()
+{
+    s_pTaking = m_pOuter;
+}
+
+void CStalWarnings::CTakeOver::Release()
+{
+    std::vector<SRaised> taken;
+    taken.swap(m_taken);
+    // Past this scope: an outer one that takes the bit gets it.
+    const CValueScope<CTakeOver*> outside(s_pTaking, m_pOuter);
+    Replay(taken);
 }

@@ -63,6 +63,26 @@ public:
     // Raises what was held back, in order.
     static void Replay(const std::vector<SRaised>& raised);
 
+    // While it lives, the bit is not shown where it would be (what a
+    // CHoldBack holds is shown once it is replayed): its caller tells it in
+    // a message of its own. Release shows what was taken after all.
+    class CTakeOver {
+    public:
+        explicit CTakeOver(UINT nBit);
+        ~CTakeOver();
+        CTakeOver(const CTakeOver&) = delete;
+        CTakeOver& operator=(const CTakeOver&) = delete;
+
+        bool Taken() const { return !m_taken.empty(); }
+        void Release();
+
+    private:
+        friend class CStalWarnings;
+        UINT m_nBit;
+        std::vector<SRaised> m_taken;
+        CTakeOver* m_pOuter;
+    };
+
 private:
     static void Show(CQmtDocument* pDocument, UINT nBit, const CString& place);
 };

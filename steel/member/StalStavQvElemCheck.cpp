@@ -330,6 +330,14 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     // IsVippingChecked of the member's geometry.
     rCheck.bLT = m_bLateralBuckling && rCheck.pGeometry->GetMajorAxis(rCheck.nLtAxis)
                  && LateralMomentApplies(rCheck.points, rCheck.nLtAxis);
+    // The critical temperature holds only for a member that needs no
+    // stability check, neither at 20 C nor at the combination's
+    // temperature: a check asked for counts also where its slenderness at
+    // 20 C leaves it out below, since the slenderness grows as the steel
+    // heats.
+    const bool bStability = rCheck.bBraced || rCheck.bFree || rCheck.bLT;
+    if (bStability && !m_bInCriticalRun)
+        Put(pResult, R::fldThetaCr, FLT_MAX);
 
     // A buckling check that applies over a length of 0 has no slenderness;
     // a restraint all along is the check switched off, never assumed.
@@ -353,11 +361,6 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     rCheck.bBraced = rCheck.bBraced && !(rCheck.lamY < 0.2);
     rCheck.bFree = rCheck.bFree && !(rCheck.lamZ < 0.2 && rCheck.lamT < 0.2);
     rCheck.bLT = rCheck.bLT && !(rCheck.lamLT < 0.4);
-    // The critical temperature holds only for a member that needs no
-    // stability check, neither at 20 C nor at the combination's temperature.
-    const bool bStability = rCheck.bBraced || rCheck.bFree || rCheck.bLT;
-    if (bStability && !m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, FLT_MAX);
 
     rCheck.bShear = ShearBuckling(rCheck);
     for (const SCheckPoint& point : rCheck.points)
@@ -369,8 +372,8 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     WriteMemberResult(rCheck);
     const double H = std::max({rCheck.y.utn, rCheck.z.utn, rCheck.lt.utn, rCheck.utnS, rCheck.shear});
     rPassed = H <= 1.0 && rCheck.nWeb != 2;
-    // A member with a stability check gets no critical temperature, as one
-    // that fails at 20 C.
+    // A member with a stability check asked for gets no critical
+    // temperature, as one that fails at 20 C.
     if (m_bInCriticalRun)
         Put(pResult, R::fldThetaCr, rPassed && !bStability ? H : 2.0);
     return true;

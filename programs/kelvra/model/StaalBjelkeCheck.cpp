@@ -12,6 +12,7 @@
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
+#include "resources/framework_resourcesIds.h"
 #include "resources/kelvramodel_resourcesIds.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
@@ -19,6 +20,7 @@
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
 #include "steel/checks/StaalMatQvRec.h"
+#include "steel/checks/StalWarnings.h"
 
 #include <optional>
 #include <string>
@@ -62,8 +64,9 @@ private:
 };
 
 // A member whose check could not be made: the user is told the
-// combination and the span, and why where the reason is known.
-void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CStavQvElem* pMember)
+// combination and the span, and why where the reason is known (bClass4:
+// the section is class 4 in fire), in one message.
+void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CStavQvElem* pMember, bool bClass4)
 {
     const int nSpan = pMember->GetListIndex() + 1;
     CString text = AfxLoadString(IDS_MEMBER_NOT_CHECKED);
@@ -77,6 +80,8 @@ void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CS
         temperature.Format("%.0f", pMaterial->GetTemperature());
         reason.Replace("%s", temperature);
         text += "\n" + reason;
+    } else if (bClass4) {
+        text += "\n" + AfxLoadString(IDS_STAL_WARN_FIRE_CLASS4);
     }
     AfxMessageBox(text, MB_OK | MB_ICONERROR);
 }
@@ -128,6 +133,7 @@ void CStaalBjelkeQvRec::SetCheckMode(BOOL bCheckOn, BOOL bSecondOrder, int nPlan
     m_pCombinationInCheck = nullptr;
     m_bCheckOn = bCheckOn;
     m_bProfileChanged = FALSE;
+    m_bCheckRefused = FALSE;
     m_bSecondOrder = bSecondOrder;
     m_nPlanes = nPlanes;
 }
@@ -237,7 +243,7 @@ void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
     // The statics model has no steel members to check.
     if (!m_bCheckOn || !IsSteelModel())
         return;
-    m_pCombinationInCheck = IsCheckedType(pCombination) ? pCombination : nullptr;
+    m_pCombinationInCheck = IsCheckedType(pCombination) && !StaticsGoOnUnchecked() ? pCombination : nullptr;
     if (m_pCombinationInCheck) {
         ResetMemberSummaries();
         PrepareMembers(m_pCombinationInCheck);
@@ -281,6 +287,11 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
     BOOL bChanged = FALSE;
     const BOOL bChecked =
         bFilled && CheckMembers(m_scratchMembers, m_pCombinationInCheck, m_nMethod, m_bIncrease, bChanged);
+    // A refused check was told: the statics go on without checks.
+    if (!bChecked && StaticsGoOnUnchecked()) {
+        m_pCombinationInCheck = nullptr;
+        return bBase;
+    }
     m_bProfileChanged = m_bProfileChanged || bChanged;
     const BOOL bFolded = m_bProfileChanged
                          || ForEachOf(statics, [=](CStatikkStalStavKB& each) { return each.FoldResults(pCombination); });
@@ -356,10 +367,15 @@ BOOL CStaalBjelkeQvRec::CheckMembers(const std::vector<CStavQvElem*>& members, C
             HonourCancel();
         auto* pSteel = dynamic_cast<CVuraDeelkStavElem*>(pMember);
         BOOL bChanged = FALSE;
+        // A section class 4 in fire, which refuses the check, is told with
+        // the member's message.
+        CStalWarnings::CTakeOver class4(CStalWarnings::warnFireClass4);
         if (!pSteel || !pSteel->CheckForCombination(pCombination, -1, nMethod, bIncrease, bChanged)) {
-            ReportMemberNotChecked(*this, pCombination, pMember);
+            ReportMemberNotChecked(*this, pCombination, pMember, class4.Taken());
+            m_bCheckRefused = m_bCheckRefused || class4.Taken();
             return FALSE;
         }
+        class4.Release();
         rbChanged = rbChanged || bChanged;
     }
     return TRUE;

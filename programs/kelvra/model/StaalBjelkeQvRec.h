@@ -85,6 +85,13 @@ public:
     void SetCheckMethod(int nMethod, BOOL bIncrease);
     // Ends a pass: whether a member took another profile in it.
     BOOL TakeProfileChanged();
+    // Whether a member's check in this pass was refused because its
+    // section is class 4 in fire, which the user was told once with the
+    // combination and the span. Outside the growing cycle the statics go on
+    // without checks and stand; in the growing cycle the refusal fails the
+    // calculation as any check that could not be made. Cleared with the
+    // mode of a pass.
+    BOOL WasCheckRefused() const { return m_bCheckRefused; }
     BOOL HasFireCombination();
     // Lets the progress window take its pending message; a requested
     // cancel throws the framework's cancel.
@@ -151,6 +158,9 @@ private:
     // could not be made.
     BOOL CheckMembers(const std::vector<CStavQvElem*>& members, CKombQvRec* pCombination, int nMethod,
                       BOOL bIncrease, BOOL& rbChanged);
+    // After a refused check outside the growing cycle: the statics go on
+    // without the checks of the combination in check or any later one.
+    bool StaticsGoOnUnchecked() const { return m_bCheckRefused && !m_bIncrease; }
     // The records of the combination in check found once for its
     // alternatives (CStatikkStalStavKB::PrepareCombination), and forgotten.
     void PrepareMembers(CKombQvRec* pCombination);
@@ -159,6 +169,7 @@ private:
     CKombQvRec* m_pCombinationInCheck = nullptr;
     BOOL m_bCheckOn = FALSE;
     BOOL m_bProfileChanged = FALSE;
+    BOOL m_bCheckRefused = FALSE;
     BOOL m_bSecondOrder = FALSE;
     int m_nPlanes = 0;
     int m_nMethod = methodElastic;

@@ -25,6 +25,7 @@ void CVuraDeeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 
 DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
 {
+    m_bFailureTold = FALSE;
     CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
     if (!pRun)
         return CStaBjeBerRec::GetRunFlags(nUnused);
@@ -53,8 +54,11 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
             const CFlagScope repeated(pRun->RepeatedPass(), !bFirst);
             dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
         }
-        if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))
+        if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults)) {
+            // A refused check of the growing cycle stopped the statics.
+            m_bFailureTold = pRun->WasCheckRefused();
             return 0;
+        }
         bRepeat = bCheck && bStatics && pRun->TakeProfileChanged();
         if (bRepeat) {
             CStaalBjelkeQvRec::HonourCancel();
@@ -75,6 +79,10 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     // Without new statics no member was checked in this calculation.
     if (!bStatics)
         return dwFlags | dwEarlierChecks;
+    // A check refused outside the growing cycle was told with its
+    // combination and span: the statics stand, without checks.
+    if (pRun->WasCheckRefused())
+        return dwFlags;
     if (!pRun->CollectMemberResults()) {
         pRun->MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
         return dwFlags;
@@ -123,7 +131,17 @@ DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
         }
         BOOL bChanged = FALSE;
         if (!run.CheckMembersForCombinations(nullptr, FALSE, m_nMethod, m_bIncrease, bChanged)) {
-            run.MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
+            // A check refused for class 4 in fire was told with its
+            // combination and span: outside the growing cycle the statics
+            // of the pass stand, on the profiles they were made with,
+            // without checks; in it the calculation fails.
+            if (run.WasCheckRefused() && !m_bIncrease) {
+                cycle.Commit();
+                return dwFlags;
+            }
+            m_bFailureTold = run.WasCheckRefused();
+            if (!m_bFailureTold)
+                run.MessageBox(IDS_ULTIMATE_CHECKS_FAILED, MB_OK | MB_ICONERROR);
             return 0;
         }
         if (!bChanged) {

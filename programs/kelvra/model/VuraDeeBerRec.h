@@ -29,6 +29,9 @@ public:
     // members' summaries. A cancel or a failure leaves every geometry on
     // the profile it had when the calculation started.
     DWORD GetRunFlags(int nUnused) override;
+    // A check refused for class 4 in fire in the growing cycle, which fails
+    // the calculation, was told with its combination and span.
+    BOOL HasToldItsFailure() const override { return m_bFailureTold; }
 
     // The check and the section increase, whichever program's layout the
     // record has.
@@ -48,4 +51,5 @@ private:
     BOOL m_bSteel = FALSE;
     int m_nMethod = 0;
     BOOL m_bIncrease = FALSE;
+    BOOL m_bFailureTold = FALSE;
 };

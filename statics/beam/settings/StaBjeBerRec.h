@@ -29,6 +29,9 @@ public:
     // status), 0 when the calculation failed. The
     // argument is not used.
     virtual DWORD GetRunFlags(int nUnused);
+    // Whether the last GetRunFlags that answered 0 told the user why in a
+    // message of its own, which then is the only one.
+    virtual BOOL HasToldItsFailure() const { return FALSE; }
 
     BOOL CalculatesStatics() const { return m_bStatics; }
     BOOL CalculatesDisplacements() const { return m_bDisplacements; }

@@ -91,37 +91,61 @@ TEST_F(StalStavQvElemFireTest, ARefusedFireCheckShowsNoFigureOfTheAmbientRun)
 }
 
 // A restrained beam keeps the critical temperature of its utilisation at
-// 20 C; the same beam with a lateral-torsional buckling length has none,
-// also where its section governs at 20 C: IPE 300, 6 m, My = 100 kNm at
-// 3 m (restrained: mu0 = 0.5056668 as above); with Llt, Vz = 300 kN at the
-// supports as well, whose von Mises stress governs the section. With
-// Llt = 2 m: Mcr = C1 pi^2 E Iz/L^2 sqrt((L/pi)^2 G It/(E Iz) + Iw/Iz) =
-// 804 kNm, lambda_LT' = sqrt(Wel fy/Mcr) = 0.50 >= 0.4 (the check is made),
-// chi_LT 0.93: UtnLT = 0.55, below the shear's von Mises at the supports.
-// With Llt = 6 m lateral-torsional buckling governs at 20 C as well.
+// 20 C; the same beam with a stability check asked for has none, also
+// where its section governs at 20 C and also where the check's slenderness
+// at 20 C is below its limit, so that the check is left out at 20 C and at
+// 500 C (the slenderness in fire is larger, and may pass the limit at a
+// higher temperature). IPE 300, 6 m, My = 100 kNm at 3 m (restrained: mu0
+// = 0.5056668 as above); with Llt, Vz = 300 kN at the supports as well,
+// whose von Mises stress governs the section. Mcr = C1 pi^2 E Iz/L^2
+// sqrt((L/pi)^2 G It/(E Iz) + Iw/Iz): with Llt = 2 m Mcr = 570 kNm and
+// lambda_LT' = sqrt(Wel fy/Mcr) = 0.59 >= 0.4 (the check is made), UtnLT
+// below the shear's von Mises at the supports; with Llt = 1 m Mcr = 2 105
+// kNm and lambda_LT' = 0.31 < 0.4, at 500 C 0.35 (x sqrt(ky/kE) = 1.14). With
+// Llt = 6 m lateral-torsional buckling governs at 20 C as well. Braced
+// buckling asked for over 500 mm under N = -5 kN: lambda_y' =
+// 500/(1000 x 0.1246)/(93.9 x 0.8136) = 0.05 < 0.2.
 TEST_F(StalStavQvElemFireTest, OnlyAMemberWithoutStabilityChecksHasACriticalTemperature)
 {
     struct SCase {
         const char* pszWhat;
+        float bracedLength;
         float ltbLength;
-        double supportShear;
+        // At the supports (the second's shear the other way) and at 3 m.
+        SSectionForces support, middle;
         double thetaCr;
+        // The utilisation of the stability check in question, and whether
+        // the check is made (not computed where it is not).
+        int nUtilisation;
+        bool bMade;
     };
-    for (const SCase& c : {SCase{"restrained", 0.0f, 0.0, 582.8461},
-                           SCase{"Llt 2 m, the section governs", 2000.0f, 300.0, FLT_MAX},
-                           SCase{"Llt 6 m, buckling governs", 6000.0f, 300.0, FLT_MAX}}) {
+    for (const SCase& c : {
+             SCase{"restrained", 0.0f, 0.0f, {}, {.my = 100}, 582.8461, R::fldUtnLT, false},
+             SCase{"Llt 1 m, lambda_LT' below 0,4", 0.0f, 1000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT,
+                   false},
+             SCase{"Llt 2 m, the section governs", 0.0f, 2000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT, true},
+             SCase{"Llt 6 m, buckling governs", 0.0f, 6000.0f, {.vz = 300}, {.my = 100}, FLT_MAX, R::fldUtnLT, true},
+             SCase{"braced over 500 mm, lambda_y' below 0,2", 500.0f, 0.0f, {.n = -5, .my = 60}, {.n = -5, .my = 100},
+                   FLT_MAX, R::fldUtnY, false},
+         }) {
         SCOPED_TRACE(c.pszWhat);
-        SetUpMember(500.0, {{.vz = c.supportShear}, {.my = 100}, {.vz = -c.supportShear}});
-        SetBuckling(member, 0.0f, 0.0f, c.ltbLength);
+        SSectionForces other = c.support;
+        other.vz = -other.vz;
+        SetUpMember(500.0, {c.support, c.middle, other});
+        SetBuckling(member, 0.0f, c.bracedLength, c.ltbLength);
         SetMomentFactors(capacity, 1.0, 1.0, 1.13, 0.45, 0.525, 0.0);
-        member->CheckAllCombinations(nullptr, nullptr);
-        if (c.thetaCr < FLT_MAX) {
-            EXPECT_NEAR(result->Value(R::fldThetaCr), c.thetaCr, 1e-3);
-            EXPECT_EQ(result->Value(R::fldUtnLT), FLT_MAX);
-        } else {
-            EXPECT_EQ(result->Value(R::fldThetaCr), FLT_MAX);
-            EXPECT_LT(result->Value(R::fldUtnLT), FLT_MAX);
+        // The check at 20 C alone: made or left out as at 500 C.
+        for (const double temperature : {20.0, 500.0}) {
+            SCOPED_TRACE(temperature);
+            steel->SetFireMode(temperature);
+            member->CheckAllCombinations(nullptr, nullptr);
+            EXPECT_EQ(result->GetFieldInt(R::fldClass), 1);
+            EXPECT_EQ(result->Value(c.nUtilisation) < FLT_MAX, c.bMade);
         }
+        if (c.thetaCr < FLT_MAX)
+            EXPECT_NEAR(result->Value(R::fldThetaCr), c.thetaCr, 1e-3);
+        else
+            EXPECT_EQ(result->Value(R::fldThetaCr), FLT_MAX);
     }
 }
 

@@ -2,7 +2,8 @@
 // its statics: every ultimate and fire combination with its own forces, a
 // fire combination at its own temperature, so that the beam both steel
 // programs check alike has the same figures in both; a fire combination
-// the steel cannot be checked for fails the calculation.
+// the steel cannot be checked for fails the calculation, one refused for
+// class 4 in fire is told once.
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StaalMatKBRec.h"
 #include "statics/model/StatikkIds.h"
@@ -49,6 +50,28 @@ TEST_F(DunmarChecksTest, AFireCombinationThatCannotBeCheckedFailsTheCalculation)
     ASSERT_GT(responder.GetCount(), 0);
     EXPECT_EQ(std::string(responder.GetLast().text),
               "Kunne ikke kontrollere bruddgrensetilfeller. Beregningene avbrytes.");
+}
+
+// A span with a lateral-torsional buckling length has no critical
+// temperature, also where the length is too short for the check at 20 C;
+// on HEA 240, the critical temperature goes no higher than the first
+// degree of class 4.
+TEST_F(DunmarChecksTest, TheCriticalTemperatureIsOnlyForSpansWithoutStabilityChecksAndBelowClass4)
+{
+    CTwoSpanChecks(*SteelBeam(2, TwoSpanBeam::kL)).ExpectNoCriticalTemperatureWithAShortLtbLength();
+    CTwoSpanChecks(*SteelBeam(2, TwoSpanBeam::kL, AddHea("HEA 240"))).ExpectTheCriticalTemperatureBelowClass4();
+}
+
+// A fire combination whose section turns class 4 is told once, with its
+// name and span: the statics computed before the check stand; in the
+// growing cycle the calculation fails as before.
+TEST_F(DunmarChecksTest, AFireCheckRefusedForClass4IsToldOnce)
+{
+    CStlProfil* pHea = AddHea("HEA 240");
+    for (const BOOL bIncrease : {FALSE, TRUE}) {
+        SCOPED_TRACE(bIncrease ? "growing" : "checking");
+        CTwoSpanChecks(*SteelBeam(2, TwoSpanBeam::kL, pHea)).ExpectClass4FireRefusalToldOnce(responder, bIncrease);
+    }
 }
 
 // The single span that the steel beam/column program checks for

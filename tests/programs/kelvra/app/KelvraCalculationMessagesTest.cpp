@@ -35,6 +35,7 @@
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/member/StalStavQvElem.h"
 #include "steel/views/GeomValgTreeCtrl.h"
@@ -256,6 +257,63 @@ TEST_F(KelvraCalculationMessagesTest, ACombinationThatCannotBeCheckedIsNamedWith
                            "Kombinasjon Brann, felt 1: kapasiteten kan ikke kontrolleres.\n"
                            "Stålet har ingen fasthet igjen ved 1200 °C.",
                            Text(IDS_CALCULATION_NOT_DONE)}));
+}
+
+// Two spans of 6000 mm of IPE 300 in S355, each pressed by 300 kN under
+// little bending, in a serviceability combination and a fire combination at
+// 400 C: the web is class 4 (c/t 35 > 42 eps = 34.2), which may not be used
+// in fire above 350 C. The refusal is told once, in the message that names
+// the combination and the span. Without the increase of the section the
+// statics stand and show, without utilisations; with it no profile of the
+// table holds (every IPE web is class 4 under pressure) and the
+// calculation fails as before, with no message beside the refusal, and the
+// geometry stays on its IPE 300.
+TEST_F(KelvraCalculationMessagesTest, AFireCheckRefusedForClass4IsToldOnce)
+{
+    CTGeomQvRec* pGeometry = NewGeometry("IPE 300");
+    ASSERT_NE(pGeometry, nullptr);
+    constexpr int kS355 = 3;
+    ASSERT_TRUE(Run()->GetMaterial()->PutFieldInt(kS355, kTyped, nullptr, CStaalMatQvRec::fldGrade));
+    for (int n = 0; n < 2; ++n)
+        steelinput::AppendSpan(*Run(), 6000.0f, pGeometry)->SetFieldFloat(0.0f, CStalStavQvElem::fldLtbLength);
+    CLastKBRec* pCase = steelinput::AddUniformLoadCase(*Run(), "Nyttelast", 0.5f);
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    for (int nSpan = 0; nSpan < 2; ++nSpan) {
+        CQvRecord* pForce =
+            pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
+        pForce->SetFieldRecord(List(QVL_MEMBERS)->GetAt(nSpan), CEnkLastQvRec::fldMember);
+        pForce->SetFieldFloat(nSpan == 0 ? 100.0f : 5900.0f, CEnkLastQvRec::fldPosition);
+        pForce->SetFieldFloat(nSpan == 0 ? 300.0f : -300.0f, CEnkLastQvRec::fldValue);
+        pForce->SetFieldInt(1, CEnkLastQvRec::fldDirection);
+    }
+    steelinput::AddEntry(steelinput::AddCombination(*Run(), QV_COMB_SERVICEABILITY, "Bruks"), pCase,
+                         CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    CKombQvRec* pFire = steelinput::AddCombination(*Run(), QV_COMB_FIRE, "Brann");
+    steelinput::AddEntry(pFire, pCase, CEnkKombQvRec::kindPermanent, 1.0f, 1.0f);
+    ASSERT_TRUE(pFire->PutFieldFloat(400.0f, kTyped, nullptr, CKombStlBjRec::fldTemperature));
+    const std::string refusal = "Kombinasjon Brann, felt 1: kapasiteten kan ikke kontrolleres.\n"
+                                "Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.";
+    // What the statics tell beside the refusal: that they show the
+    // serviceability combination, there being no ultimate one.
+    const auto expectToldOnce = [&] {
+        const std::vector<std::string> shown = Shown();
+        EXPECT_EQ(CountShown(refusal), 1) << ::testing::PrintToString(shown);
+        for (const std::string& text : shown)
+            EXPECT_TRUE(text == refusal || text == Text(IDS_NO_ULTIMATE_COMBINATIONS)) << text;
+    };
+
+    Calculate({IDC_VURABER_STEEL});
+    expectToldOnce();
+    EXPECT_EQ(Document()->GetCalcStatus() & (CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults),
+              CQmtDocument::kStaticsResults);
+    const std::vector<std::string> tree = TreeTexts();
+    EXPECT_NE(std::find(tree.begin(), tree.end(), "  Statikkresultater"), tree.end()) << ::testing::PrintToString(tree);
+    EXPECT_EQ(std::find(tree.begin(), tree.end(), "  Utnyttelser"), tree.end()) << ::testing::PrintToString(tree);
+
+    Calculate({IDC_VURABER_INCREASE});
+    expectToldOnce();
+    EXPECT_EQ(Document()->GetCalcStatus() & CQmtDocument::kResultBits, 0U);
+    EXPECT_EQ(GeometryNames(), std::vector<std::string>{"IPE 300"});
 }
 
 // A section whose area or second moment is not above zero, as a file could

@@ -11,10 +11,12 @@
 #include "steel/checks/StaalMatQvRec.h"
 #include "steel/checks/StalWarnings.h"
 #include "steel/member/StalTverrsnitt.h"
+#include "steel/profiles/StlHEAProfil.h"
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/steel/member/SteelMemberSupport.h"
 
+#include <span>
 #include <string_view>
 
 IMPLEMENT_DYNCREATE(CKelvraTestDocument, CQmtDocument)
@@ -93,23 +95,39 @@ KelvraModelTest::KelvraModelTest()
     responder.SetFallbackAnswer(IDOK);
 }
 
-CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+namespace {
+
+// The row of the name, added to the table as a profile of the class.
+template <class TProfil>
+CStlProfil* AddRow(CSteelTableDocument& rTable, std::span<const SIProfilRow> rows, const char* pszName)
 {
-    for (const SIProfilRow& row : kIpeRows) {
+    for (const SIProfilRow& row : rows) {
         if (std::string_view(row.pszName) != pszName)
             continue;
-        auto* pIpe = table.Add<CStlProfil_I>(row.pszName);
-        StoreIProfilRow(*pIpe, row);
-        return pIpe;
+        auto* pProfil = rTable.Add<TProfil>(row.pszName);
+        StoreIProfilRow(*pProfil, row);
+        return pProfil;
     }
     return nullptr;
 }
 
-DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length)
+} // namespace
+
+CStlProfil* KelvraModelTest::AddIpe(const char* pszName)
+{
+    return AddRow<CStlProfil_I>(table, kIpeRows, pszName);
+}
+
+CStlProfil* KelvraModelTest::AddHea(const char* pszName)
+{
+    return AddRow<CStlHEAProfil>(table, kHeaTestRows, pszName);
+}
+
+DocumentPtr<CKelvraTestDocument> KelvraModelTest::SteelBeam(int nSpans, float length, CStlProfil* pProfil)
 {
     DocumentPtr<CKelvraTestDocument> doc = Open(nullptr);
     doc->StartSteel(3);
-    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(AddIpe("IPE 300"));
+    CStalGeomKBRec* pGeometry = doc->AddProfileGeometry(pProfil ? pProfil : AddIpe("IPE 300"));
     for (int i = 0; i < nSpans; ++i)
         doc->AppendSpan(length, pGeometry);
     return doc;

@@ -52,9 +52,12 @@ protected:
     KelvraModelTest();
     // An IPE of the standard table at the end of the open table.
     CStlProfil* AddIpe(const char* pszName);
-    // A new steel document (S355) of equal spans of the length, each of an
-    // IPE 300.
-    DocumentPtr<CKelvraTestDocument> SteelBeam(int nSpans, float length);
+    // An HEA (200, 220 or 240) of the standard table at the end of the open
+    // table.
+    CStlProfil* AddHea(const char* pszName);
+    // A new steel document (S355) of equal spans of the length, each of the
+    // profile (none: IPE 300).
+    DocumentPtr<CKelvraTestDocument> SteelBeam(int nSpans, float length, CStlProfil* pProfil = nullptr);
     // A geometry of IPE 160, in a table that runs on to IPE 270, and nSpans
     // spans of the length on it, held against lateral-torsional buckling:
     // the design cycle with the increase grows it.

@@ -306,9 +306,9 @@ TEST_F(StaalBjelkeCheckTest, LateralTorsionalBucklingIsCheckedWhereTheSpanHasALe
 
 // A span of IPE 300 pressed by 300 kN with little bending has a class 4
 // web (c/t 35 > 42 eps = 34.2 already at 20 C), which a fire combination
-// above 350 C may not use: the refusal names the combination and the span
-// on a line of its own, before the calculation names what it could not
-// check.
+// above 350 C may not use: the refusal is told once, in the message that
+// names the combination and the span, and the statics go on without the
+// checks.
 TEST_F(KelvraModelTest, AClass4SectionRefusedInFireIsNamedByCombinationAndSpan)
 {
     DocumentPtr<CKelvraTestDocument> beam = SteelBeam(2, kL);
@@ -328,14 +328,12 @@ TEST_F(KelvraModelTest, AClass4SectionRefusedInFireIsNamedByCombinationAndSpan)
     pFire->SetFieldFloat(400.0f, CKombStlBjRec::fldTemperature);
     CKelvraTestDocument::AddEntry(pFire, pLoad, 0, 1.0f, 1.0f);
     responder.ClearRecords();
-    EXPECT_EQ(RunChecked(*beam), 0);
+    EXPECT_NE(RunChecked(*beam), 0);
+    EXPECT_TRUE(beam->Run()->WasCheckRefused());
     const std::vector<CString> texts = responder.GetTexts();
-    const auto refusal = std::find_if(texts.begin(), texts.end(), [](const CString& text) {
-        return std::string(text).starts_with("Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.");
-    });
-    ASSERT_NE(refusal, texts.end()) << ::testing::PrintToString(std::vector<std::string>(texts.begin(), texts.end()));
-    EXPECT_EQ(std::string(*refusal), "Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning.\n"
-                                     "Kombinasjon: Brann, felt 1.");
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
+              std::vector<std::string>{"Kombinasjon Brann, felt 1: kapasiteten kan ikke kontrolleres.\n"
+                                       "Det er ikke lov å bruke tverrsnittsklasse 4 i brannberegning."});
 }
 
 // With the increase of the section a failing member takes the next profile
@@ -387,6 +385,28 @@ TEST_F(KelvraModelTest, TheTwoSpanBeamHasTheFiguresOfTheHandCalculation)
     beam->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDesignResults);
     EXPECT_EQ(checks.Calculate(), 0u);
     EXPECT_EQ(beam->GetCalcStatus() & CQmtDocument::kResultBits, 0u);
+}
+
+// A span with a lateral-torsional buckling length has no critical
+// temperature, also where the length is too short for the check at 20 C;
+// on HEA 240, the critical temperature goes no higher than the first
+// degree of class 4.
+TEST_F(KelvraModelTest, TheCriticalTemperatureIsOnlyForSpansWithoutStabilityChecksAndBelowClass4)
+{
+    CTwoSpanChecks(*SteelBeam(2, kL)).ExpectNoCriticalTemperatureWithAShortLtbLength();
+    CTwoSpanChecks(*SteelBeam(2, kL, AddHea("HEA 240"))).ExpectTheCriticalTemperatureBelowClass4();
+}
+
+// A fire combination whose section turns class 4 is told once, with its
+// name and span: the statics computed before the check stand; in the
+// growing cycle the calculation fails as before.
+TEST_F(KelvraModelTest, AFireCheckRefusedForClass4IsToldOnce)
+{
+    CStlProfil* pHea = AddHea("HEA 240");
+    for (const BOOL bIncrease : {FALSE, TRUE}) {
+        SCOPED_TRACE(bIncrease ? "growing" : "checking");
+        CTwoSpanChecks(*SteelBeam(2, kL, pHea)).ExpectClass4FireRefusalToldOnce(responder, bIncrease);
+    }
 }
 
 // The single span that the steel beam program checks for lateral-torsional

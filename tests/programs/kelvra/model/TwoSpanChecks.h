@@ -25,6 +25,7 @@
 
 class CKelvraTestDocument;
 class CKombQvRec;
+class CScriptedResponder;
 class CLastKBRec;
 
 namespace TwoSpanBeam {
@@ -50,15 +51,32 @@ public:
     explicit CTwoSpanChecks(CKelvraTestDocument& doc);
 
     // The calculation through the run's calculation options, with the
-    // steel check (elastic, no larger profiles) and without deflections:
-    // the run flags.
-    DWORD Calculate();
+    // steel check (elastic, larger profiles where bIncrease) and without
+    // deflections: the run flags.
+    DWORD Calculate(BOOL bIncrease = FALSE);
     // Every span's result of every combination, and the middle support's
     // point result, as the hand calculation has them.
     void ExpectHandFigures() const;
     // A fire combination of the load at the temperature beside them,
     // which the hand calculation leaves out.
     CKombQvRec* AddFire(const char* pszName, float temperature, float factor);
+    // With a lateral-torsional buckling length of 1 m on every span, too
+    // short for the check at 20 C (lambda_LT' of the ultimate combination
+    // below 0,4): no span has a critical temperature in a fire combination,
+    // nor in its largest utilisations over the combinations.
+    void ExpectNoCriticalTemperatureWithAShortLtbLength();
+    // On a beam of HEA 240, whose section turns class 4 in fire between
+    // 500 and 600 C: the critical temperature of the fire combination at
+    // 450 C stays at or below that degree, under the formula's value.
+    void ExpectTheCriticalTemperatureBelowClass4();
+    // On a beam of HEA 240: a fire combination at 600 C, where the section
+    // is class 4 and the steel is not checked, is told in one message
+    // naming the combination and the first span. Without the increase the
+    // calculation keeps its statics (the supports of the ultimate
+    // combination carry 3/8, 10/8 and 3/8 of its load over a span) without
+    // check results; with it the calculation fails as any check that
+    // cannot be made, with the profile it started on.
+    void ExpectClass4FireRefusalToldOnce(const CScriptedResponder& responder, BOOL bIncrease);
 
 private:
     CKelvraTestDocument& m_doc;
