@@ -30,7 +30,6 @@ IMPLEMENT_DYNAMIC(CQvDrawViewData, CObject)
 
 namespace {
 
-constexpr UINT WM_HELPHITTEST = 0x366;
 CQvDrawView* g_pActiveDrawView = nullptr;
 
 int RoundHalfUp(double v)

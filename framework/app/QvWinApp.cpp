@@ -6,6 +6,7 @@
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/help/QvHelpTopics.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/FamilyConfig.h"
 #include "platform/core/AppProfile.h"
@@ -17,6 +18,7 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplashWnd.h"
 #include "platform/ui/WaitCursor.h"
+#include "platform/ui/help/HelpViewer.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -153,6 +155,7 @@ int CQvWinApp::ExitInstance()
         if (pMain->GetSafeHwnd())
             pMain->DestroyWindow();
     }
+    CHelpViewer::Get().Reset(); // the help window closes with the program
     OnExitInstance();
     return 0;
 }
@@ -262,6 +265,70 @@ BOOL CQvWinApp::LoadFamilySettings()
     m_strUserInitials = FamilyConfig::UserInitials();
     m_strHelpFile = m_strFamilyDirectory + "VANTO.HLP";
     return TRUE;
+}
+
+CString CQvWinApp::GetProgramHelpFile() const
+{
+    const CString name = GetHelpName();
+    return name.IsEmpty() ? CString()
+                          : QvHelpTopics::FindHelpFile(name, m_strFamilyDirectory, m_strModuleDirectory);
+}
+
+CString CQvWinApp::GetFamilyHelpFile() const
+{
+    return QvHelpTopics::FindHelpFile(QvHelpTopics::kFamilyName, m_strFamilyDirectory, m_strModuleDirectory);
+}
+
+BOOL CQvWinApp::HasHelp() const
+{
+    return !GetProgramHelpFile().IsEmpty() || !GetFamilyHelpFile().IsEmpty();
+}
+
+namespace {
+
+// The help window over the manuals as they lie now.
+CHelpViewer* PreparedViewer(const CQvWinApp& app)
+{
+    CHelpViewer& viewer = CHelpViewer::Get();
+    return viewer.SetHelpFiles(app.GetProgramHelpFile(), app.GetFamilyHelpFile()) ? &viewer : nullptr;
+}
+
+} // namespace
+
+void CQvWinApp::ShowHelp(const SHelpTarget& target)
+{
+    CHelpViewer* pViewer = PreparedViewer(*this);
+    if (!pViewer)
+        return;
+    for (const CString& keyword : QvHelpTopics::KeywordsOf(target))
+        if (pViewer->ShowKeyword(keyword))
+            return;
+    pViewer->ShowContents();
+}
+
+BOOL CQvWinApp::ShowHelpContents()
+{
+    CHelpViewer* pViewer = PreparedViewer(*this);
+    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowContents();
+}
+
+BOOL CQvWinApp::ShowHelpIndex()
+{
+    CHelpViewer* pViewer = PreparedViewer(*this);
+    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowIndex("");
+}
+
+BOOL CQvWinApp::ShowHelpInstructions()
+{
+    CHelpViewer* pViewer = PreparedViewer(*this);
+    return pViewer && pViewer->HasProgramHelp() &&
+           (pViewer->ShowKeyword(QvHelpTopics::kInstructions) || pViewer->ShowContents());
+}
+
+BOOL CQvWinApp::ShowFamilyHelp()
+{
+    CHelpViewer* pViewer = PreparedViewer(*this);
+    return pViewer && pViewer->HasFamilyHelp() && pViewer->ShowFamily();
 }
 
 BOOL CQvWinApp::InitProfile(const char* pszRegistryKey)

@@ -13,6 +13,7 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/help/HelpMode.h"
 #include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
@@ -31,6 +32,10 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_FAMILY, OnHelpFamily)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_FAMILY, OnUpdateHelpFamily)
+    ON_COMMAND(ID_HELP, OnHelp)
+    ON_UPDATE_COMMAND_UI(ID_HELP, OnUpdateAnyHelp)
+    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
+    ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, OnUpdateAnyHelp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
 END_MESSAGE_MAP()
@@ -38,11 +43,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMaxStatusText = 255;
-// Help commands of the help viewer.
-constexpr UINT kHelpContext = 1;
-constexpr UINT kHelpPartialKey = 0x105;
-constexpr UINT kHelpFinder = 0x0B;
-constexpr UINT kHelpContents = 3;
 
 bool IsMinimisedCommand(UINT nCmdShow)
 {
@@ -176,45 +176,65 @@ void CQvMDIFrameWnd::OnUpdateHelpWindow(CCmdUI* pCmdUI)
 CString CQvMDIFrameWnd::ProgramHelpFile() const
 {
     const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetHelpFile() : CString();
+    return pApp ? pApp->GetProgramHelpFile() : CString();
 }
 
 CString CQvMDIFrameWnd::FamilyHelpFile() const
 {
     const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetFamilyDirectory() + "VANTO.HLP" : CString();
+    return pApp ? pApp->GetFamilyHelpFile() : CString();
 }
 
 void CQvMDIFrameWnd::OnHelpSearch()
 {
-    OpenHelp(ProgramHelpFile(), kHelpPartialKey, "");
+    if (CQvWinApp* pApp = App())
+        pApp->ShowHelpIndex();
 }
 
 void CQvMDIFrameWnd::OnHelpInstructions()
 {
-    OpenHelp(ProgramHelpFile(), kHelpContext, nullptr);
+    if (CQvWinApp* pApp = App())
+        pApp->ShowHelpInstructions();
 }
 
 void CQvMDIFrameWnd::OnHelpContents()
 {
-    OpenHelp(ProgramHelpFile(), kHelpContents, nullptr);
+    if (CQvWinApp* pApp = App())
+        pApp->ShowHelpContents();
 }
 
 void CQvMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI)
 {
-    const CString file = ProgramHelpFile();
-    pCmdUI->Enable(!file.IsEmpty() && FileExists(file));
+    pCmdUI->Enable(!ProgramHelpFile().IsEmpty());
 }
 
 void CQvMDIFrameWnd::OnHelpFamily()
 {
-    OpenHelp(FamilyHelpFile(), kHelpFinder, nullptr);
+    if (CQvWinApp* pApp = App())
+        pApp->ShowFamilyHelp();
 }
 
 void CQvMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI)
 {
-    const CString file = FamilyHelpFile();
-    pCmdUI->Enable(!file.IsEmpty() && FileExists(file));
+    pCmdUI->Enable(!FamilyHelpFile().IsEmpty());
+}
+
+void CQvMDIFrameWnd::OnHelp()
+{
+    CWnd* pFocus = CWnd::GetFocus();
+    if (CQvWinApp* pApp = App())
+        pApp->ShowHelp(pFocus ? HelpTargets::Of(pFocus) : SHelpTarget());
+}
+
+void CQvMDIFrameWnd::OnContextHelp()
+{
+    CHelpMode::Begin();
+}
+
+void CQvMDIFrameWnd::OnUpdateAnyHelp(CCmdUI* pCmdUI)
+{
+    const CQvWinApp* pApp = App();
+    pCmdUI->Enable(pApp && pApp->HasHelp());
 }
 
 CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)

@@ -112,7 +112,7 @@ int AfxMessageBox(const char* pszText, UINT nType, UINT nIDHelp)
 
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
 {
-    return AfxMessageBox(AfxLoadString(nIDPrompt).c_str(), nType, nIDHelp);
+    return AfxMessageBox(AfxLoadString(nIDPrompt).c_str(), nType, nIDHelp ? nIDHelp : nIDPrompt);
 }
 
 BOOL MessageBeep(UINT uType)

@@ -235,9 +235,9 @@ const QvAccelResource* CFrameWnd::GetDefaultAccelerator()
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    const QvAccelResource* pTable = pMsg->message == WM_KEYDOWN ? GetDefaultAccelerator() : nullptr;
-    if (!pTable)
+    if (pMsg->message != WM_KEYDOWN)
         return FALSE;
+    const QvAccelResource* pTable = GetDefaultAccelerator();
     WORD flags = 0;
     if (GetKeyState(VK_SHIFT) < 0)
         flags |= QV_ACCEL_SHIFT;
@@ -245,7 +245,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         flags |= QV_ACCEL_CONTROL;
     if (GetKeyState(VK_MENU) < 0)
         flags |= QV_ACCEL_ALT;
-    for (std::size_t i = 0; i < pTable->nAccels; ++i) {
+    for (std::size_t i = 0; pTable && i < pTable->nAccels; ++i) {
         const QvAccel& accel = pTable->accels[i];
         if (accel.key != pMsg->wParam || accel.flags != flags)
             continue;
@@ -261,6 +261,16 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         if (!state.m_bEnabled)
             return FALSE;
         SendMessage(WM_COMMAND, MAKEWPARAM(WORD(accel.command), 1), 0);
+        return TRUE;
+    }
+    // F1 asks for the help of the window with the focus, Shift+F1 for the
+    // help of the window clicked next, when the frame has them.
+    if (pMsg->wParam == VK_F1 && !(flags & (QV_ACCEL_CONTROL | QV_ACCEL_ALT))) {
+        const UINT nCommand = (flags & QV_ACCEL_SHIFT) ? ID_CONTEXT_HELP : ID_HELP;
+        CCmdUI state(nCommand);
+        if (!OnCmdMsg(nCommand, CN_UPDATE_COMMAND_UI, &state, nullptr) || !state.m_bEnabled)
+            return FALSE;
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nCommand), 1), 0);
         return TRUE;
     }
     return FALSE;

@@ -11,11 +11,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -179,6 +182,68 @@ private:
     HWND m_hChild = nullptr;
 };
 
+// The box's help: its button "Hjelp" and F1 show the help of the message
+// and leave the box open, as the help of a dialog does.
+class BoxHelp : public QObject {
+public:
+    BoxHelp(QMessageBox& box, UINT nHelpId) : m_nHelpId(nHelpId)
+    {
+        m_pButton = box.addButton(QStringLiteral("Hjelp"), QMessageBox::HelpRole); // no letter: a letter would answer the box
+        m_pButton->installEventFilter(this);
+        auto* pKey = new QShortcut(QKeySequence(Qt::Key_F1), &box);
+        connect(pKey, &QShortcut::activated, this, [this] { Show(); });
+    }
+    QAbstractButton* Button() const { return m_pButton; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != m_pButton)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // The click is the help's, not an answer that closes the box.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool bInside = m_pButton->rect().contains(mouse->position().toPoint());
+            m_pButton->setDown(false);
+            if (bInside && mouse->button() == Qt::LeftButton)
+                Show();
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            m_pButton->setDown(false);
+            Show();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            return true; // the release shows the help
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Show()
+    {
+        if (CWinApp* pApp = AfxGetApp()) {
+            SHelpTarget target;
+            target.kind = SHelpTarget::message;
+            target.nId = m_nHelpId;
+            pApp->ShowHelp(target);
+        }
+    }
+
+    UINT m_nHelpId;
+    QAbstractButton* m_pButton = nullptr;
+};
+
 } // namespace
 
 int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
@@ -206,6 +271,9 @@ int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
                 box.setEscapeButton(button);
         }
     }
+    std::unique_ptr<BoxHelp> pHelp;
+    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->HasHelp())
+        pHelp = std::make_unique<BoxHelp>(box, request.helpId);
     NormalCursorScope cursor;
     ActiveWindowScope active;
     box.exec();
