@@ -440,8 +440,8 @@ void CQvWinApp::ForgetDocument(CQvDocument& document)
 void CQvWinApp::ShowOutOfMemory(BOOL bAllowCancel)
 {
     const UINT nType = MB_SYSTEMMODAL | MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK);
-    if (AfxMessageBox(m_strOutOfMemory.IsEmpty() ? AfxLoadString(IDS_MEMORY_EXCEPTION) : m_strOutOfMemory, nType) ==
-        IDCANCEL)
+    if (AfxMessageBox(m_strOutOfMemory.IsEmpty() ? AfxLoadString(IDS_MEMORY_EXCEPTION) : m_strOutOfMemory, nType,
+                      IDS_MEMORY_EXCEPTION) == IDCANCEL)
         std::_Exit(EXIT_FAILURE);
 }
 

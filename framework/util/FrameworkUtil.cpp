@@ -85,24 +85,24 @@ void AppendBackslash(CString& path)
         path += '\\';
 }
 
-void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail)
+void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail, UINT nHelpId)
 {
     CString text = pszText;
     if (pszDetail && *pszDetail) {
         text += '\n';
         text += pszDetail;
     }
-    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION));
+    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION), nHelpId);
 }
 
-void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId)
+void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId, UINT nHelpId)
 {
-    ShowMessage(bError, pszText, nDetailId ? AfxLoadString(nDetailId).c_str() : nullptr);
+    ShowMessage(bError, pszText, nDetailId ? AfxLoadString(nDetailId).c_str() : nullptr, nHelpId);
 }
 
 void ShowResourceMessage(BOOL bError, UINT nId, UINT nDetailId)
 {
-    ShowMessageWithDetailId(bError, AfxLoadString(nId), nDetailId);
+    ShowMessageWithDetailId(bError, AfxLoadString(nId), nDetailId, nId);
 }
 
 void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
@@ -113,7 +113,7 @@ void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
     va_start(args, nDetailId);
     text.FormatV(format, args);
     va_end(args);
-    ShowMessageWithDetailId(TRUE, text.LeftChars(255), nDetailId);
+    ShowMessageWithDetailId(TRUE, text.LeftChars(255), nDetailId, nId);
 }
 
 namespace {
@@ -159,7 +159,8 @@ void ReportException(const CException& e, UINT nTaskFailedId)
     if (e.IsKindOf(RUNTIME_CLASS(CUserException)))
         return;
     const CString why = ExceptionText(e, false);
-    AfxMessageBox(AfxLoadString(nTaskFailedId) + (why.IsEmpty() ? CString() : "\n" + why), MB_OK | MB_ICONERROR);
+    AfxMessageBox(AfxLoadString(nTaskFailedId) + (why.IsEmpty() ? CString() : "\n" + why), MB_OK | MB_ICONERROR,
+                  nTaskFailedId);
 }
 
 void GetTempDirectory(CString& dir)

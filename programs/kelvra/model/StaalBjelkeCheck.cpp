@@ -78,7 +78,7 @@ void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CS
         reason.Replace("%s", temperature);
         text += "\n" + reason;
     }
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_MEMBER_NOT_CHECKED);
 }
 
 } // namespace
