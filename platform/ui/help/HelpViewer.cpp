@@ -77,7 +77,8 @@ BOOL CHelpViewer::SetHelpFiles(const CString& programFile, const CString& family
     const QString program = absolute(programFile);
     const QString family = absolute(familyFile);
     const auto& current = m_pImpl->collection;
-    if (!current || current->ProgramFile() != program || current->FamilyFile() != family || !current->IsReady()) {
+    if (!current || current->ProgramFile() != program || current->FamilyFile() != family || !current->IsReady() ||
+        !current->IsCurrent()) {
         Reset();
         m_pImpl->collection = std::make_unique<QvHelpCollection>(program, family);
     }

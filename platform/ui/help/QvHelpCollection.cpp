@@ -67,6 +67,7 @@ QvHelpCollection::QvHelpCollection(const QString& programFile, const QString& fa
 {
     if (m_programNamespace == m_familyNamespace)
         m_familyNamespace.clear(); // one file given twice
+    m_stamp = StampOf(PresentFiles());
     if (!HasProgram() && !HasFamily())
         return;
     const QString folder = CollectionFolder();
@@ -124,6 +125,20 @@ bool QvHelpCollection::Register(const QString& collection, const QString& stamp)
 bool QvHelpCollection::IsReady() const
 {
     return m_bReady && m_engine;
+}
+
+QStringList QvHelpCollection::PresentFiles() const
+{
+    QStringList files;
+    for (const QString& file : {m_programFile, m_familyFile})
+        if (!file.isEmpty() && QFileInfo(file).isFile())
+            files.append(file);
+    return files;
+}
+
+bool QvHelpCollection::IsCurrent() const
+{
+    return StampOf(PresentFiles()) == m_stamp;
 }
 
 QUrl QvHelpCollection::FindKeyword(const QString& id) const

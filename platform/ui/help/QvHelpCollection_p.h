@@ -6,6 +6,7 @@
 // sizes and times lies beside it).
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -21,6 +22,8 @@ public:
 
     // Whether the engine reads the files (at least one of them).
     bool IsReady() const;
+    // Whether the files are still those it registered, unchanged.
+    bool IsCurrent() const;
     QHelpEngine* Engine() const { return m_engine.get(); }
     bool HasProgram() const { return !m_programNamespace.isEmpty(); }
     bool HasFamily() const { return !m_familyNamespace.isEmpty(); }
@@ -39,12 +42,15 @@ public:
 
 private:
     QUrl StartOf(const QString& nameSpace) const;
+    // The files given that lie on the disk.
+    QStringList PresentFiles() const;
     bool Register(const QString& collection, const QString& stamp);
 
     QString m_programFile;
     QString m_familyFile;
     QString m_programNamespace;
     QString m_familyNamespace;
+    QString m_stamp; // the files' paths, sizes and times when registered
     std::unique_ptr<QHelpEngine> m_engine;
     bool m_bReady = false;
 };
