@@ -1,4 +1,5 @@
 #include "drawing/graphics/QvDrawView.h"
+#include "platform/ui/help/HelpRequest.h"
 
 #include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/FigureDCDrawing.h"

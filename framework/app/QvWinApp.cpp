@@ -18,7 +18,6 @@
 #include "platform/ui/FrameWnd.h"
 #include "platform/ui/SplashWnd.h"
 #include "platform/ui/WaitCursor.h"
-#include "platform/ui/help/HelpViewer.h"
 #include "platform/ui/Wnd.h"
 #include "resources/framework_resourcesIds.h"
 
@@ -143,6 +142,7 @@ BOOL CQvWinApp::InitInstance()
         return FALSE;
     }
     m_strModuleDirectory = WithoutTrailingSeparator(dir);
+    QvHelpTopics::Install();
     return LoadUserSettings() && InitProgram();
 }
 
@@ -155,7 +155,7 @@ int CQvWinApp::ExitInstance()
         if (pMain->GetSafeHwnd())
             pMain->DestroyWindow();
     }
-    CHelpViewer::Get().Reset(); // the help window closes with the program
+    QvHelpTopics::Uninstall(); // the help window closes with the program
     OnExitInstance();
     return 0;
 }
@@ -265,70 +265,6 @@ BOOL CQvWinApp::LoadFamilySettings()
     m_strUserInitials = FamilyConfig::UserInitials();
     m_strHelpFile = m_strFamilyDirectory + "VANTO.HLP";
     return TRUE;
-}
-
-CString CQvWinApp::GetProgramHelpFile() const
-{
-    const CString name = GetHelpName();
-    return name.IsEmpty() ? CString()
-                          : QvHelpTopics::FindHelpFile(name, m_strFamilyDirectory, m_strModuleDirectory);
-}
-
-CString CQvWinApp::GetFamilyHelpFile() const
-{
-    return QvHelpTopics::FindHelpFile(QvHelpTopics::kFamilyName, m_strFamilyDirectory, m_strModuleDirectory);
-}
-
-BOOL CQvWinApp::HasHelp() const
-{
-    return !GetProgramHelpFile().IsEmpty() || !GetFamilyHelpFile().IsEmpty();
-}
-
-namespace {
-
-// The help window over the manuals as they lie now.
-CHelpViewer* PreparedViewer(const CQvWinApp& app)
-{
-    CHelpViewer& viewer = CHelpViewer::Get();
-    return viewer.SetHelpFiles(app.GetProgramHelpFile(), app.GetFamilyHelpFile()) ? &viewer : nullptr;
-}
-
-} // namespace
-
-void CQvWinApp::ShowHelp(const SHelpTarget& target)
-{
-    CHelpViewer* pViewer = PreparedViewer(*this);
-    if (!pViewer)
-        return;
-    for (const CString& keyword : QvHelpTopics::KeywordsOf(target))
-        if (pViewer->ShowKeyword(keyword))
-            return;
-    pViewer->ShowContents();
-}
-
-BOOL CQvWinApp::ShowHelpContents()
-{
-    CHelpViewer* pViewer = PreparedViewer(*this);
-    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowContents();
-}
-
-BOOL CQvWinApp::ShowHelpIndex()
-{
-    CHelpViewer* pViewer = PreparedViewer(*this);
-    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowIndex("");
-}
-
-BOOL CQvWinApp::ShowHelpInstructions()
-{
-    CHelpViewer* pViewer = PreparedViewer(*this);
-    return pViewer && pViewer->HasProgramHelp() &&
-           (pViewer->ShowKeyword(QvHelpTopics::kInstructions) || pViewer->ShowContents());
-}
-
-BOOL CQvWinApp::ShowFamilyHelp()
-{
-    CHelpViewer* pViewer = PreparedViewer(*this);
-    return pViewer && pViewer->HasFamilyHelp() && pViewer->ShowFamily();
 }
 
 BOOL CQvWinApp::InitProfile(const char* pszRegistryKey)

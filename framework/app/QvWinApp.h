@@ -150,24 +150,6 @@ public:
     const CString& GetModuleDirectory() const { return m_strModuleDirectory; }
     const CString& GetFamilyDirectory() const { return m_strFamilyDirectory; }
     const CString& GetHelpFile() const { return m_strHelpFile; }
-    // The name of the program's manual ("kelvra" for kelvra.qch); none by
-    // default.
-    virtual CString GetHelpName() const { return CString(); }
-    // The compiled manuals of the program and of the family: in the family
-    // directory, else beside the program; empty when missing.
-    CString GetProgramHelpFile() const;
-    CString GetFamilyHelpFile() const;
-    // The help window shows the page of the target: the first of its
-    // keywords that the program's manual (else the family's) has.
-    void ShowHelp(const SHelpTarget& target) override;
-    BOOL HasHelp() const override;
-    // The help window at the program's contents, at the index (its search
-    // field focused), at the instructions and at the family's manual.
-    // FALSE when the manual is missing.
-    BOOL ShowHelpContents();
-    BOOL ShowHelpIndex();
-    BOOL ShowHelpInstructions();
-    BOOL ShowFamilyHelp();
     const CString& GetUserInitials() const { return m_strUserInitials; }
     BOOL GetOpenLastFile() const { return m_bOpenLastFile; }
     int GetOSClass() const { return m_nOSClass; }

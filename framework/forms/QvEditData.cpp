@@ -299,7 +299,9 @@ void CQvEditData::ReportConversionError(const char* pszText, UINT nTypeNameId)
 {
     CString text;
     text.Format(AfxLoadString(IDS_CANNOT_CONVERT).c_str(), pszText ? pszText : "", AfxLoadString(nTypeNameId).c_str());
-    ShowMessageWithDetailId(TRUE, text, ParseDetailId(QvCountrySettings().m_nLastResult), IDS_CANNOT_CONVERT);
+    if (const UINT nDetailId = ParseDetailId(QvCountrySettings().m_nLastResult))
+        text += "\n" + AfxLoadString(nDetailId);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_CANNOT_CONVERT);
 }
 
 BOOL CQvEditData::ParseInt(const char* pszText, int& rValue) const

@@ -17,7 +17,6 @@ IMPLEMENT_DYNAMIC(CQvFormView, CFormView)
 
 BEGIN_MESSAGE_MAP(CQvFormView, CFormView)
     ON_MESSAGE(QVM_CONTROLFOCUS, OnControlFocus)
-    ON_MESSAGE(WM_HELPHITTEST, OnHelpHitTest)
     ON_COMMAND_EX(ID_EDIT_UNDO, OnEditUndo)
     ON_COMMAND_EX(ID_EDIT_REDO, OnEditRedo)
     ON_UPDATE_COMMAND_UI(ID_EDIT_UNDO, OnUpdateEditUndo)
@@ -213,9 +212,4 @@ CWnd* GetParentFrameOfKind(CWnd* pWnd, int nKind)
 {
     CWnd* pFrame = pWnd ? pWnd->GetParentFrame() : nullptr;
     return pFrame ? FindFrameOfKind(pFrame, nKind) : nullptr;
-}
-
-LRESULT CQvFormView::OnHelpHitTest(WPARAM, LPARAM)
-{
-    return LRESULT(m_nHelpContextId);
 }

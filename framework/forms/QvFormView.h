@@ -41,8 +41,6 @@ public:
     LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
     LRESULT OnControlFocus(WPARAM wParam, LPARAM lParam);
-    // The help context id (0: none), which F1 and Shift+F1 open.
-    LRESULT OnHelpHitTest(WPARAM wParam, LPARAM lParam);
 
 protected:
     void OnDestroy() override;

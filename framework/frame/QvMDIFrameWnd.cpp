@@ -2,6 +2,7 @@
 
 #include "framework/app/QvWinApp.h"
 #include "framework/frame/QvPrintViewLink.h"
+#include "framework/help/QvHelpTopics.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Document.h"
 #include "platform/ui/MDIChildWnd.h"
-#include "platform/ui/help/HelpMode.h"
 #include "resources/framework_resourcesIds.h"
 
 IMPLEMENT_DYNCREATE(CQvMDIFrameWnd, CMDIFrameWnd)
@@ -32,10 +32,6 @@ BEGIN_MESSAGE_MAP(CQvMDIFrameWnd, CMDIFrameWnd)
     ON_UPDATE_COMMAND_UI(ID_HELP_INDEX, OnUpdateProgramHelp)
     ON_COMMAND(ID_QV_HELP_FAMILY, OnHelpFamily)
     ON_UPDATE_COMMAND_UI(ID_QV_HELP_FAMILY, OnUpdateHelpFamily)
-    ON_COMMAND(ID_HELP, OnHelp)
-    ON_UPDATE_COMMAND_UI(ID_HELP, OnUpdateAnyHelp)
-    ON_COMMAND(ID_CONTEXT_HELP, OnContextHelp)
-    ON_UPDATE_COMMAND_UI(ID_CONTEXT_HELP, OnUpdateAnyHelp)
     ON_COMMAND(ID_FILE_PRINT_SETUP, OnFilePrintSetup)
     ON_UPDATE_COMMAND_UI(ID_FILE_PRINT_SETUP, OnUpdateFilePrintSetup)
 END_MESSAGE_MAP()
@@ -175,32 +171,27 @@ void CQvMDIFrameWnd::OnUpdateHelpWindow(CCmdUI* pCmdUI)
 
 CString CQvMDIFrameWnd::ProgramHelpFile() const
 {
-    const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetProgramHelpFile() : CString();
+    return QvHelpTopics::ProgramFile();
 }
 
 CString CQvMDIFrameWnd::FamilyHelpFile() const
 {
-    const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetFamilyHelpFile() : CString();
+    return QvHelpTopics::FamilyFile();
 }
 
 void CQvMDIFrameWnd::OnHelpSearch()
 {
-    if (CQvWinApp* pApp = App())
-        pApp->ShowHelpIndex();
+    QvHelpTopics::ShowIndex();
 }
 
 void CQvMDIFrameWnd::OnHelpInstructions()
 {
-    if (CQvWinApp* pApp = App())
-        pApp->ShowHelpInstructions();
+    QvHelpTopics::ShowInstructions();
 }
 
 void CQvMDIFrameWnd::OnHelpContents()
 {
-    if (CQvWinApp* pApp = App())
-        pApp->ShowHelpContents();
+    QvHelpTopics::ShowContents();
 }
 
 void CQvMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI)
@@ -210,31 +201,12 @@ void CQvMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI)
 
 void CQvMDIFrameWnd::OnHelpFamily()
 {
-    if (CQvWinApp* pApp = App())
-        pApp->ShowFamilyHelp();
+    QvHelpTopics::ShowFamily();
 }
 
 void CQvMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(!FamilyHelpFile().IsEmpty());
-}
-
-void CQvMDIFrameWnd::OnHelp()
-{
-    CWnd* pFocus = CWnd::GetFocus();
-    if (CQvWinApp* pApp = App())
-        pApp->ShowHelp(pFocus ? HelpTargets::Of(pFocus) : SHelpTarget());
-}
-
-void CQvMDIFrameWnd::OnContextHelp()
-{
-    CHelpMode::Begin();
-}
-
-void CQvMDIFrameWnd::OnUpdateAnyHelp(CCmdUI* pCmdUI)
-{
-    const CQvWinApp* pApp = App();
-    pCmdUI->Enable(pApp && pApp->HasHelp());
 }
 
 CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)

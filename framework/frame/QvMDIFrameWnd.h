@@ -78,6 +78,9 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDestroy() override;
     BOOL OnMDIWindowCmd(UINT nID) override;
+    // Help commands open the help with this; there is no help viewer, so
+    // nothing opens (the commands stay disabled while the files are missing).
+    virtual void OpenHelp(const char* pszHelpFile, UINT nCommand, const char* pszKey) {}
     // A hidden print view for the request, made by the class registered as
     // "CQvPrintView"; null when there is none.
     virtual CQvPrintViewLink* CreatePrintView(CObject* pRequest);
@@ -93,11 +96,6 @@ protected:
     void OnUpdateProgramHelp(CCmdUI* pCmdUI);
     void OnHelpFamily();
     void OnUpdateHelpFamily(CCmdUI* pCmdUI);
-    // F1: the help of the window with the focus; Shift+F1: the help mode,
-    // in which a click shows the help of the window clicked.
-    void OnHelp();
-    void OnContextHelp();
-    void OnUpdateAnyHelp(CCmdUI* pCmdUI);
     // The printer set-up: the printer and paper of the following jobs.
     void OnFilePrintSetup();
     void OnUpdateFilePrintSetup(CCmdUI* pCmdUI);

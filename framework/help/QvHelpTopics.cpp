@@ -1,7 +1,10 @@
 #include "framework/help/QvHelpTopics.h"
 
+#include "framework/app/QvWinApp.h"
+#include "framework/forms/QvFormView.h"
 #include "framework/util/FrameworkUtil.h"
 #include "platform/core/PathUtil.h"
+#include "platform/ui/help/HelpViewer.h"
 
 #include <cstdio>
 #include <cstring>
@@ -73,6 +76,103 @@ std::vector<CString> KeywordsOf(const SHelpTarget& target)
     }
     keywords.push_back("hid-0");
     return keywords;
+}
+
+namespace {
+
+CString& TheProgramName()
+{
+    static CString name;
+    return name;
+}
+
+const CQvWinApp* App()
+{
+    return dynamic_cast<const CQvWinApp*>(AfxGetApp());
+}
+
+// The help window over the manuals as they lie now; null without them.
+CHelpViewer* PreparedViewer()
+{
+    CHelpViewer& viewer = CHelpViewer::Get();
+    return viewer.SetHelpFiles(ProgramFile(), FamilyFile()) ? &viewer : nullptr;
+}
+
+UINT FormHelpContext(CWnd* pWnd)
+{
+    const auto* pForm = dynamic_cast<const CQvFormView*>(pWnd);
+    return pForm && pForm->GetHelpId() > 0 ? UINT(pForm->GetHelpId()) : 0;
+}
+
+} // namespace
+
+void SetProgramName(const char* pszName)
+{
+    TheProgramName() = pszName ? pszName : "";
+}
+
+CString ProgramFile()
+{
+    const CQvWinApp* pApp = App();
+    if (!pApp || TheProgramName().IsEmpty())
+        return {};
+    return FindHelpFile(TheProgramName(), pApp->GetFamilyDirectory(), pApp->GetModuleDirectory());
+}
+
+CString FamilyFile()
+{
+    const CQvWinApp* pApp = App();
+    return pApp ? FindHelpFile(kFamilyName, pApp->GetFamilyDirectory(), pApp->GetModuleDirectory()) : CString();
+}
+
+void Install()
+{
+    CHelpRequests::Handler handler;
+    handler.show = [](const SHelpTarget& target) { Show(target); };
+    handler.available = [] { return !ProgramFile().IsEmpty() || !FamilyFile().IsEmpty(); };
+    handler.contextOf = FormHelpContext;
+    CHelpRequests::Install(std::move(handler));
+}
+
+void Uninstall()
+{
+    CHelpRequests::Uninstall();
+    CHelpViewer::Get().Reset();
+}
+
+void Show(const SHelpTarget& target)
+{
+    CHelpViewer* pViewer = PreparedViewer();
+    if (!pViewer)
+        return;
+    for (const CString& keyword : KeywordsOf(target))
+        if (pViewer->ShowKeyword(keyword))
+            return;
+    pViewer->ShowContents();
+}
+
+BOOL ShowContents()
+{
+    CHelpViewer* pViewer = PreparedViewer();
+    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowContents();
+}
+
+BOOL ShowIndex()
+{
+    CHelpViewer* pViewer = PreparedViewer();
+    return pViewer && pViewer->HasProgramHelp() && pViewer->ShowIndex("");
+}
+
+BOOL ShowInstructions()
+{
+    CHelpViewer* pViewer = PreparedViewer();
+    return pViewer && pViewer->HasProgramHelp() && (pViewer->ShowKeyword(kInstructions) || pViewer->ShowContents());
+}
+
+BOOL ShowFamily()
+{
+    CHelpViewer* pViewer = PreparedViewer();
+    return pViewer && pViewer->HasFamilyHelp() && pViewer->ShowFamily();
 }
 
 } // namespace QvHelpTopics

@@ -85,24 +85,39 @@ void AppendBackslash(CString& path)
         path += '\\';
 }
 
-void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail, UINT nHelpId)
+namespace {
+
+// The box of ShowMessage with the help of the message nHelpId (0: none).
+void ShowMessageWithHelp(BOOL bError, const char* pszText, UINT nDetailId, UINT nHelpId)
+{
+    CString text = pszText;
+    if (nDetailId) {
+        text += '\n';
+        text += AfxLoadString(nDetailId);
+    }
+    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION), nHelpId);
+}
+
+} // namespace
+
+void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail)
 {
     CString text = pszText;
     if (pszDetail && *pszDetail) {
         text += '\n';
         text += pszDetail;
     }
-    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION), nHelpId);
+    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
-void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId, UINT nHelpId)
+void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId)
 {
-    ShowMessage(bError, pszText, nDetailId ? AfxLoadString(nDetailId).c_str() : nullptr, nHelpId);
+    ShowMessage(bError, pszText, nDetailId ? AfxLoadString(nDetailId).c_str() : nullptr);
 }
 
 void ShowResourceMessage(BOOL bError, UINT nId, UINT nDetailId)
 {
-    ShowMessageWithDetailId(bError, AfxLoadString(nId), nDetailId, nId);
+    ShowMessageWithHelp(bError, AfxLoadString(nId), nDetailId, nId);
 }
 
 void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
@@ -113,7 +128,7 @@ void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
     va_start(args, nDetailId);
     text.FormatV(format, args);
     va_end(args);
-    ShowMessageWithDetailId(TRUE, text.LeftChars(255), nDetailId, nId);
+    ShowMessageWithHelp(TRUE, text.LeftChars(255), nDetailId, nId);
 }
 
 namespace {

@@ -22,10 +22,9 @@ void AppendBackslash(CString& path);
 
 // An OK box with the text, plus a line break and the detail when there is
 // one; the error icon when bError is set, else the information icon.
-// nHelpId: the message's help (the string it was made from), 0 for none.
-void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail = nullptr, UINT nHelpId = 0);
+void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail = nullptr);
 // ShowMessage with the string nDetailId as detail (none for 0).
-void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId = 0, UINT nHelpId = 0);
+void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId = 0);
 // ShowMessageWithDetailId with the string nId as text.
 void ShowResourceMessage(BOOL bError, UINT nId, UINT nDetailId = 0);
 // The string nId as a printf format of the values (the result cut to 255

@@ -63,14 +63,11 @@ CString AfxGetAppName();
 void AfxSetAppName(const char* pszTitle);
 
 // Shows a message box and returns the answer (IDOK, IDCANCEL, IDYES, IDNO).
-// nIDHelp: the id of the message's help (a box built from a string-table
-// text passes that text's id); 0 for none.
 // Without a responder the text is written to stderr and the box is declined
 // (GetDeclineAnswer): a question that nobody saw must not save, delete or
 // start anything.
 int AfxMessageBox(const char* pszText, UINT nType = MB_OK, UINT nIDHelp = 0);
-// The same with the text of a string-table entry; the box's help is that
-// entry's unless nIDHelp names another.
+// The same with the text of a string-table entry.
 int AfxMessageBox(UINT nIDPrompt, UINT nType = MB_OK, UINT nIDHelp = 0);
 // A system sound; 0xFFFFFFFF is the simple beep.
 BOOL MessageBeep(UINT uType);

@@ -6,7 +6,6 @@
 #include "platform/ui/QvControls_p.h"
 #include "platform/ui/QvModal_p.h"
 #include "platform/ui/WinApp.h"
-#include "platform/ui/help/HelpMode.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -198,19 +197,6 @@ LRESULT CDialog::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
     if (message == WM_INITDIALOG)
         return OnInitDialog();
     return CWnd::WindowProc(message, wParam, lParam);
-}
-
-BOOL CDialog::PreTranslateMessage(MSG* pMsg)
-{
-    if (pMsg->message != WM_KEYDOWN || pMsg->wParam != VK_F1 || GetKeyState(VK_CONTROL) < 0 ||
-        GetKeyState(VK_MENU) < 0 || !m_nIDTemplate)
-        return CWnd::PreTranslateMessage(pMsg);
-    CWinApp* pApp = AfxGetApp();
-    if (!pApp)
-        return FALSE;
-    CWnd* pFocus = GetFocus();
-    pApp->ShowHelp(HelpTargets::Of(pFocus && IsChild(pFocus) ? pFocus : this));
-    return TRUE;
 }
 
 BOOL CDialog::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo)

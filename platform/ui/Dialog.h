@@ -40,9 +40,6 @@ public:
     virtual void OnOK();
     virtual void OnCancel();
 
-    // F1 (also with Shift) shows the help of the dialog and of its control
-    // with the focus.
-    BOOL PreTranslateMessage(MSG* pMsg) override;
     // The dialog's map, then the application.
     BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* pHandlerInfo) override;
 

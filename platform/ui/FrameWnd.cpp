@@ -13,6 +13,7 @@
 #include "platform/ui/ToolBarState.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpMode.h"
 
 #include <QMenuBar>
 
@@ -366,6 +367,23 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     if (!GetParentFrame())
         if (CWinApp* pApp = AfxGetApp(); pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
+    // The main frame's help: F1 for the window with the focus, Shift+F1 (and
+    // its button) for the window clicked next, while the program has help.
+    if (!GetParentFrame() && !pHandlerInfo && (nID == ID_HELP || nID == ID_CONTEXT_HELP)) {
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            static_cast<CCmdUI*>(pExtra)->Enable(CHelpRequests::IsAvailable());
+            return TRUE;
+        }
+        if (nCode != CN_COMMAND || !CHelpRequests::IsAvailable())
+            return FALSE;
+        if (nID == ID_CONTEXT_HELP)
+            CHelpMode::Begin();
+        else if (CWnd* pFocus = GetFocus())
+            CHelpRequests::Show(HelpTargets::Of(pFocus));
+        else
+            CHelpRequests::Show(SHelpTarget());
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpRequest.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -232,12 +233,10 @@ protected:
 private:
     void Show()
     {
-        if (CWinApp* pApp = AfxGetApp()) {
-            SHelpTarget target;
-            target.kind = SHelpTarget::message;
-            target.nId = m_nHelpId;
-            pApp->ShowHelp(target);
-        }
+        SHelpTarget target;
+        target.kind = SHelpTarget::message;
+        target.nId = m_nHelpId;
+        CHelpRequests::Show(target);
     }
 
     UINT m_nHelpId;
@@ -272,7 +271,7 @@ int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
         }
     }
     std::unique_ptr<BoxHelp> pHelp;
-    if (CWinApp* pApp = AfxGetApp(); pApp && pApp->HasHelp())
+    if (CHelpRequests::IsAvailable())
         pHelp = std::make_unique<BoxHelp>(box, request.helpId);
     NormalCursorScope cursor;
     ActiveWindowScope active;

@@ -6,6 +6,7 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/help/HelpMode.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -295,8 +296,15 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
         mainAsked = mainAsked || p == pMain;
         if (p->PreTranslateMessage(&msg))
             return true;
-        if (QWidget* w = QvWindow::WidgetOf(p); w && w->isWindow() && !p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        if (QWidget* w = QvWindow::WidgetOf(p); w && w->isWindow() && !p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+            // F1 in a dialog: the help of the dialog and of its control.
+            if (vk == VK_F1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                CHelpRequests::IsAvailable()) {
+                CHelpRequests::Show(HelpTargets::Of(pTarget));
+                return true;
+            }
             break; // a dialog's keys stay in the dialog
+        }
     }
     if (pMain && !mainAsked && !QApplication::activeModalWidget() && QvWindow::WidgetOf(pMain))
         return pMain->PreTranslateMessage(&msg) != FALSE;

@@ -16,16 +16,6 @@ class CCmdUI;
 class CDocument;
 class CWnd;
 
-// What the user asks help for (F1, Shift+F1 and a click, a message box's
-// help): a view's help context, a dialog's template or a message's help id,
-// and the control inside the view or dialog (0 for none).
-struct SHelpTarget {
-    enum Kind { none, context, dialog, message };
-    Kind kind = none;
-    UINT nId = 0;
-    UINT nControlId = 0;
-};
-
 class CWinApp : public CCmdTarget {
     DECLARE_DYNAMIC(CWinApp)
 public:
@@ -59,12 +49,6 @@ public:
     // A recent-file list of nMaxMRU entries, empty (the framework fills it
     // from its settings).
     void LoadStdProfileSettings(UINT nMaxMRU = 4);
-
-    // The help of what the user asked it for; the framework opens its help
-    // files. Nothing by default.
-    virtual void ShowHelp(const SHelpTarget& target) {}
-    // Whether the program has its help (a message box then offers its own).
-    virtual BOOL HasHelp() const { return FALSE; }
 
     CWnd* m_pMainWnd = nullptr;
     int m_nCmdShow = SW_SHOWNORMAL;

@@ -230,11 +230,7 @@ constexpr UINT ID_WINDOW_TILE_HORZ = 0xE133;
 constexpr UINT ID_WINDOW_TILE_VERT = 0xE134;
 constexpr UINT ID_APP_ABOUT = 0xE140;
 constexpr UINT ID_APP_EXIT = 0xE141;
-constexpr UINT ID_HELP_INDEX = 0xE142;   // 57666, the help's contents
-constexpr UINT ID_CONTEXT_HELP = 0xE145; // 57669, Shift+F1: help for what is clicked next
-constexpr UINT ID_HELP = 0xE146;         // 57670, F1: help for the window with the focus
-// Asks a window for its help context id (0: it has none).
-constexpr UINT WM_HELPHITTEST = 0x366;
+constexpr UINT ID_HELP_INDEX = 0xE142;
 constexpr UINT ID_VIEW_TOOLBAR = 0xE800;
 constexpr UINT ID_VIEW_STATUS_BAR = 0xE801;
 constexpr UINT AFX_IDW_TOOLBAR = 0xE800;     // 59392

@@ -1,7 +1,6 @@
 #include "platform/ui/help/HelpMode.h"
 
 #include "platform/ui/Dialog.h"
-#include "platform/ui/FrameWnd.h"
 #include "platform/ui/QvWindow_p.h"
 
 #include <QApplication>
@@ -26,9 +25,9 @@ SHelpTarget Of(CWnd* pWnd)
             target.nControlId = nControl;
             return target;
         }
-        if (const LRESULT nId = p->SendMessage(WM_HELPHITTEST, 0, 0); nId > 0) {
+        if (const UINT nId = CHelpRequests::ContextOf(p)) {
             target.kind = SHelpTarget::context;
-            target.nId = UINT(nId);
+            target.nId = nId;
             target.nControlId = nControl;
             return target;
         }
@@ -103,8 +102,8 @@ bool HelpModeFilter::eventFilter(QObject* watched, QEvent* event)
         const SHelpTarget target = pWnd ? HelpTargets::Of(pWnd) : SHelpTarget();
         m_bSwallowRelease = true;
         Stop();
-        if (CWinApp* pApp = AfxGetApp(); pApp && pWnd)
-            pApp->ShowHelp(target);
+        if (pWnd)
+            CHelpRequests::Show(target);
         return true;
     }
     case QEvent::KeyPress:

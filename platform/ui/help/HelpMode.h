@@ -3,15 +3,15 @@
 // the help mode of Shift+F1, in which the next click shows the help of the
 // window clicked instead of acting on it.
 
-#include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpRequest.h"
 
 class CWnd;
 
 namespace HelpTargets {
 
 // The help of a window, from the window up through its parents: the first
-// dialog gives its template, else the first window that answers
-// WM_HELPHITTEST with an id gives that id; the child of that window on the
+// dialog gives its template, else the first window with a help context
+// gives that id; the child of that window on the
 // way up (the field, the grid) is the control. Nothing found: kind none.
 SHelpTarget Of(CWnd* pWnd);
 
@@ -20,8 +20,8 @@ SHelpTarget Of(CWnd* pWnd);
 class CHelpMode {
 public:
     // The mouse cursor becomes the help cursor; the next click on a window
-    // of the program shows that window's help (through the application's
-    // ShowHelp) and does nothing else. Escape or a click outside ends it.
+    // of the program shows that window's help (through CHelpRequests) and
+    // does nothing else. Escape ends it.
     static void Begin();
     static BOOL IsActive();
     static void End();

@@ -19,6 +19,4 @@ class CQvDunmarApp : private CBeamProgramInstall, public CQvVuradeelkApp {
 public:
     CQvDunmarApp();
     ~CQvDunmarApp() override;
-    // The program's manual: dunmar.qch.
-    CString GetHelpName() const override { return "dunmar"; }
 };

@@ -47,8 +47,6 @@ public:
     int ExitInstance() override;
     // The sibling program's documents, besides the steel programs'.
     BOOL IsOwnProgramType(int nProgramType) const override;
-    // The program's manual: kelvra.qch.
-    CString GetHelpName() const override { return "kelvra"; }
     // The open dialog offers this program's documents first, then every
     // document of the family, then all files.
     CString GetFileDialogFilter(BOOL bOwnExtension) override;

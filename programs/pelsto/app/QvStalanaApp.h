@@ -28,8 +28,6 @@ public:
 
     BOOL InitInstance() override;
     void ShowHiddenInfo() override;
-    // The program's manual: pelsto.qch.
-    CString GetHelpName() const override { return "pelsto"; }
 
     UINT GetMainTemplateId() override { return kMainTemplateId; }
     const CRuntimeClass* GetDocumentClass() override;
