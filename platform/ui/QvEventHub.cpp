@@ -282,6 +282,10 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
     const UINT vk = QvVirtualKeyFromQt(key->key());
     if (!vk)
         return false;
+    // A window of the toolkit's own that keeps its keys (the help window):
+    // no command of the program's windows takes them.
+    if (widget->window()->property(kOwnKeysProperty).toBool())
+        return false;
     MSG msg;
     msg.message = WM_KEYDOWN;
     msg.wParam = vk;

@@ -1,6 +1,7 @@
 #include "platform/ui/help/QvHelpViewerWindow_p.h"
 
 #include "platform/core/MessageResponder.h"
+#include "platform/ui/QvEventHub_p.h"
 #include "platform/ui/help/QvHelpCollection_p.h"
 
 #include <QApplication>
@@ -49,6 +50,7 @@ QvHelpViewerWindow::QvHelpViewerWindow(QvHelpCollection& collection)
     : QWidget(nullptr, Qt::Window), m_collection(collection)
 {
     setObjectName(QStringLiteral("helpViewer"));
+    setProperty(kOwnKeysProperty, true); // Delete in its fields deletes no row of a document
     const QString program = QString::fromUtf8(AfxGetAppName().c_str());
     setWindowTitle(program.isEmpty() ? QStringLiteral("Hjelp") : program + QStringLiteral(" - Hjelp"));
     resize(kWidth, kHeight);
