@@ -5,6 +5,7 @@
 // F1 in the combination generator; F1 and the button "Hjelp" of a message
 // box, which stays open. Each opens its page in the help window, whose
 // address is read back.
+#include "beamviews/combinations/KombGenererDial.h"
 #include "beamviews/combinations/KombinasjonerKBListView.h"
 #include "beamviews/lists/LasterKBListView.h"
 #include "beamviews/tables/KnuteOpplKBAlfaView.h"
@@ -89,16 +90,16 @@ TEST_F(KelvraF1HelpTest, TheHelpMenuOpensTheContentsTheIndexAndTheFamilysManual)
     EXPECT_EQ(Url(), kProgramPages + "hid-kom-i-gang.html");
 }
 
-TEST_F(KelvraF1HelpTest, WithoutTheManualsTheHelpCommandsAreDisabledAndF1ShowsNothing)
+// Without the manuals beside it.
+TEST_F(KelvraAppTest, WithoutTheManualsTheHelpCommandsAreDisabledAndF1ShowsNothing)
 {
-    KelvraAppTest::TearDown();
-    for (const char* name : {"kelvra.qch", "vanto.qch"})
-        std::filesystem::remove(Dir() / name);
     ASSERT_TRUE(Start());
     const std::vector<std::string> states = MenuStates('h');
     for (const char* item : {"-&Innhold", "-&Søk etter hjelp om...", "-&Familien"})
         EXPECT_NE(std::find(states.begin(), states.end(), item), states.end()) << item;
     CUiTest::PressKey(Main(), VK_F1);
+    CUiTest::PressKey(Main(), VK_F1, FALSE, TRUE);
+    EXPECT_FALSE(CHelpMode::IsActive());
     EXPECT_FALSE(CHelpViewer::Get().IsVisible());
 }
 
@@ -160,9 +161,10 @@ TEST_F(KelvraF1HelpTest, F1InTheCombinationGeneratorOpensItsTopic)
     ASSERT_NE(pList, nullptr);
     std::string shown;
     m_dialogs.Script([&shown](CDialog& dialog) {
-        CWnd* pFirst = dialog.GetNextDlgTabItem(nullptr);
-        CUiTest::Focus(pFirst ? pFirst : &dialog);
-        CUiTest::PressKey(CWnd::GetFocus() ? CWnd::GetFocus() : &dialog, VK_F1);
+        // F1 in the generator's grid: the grid has no page, the dialog has.
+        CWnd* pGrid = static_cast<CKombGenererDial&>(dialog).GetGrid();
+        CUiTest::Focus(pGrid);
+        CUiTest::PressKey(CWnd::GetFocus() ? CWnd::GetFocus() : pGrid, VK_F1);
         shown = Url();
         return IDCANCEL;
     });
