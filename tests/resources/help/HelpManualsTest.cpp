@@ -145,7 +145,10 @@ const ProgramCase kPrograms[] = {
     {"kelvra", {"platform", "framework", "drawing", "statics", "steel", "beamviews", "programs/kelvra"}},
     {"dunmar", {"platform", "framework", "drawing", "statics", "steel", "beamviews", "programs/kelvra",
                 "programs/dunmar"}},
-    {"pelsto", {"platform", "framework", "drawing", "steel", "programs/pelsto"}},
+    // Pelsto has no geometry views of the beam programs.
+    {"pelsto", {"platform", "framework", "drawing", "steel/app", "steel/checks", "steel/dialogs", "steel/geometry",
+                "steel/itemviews", "steel/member", "steel/profiles", "steel/sketches", "steel/tables", "steel/views",
+                "programs/pelsto"}},
 };
 
 TEST(HelpManualsTest, EveryHelpIdOfAProgramsCodeHasItsPage)
