@@ -14,7 +14,7 @@
 #include <QPushButton>
 #include <QMouseEvent>
 #include <QScreen>
-#include <QShortcut>
+#include <QKeyEvent>
 #include <QTextLayout>
 
 #include <algorithm>
@@ -190,15 +190,23 @@ public:
     BoxHelp(QMessageBox& box, UINT nHelpId) : m_nHelpId(nHelpId)
     {
         m_pButton = box.addButton(QStringLiteral("Hjelp"), QMessageBox::HelpRole); // no letter: a letter would answer the box
-        m_pButton->installEventFilter(this);
-        auto* pKey = new QShortcut(QKeySequence(Qt::Key_F1), &box);
-        connect(pKey, &QShortcut::activated, this, [this] { Show(); });
+        // F1 wherever the focus is in the box.
+        box.installEventFilter(this);
+        for (QWidget* pChild : box.findChildren<QWidget*>())
+            pChild->installEventFilter(this);
     }
     QAbstractButton* Button() const { return m_pButton; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                Show();
+                return true;
+            }
+        }
         if (watched != m_pButton)
             return false;
         switch (event->type()) {

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -285,6 +286,10 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
     // A window of the toolkit's own that keeps its keys (the help window):
     // no command of the program's windows takes them.
     if (widget->window()->property(kOwnKeysProperty).toBool())
+        return false;
+    // A message box answers its own keys (F1 its help): they are not the
+    // keys of the window it stands over.
+    if (qobject_cast<QMessageBox*>(widget->window()))
         return false;
     MSG msg;
     msg.message = WM_KEYDOWN;
