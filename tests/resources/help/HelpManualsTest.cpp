@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdio>
+#include <initializer_list>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -83,54 +85,103 @@ std::string Arguments(const std::string& text, std::size_t pos)
     return {};
 }
 
-// The help ids the sources of the folders give.
+bool IsNameChar(char ch)
+{
+    return std::isalnum(static_cast<unsigned char>(ch)) || ch == '_';
+}
+
+// The resource names in a text that start with one of the prefixes.
+std::vector<std::string> NamesIn(const std::string& text, std::initializer_list<const char*> prefixes)
+{
+    std::vector<std::string> names;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if ((i > 0 && IsNameChar(text[i - 1])) || !IsNameChar(text[i]))
+            continue;
+        std::size_t end = i;
+        while (end < text.size() && IsNameChar(text[end]))
+            ++end;
+        const std::string name = text.substr(i, end - i);
+        for (const char* prefix : prefixes)
+            if (name.rfind(prefix, 0) == 0)
+                names.push_back(name);
+        i = end;
+    }
+    return names;
+}
+
+// The arguments of every call of a function whose name ends in one of the
+// endings ("Dialog(" matches CQvDialog( and CBjelkeDialog().
+std::vector<std::string> CallArguments(const std::string& text, std::initializer_list<const char*> endings)
+{
+    std::vector<std::string> calls;
+    for (const char* ending : endings) {
+        const std::string wanted = std::string(ending) + "(";
+        for (std::size_t pos = text.find(wanted); pos != std::string::npos; pos = text.find(wanted, pos + 1)) {
+            // A whole name: "Report(" is no part of "ReportException(".
+            if (std::string(ending) == "Report" && pos > 0 && IsNameChar(text[pos - 1]))
+                continue;
+            calls.push_back(Arguments(text, pos + wanted.size() - 1));
+        }
+    }
+    return calls;
+}
+
+// The help ids one source file gives.
+std::vector<IdInCode> IdsInFile(const std::string& text, const std::string& file)
+{
+    const auto& ids = ResourceIds();
+    std::vector<IdInCode> found;
+    const auto add = [&](const std::string& name, bool bDialog) {
+        const auto known = ids.find(name);
+        if (known == ids.end())
+            return;
+        found.push_back({bDialog ? "hid-" + Hex(0x20000 + known->second) : "msg-" + std::to_string(known->second),
+                         file + " " + name});
+    };
+    // Help context constants: "kHelpContext = 0x20005;".
+    const std::regex context(R"(k?Help(?:Context)?(?:Id)?\w*\s*=\s*(0x[0-9a-fA-F]+|\d+)\s*;)");
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (line.find("Help") != std::string::npos && line.find('=') != std::string::npos) {
+            std::smatch match;
+            if (std::regex_search(line, match, context))
+                if (const unsigned n = unsigned(std::stoul(match[1], nullptr, 0)); n > 0x20000)
+                    found.push_back({"hid-" + Hex(n), file});
+        }
+        // The checks that give the message of their box by returning it.
+        if (const std::size_t pos = line.find("return IDS_"); pos != std::string::npos)
+            for (const std::string& name : NamesIn(line.substr(pos + 7), {"IDS_CHECK_", "IDS_SOLVER_"}))
+                add(name, false);
+    }
+    // The tables of messages of the member checks and of the model checks.
+    if (file == "steel/checks/StalWarnings.cpp" || file == "statics/planar/PlanarModelCheck.cpp")
+        for (const std::string& name : NamesIn(text, {"IDS_"}))
+            add(name, false);
+    for (const std::string& args : CallArguments(text, {"CQmtAlfaFormView", "CStanalResultView", "Dialog", "Dial",
+                                                       "Dlg", "Page", "Sheet"}))
+        for (const std::string& name : NamesIn(args, {"IDD_", "AFX_IDD_"}))
+            add(name, true);
+    for (const std::string& args : CallArguments(text, {"MessageBox", "ShowResourceMessage", "ShowFormattedMessage",
+                                                       "AskOnceForAll", "StartFailed", "ReportException", "Report"}))
+        for (const std::string& name : NamesIn(args, {"IDS_", "IDP_", "AFX_IDS_", "AFX_IDP_"}))
+            add(name, false);
+    return found;
+}
+
+// The help ids the sources of the folders give; each file is read once.
 std::vector<IdInCode> IdsInCode(const std::vector<std::string>& folders)
 {
-    const std::regex context(R"(k?Help(?:Context)?(?:Id)?\w*\s*=\s*(0x[0-9a-fA-F]+|\d+)\s*;)");
-    const std::regex formTemplate(R"((?:CQmtAlfaFormView|CStanalResultView)\()");
-    const std::regex dialogCall(R"((?:Dialog|Dial|Dlg|Page|Sheet)\()");
-    const std::regex messageCall(
-        R"((?:MessageBox|ShowResourceMessage|ShowFormattedMessage|AskOnceForAll|StartFailed|ReportException|\bReport)\()");
-    // The checks that give the message of their box by returning it.
-    const std::regex checkMessage(R"(return\s+(IDS_(?:CHECK|SOLVER)_\w+)\s*;)");
-    // The tables of messages of the member checks and of the model checks.
-    const std::set<std::string> messageTables{"steel/checks/StalWarnings.cpp", "statics/planar/PlanarModelCheck.cpp"};
-    const std::regex dialogId(R"(\b((?:AFX_)?IDD_\w+))");
-    const std::regex stringId(R"(\b((?:AFX_)?ID[SP]_\w+))");
-    const auto& ids = ResourceIds();
+    static std::map<std::string, std::vector<IdInCode>> byFile;
     std::vector<IdInCode> found;
     for (const std::string& folder : folders) {
         for (const auto& entry : fs::recursive_directory_iterator(fs::path(QV_SOURCE_DIR) / folder)) {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h")
                 continue;
-            const std::string text = ReadFile(entry.path());
             const std::string file = fs::relative(entry.path(), QV_SOURCE_DIR).string();
-            for (std::sregex_iterator it(text.begin(), text.end(), context), end; it != end; ++it)
-                if (const unsigned n = unsigned(std::stoul((*it)[1], nullptr, 0)); n > 0x20000)
-                    found.push_back({"hid-" + Hex(n), file});
-            for (std::sregex_iterator it(text.begin(), text.end(), checkMessage), end; it != end; ++it)
-                if (const auto known = ids.find((*it)[1]); known != ids.end())
-                    found.push_back({"msg-" + std::to_string(known->second), file + " " + std::string((*it)[1])});
-            if (messageTables.count(file))
-                for (std::sregex_iterator it(text.begin(), text.end(), stringId), end; it != end; ++it)
-                    if (const auto known = ids.find((*it)[1]); known != ids.end())
-                        found.push_back({"msg-" + std::to_string(known->second), file + " " + std::string((*it)[1])});
-            const auto addIds = [&](const std::regex& call, const std::regex& token, const char* prefix, bool bDialog) {
-                for (std::sregex_iterator it(text.begin(), text.end(), call), end; it != end; ++it) {
-                    const std::string args = Arguments(text, std::size_t(it->position() + it->length() - 1));
-                    for (std::sregex_iterator t(args.begin(), args.end(), token); t != end; ++t) {
-                        const auto known = ids.find((*t)[1]);
-                        if (known == ids.end())
-                            continue;
-                        const std::string id = bDialog ? prefix + Hex(0x20000 + known->second)
-                                                       : prefix + std::to_string(known->second);
-                        found.push_back({id, file + " " + std::string((*t)[1])});
-                    }
-                }
-            };
-            addIds(formTemplate, dialogId, "hid-", true);
-            addIds(dialogCall, dialogId, "hid-", true);
-            addIds(messageCall, stringId, "msg-", false);
+            auto it = byFile.find(file);
+            if (it == byFile.end())
+                it = byFile.emplace(file, IdsInFile(ReadFile(entry.path()), file)).first;
+            found.insert(found.end(), it->second.begin(), it->second.end());
         }
     }
     return found;
