@@ -119,7 +119,7 @@ BOOL CStavKBSpreadControl::OnGridKeyPress(short* pnChar)
             return bResult;
     CString message;
     AfxFormatString1(message, IDS_HOVEDGEOMETRI_NO_SECTION, typed);
-    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(message, MB_OK | MB_ICONINFORMATION, IDS_HOVEDGEOMETRI_NO_SECTION);
     return bResult;
 }
 

@@ -76,12 +76,16 @@ BOOL CGrafikkOpsjonerDialog::ReadNumber(int nID, float fLeast, float fGreatest, 
     GetDlgItemText(nID, text);
     float value = 0;
     CString message;
-    if (!ParseNumber(text, value))
+    UINT nMessageId = 0;
+    if (!ParseNumber(text, value)) {
+        nMessageId = IDS_CANNOT_CONVERT;
         message.Format(AfxLoadString(IDS_CANNOT_CONVERT), text.c_str(), AfxLoadString(IDS_TYPE_FLOAT).c_str());
-    else if (value < fLeast || value > fGreatest)
+    } else if (value < fLeast || value > fGreatest) {
+        nMessageId = IDS_LIMITS_TEXT;
         message.Format(AfxLoadString(IDS_LIMITS_TEXT), FormatNumber(fLeast).c_str(), FormatNumber(fGreatest).c_str());
+    }
     if (!message.IsEmpty()) {
-        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION);
+        AfxMessageBox(message, MB_OK | MB_ICONEXCLAMATION, nMessageId);
         if (CWnd* pEdit = GetDlgItem(nID))
             pEdit->SetFocus();
         return FALSE;

@@ -1,4 +1,5 @@
 #include "drawing/graphics/QvDrawView.h"
+#include "platform/ui/help/HelpRequest.h"
 
 #include "drawing/graphics/DrawMDIChildWnd.h"
 #include "drawing/graphics/FigureDCDrawing.h"
@@ -30,7 +31,6 @@ IMPLEMENT_DYNAMIC(CQvDrawViewData, CObject)
 
 namespace {
 
-constexpr UINT WM_HELPHITTEST = 0x366;
 CQvDrawView* g_pActiveDrawView = nullptr;
 
 int RoundHalfUp(double v)

@@ -1,5 +1,10 @@
 #include "drawing/help/HelpAllView.h"
 
+#include "platform/ui/MDIChildWnd.h"
+#include "platform/ui/MDIFrameWnd.h"
+#include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpMode.h"
+
 #include "drawing/ClientDCDrawing.h"
 #include "drawing/help/HelpDockingWnd.h"
 #include "framework/app/QvWinApp.h"
@@ -75,7 +80,39 @@ void CHelpAlfaCView::TakeText(CTegneInfo& rInfo)
     rInfo.SetHelpText(this);
 }
 
+BEGIN_MESSAGE_MAP(CHelpAlfaVView, CHelpAllView)
+    ON_MESSAGE(WM_LBUTTONUP, OnLButtonUp)
+END_MESSAGE_MAP()
+
 void CHelpAlfaVView::TakeText(CTegneInfo& rInfo)
 {
     rInfo.SetTitleText(this);
+}
+
+void CHelpAlfaVView::FillPane(CTegneInfo& rInfo, CDC* pDC)
+{
+    CHelpAllView::FillPane(rInfo, pDC);
+    if (!CHelpRequests::IsAvailable())
+        return;
+    RECT area;
+    GetClientRect(&area);
+    area.left += kTextMargin;
+    area.right -= kTextMargin;
+    area.top += kTextMargin / 2;
+    RECT text = area;
+    pDC->DrawText(GetWindowText(), &text, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX | DT_CALCRECT);
+    area.top = text.bottom + kTextMargin / 2;
+    pDC->SetTextColor(RGB(0, 0, 204));
+    pDC->DrawText(kLinkText, &area, DT_LEFT | DT_WORDBREAK | DT_NOPREFIX);
+}
+
+LRESULT CHelpAlfaVView::OnLButtonUp(WPARAM, LPARAM)
+{
+    // The page of the form in front: the active view of the active window.
+    auto* pMain = dynamic_cast<CMDIFrameWnd*>(AfxGetMainWnd());
+    CMDIChildWnd* pChild = pMain ? pMain->MDIGetActive() : nullptr;
+    CView* pView = pChild ? pChild->GetActiveView() : nullptr;
+    if (CHelpRequests::IsAvailable())
+        CHelpRequests::Show(pView ? HelpTargets::Of(pView) : SHelpTarget());
+    return 0;
 }

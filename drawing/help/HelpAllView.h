@@ -46,9 +46,17 @@ protected:
     void TakeText(CTegneInfo& rInfo) override;
 };
 
-// The longer text about the whole form.
+// The longer text about the whole form, and under it, while the program
+// has its manual, the link to the form's page there, which a click follows.
 class CHelpAlfaVView : public CHelpAllView {
     DECLARE_DYNCREATE(CHelpAlfaVView)
+public:
+    // The text of the link.
+    static constexpr const char* kLinkText = "Mer om dette i håndboken (F1)";
+
 protected:
     void TakeText(CTegneInfo& rInfo) override;
+    void FillPane(CTegneInfo& rInfo, CDC* pDC) override;
+    LRESULT OnLButtonUp(WPARAM wParam, LPARAM lParam);
+    DECLARE_MESSAGE_MAP()
 };

@@ -150,12 +150,12 @@ void CQvPrintView::OnEndPrinting(CDC* pDC, CPrintInfo* pInfo)
             page.Format("%u", pInfo->m_nCurPage);
             CString text;
             AfxFormatString1(text, IDS_PRINT_PAGE_FAILED, page);
-            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_PRINT_PAGE_FAILED);
         } else if (!WroteOutput(pDC)) {
             m_bLastJobCompleted = FALSE;
             CString text;
             AfxFormatString1(text, IDS_PRINT_NOTHING_WRITTEN, pInfo->m_strPrinterName);
-            AfxMessageBox(text, MB_OK | MB_ICONERROR);
+            AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_PRINT_NOTHING_WRITTEN);
         }
     }
     FreeJob();

@@ -6,6 +6,7 @@
 #include "framework/document/QvDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
 #include "framework/frame/QvMDIFrameWnd.h"
+#include "framework/help/QvHelpTopics.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/FamilyConfig.h"
 #include "platform/core/AppProfile.h"
@@ -141,6 +142,7 @@ BOOL CQvWinApp::InitInstance()
         return FALSE;
     }
     m_strModuleDirectory = WithoutTrailingSeparator(dir);
+    QvHelpTopics::Install();
     return LoadUserSettings() && InitProgram();
 }
 
@@ -153,6 +155,7 @@ int CQvWinApp::ExitInstance()
         if (pMain->GetSafeHwnd())
             pMain->DestroyWindow();
     }
+    QvHelpTopics::Uninstall(); // the help window closes with the program
     OnExitInstance();
     return 0;
 }
@@ -373,8 +376,8 @@ void CQvWinApp::ForgetDocument(CQvDocument& document)
 void CQvWinApp::ShowOutOfMemory(BOOL bAllowCancel)
 {
     const UINT nType = MB_SYSTEMMODAL | MB_ICONERROR | (bAllowCancel ? MB_OKCANCEL : MB_OK);
-    if (AfxMessageBox(m_strOutOfMemory.IsEmpty() ? AfxLoadString(IDS_MEMORY_EXCEPTION) : m_strOutOfMemory, nType) ==
-        IDCANCEL)
+    if (AfxMessageBox(m_strOutOfMemory.IsEmpty() ? AfxLoadString(IDS_MEMORY_EXCEPTION) : m_strOutOfMemory, nType,
+                      IDS_MEMORY_EXCEPTION) == IDCANCEL)
         std::_Exit(EXIT_FAILURE);
 }
 

@@ -259,7 +259,7 @@ BOOL CQmtDocument::SaveModified()
         return TRUE;
     CString prompt;
     AfxFormatString1(prompt, IDS_SAVE_CHANGES, GetPathName().IsEmpty() ? GetTitle() : GetPathName());
-    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION)) {
+    switch (AfxMessageBox(prompt, MB_YESNOCANCEL | MB_ICONEXCLAMATION, IDS_SAVE_CHANGES)) {
     case IDCANCEL:
         return FALSE;
     case IDYES:
@@ -417,7 +417,7 @@ void CQmtDocument::ShowCheckWarning(UINT nWarningBit, BOOL bError, int nIndex, c
     if (place.IsEmpty())
         AfxMessageBox(UINT(nId), nType);
     else
-        AfxMessageBox(AfxLoadString(UINT(nId)) + "\n" + place, nType);
+        AfxMessageBox(AfxLoadString(UINT(nId)) + "\n" + place, nType, UINT(nId));
     if (m_bWarningsOn)
         m_shownWarnings[std::size_t(nIndex)] |= nWarningBit;
 }

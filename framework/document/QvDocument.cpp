@@ -168,7 +168,7 @@ BOOL CQvDocument::DoSave(const char* pszPathName, BOOL bReplace)
     if (const CQvDocument* pOther = CQvMultiDocTemplate::FindDocumentOfFile(path, this)) {
         CString text;
         AfxFormatString2(text, IDS_FILE_OPEN_IN_OTHER_WINDOW, path, pOther->GetTitle());
-        AfxMessageBox(text, MB_OK | MB_ICONWARNING);
+        AfxMessageBox(text, MB_OK | MB_ICONWARNING, IDS_FILE_OPEN_IN_OTHER_WINDOW);
         return FALSE;
     }
     if (!OnSaveDocument(path))
@@ -272,8 +272,10 @@ void CQvDocument::CheckProgram()
     // open the file; otherwise the user is told so at once.
     const CString program = ProgramOfFile();
     if (program.IsEmpty())
-        AfxMessageBox(FormatQuestion(IDS_FILE_OF_MODULE_NOT_HERE, module), MB_OK | MB_ICONINFORMATION);
-    else if (AfxMessageBox(FormatQuestion(IDS_FILE_OF_OTHER_MODULE, module), MB_YESNO | MB_ICONQUESTION) == IDYES)
+        AfxMessageBox(FormatQuestion(IDS_FILE_OF_MODULE_NOT_HERE, module), MB_OK | MB_ICONINFORMATION,
+                      IDS_FILE_OF_MODULE_NOT_HERE);
+    else if (AfxMessageBox(FormatQuestion(IDS_FILE_OF_OTHER_MODULE, module), MB_YESNO | MB_ICONQUESTION,
+                           IDS_FILE_OF_OTHER_MODULE) == IDYES)
         StartProgram(program);
     AfxThrowUserException();
 }
@@ -286,7 +288,7 @@ void CQvDocument::CheckNorm()
     GetNormName(norm);
     // Every program of the suite checks the same norm, so none of them
     // would open this file either: nothing to offer.
-    AfxMessageBox(FormatQuestion(IDS_FILE_OF_NORM_NOT_HERE, norm), MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(FormatQuestion(IDS_FILE_OF_NORM_NOT_HERE, norm), MB_OK | MB_ICONINFORMATION, IDS_FILE_OF_NORM_NOT_HERE);
     AfxThrowUserException();
 }
 
@@ -317,7 +319,7 @@ void CQvDocument::StartProgram(const CString& program)
     if (!CProcessLauncher::Get().Start(program, {m_strPath}, error)) {
         CString text;
         AfxFormatString2(text, IDS_CANNOT_START_PROGRAM, program, error);
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_CANNOT_START_PROGRAM);
     }
 }
 

@@ -121,7 +121,7 @@ CString CQvMultiDocTemplate::AskToOpenCopyBeforeSave(const char* pszPathName)
         return CString();
     CString text;
     AfxFormatString2(text, IDS_OPEN_COPY_BEFORE_SAVE, pszPathName, PathUtil::FileName(copy));
-    return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION) == IDYES ? copy : CString();
+    return AfxMessageBox(text, MB_YESNO | MB_ICONQUESTION, IDS_OPEN_COPY_BEFORE_SAVE) == IDYES ? copy : CString();
 }
 
 CQvDocument* CQvMultiDocTemplate::OpenOrActivate(const char* pszPathName, BOOL bMakeVisible)

@@ -299,7 +299,9 @@ void CQvEditData::ReportConversionError(const char* pszText, UINT nTypeNameId)
 {
     CString text;
     text.Format(AfxLoadString(IDS_CANNOT_CONVERT).c_str(), pszText ? pszText : "", AfxLoadString(nTypeNameId).c_str());
-    ShowMessageWithDetailId(TRUE, text, ParseDetailId(QvCountrySettings().m_nLastResult));
+    if (const UINT nDetailId = ParseDetailId(QvCountrySettings().m_nLastResult))
+        text += "\n" + AfxLoadString(nDetailId);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_CANNOT_CONVERT);
 }
 
 BOOL CQvEditData::ParseInt(const char* pszText, int& rValue) const
@@ -455,10 +457,10 @@ BOOL CQvEditData::ReportOutOfLimits(const char* pszLower, const char* pszUpper, 
     if (text.GetLength() > 255)
         text = text.Left(255);
     if (!m_pColInfo) {
-        AfxMessageBox(text, MB_OK | MB_ICONERROR);
+        AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_LIMITS_TEXT);
         return FALSE;
     }
-    if (AfxMessageBox(text, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2) != IDYES)
+    if (AfxMessageBox(text, MB_YESNO | MB_ICONERROR | MB_DEFBUTTON2, IDS_LIMITS_TEXT) != IDYES)
         return FALSE;
     return ChangeLimits(cell);
 }

@@ -2,6 +2,7 @@
 
 #include "framework/app/QvWinApp.h"
 #include "framework/frame/QvPrintViewLink.h"
+#include "framework/help/QvHelpTopics.h"
 #include "platform/ui/print/PrintDialog.h"
 #include "framework/settings/AppUserFile.h"
 #include "framework/settings/QvCountrySettings.h"
@@ -38,11 +39,6 @@ END_MESSAGE_MAP()
 namespace {
 
 constexpr int kMaxStatusText = 255;
-// Help commands of the help viewer.
-constexpr UINT kHelpContext = 1;
-constexpr UINT kHelpPartialKey = 0x105;
-constexpr UINT kHelpFinder = 0x0B;
-constexpr UINT kHelpContents = 3;
 
 bool IsMinimisedCommand(UINT nCmdShow)
 {
@@ -175,46 +171,42 @@ void CQvMDIFrameWnd::OnUpdateHelpWindow(CCmdUI* pCmdUI)
 
 CString CQvMDIFrameWnd::ProgramHelpFile() const
 {
-    const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetHelpFile() : CString();
+    return QvHelpTopics::ProgramFile();
 }
 
 CString CQvMDIFrameWnd::FamilyHelpFile() const
 {
-    const CQvWinApp* pApp = App();
-    return pApp ? pApp->GetFamilyDirectory() + "VANTO.HLP" : CString();
+    return QvHelpTopics::FamilyFile();
 }
 
 void CQvMDIFrameWnd::OnHelpSearch()
 {
-    OpenHelp(ProgramHelpFile(), kHelpPartialKey, "");
+    QvHelpTopics::ShowIndex();
 }
 
 void CQvMDIFrameWnd::OnHelpInstructions()
 {
-    OpenHelp(ProgramHelpFile(), kHelpContext, nullptr);
+    QvHelpTopics::ShowInstructions();
 }
 
 void CQvMDIFrameWnd::OnHelpContents()
 {
-    OpenHelp(ProgramHelpFile(), kHelpContents, nullptr);
+    QvHelpTopics::ShowContents();
 }
 
 void CQvMDIFrameWnd::OnUpdateProgramHelp(CCmdUI* pCmdUI)
 {
-    const CString file = ProgramHelpFile();
-    pCmdUI->Enable(!file.IsEmpty() && FileExists(file));
+    pCmdUI->Enable(!ProgramHelpFile().IsEmpty());
 }
 
 void CQvMDIFrameWnd::OnHelpFamily()
 {
-    OpenHelp(FamilyHelpFile(), kHelpFinder, nullptr);
+    QvHelpTopics::ShowFamily();
 }
 
 void CQvMDIFrameWnd::OnUpdateHelpFamily(CCmdUI* pCmdUI)
 {
-    const CString file = FamilyHelpFile();
-    pCmdUI->Enable(!file.IsEmpty() && FileExists(file));
+    pCmdUI->Enable(!FamilyHelpFile().IsEmpty());
 }
 
 CQvPrintViewLink* CQvMDIFrameWnd::CreatePrintView(CObject* pRequest)

@@ -78,9 +78,6 @@ protected:
     BOOL PreCreateWindow(CREATESTRUCT& cs) override;
     void OnDestroy() override;
     BOOL OnMDIWindowCmd(UINT nID) override;
-    // Help commands open the help with this; there is no help viewer, so
-    // nothing opens (the commands stay disabled while the files are missing).
-    virtual void OpenHelp(const char* pszHelpFile, UINT nCommand, const char* pszKey) {}
     // A hidden print view for the request, made by the class registered as
     // "CQvPrintView"; null when there is none.
     virtual CQvPrintViewLink* CreatePrintView(CObject* pRequest);

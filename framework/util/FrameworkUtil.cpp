@@ -85,6 +85,21 @@ void AppendBackslash(CString& path)
         path += '\\';
 }
 
+namespace {
+
+// The box of ShowMessage with the help of the message nHelpId (0: none).
+void ShowMessageWithHelp(BOOL bError, const char* pszText, UINT nDetailId, UINT nHelpId)
+{
+    CString text = pszText;
+    if (nDetailId) {
+        text += '\n';
+        text += AfxLoadString(nDetailId);
+    }
+    AfxMessageBox(text, MB_OK | (bError ? MB_ICONERROR : MB_ICONINFORMATION), nHelpId);
+}
+
+} // namespace
+
 void ShowMessage(BOOL bError, const char* pszText, const char* pszDetail)
 {
     CString text = pszText;
@@ -102,7 +117,7 @@ void ShowMessageWithDetailId(BOOL bError, const char* pszText, UINT nDetailId)
 
 void ShowResourceMessage(BOOL bError, UINT nId, UINT nDetailId)
 {
-    ShowMessageWithDetailId(bError, AfxLoadString(nId), nDetailId);
+    ShowMessageWithHelp(bError, AfxLoadString(nId), nDetailId, nId);
 }
 
 void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
@@ -113,7 +128,7 @@ void ShowFormattedMessage(UINT nId, UINT nDetailId, ...)
     va_start(args, nDetailId);
     text.FormatV(format, args);
     va_end(args);
-    ShowMessageWithDetailId(TRUE, text.LeftChars(255), nDetailId);
+    ShowMessageWithHelp(TRUE, text.LeftChars(255), nDetailId, nId);
 }
 
 namespace {
@@ -159,7 +174,8 @@ void ReportException(const CException& e, UINT nTaskFailedId)
     if (e.IsKindOf(RUNTIME_CLASS(CUserException)))
         return;
     const CString why = ExceptionText(e, false);
-    AfxMessageBox(AfxLoadString(nTaskFailedId) + (why.IsEmpty() ? CString() : "\n" + why), MB_OK | MB_ICONERROR);
+    AfxMessageBox(AfxLoadString(nTaskFailedId) + (why.IsEmpty() ? CString() : "\n" + why), MB_OK | MB_ICONERROR,
+                  nTaskFailedId);
 }
 
 void GetTempDirectory(CString& dir)

@@ -54,4 +54,15 @@ CString RegistryDirectory()
     return windows.IsEmpty() ? CString() : EnsureFolder(windows.str() + "registry");
 }
 
+CString CacheDirectory()
+{
+    if (const char* root = std::getenv("VANTO_CONFIG_ROOT"); IsUsable(root))
+        return EnsureFolder(std::string(root) + "/cache");
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); IsUsable(xdg))
+        return EnsureFolder(std::string(xdg) + "/vanto");
+    if (const char* home = std::getenv("HOME"); IsUsable(home))
+        return EnsureFolder(std::string(home) + "/.cache/vanto");
+    return {};
+}
+
 } // namespace ConfigRoot

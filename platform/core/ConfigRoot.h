@@ -13,5 +13,10 @@ namespace ConfigRoot {
 CString WindowsDirectory();
 // The root folder of the registry tree, with a trailing '/'.
 CString RegistryDirectory();
+// The folder of files the programs make again when they are gone (the help
+// collection), with a trailing '/'; created when missing: "cache" below
+// VANTO_CONFIG_ROOT, else $XDG_CACHE_HOME/vanto, else ~/.cache/vanto.
+// Empty when no folder can be found or made.
+CString CacheDirectory();
 
 } // namespace ConfigRoot

@@ -110,9 +110,11 @@ int AfxMessageBox(const char* pszText, UINT nType, UINT nIDHelp)
     return request.GetDeclineAnswer();
 }
 
+// The box of a string-table text has that text's help unless another is
+// named.
 int AfxMessageBox(UINT nIDPrompt, UINT nType, UINT nIDHelp)
 {
-    return AfxMessageBox(AfxLoadString(nIDPrompt).c_str(), nType, nIDHelp);
+    return AfxMessageBox(AfxLoadString(nIDPrompt).c_str(), nType, nIDHelp ? nIDHelp : nIDPrompt);
 }
 
 BOOL MessageBeep(UINT uType)

@@ -13,6 +13,7 @@
 #include "platform/ui/ToolBarState.h"
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpMode.h"
 
 #include <QMenuBar>
 
@@ -235,9 +236,9 @@ const QvAccelResource* CFrameWnd::GetDefaultAccelerator()
 
 BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
 {
-    const QvAccelResource* pTable = pMsg->message == WM_KEYDOWN ? GetDefaultAccelerator() : nullptr;
-    if (!pTable)
+    if (pMsg->message != WM_KEYDOWN)
         return FALSE;
+    const QvAccelResource* pTable = GetDefaultAccelerator();
     WORD flags = 0;
     if (GetKeyState(VK_SHIFT) < 0)
         flags |= QV_ACCEL_SHIFT;
@@ -245,7 +246,7 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         flags |= QV_ACCEL_CONTROL;
     if (GetKeyState(VK_MENU) < 0)
         flags |= QV_ACCEL_ALT;
-    for (std::size_t i = 0; i < pTable->nAccels; ++i) {
+    for (std::size_t i = 0; pTable && i < pTable->nAccels; ++i) {
         const QvAccel& accel = pTable->accels[i];
         if (accel.key != pMsg->wParam || accel.flags != flags)
             continue;
@@ -261,6 +262,16 @@ BOOL CFrameWnd::PreTranslateMessage(MSG* pMsg)
         if (!state.m_bEnabled)
             return FALSE;
         SendMessage(WM_COMMAND, MAKEWPARAM(WORD(accel.command), 1), 0);
+        return TRUE;
+    }
+    // F1 asks for the help of the window with the focus, Shift+F1 for the
+    // help of the window clicked next, when the frame has them.
+    if (pMsg->wParam == VK_F1 && !(flags & (QV_ACCEL_CONTROL | QV_ACCEL_ALT))) {
+        const UINT nCommand = (flags & QV_ACCEL_SHIFT) ? ID_CONTEXT_HELP : ID_HELP;
+        CCmdUI state(nCommand);
+        if (!OnCmdMsg(nCommand, CN_UPDATE_COMMAND_UI, &state, nullptr) || !state.m_bEnabled)
+            return FALSE;
+        SendMessage(WM_COMMAND, MAKEWPARAM(WORD(nCommand), 1), 0);
         return TRUE;
     }
     return FALSE;
@@ -356,6 +367,23 @@ BOOL CFrameWnd::OnCmdMsg(UINT nID, int nCode, void* pExtra, AFX_CMDHANDLERINFO* 
     if (!GetParentFrame())
         if (CWinApp* pApp = AfxGetApp(); pApp && pApp->OnCmdMsg(nID, nCode, pExtra, pHandlerInfo))
             return TRUE;
+    // The main frame's help: F1 for the window with the focus, Shift+F1 (and
+    // its button) for the window clicked next, while the program has help.
+    if (!GetParentFrame() && !pHandlerInfo && (nID == ID_HELP || nID == ID_CONTEXT_HELP)) {
+        if (nCode == CN_UPDATE_COMMAND_UI) {
+            static_cast<CCmdUI*>(pExtra)->Enable(CHelpRequests::IsAvailable());
+            return TRUE;
+        }
+        if (nCode != CN_COMMAND || !CHelpRequests::IsAvailable())
+            return FALSE;
+        if (nID == ID_CONTEXT_HELP)
+            CHelpMode::Begin();
+        else if (CWnd* pFocus = GetFocus())
+            CHelpRequests::Show(HelpTargets::Of(pFocus));
+        else
+            CHelpRequests::Show(SHelpTarget());
+        return TRUE;
+    }
     return FALSE;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/QvWindow_p.h"
 #include "platform/ui/WinApp.h"
+#include "platform/ui/help/HelpRequest.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -11,11 +12,14 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QScreen>
+#include <QKeyEvent>
 #include <QTextLayout>
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 namespace {
 
@@ -179,6 +183,74 @@ private:
     HWND m_hChild = nullptr;
 };
 
+// The box's help: its button "Hjelp" and F1 show the help of the message
+// and leave the box open, as the help of a dialog does.
+class BoxHelp : public QObject {
+public:
+    BoxHelp(QMessageBox& box, UINT nHelpId) : m_nHelpId(nHelpId)
+    {
+        m_pButton = box.addButton(QStringLiteral("Hjelp"), QMessageBox::HelpRole); // no letter: a letter would answer the box
+        // F1 wherever the focus is in the box.
+        box.installEventFilter(this);
+        for (QWidget* pChild : box.findChildren<QWidget*>())
+            pChild->installEventFilter(this);
+    }
+    QAbstractButton* Button() const { return m_pButton; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<QKeyEvent*>(event);
+            if (key->key() == Qt::Key_F1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+                Show();
+                return true;
+            }
+        }
+        if (watched != m_pButton)
+            return false;
+        switch (event->type()) {
+        case QEvent::MouseButtonRelease: {
+            // The click is the help's, not an answer that closes the box.
+            const auto* mouse = static_cast<QMouseEvent*>(event);
+            const bool bInside = m_pButton->rect().contains(mouse->position().toPoint());
+            m_pButton->setDown(false);
+            if (bInside && mouse->button() == Qt::LeftButton)
+                Show();
+            return true;
+        }
+        case QEvent::KeyRelease: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Space && key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            m_pButton->setDown(false);
+            Show();
+            return true;
+        }
+        case QEvent::KeyPress: {
+            const int key = static_cast<QKeyEvent*>(event)->key();
+            if (key != Qt::Key_Return && key != Qt::Key_Enter)
+                return false;
+            return true; // the release shows the help
+        }
+        default:
+            return false;
+        }
+    }
+
+private:
+    void Show()
+    {
+        SHelpTarget target;
+        target.kind = SHelpTarget::message;
+        target.nId = m_nHelpId;
+        CHelpRequests::Show(target);
+    }
+
+    UINT m_nHelpId;
+    QAbstractButton* m_pButton = nullptr;
+};
+
 } // namespace
 
 int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
@@ -206,6 +278,9 @@ int CMessageBoxResponder::Answer(const CMessageBoxRequest& request)
                 box.setEscapeButton(button);
         }
     }
+    std::unique_ptr<BoxHelp> pHelp;
+    if (CHelpRequests::IsAvailable())
+        pHelp = std::make_unique<BoxHelp>(box, request.helpId);
     NormalCursorScope cursor;
     ActiveWindowScope active;
     box.exec();

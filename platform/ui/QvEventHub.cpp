@@ -6,9 +6,11 @@
 #include "platform/ui/View.h"
 #include "platform/ui/WinApp.h"
 #include "platform/ui/Wnd.h"
+#include "platform/ui/help/HelpMode.h"
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QPointer>
 #include <QScopeGuard>
 
@@ -281,6 +283,14 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
     const UINT vk = QvVirtualKeyFromQt(key->key());
     if (!vk)
         return false;
+    // A window of the toolkit's own that keeps its keys (the help window):
+    // no command of the program's windows takes them.
+    if (widget->window()->property(kOwnKeysProperty).toBool())
+        return false;
+    // A message box answers its own keys (F1 its help): they are not the
+    // keys of the window it stands over.
+    if (qobject_cast<QMessageBox*>(widget->window()))
+        return false;
     MSG msg;
     msg.message = WM_KEYDOWN;
     msg.wParam = vk;
@@ -295,8 +305,15 @@ bool QvEventHub::PreTranslateKey(QObject* receiver, QEvent* event)
         mainAsked = mainAsked || p == pMain;
         if (p->PreTranslateMessage(&msg))
             return true;
-        if (QWidget* w = QvWindow::WidgetOf(p); w && w->isWindow() && !p->IsKindOf(RUNTIME_CLASS(CFrameWnd)))
+        if (QWidget* w = QvWindow::WidgetOf(p); w && w->isWindow() && !p->IsKindOf(RUNTIME_CLASS(CFrameWnd))) {
+            // F1 in a dialog: the help of the dialog and of its control.
+            if (vk == VK_F1 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) &&
+                CHelpRequests::IsAvailable()) {
+                CHelpRequests::Show(HelpTargets::Of(pTarget));
+                return true;
+            }
             break; // a dialog's keys stay in the dialog
+        }
     }
     if (pMain && !mainAsked && !QApplication::activeModalWidget() && QvWindow::WidgetOf(pMain))
         return pMain->PreTranslateMessage(&msg) != FALSE;

@@ -18,6 +18,10 @@
 
 class CWnd;
 
+// A top-level widget with this property set keeps its keys from the
+// program's windows and their accelerators.
+inline constexpr const char* kOwnKeysProperty = "qvOwnKeys";
+
 class QvEventHub : public QObject {
 public:
     // The hub of the running application, made on first use; null without

@@ -1,5 +1,7 @@
 #include "platform/ui/UiSession.h"
 
+#include "platform/ui/help/HelpViewer.h"
+
 #include "platform/core/ScreenMetrics.h"
 #include "platform/ui/QvEventHub_p.h"
 #include "platform/ui/QvTranslation_p.h"
@@ -68,6 +70,7 @@ CUiSession::~CUiSession()
     if (!m_pData->app)
         return;
     QvEventHub::ProcessPending();
+    CHelpViewer::Get().Reset(); // its window goes while the toolkit runs
     m_pData->translator.reset();
     m_pData->app.reset();
     if (g_previousHandler) {

@@ -1,5 +1,6 @@
 #include "platform/ui/UiTest.h"
 #include "platform/ui/UiTestMessageBox.h"
+#include "platform/ui/UiTestHelp.h"
 
 #include "platform/ui/Menu.h"
 #include "platform/ui/QvBitmap_p.h"
@@ -714,6 +715,49 @@ void CUiTest::AnswerNextMessageBoxByKey(char chKey)
         // A box the letter did not answer goes with Escape's answer, so
         // that the test goes on.
         QTimer::singleShot(200, box, [box] { box->reject(); });
+    });
+}
+
+namespace {
+
+bool g_bOpenAfterHelp = false;
+
+} // namespace
+
+BOOL CUiTestHelp::WasOpenAfterHelp()
+{
+    return g_bOpenAfterHelp;
+}
+
+void CUiTestHelp::AskHelpInNextMessageBox(BOOL bByKey, const char* pszAnswer)
+{
+    g_lastBox = CUiTest::MessageBoxSeen();
+    g_bOpenAfterHelp = false;
+    const QString wanted = QString::fromUtf8(pszAnswer);
+    WhenModalShows([bByKey, wanted](QWidget* modal) {
+        auto* box = qobject_cast<QMessageBox*>(modal);
+        if (!box)
+            return;
+        NoteMessageBox(box);
+        const QPointer<QMessageBox> alive(box);
+        if (bByKey) {
+            QWidget* focus = box->focusWidget() ? box->focusWidget() : box;
+            QTest::keyClick(focus, Qt::Key_F1);
+        } else {
+            for (QAbstractButton* button : box->buttons())
+                if (ShownText(button->text()) == QStringLiteral("Hjelp"))
+                    QTest::mouseClick(button, Qt::LeftButton);
+        }
+        QApplication::processEvents();
+        g_bOpenAfterHelp = alive && alive->isVisible();
+        if (!alive)
+            return;
+        for (QAbstractButton* button : alive->buttons())
+            if (ShownText(button->text()) == wanted) {
+                button->click();
+                return;
+            }
+        alive->reject();
     });
 }
 

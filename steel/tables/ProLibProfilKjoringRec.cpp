@@ -273,7 +273,7 @@ void CProLibProfilKjoringRec::RefuseTablesWithoutTextForm() const
     CString strMessage;
     AfxFormatString1(strMessage, IDS_TABLE_FILE_UNWRITABLE,
                      CProLibAsciiLine::Clean(pRefused->GetFieldString(CProLibProfilTabellHolder::fldName)));
-    AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
+    AfxMessageBox(strMessage, MB_OK | MB_ICONERROR, IDS_TABLE_FILE_UNWRITABLE);
     AfxThrowUserException();
 }
 

@@ -70,7 +70,7 @@ BOOL CProLibProfilKjoringRec::ReadAsciiFile(CArchive& ar)
         CString strLine;
         strLine.Format("%i", nLine);
         AfxFormatString2(strMessage, IDS_TABLE_LINE_REFUSED, strLine, strReason);
-        AfxMessageBox(strMessage, MB_OK | MB_ICONERROR);
+        AfxMessageBox(strMessage, MB_OK | MB_ICONERROR, IDS_TABLE_LINE_REFUSED);
         return FALSE;
     };
 

@@ -47,7 +47,7 @@ void Tell(UINT nID, const CString& path, UINT nType)
 {
     CString text;
     AfxFormatString1(text, nID, path);
-    AfxMessageBox(text, nType);
+    AfxMessageBox(text, nType, nID);
 }
 
 // The toolkit's form of an entry: the description with the patterns in
@@ -147,7 +147,7 @@ BOOL CFileDialog::ConfirmOverwrite(const CString& strPath)
 {
     CString text;
     AfxFormatString1(text, AFX_IDS_FILE_EXISTS, strPath);
-    return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING) == IDYES;
+    return AfxMessageBox(text, MB_YESNO | MB_ICONWARNING, AFX_IDS_FILE_EXISTS) == IDYES;
 }
 
 int CFileDialog::RunToolkitDialog(CWnd* pOwner)

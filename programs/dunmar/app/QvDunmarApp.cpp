@@ -1,5 +1,7 @@
 #include "programs/dunmar/app/QvDunmarApp.h"
 
+#include "framework/help/QvHelpTopics.h"
+
 #include "platform/core/RuntimeClass.h"
 #include "statics/model/DunmarBeamProgram.h"
 
@@ -14,6 +16,7 @@ CQvDunmarApp::CQvDunmarApp()
 {
     // Over Kelvra's texts: the program's name, settings key and menus.
     AddResources(QvDunmarResources());
+    QvHelpTopics::SetProgramName("dunmar"); // its manual: dunmar.qch
 }
 
 CQvDunmarApp::~CQvDunmarApp() = default;

@@ -1,5 +1,7 @@
 #include "programs/kelvra/app/QvVuradeelkApp.h"
 
+#include "framework/help/QvHelpTopics.h"
+
 #include "beamviews/dialogs/BeamDialogs.h"
 #include "beamviews/envelopes/BeamEnvelopes.h"
 #include "beamviews/figures/BeamFigures.h"
@@ -67,6 +69,7 @@ CQvVuradeelkApp::CQvVuradeelkApp(int nProgramType) : CQvStalWinApp(nProgramType,
 {
     m_nFormatVersion = kFormatVersion;
     m_bTablesHidden = TRUE;
+    QvHelpTopics::SetProgramName("kelvra"); // its manual: kelvra.qch
     // The program's own resources first: its ids come before the views'.
     for (const CResourceModule* pModule :
          {&QvKelvraResources(), &QvKelvraModelResources(), &QvKelvraViewsResources(), &QvKelvraFormsResources(),

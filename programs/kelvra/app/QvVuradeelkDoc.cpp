@@ -139,7 +139,7 @@ BOOL CQvVuradeelkDoc::OnSaveDocument(const char* pszPathName)
     if (m_bConvertedUnsaved && CQvIniFile::FileExistsIn(path, nullptr)) {
         CString question;
         AfxFormatString1(question, AFX_IDS_FILE_EXISTS, path);
-        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION) != IDYES)
+        if (AfxMessageBox(question, MB_YESNO | MB_ICONQUESTION, AFX_IDS_FILE_EXISTS) != IDYES)
             return FALSE;
     }
     if (!CQvStalBasisDoc::OnSaveDocument(pszPathName))
@@ -168,7 +168,7 @@ void CQvVuradeelkDoc::ReportSaveLoadException(const char* pszPathName, const CEx
     GetModuleDisplayName(module);
     CString text = AfxLoadString(IDS_KELVRA_SIBLING_FILE);
     text.Replace("%s", module);
-    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION);
+    AfxMessageBox(text, MB_OK | MB_ICONINFORMATION, IDS_KELVRA_SIBLING_FILE);
 }
 
 // The calculation.

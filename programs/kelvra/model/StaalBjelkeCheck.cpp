@@ -83,7 +83,7 @@ void ReportMemberNotChecked(CStaalBjelkeQvRec& run, CKombQvRec* pCombination, CS
     } else if (bClass4) {
         text += "\n" + AfxLoadString(IDS_STAL_WARN_FIRE_CLASS4);
     }
-    AfxMessageBox(text, MB_OK | MB_ICONERROR);
+    AfxMessageBox(text, MB_OK | MB_ICONERROR, IDS_MEMBER_NOT_CHECKED);
 }
 
 } // namespace

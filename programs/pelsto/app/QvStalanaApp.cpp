@@ -1,5 +1,7 @@
 #include "programs/pelsto/app/QvStalanaApp.h"
 
+#include "framework/help/QvHelpTopics.h"
+
 #include "drawing/print/QvPrintView.h"
 #include "framework/app/LoadMainFrame.h"
 #include "platform/core/MessageResponder.h"
@@ -44,6 +46,7 @@ CQvStalanaApp::CQvStalanaApp()
     : CQvStalWinApp(kProgramType, kNormId, kFlags, FALSE), m_frameResources(QvPelstoFrameResources()),
       m_pelstoResources(QvPelstoResources()), m_sketchColours(CStlProfil::SketchColourEntries(), kSketchColours)
 {
+    QvHelpTopics::SetProgramName("pelsto"); // its manual: pelsto.qch
     m_nColourCount = CStanalColours::colCount;
     m_nFirstColourNameId = IDS_STANAL_COLOUR_0;
     m_bTablesHidden = TRUE;

@@ -106,7 +106,7 @@ BOOL CStalAnalStavElem::RefuseSetsOutOfRange()
                             {P::fldArea, P::fldIy, P::fldIz, P::fldShiftY, P::fldShiftZ});
         if (pMember)
             MarkNotComputed(*pMember, R::fldCurveY, R::fldThetaCr, {R::fldClass, R::fldMethod});
-        AfxMessageBox(text, MB_OK | MB_ICONSTOP);
+        AfxMessageBox(text, MB_OK | MB_ICONSTOP, IDS_STANAL_SET_OUT_OF_RANGE);
     }
     return bAllNumbers;
 }

@@ -186,7 +186,7 @@ int CStatBjelkQvRec::CheckInput(int nWhat, int nIndex)
                 MessageBox(m_messages[i], MB_OK | MB_ICONERROR);
                 continue;
             }
-            AfxMessageBox(GetInputMessageText(i), MB_OK | MB_ICONERROR);
+            AfxMessageBox(GetInputMessageText(i), MB_OK | MB_ICONERROR, m_messages[i]);
         }
     return m_messages.empty() ? 1 : 0;
 }

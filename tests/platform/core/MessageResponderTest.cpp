@@ -138,10 +138,15 @@ TEST(MessageResponderTest, TextFromStringTable)
 
     AfxMessageBox(27368, MB_ICONERROR);
     AfxMessageBox(27369); // not in the table: an empty box, as the class library shows
-    ASSERT_EQ(responder.GetCount(), 2);
+    AfxMessageBox(27368, MB_OK, 27152);
+    ASSERT_EQ(responder.GetCount(), 3);
     EXPECT_EQ(responder.GetRequests()[0].text, "Dette er ikke en VANTO fil.");
     EXPECT_EQ(responder.GetRequests()[0].GetIcon(), MB_ICONERROR);
     EXPECT_EQ(responder.GetRequests()[1].text, "");
+    // The help of a box of a string-table text is that text's, unless another is named.
+    EXPECT_EQ(responder.GetRequests()[0].helpId, 27368u);
+    EXPECT_EQ(responder.GetRequests()[1].helpId, 27369u);
+    EXPECT_EQ(responder.GetRequests()[2].helpId, 27152u);
 }
 
 } // namespace
