@@ -177,9 +177,16 @@ BOOL CQmtListItemNode::OnDataChanged(CQvUpdateData* pData)
     return TRUE;
 }
 
+BOOL CQmtListItemNode::ShowsTextField()
+{
+    int nFieldId = -1;
+    CQvRecord* pRecord = m_pInfo ? m_pInfo->GetRecordAndField(m_nColumn, 0, nFieldId) : nullptr;
+    return pRecord && nFieldId >= 0 && pRecord->GetFieldType(nFieldId) == QVT_STRING;
+}
+
 void CQmtListItemNode::SetLabelText(const char* pszText)
 {
-    if (!m_pInfo)
+    if (!ShowsTextField())
         return;
     CQvTreeDestination sender(this, m_nColumn, 0);
     m_pInfo->PutCellString(pszText, kLabelPutFlags, &sender, m_nColumn, 0);

@@ -109,8 +109,13 @@ public:
     CString GetText() override;
     // A changed string cell becomes the item's text.
     BOOL OnDataChanged(CQvUpdateData* pData) override;
+    // Only a node that shows a text field takes a typed label: one that
+    // shows a number (a span's "Feltnummer: 1") keeps its own.
     void SetLabelText(const char* pszText) override;
-    BOOL ValidateLabel(const char* pszText) override { return TRUE; }
+    BOOL ValidateLabel(const char* pszText) override { return ShowsTextField(); }
+
+private:
+    BOOL ShowsTextField();
 };
 
 // The node of a record list: one child item per record, kept in step as

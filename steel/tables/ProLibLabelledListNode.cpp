@@ -60,7 +60,8 @@ BOOL CProLibLabelledListNode::ValidateLabel(const char* pszText)
 {
     CQvChangeView* pView = GetChangeView();
     const CProLibProfilKjoringRec* pRoot = pView ? CProLibProfilKjoringRec::OfRecord(pView->GetDataSource()) : nullptr;
-    return pRoot && pRoot->IsEditingAllowed() && CQmtListNode::ValidateLabel(pszText);
+    // The label is the table's or group's name in the node's own binding.
+    return pRoot && pRoot->IsEditingAllowed() && m_pLabelInfo;
 }
 
 void CProLibLabelledListNode::SetLabelText(const char* pszText)

@@ -1,6 +1,7 @@
 // The object tree on real tree windows: a list node's items follow its
 // list, passive group items are passed over by the keys, a label edit is
-// one undo step, records travel between documents through a named
+// one undo step and leaves an item that shows a number as it is, records
+// travel between documents through a named
 // clipboard format, a drag into its own document is refused, a block that
 // does not read changes nothing, and items are found by their text.
 #include "framework/binding/QvSpreadInfo.h"
@@ -27,7 +28,7 @@
 
 namespace {
 
-enum : int { F_ENTRY_NAME = 0 };
+enum : int { F_ENTRY_NAME = 0, F_ENTRY_NUMBER = 1 };
 
 const UINT g_nEntriesFormat = RegisterClipboardFormat("QMTW Prøve poster");
 
@@ -37,10 +38,12 @@ public:
     void DoFieldExchange(CQvDataExchange* pDX) override
     {
         ExchangeString(pDX, &CTreeEntry::m_name, F_ENTRY_NAME, QVF_DEFAULT, 0, "navn");
+        ExchangeInt(pDX, &CTreeEntry::m_nNumber, F_ENTRY_NUMBER, QVF_DEFAULT, 0, "%i", 0, 0, 0, 0, 0);
     }
     CQmtTreeNode* CreateTreeNode(void*) override { return new CQmtListItemNode; }
     BOOL CanRemoveFromList(int, DWORD, CObject*) override { return !bKeep; }
     CString m_name;
+    int m_nNumber = 0;
     BOOL bKeep = FALSE; // its list may not let it go
 };
 IMPLEMENT_DYNCREATE(CTreeEntry, CQvRecord)
@@ -97,6 +100,7 @@ void AddEntries(CTreeEntryList& list, std::initializer_list<const char*> names)
         auto* pEntry = new CTreeEntry;
         list.AddTail(pEntry); // the fields take their defaults here
         pEntry->m_name = name;
+        pEntry->m_nNumber = list.GetCount();
     }
 }
 
@@ -108,8 +112,11 @@ struct STreeWindow {
     HWND hFrame = nullptr;
     CTreeViewEx* pView = nullptr;
 
-    void Open(std::initializer_list<const char*> entries, std::initializer_list<const char*> grouped)
+    // The entries' items show the field nShown.
+    void Open(std::initializer_list<const char*> entries, std::initializer_list<const char*> grouped,
+              int nShown = F_ENTRY_NAME)
     {
+        m_nShown = nShown;
         AddEntries(doc.Root()->entries, entries);
         AddEntries(doc.Root()->group, grouped);
         doc.Root()->group.passive = TRUE;
@@ -135,7 +142,7 @@ struct STreeWindow {
         const CTreeItemRef item = pView->InsertViewItem(pszText, 0, 1, pListView);
         auto* pNode = static_cast<CQmtListNode*>(item.GetNode());
         pNode->SetListSource(doc.Root(), &list);
-        pNode->SetListColumn(F_ENTRY_NAME, 0);
+        pNode->SetListColumn(m_nShown, 0);
         pNode->FillChildren(1, TRUE, 0, CQvChangeView::nodeLabelEditable | CQvChangeView::nodeTellViews);
         pView->GetTreeCtrl().Expand(item.GetHandle(), TVE_EXPAND);
     }
@@ -169,6 +176,7 @@ struct STreeWindow {
         CUiTest::ProcessEvents();
     }
     CString Selected() { return pView->GetSelectedItem().GetText(); }
+    int m_nShown = F_ENTRY_NAME;
 };
 
 class ObjectTreeTest : public testing::Test {
@@ -278,6 +286,33 @@ TEST_F(ObjectTreeTest, ALabelEditWritesTheNameAsOneUndoStep)
     EXPECT_EQ(pEntry->m_name, CString("b"));
     EXPECT_EQ(pUndo->GetUndoCount(), 0) << "one edit, one undo step";
     EXPECT_FALSE(a.Tree().EditLabel(a.Item("Poster").GetHandle())) << "the list's own label is not editable";
+}
+
+// An item that shows a number (as a span's item shows its number) keeps
+// it: a label typed over it is not written into the number, and nothing
+// is done that could be undone.
+TEST_F(ObjectTreeTest, ALabelTypedOverAnItemThatShowsANumberChangesNothing)
+{
+    a.Open({"a", "b"}, {}, F_ENTRY_NUMBER);
+    auto* pEntry = static_cast<CTreeEntry*>(a.doc.Root()->entries.GetAt(1));
+    const auto second = [this] { return a.Item("Poster").GetChild().GetNextSibling(); };
+    ASSERT_FALSE(second().IsNull());
+    const CString shown = second().GetText();
+    a.Click(shown);
+    if (a.Tree().EditLabel(second().GetHandle())) {
+        CUiTest::TypeText(&a.Tree(), "Feltnummer: 2");
+        CUiTest::PressKey(&a.Tree(), VK_RETURN);
+        CUiTest::ProcessEvents();
+    }
+    // The node itself refuses the text too, as any other way to commit it.
+    CQmtTreeNode* pNode = second().GetNode();
+    ASSERT_NE(pNode, nullptr);
+    EXPECT_FALSE(pNode->ValidateLabel("Feltnummer: 2"));
+    pNode->SetLabelText("Feltnummer: 2");
+    EXPECT_EQ(pEntry->m_nNumber, 2);
+    EXPECT_EQ(pEntry->m_name, CString("b"));
+    EXPECT_EQ(second().GetText(), shown);
+    EXPECT_EQ(a.doc.GetUndoList()->GetUndoCount(), 0);
 }
 
 TEST_F(ObjectTreeTest, RecordsTravelBetweenDocumentsThroughTheirNamedFormat)
