@@ -50,7 +50,17 @@ struct SResult {
 };
 
 const std::vector<SResult> kResults = {
-    {"t1.UtnS", 0, R::fldUtnS},
+    {"t1.UtnY", 0, R::fldUtnY},           {"t1.UtnZ", 0, R::fldUtnZ},
+    {"t1.UtnLT", 0, R::fldUtnLT},         {"t1.UtnS", 0, R::fldUtnS},
+    {"t2.vMises", 1, R::fldVonMises},     {"t2.UtnS", 1, R::fldUtnS},
+    {"t2.LambdaY'", 1, R::fldRelLambdaY}, {"t2.ChiY", 1, R::fldChiY},
+    {"t2.LambdaZ'", 1, R::fldRelLambdaZ}, {"t2.ChiZ", 1, R::fldChiZ},
+    {"t2.UtnY", 1, R::fldUtnY},           {"t2.UtnZ", 1, R::fldUtnZ},
+    {"t2.Mcr", 1, R::fldMcr},             {"t2.LambdaLT'", 1, R::fldRelLambdaLT},
+    {"t2.ChiLT", 1, R::fldChiLT},         {"t2.BetaW", 1, R::fldBetaW},
+    {"t2.Mdb", 1, R::fldMdb},             {"t2.UtnLT", 1, R::fldUtnLT},
+    {"t3.UtnY", 2, R::fldUtnY},           {"t3.UtnZ", 2, R::fldUtnZ},
+    {"t3.UtnLT", 2, R::fldUtnLT},         {"t3.UtnS", 2, R::fldUtnS},
 };
 
 class PelstoHelpExampleTest : public PelstoModelTest {
