@@ -19,6 +19,7 @@
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
 #include "tests/support/FormSteps.h"
 #include "tests/support/HelpValues.h"
+#include "tests/support/TreeItemClick.h"
 
 #include <cstdio>
 #include <map>
@@ -29,7 +30,7 @@
 namespace {
 
 // A number as the program shows it: the format's digits, a decimal comma.
-std::string Shown(const char* pszFormat, double value)
+std::string AsShown(const char* pszFormat, double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, pszFormat, value);
@@ -97,13 +98,31 @@ protected:
 
 namespace {
 
-const char* const kUltimateSupports[] = {"Statikkresultater", "Ekstremverdier", "Oppleggskrefter Bruddkombinasjoner"};
+const std::vector<const char*> kSummary = {"Statikkresultater", "Ekstremverdier", "Snittkrefter"};
+const std::vector<const char*> kSupports = {"Statikkresultater", "Ekstremverdier", "Oppleggskrefter Bruddkombinasjoner"};
+const std::vector<const char*> kChecks = {"Utnyttelser", "Enkeltkombinasjoner", "Brudd"};
+// The columns of the tables: the span summary's x, Mf, Vh and Mh; the
+// support forces' largest and smallest force (N1, N2); the member checks'
+// UtnLT, UtnS and von Mises.
+constexpr long kX = 1, kMf = 2, kVh = 5, kMh = 6, kN1 = 1, kN2 = 4, kUtnLT = 1, kUtnS = 3, kVonMises = 4;
 
-// The cells of the page's numbers: the support forces of the ultimate
-// envelope, the governing moment over the middle support and the member
-// checks of the ultimate combination.
+// The cells of the page's numbers: the largest span moment of span 1 and
+// the forces over the middle support, the support forces of the ultimate
+// envelope and the member checks of span 1 in the ultimate combination.
 const std::vector<SCell> kExampleCells = {
-    {"R1max", {kUltimateSupports[0], kUltimateSupports[1], kUltimateSupports[2]}, IDC_KB_SUPPORT_FORCE_GRID, 1, 1},
+    {"x1", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kX},
+    {"Mf1", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kMf},
+    {"V2min", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kVh},
+    {"M2min", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kMh},
+    {"R1max", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 1, kN1},
+    {"R1min", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 1, kN2},
+    {"R2max", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 2, kN1},
+    {"R2min", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 2, kN2},
+    {"R3max", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 3, kN1},
+    {"R3min", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 3, kN2},
+    {"UtnLT1", kChecks, IDC_STALRES_GRID, 1, kUtnLT},
+    {"UtnS1", kChecks, IDC_STALRES_GRID, 1, kUtnS},
+    {"vMises1", kChecks, IDC_STALRES_GRID, 1, kVonMises},
 };
 
 } // namespace
@@ -130,10 +149,10 @@ TEST_F(DunmarHelpExampleTest, ThePageDerivesTheResistanceTheCheckUses)
     const double fy = pSteel->YieldStrength(pGeometry->GetMaxThickness(), true);
     const double fd = fy / pSteel->GammaM(true);
     const double wel = pGeometry->GetSectionModulus(CStlProfil::axisY, 3, nullptr); // m3
-    EXPECT_EQ(Page("fy"), Shown("%.0f", fy));
-    EXPECT_EQ(Page("fd"), Shown("%.1f", fd));
-    EXPECT_EQ(Page("Wel"), Shown("%.1f", wel * 1e6)); // 10^3 mm3
-    EXPECT_EQ(Page("MRd"), Shown("%.1f", 1000.0 * wel * fd)); // kNm
+    EXPECT_EQ(Page("fy"), AsShown("%.0f", fy));
+    EXPECT_EQ(Page("fd"), AsShown("%.1f", fd));
+    EXPECT_EQ(Page("Wel"), AsShown("%.1f", wel * 1e6)); // 10^3 mm3
+    EXPECT_EQ(Page("MRd"), AsShown("%.1f", 1000.0 * wel * fd)); // kNm
 }
 
 // Every number the page marks is one of those compared above: a number

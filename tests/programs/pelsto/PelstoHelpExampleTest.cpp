@@ -1,12 +1,18 @@
 // The worked example of Pelsto's manual: the example document the build
-// writes, calculated again by the program, holds the numbers that the
-// manual's example page prints in its marked spans, each formatted as the
-// program shows it. The page's hand calculation of the design strength and
+// writes, opened in the program with the standard profile table beside it
+// (where IPE 300 is a rolled profile) and calculated again, holds the
+// numbers that the manual's example page prints in its marked spans, each
+// formatted as the program shows it. The page's hand calculation of the design strength and
 // of the cross-section values the lateral-torsional check uses is checked
 // against the program's own. Every marked number of the page is compared;
 // a change in the calculation that the page does not follow fails here.
+#include "framework/document/QvMultiDocTemplate.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/core/ScriptedResponder.h"
 #include "platform/core/String.h"
+#include "platform/ui/UiTest.h"
+#include "programs/pelsto/app/QvStalanaApp.h"
+#include "programs/pelsto/app/QvStalanaDoc.h"
 #include "programs/pelsto/model/StalAnalStavElem.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "steel/checks/StaalKapSnittRec.h"
@@ -18,6 +24,13 @@
 #include "steel/profiles/StlProfil.h"
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 #include "tests/support/HelpValues.h"
+#include "tests/support/ScratchDir.h"
+#include "tests/support/ScratchFolderApp.h"
+#include "tests/support/TempConfigRoot.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include <cstdio>
 #include <map>
@@ -30,7 +43,7 @@ namespace {
 using R = CStalKapStavResult;
 
 // A number with the format's digits and a decimal comma.
-std::string Shown(const char* pszFormat, double value)
+std::string AsShown(const char* pszFormat, double value)
 {
     char text[64];
     std::snprintf(text, sizeof text, pszFormat, value);
@@ -63,15 +76,34 @@ const std::vector<SResult> kResults = {
     {"t3.UtnLT", 2, R::fldUtnLT},         {"t3.UtnS", 2, R::fldUtnS},
 };
 
-class PelstoHelpExampleTest : public PelstoModelTest {
+class CPelstoHelpApp : public CScratchFolderApp<CQvStalanaApp> {
+public:
+    using CScratchFolderApp::CScratchFolderApp;
+    ~CPelstoHelpApp() override { CloseAllDocuments(FALSE); }
+};
+
+// The program started in a scratch folder with the standard table beside
+// it, the example opened and calculated.
+class PelstoHelpExampleTest : public testing::Test {
 protected:
     void SetUp() override
     {
         m_values = ReadHelpValues(QV_HELP_SOURCE_DIR "/pelsto/eksempel.html");
-        m_pExample = Open(QV_PELSTO_EXAMPLE);
-        ASSERT_TRUE(m_pExample);
+        std::filesystem::copy_file(QV_STANDARD_TABLE, m_dir / "stalprofiler.spr");
+        ASSERT_TRUE(m_app.InitInstance());
+        m_pExample = dynamic_cast<CQvStalanaDoc*>(m_app.OpenDocumentFile(QV_PELSTO_EXAMPLE));
+        ASSERT_NE(m_pExample, nullptr);
         ASSERT_TRUE(m_pExample->DoCalculation());
         m_pExample->CalculateResults();
+        CUiTest::ProcessEvents();
+    }
+    void TearDown() override
+    {
+        m_app.CloseAllDocuments(FALSE);
+        if (m_app.m_pMainWnd)
+            m_app.m_pMainWnd->DestroyWindow();
+        m_app.m_pMainWnd = nullptr;
+        CUiTest::ProcessEvents();
     }
     CStalAnalyseQvRec* ExampleRun() { return m_pExample->GetRun(); }
     CStalKapStavResult* MemberResult(int nSet)
@@ -94,7 +126,12 @@ protected:
         return it == m_values.end() ? "(not marked on the page)" : it->second;
     }
 
-    DocumentPtr<CQvStalanaDoc> m_pExample;
+    TempConfigRoot m_root;
+    ScratchDir m_dir;
+    CScriptedResponder m_boxes;
+    CAcceptingDialogResponder m_dialogs;
+    CPelstoHelpApp m_app{m_dir.path()};
+    CQvStalanaDoc* m_pExample = nullptr;
     std::map<std::string, std::string> m_values;
     std::set<std::string> m_compared;
 };
@@ -120,8 +157,8 @@ TEST_F(PelstoHelpExampleTest, ThePageDerivesWhatTheChecksUse)
     ASSERT_NE(pSteel, nullptr);
     ASSERT_NE(pGeometry, nullptr);
     const double fy = pSteel->YieldStrength(pGeometry->GetMaxThickness(), true);
-    EXPECT_EQ(Page("fy"), Shown("%.0f", fy));
-    EXPECT_EQ(Page("fd"), Shown("%.1f", fy / pSteel->GammaM(true)));
+    EXPECT_EQ(Page("fy"), AsShown("%.0f", fy));
+    EXPECT_EQ(Page("fd"), AsShown("%.1f", fy / pSteel->GammaM(true)));
 }
 
 // Every number the page marks is one of those compared above.
