@@ -101,10 +101,10 @@ namespace {
 const std::vector<const char*> kSummary = {"Statikkresultater", "Ekstremverdier", "Snittkrefter"};
 const std::vector<const char*> kSupports = {"Statikkresultater", "Ekstremverdier", "Oppleggskrefter Bruddkombinasjoner"};
 const std::vector<const char*> kChecks = {"Utnyttelser", "Enkeltkombinasjoner", "Brudd"};
-// The columns of the tables: the span summary's x, Mf, Vh and Mh; the
+// The columns of the tables: the span summary's x, Mf, Vv, Vh and Mh; the
 // support forces' largest and smallest force (N1, N2); the member checks'
 // UtnLT, UtnS and von Mises.
-constexpr long kX = 1, kMf = 2, kVh = 5, kMh = 6, kN1 = 1, kN2 = 4, kUtnLT = 1, kUtnS = 3, kVonMises = 4;
+constexpr long kX = 1, kMf = 2, kVv = 3, kVh = 5, kMh = 6, kN1 = 1, kN2 = 4, kUtnLT = 1, kUtnS = 3, kVonMises = 4;
 
 // The cells of the page's numbers: the largest span moment of span 1 and
 // the forces over the middle support, the support forces of the ultimate
@@ -114,6 +114,7 @@ const std::vector<SCell> kExampleCells = {
     {"Mf1", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kMf},
     {"V2min", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kVh},
     {"M2min", kSummary, IDC_KB_SPAN_FORCE_GRID, 1, kMh},
+    {"Vv2", kSummary, IDC_KB_SPAN_FORCE_GRID, 2, kVv},
     {"R1max", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 1, kN1},
     {"R1min", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 1, kN2},
     {"R2max", kSupports, IDC_KB_SUPPORT_FORCE_GRID, 2, kN1},
@@ -123,6 +124,7 @@ const std::vector<SCell> kExampleCells = {
     {"UtnLT1", kChecks, IDC_STALRES_GRID, 1, kUtnLT},
     {"UtnS1", kChecks, IDC_STALRES_GRID, 1, kUtnS},
     {"vMises1", kChecks, IDC_STALRES_GRID, 1, kVonMises},
+    {"vMises2", kChecks, IDC_STALRES_GRID, 2, kVonMises},
 };
 
 } // namespace
