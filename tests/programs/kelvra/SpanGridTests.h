@@ -183,45 +183,57 @@ TYPED_TEST_P(SpanGridTest, TheSpanGridsColumnsAreWidenedWithTheMouse)
         EXPECT_EQ(CGridTest::ColumnPixels(pSpans, nCol), widened[std::size_t(nCol)]) << nCol;
 }
 
-// In a span grid too narrow for its columns, Tab steps through the row's
-// editable cells (the cross-section type is shown, not typed) and then to
-// the next row's first, keeping the current cell in sight after each Tab;
-// Shift+Tab goes back the same way.
+// Where a span grid is narrower than its columns, or the form narrower
+// than the grid (a small window), Tab steps through the row's editable
+// cells (the cross-section type is shown, not typed) and then to the next
+// row's first, keeping the current cell in sight, in the grid and in the
+// form, after each Tab; Shift+Tab goes back the same way.
 TYPED_TEST_P(SpanGridTest, TabKeepsTheCurrentCellInSight)
 {
     CStavKBSpreadControl* pSpans = this->SpanGrid();
     ASSERT_NE(pSpans, nullptr);
-    RECT rect{};
-    pSpans->GetWindowRect(&rect);
-    POINT topLeft{rect.left, rect.top};
-    this->Form()->ScreenToClient(&topLeft);
-    pSpans->MoveWindow(topLeft.x, topLeft.y,
-                       CGridTest::ColumnPixels(pSpans, 0) + CGridTest::ColumnPixels(pSpans, 1) + 30,
-                       rect.bottom - rect.top);
-    CUiTest::ProcessEvents();
     std::vector<std::pair<long, long>> stops;
     for (const long nRow : {2L, 3L})
         for (long nCol = 1; nCol <= pSpans->GetColCount(); ++nCol)
             if (!pSpans->GetGrid()->Cells().IsLocked(nCol, nRow))
                 stops.emplace_back(nCol, nRow);
     ASSERT_EQ(stops.size(), std::size_t(2 * (pSpans->GetColCount() - 1)));
-    CGridTest::ClickCell(pSpans, stops.front().first, stops.front().second);
-    CUiTest::ProcessEvents();
-    const auto expectAt = [&](std::size_t i) {
-        SCOPED_TRACE(testing::Message() << "column " << stops[i].first << " row " << stops[i].second);
-        ASSERT_EQ(pSpans->GetActiveCol(), stops[i].first);
-        ASSERT_EQ(pSpans->GetActiveRow(), stops[i].second);
-        EXPECT_TRUE(TestFixture::InSight(pSpans, stops[i].first, stops[i].second));
+    const auto placeOf = [](CWnd* pWnd) {
+        RECT rect{};
+        pWnd->GetWindowRect(&rect);
+        POINT topLeft{rect.left, rect.top};
+        pWnd->GetParent()->ScreenToClient(&topLeft);
+        return RECT{topLeft.x, topLeft.y, topLeft.x + rect.right - rect.left, topLeft.y + rect.bottom - rect.top};
     };
-    for (std::size_t i = 1; i < stops.size(); ++i) {
-        CUiTest::PressKey(pSpans, VK_TAB);
+    const int narrow = CGridTest::ColumnPixels(pSpans, 0) + CGridTest::ColumnPixels(pSpans, 1) + 30;
+    for (const bool bFormNarrow : {false, true}) {
+        SCOPED_TRACE(bFormNarrow ? "a narrow form" : "a narrow grid");
+        CWnd* pNarrowed = bFormNarrow ? static_cast<CWnd*>(this->Form()) : pSpans;
+        const RECT place = placeOf(pNarrowed);
+        const int width = bFormNarrow ? placeOf(pSpans).left + narrow : narrow;
+        pNarrowed->MoveWindow(place.left, place.top, width, place.bottom - place.top);
         CUiTest::ProcessEvents();
-        expectAt(i);
-    }
-    for (std::size_t i = stops.size() - 1; i-- > 0;) {
-        CUiTest::PressKey(pSpans, VK_TAB, FALSE, TRUE);
+        CGridTest::ClickCell(pSpans, stops.front().first, stops.front().second);
         CUiTest::ProcessEvents();
-        expectAt(i);
+        const auto expectAt = [&](std::size_t i) {
+            SCOPED_TRACE(testing::Message() << "column " << stops[i].first << " row " << stops[i].second);
+            ASSERT_EQ(pSpans->GetActiveCol(), stops[i].first);
+            ASSERT_EQ(pSpans->GetActiveRow(), stops[i].second);
+            EXPECT_TRUE(TestFixture::InSight(pSpans, stops[i].first, stops[i].second));
+            EXPECT_TRUE(CGridTest::CellSeenIn(pSpans, stops[i].first, stops[i].second, this->Form()));
+        };
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            CUiTest::PressKey(pSpans, VK_TAB);
+            CUiTest::ProcessEvents();
+            expectAt(i);
+        }
+        for (std::size_t i = stops.size() - 1; i-- > 0;) {
+            CUiTest::PressKey(pSpans, VK_TAB, FALSE, TRUE);
+            CUiTest::ProcessEvents();
+            expectAt(i);
+        }
+        pNarrowed->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        CUiTest::ProcessEvents();
     }
 }
 
