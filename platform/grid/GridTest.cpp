@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QAbstractScrollArea>
 #include <QLineEdit>
 #include <QTest>
 
@@ -180,4 +181,17 @@ CUiTest::Picture CGridTest::CellPicture(CWnd* pGrid, long nCol, long nRow)
     if (cell.isEmpty())
         return {};
     return QvTestPicture(view->viewport()->grab(cell).toImage());
+}
+
+bool CGridTest::CellSeenIn(CWnd* pGrid, long nCol, long nRow, CWnd* pWindow)
+{
+    QvGridView* view = ViewOf(pGrid);
+    QWidget* outer = QvWindow::WidgetOf(pWindow);
+    if (auto* area = qobject_cast<QAbstractScrollArea*>(outer))
+        outer = area->viewport();
+    const QRect cell = view ? view->CellRect(nCol, nRow).intersected(view->viewport()->rect()) : QRect();
+    if (!outer || cell.isEmpty())
+        return false;
+    const QRect global(view->viewport()->mapToGlobal(cell.topLeft()), cell.size());
+    return QRect(outer->mapToGlobal(QPoint(0, 0)), outer->size()).contains(global);
 }

@@ -42,6 +42,9 @@ public:
     // The picture of a cell as the grid shows it now; empty when the cell is
     // not in sight.
     static CUiTest::Picture CellPicture(CWnd* pGrid, long nCol, long nRow);
+    // Whether the part of the cell that the grid shows is also seen within
+    // the window around the grid (a form that scrolls).
+    static bool CellSeenIn(CWnd* pGrid, long nCol, long nRow, CWnd* pWindow);
     // Paints the grid into an image off the screen, as a repaint would;
     // the number of pixels painted.
     static long RenderOffscreen(CWnd* pGrid);

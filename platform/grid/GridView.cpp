@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QToolTip>
 
@@ -301,6 +302,24 @@ long FirstShowing(long index, long first, int extent, Pixels pixels)
     return std::max(first, lowest);
 }
 
+// A form that shows only part of the grid (a window narrower than the
+// form) scrolls so that the cell, as far as the grid shows it, is seen.
+void ShowInForm(QWidget* viewport, const QRect& cell)
+{
+    constexpr int kMargin = 4;
+    const QRect shown = cell.intersected(viewport->rect());
+    if (shown.isEmpty())
+        return;
+    for (QWidget* w = viewport->parentWidget(); w; w = w->parentWidget()) {
+        auto* area = qobject_cast<QScrollArea*>(w);
+        if (!area || !area->widget() || !area->widget()->isAncestorOf(viewport))
+            continue;
+        const QPoint centre = viewport->mapTo(area->widget(), shown.center());
+        area->ensureVisible(centre.x(), centre.y(), shown.width() / 2 + kMargin, shown.height() / 2 + kMargin);
+        return;
+    }
+}
+
 } // namespace
 
 void QvGridView::EnsureActiveVisible()
@@ -569,8 +588,11 @@ void QvGridView::keyPressEvent(QKeyEvent* event)
         EscapeComboCell();
         return;
     }
-    if (NavigationKey(event->key(), event->modifiers()))
+    if (NavigationKey(event->key(), event->modifiers())) {
+        // The cell the key went to is seen, in the grid and in its form.
+        ShowInForm(viewport(), CellRect(m_model->GetActiveCol(), m_model->GetActiveRow()));
         return;
+    }
     QString text = event->text();
     if (QvIsKeypadDecimal(event->key(), event->modifiers()))
         text = QChar(m_model->GetDecimalSign());

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 template <class TProgram>
@@ -102,13 +103,11 @@ TYPED_TEST_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce)
     }
 }
 
-// Off until the buckling length column holds a number typed as it shows
-// it (it still makes a step to undo there).
 // Every number cell of the two grids given the text it shows and Enter:
 // no step to undo, the document unchanged, the results kept; in spans
 // whose buckling length is 0, set, or a third of the span, and whose
 // distance to the axis is 0 or under a millimetre.
-TYPED_TEST_P(SpanGridTest, DISABLED_ANumberTypedAsItsCellShowsItChangesNothing)
+TYPED_TEST_P(SpanGridTest, ANumberTypedAsItsCellShowsItChangesNothing)
 {
     constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
     ASSERT_TRUE(this->GiveSpansProfile("IPE 300"));
@@ -153,60 +152,88 @@ TYPED_TEST_P(SpanGridTest, DISABLED_ANumberTypedAsItsCellShowsItChangesNothing)
     }
 }
 
-// The two tests below stay off until the span grid's last column is
-// widened with the mouse and Shift+Tab goes back from its last column.
-
-// The right edge of the "Llt(mm)" header dragged widens the column, and
-// the width stays when the grid reads the model again.
-TYPED_TEST_P(SpanGridTest, DISABLED_TheSpanGridsColumnsAreWidenedWithTheMouse)
+// The span grid shows all its columns, "Llt(mm)" the last, without
+// scrolling. The right edge of the "Llt(mm)" header dragged widens the
+// column, and so does that of the first; the widths stay when the grid
+// reads the model again.
+TYPED_TEST_P(SpanGridTest, TheSpanGridsColumnsAreWidenedWithTheMouse)
 {
     CStavKBSpreadControl* pSpans = this->SpanGrid();
     ASSERT_NE(pSpans, nullptr);
     const long nLast = pSpans->GetColCount();
-    for (const long nCol : {1L, nLast}) {
+    ASSERT_EQ(static_cast<const char*>(pSpans->GetCellText(nLast, 0)), std::string("Llt(mm)"));
+    int nPixels = 0;
+    for (long nCol = 0; nCol <= nLast; ++nCol)
+        nPixels += CGridTest::ColumnPixels(pSpans, nCol);
+    RECT client{};
+    pSpans->GetClientRect(&client);
+    EXPECT_LE(nPixels, client.right - client.left);
+    std::vector<int> widened(std::size_t(nLast + 1), 0);
+    for (const long nCol : {nLast, 1L}) {
         SCOPED_TRACE(nCol);
         const int before = CGridTest::ColumnPixels(pSpans, nCol);
         CGridTest::DragColumnEdge(pSpans, nCol, 40);
         CUiTest::ProcessEvents();
         EXPECT_GE(CGridTest::ColumnPixels(pSpans, nCol), before + 30);
-        this->Document()->UpdateAllViews(nullptr, kSectionChangedHint);
-        CUiTest::ProcessEvents();
-        EXPECT_GE(CGridTest::ColumnPixels(pSpans, nCol), before + 30);
+        widened[std::size_t(nCol)] = CGridTest::ColumnPixels(pSpans, nCol);
     }
+    this->Document()->UpdateAllViews(nullptr, kSectionChangedHint);
+    CUiTest::ProcessEvents();
+    for (const long nCol : {nLast, 1L})
+        EXPECT_EQ(CGridTest::ColumnPixels(pSpans, nCol), widened[std::size_t(nCol)]) << nCol;
 }
 
-// In a span grid too narrow for its columns, Tab from the first cell to the
-// last keeps the current cell in sight after each Tab, and so does
-// Shift+Tab back.
-TYPED_TEST_P(SpanGridTest, DISABLED_TabKeepsTheCurrentCellInSight)
+// Where a span grid is narrower than its columns, or the form narrower
+// than the grid (a small window), Tab steps through the row's editable
+// cells (the cross-section type is shown, not typed) and then to the next
+// row's first, keeping the current cell in sight, in the grid and in the
+// form, after each Tab; Shift+Tab goes back the same way.
+TYPED_TEST_P(SpanGridTest, TabKeepsTheCurrentCellInSight)
 {
     CStavKBSpreadControl* pSpans = this->SpanGrid();
     ASSERT_NE(pSpans, nullptr);
-    RECT rect{};
-    pSpans->GetWindowRect(&rect);
-    POINT topLeft{rect.left, rect.top};
-    this->Form()->ScreenToClient(&topLeft);
-    pSpans->MoveWindow(topLeft.x, topLeft.y,
-                       CGridTest::ColumnPixels(pSpans, 0) + CGridTest::ColumnPixels(pSpans, 1) + 30,
-                       rect.bottom - rect.top);
-    CUiTest::ProcessEvents();
-    CGridTest::ClickCell(pSpans, 1, 2);
-    CUiTest::ProcessEvents();
-    const long nLast = pSpans->GetColCount();
-    for (long nCol = 2; nCol <= nLast; ++nCol) {
-        CUiTest::PressKey(pSpans, VK_TAB);
+    std::vector<std::pair<long, long>> stops;
+    for (const long nRow : {2L, 3L})
+        for (long nCol = 1; nCol <= pSpans->GetColCount(); ++nCol)
+            if (!pSpans->GetGrid()->Cells().IsLocked(nCol, nRow))
+                stops.emplace_back(nCol, nRow);
+    ASSERT_EQ(stops.size(), std::size_t(2 * (pSpans->GetColCount() - 1)));
+    const auto placeOf = [](CWnd* pWnd) {
+        RECT rect{};
+        pWnd->GetWindowRect(&rect);
+        POINT topLeft{rect.left, rect.top};
+        pWnd->GetParent()->ScreenToClient(&topLeft);
+        return RECT{topLeft.x, topLeft.y, topLeft.x + rect.right - rect.left, topLeft.y + rect.bottom - rect.top};
+    };
+    const int narrow = CGridTest::ColumnPixels(pSpans, 0) + CGridTest::ColumnPixels(pSpans, 1) + 30;
+    for (const bool bFormNarrow : {false, true}) {
+        SCOPED_TRACE(bFormNarrow ? "a narrow form" : "a narrow grid");
+        CWnd* pNarrowed = bFormNarrow ? static_cast<CWnd*>(this->Form()) : pSpans;
+        const RECT place = placeOf(pNarrowed);
+        const int width = bFormNarrow ? placeOf(pSpans).left + narrow : narrow;
+        pNarrowed->MoveWindow(place.left, place.top, width, place.bottom - place.top);
         CUiTest::ProcessEvents();
-        SCOPED_TRACE(nCol);
-        ASSERT_EQ(pSpans->GetActiveCol(), nCol);
-        EXPECT_EQ(pSpans->GetActiveRow(), 2);
-        EXPECT_TRUE(TestFixture::InSight(pSpans, nCol, 2));
-    }
-    for (long nCol = nLast - 1; nCol >= 1; --nCol) {
-        CUiTest::PressKey(pSpans, VK_TAB, FALSE, TRUE);
+        CGridTest::ClickCell(pSpans, stops.front().first, stops.front().second);
         CUiTest::ProcessEvents();
-        SCOPED_TRACE(nCol);
-        ASSERT_EQ(pSpans->GetActiveCol(), nCol);
-        EXPECT_TRUE(TestFixture::InSight(pSpans, nCol, 2));
+        const auto expectAt = [&](std::size_t i) {
+            SCOPED_TRACE(testing::Message() << "column " << stops[i].first << " row " << stops[i].second);
+            ASSERT_EQ(pSpans->GetActiveCol(), stops[i].first);
+            ASSERT_EQ(pSpans->GetActiveRow(), stops[i].second);
+            EXPECT_TRUE(TestFixture::InSight(pSpans, stops[i].first, stops[i].second));
+            EXPECT_TRUE(CGridTest::CellSeenIn(pSpans, stops[i].first, stops[i].second, this->Form()));
+        };
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            CUiTest::PressKey(pSpans, VK_TAB);
+            CUiTest::ProcessEvents();
+            expectAt(i);
+        }
+        for (std::size_t i = stops.size() - 1; i-- > 0;) {
+            CUiTest::PressKey(pSpans, VK_TAB, FALSE, TRUE);
+            CUiTest::ProcessEvents();
+            expectAt(i);
+        }
+        pNarrowed->MoveWindow(place.left, place.top, place.right - place.left, place.bottom - place.top);
+        CUiTest::ProcessEvents();
     }
 }
 
@@ -239,5 +266,5 @@ TYPED_TEST_P(SpanGridTest, EscapeLeavesTheNewLineEmpty)
 }
 
 REGISTER_TYPED_TEST_SUITE_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce,
-                            DISABLED_ANumberTypedAsItsCellShowsItChangesNothing, DISABLED_TheSpanGridsColumnsAreWidenedWithTheMouse,
-                            DISABLED_TabKeepsTheCurrentCellInSight, EscapeLeavesTheNewLineEmpty);
+                            ANumberTypedAsItsCellShowsItChangesNothing, TheSpanGridsColumnsAreWidenedWithTheMouse,
+                            TabKeepsTheCurrentCellInSight, EscapeLeavesTheNewLineEmpty);
