@@ -70,7 +70,7 @@ protected:
 TEST_F(KelvraF1HelpTest, TheHelpMenuOpensTheContentsTheIndexAndTheFamilysManual)
 {
     const std::vector<std::string> states = MenuStates('h');
-    for (const char* item : {"&Innhold", "&Søk etter hjelp om...", "&Familien"})
+    for (const char* item : {"&Innhold", "&Søk etter hjelp om...", "&VANTO"})
         EXPECT_NE(std::find(states.begin(), states.end(), item), states.end()) << item << " is enabled";
 
     Choose('h', "&Innhold");
@@ -81,7 +81,7 @@ TEST_F(KelvraF1HelpTest, TheHelpMenuOpensTheContentsTheIndexAndTheFamilysManual)
     EXPECT_EQ(CHelpViewer::Get().GetFrontPane(), CHelpViewer::paneIndex);
     EXPECT_TRUE(CHelpViewer::Get().IsIndexFieldFocused());
 
-    Choose('h', "&Familien");
+    Choose('h', "&VANTO");
     EXPECT_EQ(Url(), kFamilyPages + "index.html");
 
     // The instructions: how to get started.
@@ -94,7 +94,7 @@ TEST_F(KelvraAppTest, WithoutTheManualsTheHelpCommandsAreDisabledAndF1ShowsNothi
 {
     ASSERT_TRUE(Start());
     const std::vector<std::string> states = MenuStates('h');
-    for (const char* item : {"-&Innhold", "-&Søk etter hjelp om...", "-&Familien"})
+    for (const char* item : {"-&Innhold", "-&Søk etter hjelp om...", "-&VANTO"})
         EXPECT_NE(std::find(states.begin(), states.end(), item), states.end()) << item;
     CUiTest::PressKey(Main(), VK_F1);
     CUiTest::PressKey(Main(), VK_F1, FALSE, TRUE);
