@@ -23,4 +23,5 @@ void CQmtAlfaFormView::OnInitialUpdate()
     CQvFormView::OnInitialUpdate();
     InitControls();
     m_formData.UpdateControls();
+    ShowGridNote();
 }

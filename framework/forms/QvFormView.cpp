@@ -110,6 +110,14 @@ void CQvFormView::OnUpdate(CView*, LPARAM lHint, CObject* pHint)
 
 LRESULT CQvFormView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    const LRESULT result = HandleQvMessage(message, wParam, lParam);
+    if (message == QVM_CALCSTATUS || message == QVM_CALCEND)
+        ShowGridNote();
+    return result;
+}
+
+LRESULT CQvFormView::HandleQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
+{
     LRESULT result = 0;
     if (message != QVM_CONTROLFOCUS && m_formData.HandleFormMessage(message, wParam, lParam, &result))
         return result;
@@ -171,6 +179,20 @@ void CQvFormView::OnSize(UINT nType, int cx, int cy)
             m_formData.SendToAllControls(QVM_FORMSIZE, nType, MAKELPARAM(WORD(nTellWidth), WORD(nTellHeight)));
     }
     CFormView::OnSize(nType, cx, cy);
+    if (m_gridNote)
+        m_gridNote->LayOut(m_noteGrid());
+}
+
+void CQvFormView::KeepGridNote(int nNoteId, std::function<CWnd*()> grid)
+{
+    m_gridNote.emplace(*this, nNoteId);
+    m_noteGrid = std::move(grid);
+}
+
+void CQvFormView::ShowGridNote()
+{
+    if (m_gridNote)
+        m_gridNote->Show(m_noteGrid(), GridNoteText());
 }
 
 BOOL CQvFormView::OnEditUndo(UINT)

@@ -7,7 +7,11 @@
 // when it stretches with its window.
 
 #include "framework/forms/QvFormData.h"
+#include "framework/forms/QvGridNote.h"
 #include "platform/ui/forms/FormView.h"
+
+#include <functional>
+#include <optional>
 
 class CQvChangeView;
 class CQvRecordList;
@@ -46,6 +50,14 @@ protected:
     void OnDestroy() override;
     void OnSize(UINT nType, int cx, int cy) override;
 
+    // A line of text under the form's grid (see CQvGridNote): the id of its
+    // text control and how the form finds its grid. The form lays the note
+    // out with its size, and shows GridNoteText() once its controls show
+    // their fields, after each calculation and on ShowGridNote().
+    void KeepGridNote(int nNoteId, std::function<CWnd*()> grid);
+    virtual CString GridNoteText() { return CString(); }
+    void ShowGridNote();
+
     BOOL OnEditUndo(UINT nID);
     BOOL OnEditRedo(UINT nID);
     void OnUpdateEditUndo(CCmdUI* pCmdUI);
@@ -57,6 +69,12 @@ protected:
     int m_nHelpSubId = 0;
     int m_nHelpContextId = 0;
     CTegneInfo* m_pHelpInfo = nullptr; // see CQvDialog
+
+private:
+    LRESULT HandleQvMessage(UINT message, WPARAM wParam, LPARAM lParam);
+
+    std::optional<CQvGridNote> m_gridNote;
+    std::function<CWnd*()> m_noteGrid;
 
     DECLARE_MESSAGE_MAP()
 };

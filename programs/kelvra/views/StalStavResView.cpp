@@ -3,7 +3,6 @@
 #include "beamviews/results/ResultShown.h"
 #include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/records/QvRecordList.h"
-#include "framework/binding/QvMessages.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/StringTable.h"
 #include "platform/ui/CmdUI.h"
@@ -44,15 +43,9 @@ const SKBForm CStalStavResView::kDunmarForm =
 
 CStalStavResView::CStalStavResView()
     : CStalStavTableView(CBeamProgram::Get().ChecksFlexuralBuckling() ? kForm : kDunmarForm, m_info,
-                         CKombStlBjRec::viewResults),
-      m_note(*this, IDC_STALRES_NOTE)
+                         CKombStlBjRec::viewResults)
 {
-}
-
-void CStalStavResView::InitControls()
-{
-    CStalStavTableView::InitControls();
-    ShowThetaCrNote();
+    KeepGridNote(IDC_STALRES_NOTE, [this] { return GetSpreadControl(); });
 }
 
 BOOL CStalStavResView::OnChangeView(CQvChangeView* pChangeView)
@@ -66,32 +59,18 @@ BOOL CStalStavResView::OnChangeView(CQvChangeView* pChangeView)
         bShown = CStalStavTableView::OnChangeView(pChangeView);
     }
     if (bShown)
-        ShowThetaCrNote();
+        ShowGridNote();
     return bShown;
 }
 
-LRESULT CStalStavResView::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
-{
-    const LRESULT result = CStalStavTableView::OnQvMessage(message, wParam, lParam);
-    if (message == QVM_CALCSTATUS || message == QVM_CALCEND)
-        ShowThetaCrNote();
-    return result;
-}
-
-void CStalStavResView::OnSize(UINT nType, int cx, int cy)
-{
-    CStalStavTableView::OnSize(nType, cx, cy);
-    m_note.LayOut(GetSpreadControl());
-}
-
-void CStalStavResView::ShowThetaCrNote()
+CString CStalStavResView::GridNoteText()
 {
     CString text =
         CLateralTorsionalNote(dynamic_cast<CQvRecordList*>(m_info.GetMainSource()), m_info.GetCombination())
             .BelowSlenderness(CLateralTorsionalNote::Medium::Screen);
     if (m_info.HasThetaCrNotComputed())
         text += (text.IsEmpty() ? "" : "\n") + AfxLoadString(IDS_STAL_THETACR_NOT_COMPUTED);
-    m_note.Show(GetSpreadControl(), text);
+    return text;
 }
 
 void CStalStavResView::OnUpdateObjectCommand(CCmdUI* pCmdUI)

@@ -5,7 +5,6 @@
 // "Ekstremverdier fra alle bruddkombinasjoner". "Editere", or activating
 // a row, opens the stresses of the row's member.
 
-#include "framework/forms/QvGridNote.h"
 #include "programs/kelvra/model/results/StalStavResInfo.h"
 #include "programs/kelvra/views/StalStavTableView.h"
 
@@ -29,18 +28,11 @@ public:
     void OnObjectEdit() override;
 
 protected:
-    void InitControls() override;
-    // The note of a critical temperature not computed follows the design
-    // results.
-    LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void OnSize(UINT nType, int cx, int cy) override;
+    // The note under the table, while spans of the table are left out of
+    // the lateral-torsional check by their slenderness, or the table has a
+    // critical temperature that is not computed.
+    CString GridNoteText() override;
 
 private:
-    // The note under the table, shown while spans of the table are left
-    // out of the lateral-torsional check by their slenderness, or the
-    // table has a critical temperature that is not computed.
-    void ShowThetaCrNote();
-
     CStalStavResInfo m_info;
-    CQvGridNote m_note;
 };
