@@ -5,6 +5,7 @@
 #include "framework/records/QvCalcProgressWindow.h"
 #include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvDataExchange.h"
+#include "framework/records/QvFieldTypeVisit.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordInfoMap.h"
@@ -43,30 +44,6 @@ CDeletedRecords& DeletedRecords()
 {
     static CDeletedRecords s_deleted;
     return s_deleted;
-}
-
-// Calls f with the storage type of a field type.
-template <class F>
-decltype(auto) VisitFieldType(int nType, F&& f)
-{
-    switch (nType) {
-    case QVT_BYTE:
-        return f(std::type_identity<BYTE>{});
-    case QVT_BOOL:
-    case QVT_INT:
-    case QVT_LONG:
-        return f(std::type_identity<int>{});
-    case QVT_FLOAT:
-        return f(std::type_identity<float>{});
-    case QVT_DOUBLE:
-        return f(std::type_identity<double>{});
-    case QVT_STRING:
-        return f(std::type_identity<CString>{});
-    case QVT_TIME:
-        return f(std::type_identity<CTime>{});
-    default:
-        return f(std::type_identity<CQvRecordPtr>{});
-    }
 }
 
 } // namespace
@@ -550,6 +527,53 @@ void CQvRecord::SetFieldTime(CTime value, int nFieldId)
 {
     SetFieldValue<CQvUndoChangeTime>(nFieldId, value, {QVT_TIME});
 }
+
+template <class T>
+T CQvRecord::GetFieldOfType(int nFieldId)
+{
+    if constexpr (std::is_same_v<T, BYTE>)
+        return GetFieldByte(nFieldId);
+    else if constexpr (std::is_same_v<T, int>)
+        return GetFieldInt(nFieldId);
+    else if constexpr (std::is_same_v<T, float>)
+        return GetFieldFloat(nFieldId);
+    else if constexpr (std::is_same_v<T, double>)
+        return GetFieldDouble(nFieldId);
+    else if constexpr (std::is_same_v<T, CString>)
+        return GetFieldString(nFieldId);
+    else
+        return GetFieldTime(nFieldId);
+}
+
+template <class T>
+void CQvRecord::SetFieldOfType(const T& value, int nFieldId)
+{
+    if constexpr (std::is_same_v<T, BYTE>)
+        SetFieldByte(value, nFieldId);
+    else if constexpr (std::is_same_v<T, int>)
+        SetFieldInt(value, nFieldId);
+    else if constexpr (std::is_same_v<T, float>)
+        SetFieldFloat(value, nFieldId);
+    else if constexpr (std::is_same_v<T, double>)
+        SetFieldDouble(value, nFieldId);
+    else if constexpr (std::is_same_v<T, CString>)
+        SetFieldString(value.c_str(), nFieldId);
+    else
+        SetFieldTime(value, nFieldId);
+}
+
+template BYTE CQvRecord::GetFieldOfType<BYTE>(int);
+template int CQvRecord::GetFieldOfType<int>(int);
+template float CQvRecord::GetFieldOfType<float>(int);
+template double CQvRecord::GetFieldOfType<double>(int);
+template CString CQvRecord::GetFieldOfType<CString>(int);
+template CTime CQvRecord::GetFieldOfType<CTime>(int);
+template void CQvRecord::SetFieldOfType<BYTE>(const BYTE&, int);
+template void CQvRecord::SetFieldOfType<int>(const int&, int);
+template void CQvRecord::SetFieldOfType<float>(const float&, int);
+template void CQvRecord::SetFieldOfType<double>(const double&, int);
+template void CQvRecord::SetFieldOfType<CString>(const CString&, int);
+template void CQvRecord::SetFieldOfType<CTime>(const CTime&, int);
 
 void CQvRecord::SetFieldRecord(CQvRecord* pRecord, int nFieldId)
 {

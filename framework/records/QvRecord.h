@@ -127,6 +127,12 @@ public:
     void SetFieldString(const char* pszValue, int nFieldId);
     void SetFieldTime(CTime value, int nFieldId);
     void SetFieldRecord(CQvRecord* pRecord, int nFieldId);
+    // The typed getter and setter of a field's storage type T (BYTE, int,
+    // float, double, CString or CTime, as VisitFieldType names them).
+    template <class T>
+    T GetFieldOfType(int nFieldId);
+    template <class T>
+    void SetFieldOfType(const T& value, int nFieldId);
     // Float fields nFirstFieldId, nFirstFieldId + 1, ... take the values as
     // SetFieldFloat takes them one by one, with one MarkFieldChanged for all
     // of them: one pump and one notice for a whole result record.

@@ -2,8 +2,11 @@
 
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvFieldTypeVisit.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
+
+#include <type_traits>
 
 void TakeRecordValues(CQvRecord& rTo, CQvRecord& rFrom)
 {
@@ -15,33 +18,9 @@ void TakeRecordValues(CQvRecord& rTo, CQvRecord& rFrom)
         const int nType = pInfo->LookupColInfo(nId)->GetType();
         if (rFrom.GetFieldType(nId) != nType || ((rTo.GetFieldFlags(nId) | rFrom.GetFieldFlags(nId)) & QVF_KIND))
             continue;
-        switch (nType) {
-        case QVT_BYTE:
-            rTo.SetFieldByte(rFrom.GetFieldByte(nId), nId);
-            break;
-        case QVT_BOOL:
-            rTo.SetFieldBool(rFrom.GetFieldInt(nId), nId);
-            break;
-        case QVT_INT:
-            rTo.SetFieldInt(rFrom.GetFieldInt(nId), nId);
-            break;
-        case QVT_LONG:
-            rTo.SetFieldLong(rFrom.GetFieldInt(nId), nId);
-            break;
-        case QVT_FLOAT:
-            rTo.SetFieldFloat(rFrom.GetFieldFloat(nId), nId);
-            break;
-        case QVT_DOUBLE:
-            rTo.SetFieldDouble(rFrom.GetFieldDouble(nId), nId);
-            break;
-        case QVT_STRING:
-            rTo.SetFieldString(rFrom.GetFieldString(nId).c_str(), nId);
-            break;
-        case QVT_TIME:
-            rTo.SetFieldTime(rFrom.GetFieldTime(nId), nId);
-            break;
-        default:
-            break;
-        }
+        VisitFieldType(nType, [&]<class T>(std::type_identity<T>) {
+            if constexpr (!std::is_same_v<T, CQvRecordPtr>)
+                rTo.SetFieldOfType<T>(rFrom.GetFieldOfType<T>(nId), nId);
+        });
     }
 }
