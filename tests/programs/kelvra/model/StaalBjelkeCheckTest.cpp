@@ -462,6 +462,31 @@ TEST_F(StaalBjelkeCheckTest, ACheckOfOneCombinationLeavesTheKeptRecordsAsItFound
     pSpan->ForgetPreparedCombination();
 }
 
+// A member whose records of a combination cannot be found is not checked
+// by another road: the calculation is refused with the one message that
+// names the combination and the span, and no member's summary holds a
+// check of the combination.
+TEST_F(StaalBjelkeCheckTest, AMemberWithoutItsRecordsOfACombinationRefusesTheCheckByName)
+{
+    ASSERT_EQ(RunChecked(*doc), 1);
+    CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
+    CQvRecordList* pResults = pSpan->GetChildListById(CStalStavQvElem::kResultListId);
+    CStalKapStavResult* pResult = pSpan->ResultRecordOf(ultimate);
+    ASSERT_TRUE(pResults && pResult);
+    pResults->RemoveAtIndex(pResults->IndexOf(pResult));
+    ASSERT_EQ(pSpan->ResultRecordOf(ultimate), nullptr);
+    responder.ClearRecords();
+    EXPECT_EQ(RunChecked(*doc), 0);
+    const std::vector<CString> texts = responder.GetTexts();
+    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
+              std::vector<std::string>{"Kombinasjon K1, felt 2: kapasiteten kan ikke kontrolleres."});
+    for (int s = 0; s < 2; ++s) {
+        CStatikkStalStavKB* pStatics = doc->SteelSpan(s)->GetStalStatics();
+        ASSERT_TRUE(pStatics && pStatics->GetSummary());
+        EXPECT_EQ(pStatics->GetSummary()->Value(R::fldUtnS), 0.0) << "span " << s + 1;
+    }
+}
+
 // A checked steel run goes through the file: its classes, its members'
 // statics objects with their summaries, and the results of the checks.
 TEST_F(StaalBjelkeCheckTest, ACheckedRunSurvivesTheFile)
