@@ -100,8 +100,11 @@ class StaalBjelkeCheckTest : public KelvraModelTest {
 protected:
     // Two spans under 20 kN/m, the ultimate "K1" of four alternatives and
     // the fire "B1" at 550 C.
-    StaalBjelkeCheckTest() : doc(SteelBeam(2, kL))
+    StaalBjelkeCheckTest() { Build(); }
+    // The beam anew.
+    void Build()
     {
+        doc = SteelBeam(2, kL);
         load = doc->AddUniformLoadCase("L", kQ);
         ultimate = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
         CKelvraTestDocument::AddEntry(ultimate, load, 0, 1.0f, 1.5f);
@@ -468,22 +471,36 @@ TEST_F(StaalBjelkeCheckTest, ACheckOfOneCombinationLeavesTheKeptRecordsAsItFound
 // check of the combination.
 TEST_F(StaalBjelkeCheckTest, AMemberWithoutItsRecordsOfACombinationRefusesTheCheckByName)
 {
-    ASSERT_EQ(RunChecked(*doc), 1);
-    CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
-    CQvRecordList* pResults = pSpan->GetChildListById(CStalStavQvElem::kResultListId);
-    CStalKapStavResult* pResult = pSpan->ResultRecordOf(ultimate);
-    ASSERT_TRUE(pResults && pResult);
-    pResults->RemoveAtIndex(pResults->IndexOf(pResult));
-    ASSERT_EQ(pSpan->ResultRecordOf(ultimate), nullptr);
-    responder.ClearRecords();
-    EXPECT_EQ(RunChecked(*doc), 0);
-    const std::vector<CString> texts = responder.GetTexts();
-    EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
-              std::vector<std::string>{"Kombinasjon K1, felt 2: kapasiteten kan ikke kontrolleres."});
-    for (int s = 0; s < 2; ++s) {
-        CStatikkStalStavKB* pStatics = doc->SteelSpan(s)->GetStalStatics();
-        ASSERT_TRUE(pStatics && pStatics->GetSummary());
-        EXPECT_EQ(pStatics->GetSummary()->Value(R::fldUtnS), 0.0) << "span " << s + 1;
+    const struct {
+        const char* pszWhat;
+        int nListId;
+    } cases[] = {
+        {"the capacity record lost", CStalStavQvElem::kCapacityListId},
+        {"the result record lost", CStalStavQvElem::kResultListId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        ASSERT_EQ(RunChecked(*doc), 1);
+        // The span loses its record of the combination after the
+        // calculation that made it.
+        CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
+        CQvRecordList* pList = pSpan->GetChildListById(c.nListId);
+        CQvRecord* pLost = c.nListId == CStalStavQvElem::kCapacityListId
+                               ? static_cast<CQvRecord*>(pSpan->CapacityRecordOf(ultimate))
+                               : pSpan->ResultRecordOf(ultimate);
+        ASSERT_TRUE(pList && pLost);
+        pList->RemoveAtIndex(pList->IndexOf(pLost));
+        responder.ClearRecords();
+        EXPECT_EQ(RunChecked(*doc), 0);
+        const std::vector<CString> texts = responder.GetTexts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
+                  std::vector<std::string>{"Kombinasjon K1, felt 2: kapasiteten kan ikke kontrolleres."});
+        for (int s = 0; s < 2; ++s) {
+            CStatikkStalStavKB* pStatics = doc->SteelSpan(s)->GetStalStatics();
+            ASSERT_TRUE(pStatics && pStatics->GetSummary());
+            EXPECT_EQ(pStatics->GetSummary()->Value(R::fldUtnS), 0.0) << "span " << s + 1;
+        }
+        Build();
     }
 }
 
