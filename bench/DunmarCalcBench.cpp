@@ -6,11 +6,12 @@
 // of the smallest I profile of the table (80 mm, the IPE proportions) and
 // takes a larger profile where it fails ("Øke tverrsnitt ved behov").
 //
-// Prints the passes, the time of each pass (from the progress texts), the
-// statics alone on the final profiles and the whole cycle, the best of
-// three rounds. Run it on one core (taskset -c N) from a Release build.
+// Prints the figures of the cycle (DesignCycleBench.h): per pass its time,
+// the statics alone and the checks, and their ratio; the whole cycle and
+// its time per alternative; the peak resident memory. Run it on one core
+// (taskset -c N) from a Release build.
 #include "bench/BenchBeamRecords.h"
-#include "bench/BenchPassClock.h"
+#include "bench/DesignCycleBench.h"
 #include "bench/BenchProfileTable.h"
 #include "bench/DunmarDesignBeam.h"
 #include "framework/app/QvAppInfo.h"
@@ -44,20 +45,6 @@
 const CResourceModule& QvKelvraModelResources();
 const CResourceModule& QvStaticsResources();
 
-namespace {
-
-using Clock = std::chrono::steady_clock;
-
-using CDesignBeam = CDunmarDesignBeam;
-constexpr int kSpans = CDesignBeam::kSpans;
-
-double Seconds(Clock::duration d)
-{
-    return CPassClock::Seconds(d);
-}
-
-} // namespace
-
 int main()
 {
     CDunmarIdentity program;
@@ -65,50 +52,19 @@ int main()
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());
     CBenchProfileTable table;
-    const char* pszStart = "Forbereder";
-    double best = 1e9;
-    std::vector<double> passes;
-    std::vector<int> profiles;
-    for (int nRound = 0; nRound < 3; ++nRound) {
-        CDesignBeam beam(table.table);
-        CPassClock clock(pszStart);
-        const Clock::time_point start = Clock::now();
-        const DWORD dwFlags = beam.options->GetRunFlags(0);
-        const Clock::time_point end = Clock::now();
-        if (!(dwFlags & CQmtDocument::kDesignResults)) {
-            std::printf("the design cycle failed\n");
-            return 1;
-        }
-        if (Seconds(end - start) < best) {
-            best = Seconds(end - start);
-            passes = clock.PassSeconds(end);
-            profiles.clear();
-            for (int s = 0; s < kSpans + 2; ++s)
-                profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));
-        }
-    }
-    // The statics alone on the final profiles.
-    double statics = 1e9;
-    {
-        CDesignBeam beam(table.table);
-        for (int s = 0; s < kSpans + 2; ++s) {
-            CStalGeomKBInfo info;
-            info.SetRecord(beam.Geometry(s));
-            info.ApplyProfil(static_cast<CProLibProfil*>(table.table->GetAt(profiles[std::size_t(s)])));
-        }
-        beam.options->SetSteelCheck(FALSE, FALSE);
-        for (int nRound = 0; nRound < 3; ++nRound) {
-            const Clock::time_point start = Clock::now();
-            beam.options->GetRunFlags(0);
-            statics = std::min(statics, Seconds(Clock::now() - start));
-        }
+    CDesignCycleBench<CDunmarDesignBeam> bench(table.table,
+                                               [&] { return std::make_unique<CDunmarDesignBeam>(table.table); });
+    // The live load taken span by span: the planar run solves the
+    // combinations.
+    const SDesignCycle cycle = bench.Run(CDunmarDesignBeam::kCombinations, "combination");
+    if (!cycle.bDesigned) {
+        std::printf("the design cycle failed\n");
+        return 1;
     }
     std::printf("profiles (index in the table, 0 = 80 mm):");
-    for (const int nIndex : profiles)
+    for (const int nIndex : cycle.final)
         std::printf(" %d", nIndex);
-    std::printf("\npasses: %zu\n", passes.size());
-    for (std::size_t p = 0; p < passes.size(); ++p)
-        std::printf("pass %zu: %.3f s (statics %.3f s)\n", p + 1, passes[p], statics);
-    std::printf("whole cycle: %.3f s\n", best);
+    std::printf("\n");
+    cycle.Print("24 spans and two cantilevers");
     return 0;
 }

@@ -61,4 +61,8 @@ public:
         options->SetDisplacements(FALSE);
         options->SetSteelCheck(TRUE, TRUE);
     }
+
+    // The spans with the cantilevers.
+    int MemberCount() const { return kSpans + 2; }
+    void ChecksOff() { options->SetSteelCheck(FALSE, FALSE); }
 };

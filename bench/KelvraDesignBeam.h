@@ -1,9 +1,9 @@
 #pragma once
-// The largest beam the steel program allows, as its design benchmark builds
-// it (see KelvraDesignBench.cpp): 24 spans of 6 m, a normal force on 19 of
-// them, S355, 50 ultimate combinations of a permanent and a live load case,
-// every span on its own geometry of the table's smallest profile, to be
-// grown where it fails.
+// The beam of the steel program's design benchmark (see
+// KelvraDesignBench.cpp): 24 spans of 6 m (or as many as asked), a normal
+// force on all but the last five, S355, 50 ultimate combinations of a
+// permanent and a live load case, every span on its own geometry of the
+// table's smallest profile, to be grown where it fails.
 
 #include "bench/SteelDesignBeam.h"
 #include "framework/document/QmtDocument.h"
@@ -31,12 +31,12 @@
 
 class CKelvraDesignBeam : public CSteelDesignBeam {
 public:
-    static constexpr int kSpans = 24, kCut = 19, kCombinations = 50;
+    static constexpr int kSpans = 24, kFreeOfNormalForce = 5, kCombinations = 50;
     static constexpr float kSpan = 6000.0f;
 
-    explicit CKelvraDesignBeam(CProLibProfilTabell* pTable)
+    explicit CKelvraDesignBeam(CProLibProfilTabell* pTable, int nSpans = kSpans) : m_nSpans(nSpans)
     {
-        for (int i = 0; i < kSpans; ++i)
+        for (int i = 0; i < nSpans; ++i)
             AddSpan(kSpan, static_cast<CProLibProfil*>(pTable->GetAt(0)));
         CLastKBRec* pPermanent = AddLoadCase("G", 6.0f, -20.0f);
         CLastKBRec* pLive = AddLoadCase("Q", 5.0f, 0.0f);
@@ -46,6 +46,9 @@ public:
         options->SetFieldInt(TRUE, CVuraDeeBerRec::fldSteel);
         options->SetFieldInt(TRUE, CVuraDeeBerRec::fldIncrease);
     }
+
+    int MemberCount() const { return m_nSpans; }
+    void ChecksOff() { options->SetFieldInt(FALSE, CVuraDeeBerRec::fldSteel); }
 
     // Whether every check of the span holds over the combinations.
     bool Holds(int nSpan)
@@ -63,7 +66,7 @@ public:
 
 private:
     // The uniform load on every span and, unless 0, a normal force on
-    // each span before the cut.
+    // each span but the last five.
     CLastKBRec* AddLoadCase(const char* pszName, float q, float normalForce)
     {
         CLastKBRec* pCase = AddUniformLoadCase(run, pszName, q);
@@ -71,7 +74,7 @@ private:
             return pCase;
         CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
         CQvRecordList* pSpans = run->GetChildListById(QVL_MEMBERS);
-        for (int i = 0; i < pSpans->GetCount() && i < kCut; ++i) {
+        for (int i = 0; i < pSpans->GetCount() - kFreeOfNormalForce; ++i) {
             CQvRecord* pNormal =
                 pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindNormalForce)));
             pNormal->SetFieldRecord(pSpans->GetAt(i), CEnkLastQvRec::fldMember);
@@ -81,4 +84,6 @@ private:
         }
         return pCase;
     }
+
+    int m_nSpans;
 };

@@ -1,19 +1,20 @@
-// The whole design cycle of the largest beam the steel program allows: the
-// beam of the engine benchmark (24 spans of 6 m, a normal force on 19 of
-// them) as a steel run in S355, first order, 50 ultimate combinations of a
-// permanent load case (its uniform load and normal force, factors 1.2 and
-// 1.0) and a live load on every span (1.5 and 0): four load-factor
-// alternatives each, 200 a pass. Every span starts on its own geometry of
-// the smallest I profile of the table (80 mm, the IPE proportions) and may
-// take a larger profile where it fails.
+// The whole design cycle of the steel program's benchmark beam: 24 spans
+// of 6 m, a normal force on 19 of them, as a steel run in S355, first
+// order, 50 ultimate combinations of a permanent load case (its uniform
+// load and normal force, factors 1.2 and 1.0) and a live load on every
+// span (1.5 and 0): four load-factor alternatives each, 200 a pass. Every
+// span starts on its own geometry of the smallest I profile of the table
+// (80 mm, the IPE proportions) and may take a larger profile where it
+// fails. Then the same beam of 100 spans (the programs' largest), a
+// normal force on all but the last five, to show how the cycle grows.
 //
 // First the result is checked: every span ends on a profile that holds
-// while the one below it fails (exit code 1 when not). Then the figures:
-// the passes, the alternatives, the time of each pass (from the progress
-// texts), the statics of a pass alone (the same calculation with the
-// checks off) and the whole cycle. Run it on one core (taskset -c N).
+// while the one below it fails (exit code 1 when not). Then the figures of
+// each model (DesignCycleBench.h): per pass its time, the statics alone
+// and the checks, and their ratio; the whole cycle and its time per
+// alternative; the peak resident memory. Run it on one core (taskset -c N).
 #include "bench/BenchBeamRecords.h"
-#include "bench/BenchPassClock.h"
+#include "bench/DesignCycleBench.h"
 #include "bench/BenchProfileTable.h"
 #include "bench/KelvraDesignBeam.h"
 #include "framework/records/QvFieldFlags.h"
@@ -49,28 +50,22 @@ const CResourceModule& QvStaticsResources();
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 using CDesignBeam = CKelvraDesignBeam;
-constexpr int kSpans = CDesignBeam::kSpans, kCombinations = CDesignBeam::kCombinations;
-
-double Seconds(Clock::duration d)
-{
-    return CPassClock::Seconds(d);
-}
+constexpr int kCombinations = CDesignBeam::kCombinations;
 
 // Every span on a profile that holds, the one below it failing with the
 // other spans as they are.
 bool CheckTheResult(CDesignBeam& beam, CProLibProfilTabell* pTable)
 {
+    const int nSpans = beam.MemberCount();
     bool bOk = true;
-    for (int s = 0; s < kSpans; ++s)
+    for (int s = 0; s < nSpans; ++s)
         if (!beam.Holds(s)) {
             std::printf("span %d: its profile fails\n", s + 1);
             bOk = false;
         }
     beam.options->SetFieldInt(FALSE, CVuraDeeBerRec::fldIncrease);
-    for (int s = 0; s < kSpans && bOk; ++s) {
+    for (int s = 0; s < nSpans && bOk; ++s) {
         CStalGeomKBRec* pGeometry = beam.Geometry(s);
         CProLibProfil* pProfil = ProfilOf(pGeometry);
         const int nIndex = pTable->IndexOf(pProfil);
@@ -90,6 +85,26 @@ bool CheckTheResult(CDesignBeam& beam, CProLibProfilTabell* pTable)
     return bOk;
 }
 
+// The cycle of the beam of nSpans; false when it failed or, with bCheck,
+// its result is wrong.
+bool Measure(CBenchProfileTable& table, int nSpans, bool bCheck)
+{
+    CDesignCycleBench<CDesignBeam> bench(table.table, [&] { return std::make_unique<CDesignBeam>(table.table, nSpans); });
+    const SDesignCycle cycle = bench.Run(kCombinations * 4, "alternative", [&](CDesignBeam& beam) {
+        return !bCheck || CheckTheResult(beam, table.table);
+    });
+    if (!cycle.bDesigned) {
+        std::printf("%d spans: the design cycle failed\n", nSpans);
+        return false;
+    }
+    std::printf("%d spans, profiles (index in the table, 0 = 80 mm):", nSpans);
+    for (const int nIndex : cycle.final)
+        std::printf(" %d", nIndex);
+    std::printf("\n");
+    cycle.Print((std::to_string(nSpans) + " spans").c_str());
+    return true;
+}
+
 } // namespace
 
 int main()
@@ -99,54 +114,7 @@ int main()
     const CResourceModuleScope staticsStrings(QvStaticsResources());
     const CResourceModuleScope strings(QvKelvraModelResources());
     CBenchProfileTable table;
-    const char* pszStart = "Forbereder";
-    double best = 1e9;
-    std::vector<double> passes;
-    std::vector<int> profiles;
-    for (int nRound = 0; nRound < 3; ++nRound) {
-        CDesignBeam beam(table.table);
-        CPassClock clock(pszStart);
-        const Clock::time_point start = Clock::now();
-        const DWORD dwFlags = beam.options->GetRunFlags(0);
-        const Clock::time_point end = Clock::now();
-        if (!(dwFlags & CQmtDocument::kDesignResults)) {
-            std::printf("the design cycle failed\n");
-            return 1;
-        }
-        if (Seconds(end - start) < best) {
-            best = Seconds(end - start);
-            passes = clock.PassSeconds(end);
-            profiles.clear();
-            for (int s = 0; s < kSpans; ++s)
-                profiles.push_back(table.table->IndexOf(ProfilOf(beam.Geometry(s))));
-        }
-        if (nRound == 0 && !CheckTheResult(beam, table.table))
-            return 1;
-    }
-    // The statics alone on the final profiles, as a pass without checks.
-    double statics = 1e9;
-    {
-        CDesignBeam beam(table.table);
-        for (int s = 0; s < kSpans; ++s) {
-            CStalGeomKBInfo info;
-            info.SetRecord(beam.Geometry(s));
-            info.ApplyProfil(static_cast<CProLibProfil*>(table.table->GetAt(profiles[std::size_t(s)])));
-        }
-        beam.options->SetFieldInt(FALSE, CVuraDeeBerRec::fldSteel);
-        for (int nRound = 0; nRound < 3; ++nRound) {
-            const Clock::time_point start = Clock::now();
-            beam.options->GetRunFlags(0);
-            statics = std::min(statics, Seconds(Clock::now() - start));
-        }
-    }
-    std::printf("profiles (index in the table, 0 = 80 mm):");
-    for (const int nIndex : profiles)
-        std::printf(" %d", nIndex);
-    std::printf("\npasses: %zu, alternatives: %d a pass, %zu in all\n", passes.size(), kCombinations * 4,
-                std::size_t(kCombinations * 4) * passes.size());
-    for (std::size_t p = 0; p < passes.size(); ++p)
-        std::printf("pass %zu: %.3f s (statics %.3f s, checks %.3f s)\n", p + 1, passes[p], statics,
-                    std::max(0.0, passes[p] - statics));
-    std::printf("whole cycle: %.3f s\n", best);
-    return 0;
+    if (!Measure(table, CDesignBeam::kSpans, true))
+        return 1;
+    return Measure(table, 100, false) ? 0 : 1;
 }

@@ -244,11 +244,16 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     bool bExceeded = false;
     if (pPrepared) {
         if (IsMemberCheckedType(pPrepared->nType))
-            CheckSelected(pPrepared->pCapacity, pPrepared->pResult, bFire, bResult, bExceeded);
+            CheckSelected(*pPrepared, run.sections, pPrepared->pResult, bFire, bResult, bExceeded);
     } else {
+        // Each selected combination's records found once for its check.
+        SPreparedCombination records;
+        Sections sections;
         for (CStaalKapStavRec* pSelected : SelectCapacities(pCombination, pCapacity))
-            if (IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference())))
-                CheckSelected(pSelected, pSelected->GetMemberResult(), bFire, bResult, bExceeded);
+            if (IsMemberCheckedType(CombinationTypeOf(pSelected->GetReference()))) {
+                FindCapacityRecords(pSelected, records, sections);
+                CheckSelected(records, sections, pSelected->GetMemberResult(), bFire, bResult, bExceeded);
+            }
     }
     // Only a check that was made can find the capacity exceeded, and any
     // such one does; a combination with a check that could not be made
@@ -259,11 +264,11 @@ BOOL CStalStavQvElem::CheckAllCombinations(CQvRecord* pCombination, CStaalKapSta
     return bResult;
 }
 
-void CStalStavQvElem::CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire,
-                                    BOOL& rbResult, bool& rbExceeded)
+void CStalStavQvElem::CheckSelected(const SPreparedCombination& records, const Sections& sections,
+                                    CStalKapStavResult* pResult, bool bFire, BOOL& rbResult, bool& rbExceeded)
 {
     BOOL bPassed = FALSE;
-    const BOOL bChecked = pResult && CheckMember(pSelected, pResult, bPassed);
+    const BOOL bChecked = pResult && CheckRecords(records, sections, pResult, bPassed);
     rbResult = bChecked && rbResult;
     rbExceeded = rbExceeded || (bChecked && !bPassed);
     m_bAllPassed = m_bAllPassed && bPassed;
@@ -273,7 +278,6 @@ void CStalStavQvElem::CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavRes
 
 void CStalStavQvElem::PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel)
 {
-    rRun.pPrepared = &prepared;
     rRun.points.reserve(prepared.points.size());
     rRun.sections.reserve(prepared.points.size());
     for (const SPreparedPoint& point : prepared.points) {
@@ -284,6 +288,34 @@ void CStalStavQvElem::PrepareRun(SRun& rRun, const SPreparedCombination& prepare
                 ? rRun.sections.back()
                 : CStalTverrsnitt::SectionOf(point.pGeometry, this, pSteel);
         rRun.sections.push_back(section);
+    }
+}
+
+void CStalStavQvElem::FindCapacityRecords(CStaalKapStavRec* pCapacity, SPreparedCombination& rRecords,
+                                          Sections& rSections)
+{
+    rRecords.pCombination = pCapacity->GetReference();
+    rRecords.nType = CombinationTypeOf(rRecords.pCombination);
+    rRecords.pCapacity = pCapacity;
+    rRecords.pResult = pCapacity->GetMemberResult();
+    rRecords.points.clear();
+    std::vector<CStalTverrsnitt*> points;
+    if (m_pRun) {
+        points = m_pRun->points;
+        rSections = m_pRun->sections;
+    } else {
+        points = Points();
+        rSections.clear();
+        for (CStalTverrsnitt* pPoint : points)
+            rSections.push_back(pPoint->LookUpSection());
+    }
+    const int nIndex = pCapacity->GetListIndex();
+    for (CStalTverrsnitt* pPoint : points) {
+        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
+        CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
+        if (!pResult)
+            return;
+        rRecords.points.push_back({pPoint, pPoint->GetStalGeometry(), pForces, pResult});
     }
 }
 
@@ -394,8 +426,12 @@ BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStav
 double CStalStavQvElem::FirstClass4Temperature(CStaalKapStavRec* pCapacity, double dUpTo)
 {
     CStaalMatQvRec* pSteel = GetSteel();
+    SPreparedCombination records;
+    Sections sections;
     std::vector<SCheckPoint> points;
-    if (!pSteel || !CheckPointsOf(pCapacity, points))
+    if (pSteel)
+        FindCapacityRecords(pCapacity, records, sections);
+    if (!pSteel || !CheckPointsOf(records, sections, points))
         return FLT_MAX;
     // The points' corner stresses are those of the run at 20 C; a later
     // check at the combination's temperature classifies them anew.
@@ -536,8 +572,11 @@ BOOL CStalStavQvElem::IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity)
         return FALSE;
     if (!pCapacity)
         return TRUE;
+    SPreparedCombination records;
+    Sections sections;
+    FindCapacityRecords(pCapacity, records, sections);
     std::vector<SCheckPoint> points;
-    return CheckPointsOf(pCapacity, points) && LateralMomentApplies(points, rAxis);
+    return CheckPointsOf(records, sections, points) && LateralMomentApplies(points, rAxis);
 }
 
 BOOL CStalStavQvElem::HasWeb()

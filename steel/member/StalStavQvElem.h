@@ -52,7 +52,8 @@ public:
     virtual BOOL CheckAllCombinations(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
     virtual BOOL CriticalTemperature(CQvRecord* pCombination, CStaalKapStavRec* pCapacity);
     // One combination; TRUE when the check could be carried out, rPassed
-    // whether it held.
+    // whether it held. The records of the capacity record's combination are
+    // found once first (FindCapacityRecords).
     virtual BOOL CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResult* pResult, BOOL& rPassed);
     // Not available here (-1): the programs compute or keep them.
     virtual double ComputeBetaMy(CQvRecord* pCombination) { return -1.0; }
@@ -183,22 +184,30 @@ private:
     // The points of a run of CheckAllCombinations with their sections,
     // looked up once for all its combinations, and the prepared records of
     // its combination; the run's scope drops them.
+    using Sections = std::vector<CStalTverrsnitt::SSection>;
     struct SRun {
         std::vector<CStalTverrsnitt*> points;
-        std::vector<CStalTverrsnitt::SSection> sections;
-        const SPreparedCombination* pPrepared = nullptr;
+        Sections sections;
     };
     // The run over the prepared records: their points, and each point's
     // section, worked out once per geometry.
     void PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel);
-    // The member check of a selected capacity record with its result into
-    // the run's outcome; rbExceeded is set when the check was made and did
-    // not hold.
-    void CheckSelected(CStaalKapStavRec* pSelected, CStalKapStavResult* pResult, bool bFire, BOOL& rbResult,
-                       bool& rbExceeded);
-    // Every point's records of the combination, found once; FALSE when a
-    // point lacks them.
-    bool CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints);
+    // The records of the capacity record's combination at the points of
+    // the run in progress (else at the member's points), found once, with
+    // the points' sections: the points up to the first that lacks them.
+    void FindCapacityRecords(CStaalKapStavRec* pCapacity, SPreparedCombination& rRecords, Sections& rSections);
+    // The member check of the records of a selected capacity record with
+    // its result into the run's outcome; rbExceeded is set when the check
+    // was made and did not hold.
+    void CheckSelected(const SPreparedCombination& records, const Sections& sections, CStalKapStavResult* pResult,
+                       bool bFire, BOOL& rbResult, bool& rbExceeded);
+    // CheckMember on records found once.
+    BOOL CheckRecords(const SPreparedCombination& records, const Sections& sections, CStalKapStavResult* pResult,
+                      BOOL& rPassed);
+    // Every point's records of the combination, with its section; false
+    // when the records leave a point out.
+    static bool CheckPointsOf(const SPreparedCombination& records, const Sections& sections,
+                              std::vector<SCheckPoint>& rPoints);
     // The member check of one combination once its points are found; false
     // when it cannot be carried out.
     bool RunMemberCheck(SCheck& rCheck, BOOL& rPassed);

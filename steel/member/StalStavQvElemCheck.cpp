@@ -268,16 +268,25 @@ bool CStalStavQvElem::ShearBuckling(SCheck& rCheck)
 
 BOOL CStalStavQvElem::CheckMember(CStaalKapStavRec* pCapacity, CStalKapStavResult* pResult, BOOL& rPassed)
 {
+    SPreparedCombination records;
+    Sections sections;
+    FindCapacityRecords(pCapacity, records, sections);
+    return CheckRecords(records, sections, pResult, rPassed);
+}
+
+BOOL CStalStavQvElem::CheckRecords(const SPreparedCombination& records, const Sections& sections,
+                                   CStalKapStavResult* pResult, BOOL& rPassed)
+{
     rPassed = FALSE;
     if (m_bInCriticalRun)
         Put(pResult, R::fldThetaCr, 2.0);
     SCheck check;
-    check.pCapacity = pCapacity;
+    check.pCapacity = records.pCapacity;
     check.pResult = pResult;
     check.pSteel = GetSteel();
     check.bHotFire = IsHotFire(check.pSteel);
     check.pGeometry = GetGeometry();
-    if (CheckPointsOf(pCapacity, check.points) && RunMemberCheck(check, rPassed))
+    if (CheckPointsOf(records, sections, check.points) && RunMemberCheck(check, rPassed))
         return TRUE;
     // Not checked: no figure of an earlier run (another temperature, grade
     // or profile) stays behind as if it were this one's.
@@ -379,37 +388,16 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     return true;
 }
 
-bool CStalStavQvElem::CheckPointsOf(CStaalKapStavRec* pCapacity, std::vector<SCheckPoint>& rPoints)
+bool CStalStavQvElem::CheckPointsOf(const SPreparedCombination& records, const Sections& sections,
+                                    std::vector<SCheckPoint>& rPoints)
 {
     rPoints.clear();
-    // The run's prepared records are those the look-ups below would find.
-    if (const SPreparedCombination* pPrepared = m_pRun ? m_pRun->pPrepared : nullptr;
-        pPrepared && pPrepared->pCapacity == pCapacity) {
-        rPoints.reserve(pPrepared->points.size());
-        for (std::size_t i = 0; i < pPrepared->points.size(); ++i) {
-            const SPreparedPoint& point = pPrepared->points[i];
-            rPoints.push_back({point.pPoint, point.pForces, point.pResult, m_pRun->sections[i], 0});
-        }
-        return true;
+    rPoints.reserve(records.points.size());
+    for (std::size_t i = 0; i < records.points.size() && i < sections.size(); ++i) {
+        const SPreparedPoint& point = records.points[i];
+        rPoints.push_back({point.pPoint, point.pForces, point.pResult, sections[i], 0});
     }
-    const int nIndex = pCapacity->GetListIndex();
-    const auto add = [&](CStalTverrsnitt* pPoint, const CStalTverrsnitt::SSection& section) {
-        CStaalKapSnittRec* pForces = pPoint->PointCapacityOf(pCapacity, nIndex);
-        CStalKapTverrResult* pResult = pForces ? pForces->GetPointResult() : nullptr;
-        if (pResult)
-            rPoints.push_back({pPoint, pForces, pResult, section, 0});
-        return pResult != nullptr;
-    };
-    if (m_pRun) {
-        for (std::size_t i = 0; i < m_pRun->points.size(); ++i)
-            if (!add(m_pRun->points[i], m_pRun->sections[i]))
-                return false;
-        return true;
-    }
-    for (CStalTverrsnitt* pPoint : Points())
-        if (!add(pPoint, pPoint->LookUpSection()))
-            return false;
-    return true;
+    return records.points.size() == sections.size();
 }
 
 bool CStalStavQvElem::LateralMomentApplies(const std::vector<SCheckPoint>& points, int nAxis)

@@ -250,15 +250,28 @@ void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)
     }
 }
 
-void CStaalBjelkeQvRec::PrepareMembers(CKombQvRec* pCombination)
+bool CStaalBjelkeQvRec::PrepareMembers(CKombQvRec* pCombination)
 {
-    for (CStatikkStalStavKB* pStatics : m_scratchStatics)
-        if (pStatics)
-            pStatics->PrepareCombination(pCombination);
+    m_prepared.clear();
+    m_prepared.reserve(m_scratchStatics.size());
+    for (std::size_t m = 0; m < m_scratchStatics.size(); ++m) {
+        CStatikkStalStavKB* pStatics = m_scratchStatics[m];
+        const CStatikkStalStavKB::SPrepared* pPrepared = pStatics ? pStatics->PrepareCombination(pCombination) : nullptr;
+        if (!pPrepared) {
+            // The member cannot be checked for the combination: the
+            // alternatives refuse their checks.
+            ReportMemberNotChecked(*this, pCombination, m_scratchMembers[m], false);
+            ForgetPreparedMembers();
+            return false;
+        }
+        m_prepared.push_back(pPrepared);
+    }
+    return true;
 }
 
 void CStaalBjelkeQvRec::ForgetPreparedMembers()
 {
+    m_prepared.clear();
     for (CStatikkStalStavKB* pStatics : m_scratchStatics)
         if (pStatics)
             pStatics->ForgetCombination();
@@ -277,12 +290,13 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
         const SSectionValues& v = forces.At(p);
         m_scratch[p] = {v[1], v[2], v[4], v[5], v[6]};
     }
+    // Every member's records were found once for the combination, or its
+    // check was refused and told.
     const std::vector<CStatikkStalStavKB*>& statics = m_scratchStatics;
-    BOOL bFilled = statics.size() + 1 == m_scratchStart.size();
+    BOOL bFilled = statics.size() + 1 == m_scratchStart.size() && m_prepared.size() == statics.size();
     for (std::size_t m = 0; bFilled && m < statics.size(); ++m)
-        bFilled = statics[m]
-                  && statics[m]->FillFromWorkingResults(m_scratch.data() + m_scratchStart[m],
-                                                        m_scratchStart[m + 1] - m_scratchStart[m], pCombination);
+        bFilled = statics[m]->FillFromWorkingResults(m_scratch.data() + m_scratchStart[m],
+                                                     m_scratchStart[m + 1] - m_scratchStart[m], *m_prepared[m]);
     // The combination in check alone, over the members of the pass.
     BOOL bChanged = FALSE;
     const BOOL bChecked =
@@ -293,15 +307,16 @@ BOOL CStaalBjelkeQvRec::MergeKombResults(CKombQvRec* pCombination, const CBeamPo
         return bBase;
     }
     m_bProfileChanged = m_bProfileChanged || bChanged;
-    const BOOL bFolded = m_bProfileChanged
-                         || ForEachOf(statics, [=](CStatikkStalStavKB& each) { return each.FoldResults(pCombination); });
-    return bBase && bFilled && bChecked && bFolded;
+    if (bFilled && !m_bProfileChanged)
+        for (std::size_t m = 0; m < statics.size(); ++m)
+            statics[m]->FoldResults(*m_prepared[m]);
+    return bBase && bFilled && bChecked;
 }
 
 void CStaalBjelkeQvRec::AfterCombination(CKombQvRec* pCombination)
 {
     if (m_bCheckOn && m_pCombinationInCheck && IsCheckedType(pCombination) && !m_bProfileChanged)
-        StoreMemberSummaries(pCombination);
+        StoreMemberSummaries();
     ForgetPreparedMembers();
     m_pCombinationInCheck = nullptr;
     ResetFireState(pCombination);
@@ -386,14 +401,10 @@ BOOL CStaalBjelkeQvRec::ResetMemberSummaries()
     return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.ResetSummary(); });
 }
 
-BOOL CStaalBjelkeQvRec::FoldMemberResults(CKombQvRec* pCombination)
+void CStaalBjelkeQvRec::StoreMemberSummaries()
 {
-    return ForEachMemberStatics([=](CStatikkStalStavKB& statics) { return statics.FoldResults(pCombination); });
-}
-
-BOOL CStaalBjelkeQvRec::StoreMemberSummaries(CKombQvRec* pCombination)
-{
-    return ForEachMemberStatics([=](CStatikkStalStavKB& statics) { return statics.StoreSummary(pCombination); });
+    for (std::size_t m = 0; m < m_prepared.size(); ++m)
+        m_scratchStatics[m]->StoreSummary(*m_prepared[m]);
 }
 
 BOOL CStaalBjelkeQvRec::FillCapacitiesFromCombinations()

@@ -11,6 +11,7 @@
 // into a scratch of the run's own, from which the members' statics objects
 // fill the capacity records of the combination.
 
+#include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "steel/geometry/StatikkStalTverrKB.h"
 #include "steel/tables/ProLibKjorQvRec.h"
 
@@ -18,7 +19,6 @@
 #include <vector>
 
 class CStaalFireState;
-class CStatikkStalStavKB;
 class CStavQvElem;
 
 class CStaalBjelkeQvRec : public CProLibKjorQvRec {
@@ -114,8 +114,6 @@ public:
     // for back on their start values: before the cycle ends, whichever way.
     void ResetResultsStillAwaiting();
     BOOL ResetMemberSummaries();
-    BOOL FoldMemberResults(CKombQvRec* pCombination);
-    BOOL StoreMemberSummaries(CKombQvRec* pCombination);
 
     // The steel at the fire combination's temperature, and back at 20
     // degrees outside fire mode; other combinations leave it alone.
@@ -163,8 +161,12 @@ private:
     bool StaticsGoOnUnchecked() const { return m_bCheckRefused && !m_bIncrease; }
     // The records of the combination in check found once for its
     // alternatives (CStatikkStalStavKB::PrepareCombination), and forgotten.
-    void PrepareMembers(CKombQvRec* pCombination);
+    // A member whose records cannot be made is told with the span and the
+    // combination, and none are kept: the alternatives' checks are refused.
+    bool PrepareMembers(CKombQvRec* pCombination);
     void ForgetPreparedMembers();
+    // The members' summaries of the combination in check into its results.
+    void StoreMemberSummaries();
 
     CKombQvRec* m_pCombinationInCheck = nullptr;
     BOOL m_bCheckOn = FALSE;
@@ -182,6 +184,9 @@ private:
     // The members and their statics objects the scratch is laid out for.
     std::vector<CStavQvElem*> m_scratchMembers;
     std::vector<CStatikkStalStavKB*> m_scratchStatics;
+    // The records of the combination in check, one per member of the
+    // scratch while kept.
+    std::vector<const CStatikkStalStavKB::SPrepared*> m_prepared;
 };
 
 // The object as a steel beam/column run, none when it is not one.

@@ -206,67 +206,53 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
 }
 
 BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces,
-                                                std::size_t nCount, CKombQvRec* pCombination)
+                                                std::size_t nCount, const SPrepared& prepared)
 {
-    if (!IsChecked(pCombination))
-        return TRUE;
-    if (const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr) {
-        if (pPrepared->points.size() != nCount)
-            return FALSE;
-        for (std::size_t i = 0; i < nCount; ++i)
-            CStatikkStalTverrKB::WriteWorkingForces(*pPrepared->points[i].pForces, pForces[i], m_nPreparedRotation);
-        m_pPrepared->ComputeMomentFactors(pCombination);
-        return TRUE;
-    }
-    CVuraDeelkStavElem* pMember = GetMember();
-    CStaalKapStavRec* pCapacity = pMember ? pMember->CapacityRecordOf(pCombination) : nullptr;
-    CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
-    if (!pCapacity || !pPoints || std::size_t(pPoints->GetCount()) != nCount)
+    const std::vector<CStalStavQvElem::SPreparedPoint>& points = prepared.pRecords->points;
+    if (points.size() != nCount)
         return FALSE;
-    const int nRotation = RotationCode();
-    std::size_t i = 0;
-    for (POSITION pos = pPoints->GetHeadPosition(); pos; ++i) {
-        CQvRecord* pPoint = pPoints->GetNextRecord(pos);
-        CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
-        if (!pStatics
-            || !pStatics->FillFromWorkingResults(QvRecordAs<CStalTverrsnitt>(pPoint), pForces[i], pCombination,
-                                                 pCapacity, nRotation))
-            return FALSE;
-    }
-    pMember->ComputeMomentFactors(pCombination);
+    for (std::size_t i = 0; i < nCount; ++i)
+        CStatikkStalTverrKB::WriteWorkingForces(*points[i].pForces, pForces[i], prepared.nRotation);
+    prepared.pMember->ComputeMomentFactors(prepared.pCombination);
     return TRUE;
 }
 
 // ---- One combination's records ----
 
-BOOL CStatikkStalStavKB::PrepareCombination(CKombQvRec* pCombination)
+const CStatikkStalStavKB::SPrepared* CStatikkStalStavKB::PrepareCombination(CKombQvRec* pCombination)
 {
     ForgetCombination();
     CVuraDeelkStavElem* pMember = GetMember();
     std::vector<SPointStatics> linked;
     if (!pMember || !IsChecked(pCombination) || !LinkPointCapacities(*pMember, pCombination, linked)
         || !pMember->PrepareCombination(pCombination))
-        return FALSE;
+        return nullptr;
+    const CStalStavQvElem::SPreparedCombination* pRecords = pMember->PreparedCombination(pCombination);
     // The prepared points are the linked ones as a rule, whose statics
     // objects are known.
-    const std::vector<CStalStavQvElem::SPreparedPoint>& points = pMember->PreparedCombination(pCombination)->points;
+    const std::vector<CStalStavQvElem::SPreparedPoint>& points = pRecords->points;
+    m_prepared.pointSummaries.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
         CStatikkStalTverrKB* pStatics = i < linked.size() && linked[i].pSection == points[i].pPoint
                                             ? linked[i].pStatics
                                             : CStatikkStalTverrKB::OfPoint(points[i].pPoint);
-        m_pointSummaries.push_back(pStatics ? pStatics->GetSummary() : nullptr);
+        m_prepared.pointSummaries.push_back(pStatics ? pStatics->GetSummary() : nullptr);
     }
-    m_pPrepared = pMember;
-    m_nPreparedRotation = RotationCode();
-    return TRUE;
+    m_prepared.pCombination = pCombination;
+    m_prepared.pMember = pMember;
+    m_prepared.pRecords = pRecords;
+    m_prepared.nRotation = RotationCode();
+    return &m_prepared;
 }
 
 void CStatikkStalStavKB::ForgetCombination()
 {
-    if (m_pPrepared)
-        m_pPrepared->ForgetPreparedCombination();
-    m_pPrepared = nullptr;
-    m_pointSummaries.clear();
+    if (m_prepared.pMember)
+        m_prepared.pMember->ForgetPreparedCombination();
+    m_prepared.pCombination = nullptr;
+    m_prepared.pMember = nullptr;
+    m_prepared.pRecords = nullptr;
+    m_prepared.pointSummaries.clear();
 }
 
 BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination,
@@ -309,28 +295,16 @@ BOOL CStatikkStalStavKB::ResetSummary()
     return TRUE;
 }
 
-BOOL CStatikkStalStavKB::FoldResults(CKombQvRec* pCombination)
+void CStatikkStalStavKB::FoldResults(const SPrepared& prepared)
 {
-    const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr;
-    CVuraDeelkStavElem* pMember = pPrepared ? m_pPrepared : GetMember();
     CStalKapStavResult* pSummary = GetSummary();
-    CStalKapStavResult* pResult = pPrepared ? pPrepared->pResult
-                                  : pMember ? pMember->ResultRecordOf(pCombination)
-                                            : nullptr;
-    if (!pSummary || !pResult || !IsChecked(pCombination))
-        return TRUE;
-    FoldMember(*pSummary, *pResult, pPrepared ? pPrepared->pCapacity : pMember->CapacityRecordOf(pCombination),
-               pCombination);
-    if (!pPrepared) {
-        for (CStatikkStalTverrKB* pSection : SectionStatics())
-            if (pSection)
-                pSection->FoldResults(pCombination);
-        return TRUE;
-    }
-    for (std::size_t i = 0; i < m_pointSummaries.size(); ++i)
-        if (m_pointSummaries[i])
-            CStatikkStalTverrKB::FoldInto(*m_pointSummaries[i], *pPrepared->points[i].pResult);
-    return TRUE;
+    if (!pSummary)
+        return;
+    const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
+    FoldMember(*pSummary, *records.pResult, records.pCapacity, prepared.pCombination);
+    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
+        if (prepared.pointSummaries[i])
+            CStatikkStalTverrKB::FoldInto(*prepared.pointSummaries[i], *records.points[i].pResult);
 }
 
 void CStatikkStalStavKB::FoldMember(CStalKapStavResult& S, CStalKapStavResult& r, CStaalKapStavRec* pCapacity,
@@ -404,32 +378,23 @@ BOOL CStatikkStalStavKB::CollectResults()
     return TRUE;
 }
 
-BOOL CStatikkStalStavKB::StoreSummary(CKombQvRec* pCombination)
+void CStatikkStalStavKB::StoreSummary(const SPrepared& prepared)
 {
-    CVuraDeelkStavElem* pMember = GetMember();
     CStalKapStavResult* pSummary = GetSummary();
-    CStalKapStavResult* pResult = pMember ? pMember->ResultRecordOf(pCombination) : nullptr;
-    if (!pSummary || !pResult)
-        return FALSE;
+    if (!pSummary)
+        return;
+    const CStalStavQvElem::SPreparedCombination& records = *prepared.pRecords;
     // The result keeps its own link to its capacity record.
-    CopyFieldRange(*pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
-    CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pCombination);
-    if (pCapacity && m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {
-        pCapacity->SetBetaMy(m_fBetaMy);
-        pCapacity->SetBetaMz(m_fBetaMz);
+    CopyFieldRange(*records.pResult, *pSummary, R::fldCurveY, R::fldThetaCr);
+    if (m_fBetaMy != FLT_MAX && m_fBetaMz != FLT_MAX) {
+        records.pCapacity->SetBetaMy(m_fBetaMy);
+        records.pCapacity->SetBetaMz(m_fBetaMz);
     }
     // The prepared points hold each the sole capacity record of the
     // combination, whose result the section's own look-up finds.
-    if (const auto* pPrepared = m_pPrepared ? m_pPrepared->PreparedCombination(pCombination) : nullptr) {
-        for (std::size_t i = 0; i < m_pointSummaries.size(); ++i)
-            if (m_pointSummaries[i])
-                CStatikkStalTverrKB::StoreInto(*pPrepared->points[i].pResult, *m_pointSummaries[i]);
-        return TRUE;
-    }
-    for (CStatikkStalTverrKB* pSection : SectionStatics())
-        if (pSection)
-            pSection->StoreSummary(pCombination);
-    return TRUE;
+    for (std::size_t i = 0; i < prepared.pointSummaries.size(); ++i)
+        if (prepared.pointSummaries[i])
+            CStatikkStalTverrKB::StoreInto(*records.points[i].pResult, *prepared.pointSummaries[i]);
 }
 
 void CStatikkStalStavKB::PassBucklingSettings(const std::optional<SFlexuralSettings>& flexural)

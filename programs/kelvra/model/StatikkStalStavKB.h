@@ -9,6 +9,7 @@
 // around a change of cross-section between two segments.
 
 #include "steel/geometry/StatikkStalTverrKB.h"
+#include "steel/member/StalStavQvElem.h"
 #include "statics/beam/spans/StatikkStavKB.h"
 
 #include <cstddef>
@@ -58,29 +59,37 @@ public:
     // -1. FALSE when a point lacks its statics object or its result record
     // of a combination.
     BOOL FillFromCombination(CKombQvRec* pCombination, int nIndex);
-    // The same from the forces of one alternative, one per point in the
-    // member's order; nothing for another type of combination. FALSE when
-    // the forces do not match the points or the member has no capacity
-    // record of the combination.
-    BOOL FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces, std::size_t nCount,
-                                CKombQvRec* pCombination);
-
     // The records of an ultimate or fire combination found once for all
-    // its alternatives: each point's capacity record made and linked as the
-    // fill makes it, then the member's and the points' records kept (the
-    // member's PrepareCombination) with the points' summaries and the
-    // rotation. The fill, the checks and the fold of the alternatives then
-    // look none up. FALSE where nothing could be kept: they look the
-    // records up as without.
-    BOOL PrepareCombination(CKombQvRec* pCombination);
+    // its alternatives (PrepareCombination): the member's records of the
+    // combination (CStalStavQvElem::PrepareCombination), the rotation and
+    // the points' summaries in the order of the member's prepared points.
+    struct SPrepared {
+        CKombQvRec* pCombination = nullptr;
+        CVuraDeelkStavElem* pMember = nullptr;
+        const CStalStavQvElem::SPreparedCombination* pRecords = nullptr;
+        int nRotation = 0;
+        std::vector<CStalKapTverrResult*> pointSummaries;
+    };
+    // Each point's capacity record made and linked as the fill makes it,
+    // then the records kept; the fill, the checks and the fold of the
+    // alternatives look none up. None where a record could not be found or
+    // made, or for another type of combination: the member cannot be
+    // checked for it.
+    const SPrepared* PrepareCombination(CKombQvRec* pCombination);
     void ForgetCombination();
+
+    // The forces of one alternative, one per point in the member's order,
+    // into the prepared points' capacity records, then the moment factors.
+    // FALSE when the forces do not match the points.
+    BOOL FillFromWorkingResults(const CStatikkStalTverrKB::SWorkingForces* pForces, std::size_t nCount,
+                                const SPrepared& prepared);
 
     // The summary: emptied, folded after each checked alternative, rebuilt
     // over every combination, stored into the combination's results.
     BOOL ResetSummary();
-    BOOL FoldResults(CKombQvRec* pCombination);
+    void FoldResults(const SPrepared& prepared);
     BOOL CollectResults();
-    BOOL StoreSummary(CKombQvRec* pCombination);
+    void StoreSummary(const SPrepared& prepared);
 
     // What a calculation asks of flexural buckling: the order, the planes
     // and the member's buckling lengths of the planes (mm, from the cut
@@ -141,11 +150,9 @@ private:
                              std::vector<SPointStatics>& rLinked);
 
     CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
-    // What PrepareCombination keeps: the member, its rotation and the
-    // points' summaries in the order of the member's prepared points.
-    CVuraDeelkStavElem* m_pPrepared = nullptr;
-    int m_nPreparedRotation = 0;
-    std::vector<CStalKapTverrResult*> m_pointSummaries;
+    // What PrepareCombination keeps; its member is none while it keeps
+    // nothing.
+    SPrepared m_prepared;
     float m_fBetaMy = 3.4028235e38f;
     float m_fBetaMz = 3.4028235e38f;
     // No fire result has been folded into the summary since its reset.

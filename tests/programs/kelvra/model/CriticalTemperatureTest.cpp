@@ -105,10 +105,14 @@ TEST_F(CriticalTemperatureTest, TheLoadAlternativesKeepTheLowestUnlessOneIsNotCo
         CStatikkStalStavKB* pStatics = StaticsOf(pSpan);
         ASSERT_TRUE(pStatics);
         ASSERT_TRUE(pStatics->ResetSummary());
+        const CStatikkStalStavKB::SPrepared* pPrepared = pStatics->PrepareCombination(pFire);
+        ASSERT_TRUE(pPrepared);
+        ASSERT_EQ(pPrepared->pRecords->pResult, pResult);
         for (const float temperature : c.alternatives) {
             pResult->SetFieldFloat(temperature, R::fldThetaCr);
-            ASSERT_TRUE(pStatics->FoldResults(pFire));
+            pStatics->FoldResults(*pPrepared);
         }
+        pStatics->ForgetCombination();
         ASSERT_TRUE(pStatics->GetSummary());
         EXPECT_EQ(pStatics->GetSummary()->GetFieldFloat(R::fldThetaCr), c.folded);
     }

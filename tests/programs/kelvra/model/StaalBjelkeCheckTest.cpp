@@ -100,8 +100,11 @@ class StaalBjelkeCheckTest : public KelvraModelTest {
 protected:
     // Two spans under 20 kN/m, the ultimate "K1" of four alternatives and
     // the fire "B1" at 550 C.
-    StaalBjelkeCheckTest() : doc(SteelBeam(2, kL))
+    StaalBjelkeCheckTest() { Build(); }
+    // The beam anew.
+    void Build()
     {
+        doc = SteelBeam(2, kL);
         load = doc->AddUniformLoadCase("L", kQ);
         ultimate = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
         CKelvraTestDocument::AddEntry(ultimate, load, 0, 1.0f, 1.5f);
@@ -460,6 +463,45 @@ TEST_F(StaalBjelkeCheckTest, ACheckOfOneCombinationLeavesTheKeptRecordsAsItFound
         EXPECT_EQ(pSpan->PreparedCombination(fire) != nullptr, pKept != nullptr);
     }
     pSpan->ForgetPreparedCombination();
+}
+
+// A member whose records of a combination cannot be found is not checked
+// by another road: the calculation is refused with the one message that
+// names the combination and the span, and no member's summary holds a
+// check of the combination.
+TEST_F(StaalBjelkeCheckTest, AMemberWithoutItsRecordsOfACombinationRefusesTheCheckByName)
+{
+    const struct {
+        const char* pszWhat;
+        int nListId;
+    } cases[] = {
+        {"the capacity record lost", CStalStavQvElem::kCapacityListId},
+        {"the result record lost", CStalStavQvElem::kResultListId},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pszWhat);
+        ASSERT_EQ(RunChecked(*doc), 1);
+        // The span loses its record of the combination after the
+        // calculation that made it.
+        CVuraDeelkStavElem* pSpan = doc->SteelSpan(1);
+        CQvRecordList* pList = pSpan->GetChildListById(c.nListId);
+        CQvRecord* pLost = c.nListId == CStalStavQvElem::kCapacityListId
+                               ? static_cast<CQvRecord*>(pSpan->CapacityRecordOf(ultimate))
+                               : pSpan->ResultRecordOf(ultimate);
+        ASSERT_TRUE(pList && pLost);
+        pList->RemoveAtIndex(pList->IndexOf(pLost));
+        responder.ClearRecords();
+        EXPECT_EQ(RunChecked(*doc), 0);
+        const std::vector<CString> texts = responder.GetTexts();
+        EXPECT_EQ(std::vector<std::string>(texts.begin(), texts.end()),
+                  std::vector<std::string>{"Kombinasjon K1, felt 2: kapasiteten kan ikke kontrolleres."});
+        for (int s = 0; s < 2; ++s) {
+            CStatikkStalStavKB* pStatics = doc->SteelSpan(s)->GetStalStatics();
+            ASSERT_TRUE(pStatics && pStatics->GetSummary());
+            EXPECT_EQ(pStatics->GetSummary()->Value(R::fldUtnS), 0.0) << "span " << s + 1;
+        }
+        Build();
+    }
 }
 
 // A checked steel run goes through the file: its classes, its members'
