@@ -2,14 +2,14 @@
 
 #include "platform/core/Archive.h"
 #include "platform/core/MessageResponder.h"
+#include "platform/ui/Document.h"
 
-#include "framework/app/QvAppInfo.h"
-#include "framework/document/QmtDocument.h"
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "framework/binding/QvDataCell.h"
 #include "framework/binding/QvDataDestination.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvSpreadInfoCol.h"
 #include "framework/undo/QvUndoList.h"
@@ -30,16 +30,25 @@ DWORD CQvDataSource::GetReadFormatFlags(CArchive& ar)
     DWORD dwFlags = 0;
     if (GetFormatFlags(dwFlags))
         return dwFlags;
-    if (CQvAppInfo::Get().GetFormatVersion() < GetFileVersion())
+    if (m_pSink && m_pSink->IsSinkFileNewer())
         AfxMessageBox(IDS_FILE_OF_NEWER_VERSION, MB_OK);
     AfxThrowArchiveException(CArchiveException::badSchema, ar.GetFile() ? ar.GetFile()->GetFilePath() : CString());
 }
 
+CQvRecordSink* CQvDataSource::SinkOf(const CArchive& ar)
+{
+    return dynamic_cast<CQvRecordSink*>(ar.m_pDocument);
+}
+
 CQmtDocument* CQvDataSource::DocumentOf(const CArchive& ar)
 {
-    CDocument* pDocument = ar.m_pDocument;
-    return pDocument && pDocument->IsKindOf(RUNTIME_CLASS(CQmtDocument)) ? static_cast<CQmtDocument*>(pDocument)
-                                                                         : nullptr;
+    CQvRecordSink* pSink = SinkOf(ar);
+    return pSink ? pSink->GetSinkDocument() : nullptr;
+}
+
+CQmtDocument* CQvDataSource::GetDocument() const
+{
+    return m_pSink ? m_pSink->GetSinkDocument() : nullptr;
 }
 
 CQvDataSource::CModeScope::CModeScope(int nMode) : m_nPrevious(s_nDocumentMode)
@@ -309,19 +318,12 @@ void CQvDataSource::RefreshChangeViewNodes(int nFlag)
 
 int CQvDataSource::GetFileVersion() const
 {
-    const CQmtDocument* pDocument = GetDocument();
-    return pDocument ? pDocument->GetFileVersion() : 0;
-}
-
-int CQvDataSource::GetDocumentProgramMatch() const
-{
-    CQmtDocument* pDocument = GetDocument();
-    return pDocument ? pDocument->GetProgramMatch() : CQvDocument::matchOther;
+    return m_pSink ? m_pSink->GetSinkFileVersion() : 0;
 }
 
 BOOL CQvDataSource::IsSiblingDocument() const
 {
-    return GetDocumentProgramMatch() == CQvDocument::matchSibling;
+    return m_pSink && m_pSink->IsSinkSiblingFile();
 }
 
 void CQvDataSource::NotifyChange(CQvDataSource* pSource, DWORD dwFlags, CObject* pOrigin, int nFieldId, int nIndex,
@@ -406,18 +408,16 @@ CQvChangeView* CQvDataSource::GetChangeView(int nKind, BOOL bQueryOnly)
 
 BOOL CQvDataSource::GetFormatFlags(DWORD& rFlags)
 {
-    CQmtDocument* pDocument = GetDocument();
-    if (!pDocument) {
+    if (!m_pSink) {
         rFlags = 0;
         return TRUE;
     }
-    return pDocument->GetFormatFlags(rFlags);
+    return m_pSink->GetSinkFormatFlags(rFlags);
 }
 
 CQvRecord* CQvDataSource::GetRootRecord() const
 {
-    const CQmtDocument* pDocument = GetDocument();
-    return pDocument ? pDocument->GetRootRecord() : nullptr;
+    return m_pSink ? m_pSink->GetSinkRootRecord() : nullptr;
 }
 
 CQmtTreeNode* CQvDataSource::CreateTreeNode(void* pArgument)
@@ -427,8 +427,7 @@ CQmtTreeNode* CQvDataSource::CreateTreeNode(void* pArgument)
 
 BOOL CQvDataSource::HasViewData()
 {
-    const CQmtDocument* pDocument = GetDocument();
-    return pDocument && pDocument->GetCalcStatus() != 0;
+    return m_pSink && m_pSink->GetSinkCalcStatus() != 0;
 }
 
 CQvUndoList* CQvDataSource::GetKeepingUndoList() const
@@ -439,8 +438,8 @@ CQvUndoList* CQvDataSource::GetKeepingUndoList() const
 
 CQvUndoList* CQvDataSource::GetRecordingUndoList() const
 {
-    if (IsBeingDestroyed() || !m_pDocument)
+    if (IsBeingDestroyed() || !m_pSink)
         return nullptr;
-    CQvUndoList* pUndo = m_pDocument->GetUndoList();
+    CQvUndoList* pUndo = m_pSink->GetSinkUndoList();
     return pUndo && pUndo->GetItemLock() == 0 ? pUndo : nullptr;
 }

@@ -2,10 +2,8 @@
 
 #include "framework/records/QvReferenceIndex.h"
 
-#include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
-#include "framework/document/QmtDocument.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordRange.h"
@@ -133,7 +131,7 @@ CQvRecordList::~CQvRecordList()
 void CQvRecordList::SetOwnerRecord(CQvRecord* pRecord)
 {
     m_pOwnerRecord = pRecord;
-    m_pDocument = pRecord ? pRecord->GetDocument() : nullptr;
+    m_pSink = pRecord ? pRecord->GetSink() : nullptr;
     OnOwnerSet(GetDocumentMode() == QV_MODE_READING);
 }
 
@@ -148,7 +146,7 @@ void CQvRecordList::Serialize(CArchive& ar)
     }
 
     CQvDataSource::Serialize(ar);
-    m_pDocument = DocumentOf(ar);
+    m_pSink = SinkOf(ar);
     const DWORD dwFlags = GetReadFormatFlags(ar);
     int nMaxCount = 0;
     if (dwFlags & QVFF_16BIT) {
@@ -716,13 +714,13 @@ POSITION CQvRecordList::AddRecord(BOOL bAtTail, DWORD dwPutFlags, CObject* pOrig
 
 void CQvRecordList::RemoveAt(int nIndex, DWORD dwFlags, CObject* pOrigin)
 {
-    CQvChangeBracket bracket(GetDocument(), 1, QV_VIEWMASK_TREE);
+    CQvRecordSink::CTreeChangeScope change(m_pSink, 1);
     RemoveAtIndex(nIndex, dwFlags, pOrigin);
 }
 
 void CQvRecordList::RemoveRange(int nIndex, int nCount, DWORD dwFlags, CObject* pOrigin)
 {
-    CQvChangeBracket bracket(GetDocument(), 1, QV_VIEWMASK_TREE);
+    CQvRecordSink::CTreeChangeScope change(m_pSink, 1);
     RemoveRangeAtIndex(nIndex, nCount, dwFlags, pOrigin);
 }
 
@@ -769,8 +767,8 @@ BOOL CQvRecordList::OnRecordsInserted(CQvRecord* pRecord, POSITION position, int
             ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowInserted(&row); });
         }
         CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, TRUE);
-        if (CQmtDocument* pDocument = GetDocument())
-            pDocument->SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+        if (m_pSink)
+            m_pSink->OnTreeChanged();
     }
     if (pRecord->GetInfoFlags() & QVI_OWNERSVALIDATE)
         return CQvRecord::ValidateInOwners(m_pOwnerRecord, nullptr, dwFlags | QVP_INSERTED, pOrigin, -1);
@@ -793,8 +791,8 @@ void CQvRecordList::OnRowsRemoved(int nFirstIndex, int nCount)
     CQvRecordRange range(this, nFirstIndex, nCount);
     ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowsRemoved(&range); });
     CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, FALSE);
-    if (CQmtDocument* pDocument = GetDocument())
-        pDocument->SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+    if (m_pSink)
+        m_pSink->OnTreeChanged();
 }
 
 void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFlags, CObject* pOrigin)
@@ -804,15 +802,16 @@ void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFl
     // deleted, destroyed later) is no longer the document's.
     if (!AreChangeNoticesOn() || IsDetached())
         return;
-    CQmtDocument* pDocument = GetDocument();
-    if (!pDocument)
+    if (!m_pSink)
         return;
-    pDocument->SetModifiedFlag(TRUE);
+    m_pSink->SetSinkModified(TRUE);
     // A status that holds no bit any more stays as it is (see
     // CQvRecord::MarkFieldChanged): the record is not asked.
-    if (pDocument->GetCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
-        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
-        pDocument->MaskCalcStatus(pRecord->QueryOwnerList(-1));
+    if (m_pSink->GetSinkCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
+        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS)) {
+        const DWORD dwMask = pRecord->QueryOwnerList(-1);
+        m_pSink->SetSinkCalcStatus(m_pSink->GetSinkCalcStatus() & dwMask);
+    }
 }
 
 CQvRecord* CQvRecordList::CreateRecord(int nKindValue, int nFieldId)
