@@ -20,6 +20,7 @@ namespace {
 
 class CRecordingSink : public CQvRecordSink {
 public:
+    virtual ~CRecordingSink() = default;
     CQmtDocument* GetSinkDocument() override { return nullptr; }
     BOOL GetSinkFormatFlags(DWORD& rFlags) override
     {
