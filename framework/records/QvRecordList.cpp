@@ -2,8 +2,8 @@
 
 #include "framework/records/QvReferenceIndex.h"
 
-#include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvRecordSink.h"
+#include "framework/records/QvBindingNotices.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordRange.h"
@@ -43,17 +43,6 @@ void OneLevelDeeper(int& rLevel, F&& fn)
 {
     const CValueScope<int> level(rLevel, rLevel + 1);
     CLargeStack::Continue(rLevel, kSafeLevels, std::forward<F>(fn));
-}
-
-// f for every binding attached to the source, over a snapshot: a binding
-// that leaves meanwhile is skipped.
-template <class F>
-void ForEachSpreadInfo(CQvDataSource& source, F f, const CQvSpreadInfo* pExcept = nullptr)
-{
-    const std::vector<CQvSpreadInfo*> snapshot = source.GetSpreadInfos();
-    for (CQvSpreadInfo* pInfo : snapshot)
-        if (pInfo != pExcept && source.HasSpreadInfo(pInfo))
-            f(pInfo);
 }
 
 template <class T>
@@ -391,7 +380,7 @@ BOOL CQvRecordList::ReplaceRecord(CQvRecord* pOld, CQvRecord* pNew, int nKindVal
         bKept = pUndo->AddItem(new CQvUndoReplaceRecord(this, pOld, pNew, nKindValue, nOldKindValue, nFieldId));
 
     pNew->AttachToList(this);
-    CQvSpreadInfo::ReplaceMainSourceInAll(GetDocument(), pOld, pNew, nKindValue);
+    QvBindingNotices::MainSourceReplaced(GetDocument(), pOld, pNew, nKindValue);
 
     DWORD dwNoticeFlags = 0;
     if (pOld->GetDocument() && GetDocumentMode() == QV_MODE_REPLAYING) {
@@ -677,7 +666,7 @@ void CQvRecordList::OnContentChanged()
 
 void CQvRecordList::NotifySorted()
 {
-    ForEachSpreadInfo(*this, [this](CQvSpreadInfo* pInfo) { pInfo->NotifyLinkedInfo(reinterpret_cast<LPARAM>(this)); });
+    QvBindingNotices::LinkedInfo(*this, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CQvRecordList::CheckUniqueName(const CQvRecord* pRecord, int nFieldId, const char* pszText) const
@@ -729,7 +718,7 @@ void CQvRecordList::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1,
 {
     const WORD wOptions = WORD((bOption1 ? 1 : 0) | (bOption2 ? 2 : 0) | (bOption4 ? 4 : 0));
     CQvSelectRange range(this, nFirstRow, nRowCount, wOptions);
-    ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardSelection(&range); }, pExcept);
+    QvBindingNotices::Selection(*this, range, pExcept);
 }
 
 void CQvRecordList::DetachChildren()
@@ -764,9 +753,9 @@ BOOL CQvRecordList::OnRecordsInserted(CQvRecord* pRecord, POSITION position, int
                 m_nCursorIndex = IndexOf(pRecord);
             }
             CQvRecordRow row(pRecord, position, m_nCursorIndex, nHow);
-            ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowInserted(&row); });
+            QvBindingNotices::RowInserted(*this, row);
         }
-        CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, TRUE);
+        QvBindingNotices::ColumnsChanged(GetDocument(), this, TRUE);
         if (m_pSink)
             m_pSink->OnTreeChanged();
     }
@@ -789,8 +778,8 @@ void CQvRecordList::OnRowsRemoved(int nFirstIndex, int nCount)
     if (!AreChangeNoticesOn())
         return;
     CQvRecordRange range(this, nFirstIndex, nCount);
-    ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowsRemoved(&range); });
-    CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, FALSE);
+    QvBindingNotices::RowsRemoved(*this, range);
+    QvBindingNotices::ColumnsChanged(GetDocument(), this, FALSE);
     if (m_pSink)
         m_pSink->OnTreeChanged();
 }
