@@ -1,8 +1,9 @@
 #pragma once
 // CQvDataSource: the observable base of every persistent object (records
 // and record lists). It knows its document through the document's sink
-// (CQvRecordSink), keeps the grid bindings that
-// show its fields, keeps one change view per view kind, sends the change
+// (CQvRecordSink). It keeps the grid bindings that show its fields and one
+// change view per view kind in an attachment that the binding side makes
+// and tells (framework/binding/QvDataSourceBindings.cpp), sends the change
 // notices, and declares with neutral defaults everything that views, grids,
 // the object tree and the clipboard ask of a record or a list.
 //
