@@ -27,7 +27,7 @@
 #include "drawing/graphics/QvDrawObject.h"
 #include "drawing/graphics/QvMouseData.h"
 #include "framework/binding/QvMessages.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"

@@ -4,7 +4,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/SpinButton.h"
 #include "framework/grid/SpreadControl.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/undo/QvUndoHeldAction.h"
 #include "platform/grid/GridDefs.h"
 #include "resources/beamcombinations_resourcesIds.h"

@@ -21,7 +21,7 @@ int ShowForSelection(std::span<TRecord* const> records, CWnd* pParentWnd, TCopy 
 {
     if (records.empty() || !records.front())
         return IDCANCEL;
-    CQvUndoHeldAction action(records.front()->GetDocument(), IDS_ACTION_PROPERTIES);
+    CQvUndoHeldAction action(records.front()->GetSink(), IDS_ACTION_PROPERTIES);
     const bool bMulti = records.size() > 1;
     TDialog dialog(records.front(), bMulti ? &action : nullptr, pParentWnd);
     const int nResult = int(dialog.DoModal());

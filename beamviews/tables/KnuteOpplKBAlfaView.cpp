@@ -4,6 +4,7 @@
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "beamviews/tables/StavKBSpreadControl.h"
 #include "framework/binding/QvMessages.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/forms/QvSpreadControlSeam.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/undo/QvUndoActionScope.h"

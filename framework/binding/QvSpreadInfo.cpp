@@ -5,6 +5,7 @@
 #include "framework/binding/QvDisconnectSourceData.h"
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvReplaceMainSourceData.h"
+#include "framework/binding/QvSpreadInfoCell.h"
 #include "framework/records/QvRecord.h"
 #include "platform/ui/ControlBar.h"
 #include "platform/ui/Dialog.h"
@@ -14,6 +15,10 @@
 #include <algorithm>
 #include <tuple>
 #include <unordered_set>
+
+// The column registration that a source keeps for each field it shows.
+IMPLEMENT_DYNAMIC(CQvSpreadInfoCol, CObject)
+IMPLEMENT_DYNAMIC(CQvSpreadInfoCell, CQvSpreadInfoCol)
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QvCalcWindow.h"
 #include "framework/document/QvMultiDocTemplate.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordList.h"
@@ -86,6 +86,26 @@ void CQmtDocument::SetCalcStatus(DWORD dwStatus)
         return;
     m_dwCalcStatus = dwStatus;
     SendMessageToViews(QVM_CALCSTATUS, WPARAM(dwStatus), 0);
+    SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+}
+
+BOOL CQmtDocument::IsSinkFileNewer() const
+{
+    return CQvAppInfo::Get().GetFormatVersion() < GetFileVersion();
+}
+
+void CQmtDocument::OnTreeChangeBegin(WPARAM wParam)
+{
+    SendMessageToViews(QVM_BEGINCHANGE, wParam, QV_VIEWMASK_TREE);
+}
+
+void CQmtDocument::OnTreeChangeEnd(WPARAM wParam)
+{
+    SendMessageToViews(QVM_ENDCHANGE, wParam, QV_VIEWMASK_TREE);
+}
+
+void CQmtDocument::OnTreeChanged()
+{
     SendMessageToViews(QVM_REFRESHTREE, 1, 0);
 }
 

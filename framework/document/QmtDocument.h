@@ -16,8 +16,14 @@
 // writes a file that the reader would refuse: a record tree that links to a
 // record outside it is not saved (IDS_RECORD_OUTSIDE_DOCUMENT), and the file
 // on disk stays as it was.
+//
+// It is its records' sink (CQvRecordSink): their changes mark it modified
+// and mask its status word, their tree notices go to its views as
+// QVM_BEGINCHANGE, QVM_ENDCHANGE and QVM_REFRESHTREE, and its undo list
+// reaches it through the same sink.
 
 #include "framework/document/QvDocument.h"
+#include "framework/records/QvRecordSink.h"
 
 #include <memory>
 #include <vector>
@@ -29,7 +35,7 @@ class CQvChangeView;
 class CQvRecord;
 class CQvUndoList;
 
-class CQmtDocument : public CQvDocument {
+class CQmtDocument : public CQvDocument, public CQvRecordSink {
     DECLARE_DYNAMIC(CQmtDocument)
 public:
     // The outcome of the last calculation run.
@@ -163,6 +169,22 @@ public:
         CQmtDocument* m_pDocument;
         BOOL m_bOld;
     };
+
+    // The records' sink.
+    CQmtDocument* GetSinkDocument() override { return this; }
+    BOOL GetSinkFormatFlags(DWORD& rFlags) override { return GetFormatFlags(rFlags); }
+    int GetSinkFileVersion() const override { return GetFileVersion(); }
+    BOOL IsSinkSiblingFile() override { return GetProgramMatch() == matchSibling; }
+    BOOL IsSinkFileNewer() const override;
+    CQvRecord* GetSinkRootRecord() const override { return m_pRootRecord; }
+    CQvUndoList* GetSinkUndoList() const override { return m_pUndoList.get(); }
+    BOOL IsSinkModified() const override { return IsModified(); }
+    void SetSinkModified(BOOL bModified) override { SetModifiedFlag(bModified); }
+    DWORD GetSinkCalcStatus() const override { return m_dwCalcStatus; }
+    void SetSinkCalcStatus(DWORD dwStatus) override { SetCalcStatus(dwStatus); }
+    void OnTreeChangeBegin(WPARAM wParam) override;
+    void OnTreeChangeEnd(WPARAM wParam) override;
+    void OnTreeChanged() override;
 
     // Commands (the document's message map): OnCommand runs the handler of
     // a command and answers FALSE for a command that is not the document's;

@@ -4,6 +4,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvWndDestination.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/forms/QvControlSource.h"
 #include "framework/forms/QvHeldValue.h"
 #include "framework/records/QvFieldFlags.h"

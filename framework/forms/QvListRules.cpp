@@ -2,6 +2,7 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/binding/QvWndDestination.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/forms/QvControlSource.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/records/QvFieldFlags.h"

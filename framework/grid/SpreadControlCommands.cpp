@@ -10,7 +10,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvHeldValue.h"
 #include "framework/forms/QvStringMap.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"

@@ -11,7 +11,7 @@
 #include "framework/forms/QvControlSource.h"
 #include "framework/forms/QvFormView.h"
 #include "framework/forms/QvStringMap.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"

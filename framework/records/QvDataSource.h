@@ -1,7 +1,9 @@
 #pragma once
 // CQvDataSource: the observable base of every persistent object (records
-// and record lists). It knows its document, keeps the grid bindings that
-// show its fields, keeps one change view per view kind, sends the change
+// and record lists). It knows its document through the document's sink
+// (CQvRecordSink). It keeps the grid bindings that show its fields and one
+// change view per view kind in an attachment that the binding side makes
+// and tells (framework/binding/QvDataSourceBindings.cpp), sends the change
 // notices, and declares with neutral defaults everything that views, grids,
 // the object tree and the clipboard ask of a record or a list.
 //
@@ -24,6 +26,7 @@ class CQmtDocument;
 class CQmtTreeNode;
 class CQvChangeView;
 class CQvRecord;
+class CQvRecordSink;
 class CQvSpreadInfo;
 class CQvSpreadInfoCol;
 class CQvUndoItem;
@@ -84,7 +87,9 @@ public:
     // The schema the object was read under; all bits set when not read.
     DWORD GetStoredSchema() const { return m_dwStoredSchema; }
     void SetStoredSchema(DWORD dwSchema) { m_dwStoredSchema = dwSchema; }
-    void SetDocument(CQmtDocument* pDocument) { m_pDocument = pDocument; }
+    void SetDocument(CQvRecordSink* pSink) { m_pSink = pSink; }
+    // The sink of the document the source belongs to; none while it belongs to none.
+    CQvRecordSink* GetSink() const { return m_pSink; }
 
     // Grid bindings and their columns.
     void AddSpreadInfo(CQvSpreadInfo* pInfo);
@@ -115,7 +120,6 @@ public:
     CQvChangeView* GetChangeViewAt(int nKind) const;
 
     int GetFileVersion() const;
-    int GetDocumentProgramMatch() const;
     // The document is a compatible sibling program's file, read under this
     // program's classes (its records convert what they read).
     BOOL IsSiblingDocument() const;
@@ -128,6 +132,8 @@ public:
     DWORD GetReadFormatFlags(CArchive& ar);
     // The framework document the archive reads or writes for, or none.
     static CQmtDocument* DocumentOf(const CArchive& ar);
+    // That document's sink, or none.
+    static CQvRecordSink* SinkOf(const CArchive& ar);
 
     // Questions and operations of views, grids, the tree and the clipboard.
     virtual bool IsRecord() const { return false; }
@@ -168,7 +174,7 @@ public:
     virtual BOOL IsChildListInFile(CQvDataSource* pList) { return TRUE; }
     virtual void OnChildListLoaded(CQvDataSource* pList) {}
     virtual CQvRecord* GetRootRecord() const;
-    virtual CQmtDocument* GetDocument() const { return m_pDocument; }
+    virtual CQmtDocument* GetDocument() const;
     virtual BOOL CanCopy(CQvChangeView* pView) { return IsCopyable(); }
     virtual BOOL IsCopyable() { return FALSE; }
     virtual BOOL CanCut(CQvChangeView* pView) { return IsCuttable(); }
@@ -207,7 +213,7 @@ protected:
     // the gap before the schema, so that a record's header stays small.
     bool m_bNeedsDefaults = true;
     DWORD m_dwStoredSchema = 0xFFFFFFFFu;
-    CQmtDocument* m_pDocument = nullptr;
+    CQvRecordSink* m_pSink = nullptr;
 
 private:
     // The grids, columns and change views bound to the source. Most

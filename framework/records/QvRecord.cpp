@@ -1,15 +1,13 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvNegated.h"
 
-#include "framework/document/QmtDocument.h"
 #include "framework/records/QvCalcProgressWindow.h"
-#include "framework/records/QvChangeBracket.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldTypeVisit.h"
-#include "framework/binding/QvMessages.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordInfoMap.h"
 #include "framework/records/QvRecordList.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/undo/QvUndoChangeData.h"
 #include "framework/undo/QvUndoList.h"
 #include "framework/undo/QvUndoReplaceRecordList.h"
@@ -176,7 +174,7 @@ CQvRecord* CQvRecord::FindReferrer(const CQvDataSource* pRecordOrList) const
 
 void CQvRecord::AttachToList(CQvRecordList* pList)
 {
-    m_pDocument = pList->GetDocument();
+    m_pSink = pList->GetSink();
     if (m_bNeedsDefaults)
         OnInitNew();
     m_pOwnerList = pList;
@@ -187,14 +185,14 @@ void CQvRecord::AttachToList(CQvRecordList* pList)
     OnAttach(nMode == QV_MODE_READING || nMode == QV_MODE_REPLAYING);
 }
 
-void CQvRecord::SetDocumentTree(CQmtDocument* pDocument)
+void CQvRecord::SetDocumentTree(CQvRecordSink* pSink)
 {
-    m_pDocument = pDocument;
+    m_pSink = pSink;
     GetRecordInfo();
     for (CQvRecordList* pList : GetChildLists()) {
-        pList->SetDocument(pDocument);
+        pList->SetDocument(pSink);
         for (POSITION pos = pList->GetHeadPosition(); pos;)
-            pList->GetNextRecord(pos)->SetDocumentTree(pDocument);
+            pList->GetNextRecord(pos)->SetDocumentTree(pSink);
     }
 }
 
@@ -364,8 +362,7 @@ BOOL CQvRecord::IsFieldActive(int nFieldId)
     const short nTag = GetFieldTag(nFieldId);
     if (nTag == 0)
         return TRUE;
-    const CQmtDocument* pDocument = GetDocument();
-    return TestFlags(nFieldId, WORD(nTag), pDocument ? pDocument->GetCalcStatus() : 0);
+    return TestFlags(nFieldId, WORD(nTag), m_pSink ? m_pSink->GetSinkCalcStatus() : 0);
 }
 
 BOOL CQvRecord::IsCountAboveOne(int nFieldId)
@@ -654,18 +651,18 @@ void CQvRecord::NoteChange(StatusMask statusMask)
     }
     if (!AreChangeNoticesOn())
         return;
-    CQmtDocument* pDocument = GetDocument();
-    if (!pDocument)
+    if (!m_pSink)
         return;
-    if (!pDocument->IsModified())
-        pDocument->SetModifiedFlag(TRUE);
+    if (!m_pSink->IsSinkModified())
+        m_pSink->SetSinkModified(TRUE);
     // A status that holds no bit any more stays as it is whatever the mask:
     // neither the field nor the owners are asked (a calculation writes its
     // results so, and the owner list of a cold record stays untouched).
-    if (pDocument->GetCalcStatus() == 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
+    const DWORD dwStatus = m_pSink->GetSinkCalcStatus();
+    if (dwStatus == 0 || (GetInfoFlags() & QVI_KEEPSTATUS))
         return;
     if (const std::optional<DWORD> mask = statusMask())
-        pDocument->MaskCalcStatus(*mask);
+        m_pSink->SetSinkCalcStatus(m_pSink->GetSinkCalcStatus() & *mask);
 }
 
 // Validated setters.
@@ -783,7 +780,7 @@ BOOL CQvRecord::ValidateInOwners(CQvRecord* pRecord, void* pValue, DWORD dwFlags
 
 CQvRecord* CQvRecord::ChangeKind(int nNewValue, int nFieldId)
 {
-    CQvChangeBracket bracket(GetDocument(), 0, QV_VIEWMASK_TREE);
+    CQvRecordSink::CTreeChangeScope change(m_pSink, 0);
     const int nOldValue = GetFieldInt(nFieldId);
     if (nNewValue == nOldValue)
         return this;
@@ -883,7 +880,7 @@ void CQvRecord::ReleaseOwned()
 {
     // While replaying, the undo items put back what a replaced record owns;
     // a record that is really destroyed always lets go of everything.
-    if (m_pDocument && GetDocumentMode() == QV_MODE_REPLAYING && !IsBeingDestroyed())
+    if (m_pSink && GetDocumentMode() == QV_MODE_REPLAYING && !IsBeingDestroyed())
         return;
     if (!IsBeingReplaced()) {
         const std::unique_ptr<std::vector<CQvRecordList*>> pLists = std::move(m_pChildLists);

@@ -65,7 +65,7 @@ public:
     const CQvBackReferences::Referrers& GetReferrers() const { return m_backRefs.Live(); }
     void AttachToList(CQvRecordList* pList);
     // Gives the record and everything below it the document (a root record).
-    void SetDocumentTree(CQmtDocument* pDocument);
+    void SetDocumentTree(CQvRecordSink* pSink);
     void ResolveAllPointers();
     void AttachTree();
     BOOL NeedsDefaults() const { return m_bNeedsDefaults; }

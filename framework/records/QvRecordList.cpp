@@ -2,10 +2,8 @@
 
 #include "framework/records/QvReferenceIndex.h"
 
-#include "framework/binding/QvMessages.h"
-#include "framework/binding/QvSpreadInfo.h"
-#include "framework/document/QmtDocument.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/records/QvRecordSink.h"
+#include "framework/records/QvBindingNotices.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordInfo.h"
 #include "framework/records/QvRecordRange.h"
@@ -45,17 +43,6 @@ void OneLevelDeeper(int& rLevel, F&& fn)
 {
     const CValueScope<int> level(rLevel, rLevel + 1);
     CLargeStack::Continue(rLevel, kSafeLevels, std::forward<F>(fn));
-}
-
-// f for every binding attached to the source, over a snapshot: a binding
-// that leaves meanwhile is skipped.
-template <class F>
-void ForEachSpreadInfo(CQvDataSource& source, F f, const CQvSpreadInfo* pExcept = nullptr)
-{
-    const std::vector<CQvSpreadInfo*> snapshot = source.GetSpreadInfos();
-    for (CQvSpreadInfo* pInfo : snapshot)
-        if (pInfo != pExcept && source.HasSpreadInfo(pInfo))
-            f(pInfo);
 }
 
 template <class T>
@@ -133,7 +120,7 @@ CQvRecordList::~CQvRecordList()
 void CQvRecordList::SetOwnerRecord(CQvRecord* pRecord)
 {
     m_pOwnerRecord = pRecord;
-    m_pDocument = pRecord ? pRecord->GetDocument() : nullptr;
+    m_pSink = pRecord ? pRecord->GetSink() : nullptr;
     OnOwnerSet(GetDocumentMode() == QV_MODE_READING);
 }
 
@@ -148,7 +135,7 @@ void CQvRecordList::Serialize(CArchive& ar)
     }
 
     CQvDataSource::Serialize(ar);
-    m_pDocument = DocumentOf(ar);
+    m_pSink = SinkOf(ar);
     const DWORD dwFlags = GetReadFormatFlags(ar);
     int nMaxCount = 0;
     if (dwFlags & QVFF_16BIT) {
@@ -393,7 +380,7 @@ BOOL CQvRecordList::ReplaceRecord(CQvRecord* pOld, CQvRecord* pNew, int nKindVal
         bKept = pUndo->AddItem(new CQvUndoReplaceRecord(this, pOld, pNew, nKindValue, nOldKindValue, nFieldId));
 
     pNew->AttachToList(this);
-    CQvSpreadInfo::ReplaceMainSourceInAll(GetDocument(), pOld, pNew, nKindValue);
+    QvBindingNotices::MainSourceReplaced(GetDocument(), pOld, pNew, nKindValue);
 
     DWORD dwNoticeFlags = 0;
     if (pOld->GetDocument() && GetDocumentMode() == QV_MODE_REPLAYING) {
@@ -679,7 +666,7 @@ void CQvRecordList::OnContentChanged()
 
 void CQvRecordList::NotifySorted()
 {
-    ForEachSpreadInfo(*this, [this](CQvSpreadInfo* pInfo) { pInfo->NotifyLinkedInfo(reinterpret_cast<LPARAM>(this)); });
+    QvBindingNotices::LinkedInfo(*this, reinterpret_cast<LPARAM>(this));
 }
 
 BOOL CQvRecordList::CheckUniqueName(const CQvRecord* pRecord, int nFieldId, const char* pszText) const
@@ -716,13 +703,13 @@ POSITION CQvRecordList::AddRecord(BOOL bAtTail, DWORD dwPutFlags, CObject* pOrig
 
 void CQvRecordList::RemoveAt(int nIndex, DWORD dwFlags, CObject* pOrigin)
 {
-    CQvChangeBracket bracket(GetDocument(), 1, QV_VIEWMASK_TREE);
+    CQvRecordSink::CTreeChangeScope change(m_pSink, 1);
     RemoveAtIndex(nIndex, dwFlags, pOrigin);
 }
 
 void CQvRecordList::RemoveRange(int nIndex, int nCount, DWORD dwFlags, CObject* pOrigin)
 {
-    CQvChangeBracket bracket(GetDocument(), 1, QV_VIEWMASK_TREE);
+    CQvRecordSink::CTreeChangeScope change(m_pSink, 1);
     RemoveRangeAtIndex(nIndex, nCount, dwFlags, pOrigin);
 }
 
@@ -731,7 +718,7 @@ void CQvRecordList::NotifySelection(int nFirstRow, int nRowCount, BOOL bOption1,
 {
     const WORD wOptions = WORD((bOption1 ? 1 : 0) | (bOption2 ? 2 : 0) | (bOption4 ? 4 : 0));
     CQvSelectRange range(this, nFirstRow, nRowCount, wOptions);
-    ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardSelection(&range); }, pExcept);
+    QvBindingNotices::Selection(*this, range, pExcept);
 }
 
 void CQvRecordList::DetachChildren()
@@ -766,11 +753,11 @@ BOOL CQvRecordList::OnRecordsInserted(CQvRecord* pRecord, POSITION position, int
                 m_nCursorIndex = IndexOf(pRecord);
             }
             CQvRecordRow row(pRecord, position, m_nCursorIndex, nHow);
-            ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowInserted(&row); });
+            QvBindingNotices::RowInserted(*this, row);
         }
-        CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, TRUE);
-        if (CQmtDocument* pDocument = GetDocument())
-            pDocument->SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+        QvBindingNotices::ColumnsChanged(GetDocument(), this, TRUE);
+        if (m_pSink)
+            m_pSink->OnTreeChanged();
     }
     if (pRecord->GetInfoFlags() & QVI_OWNERSVALIDATE)
         return CQvRecord::ValidateInOwners(m_pOwnerRecord, nullptr, dwFlags | QVP_INSERTED, pOrigin, -1);
@@ -791,10 +778,10 @@ void CQvRecordList::OnRowsRemoved(int nFirstIndex, int nCount)
     if (!AreChangeNoticesOn())
         return;
     CQvRecordRange range(this, nFirstIndex, nCount);
-    ForEachSpreadInfo(*this, [&](CQvSpreadInfo* pInfo) { pInfo->ForwardRowsRemoved(&range); });
-    CQvSpreadInfo::ColumnsChangedInAll(GetDocument(), this, FALSE);
-    if (CQmtDocument* pDocument = GetDocument())
-        pDocument->SendMessageToViews(QVM_REFRESHTREE, 1, 0);
+    QvBindingNotices::RowsRemoved(*this, range);
+    QvBindingNotices::ColumnsChanged(GetDocument(), this, FALSE);
+    if (m_pSink)
+        m_pSink->OnTreeChanged();
 }
 
 void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFlags, CObject* pOrigin)
@@ -804,15 +791,16 @@ void CQvRecordList::OnListChanged(CQvRecord* pRecord, BOOL bInserted, DWORD dwFl
     // deleted, destroyed later) is no longer the document's.
     if (!AreChangeNoticesOn() || IsDetached())
         return;
-    CQmtDocument* pDocument = GetDocument();
-    if (!pDocument)
+    if (!m_pSink)
         return;
-    pDocument->SetModifiedFlag(TRUE);
+    m_pSink->SetSinkModified(TRUE);
     // A status that holds no bit any more stays as it is (see
     // CQvRecord::MarkFieldChanged): the record is not asked.
-    if (pDocument->GetCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
-        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS))
-        pDocument->MaskCalcStatus(pRecord->QueryOwnerList(-1));
+    if (m_pSink->GetSinkCalcStatus() != 0 && pRecord->GetInputFieldCount() > 0
+        && !(pRecord->GetInfoFlags() & QVI_KEEPSTATUS)) {
+        const DWORD dwMask = pRecord->QueryOwnerList(-1);
+        m_pSink->SetSinkCalcStatus(m_pSink->GetSinkCalcStatus() & dwMask);
+    }
 }
 
 CQvRecord* CQvRecordList::CreateRecord(int nKindValue, int nFieldId)

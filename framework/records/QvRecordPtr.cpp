@@ -2,8 +2,8 @@
 #include "framework/records/QvRecordPtr.h"
 #include "framework/records/QvRecordRef.h"
 
-#include "framework/document/QvDocument.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordSink.h"
 #include "platform/core/Archive.h"
 
 #include <cstdint>
@@ -16,10 +16,8 @@ namespace {
 BOOL ArchiveFormatFlags(CArchive& ar, DWORD& rFlags)
 {
     rFlags = 0;
-    CDocument* pDocument = ar.m_pDocument;
-    if (!pDocument || !pDocument->IsKindOf(RUNTIME_CLASS(CQvDocument)))
-        return TRUE;
-    return static_cast<CQvDocument*>(pDocument)->GetFormatFlags(rFlags);
+    CQvRecordSink* pSink = CQvDataSource::SinkOf(ar);
+    return pSink ? pSink->GetSinkFormatFlags(rFlags) : TRUE;
 }
 
 [[noreturn]] void ThrowBadSchema(CArchive& ar)

@@ -22,7 +22,7 @@ void CQvRecord::Serialize(CArchive& ar)
     }
 
     CQvDataSource::Serialize(ar);
-    m_pDocument = DocumentOf(ar);
+    m_pSink = SinkOf(ar);
     if (m_bNeedsDefaults)
         OnInitNew();
     GetRecordInfo()->ReadFields(ar, this);

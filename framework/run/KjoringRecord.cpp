@@ -16,8 +16,9 @@ CKjoringRecord::CKjoringRecord() = default;
 
 CKjoringRecord::~CKjoringRecord()
 {
-    if (m_pDocument && m_pDocument->GetRootRecord() == this)
-        m_pDocument->ReleaseRootRecord();
+    CQmtDocument* pDocument = GetDocument();
+    if (pDocument && pDocument->GetRootRecord() == this)
+        pDocument->ReleaseRootRecord();
 }
 
 void CKjoringRecord::OnInitNew()

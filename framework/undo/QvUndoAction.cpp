@@ -1,7 +1,7 @@
 #include "framework/undo/QvUndoAction.h"
 
-#include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataSource.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/undo/QvUndoItem.h"
 #include "platform/core/MessageResponder.h"
 
@@ -10,10 +10,10 @@
 
 IMPLEMENT_DYNAMIC(CQvUndoAction, CObject)
 
-CQvUndoAction::CQvUndoAction(CQmtDocument* pDocument, UINT nNameId)
+CQvUndoAction::CQvUndoAction(CQvRecordSink* pSink, UINT nNameId)
     : m_nNameId(nNameId),
-      m_bModified(pDocument ? pDocument->IsModified() : FALSE),
-      m_dwStatus(pDocument ? pDocument->GetCalcStatus() : 0)
+      m_bModified(pSink ? pSink->IsSinkModified() : FALSE),
+      m_dwStatus(pSink ? pSink->GetSinkCalcStatus() : 0)
 {
 }
 
@@ -46,14 +46,14 @@ void CQvUndoAction::UndoItemsAfter(int nKeep)
     }
 }
 
-void CQvUndoAction::Undo(CQmtDocument* pDocument)
+void CQvUndoAction::Undo(CQvRecordSink* pSink)
 {
     for (const auto& pItem : m_items) {
         CQvDataSource::CModeScope replaying(QV_MODE_REPLAYING);
         pItem->Undo();
     }
-    if (pDocument) {
-        pDocument->SetCalcStatus(m_dwStatus);
-        pDocument->SetModifiedFlag(m_bModified);
+    if (pSink) {
+        pSink->SetSinkCalcStatus(m_dwStatus);
+        pSink->SetSinkModified(m_bModified);
     }
 }

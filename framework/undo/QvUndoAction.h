@@ -8,13 +8,13 @@
 #include <deque>
 #include <memory>
 
-class CQmtDocument;
+class CQvRecordSink;
 class CQvUndoItem;
 
 class CQvUndoAction : public CObject {
     DECLARE_DYNAMIC(CQvUndoAction)
 public:
-    CQvUndoAction(CQmtDocument* pDocument, UINT nNameId);
+    CQvUndoAction(CQvRecordSink* pSink, UINT nNameId);
     ~CQvUndoAction() override;
     CQvUndoAction(const CQvUndoAction&) = delete;
     CQvUndoAction& operator=(const CQvUndoAction&) = delete;
@@ -32,7 +32,7 @@ public:
 
     // Replays the items newest first, each in replay mode, then puts back
     // the calculation status and the modified flag.
-    virtual void Undo(CQmtDocument* pDocument);
+    virtual void Undo(CQvRecordSink* pSink);
     // Replays and drops the items added after the first nKeep, newest
     // first; the document's flags stay.
     void UndoItemsAfter(int nKeep);

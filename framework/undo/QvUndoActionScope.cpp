@@ -1,6 +1,6 @@
 #include "framework/undo/QvUndoActionScope.h"
 
-#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoList.h"
 
@@ -18,8 +18,8 @@ CQvUndoActionScope::CQvUndoActionScope(CQvUndoList* pUndo, UINT nNameId)
         m_pUndo = pUndo;
 }
 
-CQvUndoActionScope::CQvUndoActionScope(CQmtDocument* pDocument, UINT nNameId)
-    : CQvUndoActionScope(pDocument ? pDocument->GetUndoList() : nullptr, nNameId)
+CQvUndoActionScope::CQvUndoActionScope(CQvRecordSink* pSink, UINT nNameId)
+    : CQvUndoActionScope(pSink ? pSink->GetSinkUndoList() : nullptr, nNameId)
 {
 }
 

@@ -9,14 +9,14 @@
 
 #include "platform/core/WinTypes.h"
 
-class CQmtDocument;
+class CQvRecordSink;
 class CQvUndoList;
 
 class CQvUndoActionScope {
 public:
     CQvUndoActionScope(CQvUndoList* pUndo, UINT nNameId);
     // The document's undo list; no action without a document.
-    CQvUndoActionScope(CQmtDocument* pDocument, UINT nNameId);
+    CQvUndoActionScope(CQvRecordSink* pSink, UINT nNameId);
     ~CQvUndoActionScope();
     CQvUndoActionScope(const CQvUndoActionScope&) = delete;
     CQvUndoActionScope& operator=(const CQvUndoActionScope&) = delete;

@@ -1,11 +1,11 @@
 #include "framework/undo/QvUndoHeldAction.h"
 
-#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordSink.h"
 
 CQvUndoHeldAction::CQvUndoHeldAction(CQvUndoList* pUndo, UINT nNameId) : m_pUndo(pUndo), m_nNameId(nNameId) {}
 
-CQvUndoHeldAction::CQvUndoHeldAction(CQmtDocument* pDocument, UINT nNameId)
-    : CQvUndoHeldAction(pDocument ? pDocument->GetUndoList() : nullptr, nNameId)
+CQvUndoHeldAction::CQvUndoHeldAction(CQvRecordSink* pSink, UINT nNameId)
+    : CQvUndoHeldAction(pSink ? pSink->GetSinkUndoList() : nullptr, nNameId)
 {
 }
 

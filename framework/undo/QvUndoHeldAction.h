@@ -19,7 +19,7 @@ class CQvUndoHeldAction {
 public:
     CQvUndoHeldAction(CQvUndoList* pUndo, UINT nNameId);
     // The document's undo list; no action without a document.
-    CQvUndoHeldAction(CQmtDocument* pDocument, UINT nNameId);
+    CQvUndoHeldAction(CQvRecordSink* pSink, UINT nNameId);
     ~CQvUndoHeldAction() = default;
     CQvUndoHeldAction(const CQvUndoHeldAction&) = delete;
     CQvUndoHeldAction& operator=(const CQvUndoHeldAction&) = delete;

@@ -1,6 +1,6 @@
 #include "framework/undo/QvUndoList.h"
 
-#include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordSink.h"
 #include "framework/undo/QvUndoAction.h"
 #include "framework/undo/QvUndoItem.h"
 #include "platform/core/Debug.h"
@@ -59,7 +59,7 @@ BOOL CQvUndoList::BeginAction(UINT nNameId)
         m_state = recording;
         CancelAction();
     }
-    m_pOpen = std::make_unique<CQvUndoAction>(m_pDocument, nNameId);
+    m_pOpen = std::make_unique<CQvUndoAction>(m_pSink, nNameId);
     m_state = recording;
     return TRUE;
 }
@@ -89,9 +89,9 @@ void CQvUndoList::CancelAction()
     if (m_pOpen) {
         std::unique_ptr<CQvUndoAction> pOld = std::move(m_pOpen);
         // The scratch action collects the inverse items and is dropped.
-        m_pOpen = std::make_unique<CQvUndoAction>(m_pDocument, pOld->GetName());
+        m_pOpen = std::make_unique<CQvUndoAction>(m_pSink, pOld->GetName());
         m_state = undoing;
-        pOld->Undo(m_pDocument);
+        pOld->Undo(m_pSink);
     }
 }
 
@@ -105,12 +105,12 @@ void CQvUndoList::RollBackOpenAction(int nKeep)
         // dropped; the kept action is the open one again on every path.
         const CValueScope<State> replaying(m_state, undoing);
         const CValueScope<std::unique_ptr<CQvUndoAction>> scratch(
-            m_pOpen, std::make_unique<CQvUndoAction>(m_pDocument, rKept.GetName()));
+            m_pOpen, std::make_unique<CQvUndoAction>(m_pSink, rKept.GetName()));
         rKept.UndoItemsAfter(nKeep);
     }
-    if (nKeep <= 0 && m_pDocument) {
-        m_pDocument->SetCalcStatus(rKept.GetSavedStatus());
-        m_pDocument->SetModifiedFlag(rKept.GetSavedModified());
+    if (nKeep <= 0 && m_pSink) {
+        m_pSink->SetSinkCalcStatus(rKept.GetSavedStatus());
+        m_pSink->SetSinkModified(rKept.GetSavedModified());
     }
 }
 
@@ -121,9 +121,9 @@ void CQvUndoList::Replay(ActionStack& from, ActionStack& to, State state)
     std::unique_ptr<CQvUndoAction> pAction = std::move(from.front());
     from.pop_front();
     CEndOfReplay end(m_state, m_pOpen);
-    m_pOpen = std::make_unique<CQvUndoAction>(m_pDocument, pAction->GetName());
+    m_pOpen = std::make_unique<CQvUndoAction>(m_pSink, pAction->GetName());
     m_state = state;
-    pAction->Undo(m_pDocument);
+    pAction->Undo(m_pSink);
     pAction.reset();
     if (m_pOpen->GetItemCount() > 0)
         Push(to, m_pOpen);

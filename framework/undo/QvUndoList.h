@@ -9,7 +9,7 @@
 #include <deque>
 #include <memory>
 
-class CQmtDocument;
+class CQvRecordSink;
 class CQvUndoAction;
 class CQvUndoItem;
 
@@ -24,8 +24,8 @@ public:
     CQvUndoList(const CQvUndoList&) = delete;
     CQvUndoList& operator=(const CQvUndoList&) = delete;
 
-    void SetDocument(CQmtDocument* pDocument) { m_pDocument = pDocument; }
-    CQmtDocument* GetDocument() const { return m_pDocument; }
+    // The sink of the document whose history this is.
+    void SetDocument(CQvRecordSink* pSink) { m_pSink = pSink; }
 
     // Opens an action; FALSE while the action lock is raised. An action
     // left open is rolled back first (nesting is a programming error).
@@ -92,5 +92,5 @@ private:
     State m_state = idle;
     int m_nItemLock = 0;
     int m_nActionLock = 0;
-    CQmtDocument* m_pDocument = nullptr;
+    CQvRecordSink* m_pSink = nullptr;
 };

@@ -27,7 +27,7 @@ CTGeomQvRec* CStaalGeomKBList::NewGeometry()
         return CTverrGeomKBList::NewGeometry();
     const int nKind = programKind == EProgramKind::steel ? int(CStalGeomShapes::shapeNone) : kPlainGeometry;
     const auto kind = NewGeomTypeScope(nKind);
-    CQvUndoActionScope action(GetDocument(), IDS_ACTION_INSERT);
+    CQvUndoActionScope action(GetSink(), IDS_ACTION_INSERT);
     const POSITION position = AddTail(nullptr, QVP_USERENTRY | QVP_EDIT);
     auto* pGeometry = dynamic_cast<CTGeomQvRec*>(position ? GetRecordAt(position) : nullptr);
     if (pGeometry)

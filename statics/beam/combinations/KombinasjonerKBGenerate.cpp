@@ -8,7 +8,7 @@
 
 #include "framework/binding/QvMessages.h"
 #include "framework/document/QmtDocument.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/undo/QvUndoActionScope.h"
 #include "resources/framework_resourcesIds.h"

@@ -5,7 +5,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 #include "framework/tree/QvRecordClipboard.h"
 #include "platform/core/Archive.h"
 #include "platform/core/Exception.h"

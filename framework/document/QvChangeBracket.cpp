@@ -1,4 +1,4 @@
-#include "framework/records/QvChangeBracket.h"
+#include "framework/document/QvChangeBracket.h"
 
 #include "framework/document/QvDocument.h"
 #include "framework/binding/QvMessages.h"
