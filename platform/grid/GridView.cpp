@@ -322,6 +322,16 @@ void ShowInForm(QWidget* viewport, const QRect& cell)
 
 } // namespace
 
+QVariant QvGridView::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    if (query == Qt::ImCursorRectangle) {
+        const QRect cell = CellRect(m_model->GetActiveCol(), m_model->GetActiveRow()).intersected(viewport()->rect());
+        if (!cell.isEmpty())
+            return QRect(viewport()->mapTo(this, cell.topLeft()), cell.size());
+    }
+    return QAbstractScrollArea::inputMethodQuery(query);
+}
+
 void QvGridView::EnsureActiveVisible()
 {
     const long row = m_model->GetActiveRow(), col = m_model->GetActiveCol();

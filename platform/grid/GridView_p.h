@@ -54,6 +54,10 @@ protected:
     bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    // Where the grid's focus is: the active cell, so that a form that
+    // scrolls shows that cell when the focus comes to the grid, not the
+    // middle of a grid taller than the form.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     enum class Drag { None, Cells, Rows, Cols, Resize };

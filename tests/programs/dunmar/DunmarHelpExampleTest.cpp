@@ -21,7 +21,6 @@
 #include "tests/support/HelpValues.h"
 #include "tests/support/TreeItemClick.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -29,17 +28,6 @@
 
 namespace {
 
-// A number as the program shows it: the format's digits, a decimal comma.
-std::string AsShown(const char* pszFormat, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pszFormat, value);
-    std::string shown = text;
-    for (char& c : shown)
-        if (c == '.')
-            c = ',';
-    return shown;
-}
 
 // A cell of a result table: the table that the tree item shows, its row
 // and column as the grid counts them (the first column of values is 1).
@@ -61,7 +49,7 @@ protected:
     // The text of the cell, the table shown by a click on its tree item.
     std::string CellText(const SCell& cell)
     {
-        const CTreeItemRef item = NodeAtPath(cell.path);
+        const CTreeItemRef item = NodeAt(cell.path);
         EXPECT_FALSE(item.IsNull()) << cell.pszKey << ": " << ::testing::PrintToString(TreeTexts());
         if (item.IsNull() || !ClickTreeItem(item))
             return "(no tree item)";
@@ -72,26 +60,9 @@ protected:
             return "(no table)";
         return static_cast<const char*>(pGrid->GetCellText(cell.nCol, cell.nRow));
     }
-    CTreeItemRef NodeAtPath(const std::vector<const char*>& path) const
-    {
-        auto* pTree = Frame() ? dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView()) : nullptr;
-        CTreeItemRef item = pTree ? pTree->GetRootItem() : CTreeItemRef();
-        for (const char* pszText : path) {
-            item = item.IsNull() ? item : item.GetChild();
-            item = item.IsNull() ? item : item.FindByText(pszText);
-        }
-        return item;
-    }
-    // The page's text of the key, noted as compared.
-    std::string Page(const std::string& key)
-    {
-        m_compared.insert(key);
-        const auto it = m_values.find(key);
-        return it == m_values.end() ? "(not marked on the page)" : it->second;
-    }
+    std::string Page(const std::string& key) const { return MarkedValue(m_values, key); }
 
     std::map<std::string, std::string> m_values;
-    std::set<std::string> m_compared;
 };
 
 } // namespace
@@ -161,11 +132,10 @@ TEST_F(DunmarHelpExampleTest, ThePageDerivesTheResistanceTheCheckUses)
 // added to the page without a comparison would go unchecked.
 TEST_F(DunmarHelpExampleTest, EveryMarkedNumberIsCompared)
 {
+    std::set<std::string> compared = {"fy", "fd", "Wel", "MRd"};
     for (const SCell& cell : kExampleCells)
-        m_compared.insert(cell.pszKey);
-    for (const char* pszKey : {"fy", "fd", "Wel", "MRd"})
-        m_compared.insert(pszKey);
+        compared.insert(cell.pszKey);
     for (const auto& [key, text] : m_values)
-        EXPECT_TRUE(m_compared.count(key)) << key << " = " << text;
+        EXPECT_TRUE(compared.count(key)) << key << " = " << text;
     EXPECT_FALSE(m_values.empty());
 }

@@ -6,7 +6,6 @@
 // formats it. A change of the calculation that the manual does not follow
 // fails here, and so does a marked number that no table below names.
 #include "platform/ui/UiTest.h"
-#include "programs/kelvra/example/VuraDeelkExample.h"
 #include "resources/beamloads_resourcesIds.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
@@ -85,13 +84,7 @@ const std::vector<SShownNumber>& ShownNumbers()
 
 class KelvraHelpExampleTest : public KelvraAppTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start());
-        Choose('m', "St&ålbjelke");
-        ASSERT_NE(Document(), nullptr);
-        ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
-    }
+    void SetUp() override { StartWithTheExample(); }
     // The text the program shows for the number, as the user finds it:
     // the tree's items clicked, the cell under the column's header read.
     std::string Shown(const SShownNumber& number)

@@ -22,6 +22,7 @@
 #include "steel/checks/StalKapTverrResult.h"
 #include "steel/member/StalGeomQvRec.h"
 #include "steel/profiles/StlProfil.h"
+#include "tests/programs/pelsto/PelstoUserApp.h"
 #include "tests/programs/pelsto/model/PelstoTestSupport.h"
 #include "tests/support/HelpValues.h"
 #include "tests/support/ScratchDir.h"
@@ -32,7 +33,6 @@
 
 #include <filesystem>
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <string>
@@ -42,17 +42,6 @@ namespace {
 
 using R = CStalKapStavResult;
 
-// A number with the format's digits and a decimal comma.
-std::string AsShown(const char* pszFormat, double value)
-{
-    char text[64];
-    std::snprintf(text, sizeof text, pszFormat, value);
-    std::string shown = text;
-    for (char& c : shown)
-        if (c == '.')
-            c = ',';
-    return shown;
-}
 
 // A result of a set of section forces, as the program formats it: the
 // page's key, the set (0 for the first) and the member result's field.
@@ -74,12 +63,6 @@ const std::vector<SResult> kResults = {
     {"t2.Mdb", 1, R::fldMdb},             {"t2.UtnLT", 1, R::fldUtnLT},
     {"t3.UtnY", 2, R::fldUtnY},           {"t3.UtnZ", 2, R::fldUtnZ},
     {"t3.UtnLT", 2, R::fldUtnLT},         {"t3.UtnS", 2, R::fldUtnS},
-};
-
-class CPelstoHelpApp : public CScratchFolderApp<CQvStalanaApp> {
-public:
-    using CScratchFolderApp::CScratchFolderApp;
-    ~CPelstoHelpApp() override { CloseAllDocuments(FALSE); }
 };
 
 // The program started in a scratch folder with the standard table beside
@@ -119,21 +102,15 @@ protected:
             pRecord->FormatField(text, nFieldId, 0, 0);
         return static_cast<const char*>(text);
     }
-    std::string Page(const std::string& key)
-    {
-        m_compared.insert(key);
-        const auto it = m_values.find(key);
-        return it == m_values.end() ? "(not marked on the page)" : it->second;
-    }
+    std::string Page(const std::string& key) const { return MarkedValue(m_values, key); }
 
     TempConfigRoot m_root;
     ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CAcceptingDialogResponder m_dialogs;
-    CPelstoHelpApp m_app{m_dir.path()};
+    CPelstoUserApp m_app{m_dir.path()};
     CQvStalanaDoc* m_pExample = nullptr;
     std::map<std::string, std::string> m_values;
-    std::set<std::string> m_compared;
 };
 
 } // namespace
@@ -164,11 +141,10 @@ TEST_F(PelstoHelpExampleTest, ThePageDerivesWhatTheChecksUse)
 // Every number the page marks is one of those compared above.
 TEST_F(PelstoHelpExampleTest, EveryMarkedNumberIsCompared)
 {
+    std::set<std::string> compared = {"fy", "fd"};
     for (const SResult& result : kResults)
-        m_compared.insert(result.pszKey);
-    for (const char* pszKey : {"fy", "fd"})
-        m_compared.insert(pszKey);
+        compared.insert(result.pszKey);
     for (const auto& [key, text] : m_values)
-        EXPECT_TRUE(m_compared.count(key)) << key << " = " << text;
+        EXPECT_TRUE(compared.count(key)) << key << " = " << text;
     EXPECT_FALSE(m_values.empty());
 }

@@ -109,7 +109,7 @@ void DunmarAppTest::CalculatedRun(std::initializer_list<int> types)
     Document()->SetCalcStatus(CQmtDocument::kStaticsResults | CQmtDocument::kDisplacementResults);
 }
 
-CTreeItemRef DunmarAppTest::NodeAt(std::initializer_list<const char*> path) const
+CTreeItemRef DunmarAppTest::NodeAt(const std::vector<const char*>& path) const
 {
     auto* pTree = Frame() ? dynamic_cast<CQvStaalBjelkeTreeCView*>(Frame()->GetTreeView()) : nullptr;
     CTreeItemRef item = pTree ? pTree->GetRootItem() : CTreeItemRef();

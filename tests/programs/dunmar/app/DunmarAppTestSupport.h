@@ -60,7 +60,7 @@ protected:
     void OpenTheExample();
     // The item at the path of texts below the root (null when missing),
     // and the same item clicked.
-    CTreeItemRef NodeAt(std::initializer_list<const char*> path) const;
+    CTreeItemRef NodeAt(const std::vector<const char*>& path) const;
     void ClickNode(std::initializer_list<const char*> path);
 
     CVuraDeelk3WaySplitter* Frame() const;

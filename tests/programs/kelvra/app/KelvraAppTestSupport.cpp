@@ -6,6 +6,7 @@
 #include "platform/ui/MDIFrameWnd.h"
 #include "platform/ui/Menu.h"
 #include "platform/ui/UiTest.h"
+#include "programs/kelvra/example/VuraDeelkExample.h"
 #include "tests/programs/kelvra/CalculationDialogScript.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "tests/support/MenuStates.h"
@@ -43,6 +44,14 @@ bool KelvraAppTest::Start()
     const bool bStarted = m_app.InitInstance();
     CUiTest::ProcessEvents();
     return bStarted;
+}
+
+void KelvraAppTest::StartWithTheExample()
+{
+    ASSERT_TRUE(Start());
+    Choose('m', "St&ålbjelke");
+    ASSERT_NE(Document(), nullptr);
+    ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
 }
 
 CMDIFrameWnd* KelvraAppTest::Main() const

@@ -39,6 +39,9 @@ protected:
     void PutStandardTable();
     // The program started with the standard table beside it.
     bool Start();
+    // The program started, a new steel beam chosen in the menu and made
+    // into the example.
+    void StartWithTheExample();
     CMDIFrameWnd* Main() const;
 
     // The menu item of the menu bar's pop-up, chosen with the mouse.

@@ -11,7 +11,6 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/UiTest.h"
 #include "platform/ui/print/PrintDialog.h"
-#include "programs/kelvra/example/VuraDeelkExample.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "resources/steelgeomviews_resourcesIds.h"
@@ -32,13 +31,7 @@ namespace {
 
 class KelvraExampleReportTest : public KelvraAppTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(Start());
-        Choose('m', "St&ålbjelke");
-        ASSERT_NE(Document(), nullptr);
-        ASSERT_TRUE(CVuraDeelkExample::Make(*Document()));
-    }
+    void SetUp() override { StartWithTheExample(); }
     // File, Print into the PDF file.
     void PrintTo(const std::string& pdf)
     {

@@ -30,6 +30,7 @@
 #include "framework/tree/TreeViewEx.h"
 #include "steel/views/ProLibProfil3WaySplitter.h"
 #include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/pelsto/PelstoUserApp.h"
 #include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 #include "tests/support/PdfPages.h"
 #include "tests/support/ScratchDir.h"
@@ -45,13 +46,6 @@
 #include <vector>
 
 namespace {
-
-class CPelstoUserApp : public CScratchFolderApp<CQvStalanaApp> {
-public:
-    using CScratchFolderApp::CScratchFolderApp;
-    ~CPelstoUserApp() override { CloseAllDocuments(FALSE); }
-    CMainFrame* Main() const { return static_cast<CMainFrame*>(m_pMainWnd); }
-};
 
 class PelstoEndToEndTest : public testing::Test {
 protected:

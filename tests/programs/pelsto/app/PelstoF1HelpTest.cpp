@@ -13,6 +13,7 @@
 #include "programs/pelsto/frame/Stalana3WaySplitter.h"
 #include "programs/pelsto/results/StanalResultView.h"
 #include "resources/pelsto_resourcesIds.h"
+#include "tests/programs/pelsto/PelstoUserApp.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
 #include "tests/support/TempConfigRoot.h"
@@ -23,13 +24,6 @@
 #include <string>
 
 namespace {
-
-class CPelstoHelpApp : public CScratchFolderApp<CQvStalanaApp> {
-public:
-    using CScratchFolderApp::CScratchFolderApp;
-    ~CPelstoHelpApp() override { CloseAllDocuments(FALSE); }
-    CMainFrame* Main() const { return static_cast<CMainFrame*>(m_pMainWnd); }
-};
 
 class PelstoF1HelpTest : public testing::Test {
 protected:
@@ -59,7 +53,7 @@ protected:
     ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CScriptedDialogResponder m_dialogs;
-    CPelstoHelpApp m_app{m_dir.path()};
+    CPelstoUserApp m_app{m_dir.path()};
 };
 
 TEST_F(PelstoF1HelpTest, F1InTheResultsTableOpensItsPage)

@@ -20,6 +20,7 @@
 #include "resources/prolib_resourcesIds.h"
 #include "steel/app/QvProLibProfilDoc.h"
 #include "steel/views/GeomValgTreeCtrl.h"
+#include "tests/programs/pelsto/PelstoUserApp.h"
 #include "tests/steel/geometryviews/ProfilValgTestSupport.h"
 #include "tests/support/ScratchDir.h"
 #include "tests/support/ScratchFolderApp.h"
@@ -31,13 +32,6 @@
 #include <vector>
 
 namespace {
-
-class CPelstoTableTestApp : public CScratchFolderApp<CQvStalanaApp> {
-public:
-    using CScratchFolderApp::CScratchFolderApp;
-    using CQvStalanaApp::OnFileNew;
-    ~CPelstoTableTestApp() override { CloseAllDocuments(FALSE); }
-};
 
 class StalGeometriViewTableTest : public testing::Test {
 protected:
@@ -102,7 +96,7 @@ protected:
     ScratchDir m_dir;
     CScriptedResponder m_boxes;
     CScriptedDialogResponder m_dialogs;
-    CPelstoTableTestApp m_app{m_dir.path()};
+    CPelstoUserApp m_app{m_dir.path()};
     CQvStalanaDoc* m_pDoc = nullptr;
     CFrameWnd* m_pFrame = nullptr;
 };
