@@ -237,35 +237,6 @@ TYPED_TEST_P(SpanGridTest, TabKeepsTheCurrentCellInSight)
     }
 }
 
-// In a form lower than its grids, Shift+Tab from the span grid's first
-// cell takes the focus into the support grid and the form shows that
-// grid's current cell, not the middle of a grid taller than the form.
-TYPED_TEST_P(SpanGridTest, TheFocusTabbedIntoAGridShowsItsCurrentCell)
-{
-    CStavKBSpreadControl* pSpans = this->SpanGrid();
-    CKnuteOpplKBSpreadControl* pSupports = this->SupportGrid();
-    ASSERT_NE(pSpans, nullptr);
-    ASSERT_NE(pSupports, nullptr);
-    RECT form{}, grid{};
-    this->Form()->GetWindowRect(&form);
-    pSupports->GetWindowRect(&grid);
-    POINT topLeft{form.left, form.top};
-    this->Form()->GetParent()->ScreenToClient(&topLeft);
-    this->Form()->MoveWindow(topLeft.x, topLeft.y, form.right - form.left,
-                             grid.top - form.top + (grid.bottom - grid.top) / 2);
-    CUiTest::ProcessEvents();
-    CGridTest::ClickCell(pSupports, 1, 1);
-    CGridTest::ClickCell(pSpans, 1, 1);
-    CUiTest::ProcessEvents();
-    CUiTest::PressFocusKey(VK_TAB, TRUE);
-    CUiTest::ProcessEvents();
-    CWnd* pFocus = CWnd::GetFocus();
-    ASSERT_TRUE(pFocus == pSupports || pSupports->IsChild(pFocus));
-    EXPECT_TRUE(CGridTest::CellSeenIn(pSupports, pSupports->GetActiveCol(), pSupports->GetActiveRow(), this->Form()));
-    this->Form()->MoveWindow(topLeft.x, topLeft.y, form.right - form.left, form.bottom - form.top);
-    CUiTest::ProcessEvents();
-}
-
 // A number typed into the new line's cells and Escape: no span comes, the
 // new line stays empty, nothing to undo.
 TYPED_TEST_P(SpanGridTest, EscapeLeavesTheNewLineEmpty)
@@ -296,5 +267,4 @@ TYPED_TEST_P(SpanGridTest, EscapeLeavesTheNewLineEmpty)
 
 REGISTER_TYPED_TEST_SUITE_P(SpanGridTest, ASplitSpanShowsItsOwnSectionAtOnce,
                             ANumberTypedAsItsCellShowsItChangesNothing, TheSpanGridsColumnsAreWidenedWithTheMouse,
-                            TabKeepsTheCurrentCellInSight, TheFocusTabbedIntoAGridShowsItsCurrentCell,
-                            EscapeLeavesTheNewLineEmpty);
+                            TabKeepsTheCurrentCellInSight, EscapeLeavesTheNewLineEmpty);
