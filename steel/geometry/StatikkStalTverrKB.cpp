@@ -47,13 +47,6 @@ CQvRecord* FirstOf(CQvRecordList* pList)
     return pos ? pList->GetRecordAt(pos) : nullptr;
 }
 
-// Ultimate and fire combinations are checked, and summarised.
-bool IsSummarised(CQvRecord* pCombination)
-{
-    const int nType = CStalTverrsnitt::CombinationType(pCombination);
-    return nType == QV_COMB_ULTIMATE || nType == QV_COMB_FIRE;
-}
-
 } // namespace
 
 CStalKapTverrResult* CStatikkStalTverrKB::GetSummary() const
@@ -125,17 +118,6 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQv
     // Compression governs where there is any; else tension.
     const float N = f(6) >= -kZero && f(5) >= kZero ? f(5) : f(6);
     return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, Mv, Vv, Mh, Vh, N);
-}
-
-BOOL CStatikkStalTverrKB::FillFromWorkingResults(CStalTverrsnitt* pSection, const SWorkingForces& forces,
-                                                 CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
-                                                 int nRotation)
-{
-    CQvRecord* pCapacity = pSection ? LinkCapacity(pSection, pCombination, pMemberCapacity) : nullptr;
-    if (!pCapacity)
-        return FALSE;
-    WriteWorkingForces(*pCapacity, forces, nRotation);
-    return TRUE;
 }
 
 void CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation)
@@ -255,15 +237,6 @@ void CStatikkStalTverrKB::ResetSummary()
     ZeroFieldRange(*pSummary, R::fldClass, kLastValue);
 }
 
-void CStatikkStalTverrKB::FoldResults(CQvRecord* pCombination)
-{
-    CStalTverrsnitt* pSection = GetSection();
-    CStalKapTverrResult* pSummary = GetSummary();
-    CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
-    if (pSummary && pResult && IsSummarised(pCombination))
-        FoldInto(*pSummary, *pResult);
-}
-
 void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
 {
     TakeLink(S, r, R::fldCapacity);
@@ -310,17 +283,6 @@ BOOL CStatikkStalTverrKB::CollectResults()
         TakeLargerFloat(*pSummary, *pResult, R::fldVonMises);
         TakeLargerInt(*pSummary, *pResult, R::fldWebBuckling);
     }
-    return TRUE;
-}
-
-BOOL CStatikkStalTverrKB::StoreSummary(CQvRecord* pCombination)
-{
-    CStalTverrsnitt* pSection = GetSection();
-    CStalKapTverrResult* pSummary = GetSummary();
-    CStalKapTverrResult* pResult = pSection ? pSection->PointResultOfCombination(pCombination) : nullptr;
-    if (!pSummary || !pResult)
-        return FALSE;
-    StoreInto(*pResult, *pSummary);
     return TRUE;
 }
 

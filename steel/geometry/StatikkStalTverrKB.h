@@ -59,10 +59,6 @@ public:
     struct SWorkingForces {
         double mv = 0, vv = 0, n = 0, mh = 0, vh = 0;
     };
-    // The same from the forces of one alternative, for the combination.
-    // FALSE without a section.
-    BOOL FillFromWorkingResults(CStalTverrsnitt* pSection, const SWorkingForces& forces, CKombQvRec* pCombination,
-                                CQvRecord* pMemberCapacity, int nRotation);
     // The section's capacity record of the combination, found or else
     // appended, linked to the combination and to the member's capacity
     // record, of kind 0: what the forces of the combination's alternatives
@@ -76,16 +72,12 @@ public:
     // The section's result of an ultimate or fire combination folded into
     // the summary: the utilisations by the take-over rule, each with what
     // belongs to it.
-    void FoldResults(CQvRecord* pCombination);
-    // The same with the summary and the result known.
     static void FoldInto(CStalKapTverrResult& rSummary, CStalKapTverrResult& rResult);
     // The governing utilisations over every result of the section, each
     // from 0. TRUE.
     BOOL CollectResults();
-    // The section's result record of the combination takes the summary's
-    // values. FALSE without one.
-    BOOL StoreSummary(CQvRecord* pCombination);
-    // The same with the summary and the result known.
+    // The section's result record of a combination takes the summary's
+    // values.
     static void StoreInto(CStalKapTverrResult& rResult, CStalKapTverrResult& rSummary);
 
 private:

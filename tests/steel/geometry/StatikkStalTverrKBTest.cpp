@@ -175,19 +175,24 @@ TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
     CKombQvRec* pOther = model->AddCombination(QV_COMB_FIRE);
     for (const int nRotation : {0, 1, 2, 3}) {
         ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, nRotation));
-        ASSERT_TRUE(Statics()->FillFromWorkingResults(point, working, pOther, capacity, nRotation));
+        // The record of the alternatives' combination, linked once as a
+        // calculation's prepare links it, then written.
+        CQvRecord* pLinked = CStatikkStalTverrKB::LinkCapacity(point, pOther, capacity);
+        ASSERT_TRUE(pLinked);
+        CStatikkStalTverrKB::WriteWorkingForces(*pLinked, working, nRotation);
         EXPECT_EQ(Forces(pOther), Forces(combination)) << nRotation;
     }
     EXPECT_EQ(point->GetChildListById(QVL_CAPACITYRESULTS)->GetCount(), 2);
     EXPECT_EQ(PointCapacity(pOther)->GetReference(), pOther);
-    // Without results or a section there is nothing to take.
+    EXPECT_EQ(PointCapacity(pOther)->GetMemberCapacity(), capacity);
+    // Without results there is nothing to take.
     EXPECT_FALSE(Statics()->FillFromCombination(point, nullptr, capacity, 0));
-    EXPECT_FALSE(Statics()->FillFromWorkingResults(nullptr, working, pOther, capacity, 0));
 }
 
 // The summary: emptied, then folded per ultimate or fire combination (the
-// take-over rule, a plain maximum, the largest class with its section),
-// stored back into a combination's result; rebuilt from every result.
+// take-over rule, a plain maximum, the largest class with its section; a
+// calculation prepares no other type), stored back into a combination's
+// result; rebuilt from every result.
 TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
 {
     CStatikkStalTverrKB* pStatics = Statics();
@@ -222,9 +227,10 @@ TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
     pStatics->ResetSummary();
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldUtnS), 0.0f);
     for (const SResult& r : results)
-        pStatics->FoldResults(r.pCombination);
-    // The serviceability combination is not summarised; a not computed
-    // value (the largest float) held only until a computed one came.
+        if (r.pCombination != pService)
+            CStatikkStalTverrKB::FoldInto(*pSummary, *point->PointResultOfCombination(r.pCombination));
+    // A not computed value (the largest float) held only until a computed
+    // one came.
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldUtnS), 0.8f);
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldN), 0.4f);
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldUtnLT), 0.3f);
@@ -232,8 +238,8 @@ TEST_F(StatikkStalTverrKBTest, TheSummaryKeepsTheGoverningResults)
     EXPECT_EQ(pSummary->GetFieldInt(R::fldClass), 3);
     EXPECT_EQ(pSummary->GetFieldFloat(R::fldArea), 0.005f);
 
-    ASSERT_TRUE(pStatics->StoreSummary(combination));
     CStalKapTverrResult* pFirst = point->PointResultOfCombination(combination);
+    CStatikkStalTverrKB::StoreInto(*pFirst, *pSummary);
     EXPECT_EQ(pFirst->GetFieldFloat(R::fldUtnS), 0.8f);
     EXPECT_EQ(pFirst->GetFieldInt(R::fldClass), 3);
     EXPECT_EQ(pFirst->GetCapacity(), PointCapacity(combination)) << "its own link";
@@ -273,7 +279,7 @@ TEST_F(StatikkStalTverrKBTest, EveryValueOfTheSummaryIsEmptiedAndStored)
 
     fill(pSummary, 200);
     fill(pResult, 300);
-    ASSERT_TRUE(pStatics->StoreSummary(combination));
+    CStatikkStalTverrKB::StoreInto(*pResult, *pSummary);
     for (int nFieldId = R::fldClass; nFieldId < R::fldTorsion; ++nFieldId)
         EXPECT_EQ(value(pResult, nFieldId), 200.0 + nFieldId) << nFieldId;
     EXPECT_EQ(value(pResult, R::fldTorsion), 300.0 + int(R::fldTorsion));

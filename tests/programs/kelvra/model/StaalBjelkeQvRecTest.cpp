@@ -129,9 +129,9 @@ TEST_F(StaalBjelkeQvRecTest, TheSteelRecordsTakeTheRunsFieldSettings)
     ASSERT_TRUE(pCapacity);
     CStalKapStavResult* pMemberResult = pCapacity->GetMemberResult();
     CStalTverrsnitt* pPoint = SteelPointsOf(pSpan).front();
-    auto* pStatics = dynamic_cast<CStatikkStalTverrKB*>(pPoint->GetChildListById(QVL_STATICS)->GetAt(0));
-    ASSERT_TRUE(pStatics);
-    ASSERT_TRUE(pStatics->FillFromWorkingResults(pPoint, {}, pCombination, pCapacity, 0));
+    CQvRecord* pPointCapacity = CStatikkStalTverrKB::LinkCapacity(pPoint, pCombination, pCapacity);
+    ASSERT_TRUE(pPointCapacity);
+    CStatikkStalTverrKB::WriteWorkingForces(*pPointCapacity, {}, 0);
     CStalKapTverrResult* pPointResult = pPoint->PointResultOfCombination(pCombination);
     ASSERT_TRUE(pMemberResult && pPointResult);
     CQvRecord* pSteel = doc->Run()->GetMaterial();

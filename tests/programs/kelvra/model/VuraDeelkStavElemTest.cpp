@@ -58,9 +58,12 @@ protected:
             // The calculation keeps a hogging vertical moment positive.
             (nAxis == CVuraDeelkStavElem::axisY ? forces.mv : forces.mh) =
                 (nAxis == CVuraDeelkStavElem::axisY ? -1e6 : 1e6) * *moments[i];
-            auto* pStatics = dynamic_cast<CStatikkStalTverrKB*>(points[i]->GetChildListById(QVL_STATICS)->GetAt(0));
-            ASSERT_TRUE(pStatics->FillFromWorkingResults(points[i], forces, combination,
-                                                         span->CapacityRecordOf(combination), 0));
+            // The point's capacity record of the combination, linked as the
+            // prepare of a calculation links it, takes the forces.
+            CQvRecord* pCapacity =
+                CStatikkStalTverrKB::LinkCapacity(points[i], combination, span->CapacityRecordOf(combination));
+            ASSERT_TRUE(pCapacity);
+            CStatikkStalTverrKB::WriteWorkingForces(*pCapacity, forces, 0);
         }
     }
 
