@@ -9,7 +9,7 @@
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/run/PendingResultResets.h"
-#include "statics/beam/run/PlanarResultRecords.h"
+#include "statics/beam/run/RunResultRecords.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
@@ -88,11 +88,11 @@ struct CBeamPlanarRun::SPass {
     std::vector<SPlanarRecords> loadCaseRecords;
     // The points and nodes of the run, found once: the records of each
     // load case and combination are looked up at them.
-    std::optional<const CPlanarResultRecords> layout;
+    std::optional<const CRunResultRecords> layout;
     std::vector<CKombQvRec*> combinations;
     PlanarRecordsKept working;
     // Each combination's records, for its entries and then its extremes.
-    std::vector<std::unique_ptr<CPlanarResultRecords>> combinationRecords;
+    std::vector<std::unique_ptr<CRunResultRecords>> combinationRecords;
 };
 
 void CBeamPlanarRun::CheckModel()
@@ -135,10 +135,10 @@ SPlanarLoadCase CBeamPlanarRun::MakeLoadCase(CLastQvRec* pLoadCase, const SPlana
     return loadCase;
 }
 
-std::shared_ptr<const CPlanarResultRecords>
+std::shared_ptr<const CRunResultRecords>
 CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
                               const std::vector<SPlanarCaseResult>& spans, int nWorking,
-                              const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
+                              const CRunResultRecords& layout, PlanarRecordsKept& rKept)
 {
     CQvRecordList* pCombinations = m_run.m_lists.Find(QVL_WORKCOMBINATIONS);
     CQvRecordList* pLoadCases = m_run.m_lists.Find(QVL_WORKLOADCASES);
@@ -183,7 +183,7 @@ CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
         rKept.resize(nKept + 1);
     SPlanarWorking& rWorking = rKept[nKept];
     if (bSpanMade || bMade || !rWorking.pRecords)
-        rWorking = {std::make_shared<const CPlanarResultRecords>(layout, pSpan, pWorking), {}};
+        rWorking = {std::make_shared<const CRunResultRecords>(layout, pSpan, pWorking), {}};
     // The fill below depends on nothing but the load case and the
     // factors: records that hold them from a combination before keep
     // their values. (The working load case's own records are scratch: no
@@ -199,7 +199,7 @@ CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
     return rWorking.pRecords;
 }
 
-int CBeamPlanarRun::CalculateEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
+int CBeamPlanarRun::CalculateEntries(CKombQvRec* pCombination, CRunResultRecords& records,
                                      const std::vector<SPlanarRecords>& loadCases,
                                      const std::vector<SPlanarRecords>& spanwise)
 {
@@ -210,22 +210,22 @@ int CBeamPlanarRun::CalculateEntries(CKombQvRec* pCombination, CPlanarResultReco
                                      [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
         return it == list.end() ? nullptr : it->pRecords.get();
     };
-    std::vector<CPlanarResultRecords::SEntryRecords> entries;
+    std::vector<CRunResultRecords::SEntryRecords> entries;
     // The records of a load case outside the run's list, for its entries.
-    std::vector<std::unique_ptr<const CPlanarResultRecords>> others;
+    std::vector<std::unique_ptr<const CRunResultRecords>> others;
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry)) {
+        if (const CRunResultRecords* pWorking = find(spanwise, pEntry)) {
             entries.push_back({pWorking, pEntry, true});
             continue;
         }
-        const CPlanarResultRecords* pCase = find(loadCases, pLoadCase);
+        const CRunResultRecords* pCase = find(loadCases, pLoadCase);
         if (!pCase) {
-            others.push_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase));
+            others.push_back(std::make_unique<const CRunResultRecords>(pMembers, pNodes, pLoadCase));
             pCase = others.back().get();
         }
         entries.push_back({pCase, pEntry, false});
@@ -279,7 +279,7 @@ bool CBeamPlanarRun::SolveLoadCases(SPass& pass)
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
         pass.loadCases.push_back({pLoadCase, MakeLoadCase(pLoadCase, pass.model), {}, false});
         pass.solution.SolveLoadCase(pass.loadCases.back().loads, result);
-        auto pRecords = std::make_shared<CPlanarResultRecords>(*pass.layout, pLoadCase, nullptr);
+        auto pRecords = std::make_shared<CRunResultRecords>(*pass.layout, pLoadCase, nullptr);
         if (!pRecords->Write(result))
             return false;
         pRecords->HoldLoadCaseValues();
@@ -302,7 +302,7 @@ bool CBeamPlanarRun::CalculateCombinations(SPass& pass, CPendingResultResets& pe
         // working combination is made: a result list searched for the
         // first time since it changed is walked from its head, where the
         // combination's record lies, and the working one's at its tail.
-        pass.combinationRecords[c] = std::make_unique<CPlanarResultRecords>(*pass.layout, nullptr, pCombination);
+        pass.combinationRecords[c] = std::make_unique<CRunResultRecords>(*pass.layout, nullptr, pCombination);
         std::vector<SPlanarRecords> spanwise;
         if (!SolveSpanwiseEntries(pass, pCombination, spanwise))
             return false;
@@ -338,7 +338,7 @@ bool CBeamPlanarRun::SolveSpanwiseEntries(SPass& pass, CKombQvRec* pCombination,
 
 bool CBeamPlanarRun::MergeExtremes(SPass& pass)
 {
-    const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {
+    const std::vector<CRunResultRecords::SPointExtreme> pointExtremes[] = {
         pass.layout->FindPointExtremes(QV_EXTREME_ULTIMATE), pass.layout->FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < pass.combinations.size(); ++c) {
         CKombQvRec* pCombination = pass.combinations[c];

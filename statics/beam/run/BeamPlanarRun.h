@@ -16,7 +16,7 @@
 class CEnkKombQvRec;
 class CKombQvRec;
 class CLastQvRec;
-class CPlanarResultRecords;
+class CRunResultRecords;
 class CQvRecord;
 struct SPlanarCaseResult;
 struct SPlanarLoadCase;
@@ -47,7 +47,7 @@ private:
     // in a run.
     struct SPlanarRecords {
         CQvRecord* pLoadSet;
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
+        std::shared_ptr<const CRunResultRecords> pRecords;
     };
     // The working records of a span-wise entry, with what they hold: the
     // load case by the factors of the working entry, none before they were
@@ -59,7 +59,7 @@ private:
             std::array<std::uint32_t, 5> factors{};
             bool operator==(const SHeld&) const = default;
         };
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
+        std::shared_ptr<const CRunResultRecords> pRecords;
         SHeld held;
     };
     // The working records of the span-wise entries of a run, by their
@@ -86,15 +86,14 @@ private:
     // Working records that hold the load case by the same factors from an
     // earlier combination are not filled again. The records are looked up
     // at the points and nodes of layout. None when it could not be made.
-    std::shared_ptr<const CPlanarResultRecords> SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                              const std::vector<SPlanarCaseResult>& spans,
-                                                              int nWorking, const CPlanarResultRecords& layout,
-                                                              PlanarRecordsKept& rKept);
+    std::shared_ptr<const CRunResultRecords> SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+                                                           const std::vector<SPlanarCaseResult>& spans, int nWorking,
+                                                           const CRunResultRecords& layout, PlanarRecordsKept& rKept);
     // The combination (into its records) from its entries: a load case
     // through its records (those of loadCases), a span-wise entry through
     // its working combination's (pLoadSet the entry). 0 at the first
     // refusal.
-    int CalculateEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
+    int CalculateEntries(CKombQvRec* pCombination, CRunResultRecords& records,
                          const std::vector<SPlanarRecords>& loadCases, const std::vector<SPlanarRecords>& spanwise);
     // Names the combination in work; a requested cancel throws.
     void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);

@@ -1,10 +1,11 @@
 #pragma once
-// CPlanarResultRecords: the result records of one load case and/or one
-// combination at every point, member end and node of the run, found once.
-// The planar run writes and adds load cases and combinations point by
-// point many times over; with the records at hand no step searches the
-// result lists again. Records of two instances meet only when both were
-// made from the same lists in the same run.
+// CRunResultRecords: the result records of one load case and/or one
+// combination at every point, member end and node of a run, found once.
+// Both runs write through them: the planar run writes and adds load cases
+// and combinations point by point many times over, the engine run writes
+// its envelopes; with the records at hand no step searches the result
+// lists again. Records of two instances meet only when both were made from
+// the same lists in the same run.
 
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -31,15 +32,15 @@ class CTExtrKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
 
-class CPlanarResultRecords {
+class CRunResultRecords {
 public:
     // The records of pLoadCase and of pCombination (either may be none)
     // of the members and nodes of the lists, in their order.
-    CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+    CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                          CKombQvRec* pCombination = nullptr);
     // The same at the points and nodes of other records: only the records
     // are looked up.
-    CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
+    CRunResultRecords(const CRunResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution; false when a member's end-force record
@@ -56,14 +57,14 @@ public:
     // without its combination record refuses).
     int AddEntry(CEnkKombQvRec* pEntry) const;
     // The same with the load case of the other records.
-    int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddLoadCaseEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
-    int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    int AddCombinationEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const;
     // An entry of the combination with the records whose load case
     // (AddLoadCaseEntry) or whose combination (bNested, AddCombinationEntry)
     // it adds.
     struct SEntryRecords {
-        const CPlanarResultRecords* pRecords;
+        const CRunResultRecords* pRecords;
         CEnkKombQvRec* pEntry;
         bool bNested;
     };
@@ -132,8 +133,8 @@ private:
     // False when a member's end-force record refused its end forces.
     bool WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
-    int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
-    int AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    int AddNodeEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddNestedNodeEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const;
     // Every point has Dunmar's record and every entry the records it adds,
     // point by point.
     bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
