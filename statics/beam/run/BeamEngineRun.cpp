@@ -1,5 +1,6 @@
 // The calculation run of the continuous beam by the engine: the model
-// handed over, the progress shown, the results copied into the records.
+// handed over, the progress shown, the results written through the result
+// records of the run, found once.
 
 #include "statics/beam/run/BeamEngineRun.h"
 
@@ -7,6 +8,7 @@
 #include "framework/records/QvUserCancelException.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/run/RunResultRecords.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -50,7 +52,14 @@ int CBeamEngineRun::Run(CPendingResultResets& /*pending*/, BOOL bSecondOrder, BO
         ShowRunError(engine);
         return 0;
     }
-    m_run.CopyResults(engine.GetResults());
+    // The results through the records found once: each combination's at
+    // the points, members and nodes of the run.
+    const CRunResultRecords layout(m_run.m_lists.Find(QVL_MEMBERS), m_run.m_lists.Find(QVL_NODES), nullptr);
+    std::vector<CRunResultRecords> records;
+    records.reserve(combinations.size());
+    for (CKombQvRec* pCombination : combinations)
+        records.push_back(CRunResultRecords::Envelopes(layout, pCombination));
+    CRunResultRecords::WriteEngineResults(layout, records, engine.GetResults());
     m_run.m_bHorizontalLeftOut = engine.GetResults().horizontalLoadsLeftOut;
     return 1;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // CBeamEngineRun: the calculation of the continuous beam by the engine:
 // the model handed over in the engine's units, the working copies made as
-// it meshes, the progress shown per combination, the results copied into
-// the records.
+// it meshes, the progress shown per combination, the results written
+// through the result records of the run (CRunResultRecords).
 
 #include "statics/beam/run/BeamRun.h"
 

@@ -5,6 +5,7 @@
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/beam/run/CancelPauseScope.h"
 #include "statics/engine/BeamLoadTerms.h"
 #include "statics/matrix/QvMatrise.h"
@@ -33,8 +34,8 @@ CRunResultRecords::CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNo
         SMember& member = m_members.emplace_back();
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-            member.points.push_back(
-                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr, false, {}});
+            member.points.push_back({pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr,
+                                     nullptr, false, {}, pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS), nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -49,12 +50,35 @@ CRunResultRecords::CRunResultRecords(const CRunResultRecords& layout, CLastQvRec
     FindRecords(pLoadCase, pCombination);
 }
 
+CRunResultRecords CRunResultRecords::Envelopes(const CRunResultRecords& layout, CKombQvRec* pCombination)
+{
+    CRunResultRecords records(layout, nullptr, pCombination);
+    for (SMember& member : records.m_members) {
+        member.pSpanForces = member.pMember->FindFeltKreftRec(pCombination, -1);
+        for (SPoint& point : member.points)
+            point.pDisplacement =
+                dynamic_cast<CTverrForskyKBRec*>(FindResultFor(point.pDisplacementList, pCombination));
+    }
+    return records;
+}
+
+std::vector<CTKombSnittRec*> CRunResultRecords::SectionForces(std::size_t nMember) const
+{
+    std::vector<CTKombSnittRec*> forces;
+    if (nMember < m_members.size())
+        for (const SPoint& point : m_members[nMember].points)
+            forces.push_back(point.pCombination);
+    return forces;
+}
+
 void CRunResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination)
 {
     // A result list answers no record for none.
     for (SMember& member : m_members) {
         member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
+        member.pSpanForces = nullptr;
         for (SPoint& point : member.points) {
+            point.pDisplacement = nullptr;
             point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
             // As CQvTverrElem::FindKombSnittRec finds it; Dunmar's record
             // asked for first, as it mostly is.

@@ -14,6 +14,7 @@
 #include <vector>
 
 class CEnkKombQvRec;
+class CFeltKreftQvRec;
 class CKnuteOpplElem;
 class CKnuteQvElem;
 class CKnutKForskyRec;
@@ -31,6 +32,8 @@ class CTExtrBDSnittRec;
 class CTExtrKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
+class CTverrForskyKBRec;
+struct SBeamEngineResults;
 
 class CRunResultRecords {
 public:
@@ -41,6 +44,17 @@ public:
     // The same at the points and nodes of other records: only the records
     // are looked up.
     CRunResultRecords(const CRunResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
+    // The combination's records at the points and nodes of layout with
+    // those an envelope fills besides: the points' displacements and the
+    // members' span forces.
+    static CRunResultRecords Envelopes(const CRunResultRecords& layout, CKombQvRec* pCombination);
+
+    // The combination whose records these are; none for a load case's.
+    CKombQvRec* Combination() const { return m_pCombination; }
+    // The combination's section-force records at the points of member
+    // nMember (in the order of the lists), in the order of its points;
+    // none where a point has none.
+    std::vector<CTKombSnittRec*> SectionForces(std::size_t nMember) const;
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution; false when a member's end-force record
@@ -99,6 +113,14 @@ public:
     // written once. 0 as Write and AddEntry.
     int ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
+    // The engine's results of a run written at the points and nodes of
+    // layout: per combination, through its Envelopes (in the order of the
+    // results' combinations), the envelopes of the points, supports and
+    // spans, the displacements of the points and nodes and the span
+    // displacements; then the extremes of both limit states.
+    static void WriteEngineResults(const CRunResultRecords& layout, const std::vector<CRunResultRecords>& combinations,
+                                   const SBeamEngineResults& results);
+
 private:
     struct SPoint {
         CQvTverrElem* pPoint;
@@ -112,11 +134,17 @@ private:
         // has read them.
         bool bLoadHeld = false;
         CTKombKBSnittRec::SLoadValues load{};
+        // The point's displacement results, found with the layout, and the
+        // combination's record there when an envelope asked for it.
+        CQvRecordList* pDisplacementList = nullptr;
+        CTverrForskyKBRec* pDisplacement = nullptr;
     };
     struct SMember {
         CStavQvElem* pMember;
         CQvEndKreftRec* pEndForces;
         std::vector<SPoint> points;
+        // The combination's span forces when an envelope asked for them.
+        CFeltKreftQvRec* pSpanForces = nullptr;
     };
     struct SNode {
         CKnuteQvElem* pNode;
@@ -149,6 +177,11 @@ private:
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
+    // WriteEngineResults of member s and of node n.
+    void WriteEngineSpan(std::size_t s, const std::vector<CRunResultRecords>& combinations, std::size_t nCombinations,
+                         const SBeamEngineResults& results) const;
+    void WriteEngineNode(std::size_t n, const std::vector<CRunResultRecords>& combinations, std::size_t nCombinations,
+                         const SBeamEngineResults& results) const;
 
     CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;

@@ -32,7 +32,6 @@ class CBeamEngine;
 class CBeamMesh;
 class CBeamPointForces;
 struct SBeamEngineInput;
-struct SBeamEngineResults;
 class CEnkKombQvRec;
 class CBeamRun;
 class CPendingResultResets;
@@ -250,7 +249,6 @@ private:
     // every result record reset (but those the run resets itself).
     void PrepareResultRecords(const CPendingResultResets& pending);
     void ShowCalculationProgress(UINT nStringId);
-    void CopyResults(const SBeamEngineResults& results);
     // The working copies of the calculation model: its nodes (list 1264),
     // its elements with their points (1263) and the working load case
     // (1261); FALSE when one could not be made.
