@@ -99,11 +99,10 @@ int CStatikkStalTverrKB::GetChildListId(CQvRecordList* pList)
 
 // ---- The section forces into the capacity records ----
 
-BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
-                                              CQvRecord* pMemberCapacity, int nRotation)
+BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CTKombSnittRec* pForces,
+                                              CKombQvRec* pCombination, CQvRecord* pMemberCapacity, int nRotation)
 {
-    CTKombSnittRec* pForces = pSection ? pSection->FindKombSnittRec(pCombination, -1) : nullptr;
-    if (!pForces)
+    if (!pSection || !pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
     if (CBeamProgram::Get().HasVerticalLayouts())

@@ -19,6 +19,7 @@ class CKombQvRec;
 class CStaalKapSnittRec;
 class CStalKapTverrResult;
 class CStalTverrsnitt;
+class CTKombSnittRec;
 
 class CStatikkStalTverrKB : public CStatikkTverr {
     DECLARE_SERIAL(CStatikkStalTverrKB)
@@ -41,18 +42,18 @@ public:
     CQvRecordList* GetChildListById(int nListId) override;
     int GetChildListId(CQvRecordList* pList) override;
 
-    // The forces of the section's result record of the combination (kN,
-    // kNm): per component the extreme of the larger magnitude (the smaller
-    // value on a tie), the normal force as compression where there is any.
-    // The steel beam program's record holds the vertical plane alone: the
-    // moment of its largest and smallest moment groups (fields 1 and 4) and
-    // the shear of its shear groups (7 and 10), turned by the rotation as
-    // its own table has it.
+    // The forces of the section's result record of the combination, as the
+    // run found it (kN, kNm): per component the extreme of the larger
+    // magnitude (the smaller value on a tie), the normal force as
+    // compression where there is any. The steel beam program's record
+    // holds the vertical plane alone: the moment of its largest and
+    // smallest moment groups (fields 1 and 4) and the shear of its shear
+    // groups (7 and 10), turned by the rotation as its own table has it.
     // They go into the section's capacity record of the combination, found
     // or else appended, with the member's capacity record linked. FALSE
     // without a result record or a capacity list.
-    BOOL FillFromCombination(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity,
-                             int nRotation);
+    BOOL FillFromCombination(CStalTverrsnitt* pSection, CTKombSnittRec* pForces, CKombQvRec* pCombination,
+                             CQvRecord* pMemberCapacity, int nRotation);
     // The forces of one load-factor alternative at a point, as the
     // calculation gives them (N, N mm; the vertical moment hogging
     // positive): the run's scratch, never a load case's records.

@@ -14,6 +14,7 @@
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "resources/framework_resourcesIds.h"
 #include "resources/kelvramodel_resourcesIds.h"
+#include "statics/beam/run/RunResultRecords.h"
 #include "statics/engine/BeamEngine.h"
 #include "statics/engine/BeamMemberStatics.h"
 #include "statics/model/BeamProgram.h"
@@ -409,7 +410,16 @@ void CStaalBjelkeQvRec::StoreMemberSummaries()
 
 BOOL CStaalBjelkeQvRec::FillCapacitiesFromCombinations()
 {
-    return ForEachMemberStatics([](CStatikkStalStavKB& statics) { return statics.FillFromCombination(nullptr, 0); });
+    // The result records of each checked combination found once at the
+    // points of the run's members, for every member's fill.
+    const CRunResultRecords layout(GetChildListById(QVL_MEMBERS), nullptr, nullptr);
+    std::vector<CRunResultRecords> combinations;
+    for (CKombQvRec* pCombination : RecordsOfClass<CKombQvRec>(GetChildListById(QVL_COMBINATIONS)))
+        if (IsCheckedType(pCombination))
+            combinations.emplace_back(layout, nullptr, pCombination);
+    std::size_t nMember = 0;
+    return ForEachMemberStatics(
+        [&](CStatikkStalStavKB& statics) { return statics.FillFromCombinations(combinations, nMember++); });
 }
 
 void CStaalBjelkeQvRec::ResetResultsStillAwaiting()

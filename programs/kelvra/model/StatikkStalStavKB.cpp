@@ -6,6 +6,7 @@
 #include "platform/core/CacheFetch.h"
 #include "steel/geometry/StalSummaryRules.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/run/RunResultRecords.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
@@ -72,9 +73,9 @@ void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult, bool& rbNone)
 // The point's section forces of the combination, which the fill reads, and
 // its capacity record of the combination, which the fill writes, asked for
 // without waiting for them.
-void FetchCombinationRecords(CStalTverrsnitt& rPoint, CKombQvRec* pCombination)
+void FetchCombinationRecords(CStalTverrsnitt& rPoint, CTKombSnittRec* pForces, CKombQvRec* pCombination)
 {
-    QvFetchLines(rPoint.FindKombSnittRec(pCombination, -1), sizeof(CTKombKBSnittRec));
+    QvFetchLines(pForces, sizeof(CTKombKBSnittRec));
     QvFetchLines(FindResultFor(rPoint.GetChildListById(QVL_CAPACITYRESULTS), pCombination),
                  sizeof(CStaalKapSnittRec), true);
 }
@@ -170,17 +171,12 @@ void CStatikkStalStavKB::PlaceSectionsAtSegmentChanges(CVuraDeelkStavElem* pMemb
     }
 }
 
-BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nIndex)
+BOOL CStatikkStalStavKB::FillFromCombinations(const std::vector<CRunResultRecords>& combinations,
+                                               std::size_t nMember)
 {
     CVuraDeelkStavElem* pMember = GetMember();
-    CTekKjoringRec* pRun = pMember ? pMember->GetRunRecord() : nullptr;
-    if (!pMember || !pRun)
+    if (!pMember || !pMember->GetRunRecord())
         return TRUE;
-    std::vector<CKombQvRec*> combinations;
-    if (pCombination && nIndex == -1)
-        combinations.push_back(pCombination);
-    else
-        pRun->ForEachCombination([&](CKombQvRec* pEach) { combinations.push_back(pEach); });
     const int nRotation = RotationCode();
     // The points with their statics, found once for all the combinations:
     // filling a point's capacity record leaves the points as they are.
@@ -188,17 +184,23 @@ BOOL CStatikkStalStavKB::FillFromCombination(CKombQvRec* pCombination, int nInde
     for (CQvRecord* pPoint : RecordsOf(pMember->GetChildListById(QVL_SECTIONS)))
         points.push_back({QvRecordAs<CStalTverrsnitt>(pPoint), CStatikkStalTverrKB::OfPoint(pPoint)});
     BOOL bAll = TRUE;
-    for (CKombQvRec* pEach : combinations) {
+    std::vector<CTKombSnittRec*> forces;
+    for (const CRunResultRecords& records : combinations) {
+        CKombQvRec* pEach = records.Combination();
         if (!IsChecked(pEach))
             continue;
+        forces = records.SectionForces(nMember);
+        forces.resize(points.size(), nullptr);
         CStaalKapStavRec* pCapacity = pMember->CapacityRecordOf(pEach);
         // The points' records of the combination lie far apart: all of them
         // are asked for first, so that the fill finds each at hand.
-        for (const SPointStatics& point : points)
-            if (point.pSection)
-                FetchCombinationRecords(*point.pSection, pEach);
-        for (const SPointStatics& point : points)
-            bAll = point.pStatics && point.pStatics->FillFromCombination(point.pSection, pEach, pCapacity, nRotation)
+        for (std::size_t i = 0; i < points.size(); ++i)
+            if (points[i].pSection)
+                FetchCombinationRecords(*points[i].pSection, forces[i], pEach);
+        for (std::size_t i = 0; i < points.size(); ++i)
+            bAll = points[i].pStatics
+                   && points[i].pStatics->FillFromCombination(points[i].pSection, forces[i], pEach, pCapacity,
+                                                              nRotation)
                    && bAll;
         pMember->ComputeMomentFactors(pEach);
     }

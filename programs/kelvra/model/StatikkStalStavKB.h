@@ -17,6 +17,7 @@
 #include <vector>
 
 class CKombQvRec;
+class CRunResultRecords;
 class CStaalKapStavRec;
 class CStavQvElem;
 class CTekKjoringRec;
@@ -53,12 +54,13 @@ public:
     // Points at x - 0.15 and x + 0.15 around each change of geometry
     // between neighbouring segments, the tolerance 0.005 x the length.
     void PlaceSectionsAtSegmentChanges(CVuraDeelkStavElem* pMember);
-    // The forces of the combination's results into the points' capacity
-    // records, then the moment factors; every ultimate or fire
-    // combination from the first with none given or an index other than
-    // -1. FALSE when a point lacks its statics object or its result record
-    // of a combination.
-    BOOL FillFromCombination(CKombQvRec* pCombination, int nIndex);
+    // The forces of the combinations' results into the points' capacity
+    // records, then the moment factors, for each ultimate or fire
+    // combination of the records: the result records of the run found once
+    // per combination, this member the nMember-th of their members. FALSE
+    // when a point lacks its statics object or its result record of a
+    // combination.
+    BOOL FillFromCombinations(const std::vector<CRunResultRecords>& combinations, std::size_t nMember);
     // The records of an ultimate or fire combination found once for all
     // its alternatives (PrepareCombination): the member's records of the
     // combination (CStalStavQvElem::PrepareCombination), the rotation and

@@ -8,8 +8,9 @@
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
 #include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/run/BeamRunInput.h"
 #include "statics/beam/run/PendingResultResets.h"
-#include "statics/beam/run/PlanarResultRecords.h"
+#include "statics/beam/run/RunResultRecords.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/GenMatQvRec.h"
@@ -82,27 +83,27 @@ void HonourCancel()
 } // namespace
 
 struct CBeamPlanarRun::SPass {
+    explicit SPass(const CBeamRunInput& runInput) : input(runInput) {}
+
+    const CBeamRunInput& input;
     SPlanarModel model;
     CPlanarSolution solution;
     std::vector<SPlanarCase> loadCases;
     std::vector<SPlanarRecords> loadCaseRecords;
     // The points and nodes of the run, found once: the records of each
     // load case and combination are looked up at them.
-    std::optional<const CPlanarResultRecords> layout;
+    std::optional<const CRunResultRecords> layout;
     std::vector<CKombQvRec*> combinations;
     PlanarRecordsKept working;
     // Each combination's records, for its entries and then its extremes.
-    std::vector<std::unique_ptr<CPlanarResultRecords>> combinationRecords;
+    std::vector<std::unique_ptr<CRunResultRecords>> combinationRecords;
 };
 
-void CBeamPlanarRun::CheckModel()
+CBeamRun::SInputMessage CBeamPlanarRun::CheckModel(const CBeamRunInput& input) const
 {
-    const SPlanarRefusal refusal = CheckPlanarModel(MakeModel());
-    const UINT nMessage = PlanarRefusalMessage(refusal);
+    const SPlanarRefusal refusal = CheckPlanarModel(MakeModel(input));
     const bool bMember = refusal.reason == SPlanarRefusal::noSupportedEnd || refusal.reason == SPlanarRefusal::notStiff;
-    // A model without spans or with a free end inside it is reported above.
-    if (nMessage && std::find(m_run.m_messages.begin(), m_run.m_messages.end(), nMessage) == m_run.m_messages.end())
-        m_run.Report(nMessage, bMember ? refusal.index + 1 : 0);
+    return {PlanarRefusalMessage(refusal), bMember ? refusal.index + 1 : 0};
 }
 
 UINT CBeamPlanarRun::ErrorMessage(int nCode) const
@@ -110,20 +111,21 @@ UINT CBeamPlanarRun::ErrorMessage(int nCode) const
     return PlanarSolverMessage(nCode);
 }
 
-SPlanarModel CBeamPlanarRun::MakeModel()
+SPlanarModel CBeamPlanarRun::MakeModel(const CBeamRunInput& input)
 {
     SPlanarModel model;
-    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(m_run.m_lists.Find(QVL_MEMBERS)))
+    for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(input.List(QVL_MEMBERS)))
         model.members.push_back(MakeMember(pMember));
-    for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(m_run.m_lists.Find(QVL_NODES)))
+    for (CKnuteOpplKBElem* pNode : RecordsOfClass<CKnuteOpplKBElem>(input.List(QVL_NODES)))
         model.nodes.push_back(MakeNode(pNode));
     return model;
 }
 
-SPlanarLoadCase CBeamPlanarRun::MakeLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model)
+SPlanarLoadCase CBeamPlanarRun::MakeLoadCase(const CBeamRunInput& input, CLastQvRec* pLoadCase,
+                                             const SPlanarModel& model)
 {
     SPlanarLoadCase loadCase;
-    CQvRecordList* pMembers = m_run.m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pMembers = input.List(QVL_MEMBERS);
     for (CEnkLastKBRec* pLoad : RecordsOfClass<CEnkLastKBRec>(pLoadCase->GetChildListById(QVL_SINGLELOADS))) {
         const int nMember = pMembers ? pMembers->IndexOf(pLoad->GetMember()) : -1;
         if (nMember < 0)
@@ -135,13 +137,13 @@ SPlanarLoadCase CBeamPlanarRun::MakeLoadCase(CLastQvRec* pLoadCase, const SPlana
     return loadCase;
 }
 
-std::shared_ptr<const CPlanarResultRecords>
-CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
+std::shared_ptr<const CRunResultRecords>
+CBeamPlanarRun::SolveSpanwise(const CBeamRunInput& input, CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
                               const std::vector<SPlanarCaseResult>& spans, int nWorking,
-                              const CPlanarResultRecords& layout, PlanarRecordsKept& rKept)
+                              const CRunResultRecords& layout, PlanarRecordsKept& rKept)
 {
-    CQvRecordList* pCombinations = m_run.m_lists.Find(QVL_WORKCOMBINATIONS);
-    CQvRecordList* pLoadCases = m_run.m_lists.Find(QVL_WORKLOADCASES);
+    CQvRecordList* pCombinations = input.List(QVL_WORKCOMBINATIONS);
+    CQvRecordList* pLoadCases = input.List(QVL_WORKLOADCASES);
     if (!pCombinations || !pLoadCases)
         return nullptr;
     // One working load case holds each span's solution in turn.
@@ -183,7 +185,7 @@ CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
         rKept.resize(nKept + 1);
     SPlanarWorking& rWorking = rKept[nKept];
     if (bSpanMade || bMade || !rWorking.pRecords)
-        rWorking = {std::make_shared<const CPlanarResultRecords>(layout, pSpan, pWorking), {}};
+        rWorking = {std::make_shared<const CRunResultRecords>(layout, pSpan, pWorking), {}};
     // The fill below depends on nothing but the load case and the
     // factors: records that hold them from a combination before keep
     // their values. (The working load case's own records are scratch: no
@@ -199,33 +201,33 @@ CBeamPlanarRun::SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
     return rWorking.pRecords;
 }
 
-int CBeamPlanarRun::CalculateEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
-                                     const std::vector<SPlanarRecords>& loadCases,
+int CBeamPlanarRun::CalculateEntries(const CBeamRunInput& input, CKombQvRec* pCombination,
+                                     CRunResultRecords& records, const std::vector<SPlanarRecords>& loadCases,
                                      const std::vector<SPlanarRecords>& spanwise)
 {
-    CQvRecordList* pMembers = m_run.m_lists.Find(QVL_MEMBERS);
-    CQvRecordList* pNodes = m_run.m_lists.Find(QVL_NODES);
+    CQvRecordList* pMembers = input.List(QVL_MEMBERS);
+    CQvRecordList* pNodes = input.List(QVL_NODES);
     const auto find = [](const std::vector<SPlanarRecords>& list, const CQvRecord* pLoadSet) {
         const auto it = std::find_if(list.begin(), list.end(),
                                      [pLoadSet](const SPlanarRecords& r) { return r.pLoadSet == pLoadSet; });
         return it == list.end() ? nullptr : it->pRecords.get();
     };
-    std::vector<CPlanarResultRecords::SEntryRecords> entries;
+    std::vector<CRunResultRecords::SEntryRecords> entries;
     // The records of a load case outside the run's list, for its entries.
-    std::vector<std::unique_ptr<const CPlanarResultRecords>> others;
+    std::vector<std::unique_ptr<const CRunResultRecords>> others;
     for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(pCombination->GetChildListById(QVL_ENTRIES))) {
         float factor = 0;
         int nKind = 0;
         CLastQvRec* pLoadCase = pEntry->GetEntry(factor, nKind);
         if (!pLoadCase)
             continue;
-        if (const CPlanarResultRecords* pWorking = find(spanwise, pEntry)) {
+        if (const CRunResultRecords* pWorking = find(spanwise, pEntry)) {
             entries.push_back({pWorking, pEntry, true});
             continue;
         }
-        const CPlanarResultRecords* pCase = find(loadCases, pLoadCase);
+        const CRunResultRecords* pCase = find(loadCases, pLoadCase);
         if (!pCase) {
-            others.push_back(std::make_unique<const CPlanarResultRecords>(pMembers, pNodes, pLoadCase));
+            others.push_back(std::make_unique<const CRunResultRecords>(pMembers, pNodes, pLoadCase));
             pCase = others.back().get();
         }
         entries.push_back({pCase, pEntry, false});
@@ -242,11 +244,10 @@ void CBeamPlanarRun::ShowCombinationProgress(CKombQvRec* pCombination, int nNumb
     HonourCancel();
 }
 
-int CBeamPlanarRun::Run(CPendingResultResets& pending, BOOL /*bSecondOrder*/, BOOL /*bImperfection*/,
-                        BOOL /*bHorizontal*/)
+int CBeamPlanarRun::Run(const CBeamRunInput& input, CPendingResultResets& pending)
 {
-    SPass pass;
-    pass.model = MakeModel();
+    SPass pass(input);
+    pass.model = MakeModel(input);
     // The input check has told the user of a model the solution cannot
     // carry.
     if (CheckPlanarModel(pass.model).reason != SPlanarRefusal::none)
@@ -255,16 +256,16 @@ int CBeamPlanarRun::Run(CPendingResultResets& pending, BOOL /*bSecondOrder*/, BO
         m_run.ShowSolverError(nError);
         return 0;
     }
-    pass.layout.emplace(m_run.m_lists.Find(QVL_MEMBERS), m_run.m_lists.Find(QVL_NODES), nullptr);
+    pass.layout.emplace(input.List(QVL_MEMBERS), input.List(QVL_NODES), nullptr);
     if (!SolveLoadCases(pass))
         return 0;
-    pass.combinations = RecordsOfClass<CKombQvRec>(m_run.m_lists.Find(QVL_COMBINATIONS));
+    pass.combinations = input.Combinations();
     pass.combinationRecords.resize(pass.combinations.size());
     if (!CalculateCombinations(pass, pending))
         return 0;
     m_run.ClearWorkingLists();
 
-    m_run.ShowCalculationProgress(IDS_CALC_EXTREMES);
+    ShowProgress(IDS_CALC_EXTREMES);
     pending.ResetExtremes();
     if (!MergeExtremes(pass))
         return 0;
@@ -274,12 +275,12 @@ int CBeamPlanarRun::Run(CPendingResultResets& pending, BOOL /*bSecondOrder*/, BO
 bool CBeamPlanarRun::SolveLoadCases(SPass& pass)
 {
     SPlanarCaseResult result;
-    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(m_run.m_lists.Find(QVL_LOADCASES))) {
+    for (CLastQvRec* pLoadCase : RecordsOfClass<CLastQvRec>(pass.input.List(QVL_LOADCASES))) {
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldCombination);
         pLoadCase->SetFieldRecord(nullptr, CLastQvRec::fldSource);
-        pass.loadCases.push_back({pLoadCase, MakeLoadCase(pLoadCase, pass.model), {}, false});
+        pass.loadCases.push_back({pLoadCase, MakeLoadCase(pass.input, pLoadCase, pass.model), {}, false});
         pass.solution.SolveLoadCase(pass.loadCases.back().loads, result);
-        auto pRecords = std::make_shared<CPlanarResultRecords>(*pass.layout, pLoadCase, nullptr);
+        auto pRecords = std::make_shared<CRunResultRecords>(*pass.layout, pLoadCase, nullptr);
         if (!pRecords->Write(result))
             return false;
         pRecords->HoldLoadCaseValues();
@@ -302,12 +303,12 @@ bool CBeamPlanarRun::CalculateCombinations(SPass& pass, CPendingResultResets& pe
         // working combination is made: a result list searched for the
         // first time since it changed is walked from its head, where the
         // combination's record lies, and the working one's at its tail.
-        pass.combinationRecords[c] = std::make_unique<CPlanarResultRecords>(*pass.layout, nullptr, pCombination);
+        pass.combinationRecords[c] = std::make_unique<CRunResultRecords>(*pass.layout, nullptr, pCombination);
         std::vector<SPlanarRecords> spanwise;
         if (!SolveSpanwiseEntries(pass, pCombination, spanwise))
             return false;
         pending.Take(c);
-        if (!CalculateEntries(pCombination, *pass.combinationRecords[c], pass.loadCaseRecords, spanwise))
+        if (!CalculateEntries(pass.input, pCombination, *pass.combinationRecords[c], pass.loadCaseRecords, spanwise))
             return false;
     }
     return true;
@@ -326,8 +327,8 @@ bool CBeamPlanarRun::SolveSpanwiseEntries(SPass& pass, CKombQvRec* pCombination,
                     pass.solution.SolveSpanwise(rCase.loads, rCase.spans);
                     rCase.bSpansSolved = true;
                 }
-                auto pWorking =
-                    SolveSpanwise(pLoadCase, pEntry, rCase.spans, int(rSpanwise.size()), *pass.layout, pass.working);
+                auto pWorking = SolveSpanwise(pass.input, pLoadCase, pEntry, rCase.spans, int(rSpanwise.size()),
+                                              *pass.layout, pass.working);
                 if (!pWorking)
                     return false;
                 rSpanwise.push_back({pEntry, std::move(pWorking)});
@@ -338,7 +339,7 @@ bool CBeamPlanarRun::SolveSpanwiseEntries(SPass& pass, CKombQvRec* pCombination,
 
 bool CBeamPlanarRun::MergeExtremes(SPass& pass)
 {
-    const std::vector<CPlanarResultRecords::SPointExtreme> pointExtremes[] = {
+    const std::vector<CRunResultRecords::SPointExtreme> pointExtremes[] = {
         pass.layout->FindPointExtremes(QV_EXTREME_ULTIMATE), pass.layout->FindPointExtremes(QV_EXTREME_SERVICEABILITY)};
     for (std::size_t c = 0; c < pass.combinations.size(); ++c) {
         CKombQvRec* pCombination = pass.combinations[c];
@@ -348,13 +349,10 @@ bool CBeamPlanarRun::MergeExtremes(SPass& pass)
                                                        : -1;
         if (nIndex < 0)
             continue;
-        const int nMerged =
-            pass.combinationRecords[c]
-                ? pass.combinationRecords[c]->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)])
-                : m_run.AllAccept(
-                      FALSE, [&](CStavQvElem* pMember) { return pMember->MergeExtreme(nIndex, pCombination); },
-                      [&](CKnuteQvElem* pNode) { return pNode->MergeExtreme(nIndex, pCombination); });
-        if (!nMerged)
+        // A combination of either limit state was calculated into its
+        // records (only a skipped one has none).
+        const CRunResultRecords* pRecords = pass.combinationRecords[c].get();
+        if (!pRecords || !pRecords->MergeExtreme(nIndex, pointExtremes[std::size_t(nIndex)]))
             return false;
     }
     return true;
@@ -365,7 +363,7 @@ bool CBeamPlanarRun::UpdateSpanForces(SPass& pass)
     // Each member's span forces, of the extremes and of every combination
     // (one not calculated is reset), through the records found where
     // there are.
-    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(m_run.m_lists.Find(QVL_MEMBERS));
+    const std::vector<CStavQvElem*> members = RecordsOfClass<CStavQvElem>(pass.input.List(QVL_MEMBERS));
     bool bSpans = true;
     for (CStavQvElem* pMember : members) {
         bSpans = pMember->UpdateFeltKreft(nullptr, 0) && bSpans;

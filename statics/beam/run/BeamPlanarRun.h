@@ -16,7 +16,7 @@
 class CEnkKombQvRec;
 class CKombQvRec;
 class CLastQvRec;
-class CPlanarResultRecords;
+class CRunResultRecords;
 class CQvRecord;
 struct SPlanarCaseResult;
 struct SPlanarLoadCase;
@@ -29,16 +29,16 @@ public:
     // The planar model's check asks for the second moment itself.
     bool ChecksSectionInertia() const override { return false; }
     // The solution's own refusal of the model.
-    void CheckModel() override;
+    SInputMessage CheckModel(const CBeamRunInput& input) const override;
     bool ResetsWhereItWrites() const override { return true; }
     // Every load case solved once, the combinations built from their
     // entries into the result records, then the extremes and the span
     // forces. It takes the pending resets as it comes to them.
-    int Run(CPendingResultResets& pending, BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal) override;
+    int Run(const CBeamRunInput& input, CPendingResultResets& pending) override;
     UINT ErrorMessage(int nCode) const override;
 
     // The model in the solution's terms.
-    SPlanarModel MakeModel();
+    static SPlanarModel MakeModel(const CBeamRunInput& input);
 
 private:
     // What a run works on from step to step.
@@ -47,7 +47,7 @@ private:
     // in a run.
     struct SPlanarRecords {
         CQvRecord* pLoadSet;
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
+        std::shared_ptr<const CRunResultRecords> pRecords;
     };
     // The working records of a span-wise entry, with what they hold: the
     // load case by the factors of the working entry, none before they were
@@ -59,14 +59,14 @@ private:
             std::array<std::uint32_t, 5> factors{};
             bool operator==(const SHeld&) const = default;
         };
-        std::shared_ptr<const CPlanarResultRecords> pRecords;
+        std::shared_ptr<const CRunResultRecords> pRecords;
         SHeld held;
     };
     // The working records of the span-wise entries of a run, by their
     // number in a combination.
     using PlanarRecordsKept = std::vector<SPlanarWorking>;
 
-    SPlanarLoadCase MakeLoadCase(CLastQvRec* pLoadCase, const SPlanarModel& model);
+    static SPlanarLoadCase MakeLoadCase(const CBeamRunInput& input, CLastQvRec* pLoadCase, const SPlanarModel& model);
     // Each load case solved and written into its records, which hold
     // their values for the combinations.
     bool SolveLoadCases(SPass& pass);
@@ -86,15 +86,15 @@ private:
     // Working records that hold the load case by the same factors from an
     // earlier combination are not filled again. The records are looked up
     // at the points and nodes of layout. None when it could not be made.
-    std::shared_ptr<const CPlanarResultRecords> SolveSpanwise(CLastQvRec* pLoadCase, CEnkKombQvRec* pEntry,
-                                                              const std::vector<SPlanarCaseResult>& spans,
-                                                              int nWorking, const CPlanarResultRecords& layout,
-                                                              PlanarRecordsKept& rKept);
+    std::shared_ptr<const CRunResultRecords> SolveSpanwise(const CBeamRunInput& input, CLastQvRec* pLoadCase,
+                                                           CEnkKombQvRec* pEntry,
+                                                           const std::vector<SPlanarCaseResult>& spans, int nWorking,
+                                                           const CRunResultRecords& layout, PlanarRecordsKept& rKept);
     // The combination (into its records) from its entries: a load case
     // through its records (those of loadCases), a span-wise entry through
     // its working combination's (pLoadSet the entry). 0 at the first
     // refusal.
-    int CalculateEntries(CKombQvRec* pCombination, CPlanarResultRecords& records,
+    int CalculateEntries(const CBeamRunInput& input, CKombQvRec* pCombination, CRunResultRecords& records,
                          const std::vector<SPlanarRecords>& loadCases, const std::vector<SPlanarRecords>& spanwise);
     // Names the combination in work; a requested cancel throws.
     void ShowCombinationProgress(CKombQvRec* pCombination, int nNumber);

@@ -1,5 +1,7 @@
 #include "statics/beam/run/BeamRun.h"
 
+#include "framework/records/QvRecord.h"
+#include "resources/framework_resourcesIds.h"
 #include "statics/beam/run/BeamEngineRun.h"
 #include "statics/beam/run/BeamPlanarRun.h"
 #include "statics/model/BeamProgram.h"
@@ -11,4 +13,9 @@ std::unique_ptr<CBeamRun> CBeamRun::Make(CStatBjelkQvRec& run)
     if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar)
         return std::make_unique<CBeamPlanarRun>(run);
     return std::make_unique<CBeamEngineRun>(run);
+}
+
+void CBeamRun::ShowProgress(UINT nStringId)
+{
+    CQvRecord::ShowCalcProgressText(AfxLoadString(IDS_CALCULATING) + AfxLoadString(nStringId));
 }

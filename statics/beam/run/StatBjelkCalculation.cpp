@@ -1,5 +1,5 @@
 // The calculation run of the continuous beam: the result records prepared
-// for the solver's run, the engine's working copies, and the outcome kept
+// for the solver's run, its input handed over, and the outcome kept
 // consistent: after a failure or a cancel the document shows no results as
 // valid.
 
@@ -16,17 +16,13 @@
 #include "statics/beam/run/PendingResultResets.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/loads/LasterKBList.h"
-#include "statics/beam/working/KnuteKopiKBElem.h"
-#include "statics/beam/working/KombKopiKBRec.h"
-#include "statics/beam/working/LastKopiKBRec.h"
-#include "statics/beam/working/StavKopiKBElem.h"
-#include "statics/engine/BeamEngine.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/results/ResultLists.h"
 #include "statics/beam/run/BeamRun.h"
+#include "statics/beam/run/BeamRunInput.h"
 
 #include <string>
 #include <unordered_set>
@@ -67,7 +63,7 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     CFlagScope running(m_bCalculating);
     CRunOutcomeScope outcome(*this);
     m_bHorizontalLeftOut = false;
-    ShowCalculationProgress(IDS_CALC_PREPARING);
+    CBeamRun::ShowProgress(IDS_CALC_PREPARING);
     ClearWorkingLists();
     RecalcEgenvekt();
     // A run that resets the combinations' section records and the extremes
@@ -75,60 +71,13 @@ int CStatBjelkQvRec::RunCalculation(BOOL bSecondOrder, BOOL bImperfection, BOOL 
     // for undo.
     CPendingResultResets pending(*this, m_pSolver->ResetsWhereItWrites() && !GetKeepingUndoList());
     PrepareResultRecords(pending);
-    if (!m_pSolver->Run(pending, bSecondOrder, bImperfection, bHorizontal))
+    const CBeamRunInput input(m_lists, GetMaterial(),
+                              {bSecondOrder != FALSE, bImperfection != FALSE, bHorizontal != FALSE});
+    if (!m_pSolver->Run(input, pending))
         return 0;
+    m_bHorizontalLeftOut = m_pSolver->HorizontalLoadsLeftOut();
     outcome.Commit();
     return 1;
-}
-
-bool CStatBjelkQvRec::FillWorkingCopies(const CBeamMesh& mesh)
-{
-    CQvRecordList* pNodes = m_lists.Find(QVL_WORKNODES);
-    CQvRecordList* pElements = m_lists.Find(QVL_WORKMEMBERS);
-    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
-    const auto modelNodes = RecordsOfClass<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES));
-    const auto spans = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
-    if (!pNodes || !pElements || !pLoadCases || modelNodes.empty())
-        return false;
-    bool bOk = true;
-    std::vector<CKnuteKopiKBElem*> nodes;
-    for (const CBeamMesh::SNode& node : mesh.Nodes()) {
-        auto* pNode = new CKnuteKopiKBElem;
-        pNodes->AddTail(pNode);
-        const std::size_t nModel = std::size_t(node.modelNode);
-        bOk = bOk
-            && (node.modelNode >= 0 ? nModel < modelNodes.size() && pNode->InitFromNode(modelNodes[nModel])
-                                    : pNode->InitAtPosition(modelNodes.front(), float(node.x),
-                                                            CKnuteOpplKBElem::kindCantilever));
-        nodes.push_back(pNode);
-    }
-    const auto& elements = mesh.Elements();
-    for (std::size_t e = 0; bOk && e < elements.size(); ++e) {
-        const CBeamMesh::SElement& element = elements[e];
-        auto* pElement = new CStavKopiKBElem;
-        pElements->AddTail(pElement);
-        bOk = std::size_t(element.span) < spans.size() && e + 1 < nodes.size()
-            && pElement->InitFromSpan(spans[std::size_t(element.span)], nodes[e], nodes[e + 1], float(element.start));
-        pElement->SetHinges(element.hingeV, element.hingeH);
-    }
-    pLoadCases->AddTail(new CLastKopiKBRec);
-    return bOk;
-}
-
-void CStatBjelkQvRec::AddWorkingCombination(CKombQvRec* pCombination)
-{
-    CQvRecordList* pCopies = m_lists.Find(QVL_WORKCOMBINATIONS);
-    CQvRecordList* pLoadCases = m_lists.Find(QVL_WORKLOADCASES);
-    if (!pCopies || !pLoadCases)
-        return;
-    auto* pCopy = new CKombKopiKBRec;
-    pCopies->AddTail(pCopy);
-    pCopy->InitFrom(pCombination, pLoadCases->GetAt(0));
-}
-
-void CStatBjelkQvRec::ShowCalculationProgress(UINT nStringId)
-{
-    CQvRecord::ShowCalcProgressText(AfxLoadString(IDS_CALCULATING) + AfxLoadString(nStringId));
 }
 
 void CStatBjelkQvRec::PrepareResultRecords(const CPendingResultResets& pending)

@@ -20,6 +20,7 @@
 #include "statics/planar/PlanarModelCheck.h"
 #include "statics/planar/PlanarModel.h"
 #include "statics/beam/run/BeamRun.h"
+#include "statics/beam/run/BeamRunInput.h"
 
 #include <algorithm>
 #include <cmath>
@@ -272,8 +273,13 @@ void CStatBjelkQvRec::CheckMembersAndNodes(int nMemberIndex)
     }
     if (!bUnstable && !nodes.empty() && (nAxial == 0 || c2 < 2 || c3 < 2))
         Report(IDS_CHECK_NOT_STABLE);
-    if (nMemberIndex < 0)
-        m_pSolver->CheckModel();
+    if (nMemberIndex < 0) {
+        // The solver's own refusal of the model, unless a check above told it
+        // (a model without spans or with a free end inside it).
+        const CBeamRun::SInputMessage message = m_pSolver->CheckModel(CBeamRunInput(m_lists, GetMaterial(), {}));
+        if (message.nStringId && std::find(m_messages.begin(), m_messages.end(), message.nStringId) == m_messages.end())
+            Report(message.nStringId, message.nNumber);
+    }
 }
 
 void CStatBjelkQvRec::CheckLoadCases(int nIndex)

@@ -31,16 +31,12 @@ class CTGeomQvRec;
 class CBeamEngine;
 class CBeamMesh;
 class CBeamPointForces;
-struct SBeamEngineInput;
-struct SBeamEngineResults;
 class CEnkKombQvRec;
 class CBeamRun;
 class CPendingResultResets;
 
 class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
     DECLARE_SERIAL(CStatBjelkQvRec)
-    friend class CBeamEngineRun;
-    friend class CBeamPlanarRun;
 
 public:
     enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
@@ -229,8 +225,6 @@ public:
     int CollectSpanDisplacements() override;
     // The last successful run left out loads of the horizontal plane.
     BOOL HorizontalLoadsLeftOut() const override { return m_bHorizontalLeftOut; }
-    // The model in the solver's units.
-    SBeamEngineInput MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal);
 
 private:
     // The lists the input check passes over: the working copies, the
@@ -249,15 +243,6 @@ private:
     // Before a calculation: the cross-section points laid out anew and
     // every result record reset (but those the run resets itself).
     void PrepareResultRecords(const CPendingResultResets& pending);
-    void ShowCalculationProgress(UINT nStringId);
-    void CopyResults(const SBeamEngineResults& results);
-    // The working copies of the calculation model: its nodes (list 1264),
-    // its elements with their points (1263) and the working load case
-    // (1261); FALSE when one could not be made.
-    bool FillWorkingCopies(const CBeamMesh& mesh);
-    // The working copy of a combination that the run calculates (list
-    // 1262), kept to the end of the run.
-    void AddWorkingCombination(CKombQvRec* pCombination);
     CStavQvElem* MemberAt(int nIndex);
 
     void Report(UINT nStringId, int nNumber, const CString& place = CString())

@@ -68,6 +68,13 @@ protected:
         for (int i = 0; i < 10; ++i)
             pResult->SetFieldFloat(values[i], i + 1);
     }
+    // The point's forces of the combination from its result record into
+    // its capacity record, as the fill of a run hands it over.
+    BOOL FillFromResults(CKombQvRec* pCombination, int nRotation)
+    {
+        return Statics()->FillFromCombination(point, point->FindKombSnittRec(pCombination, -1), pCombination,
+                                              capacity, nRotation);
+    }
     CStaalKapSnittRec* PointCapacity(CKombQvRec* pCombination)
     {
         return point->PointCapacityOfCombination(pCombination);
@@ -125,7 +132,7 @@ TEST_F(StatikkStalTverrKBTest, TheForcesOfACombinationTurnWithTheProfile)
         {7, {-30, 12, 4, 2, -50}},
     };
     for (const SCase& c : cases) {
-        ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, c.nRotation));
+        ASSERT_TRUE(FillFromResults(combination, c.nRotation));
         EXPECT_EQ(Forces(combination), c.forces) << c.nRotation;
     }
     // The capacity record of the combination is reused, linked as before.
@@ -156,7 +163,7 @@ TEST_F(StatikkStalTverrKBTest, TheGoverningExtremeOfEachPair)
             pResult->SetFieldFloat(c.largest, nPair);
             pResult->SetFieldFloat(c.smallest, nPair + 1);
         }
-        ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, 0));
+        ASSERT_TRUE(FillFromResults(combination, 0));
         CStaalKapSnittRec* pForces = PointCapacity(combination);
         EXPECT_EQ(pForces->GetFieldFloat(K::fldMy), c.moment) << c.largest << " " << c.smallest;
         EXPECT_EQ(pForces->GetFieldFloat(K::fldVz), c.shear) << c.largest << " " << c.smallest;
@@ -174,7 +181,7 @@ TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
     SetCombinationForces(combination, f);
     CKombQvRec* pOther = model->AddCombination(QV_COMB_FIRE);
     for (const int nRotation : {0, 1, 2, 3}) {
-        ASSERT_TRUE(Statics()->FillFromCombination(point, combination, capacity, nRotation));
+        ASSERT_TRUE(FillFromResults(combination, nRotation));
         // The record of the alternatives' combination, linked once as a
         // calculation's prepare links it, then written.
         CQvRecord* pLinked = CStatikkStalTverrKB::LinkCapacity(point, pOther, capacity);
@@ -185,8 +192,10 @@ TEST_F(StatikkStalTverrKBTest, WorkingResultsAndCombinationResultsAgree)
     EXPECT_EQ(point->GetChildListById(QVL_CAPACITYRESULTS)->GetCount(), 2);
     EXPECT_EQ(PointCapacity(pOther)->GetReference(), pOther);
     EXPECT_EQ(PointCapacity(pOther)->GetMemberCapacity(), capacity);
-    // Without results there is nothing to take.
-    EXPECT_FALSE(Statics()->FillFromCombination(point, nullptr, capacity, 0));
+    // Without results or a section there is nothing to take.
+    EXPECT_FALSE(Statics()->FillFromCombination(point, nullptr, combination, capacity, 0));
+    EXPECT_FALSE(Statics()->FillFromCombination(nullptr, point->FindKombSnittRec(combination, -1), combination,
+                                                capacity, 0));
 }
 
 // The summary: emptied, then folded per ultimate or fire combination (the

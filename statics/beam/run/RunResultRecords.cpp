@@ -1,10 +1,11 @@
-#include "statics/beam/run/PlanarResultRecords.h"
+#include "statics/beam/run/RunResultRecords.h"
 
 #include "framework/records/QvRecordCast.h"
 #include "platform/core/CacheFetch.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
+#include "statics/beam/results/TverrForskyKBRec.h"
 #include "statics/beam/run/CancelPauseScope.h"
 #include "statics/engine/BeamLoadTerms.h"
 #include "statics/matrix/QvMatrise.h"
@@ -25,16 +26,16 @@
 #include "statics/model/results/TLastSnittRec.h"
 
 
-CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
-                                           CKombQvRec* pCombination)
+CRunResultRecords::CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+                                     CKombQvRec* pCombination)
     : m_pCombination(pCombination)
 {
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
         member.pMember = pMember;
         for (CQvTverrElem* pPoint : RecordsOfClass<CQvTverrElem>(pMember->GetChildListById(QVL_SECTIONS)))
-            member.points.push_back(
-                {pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr, nullptr, false, {}});
+            member.points.push_back({pPoint, pPoint->GetChildListById(QVL_SECTIONCOMBRESULTS), nullptr, nullptr,
+                                     nullptr, false, {}, pPoint->GetChildListById(QVL_SECTIONDISPLACEMENTS), nullptr});
     }
     for (CKnuteQvElem* pNode : RecordsOfClass<CKnuteQvElem>(pNodes)) {
         auto* pSupported = dynamic_cast<CKnuteOpplElem*>(pNode);
@@ -43,19 +44,41 @@ CPlanarResultRecords::CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordLis
     FindRecords(pLoadCase, pCombination);
 }
 
-CPlanarResultRecords::CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase,
-                                           CKombQvRec* pCombination)
+CRunResultRecords::CRunResultRecords(const CRunResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination)
     : m_pCombination(pCombination), m_members(layout.m_members), m_nodes(layout.m_nodes)
 {
     FindRecords(pLoadCase, pCombination);
 }
 
-void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination)
+CRunResultRecords CRunResultRecords::Envelopes(const CRunResultRecords& layout, CKombQvRec* pCombination)
+{
+    CRunResultRecords records(layout, nullptr, pCombination);
+    for (SMember& member : records.m_members) {
+        member.pSpanForces = member.pMember->FindFeltKreftRec(pCombination, -1);
+        for (SPoint& point : member.points)
+            point.pDisplacement =
+                dynamic_cast<CTverrForskyKBRec*>(FindResultFor(point.pDisplacementList, pCombination));
+    }
+    return records;
+}
+
+std::vector<CTKombSnittRec*> CRunResultRecords::SectionForces(std::size_t nMember) const
+{
+    std::vector<CTKombSnittRec*> forces;
+    if (nMember < m_members.size())
+        for (const SPoint& point : m_members[nMember].points)
+            forces.push_back(point.pCombination);
+    return forces;
+}
+
+void CRunResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombination)
 {
     // A result list answers no record for none.
     for (SMember& member : m_members) {
         member.pEndForces = pLoadCase ? member.pMember->FindEndKreftRec(pLoadCase) : nullptr;
+        member.pSpanForces = nullptr;
         for (SPoint& point : member.points) {
+            point.pDisplacement = nullptr;
             point.pLoadCase = pLoadCase ? point.pPoint->FindLastSnittRec(pLoadCase) : nullptr;
             // As CQvTverrElem::FindKombSnittRec finds it; Dunmar's record
             // asked for first, as it mostly is.
@@ -73,14 +96,14 @@ void CPlanarResultRecords::FindRecords(CLastQvRec* pLoadCase, CKombQvRec* pCombi
     }
 }
 
-bool CPlanarResultRecords::Write(const SPlanarCaseResult& result) const
+bool CRunResultRecords::Write(const SPlanarCaseResult& result) const
 {
     const bool bMembers = WriteMembers(result, true);
     WriteNodes(result);
     return bMembers;
 }
 
-void CPlanarResultRecords::HoldLoadCaseValues()
+void CRunResultRecords::HoldLoadCaseValues()
 {
     for (SMember& member : m_members)
         for (SPoint& point : member.points)
@@ -91,7 +114,7 @@ void CPlanarResultRecords::HoldLoadCaseValues()
             }
 }
 
-bool CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
+bool CRunResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bPoints) const
 {
     bool bAll = true;
     // The end-force record takes the whole matrix, the vertical plane's
@@ -115,7 +138,7 @@ bool CPlanarResultRecords::WriteMembers(const SPlanarCaseResult& result, bool bP
     return bAll;
 }
 
-void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
+void CRunResultRecords::WriteNodes(const SPlanarCaseResult& result) const
 {
     std::size_t n = 0;
     for (const SNode& node : m_nodes) {
@@ -136,7 +159,7 @@ void CPlanarResultRecords::WriteNodes(const SPlanarCaseResult& result) const
     }
 }
 
-void CPlanarResultRecords::ResetCombination() const
+void CRunResultRecords::ResetCombination() const
 {
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points)
@@ -146,12 +169,12 @@ void CPlanarResultRecords::ResetCombination() const
         node.pNode->CalcCombination(m_pCombination, -1);
 }
 
-int CPlanarResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
+int CRunResultRecords::AddEntry(CEnkKombQvRec* pEntry) const
 {
     return AddLoadCaseEntry(*this, pEntry);
 }
 
-int CPlanarResultRecords::AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+int CRunResultRecords::AddLoadCaseEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const
 {
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
@@ -163,7 +186,7 @@ int CPlanarResultRecords::AddLoadCaseEntry(const CPlanarResultRecords& loadCase,
     return AddNodeEntry(loadCase, pEntry);
 }
 
-int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const
+int CRunResultRecords::AddNodeEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const
 {
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         const SNode& node = m_nodes[n];
@@ -177,7 +200,7 @@ int CPlanarResultRecords::AddNodeEntry(const CPlanarResultRecords& loadCase, CEn
     return 1;
 }
 
-int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+int CRunResultRecords::AddCombinationEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const
 {
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
@@ -190,7 +213,7 @@ int CPlanarResultRecords::AddCombinationEntry(const CPlanarResultRecords& nested
     return AddNestedNodeEntry(nested, pEntry);
 }
 
-int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const
+int CRunResultRecords::AddNestedNodeEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const
 {
     for (std::size_t n = 0; n < m_nodes.size(); ++n) {
         const SNode& node = m_nodes[n];
@@ -205,7 +228,7 @@ int CPlanarResultRecords::AddNestedNodeEntry(const CPlanarResultRecords& nested,
     return 1;
 }
 
-bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
+bool CRunResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
 {
     if (!CBeamProgram::Get().HasVerticalLayouts())
         return false;
@@ -227,7 +250,7 @@ bool CPlanarResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) c
     return true;
 }
 
-int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries)
+int CRunResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& entries)
 {
     m_held.clear();
     // The points' records are written in order; until then they may hold
@@ -244,7 +267,7 @@ int CPlanarResultRecords::ResetAndAddEntries(const std::vector<SEntryRecords>& e
     }
 }
 
-int CPlanarResultRecords::ResetAndAddInRecords(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
+int CRunResultRecords::ResetAndAddInRecords(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
 {
     ResetCombination();
     rWritten = PointCount();
@@ -255,7 +278,7 @@ int CPlanarResultRecords::ResetAndAddInRecords(const std::vector<SEntryRecords>&
     return 1;
 }
 
-int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
+int CRunResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entries, std::size_t& rWritten)
 {
     // Each entry's factors once: the records of one combination all take
     // its type.
@@ -305,7 +328,7 @@ int CPlanarResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entr
     return 1;
 }
 
-std::size_t CPlanarResultRecords::PointCount() const
+std::size_t CRunResultRecords::PointCount() const
 {
     std::size_t nCount = 0;
     for (const SMember& member : m_members)
@@ -313,7 +336,7 @@ std::size_t CPlanarResultRecords::PointCount() const
     return nCount;
 }
 
-void CPlanarResultRecords::ResetPointsFrom(std::size_t nFirst) const
+void CRunResultRecords::ResetPointsFrom(std::size_t nFirst) const
 {
     std::size_t i = 0;
     for (const SMember& member : m_members)
@@ -322,7 +345,7 @@ void CPlanarResultRecords::ResetPointsFrom(std::size_t nFirst) const
                 point.pCombination->ResetResult();
 }
 
-std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPointExtremes(int nIndex) const
+std::vector<CRunResultRecords::SPointExtreme> CRunResultRecords::FindPointExtremes(int nIndex) const
 {
     std::vector<SPointExtreme> extremes;
     for (const SMember& member : m_members)
@@ -333,7 +356,7 @@ std::vector<CPlanarResultRecords::SPointExtreme> CPlanarResultRecords::FindPoint
     return extremes;
 }
 
-int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const
+int CRunResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>& pointExtremes) const
 {
     // Dunmar's records of both kinds merge as UpdateExtremes merges them,
     // without asking either record its class again, from the fields held
@@ -361,7 +384,7 @@ int CPlanarResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtre
     return 1;
 }
 
-bool CPlanarResultRecords::UpdateSpanForces() const
+bool CRunResultRecords::UpdateSpanForces() const
 {
     bool bAll = true;
     std::vector<CStavQvElem::SSectionResult> sections;
@@ -391,7 +414,7 @@ bool CPlanarResultRecords::UpdateSpanForces() const
     return bAll;
 }
 
-int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+int CRunResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
 {
     // Dunmar's section records take every result and answer 1: the points
     // may go first, each through all the results.
@@ -418,7 +441,7 @@ int CPlanarResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& 
     return 1;
 }
 
-void CPlanarResultRecords::AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
+void CRunResultRecords::AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const
 {
     std::vector<CTKombKBSnittRec::SLoadValues> loads(results.size());
     for (std::size_t m = 0; m < m_members.size(); ++m) {

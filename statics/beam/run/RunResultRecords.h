@@ -1,10 +1,11 @@
 #pragma once
-// CPlanarResultRecords: the result records of one load case and/or one
-// combination at every point, member end and node of the run, found once.
-// The planar run writes and adds load cases and combinations point by
-// point many times over; with the records at hand no step searches the
-// result lists again. Records of two instances meet only when both were
-// made from the same lists in the same run.
+// CRunResultRecords: the result records of one load case and/or one
+// combination at every point, member end and node of a run, found once.
+// Both runs write through them: the planar run writes and adds load cases
+// and combinations point by point many times over, the engine run writes
+// its envelopes; with the records at hand no step searches the result
+// lists again. Records of two instances meet only when both were made from
+// the same lists in the same run.
 
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -13,6 +14,7 @@
 #include <vector>
 
 class CEnkKombQvRec;
+class CFeltKreftQvRec;
 class CKnuteOpplElem;
 class CKnuteQvElem;
 class CKnutKForskyRec;
@@ -30,16 +32,29 @@ class CTExtrBDSnittRec;
 class CTExtrKBSnittRec;
 class CTKombSnittRec;
 class CTLastSnittRec;
+class CTverrForskyKBRec;
+struct SBeamEngineResults;
 
-class CPlanarResultRecords {
+class CRunResultRecords {
 public:
     // The records of pLoadCase and of pCombination (either may be none)
     // of the members and nodes of the lists, in their order.
-    CPlanarResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
+    CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                          CKombQvRec* pCombination = nullptr);
     // The same at the points and nodes of other records: only the records
     // are looked up.
-    CPlanarResultRecords(const CPlanarResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
+    CRunResultRecords(const CRunResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination);
+    // The combination's records at the points and nodes of layout with
+    // those an envelope fills besides: the points' displacements and the
+    // members' span forces.
+    static CRunResultRecords Envelopes(const CRunResultRecords& layout, CKombQvRec* pCombination);
+
+    // The combination whose records these are; none for a load case's.
+    CKombQvRec* Combination() const { return m_pCombination; }
+    // The combination's section-force records at the points of member
+    // nMember (in the order of the lists), in the order of its points;
+    // none where a point has none.
+    std::vector<CTKombSnittRec*> SectionForces(std::size_t nMember) const;
 
     // The load case's end forces, section values, rotations and support
     // forces from the solution; false when a member's end-force record
@@ -56,14 +71,14 @@ public:
     // without its combination record refuses).
     int AddEntry(CEnkKombQvRec* pEntry) const;
     // The same with the load case of the other records.
-    int AddLoadCaseEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddLoadCaseEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
     // The other records' combination nested into this one by the entry.
-    int AddCombinationEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    int AddCombinationEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const;
     // An entry of the combination with the records whose load case
     // (AddLoadCaseEntry) or whose combination (bNested, AddCombinationEntry)
     // it adds.
     struct SEntryRecords {
-        const CPlanarResultRecords* pRecords;
+        const CRunResultRecords* pRecords;
         CEnkKombQvRec* pEntry;
         bool bNested;
     };
@@ -98,6 +113,14 @@ public:
     // written once. 0 as Write and AddEntry.
     int ResetAndAddEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
+    // The engine's results of a run written at the points and nodes of
+    // layout: per combination, through its Envelopes (in the order of the
+    // results' combinations), the envelopes of the points, supports and
+    // spans, the displacements of the points and nodes and the span
+    // displacements; then the extremes of both limit states.
+    static void WriteEngineResults(const CRunResultRecords& layout, const std::vector<CRunResultRecords>& combinations,
+                                   const SBeamEngineResults& results);
+
 private:
     struct SPoint {
         CQvTverrElem* pPoint;
@@ -111,11 +134,17 @@ private:
         // has read them.
         bool bLoadHeld = false;
         CTKombKBSnittRec::SLoadValues load{};
+        // The point's displacement results, found with the layout, and the
+        // combination's record there when an envelope asked for it.
+        CQvRecordList* pDisplacementList = nullptr;
+        CTverrForskyKBRec* pDisplacement = nullptr;
     };
     struct SMember {
         CStavQvElem* pMember;
         CQvEndKreftRec* pEndForces;
         std::vector<SPoint> points;
+        // The combination's span forces when an envelope asked for them.
+        CFeltKreftQvRec* pSpanForces = nullptr;
     };
     struct SNode {
         CKnuteQvElem* pNode;
@@ -132,8 +161,8 @@ private:
     // False when a member's end-force record refused its end forces.
     bool WriteMembers(const SPlanarCaseResult& result, bool bPoints) const;
     void WriteNodes(const SPlanarCaseResult& result) const;
-    int AddNodeEntry(const CPlanarResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
-    int AddNestedNodeEntry(const CPlanarResultRecords& nested, CEnkKombQvRec* pEntry) const;
+    int AddNodeEntry(const CRunResultRecords& loadCase, CEnkKombQvRec* pEntry) const;
+    int AddNestedNodeEntry(const CRunResultRecords& nested, CEnkKombQvRec* pEntry) const;
     // Every point has Dunmar's record and every entry the records it adds,
     // point by point.
     bool AddsHeld(const std::vector<SEntryRecords>& entries) const;
@@ -148,6 +177,11 @@ private:
     // Every point's record reset and the section values of all results
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
+    // WriteEngineResults of member s and of node n.
+    void WriteEngineSpan(std::size_t s, const std::vector<CRunResultRecords>& combinations, std::size_t nCombinations,
+                         const SBeamEngineResults& results) const;
+    void WriteEngineNode(std::size_t n, const std::vector<CRunResultRecords>& combinations, std::size_t nCombinations,
+                         const SBeamEngineResults& results) const;
 
     CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;

@@ -1,6 +1,7 @@
-// The run record's model in the solver's units: the input of a calculation.
+// What a solver's run reads of its run record, and the model in the
+// engine's units made of it.
 
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/run/BeamRunInput.h"
 
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/loads/EnkLastKBRec.h"
@@ -11,6 +12,7 @@
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/loads/LastQvRec.h"
 #include "statics/model/GenMatQvRec.h"
+#include "statics/model/QvOwnedLists.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavAvsPrismRec.h"
 #include "statics/model/StavQvElem.h"
@@ -69,24 +71,34 @@ SBeamNode MakeNode(CKnuteOpplKBElem* pNode)
 
 } // namespace
 
-SBeamEngineInput CStatBjelkQvRec::MakeEngineInput(BOOL bSecondOrder, BOOL bImperfection, BOOL bHorizontal)
+CQvRecordList* CBeamRunInput::List(int nListId) const
+{
+    return m_lists.Find(nListId);
+}
+
+std::vector<CKombQvRec*> CBeamRunInput::Combinations() const
+{
+    return RecordsOfClass<CKombQvRec>(List(QVL_COMBINATIONS));
+}
+
+SBeamEngineInput CBeamRunInput::MakeEngineInput() const
 {
     SBeamEngineInput input;
-    input.secondOrder = bSecondOrder != FALSE;
-    input.imperfection = bImperfection != FALSE;
-    input.horizontal = bHorizontal != FALSE;
-    if (CGenMatQvRec* pMaterial = GetMaterial())
-        input.modulus = pMaterial->GetStiffnessModulus();
+    input.secondOrder = m_options.bSecondOrder;
+    input.imperfection = m_options.bImperfection;
+    input.horizontal = m_options.bHorizontal;
+    if (m_pMaterial)
+        input.modulus = m_pMaterial->GetStiffnessModulus();
 
-    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
+    CQvRecordList* pMembers = List(QVL_MEMBERS);
     for (CQvRecord* pRecord : RecordsOf(pMembers))
         if (auto* pMember = dynamic_cast<CStavQvElem*>(pRecord))
             input.spans.push_back(MakeSpan(pMember));
-    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_NODES)))
+    for (CQvRecord* pRecord : RecordsOf(List(QVL_NODES)))
         if (auto* pNode = dynamic_cast<CKnuteOpplKBElem*>(pRecord))
             input.nodes.push_back(MakeNode(pNode));
 
-    CQvRecordList* pLoadCases = m_lists.Find(QVL_LOADCASES);
+    CQvRecordList* pLoadCases = List(QVL_LOADCASES);
     for (CQvRecord* pCase : RecordsOf(pLoadCases)) {
         SBeamLoadCase& loadCase = input.loadCases.emplace_back();
         for (CQvRecord* pRecord : RecordsOf(pCase->GetChildListById(QVL_SINGLELOADS))) {
@@ -96,7 +108,7 @@ SBeamEngineInput CStatBjelkQvRec::MakeEngineInput(BOOL bSecondOrder, BOOL bImper
                 loadCase.loads.push_back({nSpan, pLoad->GetBeamLoad()});
         }
     }
-    for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
+    for (CQvRecord* pRecord : RecordsOf(List(QVL_COMBINATIONS))) {
         auto* pCombination = dynamic_cast<CKombQvRec*>(pRecord);
         if (!pCombination)
             continue;
