@@ -593,6 +593,16 @@ double CStalStavQvElem::LtbLength()
     return IsVippingChecked(nAxis, nullptr) ? double(m_fLtbLength) : 0.0;
 }
 
+bool CStalStavQvElem::HasLateralTorsionalLength()
+{
+    return GetFieldFloat(fldLtbLength) > 0.0f;
+}
+
+bool CStalStavQvElem::IsCheckedForLateralTorsional()
+{
+    return GetFieldInt(fldLateralBuckling) != 0 && HasLateralTorsionalLength();
+}
+
 std::vector<int> CStalStavQvElem::ChecksWithoutLength() const
 {
     std::vector<int> checks;

@@ -410,6 +410,6 @@ void CStatikkStalStavKB::PassBucklingSettings(const std::optional<SFlexuralSetti
     pMember->SetFieldBool(flexural && (!flexural->bSecondOrder || flexural->nPlanes == 0) ? TRUE : FALSE,
                           CStalStavQvElem::fldFreeBuckling);
     // A span without a lateral-torsional length is held against it.
-    pMember->SetFieldBool(pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f ? TRUE : FALSE,
+    pMember->SetFieldBool(pMember->HasLateralTorsionalLength() ? TRUE : FALSE,
                           CStalStavQvElem::fldLateralBuckling);
 }
