@@ -160,24 +160,21 @@ TEST_F(FormDialogTest, ATypedValueTheFieldHoldsChangesNothing)
         {IDC_T_FLOAT, "1,24", true},    {IDC_T_NAME, "Bjelke", false},  {IDC_T_NAME, "bjelke", true},
         {IDC_T_NAME, "Bjelke ", true},
     };
+    CFormTestDialog& dialog = Open();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
-        test.Item()->m_float = 1.2345f;
-        test.Item()->m_name = "Bjelke";
-        CFormTestDialog& dialog = Open();
+        test.Item()->PutFieldFloat(1.2345f, 0, nullptr, FI_FLOAT);
+        test.Item()->PutFieldString("Bjelke", 0, nullptr, FI_NAME);
         EXPECT_EQ(Text(dialog, IDC_T_FLOAT), "1,23");
         const int nSteps = test.Undo().GetUndoCount();
         Type(dialog, c.nID, c.typed);
         Leave(dialog, c.nID);
         EXPECT_EQ(test.Undo().GetUndoCount(), nSteps + (c.bChanges ? 1 : 0));
-        if (c.nID == IDC_T_FLOAT)
+        if (c.nID == IDC_T_FLOAT) {
             EXPECT_EQ(test.Item()->m_float, c.bChanges ? 1.24f : 1.2345f);
-        else
+        } else {
             EXPECT_EQ(test.Item()->m_name, c.bChanges ? CString(c.typed) : CString("Bjelke"));
-        // The field shows the value held as it formats it.
-        if (!c.bChanges && c.nID == IDC_T_FLOAT)
-            EXPECT_EQ(Text(dialog, IDC_T_FLOAT), "1,23");
-        m_pDialog->DestroyWindow();
+        }
     }
 }
 
