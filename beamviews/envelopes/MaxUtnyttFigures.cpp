@@ -2,6 +2,7 @@
 
 #include "resources/beamenvelopes_resourcesIds.h"
 #include "statics/model/StavQvElem.h"
+#include "steel/member/StalStavQvElem.h"
 
 IMPLEMENT_DYNAMIC(CMaxFriKnekkUtnyttFigure, CMinMaxFigure)
 IMPLEMENT_DYNAMIC(CMaxBundetKnekkUtnyttFigure, CMinMaxFigure)
@@ -14,9 +15,6 @@ namespace {
 // The field of the section's check result that a figure shows.
 enum : int { fldStressUtilisation = 9, fldBucklingHorizontal = 17, fldBucklingVertical = 18, fldLateral = 19,
              fldVonMises = 20 };
-// The steel member's fields of its lateral-torsional buckling check: the
-// check asked for, and its buckling length (mm).
-enum : int { fldMemberLateral = 10, fldMemberLateralLength = 13 };
 
 } // namespace
 
@@ -43,7 +41,8 @@ CMaxVippUtnyttFigure::CMaxVippUtnyttFigure(float fViewWidth, float fWorldWidth, 
 
 bool CMaxVippUtnyttFigure::HasValuesOver(CStavQvElem* pMember) const
 {
-    return pMember && pMember->GetFieldInt(fldMemberLateral) != 0 && pMember->GetFieldFloat(fldMemberLateralLength) > 0.0f;
+    auto* pSteelMember = dynamic_cast<CStalStavQvElem*>(pMember);
+    return pSteelMember && pSteelMember->IsCheckedForLateralTorsional();
 }
 
 CMaxSpennUtnyttFigure::CMaxSpennUtnyttFigure(float fViewWidth, float fWorldWidth, float fWorldOriginX, int nListId,

@@ -53,20 +53,6 @@ bool KeyDown(UINT nVirtKey)
     return GetKeyState(int(nVirtKey)) < 0;
 }
 
-// Whether the cell's field holds the value of the text already: a number
-// as the number it parses to, a text as it stands.
-bool HoldsText(const CQvEditData& data, const CQvDataCell& cell, const CString& text)
-{
-    CQvRecord* pRecord = cell.GetRecord();
-    if (!pRecord)
-        return false;
-    if (QvIsNumberType(data))
-        return QvFieldHoldsNumber(data, text, cell);
-    const int nFieldId = cell.GetFieldId();
-    return data.m_nType == CQvEditData::typeText && pRecord->GetFieldType(nFieldId) == QVT_STRING
-           && pRecord->GetFieldString(nFieldId) == text;
-}
-
 } // namespace
 
 CQvEdit::CQvEdit() = default;
@@ -406,10 +392,12 @@ BOOL CQvEdit::Store()
     if (!m_pSource)
         return FALSE;
     const CString text = GetWindowText();
-    // A value typed over the one the field holds changes nothing: the
-    // results stay and no step is made to undo. The field shows the held
-    // value as the field formats it.
-    if (HoldsText(m_data, m_pSource->GetCell(), text)) {
+    // A value typed over the one the field holds (a number also as the
+    // field shows it) changes nothing: the results stay and no step is made
+    // to undo. The field shows the held value as the field formats it.
+    CString shown;
+    m_pSource->FormatText(shown);
+    if (QvFieldHoldsTypedText(m_data, m_pSource->GetCell(), text, shown)) {
         OnRefresh(0, 0);
         return FALSE;
     }

@@ -90,3 +90,14 @@ bool QvTextsShowSameNumber(const CQvEditData& data, const char* pszTyped, const 
         return false;
     }
 }
+
+bool QvFieldHoldsTypedText(const CQvEditData& data, const CQvDataCell& cell, const char* pszTyped,
+                           const char* pszShown, QvShownAs as)
+{
+    if (!cell.GetRecord() || !pszTyped || !pszShown)
+        return false;
+    if (as == QvShownAs::Value && QvIsNumberType(data))
+        return QvFieldHoldsNumber(data, pszTyped, cell) || QvTextsShowSameNumber(data, pszTyped, pszShown);
+    const CString typed(pszTyped);
+    return as == QvShownAs::Item ? typed.CompareNoCase(pszShown) == 0 : typed == pszShown;
+}

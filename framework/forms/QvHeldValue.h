@@ -19,3 +19,17 @@ bool QvFieldHoldsNumber(const CQvEditData& data, const char* pszText, const CQvD
 // the held value, rounded to its format, stands for that value. False
 // when either does not parse or the value type is no number.
 bool QvTextsShowSameNumber(const CQvEditData& data, const char* pszTyped, const char* pszShown);
+
+// How a typed text is set against the text shown for what a field holds.
+enum class QvShownAs {
+    Value, // a number of the edit data's value type, else a text as it stands
+    Name,  // a text as it stands, whatever the value type (a record's name)
+    Item,  // an item of a list, in any case
+};
+// Whether the cell's field holds the value that the typed text stands for,
+// so that storing the text would change nothing: a number as the number
+// it parses to, or as the number that the text shown for the held value
+// parses to (the value rounded to its format); anything else as the text
+// shown. False for a cell without a record.
+bool QvFieldHoldsTypedText(const CQvEditData& data, const CQvDataCell& cell, const char* pszTyped,
+                           const char* pszShown, QvShownAs as = QvShownAs::Value);

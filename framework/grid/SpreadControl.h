@@ -133,6 +133,9 @@ public:
 
 protected:
     virtual BOOL PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD dwPutFlags, CObject* pSender);
+    // Whether the cell's field holds the value that the text (typed or
+    // pasted into the cell) stands for: storing it would change nothing.
+    BOOL CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text);
     virtual void OnCellShown(long nCol, long nRow, CQvDataCell& cell) {}
     virtual void OnCellActivated(long nCol, long nRow);
     virtual void UnmarkCell(long nCol, long nRow);
@@ -233,7 +236,6 @@ private:
     std::vector<int> SelectedWholeRows(bool& rbAnyBlock, bool& rbAllWholeRows);
     void RemoveDataRows(const std::vector<int>& rows);
     void ClearCellForCut(long nCol, long nRow);
-    BOOL CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text);
     BOOL PasteCell(const CString& text, long nCol, long nRow, bool& rbStored);
     BOOL IsPastedTextValid(const CString& text, long nCol, long nRow);
 };

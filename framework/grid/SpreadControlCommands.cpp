@@ -8,8 +8,6 @@
 #include "framework/binding/QvSpreadDestination.h"
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
-#include "framework/forms/QvHeldValue.h"
-#include "framework/forms/QvStringMap.h"
 #include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvColInfo.h"
 #include "framework/records/QvFieldFlags.h"
@@ -401,30 +399,6 @@ BOOL CSpreadControl::IsPastedTextValid(const CString& text, long nCol, long nRow
     const BOOL bValid = ValidateActiveCell(FALSE);
     SetCellText(oldText, nCol, nRow);
     return bValid;
-}
-
-// Whether the cell's field holds the value that the pasted text stands
-// for: a number as the number it parses to, or as the number the cell
-// shows for the value held (rounded to the field's format: a length kept
-// from a split span, a share of a span); anything else (a text, an item,
-// a name the cell shows for a record) as the text the cell shows for what
-// the field holds (a combo cell shows that item afterwards).
-BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text)
-{
-    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
-    CQvRecord* pRecord = cell.GetRecord();
-    if (!pColumn || !pRecord)
-        return FALSE;
-    const bool bCombo = (pColumn->m_wFlags & CSpreadControlColData::flagCombo) != 0;
-    const bool bNumber =
-        !bCombo && !m_pInfo->IsListColumn(pColumn->m_nBindColumn) && QvIsNumberType(pColumn->m_editData);
-    if (bNumber && QvFieldHoldsNumber(pColumn->m_editData, text, cell))
-        return TRUE;
-    CString shown;
-    FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
-    if (bNumber)
-        return QvTextsShowSameNumber(pColumn->m_editData, text, shown);
-    return bCombo ? shown.CompareNoCase(text) == 0 : shown == text;
 }
 
 // One pasted cell; FALSE stops the paste (no record could be made).

@@ -10,6 +10,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/forms/QvControlSource.h"
 #include "framework/forms/QvFormView.h"
+#include "framework/forms/QvHeldValue.h"
 #include "framework/forms/QvStringMap.h"
 #include "framework/document/QvChangeBracket.h"
 #include "framework/records/QvFieldFlags.h"
@@ -130,6 +131,27 @@ void CSpreadControl::StoreCellValue(long nCol, long nRow)
     CQvSpreadDestination sender(this, int(nCol) - 1, int(nRow) - 1);
     if (!PutCellValue(cell, nCol, nRow, kCellPutFlags, &sender))
         SetCellText("", nCol, nRow);
+}
+
+// Whether the cell's field holds the value that a typed or pasted text
+// stands for: a number as the number it parses to, or as the number the
+// cell shows for the value held (rounded to the field's format: a length
+// kept from a split span, a share of a span); anything else (a text, an
+// item, a name the cell shows for a record) as the text the cell shows for
+// what the field holds (a combo cell shows that item afterwards).
+BOOL CSpreadControl::CellHoldsText(CQvDataCell& cell, long nCol, long nRow, const CString& text)
+{
+    const CSpreadControlColData* pColumn = GetColumnData(int(nCol) - 1);
+    if (!pColumn || !cell.GetRecord())
+        return FALSE;
+    QvShownAs as = QvShownAs::Value;
+    if (pColumn->m_wFlags & CSpreadControlColData::flagCombo)
+        as = QvShownAs::Item;
+    else if (m_pInfo->IsListColumn(pColumn->m_nBindColumn))
+        as = QvShownAs::Name;
+    CString shown;
+    FormatCellValue(shown, int(nCol) - 1, int(nRow) - 1, cell);
+    return QvFieldHoldsTypedText(pColumn->m_editData, cell, text, shown, as);
 }
 
 BOOL CSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long nRow, DWORD dwPutFlags, CObject* pSender)

@@ -52,7 +52,7 @@ void CStalKapStavResult::DoFieldExchange(CQvDataExchange* pDX)
     floats({{fldShearBuckling, &R::m_fShearBuckling}, {fldChiW, &R::m_fChiW}, {fldLambdaW, &R::m_fLambdaW}});
     ints({{fldPlateBuckling, &R::m_nPlateBuckling}}, 0);
     // Not computed until a fire combination is checked.
-    ExchangeFloat(pDX, &R::m_fThetaCr, fldThetaCr, QVF_DEFAULT, 0, nullptr, FLT_MAX, 0, 0, 0, 0);
+    ExchangeFloat(pDX, &R::m_fThetaCr, fldThetaCr, QVF_DEFAULT, 0, nullptr, kThetaCrNotComputed, 0, 0, 0, 0);
     // The program's settings for its run.
     if (CTekKjoringRec* pRun = CTekKjoringRec::FromRecord(GetRootRecord()))
         pRun->DoChildFieldExchange(pDX, this, kRecordType);

@@ -9,6 +9,8 @@
 #include "framework/records/QvRecordPtr.h"
 #include "framework/records/QvRecord.h"
 
+#include <cfloat>
+
 class CStaalKapStavRec;
 
 class CStalKapStavResult : public CQvRecord {
@@ -65,6 +67,13 @@ public:
     CQvRecord* GetCombination();
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }
 
+    // The critical temperature's field holds kThetaCrNotComputed, which no
+    // temperature reaches, where none was computed: outside fire, and for a
+    // member that needs a stability check or fails at 20 C.
+    static constexpr float kThetaCrNotComputed = FLT_MAX;
+    bool IsThetaCrComputed() { return GetFieldFloat(fldThetaCr) < kThetaCrNotComputed; }
+    void SetThetaCrNotComputed() { SetFieldFloat(kThetaCrNotComputed, fldThetaCr); }
+
     void DoFieldExchange(CQvDataExchange* pDX) override;
     CQvRecord* ResolvePointer(int nFieldId, int nStoredIndex) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;
@@ -84,5 +93,5 @@ protected:
     int m_nWebBuckling = 0;
     float m_fShearBuckling = 0, m_fChiW = 0, m_fLambdaW = 0;
     int m_nPlateBuckling = 0;
-    float m_fThetaCr = 3.4028235e38f;
+    float m_fThetaCr = kThetaCrNotComputed;
 };

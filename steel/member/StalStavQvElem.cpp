@@ -273,7 +273,7 @@ void CStalStavQvElem::CheckSelected(const SPreparedCombination& records, const S
     rbExceeded = rbExceeded || (bChecked && !bPassed);
     m_bAllPassed = m_bAllPassed && bPassed;
     if (pResult && !bFire)
-        pResult->SetFieldFloat(FLT_MAX, CStalKapStavResult::fldThetaCr);
+        pResult->SetThetaCrNotComputed();
 }
 
 void CStalStavQvElem::PrepareRun(SRun& rRun, const SPreparedCombination& prepared, CStaalMatQvRec* pSteel)
@@ -418,7 +418,8 @@ BOOL CStalStavQvElem::CriticalTemperature(CQvRecord* pCombination, CStaalKapStav
         // higher than the first degree at which the section turns class 4.
         if (nClass != 4 && theta < FLT_MAX)
             theta = std::min(theta, FirstClass4Temperature(pSelected, theta));
-        pResult->SetFieldFloat(float(std::min(theta, double(FLT_MAX))), CStalKapStavResult::fldThetaCr);
+        pResult->SetFieldFloat(float(std::min(theta, double(CStalKapStavResult::kThetaCrNotComputed))),
+                               CStalKapStavResult::fldThetaCr);
     }
     return TRUE;
 }
@@ -590,6 +591,16 @@ double CStalStavQvElem::LtbLength()
 {
     int nAxis = 0;
     return IsVippingChecked(nAxis, nullptr) ? double(m_fLtbLength) : 0.0;
+}
+
+bool CStalStavQvElem::HasLateralTorsionalLength()
+{
+    return GetFieldFloat(fldLtbLength) > 0.0f;
+}
+
+bool CStalStavQvElem::IsCheckedForLateralTorsional()
+{
+    return GetFieldInt(fldLateralBuckling) != 0 && HasLateralTorsionalLength();
 }
 
 std::vector<int> CStalStavQvElem::ChecksWithoutLength() const

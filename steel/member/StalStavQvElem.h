@@ -84,6 +84,12 @@ public:
     BOOL IsVippingChecked(int& rAxis, CStaalKapStavRec* pCapacity);
     BOOL HasWeb();
     double LtbLength();
+    // Whether the member has a lateral-torsional length Llt above 0.
+    bool HasLateralTorsionalLength();
+    // Whether the member is checked for lateral-torsional buckling: the
+    // check asked for, over a length Llt above 0 (whether it applies in a
+    // combination: IsVippingChecked).
+    bool IsCheckedForLateralTorsional();
     // The buckling checks asked for over a length of 0 (their flag fields:
     // braced, free, lateral-torsional), which the check refuses.
     std::vector<int> ChecksWithoutLength() const;

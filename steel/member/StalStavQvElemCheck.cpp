@@ -346,7 +346,7 @@ bool CStalStavQvElem::RunMemberCheck(SCheck& rCheck, BOOL& rPassed)
     // heats.
     const bool bStability = rCheck.bBraced || rCheck.bFree || rCheck.bLT;
     if (bStability && !m_bInCriticalRun)
-        Put(pResult, R::fldThetaCr, FLT_MAX);
+        pResult->SetThetaCrNotComputed();
 
     // A buckling check that applies over a length of 0 has no slenderness;
     // a restraint all along is the check switched off, never assumed.

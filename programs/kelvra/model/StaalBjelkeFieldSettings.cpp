@@ -10,8 +10,6 @@
 #include "steel/checks/StalKapStavResult.h"
 #include "steel/checks/StalKapTverrResult.h"
 
-#include <cfloat>
-
 namespace {
 
 using Mat = CStaalMatQvRec;
@@ -82,8 +80,9 @@ constexpr SFieldSetting kSettings[] = {
     {Res::kRecordType, Res::fldChiW, Res::fldLambdaW, EKind::Float, 0, kDesign, "%.2f", {}},
     {Res::kRecordType, Res::fldPlateBuckling, Res::fldPlateBuckling, EKind::Int, kExceeded, kDesign, "%s", {}},
     // Not computed until a fire combination is checked: a new result keeps
-    // the largest float, never a temperature of 0.
-    {Res::kRecordType, Res::fldThetaCr, Res::fldThetaCr, EKind::Float, QVF_DEFAULT, kDesign, "%.0f", {FLT_MAX}},
+    // "not computed" (the largest float), never a temperature of 0.
+    {Res::kRecordType, Res::fldThetaCr, Res::fldThetaCr, EKind::Float, QVF_DEFAULT, kDesign, "%.0f",
+     {Res::kThetaCrNotComputed}},
 };
 
 void Apply(CQvDataExchange* pDX, const SFieldSetting& s, int nFieldId)

@@ -60,13 +60,13 @@ void TakeMethod(CQvRecord& rSummary, CQvRecord& rResult)
 // them has one: once one has none ("not computed"), neither has the
 // summary. rbNone: nothing folded yet; the summary's value is then no
 // result's.
-void TakeLowerTemperature(CQvRecord& rSummary, CQvRecord& rResult, bool& rbNone)
+void TakeLowerTemperature(CStalKapStavResult& rSummary, CStalKapStavResult& rResult, bool& rbNone)
 {
     const float theta = rResult.GetFieldFloat(R::fldThetaCr);
-    const bool bComputed = theta < FLT_MAX;
-    const bool bKeptComputed = rSummary.GetFieldFloat(R::fldThetaCr) < FLT_MAX;
+    const bool bComputed = rResult.IsThetaCrComputed();
+    const bool bKeptComputed = rSummary.IsThetaCrComputed();
     if (rbNone || (bKeptComputed && (!bComputed || theta < rSummary.GetFieldFloat(R::fldThetaCr))))
-        rSummary.SetFieldFloat(bComputed ? theta : FLT_MAX, R::fldThetaCr);
+        rSummary.SetFieldFloat(bComputed ? theta : R::kThetaCrNotComputed, R::fldThetaCr);
     rbNone = false;
 }
 
@@ -288,7 +288,7 @@ BOOL CStatikkStalStavKB::ResetSummary()
         ZeroFieldRange(*pSummary, R::fldImperfectionY, R::fldVonMises);
         ZeroFieldRange(*pSummary, R::fldShearBuckling, R::fldLambdaW);
         pSummary->SetFieldString("", R::fldMethod);
-        pSummary->SetFieldFloat(FLT_MAX, R::fldThetaCr);
+        pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
     for (CStatikkStalTverrKB* pSection : SectionStatics())
@@ -350,7 +350,7 @@ BOOL CStatikkStalStavKB::CollectResults()
         for (const int nFieldId : {R::fldClass, R::fldPlateBuckling})
             S.SetFieldInt(0, nFieldId);
         S.SetFieldString("", R::fldMethod);
-        S.SetFieldFloat(FLT_MAX, R::fldThetaCr);
+        S.SetThetaCrNotComputed();
         bool bNoTemperature = true;
         // The walk writes the summary alone, which lies in a list of its own.
         CQvRecordList* pResults = pMember->GetChildListById(R::kRecordType);
@@ -412,6 +412,6 @@ void CStatikkStalStavKB::PassBucklingSettings(const std::optional<SFlexuralSetti
     pMember->SetFieldBool(flexural && (!flexural->bSecondOrder || flexural->nPlanes == 0) ? TRUE : FALSE,
                           CStalStavQvElem::fldFreeBuckling);
     // A span without a lateral-torsional length is held against it.
-    pMember->SetFieldBool(pMember->GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f ? TRUE : FALSE,
+    pMember->SetFieldBool(pMember->HasLateralTorsionalLength() ? TRUE : FALSE,
                           CStalStavQvElem::fldLateralBuckling);
 }

@@ -12,8 +12,6 @@
 #include "steel/member/StalKonsentrertKraft.h"
 #include "steel/member/StalStavQvElem.h"
 
-#include <cfloat>
-
 namespace {
 
 using T = CStanalFieldSettings;
@@ -156,7 +154,8 @@ constexpr SFieldSetting kSettings[] = {
     {T::typeMemberResult, Res::fldLambdaW, EKind::Float, QVF_RESULT, kSectionTag, "%.2f", {}},
     {T::typeMemberResult, Res::fldPlateBuckling, EKind::Int, kUtilisation, kSectionTag, "%s", {}},
     // Not computed until a fire check: the record keeps that default.
-    {T::typeMemberResult, Res::fldThetaCr, EKind::Float, QVF_RESULT | QVF_DEFAULT, kSectionTag, "%.0f", {FLT_MAX}},
+    {T::typeMemberResult, Res::fldThetaCr, EKind::Float, QVF_RESULT | QVF_DEFAULT, kSectionTag, "%.0f",
+     {Res::kThetaCrNotComputed}},
 };
 
 } // namespace

@@ -146,6 +146,38 @@ TEST_F(FormDialogTest, LeavingAnEditedFieldStoresOnce)
     EXPECT_EQ(test.Undo().GetUndoCount(), 3);
 }
 
+// A value typed over the one its field holds changes nothing and makes no
+// step to undo: a number as the field shows it (rounded to its format)
+// keeps the exact value held, a text only as it stands.
+TEST_F(FormDialogTest, ATypedValueTheFieldHoldsChangesNothing)
+{
+    const struct {
+        int nID;
+        const char* typed;
+        bool bChanges;
+    } cases[] = {
+        {IDC_T_FLOAT, "1,23", false},   {IDC_T_FLOAT, "1,2345", false}, {IDC_T_FLOAT, "1,230", false},
+        {IDC_T_FLOAT, "1,24", true},    {IDC_T_NAME, "Bjelke", false},  {IDC_T_NAME, "bjelke", true},
+        {IDC_T_NAME, "Bjelke ", true},
+    };
+    CFormTestDialog& dialog = Open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        test.Item()->PutFieldFloat(1.2345f, 0, nullptr, FI_FLOAT);
+        test.Item()->PutFieldString("Bjelke", 0, nullptr, FI_NAME);
+        EXPECT_EQ(Text(dialog, IDC_T_FLOAT), "1,23");
+        const int nSteps = test.Undo().GetUndoCount();
+        Type(dialog, c.nID, c.typed);
+        Leave(dialog, c.nID);
+        EXPECT_EQ(test.Undo().GetUndoCount(), nSteps + (c.bChanges ? 1 : 0));
+        if (c.nID == IDC_T_FLOAT) {
+            EXPECT_EQ(test.Item()->m_float, c.bChanges ? 1.24f : 1.2345f);
+        } else {
+            EXPECT_EQ(test.Item()->m_name, c.bChanges ? CString(c.typed) : CString("Bjelke"));
+        }
+    }
+}
+
 // A value outside the limits: No keeps it refused with the focus in the
 // field; Yes opens "Endre grenser", and the widened limit lets the value
 // through and stays for the class when its record info is built anew.

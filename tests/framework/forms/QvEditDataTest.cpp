@@ -1,6 +1,10 @@
 // The rules of edit input without a window: the keystroke filter of each
 // value type, formats to types, own limits, the keyed item map, and a
-// number typed as a cell shows it.
+// number typed as a cell shows it, and a typed text that stands for the
+// value its field holds.
+#include "FormsTestSupport.h"
+
+#include "framework/binding/QvDataCell.h"
 #include "framework/forms/QvEditData.h"
 #include "framework/forms/QvHeldValue.h"
 #include "framework/forms/QvStringMap.h"
@@ -173,4 +177,47 @@ TEST(QvEditDataTest, ATypedNumberIsTheShownNumberWhenBothParseAlike)
         EXPECT_EQ(QvTextsShowSameNumber(data, c.pszTyped, c.pszShown), c.bSame)
             << int(c.nType) << " \"" << c.pszTyped << "\" as \"" << c.pszShown << "\"";
     }
+}
+
+// A typed text stands for the value the field holds: a number as the
+// number it parses to or as the field shows it, a text as it stands, a
+// list's item in any case, a record's name as it stands even where the
+// value type is a number; a cell without a record holds nothing.
+TEST(QvEditDataTest, ATypedTextStandsForTheHeldValueAsShown)
+{
+    const CCountrySettingsScope norwegian(CFixedIntlSource::Norwegian());
+    CFormItem item;
+    item.m_float = 1.2345f;
+    item.m_name = "Bjelke";
+    const struct {
+        BYTE nType;
+        int nFieldId;
+        const char* pszTyped;
+        const char* pszShown;
+        QvShownAs as;
+        bool bHeld;
+    } cases[] = {
+        {CQvEditData::typeFloat, FI_FLOAT, "1,23", "1,23", QvShownAs::Value, true},
+        {CQvEditData::typeFloat, FI_FLOAT, "1,2345", "1,23", QvShownAs::Value, true},
+        {CQvEditData::typeFloat, FI_FLOAT, "1,230", "1,23", QvShownAs::Value, true},
+        {CQvEditData::typeFloat, FI_FLOAT, "1,24", "1,23", QvShownAs::Value, false},
+        {CQvEditData::typeFloat, FI_FLOAT, "", "1,23", QvShownAs::Value, false},
+        {CQvEditData::typeFloat, FI_NAME, "IPE 200", "IPE 200", QvShownAs::Name, true},
+        {CQvEditData::typeFloat, FI_NAME, "IPE 200", "IPE 200", QvShownAs::Value, false},
+        {CQvEditData::typeFloat, FI_FLOAT, "1,230", "1,23", QvShownAs::Name, false},
+        {CQvEditData::typeText, FI_NAME, "Bjelke", "Bjelke", QvShownAs::Value, true},
+        {CQvEditData::typeText, FI_NAME, "bjelke", "Bjelke", QvShownAs::Value, false},
+        {CQvEditData::typeText, FI_NAME, "Bjelke ", "Bjelke", QvShownAs::Value, false},
+        {CQvEditData::typeText, FI_NAME, "bjelke", "Bjelke", QvShownAs::Item, true},
+        {CQvEditData::typeText, FI_NAME, "Søyle", "Bjelke", QvShownAs::Item, false},
+    };
+    for (const auto& c : cases) {
+        CQvEditData data;
+        data.m_nType = c.nType;
+        EXPECT_EQ(QvFieldHoldsTypedText(data, CQvDataCell(&item, c.nFieldId), c.pszTyped, c.pszShown, c.as), c.bHeld)
+            << int(c.nType) << " \"" << c.pszTyped << "\" as \"" << c.pszShown << "\" (" << int(c.as) << ")";
+    }
+    CQvEditData text;
+    text.m_nType = CQvEditData::typeText;
+    EXPECT_FALSE(QvFieldHoldsTypedText(text, CQvDataCell(), "", ""));
 }

@@ -265,6 +265,41 @@ TEST_F(SteelCheckRecordsTest, LinksAndValuesSurviveTheFile)
     EXPECT_EQ(pReadResult->GetFieldFloat(CStalKapTverrResult::fldTorsion), 0.75f);
 }
 
+// A member result tells whether it has a critical temperature: a new one
+// has none, any temperature written (0 too) is one, "not computed" takes
+// it away again; each survives the file.
+TEST_F(SteelCheckRecordsTest, TheCriticalTemperatureIsComputedOrNotThroughTheFile)
+{
+    using R = CStalKapStavResult;
+    EXPECT_FALSE(static_cast<R*>(Add(R::kRecordType))->IsThetaCrComputed());
+    const struct {
+        float written;
+        bool bNotComputedAfter;
+        bool bComputed;
+    } cases[] = {{540.0f, false, true}, {0.0f, false, true}, {540.0f, true, false},
+                 {R::kThetaCrNotComputed, false, false}};
+    for (const auto& c : cases) {
+        auto* pResult = static_cast<R*>(Add(R::kRecordType));
+        pResult->SetFieldFloat(c.written, R::fldThetaCr);
+        if (c.bNotComputedAfter)
+            pResult->SetThetaCrNotComputed();
+        EXPECT_EQ(pResult->IsThetaCrComputed(), c.bComputed) << c.written;
+    }
+    const std::string path = Save(*doc, "temperature.qvk");
+    DocumentPtr<CStaticsDocument> pOpened = Open(path.c_str());
+    ASSERT_TRUE(pOpened);
+    CQvRecordList* pRead = static_cast<CTestSteelOwner*>(pOpened->List(QVL_WORKNODES)->GetAt(0))
+                               ->GetChildListById(R::kRecordType);
+    ASSERT_EQ(pRead->GetCount(), 1 + int(std::size(cases)));
+    EXPECT_FALSE(static_cast<R*>(pRead->GetAt(0))->IsThetaCrComputed());
+    for (int i = 0; i < int(std::size(cases)); ++i) {
+        auto* pResult = static_cast<R*>(pRead->GetAt(i + 1));
+        EXPECT_EQ(pResult->IsThetaCrComputed(), cases[i].bComputed) << i;
+        EXPECT_EQ(pResult->GetFieldFloat(R::fldThetaCr), cases[i].bComputed ? cases[i].written : R::kThetaCrNotComputed)
+            << i;
+    }
+}
+
 // Fields are filed by bucket of 16 ids, the latest registered first within
 // a bucket; a null link takes 6 bytes.
 TEST_F(SteelCheckRecordsTest, AVersion611FileKeepsTheDefaultsOfTheLaterFields)

@@ -20,18 +20,13 @@ bool IsComputed(CStalKapStavResult& rResult, int nFieldId)
     return rResult.GetFieldFloat(nFieldId) < FLT_MAX;
 }
 
-bool HasLength(CStalStavQvElem& rMember)
-{
-    return rMember.GetFieldFloat(CStalStavQvElem::fldLtbLength) > 0.0f;
-}
-
 // The check of the combination was made, and lateral-torsional buckling
 // applied but was left out: its slenderness was below 0,4.
 bool IsLeftOutBySlenderness(CStalStavQvElem& rMember, CStalKapStavResult* pResult)
 {
     int nAxis = 0;
-    return pResult && HasLength(rMember) && IsComputed(*pResult, R::fldUtnS) && !IsComputed(*pResult, R::fldUtnLT)
-           && rMember.IsVippingChecked(nAxis, pResult->GetCapacity());
+    return pResult && rMember.HasLateralTorsionalLength() && IsComputed(*pResult, R::fldUtnS)
+           && !IsComputed(*pResult, R::fldUtnLT) && rMember.IsVippingChecked(nAxis, pResult->GetCapacity());
 }
 
 CStalKapStavResult* SummaryOf(CStalStavQvElem& rMember)
@@ -71,7 +66,8 @@ CString CLateralTorsionalNote::Line(unsigned nText, Question isNamed) const
 
 CString CLateralTorsionalNote::WithoutLength() const
 {
-    return Line(IDS_PRINT_LTB_LENGTH_ZERO, [](CStalStavQvElem& rMember) { return !HasLength(rMember); });
+    return Line(IDS_PRINT_LTB_LENGTH_ZERO,
+                [](CStalStavQvElem& rMember) { return !rMember.HasLateralTorsionalLength(); });
 }
 
 CString CLateralTorsionalNote::BelowSlenderness(Medium medium) const

@@ -12,7 +12,6 @@
 #include "steel/member/StalTverrsnitt.h"
 
 #include <algorithm>
-#include <cfloat>
 
 namespace {
 
@@ -43,7 +42,7 @@ bool IsFire(CQvRecord* pCombination)
 
 bool IsThetaCrNotComputed(CStalKapStavResult* pResult)
 {
-    return pResult && IsFire(pResult->GetCombination()) && !(pResult->GetFieldFloat(R::fldThetaCr) < FLT_MAX);
+    return pResult && IsFire(pResult->GetCombination()) && !pResult->IsThetaCrComputed();
 }
 
 } // namespace

@@ -1,14 +1,13 @@
 #include "programs/pelsto/model/results/TResStalAnalSnittInfo.h"
 
 #include "framework/document/QmtDocument.h"
+#include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/pelsto/model/StaalMatAnalRec.h"
 #include "programs/pelsto/model/StalAnalyseQvRec.h"
 #include "resources/pelsto_resourcesIds.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "steel/checks/StalKapStavResult.h"
-
-#include <cfloat>
 
 namespace {
 
@@ -44,8 +43,9 @@ bool CTResStalAnalSnittInfo::HasThetaCrNotComputed() const
         return false;
     auto* pRows = dynamic_cast<CQvRecordList*>(GetMainSource());
     for (int i = 0; pRows && i < pRows->GetCount(); ++i) {
-        CQvRecord* pResult = pRows->GetAt(i)->GetFieldRecord(CStaalKapStavRec::fldMemberResult);
-        if (pResult && !(pResult->GetFieldFloat(R::fldThetaCr) < FLT_MAX))
+        auto* pResult =
+            QvRecordAs<CStalKapStavResult>(pRows->GetAt(i)->GetFieldRecord(CStaalKapStavRec::fldMemberResult));
+        if (pResult && !pResult->IsThetaCrComputed())
             return true;
     }
     return false;
