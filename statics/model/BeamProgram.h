@@ -7,8 +7,13 @@
 // and envelopes. Dunmar installs its program object once at start; every
 // other program answers with the default (CBeamColumnProgram).
 //
-// A record class registers its fields once per process, so a process keeps
-// to one program object from its start (Dunmar's tests install Dunmar's).
+// The program belongs to the document's run: the document template hands
+// its program to the run record it makes (CBeamRunLink::Program), and the
+// records, views and documents ask their run. A record class registers its
+// fields once per process, so the field registration alone asks the
+// program installed for the process (FieldRegistrationProgram), and a
+// process keeps to one program object from its start (Dunmar's tests
+// install Dunmar's).
 
 #include <memory>
 
@@ -67,6 +72,8 @@ public:
     ~CBeamProgramInstall();
     CBeamProgramInstall(const CBeamProgramInstall&) = delete;
     CBeamProgramInstall& operator=(const CBeamProgramInstall&) = delete;
+
+    const CBeamProgram& Program() const { return *m_pProgram; }
 
 private:
     std::unique_ptr<const CBeamProgram> m_pProgram;

@@ -11,6 +11,7 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
@@ -114,14 +115,14 @@ BOOL CKombKBRec::IsFieldInFile(int nFieldId)
 
 int CKombKBRec::ResultViewKind(int nResult)
 {
-    if (CBeamProgram::Get().GetPlaneCount() != 1 || nResult < viewHorizontal)
+    if (ProgramOfRun(*this).GetPlaneCount() != 1 || nResult < viewHorizontal)
         return nResult;
     return nResult == viewHorizontal ? -1 : nResult - 1;
 }
 
 int CKombKBRec::ResultOfViewKind(int nViewKind)
 {
-    if (CBeamProgram::Get().GetPlaneCount() != 1 || nViewKind < viewHorizontal)
+    if (ProgramOfRun(*this).GetPlaneCount() != 1 || nViewKind < viewHorizontal)
         return nViewKind;
     // Dunmar's kinds from 6 on are its own (the member checks).
     return nViewKind < viewSupports ? nViewKind + 1 : -1;
@@ -164,7 +165,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
         return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     case 5:
         // The steel beam program's deflections come with limit state 8 too.
-        return CBeamProgram::Get().IsServiceability(GetType()) && QvHasDisplacements(GetType())
+        return ProgramOfRun(*this).IsServiceability(GetType()) && QvHasDisplacements(GetType())
                && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     default:
         return FALSE;
@@ -209,7 +210,7 @@ int CKombKBRec::CheckEntries()
     const bool bLongTermShares = pRun && pRun->UsesExtraEntryFactors();
     // The steel beam program tells a long-term share above psi apart.
     std::optional<UINT> planar;
-    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar) {
+    if (ProgramOfRun(*this).GetSolver() == CBeamProgram::solverPlanar) {
         std::vector<int> answers;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(m_lists.Find(QVL_ENTRIES)))
             answers.push_back(pEntry->CheckEntry());

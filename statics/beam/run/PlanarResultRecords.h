@@ -12,6 +12,7 @@
 
 #include <vector>
 
+class CBeamProgram;
 class CEnkKombQvRec;
 class CKnuteOpplElem;
 class CKnuteQvElem;
@@ -149,6 +150,8 @@ private:
     // added at once.
     void AddPointsOfEach(const std::vector<SPlanarCaseResult>& results, CEnkKombQvRec* pEntry) const;
 
+    // The program of the lists' run.
+    const CBeamProgram& m_program;
     CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;
     std::vector<SNode> m_nodes;
