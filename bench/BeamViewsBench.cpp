@@ -574,7 +574,7 @@ SEditorBeam MakeEditorBeam(CBenchApp& app)
     // The load figure stands on top.
     beam.pLoads = new CLoadFigure(5000.0f, 50000.0f, 500.0f);
     beam.pView->AddFigure(beam.pLoads);
-    beam.pFigure = new CBeamFigure(5000.0f, 50000.0f, 500.0f, FALSE);
+    beam.pFigure = new CBeamFigure(beam.pDocument->GetRun()->Program(), 5000.0f, 50000.0f, 500.0f, FALSE);
     beam.pView->AddFigure(beam.pFigure);
     beam.pFigure->CreateSpreadInfos();
     beam.pFigure->SetLoadFigure(beam.pLoads);

@@ -64,6 +64,11 @@ CTegneInfo* MakeSketch()
     return new COpplKrefterTegneInfo;
 }
 
+CTegneInfo* MakeEnvelopeSketch()
+{
+    return new COpplKrefterTegneInfo(true);
+}
+
 } // namespace
 
 const SKBForm COpplKKreftKBAlfaView::kForm{
@@ -81,13 +86,16 @@ const SKBForm COpplKKreftKBAlfaView::kForm{
 const SKBForm COpplKKreftKBAlfaView::kEnvelopeForm = [] {
     SKBForm form = kForm;
     form.columns = kEnvelopeColumns;
+    form.pfnCreateHelpInfo = MakeEnvelopeSketch;
     return form;
 }();
 
-COpplKKreftKBAlfaView::COpplKKreftKBAlfaView()
-    : CKBFormView<CQmtAlfaFormView>(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm)
+const SKBForm& COpplKKreftKBAlfaView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kEnvelopeForm : kForm;
 }
+
+COpplKKreftKBAlfaView::COpplKKreftKBAlfaView() : CKBFormView<CQmtAlfaFormView>(&FormOf) {}
 
 void COpplKKreftKBAlfaView::InitControls()
 {

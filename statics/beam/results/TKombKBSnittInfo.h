@@ -31,7 +31,7 @@ struct SSectionForceColumn {
 class CTKombKBSnittInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 11;
-    // The columns of the running program: 11, or 9 in the steel beam
+    // The columns of the program: 11, or 9 in the steel beam
     // program.
     static int ColumnCount(const CBeamProgram& program);
 
