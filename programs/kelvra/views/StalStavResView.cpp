@@ -41,9 +41,12 @@ const SKBForm CStalStavResView::kForm =
 const SKBForm CStalStavResView::kDunmarForm =
     StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kDunmarColumns, MakeGrid);
 
-CStalStavResView::CStalStavResView()
-    : CStalStavTableView(CBeamProgram::Get().ChecksFlexuralBuckling() ? kForm : kDunmarForm, m_info,
-                         CKombStlBjRec::viewResults)
+const SKBForm& CStalStavResView::FormOf(const CBeamProgram& program)
+{
+    return program.ChecksFlexuralBuckling() ? kForm : kDunmarForm;
+}
+
+CStalStavResView::CStalStavResView() : CStalStavTableView(&FormOf, m_info, CKombStlBjRec::viewResults)
 {
     KeepGridNote(IDC_STALRES_NOTE, [this] { return GetSpreadControl(); });
 }
