@@ -34,9 +34,6 @@ public:
     CBeamProgram(const CBeamProgram&) = delete;
     CBeamProgram& operator=(const CBeamProgram&) = delete;
 
-    // The installed program object, else the default.
-    static const CBeamProgram& Get();
-
     // The records shared by name take the vertical plane's fields and
     // operations (Dunmar's layouts).
     virtual bool HasVerticalLayouts() const = 0;
@@ -61,6 +58,10 @@ public:
 
 private:
     friend class CBeamProgramInstall;
+    // The field registration alone asks the program of the process.
+    friend const CBeamProgram& FieldRegistrationProgram();
+    // The installed program object, else the default.
+    static const CBeamProgram& Get();
     static const CBeamProgram* s_pCurrent;
 };
 
