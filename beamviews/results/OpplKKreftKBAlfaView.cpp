@@ -6,6 +6,7 @@
 #include "beamviews/results/ResultShown.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
@@ -118,7 +119,7 @@ BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
         break;
     default:
         // One combination's support forces, at the running program's kind.
-        if (pChangeView->GetViewKind() != CKombKBRec::ResultViewKind(CKombKBRec::viewSupports))
+        if (pChangeView->GetViewKind() != CKombKBRec::ResultViewKind(ProgramOfView(this), CKombKBRec::viewSupports))
             return FALSE;
         shown = ShownCombination(dynamic_cast<CKombQvRec*>(pChangeView->GetDataSource()));
         break;

@@ -67,7 +67,7 @@ BOOL CStatKombItemNode::Fill(BOOL bBuild)
     for (const SResultChild& child : kChildren) {
         if ((child.bServiceabilityOnly && !bDisplacements) || (child.bHorizontal && bOnePlane))
             continue;
-        const int nViewKind = CKombKBRec::ResultViewKind(child.nViewKind);
+        const int nViewKind = CKombKBRec::ResultViewKind(program, child.nViewKind);
         CQvChangeView* pView = nViewKind >= 0 ? pCombination->GetChangeView(nViewKind, !bBuild) : nullptr;
         if (!pView)
             continue;

@@ -113,16 +113,16 @@ BOOL CKombKBRec::IsFieldInFile(int nFieldId)
 
 // Views and the tree.
 
-int CKombKBRec::ResultViewKind(int nResult)
+int CKombKBRec::ResultViewKind(const CBeamProgram& program, int nResult)
 {
-    if (ProgramOfRun(*this).GetPlaneCount() != 1 || nResult < viewHorizontal)
+    if (program.GetPlaneCount() != 1 || nResult < viewHorizontal)
         return nResult;
     return nResult == viewHorizontal ? -1 : nResult - 1;
 }
 
-int CKombKBRec::ResultOfViewKind(int nViewKind)
+int CKombKBRec::ResultOfViewKind(const CBeamProgram& program, int nViewKind)
 {
-    if (ProgramOfRun(*this).GetPlaneCount() != 1 || nViewKind < viewHorizontal)
+    if (program.GetPlaneCount() != 1 || nViewKind < viewHorizontal)
         return nViewKind;
     // Dunmar's kinds from 6 on are its own (the member checks).
     return nViewKind < viewSupports ? nViewKind + 1 : -1;
@@ -130,7 +130,7 @@ int CKombKBRec::ResultOfViewKind(int nViewKind)
 
 CQvChangeView* CKombKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(nKind)));
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(ProgramOfRun(*this), nKind)));
 }
 
 CQmtTreeNode* CKombKBRec::CreateTreeNode(void* pArgument)
@@ -155,7 +155,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
 {
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
-    switch (pView ? ResultOfViewKind(pView->GetViewKind()) : -1) {
+    switch (pView ? ResultOfViewKind(ProgramOfRun(*this), pView->GetViewKind()) : -1) {
     case 0:
         return CheckEntries() == 0;
     case 1:
