@@ -16,6 +16,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "statics/model/BeamProgram.h"
 #include "steel/member/StalStavQvElem.h"
@@ -95,8 +96,8 @@ void CStalStavResView::OnObjectEdit()
         return;
     if (CKombQvRec* pCombination = GetCombination()) {
         if (CQvRecord* pCapacity = pMember->CapacityRecordOf(pCombination))
-            ShowInFrame(pCapacity, CVuraDeelkKapStavRec::StressViewKind());
+            ShowInFrame(pCapacity, CVuraDeelkKapStavRec::StressViewKind(ProgramOfView(this)));
         return;
     }
-    ShowInFrame(pMember, CVuraDeelkKapStavRec::StressViewKind());
+    ShowInFrame(pMember, CVuraDeelkKapStavRec::StressViewKind(ProgramOfView(this)));
 }
