@@ -123,7 +123,8 @@ TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
 TEST_F(DunmarEnvelopeFiguresTest, OnlyTheProgramsSupportKindsHaveASymbol)
 {
     for (int nKind = 0; nKind <= 9; ++nKind) {
-        const std::unique_ptr<CSupportDrawObject> pSymbol(CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f, TestBeamProgram()));
+        const std::unique_ptr<CSupportDrawObject> pSymbol(
+            CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f, TestBeamProgram()));
         const bool bOffered = nKind != 2 && nKind <= 6;
         EXPECT_EQ(pSymbol != nullptr, bOffered) << nKind;
     }
