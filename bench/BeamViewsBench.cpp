@@ -319,7 +319,7 @@ CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
     CStatBjelkQvRec* pRun = app.Document()->GetRun();
     AddSpans(*pRun, kFigureSpans - pRun->List(QVL_MEMBERS)->GetCount(), [](int) { return 5000.0f; });
     if (!g_pFigure) {
-        g_pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
+        g_pFigure = std::make_unique<CBeamFigure>(pRun->Program(), 5000.0f, 50000.0f, 500.0f, FALSE);
         g_pFigure->SetFallbackDocument(app.Document());
         g_pFigure->CreateSpreadInfos();
     }
