@@ -319,7 +319,7 @@ CBeamFigure* BeamFigureOf200Spans(CBenchApp& app)
     CStatBjelkQvRec* pRun = app.Document()->GetRun();
     AddSpans(*pRun, kFigureSpans - pRun->List(QVL_MEMBERS)->GetCount(), [](int) { return 5000.0f; });
     if (!g_pFigure) {
-        g_pFigure = std::make_unique<CBeamFigure>(5000.0f, 50000.0f, 500.0f, FALSE);
+        g_pFigure = std::make_unique<CBeamFigure>(pRun->Program(), 5000.0f, 50000.0f, 500.0f, FALSE);
         g_pFigure->SetFallbackDocument(app.Document());
         g_pFigure->CreateSpreadInfos();
     }
@@ -574,7 +574,7 @@ SEditorBeam MakeEditorBeam(CBenchApp& app)
     // The load figure stands on top.
     beam.pLoads = new CLoadFigure(5000.0f, 50000.0f, 500.0f);
     beam.pView->AddFigure(beam.pLoads);
-    beam.pFigure = new CBeamFigure(5000.0f, 50000.0f, 500.0f, FALSE);
+    beam.pFigure = new CBeamFigure(beam.pDocument->GetRun()->Program(), 5000.0f, 50000.0f, 500.0f, FALSE);
     beam.pView->AddFigure(beam.pFigure);
     beam.pFigure->CreateSpreadInfos();
     beam.pFigure->SetLoadFigure(beam.pLoads);

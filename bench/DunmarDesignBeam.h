@@ -43,10 +43,17 @@ private:
 
 class CDunmarDesignBeam : public CSteelDesignBeam {
 public:
+    // The steel beam program's answers.
+    static const CBeamProgram& Program()
+    {
+        static const CDunmarBeamProgram program;
+        return program;
+    }
+
     static constexpr int kSpans = 24, kCombinations = 50;
     static constexpr float kSpan = 6000.0f, kCantilever = 1500.0f;
 
-    explicit CDunmarDesignBeam(CProLibProfilTabell* pTable)
+    explicit CDunmarDesignBeam(CProLibProfilTabell* pTable) : CSteelDesignBeam(Program())
     {
         for (int i = 0; i < kSpans + 2; ++i)
             AddSpan(i == 0 || i == kSpans + 1 ? kCantilever : kSpan, static_cast<CProLibProfil*>(pTable->GetAt(0)));

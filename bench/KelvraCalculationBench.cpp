@@ -11,6 +11,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
+#include "statics/model/BeamColumnProgram.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomKBRec.h"
@@ -41,7 +42,10 @@ class CBenchBeam : public CQmtDocument {
 public:
     explicit CBenchBeam(CProLibProfil* pProfil)
     {
-        SetRootRecord(run = new CStaalBjelkeQvRec);
+        static const CBeamColumnProgram program;
+        run = new CStaalBjelkeQvRec;
+        run->SetProgram(program);
+        SetRootRecord(run);
         run->OnInitNew();
         SetWarningsOn(FALSE);
         run->SetProgramKind(EProgramKind::steel);

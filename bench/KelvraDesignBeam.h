@@ -11,6 +11,7 @@
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
+#include "statics/model/BeamColumnProgram.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomKBRec.h"
@@ -31,10 +32,18 @@
 
 class CKelvraDesignBeam : public CSteelDesignBeam {
 public:
+    // The steel beam/column program's answers.
+    static const CBeamProgram& Program()
+    {
+        static const CBeamColumnProgram program;
+        return program;
+    }
+
     static constexpr int kSpans = 24, kFreeOfNormalForce = 5, kCombinations = 50;
     static constexpr float kSpan = 6000.0f;
 
-    explicit CKelvraDesignBeam(CProLibProfilTabell* pTable, int nSpans = kSpans) : m_nSpans(nSpans)
+    explicit CKelvraDesignBeam(CProLibProfilTabell* pTable, int nSpans = kSpans)
+        : CSteelDesignBeam(Program()), m_nSpans(nSpans)
     {
         for (int i = 0; i < nSpans; ++i)
             AddSpan(kSpan, static_cast<CProLibProfil*>(pTable->GetAt(0)));

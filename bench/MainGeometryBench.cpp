@@ -121,7 +121,7 @@ void BM_PasteTheMainGeometry(benchmark::State& state)
     auto* pMembers = dynamic_cast<CStavKBList*>(pApp->Document()->GetRun()->List(QVL_MEMBERS));
     const std::unique_ptr<COleDataSource> pData(pMembers->CopyToClipboard());
     const std::vector<BYTE>* pBlock =
-        pData ? pData->GetBlock(CBeamClipboard::Format(CBeamClipboard::mainGeometry)) : nullptr;
+        pData ? pData->GetBlock(CBeamClipboard::Format(CBeamClipboard::MainGeometry(pApp->Document()->GetRun()->Program()))) : nullptr;
     if (!pBlock) {
         state.SkipWithError("nothing copied");
         return;

@@ -36,9 +36,12 @@ public:
     CVuraDeeBerRec* options = nullptr;
 
 protected:
-    CSteelDesignBeam()
+    // The run of the program, as a document template hands it.
+    explicit CSteelDesignBeam(const CBeamProgram& program)
     {
-        SetRootRecord(run = new CStaalBjelkeQvRec);
+        run = new CStaalBjelkeQvRec;
+        run->SetProgram(program);
+        SetRootRecord(run);
         run->OnInitNew();
         SetWarningsOn(FALSE);
         run->SetProgramKind(EProgramKind::steel);

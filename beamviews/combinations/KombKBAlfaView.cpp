@@ -8,6 +8,7 @@
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/grid/GridDefs.h"
 #include "resources/beamcombinations_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/combinations/KombKBInfo.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
@@ -107,14 +108,19 @@ std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 
 } // namespace
 
-CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneForm : kForm) {}
-
-int CKombKBAlfaView::TypeControlId()
+const SKBForm& CKombKBAlfaView::FormOf(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);
+    return program.ShowsEnvelopes() ? kOnePlaneForm : kForm;
 }
 
-CKombKBAlfaView::CKombKBAlfaView(const SKBForm& form) : CItemBase(form) {}
+CKombKBAlfaView::CKombKBAlfaView() : CKombKBAlfaView(&FormOf) {}
+
+int CKombKBAlfaView::TypeControlId() const
+{
+    return ProgramOfView(this).ShowsEnvelopes() ? kOnePlaneTypeId : int(IDC_KOMB_CALC_TYPE);
+}
+
+CKombKBAlfaView::CKombKBAlfaView(FormChoice pfnChoose) : CItemBase(pfnChoose) {}
 
 CKombKBAlfaView::~CKombKBAlfaView() = default;
 

@@ -22,8 +22,11 @@ public:
     // other control ids.
     static constexpr int kOnePlaneNameId = 1160;
     static constexpr int kOnePlaneTypeId = 1164;
-    // The id of the limit state's list in the running program.
-    static int TypeControlId();
+    // The form of the program: the one-plane form where it shows envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
+    // The id of the limit state's list in the program of the view's
+    // document.
+    int TypeControlId() const;
 
     CKombKBAlfaView();
     ~CKombKBAlfaView() override;
@@ -40,7 +43,7 @@ public:
 
 protected:
     // For the forms of the programs that show a combination their way.
-    explicit CKombKBAlfaView(const SKBForm& form);
+    explicit CKombKBAlfaView(FormChoice pfnChoose);
     // The combination's binding that the form owns.
     virtual CKombKBInfo* CreateSpreadInfo();
     // The limit states of the drop-down list "Bertyp".

@@ -68,10 +68,11 @@ BOOL IsNoticeOf(const CQvRecordRange* pRange, const CQvRecordList* pList)
 
 } // namespace
 
-CBeamFigure::CBeamFigure(float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale)
+CBeamFigure::CBeamFigure(const CBeamProgram& program, float fViewWidth, float fWorldWidth, float fOriginX,
+                         BOOL bLengthScale)
     : m_bLengthScale(bLengthScale)
 {
-    const SBand& band = CBeamProgram::Get().GetPlaneCount() == 1 ? kOnePlaneBand : kBand;
+    const SBand& band = program.GetPlaneCount() == 1 ? kOnePlaneBand : kBand;
     SetViewExtent(CQvSize{fViewWidth, band.viewHeight});
     SetWorldExtent(CQvSize{fWorldWidth, band.worldHeight});
     SetOrigin(CQvPoint(fOriginX, band.originY));

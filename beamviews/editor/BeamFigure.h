@@ -13,6 +13,7 @@
 #include <vector>
 
 class CBeamFigObj;
+class CBeamProgram;
 class CGenGeomListInfo;
 class CQvRecord;
 class CQvSpreadInfo;
@@ -28,7 +29,8 @@ public:
     // fWorldWidth x 2275 with x from -fOriginX and y from 1875 (the steel
     // beam program: 185, 1850 and 1450); with bLengthScale the symbols
     // grow with the beam (a ten-thousandth of its length).
-    CBeamFigure(float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale);
+    // The band of the program's planes.
+    CBeamFigure(const CBeamProgram& program, float fViewWidth, float fWorldWidth, float fOriginX, BOOL bLengthScale);
     ~CBeamFigure() override;
 
     // Construction and binding.

@@ -46,7 +46,8 @@ CSupportDrawObject::CSupportDrawObject(float x, float y, float fWidth, float fHe
 {
 }
 
-CSupportDrawObject* CSupportDrawObject::Create(int nKind, const CQvPoint& anchor, float fScale)
+CSupportDrawObject* CSupportDrawObject::Create(int nKind, const CQvPoint& anchor, float fScale,
+                                               const CBeamProgram& program)
 {
     const SSymbol symbol = SymbolOf(nKind);
     const float w = symbol.fWidth * fScale;
@@ -54,7 +55,7 @@ CSupportDrawObject* CSupportDrawObject::Create(int nKind, const CQvPoint& anchor
     const float x = anchor.x, y = anchor.y;
     const int c = symbol.nColour;
     // The steel beam program has no roller, side or user-defined supports.
-    if (!CBeamProgram::Get().HasSpatialSupports()
+    if (!program.HasSpatialSupports()
         && (nKind == Node::kindRoller || nKind == Node::kindLateral || nKind == Node::kindUser))
         return nullptr;
     switch (nKind) {

@@ -7,6 +7,7 @@
 #include "drawing/QvGeometry.h"
 #include "drawing/graphics/QvDrawObject.h"
 
+class CBeamProgram;
 class CSupportFigObj;
 
 class CSupportDrawObject : public CQvDrawObject {
@@ -20,7 +21,7 @@ public:
     // The symbol of the kind at the anchor, in the figure's world; none
     // for a spring (kind 2) or a kind unknown, and in the steel beam
     // program none for kinds 7 to 9.
-    static CSupportDrawObject* Create(int nKind, const CQvPoint& anchor, float fScale);
+    static CSupportDrawObject* Create(int nKind, const CQvPoint& anchor, float fScale, const CBeamProgram& program);
 
     void Draw(CQvDrawing* pDrawing) override;
     void OffsetWorld(const CQvSize& size) override;

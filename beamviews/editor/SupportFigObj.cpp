@@ -5,6 +5,7 @@
 #include "beamviews/editor/SupportDrawObject.h"
 #include "drawing/QvDrawing.h"
 #include "drawing/graphics/QvDrawObject.h"
+#include "statics/app/ViewProgram.h"
 
 IMPLEMENT_DYNAMIC(CSupportFigObj, CQvFigureObject)
 
@@ -25,7 +26,9 @@ CBeamOgAvsnFigure* CSupportFigObj::GetBeamFigure() const
 void CSupportFigObj::CreateDrawObject()
 {
     CBeamOgAvsnFigure* pFigure = GetBeamFigure();
-    CSupportDrawObject* pObject = CSupportDrawObject::Create(m_nKind, m_anchor, pFigure ? pFigure->GetSymbolScale() : 1.0f);
+    CSupportDrawObject* pObject =
+        CSupportDrawObject::Create(m_nKind, m_anchor, pFigure ? pFigure->GetSymbolScale() : 1.0f,
+                                   ProgramOfDocument(pFigure ? pFigure->GetDocument() : nullptr));
     if (!pObject)
         return;
     if (!m_bEditable)

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "resources/beamenvelopes_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -94,7 +95,7 @@ void CMinMaxDialog::InitControls()
             m_formData.AttachSpreadInfo(edits[std::size_t(nColumn)].nEditId, &info, nColumn);
         }
     };
-    const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
+    const bool bEnvelopes = ProgramOfRun(*m_pSection).ShowsEnvelopes();
     bind(m_forces, GetForces(), bEnvelopes ? std::span<const SBoundEdit>(kEnvelopeForceEdits) : kForceEdits);
     bind(m_displacements, GetDisplacements(),
          bEnvelopes ? std::span<const SBoundEdit>(kEnvelopeDeflectionEdits) : kDisplacementEdits);

@@ -8,6 +8,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/ui/Dialog.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
@@ -66,9 +67,9 @@ CMinMaxFigure::CMinMaxFigure(float fViewWidth, float fWorldWidth, float fWorldOr
     SetOrigin(CQvPoint(fWorldOriginX, originY));
 }
 
-float CMinMaxFigure::EmptyBelow()
+float CMinMaxFigure::EmptyBelow(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeEmptyBelow : kEmptyBelow;
+    return program.ShowsEnvelopes() ? kEnvelopeEmptyBelow : kEmptyBelow;
 }
 
 const char* CMinMaxFigure::GetValueFormat() const
@@ -212,7 +213,7 @@ void CMinMaxFigure::Draw(CQvDrawing* pDrawing)
         memberStart += pMember->GetLength();
     }
     ExtendWorldRect(0.0f, endX, GetContent().p1.y, GetContent().p2.y, FALSE);
-    if (m_fLargest >= EmptyBelow()) {
+    if (m_fLargest >= EmptyBelow(ProgramOfRun(*pMembers))) {
         m_fScale = kCurveHeight / m_fLargest;
         if (m_bNegate || (m_bSwap && m_bUtilisation))
             m_fScale = -m_fScale;

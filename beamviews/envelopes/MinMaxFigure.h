@@ -14,6 +14,7 @@
 
 #include <vector>
 
+class CBeamProgram;
 class CQvRecord;
 class CQvRecordList;
 class CQvTverrElem;
@@ -26,7 +27,7 @@ public:
     // running program's).
     static constexpr float kEmptyBelow = 0.005f;
     static constexpr float kEnvelopeEmptyBelow = 1e-20f;
-    static float EmptyBelow();
+    static float EmptyBelow(const CBeamProgram& program);
     // The largest value lies this far from the axis.
     static constexpr float kCurveHeight = 1000.0f;
     // Field id of a curve that is not drawn.

@@ -37,7 +37,7 @@ void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CBeamRunLink& run)
     const float length = CStaBjeReport::GetBeamLength(run);
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
-    CBeamFigure figure(length, length, 0.0f, TRUE);
+    CBeamFigure figure(run.Program(), length, length, 0.0f, TRUE);
     figure.SetFallbackDocument(run.Record().GetDocument());
     figure.CreateSpreadInfos();
     figure.BuildObjects();
@@ -80,7 +80,7 @@ void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CBeamRunLink& 
     if (length < CStatBjelkQvRec::kMinSpanLength)
         return;
     // Dunmar checks no flexural buckling.
-    if (CBeamProgram::Get().ChecksFlexuralBuckling()) {
+    if (run.Program().ChecksFlexuralBuckling()) {
         PrintUtilisation<CMaxFriKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
         PrintUtilisation<CMaxBundetKnekkUtnyttFigure>(file, run, length, nListId, nIndex, PrintFigure);
     }

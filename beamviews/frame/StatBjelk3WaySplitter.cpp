@@ -229,7 +229,8 @@ CFrameWnd* CStatBjelk3WaySplitter::GetEditModeFrame(UINT nModeId) const
     for (const SEditMode& mode : kEditModes) {
         if (mode.nID != nModeId)
             continue;
-        if (mode.bBeamColumnOnly && CBeamProgram::Get().GetPlaneCount() == 1)
+        CStatBjelkQvRec* pRun = GetRunRecord();
+        if (mode.bBeamColumnOnly && pRun && pRun->Program().GetPlaneCount() == 1)
             return nullptr;
         return IsFrameOf(pFrame, mode.pszFrame) || IsFrameOf(pFrame, mode.pszOtherFrame) ? pFrame : nullptr;
     }

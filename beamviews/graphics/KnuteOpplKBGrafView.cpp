@@ -6,6 +6,7 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamfigures_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/common/BeamChangeView.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
@@ -46,7 +47,7 @@ void CKnuteOpplKBGrafView::OnInitialUpdate()
     if (!m_pBeamFigure) {
         // The first figure stands on top and is the current one.
         m_pLoadFigure = new CLoadFigure(kViewWidth, kWorldWidth, kOriginX);
-        m_pBeamFigure = new CBeamFigure(kViewWidth, kWorldWidth, kOriginX, FALSE);
+        m_pBeamFigure = new CBeamFigure(ProgramOfView(this), kViewWidth, kWorldWidth, kOriginX, FALSE);
         AddFigure(m_pLoadFigure);
         AddFigure(m_pBeamFigure);
         m_pBeamFigure->CreateSpreadInfos();

@@ -8,6 +8,8 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamapp_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
@@ -75,7 +77,7 @@ SCombinationPlaces PlacesOf(CQvRecordList* pCombinations, const CKombQvRec* pSho
         if (!pCombination || pCombination->GetType() == QV_COMB_SKIPPED)
             continue;
         // The steel beam program's deflections come with limit state 8 too.
-        const bool bServiceability = CBeamProgram::Get().IsServiceability(pCombination->GetType())
+        const bool bServiceability = ProgramOfRun(*pCombination).IsServiceability(pCombination->GetType())
                                      && QvHasDisplacements(pCombination->GetType());
         places.bUltimate = places.bUltimate || pCombination->GetType() == QV_COMB_ULTIMATE;
         places.bServiceability = places.bServiceability || bServiceability;
@@ -116,7 +118,7 @@ void CTKombKBSnittGrafView::BuildFigures()
     auto* pDocument = GetQmtDocument();
     CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;
-    if (CBeamProgram::Get().ShowsEnvelopes()) {
+    if (ProgramOfView(this).ShowsEnvelopes()) {
         AddEnvelopeFigures(pDocument, pRun, status);
         CBjelkeGraphicsView::OnInitialUpdate();
         return;

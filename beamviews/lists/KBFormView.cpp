@@ -2,12 +2,15 @@
 
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvSpreadInfo.h"
+#include "framework/document/QmtDocument.h"
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/records/QvRecord.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
+#include "platform/ui/CreateContext.h"
 #include "platform/ui/Edit.h"
 #include "resources/framework_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 
 #include <algorithm>
 #include <iterator>
@@ -38,13 +41,36 @@ void KBEnableNavigation(CCmdUI* pCmdUI, const SKBNavigation& states)
 }
 
 template <class TBase>
-CKBFormView<TBase>::CKBFormView(const SKBForm& form)
-    : TBase(form.nTemplate), m_form(form),
-      m_pHelp(form.pfnCreateHelpInfo ? form.pfnCreateHelpInfo() : new CTegneInfo)
+CKBFormView<TBase>::CKBFormView(const SKBForm& form) : TBase(form.nTemplate)
 {
+    TakeForm(form);
+}
+
+template <class TBase>
+CKBFormView<TBase>::CKBFormView(FormChoice pfnChoose) : TBase(0), m_pfnChoose(pfnChoose)
+{
+}
+
+template <class TBase>
+void CKBFormView<TBase>::TakeForm(const SKBForm& form)
+{
+    m_pForm = &form;
+    this->SetTemplateID(form.nTemplate);
+    m_pHelp.reset(form.pfnCreateHelpInfo ? form.pfnCreateHelpInfo() : new CTegneInfo);
     this->m_pHelpInfo = m_pHelp.get();
     this->m_nHelpSubId = int(form.nHelpTextId);
     this->SetHelpId(form.nHelpContextId);
+}
+
+template <class TBase>
+QvWindow* CKBFormView<TBase>::CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs)
+{
+    if (m_pfnChoose && !m_pForm) {
+        const auto* pContext = static_cast<const CCreateContext*>(cs.lpCreateParams);
+        TakeForm(m_pfnChoose(ProgramOfDocument(pContext ? dynamic_cast<CQmtDocument*>(pContext->m_pCurrentDoc)
+                                                        : nullptr)));
+    }
+    return TBase::CreateWindowObject(pParent, cs);
 }
 
 template <class TBase>
@@ -53,26 +79,26 @@ CKBFormView<TBase>::~CKBFormView() = default;
 template <class TBase>
 UINT CKBFormView<TBase>::GridId() const
 {
-    return m_form.nGridId ? m_form.nGridId : UINT(IDC_QV_OBJECT_GRID);
+    return m_pForm->nGridId ? m_pForm->nGridId : UINT(IDC_QV_OBJECT_GRID);
 }
 
 template <class TBase>
 CSpreadControl* CKBFormView<TBase>::GetGrid() const
 {
-    return m_form.columns.empty() ? nullptr : dynamic_cast<CSpreadControl*>(this->GetDlgItem(int(GridId())));
+    return m_pForm->columns.empty() ? nullptr : dynamic_cast<CSpreadControl*>(this->GetDlgItem(int(GridId())));
 }
 
 template <class TBase>
 CWnd* CKBFormView<TBase>::CreateGridWrapper(UINT nID)
 {
-    std::unique_ptr<CSpreadControl> pGrid(m_form.pfnCreateGrid ? m_form.pfnCreateGrid()
-                                                               : new CNodeListControlStatic(m_form.nActivationKind));
+    std::unique_ptr<CSpreadControl> pGrid(m_pForm->pfnCreateGrid ? m_pForm->pfnCreateGrid()
+                                                               : new CNodeListControlStatic(m_pForm->nActivationKind));
     if (!pGrid || !pGrid->SubclassControl(nID, this))
         return nullptr;
-    pGrid->SetColCount(long(m_form.columns.size()));
+    pGrid->SetColCount(long(m_pForm->columns.size()));
     pGrid->InitColumns(FALSE);
-    for (std::size_t i = 0; i < m_form.columns.size(); ++i) {
-        const SKBGridColumn& column = m_form.columns[i];
+    for (std::size_t i = 0; i < m_pForm->columns.size(); ++i) {
+        const SKBGridColumn& column = m_pForm->columns[i];
         const long nGridCol = long(i) + 1;
         pGrid->SetCellTextResource(column.nHeaderId, nGridCol, kRowHeader);
         if (column.width > 0)
@@ -89,11 +115,11 @@ void CKBFormView<TBase>::InitControls()
         return;
     pInfo->SetOwner(this);
     pInfo->SetRootSource(GetViewRootRecord(this));
-    this->m_formData.AttachSpreadInfo(pInfo, m_form.controls);
+    this->m_formData.AttachSpreadInfo(pInfo, m_pForm->controls);
     if (CSpreadControl* pGrid = GetGrid()) {
         pGrid->SetSpreadInfo(GetGridInfo());
-        for (std::size_t i = 0; i < m_form.columns.size(); ++i) {
-            const SKBGridColumn& column = m_form.columns[i];
+        for (std::size_t i = 0; i < m_pForm->columns.size(); ++i) {
+            const SKBGridColumn& column = m_pForm->columns[i];
             const int nGridCol = int(i) + 1;
             pGrid->BindColumn(nGridCol, int(PromptOf(column)), column.nInfoColumn);
             if (column.bCombo)
@@ -105,17 +131,17 @@ void CKBFormView<TBase>::InitControls()
 template <class TBase>
 void CKBFormView<TBase>::OnInitialUpdate()
 {
-    const BOOL bFlags = m_form.nFormFlags != 0;
-    if (bFlags && m_form.flagsWhen == EKBFormFlags::before)
-        this->m_formData.SetFlag(m_form.nFormFlags, TRUE);
+    const BOOL bFlags = m_pForm->nFormFlags != 0;
+    if (bFlags && m_pForm->flagsWhen == EKBFormFlags::before)
+        this->m_formData.SetFlag(m_pForm->nFormFlags, TRUE);
     TBase::OnInitialUpdate();
-    if (m_form.flagsWhen != EKBFormFlags::after)
+    if (m_pForm->flagsWhen != EKBFormFlags::after)
         return;
     this->m_formData.SetFlag(CQvFormData::flagSoleGrid, FALSE);
     if (CSpreadControl* pGrid = GetGrid())
         pGrid->SetFitToParent(FALSE);
     if (bFlags)
-        this->m_formData.SetFlag(m_form.nFormFlags, TRUE);
+        this->m_formData.SetFlag(m_pForm->nFormFlags, TRUE);
 }
 
 template <class TBase>
@@ -149,10 +175,10 @@ template <class TBase>
 BOOL CKBFormView<TBase>::HasDefaultName() const
 {
     CQvSpreadInfo* pInfo = const_cast<CKBFormView*>(this)->GetSpreadInfo();
-    const auto it = std::find_if(m_form.controls.begin(), m_form.controls.end(), [this](const auto& binding) {
-        return binding.nControlId == m_form.nDefaultNameControl;
+    const auto it = std::find_if(m_pForm->controls.begin(), m_pForm->controls.end(), [this](const auto& binding) {
+        return binding.nControlId == m_pForm->nDefaultNameControl;
     });
-    if (!pInfo || m_form.nDefaultNameControl == 0 || it == m_form.controls.end())
+    if (!pInfo || m_pForm->nDefaultNameControl == 0 || it == m_pForm->controls.end())
         return FALSE;
     int nFieldId = -1;
     CQvRecord* pRecord = pInfo->GetRecordAndField(it->nColumn, 0, nFieldId);
@@ -162,7 +188,7 @@ BOOL CKBFormView<TBase>::HasDefaultName() const
 template <class TBase>
 void CKBFormView<TBase>::FocusDefaultName()
 {
-    auto* pEdit = dynamic_cast<CEdit*>(this->GetDlgItem(m_form.nDefaultNameControl));
+    auto* pEdit = dynamic_cast<CEdit*>(this->GetDlgItem(m_pForm->nDefaultNameControl));
     if (!pEdit || !HasDefaultName())
         return;
     pEdit->SetFocus();
@@ -172,9 +198,9 @@ void CKBFormView<TBase>::FocusDefaultName()
 template <class TBase>
 LRESULT CKBFormView<TBase>::OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam)
 {
-    if (message == QVM_CREATECONTROL && UINT(wParam) == GridId() && !m_form.columns.empty())
+    if (message == QVM_CREATECONTROL && UINT(wParam) == GridId() && !m_pForm->columns.empty())
         return reinterpret_cast<LRESULT>(CreateGridWrapper(UINT(wParam)));
-    if (message == QVM_NODESHOWN && m_form.nDefaultNameControl != 0) {
+    if (message == QVM_NODESHOWN && m_pForm->nDefaultNameControl != 0) {
         FocusDefaultName();
         return 0;
     }

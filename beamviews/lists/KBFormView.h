@@ -31,6 +31,10 @@
 //
 // (the run-time class names the framework base: the template is no class
 // of its own to the framework).
+//
+// A form whose table depends on the program (CBeamProgram) names the
+// function that chooses it instead: the form is chosen by the program of
+// the document's run when the view is made for its document.
 
 #include "framework/forms/ObjectItemView.h"
 #include "framework/forms/ObjectListView.h"
@@ -42,6 +46,7 @@
 #include <memory>
 #include <span>
 
+class CBeamProgram;
 class CCmdUI;
 class CQvChangeView;
 class CQvDataSource;
@@ -106,9 +111,13 @@ template <class TBase>
 class CKBFormView : public TBase {
 public:
     explicit CKBFormView(const SKBForm& form);
+    // The form that the program chooses.
+    using FormChoice = const SKBForm& (*)(const CBeamProgram& program);
+    explicit CKBFormView(FormChoice pfnChoose);
     ~CKBFormView() override;
 
-    const SKBForm& GetForm() const { return m_form; }
+    // The form's table; a chosen one once the view is made.
+    const SKBForm& GetForm() const { return *m_pForm; }
     // The grid of the form (23235 unless the form names another); none
     // without one.
     CSpreadControl* GetGrid() const;
@@ -126,6 +135,9 @@ public:
     LRESULT OnQvMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
 
 protected:
+    // A chosen form is chosen by the program of the document the view is
+    // made for, then the window is made from its template.
+    QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;
     // Binds the spread info to the record of a selected node: the info
     // takes its columns from the run record the first time, then the record
     // is its main source. A list form keeps its list. A form whose info
@@ -136,13 +148,16 @@ protected:
     BOOL HasDefaultName() const;
 
 private:
+    // The form's table with its template, help sketch and help texts.
+    void TakeForm(const SKBForm& form);
     UINT GridId() const;
     // The grid wrapper of the grid control with its columns, header texts
     // and widths; none when it cannot take the window.
     CWnd* CreateGridWrapper(UINT nID);
     void FocusDefaultName();
 
-    const SKBForm& m_form;
+    const SKBForm* m_pForm = nullptr;
+    const FormChoice m_pfnChoose = nullptr;
     std::unique_ptr<CTegneInfo> m_pHelp;
 };
 

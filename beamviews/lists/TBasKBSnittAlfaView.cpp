@@ -19,6 +19,11 @@ CTBasKBSnittAlfaView::CTBasKBSnittAlfaView(const SKBForm& form, std::unique_ptr<
 {
 }
 
+CTBasKBSnittAlfaView::CTBasKBSnittAlfaView(FormChoice pfnChoose)
+    : CKBFormView<CObjectItemView>(pfnChoose), m_pInfo(std::make_unique<CQvSpreadInfo>())
+{
+}
+
 CTBasKBSnittAlfaView::~CTBasKBSnittAlfaView() = default;
 
 CStavQvElem* CTBasKBSnittAlfaView::MemberBeside(CQvRecord* pMember, int nDelta)

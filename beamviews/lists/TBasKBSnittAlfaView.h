@@ -14,6 +14,7 @@ class CTBasKBSnittAlfaView : public CKBFormView<CObjectItemView> {
     DECLARE_DYNAMIC(CTBasKBSnittAlfaView)
 public:
     explicit CTBasKBSnittAlfaView(const SKBForm& form, std::unique_ptr<CQvSpreadInfo> pInfo = nullptr);
+    explicit CTBasKBSnittAlfaView(FormChoice pfnChoose);
     ~CTBasKBSnittAlfaView() override;
 
     // Member n of the run; nothing bound when there is none.

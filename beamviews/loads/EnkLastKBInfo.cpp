@@ -3,6 +3,7 @@
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -30,7 +31,7 @@ void CEnkLastKBInfo::SetLoadCase(CQvDataSource* pSource, CQvRecord* pLoadCase)
     SetColumn(colKind, L::fldKind);
     SetColumn(colSpan, L::fldMember, kChosenFromList, GetMembers());
     // The steel beam program's loads have no direction of their own.
-    if (CBeamProgram::Get().HasLoadDirections())
+    if (ProgramOfRun(*GetRootSource()).HasLoadDirections())
         SetColumn(colDirection, L::fldDirection);
     SetColumn(colPosition, L::fldPosition);
     SetColumn(colExtent, L::fldExtent);
@@ -79,7 +80,7 @@ BOOL CEnkLastKBInfo::IsCellLocked(int nColumn, int nRow)
     case colDirection:
         // A normal force acts along the member; the vertical plane has no
         // direction to choose.
-        return nKind == L::kindNormalForce || !CBeamProgram::Get().HasLoadDirections();
+        return nKind == L::kindNormalForce || !ProgramOfRun(*pLoads).HasLoadDirections();
     case colPosition:
         // A uniform load covers the span.
         return nKind == L::kindUniform;

@@ -7,6 +7,7 @@
 #include "platform/core/MessageResponder.h"
 #include "resources/beamloads_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkLastQvRec.h"
@@ -85,7 +86,7 @@ void CEnkLastKBProp::InitControls()
         m_info.SetColumn(bound.nColumn, bound.nField);
         m_formData.AttachSpreadInfo(bound.nControlId, &m_info, bound.nColumn);
     }
-    FillItems(GetDlgItem(IDC_ENKLAST_KIND), LoadKindChoices());
+    FillItems(GetDlgItem(IDC_ENKLAST_KIND), LoadKindChoices(ProgramOfRun(*GetRootRecord())));
     FillItems(GetDlgItem(IDC_ENKLAST_DIRECTION), kLoadDirectionChoices);
 }
 

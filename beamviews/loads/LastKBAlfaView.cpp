@@ -11,6 +11,7 @@
 #include "resources/beamloads_resourcesIds.h"
 #include "resources/beamviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/common/BeamChangeView.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/EnkLastQvRec.h"
@@ -58,10 +59,10 @@ constexpr SLoadColumn kVerticalLoadColumns[] = {
     {IDS_LOAD_VALUE2_HEADER, IDS_LOAD_VALUE2, I::colValue2, 6.54},
 };
 
-std::span<const SLoadColumn> LoadColumns()
+std::span<const SLoadColumn> LoadColumns(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasLoadDirections() ? std::span<const SLoadColumn>(kLoadColumns)
-                                                   : std::span<const SLoadColumn>(kVerticalLoadColumns);
+    return program.HasLoadDirections() ? std::span<const SLoadColumn>(kLoadColumns)
+                                          : std::span<const SLoadColumn>(kVerticalLoadColumns);
 }
 
 constexpr CQvFormData::SBinding kControls[] = {{IDC_LASTKB_NAME, CLastKBInfo::colName}};
@@ -91,7 +92,7 @@ CWnd* CLastKBAlfaView::CreateLoadGrid(UINT nID)
     auto pGrid = std::make_unique<CSpreadControl>();
     if (!pGrid->SubclassControl(nID, this))
         return nullptr;
-    const std::span<const SLoadColumn> columns = LoadColumns();
+    const std::span<const SLoadColumn> columns = LoadColumns(ProgramOfView(this));
     pGrid->SetColCount(long(columns.size()));
     pGrid->InitColumns(FALSE);
     pGrid->SetGridFont("MS Sans Serif", kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
@@ -108,7 +109,7 @@ CWnd* CLastKBAlfaView::CreateLoadGrid(UINT nID)
 void CLastKBAlfaView::SetUpChoiceColumn(CSpreadControl& rGrid, long nGridCol)
 {
     const std::span<const SLoadChoice> choices =
-        nGridCol == kKindColumn ? LoadKindChoices() : std::span<const SLoadChoice>(kLoadDirectionChoices);
+        nGridCol == kKindColumn ? LoadKindChoices(ProgramOfView(this)) : std::span<const SLoadChoice>(kLoadDirectionChoices);
     const BOOL bReadOnly = rGrid.IsReadOnly();
     rGrid.SetColumnCellType(bReadOnly ? GRIDCELL_STATIC : GRIDCELL_COMBO, nGridCol, FALSE);
     rGrid.ClearColumnItems(int(nGridCol));
@@ -129,12 +130,12 @@ void CLastKBAlfaView::InitControls()
     m_loadInfo.SetOwner(pGrid);
     m_loadInfo.SetRecordByIndex(GetViewRootRecord(this), 0);
     pGrid->SetSpreadInfo(&m_loadInfo);
-    const std::span<const SLoadColumn> columns = LoadColumns();
+    const std::span<const SLoadColumn> columns = LoadColumns(ProgramOfView(this));
     for (std::size_t i = 0; i < columns.size(); ++i)
         pGrid->BindColumn(int(i) + 1, int(columns[i].nPromptId), columns[i].nInfoColumn);
     pGrid->EnableInsertDelete(TRUE);
     SetUpChoiceColumn(*pGrid, kKindColumn);
-    if (CBeamProgram::Get().HasLoadDirections())
+    if (ProgramOfView(this).HasLoadDirections())
         SetUpChoiceColumn(*pGrid, kDirectionColumn);
     pGrid->SetSyncRecordSelection(TRUE);
 }

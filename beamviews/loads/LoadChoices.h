@@ -22,12 +22,12 @@ inline constexpr SLoadChoice kLoadKindChoices[] = {
     {CEnkLastQvRec::kindNormalForce, IDS_LOAD_KIND_NORMAL},
 };
 
-// The types of the running program: the steel beam program (vertical
-// plane) has no normal force.
-inline std::span<const SLoadChoice> LoadKindChoices()
+// The types of the program: the steel beam program (vertical plane) has
+// no normal force.
+inline std::span<const SLoadChoice> LoadKindChoices(const CBeamProgram& program)
 {
     const std::span<const SLoadChoice> all(kLoadKindChoices);
-    return CBeamProgram::Get().HasLoadDirections() ? all : all.first(4);
+    return program.HasLoadDirections() ? all : all.first(4);
 }
 
 // 1 along the member, 2 vertical, 3 horizontal.

@@ -7,6 +7,7 @@
 #include "framework/records/QvRecordList.h"
 #include "resources/beamproperties_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
@@ -37,10 +38,10 @@ constexpr std::array<int, 9> kTypes = {E::kindCantilever, E::kindSimple, E::kind
                                E::kindUser};
 constexpr std::size_t kOnePlaneTypes = 6;
 
-std::span<const int> OfferedTypes()
+std::span<const int> OfferedTypes(const CBeamProgram& program)
 {
     const std::span<const int> all(kTypes);
-    return CBeamProgram::Get().HasSpatialSupports() ? all : all.first(kOnePlaneTypes);
+    return program.HasSpatialSupports() ? all : all.first(kOnePlaneTypes);
 }
 
 // The check boxes with their columns (the release fields 1 to 6).
@@ -115,7 +116,7 @@ void CKnuteOpplKBProp::InitControls()
 {
     m_info.SetRootSource(GetRootRecord());
     m_info.SetMainSource(m_pNode);
-    m_pReleases = m_pNode && CBeamProgram::Get().HasSpatialSupports() ? m_pNode->GetReleases() : nullptr;
+    m_pReleases = m_pNode && ProgramOfRun(*GetRootRecord()).HasSpatialSupports() ? m_pNode->GetReleases() : nullptr;
     m_info.SetColumn(colType, E::fldKind);
     m_info.SetColumn(colWidth, E::fldWidth);
     m_info.SetColumn(colDeviation, E::fldOffset);
@@ -128,7 +129,7 @@ void CKnuteOpplKBProp::InitControls()
             m_formData.AttachSpreadInfo(flag.nControlId, &m_info, flag.nColumn);
         }
     if (auto* pTypes = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_OPPLPROP_TYPE))) {
-        for (const int nType : OfferedTypes())
+        for (const int nType : OfferedTypes(ProgramOfRun(*GetRootRecord())))
             pTypes->AddItemResource(WORD(nType), UINT(IDS_SUPPORT_KIND_CANTILEVER + nType));
         pTypes->SetKeyedList(TRUE);
         pTypes->SetIndexBinding(TRUE);

@@ -1,6 +1,7 @@
 #include "beamviews/results/FeltKreftKBInfo.h"
 
 #include "beamviews/results/ResultShown.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
@@ -14,9 +15,9 @@ constexpr int kVerticalColumns = 8;
 
 } // namespace
 
-int CFeltKreftKBInfo::ColumnCount()
+int CFeltKreftKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
+    return program.GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
 }
 
 void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
@@ -27,7 +28,7 @@ void CFeltKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombina
         return;
     BindMemberRows(*this, pRoot);
     SetColumn(0, CStavQvElem::fldLength);
-    for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)
+    for (int nColumn = 1; nColumn < ColumnCount(ProgramOfRun(*pRoot)); ++nColumn)
         SetColumn(nColumn, -1, nColumn);
 }
 

@@ -8,14 +8,15 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 
+class CBeamProgram;
 class CKombQvRec;
 
 class CFeltKreftKBInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 15;
-    // The columns of the running program: 15, or 8 in the steel beam
+    // The columns of the program: 15, or 8 in the steel beam
     // program.
-    static int ColumnCount();
+    static int ColumnCount(const CBeamProgram& program);
 
     // A combination with kind -1, or the extremes of kind 0 or 1; the
     // columns are mapped the first time.

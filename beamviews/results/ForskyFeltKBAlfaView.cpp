@@ -6,6 +6,7 @@
 #include "framework/grid/NodeListControlStatic.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -57,17 +58,19 @@ const SKBForm CForskyFeltKBAlfaView::kEnvelopeForm = [] {
     return form;
 }();
 
-CForskyFeltKBAlfaView::CForskyFeltKBAlfaView()
-    : CKBFormView<CQmtAlfaFormView>(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm)
+const SKBForm& CForskyFeltKBAlfaView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kEnvelopeForm : kForm;
 }
+
+CForskyFeltKBAlfaView::CForskyFeltKBAlfaView() : CKBFormView<CQmtAlfaFormView>(&FormOf) {}
 
 void CForskyFeltKBAlfaView::InitControls()
 {
     m_info.SetCombination(GetViewRootRecord(this), nullptr, QV_EXTREME_SERVICEABILITY);
     CKBFormView<CQmtAlfaFormView>::InitControls();
     PrepareResultGrid(GetGrid(),
-                      CBeamProgram::Get().ShowsEnvelopes() ? IDS_ENV_DISPL_ROW : IDS_PRINT_DISPLACEMENT_SPAN);
+                      ProgramOfView(this).ShowsEnvelopes() ? IDS_ENV_DISPL_ROW : IDS_PRINT_DISPLACEMENT_SPAN);
 }
 
 BOOL CForskyFeltKBAlfaView::OnChangeView(CQvChangeView* pChangeView)

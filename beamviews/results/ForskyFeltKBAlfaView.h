@@ -13,6 +13,8 @@ public:
     static const SKBForm kForm;
     // The steel beam program's: "fg", "fmax" and "fmin" only.
     static const SKBForm kEnvelopeForm;
+    // The form of the program: the envelope form where it shows envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
 
     CForskyFeltKBAlfaView();
 

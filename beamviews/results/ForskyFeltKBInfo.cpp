@@ -2,6 +2,7 @@
 
 #include "beamviews/results/ResultShown.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -17,9 +18,9 @@ constexpr int kVerticalColumns = 3;
 
 } // namespace
 
-int CForskyFeltKBInfo::ColumnCount()
+int CForskyFeltKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
+    return program.GetPlaneCount() == 1 ? kVerticalColumns : kColumns;
 }
 
 void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind)
@@ -29,7 +30,7 @@ void CForskyFeltKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombin
     if (GetColumnCount() != 0)
         return;
     BindMemberRows(*this, pRoot);
-    for (int nColumn = 0; nColumn < ColumnCount(); ++nColumn)
+    for (int nColumn = 0; nColumn < ColumnCount(ProgramOfRun(*pRoot)); ++nColumn)
         SetColumn(nColumn, -1, kFields[nColumn]);
 }
 

@@ -7,14 +7,15 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 
+class CBeamProgram;
 class CKombQvRec;
 
 class CForskyFeltKBInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 6;
-    // The columns of the running program: 6, or 3 in the steel beam
+    // The columns of the program: 6, or 3 in the steel beam
     // program.
-    static int ColumnCount();
+    static int ColumnCount(const CBeamProgram& program);
 
     // A combination with kind -1, or the extremes; the columns are mapped
     // the first time.

@@ -6,6 +6,7 @@
 #include "beamviews/results/ResultShown.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/combinations/KombKBRec.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
@@ -64,6 +65,11 @@ CTegneInfo* MakeSketch()
     return new COpplKrefterTegneInfo;
 }
 
+CTegneInfo* MakeEnvelopeSketch()
+{
+    return new COpplKrefterTegneInfo(true);
+}
+
 } // namespace
 
 const SKBForm COpplKKreftKBAlfaView::kForm{
@@ -81,13 +87,16 @@ const SKBForm COpplKKreftKBAlfaView::kForm{
 const SKBForm COpplKKreftKBAlfaView::kEnvelopeForm = [] {
     SKBForm form = kForm;
     form.columns = kEnvelopeColumns;
+    form.pfnCreateHelpInfo = MakeEnvelopeSketch;
     return form;
 }();
 
-COpplKKreftKBAlfaView::COpplKKreftKBAlfaView()
-    : CKBFormView<CQmtAlfaFormView>(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm)
+const SKBForm& COpplKKreftKBAlfaView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kEnvelopeForm : kForm;
 }
+
+COpplKKreftKBAlfaView::COpplKKreftKBAlfaView() : CKBFormView<CQmtAlfaFormView>(&FormOf) {}
 
 void COpplKKreftKBAlfaView::InitControls()
 {
@@ -110,7 +119,7 @@ BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
         break;
     default:
         // One combination's support forces, at the running program's kind.
-        if (pChangeView->GetViewKind() != CKombKBRec::ResultViewKind(CKombKBRec::viewSupports))
+        if (pChangeView->GetViewKind() != CKombKBRec::ResultViewKind(ProgramOfView(this), CKombKBRec::viewSupports))
             return FALSE;
         shown = ShownCombination(dynamic_cast<CKombQvRec*>(pChangeView->GetDataSource()));
         break;

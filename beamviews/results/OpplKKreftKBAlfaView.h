@@ -15,6 +15,8 @@ public:
     static const SKBForm kForm;
     // The steel beam program's: "N1" to "M4O".
     static const SKBForm kEnvelopeForm;
+    // The form of the program: the envelope form where it shows envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
 
     COpplKKreftKBAlfaView();
 

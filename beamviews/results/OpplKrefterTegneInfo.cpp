@@ -2,7 +2,6 @@
 
 #include "drawing/QvDrawing.h"
 #include "resources/beamresults_resourcesIds.h"
-#include "statics/model/BeamProgram.h"
 
 #include <span>
 
@@ -54,8 +53,10 @@ const SSkisseDel kEnvelopeParts[] = {
 
 } // namespace
 
-COpplKrefterTegneInfo::COpplKrefterTegneInfo()
-    : CHovedTegneInfo(kStructure, CBeamProgram::Get().ShowsEnvelopes() ? std::span<const SSkisseDel>(kEnvelopeParts)
-                                                                       : std::span<const SSkisseDel>(kParts))
+COpplKrefterTegneInfo::COpplKrefterTegneInfo() : CHovedTegneInfo(kStructure, kParts) {}
+
+COpplKrefterTegneInfo::COpplKrefterTegneInfo(bool bEnvelopes)
+    : CHovedTegneInfo(kStructure, bEnvelopes ? std::span<const SSkisseDel>(kEnvelopeParts)
+                                             : std::span<const SSkisseDel>(kParts))
 {
 }

@@ -2,8 +2,10 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 #include "platform/core/StringTable.h"
+#include "platform/ui/View.h"
 #include "platform/ui/Wnd.h"
 #include "resources/beamresults_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -46,7 +48,7 @@ void ShowResultTitle(CWnd* pView, const CString& title)
     // The steel beam program's own result templates have the field under
     // an id of their own; the templates of the member checks, which it
     // shares with the beam/column program, keep theirs.
-    CWnd* pTitle = CBeamProgram::Get().ShowsEnvelopes() ? pView->GetDlgItem(IDC_KB_ENVELOPE_TITLE) : nullptr;
+    CWnd* pTitle = ProgramOfView(dynamic_cast<const CView*>(pView)).ShowsEnvelopes() ? pView->GetDlgItem(IDC_KB_ENVELOPE_TITLE) : nullptr;
     if (!pTitle)
         pTitle = pView->GetDlgItem(IDC_KB_RESULT_TITLE);
     if (pTitle)

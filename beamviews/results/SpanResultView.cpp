@@ -21,6 +21,11 @@ CSpanResultView::CSpanResultView(const SKBForm& form, int nSummaryKind, int nSte
 {
 }
 
+CSpanResultView::CSpanResultView(FormChoice pfnChoose, int nSummaryKind, int nStepKind)
+    : CTBasKBSnittAlfaView(pfnChoose), m_nSummaryKind(nSummaryKind), m_nStepKind(nStepKind)
+{
+}
+
 CStatBjelkQvRec* CSpanResultView::GetRun() const
 {
     return CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
@@ -62,7 +67,7 @@ void CSpanResultView::StepMember(int nDelta)
 {
     CStavQvElem* pNext = MemberBeside(GetShownMember(), nDelta);
     if (CQvRecord* pResult = pNext ? ResultOf(pNext, GetCombination()) : nullptr)
-        ShowInFrame(pResult, m_nStepKind);
+        ShowInFrame(pResult, StepKind());
 }
 
 void CSpanResultView::OnObjectPrevious()

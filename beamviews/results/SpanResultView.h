@@ -30,6 +30,7 @@ protected:
     // The view's kind of a combination's summary; what the results of a
     // span beside are shown as.
     CSpanResultView(const SKBForm& form, int nSummaryKind, int nStepKind);
+    CSpanResultView(FormChoice pfnChoose, int nSummaryKind, int nStepKind);
 
     CStatBjelkQvRec* GetRun() const;
     // The member shown.
@@ -44,6 +45,8 @@ protected:
     virtual CQvRecord* ResultOf(CStavQvElem* pMember, CKombQvRec* pCombination) const = 0;
     // The grid's columns bound anew for the member shown.
     virtual void FormatGrid(CSpreadControl& grid) {}
+    // What the results of a span beside are shown as: the kind given.
+    virtual int StepKind() const { return m_nStepKind; }
 
     // The member bound and shown: the title, the span's number, the
     // controls and the grid's rows.

@@ -5,6 +5,7 @@
 #include "platform/core/StringTable.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/beam/combinations/KombKBRec.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -33,10 +34,10 @@ constexpr SResultChild kChildren[] = {
 };
 
 // The limit states with results.
-bool HasResults(int nState)
+bool HasResults(int nState, const CBeamProgram& program)
 {
     // The steel beam program has serviceability kinds of its own.
-    return nState == QV_COMB_ULTIMATE || nState == QV_COMB_FIRE || CBeamProgram::Get().IsServiceability(nState);
+    return nState == QV_COMB_ULTIMATE || nState == QV_COMB_FIRE || program.IsServiceability(nState);
 }
 
 // The items of the spans: their image, the span forces of the
@@ -57,15 +58,16 @@ BOOL CStatKombItemNode::Fill(BOOL bBuild)
     if (!pCombination || !GetTree())
         return TRUE;
     const int nState = pCombination->GetFieldInt(CKombQvRec::fldType);
-    if (!HasResults(nState))
+    const CBeamProgram& program = ProgramOfRun(*pCombination);
+    if (!HasResults(nState, program))
         return TRUE;
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pCombination->GetRootRecord());
-    const bool bOnePlane = CBeamProgram::Get().GetPlaneCount() == 1;
+    const bool bOnePlane = program.GetPlaneCount() == 1;
     const bool bDisplacements = QvHasDisplacements(nState);
     for (const SResultChild& child : kChildren) {
         if ((child.bServiceabilityOnly && !bDisplacements) || (child.bHorizontal && bOnePlane))
             continue;
-        const int nViewKind = CKombKBRec::ResultViewKind(child.nViewKind);
+        const int nViewKind = CKombKBRec::ResultViewKind(program, child.nViewKind);
         CQvChangeView* pView = nViewKind >= 0 ? pCombination->GetChangeView(nViewKind, !bBuild) : nullptr;
         if (!pView)
             continue;

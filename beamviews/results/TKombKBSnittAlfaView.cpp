@@ -84,10 +84,12 @@ const SKBForm CTKombKBSnittAlfaView::kEnvelopeForm = [] {
     return form;
 }();
 
-CTKombKBSnittAlfaView::CTKombKBSnittAlfaView()
-    : CSpanResultView(CBeamProgram::Get().ShowsEnvelopes() ? kEnvelopeForm : kForm, kSummaryKind, -1)
+const SKBForm& CTKombKBSnittAlfaView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kEnvelopeForm : kForm;
 }
+
+CTKombKBSnittAlfaView::CTKombKBSnittAlfaView() : CSpanResultView(&FormOf, kSummaryKind, -1) {}
 
 void CTKombKBSnittAlfaView::InitControls()
 {

@@ -18,6 +18,8 @@ public:
     static const SKBForm kForm;
     // The steel beam program's: "x" and "V1" to "M4".
     static const SKBForm kEnvelopeForm;
+    // The form of the program: the envelope form where it shows envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
 
     CTKombKBSnittAlfaView();
 

@@ -13,6 +13,7 @@
 #include "resources/framework_resourcesIds.h"
 #include "resources/beamtables_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/StavKBInfo.h"
@@ -86,10 +87,10 @@ std::span<const SColumn> OnePlaneSupportColumns()
 }
 
 // The support grid as the run shows it.
-SGrid SupportGrid(CQvRecord* pRoot)
+SGrid SupportGrid(CQvRecord* pRoot, const CBeamProgram& program)
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
-    const bool bOnePlane = !CBeamProgram::Get().HasSpatialSupports();
+    const bool bOnePlane = !program.HasSpatialSupports();
     const std::span<const SColumn> all =
         bOnePlane ? OnePlaneSupportColumns() : std::span<const SColumn>(kSupportColumns);
     const std::size_t nWithoutLongTerm = kSupportColumnsWithoutLongTerm - (bOnePlane ? 1 : 0);
@@ -110,10 +111,10 @@ constexpr SGrid kSpanGrid{IDS_MAIN_GEOMETRY_ROW, 3.27, 18.75, kSpanColumns};
 constexpr int kSupportTypes[] = {0, 1, 3, 4, 5, 6, 7, 8, 9};
 constexpr std::size_t kOnePlaneSupportTypes = 6;
 
-std::span<const int> SupportTypes()
+std::span<const int> SupportTypes(const CBeamProgram& program)
 {
     const std::span<const int> all(kSupportTypes);
-    return CBeamProgram::Get().HasSpatialSupports() ? all : all.first(kOnePlaneSupportTypes);
+    return program.HasSpatialSupports() ? all : all.first(kOnePlaneSupportTypes);
 }
 
 // The column's width, but never narrower than its header or its widest
@@ -216,7 +217,7 @@ CWnd* CKnuteOpplKBAlfaView::GetSpreadControl() const
 
 int CKnuteOpplKBAlfaView::GetNavButtonCount() const
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? 0 : CTBasKBListAlfaView::GetNavButtonCount();
+    return ProgramOfView(this).ShowsEnvelopes() ? 0 : CTBasKBListAlfaView::GetNavButtonCount();
 }
 
 CKnuteOpplKBSpreadControl* CKnuteOpplKBAlfaView::GetSupportGrid() const
@@ -238,7 +239,7 @@ CWnd* CKnuteOpplKBAlfaView::CreateGrid(UINT nID)
         pGrid = std::make_unique<CStavKBSpreadControl>();
     if (!pGrid->SubclassControl(nID, this))
         return nullptr;
-    pGrid->SetColCount(nID == IDC_HOVEDGEOMETRI_SUPPORTS ? long(SupportGrid(GetViewRootRecord(this)).columns.size())
+    pGrid->SetColCount(nID == IDC_HOVEDGEOMETRI_SUPPORTS ? long(SupportGrid(GetViewRootRecord(this), ProgramOfView(this)).columns.size())
                                                          : GetSpanColumnCount());
     pGrid->InitColumns(FALSE);
     return pGrid.release();
@@ -246,10 +247,10 @@ CWnd* CKnuteOpplKBAlfaView::CreateGrid(UINT nID)
 
 void CKnuteOpplKBAlfaView::FormatSupportGrid(CKnuteOpplKBSpreadControl* pGrid)
 {
-    const SGrid grid = SupportGrid(GetViewRootRecord(this));
+    const SGrid grid = SupportGrid(GetViewRootRecord(this), ProgramOfView(this));
     LayOut(*pGrid, grid);
     Bind(*pGrid, grid);
-    for (const int nType : SupportTypes())
+    for (const int nType : SupportTypes(ProgramOfView(this)))
         pGrid->AddColumnItemResource(CKnuteOpplKBSpreadControl::colType, nType,
                                      IDS_SUPPORT_KIND_CANTILEVER + UINT(nType));
     pGrid->ApplyColumnItems(CKnuteOpplKBSpreadControl::colType);
@@ -297,7 +298,8 @@ void CKnuteOpplKBAlfaView::InitControls()
 void CKnuteOpplKBAlfaView::FillColumnItems()
 {
     FillNames(GetSupportGrid(), m_columnListInfo,
-              {int(CKnuteOpplKBSpreadControl::BelowColumn()), int(CKnuteOpplKBSpreadControl::AboveColumn())});
+              {int(CKnuteOpplKBSpreadControl::BelowColumn(ProgramOfView(this))),
+               int(CKnuteOpplKBSpreadControl::AboveColumn(ProgramOfView(this)))});
 }
 
 void CKnuteOpplKBAlfaView::FillGeometryItems()

@@ -6,6 +6,8 @@
 #include "framework/binding/QvMessages.h"
 #include "framework/binding/QvUpdateData.h"
 #include "framework/records/QvRecordList.h"
+#include "platform/ui/View.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
@@ -24,19 +26,24 @@ using V = CKnuteOpplVKBInfo;
 
 } // namespace
 
-long CKnuteOpplKBSpreadControl::ReleasesColumn()
+long CKnuteOpplKBSpreadControl::ReleasesColumn(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasSpatialSupports() ? long(colReleases) : 0L;
+    return program.HasSpatialSupports() ? long(colReleases) : 0L;
 }
 
-long CKnuteOpplKBSpreadControl::BelowColumn()
+long CKnuteOpplKBSpreadControl::BelowColumn(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasSpatialSupports() ? long(colBelow) : long(colBelow) - 1;
+    return program.HasSpatialSupports() ? long(colBelow) : long(colBelow) - 1;
 }
 
-long CKnuteOpplKBSpreadControl::AboveColumn()
+long CKnuteOpplKBSpreadControl::AboveColumn(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasSpatialSupports() ? long(colAbove) : long(colAbove) - 1;
+    return program.HasSpatialSupports() ? long(colAbove) : long(colAbove) - 1;
+}
+
+const CBeamProgram& CKnuteOpplKBSpreadControl::Program() const
+{
+    return ProgramOfView(dynamic_cast<const CView*>(GetParent()));
 }
 
 CKnuteOpplVKBInfo* CKnuteOpplKBSpreadControl::GetSupportInfo() const
@@ -55,8 +62,9 @@ BOOL CKnuteOpplKBSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long 
                                             CObject* pSender)
 {
     CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
-    if (pInfo && (nCol == BelowColumn() || nCol == AboveColumn())) {
-        pInfo->PutColumnByName(nCol == BelowColumn() ? V::colColumnBelow : V::colColumnAbove, GetCellText(nCol, nRow),
+    const long nBelow = pInfo ? BelowColumn(Program()) : 0;
+    if (pInfo && (nCol == nBelow || nCol == AboveColumn(Program()))) {
+        pInfo->PutColumnByName(nCol == nBelow ? V::colColumnBelow : V::colColumnAbove, GetCellText(nCol, nRow),
                                int(nRow) - 1, pSender);
         return TRUE;
     }
@@ -74,10 +82,10 @@ BOOL CKnuteOpplKBSpreadControl::PutCellValue(CQvDataCell& cell, long nCol, long 
 BOOL CKnuteOpplKBSpreadControl::FormatCellValue(CString& rText, int nCol, int nRow, CQvDataCell& cell)
 {
     CKnuteOpplVKBInfo* pInfo = GetSupportInfo();
-    if (!pInfo || (nCol + 1 != BelowColumn() && nCol + 1 != AboveColumn()))
+    const long nBelow = pInfo ? BelowColumn(Program()) : 0;
+    if (!pInfo || (nCol + 1 != nBelow && nCol + 1 != AboveColumn(Program())))
         return CSpreadControl::FormatCellValue(rText, nCol, nRow, cell);
-    pInfo->GetColumnName(nCol + 1 == BelowColumn() ? CKnuteOpplKBElem::fldColumnBelow
-                                                   : CKnuteOpplKBElem::fldColumnAbove,
+    pInfo->GetColumnName(nCol + 1 == nBelow ? CKnuteOpplKBElem::fldColumnBelow : CKnuteOpplKBElem::fldColumnAbove,
                          nRow, rText);
     return FALSE;
 }
@@ -104,7 +112,7 @@ void CKnuteOpplKBSpreadControl::OnCellActivated(long nCol, long nRow)
 
 BOOL CKnuteOpplKBSpreadControl::OnGridDblClick(long nCol, long nRow)
 {
-    if (nCol == ReleasesColumn() && nCol > 0 && nRow >= 1 && nRow <= GetDataRowCount())
+    if (nCol == ReleasesColumn(Program()) && nCol > 0 && nRow >= 1 && nRow <= GetDataRowCount())
         EditReleases(int(nRow) - 1, TRUE);
     return TRUE;
 }
@@ -120,7 +128,7 @@ BOOL CKnuteOpplKBSpreadControl::OnGridTopLeftChange(long, long nOldRow, long, lo
 void CKnuteOpplKBSpreadControl::ShowReleases(int nRow)
 {
     CString text;
-    if (m_pInfo && NodeAt(nRow) && ReleasesColumn() > 0) {
+    if (m_pInfo && NodeAt(nRow) && ReleasesColumn(Program()) > 0) {
         CQvDataCell cell = m_pInfo->GetDataCell(V::colReleases, nRow);
         const BOOL bCount = FormatCellValue(text, int(colReleases) - 1, nRow, cell);
         ShowCellText(text, colReleases, nRow + 1, bCount);

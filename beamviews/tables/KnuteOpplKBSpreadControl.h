@@ -11,6 +11,7 @@
 
 #include "framework/grid/SpreadControl.h"
 
+class CBeamProgram;
 class CKnuteOpplKBElem;
 class CKnuteOpplVKBInfo;
 
@@ -18,10 +19,10 @@ class CKnuteOpplKBSpreadControl : public CSpreadControl {
     DECLARE_DYNAMIC(CKnuteOpplKBSpreadControl)
 public:
     enum : long { colX = 1, colType, colReleases, colBelow, colAbove };
-    // The grid columns of the running program; 0: none.
-    static long ReleasesColumn();
-    static long BelowColumn();
-    static long AboveColumn();
+    // The grid columns of the program; 0: none.
+    static long ReleasesColumn(const CBeamProgram& program);
+    static long BelowColumn(const CBeamProgram& program);
+    static long AboveColumn(const CBeamProgram& program);
 
     // The releases dialog of the node at the row (0-based) of a
     // user-defined support, as an undo step of its own or in the one the
@@ -41,6 +42,8 @@ protected:
     DECLARE_MESSAGE_MAP()
 
 private:
+    // The program of the view the grid is in.
+    const CBeamProgram& Program() const;
     CKnuteOpplVKBInfo* GetSupportInfo() const;
     CKnuteOpplKBElem* NodeAt(int nRow) const;
     void ShowReleases(int nRow);

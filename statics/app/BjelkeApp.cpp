@@ -1,4 +1,5 @@
 #include "statics/app/BjelkeApp.h"
+#include "statics/app/BjelkeDocTemplate.h"
 
 #include "drawing/pagesetup/SideOppsettSheet.h"
 #include "framework/document/QmtDocument.h"
@@ -53,8 +54,6 @@ CBjelkeApp::CBjelkeApp(int nProgramType, int nNormId, int nFlags, BOOL bBeamMode
     m_nFirstColourNameId = IDS_COLOUR_GRID_LINES;
     for (int nSlot = 0; nSlot < kClipboardFormatCount; ++nSlot)
         m_clipboardFormats[std::size_t(nSlot)] = RegisterClipboardFormat(kClipboardFormatNames[std::size_t(nSlot)]);
-    // The main geometry under the name of the program's layout.
-    m_clipboardFormats[cfMainGeometry] = CBeamClipboard::Format(CBeamClipboard::mainGeometry);
 }
 
 CBjelkeApp::~CBjelkeApp() = default;
@@ -66,6 +65,9 @@ CBjelkeApp* CBjelkeApp::GetBjelkeApp()
 
 UINT CBjelkeApp::GetClipboardFormat(int nSlot) const
 {
+    // The main geometry under the name of the program's layout.
+    if (nSlot == cfMainGeometry)
+        return CBeamClipboard::Format(CBeamClipboard::MainGeometry(GetBeamProgram()));
     return nSlot >= 0 && nSlot < kClipboardFormatCount ? m_clipboardFormats[std::size_t(nSlot)] : 0;
 }
 
@@ -106,7 +108,7 @@ std::unique_ptr<CQvMultiDocTemplate> CBjelkeApp::MakeGraphicTemplate(UINT nId, c
     const CRuntimeClass* pView = CRuntimeClass::FromName(pszView);
     if (!pFrame || !pView)
         return nullptr;
-    return std::make_unique<CQvMultiDocTemplate>(nId, GetDocumentClass(), pFrame, pView);
+    return std::make_unique<CBjelkeDocTemplate>(GetBeamProgram(), nId, GetDocumentClass(), pFrame, pView);
 }
 
 BOOL CBjelkeApp::AddDocTemplates()
@@ -116,8 +118,8 @@ BOOL CBjelkeApp::AddDocTemplates()
         return FALSE;
     // The frame and view classes of the beam's views are looked up by name:
     // a program that links them gets their templates.
-    m_pMainTemplate = std::make_unique<CQvMultiDocTemplate>(GetMainTemplateId(), pDocument, GetChildFrameClass(),
-                                                            GetTreeViewClass());
+    m_pMainTemplate = std::make_unique<CBjelkeDocTemplate>(GetBeamProgram(), GetMainTemplateId(), pDocument,
+                                                           GetChildFrameClass(), GetTreeViewClass());
     m_pSupportTemplate = MakeGraphicTemplate(kSupportTemplateId, "CKnuteOpplKBGrafFrame", "CKnuteOpplKBGrafView");
     m_pSegmentTemplate = MakeGraphicTemplate(kSegmentTemplateId, "CStavAvsVariabFrame", "CStavAvsVariabGrafView");
     m_pCombinationTemplate =

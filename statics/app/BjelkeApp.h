@@ -9,6 +9,7 @@
 
 #include "framework/app/QmtWinApp.h"
 #include "platform/core/StringTable.h"
+#include "statics/model/BeamColumnProgram.h"
 #include "statics/model/ProgramKind.h"
 
 #include <array>
@@ -65,8 +66,11 @@ public:
     // Creates and loads the main frame; FALSE stops the start-up.
     virtual BOOL CreateMainFrame() { return FALSE; }
     // The main template and the graphic templates that share its document
-    // class, each kept and in the application's template list.
+    // class, each kept and in the application's template list; each hands
+    // the program to the documents it makes.
     virtual BOOL AddDocTemplates();
+    // What the beam programs differ in: Kelvra's answers here.
+    virtual const CBeamProgram& GetBeamProgram() const { return m_beamColumnProgram; }
     // What the File New command passes on.
     virtual int GetNewDocumentKind() { return int(EProgramKind::statics); }
     // The title of a program kind; other kinds than the statics leave it
@@ -124,6 +128,7 @@ private:
     // linked; none otherwise.
     std::unique_ptr<CQvMultiDocTemplate> MakeGraphicTemplate(UINT nId, const char* pszFrame, const char* pszView);
 
+    const CBeamColumnProgram m_beamColumnProgram;
     std::optional<CResourceModuleScope> m_staticsResources;
     std::optional<CResourceModuleScope> m_beamResources; // after the statics'; uses its ids, defines none of them again
     EProgramKind m_programKind = EProgramKind::statics;

@@ -233,7 +233,7 @@ void CBjelkeDocument::BuildInputTree(CView* pTreeView)
         // The steel beam program's spans have one section each and no
         // segment table to show, so its main geometry lists no spans.
         {IDS_MAIN_GEOMETRY, 13, pRun->List(QVL_MEMBERS), 0,
-         CBeamProgram::Get().HasVerticalLayouts() ? -1 : kMemberNameField, 17, 0, 2},
+         pRun->Program().HasVerticalLayouts() ? -1 : kMemberNameField, 17, 0, 2},
         {IDS_PRINT_GEOMETRIES, 19, pRun->List(QVL_GEOMETRIES), 0, kGeometryNameField, 23, 0, 3},
         {IDS_PRINT_COLUMNS, 25, pRun->List(QVL_COLUMNS), 0, kColumnNameField, 29, 0, 3},
     };
@@ -273,7 +273,7 @@ DWORD CBjelkeDocument::BuildResultTree(CView* pTreeView, DWORD)
     const CTreeItemRef results = InsertItem(*pTree, IDS_TREE_STATICS_RESULTS, 4, m_pResultView, model.GetHandle());
     CQvChangeView* pExtremesView = ChangeViewOf(pRun, kindExtremes, m_pResultView);
     // The steel beam program has one plane and its envelopes.
-    const BOOL bOnePlane = CBeamProgram::Get().ShowsEnvelopes();
+    const BOOL bOnePlane = pRun->Program().ShowsEnvelopes();
     const CTreeItemRef extremes = InsertItem(*pTree, bOnePlane ? IDS_TREE_ENVELOPES : IDS_TREE_EXTREMES, 4,
                                              pExtremesView, results.GetHandle());
 

@@ -7,8 +7,13 @@
 // and envelopes. Dunmar installs its program object once at start; every
 // other program answers with the default (CBeamColumnProgram).
 //
-// A record class registers its fields once per process, so a process keeps
-// to one program object from its start (Dunmar's tests install Dunmar's).
+// The program belongs to the document's run: the document template hands
+// its program to the run record it makes (CBeamRunLink::Program), and the
+// records, views and documents ask their run. A record class registers its
+// fields once per process, so the field registration alone asks the
+// program installed for the process (FieldRegistrationProgram), and a
+// process keeps to one program object from its start (Dunmar's tests
+// install Dunmar's).
 
 #include <memory>
 
@@ -28,9 +33,6 @@ public:
     virtual ~CBeamProgram();
     CBeamProgram(const CBeamProgram&) = delete;
     CBeamProgram& operator=(const CBeamProgram&) = delete;
-
-    // The installed program object, else the default.
-    static const CBeamProgram& Get();
 
     // The records shared by name take the vertical plane's fields and
     // operations (Dunmar's layouts).
@@ -56,6 +58,10 @@ public:
 
 private:
     friend class CBeamProgramInstall;
+    // The field registration alone asks the program of the process.
+    friend const CBeamProgram& FieldRegistrationProgram();
+    // The installed program object, else the default.
+    static const CBeamProgram& Get();
     static const CBeamProgram* s_pCurrent;
 };
 
@@ -67,6 +73,8 @@ public:
     ~CBeamProgramInstall();
     CBeamProgramInstall(const CBeamProgramInstall&) = delete;
     CBeamProgramInstall& operator=(const CBeamProgramInstall&) = delete;
+
+    const CBeamProgram& Program() const { return *m_pProgram; }
 
 private:
     std::unique_ptr<const CBeamProgram> m_pProgram;

@@ -16,6 +16,7 @@
 #include "platform/ui/ClipboardFormat.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "framework/records/QvFieldFlags.h"
+#include "statics/beam/common/RunProgram.h"
 #include "steel/geometry/StaalGeomKBList.h"
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "steel/geometry/StalGeomShapes.h"
@@ -97,7 +98,7 @@ void CStalGeomKBRec::DrawSymbol(CQvDrawing* pDrawing, float x, float y, float fH
     if (!pDrawing || GetClassKind() == CStalGeomShapes::shapeNone)
         return;
     // Dunmar draws no symbol of the general section and no names.
-    const BOOL bDunmar = CBeamProgram::Get().ShowsEnvelopes();
+    const BOOL bDunmar = ProgramOfRun(*this).ShowsEnvelopes();
     if (bDunmar && GetClassKind() == CStalGeomShapes::shapeGEN)
         return;
     const float fLabelWidth = CStalGeomSymbols::Draw(*pDrawing, GetClassKind(), x, y, fHeight, fWidth);

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordCast.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "steel/geometry/StalSummaryRules.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -105,7 +106,7 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CTKombS
     if (!pSection || !pForces)
         return FALSE;
     const auto f = [pForces](int nFieldId) { return pForces->GetFieldFloat(nFieldId); };
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*pSection).HasVerticalLayouts())
         return StorePlanarForces(pSection, pCombination, pMemberCapacity, nRotation, Governing(f(1), f(4)),
                                  Governing(f(7), f(10)));
     // Fields 1/2 hold the largest and smallest moment as calculated

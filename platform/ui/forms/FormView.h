@@ -25,6 +25,8 @@ public:
     BOOL IsScaleToFit() const { return m_bScaleToFit; }
 
 protected:
+    // The template, while the view's window is not made yet.
+    void SetTemplateID(UINT nIDTemplate) { m_nIDTemplate = nIDTemplate; }
     // Makes the template's controls.
     int OnCreate(CREATESTRUCT* lpCreateStruct) override;
     QvWindow* CreateWindowObject(CWnd* pParent, const CREATESTRUCT& cs) override;

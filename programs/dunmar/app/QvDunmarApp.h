@@ -5,9 +5,9 @@
 // and settings key over Kelvra's. Its own documents are never converted,
 // and the command of a new steel run stays Kelvra's (disabled here). The
 // application installs the program's object for its lifetime, before its
-// base applications are built (they already ask it, for the clipboard
-// formats): every record of the process takes Dunmar's layouts and
-// operations, in the program and in the tools that run it.
+// base applications are built: the record classes of the process register
+// Dunmar's fields, and its templates hand the program to every document
+// they make, whose records and views then take Dunmar's operations.
 
 #include "programs/kelvra/app/QvVuradeelkApp.h"
 #include "statics/model/BeamProgram.h"
@@ -19,4 +19,7 @@ class CQvDunmarApp : private CBeamProgramInstall, public CQvVuradeelkApp {
 public:
     CQvDunmarApp();
     ~CQvDunmarApp() override;
+
+    // The program installed for the process.
+    const CBeamProgram& GetBeamProgram() const override { return Program(); }
 };

@@ -13,6 +13,7 @@
 #include "framework/app/LoadMainFrame.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/document/QvMultiDocTemplate.h"
+#include "statics/app/BjelkeDocTemplate.h"
 #include "platform/core/RuntimeClass.h"
 #include "platform/ui/CmdUI.h"
 #include "platform/ui/WindowDefs.h"
@@ -145,7 +146,8 @@ BOOL CQvVuradeelkApp::AddDocTemplates()
     const CRuntimeClass* pView = CRuntimeClass::FromName("CStalKBResultGrafView");
     if (pFrame && pView)
         m_pResultTemplate =
-            std::make_unique<CQvMultiDocTemplate>(kResultGraphicTemplateId, GetDocumentClass(), pFrame, pView);
+            std::make_unique<CBjelkeDocTemplate>(GetBeamProgram(), kResultGraphicTemplateId, GetDocumentClass(), pFrame,
+                                                 pView);
     return TRUE;
 }
 

@@ -29,6 +29,6 @@ std::unique_ptr<CKnuteOpplKBInfo> CKnuteOpplStlBList::CreateMainGeometryInfo()
 void CKnuteOpplStlBList::AddSpanColumns(CQmtPrintFile* pFile, int nTable, CBeamRunLink& rRun)
 {
     if (rRun.GetProgramKind() == EProgramKind::steel)
-        pFile->AddTableColumn(nTable, CKnuteOpplVuraDeInfo::ColumnOf(CKnuteOpplVuraDeInfo::colLtbLength), IDS_SPAN_LLT, IDS_SPAN_LLT_SHORT, 0, 0, 0,
+        pFile->AddTableColumn(nTable, CKnuteOpplVuraDeInfo::ColumnOf(rRun.Program(), CKnuteOpplVuraDeInfo::colLtbLength), IDS_SPAN_LLT, IDS_SPAN_LLT_SHORT, 0, 0, 0,
                               0, 0);
 }

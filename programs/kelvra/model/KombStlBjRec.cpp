@@ -18,6 +18,7 @@
 #include "statics/beam/combinations/EnkKombKBInfo.h"
 #include "statics/beam/combinations/KombClipFormats.h"
 #include "statics/beam/common/BeamChangeViews.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/BeamProgram.h"
 
@@ -30,7 +31,7 @@ namespace {
 
 // The form, results and check tables of a steel combination; none for the
 // kinds that the beam's combination decides.
-const SBeamChangeView* SteelChangeViewSetup(int nKind, int nType)
+const SBeamChangeView* SteelChangeViewSetup(const CBeamProgram& program, int nKind, int nType)
 {
     constexpr DWORD kTellViews = CQvChangeView::nodeTellViews;
     static const SBeamChangeView kCombination{
@@ -47,13 +48,13 @@ const SBeamChangeView* SteelChangeViewSetup(int nKind, int nType)
         return &kCombination;
     if (nKind == CKombStlBjRec::viewResults && CKombStlBjRec::IsSteelType(nType))
         return &kResults;
-    const int nTable = CKombStlBjRec::CheckTableOf(nKind);
+    const int nTable = CKombStlBjRec::CheckTableOf(program, nKind);
     return nTable >= 0 ? &kChecks[nTable - CKombStlBjRec::viewVipping] : nullptr;
 }
 
-bool IsCheckKind(int nKind)
+bool IsCheckKind(const CBeamProgram& program, int nKind)
 {
-    return nKind == CKombStlBjRec::viewResults || CKombStlBjRec::CheckTableOf(nKind) >= 0;
+    return nKind == CKombStlBjRec::viewResults || CKombStlBjRec::CheckTableOf(program, nKind) >= 0;
 }
 
 // Dunmar's view kinds of the check tables it has.
@@ -104,23 +105,23 @@ BOOL CKombStlBjRec::IsFieldInFile(int nFieldId)
 
 // Views and the tree.
 
-int CKombStlBjRec::CheckViewKind(int nTable)
+int CKombStlBjRec::CheckViewKind(const CBeamProgram& program, int nTable)
 {
-    if (CBeamProgram::Get().ChecksFlexuralBuckling())
+    if (program.ChecksFlexuralBuckling())
         return nTable >= viewVipping && nTable <= viewPlakne ? nTable : -1;
     return nTable == viewVipping ? kDunmarVippingKind : nTable == viewPlakne ? kDunmarPlakneKind : -1;
 }
 
-int CKombStlBjRec::CheckTableOf(int nViewKind)
+int CKombStlBjRec::CheckTableOf(const CBeamProgram& program, int nViewKind)
 {
-    if (CBeamProgram::Get().ChecksFlexuralBuckling())
+    if (program.ChecksFlexuralBuckling())
         return nViewKind >= viewVipping && nViewKind <= viewPlakne ? nViewKind : -1;
     return nViewKind == kDunmarVippingKind ? viewVipping : nViewKind == kDunmarPlakneKind ? viewPlakne : -1;
 }
 
 CQvChangeView* CKombStlBjRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    if (const SBeamChangeView* pSetup = SteelChangeViewSetup(nKind, GetType()))
+    if (const SBeamChangeView* pSetup = SteelChangeViewSetup(ProgramOfRun(*this), nKind, GetType()))
         return GetBeamChangeView(this, nKind, bQueryOnly, pSetup);
     return CKombKBRec::GetChangeView(nKind, bQueryOnly);
 }
@@ -130,7 +131,7 @@ CQmtTreeNode* CKombStlBjRec::CreateTreeNode(void* pArgument)
     const int nKind = TreeNodeViewKind(this, pArgument);
     if (nKind == viewResults)
         return CreateTreeNodeNamed("CDimKombItemNode");
-    if (CheckTableOf(nKind) >= 0)
+    if (CheckTableOf(ProgramOfRun(*this), nKind) >= 0)
         return new CQmtListItemNode;
     return CKombKBRec::CreateTreeNode(pArgument);
 }
@@ -138,7 +139,7 @@ CQmtTreeNode* CKombStlBjRec::CreateTreeNode(void* pArgument)
 BOOL CKombStlBjRec::IsViewAvailable(CQvChangeView* pView)
 {
     const int nKind = pView ? pView->GetViewKind() : -1;
-    if (!IsCheckKind(nKind))
+    if (!IsCheckKind(ProgramOfRun(*this), nKind))
         return CKombKBRec::IsViewAvailable(pView);
     const CQmtDocument* pDocument = GetDocument();
     return IsSteelChecked() && pDocument && (pDocument->GetCalcStatus() & CQmtDocument::kDesignResults) != 0;

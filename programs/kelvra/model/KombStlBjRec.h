@@ -11,6 +11,7 @@
 
 #include "statics/beam/combinations/KombKBRec.h"
 
+class CBeamProgram;
 class CKombStlBjInfo;
 
 class CKombStlBjRec : public CKombKBRec {
@@ -22,13 +23,13 @@ public:
     // 7 to 10 lateral-torsional, braced and free flexural buckling and
     // plate buckling.
     enum : int { viewResults = 2, viewVipping = 7, viewStyrtKnekk = 8, viewFriKnekk = 9, viewPlakne = 10 };
-    // The view kind of one of the check tables above in the running
-    // program: Dunmar has only lateral-torsional buckling (6) and plate
-    // buckling (7); -1 for a table it does not have.
-    static int CheckViewKind(int nTable);
+    // The view kind of one of the check tables above in the program:
+    // Dunmar has only lateral-torsional buckling (6) and plate buckling
+    // (7); -1 for a table it does not have.
+    static int CheckViewKind(const CBeamProgram& program, int nTable);
     // The check table (one of Kelvra's kinds 7 to 10) that a view kind of
-    // the running program shows; -1 for none.
-    static int CheckTableOf(int nViewKind);
+    // the program shows; -1 for none.
+    static int CheckTableOf(const CBeamProgram& program, int nViewKind);
 
     // Ultimate (0) and fire (6) combinations are checked as steel.
     BOOL IsSteelChecked() const { return IsSteelType(GetType()); }

@@ -4,6 +4,8 @@
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/FeltValgDimensRec.h"
+#include "statics/beam/common/RunProgram.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -25,7 +27,7 @@ void CKombValgVuraDeRec::DoFieldExchange(CQvDataExchange* pDX)
         {&R::m_bVipping, fldVipping, FALSE},           {&R::m_bPlakne, fldPlakne, TRUE},
     };
     for (const auto& choice : choices)
-        if (!CBeamProgram::Get().HasVerticalLayouts()
+        if (!FieldRegistrationProgram().HasVerticalLayouts()
             || (choice.nFieldId != fldFreeBuckling && choice.nFieldId != fldBracedBuckling))
             ExchangeBool(pDX, choice.pMember, choice.nFieldId, QVF_DEFAULT, 0, choice.bDefault);
 }
@@ -58,7 +60,7 @@ void CKombValgVuraDeRec::ChooseForNewCombination()
 {
     m_bUtilisations = TRUE;
     // Dunmar's choice holds no flexural buckling.
-    if (!CBeamProgram::Get().HasVerticalLayouts())
+    if (!ProgramOfRun(*this).HasVerticalLayouts())
         m_bFreeBuckling = m_bBracedBuckling = TRUE;
     m_bVipping = TRUE;
     m_bPlakne = TRUE;

@@ -121,7 +121,7 @@ int CStaalBjelkeQvRec::CollectSpanDisplacements()
 {
     // Dunmar's statics leave the deflections to this step: integrated from
     // the serviceability combinations' section moments.
-    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar
+    if (Program().GetSolver() == CBeamProgram::solverPlanar
         && !CStatikkStalStavKB::CalculateDeflections(*this))
         return 0;
     return CProLibKjorQvRec::CollectSpanDisplacements();
@@ -200,7 +200,7 @@ void CStaalBjelkeQvRec::PassBucklingSettings(const CBeamMesh* pMesh)
 {
     if (!IsSteelModel())
         return;
-    const bool bFlexural = CBeamProgram::Get().ChecksFlexuralBuckling();
+    const bool bFlexural = Program().ChecksFlexuralBuckling();
     const std::vector<CStatikkStalStavKB*> statics = MemberStatics();
     for (std::size_t s = 0; s < statics.size(); ++s) {
         if (!statics[s])

@@ -1,6 +1,7 @@
 #include "programs/kelvra/model/SteelListViews.h"
 
 #include "programs/kelvra/model/KelvraSteelRun.h"
+#include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/common/BeamChangeViews.h"
 
@@ -13,13 +14,14 @@ constexpr DWORD kGraphicFlags = kBeamGeometryEditable | kBeamGraphicFlags;
 
 CQvChangeView* SteelNodeTableView(CQvDataSource* pList, BOOL bQueryOnly, DWORD dwAlfaFlags)
 {
-    if (!SteelRunOf(pList))
+    CStaalBjelkeQvRec* pRun = SteelRunOf(pList);
+    if (!pRun)
         return nullptr;
     const SBeamChangeView setup{"CKnuteOpplStlBAlfaView",
                                 "CKnuteOpplKBGrafFrame",
                                 dwAlfaFlags,
                                 0,
-                                {CBeamClipboard::Format(CBeamClipboard::mainGeometry), 0},
+                                {CBeamClipboard::Format(CBeamClipboard::MainGeometry(pRun->Program())), 0},
                                 kGraphicFlags};
     return GetBeamChangeView(pList, 0, bQueryOnly, &setup);
 }

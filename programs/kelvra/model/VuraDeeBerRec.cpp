@@ -8,6 +8,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/kelvramodel_resourcesIds.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CVuraDeeBerRec, CStaBjeBerRec, VERSIONABLE_SCHEMA | 510)
@@ -16,7 +17,7 @@ void CVuraDeeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     using R = CVuraDeeBerRec;
     CStaBjeBerRec::DoFieldExchange(pDX);
-    const BOOL bDunmar = CBeamProgram::Get().HasVerticalLayouts();
+    const BOOL bDunmar = FieldRegistrationProgram().HasVerticalLayouts();
     ExchangeBool(pDX, &R::m_bSteel, bDunmar ? fldDunmarSteel : fldSteel, QVF_DEFAULT, 0, FALSE);
     ExchangeInt(pDX, &R::m_nMethod, bDunmar ? fldDunmarMethod : fldMethod, QVF_DEFAULT, 0, "%i",
                 CStaalBjelkeQvRec::methodElastic, 0, 0, 0, 0);
@@ -29,7 +30,7 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
     CStaalBjelkeQvRec* pRun = ToStaalBjelkeQvRec(GetRootRecord());
     if (!pRun)
         return CStaBjeBerRec::GetRunFlags(nUnused);
-    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar)
+    if (pRun->Program().GetSolver() == CBeamProgram::solverPlanar)
         return GetPlanarRunFlags(nUnused, *pRun);
     CQmtDocument* pDocument = GetDocument();
     const DWORD dwBefore = pDocument ? pDocument->GetCalcStatus() : 0;

@@ -7,11 +7,13 @@
 
 #include "steel/checks/StaalKapStavRec.h"
 
+class CBeamProgram;
+
 class CVuraDeelkKapStavRec : public CStaalKapStavRec {
     DECLARE_SERIAL(CVuraDeelkKapStavRec)
 public:
     // The view kind of the section stresses: 2, in Dunmar 1.
-    static int StressViewKind();
+    static int StressViewKind(const CBeamProgram& program);
     // That kind: the section stresses over the result graphic.
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     // A list item for that kind; none for other kinds.

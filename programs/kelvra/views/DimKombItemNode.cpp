@@ -11,6 +11,7 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "resources/kelvraforms_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/StatikkIds.h"
@@ -73,7 +74,7 @@ void CDimKombItemNode::InsertCheckItems(CKombStlBjRec& rCombination, BOOL bBuild
             continue;
         // The program's own kind of the table; none where it has no such
         // table (Dunmar checks no flexural buckling).
-        const int nViewKind = CKombStlBjRec::CheckViewKind(check.nViewKind);
+        const int nViewKind = CKombStlBjRec::CheckViewKind(ProgramOfRun(rCombination), check.nViewKind);
         CQvChangeView* pView = nViewKind >= 0 ? rCombination.GetChangeView(nViewKind, !bBuild) : nullptr;
         if (!pView)
             continue;
@@ -116,5 +117,5 @@ CQvChangeView* CDimKombItemNode::GetChildChangeView(CQvRecord* pRecord, int nVie
     CKombStlBjRec* pCombination = GetCombination();
     CQvRecordList* pCapacities = pRecord ? pRecord->GetChildListById(CStalStavQvElem::kCapacityListId) : nullptr;
     CQvRecord* pCapacity = pCombination ? FindResultFor(pCapacities, pCombination) : nullptr;
-    return pCapacity ? pCapacity->GetChangeView(CVuraDeelkKapStavRec::StressViewKind(), bOnlyExisting) : nullptr;
+    return pCapacity ? pCapacity->GetChangeView(CVuraDeelkKapStavRec::StressViewKind(ProgramOfRun(*pCapacity)), bOnlyExisting) : nullptr;
 }

@@ -76,10 +76,12 @@ constexpr long kRowHeaderColumn = 0;
 
 } // namespace
 
-CKombStlBjAlfaView::CKombStlBjAlfaView()
-    : CKombKBAlfaView(CBeamProgram::Get().ShowsEnvelopes() ? kOnePlaneForm : kForm)
+const SKBForm& CKombStlBjAlfaView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kOnePlaneForm : kForm;
 }
+
+CKombStlBjAlfaView::CKombStlBjAlfaView() : CKombKBAlfaView(&FormOf) {}
 
 CKombKBInfo* CKombStlBjAlfaView::CreateSpreadInfo()
 {

@@ -14,6 +14,9 @@ class CVuraDeelkCFaktSpreadControl;
 class CKombStlBjAlfaView : public CKombKBAlfaView {
     DECLARE_DYNCREATE(CKombStlBjAlfaView)
 public:
+    // The form of the program: the one-plane form where it shows
+    // envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
     CKombStlBjAlfaView();
 
     CVuraDeelkCFaktInfo& GetFactorInfo() { return m_factors; }

@@ -78,7 +78,7 @@ void CStalKBResultGrafView::BuildFigures()
         // Dunmar checks no flexural buckling: its diagrams start with the
         // lateral-torsional buckling.
         std::vector<std::unique_ptr<CMinMaxFigure>> figures;
-        if (CBeamProgram::Get().ChecksFlexuralBuckling()) {
+        if (pRun->Program().ChecksFlexuralBuckling()) {
             figures.push_back(Make<CMaxFriKnekkUtnyttFigure>(nListId, nIndex));
             figures.push_back(Make<CMaxBundetKnekkUtnyttFigure>(nListId, nIndex));
         }

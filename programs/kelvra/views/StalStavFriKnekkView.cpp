@@ -18,6 +18,6 @@ const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavFriKnekkInf
 const SKBForm CStalStavFriKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALFRI_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavFriKnekkView::CStalStavFriKnekkView()
-    : CStalStavTableView(kForm, m_info, CKombStlBjRec::CheckViewKind(CKombStlBjRec::viewFriKnekk))
+    : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewFriKnekk)
 {
 }

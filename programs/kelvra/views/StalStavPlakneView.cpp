@@ -18,6 +18,6 @@ const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavPlakneInfo:
 const SKBForm CStalStavPlakneView::kForm = StalTableForm(IDD_STALPLAKNE, IDS_STALPLAKNE_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavPlakneView::CStalStavPlakneView()
-    : CStalStavTableView(kForm, m_info, CKombStlBjRec::CheckViewKind(CKombStlBjRec::viewPlakne))
+    : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewPlakne)
 {
 }

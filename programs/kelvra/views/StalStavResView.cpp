@@ -16,6 +16,7 @@
 #include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "steel/checks/StaalKapStavRec.h"
 #include "statics/model/BeamProgram.h"
 #include "steel/member/StalStavQvElem.h"
@@ -41,9 +42,12 @@ const SKBForm CStalStavResView::kForm =
 const SKBForm CStalStavResView::kDunmarForm =
     StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kDunmarColumns, MakeGrid);
 
-CStalStavResView::CStalStavResView()
-    : CStalStavTableView(CBeamProgram::Get().ChecksFlexuralBuckling() ? kForm : kDunmarForm, m_info,
-                         CKombStlBjRec::viewResults)
+const SKBForm& CStalStavResView::FormOf(const CBeamProgram& program)
+{
+    return program.ChecksFlexuralBuckling() ? kForm : kDunmarForm;
+}
+
+CStalStavResView::CStalStavResView() : CStalStavTableView(&FormOf, m_info, CKombStlBjRec::viewResults)
 {
     KeepGridNote(IDC_STALRES_NOTE, [this] { return GetSpreadControl(); });
 }
@@ -92,8 +96,8 @@ void CStalStavResView::OnObjectEdit()
         return;
     if (CKombQvRec* pCombination = GetCombination()) {
         if (CQvRecord* pCapacity = pMember->CapacityRecordOf(pCombination))
-            ShowInFrame(pCapacity, CVuraDeelkKapStavRec::StressViewKind());
+            ShowInFrame(pCapacity, CVuraDeelkKapStavRec::StressViewKind(ProgramOfView(this)));
         return;
     }
-    ShowInFrame(pMember, CVuraDeelkKapStavRec::StressViewKind());
+    ShowInFrame(pMember, CVuraDeelkKapStavRec::StressViewKind(ProgramOfView(this)));
 }

@@ -14,6 +14,9 @@ public:
     static const SKBForm kForm;
     // Dunmar's table: without the flexural buckling columns.
     static const SKBForm kDunmarForm;
+    // The form of the program: Dunmar's where it checks no flexural
+    // buckling.
+    static const SKBForm& FormOf(const CBeamProgram& program);
 
     CStalStavResView();
 

@@ -18,6 +18,6 @@ const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavStyrtKnekkI
 const SKBForm CStalStavStyrtKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALSTYRT_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavStyrtKnekkView::CStalStavStyrtKnekkView()
-    : CStalStavTableView(kForm, m_info, CKombStlBjRec::CheckViewKind(CKombStlBjRec::viewStyrtKnekk))
+    : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewStyrtKnekk)
 {
 }

@@ -8,9 +8,11 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/ui/CmdUI.h"
+#include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/views/StalResultGrid.h"
 #include "programs/kelvra/views/KombDimensKBListView.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 
 IMPLEMENT_DYNAMIC(CStalStavTableView, CTBasKBListAlfaView)
@@ -41,9 +43,21 @@ SKBForm StalTableForm(UINT nTemplate, UINT nHelpTextId, int nHelpContextId, UINT
     };
 }
 
-CStalStavTableView::CStalStavTableView(const SKBForm& form, CStalStavTableInfo& rInfo, int nViewKind)
-    : CTBasKBListAlfaView(form), m_nViewKind(nViewKind), m_rInfo(rInfo)
+CStalStavTableView::CStalStavTableView(const SKBForm& form, CStalStavTableInfo& rInfo, int nTable)
+    : CTBasKBListAlfaView(form), m_nTable(nTable), m_rInfo(rInfo)
 {
+}
+
+CStalStavTableView::CStalStavTableView(FormChoice pfnChoose, CStalStavTableInfo& rInfo, int nTable)
+    : CTBasKBListAlfaView(pfnChoose), m_nTable(nTable), m_rInfo(rInfo)
+{
+}
+
+int CStalStavTableView::ViewKind() const
+{
+    if (m_nTable == CKombStlBjRec::viewResults)
+        return m_nTable;
+    return CKombStlBjRec::CheckViewKind(ProgramOfView(this), m_nTable);
 }
 
 void CStalStavTableView::InitControls()
@@ -107,7 +121,7 @@ void CStalStavTableView::StepCombination(int nDelta)
     CQvRecordList* pCombinations = pCombination->GetList();
     const int c = pCombinations ? pCombinations->IndexOf(pCombination) + nDelta : -1;
     if (c >= 0 && c < pCombinations->GetCount())
-        ShowInFrame(pCombinations->GetAt(c), m_nViewKind);
+        ShowInFrame(pCombinations->GetAt(c), ViewKind());
 }
 
 void CStalStavTableView::OnObjectPrevious()

@@ -30,18 +30,23 @@ public:
     void OnObjectNext() override;
 
 protected:
-    CStalStavTableView(const SKBForm& form, CStalStavTableInfo& rInfo, int nViewKind);
+    // The table: the results or one of the check tables of the
+    // combination (CKombStlBjRec).
+    CStalStavTableView(const SKBForm& form, CStalStavTableInfo& rInfo, int nTable);
+    CStalStavTableView(FormChoice pfnChoose, CStalStavTableInfo& rInfo, int nTable);
     // The combination (none: the extremes) under the title.
     void Show(CKombQvRec* pCombination, const CString& title);
     // The rules of a shown combination; bEdit adds "Editere" on a record.
     void EnableForCombination(CCmdUI* pCmdUI, bool bEdit);
 
-    // The view kind of the table in the combination's nodes.
-    int m_nViewKind;
+    // The view kind of the table in the combination's nodes, in the
+    // program of the view's document.
+    int ViewKind() const;
 
 private:
     void StepCombination(int nDelta);
 
+    int m_nTable;
     CStalStavTableInfo& m_rInfo;
 };
 

@@ -18,6 +18,6 @@ const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavVippInfo::T
 const SKBForm CStalStavVippView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALVIPP_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavVippView::CStalStavVippView()
-    : CStalStavTableView(kForm, m_info, CKombStlBjRec::CheckViewKind(CKombStlBjRec::viewVipping))
+    : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewVipping)
 {
 }

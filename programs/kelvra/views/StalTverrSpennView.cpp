@@ -12,6 +12,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
 #include "resources/kelvraresultviews_resourcesIds.h"
+#include "statics/app/ViewProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -62,10 +63,16 @@ SKBForm StressForm(const std::vector<SKBGridColumn>& columns)
 const SKBForm CStalTverrSpennView::kForm = StressForm(kColumns);
 const SKBForm CStalTverrSpennView::kDunmarForm = StressForm(kDunmarColumns);
 
-CStalTverrSpennView::CStalTverrSpennView()
-    : CSpanResultView(CBeamProgram::Get().ShowsEnvelopes() ? kDunmarForm : kForm, CKombStlBjRec::viewResults,
-                      CVuraDeelkKapStavRec::StressViewKind())
+const SKBForm& CStalTverrSpennView::FormOf(const CBeamProgram& program)
 {
+    return program.ShowsEnvelopes() ? kDunmarForm : kForm;
+}
+
+CStalTverrSpennView::CStalTverrSpennView() : CSpanResultView(&FormOf, CKombStlBjRec::viewResults, -1) {}
+
+int CStalTverrSpennView::StepKind() const
+{
+    return CVuraDeelkKapStavRec::StressViewKind(ProgramOfView(this));
 }
 
 void CStalTverrSpennView::InitControls()
@@ -84,7 +91,7 @@ void CStalTverrSpennView::InitControls()
 
 void CStalTverrSpennView::FormatGrid(CSpreadControl& grid)
 {
-    FormatStalResultGrid(grid, CStalTverrSpennInfo::Columns(), m_info.UsesPrincipalAxes());
+    FormatStalResultGrid(grid, CStalTverrSpennInfo::Columns(ProgramOfView(this)), m_info.UsesPrincipalAxes());
 }
 
 void CStalTverrSpennView::ShowMember(CQvRecord* pMember, CKombQvRec* pCombination)

@@ -17,6 +17,8 @@ public:
     static const SKBForm kForm;
     // Dunmar's table: its own eleven columns.
     static const SKBForm kDunmarForm;
+    // The form of the program: Dunmar's where it shows envelopes.
+    static const SKBForm& FormOf(const CBeamProgram& program);
 
     CStalTverrSpennView();
 
@@ -28,6 +30,9 @@ public:
 
 protected:
     CQvRecord* GetShownMember() const override { return m_info.GetMember(); }
+    // The stresses of the capacity record, in the program of the view's
+    // document.
+    int StepKind() const override;
     void ShowMember(CQvRecord* pMember, CKombQvRec* pCombination) override;
     // A steel member (no combination) or a member's capacity record (its
     // combination).

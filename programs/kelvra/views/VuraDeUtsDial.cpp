@@ -5,6 +5,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "resources/kelvraresults_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -77,7 +78,7 @@ void CVuraDeUtsDial::AddProgramItems(HTREEITEM hRoot)
             // Dunmar checks no flexural buckling: its choices have no
             // such fields.
             const BOOL bFlexural = nText == IDS_UTS_FREE_BUCKLING || nText == IDS_UTS_BRACED_BUCKLING;
-            if (!bFlexural || CBeamProgram::Get().ChecksFlexuralBuckling())
+            if (!bFlexural || ProgramOfRun(*pChoice).ChecksFlexuralBuckling())
                 addTable(AfxLoadString(nText), nColumn);
             ++nColumn;
         }

@@ -23,18 +23,18 @@ constexpr const char* kFormatNames[] = {
     "QMTW VezuRiduz Et Lasttilfelle",
     "QMTW VezuRiduz Materialdata",
     "QMTW VezuRiduz Hovedgeometri",
+    "QMTW VezuRiduz Hovedgeometri Dunmar",
 };
-// The steel beam program writes its main geometry in a layout of its own
-// (one section per member), under a name of its own, so that neither
-// program reads the other's.
-constexpr const char* kOneSectionMainGeometry = "QMTW VezuRiduz Hovedgeometri Dunmar";
 
 } // namespace
 
+CBeamClipboard::EFormat CBeamClipboard::MainGeometry(const CBeamProgram& program)
+{
+    return program.HasVerticalLayouts() ? mainGeometryOneSection : mainGeometry;
+}
+
 const char* CBeamClipboard::FormatName(EFormat format)
 {
-    if (format == mainGeometry && CBeamProgram::Get().HasVerticalLayouts())
-        return kOneSectionMainGeometry;
     return kFormatNames[format];
 }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 class CArchive;
+class CBeamProgram;
 class COleDataObject;
 class COleDataSource;
 class CQvDataSource;
@@ -34,7 +35,13 @@ public:
         oneLoadCase,      // "Et Lasttilfelle"
         material,         // "Materialdata"
         mainGeometry,     // "Hovedgeometri"
+        // The steel beam program writes its main geometry in a layout of
+        // its own (one section per member), under a name of its own, so
+        // that neither program reads the other's.
+        mainGeometryOneSection, // "Hovedgeometri Dunmar"
     };
+    // The main geometry's format in the layout of the program.
+    static EFormat MainGeometry(const CBeamProgram& program);
     // The registered number of a format.
     static UINT Format(EFormat format);
     static const char* FormatName(EFormat format);

@@ -11,6 +11,7 @@
 #include "platform/core/Archive.h"
 #include "platform/ui/ole/OleDataSource.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/AskOnceForAll.h"
 #include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/combinations/EnkKombKBInfo.h"
@@ -112,16 +113,16 @@ BOOL CKombKBRec::IsFieldInFile(int nFieldId)
 
 // Views and the tree.
 
-int CKombKBRec::ResultViewKind(int nResult)
+int CKombKBRec::ResultViewKind(const CBeamProgram& program, int nResult)
 {
-    if (CBeamProgram::Get().GetPlaneCount() != 1 || nResult < viewHorizontal)
+    if (program.GetPlaneCount() != 1 || nResult < viewHorizontal)
         return nResult;
     return nResult == viewHorizontal ? -1 : nResult - 1;
 }
 
-int CKombKBRec::ResultOfViewKind(int nViewKind)
+int CKombKBRec::ResultOfViewKind(const CBeamProgram& program, int nViewKind)
 {
-    if (CBeamProgram::Get().GetPlaneCount() != 1 || nViewKind < viewHorizontal)
+    if (program.GetPlaneCount() != 1 || nViewKind < viewHorizontal)
         return nViewKind;
     // Dunmar's kinds from 6 on are its own (the member checks).
     return nViewKind < viewSupports ? nViewKind + 1 : -1;
@@ -129,7 +130,7 @@ int CKombKBRec::ResultOfViewKind(int nViewKind)
 
 CQvChangeView* CKombKBRec::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(nKind)));
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(ResultOfViewKind(ProgramOfRun(*this), nKind)));
 }
 
 CQmtTreeNode* CKombKBRec::CreateTreeNode(void* pArgument)
@@ -154,7 +155,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
 {
     const CQmtDocument* pDocument = GetDocument();
     const DWORD dwStatus = pDocument ? pDocument->GetCalcStatus() : 0;
-    switch (pView ? ResultOfViewKind(pView->GetViewKind()) : -1) {
+    switch (pView ? ResultOfViewKind(ProgramOfRun(*this), pView->GetViewKind()) : -1) {
     case 0:
         return CheckEntries() == 0;
     case 1:
@@ -164,7 +165,7 @@ BOOL CKombKBRec::IsViewAvailable(CQvChangeView* pView)
         return (dwStatus & CQmtDocument::kStaticsResults) != 0;
     case 5:
         // The steel beam program's deflections come with limit state 8 too.
-        return CBeamProgram::Get().IsServiceability(GetType()) && QvHasDisplacements(GetType())
+        return ProgramOfRun(*this).IsServiceability(GetType()) && QvHasDisplacements(GetType())
                && (dwStatus & CQmtDocument::kDisplacementResults) != 0;
     default:
         return FALSE;
@@ -209,7 +210,7 @@ int CKombKBRec::CheckEntries()
     const bool bLongTermShares = pRun && pRun->UsesExtraEntryFactors();
     // The steel beam program tells a long-term share above psi apart.
     std::optional<UINT> planar;
-    if (CBeamProgram::Get().GetSolver() == CBeamProgram::solverPlanar) {
+    if (ProgramOfRun(*this).GetSolver() == CBeamProgram::solverPlanar) {
         std::vector<int> answers;
         for (CEnkKombQvRec* pEntry : RecordsOfClass<CEnkKombQvRec>(m_lists.Find(QVL_ENTRIES)))
             answers.push_back(pEntry->CheckEntry());

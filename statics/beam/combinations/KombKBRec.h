@@ -10,6 +10,7 @@
 #include "statics/model/loads/KombQvRec.h"
 
 class CArchive;
+class CBeamProgram;
 class CLastQvRec;
 class CQmtPrintFile;
 
@@ -26,10 +27,10 @@ public:
     // Dunmar, with one plane, has the displacements at 4 and the support
     // forces at 5.
     enum : int { viewForces = 3, viewHorizontal = 4, viewDisplacements = 5, viewSupports = 6 };
-    static int ResultViewKind(int nResult);
-    // The result (one of the kinds above) that a view kind of the running
-    // program shows; the kind itself for others.
-    static int ResultOfViewKind(int nViewKind);
+    static int ResultViewKind(const CBeamProgram& program, int nResult);
+    // The result (one of the kinds above) that a view kind of the program
+    // shows; the kind itself for others.
+    static int ResultOfViewKind(const CBeamProgram& program, int nViewKind);
 
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
     BOOL GetFormatFlags(DWORD& rFlags) override;

@@ -11,6 +11,7 @@
 #include <optional>
 #include <vector>
 
+class CBeamProgram;
 class CGenMatQvRec;
 class CKnuteOpplKBElem;
 class CObject;
@@ -38,6 +39,10 @@ public:
     virtual CTekKjoringRec& Record() = 0;
     virtual CQvRecordList* List(int nListId) = 0;
     virtual EProgramKind GetProgramKind() = 0;
+    // The program of the run's document (what the beam programs differ
+    // in), handed to the run by the template that made the document.
+    // Asking before the run knows it fails in a debug build.
+    virtual const CBeamProgram& Program() const = 0;
     virtual int GetReliabilityClass() = 0;
     virtual CGenMatQvRec* GetMaterial() = 0;
     virtual BOOL HasBruddKombinasjon() = 0;

@@ -6,6 +6,7 @@
 // planar program's files. Dunmar's records keep no such list.
 
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/BeamProgram.h"
 
@@ -23,7 +24,7 @@ public:
     void OnInitNew() override
     {
         Base::OnInitNew();
-        if (!CBeamProgram::Get().HasVerticalLayouts())
+        if (!ProgramOfRun(*this).HasVerticalLayouts())
             m_values.Create(this);
     }
     void OnAttach(BOOL bLoadingOrReplaying) override

@@ -6,6 +6,7 @@
 // into the record's four groups with the entry's factors. A step without
 // its record (or entry) is the base's.
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/model/BeamProgram.h"
 
@@ -63,5 +64,5 @@ protected:
     }
 
 private:
-    static bool ByGroups() { return CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups; }
+    bool ByGroups() const { return ProgramOfRun(*this).GetEnvelopeRule() == CBeamProgram::ruleGroups; }
 };

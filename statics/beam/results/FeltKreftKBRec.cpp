@@ -4,8 +4,10 @@
 #include "framework/tree/QmtTreeNode.h"
 #include "framework/tree/QvChangeView.h"
 #include "statics/beam/common/BeamChangeView.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
@@ -46,7 +48,7 @@ void CFeltKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
         {&R::m_f11, 11, QVF_DEFAULT, "%.0f"}, {&R::m_f12, 12, QVF_DEFAULT, "%.1f"}, {&R::m_f13, 13, kSigned, "%.1f"},
         {&R::m_f14, 14, kSigned, "%.1f"},
     };
-    const BOOL bDunmar = CBeamProgram::Get().HasVerticalLayouts();
+    const BOOL bDunmar = FieldRegistrationProgram().HasVerticalLayouts();
     for (const SField& f : kFields) {
         if (f.nId == kFirstSpatialField) {
             ExchangeString(pDX, &R::m_strMarker, kMarker, QVF_DEFAULT, 0, "");
@@ -88,7 +90,7 @@ void CFeltKreftKBRec::ResetFields(Span& rSpan)
         m_peak = -kSupportEnvelopeStart;
     for (const int nFieldId : {1, 3, 4, 5, 6})
         rSpan.SetFieldFloat(0.0f, nFieldId);
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         return;
     rSpan.SetFieldFloat(0.0f, 9);
     rSpan.SetFieldFloat(0.0f, 11);
@@ -134,7 +136,7 @@ bool CFeltKreftKBRec::UpdateFrom(Section& rSection, Span& rSpan, int nSection, i
     const auto s = [&rSection](int nFieldId) { return rSection.GetFieldFloat(nFieldId); };
     // The section's largest and smallest stored moment, largest and
     // smallest shear: Dunmar's groups lead with fields 1, 4, 7 and 10.
-    const bool bDunmar = CBeamProgram::Get().HasVerticalLayouts();
+    const bool bDunmar = ProgramOfRun(*this).HasVerticalLayouts();
     const float m = s(1);
     const float smallest = s(bDunmar ? 4 : 2), largestV = s(bDunmar ? 7 : 3), smallestV = s(bDunmar ? 10 : 4);
     if (nSection == 0) {

@@ -2,6 +2,7 @@
 
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/results/GenForskyRec.h"
@@ -43,7 +44,7 @@ BOOL CForskyFeltKBRec::IsFieldInFile(int nFieldId)
 int CForskyFeltKBRec::Reset()
 {
     // The steel beam program has the vertical plane only.
-    const bool bVertical = CBeamProgram::Get().GetPlaneCount() == 1;
+    const bool bVertical = ProgramOfRun(*this).GetPlaneCount() == 1;
     SetFieldFloat(-kBig, fldMaxV);
     SetFieldFloat(kBig, fldFlaggedV);
     SetFieldFloat(kBig, fldMinV);
@@ -58,7 +59,7 @@ int CForskyFeltKBRec::Merge(CGenForskyRec* pSection)
     if (!pSection)
         return 0;
     const auto r = [pSection](int nFieldId) { return pSection->GetFieldFloat(nFieldId); };
-    if (CBeamProgram::Get().HasVerticalLayouts()) {
+    if (ProgramOfRun(*this).HasVerticalLayouts()) {
         // The section's deflections of the largest (1) and smallest (2)
         // stored moments and of the permanent loads (7); of these the one
         // of largest magnitude, which on a cantilever whose tip lifts is

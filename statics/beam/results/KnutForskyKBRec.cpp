@@ -1,7 +1,9 @@
 #include "statics/beam/results/KnutForskyKBRec.h"
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CKnutLForskyKBRec, CKnutLForskyRec, VERSIONABLE_SCHEMA | 510)
@@ -15,7 +17,7 @@ void CKnutLForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     CKnutLForskyRec::DoFieldExchange(pDX);
     using R = CKnutLForskyKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5};
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarValues, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -33,7 +35,7 @@ BOOL CKnutLForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutLForskyKBRec::ResetResult()
 {
-    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
+    SetResultFields(this, 1, ProgramOfRun(*this).HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
 }
 
 // Per combination.
@@ -45,7 +47,7 @@ void CKnutKForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2,  &R::m_f3,  &R::m_f4,  &R::m_f5,
                                             &R::m_f6, &R::m_f7,  &R::m_f8,  &R::m_f9,  &R::m_f10,
                                             &R::m_f11, &R::m_f12, &R::m_f13, &R::m_f14, &R::m_f15};
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarFieldCount, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -63,7 +65,7 @@ BOOL CKnutKForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutKForskyKBRec::ResetResult()
 {
-    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarFieldCount : kFieldCount, 0.0f);
+    SetResultFields(this, 1, ProgramOfRun(*this).HasVerticalLayouts() ? kDunmarFieldCount : kFieldCount, 0.0f);
 }
 
 void CKnutKForskyKBRec::InitExtremes()
@@ -117,7 +119,7 @@ void CKnutExtForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CKnutExtForskyKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4, &R::m_f5,
                                             &R::m_f6, &R::m_f7, &R::m_f8, &R::m_f9, &R::m_f10};
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, CKnutKForskyKBRec::kDunmarFieldCount, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {});
@@ -135,7 +137,7 @@ BOOL CKnutExtForskyKBRec::IsFieldInFile(int nFieldId)
 
 void CKnutExtForskyKBRec::ResetResult()
 {
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         return NodeGroups().ResetExtremes(this);
     SetEnvelopeStart(this, 1, kFieldCount, kEnvelopeStart);
 }
@@ -144,7 +146,7 @@ int CKnutExtForskyKBRec::UpdateExtremes(CKnutKForskyRec* pCombination, int /*nFl
 {
     if (!pCombination)
         return 0;
-    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
+    if (ProgramOfRun(*this).GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         NodeGroups().MergeExtremes(this, pCombination);
         return 1;
     }

@@ -1,6 +1,8 @@
 #include "statics/beam/results/OpplKreftKBRec.h"
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/KnuteOpplElem.h"
 #include "statics/matrix/QvMatrise.h"
 #include "statics/model/BeamProgram.h"
@@ -26,7 +28,7 @@ void COpplLKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = COpplLKreftKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kDunmarValues, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {1, 3, 4, 5, 8});
@@ -44,7 +46,7 @@ BOOL COpplLKreftKBRec::IsFieldInFile(int nFieldId)
 
 void COpplLKreftKBRec::ResetResult()
 {
-    SetResultFields(this, 1, CBeamProgram::Get().HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
+    SetResultFields(this, 1, ProgramOfRun(*this).HasVerticalLayouts() ? kDunmarValues : kValues, 0.0f);
 }
 
 int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQvMatrise& transfer)
@@ -71,7 +73,7 @@ int COpplLKreftKBRec::AddEndForceRow(int nCount, const CQvMatrise& row, const CQ
 template <class R>
 void CSupportEnvelope::Exchange(CQvDataExchange* pDX, float R::* const (&members)[kDunmarFieldCount])
 {
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, members, kDunmarFieldCount, kDunmarSigned);
     else
         ExchangeResultFloats(pDX, members, kFieldCount, kSigned);
@@ -128,7 +130,7 @@ void COpplKKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void COpplKKreftKBRec::ResetResult()
 {
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         SupportGroups().Reset(this);
     else
         SetResultFields(this, 1, CSupportEnvelope::kFieldCount, 0.0f);
@@ -159,7 +161,7 @@ void COpplExtKreftKBRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void COpplExtKreftKBRec::ResetResult()
 {
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         SupportGroups().ResetExtremes(this);
     else
         CSupportEnvelope::InitExtremes(this, m_values);
@@ -170,7 +172,7 @@ int COpplExtKreftKBRec::UpdateExtremes(COpplKKreftRec* pCombination, int /*nFlag
     auto* pK = dynamic_cast<COpplKKreftKBRec*>(pCombination);
     if (!pK)
         return 0;
-    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
+    if (ProgramOfRun(*this).GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         SupportGroups().MergeExtremes(this, pK);
         return 1;
     }

@@ -1,6 +1,7 @@
 #include "statics/beam/results/QvKEndKreftRec.h"
 
 #include "platform/core/Archive.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CQvKEndKreftRec, CQvEndKreftRec, VERSIONABLE_SCHEMA | 510)
@@ -26,7 +27,7 @@ int CQvKEndKreftRec::AddEndForces(int nCount, const CQvMatrise& forces)
 void CQvKEndKreftRec::Serialize(CArchive& ar)
 {
     CQvEndKreftRec::Serialize(ar);
-    const bool bPlanar = CBeamProgram::Get().HasVerticalLayouts() || IsSiblingDocument();
+    const bool bPlanar = ProgramOfRun(*this).HasVerticalLayouts() || IsSiblingDocument();
     if (ar.IsStoring()) {
         if (!bPlanar) {
             m_forces.Serialize(ar);

@@ -1,8 +1,10 @@
 #include "statics/beam/results/TExtrKBSnittRec.h"
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/BeamProgram.h"
 
@@ -28,7 +30,7 @@ const std::array<float CTExtrKBSnittRec::*, CTExtrKBSnittRec::kDunmarFieldCount>
 void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFieldMembers.data(), kDunmarFieldCount, {1, 4, 8, 11});
     else
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldCount, {1, 2, 9, 10});
@@ -36,7 +38,7 @@ void CTExtrKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 
 void CTExtrKBSnittRec::ResetResult()
 {
-    if (CBeamProgram::Get().HasVerticalLayouts()) {
+    if (ProgramOfRun(*this).HasVerticalLayouts()) {
         SectionGroups().ResetExtremes(this);
         SetResultFields(this, kFirstDunmarShare, kDunmarFieldCount, 0.0f);
         return;
@@ -50,7 +52,7 @@ int CTExtrKBSnittRec::UpdateExtremes(CTKombSnittRec* pCombination, int /*nFlag*/
     auto* pK = dynamic_cast<CTKombKBSnittRec*>(pCombination);
     if (!pK)
         return 0;
-    if (CBeamProgram::Get().GetEnvelopeRule() == CBeamProgram::ruleGroups) {
+    if (ProgramOfRun(*this).GetEnvelopeRule() == CBeamProgram::ruleGroups) {
         MergeCombination(*pK);
         return 1;
     }
@@ -94,7 +96,7 @@ BOOL CTExtrKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         return ApplyFileVersion(GetFileVersion(), rFlags, CTKombKBSnittRec::kFirstFullVersion, QVFF_OPTIONALFIELDS);
     return ApplySiblingSkips(this, rFlags, CTKombKBSnittRec::kFirstFullVersion, kOldFileFormat);
 }
@@ -106,7 +108,7 @@ void CTExtrKBSnittRec::OnFieldSerialized(int nFieldId, CArchive& ar)
 
 BOOL CTExtrKBSnittRec::IsFieldInFile(int nFieldId)
 {
-    if (CBeamProgram::Get().HasVerticalLayouts() && nFieldId >= kFirstDunmarShare && nFieldId <= kDunmarFieldCount
+    if (ProgramOfRun(*this).HasVerticalLayouts() && nFieldId >= kFirstDunmarShare && nFieldId <= kDunmarFieldCount
         && GetFileVersion() < CTKombKBSnittRec::kFirstFullVersion)
         return FALSE;
     return CAccompanied::IsFieldInFile(nFieldId);

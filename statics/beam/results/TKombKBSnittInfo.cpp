@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include "statics/beam/common/BeamRunLink.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
@@ -18,14 +19,14 @@ constexpr int kEnvelopeFields[] = {5, 4, 2, 1, 7, 8, 10, 11};
 
 } // namespace
 
-int CTKombKBSnittInfo::ColumnCount()
+int CTKombKBSnittInfo::ColumnCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
+    return program.ShowsEnvelopes() ? 1 + int(std::size(kEnvelopeFields)) : kColumns;
 }
 
-std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns()
+std::span<const SSectionForceColumn> CTKombKBSnittInfo::TableColumns(const CBeamProgram& program)
 {
-    if (CBeamProgram::Get().ShowsEnvelopes())
+    if (program.ShowsEnvelopes())
         return kEnvelopeColumns;
     return kBeamColumns;
 }
@@ -48,8 +49,9 @@ void CTKombKBSnittInfo::SetMember(CBeamRunLink* pRun, CQvRecord* pMember, CKombQ
     if (!m_bMapped) {
         CQvSpreadInfo::SetRootSource(pRun ? &pRun->Record() : nullptr);
         SetColumn(0, CQvTverrElem::fldPosition);
-        const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
-        for (int nColumn = 1; nColumn < ColumnCount(); ++nColumn)
+        const CBeamProgram& program = ProgramOfRun(*pMember);
+        const bool bEnvelopes = program.ShowsEnvelopes();
+        for (int nColumn = 1; nColumn < ColumnCount(program); ++nColumn)
             SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn - 1] : nColumn);
         m_bMapped = true;
     }

@@ -14,6 +14,7 @@
 
 #include <span>
 
+class CBeamProgram;
 class CKombQvRec;
 class CBeamRunLink;
 
@@ -30,9 +31,9 @@ struct SSectionForceColumn {
 class CTKombKBSnittInfo : public CQvSpreadInfo {
 public:
     static constexpr int kColumns = 11;
-    // The columns of the running program: 11, or 9 in the steel beam
+    // The columns of the program: 11, or 9 in the steel beam
     // program.
-    static int ColumnCount();
+    static int ColumnCount(const CBeamProgram& program);
 
     // The beam/column program's table: x, the vertical moments and shears
     // largest first, the normal forces, then the horizontal plane.
@@ -63,7 +64,7 @@ public:
         {IDS_ENV_SECTION_M4_SHORT, IDS_ENV_SECTION_M4, 8, false},
     };
     // The table of the running program.
-    static std::span<const SSectionForceColumn> TableColumns();
+    static std::span<const SSectionForceColumn> TableColumns(const CBeamProgram& program);
 
     // Member n of the run's members; nothing changes without one.
     void SetMemberByIndex(CBeamRunLink* pRun, int nIndex, CKombQvRec* pCombination, int nKind);

@@ -1,9 +1,11 @@
 #include "statics/beam/results/TKombKBSnittRec.h"
 
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/EnvelopeGroups.h"
 #include "statics/beam/results/LongTermShares.h"
 #include "statics/beam/results/TLastKBSnittRec.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/FormatVersion.h"
 #include "statics/model/loads/EnkKombQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -96,10 +98,10 @@ void SetFields(CTKombKBSnittRec& r, int nFirst, int nLast, float value)
 
 // The groups and the permanent part 0; Dunmar's shares 1.0.
 template <class Record>
-void ResetTo(Record& r)
+void ResetTo(Record& r, const CBeamProgram& program)
 {
     SetFields(r, 1, CTKombKBSnittRec::kFieldCount, 0.0f);
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (program.HasVerticalLayouts())
         SetFields(r, fldShareMax, fldFactorMin, 1.0f);
 }
 
@@ -115,7 +117,7 @@ const std::array<float CTKombKBSnittRec::*, CTKombKBSnittRec::kFieldCount> CTKom
 void CTKombKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CAccompanied::DoFieldExchange(pDX);
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 4, 8, 11, 13});
     else
         ExchangeResultFloats(pDX, kFieldMembers.data(), kFieldMembers.size(), {1, 2, 9, 10, 13, 17});
@@ -133,7 +135,7 @@ BOOL CTKombKBSnittRec::GetFormatFlags(DWORD& rFlags)
 {
     if (!CAccompanied::GetFormatFlags(rFlags))
         return FALSE;
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (ProgramOfRun(*this).HasVerticalLayouts())
         return ApplyFileVersion(GetFileVersion(), rFlags, kFirstFullVersion, QVFF_OPTIONALFIELDS);
     if (IsSiblingDocument()) {
         rFlags |= 0x10;
@@ -151,7 +153,7 @@ BOOL CTKombKBSnittRec::IsFieldInFile(int nFieldId)
 
 void CTKombKBSnittRec::ResetResult()
 {
-    ResetTo(*this);
+    ResetTo(*this, ProgramOfRun(*this));
 }
 
 int CTKombKBSnittRec::CombinationType()
@@ -190,7 +192,7 @@ void CTKombKBSnittRec::AddLoadCaseEntries(std::span<const SLoadValues> loads, CE
     CHeldFields fields;
     fields.Load(this, kFieldCount);
     if (bReset)
-        ResetTo(fields);
+        ResetTo(fields, ProgramOfRun(*this));
     CHeldFields loadCase;
     for (const SLoadValues& values : loads) {
         for (int c = 0; c < 3; ++c)
@@ -211,15 +213,15 @@ bool CTKombKBSnittRec::AddsLongTermShares(const SEntryFactors& f, int nCombinati
 }
 
 CTKombKBSnittRec::CHeldCombination::CHeldCombination(CTKombKBSnittRec& rRecord)
-    : CHeldCombination(rRecord, StartFields())
+    : CHeldCombination(rRecord, StartFields(ProgramOfRun(rRecord)))
 {
 }
 
-CHeldFields CTKombKBSnittRec::CHeldCombination::StartFields()
+CHeldFields CTKombKBSnittRec::CHeldCombination::StartFields(const CBeamProgram& program)
 {
     // The reset sets every field the adds read: none is loaded.
     CHeldFields fields;
-    ResetTo(fields);
+    ResetTo(fields, program);
     return fields;
 }
 

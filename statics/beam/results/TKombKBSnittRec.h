@@ -53,7 +53,7 @@ public:
         // walk over many records works them out once.
         CHeldCombination(CTKombKBSnittRec& rRecord, const CHeldFields& start) : m_record(rRecord), m_fields(start) {}
         // The fields the reset gives a record, every one of them set.
-        static CHeldFields StartFields();
+        static CHeldFields StartFields(const CBeamProgram& program);
         void AddLoadCase(CTLastSnittRec& rLoadCase, const SEntryFactors& f, bool bLongTerm);
         // The same for a load case whose record holds the values.
         void AddLoadCase(const SLoadValues& loadCase, const SEntryFactors& f, bool bLongTerm);

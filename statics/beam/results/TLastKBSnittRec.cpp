@@ -1,7 +1,9 @@
 #include "statics/beam/results/TLastKBSnittRec.h"
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/ResultFields.h"
 #include "statics/matrix/QvMatrise.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/results/QvEndKreftRec.h"
 
@@ -18,9 +20,9 @@ constexpr int kLastPlanarField = 3;
 
 // The values of the running program: Dunmar's moment, shear and
 // near-support shear, or all eight.
-int ValueCount()
+int ValueCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasVerticalLayouts() ? kLastPlanarField : CTLastKBSnittRec::kValues;
+    return program.HasVerticalLayouts() ? kLastPlanarField : CTLastKBSnittRec::kValues;
 }
 
 } // namespace
@@ -31,7 +33,7 @@ void CTLastKBSnittRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CTLastKBSnittRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4,
                                             &R::m_f5, &R::m_f6, &R::m_f7, &R::m_f8};
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (FieldRegistrationProgram().HasVerticalLayouts())
         ExchangeResultFloats(pDX, kFields, kLastPlanarField, {}, nullptr);
     else
         ExchangeResultFloats(pDX, kFields, {1, 6, 7});
@@ -57,20 +59,21 @@ BOOL CTLastKBSnittRec::IsFieldInFile(int nFieldId)
 
 void CTLastKBSnittRec::ResetResult()
 {
-    SetResultFields(this, 1, ValueCount(), 0.0f);
+    SetResultFields(this, 1, ValueCount(ProgramOfRun(*this)), 0.0f);
     m_secondOrder[0] = m_secondOrder[1] = 0.0;
 }
 
 int CTLastKBSnittRec::AddStartEndForces(CQvEndKreftRec* pEndForces, float x)
 {
     const CQvMatrise* pE = pEndForces ? pEndForces->GetEndForces() : nullptr;
-    const int nColumns = CBeamProgram::Get().HasVerticalLayouts() ? 2 : 6;
+    const bool bPlanar = ProgramOfRun(*this).HasVerticalLayouts();
+    const int nColumns = bPlanar ? 2 : 6;
     if (!pE || pE->GetRows() < 1 || pE->GetColumns() < nColumns)
         return 0;
     const auto add = [this](int nFieldId, double value) { SetFieldFloat(float(GetFieldFloat(nFieldId) + value), nFieldId); };
     add(1, pE->Element(0, 0) - pE->Element(0, 1) * x);
     add(2, pE->Element(0, 1));
-    if (CBeamProgram::Get().HasVerticalLayouts())
+    if (bPlanar)
         return 1;
     add(4, -pE->Element(0, 3));
     add(5, pE->Element(0, 4) + x * pE->Element(0, 5));
@@ -80,7 +83,7 @@ int CTLastKBSnittRec::AddStartEndForces(CQvEndKreftRec* pEndForces, float x)
 
 int CTLastKBSnittRec::AddSectionVector(const CQvMatrise& vector)
 {
-    const int n = ValueCount();
+    const int n = ValueCount(ProgramOfRun(*this));
     if (vector.GetRows() < 1 || vector.GetColumns() < n)
         return 0;
     for (int i = 1; i <= n; ++i)
@@ -90,7 +93,7 @@ int CTLastKBSnittRec::AddSectionVector(const CQvMatrise& vector)
 
 int CTLastKBSnittRec::AddLimitedVector(const CQvMatrise& vector)
 {
-    const int n = ValueCount();
+    const int n = ValueCount(ProgramOfRun(*this));
     if (vector.GetRows() < 1 || vector.GetColumns() < n)
         return 0;
     for (int i = 1; i <= n; ++i) {

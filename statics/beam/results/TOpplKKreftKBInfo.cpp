@@ -4,6 +4,7 @@
 
 #include <iterator>
 #include "statics/beam/common/BeamRunLink.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -19,7 +20,7 @@ void CTOpplKKreftKBInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombi
     if (!GetMainSource() && pRun)
         SetMainSource(pRun->List(QVL_NODES));
     if (!m_bMapped || (bWasExtremes && nKind == -1))
-        MapColumns();
+        MapColumns(ProgramOfRun(*pRoot));
 }
 
 namespace {
@@ -31,15 +32,15 @@ constexpr int kEnvelopeFields[] = {11, 14, 15, 16, 19, 20, 2, 4, 5, 7, 9, 10};
 
 } // namespace
 
-int CTOpplKKreftKBInfo::ColumnCount()
+int CTOpplKKreftKBInfo::ColumnCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? int(std::size(kEnvelopeFields)) : kColumns;
+    return program.ShowsEnvelopes() ? int(std::size(kEnvelopeFields)) : kColumns;
 }
 
-void CTOpplKKreftKBInfo::MapColumns()
+void CTOpplKKreftKBInfo::MapColumns(const CBeamProgram& program)
 {
-    const bool bEnvelopes = CBeamProgram::Get().ShowsEnvelopes();
-    for (int nColumn = 0; nColumn < ColumnCount(); ++nColumn)
+    const bool bEnvelopes = program.ShowsEnvelopes();
+    for (int nColumn = 0; nColumn < ColumnCount(program); ++nColumn)
         SetColumn(nColumn, -1, bEnvelopes ? kEnvelopeFields[nColumn] : nColumn + 1);
     m_bMapped = TRUE;
 }

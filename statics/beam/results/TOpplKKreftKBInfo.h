@@ -10,6 +10,7 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 
+class CBeamProgram;
 class CKombQvRec;
 
 class CTOpplKKreftKBInfo : public CQvSpreadInfo {
@@ -17,7 +18,7 @@ public:
     static constexpr int kColumns = 10;
     // The columns of the running program: 10, or 12 in the steel beam
     // program.
-    static int ColumnCount();
+    static int ColumnCount(const CBeamProgram& program);
 
     // A combination with kind -1, or the extremes of kind 0 or 1.
     void SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombination, int nKind);
@@ -26,7 +27,7 @@ public:
     BOOL IsMapped() const { return m_bMapped; }
 
 private:
-    void MapColumns();
+    void MapColumns(const CBeamProgram& program);
 
     CKombQvRec* m_pCombination = nullptr;
     int m_nKind = -1;

@@ -1,6 +1,8 @@
 #include "statics/beam/results/TverrForskyKBRec.h"
 
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/ResultFields.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StavQvElem.h"
@@ -27,9 +29,9 @@ constexpr int kFieldCount = 18;
 // combination also fields 3 to 9.
 constexpr int kDunmarExtremeCount = 2;
 
-int ExtremeFieldCount()
+int ExtremeFieldCount(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().HasVerticalLayouts() ? kDunmarExtremeCount : 4;
+    return program.HasVerticalLayouts() ? kDunmarExtremeCount : 4;
 }
 
 } // namespace
@@ -41,7 +43,7 @@ void CTverrForskyExtKBRec::DoFieldExchange(CQvDataExchange* pDX)
     CGenForskyRec::DoFieldExchange(pDX);
     using R = CTverrForskyExtKBRec;
     static constexpr float R::*kFields[] = {&R::m_f1, &R::m_f2, &R::m_f3, &R::m_f4};
-    ExchangeResultFloats(pDX, kFields, std::size_t(ExtremeFieldCount()), {1, 2});
+    ExchangeResultFloats(pDX, kFields, std::size_t(ExtremeFieldCount(FieldRegistrationProgram())), {1, 2});
 }
 
 BOOL CTverrForskyExtKBRec::GetFormatFlags(DWORD& rFlags)
@@ -56,7 +58,7 @@ BOOL CTverrForskyExtKBRec::IsFieldInFile(int nFieldId)
 
 int CTverrForskyExtKBRec::ResetExtremes()
 {
-    SetEnvelopeStart(this, 1, ExtremeFieldCount(), kEnvelopeStart);
+    SetEnvelopeStart(this, 1, ExtremeFieldCount(ProgramOfRun(*this)), kEnvelopeStart);
     return 1;
 }
 
@@ -64,7 +66,8 @@ void CTverrForskyExtKBRec::UpdatePairs(CTverrForskyExtKBRec* pOther)
 {
     if (!pOther)
         return;
-    for (int nMax = 1; nMax < ExtremeFieldCount(); nMax += 2) {
+    const int nCount = ExtremeFieldCount(ProgramOfRun(*this));
+    for (int nMax = 1; nMax < nCount; nMax += 2) {
         if (pOther->GetFieldFloat(nMax) > GetFieldFloat(nMax))
             SetFieldFloat(pOther->GetFieldFloat(nMax), nMax);
         if (pOther->GetFieldFloat(nMax + 1) < GetFieldFloat(nMax + 1))
@@ -78,7 +81,7 @@ void CTverrForskyKBRec::DoFieldExchange(CQvDataExchange* pDX)
 {
     CTverrForskyExtKBRec::DoFieldExchange(pDX);
     using R = CTverrForskyKBRec;
-    if (CBeamProgram::Get().HasVerticalLayouts()) {
+    if (FieldRegistrationProgram().HasVerticalLayouts()) {
         static constexpr float R::*kDunmarFields[] = {&R::m_f3, &R::m_f4, &R::m_f5, &R::m_f6,
                                                       &R::m_f7, &R::m_f8, &R::m_f9};
         for (std::size_t i = 0; i < std::size(kDunmarFields); ++i)

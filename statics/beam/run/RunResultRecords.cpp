@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordCast.h"
 #include "platform/core/CacheFetch.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
 #include "statics/beam/results/TExtrKBSnittRec.h"
 #include "statics/beam/results/TKombKBSnittRec.h"
@@ -28,7 +29,7 @@
 
 CRunResultRecords::CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNodes, CLastQvRec* pLoadCase,
                                      CKombQvRec* pCombination)
-    : m_pCombination(pCombination)
+    : m_program(ProgramOfRun(*pMembers)), m_pCombination(pCombination)
 {
     for (CStavQvElem* pMember : RecordsOfClass<CStavQvElem>(pMembers)) {
         SMember& member = m_members.emplace_back();
@@ -45,7 +46,7 @@ CRunResultRecords::CRunResultRecords(CQvRecordList* pMembers, CQvRecordList* pNo
 }
 
 CRunResultRecords::CRunResultRecords(const CRunResultRecords& layout, CLastQvRec* pLoadCase, CKombQvRec* pCombination)
-    : m_pCombination(pCombination), m_members(layout.m_members), m_nodes(layout.m_nodes)
+    : m_program(layout.m_program), m_pCombination(pCombination), m_members(layout.m_members), m_nodes(layout.m_nodes)
 {
     FindRecords(pLoadCase, pCombination);
 }
@@ -230,7 +231,7 @@ int CRunResultRecords::AddNestedNodeEntry(const CRunResultRecords& nested, CEnkK
 
 bool CRunResultRecords::AddsHeld(const std::vector<SEntryRecords>& entries) const
 {
-    if (!CBeamProgram::Get().HasVerticalLayouts())
+    if (!m_program.HasVerticalLayouts())
         return false;
     for (const SEntryRecords& entry : entries)
         if (!entry.pEntry || entry.pRecords->m_members.size() != m_members.size())
@@ -289,7 +290,7 @@ int CRunResultRecords::ResetAndAddHeld(const std::vector<SEntryRecords>& entries
         factors.push_back(SEntryFactors::Of(entry.pEntry, entry.bNested));
         longTerm.push_back(CTKombKBSnittRec::AddsLongTermShares(factors.back(), nType));
     }
-    const CHeldFields start = CTKombKBSnittRec::CHeldCombination::StartFields();
+    const CHeldFields start = CTKombKBSnittRec::CHeldCombination::StartFields(m_program);
     m_held.reserve(PointCount());
     for (std::size_t m = 0; m < m_members.size(); ++m) {
         const std::vector<SPoint>& points = m_members[m].points;
@@ -361,7 +362,7 @@ int CRunResultRecords::MergeExtreme(int nIndex, const std::vector<SPointExtreme>
     // Dunmar's records of both kinds merge as UpdateExtremes merges them,
     // without asking either record its class again, from the fields held
     // for the point where there are.
-    const bool bDunmar = CBeamProgram::Get().HasVerticalLayouts();
+    const bool bDunmar = m_program.HasVerticalLayouts();
     std::size_t i = 0;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points) {
@@ -418,7 +419,7 @@ int CRunResultRecords::ResetAndAddEach(const std::vector<SPlanarCaseResult>& res
 {
     // Dunmar's section records take every result and answer 1: the points
     // may go first, each through all the results.
-    bool bHeld = CBeamProgram::Get().HasVerticalLayouts() && pEntry;
+    bool bHeld = m_program.HasVerticalLayouts() && pEntry;
     for (const SMember& member : m_members)
         for (const SPoint& point : member.points)
             bHeld = bHeld && point.pLoadCase && point.pDunmar;

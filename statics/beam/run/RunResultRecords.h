@@ -13,6 +13,7 @@
 
 #include <vector>
 
+class CBeamProgram;
 class CEnkKombQvRec;
 class CFeltKreftQvRec;
 class CKnuteOpplElem;
@@ -183,6 +184,8 @@ private:
     void WriteEngineNode(std::size_t n, const std::vector<CRunResultRecords>& combinations, std::size_t nCombinations,
                          const SBeamEngineResults& results) const;
 
+    // The program of the lists' run.
+    const CBeamProgram& m_program;
     CKombQvRec* m_pCombination;
     std::vector<SMember> m_members;
     std::vector<SNode> m_nodes;

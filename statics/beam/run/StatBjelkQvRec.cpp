@@ -37,7 +37,10 @@
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/BeamRun.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
+
+#include <cassert>
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
 
@@ -54,8 +57,22 @@ constexpr DWORD kDisplayedResults = CQmtDocument::kStaticsResults | CQmtDocument
 
 } // namespace
 
-CStatBjelkQvRec::CStatBjelkQvRec() : m_pSolver(CBeamRun::Make(*this)) {}
+CStatBjelkQvRec::CStatBjelkQvRec() = default;
 CStatBjelkQvRec::~CStatBjelkQvRec() = default;
+
+const CBeamProgram& CStatBjelkQvRec::Program() const
+{
+    assert(m_pProgram && "the run is asked its program before its document's template handed it one");
+    // A release build that meets a run without its program keeps to the
+    // one program of the process.
+    return m_pProgram ? *m_pProgram : FieldRegistrationProgram();
+}
+
+void CStatBjelkQvRec::SetProgram(const CBeamProgram& program)
+{
+    m_pProgram = &program;
+    m_pSolver = CBeamRun::Make(*this);
+}
 
 CStatBjelkQvRec* CStatBjelkQvRec::ToStatBjelkRec(CObject* pObject)
 {
@@ -328,7 +345,7 @@ BOOL CStatBjelkQvRec::HasBrukKombinasjon()
 {
     // The steel beam program's serviceability kinds with deflections count
     // too (limit states 1 and 8).
-    const CBeamProgram& program = CBeamProgram::Get();
+    const CBeamProgram& program = Program();
     for (CQvRecord* pRecord : RecordsOf(m_lists.Find(QVL_COMBINATIONS))) {
         const int nType = pRecord->GetFieldInt(CKombQvRec::fldType);
         if (program.IsServiceability(nType) && QvHasDisplacements(nType))

@@ -32,6 +32,7 @@ class CBeamEngine;
 class CBeamMesh;
 class CBeamPointForces;
 class CEnkKombQvRec;
+class CBeamProgram;
 class CBeamRun;
 class CPendingResultResets;
 
@@ -58,6 +59,10 @@ public:
     // empty beam, its first node.
     virtual void SetProgramKind(EProgramKind kind);
     EProgramKind GetProgramKind() override { return EProgramKind(GetFieldInt(fldProgramKind)); }
+    const CBeamProgram& Program() const override;
+    // The program of the document, from the template that makes it; the
+    // run's solver is the program's.
+    void SetProgram(const CBeamProgram& program);
     int GetReliabilityClass() override { return GetFieldInt(fldReliabilityClass); }
     virtual BOOL IsDesignRun() { return FALSE; }
     CGenMatQvRec* GetMaterial() override;
@@ -253,7 +258,8 @@ private:
     }
 
     // The solver of the program, with its check, run and error texts.
-    const std::unique_ptr<CBeamRun> m_pSolver;
+    std::unique_ptr<CBeamRun> m_pSolver;
+    const CBeamProgram* m_pProgram = nullptr;
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;

@@ -12,7 +12,7 @@ CQvDataSource* CStaBjeBerInfo::SetRootSource(CQvDataSource* pSource)
     CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     SetMainSource(pSettings ? pSettings->GetAt(0) : nullptr);
-    if (!CBeamProgram::Get().HasVerticalLayouts()) {
+    if (!pRun || !pRun->Program().HasVerticalLayouts()) {
         for (int nColumn = 0; nColumn < kColumnCount; ++nColumn)
             SetColumn(nColumn, nColumn);
         return pOld;

@@ -6,6 +6,8 @@
 #include "framework/undo/QvUndoList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "statics/beam/common/BeamRunLink.h"
+#include "statics/beam/common/RunProgram.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 
@@ -16,7 +18,7 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
     using R = CStaBjeBerRec;
     ExchangeInfoFlags(pDX, QVI_KEEPSTATUS);
     ExchangeBool(pDX, &R::m_bStatics, fldStatics, QVF_DEFAULT, 0, TRUE);
-    if (CBeamProgram::Get().HasVerticalLayouts()) {
+    if (FieldRegistrationProgram().HasVerticalLayouts()) {
         ExchangeBool(pDX, &R::m_bDisplacements, fldDunmarDisplacements, QVF_DEFAULT, 0, TRUE);
         return;
     }
@@ -29,7 +31,7 @@ void CStaBjeBerRec::DoFieldExchange(CQvDataExchange* pDX)
 BOOL CStaBjeBerRec::IsFieldInFile(int nFieldId)
 {
     if ((nFieldId == fldSecondOrder || nFieldId == fldImperfection || nFieldId == fldPlanes)
-        && !CBeamProgram::Get().HasVerticalLayouts()
+        && !ProgramOfRun(*this).HasVerticalLayouts()
         && IsSiblingDocument())
         return FALSE;
     return CQvRecord::IsFieldInFile(nFieldId);

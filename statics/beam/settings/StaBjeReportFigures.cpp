@@ -331,7 +331,7 @@ void CStaBjeReport::PrintEnvelopeFigures(int nCombination)
 
 void CStaBjeReport::PrintResultFigures(int nCombination)
 {
-    if (CBeamProgram::Get().ShowsEnvelopes()) {
+    if (m_run.Program().ShowsEnvelopes()) {
         PrintEnvelopeFigures(nCombination);
         return;
     }

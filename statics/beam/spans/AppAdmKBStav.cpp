@@ -192,7 +192,7 @@ BOOL CAppAdmKBStav::IsViewAvailable(CQvElemData* pOwner, CQvChangeView* pView)
     CBeamRunLink* pRun = BeamRunOf(pOwner);
     switch (pView && pMember && pRun ? pView->GetViewKind() : -1) {
     case 0: // the segment table, which the one-section layout does not have
-        return !CBeamProgram::Get().HasVerticalLayouts()
+        return !pRun->Program().HasVerticalLayouts()
                && pRun->CheckInput(CBeamRunLink::checkMember, pMember->GetListIndex());
     case 1: {
         CQmtDocument* pDocument = pMember->GetDocument();

@@ -1,6 +1,7 @@
 #include "statics/beam/spans/KnuteOpplKBInfo.h"
 
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/common/BeamRunLink.h"
@@ -14,16 +15,26 @@
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/model/BeamProgram.h"
 
-int CKnuteOpplKBInfo::ColumnOf(int nContent)
+int CKnuteOpplKBInfo::ColumnOf(const CBeamProgram& program, int nContent)
 {
-    if (CBeamProgram::Get().HasSpatialSupports() || nContent < colReleases)
+    if (program.HasSpatialSupports() || nContent < colReleases)
         return nContent;
     return nContent == colReleases ? -1 : nContent - 1;
 }
 
-int CKnuteOpplKBInfo::ContentOf(int nColumn)
+int CKnuteOpplKBInfo::ContentOf(const CBeamProgram& program, int nColumn)
 {
-    return !CBeamProgram::Get().HasSpatialSupports() && nColumn >= colReleases ? nColumn + 1 : nColumn;
+    return !program.HasSpatialSupports() && nColumn >= colReleases ? nColumn + 1 : nColumn;
+}
+
+int CKnuteOpplKBInfo::ColumnOf(int nContent) const
+{
+    return ColumnOf(ProgramOfRun(*GetRootSource()), nContent);
+}
+
+int CKnuteOpplKBInfo::ContentOf(int nColumn) const
+{
+    return ContentOf(ProgramOfRun(*GetRootSource()), nColumn);
 }
 
 CQvDataSource* CKnuteOpplKBInfo::SetRootSource(CQvDataSource* pSource)

@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class CBeamProgram;
 class CBeamRunLink;
 
 class CKnuteOpplKBInfo : public CQvSpreadInfo {
@@ -27,10 +28,13 @@ public:
     CKnuteOpplKBInfo() { HearColumnChanges(); }
 
     // The info column that shows a content (the names above) in the
-    // running program; -1 for the releases in the steel beam program.
-    static int ColumnOf(int nContent);
-    // The content that an info column of the running program shows.
-    static int ContentOf(int nColumn);
+    // program; -1 for the releases in the steel beam program.
+    static int ColumnOf(const CBeamProgram& program, int nContent);
+    // The content that an info column of the program shows.
+    static int ContentOf(const CBeamProgram& program, int nColumn);
+    // The same in the program of the info's run (its root source).
+    int ColumnOf(int nContent) const;
+    int ContentOf(int nColumn) const;
 
     // The run record: its node list becomes the main source.
     CQvDataSource* SetRootSource(CQvDataSource* pSource) override;

@@ -107,13 +107,13 @@ void AddColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[
         pFile->AddTableColumn(nTable, column.nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
 }
 
-// The node table's columns by their contents, as the running program
+// The node table's columns by their contents, as the info of the run
 // numbers them; the releases only where the supports have them.
 template <std::size_t N>
-void AddNodeColumns(CQmtPrintFile* pFile, int nTable, const SPrintColumn (&columns)[N])
+void AddNodeColumns(CQmtPrintFile* pFile, int nTable, const CKnuteOpplKBInfo& info, const SPrintColumn (&columns)[N])
 {
     for (const SPrintColumn& column : columns)
-        if (const int nColumn = I::ColumnOf(column.nColumn); nColumn >= 0)
+        if (const int nColumn = info.ColumnOf(column.nColumn); nColumn >= 0)
             pFile->AddTableColumn(nTable, nColumn, column.nTitle, column.nHeader, 0, 0, 0, column.nTextBase, 0);
 }
 
@@ -166,12 +166,12 @@ void CKnuteOpplKBList::PrintMainGeometry(CQmtPrintFile* pFile)
     const std::unique_ptr<CKnuteOpplKBInfo> pInfo = CreateMainGeometryInfo();
     pInfo->SetRootSource(&pRun->Record());
     const int nTable = pFile->AddTable(pInfo.get(), IDS_MAIN_GEOMETRY, kTableLevel, IDS_MAIN_GEOMETRY_ROW, 0, 0, kTableStyle);
-    AddNodeColumns(pFile, nTable, kSpanColumns);
+    AddNodeColumns(pFile, nTable, *pInfo, kSpanColumns);
     AddSpanColumns(pFile, nTable, *pRun);
-    AddNodeColumns(pFile, nTable, kGeometryColumns);
+    AddNodeColumns(pFile, nTable, *pInfo, kGeometryColumns);
     if (pRun->Record().UsesExtraEntryFactors())
-        AddNodeColumns(pFile, nTable, kLongTermColumns);
-    AddNodeColumns(pFile, nTable, kSectionColumns);
+        AddNodeColumns(pFile, nTable, *pInfo, kLongTermColumns);
+    AddNodeColumns(pFile, nTable, *pInfo, kSectionColumns);
     pFile->PrintTables();
 }
 
@@ -188,7 +188,7 @@ void CKnuteOpplKBList::PrintSupportForces(CQmtPrintFile* pFile, CKombQvRec* pCom
                                                              : IDS_SUPPORT_FORCES;
     const int nTable = pFile->AddTable(&info, nTitle, kTableLevel, IDS_SUPPORT_ROW, 0, 0,
                                        rbFirst ? kTableStyle : kTableStyleWithNotes);
-    if (CBeamProgram::Get().ShowsEnvelopes()) {
+    if (pRun->Program().ShowsEnvelopes()) {
         AddColumns(pFile, nTable, kEnvelopeForces);
     } else {
         AddColumns(pFile, nTable, kVerticalForces);

@@ -26,7 +26,7 @@ BOOL CKnuteOpplVKBClipInfo::SetNodeByIndex(CQvDataSource* pRoot, int nIndex)
         SetColumn(colColumnBelowRef, Node::fldColumnBelow, -1, pColumns);
         SetColumn(colColumnAboveRef, Node::fldColumnAbove, -1, pColumns);
         // The steel beam program's supports have no releases of their own.
-        if (!CBeamProgram::Get().HasSpatialSupports())
+        if (!pRun->Program().HasSpatialSupports())
             return TRUE;
         SetColumn(colAlong, -1, Releases::fldAlong);
         SetColumn(colVertical, -1, Releases::fldVertical);

@@ -112,7 +112,7 @@ void CStavKBClipInfo::WriteRows(CArchive& ar)
     CStavKBInfo::WriteRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
-    const BOOL bOneSection = CBeamProgram::Get().HasVerticalLayouts();
+    const BOOL bOneSection = pRun->Program().HasVerticalLayouts();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
         if (bOneSection) {
             ar << GeometryIndex(pRun, pMembers->GetAt(i));
@@ -134,7 +134,7 @@ void CStavKBClipInfo::ReadRows(CArchive& ar)
     CStavKBInfo::ReadRows(ar);
     CQvRecordList* pMembers = pRun->List(QVL_MEMBERS);
     CQvRecordList* pNodes = pRun->List(QVL_NODES);
-    const BOOL bOneSection = CBeamProgram::Get().HasVerticalLayouts();
+    const BOOL bOneSection = pRun->Program().HasVerticalLayouts();
     for (int i = 0; i < pMembers->GetCount(); ++i) {
         if (bOneSection)
             ReadGeometry(ar, pRun, pMembers->GetAt(i));

@@ -9,6 +9,7 @@
 #include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/common/BeamRunLink.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/TverrKBList.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -23,18 +24,23 @@ IMPLEMENT_SERIAL(CStavKBList, CQvRecordList, VERSIONABLE_SCHEMA | 510)
 
 namespace {
 
-const SBeamChangeView* ChangeViewSetup(int nKind)
+const SBeamChangeView* ChangeViewSetup(int nKind, const CBeamProgram& program)
 {
-    static const SBeamChangeView kMainGeometry{"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
-                                               {CBeamClipboard::Format(CBeamClipboard::mainGeometry), 0},
-                                               kBeamGraphicFlags | kBeamGeometryEditable};
+    // The main geometry's clipboard in the layout of the program.
+    static const SBeamChangeView kMainGeometries[] = {
+        {"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
+         {CBeamClipboard::Format(CBeamClipboard::mainGeometry), 0}, kBeamGraphicFlags | kBeamGeometryEditable},
+        {"CKnuteOpplKBAlfaView", "CKnuteOpplKBGrafFrame", 0, 0,
+         {CBeamClipboard::Format(CBeamClipboard::mainGeometryOneSection), 0},
+         kBeamGraphicFlags | kBeamGeometryEditable},
+    };
     static const SBeamChangeView kResults[] = {
         {"CFeltKreftKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
         {"CForskyFeltKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
         {"CFeltKreftHorKBAlfaView", "CTKombKBSnittGrafFrame", 0, CQvChangeView::nodeTellViews},
     };
     if (nKind == 0)
-        return &kMainGeometry;
+        return &kMainGeometries[CBeamClipboard::MainGeometry(program) == CBeamClipboard::mainGeometry ? 0 : 1];
     return nKind >= 1 && nKind <= 3 ? &kResults[nKind - 1] : nullptr;
 }
 
@@ -177,7 +183,7 @@ void CStavKBList::PrintSpanForces(CQmtPrintFile* pFile, CKombQvRec* pCombination
                                                          : IDS_PRINT_SPAN_FORCES_SERVICEABILITY;
     const std::span<const SPrinted> columns(kForceColumns);
     // The vertical plane's span forces hold no axial force.
-    PrintSpanTable(pFile, rows, CBeamProgram::Get().HasVerticalLayouts() ? columns.first(columns.size() - 1) : columns,
+    PrintSpanTable(pFile, rows, ProgramOfRun(*this).HasVerticalLayouts() ? columns.first(columns.size() - 1) : columns,
                    nTitle, IDS_PRINT_SPAN_FORCES_SPAN, rbFirst);
 }
 
@@ -208,7 +214,7 @@ void CStavKBList::PrintSectionResults(CQmtPrintFile* pFile, CKombQvRec* pCombina
 
 CQvChangeView* CStavKBList::GetChangeView(int nKind, BOOL bQueryOnly)
 {
-    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind));
+    return GetBeamChangeView(this, nKind, bQueryOnly, ChangeViewSetup(nKind, ProgramOfRun(*this)));
 }
 
 CQmtTreeNode* CStavKBList::CreateTreeNode(void* pArgument)

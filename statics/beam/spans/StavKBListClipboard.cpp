@@ -13,8 +13,10 @@
 #include "platform/ui/ole/OleDataSource.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
 #include "statics/beam/common/BeamRunLink.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/spans/KnuteOpplVKBClipInfo.h"
 #include "statics/beam/spans/StavKBClipInfo.h"
+#include "statics/model/BeamProgram.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -48,7 +50,7 @@ COleDataSource* CStavKBList::CopyToClipboard()
     CQvRecordList* pNodes = pRun ? pRun->List(QVL_NODES) : nullptr;
     if (!pNodes)
         return nullptr;
-    return CBeamClipboard::Write(CBeamClipboard::mainGeometry, [&](CArchive& ar) {
+    return CBeamClipboard::Write(CBeamClipboard::MainGeometry(pRun->Program()), [&](CArchive& ar) {
                CStavKBClipInfo members;
                members.SetRootSource(&pRun->Record());
                members.WriteRows(ar);
@@ -64,7 +66,7 @@ COleDataSource* CStavKBList::CopyToClipboard()
 
 void CStavKBList::PasteFromClipboard(COleDataObject* pDataObject)
 {
-    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::mainGeometry))
+    if (const auto block = CBeamClipboard::Block(pDataObject, CBeamClipboard::MainGeometry(ProgramOfRun(*this))))
         PasteMainGeometry(*block);
 }
 

@@ -1,6 +1,7 @@
 #include "statics/beam/spans/TverrKBList.h"
 
 #include "drawing/layout/QmtPrintFile.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/TKombKBSnittInfo.h"
 #include "statics/beam/common/BeamPrint.h"
 #include "statics/beam/common/BeamRunLink.h"
@@ -32,7 +33,7 @@ void CTverrKBList::PrintSectionTable(CQmtPrintFile* pFile, CKombQvRec* pCombinat
     info.SetMember(CBeamRunLink::Of(pMember->GetOwnerRecord()), pMember, pCombination, nKind);
     PrintSpanNumber(pFile, nMemberIndex);
     const int nTable = pFile->AddTable(&info, 0, 0, 0, 0, 0, rbFirst ? kFirstTableStyle : kNextTableStyle);
-    for (const SSectionForceColumn& column : CTKombKBSnittInfo::TableColumns())
+    for (const SSectionForceColumn& column : CTKombKBSnittInfo::TableColumns(ProgramOfRun(*pMember)))
         if (!column.bHorizontal || bHorizontal)
             pFile->AddTableColumn(nTable, column.nInfoColumn, column.nPromptId, column.nHeaderId, 0, 0, 0, 0, 0);
     pFile->PrintTables();

@@ -4,6 +4,7 @@
 
 #include "statics/app/BjelkeDocument.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
+#include "tests/support/TestBeamProgram.h"
 
 class CDesignTestRun : public CStatBjelkQvRec {
     DECLARE_SERIAL(CDesignTestRun)
@@ -14,5 +15,10 @@ public:
 class CDesignTestDocument : public CBjelkeDocument {
     DECLARE_DYNCREATE(CDesignTestDocument)
 public:
-    CDesignTestDocument() { SetRootRecord(new CDesignTestRun); }
+    CDesignTestDocument()
+    {
+        auto* pRun = new CDesignTestRun;
+        pRun->SetProgram(TestBeamProgram());
+        SetRootRecord(pRun);
+    }
 };

@@ -10,6 +10,7 @@
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "tests/support/TestBeamProgram.h"
 
 const CResourceModule& QvBeamEditorResources();
 
@@ -60,7 +61,7 @@ void EditorFixture::Show(BOOL bEditable)
     pView->SetViewFlags(CQvDrawView::kGridX | (bEditable ? kBeamGeometryEditable : 0));
     pView->SetSnap(TRUE);
     pView->SetGridStep(100.0f);
-    pFigure = new CBeamFigure(5000.0f, 50000.0f, 500.0f, FALSE);
+    pFigure = new CBeamFigure(TestBeamProgram(), 5000.0f, 50000.0f, 500.0f, FALSE);
     pView->AddFigure(pFigure);
     pFigure->CreateSpreadInfos();
     pFigure->BuildObjects();

@@ -10,6 +10,7 @@
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
+#include "tests/support/TestBeamProgram.h"
 
 const CResourceModule& QvBeamLoadFigureResources();
 
@@ -86,7 +87,7 @@ void LoadEditorFixture::ShowLoads(CQvDrawTool* pTool, DWORD dwFlags)
     // The first figure stands on top.
     pLoads = new CLoadFigure(5000.0f, 50000.0f, 500.0f);
     pView->AddFigure(pLoads);
-    pFigure = new CBeamFigure(5000.0f, 50000.0f, 500.0f, FALSE);
+    pFigure = new CBeamFigure(TestBeamProgram(), 5000.0f, 50000.0f, 500.0f, FALSE);
     pView->AddFigure(pFigure);
     pFigure->CreateSpreadInfos();
     pFigure->SetLoadFigure(pLoads);

@@ -9,6 +9,7 @@
 #include "beamviews/tables/KnuteOpplKBSpreadControl.h"
 #include "statics/app/BjelkeDocument.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "tests/support/TestBeamProgram.h"
 
 namespace {
 
@@ -24,7 +25,12 @@ public:
 class CLongTermBeamDocument : public CBjelkeDocument {
     DECLARE_DYNCREATE(CLongTermBeamDocument)
 public:
-    CLongTermBeamDocument() { SetRootRecord(new CLongTermRun); }
+    CLongTermBeamDocument()
+    {
+        auto* pRun = new CLongTermRun;
+        pRun->SetProgram(TestBeamProgram());
+        SetRootRecord(pRun);
+    }
 };
 
 IMPLEMENT_DYNCREATE(CLongTermBeamDocument, CBjelkeDocument)

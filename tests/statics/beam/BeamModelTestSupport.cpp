@@ -6,6 +6,7 @@
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/GenMatQvRec.h"
 #include "statics/model/StavQvElem.h"
+#include "tests/support/TestBeamProgram.h"
 
 IMPLEMENT_DYNCREATE(CBeamDocument, CQmtDocument)
 
@@ -17,7 +18,9 @@ constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USEREN
 
 CBeamDocument::CBeamDocument()
 {
-    SetRootRecord(new CStatBjelkQvRec);
+    auto* pRun = new CStatBjelkQvRec;
+    pRun->SetProgram(TestBeamProgram());
+    SetRootRecord(pRun);
     Run()->OnInitNew();
 }
 

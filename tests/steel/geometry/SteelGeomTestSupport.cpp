@@ -3,6 +3,7 @@
 #include "steel/geometry/StalGeomKBRec.h"
 #include "steel/geometry/StalGeomShapes.h"
 #include "statics/model/StatikkIds.h"
+#include "tests/support/TestBeamProgram.h"
 
 IMPLEMENT_SERIAL(CGeomTestRun, CStatBjelkQvRec, VERSIONABLE_SCHEMA | 510)
 IMPLEMENT_DYNCREATE(CGeomTestDocument, CQmtDocument)
@@ -48,6 +49,7 @@ CStaalGeomKBList* CGeomTestRun::Geometries()
 CGeomTestDocument::CGeomTestDocument()
 {
     auto* pRun = new CGeomTestRun;
+    pRun->SetProgram(TestBeamProgram());
     SetRootRecord(pRun);
     pRun->OnInitNew();
     pRun->SetFieldInt(int(EProgramKind::steel), CStatBjelkQvRec::fldProgramKind);

@@ -10,6 +10,7 @@
 #include "steel/profiles/StlProfil_I.h"
 #include "steel/tables/ProLibGeomQvRec.h"
 #include "steel/tables/ProLibKjorQvRec.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,9 @@ class CProLibModelDocument : public CQmtDocument {
 public:
     CProLibModelDocument()
     {
-        SetRootRecord(new CProLibKjorQvRec);
+        auto* pRun = new CProLibKjorQvRec;
+        pRun->SetProgram(TestBeamProgram());
+        SetRootRecord(pRun);
         GetRootRecord()->OnInitNew();
         // A whole run, as a new document of the programs has it.
         Run()->SetProgramKind(EProgramKind::statics);

@@ -5,6 +5,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
 #include "resources/kelvraresults_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StaalKapStavRec.h"
@@ -57,21 +58,26 @@ std::span<const SStalResultColumn> CStalStavResInfo::DunmarTable()
     return KelvraTable().subspan(kDunmarFirst);
 }
 
-std::span<const SStalResultColumn> CStalStavResInfo::Table()
+std::span<const SStalResultColumn> CStalStavResInfo::Table(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ChecksFlexuralBuckling() ? KelvraTable() : DunmarTable();
+    return program.ChecksFlexuralBuckling() ? KelvraTable() : DunmarTable();
 }
 
-int CStalStavResInfo::BetaMyColumn()
+std::span<const SStalResultColumn> CStalStavResInfo::Columns() const
 {
-    const std::span<const SStalResultColumn> columns = Table();
+    return Table(ProgramOfRun(*GetRootSource()));
+}
+
+int CStalStavResInfo::BetaMyColumn(const CBeamProgram& program)
+{
+    const std::span<const SStalResultColumn> columns = Table(program);
     const auto it = std::find_if(columns.begin(), columns.end(), [](const SStalResultColumn& c) { return c.bCapacity; });
     return int(it - columns.begin()) + 1;
 }
 
 CQvRecord* CStalStavResInfo::CreateRowSource(int nColumn)
 {
-    const std::span<const SStalResultColumn> columns = Table();
+    const std::span<const SStalResultColumn> columns = Columns();
     if (nColumn >= 1 && nColumn <= int(columns.size()) && columns[std::size_t(nColumn - 1)].bCapacity)
         return new CStaalKapStavRec;
     return CStalStavTableInfo::CreateRowSource(nColumn);

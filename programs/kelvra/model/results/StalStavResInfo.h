@@ -9,17 +9,20 @@
 
 #include "programs/kelvra/model/results/StalStavTableInfo.h"
 
+class CBeamProgram;
+
 class CStalStavResInfo : public CStalStavTableInfo {
 public:
-    // The info column of the moment factor BetaMy in the running program
-    // (BetaMz follows it): 9, in Dunmar 7.
-    static int BetaMyColumn();
+    // The info column of the moment factor BetaMy in the program (BetaMz
+    // follows it): 9, in Dunmar 7.
+    static int BetaMyColumn(const CBeamProgram& program);
 
-    // The running program's columns: Kelvra's or Dunmar's.
-    static std::span<const SStalResultColumn> Table();
+    // The program's columns: Kelvra's or Dunmar's.
+    static std::span<const SStalResultColumn> Table(const CBeamProgram& program);
     static std::span<const SStalResultColumn> KelvraTable();
     static std::span<const SStalResultColumn> DunmarTable();
-    std::span<const SStalResultColumn> Columns() const override { return Table(); }
+    // The columns of the program of the info's run.
+    std::span<const SStalResultColumn> Columns() const override;
     CQvRecord* CreateRowSource(int nColumn) override;
 
     // Whether a critical temperature of the calculated design is not

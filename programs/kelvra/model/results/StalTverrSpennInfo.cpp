@@ -2,6 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "resources/kelvraresults_resourcesIds.h"
+#include "statics/beam/common/RunProgram.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/BeamProgram.h"
@@ -63,9 +64,9 @@ std::span<const SStalResultColumn> CStalTverrSpennInfo::DunmarColumns()
     return kDunmarColumns;
 }
 
-std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns()
+std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns(const CBeamProgram& program)
 {
-    return CBeamProgram::Get().ShowsEnvelopes() ? DunmarColumns() : KelvraColumns();
+    return program.ShowsEnvelopes() ? DunmarColumns() : KelvraColumns();
 }
 
 void CStalTverrSpennInfo::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex, CKombQvRec* pCombination)
@@ -84,7 +85,7 @@ void CStalTverrSpennInfo::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember, C
     if (GetColumnCount() == 0) {
         SetRootSource(pRun);
         SetColumn(0, CQvTverrElem::fldPosition);
-        const std::span<const SStalResultColumn> columns = Columns();
+        const std::span<const SStalResultColumn> columns = Columns(ProgramOfRun(*pMember));
         for (int nColumn = 1; nColumn < int(columns.size()); ++nColumn)
             SetColumn(nColumn, -1, columns[std::size_t(nColumn)].nField);
     }
@@ -114,5 +115,5 @@ CQvRecord* CStalTverrSpennInfo::CreateRowSource(int nColumn)
 
 void CStalTverrSpennInfo::PrintTable(CQmtPrintFile& rFile, int nStyle)
 {
-    PrintResultTable(rFile, *this, Columns(), 0, UsesPrincipalAxes(), 0, 0, 0, nStyle);
+    PrintResultTable(rFile, *this, Columns(ProgramOfRun(*GetRootSource())), 0, UsesPrincipalAxes(), 0, 0, 0, nStyle);
 }

@@ -11,6 +11,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "programs/kelvra/model/results/StalResultColumn.h"
 
+class CBeamProgram;
 class CKombQvRec;
 class CStatBjelkQvRec;
 
@@ -18,7 +19,7 @@ class CStalTverrSpennInfo : public CQvSpreadInfo {
 public:
     // Every column of the running program, the distance (info column 0)
     // first: Kelvra's sixteen after it, or Dunmar's ten.
-    static std::span<const SStalResultColumn> Columns();
+    static std::span<const SStalResultColumn> Columns(const CBeamProgram& program);
     static std::span<const SStalResultColumn> KelvraColumns();
     static std::span<const SStalResultColumn> DunmarColumns();
 

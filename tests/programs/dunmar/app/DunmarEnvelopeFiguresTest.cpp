@@ -19,6 +19,7 @@
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/support/TestBeamProgram.h"
 #include "tests/support/TreeItemClick.h"
 
 #include <memory>
@@ -107,7 +108,7 @@ TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
     } cases[] = {{"screen", 5000.0f, 50000.0f, 500.0f, FALSE}, {"print", 13500.0f, 13500.0f, 0.0f, TRUE}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pszCase);
-        const CBeamFigure figure(c.viewWidth, c.worldWidth, c.originX, c.bLengthScale);
+        const CBeamFigure figure(TestBeamProgram(), c.viewWidth, c.worldWidth, c.originX, c.bLengthScale);
         EXPECT_EQ(figure.GetViewExtent().cx, c.viewWidth);
         EXPECT_EQ(figure.GetViewExtent().cy, 185.0f);
         EXPECT_EQ(figure.GetWorldExtent().cx, c.worldWidth);
@@ -122,7 +123,8 @@ TEST_F(DunmarEnvelopeFiguresTest, TheBeamFigureHasTheLowerBand)
 TEST_F(DunmarEnvelopeFiguresTest, OnlyTheProgramsSupportKindsHaveASymbol)
 {
     for (int nKind = 0; nKind <= 9; ++nKind) {
-        const std::unique_ptr<CSupportDrawObject> pSymbol(CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f));
+        const std::unique_ptr<CSupportDrawObject> pSymbol(
+            CSupportDrawObject::Create(nKind, CQvPoint(0.0f, -150.0f), 1.0f, TestBeamProgram()));
         const bool bOffered = nKind != 2 && nKind <= 6;
         EXPECT_EQ(pSymbol != nullptr, bOffered) << nKind;
     }

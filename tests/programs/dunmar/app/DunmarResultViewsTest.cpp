@@ -22,6 +22,7 @@
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/kelvra_resourcesIds.h"
 #include "tests/programs/dunmar/app/DunmarAppTestSupport.h"
+#include "tests/support/TestBeamProgram.h"
 #include "tests/support/TreeItemClick.h"
 
 #include <string>
@@ -141,7 +142,7 @@ TEST_F(DunmarResultViewsTest, TheSupportSketchHighlightsThePartOfTheFocusedColum
         {IDS_ENV_SUPPORT_M3O, {"M"}},  {IDS_ENV_SUPPORT_M4U, {"M"}},  {IDS_ENV_SUPPORT_M4O, {"M"}},
         {IDS_SUPPORT_MAX_MOMENT, {}},  {IDS_SUPPORT_MAX_VERTICAL, {}},
     };
-    COpplKrefterTegneInfo sketch;
+    COpplKrefterTegneInfo sketch(TestBeamProgram().ShowsEnvelopes());
     for (const auto& c : cases) {
         SCOPED_TRACE(c.nPrompt);
         sketch.SetHelp(nullptr, 0, IDC_KB_SUPPORT_FORCE_GRID, int(c.nPrompt));

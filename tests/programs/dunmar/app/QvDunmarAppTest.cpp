@@ -51,7 +51,7 @@ TEST_F(DunmarAppTest, TheProgramsTypeExtensionAndFormat)
     // The program object it started with is Dunmar's: the vertical plane
     // by its own solution and its envelopes, its steel limit states counted
     // as serviceability ones.
-    const CBeamProgram& program = CBeamProgram::Get();
+    const CBeamProgram& program = m_app.GetBeamProgram();
     EXPECT_TRUE(program.HasVerticalLayouts() && program.GetPlaneCount() == 1);
     EXPECT_EQ(program.GetSolver(), CBeamProgram::solverPlanar);
     EXPECT_EQ(program.GetEnvelopeRule(), CBeamProgram::ruleGroups);

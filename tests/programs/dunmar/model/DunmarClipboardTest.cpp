@@ -18,6 +18,7 @@
 #include "statics/beam/spans/StavKBList.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include <cstdint>
 #include <cstring>
@@ -95,14 +96,15 @@ protected:
             return 0;
         });
     }
-    static UINT Own() { return CBeamClipboard::Format(CBeamClipboard::mainGeometry); }
+    static UINT Own() { return CBeamClipboard::Format(CBeamClipboard::MainGeometry(TestBeamProgram())); }
 };
 
 } // namespace
 
 TEST_F(DunmarClipboardTest, TheMainGeometryHasAFormatOfItsOwn)
 {
-    EXPECT_STREQ(CBeamClipboard::FormatName(CBeamClipboard::mainGeometry), "QMTW VezuRiduz Hovedgeometri Dunmar");
+    EXPECT_STREQ(CBeamClipboard::FormatName(CBeamClipboard::MainGeometry(TestBeamProgram())),
+                 "QMTW VezuRiduz Hovedgeometri Dunmar");
     EXPECT_NE(Own(), RegisterClipboardFormat(kBeamColumnFormat));
     // The other formats are the family's.
     EXPECT_STREQ(CBeamClipboard::FormatName(CBeamClipboard::material), "QMTW VezuRiduz Materialdata");

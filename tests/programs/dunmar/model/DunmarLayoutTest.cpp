@@ -10,6 +10,7 @@
 #include "programs/kelvra/model/VuraDeeBerInfo.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/geometry/StalGeomKBRec.h"
 #include "steel/geometry/StalGeomShapes.h"
@@ -47,7 +48,7 @@ std::function<CQvRecord*()> Make()
 
 TEST_F(DunmarLayoutTest, TheResultRecordsTakeDunmarsFields)
 {
-    ASSERT_TRUE(CBeamProgram::Get().HasVerticalLayouts());
+    ASSERT_TRUE(FieldRegistrationProgram().HasVerticalLayouts());
     const std::vector<int> dunmarSupportMoments = {1, 3, 4, 5, 6, 8, 9, 10, 12, 13, 14, 15, 17, 18, 19, 20};
     const SLayout layouts[] = {
         {"CTLastKBSnittRec", Make<CTLastKBSnittRec>(), 3, {}, nullptr},

@@ -12,8 +12,8 @@ using DunmarNodeTableTest = DunmarModelTest;
 TEST_F(DunmarNodeTableTest, EachColumnShowsItsContentAndLocksAsItDoes)
 {
     using I = CKnuteOpplVuraDeInfo;
-    ASSERT_TRUE(CBeamProgram::Get().HasVerticalLayouts());
     auto doc = SteelBeam(2, 4000.0f);
+    ASSERT_TRUE(doc->Run()->Program().HasVerticalLayouts());
     NodeTableBeam(*doc);
     const SNodeColumn columns[] = {
         {0, I::colSpanLength},   {1, I::colSupportType},   {2, I::colColumnBelow},     {3, I::colColumnAbove},
@@ -22,7 +22,7 @@ TEST_F(DunmarNodeTableTest, EachColumnShowsItsContentAndLocksAsItDoes)
         {12, I::colColumnBelowRef}, {13, I::colColumnAboveRef}, {14, I::colLtbLength},
     };
     ExpectNodeTable(*doc, columns);
-    EXPECT_EQ(I::ColumnOf(I::colReleases), -1) << "no releases";
+    EXPECT_EQ(I::ColumnOf(doc->Run()->Program(), I::colReleases), -1) << "no releases";
 }
 
 } // namespace

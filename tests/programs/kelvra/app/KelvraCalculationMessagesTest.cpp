@@ -114,9 +114,9 @@ protected:
     }
     // The place of the critical temperature in a row of the table of
     // utilisations.
-    static std::size_t ThetaCrColumn()
+    std::size_t ThetaCrColumn() const
     {
-        const std::span<const SStalResultColumn> columns = CStalStavResInfo::Table();
+        const std::span<const SStalResultColumn> columns = CStalStavResInfo::Table(Run()->Program());
         const auto it = std::find_if(columns.begin(), columns.end(), [](const SStalResultColumn& c) {
             return c.nField == CStalKapStavResult::fldThetaCr;
         });

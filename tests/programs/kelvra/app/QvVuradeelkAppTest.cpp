@@ -64,7 +64,7 @@ TEST_F(KelvraAppTest, TheProgramsValuesAndItsFormatsInOrder)
     EXPECT_EQ(m_app.GetSteelFormat(CKelvraClipboard::formatCount), 0U);
     // The program object is the default: both planes, by the engine, and
     // of the limit states only serviceability itself counts as one.
-    const CBeamProgram& program = CBeamProgram::Get();
+    const CBeamProgram& program = m_app.GetBeamProgram();
     EXPECT_TRUE(program.GetPlaneCount() == 2 && program.GetSolver() == CBeamProgram::solverEngine);
     for (const int nState : {QV_COMB_ULTIMATE, QV_COMB_SERVICEABILITY, QV_COMB_FIRE, QV_COMB_STEEL, QV_COMB_STEELDISPL})
         EXPECT_EQ(program.IsServiceability(nState), nState == QV_COMB_SERVICEABILITY) << nState;

@@ -21,6 +21,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include <gtest/gtest.h>
 
@@ -102,7 +103,7 @@ std::vector<SBeamPaste> BeamPastes(BOOL bSteelModel)
 {
     if (!bSteelModel)
         return {
-            {Clip::FormatName(Clip::mainGeometry), Members, Members},
+            {Clip::FormatName(Clip::MainGeometry(TestBeamProgram())), Members, Members},
             {Clip::FormatName(Clip::material), Material, Material},
             {Clip::FormatName(Clip::allGeometries), Geometries, Geometries},
             {Clip::FormatName(Clip::oneGeometry), FirstGeometry, FirstGeometry},
@@ -114,7 +115,7 @@ std::vector<SBeamPaste> BeamPastes(BOOL bSteelModel)
             {kOneCombination, FirstCombination, FirstCombination},
         };
     return {
-        {Clip::FormatName(Clip::mainGeometry), Members, Members},
+        {Clip::FormatName(Clip::MainGeometry(TestBeamProgram())), Members, Members},
         {Steel::FormatName(Steel::material), Material, Material},
         {Steel::FormatName(Steel::oneGeometry), FirstGeometry, FirstGeometry},
         {Steel::FormatName(Steel::allColumns), Columns, Columns},

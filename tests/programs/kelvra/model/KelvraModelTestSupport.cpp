@@ -15,6 +15,7 @@
 #include "steel/profiles/StlProfil_I.h"
 #include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/steel/member/SteelMemberSupport.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include <span>
 #include <string_view>
@@ -32,7 +33,9 @@ constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USEREN
 
 CKelvraTestDocument::CKelvraTestDocument()
 {
-    SetRootRecord(new CStaalBjelkeQvRec);
+    auto* pRun = new CStaalBjelkeQvRec;
+    pRun->SetProgram(TestBeamProgram());
+    SetRootRecord(pRun);
     Run()->OnInitNew();
 }
 

@@ -17,6 +17,7 @@
 #include "framework/undo/QvUndoList.h"
 #include "tests/drawing/ReportReplay.h"
 #include "tests/framework/tree/ClipboardBlockTestSupport.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include <algorithm>
 
@@ -25,6 +26,7 @@ IMPLEMENT_DYNCREATE(CKelvraRecordsDocument, CQmtDocument)
 CKelvraRecordsDocument::CKelvraRecordsDocument()
 {
     auto* pRun = new CStaalBjelkeQvRec;
+    pRun->SetProgram(TestBeamProgram());
     SetRootRecord(pRun);
     pRun->OnInitNew();
     pRun->SetProgramKind(EProgramKind::steel);

@@ -114,8 +114,8 @@ inline void ExpectNodeTable(CKelvraTestDocument& doc, std::span<const SNodeColum
     const int nLast = doc.List(QVL_NODES)->GetCount() - 1;
     for (const SNodeColumn& c : columns) {
         SCOPED_TRACE(testing::Message() << "column " << c.nColumn << ", content " << c.nContent);
-        EXPECT_EQ(CKnuteOpplVuraDeInfo::ColumnOf(c.nContent), c.nColumn);
-        EXPECT_EQ(CKnuteOpplVuraDeInfo::ContentOf(c.nColumn), c.nContent);
+        EXPECT_EQ(info.ColumnOf(c.nContent), c.nColumn);
+        EXPECT_EQ(info.ContentOf(c.nColumn), c.nContent);
         const auto [pRecord, nField] = NodeTableSource(doc, c.nContent);
         ASSERT_NE(pRecord, nullptr);
         if (nField < 0) {
