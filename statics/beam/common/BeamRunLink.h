@@ -4,6 +4,7 @@
 // implements it; the records, lists and spreadsheet bindings of the beam
 // reach their run through it (CBeamRunLink::Of their root or owner record).
 
+#include "platform/core/ValueScope.h"
 #include "platform/core/WinTypes.h"
 #include "statics/model/ProgramKind.h"
 #include "statics/model/TekKjoringRec.h"
@@ -47,12 +48,41 @@ public:
     // The position of the span's start plus the offset.
     virtual double GetMemberStart(CStavQvElem* pMember, float offset) = 0;
 
-    // Self-weight renewal, and the guards a change of the model raises.
+    // Self-weight renewal; none while the renewal is suspended.
     virtual int RecalcEgenvekt() = 0;
     virtual int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) = 0;
     virtual int RecalcEgenvektForMember(CStavQvElem* pMember) = 0;
-    virtual bool& SelfWeightSuspended() = 0;
-    virtual bool& RepeatedPass() = 0;
+
+    // Suspends the run's self-weight renewal for its lifetime (a member
+    // that changes kind, a design pass whose profile changes count only
+    // for the next pass); nothing without a run. Nested scopes unwind in
+    // order, exceptions included.
+    class CSelfWeightSuspension {
+    public:
+        explicit CSelfWeightSuspension(CBeamRunLink* pRun);
+        CSelfWeightSuspension(const CSelfWeightSuspension&) = delete;
+        CSelfWeightSuspension& operator=(const CSelfWeightSuspension&) = delete;
+
+    private:
+        std::optional<CFlagScope> m_scope;
+    };
+    // Marks the run's calculations for its lifetime as a repeated pass of
+    // a design cycle (bRepeated; a first pass when FALSE): only profiles
+    // changed since the pass before, so each member keeps its
+    // cross-section points while their layout stands
+    // (CStavQvElem::KeepOrBuildSnitt) and what a pass tells once is not
+    // told again.
+    class CRepeatedPass {
+    public:
+        explicit CRepeatedPass(CBeamRunLink& run, bool bRepeated = true);
+        CRepeatedPass(const CRepeatedPass&) = delete;
+        CRepeatedPass& operator=(const CRepeatedPass&) = delete;
+
+    private:
+        CFlagScope m_scope;
+    };
+    bool IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
+    bool IsRepeatedPass() const { return m_bRepeatedPass; }
 
     // The chain of nodes and members.
     virtual int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
@@ -91,4 +121,8 @@ protected:
     CBeamRunLink(const CBeamRunLink&) = default;
     CBeamRunLink& operator=(const CBeamRunLink&) = default;
     ~CBeamRunLink() = default;
+
+private:
+    bool m_bSelfWeightSuspended = false;
+    bool m_bRepeatedPass = false;
 };

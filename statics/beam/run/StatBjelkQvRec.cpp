@@ -367,13 +367,13 @@ void CStatBjelkQvRec::ApplyStandardGeometri(int nMemberIndex)
 int CStatBjelkQvRec::RecalcEgenvekt()
 {
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeight();
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeight();
 }
 
 int CStatBjelkQvRec::RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry)
 {
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForGeometry(pGeometry);
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForGeometry(pGeometry);
 }
 
 int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
@@ -384,7 +384,7 @@ int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
     if (!pMember || pMember->GetList() != GetChildListById(QVL_MEMBERS))
         return 0;
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
 }
 
 CStavQvElem* CStatBjelkQvRec::FindMemberAt(float x, float side, float& rOffset, BOOL bModel)

@@ -77,17 +77,11 @@ public:
     // symbol of its own); a design run answers its geometry's kind.
     virtual int GetMemberGeometryKind(int nMemberIndex) { return 0; }
 
-    // Self-weight renewal; 0 while suspended or without a self-weight case.
+    // Self-weight renewal; 0 while suspended (CSelfWeightSuspension) or
+    // without a self-weight case.
     int RecalcEgenvekt() override;
     int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) override;
     int RecalcEgenvektForMember(CStavQvElem* pMember) override;
-    // Suspends the renewal while a member changes kind.
-    bool& SelfWeightSuspended() override { return m_bSelfWeightSuspended; }
-    // Raised by a design cycle for each pass after its first, when only
-    // profiles changed since the pass before: each member then keeps its
-    // cross-section points while their layout stands
-    // (CStavQvElem::KeepOrBuildSnitt).
-    bool& RepeatedPass() override { return m_bRepeatedPass; }
     // Raised by an editor that places a node inside a span after it goes
     // in: the editor keeps the span's loads where they act (CSpanSplit)
     // once the node stands where it belongs, not the node insertion.
@@ -272,8 +266,6 @@ private:
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;
-    bool m_bSelfWeightSuspended = false;
-    bool m_bRepeatedPass = false;
     bool m_bTopologyBusy = false;
     bool m_bPlacingNodes = false;
     bool m_bSpanSplitByCaller = false;
