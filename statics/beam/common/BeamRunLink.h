@@ -6,6 +6,7 @@
 
 #include "platform/core/ValueScope.h"
 #include "platform/core/WinTypes.h"
+#include "statics/beam/common/BeamTopologyLink.h"
 #include "statics/model/ProgramKind.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -13,12 +14,12 @@
 #include <vector>
 
 class CGenMatQvRec;
-class CKnuteOpplKBElem;
 class CObject;
 class COleDataObject;
 class CQvChangeView;
 class CQvRecord;
 class CQvRecordList;
+class CStaBjeUtsRec;
 class CStavQvElem;
 class CTGeomQvRec;
 
@@ -84,17 +85,14 @@ public:
     bool IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
     bool IsRepeatedPass() const { return m_bRepeatedPass; }
 
-    // The chain of nodes and members.
-    virtual int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) = 0;
-    virtual int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) = 0;
-    virtual BOOL IsPlacingNodes() const = 0;
+    // The chain of nodes and members (the run's topology).
+    virtual CBeamTopologyLink& Topology() = 0;
     // The printout keeps one choice per span of the model: a span inserted
     // at the index (the last one added at the end), a span removed.
     virtual void AddSpanChoice(int nIndex) = 0;
     virtual void RemoveSpanChoice(int nIndex) = 0;
+    // The printout's settings, or none.
+    virtual CStaBjeUtsRec* GetPrintSettings() = 0;
 
     // The input check: 1 when nothing was found.
     virtual int CheckInput(int nWhat, int nIndex) = 0;

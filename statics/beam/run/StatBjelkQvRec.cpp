@@ -37,6 +37,7 @@
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/BeamRun.h"
+#include "statics/beam/topology/BeamTopology.h"
 #include "statics/model/BeamProgram.h"
 
 IMPLEMENT_SERIAL(CStatBjelkQvRec, CTekKjoringRec, VERSIONABLE_SCHEMA | 510)
@@ -54,8 +55,16 @@ constexpr DWORD kDisplayedResults = CQmtDocument::kStaticsResults | CQmtDocument
 
 } // namespace
 
-CStatBjelkQvRec::CStatBjelkQvRec() : m_pSolver(CBeamRun::Make(*this)) {}
+CStatBjelkQvRec::CStatBjelkQvRec()
+    : m_pSolver(CBeamRun::Make(*this)), m_pTopology(std::make_unique<CBeamTopology>(*this))
+{
+}
 CStatBjelkQvRec::~CStatBjelkQvRec() = default;
+
+CBeamTopologyLink& CStatBjelkQvRec::Topology()
+{
+    return *m_pTopology;
+}
 
 CStatBjelkQvRec* CStatBjelkQvRec::ToStatBjelkRec(CObject* pObject)
 {

@@ -3,10 +3,9 @@
 // beam document. It owns the model lists (settings, printout, materials,
 // cross-section geometries, members, nodes, columns, load cases,
 // combinations) and the working copies of a calculation, creates every
-// record and list of the model by id, keeps the chain of nodes and members
-// consistent (node 0 - member 0 - node 1 - member 1 - ...), with the node
-// positions the running sums of the member lengths, and checks the input
-// before a calculation.
+// record and list of the model by id, owns the topology that keeps the
+// chain of nodes and members consistent (CBeamTopology), and checks the
+// input before a calculation.
 
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/ProgramKind.h"
@@ -35,6 +34,7 @@ struct SBeamEngineInput;
 struct SBeamEngineResults;
 class CEnkKombQvRec;
 class CBeamRun;
+class CBeamTopology;
 class CPendingResultResets;
 
 class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
@@ -82,23 +82,8 @@ public:
     int RecalcEgenvekt() override;
     int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) override;
     int RecalcEgenvektForMember(CStavQvElem* pMember) override;
-    // Raised by an editor that places a node inside a span after it goes
-    // in: the editor keeps the span's loads where they act (CSpanSplit)
-    // once the node stands where it belongs, not the node insertion.
-    bool& SpanSplitByCaller() { return m_bSpanSplitByCaller; }
-
-    // The topology of the chain (0 at once while another operation runs).
-    int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
-    int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
-    // TRUE while the run writes node positions (they leave the member
-    // lengths alone).
-    BOOL IsPlacingNodes() const override { return m_bPlacingNodes; }
-    // TRUE while a structural change re-derives the node positions: both
-    // guards are up, and what the nodes tell meanwhile is not an edit.
-    BOOL IsRederivingNodes() const { return m_bTopologyBusy && m_bPlacingNodes; }
+    // The chain of nodes and members (CBeamTopology).
+    CBeamTopologyLink& Topology() override;
     // The first span (of the model, else of the calculation elements) that
     // holds position x, with x's offset from its start; at a joint the
     // following span when side is 0. None (offset 0) before the beam and
@@ -167,7 +152,7 @@ public:
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
 
     // The printout's settings (the first record of list 1212), or none.
-    CStaBjeUtsRec* GetPrintSettings();
+    CStaBjeUtsRec* GetPrintSettings() override;
     // The calculation settings, the printout's settings and the material
     // are each there.
     BOOL HasRequiredRecords() override;
@@ -263,12 +248,10 @@ private:
 
     // The solver of the program, with its check, run and error texts.
     const std::unique_ptr<CBeamRun> m_pSolver;
+    const std::unique_ptr<CBeamTopology> m_pTopology;
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;
-    bool m_bTopologyBusy = false;
-    bool m_bPlacingNodes = false;
-    bool m_bSpanSplitByCaller = false;
     bool m_bCalculating = false;
     bool m_bHorizontalLeftOut = false;
     std::vector<UINT> m_messages;
