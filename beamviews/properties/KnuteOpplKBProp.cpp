@@ -8,7 +8,7 @@
 #include "resources/beamproperties_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/BeamProgram.h"
@@ -93,7 +93,7 @@ bool TypeControls(int nType, STypeControls& rControls)
 
 CQvRecordList* ColumnList(CQvRecord* pNode)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pNode ? pNode->GetRootRecord() : nullptr);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pNode ? pNode->GetRootRecord() : nullptr);
     return pRun ? pRun->List(QVL_COLUMNS) : nullptr;
 }
 
