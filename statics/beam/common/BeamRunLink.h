@@ -32,6 +32,9 @@ public:
         checkCombinations = 38, checkCombination = 41,
     };
 
+    // Members shorter than this have no calculation end node.
+    static constexpr float kMinSpanLength = 1.0f;
+
     // The object's run, when it is the run record of a beam; else none.
     static CBeamRunLink* Of(CObject* pObject);
 

@@ -45,8 +45,6 @@ class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
 public:
     enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
     static constexpr int kReliabilityClassVersion = 617;
-    // Members shorter than this have no calculation end node.
-    static constexpr float kMinSpanLength = 1.0f;
 
     CStatBjelkQvRec();
     ~CStatBjelkQvRec() override;
