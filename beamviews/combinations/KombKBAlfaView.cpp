@@ -9,7 +9,7 @@
 #include "platform/grid/GridDefs.h"
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/beam/combinations/KombKBInfo.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -100,9 +100,9 @@ CString ValueItems(std::initializer_list<double> values)
 // The columns the run shows.
 std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pRoot);
     const std::span<const SEntryColumn> all = kEntryColumns;
-    return pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kColumnsWithoutLongTerm);
+    return pRun && pRun->Record().UsesExtraEntryFactors() ? all : all.first(kColumnsWithoutLongTerm);
 }
 
 } // namespace
@@ -135,7 +135,7 @@ CKombKBSpreadControl* CKombKBAlfaView::GetEntryGrid() const
 
 CQvRecordList* CKombKBAlfaView::LoadCaseList() const
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     return pRun ? pRun->List(QVL_LOADCASES) : nullptr;
 }
 
@@ -265,7 +265,7 @@ BOOL CKombKBAlfaView::OnRecordNotify(CWnd* pSpreadControl, CQvRecordList* pList)
 
 void CKombKBAlfaView::OnObjectOverview()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame()); pFrame && pRun)
         pFrame->SelectSource(pRun->List(QVL_COMBINATIONS), 0);
 }
