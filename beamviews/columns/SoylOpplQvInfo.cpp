@@ -1,7 +1,7 @@
 #include "beamviews/columns/SoylOpplQvInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 
 CSoylOpplQvInfo::~CSoylOpplQvInfo() = default;
@@ -19,7 +19,7 @@ void CSoylOpplQvInfo::SetRecord(CQvRecord* pColumn)
     SetMainSource(pColumn);
 }
 
-void CSoylOpplQvInfo::SetRecordByIndex(CStatBjelkQvRec* pRun, int nIndex)
+void CSoylOpplQvInfo::SetRecordByIndex(CBeamRunLink* pRun, int nIndex)
 {
     CQvRecordList* pColumns = pRun ? pRun->List(QVL_COLUMNS) : nullptr;
     if (pColumns && nIndex >= 0 && nIndex < pColumns->GetCount())

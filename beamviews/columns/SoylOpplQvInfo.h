@@ -6,7 +6,7 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 
-class CStatBjelkQvRec;
+class CBeamRunLink;
 
 class CSoylOpplQvInfo : public CQvSpreadInfo {
 public:
@@ -19,5 +19,5 @@ public:
     virtual void SetRecord(CQvRecord* pColumn);
     // The column geometry at that place of the run's list; nothing bound
     // when there is none.
-    virtual void SetRecordByIndex(CStatBjelkQvRec* pRun, int nIndex);
+    virtual void SetRecordByIndex(CBeamRunLink* pRun, int nIndex);
 };

@@ -10,7 +10,7 @@
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/beam/combinations/KombinasjonerKBList.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 
 IMPLEMENT_DYNAMIC(CKombGenererDial, CBjelkeDialog)
 
@@ -142,7 +142,7 @@ void CKombGenererDial::StoreGrid(CSpreadControl& rGrid)
 
 void CKombGenererDial::Generate()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     CKombinasjonerKBList* pCombinations = pRun ? dynamic_cast<CKombinasjonerKBList*>(pRun->List(QVL_COMBINATIONS))
                                                : nullptr;
     if (!pCombinations)

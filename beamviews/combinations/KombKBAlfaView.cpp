@@ -10,7 +10,7 @@
 #include "resources/beamcombinations_resourcesIds.h"
 #include "statics/app/ViewProgram.h"
 #include "statics/beam/combinations/KombKBInfo.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkKombQvRec.h"
@@ -101,9 +101,9 @@ CString ValueItems(std::initializer_list<double> values)
 // The columns the run shows.
 std::span<const SEntryColumn> EntryColumns(CQvRecord* pRoot)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pRoot);
     const std::span<const SEntryColumn> all = kEntryColumns;
-    return pRun && pRun->UsesExtraEntryFactors() ? all : all.first(kColumnsWithoutLongTerm);
+    return pRun && pRun->Record().UsesExtraEntryFactors() ? all : all.first(kColumnsWithoutLongTerm);
 }
 
 } // namespace
@@ -141,7 +141,7 @@ CKombKBSpreadControl* CKombKBAlfaView::GetEntryGrid() const
 
 CQvRecordList* CKombKBAlfaView::LoadCaseList() const
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     return pRun ? pRun->List(QVL_LOADCASES) : nullptr;
 }
 
@@ -271,7 +271,7 @@ BOOL CKombKBAlfaView::OnRecordNotify(CWnd* pSpreadControl, CQvRecordList* pList)
 
 void CKombKBAlfaView::OnObjectOverview()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     if (auto* pFrame = dynamic_cast<C3WaySplitterFrame*>(GetParentFrame()); pFrame && pRun)
         pFrame->SelectSource(pRun->List(QVL_COMBINATIONS), 0);
 }

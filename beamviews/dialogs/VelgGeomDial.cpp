@@ -2,7 +2,7 @@
 
 #include "resources/beamdialogs_resourcesIds.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/ProgramKind.h"
 
 #include <array>
@@ -80,7 +80,7 @@ BOOL CVelgGeomDial::OnInitDialog()
 
 void CVelgGeomDial::EnableByProgramKind()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     // The types each program kind allows; the other kinds allow all.
     std::array<bool, kRadioCount> allowed{true, true, true, true, true};
     if (pRun) {

@@ -20,12 +20,12 @@
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/common/BeamChangeView.h"
-#include "statics/beam/run/SpanSplit.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/beam/spans/KnuteOpplVKBInfo.h"
 #include "statics/beam/spans/StavKBInfo.h"
 #include "statics/beam/spans/StavKBList.h"
+#include "statics/beam/topology/SpanSplit.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
@@ -443,7 +443,7 @@ void CBeamFigure::EnsureVisible(const RECT& rect)
 void CBeamFigure::OnCellChanged(CQvDataCell* pCell, CQvDataDestination* pDestination)
 {
     CStatBjelkQvRec* pRun = GetRun();
-    if (!pCell || (pRun && pRun->IsRederivingNodes()))
+    if (!pCell || (pRun && pRun->Topology().IsRederivingNodes()))
         return;
     bool bLengthChanged = false;
     {
@@ -611,13 +611,11 @@ void CBeamFigure::SplitSpan(int nKind, float x, float offset, int nSpan)
     std::optional<CSpanSplit> split;
     if (pRun)
         split.emplace(*pRun, dynamic_cast<CStavQvElem*>(GetMembers() ? GetMembers()->GetAt(nSpan) : nullptr));
-    {
-        std::optional<CFlagScope> byFigure;
-        if (pRun)
-            byFigure.emplace(pRun->SpanSplitByCaller());
-        if (!GetNodeInfo()->InsertRow(CKnuteOpplVKBInfo::colSupportType, nSpan + 1, 0, this))
-            return;
-    }
+    const BOOL bInserted = pRun ? pRun->Topology().InsertNode(*GetNodeInfo(), CKnuteOpplVKBInfo::colSupportType,
+                                                              nSpan + 1, SplitBy::Caller, this)
+                                : GetNodeInfo()->InsertRow(CKnuteOpplVKBInfo::colSupportType, nSpan + 1, 0, this);
+    if (!bInserted)
+        return;
     CSupportFigObj* pNew = GetSupportAt(nSpan + 1);
     if (!pNew)
         return;

@@ -8,8 +8,8 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/settings/QvCountrySettings.h"
 #include "platform/ui/Dialog.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/common/RunProgram.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
@@ -87,7 +87,7 @@ CQvRecordList* CMinMaxFigure::ResultList(CQvTverrElem* pSection) const
     CQvRecord* pObject = pStatics && pStatics->GetCount() > 0 ? pStatics->GetAt(0) : nullptr;
     if (CQvRecordList* pList = pObject ? pObject->GetChildListById(m_nListId) : nullptr)
         return pList;
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSection->GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSection->GetRootRecord());
     return pRun ? pRun->List(m_nListId) : nullptr;
 }
 

@@ -5,7 +5,7 @@
 #include "beamviews/envelopes/MaxUtnyttFigures.h"
 #include "beamviews/envelopes/MinMaxFigure.h"
 #include "drawing/layout/QmtPrintFile.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/beam/settings/StaBjeReport.h"
 #include "statics/model/loads/LastQvRec.h"
@@ -24,7 +24,7 @@ void CMinMaxFigurePrinter::PrintFigure(CQmtPrintFile& file, CQvFigure& figure, i
 void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, const SDiagram& diagram)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
-    if (length < CStatBjelkQvRec::kMinSpanLength)
+    if (length < CBeamRunLink::kMinSpanLength)
         return;
     CMinMaxFigure figure(length, length, 0.0f, diagram.nListId, diagram.nIndex, diagram.nFieldA, diagram.nFieldB,
                          diagram.bSwap, FALSE, diagram.bNegate, diagram.nTitleId);
@@ -35,7 +35,7 @@ void CMinMaxFigurePrinter::PrintDiagram(CQmtPrintFile& file, CBeamRunLink& run, 
 void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CBeamRunLink& run)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
-    if (length < CStatBjelkQvRec::kMinSpanLength)
+    if (length < CBeamRunLink::kMinSpanLength)
         return;
     CBeamFigure figure(run.Program(), length, length, 0.0f, TRUE);
     figure.SetFallbackDocument(run.Record().GetDocument());
@@ -47,7 +47,7 @@ void CMinMaxFigurePrinter::PrintBeam(CQmtPrintFile& file, CBeamRunLink& run)
 void CMinMaxFigurePrinter::PrintLoads(CQmtPrintFile& file, CBeamRunLink& run, CLastQvRec& loadCase)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
-    if (length < CStatBjelkQvRec::kMinSpanLength)
+    if (length < CBeamRunLink::kMinSpanLength)
         return;
     CLoadFigure figure(length, length, 0.0f);
     figure.SetFallbackDocument(run.Record().GetDocument());
@@ -77,7 +77,7 @@ void PrintUtilisation(CQmtPrintFile& file, CBeamRunLink& run, float length, int 
 void CMinMaxFigurePrinter::PrintUtilisations(CQmtPrintFile& file, CBeamRunLink& run, int nListId, int nIndex)
 {
     const float length = CStaBjeReport::GetBeamLength(run);
-    if (length < CStatBjelkQvRec::kMinSpanLength)
+    if (length < CBeamRunLink::kMinSpanLength)
         return;
     // Dunmar checks no flexural buckling.
     if (run.Program().ChecksFlexuralBuckling()) {

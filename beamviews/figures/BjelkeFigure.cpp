@@ -10,7 +10,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
@@ -113,12 +113,12 @@ void CBjelkeFigure::EnsureVisible(CQvDrawObject* pObject)
 
 void CBjelkeFigure::CreateSpreadInfos(CQmtDocument* pDocument)
 {
-    CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
+    CBeamRunLink* pRun = pDocument ? CBeamRunLink::Of(pDocument->GetRootRecord()) : nullptr;
     m_pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
     if (!m_pMembers)
         return;
     auto* pInfo = new CQvSpreadInfo;
-    pInfo->SetRootSource(pRun);
+    pInfo->SetRootSource(&pRun->Record());
     pInfo->SetMainSource(m_pMembers);
     pInfo->SetColumn(kLengthColumn, CStavQvElem::fldLength);
     SetSpreadInfo(pInfo);

@@ -11,7 +11,7 @@
 #include "statics/app/ViewProgram.h"
 #include "statics/beam/common/RunProgram.h"
 #include "statics/beam/results/FeltKreftKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -116,7 +116,7 @@ void CTKombKBSnittGrafView::BuildFigures()
 {
     ResetViewSettings();
     auto* pDocument = GetQmtDocument();
-    CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
+    CBeamRunLink* pRun = pDocument ? CBeamRunLink::Of(pDocument->GetRootRecord()) : nullptr;
     const DWORD status = pDocument ? pDocument->GetCalcStatus() : 0;
     if (ProgramOfView(this).ShowsEnvelopes()) {
         AddEnvelopeFigures(pDocument, pRun, status);
@@ -161,7 +161,7 @@ void CTKombKBSnittGrafView::AddEnvelopeFigure(CQmtDocument* pDocument, CMinMaxFi
         pFigure->CreateSpreadInfos(pDocument);
 }
 
-void CTKombKBSnittGrafView::AddEnvelopeFigures(CQmtDocument* pDocument, CStatBjelkQvRec* pRun, DWORD dwStatus)
+void CTKombKBSnittGrafView::AddEnvelopeFigures(CQmtDocument* pDocument, CBeamRunLink* pRun, DWORD dwStatus)
 {
     const bool bForces = (dwStatus & CQmtDocument::kStaticsResults) != 0;
     const bool bDeflections = (dwStatus & CQmtDocument::kDisplacementResults) != 0;
@@ -227,7 +227,7 @@ std::unique_ptr<CDialog> CTKombKBSnittGrafView::CreateMinMaxDialog(CQvTverrElem*
     if (m_pCombination)
         return std::make_unique<CStaMinMaxDialog>(pSection, nSpan, -1, m_pCombination, this);
     auto* pDocument = GetQmtDocument();
-    CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
+    CBeamRunLink* pRun = pDocument ? CBeamRunLink::Of(pDocument->GetRootRecord()) : nullptr;
     const bool bUltimate = PlacesOf(pRun ? pRun->List(QVL_COMBINATIONS) : nullptr, nullptr).bUltimate;
     return std::make_unique<CStaMinMaxDialog>(pSection, nSpan, bUltimate ? 0 : 1, nullptr, this);
 }

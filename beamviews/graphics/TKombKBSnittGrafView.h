@@ -7,10 +7,10 @@
 #include "beamviews/envelopes/MinMaxDialogHost.h"
 #include "beamviews/graphics/BjelkeGraphicsView.h"
 
+class CBeamRunLink;
 class CKombQvRec;
 class CMinMaxFigure;
 class CQmtDocument;
-class CStatBjelkQvRec;
 
 class CTKombKBSnittGrafView : public CBjelkeGraphicsView, public CMinMaxDialogHost {
     DECLARE_DYNCREATE(CTKombKBSnittGrafView)
@@ -45,7 +45,7 @@ private:
     void Rebuild();
     // The steel beam program's envelope diagrams of the vertical plane:
     // moment and shear, deflection for serviceability.
-    void AddEnvelopeFigures(CQmtDocument* pDocument, CStatBjelkQvRec* pRun, DWORD dwStatus);
+    void AddEnvelopeFigures(CQmtDocument* pDocument, CBeamRunLink* pRun, DWORD dwStatus);
     void AddEnvelopeFigure(CQmtDocument* pDocument, CMinMaxFigure* pFigure);
 
     CKombQvRec* m_pCombination = nullptr; // the run's

@@ -2,7 +2,7 @@
 
 #include "framework/records/QvRecord.h"
 #include "statics/beam/geometry/TverrGeomKBList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 
@@ -36,7 +36,7 @@ void CGenGeomInfo::SetRecordForClipboard(CQvRecord* pGeometry)
 CQvDataSource* CGenGeomInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     auto* pList = pRun ? dynamic_cast<CTverrGeomKBList*>(pRun->List(QVL_GEOMETRIES)) : nullptr;
     if (pList)
         SetRecord(pList->FindGeometryOfKind(kGeneralKind));

@@ -1,14 +1,14 @@
 #include "beamviews/lists/GenGeomListInfo.h"
 
 #include "statics/beam/geometry/TverrGeomKBList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 
 CQvDataSource* CGenGeomListInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     SetMainSource(pRun ? pRun->List(QVL_GEOMETRIES) : nullptr);
     SetColumn(colName, CTGeomQvRec::fldName);
     SetColumn(colKind, CTGeomQvRec::fldKind);

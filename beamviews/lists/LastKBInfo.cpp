@@ -3,7 +3,7 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 #include "statics/beam/loads/LastKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 
 void CLastKBInfo::SetRecord(CQvRecord* pLoadCase)
@@ -21,7 +21,7 @@ void CLastKBInfo::SetRecord(CQvRecord* pLoadCase)
 
 void CLastKBInfo::SetRecordByIndex(CQvDataSource* pRoot, int nIndex)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pRoot);
     CQvRecordList* pCases = pRun ? pRun->List(QVL_LOADCASES) : nullptr;
     if (pCases && nIndex >= 0 && nIndex < pCases->GetCount())
         SetRecord(pCases->GetAt(nIndex));

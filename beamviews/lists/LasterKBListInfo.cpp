@@ -1,14 +1,14 @@
 #include "beamviews/lists/LasterKBListInfo.h"
 
 #include "beamviews/lists/LasterKBListView.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/LastQvRec.h"
 
 CQvDataSource* CLasterKBListInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     SetMainSource(pRun ? pRun->List(QVL_LOADCASES) : nullptr);
     SetColumn(colName, CLastQvRec::fldName);
     return pOld;

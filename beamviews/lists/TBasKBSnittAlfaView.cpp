@@ -3,7 +3,7 @@
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/ui/CmdUI.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
@@ -33,19 +33,19 @@ CStavQvElem* CTBasKBSnittAlfaView::MemberBeside(CQvRecord* pMember, int nDelta)
     return dynamic_cast<CStavQvElem*>(n >= 0 && n < pMembers->GetCount() ? pMembers->GetAt(n) : nullptr);
 }
 
-void CTBasKBSnittAlfaView::SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex)
+void CTBasKBSnittAlfaView::SetMemberByIndex(CBeamRunLink* pRun, int nIndex)
 {
     CQvRecordList* pMembers = pRun ? pRun->List(QVL_MEMBERS) : nullptr;
     if (pMembers && nIndex >= 0 && nIndex < pMembers->GetCount())
         SetMember(pRun, pMembers->GetAt(nIndex));
 }
 
-void CTBasKBSnittAlfaView::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember)
+void CTBasKBSnittAlfaView::SetMember(CBeamRunLink* pRun, CQvRecord* pMember)
 {
     if (!pMember)
         return;
     if (!m_pInfo->GetMainSource() || m_pInfo->GetColumnCount() == 0) {
-        m_pInfo->SetRootSource(pRun);
+        m_pInfo->SetRootSource(pRun ? &pRun->Record() : nullptr);
         m_pInfo->SetColumn(kMemberColumn, CStavQvElem::fldLength);
     }
     m_pInfo->SetMainSource(pMember);
@@ -53,7 +53,7 @@ void CTBasKBSnittAlfaView::SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember)
 
 void CTBasKBSnittAlfaView::BindRecord(CQvRecord* pRecord)
 {
-    SetMember(CStatBjelkQvRec::ToStatBjelkRec(pRecord ? pRecord->GetRootRecord() : nullptr), pRecord);
+    SetMember(CBeamRunLink::Of(pRecord ? pRecord->GetRootRecord() : nullptr), pRecord);
 }
 
 void CTBasKBSnittAlfaView::OnUpdateObjectCommand(CCmdUI* pCmdUI)

@@ -7,7 +7,7 @@
 
 #include "beamviews/lists/KBFormView.h"
 
-class CStatBjelkQvRec;
+class CBeamRunLink;
 class CStavQvElem;
 
 class CTBasKBSnittAlfaView : public CKBFormView<CObjectItemView> {
@@ -18,11 +18,11 @@ public:
     ~CTBasKBSnittAlfaView() override;
 
     // Member n of the run; nothing bound when there is none.
-    void SetMemberByIndex(CStatBjelkQvRec* pRun, int nIndex);
+    void SetMemberByIndex(CBeamRunLink* pRun, int nIndex);
     // The member becomes the info's main source; an info without a source
     // or columns first takes the run and shows the member's length in
     // column 0.
-    void SetMember(CStatBjelkQvRec* pRun, CQvRecord* pMember);
+    void SetMember(CBeamRunLink* pRun, CQvRecord* pMember);
     // The member nDelta places from the member in its list; none past
     // either end.
     static CStavQvElem* MemberBeside(CQvRecord* pMember, int nDelta);

@@ -3,8 +3,8 @@
 #include "framework/grid/SpreadControl.h"
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/common/RunProgram.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkLastQvRec.h"
@@ -41,7 +41,7 @@ void CEnkLastKBInfo::SetLoadCase(CQvDataSource* pSource, CQvRecord* pLoadCase)
 
 void CEnkLastKBInfo::SetRecordByIndex(CQvDataSource* pRoot, int nIndex)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRoot);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pRoot);
     CQvRecordList* pCases = pRun ? pRun->List(QVL_LOADCASES) : nullptr;
     if (pCases && nIndex >= 0 && nIndex < pCases->GetCount())
         SetLoadCase(pRoot, pCases->GetAt(nIndex));
@@ -57,7 +57,7 @@ CQvRecord* CEnkLastKBInfo::GetLoadCase() const
 CQvRecordList* CEnkLastKBInfo::GetMembers() const
 {
     CQvDataSource* pRoot = GetRootSource();
-    CStatBjelkQvRec* pRun = pRoot ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    CBeamRunLink* pRun = pRoot ? CBeamRunLink::Of(pRoot) : nullptr;
     return pRun ? pRun->List(QVL_MEMBERS) : nullptr;
 }
 

@@ -7,8 +7,8 @@
 #include "platform/core/MessageResponder.h"
 #include "resources/beamloads_resourcesIds.h"
 #include "resources/statics_resourcesIds.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/common/RunProgram.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/EnkLastQvRec.h"
 
@@ -72,7 +72,7 @@ CEnkLastQvRec* CEnkLastKBProp::GetLoad() const
 
 CQvRecordList* CEnkLastKBProp::GetMembers() const
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pLoad ? m_pLoad->GetRootRecord() : nullptr);
+    CBeamRunLink* pRun = CBeamRunLink::Of(m_pLoad ? m_pLoad->GetRootRecord() : nullptr);
     return pRun ? pRun->List(QVL_MEMBERS) : nullptr;
 }
 

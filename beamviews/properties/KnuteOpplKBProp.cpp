@@ -9,7 +9,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/common/RunProgram.h"
 #include "statics/beam/geometry/SoylOpplQvElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KBYtreFriRec.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/BeamProgram.h"
@@ -94,7 +94,7 @@ bool TypeControls(int nType, STypeControls& rControls)
 
 CQvRecordList* ColumnList(CQvRecord* pNode)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pNode ? pNode->GetRootRecord() : nullptr);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pNode ? pNode->GetRootRecord() : nullptr);
     return pRun ? pRun->List(QVL_COLUMNS) : nullptr;
 }
 

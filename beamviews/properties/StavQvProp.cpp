@@ -8,7 +8,7 @@
 #include "beamviews/properties/RecordNameChoice.h"
 #include "platform/ui/ComboBox.h"
 #include "resources/beamproperties_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/TGeomQvRec.h"
@@ -64,7 +64,7 @@ void CStavQvProp::InitControls()
 
 CQvRecordList* CStavQvProp::GetGeometries() const
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pMember ? m_pMember->GetRootRecord() : nullptr);
+    CBeamRunLink* pRun = CBeamRunLink::Of(m_pMember ? m_pMember->GetRootRecord() : nullptr);
     return pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
 }
 

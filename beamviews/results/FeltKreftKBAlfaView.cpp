@@ -9,7 +9,7 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "resources/beamresults_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -87,7 +87,7 @@ BOOL CFeltKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
     }
     if (!pSource || !pSource->IsRecordList())
         return FALSE;
-    auto* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    auto* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     Show(ShownExtremes(pRun, {QV_EXTREME_ULTIMATE, QV_EXTREME_SERVICEABILITY}, QV_EXTREME_ULTIMATE, false));
     return TRUE;
 }

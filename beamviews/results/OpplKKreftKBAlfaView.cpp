@@ -8,7 +8,7 @@
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/app/ViewProgram.h"
 #include "statics/beam/combinations/KombKBRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -107,7 +107,7 @@ void COpplKKreftKBAlfaView::InitControls()
 
 BOOL COpplKKreftKBAlfaView::OnChangeView(CQvChangeView* pChangeView)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetViewRootRecord(this));
     SResultShown shown;
     switch (pChangeView ? pChangeView->GetViewKind() : -1) {
     case kUltimateKind:

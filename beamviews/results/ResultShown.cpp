@@ -6,7 +6,7 @@
 #include "platform/ui/Wnd.h"
 #include "resources/beamresults_resourcesIds.h"
 #include "statics/app/ViewProgram.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamProgram.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
@@ -18,7 +18,7 @@ CString ExtremesTitle(int nKind)
     return AfxLoadString(nKind == QV_EXTREME_ULTIMATE ? IDS_SUPPORT_EXTREMES_ULTIMATE : IDS_SUPPORT_EXTREMES_SERVICE);
 }
 
-bool HasLimitState(CStatBjelkQvRec* pRun, int nKind)
+bool HasLimitState(CBeamRunLink* pRun, int nKind)
 {
     if (!pRun)
         return false;
@@ -32,7 +32,7 @@ SResultShown ShownCombination(CKombQvRec* pCombination)
     return {pCombination, -1, pCombination ? pCombination->GetFieldString(CKombQvRec::fldName) : CString()};
 }
 
-SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> order, int nFallback,
+SResultShown ShownExtremes(CBeamRunLink* pRun, std::initializer_list<int> order, int nFallback,
                            bool bTitledFallback)
 {
     for (const int nKind : order)
@@ -58,7 +58,7 @@ void ShowResultTitle(CWnd* pView, const CString& title)
 void BindMemberRows(CQvSpreadInfo& info, CQvDataSource* pRoot)
 {
     info.SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    CBeamRunLink* pRun = pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
     if (pRun)
         info.SetMainSource(pRun->List(QVL_MEMBERS));
 }

@@ -14,7 +14,7 @@
 class CKombQvRec;
 class CQvDataSource;
 class CQvSpreadInfo;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 class CWnd;
 
 struct SResultShown {
@@ -28,7 +28,7 @@ SResultShown ShownCombination(CKombQvRec* pCombination);
 // The extremes of the first limit state of the order (0 ultimate, 1
 // serviceability) that the run has a combination of, titled; without any,
 // the extremes of the fallback, titled only when bTitledFallback.
-SResultShown ShownExtremes(CStatBjelkQvRec* pRun, std::initializer_list<int> order, int nFallback,
+SResultShown ShownExtremes(CBeamRunLink* pRun, std::initializer_list<int> order, int nFallback,
                            bool bTitledFallback);
 // The title in the view's read-only title field.
 void ShowResultTitle(CWnd* pView, const CString& title);

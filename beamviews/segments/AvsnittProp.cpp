@@ -9,7 +9,7 @@
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "resources/beamsegments_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabList.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
@@ -47,7 +47,7 @@ BOOL CAvsnittProp::OnInitDialog()
 
 CQvRecordList* CAvsnittProp::GetGeometries() const
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(m_pSegment ? m_pSegment->GetRootRecord() : nullptr);
+    CBeamRunLink* pRun = CBeamRunLink::Of(m_pSegment ? m_pSegment->GetRootRecord() : nullptr);
     return pRun ? pRun->List(QVL_GEOMETRIES) : nullptr;
 }
 

@@ -12,7 +12,7 @@
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
 #include "statics/beam/clipboard/BeamClipboard.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 
 #include <vector>
 
@@ -162,7 +162,7 @@ void CBjelkeApp::OnUpdateProgramStatics(CCmdUI* pCmdUI)
 {
     pCmdUI->Enable(TRUE);
     auto* pDocument = dynamic_cast<CQmtDocument*>(GetActiveDocument());
-    CStatBjelkQvRec* pRun = pDocument ? CStatBjelkQvRec::ToStatBjelkRec(pDocument->GetRootRecord()) : nullptr;
+    CBeamRunLink* pRun = pDocument ? CBeamRunLink::Of(pDocument->GetRootRecord()) : nullptr;
     pCmdUI->SetRadio(pRun && pRun->GetProgramKind() == EProgramKind::statics);
 }
 

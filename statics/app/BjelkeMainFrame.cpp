@@ -7,7 +7,7 @@
 #include "framework/records/QvRecordList.h"
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 
@@ -58,7 +58,7 @@ BOOL CBjelkeMainFrame::CreatePrintFile(CObject* pRequest, std::unique_ptr<CQvPri
 
 BOOL CBjelkeMainFrame::BuildPrintFile(CQmtDocument& document, std::unique_ptr<CQvPrintFile>& rpFile)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(document.GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(document.GetRootRecord());
     CQvRecordList* pSettings = pRun ? pRun->List(QVL_PRINTSETTINGS) : nullptr;
     auto* pPrint = dynamic_cast<CStaBjeUtsRec*>(pSettings ? pSettings->GetAt(0) : nullptr);
     if (!pPrint)

@@ -10,7 +10,7 @@
 #include "platform/core/StringTable.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
@@ -113,7 +113,7 @@ void CStaBjeUtsDial::ShowChangeView(HTREEITEM hItem, CQvChangeView* pView)
 void CStaBjeUtsDial::AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* pInfo, int nFirstColumn, int nRow,
                                   CQvRecordList* pSpanChoices)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     const int nMembers = pRun ? pRun->List(QVL_MEMBERS)->GetCount() : 0;
     // A span without its choice has no item: nothing could store it.
     const int nSpans = std::min(nMembers, pSpanChoices ? pSpanChoices->GetCount() : 0);
@@ -124,7 +124,7 @@ void CStaBjeUtsDial::AddSpanItems(HTREEITEM hParent, int nLevel, CQvSpreadInfo* 
 
 void CStaBjeUtsDial::FillTree()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     if (!pRun)
         return;
     CQvSpreadInfo* pPrint = &m_printInfo;

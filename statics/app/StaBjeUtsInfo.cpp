@@ -1,7 +1,7 @@
 #include "statics/app/StaBjeUtsInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/StatikkIds.h"
@@ -10,7 +10,7 @@
 CQvDataSource* CStaBjeUtsInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     CStaBjeUtsRec* pSettings = pRun ? pRun->GetPrintSettings() : nullptr;
     SetMainSource(pSettings);
     if (!pSettings)
@@ -26,7 +26,7 @@ CQvDataSource* CStaBjeUtsInfo::SetRootSource(CQvDataSource* pSource)
 CQvDataSource* CStaBjeKombUtsInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     CStaBjeUtsRec* pSettings = pRun ? pRun->GetPrintSettings() : nullptr;
     SetMainSource(pSettings ? pSettings->GetCombinationChoices() : nullptr);
     if (!pSettings)

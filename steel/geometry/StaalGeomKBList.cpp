@@ -8,7 +8,7 @@
 #include "steel/geometry/StalGeomKBRec.h"
 #include "steel/geometry/StalGeomShapes.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/results/ResultLists.h"
 
 IMPLEMENT_SERIAL(CStaalGeomKBList, CTverrGeomKBList, VERSIONABLE_SCHEMA | 510)
@@ -21,7 +21,7 @@ constexpr int kPlainGeometry = 0;
 
 CTGeomQvRec* CStaalGeomKBList::NewGeometry()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
     const EProgramKind programKind = pRun ? pRun->GetProgramKind() : EProgramKind::statics;
     if (programKind != EProgramKind::statics && programKind != EProgramKind::steel)
         return CTverrGeomKBList::NewGeometry();
@@ -50,7 +50,7 @@ BOOL CStaalGeomKBList::PasteGeometry(COleDataObject* pDataObject)
     });
     if (!bPasted)
         return FALSE;
-    if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetOwnerRecord()))
+    if (CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord()))
         pRun->OnGeometriesPasted();
     return TRUE;
 }

@@ -23,7 +23,7 @@
 #include "steel/geometry/StalGeomSymbols.h"
 #include "statics/model/BeamProgram.h"
 #include "resources/steelgeom_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "steel/profiles/StlProfil.h"
 #include "steel/tables/ProLibProfil.h"
 
@@ -210,7 +210,7 @@ BOOL CStalGeomKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* p
 {
     const BOOL bBefore = (dwFlags & QVP_VALIDATEBEFORE) != 0;
     const BOOL bAfter = (dwFlags & QVP_VALIDATEAFTER) != 0;
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
     if (nFieldId == fldStandard) {
         // One standard geometry in the list.
         if (CQvRecordList* pList = bAfter && *static_cast<const int*>(pValue) ? GetList() : nullptr)

@@ -6,7 +6,7 @@
 #include "steel/geometry/StalGeomKBInfo.h"
 #include "resources/steelgeom_resourcesIds.h"
 #include "statics/beam/common/BeamPrint.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "steel/profiles/StlProfil.h"
 
@@ -17,7 +17,7 @@ constexpr int kNoOrientation = -1;
 // Whether the run's print contents have the item on.
 BOOL IsPrintItemOn(CQvRecord* pRecord, int nFieldId)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pRecord->GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(pRecord->GetRootRecord());
     CStaBjeUtsRec* pContents = pRun ? pRun->GetPrintSettings() : nullptr;
     return pContents && pContents->GetChoice(nFieldId);
 }

@@ -1,7 +1,7 @@
 #include "programs/kelvra/model/KnuteOpplVuraDeInfo.h"
 
 #include "framework/records/QvRecordList.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/KnuteOpplKBElem.h"
 #include "statics/model/StatikkIds.h"
 #include "steel/member/StalStavQvElem.h"
@@ -9,7 +9,7 @@
 CQvDataSource* CKnuteOpplVuraDeInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pResult = CKnuteOpplKBInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = pSource && pSource->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pSource) : nullptr;
+    CBeamRunLink* pRun = pSource && pSource->IsRecord() ? CBeamRunLink::Of(pSource) : nullptr;
     if (pRun)
         SetColumn(ColumnOf(colLtbLength), CKnuteOpplKBElem::fldRightMember, CStalStavQvElem::fldLtbLength,
                   pRun->List(QVL_MEMBERS));

@@ -10,7 +10,7 @@
 #include "resources/statics_resourcesIds.h"
 #include "statics/beam/common/BeamChangeViews.h"
 #include "statics/beam/common/BeamPrint.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/TekKjoringRec.h"
 
 IMPLEMENT_SERIAL(CStaalMatKBRec, CStaalMatQvRec, VERSIONABLE_SCHEMA | 510)
@@ -46,14 +46,14 @@ void CStaalMatKBRec::PasteFromClipboard(COleDataObject* pDataObject)
 
 BOOL CStaalMatKBRec::HasViewData()
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord());
-    return pRun && pRun->CheckInput(CStatBjelkQvRec::checkMaterials, 0);
+    CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord());
+    return pRun && pRun->CheckInput(CBeamRunLink::checkMaterials, 0);
 }
 
 BOOL CStaalMatKBRec::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject* pOrigin, int nFieldId)
 {
     if (nFieldId == fldWeight && (dwFlags & QVP_VALIDATEAFTER)) {
-        if (CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetRootRecord()))
+        if (CBeamRunLink* pRun = CBeamRunLink::Of(GetRootRecord()))
             pRun->RecalcEgenvekt();
         return TRUE;
     }

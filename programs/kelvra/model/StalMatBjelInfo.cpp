@@ -1,12 +1,12 @@
 #include "programs/kelvra/model/StalMatBjelInfo.h"
 
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "steel/checks/StaalMatQvRec.h"
 
 CQvDataSource* CStalMatBjelInfo::SetRootSource(CQvDataSource* pSource)
 {
     CQvDataSource* pOld = CQvSpreadInfo::SetRootSource(pSource);
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     SetMainSource(pRun ? pRun->GetMaterial() : nullptr);
     constexpr int kFields[colCount] = {CStaalMatQvRec::fldYield,       CStaalMatQvRec::fldGammaM,
                                        CStaalMatQvRec::fldModulus,     CStaalMatQvRec::fldShearModulus,

@@ -3,7 +3,6 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
-#include "platform/core/ValueScope.h"
 #include "programs/kelvra/model/DesignCycleScope.h"
 #include "programs/kelvra/model/StaalBjelkeQvRec.h"
 #include "resources/beamapp_resourcesIds.h"
@@ -51,8 +50,8 @@ DWORD CVuraDeeBerRec::GetRunFlags(int nUnused)
             // A member that takes a larger profile during the pass changes
             // the self-weight only for the next pass: the loads the pass
             // works on stay as they are.
-            const CFlagScope suspended(pRun->SelfWeightSuspended());
-            const CFlagScope repeated(pRun->RepeatedPass(), !bFirst);
+            const CBeamRunLink::CSelfWeightSuspension suspended(pRun);
+            const CBeamRunLink::CRepeatedPass repeated(*pRun, !bFirst);
             dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
         }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults)) {
@@ -107,7 +106,7 @@ DWORD CVuraDeeBerRec::GetPlanarRunFlags(int nUnused, CStaalBjelkeQvRec& run)
     for (bool bFirst = true;; bFirst = false) {
         DWORD dwFlags = 0;
         {
-            const CFlagScope repeated(run.RepeatedPass(), !bFirst);
+            const CBeamRunLink::CRepeatedPass repeated(run, !bFirst);
             dwFlags = CStaBjeBerRec::GetRunFlags(nUnused);
         }
         if (bStatics && !(dwFlags & CQmtDocument::kStaticsResults))

@@ -2,7 +2,7 @@
 
 #include "framework/records/QvRecordList.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "statics/model/results/ResultLists.h"
@@ -17,7 +17,7 @@ void CVuraDeelkCFaktInfo::SetRecord(CQvDataSource* pRoot, CKombQvRec* pCombinati
         return;
     if (!GetRootSource())
         CQvSpreadInfo::SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    CBeamRunLink* pRun = pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
     if (!pRun)
         return;
     SetMainSource(pRun->List(QVL_MEMBERS));

@@ -11,8 +11,8 @@
 #include "programs/kelvra/model/KombStlBjRec.h"
 #include "programs/kelvra/model/VuraDeelkKapStavRec.h"
 #include "resources/kelvraforms_resourcesIds.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/common/RunProgram.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/results/ResultLists.h"
@@ -55,7 +55,7 @@ BOOL CDimKombItemNode::OnDataChanged(CQvUpdateData* pData)
 
 void CDimKombItemNode::InsertCheckItems(CKombStlBjRec& rCombination, BOOL bBuild)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(rCombination.GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(rCombination.GetRootRecord());
     CQvRecordList* pOptions = pRun ? pRun->List(QVL_CALCSETTINGS) : nullptr;
     CQvRecord* pSettings = pOptions ? pOptions->GetAt(0) : nullptr;
     const BOOL bSecondOrder = pSettings && pSettings->GetFieldInt(CStaBjeBerRec::fldSecondOrder);
@@ -90,7 +90,7 @@ BOOL CDimKombItemNode::Fill(BOOL bBuild)
     CKombStlBjRec* pCombination = GetCombination();
     if (!pCombination || !GetTree() || !pCombination->IsSteelChecked())
         return TRUE;
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pCombination->GetRootRecord());
+    CBeamRunLink* pRun = CBeamRunLink::Of(pCombination->GetRootRecord());
     if (!pRun)
         return TRUE;
     // The item's own binding (the combination's name) goes on telling the
@@ -98,13 +98,13 @@ BOOL CDimKombItemNode::Fill(BOOL bBuild)
     const int nNameField = GetSpreadInfo() ? GetSpreadInfo()->GetColumnFieldId(GetColumn()) : -1;
     if (nNameField >= 0) {
         m_pName = std::make_unique<CQvSpreadInfo>();
-        m_pName->SetRootSource(pRun);
+        m_pName->SetRootSource(&pRun->Record());
         m_pName->SetMainSource(pCombination);
         m_pName->SetColumn(GetColumn(), nNameField);
         m_pName->SetColumnDestination(GetColumn(), new CQvTreeDestination(this, GetColumn(), 0));
     }
     InsertCheckItems(*pCombination, bBuild);
-    SetListSource(pRun, pRun->List(QVL_MEMBERS));
+    SetListSource(&pRun->Record(), pRun->List(QVL_MEMBERS));
     SetListColumn(kMemberNameField, 0);
     FillChildren(kSpanImage, bBuild, -1, kSpanFlags);
     return TRUE;

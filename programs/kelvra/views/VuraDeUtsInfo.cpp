@@ -4,14 +4,14 @@
 #include "programs/kelvra/model/FeltValgDimensRec.h"
 #include "programs/kelvra/model/KombValgVuraDeRec.h"
 #include "programs/kelvra/model/VuraDeUtsRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 
 namespace {
 
 CVuraDeUtsRec* PrintSettingsOf(CQvDataSource* pSource)
 {
-    CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(pSource);
+    CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     return pRun ? dynamic_cast<CVuraDeUtsRec*>(pRun->GetPrintSettings()) : nullptr;
 }
 

@@ -4,7 +4,9 @@
 // implements it; the records, lists and spreadsheet bindings of the beam
 // reach their run through it (CBeamRunLink::Of their root or owner record).
 
+#include "platform/core/ValueScope.h"
 #include "platform/core/WinTypes.h"
+#include "statics/beam/common/BeamTopologyLink.h"
 #include "statics/model/ProgramKind.h"
 #include "statics/model/TekKjoringRec.h"
 
@@ -13,12 +15,12 @@
 
 class CBeamProgram;
 class CGenMatQvRec;
-class CKnuteOpplKBElem;
 class CObject;
 class COleDataObject;
 class CQvChangeView;
 class CQvRecord;
 class CQvRecordList;
+class CStaBjeUtsRec;
 class CStavQvElem;
 class CTGeomQvRec;
 
@@ -30,6 +32,9 @@ public:
         checkGeometries = 20, checkGeometry = 23, checkLoadCases = 32, checkLoadCase = 35,
         checkCombinations = 38, checkCombination = 41,
     };
+
+    // Members shorter than this have no calculation end node.
+    static constexpr float kMinSpanLength = 1.0f;
 
     // The object's run, when it is the run record of a beam; else none.
     static CBeamRunLink* Of(CObject* pObject);
@@ -52,24 +57,50 @@ public:
     // The position of the span's start plus the offset.
     virtual double GetMemberStart(CStavQvElem* pMember, float offset) = 0;
 
-    // Self-weight renewal, and the guards a change of the model raises.
+    // Self-weight renewal; none while the renewal is suspended.
     virtual int RecalcEgenvekt() = 0;
     virtual int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) = 0;
     virtual int RecalcEgenvektForMember(CStavQvElem* pMember) = 0;
-    virtual bool& SelfWeightSuspended() = 0;
-    virtual bool& RepeatedPass() = 0;
 
-    // The chain of nodes and members.
-    virtual int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) = 0;
-    virtual int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags) = 0;
-    virtual int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) = 0;
-    virtual BOOL IsPlacingNodes() const = 0;
+    // Suspends the run's self-weight renewal for its lifetime (a member
+    // that changes kind, a design pass whose profile changes count only
+    // for the next pass); nothing without a run. Nested scopes unwind in
+    // order, exceptions included.
+    class CSelfWeightSuspension {
+    public:
+        explicit CSelfWeightSuspension(CBeamRunLink* pRun);
+        CSelfWeightSuspension(const CSelfWeightSuspension&) = delete;
+        CSelfWeightSuspension& operator=(const CSelfWeightSuspension&) = delete;
+
+    private:
+        std::optional<CFlagScope> m_scope;
+    };
+    // Marks the run's calculations for its lifetime as a repeated pass of
+    // a design cycle (bRepeated; a first pass when FALSE): only profiles
+    // changed since the pass before, so each member keeps its
+    // cross-section points while their layout stands
+    // (CStavQvElem::KeepOrBuildSnitt) and what a pass tells once is not
+    // told again.
+    class CRepeatedPass {
+    public:
+        explicit CRepeatedPass(CBeamRunLink& run, bool bRepeated = true);
+        CRepeatedPass(const CRepeatedPass&) = delete;
+        CRepeatedPass& operator=(const CRepeatedPass&) = delete;
+
+    private:
+        CFlagScope m_scope;
+    };
+    bool IsSelfWeightSuspended() const { return m_bSelfWeightSuspended; }
+    bool IsRepeatedPass() const { return m_bRepeatedPass; }
+
+    // The chain of nodes and members (the run's topology).
+    virtual CBeamTopologyLink& Topology() = 0;
     // The printout keeps one choice per span of the model: a span inserted
     // at the index (the last one added at the end), a span removed.
     virtual void AddSpanChoice(int nIndex) = 0;
     virtual void RemoveSpanChoice(int nIndex) = 0;
+    // The printout's settings, or none.
+    virtual CStaBjeUtsRec* GetPrintSettings() = 0;
 
     // The input check: 1 when nothing was found.
     virtual int CheckInput(int nWhat, int nIndex) = 0;
@@ -96,4 +127,8 @@ protected:
     CBeamRunLink(const CBeamRunLink&) = default;
     CBeamRunLink& operator=(const CBeamRunLink&) = default;
     ~CBeamRunLink() = default;
+
+private:
+    bool m_bSelfWeightSuspended = false;
+    bool m_bRepeatedPass = false;
 };

@@ -85,7 +85,7 @@ void CStatBjelkQvRec::PrepareResultRecords(const CPendingResultResets& pending)
     const auto members = RecordsOfClass<CStavQvElem>(m_lists.Find(QVL_MEMBERS));
     const auto nodes = RecordsOfClass<CKnuteQvElem>(m_lists.Find(QVL_NODES));
     for (CStavQvElem* pMember : members) {
-        if (m_bRepeatedPass)
+        if (IsRepeatedPass())
             pMember->KeepOrBuildSnitt();
         else
             pMember->BuildSnitt(0.0f);

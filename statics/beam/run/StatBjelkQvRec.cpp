@@ -37,6 +37,7 @@
 #include "statics/beam/settings/KombValgRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
 #include "statics/beam/run/BeamRun.h"
+#include "statics/beam/topology/BeamTopology.h"
 #include "statics/model/BeamFieldRegistration.h"
 #include "statics/model/BeamProgram.h"
 
@@ -57,7 +58,7 @@ constexpr DWORD kDisplayedResults = CQmtDocument::kStaticsResults | CQmtDocument
 
 } // namespace
 
-CStatBjelkQvRec::CStatBjelkQvRec() = default;
+CStatBjelkQvRec::CStatBjelkQvRec() : m_pTopology(std::make_unique<CBeamTopology>(*this)) {}
 CStatBjelkQvRec::~CStatBjelkQvRec() = default;
 
 const CBeamProgram& CStatBjelkQvRec::Program() const
@@ -72,6 +73,11 @@ void CStatBjelkQvRec::SetProgram(const CBeamProgram& program)
 {
     m_pProgram = &program;
     m_pSolver = CBeamRun::Make(*this);
+}
+
+CBeamTopologyLink& CStatBjelkQvRec::Topology()
+{
+    return *m_pTopology;
 }
 
 CStatBjelkQvRec* CStatBjelkQvRec::ToStatBjelkRec(CObject* pObject)
@@ -384,13 +390,13 @@ void CStatBjelkQvRec::ApplyStandardGeometri(int nMemberIndex)
 int CStatBjelkQvRec::RecalcEgenvekt()
 {
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeight();
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeight();
 }
 
 int CStatBjelkQvRec::RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry)
 {
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForGeometry(pGeometry);
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForGeometry(pGeometry);
 }
 
 int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
@@ -401,7 +407,7 @@ int CStatBjelkQvRec::RecalcEgenvektForMember(CStavQvElem* pMember)
     if (!pMember || pMember->GetList() != GetChildListById(QVL_MEMBERS))
         return 0;
     CLasterKBList* pLoadCases = GetLoadCaseList();
-    return m_bSelfWeightSuspended || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
+    return IsSelfWeightSuspended() || !pLoadCases ? 0 : pLoadCases->RecalcSelfWeightForMember(pMember);
 }
 
 CStavQvElem* CStatBjelkQvRec::FindMemberAt(float x, float side, float& rOffset, BOOL bModel)

@@ -3,10 +3,9 @@
 // beam document. It owns the model lists (settings, printout, materials,
 // cross-section geometries, members, nodes, columns, load cases,
 // combinations) and the working copies of a calculation, creates every
-// record and list of the model by id, keeps the chain of nodes and members
-// consistent (node 0 - member 0 - node 1 - member 1 - ...), with the node
-// positions the running sums of the member lengths, and checks the input
-// before a calculation.
+// record and list of the model by id, owns the topology that keeps the
+// chain of nodes and members consistent (CBeamTopology), and checks the
+// input before a calculation.
 
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/ProgramKind.h"
@@ -34,6 +33,7 @@ class CBeamPointForces;
 class CEnkKombQvRec;
 class CBeamProgram;
 class CBeamRun;
+class CBeamTopology;
 class CPendingResultResets;
 
 class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
@@ -42,8 +42,6 @@ class CStatBjelkQvRec : public CTekKjoringRec, public CBeamRunLink {
 public:
     enum : int { fldProgramKind = 14, fldReliabilityClass = 15 };
     static constexpr int kReliabilityClassVersion = 617;
-    // Members shorter than this have no calculation end node.
-    static constexpr float kMinSpanLength = 1.0f;
 
     CStatBjelkQvRec();
     ~CStatBjelkQvRec() override;
@@ -78,34 +76,13 @@ public:
     // symbol of its own); a design run answers its geometry's kind.
     virtual int GetMemberGeometryKind(int nMemberIndex) { return 0; }
 
-    // Self-weight renewal; 0 while suspended or without a self-weight case.
+    // Self-weight renewal; 0 while suspended (CSelfWeightSuspension) or
+    // without a self-weight case.
     int RecalcEgenvekt() override;
     int RecalcEgenvektForGeometri(CTGeomQvRec* pGeometry) override;
     int RecalcEgenvektForMember(CStavQvElem* pMember) override;
-    // Suspends the renewal while a member changes kind.
-    bool& SelfWeightSuspended() override { return m_bSelfWeightSuspended; }
-    // Raised by a design cycle for each pass after its first, when only
-    // profiles changed since the pass before: each member then keeps its
-    // cross-section points while their layout stands
-    // (CStavQvElem::KeepOrBuildSnitt).
-    bool& RepeatedPass() override { return m_bRepeatedPass; }
-    // Raised by an editor that places a node inside a span after it goes
-    // in: the editor keeps the span's loads where they act (CSpanSplit)
-    // once the node stands where it belongs, not the node insertion.
-    bool& SpanSplitByCaller() { return m_bSpanSplitByCaller; }
-
-    // The topology of the chain (0 at once while another operation runs).
-    int UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
-    int OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags) override;
-    int OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags) override;
-    // TRUE while the run writes node positions (they leave the member
-    // lengths alone).
-    BOOL IsPlacingNodes() const override { return m_bPlacingNodes; }
-    // TRUE while a structural change re-derives the node positions: both
-    // guards are up, and what the nodes tell meanwhile is not an edit.
-    BOOL IsRederivingNodes() const { return m_bTopologyBusy && m_bPlacingNodes; }
+    // The chain of nodes and members (CBeamTopology).
+    CBeamTopologyLink& Topology() override;
     // The first span (of the model, else of the calculation elements) that
     // holds position x, with x's offset from its start; at a joint the
     // following span when side is 0. None (offset 0) before the beam and
@@ -174,7 +151,7 @@ public:
     CQvChangeView* GetChangeView(int nKind, BOOL bQueryOnly = FALSE) override;
 
     // The printout's settings (the first record of list 1212), or none.
-    CStaBjeUtsRec* GetPrintSettings();
+    CStaBjeUtsRec* GetPrintSettings() override;
     // The calculation settings, the printout's settings and the material
     // are each there.
     BOOL HasRequiredRecords() override;
@@ -260,14 +237,10 @@ private:
     // The solver of the program, with its check, run and error texts.
     std::unique_ptr<CBeamRun> m_pSolver;
     const CBeamProgram* m_pProgram = nullptr;
+    const std::unique_ptr<CBeamTopology> m_pTopology;
     int m_nProgramKind = 0;
     int m_nReliabilityClass = 3;
     CQvOwnedLists m_lists;
-    bool m_bSelfWeightSuspended = false;
-    bool m_bRepeatedPass = false;
-    bool m_bTopologyBusy = false;
-    bool m_bPlacingNodes = false;
-    bool m_bSpanSplitByCaller = false;
     bool m_bCalculating = false;
     bool m_bHorizontalLeftOut = false;
     std::vector<UINT> m_messages;

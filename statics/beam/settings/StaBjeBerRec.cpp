@@ -59,7 +59,7 @@ DWORD CStaBjeBerRec::GetRunFlags(int)
         if (!pRun->RunCalculation(m_bSecondOrder, m_bImperfection, m_nPlanes == planesBoth))
             return 0;
         // A design cycle's later passes do not tell these again.
-        const bool bFirstPass = !pRun->RepeatedPass();
+        const bool bFirstPass = !pRun->IsRepeatedPass();
         if (!bUltimate && bFirstPass)
             pRun->Record().MessageBox(IDS_NO_ULTIMATE_COMBINATIONS, MB_OK | MB_ICONWARNING);
         // A vertical-only run leaves the loads of the horizontal plane out.

@@ -115,7 +115,7 @@ void CAppAdmKBStav::OnAttach(CQvElemData* pOwner, BOOL bRestored)
         pStatics->AddTail();
     CopyDivision(pMember);
     if (pRun && IsModelSpan(pMember)) {
-        pRun->OnMemberInserted(pMember, 0);
+        pRun->Topology().OnMemberInserted(pMember, 0);
         // The printout gets the span's choices.
         pRun->AddSpanChoice(pMember->GetListIndex());
     }
@@ -168,7 +168,7 @@ void CAppAdmKBStav::OnDetach(CQvElemData* pOwner, BOOL bClosingOrReplaying)
         return;
     if (CBeamRunLink* pRun = BeamRunOf(pMember)) {
         const int nIndex = pMember->GetListIndex();
-        pRun->OnMemberRemoved(pMember, 0);
+        pRun->Topology().OnMemberRemoved(pMember, 0);
         pRun->RemoveSpanChoice(nIndex);
     }
 }
@@ -180,7 +180,7 @@ int CAppAdmKBStav::ValidateFieldChange(CQvElemData* pOwner, void* pValue, DWORD 
     if (nFieldId != CStavQvElem::fldLength || !(dwFlags & QVP_VALIDATEAFTER) || !pMember)
         return validateUndecided;
     if (CBeamRunLink* pRun = BeamRunOf(pMember))
-        pRun->UpdateNodePositions(pMember, dwFlags & ~QVP_MORE);
+        pRun->Topology().UpdateNodePositions(pMember, dwFlags & ~QVP_MORE);
     if (auto* pSegments = dynamic_cast<CStavAvsVariabList*>(pMember->GetChildListById(QVL_SEGMENTS)))
         pSegments->FitToLength(pMember->GetLength());
     return validateAccept;

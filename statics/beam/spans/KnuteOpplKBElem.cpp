@@ -92,14 +92,14 @@ void CKnuteOpplKBElem::OnAttach(BOOL bLoadingOrReplaying)
         return;
     CQvRecordList* pNodes = GetList();
     if (CBeamRunLink* pRun = GetBeamRun(); pRun && IsModelNode() && pNodes->GetCount() > 1)
-        pRun->OnNodeInserted(this, 0);
+        pRun->Topology().OnNodeInserted(this, 0);
 }
 
 void CKnuteOpplKBElem::OnDetach(BOOL bClosingOrReplaying)
 {
     if (!bClosingOrReplaying && IsModelNode())
         if (CBeamRunLink* pRun = GetBeamRun())
-            pRun->OnNodeRemoved(this, 0);
+            pRun->Topology().OnNodeRemoved(this, 0);
     CKnuteOpplElem::OnDetach(bClosingOrReplaying);
 }
 
@@ -290,7 +290,7 @@ BOOL CKnuteOpplKBElem::ValidateFieldChange(void* pValue, DWORD dwFlags, CObject*
     // While the run lays the nodes out along the beam, a new position
     // leaves the member lengths alone.
     if (nFieldId == fldX)
-        if (CBeamRunLink* pRun = GetBeamRun(); pRun && pRun->IsPlacingNodes())
+        if (CBeamRunLink* pRun = GetBeamRun(); pRun && pRun->Topology().IsPlacingNodes())
             return CKnuteOpplElem::ValidateFieldChange(pValue, 0, pOrigin, nFieldId);
     return CKnuteOpplElem::ValidateFieldChange(pValue, dwFlags, pOrigin, nFieldId);
 }

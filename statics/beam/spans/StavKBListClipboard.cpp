@@ -28,9 +28,7 @@ void CStavKBList::AssignMember(CStavQvElem* pMember, CTGeomQvRec* pGeometry)
         return;
     const int nKind = pGeometry->GetFieldInt(CTGeomQvRec::fldKind);
     if (pMember->GetFieldInt(CStavQvElem::fldKind) != nKind) {
-        CBeamRunLink* pRun = CBeamRunLink::Of(GetOwnerRecord());
-        bool bUnused = false;
-        const CFlagScope suspended(pRun ? pRun->SelfWeightSuspended() : bUnused);
+        const CBeamRunLink::CSelfWeightSuspension suspended(CBeamRunLink::Of(GetOwnerRecord()));
         pMember = dynamic_cast<CStavQvElem*>(pMember->ChangeKind(nKind, CStavQvElem::fldKind));
         if (!pMember)
             return;

@@ -16,7 +16,7 @@
 #include "platform/ui/UiTestCursor.h"
 #include "resources/beameditor_resourcesIds.h"
 #include "resources/framework_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/spans/StavAvsVariabRec.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"

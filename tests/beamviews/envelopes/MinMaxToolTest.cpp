@@ -10,7 +10,7 @@
 #include "framework/records/QvRecordList.h"
 #include "resources/beamapp_resourcesIds.h"
 #include "resources/beamenvelopes_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/QvTverrElem.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"

@@ -1,7 +1,7 @@
 #include "programs/kelvra/model/results/StalStavTableInfo.h"
 
 #include "resources/statics_resourcesIds.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/loads/KombQvRec.h"
 #include "steel/checks/StalKapStavResult.h"
@@ -13,7 +13,7 @@ void CStalStavTableInfo::SetCombination(CQvDataSource* pRoot, CKombQvRec* pCombi
     if (GetColumnCount() != 0)
         return;
     SetRootSource(pRoot);
-    CStatBjelkQvRec* pRun = pRoot && pRoot->IsRecord() ? CStatBjelkQvRec::ToStatBjelkRec(pRoot) : nullptr;
+    CBeamRunLink* pRun = pRoot && pRoot->IsRecord() ? CBeamRunLink::Of(pRoot) : nullptr;
     if (!pRun)
         return;
     SetMainSource(pRun->List(QVL_MEMBERS));

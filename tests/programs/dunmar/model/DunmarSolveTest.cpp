@@ -5,7 +5,6 @@
 #include "framework/records/QvRecordList.h"
 #include "framework/records/QvUserCancelException.h"
 #include "platform/core/StringTable.h"
-#include "platform/core/ValueScope.h"
 #include "programs/kelvra/model/StatikkStalStavKB.h"
 #include "programs/kelvra/model/VuraDeeBerRec.h"
 #include "programs/kelvra/model/VuraDeelkStavElem.h"
@@ -596,7 +595,7 @@ TEST_F(DunmarSolveTest, ACombinationLeftOutHasItsSectionRecordsReset)
     ASSERT_FALSE(calculated.empty());
     ASSERT_NE(calculated.front(), reset);
     pLeftOut->SetFieldInt(QV_COMB_SKIPPED, CKombQvRec::fldType);
-    const CFlagScope repeated(doc->Run()->RepeatedPass());
+    const CBeamRunLink::CRepeatedPass repeated(*doc->Run());
     ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
     const auto points = SectionBits(*doc, pLeftOut, -1, 18);
     ASSERT_EQ(points.size(), calculated.size());

@@ -1,11 +1,17 @@
 // The chain of nodes and spans: appended and edited spans keep it, undo restores
-// it, and a position finds its span.
+// it, a position finds its span, and the caller of a node insertion says who
+// splits the span the node lands in.
 #include "tests/statics/beam/BeamModelTestSupport.h"
 
 #include "framework/undo/QvUndoList.h"
 #include "resources/framework_resourcesIds.h"
+#include "statics/beam/loads/LastKBRec.h"
+#include "statics/beam/spans/KnuteOpplVKBInfo.h"
 #include "statics/beam/spans/StavKBList.h"
+#include "statics/model/loads/EnkLastQvRec.h"
 #include "statics/model/StavQvElem.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -166,6 +172,55 @@ TEST_F(BeamTopologyTest, TheMemberListFindsTheSpanOfAPosition)
     float offset = -7;
     EXPECT_EQ(empty.FindStavAt(10, offset), -1);
     EXPECT_EQ(offset, 10);
+}
+
+} // namespace
+
+namespace {
+
+// The spans that the case's loads lie on, in order.
+std::vector<int> LoadedSpans(CBeamDocument& doc, CLastKBRec& rCase)
+{
+    std::vector<int> spans;
+    CQvRecordList* pLoads = rCase.GetChildListById(QVL_SINGLELOADS);
+    for (int i = 0; pLoads && i < pLoads->GetCount(); ++i)
+        if (auto* pLoad = dynamic_cast<CEnkLastQvRec*>(pLoads->GetAt(i)))
+            spans.push_back(doc.List(QVL_MEMBERS)->IndexOf(pLoad->GetMember()));
+    std::sort(spans.begin(), spans.end());
+    return spans;
+}
+
+// A node put in inside a span splits it: the part before the cut is a new
+// span. The insertion lays the span's loads onto both parts, unless its
+// caller said it lays them itself; that word holds for its own insertion
+// only.
+TEST_F(BeamTopologyTest, TheCallerOfANodeInsertionSaysWhoSplitsTheSpan)
+{
+    auto doc = NewBeam({6000});
+    CLastKBRec* pCase = doc->AddLoadCase("G");
+    CQvRecordList* pLoads = pCase->GetChildListById(QVL_SINGLELOADS);
+    CQvRecord* pLoad =
+        pLoads->GetRecordAt(pLoads->AddTail(CLastKBRec::CreateLoadOfKind(CEnkLastQvRec::kindUniform)));
+    pLoad->SetFieldRecord(doc->Span(0), CEnkLastQvRec::fldMember);
+    pLoad->SetFieldFloat(2.0f, CEnkLastQvRec::fldValue);
+    CKnuteOpplVKBInfo nodes;
+    nodes.SetRootSource(doc->Run());
+    CBeamTopologyLink& topology = doc->Run()->Topology();
+
+    ASSERT_TRUE(topology.InsertNode(nodes, CKnuteOpplVKBInfo::colSupportType, 1, SplitBy::Caller, nullptr));
+    ExpectChain(*doc);
+    EXPECT_EQ(doc->NodePositions(), (std::vector<float>{0, 3000, 6000}));
+    EXPECT_EQ(LoadedSpans(*doc, *pCase), (std::vector<int>{1}));
+
+    // A node of the list between the two: the insertion splits again.
+    doc->List(QVL_NODES)->InsertBeforeIndex(2);
+    ExpectChain(*doc);
+    EXPECT_EQ(doc->NodePositions(), (std::vector<float>{0, 3000, 4500, 6000}));
+    EXPECT_EQ(LoadedSpans(*doc, *pCase), (std::vector<int>{1, 2}));
+
+    ASSERT_TRUE(topology.InsertNode(nodes, CKnuteOpplVKBInfo::colSupportType, 3, SplitBy::Insertion, nullptr));
+    ExpectChain(*doc);
+    EXPECT_EQ(LoadedSpans(*doc, *pCase), (std::vector<int>{1, 2, 3}));
 }
 
 } // namespace

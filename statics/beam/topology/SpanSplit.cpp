@@ -1,11 +1,11 @@
-#include "statics/beam/run/SpanSplit.h"
+#include "statics/beam/topology/SpanSplit.h"
 
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvRecordList.h"
-#include "statics/model/results/ResultLists.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/loads/LastKBRec.h"
 #include "statics/beam/settings/StaBjeUtsRec.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/model/results/ResultLists.h"
 #include "statics/model/StatikkIds.h"
 #include "statics/model/SectionChangedHint.h"
 #include "statics/model/StavQvElem.h"
@@ -39,7 +39,7 @@ Load* InsertCopy(CQvRecordList& rLoads, int nIndex, Load* pLoad, CStavQvElem* pM
 
 } // namespace
 
-CSpanSplit::CSpanSplit(CStatBjelkQvRec& run, CStavQvElem* pSpan)
+CSpanSplit::CSpanSplit(CBeamRunLink& run, CStavQvElem* pSpan)
     : m_run(run), m_pSpan(pSpan), m_length(pSpan ? pSpan->GetLength() : 0.0f)
 {
     if (CStavAvsVariabList* pSegments = SegmentsOf(pSpan))
@@ -70,7 +70,7 @@ void CSpanSplit::Apply(CStavQvElem* pBefore)
     }
     // The views were told of the part before the cut while it had the
     // standard section; they show both parts as they are now.
-    if (CQmtDocument* pDocument = m_run.GetDocument())
+    if (CQmtDocument* pDocument = m_run.Record().GetDocument())
         pDocument->UpdateAllViews(nullptr, kSectionChangedHint);
 }
 

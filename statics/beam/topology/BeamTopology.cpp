@@ -1,14 +1,14 @@
-// The chain of the continuous beam: node 0 - member 0 - node 1 - ...; each
-// member refers to its start and end node, each node to the member on its
-// right, and the node positions are the running sums of the member lengths.
+#include "statics/beam/topology/BeamTopology.h"
 
+#include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
-#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/common/BeamRunLink.h"
 #include "statics/beam/loads/LasterKBList.h"
-#include "statics/beam/run/SpanSplit.h"
-#include "statics/beam/run/StatBjelkQvRec.h"
+#include "statics/beam/spans/KnuteOpplKBElem.h"
+#include "statics/beam/topology/SpanSplit.h"
+#include "statics/model/StatikkIds.h"
 #include "statics/model/StavQvElem.h"
 
 #include <optional>
@@ -37,9 +37,9 @@ void Link(CQvRecord* pRecord, CQvRecord* pTarget, int nFieldId)
 
 } // namespace
 
-int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags)
+int CBeamTopology::UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags)
 {
-    CQvRecordList* pMembers = List(QVL_MEMBERS);
+    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
     const int nFirst = pMembers && pMember ? pMembers->IndexOf(pMember) : -1;
     if (nFirst < 0)
         return 1;
@@ -59,13 +59,13 @@ int CStatBjelkQvRec::UpdateNodePositions(CStavQvElem* pMember, DWORD dwPutFlags)
     return 1;
 }
 
-int CStatBjelkQvRec::OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags)
+int CBeamTopology::OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags)
 {
-    if (m_bTopologyBusy)
+    if (m_bBusy)
         return 0;
-    CFlagScope busy(m_bTopologyBusy);
-    CQvRecordList* pMembers = List(QVL_MEMBERS);
-    CQvRecordList* pNodes = List(QVL_NODES);
+    CFlagScope busy(m_bBusy);
+    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
+    CQvRecordList* pNodes = m_run.List(QVL_NODES);
     const int nIndex = pMembers && pMember ? pMembers->IndexOf(pMember) : -1;
     if (nIndex < 0 || !pNodes)
         return 0;
@@ -120,13 +120,19 @@ int CStatBjelkQvRec::OnMemberInserted(CStavQvElem* pMember, DWORD dwPutFlags)
     return 1;
 }
 
-int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
+BOOL CBeamTopology::InsertNode(CQvSpreadInfo& rNodes, int nColumn, int nRow, SplitBy splitBy, CObject* pSender)
 {
-    if (m_bTopologyBusy)
+    const CValueScope<SplitBy> insertion(m_splitBy, splitBy);
+    return rNodes.InsertRow(nColumn, nRow, 0, pSender);
+}
+
+int CBeamTopology::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
+{
+    if (m_bBusy)
         return 0;
-    CFlagScope busy(m_bTopologyBusy);
-    CQvRecordList* pMembers = List(QVL_MEMBERS);
-    CQvRecordList* pNodes = List(QVL_NODES);
+    CFlagScope busy(m_bBusy);
+    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
+    CQvRecordList* pNodes = m_run.List(QVL_NODES);
     const int b = pNodes && pNode ? pNodes->IndexOf(pNode) : -1;
     if (b < 0 || !pMembers)
         return 0;
@@ -147,10 +153,10 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
     Node* pPrev = NodeAt(b - 1);
     const bool bLast = b == pNodes->GetCount() - 1;
     // A node inside a span: what the span carries stays where it acts,
-    // unless the caller lays it once it has placed the node.
+    // unless the caller of InsertNode lays it once it has placed the node.
     std::optional<CSpanSplit> split;
-    if (!bLast && !m_bSpanSplitByCaller)
-        split.emplace(*this, MemberAt(b - 1));
+    if (!bLast && m_splitBy == SplitBy::Insertion)
+        split.emplace(m_run, MemberAt(b - 1));
     if (bLast)
         pMembers->AddTail(nullptr, dwPutFlags);
     else
@@ -190,18 +196,18 @@ int CStatBjelkQvRec::OnNodeInserted(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
         // The part before the cut is a new span: it takes the standard
         // section, as a span inserted anywhere does, and the split gives
         // it the span's own layout.
-        ApplyStandardGeometri(b - 1);
+        m_run.ApplyStandardGeometri(b - 1);
         split->Apply(pNewMember);
     }
     return 1;
 }
 
-int CStatBjelkQvRec::OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags)
+int CBeamTopology::OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags)
 {
-    if (m_bTopologyBusy)
+    if (m_bBusy)
         return 0;
-    CFlagScope busy(m_bTopologyBusy);
-    CQvRecordList* pNodes = List(QVL_NODES);
+    CFlagScope busy(m_bBusy);
+    CQvRecordList* pNodes = m_run.List(QVL_NODES);
     Node* pStart = StartOf(pMember);
     Node* pEnd = EndOf(pMember);
     Member* pFollowing = pEnd ? dynamic_cast<Member*>(pEnd->GetRightMember()) : nullptr;
@@ -214,17 +220,17 @@ int CStatBjelkQvRec::OnMemberRemoved(CStavQvElem* pMember, DWORD dwPutFlags)
         UpdateNodePositions(pFollowing, dwPutFlags);
     }
     // The computed self-weight of the span goes with it.
-    if (CLasterKBList* pLoadCases = GetLoadCaseList())
+    if (auto* pLoadCases = dynamic_cast<CLasterKBList*>(m_run.List(QVL_LOADCASES)))
         pLoadCases->SetSelfWeightOfMember(pMember, FALSE);
     return 1;
 }
 
-int CStatBjelkQvRec::OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
+int CBeamTopology::OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
 {
-    if (m_bTopologyBusy)
+    if (m_bBusy)
         return 0;
-    CFlagScope busy(m_bTopologyBusy);
-    CQvRecordList* pMembers = List(QVL_MEMBERS);
+    CFlagScope busy(m_bBusy);
+    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
     if (!pMembers || !pNode)
         return 0;
     Member* pRight = dynamic_cast<Member*>(pNode->GetRightMember());
@@ -255,4 +261,18 @@ int CStatBjelkQvRec::OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
         pRight->ComputeLength();
     }
     return 1;
+}
+
+CKnuteOpplKBElem* CBeamTopology::NodeAt(int nIndex)
+{
+    CQvRecordList* pNodes = m_run.List(QVL_NODES);
+    return pNodes && nIndex >= 0 && nIndex < pNodes->GetCount() ? dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(nIndex))
+                                                                 : nullptr;
+}
+
+CStavQvElem* CBeamTopology::MemberAt(int nIndex)
+{
+    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
+    return pMembers && nIndex >= 0 && nIndex < pMembers->GetCount() ? dynamic_cast<CStavQvElem*>(pMembers->GetAt(nIndex))
+                                                                     : nullptr;
 }

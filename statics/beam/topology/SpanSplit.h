@@ -19,12 +19,12 @@
 
 class CEnkLastQvRec;
 class CQvRecordList;
-class CStatBjelkQvRec;
+class CBeamRunLink;
 class CStavQvElem;
 
 class CSpanSplit {
 public:
-    CSpanSplit(CStatBjelkQvRec& run, CStavQvElem* pSpan);
+    CSpanSplit(CBeamRunLink& run, CStavQvElem* pSpan);
     // pBefore the new member before the cut; the cut lies at its length.
     void Apply(CStavQvElem* pBefore);
 
@@ -34,7 +34,7 @@ private:
     int SplitLoad(CQvRecordList& rLoads, int nIndex, CEnkLastQvRec* pLoad, CStavQvElem* pBefore, float cut);
     void SplitSegments(CStavQvElem* pBefore, float cut);
 
-    CStatBjelkQvRec& m_run;
+    CBeamRunLink& m_run;
     CStavQvElem* m_pSpan;
     float m_length;
     std::vector<CStavAvsVariabList::SLayoutPiece> m_layout;
