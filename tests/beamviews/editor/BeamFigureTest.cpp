@@ -3,6 +3,7 @@
 // the edits of the support tools and the delete command with their
 // refusals.
 #include "tests/beamviews/editor/EditorTestSupport.h"
+#include "tests/support/TestBeamProgram.h"
 
 #include "beamviews/editor/BeamDrawObject.h"
 #include "beamviews/editor/BeamFigObj.h"
@@ -376,7 +377,7 @@ TEST_F(BeamFigureTest, PropertiesOfTwoSupportsAreOneStep)
 TEST_F(BeamFigureTest, TheLengthScaleGrowsTheSymbolWidths)
 {
     ThreeSpans();
-    CBeamFigure printed(12000.0f, 12000.0f, 0.0f, TRUE);
+    CBeamFigure printed(TestBeamProgram(), 12000.0f, 12000.0f, 0.0f, TRUE);
     printed.SetFallbackDocument(Document());
     printed.CreateSpreadInfos();
     printed.BuildObjects();
