@@ -5,7 +5,9 @@
 // (DoFieldExchange), and every record of the class holds those fields in
 // whatever document it lives: so there is one program per process, the one
 // installed at its start (CBeamProgramInstall; else Kelvra's). Only the
-// field registrations ask here; everything else asks its run's program.
+// field registrations ask here, and a record made apart from any run,
+// whose layout is the one its class registered; everything else asks its
+// run's program.
 
 class CBeamProgram;
 

@@ -4,16 +4,15 @@
 #include "statics/beam/common/BeamRunLink.h"
 #include "statics/model/BeamFieldRegistration.h"
 
-#include <cassert>
-
 const CBeamProgram& ProgramOfRun(const CQvDataSource& source)
 {
     auto* pSource = const_cast<CQvDataSource*>(&source);
     const CBeamRunLink* pRun = CBeamRunLink::Of(pSource);
     if (!pRun)
         pRun = CBeamRunLink::Of(source.GetRootRecord());
-    assert(pRun && "a record of the beam asks its program outside a beam run");
-    // A release build that meets a record outside a run keeps to the one
-    // program of the process.
+    // A record made apart from any run (a temporary record, a record not
+    // yet placed) has the layout its class registered, that of the one
+    // program of the process; a run asks its own (and asserts that it has
+    // one).
     return pRun ? pRun->Program() : FieldRegistrationProgram();
 }

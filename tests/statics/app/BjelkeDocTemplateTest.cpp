@@ -8,6 +8,7 @@
 #include "statics/app/BjelkeDocument.h"
 #include "statics/app/ViewProgram.h"
 #include "statics/beam/common/RunProgram.h"
+#include "statics/model/BeamFieldRegistration.h"
 #include "statics/beam/run/StatBjelkQvRec.h"
 #include "statics/beam/settings/StaBjeBerRec.h"
 #include "statics/model/BeamColumnProgram.h"
@@ -42,6 +43,14 @@ TEST(BjelkeDocTemplateTest, HandsItsProgramToTheRunOfEveryDocumentItMakes)
     }
 }
 
+// A record made apart from any run has the layout its class registered:
+// the program of the process.
+TEST(BjelkeDocTemplateTest, ARecordApartFromAnyRunAnswersTheProgramItsFieldsWereRegisteredUnder)
+{
+    CStaBjeBerRec settings;
+    EXPECT_EQ(&ProgramOfRun(settings), &FieldRegistrationProgram());
+}
+
 TEST(BjelkeDocTemplateDeathTest, AskingBeforeTheRunKnowsItsProgramFails)
 {
 #ifdef NDEBUG
@@ -52,9 +61,8 @@ TEST(BjelkeDocTemplateDeathTest, AskingBeforeTheRunKnowsItsProgramFails)
     const std::unique_ptr<CBjelkeDocument> pDocument = std::make_unique<CBjelkeDocument>();
     EXPECT_DEATH(pDocument->GetRun()->Program(), "before its document's template handed it one");
     EXPECT_DEATH(ProgramOfDocument(pDocument.get()), "before its document's template handed it one");
-    // A record outside any run, and a view without its document.
-    CStaBjeBerRec settings;
-    EXPECT_DEATH(ProgramOfRun(settings), "outside a beam run");
+    EXPECT_DEATH(ProgramOfRun(*pDocument->GetRun()), "before its document's template handed it one");
+    // A view without its document.
     EXPECT_DEATH(ProgramOfView(nullptr), "before it has its document");
     EXPECT_DEATH(ProgramOfDocument(nullptr), "before it has its document");
 #endif

@@ -385,6 +385,7 @@ TEST_F(DunmarSolveTest, ExtremesAndSpanForcesAreThoseOfTheCombinationRecords)
         for (int nIndex = 0; nIndex < 2; ++nIndex)
             for (CStalTverrsnitt* pPoint : points) {
                 CTExtrKBSnittRec extreme;
+                extreme.SetDocument(doc->Run()->GetSink());
                 extreme.OnInitNew();
                 extreme.ResetResult();
                 for (CKombQvRec* pCombination : combinations) {
@@ -517,9 +518,11 @@ std::vector<std::vector<std::uint32_t>> SectionBits(CKelvraTestDocument& doc, CK
     return points;
 }
 
-std::vector<std::uint32_t> ResetSectionBits()
+// A record of the run's document made apart, as the run makes its own.
+std::vector<std::uint32_t> ResetSectionBits(CKelvraTestDocument& doc)
 {
     CTKombKBSnittRec reset;
+    reset.SetDocument(doc.Run()->GetSink());
     reset.OnInitNew();
     reset.ResetResult();
     return FieldBits(reset, 18);
@@ -548,8 +551,9 @@ TEST_F(DunmarSolveTest, AStoppedRunLeavesTheSectionRecordsItHadNotWrittenReset)
     std::vector<std::vector<std::vector<std::uint32_t>>> whole;
     for (CKombQvRec* pCombination : combinations)
         whole.push_back(SectionBits(*doc, pCombination, -1, 18));
-    const std::vector<std::uint32_t> reset = ResetSectionBits();
+    const std::vector<std::uint32_t> reset = ResetSectionBits(*doc);
     CTExtrKBSnittRec extreme;
+    extreme.SetDocument(doc->Run()->GetSink());
     extreme.OnInitNew();
     extreme.ResetResult();
     const std::vector<std::uint32_t> startExtreme = FieldBits(extreme, 16);
@@ -590,7 +594,7 @@ TEST_F(DunmarSolveTest, ACombinationLeftOutHasItsSectionRecordsReset)
     CKombQvRec* pLeftOut = doc->AddCombination(QV_COMB_ULTIMATE, "K2");
     CKelvraTestDocument::AddEntry(pLeftOut, load, CEnkKombQvRec::kindPermanent, 1.2f, 1.0f);
     ASSERT_EQ(doc->Run()->RunCalculation(FALSE, FALSE, FALSE), 1);
-    const std::vector<std::uint32_t> reset = ResetSectionBits();
+    const std::vector<std::uint32_t> reset = ResetSectionBits(*doc);
     const auto calculated = SectionBits(*doc, pLeftOut, -1, 18);
     ASSERT_FALSE(calculated.empty());
     ASSERT_NE(calculated.front(), reset);
