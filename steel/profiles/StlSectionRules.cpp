@@ -110,6 +110,8 @@ void CStlSectionRules::WriteEffectiveValues(CStalKapTverrResult* pResult, double
 
 void CStlSectionRules::SetWebBucklingFlag(CStalKapTverrResult* pResult, int nFlag)
 {
+    // A result field like the others the check writes: no listener is told
+    // of each point's flag, the views take the results when the run ends.
     if (pResult)
-        pResult->PutFieldInt(nFlag, 0, nullptr, R::fldWebBuckling);
+        pResult->SetFieldInt(nFlag, R::fldWebBuckling);
 }
