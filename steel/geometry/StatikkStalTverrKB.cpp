@@ -120,9 +120,11 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CTKombS
     return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, Mv, Vv, Mh, Vh, N);
 }
 
-void CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation)
+CStatikkStalTverrKB::SProfileMoments CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity,
+                                                                            const SWorkingForces& forces,
+                                                                            int nRotation)
 {
-    WriteForces(rCapacity, nRotation, float(-forces.mv / kMomentUnit), float(forces.vv / kForceUnit),
+    return WriteForces(rCapacity, nRotation, float(-forces.mv / kMomentUnit), float(forces.vv / kForceUnit),
                 float(forces.mh / kMomentUnit), float(forces.vh / kForceUnit), float(forces.n / kForceUnit));
 }
 
@@ -189,8 +191,8 @@ BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRe
     return TRUE;
 }
 
-void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh,
-                                      float N)
+CStatikkStalTverrKB::SProfileMoments CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv,
+                                                                     float Vv, float Mh, float Vh, float N)
 {
     // The pair in the vertical plane, then the horizontal one, in the
     // profile's axes: My and Vz, Mz and Vy.
@@ -212,6 +214,7 @@ void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float
         break;
     }
     WriteForceBlock(rCapacity, N, turned.mz, turned.my, turned.vz, turned.vy);
+    return {turned.my, turned.mz};
 }
 
 void CStatikkStalTverrKB::WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy)
@@ -230,11 +233,14 @@ using namespace StalSummary;
 
 void CStatikkStalTverrKB::ResetSummary()
 {
-    CStalKapTverrResult* pSummary = GetSummary();
-    if (!pSummary)
-        return;
-    pSummary->SetFieldRecord(nullptr, R::fldCapacity);
-    ZeroFieldRange(*pSummary, R::fldClass, kLastValue);
+    if (CStalKapTverrResult* pSummary = GetSummary())
+        ResetSummary(*pSummary);
+}
+
+void CStatikkStalTverrKB::ResetSummary(CStalKapTverrResult& rSummary)
+{
+    rSummary.SetFieldRecord(nullptr, R::fldCapacity);
+    ZeroFieldRange(rSummary, R::fldClass, kLastValue);
 }
 
 void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
