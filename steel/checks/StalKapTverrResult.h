@@ -66,6 +66,10 @@ public:
     static constexpr int kFirstVersionWithTorsion = 616;
 
     CStaalKapSnittRec* GetCapacity();
+    // The record that field fldCapacity links, as GetFieldRecord answers
+    // it: a link held is read at once (a summary folds the link of every
+    // point's result of every alternative), the field resolves any other.
+    CQvRecord* CapacityLink() { return m_capacity.m_pRecord ? m_capacity.m_pRecord : GetFieldRecord(fldCapacity); }
     CQvRecordList* GetCornerList() const { return m_pCorners; }
     int GetSectionClass() { return GetFieldInt(fldClass); }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }

@@ -245,7 +245,9 @@ void CStatikkStalTverrKB::ResetSummary(CStalKapTverrResult& rSummary)
 
 void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
 {
-    TakeLink(S, r, R::fldCapacity);
+    // The result's link taken over (TakeLink), both links read as held.
+    if (CQvRecord* pCapacity = r.CapacityLink(); S.CapacityLink() != pCapacity)
+        S.SetFieldRecord(pCapacity, R::fldCapacity);
     for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
         TakeOver(S, r, nFieldId);
     if (TakeOver(S, r, R::fldUtnS)) {
