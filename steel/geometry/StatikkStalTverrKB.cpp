@@ -142,12 +142,18 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
 CQvRecord* CStatikkStalTverrKB::LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
                                              CQvRecord* pMemberCapacity)
 {
-    CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
+    return LinkCapacity(pSection->GetChildListById(QVL_CAPACITYRESULTS),
+                        pSection->GetChildListById(CStalTverrsnitt::kResultListId), pCombination, pMemberCapacity);
+}
+
+CQvRecord* CStatikkStalTverrKB::LinkCapacity(CQvRecordList* pCapacities, CQvRecordList* pResults,
+                                             CKombQvRec* pCombination, CQvRecord* pMemberCapacity)
+{
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
     if (!pCapacity) {
         // A new capacity record links the first free result: one is made
         // for it.
-        if (CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId))
+        if (pResults)
             pResults->AddTail();
         pCapacity = AddResultFor(pCapacities, pCombination);
     }

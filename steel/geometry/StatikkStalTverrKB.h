@@ -65,6 +65,10 @@ public:
     // record, of kind 0: what the forces of the combination's alternatives
     // are written into. None without a capacity list.
     static CQvRecord* LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity);
+    // The same with the section's capacity list (135) and result list
+    // (782) at hand.
+    static CQvRecord* LinkCapacity(CQvRecordList* pCapacities, CQvRecordList* pResults, CKombQvRec* pCombination,
+                                   CQvRecord* pMemberCapacity);
     // The moments in the profile's axes as a capacity record holds them.
     struct SProfileMoments {
         float my = 0, mz = 0;

@@ -126,7 +126,9 @@ void CStatikkStalStavKB::LayOutPoints()
             m_passPoints.clear();
             return;
         }
-        m_passPoints.push_back({pSection, pStatics, pSummary, pSection->GetPosition(), true});
+        m_passPoints.push_back({pSection, pStatics, pSummary, pSection->GetPosition(),
+                                pSection->GetChildListById(QVL_CAPACITYRESULTS),
+                                pSection->GetChildListById(CStalTverrsnitt::kResultListId), true});
     }
 }
 
@@ -318,8 +320,13 @@ BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQ
     rLinked.reserve(std::size_t(pPoints->GetCount()));
     for (CQvRecord* pPoint : RecordsOf(pPoints)) {
         const SPointStatics point = PointAt(rLinked.size(), pPoint);
-        if (!point.pStatics || !point.pSection
-            || !CStatikkStalTverrKB::LinkCapacity(point.pSection, pCombination, pCapacity))
+        if (!point.pStatics || !point.pSection)
+            return FALSE;
+        CQvRecord* pLinked =
+            point.bLaidOut
+                ? CStatikkStalTverrKB::LinkCapacity(point.pCapacities, point.pResults, pCombination, pCapacity)
+                : CStatikkStalTverrKB::LinkCapacity(point.pSection, pCombination, pCapacity);
+        if (!pLinked)
             return FALSE;
         rLinked.push_back(point);
     }

@@ -150,13 +150,15 @@ private:
     // the moment factors of its capacity record.
     void FoldMember(CStalKapStavResult& rSummary, CStalKapStavResult& rResult, CStaalKapStavRec* pCapacity,
                     CKombQvRec* pCombination);
-    // A point with its statics object, and with its summary and position
-    // where it was laid out for the pass.
+    // A point with its statics object, and with its summary, position,
+    // capacity list and result list where it was laid out for the pass.
     struct SPointStatics {
         CStalTverrsnitt* pSection;
         CStatikkStalTverrKB* pStatics;
         CStalKapTverrResult* pSummary = nullptr;
         float position = 0.0f;
+        CQvRecordList* pCapacities = nullptr;
+        CQvRecordList* pResults = nullptr;
         bool bLaidOut = false;
     };
     // The point at the index of the member's points: the one laid out for
