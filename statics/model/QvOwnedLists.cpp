@@ -3,7 +3,19 @@
 #include "framework/records/QvRecord.h"
 #include "framework/records/QvRecordList.h"
 
+#include <algorithm>
+#include <functional>
 #include <memory>
+
+namespace {
+
+// The order of the lists' addresses.
+bool AddedBefore(const std::pair<const CQvRecordList*, int>& entry, const CQvRecordList* pList)
+{
+    return std::less<const CQvRecordList*>()(entry.first, pList);
+}
+
+} // namespace
 
 CQvRecordList* CQvOwnedLists::Add(CQvRecord* pOwner, int nListId, CQvRecordList* pList)
 {
@@ -12,6 +24,8 @@ CQvRecordList* CQvOwnedLists::Add(CQvRecord* pOwner, int nListId, CQvRecordList*
         return nullptr;
     pList->SetDeletedByOwner(TRUE);
     m_lists[nListId] = pTaken.release();
+    m_idsByList.insert(std::lower_bound(m_idsByList.begin(), m_idsByList.end(), pList, AddedBefore),
+                       {pList, nListId});
     pOwner->AddSubList(pList);
     return pList;
 }
@@ -32,6 +46,9 @@ int CQvOwnedLists::IdOf(const CQvRecordList* pList) const
 {
     if (!pList)
         return 0;
+    const auto added = std::lower_bound(m_idsByList.begin(), m_idsByList.end(), pList, AddedBefore);
+    if (added != m_idsByList.end() && added->first == pList && Find(added->second) == pList)
+        return added->second;
     for (const auto& [nId, pOwned] : m_lists)
         if (pOwned == pList)
             return nId;

@@ -5,6 +5,8 @@
 // puts a replaced list back can write into it.
 
 #include <map>
+#include <utility>
+#include <vector>
 
 class CQvRecord;
 class CQvRecordList;
@@ -24,4 +26,10 @@ public:
 
 private:
     std::map<int, CQvRecordList*> m_lists;
+    // The id of each list as it was added, in the order of the lists'
+    // addresses: every record made in a list asks its owner for the list's
+    // id, which this answers in a few steps rather than a walk over every
+    // slot. Where a slot holds another list by now (an undo that put a
+    // replaced list back), the walk answers.
+    std::vector<std::pair<const CQvRecordList*, int>> m_idsByList;
 };

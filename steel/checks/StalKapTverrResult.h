@@ -66,6 +66,16 @@ public:
     static constexpr int kFirstVersionWithTorsion = 616;
 
     CStaalKapSnittRec* GetCapacity();
+    // The record that field fldCapacity links, as GetFieldRecord answers
+    // it: a link held, or none where no index is stored (which resolves to
+    // no record of the owner's list), is read at once (a summary folds the
+    // link of every point's result of every alternative); the field
+    // resolves a stored index.
+    CQvRecord* CapacityLink()
+    {
+        const bool bHeld = m_capacity.m_pRecord || m_capacity.m_nIndex < 0;
+        return bHeld ? m_capacity.m_pRecord : GetFieldRecord(fldCapacity);
+    }
     CQvRecordList* GetCornerList() const { return m_pCorners; }
     int GetSectionClass() { return GetFieldInt(fldClass); }
     double Value(int nFieldId) { return GetFieldFloat(nFieldId); }

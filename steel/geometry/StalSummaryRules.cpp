@@ -2,6 +2,7 @@
 
 #include "framework/records/QvFieldFlags.h"
 #include "framework/records/QvRecord.h"
+#include "framework/records/QvRecordInfo.h"
 #include "statics/matrix/NearlyEqual.h"
 
 #include <array>
@@ -82,9 +83,15 @@ void CopyFieldRange(CQvRecord& rTo, CQvRecord& rFrom, int nFirst, int nLast)
     ForEachFloatRun(
         rFrom, nFirst, nLast,
         [&](int nRun, int nCount) {
+            // The block read through the members of the run, which the
+            // record's info finds once for every copy of it (a field held
+            // elsewhere as GetFieldFloat reads it).
+            const CQvRecordInfo::SFloatRun& run = rFrom.GetRecordInfo()->FloatRun(nRun, nCount);
             std::array<float, kMaxBlock> values{};
-            for (int i = 0; i < nCount; ++i)
-                values[std::size_t(i)] = rFrom.GetFieldFloat(nRun + i);
+            for (int i = 0; i < nCount; ++i) {
+                const auto member = run.members[std::size_t(i)];
+                values[std::size_t(i)] = member ? rFrom.*member : rFrom.GetFieldFloat(nRun + i);
+            }
             rTo.SetFieldFloats(nRun, std::span<const float>(values.data(), std::size_t(nCount)));
         },
         [&](int nFieldId) { CopyField(rTo, rFrom, nFieldId); });

@@ -120,9 +120,11 @@ BOOL CStatikkStalTverrKB::FillFromCombination(CStalTverrsnitt* pSection, CTKombS
     return StoreForces(pSection, pCombination, pMemberCapacity, nRotation, Mv, Vv, Mh, Vh, N);
 }
 
-void CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation)
+CStatikkStalTverrKB::SProfileMoments CStatikkStalTverrKB::WriteWorkingForces(CQvRecord& rCapacity,
+                                                                            const SWorkingForces& forces,
+                                                                            int nRotation)
 {
-    WriteForces(rCapacity, nRotation, float(-forces.mv / kMomentUnit), float(forces.vv / kForceUnit),
+    return WriteForces(rCapacity, nRotation, float(-forces.mv / kMomentUnit), float(forces.vv / kForceUnit),
                 float(forces.mh / kMomentUnit), float(forces.vh / kForceUnit), float(forces.n / kForceUnit));
 }
 
@@ -140,12 +142,18 @@ BOOL CStatikkStalTverrKB::StoreForces(CStalTverrsnitt* pSection, CKombQvRec* pCo
 CQvRecord* CStatikkStalTverrKB::LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination,
                                              CQvRecord* pMemberCapacity)
 {
-    CQvRecordList* pCapacities = pSection->GetChildListById(QVL_CAPACITYRESULTS);
+    return LinkCapacity(pSection->GetChildListById(QVL_CAPACITYRESULTS),
+                        pSection->GetChildListById(CStalTverrsnitt::kResultListId), pCombination, pMemberCapacity);
+}
+
+CQvRecord* CStatikkStalTverrKB::LinkCapacity(CQvRecordList* pCapacities, CQvRecordList* pResults,
+                                             CKombQvRec* pCombination, CQvRecord* pMemberCapacity)
+{
     CQvRecord* pCapacity = FindResultFor(pCapacities, pCombination);
     if (!pCapacity) {
         // A new capacity record links the first free result: one is made
         // for it.
-        if (CQvRecordList* pResults = pSection->GetChildListById(CStalTverrsnitt::kResultListId))
+        if (pResults)
             pResults->AddTail();
         pCapacity = AddResultFor(pCapacities, pCombination);
     }
@@ -189,8 +197,8 @@ BOOL CStatikkStalTverrKB::StorePlanarForces(CStalTverrsnitt* pSection, CKombQvRe
     return TRUE;
 }
 
-void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh,
-                                      float N)
+CStatikkStalTverrKB::SProfileMoments CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float Mv,
+                                                                     float Vv, float Mh, float Vh, float N)
 {
     // The pair in the vertical plane, then the horizontal one, in the
     // profile's axes: My and Vz, Mz and Vy.
@@ -212,6 +220,7 @@ void CStatikkStalTverrKB::WriteForces(CQvRecord& rCapacity, int nRotation, float
         break;
     }
     WriteForceBlock(rCapacity, N, turned.mz, turned.my, turned.vz, turned.vy);
+    return {turned.my, turned.mz};
 }
 
 void CStatikkStalTverrKB::WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy)
@@ -230,16 +239,21 @@ using namespace StalSummary;
 
 void CStatikkStalTverrKB::ResetSummary()
 {
-    CStalKapTverrResult* pSummary = GetSummary();
-    if (!pSummary)
-        return;
-    pSummary->SetFieldRecord(nullptr, R::fldCapacity);
-    ZeroFieldRange(*pSummary, R::fldClass, kLastValue);
+    if (CStalKapTverrResult* pSummary = GetSummary())
+        ResetSummary(*pSummary);
+}
+
+void CStatikkStalTverrKB::ResetSummary(CStalKapTverrResult& rSummary)
+{
+    rSummary.SetFieldRecord(nullptr, R::fldCapacity);
+    ZeroFieldRange(rSummary, R::fldClass, kLastValue);
 }
 
 void CStatikkStalTverrKB::FoldInto(CStalKapTverrResult& S, CStalKapTverrResult& r)
 {
-    TakeLink(S, r, R::fldCapacity);
+    // The result's link taken over (TakeLink), both links read as held.
+    if (CQvRecord* pCapacity = r.CapacityLink(); S.CapacityLink() != pCapacity)
+        S.SetFieldRecord(pCapacity, R::fldCapacity);
     for (const int nFieldId : {R::fldUtnLT, R::fldUtnZ, R::fldUtnY})
         TakeOver(S, r, nFieldId);
     if (TakeOver(S, r, R::fldUtnS)) {

@@ -65,11 +65,21 @@ public:
     // record, of kind 0: what the forces of the combination's alternatives
     // are written into. None without a capacity list.
     static CQvRecord* LinkCapacity(CStalTverrsnitt* pSection, CKombQvRec* pCombination, CQvRecord* pMemberCapacity);
-    // The forces of one alternative into such a record.
-    static void WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation);
+    // The same with the section's capacity list (135) and result list
+    // (782) at hand.
+    static CQvRecord* LinkCapacity(CQvRecordList* pCapacities, CQvRecordList* pResults, CKombQvRec* pCombination,
+                                   CQvRecord* pMemberCapacity);
+    // The moments in the profile's axes as a capacity record holds them.
+    struct SProfileMoments {
+        float my = 0, mz = 0;
+    };
+    // The forces of one alternative into such a record; answers the
+    // moments written, which the moment factors then need not read back.
+    static SProfileMoments WriteWorkingForces(CQvRecord& rCapacity, const SWorkingForces& forces, int nRotation);
 
     // The summary emptied: no combination, every value 0.
     void ResetSummary();
+    static void ResetSummary(CStalKapTverrResult& rSummary);
     // The section's result of an ultimate or fire combination folded into
     // the summary: the utilisations by the take-over rule, each with what
     // belongs to it.
@@ -92,8 +102,10 @@ private:
                             int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
     // The forces in the profile's axes into the capacity record.
     static void WriteForceBlock(CQvRecord& rCapacity, float N, float Mz, float My, float Vz, float Vy);
-    // The forces turned by the rotation into the capacity record.
-    static void WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh, float N);
+    // The forces turned by the rotation into the capacity record; answers
+    // the moments written.
+    static SProfileMoments WriteForces(CQvRecord& rCapacity, int nRotation, float Mv, float Vv, float Mh, float Vh,
+                                       float N);
 
     CQvRecordList* m_pSummary = nullptr; // owned through the sub-list registration
 };

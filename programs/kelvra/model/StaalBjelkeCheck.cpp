@@ -99,6 +99,7 @@ public:
     {
         // No record of this run is kept for the next.
         m_run.ForgetPreparedMembers();
+        m_run.ForgetMemberPoints();
         m_run.m_scratchMembers.clear();
         m_run.m_scratchStatics.clear();
         m_run.m_pFireState.reset();
@@ -225,8 +226,14 @@ void CStaalBjelkeQvRec::PassBucklingSettings(const CBeamMesh* pMesh)
 void CStaalBjelkeQvRec::LayOutScratch()
 {
     m_scratchStart.clear();
+    ForgetMemberPoints();
     m_scratchMembers = Members();
     m_scratchStatics = MemberStatics();
+    // The members' points stand for the pass: each member finds its points'
+    // statics objects once.
+    for (CStatikkStalStavKB* pStatics : m_scratchStatics)
+        if (pStatics)
+            pStatics->LayOutPoints();
     std::size_t nPoints = 0;
     for (CStavQvElem* pMember : m_scratchMembers) {
         m_scratchStart.push_back(nPoints);
@@ -235,6 +242,13 @@ void CStaalBjelkeQvRec::LayOutScratch()
     }
     m_scratchStart.push_back(nPoints);
     m_scratch.assign(nPoints, {});
+}
+
+void CStaalBjelkeQvRec::ForgetMemberPoints()
+{
+    for (CStatikkStalStavKB* pStatics : m_scratchStatics)
+        if (pStatics)
+            pStatics->ForgetPoints();
 }
 
 void CStaalBjelkeQvRec::BeforeCombination(CKombQvRec* pCombination)

@@ -150,8 +150,11 @@ private:
     // Calls f on each member's statics object up to the first FALSE.
     template <class F>
     BOOL ForEachMemberStatics(F f);
-    // The scratch laid out for the members' points: an offset per member.
+    // The scratch laid out for the members' points: an offset per member;
+    // each member's points laid out for the pass with it.
     void LayOutScratch();
+    // The points the members of the scratch laid out, forgotten.
+    void ForgetMemberPoints();
     // The members checked for one combination, up to the first whose check
     // could not be made.
     BOOL CheckMembers(const std::vector<CStavQvElem*>& members, CKombQvRec* pCombination, int nMethod,

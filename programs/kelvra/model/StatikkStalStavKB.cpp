@@ -107,6 +107,43 @@ std::vector<CStatikkStalTverrKB*> CStatikkStalStavKB::SectionStatics() const
     return statics;
 }
 
+void CStatikkStalStavKB::LayOutPoints()
+{
+    m_passPoints.clear();
+    CVuraDeelkStavElem* pMember = GetMember();
+    CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
+    if (!pPoints)
+        return;
+    m_passPoints.reserve(std::size_t(pPoints->GetCount()));
+    for (POSITION pos = pPoints->GetHeadPosition(); pos;) {
+        CQvRecord* pPoint = pPoints->GetNextRecord(pos);
+        auto* pSection = QvRecordAs<CStalTverrsnitt>(pPoint);
+        CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
+        CStalKapTverrResult* pSummary = pStatics ? pStatics->GetSummary() : nullptr;
+        // A point the check cannot take is looked up as it always is: only
+        // whole points are laid out.
+        if (!pSection || !pStatics || !pSummary) {
+            m_passPoints.clear();
+            return;
+        }
+        m_passPoints.push_back({pSection, pStatics, pSummary, pSection->GetPosition(),
+                                pSection->GetChildListById(QVL_CAPACITYRESULTS),
+                                pSection->GetChildListById(CStalTverrsnitt::kResultListId), true});
+    }
+}
+
+void CStatikkStalStavKB::ForgetPoints()
+{
+    m_passPoints.clear();
+}
+
+CStatikkStalStavKB::SPointStatics CStatikkStalStavKB::PointAt(std::size_t nIndex, CQvRecord* pPoint) const
+{
+    if (nIndex < m_passPoints.size() && m_passPoints[nIndex].pSection == pPoint)
+        return m_passPoints[nIndex];
+    return {QvRecordAs<CStalTverrsnitt>(pPoint), CStatikkStalTverrKB::OfPoint(pPoint)};
+}
+
 int CStatikkStalStavKB::RotationCode() const
 {
     CVuraDeelkStavElem* pMember = GetMember();
@@ -147,6 +184,7 @@ int CStatikkStalStavKB::GetChildListId(CQvRecordList* pList)
 
 void CStatikkStalStavKB::OnSnittChanged()
 {
+    ForgetPoints();
     CStatikkStavKB::OnSnittChanged();
     if (CVuraDeelkStavElem* pMember = GetMember())
         PlaceSectionsAtSegmentChanges(pMember);
@@ -213,9 +251,15 @@ BOOL CStatikkStalStavKB::FillFromWorkingResults(const CStatikkStalTverrKB::SWork
     const std::vector<CStalStavQvElem::SPreparedPoint>& points = prepared.pRecords->points;
     if (points.size() != nCount)
         return FALSE;
-    for (std::size_t i = 0; i < nCount; ++i)
-        CStatikkStalTverrKB::WriteWorkingForces(*points[i].pForces, pForces[i], prepared.nRotation);
-    prepared.pMember->ComputeMomentFactors(prepared.pCombination);
+    // The moment factors take the moments as written, at the positions
+    // the combination was prepared with.
+    m_moments.resize(nCount);
+    for (std::size_t i = 0; i < nCount; ++i) {
+        const CStatikkStalTverrKB::SProfileMoments written =
+            CStatikkStalTverrKB::WriteWorkingForces(*points[i].pForces, pForces[i], prepared.nRotation);
+        m_moments[i] = {prepared.positions[i], written.my, written.mz};
+    }
+    prepared.pMember->ComputeMomentFactors(prepared.pCombination, m_moments);
     return TRUE;
 }
 
@@ -231,14 +275,22 @@ const CStatikkStalStavKB::SPrepared* CStatikkStalStavKB::PrepareCombination(CKom
         return nullptr;
     const CStalStavQvElem::SPreparedCombination* pRecords = pMember->PreparedCombination(pCombination);
     // The prepared points are the linked ones as a rule, whose statics
-    // objects are known.
+    // objects, and where they were laid out for the pass their summaries
+    // and positions, are known.
     const std::vector<CStalStavQvElem::SPreparedPoint>& points = pRecords->points;
     m_prepared.pointSummaries.reserve(points.size());
+    m_prepared.positions.reserve(points.size());
     for (std::size_t i = 0; i < points.size(); ++i) {
-        CStatikkStalTverrKB* pStatics = i < linked.size() && linked[i].pSection == points[i].pPoint
-                                            ? linked[i].pStatics
-                                            : CStatikkStalTverrKB::OfPoint(points[i].pPoint);
+        CStalTverrsnitt* pPoint = points[i].pPoint;
+        const bool bLinked = i < linked.size() && linked[i].pSection == pPoint;
+        if (bLinked && linked[i].bLaidOut) {
+            m_prepared.pointSummaries.push_back(linked[i].pSummary);
+            m_prepared.positions.push_back(linked[i].position);
+            continue;
+        }
+        CStatikkStalTverrKB* pStatics = bLinked ? linked[i].pStatics : CStatikkStalTverrKB::OfPoint(pPoint);
         m_prepared.pointSummaries.push_back(pStatics ? pStatics->GetSummary() : nullptr);
+        m_prepared.positions.push_back(pPoint->GetPosition());
     }
     m_prepared.pCombination = pCombination;
     m_prepared.pMember = pMember;
@@ -255,6 +307,7 @@ void CStatikkStalStavKB::ForgetCombination()
     m_prepared.pMember = nullptr;
     m_prepared.pRecords = nullptr;
     m_prepared.pointSummaries.clear();
+    m_prepared.positions.clear();
 }
 
 BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQvRec* pCombination,
@@ -266,11 +319,16 @@ BOOL CStatikkStalStavKB::LinkPointCapacities(CVuraDeelkStavElem& rMember, CKombQ
         return FALSE;
     rLinked.reserve(std::size_t(pPoints->GetCount()));
     for (CQvRecord* pPoint : RecordsOf(pPoints)) {
-        CStatikkStalTverrKB* pStatics = CStatikkStalTverrKB::OfPoint(pPoint);
-        auto* pSection = QvRecordAs<CStalTverrsnitt>(pPoint);
-        if (!pStatics || !pSection || !CStatikkStalTverrKB::LinkCapacity(pSection, pCombination, pCapacity))
+        const SPointStatics point = PointAt(rLinked.size(), pPoint);
+        if (!point.pStatics || !point.pSection)
             return FALSE;
-        rLinked.push_back({pSection, pStatics});
+        CQvRecord* pLinked =
+            point.bLaidOut
+                ? CStatikkStalTverrKB::LinkCapacity(point.pCapacities, point.pResults, pCombination, pCapacity)
+                : CStatikkStalTverrKB::LinkCapacity(point.pSection, pCombination, pCapacity);
+        if (!pLinked)
+            return FALSE;
+        rLinked.push_back(point);
     }
     return TRUE;
 }
@@ -291,9 +349,18 @@ BOOL CStatikkStalStavKB::ResetSummary()
         pSummary->SetThetaCrNotComputed();
     }
     m_bNoTemperatureFolded = true;
-    for (CStatikkStalTverrKB* pSection : SectionStatics())
-        if (pSection)
-            pSection->ResetSummary();
+    // Every point's summary, of the points laid out for the pass as long as
+    // they are the member's.
+    CVuraDeelkStavElem* pMember = GetMember();
+    CQvRecordList* pPoints = pMember ? pMember->GetChildListById(QVL_SECTIONS) : nullptr;
+    std::size_t nIndex = 0;
+    for (POSITION pos = pPoints ? pPoints->GetHeadPosition() : nullptr; pos; ++nIndex) {
+        const SPointStatics point = PointAt(nIndex, pPoints->GetNextRecord(pos));
+        if (point.pSummary)
+            CStatikkStalTverrKB::ResetSummary(*point.pSummary);
+        else if (point.pStatics)
+            point.pStatics->ResetSummary();
+    }
     return TRUE;
 }
 

@@ -8,6 +8,7 @@
 // settings of a calculation to the member, and places calculation points
 // around a change of cross-section between two segments.
 
+#include "programs/kelvra/model/VuraDeelkStavElem.h"
 #include "steel/geometry/StatikkStalTverrKB.h"
 #include "steel/member/StalStavQvElem.h"
 #include "statics/beam/spans/StatikkStavKB.h"
@@ -24,7 +25,6 @@ class CTekKjoringRec;
 class CStalKapStavResult;
 class CStalKapTverrResult;
 class CStalTverrsnitt;
-class CVuraDeelkStavElem;
 
 class CStatikkStalStavKB : public CStatikkStavKB {
     DECLARE_SERIAL(CStatikkStalStavKB)
@@ -37,6 +37,14 @@ public:
     CVuraDeelkStavElem* GetMember() const;
     // The points' statics objects, in the order of the member's points.
     std::vector<CStatikkStalTverrKB*> SectionStatics() const;
+    // The member's points as the calculation's beam was built on them, each
+    // with its statics object, its summary and its position, found once for
+    // every combination and alternative of the pass; forgotten at the end
+    // of the calculation (ForgetPoints) or when the points are laid out
+    // anew. The combinations look the points up again where the member's
+    // points are no longer these.
+    void LayOutPoints();
+    void ForgetPoints();
     // The moment factors of the governing lateral-torsional check; the
     // largest float while none is known.
     float GetBetaMy() const { return m_fBetaMy; }
@@ -63,14 +71,16 @@ public:
     BOOL FillFromCombinations(const std::vector<CRunResultRecords>& combinations, std::size_t nMember);
     // The records of an ultimate or fire combination found once for all
     // its alternatives (PrepareCombination): the member's records of the
-    // combination (CStalStavQvElem::PrepareCombination), the rotation and
-    // the points' summaries in the order of the member's prepared points.
+    // combination (CStalStavQvElem::PrepareCombination), the rotation, and
+    // the points' summaries and positions (mm) in the order of the member's
+    // prepared points.
     struct SPrepared {
         CKombQvRec* pCombination = nullptr;
         CVuraDeelkStavElem* pMember = nullptr;
         const CStalStavQvElem::SPreparedCombination* pRecords = nullptr;
         int nRotation = 0;
         std::vector<CStalKapTverrResult*> pointSummaries;
+        std::vector<float> positions;
     };
     // Each point's capacity record made and linked as the fill makes it,
     // then the records kept; the fill, the checks and the fold of the
@@ -140,11 +150,20 @@ private:
     // the moment factors of its capacity record.
     void FoldMember(CStalKapStavResult& rSummary, CStalKapStavResult& rResult, CStaalKapStavRec* pCapacity,
                     CKombQvRec* pCombination);
-    // A point with its statics object.
+    // A point with its statics object, and with its summary, position,
+    // capacity list and result list where it was laid out for the pass.
     struct SPointStatics {
         CStalTverrsnitt* pSection;
         CStatikkStalTverrKB* pStatics;
+        CStalKapTverrResult* pSummary = nullptr;
+        float position = 0.0f;
+        CQvRecordList* pCapacities = nullptr;
+        CQvRecordList* pResults = nullptr;
+        bool bLaidOut = false;
     };
+    // The point at the index of the member's points: the one laid out for
+    // the pass where it is still that point, else looked up.
+    SPointStatics PointAt(std::size_t nIndex, CQvRecord* pPoint) const;
     // Each point's capacity record of the combination, found or made, the
     // points with their statics objects into rLinked in order; FALSE where
     // a point is no steel point or has no statics object, whose fill fails.
@@ -155,6 +174,12 @@ private:
     // What PrepareCombination keeps; its member is none while it keeps
     // nothing.
     SPrepared m_prepared;
+    // The points laid out for the pass (LayOutPoints), every one with its
+    // summary and position.
+    std::vector<SPointStatics> m_passPoints;
+    // The points of the alternative in FillFromWorkingResults, kept for
+    // its room.
+    std::vector<CVuraDeelkStavElem::SPointMoments> m_moments;
     float m_fBetaMy = 3.4028235e38f;
     float m_fBetaMz = 3.4028235e38f;
     // No fire result has been folded into the summary since its reset.

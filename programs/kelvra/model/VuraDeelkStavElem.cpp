@@ -85,15 +85,11 @@ double CVuraDeelkStavElem::ComputeMomentFactor(CQvRecord* pCombination, int nAxi
 
 CVuraDeelkStavElem::SMomentFactors CVuraDeelkStavElem::MomentFactors(CQvRecord* pCombination)
 {
-    const double L = GetLength();
-    if (L < kZero)
+    if (GetLength() < kZero)
         return {};
     // The points that have forces of the combination, in order of position,
     // with both moments read in one walk.
-    struct SMoments {
-        double x, My, Mz;
-    };
-    std::vector<SMoments> moments;
+    std::vector<SPointMoments> moments;
     const auto take = [&moments](CStalTverrsnitt* pPoint, CStaalKapSnittRec* pForces) {
         moments.push_back({pPoint->GetPosition(), pForces->GetFieldFloat(CStaalKapSnittRec::fldMy),
                            pForces->GetFieldFloat(CStaalKapSnittRec::fldMz)});
@@ -109,13 +105,19 @@ CVuraDeelkStavElem::SMomentFactors CVuraDeelkStavElem::MomentFactors(CQvRecord* 
                 if (CStaalKapSnittRec* pForces = pPoint->PointCapacityOfCombination(pCombination))
                     take(pPoint, pForces);
     }
-    if (moments.empty())
+    return MomentFactorsOf(moments);
+}
+
+CVuraDeelkStavElem::SMomentFactors CVuraDeelkStavElem::MomentFactorsOf(const std::vector<SPointMoments>& moments)
+{
+    const double L = GetLength();
+    if (L < kZero || moments.empty())
         return {};
-    const auto factor = [&moments, L](double SMoments::*M) {
+    const auto factor = [&moments, L](double SPointMoments::*M) {
         const double M0 = moments.front().*M;
         const double M1 = moments.back().*M;
         double MQ = 0.0, S = 0.0, Mmax = 0.0, Mmin = 0.0;
-        for (const SMoments& m : moments) {
+        for (const SPointMoments& m : moments) {
             const double q = M0 + (M1 - M0) * m.x / L - m.*M;
             MQ = std::max(MQ, std::fabs(q));
             S += q;
@@ -124,7 +126,7 @@ CVuraDeelkStavElem::SMomentFactors CVuraDeelkStavElem::MomentFactors(CQvRecord* 
         }
         return MomentFactor(M0, M1, MQ, S, int(moments.size()), Mmax, Mmin);
     };
-    return {factor(&SMoments::My), factor(&SMoments::Mz)};
+    return {factor(&SPointMoments::My), factor(&SPointMoments::Mz)};
 }
 
 void CVuraDeelkStavElem::PlaceSectionsAroundChange(float x, float tolerance, CTGeomQvRec* pLeft,
@@ -182,7 +184,16 @@ CStalGeomQvRec* CVuraDeelkStavElem::GetGoverningGeometry()
 
 void CVuraDeelkStavElem::ComputeMomentFactors(CQvRecord* pCombination)
 {
-    const SMomentFactors factors = MomentFactors(pCombination);
+    StoreMomentFactors(pCombination, MomentFactors(pCombination));
+}
+
+void CVuraDeelkStavElem::ComputeMomentFactors(CQvRecord* pCombination, const std::vector<SPointMoments>& moments)
+{
+    StoreMomentFactors(pCombination, MomentFactorsOf(moments));
+}
+
+void CVuraDeelkStavElem::StoreMomentFactors(CQvRecord* pCombination, const SMomentFactors& factors)
+{
     // Mz's factor first, as ComputeBetaMz then ComputeBetaMy store them.
     if (CStaalKapStavRec* pCapacity = CapacityOf(pCombination)) {
         pCapacity->SetBetaMz(float(factors.z));

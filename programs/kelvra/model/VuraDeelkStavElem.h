@@ -9,6 +9,8 @@
 
 #include "steel/member/StalStavQvElem.h"
 
+#include <vector>
+
 class CKombQvRec;
 class CStatikkStalStavKB;
 class CTGeomQvRec;
@@ -35,6 +37,13 @@ public:
     // Both factors into the capacity record of the combination, as
     // ComputeBetaMz then ComputeBetaMy store them, the points read once.
     void ComputeMomentFactors(CQvRecord* pCombination);
+    // A point's position (mm) with its moments My and Mz of the combination.
+    struct SPointMoments {
+        double x, My, Mz;
+    };
+    // The same from the moments of the points given in order of position,
+    // which the caller has at hand: no point or record is read.
+    void ComputeMomentFactors(CQvRecord* pCombination, const std::vector<SPointMoments>& moments);
     // Around a change of geometry at x: a point each side at x -/+ 0.15
     // with the left and right geometry, existing points within the
     // tolerance moved there.
@@ -81,6 +90,11 @@ private:
     // The factors of both axes (ComputeMomentFactor) from one walk of the
     // points.
     SMomentFactors MomentFactors(CQvRecord* pCombination);
+    // The factors of both axes from the points' moments in order of
+    // position.
+    SMomentFactors MomentFactorsOf(const std::vector<SPointMoments>& moments);
+    // Both factors into the capacity record of the combination.
+    void StoreMomentFactors(CQvRecord* pCombination, const SMomentFactors& factors);
     // A capacity record of the combination at the index (at the end for
     // -1), with the result it links.
     CQvRecord* InsertCapacityRecord(CKombQvRec* pCombination, int nIndex);
