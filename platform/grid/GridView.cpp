@@ -2,6 +2,7 @@
 
 #include "platform/core/ValueScope.h"
 #include "platform/core/VirtualKeys.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/QvControls_p.h"
 #include "platform/ui/QvKeys_p.h"
 
@@ -31,16 +32,6 @@ constexpr QRgb kGridLine = 0xFFC8C8C8;
 QColor FromColorRef(COLORREF cr)
 {
     return QColor(int(cr & 0xFF), int((cr >> 8) & 0xFF), int((cr >> 16) & 0xFF));
-}
-
-QString ToQt(const CString& s)
-{
-    return QString::fromUtf8(s.c_str());
-}
-
-CString FromQt(const QString& s)
-{
-    return CString(s.toStdString());
 }
 
 // The column letters of a header without a text: A ... Z, AA ...

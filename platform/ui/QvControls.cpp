@@ -5,6 +5,7 @@
 #include "platform/ui/ComboBox.h"
 #include "platform/ui/Edit.h"
 #include "platform/ui/ListBox.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/QvBitmap_p.h"
 #include "platform/ui/QvItemList_p.h"
 #include "platform/ui/QvRepaintedItemView_p.h"
@@ -34,16 +35,6 @@
 namespace {
 
 constexpr const char* kQvControlKindProperty = "qvControlKind";
-
-QString ToQt(const CString& text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CString FromQt(const QString& text)
-{
-    return CString(text.toStdString());
-}
 
 // Multi-line fields keep "\n" in the widget and show CR LF to the program.
 QString FromCrLf(const CString& text)

@@ -1,5 +1,6 @@
 #include "platform/ui/QvItemList_p.h"
 
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/QvControls_p.h"
 
 #include <QComboBox>
@@ -8,16 +9,6 @@
 #include <QVariant>
 
 namespace {
-
-QString ToQt(const CString& text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CString FromQt(const QString& text)
-{
-    return CString(text.toStdString());
-}
 
 // The widget marked as being set by the program for the lifetime of the
 // scope, and given back its old mark on every way out.

@@ -4,6 +4,7 @@
 #include "platform/core/MessageResponder.h"
 #include "platform/core/PathUtil.h"
 #include "platform/core/StringTable.h"
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/QvWindow_p.h"
 
 #include <QFileDialog>
@@ -14,16 +15,6 @@
 IMPLEMENT_DYNAMIC(CFileDialog, CCommonDialog)
 
 namespace {
-
-QString ToQt(const CString& s)
-{
-    return QString::fromUtf8(s.c_str());
-}
-
-CString FromQt(const QString& s)
-{
-    return CString(s.toUtf8().toStdString());
-}
 
 bool HasWildcards(const CString& name)
 {

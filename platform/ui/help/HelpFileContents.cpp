@@ -1,5 +1,7 @@
 #include "platform/ui/help/HelpFileContents.h"
 
+#include "platform/ui/QtText_p.h"
+
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFileInfo>
@@ -18,16 +20,6 @@ namespace {
 // The longest wait for the index or the contents, made in the background.
 constexpr int kMaxWaitMillis = 20000;
 
-QString ToQ(const CString& text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CString FromQ(const QString& text)
-{
-    return CString(text.toUtf8().toStdString());
-}
-
 bool WaitFor(const std::function<bool()>& done)
 {
     QElapsedTimer timer;
@@ -44,7 +36,7 @@ std::vector<CString> UrlsIn(const QList<QHelpLink>& links, const QString& nameSp
     std::vector<CString> urls;
     for (const QHelpLink& link : links)
         if (link.url.host().compare(nameSpace, Qt::CaseInsensitive) == 0)
-            urls.push_back(FromQ(link.url.toString()));
+            urls.push_back(FromQt(link.url.toString()));
     return urls;
 }
 
@@ -53,7 +45,7 @@ void AddContents(const QHelpContentItem* pItem, const QString& nameSpace, std::v
     if (!pItem)
         return;
     if (pItem->url().host().compare(nameSpace, Qt::CaseInsensitive) == 0)
-        rPages.push_back(FromQ(pItem->url().toString()));
+        rPages.push_back(FromQt(pItem->url().toString()));
     for (int i = 0; i < pItem->childCount(); ++i)
         AddContents(pItem->child(i), nameSpace, rPages);
 }
@@ -77,7 +69,7 @@ CHelpFileContents::CHelpFileContents(const std::vector<CString>& files) : m_pImp
     if (!m_pImpl->engine->setupData())
         return;
     for (const CString& file : files) {
-        const QString path = QFileInfo(ToQ(file)).absoluteFilePath();
+        const QString path = QFileInfo(ToQt(file)).absoluteFilePath();
         if (!QFileInfo(path).isFile())
             continue;
         const QString nameSpace = QHelpEngineCore::namespaceName(path);
@@ -98,16 +90,16 @@ std::vector<CString> CHelpFileContents::Namespaces() const
 {
     std::vector<CString> spaces;
     for (const auto& file : m_pImpl->files)
-        spaces.push_back(FromQ(file.second));
+        spaces.push_back(FromQt(file.second));
     return spaces;
 }
 
 CString CHelpFileContents::NamespaceOf(const CString& file) const
 {
-    const QString path = QFileInfo(ToQ(file)).absoluteFilePath();
+    const QString path = QFileInfo(ToQt(file)).absoluteFilePath();
     for (const auto& entry : m_pImpl->files)
         if (entry.first == path)
-            return FromQ(entry.second);
+            return FromQt(entry.second);
     return {};
 }
 
@@ -116,8 +108,8 @@ std::vector<CString> CHelpFileContents::Files(const CString& nameSpace) const
     std::vector<CString> urls;
     if (!m_pImpl->engine)
         return urls;
-    for (const QUrl& url : m_pImpl->engine->files(ToQ(nameSpace), QString()))
-        urls.push_back(FromQ(url.toString()));
+    for (const QUrl& url : m_pImpl->engine->files(ToQt(nameSpace), QString()))
+        urls.push_back(FromQt(url.toString()));
     return urls;
 }
 
@@ -125,7 +117,7 @@ std::string CHelpFileContents::FileData(const CString& url) const
 {
     if (!m_pImpl->engine)
         return {};
-    return m_pImpl->engine->fileData(QUrl(ToQ(url))).toStdString();
+    return m_pImpl->engine->fileData(QUrl(ToQt(url))).toStdString();
 }
 
 std::vector<CString> CHelpFileContents::IndexKeywords(const CString& nameSpace) const
@@ -134,20 +126,20 @@ std::vector<CString> CHelpFileContents::IndexKeywords(const CString& nameSpace) 
     if (!m_pImpl->engine || !WaitFor([this] { return m_pImpl->bIndexMade; }))
         return keywords;
     for (const QString& keyword : m_pImpl->engine->indexModel()->stringList())
-        if (!UrlsIn(m_pImpl->engine->documentsForKeyword(keyword), ToQ(nameSpace)).empty())
-            keywords.push_back(FromQ(keyword));
+        if (!UrlsIn(m_pImpl->engine->documentsForKeyword(keyword), ToQt(nameSpace)).empty())
+            keywords.push_back(FromQt(keyword));
     return keywords;
 }
 
 std::vector<CString> CHelpFileContents::PagesOfKeyword(const CString& nameSpace, const CString& keyword) const
 {
-    return m_pImpl->engine ? UrlsIn(m_pImpl->engine->documentsForKeyword(ToQ(keyword)), ToQ(nameSpace))
+    return m_pImpl->engine ? UrlsIn(m_pImpl->engine->documentsForKeyword(ToQt(keyword)), ToQt(nameSpace))
                            : std::vector<CString>();
 }
 
 std::vector<CString> CHelpFileContents::PagesOfId(const CString& nameSpace, const CString& id) const
 {
-    return m_pImpl->engine ? UrlsIn(m_pImpl->engine->documentsForIdentifier(ToQ(id)), ToQ(nameSpace))
+    return m_pImpl->engine ? UrlsIn(m_pImpl->engine->documentsForIdentifier(ToQt(id)), ToQt(nameSpace))
                            : std::vector<CString>();
 }
 
@@ -158,6 +150,6 @@ std::vector<CString> CHelpFileContents::ContentsPages(const CString& nameSpace) 
         return pages;
     QHelpContentModel* model = m_pImpl->engine->contentModel();
     for (int row = 0; row < model->rowCount(); ++row)
-        AddContents(model->contentItemAt(model->index(row, 0)), ToQ(nameSpace), pages);
+        AddContents(model->contentItemAt(model->index(row, 0)), ToQt(nameSpace), pages);
     return pages;
 }

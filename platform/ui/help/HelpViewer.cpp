@@ -1,5 +1,6 @@
 #include "platform/ui/help/HelpViewer.h"
 
+#include "platform/ui/QtText_p.h"
 #include "platform/ui/help/QvHelpCollection_p.h"
 #include "platform/ui/help/QvHelpViewerWindow_p.h"
 
@@ -12,21 +13,6 @@
 #include <QTextFragment>
 
 namespace {
-
-QString ToQ(const char* psz)
-{
-    return QString::fromUtf8(psz ? psz : "");
-}
-
-QString ToQ(const CString& text)
-{
-    return QString::fromUtf8(text.c_str());
-}
-
-CString FromQ(const QString& text)
-{
-    return CString(text.toUtf8().toStdString());
-}
 
 bool HasGui()
 {
@@ -72,7 +58,7 @@ CHelpViewer::~CHelpViewer()
 BOOL CHelpViewer::SetHelpFiles(const CString& programFile, const CString& familyFile)
 {
     const auto absolute = [](const CString& file) {
-        return file.IsEmpty() ? QString() : QFileInfo(ToQ(file)).absoluteFilePath();
+        return file.IsEmpty() ? QString() : QFileInfo(ToQt(file)).absoluteFilePath();
     };
     const QString program = absolute(programFile);
     const QString family = absolute(familyFile);
@@ -97,7 +83,7 @@ BOOL CHelpViewer::HasFamilyHelp() const
 
 BOOL CHelpViewer::ShowKeyword(const char* pszId)
 {
-    return m_pImpl->collection && m_pImpl->Show(m_pImpl->collection->FindKeyword(ToQ(pszId)));
+    return m_pImpl->collection && m_pImpl->Show(m_pImpl->collection->FindKeyword(ToQt(pszId)));
 }
 
 BOOL CHelpViewer::ShowContents()
@@ -115,7 +101,7 @@ BOOL CHelpViewer::ShowIndex(const char* pszText)
         return FALSE;
     if (pWindow->CurrentUrl().isEmpty())
         pWindow->ShowUrl(m_pImpl->collection->ProgramStart());
-    pWindow->ShowIndex(ToQ(pszText));
+    pWindow->ShowIndex(ToQt(pszText));
     return TRUE;
 }
 
@@ -129,14 +115,14 @@ BOOL CHelpViewer::ShowFamily()
 
 BOOL CHelpViewer::ShowPage(const char* pszUrl)
 {
-    const QUrl url(ToQ(pszUrl));
+    const QUrl url(ToQt(pszUrl));
     return url.scheme() == QStringLiteral("qthelp") && m_pImpl->collection &&
            !m_pImpl->collection->FileData(url).isEmpty() && m_pImpl->Show(url);
 }
 
 CString CHelpViewer::GetCurrentUrl() const
 {
-    return m_pImpl->window ? FromQ(m_pImpl->window->CurrentUrl().toString()) : CString();
+    return m_pImpl->window ? FromQt(m_pImpl->window->CurrentUrl().toString()) : CString();
 }
 
 CHelpViewer::Pane CHelpViewer::GetFrontPane() const
@@ -146,7 +132,7 @@ CHelpViewer::Pane CHelpViewer::GetFrontPane() const
 
 CString CHelpViewer::GetIndexText() const
 {
-    return m_pImpl->window ? FromQ(m_pImpl->window->IndexText()) : CString();
+    return m_pImpl->window ? FromQt(m_pImpl->window->IndexText()) : CString();
 }
 
 BOOL CHelpViewer::IsIndexFieldFocused() const
@@ -161,7 +147,7 @@ BOOL CHelpViewer::IsVisible() const
 
 CString CHelpViewer::GetTitle() const
 {
-    return m_pImpl->window ? FromQ(m_pImpl->window->windowTitle()) : CString();
+    return m_pImpl->window ? FromQt(m_pImpl->window->windowTitle()) : CString();
 }
 
 BOOL CHelpViewer::GoBack()
@@ -187,7 +173,7 @@ BOOL CHelpViewer::FollowLink(const char* pszText)
     QvHelpBrowser* pBrowser = m_pImpl->window ? m_pImpl->window->Browser() : nullptr;
     if (!pBrowser)
         return FALSE;
-    const QString wanted = ToQ(pszText);
+    const QString wanted = ToQt(pszText);
     for (QTextBlock block = pBrowser->document()->begin(); block.isValid(); block = block.next()) {
         for (auto it = block.begin(); !it.atEnd(); ++it) {
             const QTextFragment fragment = it.fragment();
