@@ -3,6 +3,7 @@
 #include "framework/document/QmtDocument.h"
 #include "framework/records/QvDataExchange.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordAt.h"
 #include "framework/records/QvRecordList.h"
 #include "framework/tree/QvChangeView.h"
 #include "platform/core/Archive.h"
@@ -443,16 +444,12 @@ double CStatBjelkQvRec::GetMemberStart(CStavQvElem* pMember, float offset)
 
 CKnuteOpplKBElem* CStatBjelkQvRec::NodeAt(int nIndex)
 {
-    CQvRecordList* pNodes = m_lists.Find(QVL_NODES);
-    return pNodes && nIndex >= 0 && nIndex < pNodes->GetCount() ? dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(nIndex))
-                                                                 : nullptr;
+    return RecordAt<CKnuteOpplKBElem>(m_lists.Find(QVL_NODES), nIndex);
 }
 
 CStavQvElem* CStatBjelkQvRec::MemberAt(int nIndex)
 {
-    CQvRecordList* pMembers = m_lists.Find(QVL_MEMBERS);
-    return pMembers && nIndex >= 0 && nIndex < pMembers->GetCount() ? dynamic_cast<CStavQvElem*>(pMembers->GetAt(nIndex))
-                                                                     : nullptr;
+    return RecordAt<CStavQvElem>(m_lists.Find(QVL_MEMBERS), nIndex);
 }
 
 BOOL CStatBjelkQvRec::IsViewAvailable(CQvChangeView* pView)

@@ -2,6 +2,7 @@
 
 #include "framework/binding/QvSpreadInfo.h"
 #include "framework/records/QvFieldFlags.h"
+#include "framework/records/QvRecordAt.h"
 #include "framework/records/QvRecordList.h"
 #include "platform/core/ValueScope.h"
 #include "statics/beam/common/BeamRunLink.h"
@@ -265,14 +266,10 @@ int CBeamTopology::OnNodeRemoved(CKnuteOpplKBElem* pNode, DWORD dwPutFlags)
 
 CKnuteOpplKBElem* CBeamTopology::NodeAt(int nIndex)
 {
-    CQvRecordList* pNodes = m_run.List(QVL_NODES);
-    return pNodes && nIndex >= 0 && nIndex < pNodes->GetCount() ? dynamic_cast<CKnuteOpplKBElem*>(pNodes->GetAt(nIndex))
-                                                                 : nullptr;
+    return RecordAt<CKnuteOpplKBElem>(m_run.List(QVL_NODES), nIndex);
 }
 
 CStavQvElem* CBeamTopology::MemberAt(int nIndex)
 {
-    CQvRecordList* pMembers = m_run.List(QVL_MEMBERS);
-    return pMembers && nIndex >= 0 && nIndex < pMembers->GetCount() ? dynamic_cast<CStavQvElem*>(pMembers->GetAt(nIndex))
-                                                                     : nullptr;
+    return RecordAt<CStavQvElem>(m_run.List(QVL_MEMBERS), nIndex);
 }
