@@ -39,8 +39,6 @@
 
 namespace {
 
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
-
 class StanalDamagedInputsTest : public PelstoModelTest {
 protected:
     // The kept block pasted onto the record as the tree pastes it.

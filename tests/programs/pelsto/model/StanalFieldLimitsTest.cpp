@@ -24,8 +24,6 @@
 
 namespace {
 
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
-
 class StanalFieldLimitsTest : public PelstoModelTest {
 protected:
     // A run with a profile, two sets of forces and a concentrated load with
