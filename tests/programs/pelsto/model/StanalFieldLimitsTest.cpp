@@ -22,8 +22,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
 class StanalFieldLimitsTest : public PelstoModelTest {
 protected:
     // A run with a profile, two sets of forces and a concentrated load with
@@ -42,8 +40,6 @@ protected:
         ASSERT_EQ(doc->CalculateResults(), 1);
     }
 };
-
-} // namespace
 
 TEST_F(StanalFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
 {
