@@ -27,8 +27,6 @@
 #include <algorithm>
 #include <cctype>
 
-namespace {
-
 class DemoPrintTest : public testing::Test {
 protected:
     void SetUp() override
@@ -84,8 +82,6 @@ protected:
     CScriptedDialogResponder dialogs;
     CDemoTestApp app{dir.path()};
 };
-
-} // namespace
 
 TEST_F(DemoPrintTest, ThePrintCommandPrintsTheReportIntoAPdfFile)
 {

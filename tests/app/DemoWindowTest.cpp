@@ -79,6 +79,8 @@ BEGIN_MESSAGE_MAP(CTestDemoApp, CDemoTestApp)
     ON_COMMAND(ID_PROBE, OnProbe)
 END_MESSAGE_MAP()
 
+} // namespace
+
 class DemoWindowTest : public testing::Test {
 protected:
     static void Exit(CTestDemoApp& app)
@@ -128,6 +130,8 @@ protected:
     ScratchDir m_dir;
     CScriptedResponder m_boxes; // any message box is a fault here
 };
+
+namespace {
 
 TEST_F(DemoWindowTest, MainWindowWithADocumentInItsThreeWayFrame)
 {

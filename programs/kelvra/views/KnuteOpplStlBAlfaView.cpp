@@ -13,11 +13,11 @@ IMPLEMENT_DYNCREATE(CKnuteOpplStlBAlfaView, CObjectListView)
 
 namespace {
 
-constexpr int kHelpContext = 0x20005;
+constexpr int kSteelHelpContext = 0x20005;
 // The span grid's column of the buckling length.
 constexpr long kLtbColumn = 5;
-constexpr int kHeaderRow = 0;
-constexpr float kFontSize = 8.0f;
+constexpr int kSpanHeaderRow = 0;
+constexpr float kSpanFontSize = 8.0f;
 constexpr double kLtbWidth = 6.54;
 
 } // namespace
@@ -25,7 +25,7 @@ constexpr double kLtbWidth = 6.54;
 const SKBForm CKnuteOpplStlBAlfaView::kSteelForm{
     .nTemplate = IDD_HOVEDGEOMETRI,
     .nHelpTextId = IDS_KNUTEOPPL_STL_HELP,
-    .nHelpContextId = kHelpContext,
+    .nHelpContextId = kSteelHelpContext,
     .pfnCreateHelpInfo = []() -> CTegneInfo* { return new CHovedGeomTegneInfo; },
 };
 
@@ -55,10 +55,10 @@ void CKnuteOpplStlBAlfaView::InitControls()
 void CKnuteOpplStlBAlfaView::FormatSpanGrid(CStavKBSpreadControl* pGrid)
 {
     const long nCol = pGrid->GetCol(), nRow = pGrid->GetRow();
-    pGrid->SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    pGrid->SetGridFont(nullptr, kSpanFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     CKnuteOpplKBAlfaView::FormatSpanGrid(pGrid);
     pGrid->SetColumnCellType(GRIDCELL_EDIT, kLtbColumn, FALSE);
-    pGrid->SetCellTextResource(IDS_SPAN_LLT_SHORT, kLtbColumn, kHeaderRow);
+    pGrid->SetCellTextResource(IDS_SPAN_LLT_SHORT, kLtbColumn, kSpanHeaderRow);
     pGrid->SetColWidth(kLtbColumn, std::max(kLtbWidth, pGrid->GetHeaderWidth(kLtbColumn) + 1.0));
     pGrid->SetCol(nCol);
     pGrid->SetRow(nRow);

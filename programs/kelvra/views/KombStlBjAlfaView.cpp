@@ -22,7 +22,7 @@ IMPLEMENT_DYNCREATE(CKombStlBjAlfaView, CObjectItemView)
 
 namespace {
 
-constexpr CQvFormData::SBinding kControls[] = {
+constexpr CQvFormData::SBinding kCombinationControls[] = {
     {IDS_COMBINATION_NAME, 1},
     {IDC_KOMB_CALC_TYPE, 0},
     {IDC_KOMBSTL_TEMPERATURE, CKombStlBjInfo::colTemperature},
@@ -40,7 +40,7 @@ SKBForm MakeForm(std::span<const CQvFormData::SBinding> controls)
     form.nDefaultNameControl = controls.front().nControlId;
     return form;
 }
-const SKBForm kForm = MakeForm(kControls);
+const SKBForm kCombinationForm = MakeForm(kCombinationControls);
 const SKBForm kOnePlaneForm = MakeForm(kOnePlaneControls);
 
 // The types in the order of the list.
@@ -68,17 +68,17 @@ constexpr SFactorColumn kFactorColumns[] = {
     // zg's prompt says which way is positive: a positive zg lowers Mcr.
     {IDS_CFAKT_ZG_SHORT, IDS_CFAKT_ZG_PROMPT, CVuraDeelkCFaktInfo::colZg},
 };
-constexpr double kColumnWidth = 6.54;
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
-constexpr int kHeaderRow = 0;
-constexpr long kRowHeaderColumn = 0;
+constexpr double kFactorColumnWidth = 6.54;
+constexpr double kFactorHeaderHeight = 12.5;
+constexpr float kFactorFontSize = 8.0f;
+constexpr int kFactorHeaderRow = 0;
+constexpr long kFactorRowHeaderColumn = 0;
 
 } // namespace
 
 const SKBForm& CKombStlBjAlfaView::FormOf(const CBeamProgram& program)
 {
-    return program.ShowsEnvelopes() ? kOnePlaneForm : kForm;
+    return program.ShowsEnvelopes() ? kOnePlaneForm : kCombinationForm;
 }
 
 CKombStlBjAlfaView::CKombStlBjAlfaView() : CKombKBAlfaView(&FormOf) {}
@@ -127,16 +127,16 @@ void CKombStlBjAlfaView::InitControls()
 void CKombStlBjAlfaView::FormatFactorGrid(CVuraDeelkCFaktSpreadControl& rGrid)
 {
     const long nCol = rGrid.GetCol(), nRow = rGrid.GetRow();
-    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
-    rGrid.SetColWidth(-1, kColumnWidth);
-    rGrid.SetRowHeight(kHeaderRow, kHeaderHeight);
-    rGrid.SetCellTextResource(IDS_PRINT_SPAN_FORCES_SPAN, kRowHeaderColumn, kHeaderRow);
+    rGrid.SetGridFont(nullptr, kFactorFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    rGrid.SetColWidth(-1, kFactorColumnWidth);
+    rGrid.SetRowHeight(kFactorHeaderRow, kFactorHeaderHeight);
+    rGrid.SetCellTextResource(IDS_PRINT_SPAN_FORCES_SPAN, kFactorRowHeaderColumn, kFactorHeaderRow);
     long nGridCol = 1;
     for (const SFactorColumn& column : kFactorColumns) {
-        rGrid.SetCellTextResource(column.nHeader, nGridCol, kHeaderRow);
+        rGrid.SetCellTextResource(column.nHeader, nGridCol, kFactorHeaderRow);
         // Never narrower than its header: the font standing in for the
         // grid's own is wider.
-        rGrid.SetColWidth(nGridCol, std::max(kColumnWidth, rGrid.GetHeaderWidth(nGridCol) + 1.0));
+        rGrid.SetColWidth(nGridCol, std::max(kFactorColumnWidth, rGrid.GetHeaderWidth(nGridCol) + 1.0));
         rGrid.SetColumnCellType(GRIDCELL_EDIT, nGridCol, FALSE);
         ++nGridCol;
     }

@@ -25,7 +25,7 @@ constexpr int kUnknownGrade = 0;
 // What a chosen grade gives.
 constexpr int kGradeLocked[] = {IDC_MATVURADE_YIELD, IDC_MATVURADE_ULTIMATE, IDC_MATVURADE_WEIGHT};
 
-const SKBForm kForm{
+const SKBForm kMaterialForm{
     .nTemplate = IDD_MATVURADE,
     .nHelpTextId = IDS_BEAM_MATERIAL_HELP,
     .nHelpContextId = CMatVuraDeAlfaView::kHelpContextId,
@@ -34,7 +34,7 @@ const SKBForm kForm{
 
 } // namespace
 
-CMatVuraDeAlfaView::CMatVuraDeAlfaView() : CKBFormView<CQmtAlfaFormView>(kForm) {}
+CMatVuraDeAlfaView::CMatVuraDeAlfaView() : CKBFormView<CQmtAlfaFormView>(kMaterialForm) {}
 
 void CMatVuraDeAlfaView::InitControls()
 {

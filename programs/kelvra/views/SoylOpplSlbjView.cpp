@@ -20,17 +20,17 @@ END_MESSAGE_MAP()
 
 namespace {
 
-constexpr int kHelpContext = 0x20007;
+constexpr int kColumnHelpContext = 0x20007;
 // The view kind of the column list's overview.
-constexpr int kOverviewKind = 0;
+constexpr int kColumnOverviewKind = 0;
 
 using E = CSoylOpplSlbjElem;
-using I = CSoylOpplSlbjInfo;
+using ColumnInfo = CSoylOpplSlbjInfo;
 
-constexpr CQvFormData::SBinding kControls[] = {
-    {IDC_SOYLOPPL_NAME, I::colName},         {IDC_SOYLOPPL_KIND, I::colType},
-    {IDC_SOYLOPPL_LENGTH, I::colLength},     {IDC_SOYLOPPL_INERTIA, I::colInertia},
-    {IDC_SOYLOPPL_FIXITY, I::colFixity},     {IDC_SOYLOPPL_MODULUS, I::colModulus},
+constexpr CQvFormData::SBinding kColumnControls[] = {
+    {IDC_SOYLOPPL_NAME, ColumnInfo::colName},       {IDC_SOYLOPPL_KIND, ColumnInfo::colType},
+    {IDC_SOYLOPPL_LENGTH, ColumnInfo::colLength},   {IDC_SOYLOPPL_INERTIA, ColumnInfo::colInertia},
+    {IDC_SOYLOPPL_FIXITY, ColumnInfo::colFixity},   {IDC_SOYLOPPL_MODULUS, ColumnInfo::colModulus},
 };
 
 } // namespace
@@ -38,8 +38,8 @@ constexpr CQvFormData::SBinding kControls[] = {
 const SKBForm CSoylOpplSlbjView::kForm{
     .nTemplate = IDD_SOYLOPPL_SLBJ,
     .nHelpTextId = IDS_SOYLOPPL_HELP,
-    .nHelpContextId = kHelpContext,
-    .controls = kControls,
+    .nHelpContextId = kColumnHelpContext,
+    .controls = kColumnControls,
     .nDefaultNameControl = IDC_SOYLOPPL_NAME,
 };
 
@@ -174,5 +174,5 @@ void CSoylOpplSlbjView::OnObjectOverview()
 {
     CStatBjelkQvRec* pRun = CStatBjelkQvRec::ToStatBjelkRec(GetViewRootRecord(this));
     if (CQvRecordList* pColumns = pRun ? pRun->List(QVL_COLUMNS) : nullptr)
-        ShowInFrame(pColumns, kOverviewKind);
+        ShowInFrame(pColumns, kColumnOverviewKind);
 }

@@ -6,8 +6,8 @@
 namespace {
 
 constexpr double kWideWidth = 7.45;
-constexpr double kHeaderHeight = 12.5;
-constexpr float kFontSize = 8.0f;
+constexpr double kResultHeaderHeight = 12.5;
+constexpr float kResultFontSize = 8.0f;
 
 } // namespace
 
@@ -27,10 +27,10 @@ void FormatStalResultGrid(CSpreadControl& rGrid, std::span<const SStalResultColu
 {
     const long nCol = rGrid.GetCol();
     const long nRow = rGrid.GetRow();
-    rGrid.SetGridFont(nullptr, kFontSize, 0, FALSE, FALSE, FALSE, FALSE);
+    rGrid.SetGridFont(nullptr, kResultFontSize, 0, FALSE, FALSE, FALSE, FALSE);
     for (long nGridCol = 0; nGridCol <= long(columns.size()); ++nGridCol)
         rGrid.SetColumnCellType(GRIDCELL_STATIC, nGridCol, TRUE);
-    rGrid.SetRowHeight(0, kHeaderHeight);
+    rGrid.SetRowHeight(0, kResultHeaderHeight);
     long nGridCol = 1;
     for (const SStalResultColumn& column : columns) {
         if (column.nKeys > 0) {

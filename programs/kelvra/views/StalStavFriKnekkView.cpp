@@ -6,16 +6,9 @@
 
 IMPLEMENT_DYNCREATE(CStalStavFriKnekkView, CStalStavTableView)
 
-namespace {
-
-constexpr int kHelpContext = 131099;
-// The slenderness about the axis is the wider column.
-constexpr long kWideColumn = 4;
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavFriKnekkInfo::Table(), 1, kWideColumn);
-
-} // namespace
-
-const SKBForm CStalStavFriKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALFRI_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
+const std::vector<SKBGridColumn> CStalStavFriKnekkView::kColumns =
+    StalGridColumns(CStalStavFriKnekkInfo::Table(), 1, kWideColumn);
+const SKBForm CStalStavFriKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALFRI_HELP, kHelpContextId, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavFriKnekkView::CStalStavFriKnekkView()
     : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewFriKnekk)

@@ -6,6 +6,8 @@
 #include "programs/kelvra/model/results/StalStavPlakneInfo.h"
 #include "programs/kelvra/views/StalStavTableView.h"
 
+#include <vector>
+
 class CStalStavPlakneView : public CStalStavTableView {
     DECLARE_DYNCREATE(CStalStavPlakneView)
 public:
@@ -14,5 +16,10 @@ public:
     CStalStavPlakneView();
 
 private:
+    static constexpr int kHelpContextId = 131102;
+    // The slenderness of the web is the wider column.
+    static constexpr long kWideColumn = 4;
+    static const std::vector<SKBGridColumn> kColumns;
+
     CStalStavPlakneInfo m_info;
 };

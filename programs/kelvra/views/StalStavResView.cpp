@@ -25,12 +25,12 @@ IMPLEMENT_DYNCREATE(CStalStavResView, CStalStavTableView)
 
 namespace {
 
-constexpr int kHelpContext = 131098;
+constexpr int kResultsHelpContext = 131098;
 
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavResInfo::KelvraTable(), 1, 0);
-const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalStavResInfo::DunmarTable(), 1, 0);
+const std::vector<SKBGridColumn> kResultsColumns = StalGridColumns(CStalStavResInfo::KelvraTable(), 1, 0);
+const std::vector<SKBGridColumn> kDunmarResultsColumns = StalGridColumns(CStalStavResInfo::DunmarTable(), 1, 0);
 
-CSpreadControl* MakeGrid()
+CSpreadControl* MakeResultsGrid()
 {
     return new CNodeListControlStaldim;
 }
@@ -38,9 +38,11 @@ CSpreadControl* MakeGrid()
 } // namespace
 
 const SKBForm CStalStavResView::kForm =
-    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kColumns, MakeGrid);
+    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kResultsHelpContext, IDC_STALRES_GRID, kResultsColumns,
+                  MakeResultsGrid);
 const SKBForm CStalStavResView::kDunmarForm =
-    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kHelpContext, IDC_STALRES_GRID, kDunmarColumns, MakeGrid);
+    StalTableForm(IDD_STALSTAVRES, IDS_STALRES_HELP, kResultsHelpContext, IDC_STALRES_GRID, kDunmarResultsColumns,
+                  MakeResultsGrid);
 
 const SKBForm& CStalStavResView::FormOf(const CBeamProgram& program)
 {

@@ -6,16 +6,9 @@
 
 IMPLEMENT_DYNCREATE(CStalStavStyrtKnekkView, CStalStavTableView)
 
-namespace {
-
-constexpr int kHelpContext = 131099;
-// The slenderness about the axis is the wider column.
-constexpr long kWideColumn = 4;
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavStyrtKnekkInfo::Table(), 1, kWideColumn);
-
-} // namespace
-
-const SKBForm CStalStavStyrtKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALSTYRT_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
+const std::vector<SKBGridColumn> CStalStavStyrtKnekkView::kColumns =
+    StalGridColumns(CStalStavStyrtKnekkInfo::Table(), 1, kWideColumn);
+const SKBForm CStalStavStyrtKnekkView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALSTYRT_HELP, kHelpContextId, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavStyrtKnekkView::CStalStavStyrtKnekkView()
     : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewStyrtKnekk)

@@ -19,7 +19,7 @@ IMPLEMENT_DYNAMIC(CStalStavTableView, CTBasKBListAlfaView)
 
 namespace {
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeTableSketch()
 {
     return new CKrefterTegneInfo;
 }
@@ -36,7 +36,7 @@ SKBForm StalTableForm(UINT nTemplate, UINT nHelpTextId, int nHelpContextId, UINT
         .columns = columns,
         .pfnCreateGrid = pfnCreateGrid,
         .nActivationKind = CKombDimensKBListView::kMemberChecksKind,
-        .pfnCreateHelpInfo = MakeSketch,
+        .pfnCreateHelpInfo = MakeTableSketch,
         .flagsWhen = EKBFormFlags::after,
         .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
         .nGridId = nGridId,

@@ -6,16 +6,9 @@
 
 IMPLEMENT_DYNCREATE(CStalStavVippView, CStalStavTableView)
 
-namespace {
-
-constexpr int kHelpContext = 131099;
-// The relative slenderness is the wider column.
-constexpr long kWideColumn = 4;
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalStavVippInfo::Table(), 1, kWideColumn);
-
-} // namespace
-
-const SKBForm CStalStavVippView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALVIPP_HELP, kHelpContext, IDC_STALCHECK_GRID, kColumns);
+const std::vector<SKBGridColumn> CStalStavVippView::kColumns =
+    StalGridColumns(CStalStavVippInfo::Table(), 1, kWideColumn);
+const SKBForm CStalStavVippView::kForm = StalTableForm(IDD_STALKNEKK, IDS_STALVIPP_HELP, kHelpContextId, IDC_STALCHECK_GRID, kColumns);
 
 CStalStavVippView::CStalStavVippView()
     : CStalStavTableView(kForm, m_info, CKombStlBjRec::viewVipping)

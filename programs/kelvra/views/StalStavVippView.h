@@ -5,6 +5,8 @@
 #include "programs/kelvra/model/results/StalStavVippInfo.h"
 #include "programs/kelvra/views/StalStavTableView.h"
 
+#include <vector>
+
 class CStalStavVippView : public CStalStavTableView {
     DECLARE_DYNCREATE(CStalStavVippView)
 public:
@@ -13,5 +15,10 @@ public:
     CStalStavVippView();
 
 private:
+    static constexpr int kHelpContextId = 131099;
+    // The relative slenderness is the wider column.
+    static constexpr long kWideColumn = 4;
+    static const std::vector<SKBGridColumn> kColumns;
+
     CStalStavVippInfo m_info;
 };

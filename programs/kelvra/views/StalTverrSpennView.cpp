@@ -24,20 +24,20 @@ IMPLEMENT_DYNCREATE(CStalTverrSpennView, CSpanResultView)
 
 namespace {
 
-constexpr int kHelpContext = 131100;
+constexpr int kStressHelpContext = 131100;
 // The span's length in the member info of the base.
-constexpr int kLengthColumn = 0;
-constexpr CQvFormData::SBinding kControls[] = {{IDC_KB_RESULT_SPAN_LENGTH, kLengthColumn}};
+constexpr int kSpanLengthColumn = 0;
+constexpr CQvFormData::SBinding kStressControls[] = {{IDC_KB_RESULT_SPAN_LENGTH, kSpanLengthColumn}};
 
-const std::vector<SKBGridColumn> kColumns = StalGridColumns(CStalTverrSpennInfo::KelvraColumns(), 0, 0);
-const std::vector<SKBGridColumn> kDunmarColumns = StalGridColumns(CStalTverrSpennInfo::DunmarColumns(), 0, 0);
+const std::vector<SKBGridColumn> kStressColumns = StalGridColumns(CStalTverrSpennInfo::KelvraColumns(), 0, 0);
+const std::vector<SKBGridColumn> kDunmarStressColumns = StalGridColumns(CStalTverrSpennInfo::DunmarColumns(), 0, 0);
 
-CSpreadControl* MakeGrid()
+CSpreadControl* MakeStressGrid()
 {
     return new CSpreadControl;
 }
 
-CTegneInfo* MakeSketch()
+CTegneInfo* MakeStressSketch()
 {
     return new CKrefterTegneInfo;
 }
@@ -47,11 +47,11 @@ SKBForm StressForm(const std::vector<SKBGridColumn>& columns)
     return SKBForm{
         .nTemplate = IDD_STALSPENN,
         .nHelpTextId = IDS_STALSPENN_HELP,
-        .nHelpContextId = kHelpContext,
-        .controls = kControls,
+        .nHelpContextId = kStressHelpContext,
+        .controls = kStressControls,
         .columns = columns,
-        .pfnCreateGrid = MakeGrid,
-        .pfnCreateHelpInfo = MakeSketch,
+        .pfnCreateGrid = MakeStressGrid,
+        .pfnCreateHelpInfo = MakeStressSketch,
         .flagsWhen = EKBFormFlags::after,
         .nFormFlags = CQvFormData::flagStretchWidth | CQvFormData::flagStretchHeight,
         .nGridId = IDC_STALSPENN_GRID,
@@ -60,8 +60,8 @@ SKBForm StressForm(const std::vector<SKBGridColumn>& columns)
 
 } // namespace
 
-const SKBForm CStalTverrSpennView::kForm = StressForm(kColumns);
-const SKBForm CStalTverrSpennView::kDunmarForm = StressForm(kDunmarColumns);
+const SKBForm CStalTverrSpennView::kForm = StressForm(kStressColumns);
+const SKBForm CStalTverrSpennView::kDunmarForm = StressForm(kDunmarStressColumns);
 
 const SKBForm& CStalTverrSpennView::FormOf(const CBeamProgram& program)
 {

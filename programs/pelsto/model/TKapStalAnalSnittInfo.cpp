@@ -17,7 +17,7 @@ using K = CStaalKapStavRec;
 constexpr int kSetFields[] = {S::fldN, S::fldMz, S::fldMy, S::fldVz, S::fldVy, S::fldT};
 constexpr int kCapacityFields[] = {K::fldBetaMy, K::fldBetaMz, K::fldC1, K::fldC2, K::fldC3, K::fldZg};
 
-constexpr CTKapStalAnalSnittInfo::SColumn kColumns[CTKapStalAnalSnittInfo::colCount] = {
+constexpr CTKapStalAnalSnittInfo::SColumn kForceSetColumns[CTKapStalAnalSnittInfo::colCount] = {
     {0, IDS_STANAL_SET_N, IDS_STANAL_SET_N_SHORT, 0, 0},
     {2, IDS_STANAL_SET_MY, IDS_STANAL_SET_MY_SHORT, IDS_STANAL_SET_MU_SHORT, 0},
     {1, IDS_STANAL_SET_MZ, IDS_STANAL_SET_MZ_SHORT, IDS_STANAL_SET_MV_SHORT, 0},
@@ -37,7 +37,7 @@ constexpr CTKapStalAnalSnittInfo::SColumn kColumns[CTKapStalAnalSnittInfo::colCo
 
 std::span<const CTKapStalAnalSnittInfo::SColumn> CTKapStalAnalSnittInfo::Columns()
 {
-    return kColumns;
+    return kForceSetColumns;
 }
 
 CQvDataSource* CTKapStalAnalSnittInfo::SetRootSource(CQvDataSource* pSource)

@@ -12,7 +12,7 @@ IMPLEMENT_SERIAL(CTKapStalAnalSnittList, CQvRecordList, VERSIONABLE_SCHEMA | 510
 namespace {
 
 // The table style of the printed sets.
-constexpr int kTableStyle = 3;
+constexpr int kForceSetTableStyle = 3;
 
 } // namespace
 
@@ -60,7 +60,8 @@ void CTKapStalAnalSnittList::PrintForceSets(CQmtPrintFile& rFile)
     CTKapStalAnalSnittInfo info;
     info.SetRootSource(GetRootRecord());
     const BOOL bUV = info.UsesPrincipalAxes();
-    const int nTable = rFile.AddTable(&info, IDS_STANAL_FORCE_SETS, 0, IDS_STANAL_CASE_SHORT, 0, 0, kTableStyle);
+    const int nTable =
+        rFile.AddTable(&info, IDS_STANAL_FORCE_SETS, 0, IDS_STANAL_CASE_SHORT, 0, 0, kForceSetTableStyle);
     for (const CTKapStalAnalSnittInfo::SColumn& column : CTKapStalAnalSnittInfo::Columns())
         rFile.AddTableColumn(nTable, column.nInfoColumn, column.nPrompt, CTKapStalAnalSnittInfo::HeaderOf(column, bUV),
                              0, 0, 0, 0, 0);

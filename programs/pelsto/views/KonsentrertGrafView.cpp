@@ -16,9 +16,9 @@ IMPLEMENT_DYNCREATE(CKonsentrertGrafView, CQvOutputView)
 
 namespace {
 
-constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
-constexpr DWORD kDimensionFlags = 35;
-constexpr DWORD kArrowFlags = QV_LABEL_AT_TIP;
+constexpr DWORD kGraphLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
+constexpr DWORD kGraphDimensionFlags = 35;
+constexpr DWORD kGraphArrowFlags = QV_LABEL_AT_TIP;
 constexpr const char* kFormat = "%.0f";
 
 // The load as the sketch shows it (mm): what does not apply is off or 0.
@@ -62,7 +62,7 @@ BOOL CKonsentrertGrafView::DrawLoadSketch(CQvDrawing& d, CStalAnalKonsentrertLas
     const float middle = start + Ss / 2;
     const float stiffener1 = (L - tf - a) / 2, stiffener2 = stiffener1 + a;
     const float m = std::max(h, L) / 10;
-    d.BeginPicture(1500, 1000, 40, 40, 3 * m, m, L + 4 * m, h + 4 * m, kLayoutFlags);
+    d.BeginPicture(1500, 1000, 40, 40, 3 * m, m, L + 4 * m, h + 4 * m, kGraphLayoutFlags);
 
     // The flanges, the cut at the far side and the end or the near cut.
     const COLORREF outline = CStanalColours::Get(CStanalColours::colOutline);
@@ -83,10 +83,10 @@ BOOL CKonsentrertGrafView::DrawLoadSketch(CQvDrawing& d, CStalAnalKonsentrertLas
 
         // The load, the stiffeners.
         d.Rectangle(start, h + tf, start + Ss, h);
-        d.DrawLabel(middle, h + m, middle, h + tf, "", kArrowFlags);
+        d.DrawLabel(middle, h + m, middle, h + tf, "", kGraphArrowFlags);
         if (s.bBoth) {
             d.Rectangle(start, 0, start + Ss, -tf);
-            d.DrawLabel(middle, -m, middle, -tf, "", kArrowFlags);
+            d.DrawLabel(middle, -m, middle, -tf, "", kGraphArrowFlags);
         }
         if (s.bBetween)
             for (const float x : {stiffener1, stiffener2})
@@ -98,15 +98,15 @@ BOOL CKonsentrertGrafView::DrawLoadSketch(CQvDrawing& d, CStalAnalKonsentrertLas
         CQvDrawingStateScope dimensions(&d);
         dimensions.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colDimensionLines))
             .TextColor(CStanalColours::Get(CStanalColours::colDimensionText));
-        d.DrawDimension(-2 * m, 0, -2 * m, h, h, kFormat, kDimensionFlags);
-        d.DrawDimension(-m, 0, -m, tf, tf, kFormat, kDimensionFlags);
-        d.DrawDimension(-m, h - tf, -m, h, tf, kFormat, kDimensionFlags);
-        d.DrawDimension(start, h + m, start + Ss, h + m, Ss, kFormat, kDimensionFlags);
+        d.DrawDimension(-2 * m, 0, -2 * m, h, h, kFormat, kGraphDimensionFlags);
+        d.DrawDimension(-m, 0, -m, tf, tf, kFormat, kGraphDimensionFlags);
+        d.DrawDimension(-m, h - tf, -m, h, tf, kFormat, kGraphDimensionFlags);
+        d.DrawDimension(start, h + m, start + Ss, h + m, Ss, kFormat, kGraphDimensionFlags);
         if (s.bBetween)
             d.DrawDimension(stiffener1 + tf / 2, h + 2 * m, stiffener2 + tf / 2, h + 2 * m, a, kFormat,
-                            kDimensionFlags);
+                            kGraphDimensionFlags);
         else if (s.bAtEnd)
-            d.DrawDimension(0, h + m, c, h + m, c, kFormat, kDimensionFlags);
+            d.DrawDimension(0, h + m, c, h + m, c, kFormat, kGraphDimensionFlags);
     }
     d.EndPicture();
     return TRUE;

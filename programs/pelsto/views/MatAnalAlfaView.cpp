@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CMatAnalAlfaView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr CQvFormData::SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kMaterialBindings[] = {
     {IDC_STANAL_FY, CStalMatAnalInfo::colFy},       {IDC_STANAL_GAMMAM, CStalMatAnalInfo::colGammaM},
     {IDC_STANAL_E, CStalMatAnalInfo::colE},         {IDC_STANAL_G, CStalMatAnalInfo::colG},
     {IDC_STANAL_RHO, CStalMatAnalInfo::colRho},     {IDC_STANAL_GRADE, CStalMatAnalInfo::colGrade},
@@ -30,7 +30,7 @@ CMatAnalAlfaView::CMatAnalAlfaView() : CQmtAlfaFormView(IDD_STANAL_MATERIAL)
 void CMatAnalAlfaView::InitControls()
 {
     m_info.SetRootSource(GetViewRootRecord(this));
-    m_formData.AttachSpreadInfo(&m_info, kBindings);
+    m_formData.AttachSpreadInfo(&m_info, kMaterialBindings);
     if (auto* pGrades = dynamic_cast<CQvComboBox*>(GetDlgItem(IDC_STANAL_GRADE))) {
         for (int nGrade = 0; nGrade < CStaalMatQvRec::kGradeCount; ++nGrade)
             pGrades->AddItemResource(WORD(nGrade), IDS_STANAL_GRADE_0 + nGrade);

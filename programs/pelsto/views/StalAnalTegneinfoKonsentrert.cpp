@@ -6,24 +6,15 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/Wnd.h"
 #include "programs/pelsto/views/StanalColours.h"
+#include "programs/pelsto/views/StanalSketch.h"
 #include "resources/pelsto_resourcesIds.h"
 
 IMPLEMENT_DYNAMIC(CStalAnalTegneinfoKonsentrert, CTegneInfo)
 
 namespace {
 
-constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
 constexpr DWORD kDimensionFlags = 35;
 constexpr DWORD kArrowFlags = 16;
-constexpr int kMargin = 40;
-
-// A rectangle filled with the colour setting.
-void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
-{
-    CQvDrawingStateScope fill(&d);
-    fill.SolidBrush(CStanalColours::Get(nColour));
-    d.Rectangle(x1, y1, x2, y2);
-}
 
 void DashedLine(CQvDrawing& d, float x, float y1, float y2)
 {
@@ -45,10 +36,10 @@ void CStalAnalTegneinfoKonsentrert::Draw(CWnd* pWnd, CQvDrawing& rDrawing)
 void CStalAnalTegneinfoKonsentrert::DrawInPane(CQvDrawing& rDrawing, int nWidth, int nHeight)
 {
     if (nWidth >= nHeight) {
-        rDrawing.BeginPicture(1000, 500, kMargin, kMargin, 465, 40, 850, 425, kLayoutFlags);
+        rDrawing.BeginPicture(1000, 500, kSketchMargin, kSketchMargin, 465, 40, 850, 425, kSketchLayoutFlags);
         DrawSketch(rDrawing, -425, 0);
     } else {
-        rDrawing.BeginPicture(500, 1000, kMargin, kMargin, 40, 40, 425, 850, kLayoutFlags);
+        rDrawing.BeginPicture(500, 1000, kSketchMargin, kSketchMargin, 40, 40, 425, 850, kSketchLayoutFlags);
         DrawSketch(rDrawing, 0, 425);
     }
     rDrawing.EndPicture();
@@ -60,17 +51,17 @@ void CStalAnalTegneinfoKonsentrert::DrawSketch(CQvDrawing& d, float x, float y)
         CQvDrawingStateScope outline(&d);
         outline.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline));
         // The load between two stiffeners.
-        FilledRect(d, CStanalColours::colSteel, x + 150, y + 200, x + 250, y + 220);
-        FilledRect(d, CStanalColours::colSteel, x, y, x + 400, y + 200);
-        FilledRect(d, CStanalColours::colShadow, x, y + 20, x + 400, y + 180);
+        FillSketchRect(d, CStanalColours::colSteel, x + 150, y + 200, x + 250, y + 220);
+        FillSketchRect(d, CStanalColours::colSteel, x, y, x + 400, y + 200);
+        FillSketchRect(d, CStanalColours::colShadow, x, y + 20, x + 400, y + 180);
         DashedLine(d, x, y - 40, y + 240);
         DashedLine(d, x + 400, y - 40, y + 240);
-        FilledRect(d, CStanalColours::colSteel, x + 65, y + 20, x + 85, y + 180);
-        FilledRect(d, CStanalColours::colSteel, x + 315, y + 20, x + 335, y + 180);
+        FillSketchRect(d, CStanalColours::colSteel, x + 65, y + 20, x + 85, y + 180);
+        FillSketchRect(d, CStanalColours::colSteel, x + 315, y + 20, x + 335, y + 180);
         // The load near the end of the member.
-        FilledRect(d, CStanalColours::colSteel, 250, 200, 350, 220);
-        FilledRect(d, CStanalColours::colSteel, 0, 0, 400, 200);
-        FilledRect(d, CStanalColours::colShadow, 0, 20, 400, 180);
+        FillSketchRect(d, CStanalColours::colSteel, 250, 200, 350, 220);
+        FillSketchRect(d, CStanalColours::colSteel, 0, 0, 400, 200);
+        FillSketchRect(d, CStanalColours::colShadow, 0, 20, 400, 180);
         DashedLine(d, 400, -40, 240);
     }
     DrawLabels(d, x, y);

@@ -6,6 +6,7 @@
 #include "platform/gfx/GdiDefs.h"
 #include "platform/ui/Wnd.h"
 #include "programs/pelsto/views/StanalColours.h"
+#include "programs/pelsto/views/StanalSketch.h"
 #include "resources/pelsto_resourcesIds.h"
 
 #include <iterator>
@@ -13,9 +14,6 @@
 IMPLEMENT_DYNAMIC(CStalAnalTegneinfoKraft, CTegneInfo)
 
 namespace {
-
-constexpr DWORD kLayoutFlags = QV_PICTURE_LEFT | QV_PICTURE_HOLD | QV_PICTURE_TEXT_BELOW;
-constexpr int kMargin = 40;
 
 // The section: 300 wide and high, flanges 30 thick, the web from 135 to 165.
 constexpr float kSize = 300, kFlange = 30, kWebLeft = 135, kWebRight = 165;
@@ -25,13 +23,6 @@ constexpr float kCentre = kSize / 2;
 constexpr float kLength = 250, kShortLength = 120;
 // A picture's square beside or below the section.
 constexpr float kSquare = 425;
-
-void FilledRect(CQvDrawing& d, int nColour, float x1, float y1, float x2, float y2)
-{
-    CQvDrawingStateScope fill(&d);
-    fill.SolidBrush(CStanalColours::Get(nColour));
-    d.Rectangle(x1, y1, x2, y2);
-}
 
 } // namespace
 
@@ -45,10 +36,10 @@ void CStalAnalTegneinfoKraft::Draw(CWnd* pWnd, CQvDrawing& rDrawing)
 void CStalAnalTegneinfoKraft::DrawInPane(CQvDrawing& rDrawing, int nWidth, int nHeight)
 {
     if (nWidth > nHeight) {
-        rDrawing.BeginPicture(1000, 500, kMargin, kMargin, 505, 80, 850, 425, kLayoutFlags);
+        rDrawing.BeginPicture(1000, 500, kSketchMargin, kSketchMargin, 505, 80, 850, 425, kSketchLayoutFlags);
         DrawSketch(rDrawing, -kSquare, 0);
     } else {
-        rDrawing.BeginPicture(500, 1000, kMargin, kMargin, 80, 80, 425, 850, kLayoutFlags);
+        rDrawing.BeginPicture(500, 1000, kSketchMargin, kSketchMargin, 80, 80, 425, 850, kSketchLayoutFlags);
         DrawSketch(rDrawing, 0, kSquare);
     }
     rDrawing.EndPicture();
@@ -73,9 +64,9 @@ void CStalAnalTegneinfoKraft::DrawSketch(CQvDrawing& d, float x, float y)
         CQvDrawingStateScope pen(&d);
         pen.Pen(int(PS_SOLID), 1, CStanalColours::Get(CStanalColours::colOutline));
         // The member behind the section: its flanges in steel, its web in shadow.
-        FilledRect(d, CStanalColours::colSteel, member.x, member.y + kSize - kFlange, end, member.y + kSize);
-        FilledRect(d, CStanalColours::colShadow, member.x, member.y + kFlange, end, member.y + kSize - kFlange);
-        FilledRect(d, CStanalColours::colSteel, member.x, member.y, end, member.y + kFlange);
+        FillSketchRect(d, CStanalColours::colSteel, member.x, member.y + kSize - kFlange, end, member.y + kSize);
+        FillSketchRect(d, CStanalColours::colShadow, member.x, member.y + kFlange, end, member.y + kSize - kFlange);
+        FillSketchRect(d, CStanalColours::colSteel, member.x, member.y, end, member.y + kFlange);
         // The section outline.
         const CQvPoint outline[] = {
             {x, y},

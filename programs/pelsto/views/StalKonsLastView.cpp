@@ -12,7 +12,7 @@ IMPLEMENT_DYNCREATE(CStalKonsLastView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr CQvFormData::SBinding kBindings[] = {
+constexpr CQvFormData::SBinding kLoadBindings[] = {
     {IDC_STANAL_ATEND, CStalKonsentrertLast::fldAtEnd},
     {IDC_STANAL_BETWEEN, CStalKonsentrertLast::fldBetweenStiffeners},
     {IDC_STANAL_BOTH, CStalKonsentrertLast::fldBothSides},
@@ -24,7 +24,7 @@ constexpr CQvFormData::SBinding kBindings[] = {
 // The texts of a grid column: long (prompt) and short (header) texts four
 // ids apart, the force's first.
 constexpr int kTextStep = 4;
-constexpr double kColumnWidth = 8.17;
+constexpr double kForceColumnWidth = 8.17;
 
 } // namespace
 
@@ -49,7 +49,7 @@ CSpreadControl* CStalKonsLastView::GetGrid() const
 
 void CStalKonsLastView::InitControls()
 {
-    m_formData.AttachSpreadInfo(&m_loadInfo, kBindings);
+    m_formData.AttachSpreadInfo(&m_loadInfo, kLoadBindings);
     if (CSpreadControl* pGrid = GetGrid()) {
         pGrid->SetSpreadInfo(&m_forceInfo);
         for (int nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)
@@ -66,7 +66,7 @@ void CStalKonsLastView::SetupGrid()
     if (!pGrid)
         return;
     // Every column shows only; the force alone is typed.
-    const CStanalGridFormat format(*pGrid, kColumnWidth, GRIDCELL_STATIC, CStalKonsKraftInfo::colCount);
+    const CStanalGridFormat format(*pGrid, kForceColumnWidth, GRIDCELL_STATIC, CStalKonsKraftInfo::colCount);
     pGrid->SetColumnCellType(GRIDCELL_EDIT, 1, TRUE);
     pGrid->SetCellTextResource(IDS_STANAL_CASE_SHORT, 0, 0);
     for (long nGridCol = 1; nGridCol <= CStalKonsKraftInfo::colCount; ++nGridCol)

@@ -10,7 +10,7 @@ IMPLEMENT_DYNCREATE(CTKapStalAnalSnittView, CQmtAlfaFormView)
 
 namespace {
 
-constexpr double kColumnWidth = 8.17;
+constexpr double kSetColumnWidth = 8.17;
 
 } // namespace
 
@@ -47,7 +47,7 @@ void CTKapStalAnalSnittView::InitControls()
 void CTKapStalAnalSnittView::FormatGrid(CSpreadControl& rGrid)
 {
     // The user types every column.
-    const CStanalGridFormat format(rGrid, kColumnWidth, GRIDCELL_EDIT, CTKapStalAnalSnittInfo::colCount);
+    const CStanalGridFormat format(rGrid, kSetColumnWidth, GRIDCELL_EDIT, CTKapStalAnalSnittInfo::colCount);
     SetHeaderTexts(rGrid, m_info.UsesPrincipalAxes());
 }
 

@@ -28,7 +28,6 @@
 
 namespace {
 
-
 // A cell of a result table: the table that the tree item shows, its row
 // and column as the grid counts them (the first column of values is 1).
 struct SCell {
@@ -38,6 +37,8 @@ struct SCell {
     long nRow;
     long nCol;
 };
+
+} // namespace
 
 class DunmarHelpExampleTest : public DunmarAppTest {
 protected:
@@ -64,8 +65,6 @@ protected:
 
     std::map<std::string, std::string> m_values;
 };
-
-} // namespace
 
 namespace {
 

@@ -82,6 +82,8 @@ const std::vector<SShownNumber>& ShownNumbers()
     return numbers;
 }
 
+} // namespace
+
 class KelvraHelpExampleTest : public KelvraAppTest {
 protected:
     void SetUp() override { StartWithTheExample(); }
@@ -110,8 +112,6 @@ protected:
         return nColumn < row.size() ? row[nColumn] : "(no row)";
     }
 };
-
-} // namespace
 
 TEST_F(KelvraHelpExampleTest, TheWorkedExampleShowsTheNumbersTheProgramComputes)
 {

@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 // A load's direction: downwards.
 constexpr int kDownwards = 2;
 

@@ -4,6 +4,8 @@
 // load on every span, combinations and their entries. The model tests and
 // the tests of both steel beam programs enter their beams this way.
 
+#include "framework/records/QvFieldFlags.h"
+
 class CKombQvRec;
 class CLastKBRec;
 class CStatBjelkQvRec;
@@ -11,6 +13,9 @@ class CStavQvElem;
 class CTGeomQvRec;
 
 namespace steelinput {
+
+// The flags of a value the user typed into a form.
+constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
 // A span of the length appended at the end of the beam, of the geometry
 // (none: the run's choice).

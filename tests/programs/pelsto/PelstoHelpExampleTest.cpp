@@ -65,6 +65,8 @@ const std::vector<SResult> kResults = {
     {"t3.UtnLT", 2, R::fldUtnLT},         {"t3.UtnS", 2, R::fldUtnS},
 };
 
+} // namespace
+
 // The program started in a scratch folder with the standard table beside
 // it, the example opened and calculated.
 class PelstoHelpExampleTest : public testing::Test {
@@ -112,8 +114,6 @@ protected:
     CQvStalanaDoc* m_pExample = nullptr;
     std::map<std::string, std::string> m_values;
 };
-
-} // namespace
 
 TEST_F(PelstoHelpExampleTest, ThePageShowsTheResultsOfTheSets)
 {

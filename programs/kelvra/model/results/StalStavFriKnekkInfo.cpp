@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kFreeBucklingColumns[] = {
     {R::fldMuZ, IDS_KNEKK_MYZ, IDS_KNEKK_MYZ_SHORT},
     {R::fldKz, IDS_KNEKK_KZ, IDS_KNEKK_KZ_SHORT},
     {R::fldLambdaZ, IDS_KNEKK_LAMBDA, IDS_KNEKK_LAMBDAZ_SHORT},
@@ -21,5 +21,5 @@ constexpr SStalResultColumn kColumns[] = {
 
 std::span<const SStalResultColumn> CStalStavFriKnekkInfo::Table()
 {
-    return kColumns;
+    return kFreeBucklingColumns;
 }

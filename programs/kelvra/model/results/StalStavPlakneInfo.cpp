@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kPlateBucklingColumns[] = {
     {R::fldWebBuckling, IDS_PLAKNE_WEB, IDS_PLAKNE_WEB_SHORT, 0, IDS_WEBCHECK_0, 3},
     {R::fldShearBuckling, IDS_PLAKNE_SHEAR, IDS_PLAKNE_SHEAR_SHORT},
     {R::fldChiW, IDS_PLAKNE_CHIW, IDS_PLAKNE_CHIW_SHORT},
@@ -18,5 +18,5 @@ constexpr SStalResultColumn kColumns[] = {
 
 std::span<const SStalResultColumn> CStalStavPlakneInfo::Table()
 {
-    return kColumns;
+    return kPlateBucklingColumns;
 }

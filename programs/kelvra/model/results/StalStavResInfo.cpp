@@ -19,7 +19,7 @@ namespace {
 using R = CStalKapStavResult;
 using C = CStaalKapStavRec;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kResultColumns[] = {
     {R::fldUtnY, IDS_RES_UTNY, IDS_RES_UTNY_SHORT},
     {R::fldUtnZ, IDS_RES_UTNZ, IDS_RES_UTNZ_SHORT},
     {R::fldUtnLT, IDS_RES_UTNLT, IDS_RES_UTNLT_SHORT},
@@ -36,21 +36,21 @@ constexpr SStalResultColumn kColumns[] = {
 // Dunmar's table starts after the two flexural buckling columns.
 constexpr std::size_t kDunmarFirst = 2;
 
-bool IsFire(CQvRecord* pCombination)
+bool IsFireCombination(CQvRecord* pCombination)
 {
     return pCombination && CStalTverrsnitt::CombinationType(pCombination) == QV_COMB_FIRE;
 }
 
 bool IsThetaCrNotComputed(CStalKapStavResult* pResult)
 {
-    return pResult && IsFire(pResult->GetCombination()) && !pResult->IsThetaCrComputed();
+    return pResult && IsFireCombination(pResult->GetCombination()) && !pResult->IsThetaCrComputed();
 }
 
 } // namespace
 
 std::span<const SStalResultColumn> CStalStavResInfo::KelvraTable()
 {
-    return kColumns;
+    return kResultColumns;
 }
 
 std::span<const SStalResultColumn> CStalStavResInfo::DunmarTable()
@@ -106,7 +106,7 @@ bool CStalStavResInfo::HasThetaCrNotComputed()
     if (!pDocument || !(pDocument->GetCalcStatus() & CQmtDocument::kDesignResults))
         return false;
     CKombQvRec* pCombination = GetCombination();
-    if (pCombination && !IsFire(pCombination))
+    if (pCombination && !IsFireCombination(pCombination))
         return false;
     for (int i = 0; i < pMembers->GetCount(); ++i) {
         auto* pMember = dynamic_cast<CStalStavQvElem*>(pMembers->GetAt(i));

@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kBracedBucklingColumns[] = {
     {R::fldMuY, IDS_KNEKK_MYY, IDS_KNEKK_MYY_SHORT},
     {R::fldKy, IDS_KNEKK_KY, IDS_KNEKK_KY_SHORT},
     {R::fldLambdaY, IDS_KNEKK_LAMBDA, IDS_KNEKK_LAMBDAY_SHORT},
@@ -21,5 +21,5 @@ constexpr SStalResultColumn kColumns[] = {
 
 std::span<const SStalResultColumn> CStalStavStyrtKnekkInfo::Table()
 {
-    return kColumns;
+    return kBracedBucklingColumns;
 }

@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kLateralTorsionalColumns[] = {
     {R::fldMuLT, IDS_VIPP_MYLT, IDS_VIPP_MYLT_SHORT},
     {R::fldKLT, IDS_VIPP_KLT, IDS_VIPP_KLT_SHORT},
     {R::fldMcr, IDS_VIPP_MCR, IDS_VIPP_MCR_SHORT},
@@ -21,5 +21,5 @@ constexpr SStalResultColumn kColumns[] = {
 
 std::span<const SStalResultColumn> CStalStavVippInfo::Table()
 {
-    return kColumns;
+    return kLateralTorsionalColumns;
 }

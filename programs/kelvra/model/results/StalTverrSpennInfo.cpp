@@ -14,54 +14,54 @@
 
 namespace {
 
-using R = CStalKapTverrResult;
+using SR = CStalKapTverrResult;
 
-constexpr SStalResultColumn kColumns[] = {
+constexpr SStalResultColumn kStressColumns[] = {
     {CQvTverrElem::fldPosition, IDS_SPENN_X, IDS_SPENN_X_SHORT},
-    {R::fldN, IDS_SPENN_N, IDS_SPENN_N_SHORT},
-    {R::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
-    {R::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
-    {R::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
-    {R::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
-    {R::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
-    {R::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
-    {R::fldNv, IDS_SPENN_NV, IDS_SPENN_NV_SHORT},
-    {R::fldMny, IDS_SPENN_MNY, IDS_SPENN_MNY_SHORT},
-    {R::fldMnvy, IDS_SPENN_MNVY, IDS_SPENN_MNVY_SHORT},
-    {R::fldMnz, IDS_SPENN_MNZ, IDS_SPENN_MNZ_SHORT},
-    {R::fldMnvz, IDS_SPENN_MNVZ, IDS_SPENN_MNVZ_SHORT},
-    {R::fldAlpha, IDS_SPENN_ALFA, IDS_SPENN_ALFA_SHORT},
-    {R::fldBeta, IDS_SPENN_BETA, IDS_SPENN_BETA_SHORT},
-    {R::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
-    {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
+    {SR::fldN, IDS_SPENN_N, IDS_SPENN_N_SHORT},
+    {SR::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
+    {SR::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
+    {SR::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
+    {SR::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
+    {SR::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
+    {SR::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
+    {SR::fldNv, IDS_SPENN_NV, IDS_SPENN_NV_SHORT},
+    {SR::fldMny, IDS_SPENN_MNY, IDS_SPENN_MNY_SHORT},
+    {SR::fldMnvy, IDS_SPENN_MNVY, IDS_SPENN_MNVY_SHORT},
+    {SR::fldMnz, IDS_SPENN_MNZ, IDS_SPENN_MNZ_SHORT},
+    {SR::fldMnvz, IDS_SPENN_MNVZ, IDS_SPENN_MNVZ_SHORT},
+    {SR::fldAlpha, IDS_SPENN_ALFA, IDS_SPENN_ALFA_SHORT},
+    {SR::fldBeta, IDS_SPENN_BETA, IDS_SPENN_BETA_SHORT},
+    {SR::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
+    {SR::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
 };
 
 // Dunmar's: no normal force, reduced capacities about Y and Z from the
 // shear force only, no biaxial exponents.
-constexpr SStalResultColumn kDunmarColumns[] = {
+constexpr SStalResultColumn kDunmarStressColumns[] = {
     {CQvTverrElem::fldPosition, IDS_SPENN_X, IDS_SPENN_X_SHORT},
-    {R::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
-    {R::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
-    {R::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
-    {R::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
-    {R::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
-    {R::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
-    {R::fldMnvy, IDS_SPENN_MVY, IDS_SPENN_MVY_SHORT},
-    {R::fldMnvz, IDS_SPENN_MVZ, IDS_SPENN_MVZ_SHORT},
-    {R::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
-    {R::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
+    {SR::fldMy, IDS_SPENN_MY, IDS_SPENN_MY_SHORT, IDS_SPENN_MU_SHORT},
+    {SR::fldMz, IDS_SPENN_MZ, IDS_SPENN_MZ_SHORT, IDS_SPENN_MV_SHORT},
+    {SR::fldVy, IDS_SPENN_VY, IDS_SPENN_VY_SHORT, IDS_SPENN_VU_SHORT},
+    {SR::fldVz, IDS_SPENN_VZ, IDS_SPENN_VZ_SHORT, IDS_SPENN_VV_SHORT},
+    {SR::fldUtn, IDS_SPENN_UTN, IDS_SPENN_UTN_SHORT},
+    {SR::fldCode, IDS_SPENN_KOMB, IDS_SPENN_KOMB_SHORT, 0, IDS_UKOMB_0, 8},
+    {SR::fldMnvy, IDS_SPENN_MVY, IDS_SPENN_MVY_SHORT},
+    {SR::fldMnvz, IDS_SPENN_MVZ, IDS_SPENN_MVZ_SHORT},
+    {SR::fldUtnS, IDS_RES_UTNS, IDS_RES_UTNS_SHORT},
+    {SR::fldVonMises, IDS_RES_VMISES, IDS_RES_VMISES_SHORT},
 };
 
 } // namespace
 
 std::span<const SStalResultColumn> CStalTverrSpennInfo::KelvraColumns()
 {
-    return kColumns;
+    return kStressColumns;
 }
 
 std::span<const SStalResultColumn> CStalTverrSpennInfo::DunmarColumns()
 {
-    return kDunmarColumns;
+    return kDunmarStressColumns;
 }
 
 std::span<const SStalResultColumn> CStalTverrSpennInfo::Columns(const CBeamProgram& program)

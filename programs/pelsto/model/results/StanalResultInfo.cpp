@@ -11,7 +11,7 @@
 namespace {
 
 // The table style of the printed results.
-constexpr int kTableStyle = 3;
+constexpr int kResultTableStyle = 3;
 
 } // namespace
 
@@ -42,7 +42,7 @@ BOOL CStanalResultInfo::UsesPrincipalAxes() const
 void CStanalResultInfo::PrintTable(CQmtPrintFile& rFile, UINT nTitle, int nLevel)
 {
     const BOOL bUV = UsesPrincipalAxes();
-    const int nTable = rFile.AddTable(this, nTitle, nLevel, IDS_STANAL_CASE_SHORT, 0, 0, kTableStyle);
+    const int nTable = rFile.AddTable(this, nTitle, nLevel, IDS_STANAL_CASE_SHORT, 0, 0, kResultTableStyle);
     int nColumn = 0;
     for (const SColumn& column : Columns())
         rFile.AddTableColumn(nTable, nColumn++, column.nPrompt, HeaderOf(column, bUV), 0, 0, 0, column.nKeyBase, 0);

@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kStrongAxisBucklingColumns[] = {
     {R::fldCurveY, IDS_STANAL_KY_CURVE, IDS_STANAL_KY_CURVE_SHORT, IDS_STANAL_KU_CURVE_SHORT, IDS_STANAL_CURVE_A0, 5},
     {R::fldImperfectionY, IDS_STANAL_KY_ALFA, IDS_STANAL_KY_ALFA_SHORT, IDS_STANAL_KU_ALFA_SHORT},
     {R::fldLambdaY, IDS_STANAL_KNEKK_LAMBDA, IDS_STANAL_KY_LAMBDA_SHORT, IDS_STANAL_KU_LAMBDA_SHORT},
@@ -21,5 +21,5 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTKnekkYStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kStrongAxisBucklingColumns;
 }

@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kWeakAxisBucklingColumns[] = {
     {R::fldCurveZ, IDS_STANAL_KZ_CURVE, IDS_STANAL_KZ_CURVE_SHORT, IDS_STANAL_KV_CURVE_SHORT, IDS_STANAL_CURVE_A0, 5},
     {R::fldImperfectionZ, IDS_STANAL_KZ_ALFA, IDS_STANAL_KZ_ALFA_SHORT, IDS_STANAL_KV_ALFA_SHORT},
     {R::fldLambdaZ, IDS_STANAL_KNEKK_LAMBDA, IDS_STANAL_KZ_LAMBDA_SHORT, IDS_STANAL_KV_LAMBDA_SHORT},
@@ -21,5 +21,5 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTKnekkZStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kWeakAxisBucklingColumns;
 }

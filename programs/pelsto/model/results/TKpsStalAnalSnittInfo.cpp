@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kCombinedBucklingColumns[] = {
     {R::fldNChiY, IDS_STANAL_KPS_NY, IDS_STANAL_KPS_NY_SHORT, IDS_STANAL_KPS_NU_SHORT},
     {R::fldNChiZ, IDS_STANAL_KPS_NZ, IDS_STANAL_KPS_NZ_SHORT, IDS_STANAL_KPS_NV_SHORT},
     {R::fldMuY, IDS_STANAL_KPS_MYY, IDS_STANAL_KPS_MYY_SHORT, IDS_STANAL_KPS_MYU_SHORT},
@@ -22,5 +22,5 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTKpsStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kCombinedBucklingColumns;
 }

@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kPlateBucklingColumns[] = {
     {R::fldWebBuckling, IDS_STANAL_PLAKNE_WEB, IDS_STANAL_PLAKNE_WEB_SHORT, 0, IDS_STANAL_WEB_STATE_0, 3},
     {R::fldShearBuckling, IDS_STANAL_PLAKNE_UTN, IDS_STANAL_PLAKNE_UTN_SHORT},
     {R::fldChiW, IDS_STANAL_PLAKNE_CHI, IDS_STANAL_PLAKNE_CHI_SHORT},
@@ -18,5 +18,5 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTPlakneStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kPlateBucklingColumns;
 }

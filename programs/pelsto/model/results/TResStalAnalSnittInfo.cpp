@@ -13,7 +13,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kSummaryColumns[] = {
     {R::fldUtnY, IDS_STANAL_RES_UTNY, IDS_STANAL_RES_UTNY_SHORT, IDS_STANAL_RES_UTNU_SHORT},
     {R::fldUtnZ, IDS_STANAL_RES_UTNZ, IDS_STANAL_RES_UTNZ_SHORT, IDS_STANAL_RES_UTNV_SHORT},
     {R::fldUtnLT, IDS_STANAL_RES_UTNLT, IDS_STANAL_RES_UTNLT_SHORT},
@@ -29,7 +29,7 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTResStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kSummaryColumns;
 }
 
 bool CTResStalAnalSnittInfo::HasThetaCrNotComputed() const

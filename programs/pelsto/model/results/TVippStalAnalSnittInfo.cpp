@@ -7,7 +7,7 @@ namespace {
 
 using R = CStalKapStavResult;
 
-constexpr CStanalResultInfo::SColumn kColumns[] = {
+constexpr CStanalResultInfo::SColumn kLateralTorsionalColumns[] = {
     {R::fldMcr, IDS_STANAL_VIPP_MCR, IDS_STANAL_VIPP_MCR_SHORT},
     {R::fldRelLambdaLT, IDS_STANAL_VIPP_LAMBDA, IDS_STANAL_VIPP_LAMBDA_SHORT},
     {R::fldChiLT, IDS_STANAL_VIPP_CHI, IDS_STANAL_VIPP_CHI_SHORT},
@@ -19,5 +19,5 @@ constexpr CStanalResultInfo::SColumn kColumns[] = {
 
 std::span<const CStanalResultInfo::SColumn> CTVippStalAnalSnittInfo::Columns() const
 {
-    return kColumns;
+    return kLateralTorsionalColumns;
 }

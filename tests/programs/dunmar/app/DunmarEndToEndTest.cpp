@@ -64,6 +64,8 @@ namespace {
 using namespace formsteps;
 using Texts = std::vector<std::string>;
 
+} // namespace
+
 class DunmarEndToEndTest : public SteelBeamUserPath<DunmarAppTest> {
 protected:
     // The grid of the result form in the alfa pane.
@@ -92,8 +94,6 @@ protected:
         return std::string(QV_TEST_OUTPUT_DIR) + "/dunmar_e2e_" + pszName + ".png";
     }
 };
-
-} // namespace
 
 TEST_F(DunmarEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain)
 {

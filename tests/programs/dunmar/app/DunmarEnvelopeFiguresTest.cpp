@@ -32,6 +32,8 @@ namespace {
 using Diagram = std::pair<std::string, UINT>;
 using Diagrams = std::vector<Diagram>;
 
+} // namespace
+
 class DunmarEnvelopeFiguresTest : public DunmarAppTest {
 protected:
     void SetUp() override { ASSERT_TRUE(Start()); }
@@ -46,6 +48,8 @@ protected:
         return diagrams;
     }
 };
+
+namespace {
 
 const Diagram kMomentUltimate{"CMinMaxMomentFigure", IDS_FIGURE_ENV_M_ULTIMATE};
 const Diagram kShearUltimate{"CMinMaxSkjaerFigure", IDS_FIGURE_ENV_V_ULTIMATE};

@@ -25,8 +25,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 class DunmarExampleReportTest : public DunmarAppTest {
 protected:
     void SetUp() override { OpenTheExample(); }
@@ -101,8 +99,6 @@ protected:
     // The text of the report printed last.
     std::string m_text;
 };
-
-} // namespace
 
 TEST_F(DunmarExampleReportTest, TheUtilisationDiagramsFollowTheirHeading)
 {

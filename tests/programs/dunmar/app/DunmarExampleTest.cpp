@@ -60,8 +60,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 class DunmarExampleTest : public DunmarAppTest {
 protected:
     void SetUp() override { OpenTheExample(); }
@@ -120,8 +118,6 @@ protected:
         return rows;
     }
 };
-
-} // namespace
 
 TEST_F(DunmarExampleTest, TheExampleIsCalculatedWithItsChecks)
 {

@@ -29,6 +29,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+} // namespace
+
 class DunmarMainGeometryPasteTest : public DunmarAppTest {
 protected:
     void SetUp() override { ASSERT_NO_FATAL_FAILURE(OpenTheExample()); }
@@ -46,8 +48,6 @@ protected:
         return cells;
     }
 };
-
-} // namespace
 
 // The main geometry copied and pasted back onto the run as the tree pastes
 // it (one action "Lim inn") gives spans that carry no results of the spans

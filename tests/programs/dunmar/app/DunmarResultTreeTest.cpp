@@ -25,6 +25,8 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
+} // namespace
+
 class DunmarResultTreeTest : public DunmarAppTest {
 protected:
     void SetUp() override
@@ -62,8 +64,6 @@ protected:
         return results;
     }
 };
-
-} // namespace
 
 TEST_F(DunmarResultTreeTest, TheBranchFollowsTheLimitStates)
 {

@@ -33,6 +33,8 @@ using Texts = std::vector<std::string>;
 const std::string kUltimateTitle = "Ekstremverdier fra alle bruddkombinasjoner";
 const std::string kServiceTitle = "Ekstremverdier fra alle brukskombinasjoner";
 
+} // namespace
+
 class DunmarResultViewsTest : public DunmarAppTest {
 protected:
     CQvFormView* Form() const { return Frame() ? dynamic_cast<CQvFormView*>(Frame()->GetAlfaView()) : nullptr; }
@@ -49,8 +51,6 @@ protected:
         return pTitle ? std::string(static_cast<const char*>(pTitle->GetWindowText())) : "(no field 1141)";
     }
 };
-
-} // namespace
 
 TEST_F(DunmarResultViewsTest, TheTablesCarryTheirHeadersPromptsAndWidths)
 {

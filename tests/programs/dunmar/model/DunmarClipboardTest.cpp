@@ -31,6 +31,8 @@ using Node = CKnuteOpplKBElem;
 using Seg = CStavAvsVariabRec;
 constexpr const char* kBeamColumnFormat = "QMTW VezuRiduz Hovedgeometri";
 
+} // namespace
+
 class DunmarClipboardTest : public DunmarModelTest {
 protected:
     // Three spans of an IPE 300, the middle one of an IPE 400; a column
@@ -98,8 +100,6 @@ protected:
     }
     static UINT Own() { return CBeamClipboard::Format(CBeamClipboard::MainGeometry(TestBeamProgram())); }
 };
-
-} // namespace
 
 TEST_F(DunmarClipboardTest, TheMainGeometryHasAFormatOfItsOwn)
 {

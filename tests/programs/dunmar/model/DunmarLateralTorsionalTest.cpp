@@ -20,7 +20,9 @@
 #include <string>
 #include <vector>
 
-using namespace LateralTorsionalSpan;
+using LateralTorsionalSpan::HandUtnLT;
+using LateralTorsionalSpan::kUltimateFactor;
+using LateralTorsionalSpan::kWel;
 
 namespace {
 
@@ -29,7 +31,6 @@ using DunmarLateralTorsionalTest = DunmarModelTest;
 
 constexpr DWORD kUser = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 constexpr double kNotComputed = FLT_MAX;
-constexpr double kWel = 5.571e5; // mm3, IPE 300
 
 // The moment (kNm) of a uniform load q (kN/m) on a simple span of the length
 // (mm), and of a cantilever at its support.
@@ -64,7 +65,7 @@ TEST_F(DunmarLateralTorsionalTest, ASpanWithALtbLengthIsCheckedForIt)
     const double M = SpanMoment(8.0, 7500.0);
     const SCase cases[] = {
         {"Llt 0", {7500.0f}, false, 0, 0.0f, 8.0f, 1.0f, true, FALSE, 2, "IPE 300", kNotComputed, kNotComputed,
-         CriticalTemperature(M / (kWel * 355.0 / 1e6))},
+         LateralTorsionalSpan::CriticalTemperature(M / (kWel * 355.0 / 1e6))},
         // Lateral-torsional buckling governs at 20 C (0,70 against the
         // section's 0,28): no critical temperature.
         {"Llt = L", {7500.0f}, false, 0, 7500.0f, 8.0f, 1.0f, true, FALSE, 2, "IPE 300",

@@ -59,6 +59,8 @@ using namespace formsteps;
 
 constexpr DWORD kTyped = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
 
+} // namespace
+
 class KelvraCalculationMessagesTest : public KelvraAppTest {
 protected:
     void SetUp() override
@@ -172,8 +174,6 @@ protected:
         return names;
     }
 };
-
-} // namespace
 
 // Ten spans of 6000 mm, each on its own IPE 160 (picked for each in the
 // profile tree), under 20 kN/m in a fire combination alone: the design

@@ -58,6 +58,8 @@ namespace {
 
 using namespace formsteps;
 
+} // namespace
+
 class KelvraEndToEndTest : public SteelBeamUserPath<KelvraAppTest> {
 protected:
     // The tree item of the text below the item of the other text (the root
@@ -81,8 +83,6 @@ protected:
         return rows;
     }
 };
-
-} // namespace
 
 TEST_F(KelvraEndToEndTest, ASteelBeamEnteredCalculatedPrintedSavedAndOpenedAgain)
 {

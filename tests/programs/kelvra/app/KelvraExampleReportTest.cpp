@@ -27,8 +27,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 class KelvraExampleReportTest : public KelvraAppTest {
 protected:
     void SetUp() override { StartWithTheExample(); }
@@ -42,8 +40,6 @@ protected:
         Choose('f', "Skriv &ut...\tCtrl+P");
     }
 };
-
-} // namespace
 
 TEST_F(KelvraExampleReportTest, TheReportHoldsItsPartsInOrder)
 {

@@ -48,6 +48,8 @@ std::vector<char> Bytes(const std::filesystem::path& path)
     return {std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
 }
 
+} // namespace
+
 class KelvraDocTest : public KelvraAppTest {
 protected:
     void SetUp() override
@@ -122,8 +124,6 @@ protected:
         return path;
     }
 };
-
-} // namespace
 
 // The undo and redo lists are emptied by a save that wrote the file, not by
 // one that failed.

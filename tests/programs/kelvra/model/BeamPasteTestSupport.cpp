@@ -21,6 +21,7 @@
 #include "statics/model/StatikkIds.h"
 #include "statics/model/TGeomQvRec.h"
 #include "statics/model/loads/KombQvRec.h"
+#include "tests/programs/kelvra/SteelRunInput.h"
 #include "tests/support/TestBeamProgram.h"
 
 #include <gtest/gtest.h>
@@ -36,7 +37,7 @@ using Steel = CKelvraClipboard;
 using Node = CKnuteOpplKBElem;
 using Column = CSoylOpplQvElem;
 
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
+using steelinput::kUserEntry;
 constexpr const char* kAllCombinations = "QMTW VezuRiduz Alle Kombinasjoner";
 constexpr const char* kOneCombination = "QMTW VezuRiduz En Kombinasjon";
 

@@ -21,6 +21,8 @@ namespace {
 
 using R = CStalKapStavResult;
 
+} // namespace
+
 class CriticalTemperatureTest : public KelvraRecordsTest {
 protected:
     // The first span's statics object.
@@ -42,8 +44,6 @@ protected:
         return pResult;
     }
 };
-
-} // namespace
 
 TEST_F(CriticalTemperatureTest, TheSummaryKeepsTheLowestOfTheFireCombinations)
 {

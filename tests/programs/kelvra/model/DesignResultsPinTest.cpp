@@ -118,6 +118,8 @@ void DescribeTree(std::string& rText, const std::string& indent, CQvRecord* pRec
         DescribeList(rText, (indent + " corner").c_str(), pResult->GetCornerList());
 }
 
+} // namespace
+
 class DesignResultsPinTest : public KelvraModelTest {
 protected:
     DesignResultsPinTest() : doc(Open(nullptr))
@@ -218,8 +220,6 @@ protected:
     std::map<std::string, CStlProfil*> profiles;
     BOOL bDisplacements = FALSE;
 };
-
-} // namespace
 
 TEST_F(DesignResultsPinTest, TheGrowingElasticCycleLeavesThePinnedResults)
 {

@@ -25,12 +25,6 @@ IMPLEMENT_DYNCREATE(CKelvraTestDocument, CQmtDocument)
 const CResourceModule& QvSteelgeomResources();
 const CResourceModule& QvKelvraModelResources();
 
-namespace {
-
-constexpr DWORD kUserEntry = QVP_VALIDATEBEFORE | QVP_VALIDATEAFTER | QVP_USERENTRY;
-
-} // namespace
-
 CKelvraTestDocument::CKelvraTestDocument()
 {
     auto* pRun = new CStaalBjelkeQvRec;
@@ -48,7 +42,7 @@ void CKelvraTestDocument::StartSteel(int nGrade)
 {
     Run()->SetProgramKind(EProgramKind::steel);
     CGenMatQvRec* pSteel = Run()->GetMaterial();
-    pSteel->PutFieldInt(nGrade, kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
+    pSteel->PutFieldInt(nGrade, steelinput::kUserEntry, nullptr, CStaalMatQvRec::fldGrade);
     pSteel->SetFieldFloat(210000.0f, CGenMatQvRec::fldModulus);
     pSteel->SetFieldFloat(80000.0f, CStaalMatQvRec::fldShearModulus);
     pSteel->SetFieldFloat(1.10f, CStaalMatQvRec::fldGammaM);

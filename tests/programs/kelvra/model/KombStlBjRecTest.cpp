@@ -89,6 +89,8 @@ std::string Cells(const std::vector<std::string>& texts)
     return cells + "|";
 }
 
+} // namespace
+
 class SteelCombinationsTest : public KombStlBjRecTest {
 protected:
     // Two spans; an ultimate, a fire and a serviceability combination.
@@ -127,8 +129,6 @@ protected:
         return std::unique_ptr<COleDataSource>(doc.Combinations()->CopyToClipboard());
     }
 };
-
-} // namespace
 
 // "Alle stålkombinasjoner" brings every combination with its temperature
 // and the moment factors of each span, replacing the list in one undo step.

@@ -16,10 +16,13 @@
 #include <cmath>
 #include <numbers>
 
+// The hand calculation's own figures, in its namespace where its
+// functions find them before those of other beams.
+namespace LateralTorsionalSpan {
 namespace {
 
-// IPE 300 (mm, mm4, mm6, mm3) and the steel (MPa).
-constexpr double kIz = 6.038e6, kIt = 2.012e5, kIw = 1.259e11, kWel = 5.571e5;
+// IPE 300 (mm, mm4, mm6) and the steel (MPa).
+constexpr double kIz = 6.038e6, kIt = 2.012e5, kIw = 1.259e11;
 constexpr double kE = 210000.0, kG = 80000.0, kFy = 355.0, kGammaM = 1.1;
 // At 600 C.
 constexpr double kKy = 0.47, kKe = 0.31, kFireChi = 0.8333333;
@@ -33,6 +36,7 @@ double ReductionLT(double lambda)
 }
 
 } // namespace
+} // namespace LateralTorsionalSpan
 
 double LateralTorsionalSpan::HandUtnLT(double M, double Llt, double C1, bool bFire, bool bFireGammaM)
 {
@@ -108,6 +112,6 @@ void ExpectSingleSpanHandFigures(CKelvraTestDocument& doc)
     // At 20 C lateral-torsional buckling governs (HandUtnLT(M, kL, 1.0,
     // false, true) = 0,70, the section 0,28): the critical temperature is
     // not computed.
-    EXPECT_GT(HandUtnLT(M, kL, 1.0, false, true), 2 * M * 1e6 / (kWel * kFy));
+    EXPECT_GT(HandUtnLT(M, kL, 1.0, false, true), 2 * M * 1e6 / (kWel * LateralTorsionalSpan::kFy));
     EXPECT_EQ(span.ThetaCr(0, span.Fire()), FLT_MAX);
 }

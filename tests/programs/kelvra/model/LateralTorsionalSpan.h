@@ -31,6 +31,7 @@ class CLastKBRec;
 
 namespace LateralTorsionalSpan {
 
+constexpr double kWel = 5.571e5; // mm3, IPE 300
 constexpr float kUltimateFactor = 1.2f;
 constexpr float kFireTemperature = 600.0f; // C
 

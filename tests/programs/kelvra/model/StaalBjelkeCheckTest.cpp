@@ -96,6 +96,8 @@ double HandBetaMy(const std::vector<double>& x, double L)
     return betaPsi + MQ / (std::fabs(Mmin) + std::fabs(Mmax)) * (betaQ - betaPsi);
 }
 
+} // namespace
+
 class StaalBjelkeCheckTest : public KelvraModelTest {
 protected:
     // Two spans under 20 kN/m, the ultimate "K1" of four alternatives and
@@ -128,8 +130,6 @@ protected:
     CKombQvRec* ultimate = nullptr;
     CKombQvRec* fire = nullptr;
 };
-
-} // namespace
 
 // Each span's result of a combination is its governing alternative's; the
 // class, the method, the moment factors and the critical temperature as

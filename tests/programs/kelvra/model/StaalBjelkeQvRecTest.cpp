@@ -33,9 +33,9 @@
 #include <cfloat>
 #include <string>
 
-namespace {
-
 class StaalBjelkeQvRecTest : public KelvraModelTest {};
+
+namespace {
 
 template <class T>
 bool IsA(CObject* pObject)

@@ -52,9 +52,9 @@ using R = CStalKapStavResult;
 using O = CVuraDeeBerRec;
 using D = CQmtDocument;
 
-constexpr float kL = 6000.0f; // mm
-constexpr double kQ = 20.0;   // kN/m
-constexpr double kFd = 355.0 / 1.1;
+constexpr float kSpanLength = 6000.0f; // mm
+constexpr double kLoad = 20.0;          // kN/m
+constexpr double kDesignStrength = 355.0 / 1.1;
 
 // The utilisation of the elastic check over the middle support for the IPE
 // of the standard table.
@@ -65,12 +65,14 @@ double HandUtilisation(const char* pszIpe)
             continue;
         // Fields 7 (h), 11 (tw) and 12 (Iy) of the row, from field 3 on (m).
         const double h = row.values[7 - 3], tw = row.values[11 - 3], Iy = row.values[12 - 3];
-        const double M = kQ * 6.0 * 6.0 / 8, V = 5 * kQ * 6.0 / 8;
+        const double M = kLoad * 6.0 * 6.0 / 8, V = 5 * kLoad * 6.0 / 8;
         const double sigma = M * (h / 2) / Iy / 1000.0, tau = V / (h * tw) / 1000.0;
-        return std::sqrt(sigma * sigma + 3 * tau * tau) / kFd;
+        return std::sqrt(sigma * sigma + 3 * tau * tau) / kDesignStrength;
     }
     return 0;
 }
+
+} // namespace
 
 class VuraDeeBerRecTest : public KelvraModelTest {
 protected:
@@ -79,8 +81,8 @@ protected:
     {
         doc->StartSteel(3);
         doc->SetWarningsOn(TRUE);
-        geometry = AddGrowingSpans(*doc, 2, kL);
-        load = doc->AddUniformLoadCase("L", float(kQ));
+        geometry = AddGrowingSpans(*doc, 2, kSpanLength);
+        load = doc->AddUniformLoadCase("L", float(kLoad));
         ultimate = doc->AddCombination(QV_COMB_ULTIMATE, "K1");
         CKelvraTestDocument::AddEntry(ultimate, load, 0, 1.0f, 1.0f);
         Options()->SetFieldInt(FALSE, O::fldDisplacements);
@@ -122,6 +124,8 @@ protected:
     CLastKBRec* load = nullptr;
     CKombQvRec* ultimate = nullptr;
 };
+
+namespace {
 
 // Counts the statics runs of a calculation by their first progress text.
 class CStaticsCounter {

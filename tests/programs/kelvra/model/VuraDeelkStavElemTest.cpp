@@ -22,8 +22,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 class VuraDeelkStavElemTest : public KelvraModelTest {
 protected:
     VuraDeelkStavElemTest() : doc(SteelBeam(1, 6000.0f))
@@ -71,8 +69,6 @@ protected:
     CKombQvRec* combination = nullptr;
     CVuraDeelkStavElem* span = nullptr;
 };
-
-} // namespace
 
 // The equivalent uniform moment factor (NS 3472 after ENV 1993-1-1, figure
 // 5.5.3), stored into the capacity record of the combination.

@@ -31,8 +31,6 @@
 
 const CResourceModule& QvBeamEnvelopesResources();
 
-namespace {
-
 class StalResultGraphicsTest : public KelvraModelTest {
 protected:
     // A steel beam of two spans with a load case and the combinations of
@@ -91,8 +89,6 @@ protected:
     CChangeViewsScope changeViews;
     CViewWindowScope window;
 };
-
-} // namespace
 
 // What the pane shows by the node and the design results: a fire
 // combination after an ultimate one takes the second record; a

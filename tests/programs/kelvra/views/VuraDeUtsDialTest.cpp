@@ -49,6 +49,8 @@ std::vector<STreeItem> ItemsBelow(CTreeCtrl& tree, HTREEITEM hFirst)
     return items;
 }
 
+} // namespace
+
 class VuraDeUtsDialTest : public KelvraModelTest {
 protected:
     void SetUp() override
@@ -68,6 +70,8 @@ protected:
     CScriptedDialogResponder dialogs;
     DocumentPtr<CKelvraTestDocument> doc;
 };
+
+namespace {
 
 // The item with the text (indented as ItemsBelow gives it) under the item
 // of the other text; none when either is missing.

@@ -44,6 +44,8 @@ const char* const kFreeText = "Fri knekking er ikke kontrollert. Enten er staven
 const char* const kBracedText = "Styrt knekking er ikke kontrollert. Enten er staven ikke trykt, eller så er 2 "
                                 "ordens effekter allerede inkludert i snittkreftene.";
 
+} // namespace
+
 class VuraDeUtsRecTest : public KelvraModelTest {
 protected:
     void SetUp() override
@@ -130,8 +132,6 @@ protected:
     CStaBjeEnvelopePrinterScope printerScope{&printer};
     DocumentPtr<CKelvraTestDocument> doc;
 };
-
-} // namespace
 
 // Everything chosen for the first ultimate combination: the parts in the
 // printout's order after the statics report.

@@ -50,6 +50,8 @@ int DarkPixels(CWnd* pWnd)
     return nDark;
 }
 
+} // namespace
+
 class VuraDeeBerDialTest : public KelvraModelTest {
 protected:
     VuraDeeBerDialTest() : doc(SteelBeam(1, 6000.0f)) { doc->GetUndoList()->Clear(); }
@@ -74,8 +76,6 @@ protected:
     CScriptedDialogResponder dialogs;
     DocumentPtr<CKelvraTestDocument> doc;
 };
-
-} // namespace
 
 // Stored plastic with the increase and "Stål" off: the two are disabled
 // and show what is stored; ticking "Stål" enables them, changes made and

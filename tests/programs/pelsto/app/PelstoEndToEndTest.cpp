@@ -45,8 +45,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
 class PelstoEndToEndTest : public testing::Test {
 protected:
     void SetUp() override
@@ -164,8 +162,6 @@ protected:
     CScriptedDialogResponder m_dialogs;
     CPelstoUserApp m_app{m_dir.path()};
 };
-
-} // namespace
 
 TEST_F(PelstoEndToEndTest, ANewRunCalculatedPrintedSavedAndOpenedAgain)
 {

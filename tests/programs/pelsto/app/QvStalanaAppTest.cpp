@@ -44,8 +44,6 @@
 #include <filesystem>
 #include <string>
 
-namespace {
-
 // The program with its program and start folders in a scratch folder; a
 // start-up step can be made to fail.
 class CPelstoTestApp : public CScratchFolderApp<CQvStalanaApp> {
@@ -91,8 +89,6 @@ protected:
     CScriptedDialogResponder m_dialogs;
     CPelstoTestApp m_app{m_dir.path()};
 };
-
-} // namespace
 
 TEST_F(QvStalanaAppTest, TheProgramsValuesAndItsFormatsInOrder)
 {

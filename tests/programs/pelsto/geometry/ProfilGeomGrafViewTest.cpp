@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class ProfilGeomGrafViewTest : public PelstoViewTest {
 protected:
     // How many lines and outlines a paint of the view draws.
@@ -27,8 +25,6 @@ protected:
         return n;
     }
 };
-
-} // namespace
 
 TEST_F(ProfilGeomGrafViewTest, TheGraphicDrawsTheProfileThatTheGeometryLinks)
 {

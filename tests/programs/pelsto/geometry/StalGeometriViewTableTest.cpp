@@ -31,8 +31,6 @@
 #include <filesystem>
 #include <vector>
 
-namespace {
-
 class StalGeometriViewTableTest : public testing::Test {
 protected:
     void SetUp() override
@@ -100,6 +98,8 @@ protected:
     CQvStalanaDoc* m_pDoc = nullptr;
     CFrameWnd* m_pFrame = nullptr;
 };
+
+namespace {
 
 constexpr int kEditButton = 0;
 constexpr int kUseButton = 1;

@@ -13,8 +13,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class StalGeometriViewTest : public PelstoViewTest {
 protected:
     void SetUp() override
@@ -26,8 +24,6 @@ protected:
 
     CStalGeometriView* form = nullptr;
 };
-
-} // namespace
 
 TEST_F(StalGeometriViewTest, ALengthIsOpenOnlyWhileItsCheckIsOn)
 {

@@ -18,6 +18,9 @@ class CStlProfil;
 
 const CResourceModule& QvPelstoResources();
 
+// The message of a paste that failed.
+constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
+
 // The user presses OK in every dialog that no step of the script answers.
 class CAcceptingDialogResponder : public CScriptedDialogResponder {
 public:

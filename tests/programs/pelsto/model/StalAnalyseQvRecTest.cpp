@@ -38,6 +38,8 @@ using R = CStalAnalyseQvRec;
 using S = CStaalKapSnittRec;
 using T = CStalKapTverrResult;
 
+} // namespace
+
 class StalAnalyseQvRecTest : public PelstoModelTest {
 protected:
     // The result record of the set.
@@ -58,8 +60,6 @@ protected:
         return saved == std::string::npos ? std::string() : bytes.substr(saved + 3);
     }
 };
-
-} // namespace
 
 TEST_F(StalAnalyseQvRecTest, ANewRunHasOneRecordOfEachPartWithTheProgramsDefaults)
 {
@@ -454,8 +454,6 @@ TEST_F(StalAnalyseQvRecTest, ARunWithoutAPartEveryRunHasDoesNotOpen)
     EXPECT_TRUE(Open(Save(*doc, "whole.qva").c_str()));
 }
 
-namespace {
-
 // A run saved by this program turned into the file of an older version:
 // the header's version, and without what came later: the concentrated-load
 // choice, the member's loads and the concentrated-load printout mark (616),
@@ -517,8 +515,6 @@ protected:
 
     std::string current;
 };
-
-} // namespace
 
 TEST_F(StalAnalyseQvRecOlderFileTest, RecordsOfEachOlderVersionLoad)
 {

@@ -34,8 +34,6 @@
 #include <ostream>
 #include <vector>
 
-namespace {
-
 class StanalClipboardTest : public PelstoModelTest {
 protected:
     // The user pastes the data of the source onto the record.
@@ -63,8 +61,6 @@ protected:
 
     DocumentPtr<CQvStalanaDoc> other = Open(nullptr);
 };
-
-} // namespace
 
 TEST_F(StanalClipboardTest, TheFormatsAreRegisteredInTheProgramsOrder)
 {
@@ -234,6 +230,8 @@ SGeometryState StateOf(CStalAnalyseQvRec& rRun)
             pGeometry->GetFieldInt(CStalGeomQvRec::fldFlag)};
 }
 
+} // namespace
+
 class StalGeomAnalListTest : public StanalClipboardTest {
 protected:
     CStalGeomAnalList* Geometries(CStalAnalyseQvRec& rRun)
@@ -267,8 +265,6 @@ protected:
 
     CStlProfil_L* angle = table.Add<CStlProfil_L>("L 100x100x10");
 };
-
-} // namespace
 
 TEST_F(StalGeomAnalListTest, AGeometryPastesWithItsProfileAndLengthsInOneUndoStep)
 {

@@ -37,10 +37,6 @@
 #include <string>
 #include <vector>
 
-namespace {
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
-
 class StanalDamagedInputsTest : public PelstoModelTest {
 protected:
     // The kept block pasted onto the record as the tree pastes it.
@@ -95,8 +91,6 @@ protected:
 
     CCountrySettingsScope country{CFixedIntlSource::Norwegian()};
 };
-
-} // namespace
 
 // On a new run and on a run of an HEA 200.
 TEST_F(StanalDamagedInputsTest, AGeometryBlockThatLeavesMinusInfIsRefused)

@@ -22,10 +22,6 @@
 #include <limits>
 #include <memory>
 
-namespace {
-
-constexpr const char* kPasteFailed = "Dette gikk til @&* @@£$!";
-
 class StanalFieldLimitsTest : public PelstoModelTest {
 protected:
     // A run with a profile, two sets of forces and a concentrated load with
@@ -44,8 +40,6 @@ protected:
         ASSERT_EQ(doc->CalculateResults(), 1);
     }
 };
-
-} // namespace
 
 TEST_F(StanalFieldLimitsTest, NoFileAndNoPasteBringsInANumberOutsideItsField)
 {

@@ -17,8 +17,6 @@
 #include <algorithm>
 #include <functional>
 
-namespace {
-
 class StanalPrintoutTest : public PelstoModelTest {
 protected:
     // Every text of the printout of the record.
@@ -37,8 +35,6 @@ protected:
 
     CCountrySettingsScope country{CFixedIntlSource::Norwegian()};
 };
-
-} // namespace
 
 TEST_F(StanalPrintoutTest, TheMaterialPrintsItsRowsAndTheTemperatureOnlyInFire)
 {

@@ -39,6 +39,8 @@ const char* const kTitles[] = {"Materialdata",
                                "Vipping",
                                "Plateknekking"};
 
+} // namespace
+
 class StanalUtsRecTest : public PelstoModelTest {
 protected:
     void SetUp() override
@@ -99,8 +101,6 @@ protected:
 
     CCountrySettingsScope country{CFixedIntlSource::Norwegian()};
 };
-
-} // namespace
 
 TEST_F(StanalUtsRecTest, ACalculatedRunPrintsEveryPartInTheFixedOrder)
 {

@@ -23,6 +23,8 @@ namespace {
 using S = CStaalKapSnittRec;
 using K = CStaalKapStavRec;
 
+} // namespace
+
 class TKapStalAnalSnittListTest : public PelstoModelTest {
 protected:
     CTKapStalAnalSnittList* Sets(CQvStalanaDoc& rDocument)
@@ -43,8 +45,6 @@ protected:
         return values;
     }
 };
-
-} // namespace
 
 TEST_F(TKapStalAnalSnittListTest, TheListIsOfItsClassAndTellsWhatIsMissing)
 {

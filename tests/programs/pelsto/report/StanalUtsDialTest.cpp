@@ -39,6 +39,8 @@ constexpr int kFields[] = {U::fldMaterial,  U::fldGeometry,  U::fldSectionConsta
                            U::fldKonsLast,  U::fldResults,   U::fldSectionCheck,     U::fldBucklingCheck,
                            U::fldBucklingY, U::fldBucklingZ, U::fldLateralBuckling,  U::fldPlateBuckling};
 
+} // namespace
+
 class StanalUtsDialTest : public PelstoViewTest {
 protected:
     CStanalUtsRec* Contents()
@@ -90,8 +92,6 @@ protected:
         return int(dialog.DoModal());
     }
 };
-
-} // namespace
 
 TEST_F(StanalUtsDialTest, TheButtonsSetTheMarksAndOkStoresThemAsOneStep)
 {

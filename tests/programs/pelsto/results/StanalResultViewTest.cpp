@@ -45,6 +45,8 @@ namespace {
 
 using M = CStalStavQvElem;
 
+} // namespace
+
 class StanalResultViewTest : public PelstoViewTest {
 public:
     template <class TView>
@@ -83,6 +85,8 @@ protected:
         return dynamic_cast<CStalKapStavResult*>(pCapacity->GetFieldRecord(CStaalKapStavRec::fldMemberResult));
     }
 };
+
+namespace {
 
 struct SResultTable {
     const char* pszName;
@@ -373,15 +377,11 @@ TEST_F(StanalResultViewTest, ACriticalTemperatureWhereBucklingGovernsInFireIsNot
     }
 }
 
-namespace {
-
 // A run that was never calculated.
 class StanalUncalculatedResultTest : public StanalResultViewTest {
 protected:
     void SetUp() override { }
 };
-
-} // namespace
 
 // An angle whose geometry uses its principal axes: every table names U and
 // V where it named y and z.

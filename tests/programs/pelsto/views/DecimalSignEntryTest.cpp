@@ -46,6 +46,8 @@ const SEntry kEntries[] = {
     {"4.5.5", std::nullopt, 0, true}, // "4,5,5" holds two decimal signs
 };
 
+} // namespace
+
 class DecimalSignEntryTest : public PelstoViewTest {
 protected:
     void SetUp() override { ASSERT_TRUE(norwegian.Active()); }
@@ -65,8 +67,6 @@ protected:
     CLocaleIntlSource user;
     CCountrySettingsScope country{user};
 };
-
-} // namespace
 
 // The temperature of a fire calculation, a field of one decimal place less.
 TEST_F(DecimalSignEntryTest, TypedIntoANumberField)

@@ -45,6 +45,8 @@ std::vector<std::string> SortedTexts(const CRecordingDC& dc)
     return texts;
 }
 
+} // namespace
+
 class KonsentrertGrafViewTest : public PelstoViewTest {
 protected:
     CStalAnalKonsentrertLast* Load() { return Run()->GetKonsLast(); }
@@ -58,8 +60,6 @@ protected:
         Load()->SetFieldFloat(Ss, CStalAnalKonsentrertLast::fldSs);
     }
 };
-
-} // namespace
 
 TEST_F(KonsentrertGrafViewTest, TheLoadSketchFollowsTheLoad)
 {

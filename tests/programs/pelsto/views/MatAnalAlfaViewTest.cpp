@@ -12,8 +12,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class MatAnalAlfaViewTest : public PelstoViewTest {
 protected:
     void SetUp() override { view = Show<CMatAnalAlfaView>(); }
@@ -35,8 +33,6 @@ protected:
 
     CMatAnalAlfaView* view = nullptr;
 };
-
-} // namespace
 
 TEST_F(MatAnalAlfaViewTest, AGradeFixesItsStrengthsAndUnknownLetsThemBeTyped)
 {

@@ -14,8 +14,6 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class StalKonsLastViewTest : public PelstoViewTest {
 protected:
     CStalKonsLastView* Open()
@@ -37,8 +35,6 @@ protected:
 
     CStalKonsLastView* view = nullptr;
 };
-
-} // namespace
 
 TEST_F(StalKonsLastViewTest, TheControlsFollowWhereTheLoadActs)
 {

@@ -17,6 +17,8 @@ namespace {
 
 using B = CStanalBerRec;
 
+} // namespace
+
 class StanalBerDialTest : public PelstoViewTest {
 protected:
     static int Checked(CDialog& dialog, int nId) { return dynamic_cast<CButton*>(dialog.GetDlgItem(nId))->GetCheck(); }
@@ -28,8 +30,6 @@ protected:
     }
     int Field(int nFieldId) { return Run()->GetCalculationChoices()->GetFieldInt(nFieldId); }
 };
-
-} // namespace
 
 TEST_F(StanalBerDialTest, OkStoresTheChoicesWithoutAnUndoAndCancelLeavesThem)
 {

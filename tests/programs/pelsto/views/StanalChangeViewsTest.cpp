@@ -14,11 +14,7 @@
 
 #include <gtest/gtest.h>
 
-namespace {
-
 class StanalChangeViewsTest : public PelstoViewTest {};
-
-} // namespace
 
 TEST_F(StanalChangeViewsTest, EachRecordShowsItsFormAndSketch)
 {

@@ -17,8 +17,6 @@
 #include <utility>
 #include <vector>
 
-namespace {
-
 class TKapStalAnalSnittViewTest : public PelstoViewTest {
 protected:
     void SetUp() override
@@ -51,8 +49,6 @@ protected:
 
     CTKapStalAnalSnittView* view = nullptr;
 };
-
-} // namespace
 
 TEST_F(TKapStalAnalSnittViewTest, TheUserTypesASetAndItsMomentFactors)
 {
