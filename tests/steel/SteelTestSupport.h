@@ -174,6 +174,9 @@ extern const SIProfilRow kHeaTestRows[3];
 struct SSectionForces {
     double n = 0, mz = 0, my = 0, vz = 0, vy = 0, t = 0;
 };
+// A compression of 100 kN alone, and a moment of 100 kNm about y alone.
+inline const SSectionForces kCompression{-100.0f};
+inline const SSectionForces kBending{0, 0, 100.0f};
 
 class CSteelTestPoint {
 public:
